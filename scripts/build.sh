@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds every component into the one build directory, incrementally.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build"
+jobs="$(nproc)"
+
+if [[ -f "$root/web/package.json" ]]; then
+  (cd "$root/web" && npm run --silent build)
+fi
+
+werror=OFF
+[[ "${CI:-}" == "true" ]] && werror=ON
+if [[ ! -f "$build/CMakeCache.txt" ]] || ! grep -q "REELMARK_WERROR:BOOL=$werror" "$build/CMakeCache.txt"; then
+  cmake -S "$root" -B "$build" -DREELMARK_WERROR="$werror" >/dev/null
+fi
+# Quiet on success; the whole log when something fails.
+if ! log="$(cmake --build "$build" -j "$jobs" 2>&1)"; then
+  printf '%s\n' "$log"
+  exit 1
+fi

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: C++ unit tests, socket and database tests, the backend
+# conformance suite with the real client library, and the end-to-end tests. CTest runs them all,
+# so its summary is the last thing printed.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$root/scripts/setup.sh"
+bash "$root/scripts/build.sh"
+cd "$root/build"
+ctest --output-on-failure --timeout 900 -j "$(nproc)"
