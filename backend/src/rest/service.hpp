@@ -1,0 +1,42 @@
+#pragma once
+// The table API under /rest/v1: a request passes request -> plan -> sql -> execute -> respond.
+// Every stage but execute is a pure function; execute runs the one statement of a request in
+// the caller's transaction, so row-level security decides what it reads and writes.
+//
+// Threads: handle() may be called from any number of server threads at once. The schema cache
+// is an immutable snapshot behind a shared pointer; reload_schema() swaps in a new one, and a
+// request keeps the snapshot it started with.
+#include <expected>
+#include <memory>
+#include <mutex>
+
+#include "db/database.hpp"
+#include "http/message.hpp"
+
+namespace reelmark::backend::rest {
+
+struct SchemaCache;
+
+class RestService {
+ public:
+  explicit RestService(db::Database& database);
+  ~RestService();
+  RestService(const RestService&) = delete;
+  RestService& operator=(const RestService&) = delete;
+
+  // Reads tables, columns, keys, foreign keys and functions of schema public from the catalog.
+  // Call after the migrations have run; until the first success every request answers 503.
+  std::expected<void, db::Error> reload_schema();
+
+  // Answers one request under /rest/v1 (the path may carry that prefix or start after it).
+  http::Response handle(const http::Request& request, const db::Caller& caller);
+
+ private:
+  [[nodiscard]] std::shared_ptr<const SchemaCache> schema() const;
+
+  db::Database& database_;
+  mutable std::mutex schema_mutex_;
+  std::shared_ptr<const SchemaCache> schema_;
+};
+
+}  // namespace reelmark::backend::rest
