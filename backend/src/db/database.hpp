@@ -72,6 +72,9 @@ class Connection {
 // reports an error, so a failed request never leaves a partial write).
 using Work = std::function<bool(Connection&)>;
 
+// The three request roles; a caller with any other role is refused before it reaches SQL.
+[[nodiscard]] bool is_request_role(std::string_view role);
+
 class Database {
  public:
   virtual ~Database() = default;

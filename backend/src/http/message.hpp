@@ -13,6 +13,11 @@ namespace reelmark::backend::http {
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
+// ASCII case-insensitive comparison, as header names compare.
+[[nodiscard]] bool iequals(std::string_view a, std::string_view b);
+// Value of the first header with this name (case-insensitive), empty when absent.
+[[nodiscard]] std::string_view find_header(const Headers& headers, std::string_view name);
+
 struct Request {
   std::string method;  // upper case: GET, HEAD, POST, PATCH, PUT, DELETE, OPTIONS
   std::string path;    // decoded path without the query, e.g. "/rest/v1/projects"
@@ -28,6 +33,9 @@ struct Response {
   int status = 200;
   Headers headers;
   std::string body;
+
+  // Value of the first header with this name (case-insensitive), empty when absent.
+  [[nodiscard]] std::string_view header(std::string_view name) const;
 
   // A JSON answer with Content-Type application/json.
   static Response json(int status, const nlohmann::json& body);

@@ -1,0 +1,84 @@
+#include "files/atomic_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace reelmark::backend::files {
+namespace {
+
+class Fd {
+ public:
+  explicit Fd(int fd) noexcept : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  [[nodiscard]] int get() const noexcept { return fd_; }
+  int release() noexcept { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+std::string failure(std::string_view what, const std::filesystem::path& path) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+std::expected<void, std::string> write_atomically(const std::filesystem::path& path,
+                                                  std::string_view content, mode_t mode) {
+  auto temporary = path;
+  temporary += ".tmp-" + std::to_string(::getpid());
+  Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+  if (fd.get() < 0) return std::unexpected(failure("cannot create", temporary));
+  // The umask may have narrowed the bits, or the file may have existed: set the ones we mean.
+  if (::fchmod(fd.get(), mode) != 0) {
+    const auto error = failure("cannot set the mode of", temporary);
+    ::unlink(temporary.c_str());
+    return std::unexpected(error);
+  }
+  for (std::size_t done = 0; done < content.size();) {
+    const auto n = ::write(fd.get(), content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const auto error = failure("cannot write", temporary);
+      ::unlink(temporary.c_str());
+      return std::unexpected(error);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd.get()) != 0 || ::close(fd.release()) != 0) {
+    const auto error = failure("cannot flush", temporary);
+    ::unlink(temporary.c_str());
+    return std::unexpected(error);
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const auto error = failure("cannot replace", path);
+    ::unlink(temporary.c_str());
+    return std::unexpected(error);
+  }
+  // The rename itself is durable only once the directory is flushed.
+  const auto parent = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  Fd dir(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
+  return {};
+}
+
+std::expected<std::string, std::string> read_whole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::unexpected(failure("cannot read", path));
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace reelmark::backend::files

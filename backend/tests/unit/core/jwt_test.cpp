@@ -1,0 +1,76 @@
+#include "tokens/jwt.hpp"
+
+#include <gtest/gtest.h>
+
+namespace reelmark::backend::tokens {
+namespace {
+
+constexpr std::string_view secret = "0123456789abcdef0123456789abcdef0123456789abcdef";
+constexpr std::int64_t now = 1'800'000'000;
+
+std::string unsigned_token(std::string_view header, const nlohmann::json& claims,
+                           std::string_view signature = "") {
+  return base64url_encode(header) + "." + base64url_encode(claims.dump()) + "." +
+         std::string(signature);
+}
+
+TEST(Jwt, SignedClaimsComeBackUnchanged) {
+  const nlohmann::json claims{{"sub", "u1"}, {"role", "authenticated"}, {"exp", now + 60}};
+  const auto token = sign_jwt(claims, secret);
+  EXPECT_EQ(token.substr(0, token.find('.')), "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9");
+  const auto verified = verify_jwt(token, secret, now);
+  ASSERT_TRUE(verified) << verified.error().message;
+  EXPECT_EQ(*verified, claims);
+}
+
+TEST(Jwt, RefusesTokensThatAreNotOurs) {
+  using Kind = JwtError::Kind;
+  const nlohmann::json claims{{"role", "service_role"}};
+  const auto good = sign_jwt(claims, secret);
+  auto tampered_payload = good;
+  const auto dot = good.find('.');
+  tampered_payload.replace(dot + 1, good.rfind('.') - dot - 1,
+                           base64url_encode(R"({"role":"supabase_admin"})"));
+  auto tampered_signature = good;
+  tampered_signature.back() = tampered_signature.back() == 'A' ? 'B' : 'A';
+
+  struct Case {
+    std::string name;
+    std::string token;
+    Kind kind;
+  };
+  const std::vector<Case> cases{
+      {"other secret", sign_jwt(claims, "another-secret-another-secret-xx"), Kind::signature},
+      {"payload changed", tampered_payload, Kind::signature},
+      {"signature changed", tampered_signature, Kind::signature},
+      {"alg none", unsigned_token(R"({"alg":"none","typ":"JWT"})", claims), Kind::algorithm},
+      {"alg None", unsigned_token(R"({"alg":"None"})", claims), Kind::algorithm},
+      {"alg HS512", unsigned_token(R"({"alg":"HS512"})", claims, "c2ln"), Kind::algorithm},
+      {"alg missing", unsigned_token(R"({"typ":"JWT"})", claims, "c2ln"), Kind::algorithm},
+      {"expired", sign_jwt({{"exp", now}}, secret), Kind::expired},
+      {"exp not a number", sign_jwt({{"exp", "soon"}}, secret), Kind::malformed},
+      {"not yet valid", sign_jwt({{"nbf", now + 10}}, secret), Kind::not_yet_valid},
+      {"payload not an object", sign_jwt(nlohmann::json::array({1}), secret), Kind::malformed},
+      {"two parts", "eyJhbGciOiJIUzI1NiJ9.e30", Kind::malformed},
+      {"four parts", good + ".x", Kind::malformed},
+      {"empty", "", Kind::malformed},
+      {"header not base64", "###." + good.substr(dot + 1), Kind::malformed},
+  };
+  for (const auto& c : cases) {
+    const auto verified = verify_jwt(c.token, secret, now);
+    ASSERT_FALSE(verified) << c.name;
+    EXPECT_EQ(verified.error().kind, c.kind) << c.name << ": " << verified.error().message;
+  }
+}
+
+TEST(Base64url, RoundTripsAndRefusesPaddingAndForeignAlphabets) {
+  for (std::string_view bytes : {"", "f", "fo", "foo", "\xff\xfe\xfd?"}) {
+    EXPECT_EQ(base64url_decode(base64url_encode(bytes)), std::string(bytes));
+  }
+  EXPECT_EQ(base64url_encode("\xfb\xff"), "-_8");
+  EXPECT_EQ(base64url_decode("Zm9v="), std::nullopt);
+  EXPECT_EQ(base64url_decode("+/8"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace reelmark::backend::tokens
