@@ -1,0 +1,169 @@
+// Drives the real desktop shell through WebKitWebDriver (W3C WebDriver over HTTP). The test
+// command runs under xvfb-run, so the shell gets a real X display; every path the shell writes
+// (log, web-view data) is pointed into a temporary directory through the XDG variables.
+import { spawn } from "node:child_process";
+import { mkdtemp, readdir, readFile, readlink, rm } from "node:fs/promises";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+
+export const shellBinary = process.env.REELMARK_SHELL;
+export const pageOrigin = "http://localhost:17421";
+
+// WebKitGTK under Xvfb has no GPU.
+const headlessWebKit = { WEBKIT_DISABLE_DMABUF_RENDERER: "1", WEBKIT_DISABLE_COMPOSITING_MODE: "1" };
+
+export async function freePort() {
+  const server = createServer();
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const { port } = server.address();
+  await new Promise((resolve) => server.close(resolve));
+  return port;
+}
+
+// A private home for one run of the shell: XDG dirs inside a fresh temporary directory.
+export async function shellHome() {
+  const root = await mkdtemp(path.join(tmpdir(), "reelmark-desktop-"));
+  const env = {
+    ...process.env,
+    ...headlessWebKit,
+    REELMARK_NO_DIALOGS: "1",
+    XDG_STATE_HOME: path.join(root, "state"),
+    XDG_DATA_HOME: path.join(root, "data"),
+    XDG_CONFIG_HOME: path.join(root, "config"),
+    XDG_CACHE_HOME: path.join(root, "cache"),
+  };
+  return { root, env, remove: () => rm(root, { recursive: true, force: true }) };
+}
+
+// The shell's log file under a shellHome: <XDG_STATE_HOME>/<app identifier>/logs/reelmark.log.
+export async function readShellLog(home) {
+  const state = home.env.XDG_STATE_HOME;
+  for (const app of await readdir(state).catch(() => [])) {
+    const file = path.join(state, app, "logs", "reelmark.log");
+    const text = await readFile(file, "utf8").catch(() => null);
+    if (text !== null) return { file, text };
+  }
+  return { file: null, text: "" };
+}
+
+export async function waitFor(what, probe, { timeoutMs = 30_000, intervalMs = 100 } = {}) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await probe();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await sleep(intervalMs);
+  }
+}
+
+// Processes running the shell binary inside this home (its environment names the home's root).
+export async function shellProcesses(home) {
+  const found = [];
+  for (const pid of await readdir("/proc")) {
+    if (!/^\d+$/.test(pid)) continue;
+    const exe = await readlink(`/proc/${pid}/exe`).catch(() => null);
+    if (exe !== shellBinary) continue;
+    const environ = await readFile(`/proc/${pid}/environ`, "utf8").catch(() => "");
+    if (environ.includes(home.root)) found.push(Number(pid));
+  }
+  return found;
+}
+
+export class WebDriverError extends Error {}
+
+export class Driver {
+  static async start(home) {
+    const port = await freePort();
+    const child = spawn("WebKitWebDriver", [`--port=${port}`], {
+      env: home.env,
+      stdio: ["ignore", "ignore", "pipe"],
+    });
+    let stderr = "";
+    child.stderr.on("data", (chunk) => (stderr += chunk));
+    const driver = new Driver(`http://127.0.0.1:${port}`, child, () => stderr);
+    await waitFor("WebKitWebDriver to listen", async () => {
+      if (child.exitCode !== null) throw new Error(`WebKitWebDriver exited: ${stderr}`);
+      return driver.request("GET", "/status").then((s) => s.ready, () => false);
+    });
+    return driver;
+  }
+
+  constructor(base, child, stderr) {
+    this.base = base;
+    this.child = child;
+    this.stderr = stderr;
+  }
+
+  async request(method, route, body) {
+    const response = await fetch(this.base + route, {
+      method,
+      headers: body === undefined ? {} : { "content-type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const answer = await response.json();
+    if (!response.ok) {
+      throw new WebDriverError(`${method} ${route}: ${answer.value?.error}: ${answer.value?.message}`);
+    }
+    return answer.value;
+  }
+
+  // Starts the shell with `--automation` and attaches to its main web view.
+  async openSession({ binary = shellBinary, args = [] } = {}) {
+    const value = await this.request("POST", "/session", {
+      capabilities: {
+        alwaysMatch: {
+          "webkitgtk:browserOptions": { binary, args: ["--automation", ...args] },
+        },
+      },
+    });
+    return new Session(this, value.sessionId);
+  }
+
+  async stop() {
+    if (this.child.exitCode !== null) return;
+    const exited = new Promise((resolve) => this.child.once("exit", resolve));
+    this.child.kill("SIGTERM");
+    await exited;
+  }
+}
+
+export class Session {
+  constructor(driver, id) {
+    this.driver = driver;
+    this.id = id;
+  }
+
+  command(method, route, body) {
+    return this.driver.request(method, `/session/${this.id}${route}`, body);
+  }
+
+  url() {
+    return this.command("GET", "/url");
+  }
+  title() {
+    return this.command("GET", "/title");
+  }
+  windowRect() {
+    return this.command("GET", "/window/rect");
+  }
+  executeScript(script, args = []) {
+    return this.command("POST", "/execute/sync", { script, args });
+  }
+  // Resolves to the element reference of the first match of a CSS selector.
+  async find(selector) {
+    const element = await this.command("POST", "/element", { using: "css selector", value: selector });
+    return Object.values(element)[0];
+  }
+  async screenshot() {
+    return Buffer.from(await this.command("GET", "/screenshot"), "base64");
+  }
+  // Closes the current window the way the page's own close would.
+  closeWindow() {
+    return this.command("DELETE", "/window");
+  }
+  async end() {
+    await this.driver.request("DELETE", `/session/${this.id}`).catch(() => {});
+  }
+}

@@ -1,0 +1,9 @@
+#include "app_invoke_handler.hpp"
+
+namespace reelmark::shell {
+
+platform::CommandResult app_invoke_handler(platform::App&, const platform::Invocation& invocation) {
+  return std::unexpected("Command " + invocation.command + " not found");
+}
+
+}  // namespace reelmark::shell

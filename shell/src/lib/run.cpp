@@ -1,0 +1,60 @@
+#include "run.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "app_invoke_handler.hpp"
+#include "context/generated_context.hpp"
+#include "main_window.hpp"
+#include "platform/panic.hpp"
+#include "plugins/plugin_set/localhost_plugin.hpp"
+#include "plugins/plugin_set/log_plugin.hpp"
+#include "plugins/plugin_set/unavailable_plugin.hpp"
+#include "setup_app.hpp"
+#include "startup_thread.hpp"
+
+namespace reelmark::shell {
+namespace {
+
+std::unique_ptr<platform::Plugin> unavailable(std::string name) {
+  return std::make_unique<plugins::UnavailablePlugin>(std::move(name));
+}
+
+}  // namespace
+
+platform::Builder make_builder() {
+  platform::Builder builder;
+  builder.plugin(std::make_unique<plugins::LogPlugin>())
+      .plugin(unavailable("deep-link"))
+      .plugin(unavailable("shell"))
+      .plugin(unavailable("dialog"))
+      .plugin(unavailable("fs"))
+      .plugin(unavailable("updater"))
+      .plugin(unavailable("process"))
+      .plugin(unavailable("window-state"))
+      .plugin(unavailable("notification"))
+      .plugin(std::make_unique<plugins::LocalhostPlugin>(std::string(localhost_host), localhost_port))
+      .plugin(unavailable("single-instance"))
+      .invoke_handler(app_invoke_handler)
+      .setup(setup_app);
+  return builder;
+}
+
+int run(std::span<char* const> args) {
+  const bool automation = std::ranges::any_of(
+      args, [](const char* arg) { return std::string_view(arg) == "--automation"; });
+  platform::Builder builder = make_builder();
+
+  std::optional<context::GeneratedContext> context;
+  run_on_startup_thread([&context, table = embedded_assets()]() mutable {
+    context.emplace(context::build_generated_context(std::move(table)));
+  });
+
+  auto app = std::move(builder).build(std::move(*context), {.automation = automation});
+  if (!app) platform::panic("error while building the application: " + app.error());
+  return (*app)->run();
+}
+
+}  // namespace reelmark::shell

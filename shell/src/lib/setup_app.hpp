@@ -1,0 +1,15 @@
+#pragma once
+// The shell's setup routine: called once by the application, on the main thread, when the event
+// loop is ready. Logs the start-up line, creates the main window on the localhost origin without
+// a native frame, registers the deep-link scheme, then shows and focuses the main window.
+
+#include <expected>
+#include <string>
+
+#include "platform/app.hpp"
+
+namespace reelmark::shell {
+
+[[nodiscard]] std::expected<void, std::string> setup_app(platform::App& app);
+
+}  // namespace reelmark::shell

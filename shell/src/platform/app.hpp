@@ -1,0 +1,119 @@
+#pragma once
+// The application: built once from the generated context with an ordered plugin list, one
+// handler for the application's own commands and one setup routine, then run on the GTK main
+// loop until it exits.
+//
+// Threads: the main thread (the one that calls build and run) owns the windows, the web contexts
+// and the loop. `exit`, `state` and the read-only context may be used from any thread; window
+// work from elsewhere goes through `dispatch`.
+
+#include <webkit2/webkit2.h>
+
+#include <expected>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "context/generated_context.hpp"
+#include "gobject_ptr.hpp"
+#include "managed_state.hpp"
+#include "plugin_host.hpp"
+#include "window.hpp"
+
+namespace reelmark::shell::platform {
+
+class App;
+
+// A command from the page for the application's own handler.
+struct Invocation {
+  std::string command;
+  nlohmann::json args;
+  std::string window_label;
+};
+// Success carries the JSON answer, failure the error text the page receives.
+using CommandResult = std::expected<nlohmann::json, std::string>;
+using InvokeHandler = std::function<CommandResult(App&, const Invocation&)>;
+using SetupRoutine = std::function<std::expected<void, std::string>(App&)>;
+
+struct AppOptions {
+  // Lets a WebDriver session drive the main web view (WebKitWebDriver starts the shell so).
+  bool automation = false;
+};
+
+class App {
+ public:
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+  ~App();
+
+  [[nodiscard]] const context::GeneratedContext& context() const { return context_; }
+  [[nodiscard]] const context::ShellConfig& config() const { return context_.config; }
+  [[nodiscard]] const context::AppPackageInfo& package_info() const { return context_.package_info; }
+  // The context's settings entry for this plugin name, or null.
+  [[nodiscard]] const nlohmann::json* plugin_settings(std::string_view plugin) const;
+  [[nodiscard]] ManagedState& state() { return state_; }
+  [[nodiscard]] bool automation() const { return options_.automation; }
+  [[nodiscard]] const InvokeHandler& invoke_handler() const { return invoke_handler_; }
+
+  // Creates the window and its web view and registers it under its label (main thread).
+  std::expected<Window*, std::string> create_window(const context::WindowRecord& record);
+  [[nodiscard]] Window* find_window(std::string_view label) const;
+
+  // Ends the event loop with this exit code; from any thread.
+  void exit(int code);
+
+  // Main thread: runs the loop; once it is ready, creates the records marked `create` and calls
+  // the setup routine. Returns the exit code; a panic raised inside the loop is raised again here.
+  int run();
+
+ private:
+  friend class Builder;
+  App(context::GeneratedContext context, AppOptions options, PluginHost plugins,
+      InvokeHandler invoke_handler, SetupRoutine setup);
+
+  void on_ready();
+  void on_window_destroyed(const std::string& label);
+  WebKitWebContext* web_context_for(const WindowSettings& settings);
+  void enable_automation(WebKitWebContext* context);
+  static gboolean ready_callback(gpointer self);
+  static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self);
+  static WebKitWebView* on_create_web_view(WebKitAutomationSession*, gpointer self);
+
+  context::GeneratedContext context_;
+  AppOptions options_;
+  ManagedState state_;
+  InvokeHandler invoke_handler_;
+  SetupRoutine setup_;
+  int exit_code_ = 0;
+  GObjectPtr<WebKitWebContext> shared_context_;
+  std::vector<GObjectPtr<WebKitWebContext>> own_contexts_;  // windows with their own website data
+  std::vector<SignalConnection> automation_connections_;
+  std::map<std::string, std::unique_ptr<Window>, std::less<>> windows_;
+  // Last member: plugins are released first, while the rest of the application still exists.
+  PluginHost plugins_;
+};
+
+class Builder {
+ public:
+  Builder& plugin(std::unique_ptr<Plugin> plugin);
+  Builder& invoke_handler(InvokeHandler handler);
+  Builder& setup(SetupRoutine routine);
+  [[nodiscard]] std::vector<std::string_view> plugin_names() const { return plugins_.names(); }
+
+  // Initialises the plugins in registration order, then the windowing system; the first failure
+  // is the build's error.
+  [[nodiscard]] std::expected<std::unique_ptr<App>, std::string> build(
+      context::GeneratedContext context, AppOptions options) &&;
+
+ private:
+  PluginHost plugins_;
+  InvokeHandler invoke_handler_;
+  SetupRoutine setup_;
+};
+
+}  // namespace reelmark::shell::platform

@@ -1,0 +1,28 @@
+#pragma once
+// The WebKit web context a window's view runs in: website data (persistent, ephemeral or in a
+// folder of its own), the network proxy and, for the application's shared context, automation.
+// Main thread only.
+
+#include <webkit2/webkit2.h>
+
+#include <optional>
+#include <string>
+
+#include "gobject_ptr.hpp"
+#include "window_settings.hpp"
+
+namespace reelmark::shell::platform {
+
+struct WebContextOptions {
+  bool ephemeral = false;
+  std::optional<std::string> proxy_url;
+  std::optional<std::string> data_directory;
+
+  bool operator==(const WebContextOptions&) const = default;
+};
+
+[[nodiscard]] WebContextOptions web_context_options(const WindowSettings& settings);
+
+[[nodiscard]] GObjectPtr<WebKitWebContext> make_web_context(const WebContextOptions& options);
+
+}  // namespace reelmark::shell::platform

@@ -1,0 +1,63 @@
+#pragma once
+// One application window: a GtkWindow holding one WebKitWebView, built from WindowSettings.
+// Main thread only: created, shown, focused and destroyed there (reach it through `dispatch`).
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <expected>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gobject_ptr.hpp"
+#include "window_settings.hpp"
+
+namespace reelmark::shell::platform {
+
+struct WindowEnvironment {
+  WebKitWebContext* web_context = nullptr;
+  GtkWindow* parent = nullptr;            // transient-for, when the record names one
+  bool controlled_by_automation = false;  // construct-only property of the view
+  std::function<void()> on_destroyed;     // the GtkWindow is gone (closed by the user or the page)
+};
+
+class Window {
+ public:
+  // The window is realised hidden unless settings.visible; the view starts loading at once.
+  static std::expected<std::unique_ptr<Window>, std::string> create(
+      const WindowSettings& settings, WindowEnvironment environment);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  const std::string& label() const { return settings_.label; }
+  void show();
+  void focus();
+  void close();
+
+  GtkWindow* gtk_window() const { return GTK_WINDOW(window_.get()); }
+  WebKitWebView* web_view() const { return WEBKIT_WEB_VIEW(view_.get()); }
+
+ private:
+  Window(WindowSettings settings, std::function<void()> on_destroyed);
+  void build(const WindowEnvironment& environment);
+  void apply_window_settings();
+  void apply_wm_functions();
+  bool zoom_hotkey(const GdkEventKey& event);
+
+  static void on_realize(GtkWidget*, gpointer self);
+  static void on_destroy(GtkWidget*, gpointer self);
+  static gboolean on_key_press(GtkWidget*, GdkEventKey* event, gpointer self);
+  static void on_view_close(WebKitWebView*, gpointer self);
+
+  WindowSettings settings_;
+  std::function<void()> on_destroyed_;
+  GObjectPtr<GtkWidget> window_;
+  GObjectPtr<GtkWidget> view_;
+  bool destroyed_ = false;
+  std::vector<SignalConnection> connections_;
+};
+
+}  // namespace reelmark::shell::platform

@@ -1,0 +1,54 @@
+#include "platform/dispatch.hpp"
+
+#include <glib.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "platform/event_guard.hpp"
+#include "platform/panic.hpp"
+
+namespace reelmark::shell::platform {
+namespace {
+
+void drain_main_context() {
+  while (g_main_context_iteration(nullptr, FALSE)) {
+  }
+}
+
+TEST(Dispatch, RunsInPlaceOnTheMainThread) {
+  bind_main_thread();
+  std::vector<int> order;
+  dispatch([&] { order.push_back(1); });
+  order.push_back(2);
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST(Dispatch, QueuesFromOtherThreadsInSubmissionOrder) {
+  bind_main_thread();
+  std::vector<int> order;
+  std::thread worker([&] {
+    EXPECT_FALSE(on_main_thread());
+    for (int i = 0; i < 3; ++i) dispatch([&order, i] { order.push_back(i); });
+  });
+  worker.join();
+  EXPECT_TRUE(order.empty()) << "queued jobs must wait for the main loop";
+  drain_main_context();
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(Dispatch, QueuedPanicIsKeptForTheLoop) {
+  bind_main_thread();
+  std::thread worker([] { dispatch([] { panic("queued job failed"); }); });
+  worker.join();
+  drain_main_context();
+  const auto pending = take_pending_panic();
+  ASSERT_TRUE(pending);
+  EXPECT_THROW(std::rethrow_exception(pending), Panic);
+  EXPECT_FALSE(take_pending_panic()) << "taking the panic clears it";
+}
+
+}  // namespace
+}  // namespace reelmark::shell::platform
