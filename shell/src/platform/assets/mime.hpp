@@ -1,0 +1,19 @@
+// MIME type of a served file: a known binary format recognised by its first bytes (images, fonts,
+// archives) wins; otherwise the extension table. SVG always takes the table's type.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace reelmark::shell::assets {
+
+// The fixed extension table (byte-for-byte, so "JS" is not "js"): the text after the last dot of
+// `path`; not in the table -> "text/html"; no dot -> "application/octet-stream".
+[[nodiscard]] std::string_view mime_from_extension(std::string_view path);
+
+// The format the leading bytes identify, or nothing (plain text and unknown data).
+[[nodiscard]] std::optional<std::string_view> mime_from_signature(std::string_view bytes);
+
+[[nodiscard]] std::string_view mime_type(std::string_view path, std::string_view bytes);
+
+}  // namespace reelmark::shell::assets
