@@ -43,7 +43,16 @@ std::expected<Url, std::string> Url::parse(std::string_view text) {
   if ((url.scheme_ == "http" || url.scheme_ == "https") && url.host_.empty()) {
     return std::unexpected(fmt::format("\"{}\" is not an absolute URL: no host", text));
   }
-  if (const int port = g_uri_get_port(uri.get()); port >= 0) {
+  const int port = g_uri_get_port(uri.get());
+  const bool default_port = (url.scheme_ == "http" && port == 80) ||
+                            (url.scheme_ == "https" && port == 443);
+  if (default_port) {
+    // The address of a scheme's own port is the address without it.
+    uri.reset(g_uri_build(g_uri_get_flags(uri.get()), g_uri_get_scheme(uri.get()),
+                          g_uri_get_userinfo(uri.get()), g_uri_get_host(uri.get()), -1,
+                          g_uri_get_path(uri.get()), g_uri_get_query(uri.get()),
+                          g_uri_get_fragment(uri.get())));
+  } else if (port >= 0) {
     url.port_ = static_cast<std::uint16_t>(port);
   }
   std::unique_ptr<char, GFree> href(g_uri_to_string(uri.get()));

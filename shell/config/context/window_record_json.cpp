@@ -55,20 +55,26 @@ Result read(const json& value, double& out) {
   return {};
 }
 
-Result read(const json& value, std::uint32_t& out) {
-  if (!value.is_number_unsigned() ||
-      value.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
-    return wrong("a whole number from 0 to 4294967295", value);
+// A whole number in 0..max; JSON text gives unsigned numbers, code-built values signed ones.
+std::optional<std::uint64_t> whole_number(const json& value, std::uint64_t max) {
+  if (!value.is_number_integer() || (!value.is_number_unsigned() && value.get<std::int64_t>() < 0)) {
+    return std::nullopt;
   }
-  out = static_cast<std::uint32_t>(value.get<std::uint64_t>());
+  const auto number = value.get<std::uint64_t>();
+  return number <= max ? std::optional(number) : std::nullopt;
+}
+
+Result read(const json& value, std::uint32_t& out) {
+  const auto number = whole_number(value, std::numeric_limits<std::uint32_t>::max());
+  if (!number) return wrong("a whole number from 0 to 4294967295", value);
+  out = static_cast<std::uint32_t>(*number);
   return {};
 }
 
 Result read(const json& value, std::uint8_t& out) {
-  if (!value.is_number_unsigned() || value.get<std::uint64_t>() > 255) {
-    return wrong("a whole number from 0 to 255", value);
-  }
-  out = static_cast<std::uint8_t>(value.get<std::uint64_t>());
+  const auto number = whole_number(value, 255);
+  if (!number) return wrong("a whole number from 0 to 255", value);
+  out = static_cast<std::uint8_t>(*number);
   return {};
 }
 
