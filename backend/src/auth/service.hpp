@@ -11,15 +11,14 @@
 #include "auth/settings.hpp"
 #include "db/database.hpp"
 #include "http/message.hpp"
-
-namespace reelmark::backend::tokens {
-class Signer;
-}
+#include "tokens/signer.hpp"
 
 namespace reelmark::backend::auth {
 
 class AuthService {
  public:
+  // Access tokens are signed and bearer tokens verified with signer, which must outlive the
+  // service.
   AuthService(db::Database& database, const tokens::Signer& signer, AuthSettings settings);
   ~AuthService();
   AuthService(const AuthService&) = delete;

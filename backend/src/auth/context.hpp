@@ -1,0 +1,109 @@
+#pragma once
+// What every auth endpoint shares: the settings, the database, the token secret and the
+// mailer, and the small steps the endpoints have in common (reading the body, running one
+// transaction, answering with a session, sending a code).
+#include <expected>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "auth/codes.hpp"
+#include "auth/errors.hpp"
+#include "auth/mailer.hpp"
+#include "auth/sessions.hpp"
+#include "auth/settings.hpp"
+#include "auth/store.hpp"
+#include "db/database.hpp"
+#include "http/message.hpp"
+#include "http/url.hpp"
+#include "tokens/signer.hpp"
+
+namespace reelmark::backend::auth {
+
+struct Context {
+  db::Database& database;
+  const tokens::Signer& signer;
+  AuthSettings settings;
+  Mailer mailer;
+};
+
+using Answer = std::expected<http::Response, AuthError>;
+using json = nlohmann::json;
+
+// Runs fn in one transaction as the schema owner. It commits when fn answers, or when its
+// error asks to keep the writes; a failed statement rolls back and answers 500.
+[[nodiscard]] Answer transact(Context& ctx, const std::function<Answer(Tx&)>& fn);
+
+// A JSON answer with the API version header.
+[[nodiscard]] http::Response reply(int status, const json& body);
+[[nodiscard]] http::Response redirect(int status, const std::string& location);
+
+// The request's query, or a 400 for a badly encoded one.
+[[nodiscard]] std::expected<http::QueryParams, AuthError> query_of(const http::Request& request);
+// The body as a JSON object; an empty body is an empty object.
+[[nodiscard]] std::expected<json, AuthError> body_object(const http::Request& request);
+// An optional text field; another type is a 400 naming the field.
+[[nodiscard]] std::expected<std::optional<std::string>, AuthError> text_field(const json& body,
+                                                                              const char* name);
+// An optional object field.
+[[nodiscard]] std::expected<std::optional<json>, AuthError> object_field(const json& body,
+                                                                         const char* name);
+// An optional boolean field.
+[[nodiscard]] std::expected<std::optional<bool>, AuthError> bool_field(const json& body,
+                                                                       const char* name);
+
+// The PKCE challenge a request carries, if any, checked.
+struct Challenge {
+  std::string text;
+  ChallengeMethod method;
+};
+[[nodiscard]] std::expected<std::optional<Challenge>, AuthError> read_challenge(
+    const std::optional<std::string>& challenge, const std::optional<std::string>& method);
+[[nodiscard]] std::expected<std::optional<Challenge>, AuthError> body_challenge(const json& body);
+
+// The requested redirect when it is allowed, else the site address.
+[[nodiscard]] std::string redirect_target(const Context& ctx,
+                                          const std::optional<std::string>& requested);
+
+// The signed-in user behind the request's bearer token.
+struct CurrentUser {
+  std::string user_id;
+  std::string session_id;
+};
+[[nodiscard]] std::expected<CurrentUser, AuthError> current_user(const Context& ctx,
+                                                                 const http::Request& request);
+// The account row of the current user, after checking its session still exists.
+[[nodiscard]] std::expected<json, AuthError> load_current(Tx& tx, const CurrentUser& user);
+
+// Starts a session for the account and answers with it; method is how the user proved who
+// they are ("password", "otp", "oauth"), provider the identity used.
+[[nodiscard]] json sign_in(Context& ctx, Tx& tx, std::string_view user_id, std::string_view method,
+                           std::string_view provider);
+// The session answer for an account and an issued refresh token.
+[[nodiscard]] json session_answer(Context& ctx, Tx& tx, std::string_view user_id,
+                                  const IssuedRefresh& issued);
+
+// A session answer as the parameters of a redirect's fragment (the implicit flow), with the
+// verification type when there is one.
+[[nodiscard]] http::QueryParams session_fragment(const json& session, std::string_view type);
+
+// Issues a code of the kind and mails it with its link; a mail that cannot be delivered
+// fails the request.
+[[nodiscard]] std::expected<void, AuthError> send_code(Context& ctx, Tx& tx,
+                                                       const CodeRequest& request,
+                                                       std::string_view verify_type);
+// The flow for a PKCE client, when the request carried a challenge.
+[[nodiscard]] std::optional<std::string> start_flow_if_pkce(Tx& tx,
+                                                            const std::optional<Challenge>& challenge,
+                                                            std::string_view user_id,
+                                                            std::string_view method,
+                                                            std::string_view redirect_to);
+
+// Burns about the time of one password check, so an unknown address answers as slowly as a
+// wrong password.
+void spend_password_time(std::string_view password);
+
+}  // namespace reelmark::backend::auth

@@ -1,0 +1,104 @@
+#include "auth/service.hpp"
+
+#include "auth/context.hpp"
+#include "auth/endpoints.hpp"
+
+namespace reelmark::backend::auth {
+namespace {
+
+constexpr std::string_view prefix = "/auth/v1";
+
+json public_settings(const AuthSettings& settings) {
+  json external = {{"email", true}, {"phone", false}};
+  for (const auto& [name, provider] : settings.providers) external[name] = true;
+  return {{"external", external},
+          {"disable_signup", settings.disable_signup},
+          {"mailer_autoconfirm", settings.mailer_autoconfirm},
+          {"phone_autoconfirm", false},
+          {"sms_provider", ""},
+          {"saml_enabled", false},
+          {"anonymous_users_enabled", false}};
+}
+
+AuthError not_found(std::string_view path) {
+  return {404, "not_found", "No auth endpoint at " + std::string(path)};
+}
+
+AuthError wrong_method(std::string_view method, std::string_view path) {
+  return {405, "method_not_allowed", std::string(method) + " is not allowed on " + std::string(path)};
+}
+
+Answer route_admin(Context& ctx, const http::Request& request, std::string_view path,
+                   const db::Caller& caller) {
+  if (caller.role != "service_role") return std::unexpected(errors::not_admin());
+  const std::string_view& method = request.method;
+  if (path == "/admin/users") {
+    if (method == "GET") return admin_list_users(ctx, request);
+    if (method == "POST") return admin_create_user(ctx, request);
+    return std::unexpected(wrong_method(method, path));
+  }
+  constexpr std::string_view users = "/admin/users/";
+  if (path.starts_with(users) && path.find('/', users.size()) == std::string_view::npos) {
+    const std::string_view id = path.substr(users.size());
+    if (method == "GET") return admin_get_user(ctx, id);
+    if (method == "PUT") return admin_update_user(ctx, request, id);
+    if (method == "DELETE") return admin_delete_user(ctx, request, id);
+    return std::unexpected(wrong_method(method, path));
+  }
+  return std::unexpected(not_found(path));
+}
+
+Answer route(Context& ctx, const http::Request& request, const db::Caller& caller) {
+  std::string_view path = request.path;
+  if (path.starts_with(prefix)) path.remove_prefix(prefix.size());
+  while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+  const std::string_view& method = request.method;
+
+  using Handler = Answer (*)(Context&, const http::Request&);
+  struct Route {
+    std::string_view method;
+    std::string_view path;
+    Handler handler;
+  };
+  static constexpr Route routes[] = {
+      {"POST", "/signup", signup},         {"POST", "/token", token},
+      {"GET", "/verify", verify_link},     {"POST", "/verify", verify_code},
+      {"POST", "/resend", resend},         {"POST", "/recover", recover},
+      {"GET", "/user", get_user},          {"PUT", "/user", update_user},
+      {"POST", "/logout", logout},         {"GET", "/authorize", authorize},
+      {"GET", "/callback", oauth_callback}, {"POST", "/callback", oauth_callback},
+  };
+  bool known_path = false;
+  for (const auto& r : routes) {
+    if (r.path != path) continue;
+    known_path = true;
+    if (r.method == method) return r.handler(ctx, request);
+  }
+  if (path == "/settings" || path == "/health") {
+    if (method != "GET") return std::unexpected(wrong_method(method, path));
+    if (path == "/health") return reply(200, {{"name", "reelmark-auth"}, {"description", "Reelmark auth service"}});
+    return reply(200, public_settings(ctx.settings));
+  }
+  if (path.starts_with("/admin/")) return route_admin(ctx, request, path, caller);
+  if (known_path) return std::unexpected(wrong_method(method, path));
+  return std::unexpected(not_found(path));
+}
+
+}  // namespace
+
+struct AuthService::State {
+  Context context;
+};
+
+AuthService::AuthService(db::Database& database, const tokens::Signer& signer, AuthSettings settings)
+    : state_(std::make_unique<State>(State{Context{
+          database, signer, settings, Mailer(settings.outbox, settings.smtp)}})) {}
+
+AuthService::~AuthService() = default;
+
+http::Response AuthService::handle(const http::Request& request, const db::Caller& caller) {
+  auto answer = route(state_->context, request, caller);
+  return answer ? std::move(*answer) : to_response(answer.error());
+}
+
+}  // namespace reelmark::backend::auth
