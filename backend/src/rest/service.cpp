@@ -1,0 +1,70 @@
+#include "rest/service.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "rest/catalog.hpp"
+#include "rest/execute.hpp"
+#include "rest/plan.hpp"
+#include "rest/request.hpp"
+#include "rest/respond.hpp"
+#include "rest/schema.hpp"
+#include "rest/sql.hpp"
+
+namespace reelmark::backend::rest {
+
+RestService::RestService(db::Database& database) : database_(database) {}
+
+RestService::~RestService() = default;
+
+std::expected<void, db::Error> RestService::reload_schema() {
+  std::expected<SchemaCache, db::Error> loaded = std::unexpected(db::Error{});
+  auto ran = database_.as_owner([&](db::Connection& connection) {
+    loaded = load_schema(connection);
+    return loaded.has_value();
+  });
+  if (!loaded) return std::unexpected(loaded.error());
+  if (!ran) return std::unexpected(ran.error());
+  auto fresh = std::make_shared<const SchemaCache>(std::move(*loaded));
+  spdlog::info("rest: schema cache holds {} relations, {} foreign keys, {} functions",
+               fresh->relations.size(), fresh->foreign_keys.size(), fresh->functions.size());
+  std::lock_guard lock(schema_mutex_);
+  schema_ = std::move(fresh);
+  return {};
+}
+
+std::shared_ptr<const SchemaCache> RestService::schema() const {
+  std::lock_guard lock(schema_mutex_);
+  return schema_;
+}
+
+http::Response RestService::handle(const http::Request& request, const db::Caller& caller) {
+  auto api = parse_request(request);
+  if (!api) return error_response(api.error());
+  auto cache = schema();
+  if (!cache) return error_response(errors::schema_not_loaded());
+  auto plan = make_plan(*api, *cache);
+  if (!plan) return error_response(plan.error());
+  const Statement statement = build_statement(*plan);
+  const bool anonymous = caller.role == "anon";
+
+  http::Response response;
+  bool meant_to_commit = false;
+  auto ran = database_.as_caller(caller, [&](db::Connection& connection) {
+    auto result = execute(connection, statement, plan->read_only);
+    if (!result) {
+      response = error_response(from_database(result.error(), anonymous));
+      return false;
+    }
+    response = respond(*plan, *result);
+    // An answer that reports an error must not leave its write behind.
+    meant_to_commit = response.status < 400 && !plan->rollback;
+    return meant_to_commit;
+  });
+  // A failed BEGIN or COMMIT overrides whatever the work answered: nothing was stored.
+  if (!ran && (meant_to_commit || response.status < 400)) {
+    return error_response(from_database(ran.error(), anonymous));
+  }
+  return response;
+}
+
+}  // namespace reelmark::backend::rest
