@@ -160,6 +160,8 @@ TEST_F(RotatingFileTest, CreatesMissingParentDirectories) {
                                  [](const std::string&) {});
   ASSERT_TRUE(file.has_value()) << file.error();
   EXPECT_TRUE(fs::is_regular_file(nested / "reelmark.log"));
+  const auto others = fs::perms::group_all | fs::perms::others_all;
+  EXPECT_EQ(fs::status(nested / "reelmark.log").permissions() & others, fs::perms::none);
 }
 
 TEST_F(RotatingFileTest, ADirectoryThatCannotBeCreatedIsAnError) {

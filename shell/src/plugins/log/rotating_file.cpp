@@ -72,7 +72,8 @@ std::string RotatingFile::rotated_name(std::string_view base_name,
 
 std::expected<void, std::string> RotatingFile::open_active() {
   const fs::path path = active_path();
-  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+  // Lines from the page may carry the user's data: the file is the user's alone.
+  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
   if (!fd) {
     return std::unexpected(
         fmt::format("cannot open the log file {}: {}", path.string(), errno_text(errno)));
