@@ -1,5 +1,6 @@
 #include "plugin_settings.hpp"
 
+#include <map>
 #include <utility>
 
 #include <nlohmann/json.hpp>

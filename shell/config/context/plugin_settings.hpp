@@ -1,7 +1,6 @@
 // Per-plugin settings: plugin name -> one JSON value, handed to each plugin when it is registered.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,5 +1,9 @@
 #include "cpp_literal.hpp"
 
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
 #include <fmt/core.h>
 #include <fmt/format.h>
 

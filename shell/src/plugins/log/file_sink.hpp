@@ -3,6 +3,7 @@
 #pragma once
 
 #include <mutex>
+#include <string_view>
 
 #include <spdlog/sinks/base_sink.h>
 
