@@ -25,8 +25,19 @@ struct State {
   std::function<std::chrono::system_clock::time_point()> clock;
 };
 
-// Replaced as a whole by `init`; readers on any thread take their own reference.
-std::atomic<std::shared_ptr<const State>> current_state;
+// Replaced as a whole by `init`; readers on any thread take their own reference. Other threads
+// may still log while the process exits, so the holder is never destroyed (the union's empty
+// destructor skips the member's); the system closes the file at exit.
+union StateHolder {
+  StateHolder() : state() {}
+  ~StateHolder() {}
+  std::atomic<std::shared_ptr<const State>> state;
+};
+
+std::atomic<std::shared_ptr<const State>>& current_state() {
+  static StateHolder holder;
+  return holder.state;
+}
 
 std::optional<std::filesystem::path> absolute_env_path(const char* name) {
   const char* value = std::getenv(name);
@@ -79,7 +90,7 @@ std::expected<void, std::string> init(const LogConfig& config) {
     return std::unexpected(file.error());
   }
   auto sink = std::make_shared<RotatingFileSink>(std::move(*file));
-  current_state.store(std::make_shared<const State>(
+  current_state().store(std::make_shared<const State>(
       State{LevelFilter(config.max_level, config.module_levels), sink, config.clock}));
   spdlog::set_default_logger(
       std::make_shared<spdlog::logger>(std::string(kDefaultLoggerTarget), sink));
@@ -88,12 +99,12 @@ std::expected<void, std::string> init(const LogConfig& config) {
 }
 
 bool enabled(Level level, std::string_view target) {
-  const auto state = current_state.load();
+  const auto state = current_state().load();
   return state != nullptr && state->filter.passes(level, target);
 }
 
 void write(Level level, std::string_view target, std::string_view message) {
-  const auto state = current_state.load();
+  const auto state = current_state().load();
   if (state == nullptr || !state->filter.passes(level, target)) {
     return;
   }
