@@ -2,7 +2,7 @@
 // command runs under xvfb-run, so the shell gets a real X display; every path the shell writes
 // (log, web-view data) is pointed into a temporary directory through the XDG variables.
 import { spawn } from "node:child_process";
-import { mkdtemp, readdir, readFile, readlink, rm } from "node:fs/promises";
+import { mkdtemp, readdir, readFile, readlink, realpath, rm } from "node:fs/promises";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -11,8 +11,10 @@ import { setTimeout as sleep } from "node:timers/promises";
 export const shellBinary = process.env.REELMARK_SHELL;
 export const pageOrigin = "http://localhost:17421";
 
-// WebKitGTK under Xvfb has no GPU.
-const headlessWebKit = { WEBKIT_DISABLE_DMABUF_RENDERER: "1", WEBKIT_DISABLE_COMPOSITING_MODE: "1" };
+// WebKitGTK under Xvfb has no GPU, and with WEBKIT_DISABLE_DMABUF_RENDERER or
+// WEBKIT_DISABLE_COMPOSITING_MODE set this WebKitGTK (2.50) never answers WebDriver screenshots;
+// its defaults render under Xvfb, so the harness leaves both unset unless the caller's
+// environment sets them.
 
 export async function freePort() {
   const server = createServer();
@@ -27,7 +29,6 @@ export async function shellHome() {
   const root = await mkdtemp(path.join(tmpdir(), "reelmark-desktop-"));
   const env = {
     ...process.env,
-    ...headlessWebKit,
     REELMARK_NO_DIALOGS: "1",
     XDG_STATE_HOME: path.join(root, "state"),
     XDG_DATA_HOME: path.join(root, "data"),
@@ -60,11 +61,12 @@ export async function waitFor(what, probe, { timeoutMs = 30_000, intervalMs = 10
 
 // Processes running the shell binary inside this home (its environment names the home's root).
 export async function shellProcesses(home) {
+  const binary = await realpath(shellBinary);
   const found = [];
   for (const pid of await readdir("/proc")) {
     if (!/^\d+$/.test(pid)) continue;
     const exe = await readlink(`/proc/${pid}/exe`).catch(() => null);
-    if (exe !== shellBinary) continue;
+    if (exe !== binary) continue;
     const environ = await readFile(`/proc/${pid}/environ`, "utf8").catch(() => "");
     if (environ.includes(home.root)) found.push(Number(pid));
   }
@@ -150,6 +152,17 @@ export class Session {
   }
   executeScript(script, args = []) {
     return this.command("POST", "/execute/sync", { script, args });
+  }
+  // Runs `script` with a callback as its last argument; resolves to what it passes the callback.
+  executeAsyncScript(script, args = []) {
+    return this.command("POST", "/execute/async", { script, args });
+  }
+  // Resolves once the page has painted two more frames.
+  afterPaint() {
+    return this.executeAsyncScript(
+      "const done = arguments[arguments.length - 1];" +
+        "requestAnimationFrame(() => requestAnimationFrame(() => done(true)));",
+    );
   }
   // Resolves to the element reference of the first match of a CSS selector.
   async find(selector) {

@@ -50,6 +50,7 @@ test("the window has the shipped size and no native frame", async () => {
   assert.equal(rect.height, 800);
   const inner = await session.executeScript("return [window.innerWidth, window.innerHeight]");
   assert.deepEqual(inner, [1280, 800], "without a frame the page fills the whole window");
+  await session.afterPaint();
   const shot = await session.screenshot();
   assert.deepEqual([...shot.subarray(1, 4)], [...Buffer.from("PNG")]);
   if (process.env.REELMARK_SCREENSHOT) await writeFile(process.env.REELMARK_SCREENSHOT, shot);

@@ -8,6 +8,7 @@
 #include "app_invoke_handler.hpp"
 #include "context/generated_context.hpp"
 #include "main_window.hpp"
+#include "platform/assets/embedded_assets.hpp"
 #include "platform/panic.hpp"
 #include "plugins/plugin_set/localhost_plugin.hpp"
 #include "plugins/plugin_set/log_plugin.hpp"
@@ -48,7 +49,7 @@ int run(std::span<char* const> args) {
   platform::Builder builder = make_builder();
 
   std::optional<context::GeneratedContext> context;
-  run_on_startup_thread([&context, table = embedded_assets()]() mutable {
+  run_on_startup_thread([&context, table = assets::embedded_assets()]() mutable {
     context.emplace(context::build_generated_context(std::move(table)));
   });
 
