@@ -24,6 +24,9 @@ std::string text_or_empty(const char* text) { return text == nullptr ? std::stri
 }  // namespace
 
 std::expected<Url, std::string> Url::parse(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) {
+    return std::unexpected(std::string("a URL must not contain a NUL character"));
+  }
   const std::string owned(text);
   GError* raw_error = nullptr;
   // Components stay as written (no percent-decoding); scheme normalisation drops default ports

@@ -44,6 +44,13 @@ TEST(Url, ParsesAbsoluteUrlsAndRefusesTheRest) {
   }
 }
 
+TEST(Url, RefusesTextWithANulCharacter) {
+  using namespace std::string_view_literals;
+  const auto url = Url::parse("http://a.example/\0http://b.example/"sv);
+  ASSERT_FALSE(url.has_value());
+  EXPECT_EQ(url.error(), "a URL must not contain a NUL character");
+}
+
 TEST(SemVer, ParsesTheSemanticVersionGrammar) {
   struct Case {
     std::string_view text;
