@@ -1,0 +1,110 @@
+#include "db/migrations.hpp"
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+#include "db/database.hpp"
+#include "db/error.hpp"
+#include "files/atomic_file.hpp"
+
+namespace reelmark::backend::db {
+namespace fs = std::filesystem;
+namespace {
+
+struct Closer {
+  void operator()(PGconn* conn) const noexcept { PQfinish(conn); }
+};
+
+bool is_migration_name(const std::string& name) {
+  return name.size() > 9 && std::all_of(name.begin(), name.begin() + 4, [](unsigned char c) {
+           return std::isdigit(c);
+         }) && name[4] == '_' && name.ends_with(".sql");
+}
+
+std::string describe(const Error& error) {
+  std::string text = error.message + " (SQLSTATE " + error.sqlstate + ")";
+  if (!error.detail.empty()) text += "; " + error.detail;
+  if (!error.hint.empty()) text += "; hint: " + error.hint;
+  return text;
+}
+
+// Runs a script of several statements (the simple query protocol allows that).
+std::expected<void, Error> run_script(PGconn* conn, const std::string& sql) {
+  Result result(PQexec(conn, sql.c_str()));
+  const auto status = PQresultStatus(result.raw());
+  if (result.raw() != nullptr && (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK ||
+                                  status == PGRES_EMPTY_QUERY)) {
+    return {};
+  }
+  return std::unexpected(error_of(conn, result.raw()));
+}
+
+void must(std::expected<void, Error> done, const std::string& what) {
+  if (!done) throw std::runtime_error(what + ": " + describe(done.error()));
+}
+
+}  // namespace
+
+std::vector<fs::path> migration_files(const fs::path& dir) {
+  std::error_code error;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(dir, error)) {
+    if (entry.is_regular_file() && is_migration_name(entry.path().filename().string())) {
+      files.push_back(entry.path());
+    }
+  }
+  if (error) throw std::runtime_error("cannot read the migrations in " + dir.string() + ": " + error.message());
+  std::sort(files.begin(), files.end(),
+            [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+  return files;
+}
+
+std::vector<std::string> apply_migrations(const std::string& conninfo, const fs::path& dir) {
+  const auto files = migration_files(dir);
+  std::unique_ptr<PGconn, Closer> conn(PQconnectdb(conninfo.c_str()));
+  if (PQstatus(conn.get()) != CONNECTION_OK) {
+    throw std::runtime_error(std::string("cannot connect to apply migrations: ") +
+                             PQerrorMessage(conn.get()));
+  }
+  PGconn* raw = conn.get();
+  Connection connection(raw);
+  must(run_script(raw,
+                  "set client_min_messages = warning;"
+                  "select pg_advisory_lock(hashtext('reelmark_migrations'));"
+                  "create schema if not exists reelmark_migrations;"
+                  "create table if not exists reelmark_migrations.applied ("
+                  "  name text primary key, applied_at timestamptz not null default now());"),
+       "cannot prepare the migrations table");
+
+  auto done = connection.exec("select name from reelmark_migrations.applied");
+  if (!done) throw std::runtime_error("cannot read the applied migrations: " + describe(done.error()));
+  std::set<std::string> applied;
+  for (int row = 0; row < done->rows(); ++row) applied.emplace(done->value(row, 0));
+
+  std::vector<std::string> names;
+  for (const auto& file : files) {
+    const auto name = file.filename().string();
+    if (applied.contains(name)) continue;
+    auto sql = files::read_whole(file);
+    if (!sql) throw std::runtime_error("migration " + name + ": " + sql.error());
+    auto ran = run_script(raw, "begin;\n" + *sql + "\n;");
+    if (ran) {
+      auto recorded = connection.exec("insert into reelmark_migrations.applied (name) values ($1)", {name});
+      ran = recorded ? run_script(raw, "commit") : std::unexpected(recorded.error());
+    }
+    if (!ran) {
+      PQclear(PQexec(raw, "rollback"));
+      throw std::runtime_error("migration " + name + " failed: " + describe(ran.error()));
+    }
+    names.push_back(name);
+  }
+  PQclear(PQexec(raw, "select pg_advisory_unlock(hashtext('reelmark_migrations'))"));
+  return names;
+}
+
+}  // namespace reelmark::backend::db

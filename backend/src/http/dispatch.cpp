@@ -1,0 +1,67 @@
+#include "http/dispatch.hpp"
+
+#include <chrono>
+#include <cstdio>
+
+#include <spdlog/spdlog.h>
+
+#include "http/cors.hpp"
+#include "http/errors.hpp"
+#include "http/gate.hpp"
+
+namespace reelmark::backend::http {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::string timing(std::string_view name, double ms) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*s;dur=%.1f", static_cast<int>(name.size()), name.data(),
+                ms);
+  return text;
+}
+
+}  // namespace
+
+ErrorStyle Dispatcher::style_for(std::string_view path) const {
+  const auto* route = router_.find(path);
+  return route ? route->errors : ErrorStyle::rest;
+}
+
+Response Dispatcher::operator()(const Request& request) const {
+  const auto start = Clock::now();
+  if (is_preflight(request)) return preflight(request);
+
+  const auto* route = router_.find(request.path);
+  Response response;
+  std::string stages;
+  if (route == nullptr) {
+    response = refusal(Refusal::not_found, ErrorStyle::rest, "no service answers " + request.path);
+  } else if (auto caller = caller_of(request, signer_); !caller) {
+    response = refusal(caller.error().kind, route->errors, caller.error().message);
+  } else {
+    stages = timing("gate", ms_since(start)) + ", ";
+    const auto handler_start = Clock::now();
+    try {
+      response = route->handler(request, *caller);
+    } catch (const std::exception& error) {
+      spdlog::error("{} {} failed: {}", request.method, request.path, error.what());
+      response = refusal(Refusal::internal, route->errors, "the server failed to answer");
+    }
+    stages += timing("handler", ms_since(handler_start));
+    response.headers.emplace_back("Server-Timing", stages);
+  }
+  finish(response, ms_since(start));
+  return response;
+}
+
+void finish(Response& response, double total_ms) {
+  allow_origin(response);
+  response.headers.emplace_back("Server-Timing", timing("total", total_ms));
+}
+
+}  // namespace reelmark::backend::http

@@ -1,0 +1,31 @@
+#pragma once
+// One request from its parsed form to its answer, without sockets: preflight, route, gate,
+// the service's handler, then the headers every answer carries (CORS, Server-Timing).
+#include "http/message.hpp"
+#include "http/route.hpp"
+#include "tokens/signer.hpp"
+
+namespace reelmark::backend::http {
+
+class Dispatcher {
+ public:
+  Dispatcher(const Router& router, const tokens::Signer& signer)
+      : router_(router), signer_(signer) {}
+
+  // Never throws: a handler's exception is logged and answered with 500.
+  [[nodiscard]] Response operator()(const Request& request) const;
+
+  // The error style of the service under path (rest when none), for answers the server makes
+  // before a request reaches dispatch (oversized or malformed bodies).
+  [[nodiscard]] ErrorStyle style_for(std::string_view path) const;
+  [[nodiscard]] const Router& router() const noexcept { return router_; }
+
+ private:
+  const Router& router_;
+  const tokens::Signer& signer_;
+};
+
+// Adds the CORS and Server-Timing headers to an answer the server made itself.
+void finish(Response& response, double total_ms);
+
+}  // namespace reelmark::backend::http

@@ -1,0 +1,23 @@
+#pragma once
+// Who a request speaks for, decided once for every service. The apikey (header or ?apikey=)
+// must be one of this server's keys; the bearer token, when present, says the role and claims,
+// otherwise the apikey itself does. Only the three request roles pass.
+#include <expected>
+#include <string>
+
+#include "db/database.hpp"
+#include "http/errors.hpp"
+#include "http/message.hpp"
+#include "tokens/signer.hpp"
+
+namespace reelmark::backend::http {
+
+struct GateRefusal {
+  Refusal kind;
+  std::string message;
+};
+
+[[nodiscard]] std::expected<db::Caller, GateRefusal> caller_of(const Request& request,
+                                                               const tokens::Signer& signer);
+
+}  // namespace reelmark::backend::http

@@ -1,0 +1,40 @@
+#pragma once
+// Services by path prefix. Each service registers one handler for its prefix ("/auth/v1",
+// "/rest/v1", …); the longest matching prefix wins, and "/rest/v1" matches "/rest/v1" and
+// "/rest/v1/…" but not "/rest/v10".
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/database.hpp"
+#include "http/message.hpp"
+
+namespace reelmark::backend::http {
+
+// Called on a worker thread, several at once; it may block on the database.
+using Handler = std::function<Response(const Request&, const db::Caller&)>;
+
+// The error body a service's client reads: the table API's {code, message, details, hint} or
+// the auth API's {code, error_code, msg}.
+enum class ErrorStyle { rest, auth };
+
+struct Route {
+  std::string prefix;
+  Handler handler;
+  ErrorStyle errors = ErrorStyle::rest;
+  std::size_t body_limit = 10 * 1024 * 1024;  // bytes; a larger body is refused with 413
+};
+
+class Router {
+ public:
+  void add(Route route);
+  // The route for a decoded path, or nullptr.
+  [[nodiscard]] const Route* find(std::string_view path) const;
+
+ private:
+  std::vector<Route> routes_;
+};
+
+}  // namespace reelmark::backend::http

@@ -1,0 +1,36 @@
+#pragma once
+// The services this build carries, each behind its path prefix.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "db/database.hpp"
+#include "http/route.hpp"
+#include "tokens/signer.hpp"
+
+namespace reelmark::backend::server {
+
+struct ServiceContext {
+  db::Database& database;
+  const tokens::Signer& signer;
+  std::filesystem::path data_dir;
+  std::string url;  // this server's public address
+};
+
+class Services {
+ public:
+  // Builds the services; throws with the cause when one cannot start (bad settings, a schema
+  // that cannot be read).
+  explicit Services(const ServiceContext& context);
+  ~Services();
+  Services(const Services&) = delete;
+  Services& operator=(const Services&) = delete;
+
+  void add_routes(http::Router& router);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace reelmark::backend::server
