@@ -103,10 +103,12 @@ class Builder {
       case Op::in:
         sql = lhs + " = ANY(" + param(array_literal(c.list)) + ")";
         break;
-      case Op::fts: case Op::plfts: case Op::phfts: case Op::wfts:
-        sql = lhs + " @@ " + std::string(text_search_function(c.op)) + "(" +
-              (c.fts_config ? param(*c.fts_config) + "::regconfig, " : "") + param(c.value) + ")";
+      case Op::fts: case Op::plfts: case Op::phfts: case Op::wfts: {
+        std::string config = c.fts_config ? param(*c.fts_config) + "::regconfig, " : "";
+        std::string query = param(c.value);
+        sql = lhs + " @@ " + std::string(text_search_function(c.op)) + "(" + config + query + ")";
         break;
+      }
       default: {
         std::string value = c.value;
         // The client may write * for % in patterns, which needs no escaping in a URL.
@@ -278,9 +280,11 @@ std::string update_sql(Builder& b, const Plan& plan) {
   std::string table = quote_public(plan.root.relation);
   std::vector<std::string> sets;
   for (const auto& c : w.columns) sets.push_back(quote_identifier(c) + " = pgrst_body." + quote_identifier(c));
+  std::string values = b.param(w.body.dump());
+  std::string conditions = root_conditions(b, plan);
   return "UPDATE " + target(plan) + " SET " + join(sets, ", ") +
-         " FROM pg_catalog.jsonb_populate_record(NULL::" + table + ", " + b.param(w.body.dump()) +
-         "::jsonb) AS pgrst_body" + root_conditions(b, plan);
+         " FROM pg_catalog.jsonb_populate_record(NULL::" + table + ", " + values + "::jsonb) AS pgrst_body" +
+         conditions;
 }
 
 std::string delete_sql(Builder& b, const Plan& plan) {
