@@ -167,12 +167,3 @@ TEST_F(WindowTest, ClosingFromThePageDestroysTheWindowAndTellsTheOwner) {
 
 }  // namespace
 }  // namespace reelmark::shell::platform
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  if (!gtk_init_check(&argc, &argv)) {
-    fputs("window tests need a display (run them under xvfb-run)\n", stderr);
-    return 1;
-  }
-  return RUN_ALL_TESTS();
-}
