@@ -90,17 +90,28 @@ struct CurrentUser {
 // verification type when there is one.
 [[nodiscard]] http::QueryParams session_fragment(const json& session, std::string_view type);
 
-// Issues a code of the kind and mails it with its link; a mail that cannot be delivered
-// fails the request.
-[[nodiscard]] std::expected<void, AuthError> send_code(Context& ctx, Tx& tx,
-                                                       const CodeRequest& request,
-                                                       std::string_view verify_type);
-// The flow for a PKCE client, when the request carried a challenge.
-[[nodiscard]] std::optional<std::string> start_flow_if_pkce(Tx& tx,
-                                                            const std::optional<Challenge>& challenge,
-                                                            std::string_view user_id,
-                                                            std::string_view method,
-                                                            std::string_view redirect_to);
+// A code to mail: issued for the account and kind (replacing the live one), remembered for
+// a PKCE client's flow when the request carried a challenge, stamped on the account as sent.
+struct CodeMail {
+  std::string user_id;
+  CodeKind kind = CodeKind::confirmation;
+  std::string address;
+  std::optional<Challenge> challenge;
+  std::string redirect_to;
+};
+// A mail that cannot be delivered fails the request (and so rolls it back).
+[[nodiscard]] std::expected<void, AuthError> mail_code(Context& ctx, Tx& tx, const CodeMail& mail);
+
+// The parts every mailing endpoint reads: the body, the address, the PKCE challenge and the
+// redirect target.
+struct MailRequest {
+  json body;
+  std::string email;
+  std::optional<Challenge> challenge;
+  std::string redirect_to;
+};
+[[nodiscard]] std::expected<MailRequest, AuthError> read_mail_request(
+    const Context& ctx, const http::Request& request, const char* missing_email);
 
 // Burns about the time of one password check, so an unknown address answers as slowly as a
 // wrong password.

@@ -71,14 +71,10 @@ Answer update_user(Context& ctx, const http::Request& request) {
     }
     if (email_changes) {
       tx.run(
-          "update auth.users set email_change = $2, email_change_sent_at = now(), updated_at = now() "
+          "update auth.users set email_change = $2, updated_at = now() "
           "where id = $1::uuid",
           {user_id, *email});
-      const auto flow = start_flow_if_pkce(tx, *challenge, user_id, "email_change", redirect_to);
-      if (auto sent = send_code(ctx, tx,
-                                {user_id, CodeKind::email_change, *email, flow, redirect_to,
-                                 ctx.settings.otp_expiry},
-                                "email_change");
+      if (auto sent = mail_code(ctx, tx, {user_id, CodeKind::email_change, *email, *challenge, redirect_to});
           !sent) {
         return std::unexpected(sent.error());
       }
