@@ -8,7 +8,9 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 
+// CTest passes the built binary; run by hand: REELMARK_SHELL=build/shell/reelmark xvfb-run -a node --test …
 export const shellBinary = process.env.REELMARK_SHELL;
+if (!shellBinary) throw new Error("REELMARK_SHELL must name the shell binary to test");
 export const pageOrigin = "http://localhost:17421";
 
 // WebKitGTK under Xvfb has no GPU, and with WEBKIT_DISABLE_DMABUF_RENDERER or
