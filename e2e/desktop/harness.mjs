@@ -13,10 +13,12 @@ export const shellBinary = process.env.REELMARK_SHELL;
 if (!shellBinary) throw new Error("REELMARK_SHELL must name the shell binary to test");
 export const pageOrigin = "http://localhost:17421";
 
-// WebKitGTK under Xvfb has no GPU, and with WEBKIT_DISABLE_DMABUF_RENDERER or
-// WEBKIT_DISABLE_COMPOSITING_MODE set this WebKitGTK (2.50) never answers WebDriver screenshots;
-// its defaults render under Xvfb, so the harness leaves both unset unless the caller's
-// environment sets them.
+// WebKitGTK's default renderer draws under Xvfb; with WEBKIT_DISABLE_DMABUF_RENDERER or
+// WEBKIT_DISABLE_COMPOSITING_MODE set, this WebKitGTK (2.50) never answers WebDriver
+// screenshots, so the shell runs without both.
+const screenshotBreakers = ["WEBKIT_DISABLE_DMABUF_RENDERER", "WEBKIT_DISABLE_COMPOSITING_MODE"];
+// A WebDriver command that takes longer than this has hung.
+const commandTimeoutMs = 60_000;
 
 export async function freePort() {
   const server = createServer();
@@ -37,6 +39,7 @@ export async function shellHome() {
     XDG_CONFIG_HOME: path.join(root, "config"),
     XDG_CACHE_HOME: path.join(root, "cache"),
   };
+  for (const name of screenshotBreakers) delete env[name];
   return { root, env, remove: () => rm(root, { recursive: true, force: true }) };
 }
 
@@ -105,6 +108,7 @@ export class Driver {
       method,
       headers: body === undefined ? {} : { "content-type": "application/json" },
       body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(commandTimeoutMs),
     });
     const answer = await response.json();
     if (!response.ok) {
