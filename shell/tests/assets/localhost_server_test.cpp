@@ -1,0 +1,216 @@
+// The localhost asset server over real loopback sockets, each test on a port of its own.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "fixture_page.hpp"
+#include "plugins/localhost/localhost_server.hpp"
+#include "raw_http.hpp"
+
+namespace reelmark::shell::plugins::localhost {
+namespace {
+
+using assets::embedded_assets;
+using assets::testing::fixture_file;
+using assets::testing::get_request;
+using assets::testing::RawConnection;
+
+ServerOptions with_workers(std::size_t workers) {
+  ServerOptions options;
+  options.workers = workers;
+  return options;
+}
+
+std::unique_ptr<LocalhostServer> start_server(ServerOptions options = {}) {
+  auto server = LocalhostServer::start(embedded_assets(), "localhost", 0, std::move(options));
+  if (!server) throw std::runtime_error(server.error());
+  return std::move(*server);
+}
+
+TEST(LocalhostServer, AnswersFilesAndPageRoutesOverKeepAlive) {
+  const auto server = start_server();
+  ASSERT_NE(server->port(), 0);
+  RawConnection client(server->port());
+  ASSERT_TRUE(client.connected());
+  struct Case {
+    std::string_view target;
+    std::string_view key;
+    std::string_view type;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"/", "/index.html", "text/html"},
+           {"/project/7/shotlist", "/index.html", "text/html"},
+           {"/assets/index-CL81YMNQ.js?v=3", "/assets/index-CL81YMNQ.js", "text/javascript"},
+           {"/fonts/Test-Regular.woff2", "/fonts/Test-Regular.woff2", "font/woff2"},
+           {"/docs/", "/docs/index.html", "text/html"}}) {
+    client.send(get_request(c.target));
+    const auto response = client.read_response();
+    ASSERT_TRUE(response.has_value()) << c.target;
+    EXPECT_EQ(response->status, 200U) << c.target;
+    EXPECT_EQ(response->headers.at("content-type"), c.type) << c.target;
+    EXPECT_EQ(response->headers.at("cache-control"), "no-cache");
+    EXPECT_FALSE(response->headers.contains("content-security-policy"));
+    EXPECT_EQ(response->body, fixture_file(c.key)) << c.target;
+  }
+}
+
+TEST(LocalhostServer, ServesTheSameOnTheIpv6Loopback) {
+  const auto server = start_server();
+  RawConnection client(server->port(), /*ipv6=*/true);
+  if (!client.connected()) GTEST_SKIP() << "this system has no ::1";
+  client.send(get_request("/project/7"));
+  const auto response = client.read_response();
+  ASSERT_TRUE(response.has_value());
+  EXPECT_EQ(response->body, fixture_file("/index.html"));
+}
+
+TEST(LocalhostServer, HeadSendsTheHeadersOnlyAndOtherMethodsGet405) {
+  const auto server = start_server();
+  RawConnection client(server->port());
+  client.send(get_request("/assets/index-CL81YMNQ.js", "HEAD"));
+  const auto head = client.read_response(/*head_only=*/true);
+  ASSERT_TRUE(head.has_value());
+  EXPECT_EQ(head->status, 200U);
+  EXPECT_EQ(head->headers.at("content-length"),
+            std::to_string(fixture_file("/assets/index-CL81YMNQ.js").size()));
+  for (const std::string_view method : {"POST", "PUT", "DELETE", "OPTIONS", "PATCH"}) {
+    client.send(get_request("/", method));
+    const auto refused = client.read_response();
+    ASSERT_TRUE(refused.has_value()) << method;
+    EXPECT_EQ(refused->status, 405U) << method;
+    EXPECT_EQ(refused->headers.at("allow"), "GET, HEAD");
+  }
+  client.send(get_request("/about"));  // the connection still serves after a refusal
+  EXPECT_EQ(client.read_response().value().body, fixture_file("/about.html"));
+}
+
+TEST(LocalhostServer, TraversalAttemptsGetTheShellPageAndNothingElse) {
+  const auto server = start_server();
+  const std::string shell_page = fixture_file("/index.html");
+  for (const std::string_view target :
+       {"/../etc/passwd", "/%2e%2e/%2e%2e/etc/passwd", "/assets/../../x", "/..%2f..%2fetc%2fpasswd",
+        "/..\\..\\etc\\passwd", "/%5c..%5c..%5cetc%5cpasswd", "/assets/../about.html",
+        "/%00", "/index.html%00.js", "/assets/index-CL81YMNQ.js%00", "/....//....//etc/passwd"}) {
+    RawConnection client(server->port());
+    client.send(get_request(target));
+    const auto response = client.read_response();
+    ASSERT_TRUE(response.has_value()) << target;
+    EXPECT_EQ(response->status, 200U) << target;
+    EXPECT_EQ(response->headers.at("content-type"), "text/html") << target;
+    EXPECT_EQ(response->body, shell_page) << target;
+  }
+}
+
+TEST(LocalhostServer, MalformedRequestsAreRefusedAndClosed) {
+  ServerOptions small_heads;
+  small_heads.max_header_bytes = 4096;
+  const auto server = start_server(small_heads);
+  struct Case {
+    std::string request;
+    unsigned status;
+  };
+  for (const Case& c : std::vector<Case>{
+           {std::string("GET /\0/etc/passwd HTTP/1.1\r\nHost: x\r\n\r\n", 39), 400},
+           {"NOT-HTTP\r\n\r\n", 400},
+           {"GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(8000, 'a') + "\r\n\r\n", 431},
+           {"GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", 413},
+       }) {
+    RawConnection client(server->port());
+    client.send(c.request);
+    const auto response = client.read_response();
+    ASSERT_TRUE(response.has_value()) << c.status;
+    EXPECT_EQ(response->status, c.status);
+    EXPECT_NE(response->body, fixture_file("/index.html"));
+    EXPECT_TRUE(client.closed_by_server()) << c.status;
+  }
+}
+
+TEST(LocalhostServer, ManyConcurrentClientsAllGetWholeAnswers) {
+  const auto server = start_server(with_workers(4));
+  const std::string module = fixture_file("/assets/index-CL81YMNQ.js");
+  const std::string shell_page = fixture_file("/index.html");
+  std::atomic<int> good{0};
+  std::vector<std::jthread> clients;
+  constexpr int client_count = 48;
+  constexpr int requests_each = 25;
+  for (int c = 0; c < client_count; ++c) {
+    clients.emplace_back([&, c] {
+      RawConnection client(server->port());
+      for (int r = 0; r < requests_each; ++r) {
+        const bool want_module = (c + r) % 2 == 0;
+        client.send(get_request(want_module ? "/assets/index-CL81YMNQ.js" : "/project/7"));
+        const auto response = client.read_response();
+        if (response && response->body == (want_module ? module : shell_page)) ++good;
+      }
+    });
+  }
+  clients.clear();
+  EXPECT_EQ(good.load(), client_count * requests_each);
+}
+
+TEST(LocalhostServer, AStalledClientDoesNotHoldUpOthersAndIsClosedAfterItsTimeOut) {
+  ServerOptions one_worker = with_workers(1);
+  one_worker.read_timeout = std::chrono::milliseconds(500);
+  const auto server = start_server(one_worker);
+  RawConnection stalled(server->port());
+  stalled.send("GET /assets/index-CL81YMNQ.js HTTP/1.1\r\nHost: loc");  // and nothing more
+
+  for (int i = 0; i < 20; ++i) {
+    RawConnection other(server->port());
+    other.send(get_request("/about"));
+    const auto response = other.read_response();
+    ASSERT_TRUE(response.has_value()) << i;
+    EXPECT_EQ(response->body, fixture_file("/about.html"));
+  }
+  EXPECT_TRUE(stalled.closed_by_server());
+}
+
+TEST(LocalhostServer, APortThatIsTakenIsAnErrorNeverAnotherPort) {
+  const auto first = start_server();
+  const auto second = LocalhostServer::start(embedded_assets(), "localhost", first->port());
+  ASSERT_FALSE(second.has_value());
+  EXPECT_NE(second.error().find(":" + std::to_string(first->port())), std::string::npos)
+      << second.error();
+  EXPECT_NE(second.error().find("in use"), std::string::npos) << second.error();
+
+  // The first server still answers.
+  RawConnection client(first->port());
+  client.send(get_request("/"));
+  EXPECT_EQ(client.read_response().value().status, 200U);
+}
+
+TEST(LocalhostServer, APortTakenOnlyOnTheIpv6LoopbackIsAnErrorToo) {
+  // Something else on [::1]:port would answer the web view's "localhost" there.
+  const auto ipv6_only = LocalhostServer::start(embedded_assets(), "::1", 0);
+  if (!ipv6_only) GTEST_SKIP() << "this system has no ::1: " << ipv6_only.error();
+  const auto both = LocalhostServer::start(embedded_assets(), "localhost", (*ipv6_only)->port());
+  ASSERT_FALSE(both.has_value());
+  EXPECT_NE(both.error().find("[::1]"), std::string::npos) << both.error();
+}
+
+TEST(LocalhostServer, RefusesHostsOutsideTheLoopback) {
+  for (const std::string_view host : {"0.0.0.0", "::", "example.com", "192.168.1.10", ""}) {
+    const auto server = LocalhostServer::start(embedded_assets(), host, 0);
+    ASSERT_FALSE(server.has_value()) << host;
+    EXPECT_NE(server.error().find("only the loopback"), std::string::npos) << server.error();
+  }
+}
+
+TEST(LocalhostServer, StopClosesConnectionsAndTheListener) {
+  auto server = start_server();
+  const std::uint16_t port = server->port();
+  RawConnection idle(port);
+  idle.send(get_request("/"));
+  ASSERT_TRUE(idle.read_response().has_value());
+  server->stop();
+  EXPECT_TRUE(idle.closed_by_server());
+  server->stop();  // a second stop is harmless
+  server.reset();
+  RawConnection late(port);
+  EXPECT_FALSE(late.connected());
+}
+
+}  // namespace
+}  // namespace reelmark::shell::plugins::localhost
