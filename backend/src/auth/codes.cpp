@@ -64,9 +64,10 @@ std::optional<json> lock_code_by_link(Tx& tx, CodeKind kind, std::string_view li
                 {std::string(to_string(kind)), sha256_hex(link_token)});
 }
 
-std::optional<json> lock_code_by_address(Tx& tx, CodeKind kind, std::string_view address) {
-  return tx.one(
-      std::string(code_columns) + "where c.token_type = $1 and c.relates_to = lower($2) for update",
+json lock_codes_by_address(Tx& tx, CodeKind kind, std::string_view address) {
+  return tx.all(
+      std::string(code_columns) +
+          "where c.token_type = $1 and c.relates_to = lower($2) order by c.created_at for update",
       {std::string(to_string(kind)), std::string(address)});
 }
 

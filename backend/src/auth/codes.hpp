@@ -35,11 +35,12 @@ struct CodeRequest {
 // Replaces the account's live code of that kind.
 SentCode issue_code(Tx& tx, const CodeRequest& request);
 
-// The live code row (locked), found by its link token or by the address it was sent to.
+// The live code row (locked) behind a link token.
 [[nodiscard]] std::optional<nlohmann::json> lock_code_by_link(Tx& tx, CodeKind kind,
                                                               std::string_view link_token);
-[[nodiscard]] std::optional<nlohmann::json> lock_code_by_address(Tx& tx, CodeKind kind,
-                                                                 std::string_view address);
+// The live code rows (locked) sent to an address: one, except when two accounts asked to move
+// to the same new address.
+[[nodiscard]] nlohmann::json lock_codes_by_address(Tx& tx, CodeKind kind, std::string_view address);
 // Whether the typed code is the row's.
 [[nodiscard]] bool code_matches(const nlohmann::json& row, std::string_view otp);
 // Counts a wrong code; the code stops working after max_attempts.

@@ -38,6 +38,9 @@ std::optional<WeakPassword> check_strength(std::string_view password, const Pass
   if (code_points < rule.min_length) {
     weak.reasons.emplace_back("length");
     weak.message = "Password should be at least " + std::to_string(rule.min_length) + " characters.";
+  } else if (code_points > rule.max_length) {
+    weak.reasons.emplace_back("length");
+    weak.message = "Password should be at most " + std::to_string(rule.max_length) + " characters.";
   }
   for (const auto& group : rule.required_groups) {
     if (password.find_first_of(group) == std::string_view::npos) {

@@ -15,6 +15,8 @@ namespace reelmark::backend::auth {
 
 struct PasswordRule {
   std::size_t min_length = 8;
+  // Far beyond any real password; keeps hashing work bounded for hostile input.
+  std::size_t max_length = 1024;
   // Each group must contribute at least one character; empty means no character rule.
   std::vector<std::string> required_groups;
 };

@@ -83,6 +83,11 @@ std::string with_fragment(std::string_view address, const Params& params) {
 
 bool redirect_allowed(std::string_view target, std::string_view site_url,
                       const std::vector<std::string>& allowed) {
+  // Control characters and spaces never belong in an address, and a line break would end the
+  // Location header it is sent in.
+  for (const unsigned char c : target) {
+    if (c <= ' ' || c == 0x7f) return false;
+  }
   const std::string_view bare = strip_trailing_slash(strip_query_and_fragment(target));
   if (bare.empty()) return false;
   const std::string_view site = strip_trailing_slash(strip_query_and_fragment(site_url));

@@ -24,7 +24,8 @@ using Params = http::QueryParams;
 
 // Whether a redirect target may be used: the site address or one of the allowed patterns,
 // where '*' matches any run of characters except '/' and '**' any run at all. The target's
-// query and fragment are not compared.
+// query and fragment are not compared; a target holding spaces or control characters never
+// passes.
 [[nodiscard]] bool redirect_allowed(std::string_view target, std::string_view site_url,
                                     const std::vector<std::string>& allowed);
 

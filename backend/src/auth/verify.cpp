@@ -92,17 +92,24 @@ Answer verify_code(Context& ctx, const http::Request& request) {
   }
 
   return transact(ctx, [&](Tx& tx) -> Answer {
-    const auto code = by_link ? lock_code_by_link(tx, *kind, **token_hash)
-                              : lock_code_by_address(tx, *kind, *email);
-    if (!code) return std::unexpected(errors::otp_expired());
+    std::optional<json> code;
+    const json sent_to_address = by_link ? json::array() : lock_codes_by_address(tx, *kind, *email);
+    if (by_link) {
+      code = lock_code_by_link(tx, *kind, **token_hash);
+    } else {
+      for (const auto& row : sent_to_address) {
+        if (code_matches(row, **token)) code = row;
+      }
+    }
     auto refused = errors::otp_expired();
     refused.commit = true;
-    if (code->at("expired").get<bool>()) {
-      delete_code(tx, *code);
+    if (!code) {
+      // A wrong typed code counts against every live code for the address.
+      for (const auto& row : sent_to_address) count_wrong_code(tx, row, ctx.settings.otp_max_attempts);
       return std::unexpected(refused);
     }
-    if (!by_link && !code_matches(*code, **token)) {
-      count_wrong_code(tx, *code, ctx.settings.otp_max_attempts);
+    if (code->at("expired").get<bool>()) {
+      delete_code(tx, *code);
       return std::unexpected(refused);
     }
     const auto flow_id = text_of(*code, "flow_state_id");

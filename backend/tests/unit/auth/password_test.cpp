@@ -26,7 +26,7 @@ TEST(PasswordHash, MalformedStoredHashesNeverMatch) {
 }
 
 TEST(PasswordStrength, ReportsEachUnmetRule) {
-  const PasswordRule rule{8, {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789"}};
+  const PasswordRule rule{8, 1024, {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789"}};
   struct Case {
     std::string_view password;
     std::vector<std::string> reasons;
@@ -48,6 +48,10 @@ TEST(PasswordStrength, ReportsEachUnmetRule) {
       EXPECT_FALSE(weak->message.empty());
     }
   }
+  const auto huge = check_strength("Aa1" + std::string(2000, 'x'), rule);
+  ASSERT_TRUE(huge);
+  EXPECT_EQ(huge->reasons, std::vector<std::string>{"length"});
+  EXPECT_EQ(huge->message, "Password should be at most 1024 characters.");
   const auto short_one = check_strength("Ab1", rule);
   ASSERT_TRUE(short_one);
   EXPECT_EQ(short_one->message, "Password should be at least 8 characters.");

@@ -31,6 +31,8 @@ TEST(Redirects, OnlyTheSiteAndAllowedPatternsPass) {
            {"https://evil.com", false},
            {"", false},
            {"javascript:alert(1)", false},
+           {"http://localhost:17421/\r\nSet-Cookie: a=b", false},
+           {"http://localhost:17421/a b", false},
        }) {
     EXPECT_EQ(redirect_allowed(c.target, site, allowed), c.allowed) << c.target;
   }
