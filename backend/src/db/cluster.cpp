@@ -39,11 +39,18 @@ void make_private_dir(const fs::path& dir, const std::optional<Account>& account
   }
 }
 
-bool is_postgres_process(pid_t pid) {
-  std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
-  std::string name;
-  std::getline(comm, name);
-  return name == "postgres" || name == "postmaster";
+// A live (not zombie) PostgreSQL process: /proc/<pid>/stat reads "<pid> (<name>) <state> …".
+bool is_running_postgres(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat;
+  std::getline(in, stat);
+  const auto open = stat.find('(');
+  const auto close = stat.rfind(')');
+  if (open == std::string::npos || close == std::string::npos || close + 2 >= stat.size()) {
+    return false;
+  }
+  const auto name = stat.substr(open + 1, close - open - 1);
+  return (name == "postgres" || name == "postmaster") && stat[close + 2] != 'Z';
 }
 
 class File {
@@ -144,10 +151,10 @@ void Cluster::clear_stale_lock() {
   in >> pid;
   in.close();
   // A postmaster whose backend was killed shuts itself down; give it time to finish.
-  for (int i = 0; i < 100 && pid > 0 && ::kill(pid, 0) == 0 && is_postgres_process(pid); ++i) {
+  for (int i = 0; i < 100 && pid > 0 && is_running_postgres(pid); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  if (pid > 0 && ::kill(pid, 0) == 0 && is_postgres_process(pid)) {
+  if (pid > 0 && is_running_postgres(pid)) {
     fail("a PostgreSQL server (pid " + std::to_string(pid) + ") still runs on " +
          pg_dir_.string() + "; stop it before starting the backend");
   }

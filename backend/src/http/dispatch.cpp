@@ -47,7 +47,13 @@ Response Dispatcher::operator()(const Request& request) const {
     stages = timing("gate", ms_since(start)) + ", ";
     const auto handler_start = Clock::now();
     try {
-      response = route->handler(request, *caller);
+      if (request.query.find("apikey") != std::string::npos) {
+        Request forwarded = request;
+        forwarded.query = without_api_key(request.query);
+        response = route->handler(forwarded, *caller);
+      } else {
+        response = route->handler(request, *caller);
+      }
     } catch (const std::exception& error) {
       spdlog::error("{} {} failed: {}", request.method, request.path, error.what());
       response = refusal(Refusal::internal, route->errors, "the server failed to answer");

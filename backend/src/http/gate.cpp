@@ -38,6 +38,19 @@ std::expected<nlohmann::json, GateRefusal> verified(std::string_view token,
 
 }  // namespace
 
+std::string without_api_key(std::string_view query) {
+  std::string kept;
+  while (!query.empty()) {
+    const auto amp = query.find('&');
+    const auto part = query.substr(0, amp);
+    query = amp == std::string_view::npos ? std::string_view{} : query.substr(amp + 1);
+    if (part == "apikey" || part.starts_with("apikey=")) continue;
+    if (!kept.empty()) kept += '&';
+    kept += part;
+  }
+  return kept;
+}
+
 std::expected<db::Caller, GateRefusal> caller_of(const Request& request,
                                                  const tokens::Signer& signer) {
   const auto key = api_key_of(request);

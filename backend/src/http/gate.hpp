@@ -20,4 +20,7 @@ struct GateRefusal {
 [[nodiscard]] std::expected<db::Caller, GateRefusal> caller_of(const Request& request,
                                                                const tokens::Signer& signer);
 
+// The raw query without its apikey parameters: the key is the gate's, services never see it.
+[[nodiscard]] std::string without_api_key(std::string_view query);
+
 }  // namespace reelmark::backend::http

@@ -1,6 +1,7 @@
 #include "http/session.hpp"
 
 #include <array>
+#include <limits>
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
@@ -34,6 +35,8 @@ void Session::start() {
 void Session::read_header() {
   parser_.emplace();
   parser_->header_limit(static_cast<std::uint32_t>(context_.options.header_limit));
+  // The body limit depends on the service, known only once the headers are in.
+  parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
   head_ = false;
   stream_.expires_after(context_.options.read_timeout);
   wire::async_read_header(stream_, buffer_, *parser_,

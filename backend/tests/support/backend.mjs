@@ -1,0 +1,127 @@
+// Starts the real reelmark-backend binary on a fresh data directory for a test and stops it
+// afterwards. Every backend gets its own temporary directory and a free port, so test files
+// run in parallel.
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { createClient } from '@supabase/supabase-js';
+import WebSocket from 'ws';
+
+const here = dirname(fileURLToPath(import.meta.url));
+
+// The built binary: REELMARK_BACKEND_BIN (CTest sets it), else the default build folder.
+export const backendBinary =
+  process.env.REELMARK_BACKEND_BIN ?? resolve(here, '../../../build/backend/reelmark-backend');
+
+// The migrations of the source tree, for tests that copy them and add their own.
+export const sourceMigrations = resolve(here, '../../migrations');
+
+const running = new Set();
+process.on('exit', () => {
+  for (const child of running) child.kill('SIGKILL');
+});
+
+// Client options for tests: no stored session, no timers, a WebSocket for realtime on Node.
+export function clientOptions(options = {}) {
+  return {
+    ...options,
+    auth: { persistSession: false, autoRefreshToken: false, detectSessionInUrl: false, ...options.auth },
+    realtime: { transport: WebSocket, ...options.realtime },
+  };
+}
+
+/**
+ * Starts `reelmark-backend serve` and resolves once it listens.
+ * options: dataDir (reused and kept when given, else a new temporary one that stop() removes),
+ * migrations (a folder instead of the source tree's), port (default 0: a free one),
+ * env (extra environment), timeoutMs (default 60 s).
+ * Rejects with the backend's output when it exits before it is ready; the error carries
+ * exitCode and stderr.
+ */
+export async function startBackend(options = {}) {
+  const ownDir = options.dataDir === undefined;
+  const dataDir = options.dataDir ?? (await mkdtemp(join(tmpdir(), 'reelmark-backend-')));
+  const args = ['serve', '--data-dir', dataDir, '--port', String(options.port ?? 0)];
+  if (options.migrations) args.push('--migrations', options.migrations);
+  const child = spawn(backendBinary, args, {
+    stdio: ['ignore', 'pipe', 'pipe'],
+    env: { ...process.env, ...options.env },
+  });
+  running.add(child);
+  const exited = once(child, 'exit').then(([code, signal]) => {
+    running.delete(child);
+    return { code, signal };
+  });
+
+  let stdout = '';
+  let stderr = '';
+  child.stderr.setEncoding('utf8').on('data', (text) => (stderr += text));
+  const startedAt = performance.now();
+  let url;
+  try {
+    url = await new Promise((resolveUrl, reject) => {
+      const timer = setTimeout(
+        () => reject(new Error(`backend not ready within ${options.timeoutMs ?? 60000} ms:\n${stderr}`)),
+        options.timeoutMs ?? 60000,
+      );
+      child.stdout.setEncoding('utf8').on('data', (text) => {
+        stdout += text;
+        const match = /listening on (http:\/\/\S+)/.exec(stdout);
+        if (match) {
+          clearTimeout(timer);
+          resolveUrl(match[1]);
+        }
+      });
+      exited.then(({ code, signal }) => {
+        clearTimeout(timer);
+        const error = new Error(`backend exited (${code ?? signal}) before it was ready:\n${stderr}`);
+        error.exitCode = code;
+        error.stderr = stderr;
+        reject(error);
+      });
+    });
+  } catch (error) {
+    child.kill('SIGKILL');
+    await exited;
+    if (ownDir) await rm(dataDir, { recursive: true, force: true });
+    throw error;
+  }
+  const readyMs = performance.now() - startedAt;
+  const keys = JSON.parse(await readFile(join(dataDir, 'keys.json'), 'utf8'));
+
+  return {
+    url,
+    anonKey: keys.anon_key,
+    serviceKey: keys.service_role_key,
+    keys,
+    dataDir,
+    readyMs,
+    pid: child.pid,
+    stderr: () => stderr,
+    // A client with the public key (or a user's session on top of it).
+    client: (clientOpts) => createClient(url, keys.anon_key, clientOptions(clientOpts)),
+    // A client with the service key, which passes every policy.
+    serviceClient: (clientOpts) => createClient(url, keys.service_role_key, clientOptions(clientOpts)),
+    // The running postmaster's pid, from the cluster's lock file.
+    postmasterPid: async () =>
+      Number((await readFile(join(dataDir, 'pg', 'postmaster.pid'), 'utf8')).split('\n')[0]),
+    // Resolves with {code, signal} once the process has exited.
+    exited,
+    // SIGTERM, wait for the exit (SIGKILL after 30 s), then remove a temporary data directory
+    // unless keepData. Resolves with {code, signal}.
+    async stop({ keepData = false } = {}) {
+      if (running.has(child)) {
+        child.kill('SIGTERM');
+        const timer = setTimeout(() => child.kill('SIGKILL'), 30000);
+        await exited;
+        clearTimeout(timer);
+      }
+      if (ownDir && !keepData) await rm(dataDir, { recursive: true, force: true });
+      return exited;
+    },
+  };
+}
