@@ -170,6 +170,10 @@ std::expected<std::unique_ptr<App>, std::string> Builder::build(context::Generat
   std::unique_ptr<App> app(new App(std::move(context), options, std::move(plugins_),
                                    std::move(invoke_handler_), std::move(setup_)));
   if (auto done = app->plugins_.init_all(*app); !done) return std::unexpected(done.error());
+  // The program and application names label the windows for the desktop (WM_CLASS, task lists).
+  const auto& package = app->package_info();
+  if (!package.package_name.empty()) g_set_prgname(std::string(package.package_name).c_str());
+  if (!package.product_name.empty()) g_set_application_name(package.product_name.c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
     return std::unexpected(std::string("the windowing system could not be initialised (is a display available?)"));
   }
