@@ -1,0 +1,234 @@
+// The database road against a real embedded cluster: one cluster for the whole binary (it takes
+// seconds to create), so CTest runs this binary as one test.
+#include "db/pool.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <thread>
+
+#include "db/cluster.hpp"
+#include "db/migrations.hpp"
+
+namespace reelmark::backend::db {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ClusterEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::string dir = (fs::temp_directory_path() / "reelmark-db-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    data_dir = dir;
+    cluster = std::make_unique<Cluster>(ClusterOptions{.data_dir = data_dir});
+    apply_migrations(cluster->conninfo(), REELMARK_MIGRATIONS_DIR);
+  }
+  void TearDown() override {
+    cluster.reset();
+    fs::remove_all(data_dir);
+  }
+  static inline fs::path data_dir;
+  static inline std::unique_ptr<Cluster> cluster;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new ClusterEnvironment);
+
+PoolOptions options(std::size_t size = 4) {
+  return {.conninfo = ClusterEnvironment::cluster->conninfo(), .size = size,
+          .wait = std::chrono::milliseconds(300), .statement_timeout = std::chrono::seconds(10)};
+}
+
+// The single text value of a one-row, one-column query, run inside a transaction.
+std::string scalar(Connection& conn, std::string_view sql) {
+  auto result = conn.exec(sql);
+  EXPECT_TRUE(result) << (result ? "" : result.error().message);
+  return result && result->rows() == 1 && !result->is_null(0, 0) ? std::string(result->value(0, 0)) : "<null>";
+}
+
+void owner_exec(Pool& pool, std::string_view sql) {
+  std::string failed;
+  auto done = pool.as_owner([&](Connection& conn) {
+    auto result = conn.exec(sql);
+    if (!result) failed = result.error().message;
+    return result.has_value();
+  });
+  ASSERT_TRUE(done) << done.error().message;
+  ASSERT_EQ(failed, "") << sql;
+}
+
+TEST(Pool, RequestsRunAsTheCallersRoleWithItsClaims) {
+  Pool pool(options());
+  struct Case {
+    Caller caller;
+    std::string who;
+  };
+  for (const auto& c : std::vector<Case>{
+           {{"anon", {{"role", "anon"}}}, "anon|<null>|anon"},
+           {{"authenticated", {{"role", "authenticated"}, {"sub", "4c8f9a34-86a7-4a31-b2a1-6d1e0f3c2b1a"}}},
+            "authenticated|4c8f9a34-86a7-4a31-b2a1-6d1e0f3c2b1a|authenticated"},
+           {{"service_role", {{"role", "service_role"}}}, "service_role|<null>|service_role"}}) {
+    std::string who;
+    auto done = pool.as_caller(c.caller, [&](Connection& conn) {
+      who = scalar(conn, "select concat_ws('|', current_user, coalesce(auth.uid()::text, '<null>'), auth.role())");
+      return true;
+    });
+    ASSERT_TRUE(done) << done.error().message;
+    EXPECT_EQ(who, c.who);
+  }
+  // The role ends with the transaction: the next borrower of the connection is the owner again.
+  std::string owner;
+  ASSERT_TRUE(pool.as_owner([&](Connection& conn) {
+    owner = scalar(conn, "select current_user || '|' || coalesce(current_setting('request.jwt.claims', true), '')");
+    return true;
+  }));
+  EXPECT_EQ(owner, "postgres|");
+}
+
+TEST(Pool, RefusesRolesOutsideTheRequestRoles) {
+  Pool pool(options());
+  bool ran = false;
+  auto done = pool.as_caller({"postgres", {}}, [&](Connection&) { return ran = true; });
+  ASSERT_FALSE(done);
+  EXPECT_EQ(done.error().sqlstate, "42501");
+  EXPECT_FALSE(ran);
+}
+
+TEST(Pool, OnlyWorkThatAsksToCommitIsKept) {
+  Pool pool(options());
+  owner_exec(pool, "create table if not exists pool_kept (id int primary key)");
+  const auto insert = [&](int id, bool commit) {
+    return pool.as_owner([&](Connection& conn) {
+      EXPECT_TRUE(conn.exec("insert into pool_kept values ($1)", {std::to_string(id)}));
+      return commit;
+    });
+  };
+  ASSERT_TRUE(insert(1, true));
+  ASSERT_TRUE(insert(2, false));
+  // Work that ignores a failed statement and asks to commit gets an error, not a success.
+  auto ignored = pool.as_owner([&](Connection& conn) {
+    EXPECT_TRUE(conn.exec("insert into pool_kept values (3)"));
+    EXPECT_FALSE(conn.exec("insert into pool_kept values (1)"));
+    return true;
+  });
+  ASSERT_FALSE(ignored);
+  EXPECT_EQ(ignored.error().sqlstate, "25P02");
+  // An exception rolls back too, and the connection comes back clean.
+  EXPECT_THROW((void)pool.as_owner([&](Connection& conn) -> bool {
+                 (void)conn.exec("insert into pool_kept values (4)");
+                 throw std::runtime_error("work failed");
+               }),
+               std::runtime_error);
+  std::string ids;
+  ASSERT_TRUE(pool.as_owner([&](Connection& conn) {
+    ids = scalar(conn, "select string_agg(id::text, ',' order by id) from pool_kept");
+    return true;
+  }));
+  EXPECT_EQ(ids, "1");
+}
+
+TEST(Pool, ErrorsKeepWhatPostgresqlSaid) {
+  Pool pool(options());
+  std::optional<Error> error;
+  ASSERT_TRUE(pool.as_owner([&](Connection& conn) {
+    auto done = conn.exec(
+        "do $$ begin raise exception 'the shot is locked' using errcode = '23505', "
+        "detail = 'shot 4A', hint = 'unlock the scene first'; end $$");
+    if (!done) error = done.error();
+    return false;
+  }));
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->sqlstate, "23505");
+  EXPECT_EQ(error->message, "the shot is locked");
+  EXPECT_EQ(error->detail, "shot 4A");
+  EXPECT_EQ(error->hint, "unlock the scene first");
+}
+
+TEST(Pool, ParametersAreValuesNeverSql) {
+  Pool pool(options());
+  std::string echoed;
+  const std::string hostile = "'); drop table pool_kept; --";
+  ASSERT_TRUE(pool.as_owner([&](Connection& conn) {
+    auto result = conn.exec("select $1::text, $2::text is null", {hostile, std::nullopt});
+    EXPECT_TRUE(result);
+    echoed = std::string(result->value(0, 0)) + "|" + std::string(result->value(0, 1));
+    return true;
+  }));
+  EXPECT_EQ(echoed, hostile + "|t");
+}
+
+TEST(Pool, BrokenConnectionsAreReplaced) {
+  Pool pool(options(1));
+  std::string first_pid;
+  ASSERT_TRUE(pool.as_owner([&](Connection& conn) {
+    first_pid = scalar(conn, "select pg_backend_pid()");
+    return true;
+  }));
+  // Killed while idle in the pool (as when the server restarts): the next request still works.
+  Pool killer(options(1));
+  owner_exec(killer, "select pg_terminate_backend(" + first_pid + ")");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::string second_pid;
+  auto done = pool.as_owner([&](Connection& conn) {
+    second_pid = scalar(conn, "select pg_backend_pid()");
+    return true;
+  });
+  ASSERT_TRUE(done) << done.error().message;
+  EXPECT_NE(second_pid, first_pid);
+  // Killed during a request: that request fails with the connection's error, the next works.
+  auto killed = pool.as_owner([&](Connection& conn) {
+    (void)conn.exec("select pg_terminate_backend(pg_backend_pid())");
+    return true;
+  });
+  ASSERT_FALSE(killed);
+  EXPECT_TRUE(pool.as_owner([](Connection& conn) { return conn.exec("select 1").has_value(); }));
+}
+
+TEST(Pool, WaitsForAFreeConnectionThenGivesUp) {
+  Pool pool(options(1));
+  std::promise<void> holding;
+  std::promise<void> release;
+  auto held = std::async(std::launch::async, [&] {
+    return pool.as_owner([&](Connection&) {
+      holding.set_value();
+      release.get_future().wait();
+      return true;
+    });
+  });
+  holding.get_future().wait();
+  auto refused = pool.as_owner([](Connection&) { return true; });
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().sqlstate, "53300");
+  release.set_value();
+  EXPECT_TRUE(held.get());
+  EXPECT_TRUE(pool.as_owner([](Connection&) { return true; }));
+}
+
+TEST(Migrations, RunOnceInNameOrder) {
+  const auto files = migration_files(REELMARK_MIGRATIONS_DIR);
+  ASSERT_FALSE(files.empty());
+  EXPECT_EQ(files.front().filename(), "0001_roles.sql");
+  EXPECT_TRUE(std::is_sorted(files.begin(), files.end()));
+  // Everything was applied when the environment started; a second run applies nothing.
+  EXPECT_TRUE(apply_migrations(ClusterEnvironment::cluster->conninfo(), REELMARK_MIGRATIONS_DIR).empty());
+}
+
+TEST(Migrations, EveryNewPublicTableGetsRowLevelSecurity) {
+  Pool pool(options());
+  owner_exec(pool, "create table public.rls_probe (id int)");
+  owner_exec(pool, "create table public.rls_copy as select 1 as id");
+  std::string enabled;
+  ASSERT_TRUE(pool.as_owner([&](Connection& conn) {
+    enabled = scalar(conn,
+                     "select string_agg(relname || '=' || relrowsecurity::text, ',' order by relname) "
+                     "from pg_class where relname in ('rls_probe', 'rls_copy')");
+    return true;
+  }));
+  EXPECT_EQ(enabled, "rls_copy=true,rls_probe=true");
+}
+
+}  // namespace
+}  // namespace reelmark::backend::db
