@@ -8,6 +8,7 @@ import assert from 'node:assert/strict'
 import { createHash, randomBytes } from 'node:crypto'
 import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises'
 import { createServer } from 'node:http'
+import { createServer as createTcpServer } from 'node:net'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 
@@ -75,6 +76,51 @@ async function startProvider() {
   provider.url = `http://127.0.0.1:${server.address().port}`
   provider.stop = () => new Promise((resolve) => server.close(resolve))
   return provider
+}
+
+// ---- a small SMTP server ------------------------------------------------------------------
+
+// Speaks just enough SMTP for one client at a time and keeps what it was given.
+async function startSmtp() {
+  const smtp = { messages: [] }
+  const server = createTcpServer((socket) => {
+    socket.setEncoding('utf8')
+    let buffer = ''
+    let data = null
+    let envelope = { from: null, to: [] }
+    socket.write('220 test ESMTP\r\n')
+    socket.on('data', (chunk) => {
+      buffer += chunk
+      for (;;) {
+        if (data !== null) {
+          const end = buffer.indexOf('\r\n.\r\n')
+          if (end < 0) return
+          data += buffer.slice(0, end)
+          buffer = buffer.slice(end + 5)
+          smtp.messages.push({ ...envelope, text: data })
+          data = null
+          envelope = { from: null, to: [] }
+          socket.write('250 queued\r\n')
+          continue
+        }
+        const line = buffer.indexOf('\r\n')
+        if (line < 0) return
+        const command = buffer.slice(0, line)
+        buffer = buffer.slice(line + 2)
+        const verb = command.slice(0, 4).toUpperCase()
+        if (verb === 'EHLO' || verb === 'HELO') socket.write('250 test\r\n')
+        else if (verb === 'MAIL') { envelope.from = command.match(/<(.*)>/)?.[1]; socket.write('250 ok\r\n') }
+        else if (verb === 'RCPT') { envelope.to.push(command.match(/<(.*)>/)?.[1]); socket.write('250 ok\r\n') }
+        else if (verb === 'DATA') { data = ''; socket.write('354 go ahead\r\n') }
+        else if (verb === 'QUIT') { socket.end('221 bye\r\n'); return }
+        else socket.write('250 ok\r\n')
+      }
+    })
+  })
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve))
+  smtp.url = `smtp://127.0.0.1:${server.address().port}`
+  smtp.stop = () => new Promise((resolve) => server.close(resolve))
+  return smtp
 }
 
 // ---- backends and clients -----------------------------------------------------------------
@@ -186,11 +232,13 @@ async function signedIn(backend, email, password = PASSWORD) {
 // ---- the tests ----------------------------------------------------------------------------
 
 let provider
+let smtp
 let confirming // e-mail confirmation on
 let instant // e-mail confirmation off
 
 before(async () => {
   provider = await startProvider()
+  smtp = await startSmtp()
   const providers = {
     fake: {
       issuer: provider.url,
@@ -203,12 +251,12 @@ before(async () => {
   }
   ;[confirming, instant] = await Promise.all([
     startAuthBackend({ providers, refresh_token_reuse_interval: 2 }),
-    startAuthBackend({ mailer_autoconfirm: true }),
+    startAuthBackend({ mailer_autoconfirm: true, smtp: { url: smtp.url }, mail_from: 'Reelmark <auth@reelmark.test>' }),
   ])
 })
 
 after(async () => {
-  await Promise.all([confirming?.stop(), instant?.stop(), provider?.stop()])
+  await Promise.all([confirming?.stop(), instant?.stop(), provider?.stop(), smtp?.stop()])
 })
 
 describe('sign-up with e-mail confirmation', () => {
@@ -348,6 +396,21 @@ describe('sign-up without e-mail confirmation', () => {
     assert.ok(claims.session_id)
     assert.equal(claims.iss, `${instant.url}/auth/v1`)
     assert.equal(claims.exp - claims.iat, 3600)
+  })
+})
+
+describe('mail delivery', () => {
+  test('with SMTP configured a message goes to the server as well as to the outbox', async () => {
+    const sb = client(instant)
+    const email = newEmail('smtp')
+    assert.equal((await sb.auth.signUp({ email, password: PASSWORD })).error, null)
+    assert.equal((await sb.auth.resetPasswordForEmail(email)).error, null)
+    const mail = await mailTo(instant, email)
+    const sent = smtp.messages.find((m) => m.to.includes(email))
+    assert.ok(sent, 'the SMTP server received the message')
+    assert.equal(sent.from, 'auth@reelmark.test')
+    assert.ok(sent.text.includes(`Your code: ${mail.code}`))
+    assert.ok(sent.text.includes('Subject: Reset your Reelmark password'))
   })
 })
 
