@@ -16,7 +16,7 @@ constexpr std::string_view empty_search_path = "set local search_path = ''";
 // the callable functions with their input arguments and result shape.
 constexpr std::string_view catalog_query = R"sql(
 with rel as (
-  select c.oid, c.relname, c.relkind
+  select c.oid, c.relname
   from pg_catalog.pg_class c
   where c.relnamespace = 'public'::regnamespace and c.relkind in ('r', 'v', 'm', 'f', 'p')
 ),
@@ -24,7 +24,6 @@ cols as (
   select a.attrelid, pg_catalog.json_agg(pg_catalog.json_build_object(
            'name', a.attname,
            'type', pg_catalog.format_type(a.atttypid, a.atttypmod),
-           'nullable', not a.attnotnull,
            'default', pg_catalog.pg_get_expr(d.adbin, d.adrelid)) order by a.attnum) as columns
   from pg_catalog.pg_attribute a
   left join pg_catalog.pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum
@@ -35,7 +34,6 @@ select pg_catalog.json_build_object(
   'relations', coalesce((
     select pg_catalog.json_agg(pg_catalog.json_build_object(
       'name', rel.relname,
-      'kind', rel.relkind,
       'columns', coalesce(cols.columns, '[]'),
       'primary_key', coalesce((
         select pg_catalog.json_agg(a.attname order by k.ord)

@@ -284,6 +284,12 @@ std::expected<WritePlan, ApiError> plan_write(const ApiRequest& request, const R
 
 bool is_json_type(std::string_view type) { return type == "json" || type == "jsonb"; }
 
+// A function of one unnamed json or jsonb argument called with POST takes the body as it is.
+bool takes_whole_body(const Function& fn, const ApiRequest& request) {
+  return !request.read_method && fn.arguments.size() == 1 && fn.arguments[0].name.empty() &&
+         is_json_type(fn.arguments[0].type);
+}
+
 std::string argument_list(const std::vector<std::string>& names) {
   std::string text;
   for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
@@ -317,15 +323,16 @@ std::expected<const Function*, ApiError> choose_function(const ApiRequest& reque
   std::vector<const Function*> matches;
   for (auto it = first; it != last; ++it) {
     const Function& fn = it->second;
-    bool whole_body = !request.read_method && fn.arguments.size() == 1 &&
-                      fn.arguments[0].name.empty() && is_json_type(fn.arguments[0].type);
+    bool whole_body = takes_whole_body(fn, request);
     bool takes_all = std::ranges::all_of(given, [&](const std::string& key) {
       return std::ranges::find(fn.arguments, key, &Argument::name) != fn.arguments.end();
     });
     bool has_required = std::ranges::all_of(fn.arguments, [&](const Argument& a) {
       return a.has_default || std::ranges::find(given, a.name) != given.end();
     });
-    if (whole_body || (takes_all && has_required && (request.body ? request.body->is_object() || request.read_method : true))) {
+    // Named arguments come from a JSON object (POST) or the query string (GET).
+    bool named = request.read_method || !request.body || request.body->is_object();
+    if (whole_body || (named && takes_all && has_required)) {
       matches.push_back(&fn);
     }
   }
@@ -358,7 +365,7 @@ std::expected<void, ApiError> plan_call(const ApiRequest& request, const SchemaC
   call.function = fn.name;
   call.returns = fn.returns;
   call.returns_set = fn.returns_set;
-  if (!request.read_method && fn.arguments.size() == 1 && fn.arguments[0].name.empty()) {
+  if (takes_whole_body(fn, request)) {
     call.whole_body = true;
     call.body_type = fn.arguments[0].type;
     call.values = request.body ? *request.body : nlohmann::json::object();
@@ -392,7 +399,7 @@ std::expected<void, ApiError> plan_call(const ApiRequest& request, const SchemaC
   }
   if (fn.returns == Function::Returns::scalar && fn.returns_set) {
     // A set of plain values: one column named after the function, answered as an array of values.
-    result_columns = {Column{fn.name, fn.return_type, true, std::nullopt}};
+    result_columns = {Column{fn.name, fn.return_type, std::nullopt}};
     plan.root.items.push_back(OutputItem::column(fn.name, {fn.name, {}}, std::nullopt));
     return planner.build(plan.root, {});
   }

@@ -53,8 +53,7 @@ std::optional<std::string> closest(const Map& names, std::string_view wanted) {
 }
 
 Column column_from(const nlohmann::json& j) {
-  Column c{j.at("name").get<std::string>(), j.at("type").get<std::string>(),
-           j.value("nullable", true), std::nullopt};
+  Column c{j.at("name").get<std::string>(), j.at("type").get<std::string>(), std::nullopt};
   if (j.contains("default") && j["default"].is_string()) c.default_expr = j["default"].get<std::string>();
   return c;
 }
@@ -82,7 +81,6 @@ std::expected<SchemaCache, std::string> SchemaCache::from_json(const nlohmann::j
     for (const auto& r : document.at("relations")) {
       Relation relation;
       relation.name = r.at("name").get<std::string>();
-      relation.is_view = r.value("kind", "r") == "v" || r.value("kind", "r") == "m";
       relation.columns = columns_from(r.at("columns"));
       relation.primary_key = r.at("primary_key").get<std::vector<std::string>>();
       for (auto key : r.at("unique_keys").get<std::vector<std::vector<std::string>>>()) {

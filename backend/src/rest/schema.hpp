@@ -16,13 +16,11 @@ namespace reelmark::backend::rest {
 struct Column {
   std::string name;
   std::string type;  // as the catalog spells it (format_type), e.g. "timestamp with time zone"
-  bool nullable = true;
   std::optional<std::string> default_expr;  // SQL text of the column default, from the catalog
 };
 
 struct Relation {
   std::string name;
-  bool is_view = false;
   std::vector<Column> columns;
   std::vector<std::string> primary_key;
   std::vector<std::vector<std::string>> unique_keys;  // sorted column sets, the primary key included

@@ -9,9 +9,8 @@
 namespace reelmark::backend::rest::testing {
 namespace {
 
-nlohmann::json column(std::string name, std::string type, bool nullable = true,
-                      nlohmann::json default_expr = nullptr) {
-  return {{"name", name}, {"type", type}, {"nullable", nullable}, {"default", default_expr}};
+nlohmann::json column(std::string name, std::string type, nlohmann::json default_expr = nullptr) {
+  return {{"name", name}, {"type", type}, {"default", default_expr}};
 }
 
 nlohmann::json table(std::string name, nlohmann::json columns, std::vector<std::string> key,
@@ -28,18 +27,18 @@ SchemaCache build() {
   nlohmann::json document = {
       {"relations",
        {table("projects",
-              {column("id", "uuid", false, "gen_random_uuid()"), column("user_id", "uuid", false),
-               column("title", "text", false, "'Untitled Project'::text"), column("stage", "text"),
+              {column("id", "uuid", "gen_random_uuid()"), column("user_id", "uuid"),
+               column("title", "text", "'Untitled Project'::text"), column("stage", "text"),
                column("data", "jsonb"), column("created_at", "timestamp with time zone")},
               {"id"}),
-        table("profiles", {column("id", "uuid", false), column("display_name", "text")}, {"id"}),
+        table("profiles", {column("id", "uuid"), column("display_name", "text")}, {"id"}),
         table("project_collaborators",
-              {column("id", "uuid", false), column("project_id", "uuid", false),
-               column("user_id", "uuid", false), column("role", "text")},
+              {column("id", "uuid"), column("project_id", "uuid"),
+               column("user_id", "uuid"), column("role", "text")},
               {"id"}),
-        table("user_settings", {column("user_id", "uuid", false), column("theme", "text")}, {"user_id"}),
+        table("user_settings", {column("user_id", "uuid"), column("theme", "text")}, {"user_id"}),
         table("messages",
-              {column("id", "uuid", false), column("sender_id", "uuid"), column("recipient_id", "uuid"),
+              {column("id", "uuid"), column("sender_id", "uuid"), column("recipient_id", "uuid"),
                column("body", "text")},
               {"id"})}},
       {"foreign_keys",
