@@ -16,6 +16,8 @@ struct Failure {
 
 // PostgreSQL truncates longer names silently; refusing them keeps output keys as sent.
 constexpr std::size_t max_identifier = 63;
+// Embeds and logic groups nest; a bound keeps the parser's and the database's stacks safe.
+constexpr int max_depth = 32;
 
 class Cursor {
  public:
@@ -111,9 +113,9 @@ std::string cast_type(Cursor& c) {
   return checked(std::move(type), c);
 }
 
-std::vector<SelectItem> select_list(Cursor& c, bool nested);
+std::vector<SelectItem> select_list(Cursor& c, int depth);
 
-SelectItem select_item(Cursor& c) {
+SelectItem select_item(Cursor& c, int depth) {
   SelectItem item;
   if (c.eat("*")) {
     item.kind = SelectItem::Kind::star;
@@ -143,7 +145,7 @@ SelectItem select_item(Cursor& c) {
   if (c.eat("(")) {
     item.kind = SelectItem::Kind::embed;
     item.relation = std::move(name);
-    item.children = select_list(c, true);
+    item.children = select_list(c, depth + 1);
     c.expect(")");
     return item;
   }
@@ -159,14 +161,15 @@ SelectItem select_item(Cursor& c) {
   return item;
 }
 
-std::vector<SelectItem> select_list(Cursor& c, bool nested) {
+std::vector<SelectItem> select_list(Cursor& c, int depth) {
+  if (depth > max_depth) c.fail("embedded resources nested too deeply");
   std::vector<SelectItem> items;
-  if (nested && c.peek() == ')') return items;  // rel!inner(): filters only, adds no key
+  if (depth > 0 && c.peek() == ')') return items;  // rel!inner(): filters only, adds no key
   while (true) {
-    items.push_back(select_item(c));
+    items.push_back(select_item(c, depth));
     if (!c.eat(",")) break;
   }
-  if (!nested && !c.done()) c.fail("unexpected text");
+  if (depth == 0 && !c.done()) c.fail("unexpected text");
   return items;
 }
 
@@ -287,13 +290,13 @@ Condition condition(Cursor& c, Field f, bool in_logic) {
   return cond;
 }
 
-Expr logic_group(Cursor& c, bool conjunction, bool negated);
+Expr logic_group(Cursor& c, bool conjunction, bool negated, int depth);
 
-Expr logic_item(Cursor& c) {
+Expr logic_item(Cursor& c, int depth) {
   bool negated = c.starts("not.and(") || c.starts("not.or(");
   if (negated) c.expect("not.");
-  if (c.eat("and(")) return logic_group(c, true, negated);
-  if (c.eat("or(")) return logic_group(c, false, negated);
+  if (c.eat("and(")) return logic_group(c, true, negated, depth + 1);
+  if (c.eat("or(")) return logic_group(c, false, negated, depth + 1);
   Field f = field(c);
   c.expect(".");
   Expr e;
@@ -302,12 +305,13 @@ Expr logic_item(Cursor& c) {
 }
 
 // After the opening parenthesis: items up to and including the closing one.
-Expr logic_group(Cursor& c, bool conjunction, bool negated) {
+Expr logic_group(Cursor& c, bool conjunction, bool negated, int depth) {
+  if (depth > max_depth) c.fail("logic groups nested too deeply");
   Expr group;
   group.kind = conjunction ? Expr::Kind::all : Expr::Kind::any;
   group.negated = negated;
   while (true) {
-    group.children.push_back(logic_item(c));
+    group.children.push_back(logic_item(c, depth));
     if (c.eat(")")) return group;
     c.expect(",");
   }
@@ -344,7 +348,7 @@ std::expected<T, ApiError> run(std::string what, std::string_view text, Parse pa
 std::expected<std::vector<SelectItem>, ApiError> parse_select(std::string_view text) {
   if (text.empty()) text = "*";
   return run<std::vector<SelectItem>>("select parameter", text,
-                                      [](Cursor& c) { return select_list(c, false); });
+                                      [](Cursor& c) { return select_list(c, 0); });
 }
 
 std::expected<Condition, ApiError> parse_filter(Field f, std::string_view text) {
@@ -354,7 +358,7 @@ std::expected<Condition, ApiError> parse_filter(Field f, std::string_view text) 
 std::expected<Expr, ApiError> parse_logic(bool conjunction, bool negated, std::string_view text) {
   return run<Expr>("logic tree", text, [&](Cursor& c) {
     c.expect("(");
-    return logic_group(c, conjunction, negated);
+    return logic_group(c, conjunction, negated, 0);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <set>
 #include <string_view>
 
@@ -200,7 +201,7 @@ void apply_range(const ApiRequest& request, PlanNode& root) {
   long long lower = std::max(root.offset, first);
   std::optional<long long> upper = last;
   if (root.limit) {
-    long long param_upper = root.offset + *root.limit - 1;
+    long long param_upper = *root.limit > LLONG_MAX - root.offset ? LLONG_MAX : root.offset + *root.limit - 1;
     upper = upper ? std::min(*upper, param_upper) : param_upper;
   }
   root.offset = lower;

@@ -53,6 +53,22 @@ TEST(SelectGrammar, RefusesWhatIsNotTheGrammar) {
   }
 }
 
+TEST(Grammar, BoundsNesting) {
+  std::string select = "id";
+  std::string logic = "a.eq.1";
+  for (int i = 0; i < 40; ++i) {
+    select = "projects(" + select + ")";
+    logic = "and(" + logic + ")";
+  }
+  auto deep_select = parse_select(select);
+  ASSERT_FALSE(deep_select);
+  EXPECT_NE(deep_select.error().details.get<std::string>().find("nested too deeply"), std::string::npos);
+  auto deep_logic = parse_logic(true, false, "(" + logic + ")");
+  ASSERT_FALSE(deep_logic);
+  EXPECT_NE(deep_logic.error().details.get<std::string>().find("nested too deeply"), std::string::npos);
+  EXPECT_TRUE(parse_select("a(b(c(d(e(id)))))"));
+}
+
 TEST(FilterGrammar, ReadsOperatorsNegationListsAndQuantifiers) {
   struct Case { std::string_view text; Op op; bool negated; std::string_view value; std::vector<std::string> list; };
   for (const auto& c : std::initializer_list<Case>{

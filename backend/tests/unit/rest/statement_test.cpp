@@ -79,6 +79,7 @@ TEST(Statement, RangeHeaderAndLimitOverlap) {
            {"/projects?limit=3", "2-9", 2, 1},
            {"/projects?offset=4&limit=10", "0-5", 4, 2},
            {"/projects?limit=2", "", 0, 2},
+           {"/projects?offset=9223372036854775807&limit=9223372036854775807", "0-", 9223372036854775807LL, 1},
            {"/projects", "bytes=0-9", 0, std::nullopt},
        }) {
     http::Headers headers;
