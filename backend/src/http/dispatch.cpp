@@ -25,6 +25,13 @@ std::string timing(std::string_view name, double ms) {
   return text;
 }
 
+bool is_open(const Route& route, std::string_view path) {
+  for (const auto& prefix : route.open) {
+    if (is_under(path, prefix)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 ErrorStyle Dispatcher::style_for(std::string_view path) const {
@@ -41,7 +48,7 @@ Response Dispatcher::operator()(const Request& request) const {
   std::string stages;
   if (route == nullptr) {
     response = refusal(Refusal::not_found, ErrorStyle::rest, "no service answers " + request.path);
-  } else if (auto caller = caller_of(request, signer_); !caller) {
+  } else if (auto caller = caller_of(request, signer_, is_open(*route, request.path)); !caller) {
     response = refusal(caller.error().kind, route->errors, caller.error().message);
   } else {
     stages = timing("gate", ms_since(start)) + ", ";

@@ -52,8 +52,11 @@ std::string without_api_key(std::string_view query) {
 }
 
 std::expected<db::Caller, GateRefusal> caller_of(const Request& request,
-                                                 const tokens::Signer& signer) {
+                                                 const tokens::Signer& signer, bool open_path) {
   const auto key = api_key_of(request);
+  if (key.empty() && open_path && request.header("authorization").empty()) {
+    return db::Caller{"anon", {{"role", "anon"}}};
+  }
   if (key.empty()) return refuse(Refusal::no_api_key, "No API key found in request");
   auto key_claims = verified(key, signer, Refusal::bad_api_key);
   if (!key_claims) return refuse(key_claims.error().kind, "Invalid API key: " + key_claims.error().message);

@@ -1,7 +1,8 @@
 #pragma once
 // Who a request speaks for, decided once for every service. The apikey (header or ?apikey=)
 // must be one of this server's keys; the bearer token, when present, says the role and claims,
-// otherwise the apikey itself does. Only the three request roles pass.
+// otherwise the apikey itself does. Only the three request roles pass. An open path takes a
+// request that carries neither as anon.
 #include <expected>
 #include <string>
 
@@ -18,7 +19,8 @@ struct GateRefusal {
 };
 
 [[nodiscard]] std::expected<db::Caller, GateRefusal> caller_of(const Request& request,
-                                                               const tokens::Signer& signer);
+                                                               const tokens::Signer& signer,
+                                                               bool open_path);
 
 // The raw query without its apikey parameters: the key is the gate's, services never see it.
 [[nodiscard]] std::string without_api_key(std::string_view query);

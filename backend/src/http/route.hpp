@@ -25,7 +25,13 @@ struct Route {
   Handler handler;
   ErrorStyle errors = ErrorStyle::rest;
   std::size_t body_limit = 10 * 1024 * 1024;  // bytes; a larger body is refused with 413
+  // Paths under these prefixes also answer requests without an API key, as anon: links that
+  // a browser opens from an e-mail or a provider's redirect carry no headers.
+  std::vector<std::string> open = {};
 };
+
+// Whether path is prefix itself or lies below it ("/a/b" is under "/a", "/ab" is not).
+[[nodiscard]] bool is_under(std::string_view path, std::string_view prefix);
 
 class Router {
  public:

@@ -69,11 +69,10 @@ void Session::on_header(beast::error_code error) {
   head_ = request.method() == wire::verb::head;
 
   const auto* route = context_.dispatcher.router().find(path_);
-  const std::size_t limit = route ? route->body_limit : Route{}.body_limit;
-  parser_->body_limit(limit);
-  if (const auto length = parser_->content_length(); length && *length > limit) {
-    return refuse(Refusal::too_large,
-                  "the request body is larger than " + std::to_string(limit) + " bytes");
+  body_limit_ = route ? route->body_limit : Route{}.body_limit;
+  parser_->body_limit(body_limit_);
+  if (const auto length = parser_->content_length(); length && *length > body_limit_) {
+    return refuse(Refusal::too_large, too_large_message());
   }
   if (beast::iequals(request[wire::field::expect], "100-continue")) {
     auto cont = std::make_shared<wire::response<wire::empty_body>>(wire::status::continue_,
@@ -101,7 +100,7 @@ void Session::on_body(beast::error_code error) {
     return close();
   }
   if (error == wire::error::body_limit) {
-    return refuse(Refusal::too_large, "the request body is larger than the limit of this service");
+    return refuse(Refusal::too_large, too_large_message());
   }
   if (error) return refuse(Refusal::bad_request, "malformed request body: " + error.message());
 
@@ -127,6 +126,10 @@ void Session::on_body(beast::error_code error) {
                  self->send(std::move(response), keep_alive);
                });
   });
+}
+
+std::string Session::too_large_message() const {
+  return "the request body is larger than " + std::to_string(body_limit_) + " bytes";
 }
 
 void Session::refuse(Refusal kind, std::string_view message) {

@@ -37,6 +37,7 @@ class Session : public std::enable_shared_from_this<Session> {
   void on_body(boost::beast::error_code error);
   // Answers without reading what is left of the request, then closes the connection.
   void refuse(Refusal kind, std::string_view message);
+  [[nodiscard]] std::string too_large_message() const;
   void send(Response response, bool keep_alive);
   void on_write(bool keep_alive, boost::beast::error_code error);
   // Half-closes, then reads and drops what the client still sends for a short while, so it
@@ -50,6 +51,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::shared_ptr<Wire> wire_;  // the answer being written
   const SessionContext& context_;
   std::string path_;  // decoded path of the request being read
+  std::size_t body_limit_ = 0;  // of the service it goes to
   bool head_ = false;
   std::chrono::steady_clock::time_point started_;
 };

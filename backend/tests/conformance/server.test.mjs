@@ -161,6 +161,21 @@ describe('a fresh data directory', () => {
     });
     assert.equal(response.status, 413);
     assert.equal((await response.json()).code, 'PGRST413');
+    // Without a length up front (chunked), the limit stops the read part-way.
+    const chunks = new ReadableStream({
+      start(controller) {
+        controller.enqueue(new TextEncoder().encode(huge));
+        controller.close();
+      },
+    });
+    const streamed = await fetch(`${backend.url}/rest/v1/conformance_notes`, {
+      method: 'POST',
+      headers: { apikey: backend.anonKey, 'content-type': 'application/json' },
+      body: chunks,
+      duplex: 'half',
+    });
+    assert.equal(streamed.status, 413);
+    assert.match((await streamed.json()).message, /larger than 10485760 bytes/);
     const { data } = await backend.client().from('conformance_notes').select('body').like('body', 'xxx%');
     assert.deepEqual(data, []);
   });

@@ -23,6 +23,12 @@ class DispatchTest : public ::testing::Test {
                    throw std::runtime_error("the handler broke");
                  },
                  .errors = ErrorStyle::auth});
+    router_.add({.prefix = "/links/v1",
+                 .handler = [this](const Request&, const db::Caller& caller) {
+                   seen_caller_ = caller;
+                   return Response::json(200, {{"ok", true}});
+                 },
+                 .open = {"/links/v1/verify"}});
   }
 
   Request get(std::string path, Headers headers, std::string query = "") const {
@@ -92,6 +98,29 @@ TEST_F(DispatchTest, RefusalsCarryTheShapeOfTheServicesClient) {
   EXPECT_EQ(body["code"], 401);
   EXPECT_EQ(body["error_code"], "bad_jwt");
   EXPECT_EQ(body["msg"], "the token has expired");
+}
+
+TEST_F(DispatchTest, OpenPathsTakeRequestsWithoutAKeyAsAnon) {
+  struct Case {
+    std::string path;
+    Headers headers;
+    int status;
+  };
+  for (const auto& c : std::vector<Case>{
+           {"/links/v1/verify", {}, 200},
+           {"/links/v1/verify/again", {}, 200},
+           {"/links/v1/verified", {}, 401},
+           {"/links/v1/user", {}, 401},
+           {"/links/v1/verify", {{"apikey", "forged"}}, 401},
+           {"/links/v1/verify", {{"Authorization", "Bearer forged"}}, 401}}) {
+    seen_caller_ = {};
+    const auto response = dispatch_(get(c.path, c.headers));
+    EXPECT_EQ(response.status, c.status) << c.path;
+    if (c.status == 200) {
+      EXPECT_EQ(seen_caller_.role, "anon") << c.path;
+      EXPECT_EQ(seen_caller_.claims, nlohmann::json({{"role", "anon"}}));
+    }
+  }
 }
 
 TEST_F(DispatchTest, TheApiKeyParameterPassesTheGateAndStaysThere) {
