@@ -17,7 +17,9 @@ std::expected<std::vector<PageFile>, std::string> list_page_files(
   for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
     if (!it->is_regular_file(error)) continue;
     const fs::path relative = it->path().lexically_relative(folder);
-    files.push_back(PageFile{.key = "/" + relative.generic_string(), .path = it->path()});
+    std::string key = "/";
+    key += relative.generic_string();
+    files.push_back(PageFile{.key = std::move(key), .path = it->path()});
   }
   if (error) return std::unexpected("cannot list " + folder.string() + ": " + error.message());
   std::ranges::sort(files, {}, &PageFile::key);

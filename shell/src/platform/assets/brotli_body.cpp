@@ -12,6 +12,11 @@ struct DecoderDeleter {
   void operator()(BrotliDecoderState* state) const noexcept { BrotliDecoderDestroyInstance(state); }
 };
 
+// Scripts and styles shrink to a quarter or less, so four times the stored size usually holds
+// the whole file at once; growing by four keeps copies and fresh pages few for the rest.
+constexpr std::size_t growth = 4;
+constexpr std::size_t smallest_buffer = 4096;
+
 }  // namespace
 
 std::optional<std::string> decode_brotli(std::span<const std::uint8_t> body) {
@@ -19,30 +24,27 @@ std::optional<std::string> decode_brotli(std::span<const std::uint8_t> body) {
       BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!decoder) return std::nullopt;
 
-  // Decoded straight into the answer's buffer, which starts at the stored size and doubles.
-  std::string out(std::max<std::size_t>(body.size(), 4096), '\0');
+  std::string out;
   std::size_t written = 0;
   const std::uint8_t* next_in = body.data();
   std::size_t available_in = body.size();
-  for (;;) {
-    auto* next_out = reinterpret_cast<std::uint8_t*>(out.data() + written);
-    std::size_t available_out = out.size() - written;
-    const BrotliDecoderResult result = BrotliDecoderDecompressStream(
-        decoder.get(), &available_in, &next_in, &available_out, &next_out, nullptr);
-    written = out.size() - available_out;
-    switch (result) {
-      case BROTLI_DECODER_RESULT_SUCCESS:
-        if (available_in != 0) return std::nullopt;  // bytes after the end of the stream
-        out.resize(written);
-        return out;
-      case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT:
-        out.resize(out.size() * 2);
-        break;
-      case BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT:  // the whole body was given: truncated
-      case BROTLI_DECODER_RESULT_ERROR:
-        return std::nullopt;
-    }
+  std::size_t capacity = std::max(body.size() * growth, smallest_buffer);
+  BrotliDecoderResult result = BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT;
+  while (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
+    // Decoded straight into the answer's buffer, without zero-filling it first.
+    out.resize_and_overwrite(capacity, [&](char* data, std::size_t size) {
+      auto* next_out = reinterpret_cast<std::uint8_t*>(data) + written;
+      std::size_t available_out = size - written;
+      result = BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in,
+                                             &available_out, &next_out, nullptr);
+      written = size - available_out;
+      return written;
+    });
+    capacity *= growth;
   }
+  // Truncated (more input wanted after all of it) or damaged, or bytes after the stream's end.
+  if (result != BROTLI_DECODER_RESULT_SUCCESS || available_in != 0) return std::nullopt;
+  return out;
 }
 
 }  // namespace reelmark::shell::assets
