@@ -185,145 +185,134 @@ comment on table public.project_collaborators is 'A user''s membership of one pr
 create index project_collaborators_user_id on public.project_collaborators (user_id);
 
 -- ---------------------------------------------------------------------------------------------
--- Membership questions the policies ask, each about the calling user. SECURITY DEFINER so they
--- read the membership tables without going through those tables' policies again.
+-- Membership questions the policies ask, each about the calling user. They are SECURITY
+-- DEFINER so they read the membership tables without going through those tables' policies
+-- again, and they answer sets of ids: a policy written as `x in (select public.f())` runs the
+-- function once per statement, not once per row. Feature tables follow the same pattern, e.g.
+-- `project_id in (select public.readable_project_ids())`.
 
--- The caller's role in a workspace that is not deleted, or null.
-create function public.workspace_role(p_workspace_id uuid) returns text
+-- Live (not deleted) workspaces the caller belongs to, optionally only with one of these roles.
+create function public.my_workspace_ids(p_roles text[] default null) returns setof uuid
 language sql
 stable
 security definer
 set search_path = ''
 as $$
-  select m.role
+  select m.workspace_id
   from public.workspace_members m
   join public.workspaces w on w.id = m.workspace_id
-  where m.workspace_id = p_workspace_id
-    and m.user_id = (select auth.uid())
-    and w.deleted_at is null;
+  where m.user_id = (select auth.uid())
+    and w.deleted_at is null
+    and (p_roles is null or m.role = any (p_roles));
 $$;
 
-create function public.is_workspace_member(p_workspace_id uuid) returns boolean
+-- Projects the caller collaborates on, optionally only with one of these roles.
+create function public.collaborator_project_ids(p_roles text[] default null) returns setof uuid
 language sql
 stable
 security definer
 set search_path = ''
 as $$
-  select public.workspace_role(p_workspace_id) is not null;
-$$;
-
--- Owner, admin and member may edit a workspace's projects and create in it; a viewer may not.
-create function public.is_workspace_editor(p_workspace_id uuid) returns boolean
-language sql
-stable
-security definer
-set search_path = ''
-as $$
-  select coalesce(public.workspace_role(p_workspace_id) in ('owner', 'admin', 'member'), false);
-$$;
-
-create function public.is_workspace_admin(p_workspace_id uuid) returns boolean
-language sql
-stable
-security definer
-set search_path = ''
-as $$
-  select coalesce(public.workspace_role(p_workspace_id) in ('owner', 'admin'), false);
-$$;
-
--- The caller's collaborator role in a project, or null.
-create function public.project_collaborator_role(p_project_id uuid) returns text
-language sql
-stable
-security definer
-set search_path = ''
-as $$
-  select c.role
+  select c.project_id
   from public.project_collaborators c
-  where c.project_id = p_project_id and c.user_id = (select auth.uid());
+  where c.user_id = (select auth.uid())
+    and (p_roles is null or c.role = any (p_roles));
 $$;
 
 -- Read: the owner, members of the project's workspace and the project's collaborators.
+create function public.readable_project_ids() returns setof uuid
+language sql
+stable
+security definer
+set search_path = ''
+as $$
+  select p.id
+  from public.projects p
+  where p.user_id = (select auth.uid())
+     or p.workspace_id in (select public.my_workspace_ids())
+  union
+  select public.collaborator_project_ids();
+$$;
+
+-- Edit: the owner, workspace owners, admins and members, and collaborators who are not viewers.
+create function public.editable_project_ids() returns setof uuid
+language sql
+stable
+security definer
+set search_path = ''
+as $$
+  select p.id
+  from public.projects p
+  where p.user_id = (select auth.uid())
+     or p.workspace_id in (select public.my_workspace_ids(array['owner', 'admin', 'member']))
+  union
+  select public.collaborator_project_ids(array['admin', 'editor']);
+$$;
+
+-- Manage collaborators: the owner, workspace owners and admins, and project admins.
+create function public.administered_project_ids() returns setof uuid
+language sql
+stable
+security definer
+set search_path = ''
+as $$
+  select p.id
+  from public.projects p
+  where p.user_id = (select auth.uid())
+     or p.workspace_id in (select public.my_workspace_ids(array['owner', 'admin']))
+  union
+  select public.collaborator_project_ids(array['admin']);
+$$;
+
+-- The same questions about one project, for single checks and for the page.
 create function public.can_read_project(p_project_id uuid) returns boolean
 language sql
 stable
 security definer
 set search_path = ''
 as $$
-  select exists (
-    select 1
-    from public.projects p
-    where p.id = p_project_id
-      and (p.user_id = (select auth.uid())
-           or public.is_workspace_member(p.workspace_id)
-           or public.project_collaborator_role(p.id) is not null));
+  select p_project_id in (select public.readable_project_ids());
 $$;
 
--- Edit: the owner, workspace owners, admins and members, and collaborators who are not viewers.
 create function public.can_edit_project(p_project_id uuid) returns boolean
 language sql
 stable
 security definer
 set search_path = ''
 as $$
-  select exists (
-    select 1
-    from public.projects p
-    where p.id = p_project_id
-      and (p.user_id = (select auth.uid())
-           or public.is_workspace_editor(p.workspace_id)
-           or public.project_collaborator_role(p.id) in ('admin', 'editor')));
+  select p_project_id in (select public.editable_project_ids());
 $$;
 
--- Manage collaborators: the owner, workspace owners and admins, and project admins.
-create function public.is_project_admin(p_project_id uuid) returns boolean
+-- People the caller works with: members of the caller's live workspaces, and owners and
+-- collaborators of projects the caller can read. Decides whose profiles the caller sees.
+create function public.teammate_ids() returns setof uuid
 language sql
 stable
 security definer
 set search_path = ''
 as $$
-  select exists (
-    select 1
-    from public.projects p
-    where p.id = p_project_id
-      and (p.user_id = (select auth.uid())
-           or public.is_workspace_admin(p.workspace_id)
-           or public.project_collaborator_role(p.id) = 'admin'));
-$$;
-
--- Whether the caller works with this user: both belong to one live workspace, or the user owns
--- or collaborates on a project the caller can read. Decides whose profiles the caller sees.
-create function public.shares_team_with(p_user_id uuid) returns boolean
-language sql
-stable
-security definer
-set search_path = ''
-as $$
-  select exists (
-           select 1
-           from public.workspace_members mine
-           join public.workspace_members theirs on theirs.workspace_id = mine.workspace_id
-           join public.workspaces w on w.id = mine.workspace_id and w.deleted_at is null
-           where mine.user_id = (select auth.uid()) and theirs.user_id = p_user_id)
-      or exists (
-           select 1
-           from (select p.id from public.projects p where p.user_id = p_user_id
-                 union all
-                 select c.project_id from public.project_collaborators c where c.user_id = p_user_id) t
-           where public.can_read_project(t.id));
+  select m.user_id
+  from public.workspace_members m
+  where m.workspace_id in (select public.my_workspace_ids())
+  union
+  select p.user_id
+  from public.projects p
+  where p.id in (select public.readable_project_ids())
+  union
+  select c.user_id
+  from public.project_collaborators c
+  where c.project_id in (select public.readable_project_ids());
 $$;
 
 revoke execute on function
-  public.workspace_role(uuid), public.is_workspace_member(uuid), public.is_workspace_editor(uuid),
-  public.is_workspace_admin(uuid), public.project_collaborator_role(uuid),
-  public.can_read_project(uuid), public.can_edit_project(uuid), public.is_project_admin(uuid),
-  public.shares_team_with(uuid)
+  public.my_workspace_ids(text[]), public.collaborator_project_ids(text[]),
+  public.readable_project_ids(), public.editable_project_ids(), public.administered_project_ids(),
+  public.can_read_project(uuid), public.can_edit_project(uuid), public.teammate_ids()
   from public, anon;
 grant execute on function
-  public.workspace_role(uuid), public.is_workspace_member(uuid), public.is_workspace_editor(uuid),
-  public.is_workspace_admin(uuid), public.project_collaborator_role(uuid),
-  public.can_read_project(uuid), public.can_edit_project(uuid), public.is_project_admin(uuid),
-  public.shares_team_with(uuid)
+  public.my_workspace_ids(text[]), public.collaborator_project_ids(text[]),
+  public.readable_project_ids(), public.editable_project_ids(), public.administered_project_ids(),
+  public.can_read_project(uuid), public.can_edit_project(uuid), public.teammate_ids()
   to authenticated, service_role;
 
 -- ---------------------------------------------------------------------------------------------
@@ -414,7 +403,7 @@ alter table public.projects enable row level security;
 alter table public.project_collaborators enable row level security;
 
 create policy profiles_read_own_and_team on public.profiles for select to authenticated
-  using (id = (select auth.uid()) or public.shares_team_with(id));
+  using (id = (select auth.uid()) or id in (select public.teammate_ids()));
 create policy profiles_update_own on public.profiles for update to authenticated
   using (id = (select auth.uid())) with check (id = (select auth.uid()));
 
@@ -423,40 +412,47 @@ create policy user_settings_own on public.user_settings for all to authenticated
 
 -- Members see their live workspaces; the owner also sees a deleted one (to recover it).
 create policy workspaces_read_members on public.workspaces for select to authenticated
-  using (owner_id = (select auth.uid()) or public.is_workspace_member(id));
+  using (owner_id = (select auth.uid()) or id in (select public.my_workspace_ids()));
 
 create policy workspace_members_read on public.workspace_members for select to authenticated
-  using (user_id = (select auth.uid()) or public.is_workspace_member(workspace_id));
+  using (user_id = (select auth.uid()) or workspace_id in (select public.my_workspace_ids()));
 -- Admins change roles of everyone but the owner, and never make anyone owner.
 create policy workspace_members_admins_update on public.workspace_members for update to authenticated
-  using (public.is_workspace_admin(workspace_id) and role <> 'owner')
-  with check (public.is_workspace_admin(workspace_id) and role <> 'owner');
+  using (role <> 'owner' and workspace_id in (select public.my_workspace_ids(array['owner', 'admin'])))
+  with check (role <> 'owner' and workspace_id in (select public.my_workspace_ids(array['owner', 'admin'])));
 -- Admins remove members; anyone but the owner may leave.
 create policy workspace_members_admins_or_self_delete on public.workspace_members for delete to authenticated
   using (role <> 'owner'
-         and (user_id = (select auth.uid()) or public.is_workspace_admin(workspace_id)));
+         and (user_id = (select auth.uid())
+              or workspace_id in (select public.my_workspace_ids(array['owner', 'admin']))));
 
 create policy folders_own on public.folders for all to authenticated
   using (user_id = (select auth.uid())) with check (user_id = (select auth.uid()));
 
+-- Written on the row's own columns (not readable_project_ids) so a row just inserted passes
+-- the read check its RETURNING needs.
 create policy projects_read on public.projects for select to authenticated
   using (user_id = (select auth.uid())
-         or public.is_workspace_member(workspace_id)
-         or public.project_collaborator_role(id) is not null);
+         or workspace_id in (select public.my_workspace_ids())
+         or id in (select public.collaborator_project_ids()));
 create policy projects_insert_own_in_editable_workspace on public.projects for insert to authenticated
-  with check (user_id = (select auth.uid()) and public.is_workspace_editor(workspace_id));
-create policy projects_editors_update on public.projects for update to authenticated
-  using (public.can_edit_project(id))
   with check (user_id = (select auth.uid())
-              or public.is_workspace_editor(workspace_id)
-              or public.project_collaborator_role(id) in ('admin', 'editor'));
+              and workspace_id in (select public.my_workspace_ids(array['owner', 'admin', 'member'])));
+create policy projects_editors_update on public.projects for update to authenticated
+  using (user_id = (select auth.uid())
+         or workspace_id in (select public.my_workspace_ids(array['owner', 'admin', 'member']))
+         or id in (select public.collaborator_project_ids(array['admin', 'editor'])))
+  with check (user_id = (select auth.uid())
+              or workspace_id in (select public.my_workspace_ids(array['owner', 'admin', 'member']))
+              or id in (select public.collaborator_project_ids(array['admin', 'editor'])));
 create policy projects_owner_delete on public.projects for delete to authenticated
   using (user_id = (select auth.uid()));
 
 create policy collaborators_read on public.project_collaborators for select to authenticated
-  using (public.can_read_project(project_id));
+  using (project_id in (select public.readable_project_ids()));
 create policy collaborators_admins_update on public.project_collaborators for update to authenticated
-  using (public.is_project_admin(project_id)) with check (public.is_project_admin(project_id));
+  using (project_id in (select public.administered_project_ids()))
+  with check (project_id in (select public.administered_project_ids()));
 -- Project admins remove collaborators (archiving removes them all); a collaborator may leave.
 create policy collaborators_admins_or_self_delete on public.project_collaborators for delete to authenticated
-  using (user_id = (select auth.uid()) or public.is_project_admin(project_id));
+  using (user_id = (select auth.uid()) or project_id in (select public.administered_project_ids()));
