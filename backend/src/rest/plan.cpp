@@ -6,6 +6,9 @@
 #include <set>
 #include <string_view>
 
+#include "rest/function_choice.hpp"
+#include "rest/relationship.hpp"
+
 namespace reelmark::backend::rest {
 namespace {
 
@@ -24,19 +27,6 @@ bool castable(std::string_view type) {
 }
 
 bool is_json(const Column& column) { return column.type == "json" || column.type == "jsonb"; }
-
-struct Candidate {
-  const ForeignKey* key;
-  bool to_one;
-  std::vector<std::pair<std::string, std::string>> join;  // (child column, parent column)
-  std::string child;
-};
-
-std::vector<std::string> local_columns(const ForeignKey& key) {
-  std::vector<std::string> names;
-  for (const auto& [local, remote] : key.columns) names.push_back(local);
-  return names;
-}
 
 class Planner {
  public:
@@ -101,7 +91,7 @@ class Planner {
  private:
   std::expected<void, ApiError> embed(PlanNode& parent, const SelectItem& item) {
     if (parent.relation.empty()) return std::unexpected(errors::unknown_relationship(parent.alias, item.relation));
-    auto chosen = relationship(parent.relation, item);
+    auto chosen = find_relationship(schema_, parent.relation, item);
     if (!chosen) return std::unexpected(chosen.error());
     const Relation* child = schema_.relation(chosen->child);
     PlanNode node;
@@ -120,58 +110,6 @@ class Planner {
     return {};
   }
 
-  // The foreign key an embed goes through: by target table in either direction, or by the
-  // parent's foreign key column or constraint name; a hint narrows the choice to one.
-  std::expected<Candidate, ApiError> relationship(const std::string& parent, const SelectItem& item) const {
-    std::vector<Candidate> found;
-    const std::string& target = item.relation;
-    bool target_is_relation = schema_.relation(target) != nullptr;
-    for (const ForeignKey& key : schema_.foreign_keys) {
-      if (target_is_relation) {
-        if (key.table == parent && key.foreign_table == target) {
-          Candidate c{&key, true, {}, target};
-          for (const auto& [local, remote] : key.columns) c.join.emplace_back(remote, local);
-          found.push_back(std::move(c));
-        }
-        if (key.foreign_table == parent && key.table == target) {
-          Candidate c{&key, schema_.relation(target)->is_unique(local_columns(key)), {}, target};
-          for (const auto& [local, remote] : key.columns) c.join.emplace_back(local, remote);
-          found.push_back(std::move(c));
-        }
-      } else if (key.table == parent &&
-                 (key.name == target || (key.columns.size() == 1 && key.columns[0].first == target))) {
-        Candidate c{&key, true, {}, key.foreign_table};
-        for (const auto& [local, remote] : key.columns) c.join.emplace_back(remote, local);
-        found.push_back(std::move(c));
-      } else if (key.foreign_table == parent && key.name == target) {
-        Candidate c{&key, schema_.relation(key.table)->is_unique(local_columns(key)), {}, key.table};
-        for (const auto& [local, remote] : key.columns) c.join.emplace_back(local, remote);
-        found.push_back(std::move(c));
-      }
-    }
-    if (item.hint) {
-      std::erase_if(found, [&](const Candidate& c) {
-        auto columns = local_columns(*c.key);
-        return c.key->name != *item.hint && std::ranges::find(columns, *item.hint) == columns.end();
-      });
-    }
-    if (found.empty()) return std::unexpected(errors::unknown_relationship(parent, target));
-    if (found.size() > 1) {
-      nlohmann::json options = nlohmann::json::array();
-      std::string hint = "Try changing '" + target + "' to one of the following: ";
-      for (std::size_t i = 0; i < found.size(); ++i) {
-        const Candidate& c = found[i];
-        options.push_back({{"cardinality", c.to_one ? (c.key->table == parent ? "many-to-one" : "one-to-one")
-                                                    : "one-to-many"},
-                           {"embedding", parent + " with " + c.child},
-                           {"relationship", c.key->name}});
-        hint += (i ? ", '" : "'") + target + "!" + c.key->name + "'";
-      }
-      hint += ". Find the desired relationship in the 'details' key.";
-      return std::unexpected(errors::ambiguous_relationship(parent, target, std::move(options), std::move(hint)));
-    }
-    return std::move(found.front());
-  }
 
   const SchemaCache& schema_;
   const std::vector<Column>& root_columns_;
@@ -283,76 +221,6 @@ std::expected<WritePlan, ApiError> plan_write(const ApiRequest& request, const R
   return write;
 }
 
-bool is_json_type(std::string_view type) { return type == "json" || type == "jsonb"; }
-
-// A function of one unnamed json or jsonb argument called with POST takes the body as it is.
-bool takes_whole_body(const Function& fn, const ApiRequest& request) {
-  return !request.read_method && fn.arguments.size() == 1 && fn.arguments[0].name.empty() &&
-         is_json_type(fn.arguments[0].type);
-}
-
-std::string argument_list(const std::vector<std::string>& names) {
-  std::string text;
-  for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text;
-}
-
-// Which function of that name takes exactly these named arguments (defaults may be left out).
-std::expected<const Function*, ApiError> choose_function(const ApiRequest& request,
-                                                         const SchemaCache& schema,
-                                                         std::vector<std::string>& given) {
-  auto [first, last] = schema.functions.equal_range(request.target);
-  if (first == last) {
-    return std::unexpected(errors::unknown_function(request.target, "", [&]() -> std::optional<std::string> {
-      auto near = schema.closest_function(request.target);
-      if (!near) return std::nullopt;
-      return "Perhaps you meant to call the function public." + *near;
-    }()));
-  }
-  std::set<std::string> argument_names;
-  for (auto it = first; it != last; ++it) {
-    for (const Argument& a : it->second.arguments) argument_names.insert(a.name);
-  }
-  if (request.read_method) {
-    for (const FilterParam& f : request.filters) {
-      if (f.path.empty() && argument_names.contains(f.key)) given.push_back(f.key);
-    }
-  } else if (request.body && request.body->is_object()) {
-    for (const auto& [key, value] : request.body->items()) given.push_back(key);
-  }
-
-  std::vector<const Function*> matches;
-  for (auto it = first; it != last; ++it) {
-    const Function& fn = it->second;
-    bool whole_body = takes_whole_body(fn, request);
-    bool takes_all = std::ranges::all_of(given, [&](const std::string& key) {
-      return std::ranges::find(fn.arguments, key, &Argument::name) != fn.arguments.end();
-    });
-    bool has_required = std::ranges::all_of(fn.arguments, [&](const Argument& a) {
-      return a.has_default || std::ranges::find(given, a.name) != given.end();
-    });
-    // Named arguments come from a JSON object (POST) or the query string (GET).
-    bool named = request.read_method || !request.body || request.body->is_object();
-    if (whole_body || (named && takes_all && has_required)) {
-      matches.push_back(&fn);
-    }
-  }
-  std::vector<std::string> sorted = given;
-  std::ranges::sort(sorted);
-  if (matches.empty()) {
-    return std::unexpected(errors::unknown_function(request.target, argument_list(sorted), std::nullopt));
-  }
-  if (matches.size() > 1) {
-    std::string candidates;
-    for (const Function* fn : matches) {
-      std::vector<std::string> types;
-      for (const Argument& a : fn->arguments) types.push_back(a.name.empty() ? a.type : a.name + " => " + a.type);
-      candidates += (candidates.empty() ? "" : ", ") + ("public." + fn->name + "(" + argument_list(types) + ")");
-    }
-    return std::unexpected(errors::ambiguous_function(request.target, candidates));
-  }
-  return matches.front();
-}
 
 std::expected<void, ApiError> plan_call(const ApiRequest& request, const SchemaCache& schema,
                                         Plan& plan, Planner& planner, std::set<std::string>& consumed,
