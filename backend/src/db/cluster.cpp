@@ -15,6 +15,7 @@
 #include <spdlog/spdlog.h>
 
 #include "files/atomic_file.hpp"
+#include "files/fd.hpp"
 
 namespace reelmark::backend::db {
 namespace fs = std::filesystem;
@@ -53,19 +54,6 @@ bool is_running_postgres(pid_t pid) {
   return (name == "postgres" || name == "postmaster") && stat[close + 2] != 'Z';
 }
 
-class File {
- public:
-  explicit File(int fd) noexcept : fd_(fd) {}
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
-  ~File() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  [[nodiscard]] int get() const noexcept { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
@@ -127,7 +115,7 @@ void Cluster::create_cluster() {
   fs::remove_all(building, error);
   make_private_dir(building, account_);
   spdlog::info("creating the database cluster in {}", pg_dir_.string());
-  File log(::open(log_path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
+  const auto log = open_log();
   const pid_t pid = spawn({.argv = {(options_.bin_dir / "initdb").string(), "-D",
                                     building.string(), "-U", "postgres", "-A", "trust", "-E",
                                     "UTF8", "--locale=C.UTF-8"},
@@ -165,8 +153,7 @@ void Cluster::clear_stale_lock() {
 }
 
 void Cluster::start() {
-  File log(::open(log_path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
-  if (log.get() < 0) fail("cannot open " + log_path_.string() + ": " + std::strerror(errno));
+  const auto log = open_log();
   pid_ = spawn({.argv = {(options_.bin_dir / "postgres").string(), "-D", pg_dir_.string(),
                          "-c", "listen_addresses=", "-c",
                          "unix_socket_directories=" + socket_dir_.string(), "-c", "fsync=on",
@@ -191,6 +178,12 @@ void Cluster::start() {
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
   }
   spdlog::info("database ready (postmaster pid {})", pid_);
+}
+
+files::Fd Cluster::open_log() const {
+  files::Fd log(::open(log_path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
+  if (!log.valid()) fail("cannot open " + log_path_.string() + ": " + std::strerror(errno));
+  return log;
 }
 
 std::string Cluster::log_tail() const {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "db/process.hpp"
+#include "files/fd.hpp"
 
 namespace reelmark::backend::db {
 
@@ -37,6 +38,7 @@ class Cluster {
   void create_cluster();
   void clear_stale_lock();
   void start();
+  [[nodiscard]] files::Fd open_log() const;  // the server's output, appended
   [[nodiscard]] std::string log_tail() const;
 
   ClusterOptions options_;

@@ -1,5 +1,6 @@
 #include "http/session.hpp"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -21,6 +22,19 @@ constexpr auto linger_time = std::chrono::seconds(5);
 double ms_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();
+}
+
+// An absolute path without NUL bytes or "." and ".." segments, so a decoded path cannot climb
+// out of the service its prefix names.
+bool is_clean_path(std::string_view path) {
+  if (!path.starts_with('/') || path.find('\0') != std::string_view::npos) return false;
+  for (std::size_t start = 1; start <= path.size();) {
+    const auto end = std::min(path.find('/', start), path.size());
+    const auto segment = path.substr(start, end - start);
+    if (segment == "." || segment == "..") return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 }  // namespace
@@ -62,7 +76,7 @@ void Session::on_header(beast::error_code error) {
   const auto& request = parser_->get();
   const auto target = std::string_view(request.target().data(), request.target().size());
   auto path = percent_decode(target.substr(0, target.find('?')), false);
-  if (!path || !path->starts_with('/')) {
+  if (!path || !is_clean_path(*path)) {
     return refuse(Refusal::bad_request, "malformed request target");
   }
   path_ = std::move(*path);

@@ -23,26 +23,20 @@ DataDirLock::DataDirLock(const fs::path& dir) {
     ::chmod(dir.c_str(), 0700);
   }
   const auto path = dir / "serve.lock";
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd_ < 0) {
+  fd_ = files::Fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  if (!fd_.valid()) {
     throw std::runtime_error("cannot open " + path.string() + ": " + std::strerror(errno));
   }
-  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+  if (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
     const auto holder = files::read_whole(path).value_or("");
-    ::close(fd_);
-    fd_ = -1;
     throw std::runtime_error("another reelmark-backend" +
                              (holder.empty() ? std::string() : " (pid " + holder + ")") +
                              " is serving " + dir.string() + "; stop it first");
   }
   const auto pid = std::to_string(::getpid());
-  if (::ftruncate(fd_, 0) != 0 || ::pwrite(fd_, pid.data(), pid.size(), 0) < 0) {
+  if (::ftruncate(fd_.get(), 0) != 0 || ::pwrite(fd_.get(), pid.data(), pid.size(), 0) < 0) {
     throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
   }
-}
-
-DataDirLock::~DataDirLock() {
-  if (fd_ >= 0) ::close(fd_);
 }
 
 fs::path default_data_dir() {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "files/fd.hpp"
+
 namespace reelmark::backend::server {
 
 class DataDirLock {
@@ -11,12 +13,9 @@ class DataDirLock {
   // Creates the directory (mode 0700) when missing and takes its lock; throws naming the
   // process that holds it.
   explicit DataDirLock(const std::filesystem::path& dir);
-  ~DataDirLock();
-  DataDirLock(const DataDirLock&) = delete;
-  DataDirLock& operator=(const DataDirLock&) = delete;
 
  private:
-  int fd_ = -1;
+  files::Fd fd_;  // the lock lasts as long as the descriptor
 };
 
 // The default data directory: $XDG_DATA_HOME/reelmark/backend, else

@@ -192,8 +192,10 @@ describe('a fresh data directory', () => {
     const reply = await raw(backend.url, 'NOT AN HTTP REQUEST\r\n\r\n');
     assert.match(reply, /^HTTP\/1\.1 400 /);
     assert.match(reply, /"code":"PGRST100"/);
-    const badTarget = await raw(backend.url, 'GET /rest/v1/%zz HTTP/1.1\r\nHost: x\r\n\r\n');
-    assert.match(badTarget, /^HTTP\/1\.1 400 /);
+    for (const target of ['/rest/v1/%zz', '/rest/v1/%2e%2e/auth/v1/user', '/rest/v1/a%00b', 'rest/v1']) {
+      const reply = await raw(backend.url, `GET ${target} HTTP/1.1\r\nHost: x\r\n\r\n`);
+      assert.match(reply, /^HTTP\/1\.1 400 /, target);
+    }
   });
 
   test('an unknown service answers 404 in JSON', async () => {
