@@ -3,7 +3,7 @@
 # page's main module and the shell page (ours decodes Brotli per request; nginx sends the plain
 # files), then our Brotli decoder against the brotli command on the same stored bodies.
 #
-#   bash bench/assets/run.sh            # DURATION=10 CONNECTIONS=16 THREADS=2 WORKERS=2
+#   bash bench/assets/run.sh    # knobs: DURATION CONNECTIONS THREADS WORKERS QUALITY DECODE_ROUNDS PAGE
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$root/build-bench"
@@ -29,8 +29,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The page: the real build output when there is one, else a synthetic page of the same sizes.
-if [[ -f "$root/web/dist/index.html" ]]; then
+# The page: the real build output when there is one (unless PAGE=synthetic), else a synthetic
+# page of the shipped sizes.
+if [[ "${PAGE:-auto}" != synthetic && -f "$root/web/dist/index.html" ]]; then
   page="$root/web/dist"
   module="$(grep -o '<script type="module"[^>]*src="[^"]*"' "$page/index.html" | head -1 | sed 's/.*src="//; s/"$//')"
 else
@@ -87,7 +88,8 @@ measure() {
   echo "$rps $p99"
 }
 
-printf '\nasset server vs nginx, %s s each, %s connections, %s wrk threads, %s server workers\n' \
+printf '\npage %s, main module %s\n' "$page" "$module"
+printf 'asset server vs nginx, %s s each, %s connections, %s wrk threads, %s server workers\n' \
   "$duration" "$connections" "$threads" "$workers"
 printf '%-24s %12s %12s %10s %10s %10s %10s\n' path "ours req/s" "nginx req/s" ratio "ours p99" "nginx p99" ratio
 for path in "$module" "/project/7/shotlist"; do

@@ -9,6 +9,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -27,6 +28,7 @@ using tcp = asio::ip::tcp;
 constexpr std::string_view log_target = "reelmark::shell::plugins::localhost";
 // A free port picked for 127.0.0.1 may be taken on ::1; try a few before giving up.
 constexpr int free_port_attempts = 16;
+constexpr auto accept_retry_pause = std::chrono::milliseconds(50);
 
 using Response = http::response<http::string_body>;
 
@@ -226,13 +228,16 @@ class LocalhostServer::Impl {
     acceptor.async_accept(asio::make_strand(*work_io_),
                           [this, &acceptor](beast::error_code error, tcp::socket socket) {
                             if (error == asio::error::operation_aborted) return;
-                            if (error) {
-                              log::warn(log_target, "accepting a connection failed: {}",
-                                        error.message());
-                            } else {
+                            if (!error) {
                               std::make_shared<Session>(std::move(socket), table_, options_)->start();
+                              return accept(acceptor);
                             }
-                            accept(acceptor);
+                            // Out of descriptors, for one: wait a little rather than spin.
+                            log::warn(log_target, "accepting a connection failed: {}", error.message());
+                            auto pause = std::make_shared<asio::steady_timer>(*accept_io_, accept_retry_pause);
+                            pause->async_wait([this, &acceptor, pause](beast::error_code waited) {
+                              if (!waited) accept(acceptor);
+                            });
                           });
   }
 
