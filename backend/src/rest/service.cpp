@@ -11,6 +11,15 @@
 #include "rest/sql.hpp"
 
 namespace reelmark::backend::rest {
+namespace {
+
+// Errors that mean the schema cache may be older than the database.
+bool names_unknown(const ApiError& error) {
+  return error.code == "PGRST200" || error.code == "PGRST202" || error.code == "PGRST204" ||
+         error.code == "PGRST205" || error.code == "42703";
+}
+
+}  // namespace
 
 RestService::RestService(db::Database& database) : database_(database) {}
 
@@ -29,7 +38,24 @@ std::expected<void, db::Error> RestService::reload_schema() {
                fresh->relations.size(), fresh->foreign_keys.size(), fresh->functions.size());
   std::lock_guard lock(schema_mutex_);
   schema_ = std::move(fresh);
+  loaded_at_ = std::chrono::steady_clock::now();
   return {};
+}
+
+bool RestService::reload_if_stale() {
+  // At most one reload per interval, however many requests name unknown things.
+  constexpr auto minimum_age = std::chrono::seconds(1);
+  {
+    std::lock_guard lock(schema_mutex_);
+    auto now = std::chrono::steady_clock::now();
+    if (now - loaded_at_ < minimum_age) return false;
+    loaded_at_ = now;
+  }
+  if (auto reloaded = reload_schema(); !reloaded) {
+    spdlog::warn("rest: schema reload failed: {}", reloaded.error().message);
+    return false;
+  }
+  return true;
 }
 
 std::shared_ptr<const SchemaCache> RestService::schema() const {
@@ -43,6 +69,7 @@ http::Response RestService::handle(const http::Request& request, const db::Calle
   auto cache = schema();
   if (!cache) return error_response(errors::schema_not_loaded());
   auto plan = make_plan(*api, *cache);
+  if (!plan && names_unknown(plan.error()) && reload_if_stale()) plan = make_plan(*api, *schema());
   if (!plan) return error_response(plan.error());
   const Statement statement = build_statement(*plan);
   const bool anonymous = caller.role == "anon";

@@ -5,7 +5,10 @@
 //
 // Threads: handle() may be called from any number of server threads at once. The schema cache
 // is an immutable snapshot behind a shared pointer; reload_schema() swaps in a new one, and a
-// request keeps the snapshot it started with.
+// request keeps the snapshot it started with. A request that names something the cache does not
+// know reloads it first when the snapshot is older than a second, so tables and functions
+// that another process's migrations added are found without a restart.
+#include <chrono>
 #include <expected>
 #include <memory>
 #include <mutex>
@@ -33,10 +36,13 @@ class RestService {
 
  private:
   [[nodiscard]] std::shared_ptr<const SchemaCache> schema() const;
+  // Reloads when the snapshot is older than the minimum age; true when it did.
+  bool reload_if_stale();
 
   db::Database& database_;
   mutable std::mutex schema_mutex_;
   std::shared_ptr<const SchemaCache> schema_;
+  std::chrono::steady_clock::time_point loaded_at_;
 };
 
 }  // namespace reelmark::backend::rest

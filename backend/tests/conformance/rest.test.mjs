@@ -4,6 +4,10 @@
 // The backend runs on its own embedded database; users are made through the auth admin API.
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
+import { execFile } from 'node:child_process'
+import { join } from 'node:path'
+import { setTimeout as sleep } from 'node:timers/promises'
+import { promisify } from 'node:util'
 
 import { startBackend } from '../support/backend.mjs'
 
@@ -369,5 +373,22 @@ describe('row-level security', () => {
     assert.deepEqual(archived.data, [{ user_id: users.ben.id }])
     const benSees = await users.ben.sb.from('projects').select('id').eq('id', id)
     assert.deepEqual(benSees.data, [])
+  })
+})
+
+describe('schema cache', () => {
+  test('a table and a function added while the backend runs are found without a restart', async () => {
+    // Another process's migration, straight on the database.
+    const sql = `
+      create table public.late_notes (id int primary key, body text);
+      create policy late_notes_read on public.late_notes for select to authenticated using (true);
+      insert into public.late_notes values (1, 'hello');
+      create function public.late_answer() returns int language sql as 'select 42';`
+    await promisify(execFile)('psql', ['-h', join(backend.dataDir, 'run'), '-U', 'postgres', '-d', 'postgres', '-v', 'ON_ERROR_STOP=1', '-c', sql])
+    await sleep(1100) // the cache reloads on a miss at most once a second
+    const notes = await users.ann.sb.from('late_notes').select('body')
+    assert.deepEqual([notes.error, notes.data], [null, [{ body: 'hello' }]])
+    const answer = await users.ann.sb.rpc('late_answer')
+    assert.deepEqual([answer.error, answer.data], [null, 42])
   })
 })
