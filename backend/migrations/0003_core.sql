@@ -384,9 +384,11 @@ grant select, delete on table public.workspace_members to authenticated;
 grant update (role) on table public.workspace_members to authenticated;
 grant select, insert, update, delete on table public.folders to authenticated;
 grant select, insert, delete on table public.projects to authenticated;
-grant update (workspace_id, folder_id, title, type, stage, status, currency, start_date, end_date,
-              director, dp, aspect_ratio, time_format, cover_image_url, is_archived, archived_at,
-              is_starred, brand_id, shot_numbering_style, updated_at)
+-- A project stays in the workspace it was created in: an editor moving it would hand it to
+-- the members of another workspace.
+grant update (folder_id, title, type, stage, status, currency, start_date, end_date, director, dp,
+              aspect_ratio, time_format, cover_image_url, is_archived, archived_at, is_starred,
+              brand_id, shot_numbering_style, updated_at)
   on table public.projects to authenticated;
 grant select, delete on table public.project_collaborators to authenticated;
 grant update (role, page_permissions) on table public.project_collaborators to authenticated;
