@@ -67,6 +67,7 @@ http::Response RestService::handle(const http::Request& request, const db::Calle
   auto api = parse_request(request);
   if (!api) return error_response(api.error());
   auto cache = schema();
+  if (!cache && reload_if_stale()) cache = schema();
   if (!cache) return error_response(errors::schema_not_loaded());
   auto plan = make_plan(*api, *cache);
   if (!plan && names_unknown(plan.error()) && reload_if_stale()) plan = make_plan(*api, *schema());

@@ -28,7 +28,8 @@ class RestService {
   RestService& operator=(const RestService&) = delete;
 
   // Reads tables, columns, keys, foreign keys and functions of schema public from the catalog.
-  // Call after the migrations have run; until the first success every request answers 503.
+  // Call after the migrations have run. Until a load succeeds requests answer 503 (and retry the
+  // load at most once a second).
   std::expected<void, db::Error> reload_schema();
 
   // Answers one request under /rest/v1 (the path may carry that prefix or start after it).
