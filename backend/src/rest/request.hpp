@@ -65,7 +65,8 @@ struct ApiRequest {
   std::optional<nlohmann::json> body;
 };
 
-// path is the request path after /rest/v1 (e.g. "/projects" or "/rpc/heartbeat").
+// The request path names the target, with or without the /rest/v1 prefix ("/rest/v1/projects",
+// "/rpc/heartbeat").
 std::expected<ApiRequest, ApiError> parse_request(const http::Request& request);
 
 }  // namespace reelmark::backend::rest
