@@ -1,0 +1,216 @@
+// Product analytics: runs only while consent allows it, never on public share pages, and only
+// when a host and key are configured. Every call here is safe to make at any time: without
+// consent or configuration it does nothing and it never throws into its caller.
+import posthog, { type CaptureResult } from "posthog-js";
+
+import { readBuildRelease } from "./buildRelease";
+import { analyticsPlatform } from "./hostPlatform";
+import { isAnalyticsAllowed } from "./consent";
+import { ExceptionCap, isCanvasKitNoise } from "./exceptionCapping";
+import { purgeAnalyticsStorage } from "./analyticsStorage";
+import { RECORDING_PRIVACY } from "./recordingPrivacy";
+import { RecordingActivityTracker } from "./recordingActivity";
+import { redact } from "./redact";
+import { serviceSettings } from "./serviceSettings";
+
+let started = false;
+let optedOut = false;
+let recordingBlocked = false;
+const exceptionCap = new ExceptionCap();
+
+const tracker = new RecordingActivityTracker({
+  start: () => posthog.startSessionRecording(),
+  stop: () => posthog.stopSessionRecording(),
+});
+
+function configured(): boolean {
+  return serviceSettings.analyticsKey !== "" && serviceSettings.analyticsHost !== "";
+}
+
+function onSharePage(): boolean {
+  return window.location.pathname.startsWith("/share");
+}
+
+function safely(what: string, run: () => void): void {
+  try {
+    run();
+  } catch (error) {
+    console.warn(`[analytics] ${what} failed`, error);
+  }
+}
+
+export function beforeSend(event: CaptureResult | null): CaptureResult | null {
+  if (!event) return null;
+  if (isCanvasKitNoise(event, serviceSettings.canvasCdnHost)) return null;
+  const capped = exceptionCap.apply(event);
+  if (capped && typeof capped.properties["$current_url"] === "string") {
+    capped.properties["$current_url"] = redact(capped.properties["$current_url"]);
+  }
+  return capped;
+}
+
+function optBackIn(): void {
+  posthog.set_config({ persistence: "localStorage+cookie", advanced_disable_feature_flags: false });
+  posthog.opt_in_capturing();
+  posthog.reloadFeatureFlags();
+  optedOut = false;
+}
+
+function optOut(): void {
+  if (!optedOut) {
+    optedOut = true;
+    recordingBlocked = true;
+    tracker.stop();
+    safely("opt-out", () => {
+      posthog.stopSessionRecording();
+      posthog.opt_out_capturing();
+      posthog.set_config({ persistence: "memory", advanced_disable_feature_flags: true });
+      posthog.reset();
+    });
+  }
+  purgeAnalyticsStorage();
+}
+
+export function startAnalytics(): boolean {
+  if (typeof window === "undefined" || !isAnalyticsAllowed()) return false;
+  if (started) {
+    if (optedOut) safely("opt-in", optBackIn);
+    return true;
+  }
+  if (onSharePage() || !configured()) return false;
+  try {
+    posthog.init(serviceSettings.analyticsKey, {
+      api_host: serviceSettings.analyticsHost,
+      ui_host: serviceSettings.analyticsUiHost || serviceSettings.analyticsHost,
+      capture_pageview: true,
+      capture_pageleave: true,
+      persistence: "localStorage+cookie",
+      autocapture: false,
+      person_profiles: "identified_only",
+      disable_session_recording: true,
+      session_recording: RECORDING_PRIVACY,
+      before_send: beforeSend,
+    });
+  } catch (error) {
+    console.warn("[analytics] start failed", error);
+    return false;
+  }
+  started = true;
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "visible") isAnalyticsActive();
+  });
+  window.addEventListener("focus", () => isAnalyticsActive());
+  return true;
+}
+
+export function bootAnalytics(): void {
+  if (!startAnalytics()) purgeAnalyticsStorage();
+}
+
+export function isAnalyticsStarted(): boolean {
+  return started;
+}
+
+export function isAnalyticsActive(): boolean {
+  if (!started) return false;
+  if (isAnalyticsAllowed()) {
+    if (optedOut) safely("opt-in", optBackIn);
+    return true;
+  }
+  optOut();
+  return false;
+}
+
+export function trackEvent(event: string, properties?: Record<string, unknown>): void {
+  if (isAnalyticsActive()) safely("capture", () => posthog.capture(event, properties));
+}
+
+export function trackException(error: unknown, properties?: Record<string, unknown>): void {
+  if (isAnalyticsActive()) safely("exception", () => posthog.captureException(error, properties));
+}
+
+function personText(value: unknown): string | null {
+  return typeof value === "string" && value !== "" && value !== "undefined" && value !== "null"
+    ? value
+    : null;
+}
+
+function compact(values: Record<string, string | null>): Record<string, string> {
+  return Object.fromEntries(
+    Object.entries(values).filter((entry): entry is [string, string] => entry[1] !== null),
+  );
+}
+
+export interface AnalyticsIdentity {
+  email?: string | null;
+  name?: string | null;
+  signupAt?: string | null;
+}
+
+export function identifyAnalyticsUser(userId: string, identity: AnalyticsIdentity): void {
+  if (!startAnalytics()) return;
+  safely("identify", () => {
+    posthog.identify(
+      userId,
+      compact({ email: personText(identity.email), name: personText(identity.name) }),
+      compact({ signup_at: personText(identity.signupAt) }),
+    );
+    posthog.register({ platform: analyticsPlatform(), app_version: readBuildRelease() || "dev" });
+  });
+  if (!recordingBlocked) tracker.start();
+}
+
+export function updateAnalyticsPerson(userId: string, properties: { name?: string | null }): void {
+  if (!startAnalytics()) return;
+  safely("person update", () => {
+    if (posthog.get_distinct_id() !== userId) return;
+    posthog.setPersonProperties(compact({ name: personText(properties.name) }));
+  });
+}
+
+export interface AccountTags {
+  isTestAccount: boolean;
+  excludedFromMetrics: boolean;
+}
+
+export function tagAnalyticsAccount({ isTestAccount, excludedFromMetrics }: AccountTags): void {
+  if (isTestAccount) {
+    recordingBlocked = true;
+    tracker.stop();
+    if (started) safely("stop recording", () => posthog.stopSessionRecording());
+  }
+  if (!isAnalyticsActive()) return;
+  safely("account tags", () => {
+    for (const [name, on] of [
+      ["is_test_account", isTestAccount],
+      ["excluded_from_metrics", excludedFromMetrics],
+    ] as const) {
+      if (on) posthog.register({ [name]: true });
+      else posthog.unregister(name);
+    }
+    posthog.setPersonProperties({ is_test_account: isTestAccount, excluded_from_metrics: excludedFromMetrics });
+  });
+}
+
+export function resetAnalyticsUser(): void {
+  if (!started) return;
+  tracker.stop();
+  safely("reset", () => {
+    posthog.stopSessionRecording();
+    posthog.reset();
+  });
+}
+
+// The remote feature-flag facility, for the flag hooks.
+export const analyticsFlags = {
+  answer(flag: string): boolean | undefined {
+    return started ? posthog.isFeatureEnabled(flag, { send_event: false }) : undefined;
+  },
+  heldCount(): number {
+    return started ? (posthog.featureFlags.getFlags?.() ?? []).length : 0;
+  },
+  subscribe(listener: (errorsLoading: boolean) => void): () => void {
+    if (!started) return () => undefined;
+    return posthog.onFeatureFlags((_flags, _variants, context) => listener(context?.errorsLoading === true));
+  },
+};

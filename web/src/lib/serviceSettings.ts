@@ -1,0 +1,29 @@
+// Build settings of the page's outside services. An empty value switches its service off: the
+// page then sends nothing anywhere and the feature is quietly absent.
+const env = import.meta.env;
+
+function setting(value: unknown): string {
+  return typeof value === "string" ? value.trim() : "";
+}
+
+export const serviceSettings = {
+  // Product analytics: project key, the product's proxy host, the service's own UI host.
+  analyticsKey: setting(env.VITE_ANALYTICS_KEY),
+  analyticsHost: setting(env.VITE_ANALYTICS_HOST),
+  analyticsUiHost: setting(env.VITE_ANALYTICS_UI_HOST),
+  // The canvas kit's CDN host, whose asset-fetch errors are noise.
+  canvasCdnHost: setting(env.VITE_CANVAS_CDN_HOST),
+  // The product's parent domain (for deleting analytics cookies set on it).
+  productDomain: setting(env.VITE_PRODUCT_DOMAIN),
+  // Error reporting ingest address (DSN).
+  errorReportingDsn: setting(env.VITE_ERROR_REPORTING_DSN),
+  // Host of the public web application and the static host's preview domain.
+  publicAppHost: setting(env.VITE_PUBLIC_APP_HOST),
+  previewDomain: setting(env.VITE_PREVIEW_DOMAIN),
+  // The one address admitted to a project's share dashboard.
+  shareDashboardAdmin: setting(env.VITE_SHARE_DASHBOARD_ADMIN),
+} as const;
+
+// The desktop shell serves the page from its local asset server on this origin.
+export const DESKTOP_ASSET_HOST = "localhost";
+export const DESKTOP_ASSET_PORT = "17421";
