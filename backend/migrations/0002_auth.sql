@@ -125,8 +125,56 @@ begin
   );
   comment on table auth.one_time_tokens is 'The live e-mail code of one kind for one account; a new one replaces it.';
 
+  -- An outside application registered to ask users for access (this server as an OAuth 2.1
+  -- authorization server). A confidential client's secret is kept as its SHA-256.
+  create table auth.oauth_clients (
+    id uuid primary key default gen_random_uuid(),
+    client_secret_hash text,
+    client_name text not null,
+    client_type text not null check (client_type in ('public', 'confidential')),
+    token_endpoint_auth_method text not null
+      check (token_endpoint_auth_method in ('none', 'client_secret_basic', 'client_secret_post')),
+    client_uri text,
+    logo_uri text,
+    redirect_uris text[] not null,
+    created_at timestamptz not null default now(),
+    updated_at timestamptz not null default now()
+  );
+  comment on table auth.oauth_clients is 'An application that may ask users for access to their account.';
+
+  -- One application's request for a user's access, from /oauth/authorize to the code
+  -- exchange. The id in the consent page's address and the code are stored hashed.
+  create table auth.oauth_authorizations (
+    id uuid primary key default gen_random_uuid(),
+    authorization_hash text not null unique,
+    client_id uuid not null references auth.oauth_clients (id) on delete cascade,
+    user_id uuid references auth.users (id) on delete cascade,
+    redirect_uri text not null,
+    scope text not null,
+    state text,
+    code_challenge text not null,
+    code_challenge_method text not null check (code_challenge_method in ('s256', 'plain')),
+    status text not null default 'pending' check (status in ('pending', 'approved', 'denied')),
+    code_hash text unique,
+    code_issued_at timestamptz,
+    created_at timestamptz not null default now(),
+    expires_at timestamptz not null
+  );
+  comment on table auth.oauth_authorizations is 'An application''s pending or decided request for a user''s access.';
+
+  -- A user's standing approval of an application, so a repeated request needs no new consent.
+  create table auth.oauth_consents (
+    user_id uuid not null references auth.users (id) on delete cascade,
+    client_id uuid not null references auth.oauth_clients (id) on delete cascade,
+    scope text not null,
+    granted_at timestamptz not null default now(),
+    primary key (user_id, client_id)
+  );
+  comment on table auth.oauth_consents is 'A user''s approval of one application.';
+
   revoke all on auth.users, auth.identities, auth.sessions, auth.refresh_tokens, auth.flow_state,
-    auth.one_time_tokens from public;
+    auth.one_time_tokens, auth.oauth_clients, auth.oauth_authorizations, auth.oauth_consents
+    from public;
   revoke all on sequence auth.refresh_tokens_id_seq from public;
 end
 $migration$;

@@ -82,6 +82,13 @@ http::Response redirect(int status, const std::string& location) {
   return response;
 }
 
+http::Response no_content() {
+  http::Response response;
+  response.status = 204;
+  response.headers.emplace_back(api_version_header, api_version);
+  return response;
+}
+
 std::expected<http::QueryParams, AuthError> query_of(const http::Request& request) {
   auto params = http::parse_query(request.query);
   if (!params) return std::unexpected(errors::validation("The query string is not validly encoded"));

@@ -40,6 +40,8 @@ using json = nlohmann::json;
 // A JSON answer with the API version header.
 [[nodiscard]] http::Response reply(int status, const json& body);
 [[nodiscard]] http::Response redirect(int status, const std::string& location);
+// 204 with the API version header.
+[[nodiscard]] http::Response no_content();
 
 // The request's query, or a 400 for a badly encoded one.
 [[nodiscard]] std::expected<http::QueryParams, AuthError> query_of(const http::Request& request);

@@ -11,6 +11,8 @@ Answer recover(Context& ctx, const http::Request& request);
 
 // token.cpp: POST /token with grant_type password, refresh_token or pkce.
 Answer token(Context& ctx, const http::Request& request);
+// The refresh_token grant alone, which the OAuth token endpoint shares.
+Answer refresh_grant(Context& ctx, const json& body);
 
 // verify.cpp: the e-mail link (GET) and the typed code or token hash (POST).
 Answer verify_link(Context& ctx, const http::Request& request);
@@ -24,6 +26,19 @@ Answer logout(Context& ctx, const http::Request& request);
 // oauth.cpp: sign-in through an OpenID Connect provider.
 Answer authorize(Context& ctx, const http::Request& request);
 Answer oauth_callback(Context& ctx, const http::Request& request);
+
+// oauth_server.cpp: this server as an OAuth 2.1 authorization server for outside
+// applications: the authorize step, the consent page's two calls and the token endpoint.
+Answer oauth_authorize(Context& ctx, const http::Request& request);
+Answer oauth_authorization(Context& ctx, const http::Request& request, std::string_view id);
+Answer oauth_consent(Context& ctx, const http::Request& request, std::string_view id);
+Answer oauth_token(Context& ctx, const http::Request& request);
+
+// oauth_clients.cpp: the service role registers the applications.
+Answer admin_list_oauth_clients(Context& ctx);
+Answer admin_create_oauth_client(Context& ctx, const http::Request& request);
+Answer admin_get_oauth_client(Context& ctx, std::string_view id);
+Answer admin_delete_oauth_client(Context& ctx, std::string_view id);
 
 // admin.cpp: user administration for the service role.
 Answer admin_list_users(Context& ctx, const http::Request& request);

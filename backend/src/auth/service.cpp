@@ -28,6 +28,32 @@ AuthError wrong_method(std::string_view method, std::string_view path) {
   return {405, "method_not_allowed", std::string(method) + " is not allowed on " + std::string(path)};
 }
 
+// The one segment after prefix ("/admin/users/<id>"), if the path is exactly that.
+std::optional<std::string_view> path_id(std::string_view path, std::string_view prefix) {
+  if (!path.starts_with(prefix) || path.size() == prefix.size()) return std::nullopt;
+  const std::string_view id = path.substr(prefix.size());
+  if (id.find('/') != std::string_view::npos) return std::nullopt;
+  return id;
+}
+
+// The consent page's calls: /oauth/authorizations/<id> and /oauth/authorizations/<id>/consent.
+std::optional<Answer> route_authorizations(Context& ctx, const http::Request& request, std::string_view path) {
+  constexpr std::string_view prefix = "/oauth/authorizations/";
+  if (!path.starts_with(prefix)) return std::nullopt;
+  constexpr std::string_view consent = "/consent";
+  if (path.ends_with(consent)) {
+    if (const auto id = path_id(path.substr(0, path.size() - consent.size()), prefix)) {
+      if (request.method != "POST") return std::unexpected(wrong_method(request.method, path));
+      return oauth_consent(ctx, request, *id);
+    }
+  }
+  if (const auto id = path_id(path, prefix)) {
+    if (request.method != "GET") return std::unexpected(wrong_method(request.method, path));
+    return oauth_authorization(ctx, request, *id);
+  }
+  return std::nullopt;
+}
+
 Answer route_admin(Context& ctx, const http::Request& request, std::string_view path,
                    const db::Caller& caller) {
   if (caller.role != "service_role") return std::unexpected(errors::not_admin());
@@ -37,12 +63,21 @@ Answer route_admin(Context& ctx, const http::Request& request, std::string_view 
     if (method == "POST") return admin_create_user(ctx, request);
     return std::unexpected(wrong_method(method, path));
   }
+  if (path == "/admin/oauth/clients") {
+    if (method == "GET") return admin_list_oauth_clients(ctx);
+    if (method == "POST") return admin_create_oauth_client(ctx, request);
+    return std::unexpected(wrong_method(method, path));
+  }
+  if (const auto id = path_id(path, "/admin/oauth/clients/")) {
+    if (method == "GET") return admin_get_oauth_client(ctx, *id);
+    if (method == "DELETE") return admin_delete_oauth_client(ctx, *id);
+    return std::unexpected(wrong_method(method, path));
+  }
   constexpr std::string_view users = "/admin/users/";
-  if (path.starts_with(users) && path.find('/', users.size()) == std::string_view::npos) {
-    const std::string_view id = path.substr(users.size());
-    if (method == "GET") return admin_get_user(ctx, id);
-    if (method == "PUT") return admin_update_user(ctx, request, id);
-    if (method == "DELETE") return admin_delete_user(ctx, request, id);
+  if (const auto id = path_id(path, users)) {
+    if (method == "GET") return admin_get_user(ctx, *id);
+    if (method == "PUT") return admin_update_user(ctx, request, *id);
+    if (method == "DELETE") return admin_delete_user(ctx, request, *id);
     return std::unexpected(wrong_method(method, path));
   }
   return std::unexpected(not_found(path));
@@ -67,6 +102,7 @@ Answer route(Context& ctx, const http::Request& request, const db::Caller& calle
       {"GET", "/user", get_user},          {"PUT", "/user", update_user},
       {"POST", "/logout", logout},         {"GET", "/authorize", authorize},
       {"GET", "/callback", oauth_callback}, {"POST", "/callback", oauth_callback},
+      {"GET", "/oauth/authorize", oauth_authorize}, {"POST", "/oauth/token", oauth_token},
   };
   bool known_path = false;
   for (const auto& r : routes) {
@@ -80,6 +116,7 @@ Answer route(Context& ctx, const http::Request& request, const db::Caller& calle
     return reply(200, public_settings(ctx.settings));
   }
   if (path.starts_with("/admin/")) return route_admin(ctx, request, path, caller);
+  if (auto answer = route_authorizations(ctx, request, path)) return std::move(*answer);
   if (known_path) return std::unexpected(wrong_method(method, path));
   return std::unexpected(not_found(path));
 }

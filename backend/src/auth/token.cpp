@@ -42,6 +42,8 @@ Answer password_grant(Context& ctx, const json& body) {
   });
 }
 
+}  // namespace
+
 Answer refresh_grant(Context& ctx, const json& body) {
   auto presented = text_field(body, "refresh_token");
   if (!presented) return std::unexpected(presented.error());
@@ -83,6 +85,8 @@ Answer refresh_grant(Context& ctx, const json& body) {
     return reply(200, session_answer(ctx, tx, user_id, issue_child_token(tx, *stored)));
   });
 }
+
+namespace {
 
 Answer pkce_grant(Context& ctx, const json& body) {
   auto code = text_field(body, "auth_code");

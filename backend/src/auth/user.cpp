@@ -92,10 +92,7 @@ Answer logout(Context& ctx, const http::Request& request) {
   if (!scope) return std::unexpected(errors::validation("Unsupported logout scope: use global, local or others"));
   return transact(ctx, [&](Tx& tx) -> Answer {
     end_sessions(tx, current->user_id, current->session_id, *scope);
-    http::Response response;
-    response.status = 204;
-    response.headers.emplace_back(api_version_header, api_version);
-    return response;
+    return no_content();
   });
 }
 

@@ -143,7 +143,6 @@ async function startAuthBackend(settings) {
 function memoryStorage() {
   const items = new Map()
   return {
-    items,
     getItem: (key) => items.get(key) ?? null,
     setItem: (key, value) => void items.set(key, value),
     removeItem: (key) => void items.delete(key),
@@ -154,7 +153,6 @@ function memoryStorage() {
 function client(backend, { key = backend.anonKey, flowType = 'pkce' } = {}) {
   const storage = memoryStorage()
   const sb = createClient(backend.url, key, clientOptions({ auth: { storage, flowType, persistSession: true } }))
-  sb.storage_ = storage
   return sb
 }
 
@@ -603,14 +601,13 @@ describe('OAuth with an OpenID Connect provider', () => {
     const landing = await roundTrip(t, data.url)
     if (!landing) return
     // Another verifier than the one that made the challenge does not get the session.
-    const key = [...sb.storage_.items.keys()].find((k) => k.endsWith('-code-verifier'))
-    sb.storage_.setItem(key, JSON.stringify(base64url(randomBytes(48))))
-    const wrong = await sb.auth.exchangeCodeForSession(landing.searchParams.get('code'))
-    assert.equal(wrong.error.code, 'bad_code_verifier')
-
-    const right = client(confirming)
-    const started = await right.auth.signInWithOAuth({ provider: 'fake', options: { redirectTo: SITE, skipBrowserRedirect: true } })
-    const ok = await right.auth.exchangeCodeForSession((await roundTrip(t, started.data.url)).searchParams.get('code'))
+    const code = landing.searchParams.get('code')
+    const wrong = await api(confirming, 'POST', '/auth/v1/token?grant_type=pkce', {
+      body: { auth_code: code, code_verifier: base64url(randomBytes(48)) },
+    })
+    assert.equal(wrong.status, 400)
+    assert.equal(wrong.body.code, 'bad_code_verifier')
+    const ok = await sb.auth.exchangeCodeForSession(code)
     assert.equal(ok.error, null)
     assert.equal(ok.data.user.email, email)
     assert.deepEqual(ok.data.user.app_metadata.providers.sort(), ['email', 'fake'])
@@ -626,6 +623,127 @@ describe('OAuth with an OpenID Connect provider', () => {
     const forged = await browse(t, `${confirming.url}/auth/v1/callback?code=x&state=forged`)
     assert.equal(forged.status, 400)
     assert.equal((await forged.json()).code, 'bad_oauth_state')
+  })
+})
+
+describe('outside applications through the consent page', () => {
+  const appRedirect = 'http://127.0.0.1:9/app/callback'
+
+  async function registerApp(method = 'client_secret_post') {
+    const admin = client(confirming, { key: confirming.serviceKey }).auth.admin
+    const { data, error } = await admin.oauth.createClient({
+      client_name: 'Notes App',
+      redirect_uris: [appRedirect],
+      token_endpoint_auth_method: method,
+    })
+    assert.equal(error, null)
+    return data
+  }
+
+  // The application sends the browser to authorize; the browser lands on the consent page.
+  async function startRequest(t, app, { state = 'st-1' } = {}) {
+    const verifier = base64url(randomBytes(32))
+    const challenge = base64url(createHash('sha256').update(verifier).digest())
+    const query = new URLSearchParams({
+      response_type: 'code', client_id: app.client_id, redirect_uri: appRedirect, state,
+      scope: 'openid email', code_challenge: challenge, code_challenge_method: 'S256',
+    })
+    const res = await browse(t, `${confirming.url}/auth/v1/oauth/authorize?${query}`)
+    if (!res) return null
+    assert.equal(res.status, 302)
+    const consent = new URL(res.headers.get('location'))
+    assert.equal(consent.origin + consent.pathname, `${SITE}/oauth/consent`)
+    return { verifier, id: consent.searchParams.get('authorization_id') }
+  }
+
+  async function exchange(app, code, verifier) {
+    const form = new URLSearchParams({
+      grant_type: 'authorization_code', code, redirect_uri: appRedirect, code_verifier: verifier,
+      client_id: app.client_id, client_secret: app.client_secret,
+    })
+    const res = await fetch(`${confirming.url}/auth/v1/oauth/token`, {
+      method: 'POST', headers: { apikey: confirming.anonKey, 'content-type': 'application/x-www-form-urlencoded' }, body: form,
+    })
+    return { status: res.status, body: await res.json() }
+  }
+
+  test('approving gives the application a code worth the user\'s tokens; a repeat needs no consent', async (t) => {
+    const app = await registerApp()
+    assert.equal(app.client_type, 'confidential')
+    assert.ok(app.client_secret)
+    const { session } = await signedIn(confirming, await confirmedUser(confirming, 'consent'))
+    const request = await startRequest(t, app)
+    if (!request) return
+
+    const details = await api(confirming, 'GET', `/auth/v1/oauth/authorizations/${encodeURIComponent(request.id)}`, { token: session.access_token })
+    assert.equal(details.status, 200)
+    assert.equal(details.body.authorization_id, request.id)
+    assert.equal(details.body.redirect_uri, appRedirect)
+    assert.equal(details.body.client.name, 'Notes App')
+    assert.equal(details.body.scope, 'openid email')
+
+    const decided = await api(confirming, 'POST', `/auth/v1/oauth/authorizations/${encodeURIComponent(request.id)}/consent`, { token: session.access_token, body: { action: 'approve' } })
+    assert.equal(decided.status, 200)
+    const back = new URL(decided.body.redirect_url)
+    assert.equal(back.origin + back.pathname, appRedirect)
+    assert.equal(back.searchParams.get('state'), 'st-1')
+
+    const tokens = await exchange(app, back.searchParams.get('code'), request.verifier)
+    assert.equal(tokens.status, 200)
+    assert.equal(tokens.body.token_type, 'bearer')
+    assert.equal(tokens.body.scope, 'openid email')
+    const me = await api(confirming, 'GET', '/auth/v1/user', { token: tokens.body.access_token })
+    assert.equal(me.body.id, session.user.id)
+    // A code works once.
+    const again = await exchange(app, back.searchParams.get('code'), request.verifier)
+    assert.equal(again.status, 400)
+    assert.equal(again.body.error, 'invalid_grant')
+
+    // Already granted: the page is told where to send the browser at once.
+    const repeat = await startRequest(t, app, { state: 'st-2' })
+    const granted = await api(confirming, 'GET', `/auth/v1/oauth/authorizations/${encodeURIComponent(repeat.id)}`, { token: session.access_token })
+    assert.equal(granted.status, 200)
+    const redirectUrl = new URL(granted.body.redirect_url)
+    assert.equal(redirectUrl.searchParams.get('state'), 'st-2')
+    assert.ok(redirectUrl.searchParams.get('code'))
+  })
+
+  test('denying, a wrong verifier, a decided request and an unknown one are refused', async (t) => {
+    const app = await registerApp()
+    const { session } = await signedIn(confirming, await confirmedUser(confirming, 'deny'))
+    const request = await startRequest(t, app)
+    if (!request) return
+    const path = `/auth/v1/oauth/authorizations/${encodeURIComponent(request.id)}`
+    const denied = await api(confirming, 'POST', `${path}/consent`, { token: session.access_token, body: { action: 'deny' } })
+    assert.equal(denied.status, 200)
+    assert.equal(new URL(denied.body.redirect_url).searchParams.get('error'), 'access_denied')
+    assert.equal((await api(confirming, 'GET', path, { token: session.access_token })).status, 400)
+    assert.equal((await api(confirming, 'GET', '/auth/v1/oauth/authorizations/unknown', { token: session.access_token })).status, 404)
+
+    const second = await startRequest(t, app)
+    const approved = await api(confirming, 'POST', `/auth/v1/oauth/authorizations/${encodeURIComponent(second.id)}/consent`, { token: session.access_token, body: { action: 'approve' } })
+    const code = new URL(approved.body.redirect_url).searchParams.get('code')
+    const wrong = await exchange(app, code, base64url(randomBytes(32)))
+    assert.equal(wrong.status, 400)
+    assert.equal(wrong.body.error, 'invalid_grant')
+
+    // Someone else's request is not found for another user.
+    const third = await startRequest(t, app)
+    const owner = `/auth/v1/oauth/authorizations/${encodeURIComponent(third.id)}`
+    assert.equal((await api(confirming, 'GET', owner, { token: session.access_token })).status, 200)
+    const { session: other } = await signedIn(confirming, await confirmedUser(confirming, 'intruder'))
+    assert.equal((await api(confirming, 'GET', owner, { token: other.access_token })).status, 404)
+  })
+
+  test('an unknown client or an unregistered redirect is answered here, not sent on', async (t) => {
+    const app = await registerApp()
+    const query = new URLSearchParams({ response_type: 'code', client_id: app.client_id, redirect_uri: 'https://evil.example/cb', code_challenge: 'x'.repeat(43) })
+    const res = await browse(t, `${confirming.url}/auth/v1/oauth/authorize?${query}`)
+    if (!res) return
+    assert.equal(res.status, 400)
+    assert.equal(res.headers.get('location'), null)
+    const unknown = await browse(t, `${confirming.url}/auth/v1/oauth/authorize?client_id=${randomBytes(4).toString('hex')}`)
+    assert.equal(unknown.status, 400)
   })
 })
 
