@@ -1,0 +1,34 @@
+#pragma once
+// The backend under measurement: `reelmark-backend serve` on a temporary data directory, its
+// address and keys, stopped with SIGTERM when this object goes.
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+namespace reelmark::bench {
+
+class BackendProcess {
+ public:
+  // Starts the binary and waits for its "listening on" line; throws when it exits first.
+  explicit BackendProcess(const std::filesystem::path& binary);
+  ~BackendProcess();
+  BackendProcess(const BackendProcess&) = delete;
+  BackendProcess& operator=(const BackendProcess&) = delete;
+
+  [[nodiscard]] const std::string& url() const noexcept { return url_; }
+  [[nodiscard]] std::uint16_t port() const;
+  [[nodiscard]] const std::string& anon_key() const noexcept { return anon_key_; }
+  [[nodiscard]] const std::string& secret() const noexcept { return secret_; }
+  // libpq connection string of the embedded cluster (its owner, over the socket).
+  [[nodiscard]] std::string conninfo() const;
+
+ private:
+  std::filesystem::path data_dir_;
+  pid_t pid_ = -1;
+  std::string url_;
+  std::string anon_key_;
+  std::string secret_;
+};
+
+}  // namespace reelmark::bench
