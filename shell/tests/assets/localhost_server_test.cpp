@@ -187,6 +187,9 @@ TEST(LocalhostServer, APortTakenOnlyOnTheIpv6LoopbackIsAnErrorToo) {
   if (!ipv6_only) GTEST_SKIP() << "this system has no ::1: " << ipv6_only.error();
   const auto both = LocalhostServer::start(embedded_assets(), "localhost", (*ipv6_only)->port());
   ASSERT_FALSE(both.has_value());
+  if (both.error().find("127.0.0.1") != std::string::npos) {
+    GTEST_SKIP() << "another process took the port on 127.0.0.1 meanwhile: " << both.error();
+  }
   EXPECT_NE(both.error().find("[::1]"), std::string::npos) << both.error();
 }
 
