@@ -264,14 +264,22 @@ as $$
   select public.collaborator_project_ids(array['admin']);
 $$;
 
--- The same questions about one project, for single checks and for the page.
+-- The same questions about one project, answered by indexed lookups of that project alone: for
+-- single checks, functions and the page. A policy over many rows is faster with the sets above.
 create function public.can_read_project(p_project_id uuid) returns boolean
 language sql
 stable
 security definer
 set search_path = ''
 as $$
-  select p_project_id in (select public.readable_project_ids());
+  select exists (
+    select 1
+    from public.projects p
+    where p.id = p_project_id
+      and (p.user_id = (select auth.uid())
+           or p.workspace_id in (select public.my_workspace_ids())
+           or exists (select 1 from public.project_collaborators c
+                      where c.project_id = p.id and c.user_id = (select auth.uid()))));
 $$;
 
 create function public.can_edit_project(p_project_id uuid) returns boolean
@@ -280,7 +288,15 @@ stable
 security definer
 set search_path = ''
 as $$
-  select p_project_id in (select public.editable_project_ids());
+  select exists (
+    select 1
+    from public.projects p
+    where p.id = p_project_id
+      and (p.user_id = (select auth.uid())
+           or p.workspace_id in (select public.my_workspace_ids(array['owner', 'admin', 'member']))
+           or exists (select 1 from public.project_collaborators c
+                      where c.project_id = p.id and c.user_id = (select auth.uid())
+                        and c.role in ('admin', 'editor'))));
 $$;
 
 -- People the caller works with: members of the caller's live workspaces, and owners and
