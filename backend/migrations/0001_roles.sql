@@ -18,10 +18,18 @@ begin
 end
 $$;
 
--- The server's login role switches to the request roles with SET LOCAL ROLE.
+-- The server's login role switches to the request roles with SET LOCAL ROLE. Where it is
+-- already a member (hosted databases grant this up front) nothing is granted, since granting
+-- again would need an admin option it may not have.
 do $$
+declare
+  request_role text;
 begin
-  execute format('grant anon, authenticated, service_role to %I', current_user);
+  foreach request_role in array array['anon', 'authenticated', 'service_role'] loop
+    if not pg_has_role(current_user, request_role, 'member') then
+      execute format('grant %I to %I', request_role, current_user);
+    end if;
+  end loop;
 end
 $$;
 

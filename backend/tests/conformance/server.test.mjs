@@ -315,6 +315,29 @@ describe('an existing data directory', () => {
   });
 });
 
+describe('an existing PostgreSQL', () => {
+  test('--database-url serves from it instead of an embedded cluster', async () => {
+    const migrations = await migrationsWith({ '9000_conformance.sql': testMigration });
+    const owner = await startBackend({ migrations });
+    try {
+      await owner.client().from('conformance_notes').insert({ body: 'shared' });
+      const url = `postgresql:///postgres?host=${encodeURIComponent(join(owner.dataDir, 'run'))}&user=postgres`;
+      const guest = await startBackend({ migrations, databaseUrl: url });
+      try {
+        assert.equal(await exists(join(guest.dataDir, 'pg')), false);
+        const { data, error } = await guest.client().from('conformance_notes').select('body');
+        assert.equal(error, null);
+        assert.deepEqual(data, [{ body: 'shared' }]);
+      } finally {
+        await guest.stop();
+      }
+    } finally {
+      await owner.stop();
+      await rm(migrations, { recursive: true, force: true });
+    }
+  });
+});
+
 describe('migrations', () => {
   test('a failing migration is rolled back and the server refuses to start, naming it', async () => {
     const migrations = await migrationsWith({

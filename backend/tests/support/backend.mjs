@@ -37,7 +37,8 @@ export function clientOptions(options = {}) {
 /**
  * Starts `reelmark-backend serve` and resolves once it listens.
  * options: dataDir (reused and kept when given, else a new temporary one that stop() removes),
- * migrations (a folder instead of the source tree's), port (default 0: a free one),
+ * migrations (a folder instead of the source tree's), databaseUrl (an existing PostgreSQL
+ * instead of the embedded cluster), port (default 0: a free one),
  * env (extra environment), timeoutMs (default 60 s).
  * Rejects with the backend's output when it exits before it is ready; the error carries
  * exitCode and stderr.
@@ -47,6 +48,7 @@ export async function startBackend(options = {}) {
   const dataDir = options.dataDir ?? (await mkdtemp(join(tmpdir(), 'reelmark-backend-')));
   const args = ['serve', '--data-dir', dataDir, '--port', String(options.port ?? 0)];
   if (options.migrations) args.push('--migrations', options.migrations);
+  if (options.databaseUrl) args.push('--database-url', options.databaseUrl);
   const child = spawn(backendBinary, args, {
     stdio: ['ignore', 'pipe', 'pipe'],
     env: { ...process.env, ...options.env },
