@@ -1,10 +1,23 @@
-import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
+import { defineConfig, loadEnv } from "vite";
+import { shellPage } from "./build/shellPage";
+import { DEFAULT_BACKEND_URL, DEFAULT_PUBLIC_APP_ORIGIN } from "./src/lib/deploymentDefaults";
 
-export default defineConfig({
-  plugins: [react()],
-  build: {
-    outDir: "dist",
-    emptyOutDir: true,
-  },
+export default defineConfig(({ mode }) => {
+  const env = loadEnv(mode, process.cwd(), "VITE_");
+  return {
+    plugins: [
+      react(),
+      shellPage({
+        backendUrl: env.VITE_BACKEND_URL || DEFAULT_BACKEND_URL,
+        analyticsHost: env.VITE_ANALYTICS_HOST,
+        analyticsUiHost: env.VITE_ANALYTICS_UI_HOST,
+        errorReportingDsn: env.VITE_ERROR_REPORTING_DSN,
+        syncUrl: env.VITE_SYNC_URL,
+        publicAppOrigin: env.VITE_PUBLIC_APP_ORIGIN || DEFAULT_PUBLIC_APP_ORIGIN,
+        buildRelease: env.VITE_BUILD_RELEASE,
+      }),
+    ],
+    build: { outDir: "dist", emptyOutDir: true },
+  };
 });

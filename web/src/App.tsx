@@ -1,8 +1,27 @@
+import { QueryClientProvider } from "@tanstack/react-query";
+import { Suspense } from "react";
+import { BrowserRouter } from "react-router-dom";
+import { AuthProvider } from "./lib/AuthProvider";
+import { lazyWithRetry } from "./lib/lazyWithRetry";
+import { getQueryClient } from "./lib/queryClient";
+import { RouteErrorBoundary } from "./lib/RouteErrorBoundary";
+
+const PagesPending = lazyWithRetry(() => import("./app/PagesPending"));
+
 export function App() {
+  const queryClient = getQueryClient();
+  if (!queryClient) throw new Error("The query client is registered before the application renders");
   return (
-    <main className="rk-frame">
-      <h1>Reelmark</h1>
-      <p>The application's pages are not available in this build yet.</p>
-    </main>
+    <QueryClientProvider client={queryClient}>
+      <AuthProvider>
+        <BrowserRouter>
+          <RouteErrorBoundary>
+            <Suspense fallback={null}>
+              <PagesPending />
+            </Suspense>
+          </RouteErrorBoundary>
+        </BrowserRouter>
+      </AuthProvider>
+    </QueryClientProvider>
   );
 }

@@ -1,1 +1,8 @@
 /// <reference types="vite/client" />
+
+interface ImportMetaEnv {
+  readonly VITE_BACKEND_URL?: string;
+  readonly VITE_BACKEND_ANON_KEY?: string;
+  readonly VITE_BACKEND_PROJECT_REF?: string;
+  readonly VITE_PUBLIC_APP_ORIGIN?: string;
+}

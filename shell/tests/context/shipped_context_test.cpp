@@ -20,7 +20,10 @@ TEST(ShippedContext, IdentityAndBuildSettings) {
             (std::vector<std::filesystem::path>{"icons/32x32.png", "icons/128x128.png",
                                                 "icons/128x128@2x.png", "icons/icon.icns",
                                                 "icons/icon.ico"}));
-  EXPECT_FALSE(config.app.security.content_security_policy.has_value());
+  ASSERT_TRUE(config.app.security.content_security_policy.has_value());
+  EXPECT_TRUE(config.app.security.content_security_policy->starts_with("default-src 'self'; script-src 'self' 'sha256-"))
+      << *config.app.security.content_security_policy;
+  EXPECT_FALSE(config.app.security.content_security_policy->contains("unsafe-eval"));
   EXPECT_FALSE(config.app.security.development_content_security_policy.has_value());
   EXPECT_TRUE(config.app.security.capabilities.empty());
 }

@@ -6,7 +6,10 @@
 namespace reelmark::shell::plugins {
 
 std::expected<void, std::string> LocalhostPlugin::init(platform::App& app) {
-  auto server = localhost::LocalhostServer::start(*app.context().assets, host_, port_);
+  // The configured policy guards the page: an injected script must not reach the shell's commands.
+  localhost::ServerOptions options;
+  options.content_security_policy = app.context().config.app.security.content_security_policy;
+  auto server = localhost::LocalhostServer::start(*app.context().assets, host_, port_, options);
   if (!server) {
     log::error("reelmark::shell::plugins::localhost", "page server on {}:{} did not start: {}",
                host_, port_, server.error());

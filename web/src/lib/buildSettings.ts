@@ -1,0 +1,34 @@
+import { DEFAULT_BACKEND_URL, DEFAULT_PUBLIC_APP_ORIGIN } from "./deploymentDefaults";
+
+// The deployment's settings, fixed when the page is built (Vite's build environment).
+
+function setting(value: string | undefined): string {
+  return (value ?? "").trim();
+}
+
+function originOf(address: string): string | null {
+  try {
+    return new URL(address).origin;
+  } catch {
+    return null;
+  }
+}
+
+export const BACKEND_URL = (setting(import.meta.env.VITE_BACKEND_URL) || DEFAULT_BACKEND_URL).replace(/\/+$/, "");
+export const BACKEND_ANON_KEY = setting(import.meta.env.VITE_BACKEND_ANON_KEY);
+
+// The backend project's reference names the session keys; by default the first label of the
+// backend's host name, as the backend client itself derives it.
+export const BACKEND_PROJECT_REF =
+  setting(import.meta.env.VITE_BACKEND_PROJECT_REF) ||
+  (() => {
+    try {
+      return new URL(BACKEND_URL).hostname.split(".")[0] ?? "local";
+    } catch {
+      return "local";
+    }
+  })();
+
+export const BACKEND_ORIGIN = originOf(BACKEND_URL);
+
+export const PUBLIC_APP_ORIGIN = setting(import.meta.env.VITE_PUBLIC_APP_ORIGIN) || DEFAULT_PUBLIC_APP_ORIGIN;
