@@ -1,7 +1,13 @@
 #pragma once
 // How the auth service behaves on this installation. Read once at start from the JSON file
 // "auth.json" in the data folder (or the file named by REELMARK_AUTH_SETTINGS); every field
-// is optional and a missing file means the defaults.
+// is optional and a missing file means the defaults. The file's keys:
+//   site_url, external_url, additional_redirect_urls [..], disable_signup, mailer_autoconfirm,
+//   jwt_expiry, otp_expiry, flow_state_expiry, refresh_token_reuse_interval (seconds),
+//   otp_max_attempts, password_min_length, password_required_characters [..], mail_from,
+//   outbox (relative to the data folder), smtp {url, user, password},
+//   providers {<name>: {issuer, authorization_endpoint, token_endpoint, userinfo_endpoint,
+//                       client_id, client_secret, scopes}}
 #include <chrono>
 #include <expected>
 #include <filesystem>

@@ -826,6 +826,22 @@ describe('user administration', () => {
     assert.equal((await client(confirming).auth.signInWithPassword({ email, password: PASSWORD })).error.code, 'invalid_credentials')
   })
 
+  test('a banned account cannot sign in until the ban is lifted', async () => {
+    const admin = client(confirming, { key: confirming.serviceKey }).auth.admin
+    const email = await confirmedUser(confirming, 'banned')
+    const { session } = await signedIn(confirming, email)
+    const id = session.user.id
+    const banned = await admin.updateUserById(id, { ban_duration: '24h' })
+    assert.equal(banned.error, null)
+    assert.ok(new Date(banned.data.user.banned_until) > new Date())
+    const refused = await client(confirming).auth.signInWithPassword({ email, password: PASSWORD })
+    assert.equal(refused.error.code, 'user_banned')
+    assert.equal((await refresh(confirming, session.refresh_token)).body.code, 'user_banned')
+    assert.equal((await admin.updateUserById(id, { ban_duration: 'soon' })).error.status, 400)
+    assert.equal((await admin.updateUserById(id, { ban_duration: 'none' })).error, null)
+    assert.equal((await client(confirming).auth.signInWithPassword({ email, password: PASSWORD })).error, null)
+  })
+
   test('the anon key and a user token are refused', async () => {
     const anon = await client(confirming).auth.admin.listUsers()
     assert.equal(anon.error.status, 403)
