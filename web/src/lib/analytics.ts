@@ -23,7 +23,7 @@ const tracker = new RecordingActivityTracker({
   stop: () => posthog.stopSessionRecording(),
 });
 
-function configured(): boolean {
+export function isAnalyticsConfigured(): boolean {
   return serviceSettings.analyticsKey !== "" && serviceSettings.analyticsHost !== "";
 }
 
@@ -77,7 +77,7 @@ export function startAnalytics(): boolean {
     if (optedOut) safely("opt-in", optBackIn);
     return true;
   }
-  if (onSharePage() || !configured()) return false;
+  if (onSharePage() || !isAnalyticsConfigured()) return false;
   try {
     posthog.init(serviceSettings.analyticsKey, {
       api_host: serviceSettings.analyticsHost,
