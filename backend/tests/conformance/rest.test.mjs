@@ -218,6 +218,14 @@ describe('writing', () => {
     assert.equal(gone.count, 0)
   })
 
+  test('a write asked to roll back answers as usual and stores nothing', async () => {
+    const ann = users.ann.sb
+    const tried = await ann.from('projects').insert({ user_id: users.ann.id, workspace_id: workspace, title: 'Dry run' }).select('title').rollback()
+    assert.deepEqual([tried.error, tried.data], [null, [{ title: 'Dry run' }]])
+    const stored = await ann.from('projects').select('id', { count: 'exact', head: true }).eq('title', 'Dry run')
+    assert.equal(stored.count, 0)
+  })
+
   test('bulk insert of rows with different keys', async () => {
     const ann = users.ann.sb
     const rows = [
