@@ -8,6 +8,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <spdlog/spdlog.h>
@@ -24,7 +25,8 @@ struct Server::State {
         workers(options.workers),
         acceptor(ioc),
         signals(ioc, SIGINT, SIGTERM),
-        context{dispatcher, workers, options} {}
+        drain_timer(ioc),
+        context{dispatcher, workers, options, in_flight} {}
 
   void accept() {
     acceptor.async_accept(asio::make_strand(ioc), [this](boost::system::error_code error,
@@ -41,20 +43,35 @@ struct Server::State {
     });
   }
 
+  // No new connections; requests already with a worker get their answers written (for a few
+  // seconds at most), so a client is not told a committed write failed.
   void stop() {
     asio::post(ioc, [this] {
       boost::system::error_code ignored;
       acceptor.close(ignored);
       signals.cancel(ignored);
-      ioc.stop();
+      drain(std::chrono::steady_clock::now() + drain_time);
     });
   }
+
+  void drain(std::chrono::steady_clock::time_point deadline) {
+    if (in_flight.load() == 0 || std::chrono::steady_clock::now() >= deadline) {
+      ioc.stop();
+      return;
+    }
+    drain_timer.expires_after(std::chrono::milliseconds(20));
+    drain_timer.async_wait([this, deadline](boost::system::error_code) { drain(deadline); });
+  }
+
+  static constexpr auto drain_time = std::chrono::seconds(5);
 
   ServerOptions options;
   asio::io_context ioc;
   asio::thread_pool workers;
   tcp::acceptor acceptor;
   asio::signal_set signals;
+  asio::steady_timer drain_timer;
+  std::atomic<std::size_t> in_flight{0};
   SessionContext context;
 };
 

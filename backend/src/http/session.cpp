@@ -132,6 +132,8 @@ void Session::on_body(beast::error_code error) {
   }
   request.body = std::move(message.body());
 
+  answering_ = true;
+  ++context_.in_flight;
   asio::post(context_.workers, [self = shared_from_this(), request = std::move(request),
                                 keep_alive]() mutable {
     auto response = self->context_.dispatcher(request);
@@ -170,6 +172,10 @@ void Session::send(Response response, bool keep_alive) {
 
 void Session::on_write(bool keep_alive, beast::error_code error) {
   wire_.reset();
+  if (answering_) {
+    answering_ = false;
+    --context_.in_flight;
+  }
   if (error) {
     spdlog::debug("writing an answer failed: {}", error.message());
     return close();

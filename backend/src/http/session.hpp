@@ -2,6 +2,7 @@
 // One client connection: reads a request (headers first, so the body limit can follow the
 // service), hands it to a worker, writes the answer and waits for the next one while the
 // client keeps the connection alive. Internal to the server.
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@ struct SessionContext {
   const Dispatcher& dispatcher;
   boost::asio::thread_pool& workers;
   const ServerOptions& options;
+  // Requests handed to a worker whose answer is not written yet; shutdown waits for them.
+  std::atomic<std::size_t>& in_flight;
 };
 
 class Session : public std::enable_shared_from_this<Session> {
@@ -53,6 +56,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::string path_;  // decoded path of the request being read
   std::size_t body_limit_ = 0;  // of the service it goes to
   bool head_ = false;
+  bool answering_ = false;  // counted in in_flight
   std::chrono::steady_clock::time_point started_;
 };
 

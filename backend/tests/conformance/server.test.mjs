@@ -19,6 +19,9 @@ create table public.conformance_notes (id bigint generated always as identity pr
 create policy anyone_reads on public.conformance_notes for select to anon, authenticated using (true);
 create policy anyone_writes on public.conformance_notes for insert to anon, authenticated with check (true);
 create table public.conformance_closed (id bigint generated always as identity primary key, body text not null);
+create function public.conformance_slow() returns text language sql as $$
+  select 'done' from pg_sleep(1)
+$$;
 create function public.conformance_whoami() returns jsonb language sql stable as $$
   select jsonb_build_object('uid', auth.uid(), 'role', auth.role(), 'current_user', current_user,
                             'claims', auth.jwt())
@@ -265,6 +268,21 @@ describe('an existing data directory', () => {
       assert.deepEqual(data, [{ body: 'kept' }]);
     } finally {
       await second.stop();
+    }
+  });
+
+  test('a stopping server still answers the requests it is working on', async () => {
+    const backend = await startBackend({ dataDir, migrations });
+    // The query builder sends only once it is awaited; then() starts it now.
+    const slow = new Promise((resolve) => backend.client().rpc('conformance_slow').then(resolve));
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    const stopped = backend.stop();
+    try {
+      const { data, error } = await slow;
+      assert.equal(error, null);
+      assert.equal(data, 'done');
+    } finally {
+      assert.deepEqual(await stopped, { code: 0, signal: null });
     }
   });
 
