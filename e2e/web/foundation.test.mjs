@@ -1,0 +1,166 @@
+// The page's foundation in Chromium against a real backend: first paint, session keeping,
+// the offline screen, and the content-security policy.
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { after, before, describe, test } from 'node:test';
+
+import { signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+before(async () => {
+  stack = await startStack();
+});
+after(async () => {
+  await stack?.stop();
+});
+
+// The backend client's session key: "sb-" + the project reference (the backend host's first label).
+function sessionKey() {
+  return `sb-${new URL(stack.backend.url).hostname.split('.')[0]}-auth-token`;
+}
+
+async function pageWithSession(user) {
+  const page = await stack.browser.newPage();
+  await page.goto(`${stack.site.url}/robots.txt`);
+  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(), JSON.stringify(user.session)]);
+  return page;
+}
+
+const sessionLine = (page) => page.getByTestId('session-user');
+
+describe('first paint', () => {
+  // The main module is held back, so what the screen shows is the shell page's own work.
+  for (const { stored, scheme, dark } of [
+    { stored: 'dark', scheme: 'light', dark: true },
+    { stored: 'system', scheme: 'dark', dark: true },
+    { stored: 'light', scheme: 'dark', dark: false },
+  ]) {
+    test(`stored theme ${stored} under a ${scheme} system preference paints ${dark ? 'dark' : 'light'}`, async () => {
+      const page = await stack.browser.newPage();
+      await page.emulateMedia({ colorScheme: scheme });
+      await page.goto(`${stack.site.url}/robots.txt`);
+      await page.evaluate((value) => localStorage.setItem('reelmark-theme', value), stored);
+      let release;
+      const held = new Promise((resolve) => (release = resolve));
+      await page.route(/\/assets\/index-[^/]+\.js$/, async (route) => {
+        await held;
+        await route.continue();
+      });
+      await page.goto(`${stack.site.url}/`, { waitUntil: 'commit' });
+      await page.waitForFunction(() => document.documentElement.classList.length > 0 && document.body !== null);
+      const shot = await page.screenshot({ clip: { x: 0, y: 0, width: 4, height: 4 } });
+      const classes = await page.evaluate(() => [...document.documentElement.classList]);
+      const rendered = await page.evaluate(() => document.getElementById('root').childElementCount);
+      release();
+      assert.equal(rendered, 0, 'the application had not rendered yet');
+      assert.deepEqual(classes.sort(), [dark ? 'dark' : 'light']);
+      const { r, g, b } = await page.evaluate(async (png) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${png}`;
+        await image.decode();
+        const canvas = new OffscreenCanvas(1, 1);
+        const context = canvas.getContext('2d');
+        context.drawImage(image, -1, -1);
+        const [red, green, blue] = context.getImageData(0, 0, 1, 1).data;
+        return { r: red, g: green, b: blue };
+      }, shot.toString('base64'));
+      const luminance = (r + g + b) / 3;
+      assert.ok(dark ? luminance < 60 : luminance > 200, `first frame colour ${r},${g},${b}`);
+      await page.close();
+    });
+  }
+});
+
+describe('session', () => {
+  test('a signed-in session persists across reloads and reaches the backend', async () => {
+    const user = await signedInUser(stack.backend, 'persist');
+    const page = await pageWithSession(user);
+    await page.goto(`${stack.site.url}/`);
+    await sessionLine(page).filter({ hasText: `Signed in as ${user.email}` }).waitFor();
+    await page.reload();
+    await sessionLine(page).filter({ hasText: `Signed in as ${user.email}` }).waitFor();
+    // The profile heartbeat ran with the page's own session.
+    const { data } = await stack.backend
+      .serviceClient()
+      .from('profiles')
+      .select('last_seen_at')
+      .eq('id', user.userId)
+      .single();
+    assert.ok(data.last_seen_at, 'last_seen_at was stamped');
+    await page.close();
+  });
+
+  test('"Remember me" off ends the session when the page reloads', async () => {
+    const user = await signedInUser(stack.backend, 'forget');
+    const page = await pageWithSession(user);
+    await page.goto(`${stack.site.url}/`);
+    await sessionLine(page).filter({ hasText: 'Signed in as' }).waitFor();
+    await page.evaluate(() => sessionStorage.setItem('reelmark-session-only', 'true'));
+    await page.reload();
+    await sessionLine(page).filter({ hasText: 'Not signed in' }).waitFor();
+    const left = await page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('sb-')));
+    assert.deepEqual(left, []);
+    await page.close();
+  });
+});
+
+describe('connectivity', () => {
+  test('an unreachable backend shows the offline screen, and Retry recovers once it is back', async () => {
+    const user = await signedInUser(stack.backend, 'offline');
+    const page = await pageWithSession(user);
+    await stack.stopBackend();
+    try {
+      await page.goto(`${stack.site.url}/`);
+      await page.getByRole('heading', { name: "You're offline" }).waitFor();
+      await page.getByText('No connection.').waitFor();
+    } finally {
+      await stack.startBackendAgain();
+    }
+    await page.getByRole('button', { name: 'Retry' }).click();
+    await sessionLine(page).filter({ hasText: `Signed in as ${user.email}` }).waitFor();
+    await page.close();
+  });
+});
+
+describe('content-security policy', () => {
+  test('blocks an injected inline script and a request to an origin the build does not name', async () => {
+    const requests = [];
+    const bystander = createServer((request, response) => {
+      requests.push(request.url);
+      response.end('reached');
+    });
+    await new Promise((resolve) => bystander.listen(0, '127.0.0.1', resolve));
+    const unlisted = `http://127.0.0.1:${bystander.address().port}/collect`;
+    const page = await stack.browser.newPage();
+    try {
+      await page.goto(`${stack.site.url}/`);
+      await sessionLine(page).waitFor();
+      const outcome = await page.evaluate(async (address) => {
+        const violations = [];
+        document.addEventListener('securitypolicyviolation', (event) =>
+          violations.push(`${event.effectiveDirective} ${event.blockedURI}`),
+        );
+        const script = document.createElement('script');
+        script.textContent = 'window.__injected = true;';
+        document.head.appendChild(script);
+        let fetched;
+        try {
+          await fetch(address, { mode: 'no-cors' });
+          fetched = 'sent';
+        } catch (error) {
+          fetched = error.name;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        return { injected: window.__injected === true, fetched, violations };
+      }, unlisted);
+      assert.equal(outcome.injected, false);
+      assert.equal(outcome.fetched, 'TypeError');
+      assert.ok(outcome.violations.some((line) => line.startsWith('script-src')), outcome.violations.join('\n'));
+      assert.ok(outcome.violations.includes(`connect-src ${unlisted}`), outcome.violations.join('\n'));
+      assert.deepEqual(requests, []);
+    } finally {
+      await page.close();
+      await new Promise((resolve) => bystander.close(resolve));
+    }
+  });
+});

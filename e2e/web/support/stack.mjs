@@ -1,0 +1,82 @@
+// One test's whole stack: a backend on its own embedded database, the page built against it,
+// the page served like the static host does, and Debian's Chromium.
+import { execFile } from 'node:child_process';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { promisify } from 'node:util';
+import { chromium } from 'playwright-core';
+
+import { startBackend } from '../../../backend/tests/support/backend.mjs';
+import { serveStatic } from './staticHost.mjs';
+
+const web = resolve(import.meta.dirname, '../../../web');
+const run = promisify(execFile);
+
+export const chromiumPath = process.env.REELMARK_CHROMIUM ?? '/usr/bin/chromium';
+
+// The machine has no internet: everything that would call out on its own stays off.
+const CHROMIUM_ARGS = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+export async function buildPage(outDir, backend) {
+  await run(join(web, 'node_modules/.bin/vite'), ['build', '--outDir', outDir, '--emptyOutDir', '--logLevel', 'error'], {
+    cwd: web,
+    env: { ...process.env, VITE_BACKEND_URL: backend.url, VITE_BACKEND_ANON_KEY: backend.anonKey },
+  });
+}
+
+export async function startStack() {
+  const scratch = await mkdtemp(join(tmpdir(), 'reelmark-web-e2e-'));
+  let backend = await startBackend();
+  const port = Number(new URL(backend.url).port);
+  const dataDir = backend.dataDir;
+  const outDir = join(scratch, 'dist');
+  await buildPage(outDir, backend);
+  const site = await serveStatic(outDir);
+  const browser = await chromium.launchPersistentContext(join(scratch, 'profile'), {
+    executablePath: chromiumPath,
+    headless: true,
+    args: CHROMIUM_ARGS,
+  });
+  return {
+    get backend() {
+      return backend;
+    },
+    site,
+    browser,
+    // Ends the backend process, keeping its database for `startBackendAgain`.
+    async stopBackend() {
+      await backend.stop({ keepData: true });
+    },
+    async startBackendAgain() {
+      backend = await startBackend({ dataDir, port });
+    },
+    async stop() {
+      await browser.close();
+      await site.close();
+      await backend.stop({ keepData: true });
+      await rm(scratch, { recursive: true, force: true });
+      await rm(dataDir, { recursive: true, force: true });
+    },
+  };
+}
+
+// A confirmed account and a session for it, obtained with the real client in Node.
+export async function signedInUser(backend, name) {
+  const email = `${name}-${Date.now()}@reelmark.test`;
+  const password = 'correct horse battery staple';
+  const admin = backend.serviceClient();
+  const created = await admin.auth.admin.createUser({ email, password, email_confirm: true });
+  if (created.error) throw created.error;
+  const { data, error } = await backend.client().auth.signInWithPassword({ email, password });
+  if (error) throw error;
+  return { email, userId: data.user.id, session: data.session };
+}
