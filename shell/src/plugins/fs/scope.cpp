@@ -1,0 +1,83 @@
+#include "scope.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+#include "glob.hpp"
+
+namespace reelmark::shell::plugins::fs {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+// The real path of the existing part, the rest normalised lexically; the lexical form when even
+// that fails (a component that is not a folder, no permission to look).
+stdfs::path resolve(const stdfs::path& absolute) {
+  std::error_code error;
+  auto resolved = stdfs::weakly_canonical(absolute, error);
+  if (error) return absolute.lexically_normal();
+  return resolved;
+}
+
+// A pattern with its variable replaced by the folder, once as configured and once resolved, so a
+// home folder reached through a symbolic link still matches its resolved paths.
+void expand(const std::string& pattern, const BaseDirs& dirs, std::vector<std::string>& out) {
+  if (pattern.empty() || pattern.front() != '$') {
+    out.push_back(pattern);
+    return;
+  }
+  const auto end = pattern.find('/');
+  const auto folder = dirs.folder(std::string_view(pattern).substr(0, end));
+  if (!folder) return;
+  const std::string rest = end == std::string::npos ? "" : pattern.substr(end);
+  const std::string plain = folder->lexically_normal().string();
+  const std::string real = resolve(*folder).string();
+  out.push_back(plain + rest);
+  if (real != plain) out.push_back(real + rest);
+}
+
+std::vector<std::string> expand_all(const std::vector<std::string>& patterns, const BaseDirs& dirs) {
+  std::vector<std::string> out;
+  for (const auto& pattern : patterns) expand(pattern, dirs, out);
+  return out;
+}
+
+}  // namespace
+
+FsScope::FsScope(const ScopePatterns& patterns, BaseDirs dirs)
+    : dirs_(std::move(dirs)),
+      allow_(expand_all(patterns.allow, dirs_)),
+      deny_(expand_all(patterns.deny, dirs_)) {}
+
+stdfs::path FsScope::absolute(std::string_view path) const {
+  stdfs::path given(path);
+  if (given.is_absolute()) return given;
+  return dirs_.folder("$APPDATA").value_or(stdfs::path("/")) / given;
+}
+
+bool FsScope::matches(const std::vector<std::string>& globs, const std::string& path) const {
+  return std::ranges::any_of(globs, [&](const std::string& glob) { return glob_match(glob, path); });
+}
+
+std::expected<stdfs::path, std::string> FsScope::admit(std::string_view path) const {
+  const stdfs::path absolute_path = absolute(path);
+  const auto forbidden = [&] { return std::unexpected("forbidden path: " + absolute_path.string()); };
+  if (path.empty() || path.find('\0') != std::string_view::npos) return forbidden();
+  const stdfs::path resolved = resolve(absolute_path);
+  std::string text = resolved.string();
+  // "dir/" and "dir" name the same folder.
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  if (matches(deny_, text)) return forbidden();
+  if (matches(allow_, text)) return stdfs::path(text);
+  std::lock_guard lock(picked_mutex_);
+  if (std::ranges::find(picked_, text) != picked_.end()) return stdfs::path(text);
+  return forbidden();
+}
+
+void FsScope::allow_picked(const stdfs::path& path) {
+  std::string text = resolve(path).string();
+  std::lock_guard lock(picked_mutex_);
+  picked_.push_back(std::move(text));
+}
+
+}  // namespace reelmark::shell::plugins::fs
