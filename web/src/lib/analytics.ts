@@ -88,6 +88,9 @@ export function startAnalytics(): boolean {
       autocapture: false,
       person_profiles: "identified_only",
       disable_session_recording: true,
+      // Extensions come from the page's own bundle: the content-security policy admits no
+      // other script origin, and nothing here may depend on reaching the internet.
+      disable_external_dependency_loading: true,
       session_recording: RECORDING_PRIVACY,
       before_send: beforeSend,
     });
@@ -157,7 +160,16 @@ export function identifyAnalyticsUser(userId: string, identity: AnalyticsIdentit
     );
     posthog.register({ platform: analyticsPlatform(), app_version: readBuildRelease() || "dev" });
   });
-  if (!recordingBlocked) tracker.start();
+  if (!recordingBlocked) startRecording();
+}
+
+// The recorder is a chunk of the page's own build, loaded when the first recording starts.
+function startRecording(): void {
+  import("posthog-js/dist/recorder")
+    .then(() => {
+      if (!recordingBlocked && isAnalyticsActive()) tracker.start();
+    })
+    .catch((error: unknown) => console.warn("[analytics] recorder unavailable", error));
 }
 
 export function updateAnalyticsPerson(userId: string, properties: { name?: string | null }): void {

@@ -10,9 +10,8 @@ const FLASH_GUARD_RULE =
 
 let lastPointer: { x: number; y: number } | null = null;
 
-// Installed once when the main module loads, so the wave knows where the user pressed.
-export function trackThemeWavePointer(): void {
-  if (typeof window === "undefined") return;
+// Installed when the module loads, so the wave knows where the user last pressed.
+if (typeof window !== "undefined") {
   window.addEventListener(
     "pointerdown",
     (event) => {

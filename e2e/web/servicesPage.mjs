@@ -1,0 +1,60 @@
+// Builds the service fixture page with the given build settings, serves it on a free loopback
+// port and opens it in Debian's Chromium. Everything it starts is stopped by close().
+import { createServer } from 'node:http';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+import { chromiumPath } from './support/stack.mjs';
+import { serveStatic } from './support/staticHost.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const webRoot = resolve(here, '../../web');
+const fixtureRoot = join(here, 'fixtures/services');
+
+// A server on 127.0.0.1 with a free port; resolves to {server, origin}.
+export async function listenLoopback(handler) {
+  const server = createServer(handler);
+  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+  return { server, origin: `http://127.0.0.1:${server.address().port}` };
+}
+
+async function buildFixture(settings, outDir) {
+  const vite = await import(pathToFileURL(join(webRoot, 'node_modules/vite/dist/node/index.js')).href);
+  const define = Object.fromEntries(
+    Object.entries(settings).map(([name, value]) => [`import.meta.env.${name}`, JSON.stringify(value)]),
+  );
+  await vite.build({
+    root: fixtureRoot,
+    configFile: false,
+    logLevel: 'error',
+    define,
+    build: { outDir, emptyOutDir: true },
+  });
+}
+
+export async function openServicesPage(settings) {
+  const outDir = await mkdtemp(join(tmpdir(), 'reelmark-services-page-'));
+  await buildFixture(settings, outDir);
+  const site = await serveStatic(outDir);
+  const browser = await chromium.launch({
+    executablePath: chromiumPath,
+    args: ['--no-sandbox', '--disable-blink-features=AutomationControlled'],
+  });
+  // The analytics library drops every event of a browser that looks automated (the headless
+  // marker in the user agent, navigator.webdriver); users run an ordinary browser.
+  const userAgent = `Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/${browser.version()} Safari/537.36`;
+  const context = await browser.newContext({ userAgent });
+  return {
+    origin: new URL(site.url).origin,
+    context,
+    async close() {
+      await browser.close();
+      await site.close();
+      await rm(outDir, { recursive: true, force: true });
+    },
+  };
+}
