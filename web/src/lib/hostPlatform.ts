@@ -1,4 +1,5 @@
 // Which host runs the page, as far as analytics and error reporting need to know it.
+import { isDesktop, isNativeHosted } from "./host";
 import { DESKTOP_ASSET_HOST, DESKTOP_ASSET_PORT } from "./serviceSettings";
 
 // The desktop shell's local asset server.
@@ -6,15 +7,9 @@ export function isDesktopAssetOrigin(location: Pick<Location, "hostname" | "port
   return location.hostname === DESKTOP_ASSET_HOST && location.port === DESKTOP_ASSET_PORT;
 }
 
-// The native Apple host is recognised only by its own message handler being present.
-function hasNativeShellHandler(): boolean {
-  const webkit = (window as { webkit?: { messageHandlers?: Record<string, unknown> } }).webkit;
-  return webkit?.messageHandlers?.["reelmarkShell"] !== undefined;
-}
-
 export function analyticsPlatform(): "desktop" | "native_ios" | "web" {
   if (typeof window === "undefined") return "web";
-  if (isDesktopAssetOrigin(window.location)) return "desktop";
-  if (hasNativeShellHandler()) return "native_ios";
+  if (isDesktop() || isDesktopAssetOrigin(window.location)) return "desktop";
+  if (isNativeHosted()) return "native_ios";
   return "web";
 }
