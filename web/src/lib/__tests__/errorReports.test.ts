@@ -40,11 +40,17 @@ describe("error report filter", () => {
       message: `refresh failed for ${ACCESS_TOKEN}`,
       request: { url: `https://app.example/auth/callback?code=4f1c2b9a&state=x` },
       exception: { values: [{ type: "Error", value: `Bearer ${ACCESS_TOKEN}`, mechanism: { type: "generic", handled: true } }] },
-      breadcrumbs: [{ category: "fetch", data: { url: `https://api.example/rest/v1/x?apikey=${ACCESS_TOKEN}` } }],
+      breadcrumbs: [
+        { category: "fetch", data: { url: `https://api.example/rest/v1/x?apikey=${ACCESS_TOKEN}` } },
+        { category: "navigation", data: { from: "/share/script/Zq81shareTok", to: "/live/feedTok77" } },
+        { category: "navigation", data: { from: "/invite/inv1teTok", to: "/project/7/shotlist" } },
+      ],
     };
     const text = JSON.stringify(filterReport(event));
-    expect(text).not.toContain(ACCESS_TOKEN);
-    expect(text).not.toContain("4f1c2b9a");
+    for (const secret of [ACCESS_TOKEN, "4f1c2b9a", "Zq81shareTok", "feedTok77", "inv1teTok"]) {
+      expect(text).not.toContain(secret);
+    }
+    expect(text).toContain("/project/7/shotlist");
     expect(text).toContain("state=x");
   });
 });
