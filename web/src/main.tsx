@@ -7,7 +7,11 @@ import "./lib/oauthLanding";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { App } from "./App";
+import { RootErrorBoundary } from "./app/RootErrorBoundary";
+import { bootAnalytics } from "./lib/analytics";
+import { followAccountForAnalytics } from "./lib/analyticsAccount";
 import { startConnectivityMonitor } from "./lib/connectivity";
+import { startErrorReporting } from "./lib/errorReporting";
 import { isNativeHosted } from "./lib/host";
 import { runOAuthLandingCheck } from "./lib/oauthLanding";
 import { createAppQueryClient, registerQueryClient } from "./lib/queryClient";
@@ -19,12 +23,17 @@ installSessionOnlyGuard();
 registerQueryClient(createAppQueryClient());
 
 if (isNativeHosted()) document.documentElement.classList.add("rk-native-hosted");
+startErrorReporting();
+bootAnalytics();
+followAccountForAnalytics();
 runOAuthLandingCheck();
 
 const container = document.getElementById("root");
 if (!container) throw new Error("The shell page has no #root element");
 createRoot(container).render(
   <StrictMode>
-    <App />
+    <RootErrorBoundary>
+      <App />
+    </RootErrorBoundary>
   </StrictMode>,
 );

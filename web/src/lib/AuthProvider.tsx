@@ -1,6 +1,7 @@
 // The signed-in session as the whole page sees it.
 import type { AuthChangeEvent, Session, User } from "@supabase/supabase-js";
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { useNavigate } from "react-router-dom";
 import { classifyLogout, keepsSessionOnReturn, type LogoutReason } from "./authModel";
 import { notifyClaim, notifySignedIn, notifySignedOut } from "./authObservers";
 import {
@@ -241,4 +242,14 @@ export function AuthProvider({ children }: { children: ReactNode }) {
     [session, loading, logoutReason, recoveryPending, signOut],
   );
   return <AuthContext.Provider value={value}>{children}</AuthContext.Provider>;
+}
+
+// Leaving a password recovery ends its session everywhere and returns to the sign-in page.
+export function useAbandonRecovery(): () => Promise<void> {
+  const navigate = useNavigate();
+  const { signOut } = useAuth();
+  return useCallback(async () => {
+    await signOut("global").catch(() => undefined);
+    navigate("/signin", { replace: true });
+  }, [navigate, signOut]);
 }
