@@ -23,7 +23,7 @@ GeneratedContext build_generated_context(assets::EmbeddedAssets table) {
       .config = std::move(config),
       .package_info = std::move(package_info),
       .default_window_icon = shipped::default_window_icon(),
-      .authority = AccessAuthority{},
+      .authority = shipped_access_authority(),
       .assets = std::move(boxed),
   };
 }

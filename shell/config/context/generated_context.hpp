@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 
+#include "access_authority.hpp"
 #include "shell_config.hpp"
 
 namespace reelmark::shell::assets {
@@ -23,10 +24,6 @@ struct WindowIcon {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
 };
-
-// Decides which page may call which command. The permission manifests, the resolved capability
-// and the file-system scope come with the command check.
-struct AccessAuthority {};
 
 // The context owns the asset table in a heap block of its own and releases it exactly once.
 struct EmbeddedAssetsDeleter {

@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "command.hpp"
 #include "context/generated_context.hpp"
 #include "gobject_ptr.hpp"
 #include "managed_state.hpp"
@@ -29,14 +30,8 @@ namespace reelmark::shell::platform {
 
 class App;
 
-// A command from the page for the application's own handler.
-struct Invocation {
-  std::string command;
-  nlohmann::json args;
-  std::string window_label;
-};
-// Success carries the JSON answer, failure the error text the page receives.
-using CommandResult = std::expected<nlohmann::json, std::string>;
+// A command with a bare name, for the application's own handler.
+using Invocation = CommandCall;
 using InvokeHandler = std::function<CommandResult(App&, const Invocation&)>;
 using SetupRoutine = std::function<std::expected<void, std::string>(App&)>;
 
@@ -59,6 +54,12 @@ class App {
   [[nodiscard]] ManagedState& state() { return state_; }
   [[nodiscard]] bool automation() const { return options_.automation; }
   [[nodiscard]] const InvokeHandler& invoke_handler() const { return invoke_handler_; }
+  // Plugins register their commands here during init (main thread).
+  [[nodiscard]] CommandRegistry& commands() { return commands_; }
+  [[nodiscard]] const CommandRegistry& commands() const { return commands_; }
+
+  // Sends an event to every web view of the application; from any thread.
+  void emit(std::string event, nlohmann::json payload);
 
   // Creates the window and its web view and registers it under its label (main thread).
   std::expected<Window*, std::string> create_window(const context::WindowRecord& record);
@@ -89,6 +90,7 @@ class App {
   ManagedState state_;
   InvokeHandler invoke_handler_;
   SetupRoutine setup_;
+  CommandRegistry commands_;
   int exit_code_ = 0;
   GObjectPtr<WebKitWebContext> shared_context_;
   std::vector<GObjectPtr<WebKitWebContext>> own_contexts_;  // windows with their own website data
