@@ -23,7 +23,9 @@ export async function listenLoopback(handler) {
 }
 
 async function buildFixture(settings, outDir) {
-  const vite = await import(pathToFileURL(join(webRoot, 'node_modules/vite/dist/node/index.js')).href);
+  const fromWeb = (path) => import(pathToFileURL(join(webRoot, 'node_modules', path)).href);
+  const vite = await fromWeb('vite/dist/node/index.js');
+  const { default: react } = await fromWeb('@vitejs/plugin-react/dist/index.js');
   const define = Object.fromEntries(
     Object.entries(settings).map(([name, value]) => [`import.meta.env.${name}`, JSON.stringify(value)]),
   );
@@ -32,6 +34,11 @@ async function buildFixture(settings, outDir) {
     configFile: false,
     logLevel: 'error',
     define,
+    plugins: [react()],
+    // The fixture lives outside the page's folder; its packages are the page's own.
+    resolve: {
+      alias: [{ find: /^(react|react-dom|@tanstack\/react-query)(\/.*)?$/, replacement: `${webRoot}/node_modules/$1$2` }],
+    },
     build: { outDir, emptyOutDir: true },
   });
 }
