@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { listenLoopback } from './servicesPage.mjs';
+import { startAnalyticsStub } from './servicesPage.mjs';
 import { startStack } from './support/stack.mjs';
 
 let stub;
@@ -11,16 +11,7 @@ let stack;
 const seen = [];
 
 before(async () => {
-  stub = await listenLoopback((request, response) => {
-    request.resume();
-    response.writeHead(200, {
-      'content-type': 'application/json',
-      'access-control-allow-origin': request.headers.origin ?? '*',
-      'access-control-allow-credentials': 'true',
-      'access-control-allow-headers': '*',
-    });
-    response.end('{}');
-  });
+  stub = await startAnalyticsStub();
   process.env.VITE_ANALYTICS_KEY = 'phc_reelmarkLocalTestKey0000000000000000000000';
   process.env.VITE_ANALYTICS_HOST = stub.origin;
   stack = await startStack();
@@ -31,7 +22,7 @@ before(async () => {
 
 after(async () => {
   await stack?.stop();
-  await new Promise((ok) => (stub ? stub.server.close(ok) : ok()));
+  await stub?.close();
 });
 
 test('the page sends nothing to analytics before consent and starts once it is granted', async () => {

@@ -3,32 +3,15 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { gunzipSync } from 'node:zlib';
 
-import { listenLoopback, openServicesPage } from './servicesPage.mjs';
+import { listenLoopback, openServicesPage, startAnalyticsStub } from './servicesPage.mjs';
 
 let stub;
 let page;
 let analyticsRequests = [];
-// Request bodies the stub received, decompressed.
-const received = [];
 
 before(async () => {
-  stub = await listenLoopback((request, response) => {
-    const chunks = [];
-    request.on('data', (chunk) => chunks.push(chunk));
-    request.on('end', () => {
-      const body = Buffer.concat(chunks);
-      received.push((body[0] === 0x1f && body[1] === 0x8b ? gunzipSync(body) : body).toString());
-    });
-    response.writeHead(200, {
-      'content-type': 'application/json',
-      'access-control-allow-origin': request.headers.origin ?? '*',
-      'access-control-allow-credentials': 'true',
-      'access-control-allow-headers': '*',
-    });
-    response.end(request.url.startsWith('/flags') ? '{"featureFlags":{},"flags":{}}' : '{}');
-  });
+  stub = await startAnalyticsStub();
   page = await openServicesPage({
     VITE_ANALYTICS_KEY: 'phc_reelmarkLocalTestKey0000000000000000000000',
     VITE_ANALYTICS_HOST: stub.origin,
@@ -40,7 +23,7 @@ before(async () => {
 
 after(async () => {
   await page?.close();
-  await new Promise((ok) => stub?.server.close(ok) ?? ok());
+  await stub?.close();
 });
 
 // Gives a booted page time to send whatever it would send.
@@ -70,7 +53,7 @@ test('nothing reaches the analytics host without consent or with essential only'
 async function receivedEvent(name, timeoutMs) {
   const deadline = Date.now() + timeoutMs;
   while (Date.now() < deadline) {
-    if (received.some((body) => body.includes(`"${name}"`))) return true;
+    if (stub.received.some((body) => body.includes(`"${name}"`))) return true;
     await sleep(200);
   }
   return false;

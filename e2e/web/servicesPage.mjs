@@ -1,6 +1,7 @@
 // Builds the service fixture page with the given build settings, serves it on a free loopback
 // port and opens it in Debian's Chromium. Everything it starts is stopped by close().
 import { createServer } from 'node:http';
+import { gunzipSync } from 'node:zlib';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -20,6 +21,28 @@ export async function listenLoopback(handler) {
   const server = createServer(handler);
   await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
   return { server, origin: `http://127.0.0.1:${server.address().port}` };
+}
+
+// A stand-in analytics host: answers every request with empty JSON (CORS open to the page) and
+// keeps the request bodies, decompressed, in `received`.
+export async function startAnalyticsStub() {
+  const received = [];
+  const stub = await listenLoopback((request, response) => {
+    const chunks = [];
+    request.on('data', (chunk) => chunks.push(chunk));
+    request.on('end', () => {
+      const body = Buffer.concat(chunks);
+      received.push((body[0] === 0x1f && body[1] === 0x8b ? gunzipSync(body) : body).toString());
+    });
+    response.writeHead(200, {
+      'content-type': 'application/json',
+      'access-control-allow-origin': request.headers.origin ?? '*',
+      'access-control-allow-credentials': 'true',
+      'access-control-allow-headers': '*',
+    });
+    response.end(request.url.startsWith('/flags') ? '{"featureFlags":{},"flags":{}}' : '{}');
+  });
+  return { ...stub, received, close: () => new Promise((ok) => stub.server.close(ok)) };
 }
 
 async function buildFixture(settings, outDir) {
