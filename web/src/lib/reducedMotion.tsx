@@ -1,5 +1,5 @@
 // Reduced motion: the system's request or the user's setting.
-import { useEffect, useState, useSyncExternalStore } from "react";
+import { createContext, useContext, useEffect, useState, useSyncExternalStore, type ReactNode } from "react";
 
 import { readReducedMotionCache, subscribeReducedMotionCache } from "./appearanceCache";
 import { useUserSettings } from "./userSettings";
@@ -60,4 +60,18 @@ export function ReducedMotionAttribute() {
     else root.removeAttribute("data-reduced-motion");
   }, [reduced]);
   return null;
+}
+
+// What the page's animations are told: reduce all motion, or follow the system.
+export type MotionPolicy = "always" | "user";
+
+const MotionPolicyContext = createContext<MotionPolicy>("user");
+
+export function MotionPreferenceProvider({ children }: { children: ReactNode }) {
+  const reduced = useReducedMotion();
+  return <MotionPolicyContext.Provider value={reduced ? "always" : "user"}>{children}</MotionPolicyContext.Provider>;
+}
+
+export function useMotionPolicy(): MotionPolicy {
+  return useContext(MotionPolicyContext);
 }
