@@ -43,8 +43,12 @@ export function beforeSend(event: CaptureResult | null): CaptureResult | null {
   if (!event) return null;
   if (isCanvasKitNoise(event, serviceSettings.canvasCdnHost)) return null;
   const capped = exceptionCap.apply(event);
-  if (capped && typeof capped.properties["$current_url"] === "string") {
-    capped.properties["$current_url"] = redact(capped.properties["$current_url"]);
+  // Addresses of invite and live-feed pages carry their tokens in the path; recordings are
+  // masked by the recorder itself.
+  if (capped && capped.event !== "$snapshot") {
+    for (const [name, value] of Object.entries(capped.properties)) {
+      if (typeof value === "string") capped.properties[name] = redact(value);
+    }
   }
   return capped;
 }
