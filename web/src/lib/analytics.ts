@@ -46,8 +46,10 @@ export function beforeSend(event: CaptureResult | null): CaptureResult | null {
   // Addresses of invite and live-feed pages carry their tokens in the path; recordings are
   // masked by the recorder itself.
   if (capped && capped.event !== "$snapshot") {
-    for (const [name, value] of Object.entries(capped.properties)) {
-      if (typeof value === "string") capped.properties[name] = redact(value);
+    for (const bag of [capped.properties, capped.$set, capped.$set_once]) {
+      for (const [name, value] of Object.entries(bag ?? {})) {
+        if (typeof value === "string") (bag as Record<string, unknown>)[name] = redact(value);
+      }
     }
   }
   return capped;

@@ -13,6 +13,7 @@ it("redacts tokens in the addresses an event carries", () => {
       $referrer: "https://app.reelmark.example/project/7",
       count: 3,
     },
+    $set_once: { $initial_current_url: "https://app.reelmark.example/invite/inv1teTok" },
   } as CaptureResult;
   const sent = beforeSend(event);
   expect(JSON.stringify(sent)).not.toMatch(/inv1teTok|4f1c2b9a|feedTok77/);
