@@ -1,7 +1,7 @@
 import react from "@vitejs/plugin-react";
 import { defineConfig, loadEnv } from "vite";
-import { shellPage } from "./build/shellPage";
-import { DEFAULT_BACKEND_URL, DEFAULT_PUBLIC_APP_ORIGIN } from "./src/lib/deploymentDefaults";
+import { shellPage } from "./build/shellPage.ts";
+import { DEFAULT_BACKEND_URL, DEFAULT_PUBLIC_APP_ORIGIN } from "./src/lib/deploymentDefaults.ts";
 
 export default defineConfig(({ mode }) => {
   const env = loadEnv(mode, process.cwd(), "VITE_");
@@ -18,6 +18,8 @@ export default defineConfig(({ mode }) => {
         buildRelease: env.VITE_BUILD_RELEASE,
       }),
     ],
-    build: { outDir: "dist", emptyOutDir: true },
+    logLevel: "warn",
+    // The boot needs the analytics and error-reporting clients in the main module.
+    build: { outDir: "dist", emptyOutDir: true, chunkSizeWarningLimit: 1500 },
   };
 });

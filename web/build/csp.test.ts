@@ -1,8 +1,8 @@
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
-import { connectSources, contentSecurityPolicy } from "./csp";
-import { inlineScriptHashes } from "./shellPage";
+import { connectSources, contentSecurityPolicy } from "./csp.ts";
+import { inlineScriptHashes } from "./shellPage.ts";
 
 const here = (path: string) => fileURLToPath(new URL(path, import.meta.url));
 

@@ -2,8 +2,8 @@
 // the content-security policy as a meta element and the static host's headers file.
 import { execFileSync } from "node:child_process";
 import type { Plugin } from "vite";
-import { contentSecurityPolicy, scriptHash, type PolicySettings } from "./csp";
-import { headersFile } from "./staticHost";
+import { contentSecurityPolicy, scriptHash, type PolicySettings } from "./csp.ts";
+import { headersFile } from "./staticHost.ts";
 
 const INLINE_SCRIPT = /<script>([\s\S]*?)<\/script>/g;
 
