@@ -43,6 +43,12 @@ std::expected<std::string, AuthError> account_for(Tx& tx, std::string_view provi
   if (const auto existing = find_user_by_email(tx, *email)) {
     if (existing->value("is_banned", false)) return std::unexpected(AuthError{400, "user_banned", "User is banned"});
     id = existing->at("id");
+    if (existing->at("email_confirmed_at").is_null()) {
+      // Nobody proved this address when the password was set; whoever set it must not gain
+      // the account now that the provider vouches for the address.
+      tx.run("update auth.users set encrypted_password = null where id = $1::uuid", {id});
+      tx.run("delete from auth.one_time_tokens where user_id = $1::uuid", {id});
+    }
     confirm_email(tx, id);
   } else {
     json metadata = {{"iss", identity["iss"]}, {"sub", who.subject}, {"provider_id", who.subject},

@@ -613,6 +613,21 @@ describe('OAuth with an OpenID Connect provider', () => {
     assert.deepEqual(ok.data.user.app_metadata.providers.sort(), ['email', 'fake'])
   })
 
+  test('a password set before anyone proved the address does not survive the provider joining', async (t) => {
+    const email = newEmail('pre-claimed')
+    assert.equal((await client(confirming).auth.signUp({ email, password: PASSWORD })).error, null)
+    provider.user = { sub: 'fake-3', email, email_verified: true }
+    const sb = client(confirming)
+    const { data } = await sb.auth.signInWithOAuth({ provider: 'fake', options: { redirectTo: SITE, skipBrowserRedirect: true } })
+    const landing = await roundTrip(t, data.url)
+    if (!landing) return
+    const joined = await sb.auth.exchangeCodeForSession(landing.searchParams.get('code'))
+    assert.equal(joined.error, null)
+    assert.equal(joined.data.user.email, email)
+    const { error } = await client(confirming).auth.signInWithPassword({ email, password: PASSWORD })
+    assert.equal(error.code, 'invalid_credentials')
+  })
+
   test('an unconfigured provider and a forged state are refused clearly', async (t) => {
     const unknown = await browse(t, `${confirming.url}/auth/v1/authorize?provider=google`)
     if (!unknown) return
