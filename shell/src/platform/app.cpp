@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include "bridge/bridge_script.hpp"
+#include "command_path.hpp"
 #include "dispatch.hpp"
 #include "event_guard.hpp"
 #include "panic.hpp"
@@ -28,6 +30,7 @@ App::~App() {
   // Windows first: their destroy notifications must not reach a half-destroyed map.
   auto windows = std::move(windows_);
   windows.clear();
+  bridges_.clear();
 }
 
 const nlohmann::json* App::plugin_settings(std::string_view plugin) const {
@@ -51,9 +54,18 @@ std::expected<Window*, std::string> App::create_window(const context::WindowReco
   environment.web_context = web_context_for(settings);
   environment.controlled_by_automation = options_.automation;
   environment.on_destroyed = [this, label = settings.label] { on_window_destroyed(label); };
+  environment.on_resized = [this, label = settings.label](int width, int height) {
+    for (const auto& observer : resize_observers_) observer(label, width, height);
+  };
+  auto bridge = std::make_unique<PageBridge>(
+      settings.label, invocation_key_,
+      [this](CommandCall call, Responder respond) { route(std::move(call), std::move(respond)); });
+  environment.user_content = bridge->content_manager();
   auto window = Window::create(settings, std::move(environment));
   if (!window) return std::unexpected(window.error());
   Window* created = window->get();
+  bridge->attach(created->web_view());
+  bridges_.insert_or_assign(settings.label, std::move(bridge));
   windows_.emplace(settings.label, std::move(*window));
   return created;
 }
@@ -68,8 +80,28 @@ void App::on_window_destroyed(const std::string& label) {
   if (found == windows_.end()) return;
   // Called as the window's destroy handler's last action, so the Window may go right here.
   windows_.erase(found);
+  bridges_.erase(label);
   if (windows_.empty()) exit(0);
 }
+
+void App::route(CommandCall call, Responder respond) {
+  route_command(*this, worker_, std::move(call), std::move(respond));
+}
+
+void App::emit(std::string event, nlohmann::json payload) {
+  nlohmann::json message = nlohmann::json::object();
+  message["event"] = std::move(event);
+  message["payload"] = std::move(payload);
+  dispatch([this, script = event_delivery_script(
+                      message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))] {
+    for (const auto& [label, window] : windows_) {
+      webkit_web_view_evaluate_javascript(window->web_view(), script.c_str(), -1, nullptr, nullptr,
+                                          nullptr, nullptr, nullptr);
+    }
+  });
+}
+
+void App::on_window_resized(ResizeObserver observer) { resize_observers_.push_back(std::move(observer)); }
 
 WebKitWebContext* App::web_context_for(const WindowSettings& settings) {
   const WebContextOptions wanted = web_context_options(settings);

@@ -19,7 +19,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bridge/page_bridge.hpp"
 #include "command.hpp"
+#include "command_worker.hpp"
 #include "context/generated_context.hpp"
 #include "gobject_ptr.hpp"
 #include "managed_state.hpp"
@@ -60,6 +62,9 @@ class App {
 
   // Sends an event to every web view of the application; from any thread.
   void emit(std::string event, nlohmann::json payload);
+  // Called on the main thread whenever a window's inner size changes (physical pixels).
+  using ResizeObserver = std::function<void(const std::string& label, int width, int height)>;
+  void on_window_resized(ResizeObserver observer);
 
   // Creates the window and its web view and registers it under its label (main thread).
   std::expected<Window*, std::string> create_window(const context::WindowRecord& record);
@@ -79,6 +84,7 @@ class App {
 
   void on_ready();
   void on_window_destroyed(const std::string& label);
+  void route(CommandCall call, Responder respond);
   WebKitWebContext* web_context_for(const WindowSettings& settings);
   void enable_automation(WebKitWebContext* context);
   static gboolean ready_callback(gpointer self);
@@ -91,6 +97,9 @@ class App {
   InvokeHandler invoke_handler_;
   SetupRoutine setup_;
   CommandRegistry commands_;
+  std::string invocation_key_ = make_invocation_key();
+  std::vector<ResizeObserver> resize_observers_;
+  std::map<std::string, std::unique_ptr<PageBridge>, std::less<>> bridges_;
   int exit_code_ = 0;
   GObjectPtr<WebKitWebContext> shared_context_;
   std::vector<GObjectPtr<WebKitWebContext>> own_contexts_;  // windows with their own website data
@@ -98,6 +107,8 @@ class App {
   std::map<std::string, std::unique_ptr<Window>, std::less<>> windows_;
   // Last member: plugins are released first, while the rest of the application still exists.
   PluginHost plugins_;
+  // After the plugins: stopped before anything a running handler may use is released.
+  CommandWorker worker_;
 };
 
 class Builder {

@@ -22,6 +22,7 @@ std::expected<std::unique_ptr<Window>, std::string> Window::create(const WindowS
                            settings.app_path + "\", but no embedded asset origin is registered");
   }
   std::unique_ptr<Window> window(new Window(settings, std::move(environment.on_destroyed)));
+  window->on_resized_ = std::move(environment.on_resized);
   window->build(environment);
   return window;
 }
@@ -46,7 +47,7 @@ void Window::build(const WindowEnvironment& environment) {
   view_ = GObjectPtr<GtkWidget>::ref(GTK_WIDGET(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", environment.web_context, "settings", web_settings,
       "is-controlled-by-automation", environment.controlled_by_automation ? TRUE : FALSE,
-      nullptr)));
+      environment.user_content ? "user-content-manager" : nullptr, environment.user_content, nullptr)));
   g_object_unref(web_settings);
 
   if (settings_.transparent) {
@@ -60,6 +61,8 @@ void Window::build(const WindowEnvironment& environment) {
   connections_.emplace_back(window_.get(), "realize", G_CALLBACK(on_realize), this);
   connections_.emplace_back(window_.get(), "destroy", G_CALLBACK(on_destroy), this);
   connections_.emplace_back(view_.get(), "close", G_CALLBACK(on_view_close), this);
+  connections_.emplace_back(view_.get(), "button-press-event", G_CALLBACK(on_button_press), this);
+  connections_.emplace_back(window_.get(), "configure-event", G_CALLBACK(on_configure), this);
   if (settings_.zoom_hotkeys) {
     connections_.emplace_back(window_.get(), "key-press-event", G_CALLBACK(on_key_press), this);
   }
@@ -136,6 +139,27 @@ void Window::close() {
   if (!destroyed_) gtk_widget_destroy(window_.get());
 }
 
+void Window::minimize() { gtk_window_iconify(gtk_window()); }
+
+void Window::toggle_maximize() {
+  if (is_maximized()) {
+    gtk_window_unmaximize(gtk_window());
+  } else {
+    gtk_window_maximize(gtk_window());
+  }
+}
+
+bool Window::is_maximized() const { return gtk_window_is_maximized(gtk_window()) != FALSE; }
+
+void Window::set_title(const std::string& title) { gtk_window_set_title(gtk_window(), title.c_str()); }
+
+bool Window::start_dragging() {
+  if (!last_press_ || last_press_->button != GDK_BUTTON_PRIMARY) return false;
+  gtk_window_begin_move_drag(gtk_window(), last_press_->button, last_press_->x_root,
+                             last_press_->y_root, last_press_->time);
+  return true;
+}
+
 bool Window::zoom_hotkey(const GdkEventKey& event) {
   if (!(event.state & GDK_CONTROL_MASK)) return false;
   WebKitWebView* view = web_view();
@@ -177,6 +201,30 @@ gboolean Window::on_key_press(GtkWidget*, GdkEventKey* event, gpointer self) {
   bool handled = false;
   guard_event([&] { handled = static_cast<Window*>(self)->zoom_hotkey(*event); });
   return handled ? TRUE : FALSE;
+}
+
+gboolean Window::on_button_press(GtkWidget*, GdkEventButton* event, gpointer self) {
+  guard_event([&] {
+    static_cast<Window*>(self)->last_press_ =
+        Press{.button = static_cast<int>(event->button), .x_root = static_cast<int>(event->x_root),
+              .y_root = static_cast<int>(event->y_root), .time = event->time};
+  });
+  return FALSE;  // the page still receives the press
+}
+
+gboolean Window::on_configure(GtkWidget*, GdkEventConfigure* event, gpointer self) {
+  guard_event([&] {
+    auto* window = static_cast<Window*>(self);
+    const int scale = gtk_widget_get_scale_factor(window->window_.get());
+    const int width = event->width * scale;
+    const int height = event->height * scale;
+    // Configure also reports moves; only a change of size is a resize.
+    if (width == window->last_width_ && height == window->last_height_) return;
+    window->last_width_ = width;
+    window->last_height_ = height;
+    if (window->on_resized_) window->on_resized_(width, height);
+  });
+  return FALSE;
 }
 
 void Window::on_view_close(WebKitWebView*, gpointer self) {

@@ -8,6 +8,7 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct WindowEnvironment {
   WebKitWebContext* web_context = nullptr;
   GtkWindow* parent = nullptr;            // transient-for, when the record names one
   bool controlled_by_automation = false;  // construct-only property of the view
+  WebKitUserContentManager* user_content = nullptr;  // the page bridge's, construct-only
+  std::function<void(int width, int height)> on_resized;  // inner size changed, physical pixels
   std::function<void()> on_destroyed;     // the GtkWindow is gone (closed by the user or the page)
 };
 
@@ -36,6 +39,13 @@ class Window {
   void show();
   void focus();
   void close();
+  void minimize();
+  void toggle_maximize();
+  [[nodiscard]] bool is_maximized() const;
+  void set_title(const std::string& title);
+  // Moves the window with the pointer from the latest primary-button press on the view; false
+  // when there is none to start from.
+  bool start_dragging();
 
   GtkWindow* gtk_window() const { return GTK_WINDOW(window_.get()); }
   WebKitWebView* web_view() const { return WEBKIT_WEB_VIEW(view_.get()); }
@@ -51,9 +61,22 @@ class Window {
   static void on_destroy(GtkWidget*, gpointer self);
   static gboolean on_key_press(GtkWidget*, GdkEventKey* event, gpointer self);
   static void on_view_close(WebKitWebView*, gpointer self);
+  static gboolean on_button_press(GtkWidget*, GdkEventButton* event, gpointer self);
+  static gboolean on_configure(GtkWidget*, GdkEventConfigure* event, gpointer self);
+
+  struct Press {
+    int button = 0;
+    int x_root = 0;
+    int y_root = 0;
+    guint32 time = 0;
+  };
 
   WindowSettings settings_;
   std::function<void()> on_destroyed_;
+  std::function<void(int, int)> on_resized_;
+  std::optional<Press> last_press_;
+  int last_width_ = 0;
+  int last_height_ = 0;
   GObjectPtr<GtkWidget> window_;
   GObjectPtr<GtkWidget> view_;
   bool destroyed_ = false;
