@@ -1,5 +1,6 @@
 #include "db/process.hpp"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
@@ -18,9 +19,15 @@ namespace {
 // Only async-signal-safe calls between fork and exec; exit code 127 tells the parent that the
 // child could not become the account or start the program.
 [[noreturn]] void become_and_exec(const Spawn& spawn, std::vector<char*>& argv) {
+  if (const int null = ::open("/dev/null", O_RDONLY); null >= 0) ::dup2(null, STDIN_FILENO);
   if (spawn.output_fd >= 0) {
     ::dup2(spawn.output_fd, STDOUT_FILENO);
     ::dup2(spawn.output_fd, STDERR_FILENO);
+  }
+  // Nothing else of ours (the listening socket, the data directory lock, database
+  // connections) may live on in the child.
+  if (::close_range(3, ~0U, 0) != 0) {
+    for (int fd = 3; fd < 65536; ++fd) ::close(fd);
   }
   if (spawn.account) {
     const auto& account = *spawn.account;

@@ -24,6 +24,13 @@ void serve(const ServeOptions& options) {
   const DataDirLock lock(options.data_dir);
   const tokens::Signer signer(tokens::load_or_create_secret(options.data_dir / "jwt_secret"));
 
+  // The port first: a taken port fails at once, before a cluster is created or started, and
+  // SIGINT or SIGTERM from here on stops the server cleanly once it runs.
+  http::Router router;
+  const http::Dispatcher dispatcher(router, signer);
+  http::Server server({.port = options.port}, dispatcher);
+  const auto url = "http://127.0.0.1:" + std::to_string(server.port());
+
   std::optional<db::Cluster> cluster;
   std::string conninfo = options.database_url;
   if (conninfo.empty()) {
@@ -37,10 +44,6 @@ void serve(const ServeOptions& options) {
   db::Pool pool({.conninfo = conninfo});
   if (auto checked = pool.check(); !checked) throw std::runtime_error(checked.error().message);
 
-  http::Router router;
-  const http::Dispatcher dispatcher(router, signer);
-  http::Server server({.port = options.port}, dispatcher);
-  const auto url = "http://127.0.0.1:" + std::to_string(server.port());
   Services services({pool, signer, options.data_dir, url});
   services.add_routes(router);
 

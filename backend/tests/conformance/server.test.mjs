@@ -356,6 +356,54 @@ describe('an existing PostgreSQL', () => {
   });
 });
 
+describe('start-up errors', () => {
+  test('are reported clearly and leave no database running', async () => {
+    const first = await startBackend();
+    const dataDir = await mkdtemp(join(tmpdir(), 'reelmark-backend-'));
+    try {
+      const port = Number(new URL(first.url).port);
+      await assert.rejects(startBackend({ dataDir, port }), (error) => {
+        assert.equal(error.exitCode, 1);
+        assert.match(error.stderr, new RegExp(`cannot listen on 127\\.0\\.0\\.1:${port}: `));
+        return true;
+      });
+      // The port is taken before any database work starts.
+      assert.equal(await exists(join(dataDir, 'pg')), false);
+    } finally {
+      await first.stop();
+      await rm(dataDir, { recursive: true, force: true });
+    }
+  });
+
+  test('the keys command before the first start says what to do', async () => {
+    const { execFile } = await import('node:child_process');
+    const { backendBinary } = await import('../support/backend.mjs');
+    const dataDir = await mkdtemp(join(tmpdir(), 'reelmark-backend-'));
+    try {
+      const failure = await new Promise((resolve) =>
+        execFile(backendBinary, ['keys', '--data-dir', dataDir], (error, stdout, stderr) => resolve({ error, stderr })),
+      );
+      assert.equal(failure.error.code, 1);
+      assert.match(failure.stderr, /no keys in .* yet: run `reelmark-backend serve --data-dir/);
+    } finally {
+      await rm(dataDir, { recursive: true, force: true });
+    }
+  });
+
+  test('a data directory the database user cannot reach is refused before initdb', { skip: process.getuid() !== 0 && 'only root hands the cluster to another user' }, async () => {
+    const locked = await mkdtemp(join(tmpdir(), 'reelmark-locked-'));  // mode 0700, root's
+    try {
+      await assert.rejects(startBackend({ dataDir: join(locked, 'data') }), (error) => {
+        assert.equal(error.exitCode, 1);
+        assert.match(error.stderr, /the postgres user cannot reach .*reelmark-locked-.*\/data/);
+        return true;
+      });
+    } finally {
+      await rm(locked, { recursive: true, force: true });
+    }
+  });
+});
+
 describe('migrations', () => {
   test('a failing migration is rolled back and the server refuses to start, naming it', async () => {
     const migrations = await migrationsWith({
