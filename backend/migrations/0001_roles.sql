@@ -39,19 +39,14 @@ grant usage on schema auth to anon, authenticated, service_role;
 -- The claims of the request's token; empty settings (no token) read as null.
 do $$
 begin
-  if not exists (select from pg_proc p join pg_namespace n on n.oid = p.pronamespace
-                 where n.nspname = 'auth' and p.proname = 'jwt') then
+  if to_regprocedure('auth.jwt()') is null then
     create function auth.jwt() returns jsonb
       language sql stable
       as $f$
-        select coalesce(
-          nullif(current_setting('request.jwt.claim', true), ''),
-          nullif(current_setting('request.jwt.claims', true), '')
-        )::jsonb
+        select nullif(current_setting('request.jwt.claims', true), '')::jsonb
       $f$;
   end if;
-  if not exists (select from pg_proc p join pg_namespace n on n.oid = p.pronamespace
-                 where n.nspname = 'auth' and p.proname = 'uid') then
+  if to_regprocedure('auth.uid()') is null then
     create function auth.uid() returns uuid
       language sql stable
       as $f$
@@ -61,8 +56,7 @@ begin
         )::uuid
       $f$;
   end if;
-  if not exists (select from pg_proc p join pg_namespace n on n.oid = p.pronamespace
-                 where n.nspname = 'auth' and p.proname = 'role') then
+  if to_regprocedure('auth.role()') is null then
     create function auth.role() returns text
       language sql stable
       as $f$
