@@ -10,9 +10,12 @@
 #include "main_window.hpp"
 #include "platform/assets/embedded_assets.hpp"
 #include "platform/panic.hpp"
+#include "plugins/event/event_commands.hpp"
 #include "plugins/plugin_set/localhost_plugin.hpp"
 #include "plugins/plugin_set/log_plugin.hpp"
 #include "plugins/plugin_set/unavailable_plugin.hpp"
+#include "plugins/process/process_plugin.hpp"
+#include "plugins/window/window_commands.hpp"
 #include "setup_app.hpp"
 #include "startup_thread.hpp"
 
@@ -33,7 +36,7 @@ platform::Builder make_builder() {
       .plugin(unavailable("dialog"))
       .plugin(unavailable("fs"))
       .plugin(unavailable("updater"))
-      .plugin(unavailable("process"))
+      .plugin(std::make_unique<plugins::ProcessPlugin>())
       .plugin(unavailable("window-state"))
       .plugin(unavailable("notification"))
       .plugin(std::make_unique<plugins::LocalhostPlugin>(std::string(localhost_host), localhost_port))
@@ -55,6 +58,9 @@ int run(std::span<char* const> args) {
 
   auto app = std::move(builder).build(std::move(*context), {.automation = automation});
   if (!app) platform::panic("error while building the application: " + app.error());
+  // The framework's own window and event modules.
+  plugins::register_window_commands(**app);
+  plugins::register_event_commands(**app);
   return (*app)->run();
 }
 
