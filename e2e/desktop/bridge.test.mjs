@@ -1,0 +1,116 @@
+// The page bridge in the real shell: a page on the localhost origin reaches allowed commands,
+// is refused the others with the access-control text, gets argument errors verbatim and receives
+// events that the shell emits.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { Driver, shellHome, waitFor } from "./harness.mjs";
+
+let home;
+let driver;
+let session;
+
+// Calls a command through the bridge; resolves to {ok} or {error}.
+function invoke(cmd, args) {
+  return session.executeAsyncScript(
+    "const [cmd, args, done] = arguments;" +
+      "window.__REELMARK_DESKTOP__.invoke(cmd, args).then(" +
+      "(ok) => done({ ok }), (error) => done({ error }));",
+    [cmd, args ?? {}],
+  );
+}
+
+before(async () => {
+  home = await shellHome();
+  driver = await Driver.start(home);
+  session = await driver.openSession();
+  await waitFor("the page to load", async () =>
+    (await session.executeScript("return document.readyState")) === "complete");
+});
+
+after(async () => {
+  await session?.end();
+  await driver?.stop();
+  await home?.remove();
+});
+
+test("the bridge's global exists in the shell and cannot be replaced", async () => {
+  const state = await session.executeScript(
+    "const before = window.__REELMARK_DESKTOP__;" +
+      "try { window.__REELMARK_DESKTOP__ = null; } catch {}" +
+      "return [typeof before.invoke, window.__REELMARK_DESKTOP__ === before];",
+  );
+  assert.deepEqual(state, ["function", true]);
+});
+
+test("commands are answered by their handler, refused by the access check, or not found", async () => {
+  const cases = [
+    ["plugin:window|is_maximized", {}, { ok: false }],
+    ["plugin:window|set_title", { title: "Reelmark test" }, { ok: null }],
+    ["plugin:window|maximize", {}, { error: "Command plugin:window|maximize not allowed by ACL" }],
+    ["plugin:shell|execute", { program: "ls" }, { error: "Command plugin:shell|execute not allowed by ACL" }],
+    ["plugin:fs|size", { path: "/tmp" }, { error: "Command plugin:fs|size not allowed by ACL" }],
+    ["Show_App_Menu", { x: 1, y: 2 }, { error: "Command Show_App_Menu not allowed by ACL" }],
+    ["plugin:app|version", {}, { error: "Command version not found" }],
+    ["show_app_menu", { x: 12.5, y: 40 }, { ok: null }],
+    ["show_app_menu", { x: "12", y: 40 },
+     { error: 'invalid args `x` for command `show_app_menu`: invalid type: string "12", expected f64' }],
+    ["set_snap_layout_target", {},
+     { error: "invalid args `target` for command `set_snap_layout_target`: command set_snap_layout_target missing required key target" }],
+    ["set_snap_layout_target", { target: [10, 0] },
+     { error: "invalid args `target` for command `set_snap_layout_target`: invalid length 2, expected struct SnapLayoutTarget with 5 elements" }],
+    ["plugin:log|log", { level: 3, message: "hello from the page", location: "bridge.test" }, { ok: null }],
+  ];
+  for (const [cmd, args, expected] of cases) {
+    assert.deepEqual(await invoke(cmd, args), expected, cmd);
+  }
+});
+
+test("a message without the invocation key is dropped without an answer", async () => {
+  const answered = await session.executeAsyncScript(
+    "const done = arguments[0];" +
+      "const sent = window.webkit.messageHandlers.reelmark.postMessage(" +
+      "JSON.stringify({ key: 'guess', cmd: 'plugin:window|close', args: {} }));" +
+      "sent.then((reply) => done(typeof reply === 'string' ? reply : 'no answer')," +
+      "          () => done('no answer'));" +
+      "setTimeout(() => done('no answer'), 1000);",
+  );
+  assert.equal(answered, "no answer");
+  assert.deepEqual(await invoke("plugin:window|is_maximized"), { ok: false }, "the window is still there");
+});
+
+test("listeners receive events the shell emits, until they unlisten", async () => {
+  await session.executeAsyncScript(
+    "const done = arguments[0];" +
+      "window.__events = [];" +
+      "const bridge = window.__REELMARK_DESKTOP__;" +
+      "Promise.all([" +
+      "  bridge.listen('window:resized', (e) => window.__events.push(e))," +
+      "  bridge.listen('test:ping', (e) => window.__events.push(e))," +
+      "]).then(([resized, ping]) => { window.__unlistenPing = ping; done(true); });",
+  );
+  await session.command("POST", "/window/rect", { width: 1000, height: 700 });
+  const resized = await waitFor("the resize event", async () => {
+    const events = await session.executeScript("return window.__events");
+    return events.find((e) => e.event === "window:resized" && e.payload.width === 1000);
+  });
+  assert.deepEqual(resized.payload, { width: 1000, height: 700 });
+  assert.equal(typeof resized.id, "number");
+
+  assert.deepEqual(await invoke("plugin:event|emit", { event: "test:ping", payload: { n: 1 } }), { ok: null });
+  const ping = await waitFor("the emitted event", async () => {
+    const events = await session.executeScript("return window.__events");
+    return events.find((e) => e.event === "test:ping");
+  });
+  assert.deepEqual(ping.payload, { n: 1 });
+
+  await session.executeAsyncScript("const done = arguments[0]; window.__unlistenPing().then(() => done(true));");
+  await invoke("plugin:event|emit", { event: "test:ping", payload: { n: 2 } });
+  await session.afterPaint();
+  const pings = await session.executeScript("return window.__events.filter((e) => e.event === 'test:ping').length");
+  assert.equal(pings, 1, "no event after unlisten");
+
+  assert.deepEqual(await invoke("plugin:event|listen", { event: "bad name!", handler: 9 }), {
+    error: "invalid args `event` for command `plugin:event|listen`: Event name must include only alphanumeric characters, `-`, `/`, `:` and `_`.",
+  });
+});
