@@ -4,13 +4,19 @@
 
 namespace reelmark::shell {
 
+std::expected<AppMenuPosition, std::string> show_app_menu_args(const platform::CommandCall& call) {
+  const auto x = platform::read_arg(call, "x", platform::read_f64);
+  if (!x) return std::unexpected(x.error());
+  const auto y = platform::read_arg(call, "y", platform::read_f64);
+  if (!y) return std::unexpected(y.error());
+  return AppMenuPosition{.x = *x, .y = *y};
+}
+
 platform::CommandResult app_invoke_handler(platform::App& app, const platform::Invocation& invocation) {
   if (invocation.name == "show_app_menu") {
-    const auto x = platform::read_arg(invocation, "x", platform::read_f64);
-    if (!x) return std::unexpected(x.error());
-    const auto y = platform::read_arg(invocation, "y", platform::read_f64);
-    if (!y) return std::unexpected(y.error());
-    return show_app_menu_command(app, invocation.window_label, *x, *y);
+    const auto position = show_app_menu_args(invocation);
+    if (!position) return std::unexpected(position.error());
+    return show_app_menu_command(app, invocation.window_label, position->x, position->y);
   }
   if (invocation.name == "set_snap_layout_target") {
     const auto target = snap_layout_target_arg(invocation);

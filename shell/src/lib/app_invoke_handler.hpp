@@ -8,6 +8,13 @@
 
 namespace reelmark::shell {
 
+struct AppMenuPosition {
+  double x = 0;  // logical pixels from the client area's left edge
+  double y = 0;  // and from its top edge
+};
+// The arguments of `show_app_menu`, `x` read before `y`.
+[[nodiscard]] std::expected<AppMenuPosition, std::string> show_app_menu_args(const platform::CommandCall& call);
+
 [[nodiscard]] platform::CommandResult app_invoke_handler(platform::App& app,
                                                          const platform::Invocation& invocation);
 
