@@ -10,11 +10,17 @@
 #include "main_window.hpp"
 #include "platform/assets/embedded_assets.hpp"
 #include "platform/panic.hpp"
+#include "plugins/deep_link/deep_link_plugin.hpp"
+#include "plugins/dialog/dialog_plugin.hpp"
+#include "plugins/fs/fs_plugin.hpp"
+#include "plugins/notification/notification_plugin.hpp"
 #include "plugins/event/event_commands.hpp"
 #include "plugins/plugin_set/localhost_plugin.hpp"
 #include "plugins/plugin_set/log_plugin.hpp"
 #include "plugins/plugin_set/unavailable_plugin.hpp"
 #include "plugins/process/process_plugin.hpp"
+#include "plugins/shell/shell_plugin.hpp"
+#include "plugins/updater/updater_plugin.hpp"
 #include "plugins/window/window_commands.hpp"
 #include "setup_app.hpp"
 #include "startup_thread.hpp"
@@ -31,14 +37,15 @@ std::unique_ptr<platform::Plugin> unavailable(std::string name) {
 platform::Builder make_builder() {
   platform::Builder builder;
   builder.plugin(std::make_unique<plugins::LogPlugin>())
-      .plugin(unavailable("deep-link"))
-      .plugin(unavailable("shell"))
-      .plugin(unavailable("dialog"))
-      .plugin(unavailable("fs"))
-      .plugin(unavailable("updater"))
+      .plugin(std::make_unique<plugins::deep_link::DeepLinkPlugin>())
+      .plugin(std::make_unique<plugins::shell::ShellPlugin>())
+      .plugin(std::make_unique<plugins::dialog::DialogPlugin>())
+      .plugin(std::make_unique<plugins::fs::FsPlugin>())
+      .plugin(std::make_unique<plugins::updater::UpdaterPlugin>())
       .plugin(std::make_unique<plugins::ProcessPlugin>())
       .plugin(unavailable("window-state"))
-      .plugin(unavailable("notification"))
+      .plugin(std::make_unique<plugins::notification::NotificationPlugin>(
+          "http://" + std::string(localhost_host) + ":" + std::to_string(localhost_port)))
       .plugin(std::make_unique<plugins::LocalhostPlugin>(std::string(localhost_host), localhost_port))
       .plugin(unavailable("single-instance"))
       .invoke_handler(app_invoke_handler)

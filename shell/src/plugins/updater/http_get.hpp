@@ -8,6 +8,7 @@
 #include <expected>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ struct Fetched {
 struct FetchProgress {
   std::function<void(std::optional<std::size_t> content_length)> started;
   std::function<void(std::size_t chunk_length)> chunk;
+  std::stop_token stop;  // a requested stop aborts the transfer
 };
 
 [[nodiscard]] bool allowed_address(std::string_view url);

@@ -30,8 +30,9 @@ std::expected<UpdaterSettings, std::string> read_settings(const nlohmann::json* 
 Updater::Updater(UpdaterSettings settings, context::SemVer current, std::filesystem::path program)
     : settings_(std::move(settings)), current_(std::move(current)), program_(std::move(program)) {}
 
-std::expected<std::optional<Release>, std::string> Updater::check(std::chrono::milliseconds timeout) {
-  auto manifest = http_get(settings_.endpoint, timeout);
+std::expected<std::optional<Release>, std::string> Updater::check(std::chrono::milliseconds timeout,
+                                                                 std::stop_token stop) {
+  auto manifest = http_get(settings_.endpoint, timeout, {.started = {}, .chunk = {}, .stop = std::move(stop)});
   if (!manifest) return std::unexpected(manifest.error());
   auto release = read_release(manifest->body, target_name());
   if (!release) return std::unexpected(release.error());
@@ -44,7 +45,7 @@ std::expected<std::optional<Release>, std::string> Updater::check(std::chrono::m
   return std::move(*release);
 }
 
-std::expected<void, std::string> Updater::download_and_install(const ProgressSink& progress) {
+std::expected<void, std::string> Updater::download_and_install(const ProgressSink& progress, std::stop_token stop) {
   std::optional<Release> release;
   {
     std::lock_guard lock(mutex_);
@@ -58,7 +59,8 @@ std::expected<void, std::string> Updater::download_and_install(const ProgressSin
       },
       .chunk = [&](std::size_t length) {
         progress({{"event", "Progress"}, {"data", {{"chunkLength", length}}}});
-      }};
+      },
+      .stop = std::move(stop)};
   auto package = http_get(release->url, kDownloadTimeout, events);
   if (!package) return std::unexpected(package.error());
   progress({{"event", "Finished"}});

@@ -14,6 +14,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -40,10 +41,12 @@ class Updater {
   Updater(UpdaterSettings settings, context::SemVer current, std::filesystem::path program);
 
   // A newer release than the running one, or nothing.
-  [[nodiscard]] std::expected<std::optional<Release>, std::string> check(std::chrono::milliseconds timeout);
+  [[nodiscard]] std::expected<std::optional<Release>, std::string> check(std::chrono::milliseconds timeout,
+                                                                         std::stop_token stop = {});
 
   // Downloads the release found by the last check, verifies it and installs it.
-  [[nodiscard]] std::expected<void, std::string> download_and_install(const ProgressSink& progress);
+  [[nodiscard]] std::expected<void, std::string> download_and_install(const ProgressSink& progress,
+                                                                    std::stop_token stop = {});
 
   [[nodiscard]] const context::SemVer& current() const { return current_; }
 

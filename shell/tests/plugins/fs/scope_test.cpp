@@ -6,7 +6,7 @@
 #include "../temp_dir.hpp"
 #include "plugins/fs/glob.hpp"
 #include "plugins/fs/scope.hpp"
-#include "plugins/fs/shipped_scope.hpp"
+#include "plugins/fs/access_patterns.hpp"
 
 namespace reelmark::shell::plugins::fs {
 namespace {
@@ -47,7 +47,7 @@ class ShippedScope : public ::testing::Test {
   [[nodiscard]] stdfs::path app_data() const { return home() / ".local/share/app.test.desktop"; }
 
   [[nodiscard]] FsScope make_scope() const {
-    return FsScope(shipped_scope(), BaseDirs({{"$HOME", home()},
+    return FsScope(access_patterns(context::shipped_access_authority().global_scope("fs")), BaseDirs({{"$HOME", home()},
                                               {"$APPDATA", app_data()},
                                               {"$DOWNLOAD", home() / "Downloads"},
                                               {"$DESKTOP", root() / "desk"},

@@ -1,0 +1,23 @@
+// Plugin "dialog": native dialogs for the page, each modal to the calling window.
+//
+//   "plugin:dialog|save"    {defaultPath?, filters?: [{name, extensions}], title?} -> path or null
+//   "plugin:dialog|ask"     {message, title?, kind?, yesLabel?, noLabel?}         -> boolean
+//   "plugin:dialog|message" {message, title?, kind?: "info" | "warning" | "error"} -> null on close
+//
+// A path picked in the save dialog is admitted by the file-system scope until the program ends.
+//
+// Threads: the commands start on the main thread, show the dialog without blocking the loop and
+// answer from its response handler.
+#pragma once
+
+#include "platform/plugin.hpp"
+
+namespace reelmark::shell::plugins::dialog {
+
+class DialogPlugin final : public platform::Plugin {
+ public:
+  [[nodiscard]] std::string_view name() const override { return "dialog"; }
+  [[nodiscard]] std::expected<void, std::string> init(platform::App& app) override;
+};
+
+}  // namespace reelmark::shell::plugins::dialog
