@@ -1,0 +1,81 @@
+// The plugins the page calls, in the real shell: file writes inside the file-system scope land on
+// disk, paths outside it (directly, through "..", through a symbolic link) are refused with the
+// forbidden-path text and touch nothing; the deep-link and notification answers of a plain start.
+import assert from "node:assert/strict";
+import { mkdir, readFile, readdir, symlink } from "node:fs/promises";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import { Driver, shellHome, waitFor } from "./harness.mjs";
+
+const appIdentifier = "app.reelmark.desktop";
+
+let home;
+let driver;
+let session;
+let appData;
+let outside;
+
+function invoke(cmd, args) {
+  return session.executeAsyncScript(
+    "const [cmd, args, done] = arguments;" +
+      "window.__REELMARK_DESKTOP__.invoke(cmd, args).then(" +
+      "(ok) => done({ ok }), (error) => done({ error: String(error) }));",
+    [cmd, args ?? {}],
+  );
+}
+
+before(async () => {
+  home = await shellHome();
+  // A home of its own, so "outside the scope" is outside the home folder too.
+  home.env.HOME = path.join(home.root, "home");
+  appData = path.join(home.env.XDG_DATA_HOME, appIdentifier);
+  outside = path.join(home.root, "outside");
+  await mkdir(home.env.HOME, { recursive: true });
+  await mkdir(outside, { recursive: true });
+  await symlink(outside, path.join(home.env.HOME, "link-out"));
+  driver = await Driver.start(home);
+  session = await driver.openSession();
+  await waitFor("the page to load", async () =>
+    (await session.executeScript("return document.readyState")) === "complete");
+});
+
+after(async () => {
+  await session?.end();
+  await driver?.stop();
+  await home?.remove();
+});
+
+test("files written inside the scope land on disk and read back", async () => {
+  assert.deepEqual(await invoke("plugin:fs|mkdir", { path: "snapshots", options: { recursive: true } }), { ok: null });
+  assert.deepEqual(await invoke("plugin:fs|write_text_file", { path: "snapshots/p1.json", data: '{"v":1}' }),
+                   { ok: null });
+  assert.equal(await readFile(path.join(appData, "snapshots/p1.json"), "utf8"), '{"v":1}');
+  assert.deepEqual(await invoke("plugin:fs|exists", { path: path.join(appData, "snapshots/p1.json") }), { ok: true });
+  assert.deepEqual(await invoke("plugin:fs|read_text_file", { path: "snapshots/p1.json" }), { ok: '{"v":1}' });
+
+  const exported = path.join(home.env.HOME, "Exports", "call-sheet.pdf");
+  assert.deepEqual(await invoke("plugin:fs|mkdir", { path: path.dirname(exported), options: { recursive: true } }),
+                   { ok: null });
+  assert.deepEqual(await invoke("plugin:fs|write_file", { path: exported, data: [37, 80, 68, 70] }), { ok: null });
+  assert.equal(await readFile(exported, "latin1"), "%PDF");
+});
+
+test("paths outside the scope are refused and nothing is written", async () => {
+  const direct = path.join(outside, "x.txt");
+  const traversal = path.join(home.env.HOME, "..", "outside", "y.txt");
+  const throughLink = path.join(home.env.HOME, "link-out", "z.txt");
+  for (const target of [direct, traversal, throughLink]) {
+    assert.deepEqual(await invoke("plugin:fs|write_text_file", { path: target, data: "no" }),
+                     { error: `forbidden path: ${target}` }, target);
+  }
+  const relative = "../../../outside/w.txt";
+  assert.deepEqual(await invoke("plugin:fs|write_file", { path: relative, data: [1] }),
+                   { error: `forbidden path: ${appData}/${relative}` });
+  assert.deepEqual(await readdir(outside), []);
+});
+
+test("a plain start has no deep link and notifications are granted", async () => {
+  assert.deepEqual(await invoke("plugin:deep-link|get_current"), { ok: null });
+  assert.deepEqual(await invoke("plugin:notification|is_permission_granted"), { ok: true });
+});
