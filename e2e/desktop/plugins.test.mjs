@@ -79,3 +79,12 @@ test("a plain start has no deep link and notifications are granted", async () =>
   assert.deepEqual(await invoke("plugin:deep-link|get_current"), { ok: null });
   assert.deepEqual(await invoke("plugin:notification|is_permission_granted"), { ok: true });
 });
+
+test("a start with a reelmark URL answers it as the current deep link", async () => {
+  await session.end();
+  const url = "reelmark://auth/callback?code=abc";
+  session = await driver.openSession({ args: ["https://example.com/not-ours", url] });
+  await waitFor("the page to load", async () =>
+    (await session.executeScript("return document.readyState")) === "complete");
+  assert.deepEqual(await invoke("plugin:deep-link|get_current"), { ok: [url] });
+});
