@@ -21,9 +21,9 @@ struct WindowEnvironment {
   WebKitWebContext* web_context = nullptr;
   GtkWindow* parent = nullptr;            // transient-for, when the record names one
   bool controlled_by_automation = false;  // construct-only property of the view
+  std::function<void()> on_destroyed;     // the GtkWindow is gone (closed by the user or the page)
   WebKitUserContentManager* user_content = nullptr;  // the page bridge's, construct-only
   std::function<void(int width, int height)> on_resized;  // inner size changed, physical pixels
-  std::function<void()> on_destroyed;     // the GtkWindow is gone (closed by the user or the page)
 };
 
 class Window {

@@ -35,7 +35,7 @@ class WindowTest : public testing::Test {
  protected:
   std::unique_ptr<Window> make(const WindowSettings& settings, GtkWindow* parent = nullptr,
                                bool automation = false) {
-    auto window = Window::create(settings, {context_.get(), parent, automation, {}});
+    auto window = Window::create(settings, {context_.get(), parent, automation, {}, nullptr, {}});
     EXPECT_TRUE(window) << (window ? "" : window.error());
     return window ? std::move(*window) : nullptr;
   }
@@ -152,14 +152,14 @@ TEST_F(WindowTest, AppPathsAreRefusedWithoutAnAssetOrigin) {
   WindowSettings settings = shipped_main();
   settings.url.clear();
   settings.app_path = "index.html";
-  auto window = Window::create(settings, {context_.get(), nullptr, false, {}});
+  auto window = Window::create(settings, {context_.get(), nullptr, false, {}, nullptr, {}});
   ASSERT_FALSE(window);
   EXPECT_NE(window.error().find("app path \"index.html\""), std::string::npos) << window.error();
 }
 
 TEST_F(WindowTest, ClosingFromThePageDestroysTheWindowAndTellsTheOwner) {
   bool destroyed = false;
-  auto window = Window::create(shipped_main(), {context_.get(), nullptr, false, [&] { destroyed = true; }});
+  auto window = Window::create(shipped_main(), {context_.get(), nullptr, false, [&] { destroyed = true; }, nullptr, {}});
   ASSERT_TRUE(window);
   g_signal_emit_by_name((*window)->web_view(), "close");
   EXPECT_TRUE(destroyed);
