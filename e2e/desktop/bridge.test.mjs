@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { Driver, shellHome, waitFor } from "./harness.mjs";
+import { Driver, readShellLog, shellHome, waitFor } from "./harness.mjs";
 
 let home;
 let driver;
@@ -64,6 +64,63 @@ test("commands are answered by their handler, refused by the access check, or no
   for (const [cmd, args, expected] of cases) {
     assert.deepEqual(await invoke(cmd, args), expected, cmd);
   }
+});
+
+test("the page's log record reaches the shell log with its level and location", async () => {
+  await invoke("plugin:log|log", { level: 4, message: "warned by the page", location: "bridge.test:7" });
+  const line = await waitFor("the page's record in the log", async () =>
+    (await readShellLog(home)).text.split("\n").find((l) => l.includes("warned by the page")));
+  assert.match(line, /WARN/);
+  assert.match(line, /webview:bridge\.test:7/);
+  assert.deepEqual(await invoke("plugin:log|log", { level: 9, message: "x" }).then((r) => "error" in r), true);
+});
+
+test("drag regions start a drag on press and toggle maximise on double-click, only on themselves", async () => {
+  // Records the commands the bridge posts for each press, without letting the drag run.
+  const results = await session.executeScript(`
+    const handler = window.webkit.messageHandlers.reelmark;
+    const post = handler.postMessage;
+    const sent = [];
+    handler.postMessage = (text) => { sent.push(JSON.parse(text).cmd); return Promise.resolve('{"ok":null}'); };
+    const press = (element, detail, button = 0) => {
+      sent.length = 0;
+      element.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button, detail }));
+      return sent.slice();
+    };
+    const make = (html) => {
+      const host = document.createElement("div");
+      host.innerHTML = html;
+      document.body.append(host);
+      return host.firstElementChild;
+    };
+    const bar = make('<div data-reelmark-drag-region><span class="child">t</span></div>');
+    const out = {
+      press: press(bar, 1),
+      double: press(bar, 2),
+      secondary: press(bar, 1, 2),
+      child: press(bar.querySelector(".child"), 1),
+      button: press(make('<button data-reelmark-drag-region>b</button>'), 1),
+      link: press(make('<a href="#" data-reelmark-drag-region>a</a>'), 1),
+      role: press(make('<div role="button" data-reelmark-drag-region>r</div>'), 1),
+      tabbable: press(make('<div tabindex="0" data-reelmark-drag-region>f</div>'), 1),
+      untabbable: press(make('<div tabindex="-1" data-reelmark-drag-region>f</div>'), 1),
+      editable: press(make('<div contenteditable="true" data-reelmark-drag-region>e</div>'), 1),
+    };
+    handler.postMessage = post;
+    return out;
+  `);
+  assert.deepEqual(results, {
+    press: ["plugin:window|start_dragging"],
+    double: ["plugin:window|internal_toggle_maximize"],
+    secondary: [],
+    child: [],
+    button: [],
+    link: [],
+    role: [],
+    tabbable: [],
+    untabbable: ["plugin:window|start_dragging"],
+    editable: [],
+  });
 });
 
 test("a message without the invocation key is dropped without an answer", async () => {
