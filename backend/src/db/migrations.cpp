@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -33,19 +34,41 @@ std::string describe(const Error& error) {
   return text;
 }
 
+// The line of a script that a 1-based character position (as PostgreSQL counts them, in
+// characters, not bytes) falls on.
+int line_at(std::string_view script, long position) {
+  int line = 1;
+  long characters = 0;
+  for (const char c : script) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++characters >= position) break;
+    if (c == '\n') ++line;
+  }
+  return line;
+}
+
+// A failed script statement: the error, and the line it points at when PostgreSQL says.
+struct ScriptError {
+  Error error;
+  int line = 0;
+};
+
 // Runs a script of several statements (the simple query protocol allows that).
-std::expected<void, Error> run_script(PGconn* conn, const std::string& sql) {
+std::expected<void, ScriptError> run_script(PGconn* conn, const std::string& sql) {
   Result result(PQexec(conn, sql.c_str()));
   const auto status = PQresultStatus(result.raw());
   if (result.raw() != nullptr && (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK ||
                                   status == PGRES_EMPTY_QUERY)) {
     return {};
   }
-  return std::unexpected(error_of(conn, result.raw()));
+  ScriptError failed{error_of(conn, result.raw())};
+  if (const char* position = PQresultErrorField(result.raw(), PG_DIAG_STATEMENT_POSITION)) {
+    failed.line = line_at(sql, std::strtol(position, nullptr, 10));
+  }
+  return std::unexpected(failed);
 }
 
-void must(std::expected<void, Error> done, const std::string& what) {
-  if (!done) throw std::runtime_error(what + ": " + describe(done.error()));
+void must(std::expected<void, ScriptError> done, const std::string& what) {
+  if (!done) throw std::runtime_error(what + ": " + describe(done.error().error));
 }
 
 }  // namespace
@@ -92,14 +115,18 @@ std::vector<std::string> apply_migrations(const std::string& conninfo, const fs:
     if (applied.contains(name)) continue;
     auto sql = files::read_whole(file);
     if (!sql) throw std::runtime_error("migration " + name + ": " + sql.error());
+    // BEGIN goes on a line of its own before the file, so lines count from the file's first.
     auto ran = run_script(raw, "begin;\n" + *sql + "\n;");
     if (ran) {
       auto recorded = connection.exec("insert into reelmark_migrations.applied (name) values ($1)", {name});
-      ran = recorded ? run_script(raw, "commit") : std::unexpected(recorded.error());
+      ran = recorded ? run_script(raw, "commit") : std::unexpected(ScriptError{recorded.error()});
     }
     if (!ran) {
-      PQclear(PQexec(raw, "rollback"));
-      throw std::runtime_error("migration " + name + " failed: " + describe(ran.error()));
+      // A syntax error fails the whole script before even BEGIN has run.
+      if (PQtransactionStatus(raw) != PQTRANS_IDLE) PQclear(PQexec(raw, "rollback"));
+      const auto where = ran.error().line > 1 ? " at line " + std::to_string(ran.error().line - 1) : "";
+      throw std::runtime_error("migration " + name + " failed" + where + ": " +
+                               describe(ran.error().error));
     }
     names.push_back(name);
   }

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <thread>
@@ -214,6 +215,31 @@ TEST(Migrations, RunOnceInNameOrder) {
   EXPECT_TRUE(std::is_sorted(files.begin(), files.end()));
   // Everything was applied when the environment started; a second run applies nothing.
   EXPECT_TRUE(apply_migrations(ClusterEnvironment::cluster->conninfo(), REELMARK_MIGRATIONS_DIR).empty());
+}
+
+TEST(Migrations, AFailingFileIsNamedWithItsLineAndLeavesNothingBehind) {
+  const auto dir = ClusterEnvironment::data_dir / "broken-migrations";
+  fs::create_directories(dir);
+  std::ofstream(dir / "0001_fine.sql") << "create table public.migration_fine (id int);\n";
+  std::ofstream(dir / "0002_typo.sql")
+      << "-- a comment, then two statements\ncreate table public.migration_typo (id int);\n"
+         "select 'é' as accented;\nselec 2;\n";
+  try {
+    (void)apply_migrations(ClusterEnvironment::cluster->conninfo(), dir);
+    FAIL() << "the typo was applied";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(),
+                 "migration 0002_typo.sql failed at line 4: syntax error at or near \"selec\" "
+                 "(SQLSTATE 42601)");
+  }
+  Pool pool(options());
+  std::string tables;
+  ASSERT_TRUE(pool.as_owner([&](Connection& conn) {
+    tables = scalar(conn, "select coalesce(string_agg(relname, ','), '') from pg_class "
+                          "where relname like 'migration_%' and relkind = 'r'");
+    return true;
+  }));
+  EXPECT_EQ(tables, "migration_fine");
 }
 
 TEST(Migrations, EveryNewPublicTableGetsRowLevelSecurity) {
