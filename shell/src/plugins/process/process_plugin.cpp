@@ -9,6 +9,7 @@
 
 #include "platform/app.hpp"
 #include "platform/command_args.hpp"
+#include "plugins/log/log.hpp"
 
 namespace reelmark::shell::plugins {
 namespace {
@@ -63,12 +64,17 @@ std::expected<void, std::string> ProcessPlugin::init(App& app) {
     app.exit(code);
     return nlohmann::json(nullptr);
   });
-  app.commands().add("plugin:process|restart", [](App& app, const CommandCall&) -> CommandResult {
-    if (auto started = spawn_again(); !started) return std::unexpected(started.error());
+  app.commands().add("plugin:process|restart", [this](App& app, const CommandCall&) -> CommandResult {
+    restart_requested_ = true;
     app.exit(0);
     return nlohmann::json(nullptr);
   });
   return {};
+}
+
+ProcessPlugin::~ProcessPlugin() {
+  if (!restart_requested_) return;
+  if (auto started = spawn_again(); !started) log::error("reelmark::shell::plugins", "{}", started.error());
 }
 
 }  // namespace reelmark::shell::plugins

@@ -1,9 +1,9 @@
 #pragma once
 // Plugin "process": "plugin:process|exit" {code} ends the event loop with that exit code;
-// "plugin:process|restart" starts the program again with the same arguments, then exits.
-// The new process finds the old one still running for a moment; it hands over to it like any
-// second launch would.
+// "plugin:process|restart" ends the event loop and, once the application has been released (the
+// page server's port is free again), starts the program again with the same arguments.
 
+#include <atomic>
 #include <string>
 
 #include "platform/plugin.hpp"
@@ -12,8 +12,16 @@ namespace reelmark::shell::plugins {
 
 class ProcessPlugin final : public platform::Plugin {
  public:
+  ProcessPlugin() = default;
+  ProcessPlugin(const ProcessPlugin&) = delete;
+  ProcessPlugin& operator=(const ProcessPlugin&) = delete;
+  // Registered before the page server, so released after it: starts the new process here.
+  ~ProcessPlugin() override;
   [[nodiscard]] std::string_view name() const override { return "process"; }
   [[nodiscard]] std::expected<void, std::string> init(platform::App& app) override;
+
+ private:
+  std::atomic<bool> restart_requested_ = false;
 };
 
 }  // namespace reelmark::shell::plugins
