@@ -47,6 +47,8 @@ class Result {
   [[nodiscard]] bool is_null(int row, int column) const;
   [[nodiscard]] std::string_view value(int row, int column) const;  // text format
   [[nodiscard]] std::string_view column_name(int column) const;
+  // Rows an INSERT, UPDATE, DELETE, MERGE or COPY touched (0 for other statements).
+  [[nodiscard]] long affected_rows() const;
   [[nodiscard]] PGresult* raw() const noexcept { return result_; }
 
  private:

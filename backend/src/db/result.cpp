@@ -2,6 +2,7 @@
 
 #include "db/database.hpp"
 
+#include <cstdlib>
 #include <utility>
 
 namespace reelmark::backend::db {
@@ -28,5 +29,10 @@ std::string_view Result::value(int row, int column) const {
 }
 
 std::string_view Result::column_name(int column) const { return PQfname(result_, column); }
+
+long Result::affected_rows() const {
+  const char* count = PQcmdTuples(result_);
+  return count && *count ? std::strtol(count, nullptr, 10) : 0;
+}
 
 }  // namespace reelmark::backend::db

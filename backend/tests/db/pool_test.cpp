@@ -108,6 +108,13 @@ TEST(Pool, OnlyWorkThatAsksToCommitIsKept) {
     });
   };
   ASSERT_TRUE(insert(1, true));
+  long touched = -1;
+  ASSERT_TRUE(pool.as_owner([&](Connection& conn) {
+    auto result = conn.exec("update pool_kept set id = id where id >= $1", {"0"});
+    touched = result ? result->affected_rows() : -1;
+    return false;
+  }));
+  EXPECT_EQ(touched, 1);
   ASSERT_TRUE(insert(2, false));
   // Work that ignores a failed statement and asks to commit gets an error, not a success.
   auto ignored = pool.as_owner([&](Connection& conn) {
