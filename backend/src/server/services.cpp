@@ -36,8 +36,10 @@ void Services::add_routes(http::Router& router) {
                 return auth->handle(request, caller);
               },
               .errors = http::ErrorStyle::auth,
-              // E-mail links and OAuth redirects arrive from a browser without an API key.
-              .open = {"/auth/v1/verify", "/auth/v1/callback", "/auth/v1/authorize"}});
+              // E-mail links and OAuth redirects arrive from a browser without an API key, and
+              // outside applications signing their users in through us never hold our key.
+              .open = {"/auth/v1/verify", "/auth/v1/callback", "/auth/v1/authorize",
+                       "/auth/v1/oauth/authorize", "/auth/v1/oauth/token"}});
   router.add({.prefix = "/rest/v1",
               .handler = [rest = state_->rest.get()](const http::Request& request,
                                                      const db::Caller& caller) {

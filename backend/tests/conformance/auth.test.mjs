@@ -185,16 +185,14 @@ async function mailTo(backend, address, { after: skip = 0 } = {}) {
   throw new Error(`no mail to ${address} in ${backend.outbox}`)
 }
 
-// A browser opening an e-mail link or following an OAuth redirect sends no API key. Where the
-// server's gate still asks for one on these paths, the step cannot run and the test says so.
-async function browse(t, url) {
+// A browser opening an e-mail link or following an OAuth redirect sends no API key, so the
+// server's gate must let these paths through.
+async function browse(url) {
   const res = await fetch(url, { redirect: 'manual' })
   if (res.status === 401) {
     const body = await res.clone().json().catch(() => ({}))
-    if (/No API key/i.test(body.msg ?? body.message ?? '')) {
-      t.skip(`the server's gate asks for an API key on ${new URL(url).pathname}, which browsers cannot send`)
-      return null
-    }
+    assert.doesNotMatch(body.msg ?? body.message ?? '', /No API key/i,
+      `the server's gate asks for an API key on ${new URL(url).pathname}, which browsers cannot send`)
   }
   return res
 }
@@ -258,7 +256,7 @@ after(async () => {
 })
 
 describe('sign-up with e-mail confirmation', () => {
-  test('the mailed link confirms the account and comes back with a code for the PKCE client', async (t) => {
+  test('the mailed link confirms the account and comes back with a code for the PKCE client', async () => {
     const sb = client(confirming)
     const email = newEmail('link')
     const { data, error } = await sb.auth.signUp({
@@ -279,8 +277,7 @@ describe('sign-up with e-mail confirmation', () => {
 
     const mail = await mailTo(confirming, email)
     assert.equal(mail.subject, 'Confirm your Reelmark account')
-    const opened = await browse(t, mail.link)
-    if (!opened) return
+    const opened = await browse(mail.link)
     assert.equal(opened.status, 303)
     const landing = new URL(opened.headers.get('location'))
     assert.equal(landing.origin + landing.pathname, `${SITE}/onboarding`)
@@ -295,7 +292,7 @@ describe('sign-up with e-mail confirmation', () => {
     assert.equal(me.data.user.id, data.user.id)
 
     // The link works once; the code once.
-    const again = await browse(t, mail.link)
+    const again = await browse(mail.link)
     assert.equal(again.status, 303)
     const failed = new URLSearchParams(new URL(again.headers.get('location')).hash.slice(1))
     assert.equal(failed.get('error_code'), 'otp_expired')
@@ -303,13 +300,12 @@ describe('sign-up with e-mail confirmation', () => {
     assert.ok(reused.error)
   })
 
-  test('for a client without PKCE the link redirects with the session in the fragment', async (t) => {
+  test('for a client without PKCE the link redirects with the session in the fragment', async () => {
     const sb = client(confirming, { flowType: 'implicit' })
     const email = newEmail('implicit')
     assert.equal((await sb.auth.signUp({ email, password: PASSWORD })).error, null)
     const mail = await mailTo(confirming, email)
-    const opened = await browse(t, mail.link)
-    if (!opened) return
+    const opened = await browse(mail.link)
     assert.equal(opened.status, 303)
     const landing = new URL(opened.headers.get('location'))
     assert.equal(landing.origin, SITE)
@@ -550,30 +546,27 @@ describe('sign-out scopes', () => {
 
 describe('OAuth with an OpenID Connect provider', () => {
   // Follows the provider round trip as a browser would, up to the page's landing address.
-  async function roundTrip(t, url) {
-    const toProvider = await browse(t, url)
-    if (!toProvider) return null
+  async function roundTrip(url) {
+    const toProvider = await browse(url)
     assert.equal(toProvider.status, 302)
     const providerPage = new URL(toProvider.headers.get('location'))
     assert.equal(providerPage.origin, provider.url)
     const toCallback = await fetch(providerPage, { redirect: 'manual' })
     const callback = new URL(toCallback.headers.get('location'))
     assert.equal(callback.pathname, '/auth/v1/callback')
-    const toPage = await browse(t, callback.toString())
-    if (!toPage) return null
+    const toPage = await browse(callback.toString())
     assert.equal(toPage.status, 302)
     return new URL(toPage.headers.get('location'))
   }
 
-  test('PKCE sign-in creates the account, then signs the same account in again', async (t) => {
+  test('PKCE sign-in creates the account, then signs the same account in again', async () => {
     const sb = client(confirming)
     const { data, error } = await sb.auth.signInWithOAuth({
       provider: 'fake',
       options: { redirectTo: `${SITE}/signin`, skipBrowserRedirect: true },
     })
     assert.equal(error, null)
-    const landing = await roundTrip(t, data.url)
-    if (!landing) return
+    const landing = await roundTrip(data.url)
     assert.equal(landing.origin + landing.pathname, `${SITE}/signin`)
     const exchanged = await sb.auth.exchangeCodeForSession(landing.searchParams.get('code'))
     assert.equal(exchanged.error, null)
@@ -588,18 +581,17 @@ describe('OAuth with an OpenID Connect provider', () => {
 
     const again = client(confirming)
     const second = await again.auth.signInWithOAuth({ provider: 'fake', options: { redirectTo: `${SITE}/signin`, skipBrowserRedirect: true } })
-    const landed = await roundTrip(t, second.data.url)
+    const landed = await roundTrip(second.data.url)
     const session = await again.auth.exchangeCodeForSession(landed.searchParams.get('code'))
     assert.equal(session.data.user.id, user.id)
   })
 
-  test('a verified provider address joins the existing account; the code needs its verifier', async (t) => {
+  test('a verified provider address joins the existing account; the code needs its verifier', async () => {
     const email = await confirmedUser(confirming, 'link-oauth')
     provider.user = { sub: 'fake-2', email, email_verified: true }
     const sb = client(confirming)
     const { data } = await sb.auth.signInWithOAuth({ provider: 'fake', options: { redirectTo: SITE, skipBrowserRedirect: true } })
-    const landing = await roundTrip(t, data.url)
-    if (!landing) return
+    const landing = await roundTrip(data.url)
     // Another verifier than the one that made the challenge does not get the session.
     const code = landing.searchParams.get('code')
     const wrong = await api(confirming, 'POST', '/auth/v1/token?grant_type=pkce', {
@@ -613,14 +605,13 @@ describe('OAuth with an OpenID Connect provider', () => {
     assert.deepEqual(ok.data.user.app_metadata.providers.sort(), ['email', 'fake'])
   })
 
-  test('a password set before anyone proved the address does not survive the provider joining', async (t) => {
+  test('a password set before anyone proved the address does not survive the provider joining', async () => {
     const email = newEmail('pre-claimed')
     assert.equal((await client(confirming).auth.signUp({ email, password: PASSWORD })).error, null)
     provider.user = { sub: 'fake-3', email, email_verified: true }
     const sb = client(confirming)
     const { data } = await sb.auth.signInWithOAuth({ provider: 'fake', options: { redirectTo: SITE, skipBrowserRedirect: true } })
-    const landing = await roundTrip(t, data.url)
-    if (!landing) return
+    const landing = await roundTrip(data.url)
     const joined = await sb.auth.exchangeCodeForSession(landing.searchParams.get('code'))
     assert.equal(joined.error, null)
     assert.equal(joined.data.user.email, email)
@@ -628,14 +619,13 @@ describe('OAuth with an OpenID Connect provider', () => {
     assert.equal(error.code, 'invalid_credentials')
   })
 
-  test('an unconfigured provider and a forged state are refused clearly', async (t) => {
-    const unknown = await browse(t, `${confirming.url}/auth/v1/authorize?provider=google`)
-    if (!unknown) return
+  test('an unconfigured provider and a forged state are refused clearly', async () => {
+    const unknown = await browse(`${confirming.url}/auth/v1/authorize?provider=google`)
     assert.equal(unknown.status, 400)
     const body = await unknown.json()
     assert.equal(body.msg, 'Unsupported provider: provider is not enabled')
     assert.equal(body.code, 'validation_failed')
-    const forged = await browse(t, `${confirming.url}/auth/v1/callback?code=x&state=forged`)
+    const forged = await browse(`${confirming.url}/auth/v1/callback?code=x&state=forged`)
     assert.equal(forged.status, 400)
     assert.equal((await forged.json()).code, 'bad_oauth_state')
   })
@@ -656,15 +646,14 @@ describe('outside applications through the consent page', () => {
   }
 
   // The application sends the browser to authorize; the browser lands on the consent page.
-  async function startRequest(t, app, { state = 'st-1' } = {}) {
+  async function startRequest(app, { state = 'st-1' } = {}) {
     const verifier = base64url(randomBytes(32))
     const challenge = base64url(createHash('sha256').update(verifier).digest())
     const query = new URLSearchParams({
       response_type: 'code', client_id: app.client_id, redirect_uri: appRedirect, state,
       scope: 'openid email', code_challenge: challenge, code_challenge_method: 'S256',
     })
-    const res = await browse(t, `${confirming.url}/auth/v1/oauth/authorize?${query}`)
-    if (!res) return null
+    const res = await browse(`${confirming.url}/auth/v1/oauth/authorize?${query}`)
     assert.equal(res.status, 302)
     const consent = new URL(res.headers.get('location'))
     assert.equal(consent.origin + consent.pathname, `${SITE}/oauth/consent`)
@@ -677,18 +666,17 @@ describe('outside applications through the consent page', () => {
       client_id: app.client_id, client_secret: app.client_secret,
     })
     const res = await fetch(`${confirming.url}/auth/v1/oauth/token`, {
-      method: 'POST', headers: { apikey: confirming.anonKey, 'content-type': 'application/x-www-form-urlencoded' }, body: form,
+      method: 'POST', headers: { 'content-type': 'application/x-www-form-urlencoded' }, body: form,
     })
     return { status: res.status, body: await res.json() }
   }
 
-  test('approving gives the application a code worth the user\'s tokens; a repeat needs no consent', async (t) => {
+  test('approving gives the application a code worth the user\'s tokens; a repeat needs no consent', async () => {
     const app = await registerApp()
     assert.equal(app.client_type, 'confidential')
     assert.ok(app.client_secret)
     const { session } = await signedIn(confirming, await confirmedUser(confirming, 'consent'))
-    const request = await startRequest(t, app)
-    if (!request) return
+    const request = await startRequest(app)
 
     const details = await api(confirming, 'GET', `/auth/v1/oauth/authorizations/${encodeURIComponent(request.id)}`, { token: session.access_token })
     assert.equal(details.status, 200)
@@ -715,7 +703,7 @@ describe('outside applications through the consent page', () => {
     assert.equal(again.body.error, 'invalid_grant')
 
     // Already granted: the page is told where to send the browser at once.
-    const repeat = await startRequest(t, app, { state: 'st-2' })
+    const repeat = await startRequest(app, { state: 'st-2' })
     const granted = await api(confirming, 'GET', `/auth/v1/oauth/authorizations/${encodeURIComponent(repeat.id)}`, { token: session.access_token })
     assert.equal(granted.status, 200)
     const redirectUrl = new URL(granted.body.redirect_url)
@@ -723,11 +711,10 @@ describe('outside applications through the consent page', () => {
     assert.ok(redirectUrl.searchParams.get('code'))
   })
 
-  test('denying, a wrong verifier, a decided request and an unknown one are refused', async (t) => {
+  test('denying, a wrong verifier, a decided request and an unknown one are refused', async () => {
     const app = await registerApp()
     const { session } = await signedIn(confirming, await confirmedUser(confirming, 'deny'))
-    const request = await startRequest(t, app)
-    if (!request) return
+    const request = await startRequest(app)
     const path = `/auth/v1/oauth/authorizations/${encodeURIComponent(request.id)}`
     const denied = await api(confirming, 'POST', `${path}/consent`, { token: session.access_token, body: { action: 'deny' } })
     assert.equal(denied.status, 200)
@@ -735,7 +722,7 @@ describe('outside applications through the consent page', () => {
     assert.equal((await api(confirming, 'GET', path, { token: session.access_token })).status, 400)
     assert.equal((await api(confirming, 'GET', '/auth/v1/oauth/authorizations/unknown', { token: session.access_token })).status, 404)
 
-    const second = await startRequest(t, app)
+    const second = await startRequest(app)
     const approved = await api(confirming, 'POST', `/auth/v1/oauth/authorizations/${encodeURIComponent(second.id)}/consent`, { token: session.access_token, body: { action: 'approve' } })
     const code = new URL(approved.body.redirect_url).searchParams.get('code')
     const wrong = await exchange(app, code, base64url(randomBytes(32)))
@@ -743,21 +730,20 @@ describe('outside applications through the consent page', () => {
     assert.equal(wrong.body.error, 'invalid_grant')
 
     // Someone else's request is not found for another user.
-    const third = await startRequest(t, app)
+    const third = await startRequest(app)
     const owner = `/auth/v1/oauth/authorizations/${encodeURIComponent(third.id)}`
     assert.equal((await api(confirming, 'GET', owner, { token: session.access_token })).status, 200)
     const { session: other } = await signedIn(confirming, await confirmedUser(confirming, 'intruder'))
     assert.equal((await api(confirming, 'GET', owner, { token: other.access_token })).status, 404)
   })
 
-  test('an unknown client or an unregistered redirect is answered here, not sent on', async (t) => {
+  test('an unknown client or an unregistered redirect is answered here, not sent on', async () => {
     const app = await registerApp()
     const query = new URLSearchParams({ response_type: 'code', client_id: app.client_id, redirect_uri: 'https://evil.example/cb', code_challenge: 'x'.repeat(43) })
-    const res = await browse(t, `${confirming.url}/auth/v1/oauth/authorize?${query}`)
-    if (!res) return
+    const res = await browse(`${confirming.url}/auth/v1/oauth/authorize?${query}`)
     assert.equal(res.status, 400)
     assert.equal(res.headers.get('location'), null)
-    const unknown = await browse(t, `${confirming.url}/auth/v1/oauth/authorize?client_id=${randomBytes(4).toString('hex')}`)
+    const unknown = await browse(`${confirming.url}/auth/v1/oauth/authorize?client_id=${randomBytes(4).toString('hex')}`)
     assert.equal(unknown.status, 400)
   })
 })
@@ -781,15 +767,14 @@ describe('password recovery', () => {
     assert.equal((await client(confirming).auth.signInWithPassword({ email, password: PASSWORD })).error.code, 'invalid_credentials')
   })
 
-  test('the mailed link leads to the reset page with a code the client marks as a recovery', async (t) => {
+  test('the mailed link leads to the reset page with a code the client marks as a recovery', async () => {
     const email = await confirmedUser(confirming, 'recover-link')
     const sb = client(confirming)
     const events = []
     sb.auth.onAuthStateChange((event) => events.push(event))
     await sb.auth.resetPasswordForEmail(email, { redirectTo: `${SITE}/reset-password` })
     const mail = await mailTo(confirming, email)
-    const opened = await browse(t, mail.link)
-    if (!opened) return
+    const opened = await browse(mail.link)
     const landing = new URL(opened.headers.get('location'))
     assert.equal(landing.pathname, '/reset-password')
     const exchanged = await sb.auth.exchangeCodeForSession(landing.searchParams.get('code'))
@@ -804,12 +789,11 @@ describe('password recovery', () => {
     await assert.rejects(mailTo(confirming, nobody))
   })
 
-  test('a redirect outside the allowed addresses falls back to the site', async (t) => {
+  test('a redirect outside the allowed addresses falls back to the site', async () => {
     const email = await confirmedUser(confirming, 'recover-evil')
     await client(confirming, { flowType: 'implicit' }).auth.resetPasswordForEmail(email, { redirectTo: 'https://evil.example/steal' })
     const mail = await mailTo(confirming, email)
-    const opened = await browse(t, mail.link)
-    if (!opened) return
+    const opened = await browse(mail.link)
     assert.equal(new URL(opened.headers.get('location')).origin, SITE)
   })
 })
