@@ -1,9 +1,5 @@
 #include "auth/store.hpp"
 
-#include <cstdlib>
-
-#include <libpq-fe.h>
-
 namespace reelmark::backend::auth {
 namespace {
 
@@ -38,9 +34,7 @@ nlohmann::json Tx::all(std::string_view sql, const std::vector<db::Param>& param
 }
 
 long Tx::run(std::string_view sql, const std::vector<db::Param>& params) {
-  const auto result = exec(connection_, sql, params);
-  const char* touched = PQcmdTuples(result.raw());
-  return touched != nullptr && *touched != '\0' ? std::strtol(touched, nullptr, 10) : 0;
+  return exec(connection_, sql, params).affected_rows();
 }
 
 }  // namespace reelmark::backend::auth

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include <libpq-fe.h>
-
 namespace reelmark::backend::rest {
 namespace {
 
@@ -24,7 +22,7 @@ std::expected<QueryResult, db::Error> execute(db::Connection& connection, const 
   if (!result) return std::unexpected(result.error());
   QueryResult out;
   if (statement.shape == Statement::Shape::command) {
-    out.page = number(PQcmdTuples(result->raw()));
+    out.page = result->affected_rows();
     return out;
   }
   if (!result->is_null(0, 0)) out.total = number(result->value(0, 0));
