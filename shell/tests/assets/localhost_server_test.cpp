@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -213,6 +217,46 @@ TEST(LocalhostServer, StopClosesConnectionsAndTheListener) {
   server.reset();
   RawConnection late(port);
   EXPECT_FALSE(late.connected());
+}
+
+// Socket inodes of this machine's TCP sockets whose local port is `port` (listening or accepted).
+std::vector<std::string> socket_inodes_on_port(std::uint16_t port) {
+  std::vector<std::string> inodes;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream in(table);
+    std::string line;
+    std::getline(in, line);  // column titles
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+      fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+      const auto colon = local.rfind(':');
+      if (colon != std::string::npos && std::stoul(local.substr(colon + 1), nullptr, 16) == port) {
+        inodes.push_back(inode);
+      }
+    }
+  }
+  return inodes;
+}
+
+TEST(LocalhostServer, ChildProcessesInheritNeitherTheListenerNorConnections) {
+  const auto server = start_server();
+  RawConnection client(server->port());
+  client.send(get_request("/"));
+  ASSERT_TRUE(client.read_response().has_value());
+  const auto inodes = socket_inodes_on_port(server->port());
+  ASSERT_FALSE(inodes.empty());
+
+  std::unique_ptr<FILE, int (*)(FILE*)> child(::popen("ls -l /proc/self/fd", "r"), ::pclose);
+  ASSERT_TRUE(child);
+  std::string listing;
+  char buffer[4096];
+  while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, child.get())) {
+    listing.append(buffer, read);
+  }
+  for (const std::string& inode : inodes) {
+    EXPECT_EQ(listing.find("socket:[" + inode + "]"), std::string::npos) << listing;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -36,6 +38,13 @@ constexpr int free_port_attempts = 16;
 constexpr auto accept_retry_pause = std::chrono::milliseconds(50);
 
 using Response = http::response<http::string_body>;
+
+// Asio opens sockets without close-on-exec; without it every child process the shell starts
+// (the web view's own processes among them) would keep the port open after the shell is gone.
+void close_on_exec(int descriptor) {
+  const int flags = ::fcntl(descriptor, F_GETFD);
+  if (flags >= 0) ::fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC);
+}
 
 Response plain_answer(http::status status, unsigned version, std::string_view reason) {
   Response res{status, version};
@@ -175,6 +184,7 @@ class LocalhostServer::Impl {
         const tcp::endpoint endpoint(address, bound);
         beast::error_code error;
         acceptor.open(endpoint.protocol(), error);
+        if (!error) close_on_exec(acceptor.native_handle());
         if (!error && address.is_v6()) acceptor.set_option(asio::ip::v6_only(true), error);
         if (!error) acceptor.set_option(asio::socket_base::reuse_address(true), error);
         if (!error) acceptor.bind(endpoint, error);
@@ -234,6 +244,7 @@ class LocalhostServer::Impl {
                           [this, &acceptor](beast::error_code error, tcp::socket socket) {
                             if (error == asio::error::operation_aborted) return;
                             if (!error) {
+                              close_on_exec(socket.native_handle());
                               std::make_shared<Session>(std::move(socket), table_, options_)->start();
                               return accept(acceptor);
                             }
