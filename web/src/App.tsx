@@ -4,7 +4,10 @@ import { BrowserRouter } from "react-router-dom";
 import { AuthProvider } from "./lib/AuthProvider";
 import { lazyWithRetry } from "./lib/lazyWithRetry";
 import { getQueryClient } from "./lib/queryClient";
+import { MotionPreferenceProvider, ReducedMotionAttribute } from "./lib/reducedMotion";
 import { RouteErrorBoundary } from "./lib/RouteErrorBoundary";
+import { ThemePreferenceProvider } from "./lib/ThemePreference";
+import { TimeFormatProvider } from "./lib/TimeFormat";
 
 const PagesPending = lazyWithRetry(() => import("./app/PagesPending"));
 
@@ -14,13 +17,20 @@ export function App() {
   return (
     <QueryClientProvider client={queryClient}>
       <AuthProvider>
-        <BrowserRouter>
-          <RouteErrorBoundary>
-            <Suspense fallback={null}>
-              <PagesPending />
-            </Suspense>
-          </RouteErrorBoundary>
-        </BrowserRouter>
+        <ThemePreferenceProvider>
+          <TimeFormatProvider>
+            <MotionPreferenceProvider>
+              <ReducedMotionAttribute />
+              <BrowserRouter>
+                <RouteErrorBoundary>
+                  <Suspense fallback={null}>
+                    <PagesPending />
+                  </Suspense>
+                </RouteErrorBoundary>
+              </BrowserRouter>
+            </MotionPreferenceProvider>
+          </TimeFormatProvider>
+        </ThemePreferenceProvider>
       </AuthProvider>
     </QueryClientProvider>
   );
