@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "../temp_dir.hpp"
+#include "../../support/temp_dir.hpp"
 #include "minisign_fixture.hpp"
 #include "release_server.hpp"
 
@@ -13,9 +13,9 @@ namespace reelmark::shell::plugins::updater {
 namespace {
 
 using nlohmann::json;
-using plugins::testing::TempDir;
-using plugins::testing::read_file;
-using plugins::testing::write_file;
+using shell::testing::TempDir;
+using shell::testing::read_file;
+using shell::testing::write_file;
 using testing::MinisignKey;
 using testing::ReleaseServer;
 using namespace std::chrono_literals;

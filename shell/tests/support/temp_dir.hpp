@@ -8,12 +8,12 @@
 #include <stdexcept>
 #include <string>
 
-namespace reelmark::shell::plugins::testing {
+namespace reelmark::shell::testing {
 
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "reelmark-plugin-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "reelmark-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = std::filesystem::canonical(pattern);
   }
@@ -38,4 +38,4 @@ inline void write_file(const std::filesystem::path& path, const std::string& byt
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-}  // namespace reelmark::shell::plugins::testing
+}  // namespace reelmark::shell::testing
