@@ -1,3 +1,4 @@
+import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
 import { defineConfig, loadEnv } from "vite";
 import { shellPage } from "./build/shellPage.ts";
@@ -8,6 +9,7 @@ export default defineConfig(({ mode }) => {
   return {
     plugins: [
       react(),
+      tailwindcss(),
       shellPage({
         backendUrl: env.VITE_BACKEND_URL || DEFAULT_BACKEND_URL,
         analyticsHost: env.VITE_ANALYTICS_HOST,
