@@ -4,17 +4,13 @@ import { createServer } from 'node:http';
 import { gunzipSync } from 'node:zlib';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { join } from 'node:path';
 
-import { chromium } from 'playwright-core';
-
-import { chromiumPath } from './support/stack.mjs';
+import { launchChromium } from './support/browser.mjs';
 import { serveStatic } from './support/staticHost.mjs';
+import { importFromWeb, webRoot } from './support/webPackages.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const webRoot = resolve(here, '../../web');
-const fixtureRoot = join(here, 'fixtures/services');
+const fixtureRoot = join(import.meta.dirname, 'fixtures/services');
 
 // A server on 127.0.0.1 with a free port; resolves to {server, origin}.
 export async function listenLoopback(handler) {
@@ -46,9 +42,8 @@ export async function startAnalyticsStub() {
 }
 
 async function buildFixture(settings, outDir) {
-  const fromWeb = (path) => import(pathToFileURL(join(webRoot, 'node_modules', path)).href);
-  const vite = await fromWeb('vite/dist/node/index.js');
-  const { default: react } = await fromWeb('@vitejs/plugin-react/dist/index.js');
+  const vite = await importFromWeb('vite/dist/node/index.js');
+  const { default: react } = await importFromWeb('@vitejs/plugin-react/dist/index.js');
   const define = Object.fromEntries(
     Object.entries(settings).map(([name, value]) => [`import.meta.env.${name}`, JSON.stringify(value)]),
   );
@@ -70,10 +65,7 @@ export async function openServicesPage(settings) {
   const outDir = await mkdtemp(join(tmpdir(), 'reelmark-services-page-'));
   await buildFixture(settings, outDir);
   const site = await serveStatic(outDir);
-  const browser = await chromium.launch({
-    executablePath: chromiumPath,
-    args: ['--no-sandbox', '--disable-blink-features=AutomationControlled'],
-  });
+  const browser = await launchChromium({ extraArgs: ['--disable-blink-features=AutomationControlled'] });
   // The analytics library drops every event of a browser that looks automated (the headless
   // marker in the user agent, navigator.webdriver); users run an ordinary browser.
   const userAgent = `Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/${browser.version()} Safari/537.36`;

@@ -3,32 +3,19 @@
 import { execFile } from 'node:child_process';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { chromium } from 'playwright-core';
 
 import { startBackend } from '../../../backend/tests/support/backend.mjs';
+import { launchChromiumProfile } from './browser.mjs';
 import { serveStatic } from './staticHost.mjs';
+import { webRoot } from './webPackages.mjs';
 
-const web = resolve(import.meta.dirname, '../../../web');
 const run = promisify(execFile);
 
-export const chromiumPath = process.env.REELMARK_CHROMIUM ?? '/usr/bin/chromium';
-
-// The machine has no internet: everything that would call out on its own stays off.
-const CHROMIUM_ARGS = [
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-quic',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-];
-
 export async function buildPage(outDir, backend) {
-  await run(join(web, 'node_modules/.bin/vite'), ['build', '--outDir', outDir, '--emptyOutDir', '--logLevel', 'error'], {
-    cwd: web,
+  await run(join(webRoot, 'node_modules/.bin/vite'), ['build', '--outDir', outDir, '--emptyOutDir', '--logLevel', 'error'], {
+    cwd: webRoot,
     env: { ...process.env, VITE_BACKEND_URL: backend.url, VITE_BACKEND_ANON_KEY: backend.anonKey },
   });
 }
@@ -41,11 +28,7 @@ export async function startStack() {
   const outDir = join(scratch, 'dist');
   await buildPage(outDir, backend);
   const site = await serveStatic(outDir);
-  const browser = await chromium.launchPersistentContext(join(scratch, 'profile'), {
-    executablePath: chromiumPath,
-    headless: true,
-    args: CHROMIUM_ARGS,
-  });
+  const browser = await launchChromiumProfile(join(scratch, 'profile'));
   return {
     get backend() {
       return backend;

@@ -1,0 +1,27 @@
+// Debian's Chromium as every page test starts it.
+import { chromium } from 'playwright-core';
+
+export const chromiumPath = process.env.REELMARK_CHROMIUM ?? '/usr/bin/chromium';
+
+// The machine has no internet: everything that would call out on its own stays off.
+const CHROMIUM_ARGS = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+const launchOptions = (extraArgs) => ({ executablePath: chromiumPath, headless: true, args: [...CHROMIUM_ARGS, ...extraArgs] });
+
+// A browser without a profile on disk; contexts come from browser.newContext().
+export function launchChromium({ extraArgs = [] } = {}) {
+  return chromium.launch(launchOptions(extraArgs));
+}
+
+// A browser context whose profile (storage, IndexedDB) lives in profileDir.
+export function launchChromiumProfile(profileDir, { extraArgs = [] } = {}) {
+  return chromium.launchPersistentContext(profileDir, launchOptions(extraArgs));
+}
