@@ -67,6 +67,7 @@ std::expected<Window*, std::string> App::create_window(const context::WindowReco
   bridge->attach(created->web_view());
   bridges_.insert_or_assign(settings.label, std::move(bridge));
   windows_.emplace(settings.label, std::move(*window));
+  for (const auto& observer : creation_observers_) observer(*created);
   return created;
 }
 
@@ -102,6 +103,8 @@ void App::emit(std::string event, nlohmann::json payload) {
 }
 
 void App::on_window_resized(ResizeObserver observer) { resize_observers_.push_back(std::move(observer)); }
+
+void App::on_window_created(CreationObserver observer) { creation_observers_.push_back(std::move(observer)); }
 
 WebKitWebContext* App::web_context_for(const WindowSettings& settings) {
   const WebContextOptions wanted = web_context_options(settings);

@@ -65,6 +65,9 @@ class App {
   // Called on the main thread whenever a window's inner size changes (physical pixels).
   using ResizeObserver = std::function<void(const std::string& label, int width, int height)>;
   void on_window_resized(ResizeObserver observer);
+  // Called on the main thread for every window once it is created and registered.
+  using CreationObserver = std::function<void(Window& window)>;
+  void on_window_created(CreationObserver observer);
 
   // Creates the window and its web view and registers it under its label (main thread).
   std::expected<Window*, std::string> create_window(const context::WindowRecord& record);
@@ -99,6 +102,7 @@ class App {
   CommandRegistry commands_;
   std::string invocation_key_ = make_invocation_key();
   std::vector<ResizeObserver> resize_observers_;
+  std::vector<CreationObserver> creation_observers_;
   std::map<std::string, std::unique_ptr<PageBridge>, std::less<>> bridges_;
   int exit_code_ = 0;
   GObjectPtr<WebKitWebContext> shared_context_;
