@@ -16,9 +16,9 @@ namespace reelmark::backend::http {
 // Called on a worker thread, several at once; it may block on the database.
 using Handler = std::function<Response(const Request&, const db::Caller&)>;
 
-// The error body a service's client reads: the table API's {code, message, details, hint} or
-// the auth API's {code, error_code, msg}.
-enum class ErrorStyle { rest, auth };
+// The error body a service's client reads: the table API's {code, message, details, hint},
+// the auth API's {code, error_code, msg} or the storage API's {statusCode, error, message}.
+enum class ErrorStyle { rest, auth, storage };
 
 struct Route {
   std::string prefix;
