@@ -1,0 +1,71 @@
+// The canonical dropdown menu: a floating panel of items opened from a trigger, with check and
+// radio items and sub-menus; arrows, typeahead, Enter and Space come from the primitive.
+import type { ComponentProps } from "react";
+import { DropdownMenu as Menu } from "radix-ui";
+
+import { cn } from "../../lib/cn";
+import { easeOutTiming, standardTiming } from "./overlay/floatingLook";
+import { canonicalMenuLook, menuPanelClass, MenuShortcut } from "./overlay/menuLook";
+import { createMenuParts } from "./overlay/menuParts";
+import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+
+const parts = createMenuParts(Menu, canonicalMenuLook);
+
+export const DropdownMenu = Menu.Root;
+export const DropdownMenuTrigger = Menu.Trigger;
+export const DropdownMenuGroup = Menu.Group;
+export const DropdownMenuRadioGroup = Menu.RadioGroup;
+export const DropdownMenuSub = Menu.Sub;
+export const DropdownMenuItem = parts.Item;
+export const DropdownMenuCheckboxItem = parts.CheckboxItem;
+export const DropdownMenuRadioItem = parts.RadioItem;
+export const DropdownMenuSubTrigger = parts.SubTrigger;
+export const DropdownMenuLabel = parts.Label;
+export const DropdownMenuSeparator = parts.Separator;
+export const DropdownMenuShortcut = MenuShortcut;
+
+export function DropdownMenuContent({
+  sideOffset = 6,
+  collisionPadding = 8,
+  className,
+  style,
+  children,
+  ...props
+}: ComponentProps<typeof Menu.Content>) {
+  const layer = useStackingLayer("floating", OVERLAY_LAYERS.floatingMenu);
+  return (
+    <Menu.Portal>
+      <Menu.Content
+        sideOffset={sideOffset}
+        collisionPadding={collisionPadding}
+        className={cn(menuPanelClass, className)}
+        style={{ zIndex: layer.zIndex, ...standardTiming(200), ...style }}
+        {...props}
+      >
+        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
+      </Menu.Content>
+    </Menu.Portal>
+  );
+}
+
+export function DropdownMenuSubContent({
+  collisionPadding = 8,
+  className,
+  style,
+  children,
+  ...props
+}: ComponentProps<typeof Menu.SubContent>) {
+  const layer = useStackingLayer("floating", OVERLAY_LAYERS.floatingMenu);
+  return (
+    <Menu.Portal>
+      <Menu.SubContent
+        collisionPadding={collisionPadding}
+        className={cn(menuPanelClass, className)}
+        style={{ zIndex: layer.zIndex, ...easeOutTiming(180), ...style }}
+        {...props}
+      >
+        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
+      </Menu.SubContent>
+    </Menu.Portal>
+  );
+}

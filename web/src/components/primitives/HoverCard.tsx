@@ -1,0 +1,49 @@
+// A card that appears after the pointer rests on its trigger and leaves shortly after the pointer
+// does. Touch pointers never open it (the primitive ignores them).
+import type { ComponentProps } from "react";
+import { HoverCard as HoverCardPrimitive } from "radix-ui";
+
+import { cn } from "../../lib/cn";
+import { easeOutTiming, elevatedSurface, FLOATING_MOTION } from "./overlay/floatingLook";
+import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+
+export function HoverCard({ openDelay = 700, closeDelay = 300, ...props }: ComponentProps<typeof HoverCardPrimitive.Root>) {
+  return <HoverCardPrimitive.Root openDelay={openDelay} closeDelay={closeDelay} {...props} />;
+}
+
+export const HoverCardTrigger = HoverCardPrimitive.Trigger;
+
+export function HoverCardContent({
+  align = "center",
+  sideOffset = 6,
+  collisionPadding = 8,
+  className,
+  style,
+  children,
+  ...props
+}: ComponentProps<typeof HoverCardPrimitive.Content>) {
+  const layer = useStackingLayer("floating", OVERLAY_LAYERS.classic);
+  return (
+    <HoverCardPrimitive.Portal>
+      <HoverCardPrimitive.Content
+        align={align}
+        sideOffset={sideOffset}
+        collisionPadding={collisionPadding}
+        className={cn(FLOATING_MOTION, className)}
+        style={{
+          minWidth: 240,
+          maxWidth: 320,
+          padding: 12,
+          ...elevatedSurface,
+          outline: "none",
+          zIndex: layer.zIndex,
+          ...easeOutTiming(180),
+          ...style,
+        }}
+        {...props}
+      >
+        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
+      </HoverCardPrimitive.Content>
+    </HoverCardPrimitive.Portal>
+  );
+}

@@ -1,0 +1,91 @@
+// The frame of the command menu: a search row over a filtered, keyboard-driven list of items.
+import type { ComponentProps } from "react";
+import { Command as CommandPrimitive } from "cmdk";
+import { useComposedRefs } from "radix-ui/internal";
+import { Search } from "lucide-react";
+
+import { cn } from "../../lib/cn";
+import { triggerHaptic } from "../../lib/haptics";
+import { useScrollFade } from "../../lib/useScrollFade";
+
+export function Command({ className, ...props }: ComponentProps<typeof CommandPrimitive>) {
+  return (
+    <CommandPrimitive
+      className={cn(
+        "flex h-full w-full flex-col overflow-hidden rounded-[calc(var(--radius)-2px)] bg-popover text-popover-foreground",
+        className,
+      )}
+      {...props}
+    />
+  );
+}
+
+export function CommandInput({ className, ...props }: ComponentProps<typeof CommandPrimitive.Input>) {
+  return (
+    // The command menu finds its input row by this attribute.
+    <div className="flex items-center border-b px-3" cmdk-input-wrapper="">
+      <Search className="mr-2 size-4 shrink-0 opacity-50" aria-hidden="true" />
+      <CommandPrimitive.Input
+        className={cn(
+          "flex h-11 w-full rounded-[calc(var(--radius)-2px)] bg-transparent py-3 text-body outline-none",
+          "placeholder:text-muted-foreground disabled:cursor-not-allowed disabled:opacity-50",
+          className,
+        )}
+        {...props}
+      />
+    </div>
+  );
+}
+
+export function CommandList({ className, style, ref, ...props }: ComponentProps<typeof CommandPrimitive.List>) {
+  const fade = useScrollFade<HTMLDivElement>();
+  const composedRef = useComposedRefs(ref, fade.ref);
+  return (
+    <CommandPrimitive.List
+      ref={composedRef}
+      className={cn("max-h-[300px] overflow-y-auto overflow-x-hidden", className)}
+      style={{ ...fade.style, ...style }}
+      {...props}
+    />
+  );
+}
+
+export function CommandEmpty({ className, ...props }: ComponentProps<typeof CommandPrimitive.Empty>) {
+  return <CommandPrimitive.Empty className={cn("py-6 text-center text-body", className)} {...props} />;
+}
+
+export function CommandGroup({ className, ...props }: ComponentProps<typeof CommandPrimitive.Group>) {
+  return (
+    <CommandPrimitive.Group
+      className={cn(
+        "overflow-hidden p-1 text-foreground",
+        "[&_[cmdk-group-heading]]:px-2 [&_[cmdk-group-heading]]:py-1.5 [&_[cmdk-group-heading]]:text-caption",
+        "[&_[cmdk-group-heading]]:font-medium [&_[cmdk-group-heading]]:text-muted-foreground",
+        className,
+      )}
+      {...props}
+    />
+  );
+}
+
+export function CommandSeparator({ className, ...props }: ComponentProps<typeof CommandPrimitive.Separator>) {
+  return <CommandPrimitive.Separator className={cn("-mx-1 h-px bg-border", className)} {...props} />;
+}
+
+export function CommandItem({ className, onSelect, ...props }: ComponentProps<typeof CommandPrimitive.Item>) {
+  return (
+    <CommandPrimitive.Item
+      className={cn(
+        "relative flex cursor-default select-none items-center gap-2 rounded-[calc(var(--radius)-4px)] px-2 py-1.5 text-body outline-none",
+        "data-[selected=true]:bg-accent data-[selected=true]:text-accent-foreground",
+        "data-[disabled=true]:pointer-events-none data-[disabled=true]:opacity-50",
+        className,
+      )}
+      onSelect={(value) => {
+        triggerHaptic("light");
+        onSelect?.(value);
+      }}
+      {...props}
+    />
+  );
+}
