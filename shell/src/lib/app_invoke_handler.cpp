@@ -1,6 +1,9 @@
 #include "app_invoke_handler.hpp"
 
+#include "menu/app_menu.hpp"
 #include "platform/command_args.hpp"
+#include "platform/dispatch.hpp"
+#include "snap_layout/window_overlay_backend.hpp"
 
 namespace reelmark::shell {
 
@@ -26,15 +29,27 @@ platform::CommandResult app_invoke_handler(platform::App& app, const platform::I
   return std::unexpected("Command " + invocation.name + " not found");
 }
 
-// The application menu is built by setup; until this shell has one, there is nothing stored to
-// pop up, which answers like a call before the menu exists.
-platform::CommandResult show_app_menu_command(platform::App&, const std::string&, double, double) {
+// Before setup has stored the menu there is nothing to show, which is not an error. The popup
+// opens over the calling window and the call returns at once: GTK menus are not modal, and a
+// pick reaches the page as `menu-action`.
+platform::CommandResult show_app_menu_command(platform::App& app, const std::string& window_label, double x,
+                                              double y) {
+  const auto state = app.state().try_get<menu::AppMenuState>();
+  if (!state) return nlohmann::json(nullptr);
+  platform::dispatch([&app, menu = state->menu, window_label, x, y] {
+    if (platform::Window* window = app.find_window(window_label)) menu->popup(*window, x, y);
+  });
   return nlohmann::json(nullptr);
 }
 
-platform::CommandResult snap_layout_target_command(platform::App&, const std::string&,
-                                                   const SnapLayoutTarget&) {
-  return std::unexpected(std::string("the snap-layout overlay is not available on this shell yet"));
+// The emitter is offered first, so hover events can reach the page even when the rest fails.
+platform::CommandResult snap_layout_target_command(platform::App& app, const std::string& window_label,
+                                                   const SnapLayoutTarget& target) {
+  snap_layout::SnapOverlay& overlay = snap_layout::snap_overlay(app);
+  overlay.offer_emitter([&app](bool hover) { app.emit(std::string(snap_layout::kHoverEvent), hover); });
+  if (!app.find_window(window_label)) return std::unexpected(std::string("the underlying handle is not available"));
+  platform::dispatch([&overlay, target, window_label] { overlay.update(target, window_label); });
+  return nlohmann::json(nullptr);
 }
 
 }  // namespace reelmark::shell

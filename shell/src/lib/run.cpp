@@ -22,6 +22,7 @@
 #include "plugins/shell/shell_plugin.hpp"
 #include "plugins/updater/updater_plugin.hpp"
 #include "plugins/window/window_commands.hpp"
+#include "plugins/window_state/window_state_plugin.hpp"
 #include "setup_app.hpp"
 #include "startup_thread.hpp"
 
@@ -43,7 +44,9 @@ platform::Builder make_builder() {
       .plugin(std::make_unique<plugins::fs::FsPlugin>())
       .plugin(std::make_unique<plugins::updater::UpdaterPlugin>())
       .plugin(std::make_unique<plugins::ProcessPlugin>())
-      .plugin(unavailable("window-state"))
+      // Every state is saved; "main" is restored by setup, once it has been placed.
+      .plugin(std::make_unique<plugins::window_state::WindowStatePlugin>(plugins::window_state::WindowStateOptions{
+          .skip_initial_restore = {std::string(main_window_label)}}))
       .plugin(std::make_unique<plugins::notification::NotificationPlugin>(
           "http://" + std::string(localhost_host) + ":" + std::to_string(localhost_port)))
       .plugin(std::make_unique<plugins::LocalhostPlugin>(std::string(localhost_host), localhost_port))

@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 
 #include "main_window.hpp"
+#include "menu/app_menu.hpp"
+#include "placement/restore_placement.hpp"
 #include "platform/message_dialog.hpp"
 #include "platform/runtime_info.hpp"
 #include "plugins/log/log.hpp"
@@ -59,13 +61,14 @@ std::expected<void, std::string> setup_app(platform::App& app) {
     log::warn(log_target, "deep link scheme registration failed: {}", registered.error());
   }
 
-  // The application menu is built here, kept as AppMenuState and given its click listener.
+  // Built once and kept for popups; its listener sends every pick to the page.
+  auto app_menu = menu::build_app_menu(app);
+  if (!app_menu) return std::unexpected(app_menu.error());
+  app.state().manage(menu::AppMenuState{std::move(*app_menu)});
 
   platform::Window* main = app.find_window(main_window_label);
   if (!main) return {};
-  // Placement from the window-state file is restored here, before the window is shown.
-  main->show();
-  main->focus();
+  placement::restore_main_window_placement(app, *main);
   return {};
 }
 

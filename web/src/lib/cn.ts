@@ -26,6 +26,7 @@ const mergeClasses = extendTailwindMerge({
   extend: {
     classGroups: {
       "font-size": [{ text: [...TYPE_ROLES] }],
+      leading: [{ leading: [...TYPE_ROLES] }],
       tracking: [{ tracking: [...TYPE_ROLES] }],
     },
   },

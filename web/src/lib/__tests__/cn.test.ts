@@ -11,6 +11,8 @@ describe("cn", () => {
     [["text-caption", "text-red-500"], "text-caption text-red-500"],
     [["tracking-wide", "tracking-overline"], "tracking-overline"],
     [["text-body", "tracking-body"], "text-body tracking-body"],
+    [["leading-5", "leading-caption"], "leading-caption"],
+    [["text-lg", "text-section", "text-[var(--text-sec)]"], "text-section text-[var(--text-sec)]"],
   ])("%j → %s", (input, expected) => {
     expect(cn(...input)).toBe(expected);
   });
