@@ -1,0 +1,79 @@
+// A list row on a grid template (leading cell, primary cell, further cells) and its sticky
+// column header.
+import type { CSSProperties, ReactNode } from "react";
+
+import { cn } from "../../../lib/cn";
+
+export interface ListRowProps {
+  template: string;
+  leading?: ReactNode;
+  primary?: ReactNode;
+  cells?: ReactNode[];
+  selected?: boolean;
+  className?: string;
+  style?: CSSProperties;
+}
+
+function ListRowRoot({ template, leading, primary, cells = [], selected = false, className, style }: ListRowProps) {
+  return (
+    <div
+      data-selected={selected ? "true" : undefined}
+      className={cn(
+        "grid cursor-default items-center border-b border-border/30 px-4 transition-colors hover:bg-muted/30",
+        selected && "bg-primary/5 hover:bg-primary/5",
+        className,
+      )}
+      style={{ gridTemplateColumns: template, height: "var(--density-row-height, 36px)", ...style }}
+    >
+      <div className="flex min-w-0 items-center gap-2">{leading}</div>
+      <div className="text-body min-w-0 truncate pr-4">{primary}</div>
+      {cells.map((cell, index) => (
+        <div key={index} className="text-body min-w-0 truncate pr-3 text-muted-foreground" title={typeof cell === "string" && cell !== "" ? cell : undefined}>
+          {cell}
+        </div>
+      ))}
+    </div>
+  );
+}
+
+export interface ListRowColumn {
+  key: string;
+  label: ReactNode;
+}
+
+export interface ListRowHeaderProps {
+  template: string;
+  columns: ListRowColumn[];
+  railLabel?: ReactNode;
+  primaryLabel?: ReactNode;
+  trailing?: ReactNode;
+  sticky?: boolean;
+  className?: string;
+  style?: CSSProperties;
+}
+
+function ListRowHeader({ template, columns, railLabel, primaryLabel, trailing, sticky = true, className, style }: ListRowHeaderProps) {
+  return (
+    <div
+      role="row"
+      className={cn(
+        "text-overline grid h-8 items-center border-b bg-card px-4 font-medium uppercase text-muted-foreground",
+        sticky && "sticky top-0 z-20",
+        className,
+      )}
+      style={{ gridTemplateColumns: template, ...style }}
+    >
+      <div className="min-w-0 truncate">{railLabel}</div>
+      <div className="min-w-0 truncate">{primaryLabel}</div>
+      {columns.map((column) => (
+        <div key={column.key} className="relative min-w-0 truncate pr-3">
+          {column.label}
+        </div>
+      ))}
+      {trailing}
+    </div>
+  );
+}
+
+/** A list row with its header as a member: `<ListRow.Header … />`. */
+export const ListRow = Object.assign(ListRowRoot, { Header: ListRowHeader });
