@@ -1,0 +1,11 @@
+export { Skeleton } from "./Skeleton";
+export { TableViewSkeleton, type TableViewSkeletonProps } from "./TableViewSkeleton";
+export { ListRowSkeleton, type ListRowSkeletonProps } from "./ListRowSkeleton";
+export { CardGridSkeleton, type CardGridSkeletonProps } from "./CardGridSkeleton";
+export { BoardSkeleton } from "./BoardSkeleton";
+export { KanbanSkeleton } from "./KanbanSkeleton";
+export { OverviewSkeleton } from "./OverviewSkeleton";
+export { OVERVIEW_GRID_GAP, OVERVIEW_ROW_UNIT_PX, OVERVIEW_TILE_SPANS, useOverviewGrid } from "./overviewGrid";
+export { ControlsBarSkeleton, NeutralSkeleton } from "./NeutralSkeleton";
+export { ContentFallback } from "./ContentFallback";
+export * from "./presets";
