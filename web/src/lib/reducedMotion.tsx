@@ -1,5 +1,6 @@
 // Reduced motion: the system's request or the user's setting.
-import { createContext, useContext, useEffect, useState, useSyncExternalStore, type ReactNode } from "react";
+import { MotionConfig } from "motion/react";
+import { useEffect, useState, useSyncExternalStore, type ReactNode } from "react";
 
 import { readReducedMotionCache, subscribeReducedMotionCache } from "./appearanceCache";
 import { useUserSettings } from "./userSettings";
@@ -62,16 +63,9 @@ export function ReducedMotionAttribute() {
   return null;
 }
 
-// What the page's animations are told: reduce all motion, or follow the system.
-export type MotionPolicy = "always" | "user";
-
-const MotionPolicyContext = createContext<MotionPolicy>("user");
-
+// The animation library reduces all motion while either cause holds, and follows the system
+// otherwise.
 export function MotionPreferenceProvider({ children }: { children: ReactNode }) {
   const reduced = useReducedMotion();
-  return <MotionPolicyContext.Provider value={reduced ? "always" : "user"}>{children}</MotionPolicyContext.Provider>;
-}
-
-export function useMotionPolicy(): MotionPolicy {
-  return useContext(MotionPolicyContext);
+  return <MotionConfig reducedMotion={reduced ? "always" : "user"}>{children}</MotionConfig>;
 }
