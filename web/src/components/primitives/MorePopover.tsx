@@ -2,12 +2,12 @@
 // the menu itself; elsewhere it is a small popover of action buttons, destructive ones last.
 import { useRef, useState, type ComponentProps, type CSSProperties } from "react";
 import { Popover as PopoverPrimitive } from "radix-ui";
-import { MoreHorizontal } from "lucide-react";
 
 import { cn } from "../../lib/cn";
 import { TRANSITION_BASE } from "../../lib/motion";
 import { hasNativeShellHandler, postNativeMenu, type MenuActionItem, type NativeMenuTarget } from "../../lib/nativeMenu";
 import { Button } from "./Button";
+import { Icon } from "./Icon";
 import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
 import { Tooltip, TooltipContent, TooltipTrigger } from "./Tooltip";
 
@@ -29,7 +29,7 @@ export function KebabTrigger({ ariaLabel, className, style, ...props }: Componen
       style={className ? style : { width: 32, height: 32, borderRadius: "var(--radius-md)", ...style }}
       {...props}
     >
-      <MoreHorizontal size={16} aria-hidden="true" />
+      <Icon name="more-horizontal" />
     </button>
   );
 }
@@ -136,7 +136,7 @@ export function MorePopover({
         aria-label={ariaLabel}
         className={triggerClassName}
         style={{ width: triggerWidth }}
-        trailingIcon={<MoreHorizontal size={16} aria-hidden="true" />}
+        trailingIcon={<Icon name="more-horizontal" />}
       >
         {triggerLabel}
       </Button>

@@ -2,9 +2,9 @@
 // info button.
 import { useState, type ComponentProps, type CSSProperties, type ReactNode } from "react";
 import { Popover as PopoverPrimitive } from "radix-ui";
-import { Info } from "lucide-react";
 
 import { cn } from "../../lib/cn";
+import { Icon } from "./Icon";
 import { easeOutTiming, elevatedSurface, FLOATING_MOTION } from "./overlay/floatingLook";
 import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
 
@@ -87,7 +87,7 @@ export function InfoPopover({
         )}
         style={{ width: 24, height: 24, ...style }}
       >
-        <Info size={size === "md" ? 14 : 12} aria-hidden="true" />
+        <Icon name="info" size={size === "md" ? "sm" : "xs"} />
       </PopoverTrigger>
       <PopoverContent side={side} align={align} style={{ maxWidth: 280, padding: 12 }}>
         <div style={{ fontSize: 13, letterSpacing: "0.011em", fontWeight: 600, color: "var(--text-pri)", lineHeight: 1.35 }}>

@@ -2,11 +2,11 @@
 import type { ComponentProps } from "react";
 import { Command as CommandPrimitive } from "cmdk";
 import { useComposedRefs } from "radix-ui/internal";
-import { Search } from "lucide-react";
 
 import { cn } from "../../lib/cn";
 import { triggerHaptic } from "../../lib/haptics";
 import { useScrollFade } from "../../lib/useScrollFade";
+import { Icon } from "../primitives/Icon";
 
 export function Command({ className, ...props }: ComponentProps<typeof CommandPrimitive>) {
   return (
@@ -24,7 +24,7 @@ export function CommandInput({ className, ...props }: ComponentProps<typeof Comm
   return (
     // The command menu finds its input row by this attribute.
     <div className="flex items-center border-b px-3" cmdk-input-wrapper="">
-      <Search className="mr-2 size-4 shrink-0 opacity-50" aria-hidden="true" />
+      <Icon name="search" className="mr-2 opacity-50" />
       <CommandPrimitive.Input
         className={cn(
           "flex h-11 w-full rounded-[calc(var(--radius)-2px)] bg-transparent py-3 text-body outline-none",

@@ -2,10 +2,10 @@
 // phone, at the modal layers.
 import type { ComponentProps } from "react";
 import { Dialog as DialogPrimitive } from "radix-ui";
-import { X } from "lucide-react";
 
 import { cn } from "../../lib/cn";
 import { useIsMobile } from "../../lib/useIsMobile";
+import { Icon } from "../primitives/Icon";
 import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
 import { zLayerClasses } from "../../styles/zLayers";
 
@@ -68,7 +68,7 @@ export function DialogContent({ className, style, children, ...props }: Componen
               mobile ? "top-[calc(env(safe-area-inset-top)+16px)]" : "top-4",
             )}
           >
-            <X className="size-4" aria-hidden="true" />
+            <Icon name="x" />
             <span className="sr-only">Close</span>
           </DialogPrimitive.Close>
         </EnclosingLayer>

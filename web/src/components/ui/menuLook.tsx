@@ -1,8 +1,8 @@
 // The classic menu look shared by the classic dropdown and context menus: popover-coloured panels
 // that scroll with edge fades, accent-filled focused items.
-import { Check, ChevronRight, Circle } from "lucide-react";
 
 import { cn } from "../../lib/cn";
+import { Icon } from "../primitives/Icon";
 import type { ItemLookOptions, MenuLook } from "../primitives/overlay/menuParts";
 
 const PANEL =
@@ -35,10 +35,10 @@ export function classicMenuLook(family: "dropdown" | "context"): MenuLook {
     item: classicItemClass,
     choiceItem: classicItemClass({ inset: true }),
     indicator: "absolute left-2 flex size-4 items-center justify-center",
-    checkMark: <Check className="size-4" aria-hidden="true" />,
-    radioMark: <Circle className="size-2 fill-current" aria-hidden="true" />,
+    checkMark: <Icon name="check" />,
+    radioMark: <span className="block size-2 rounded-full bg-current" />,
     subTrigger: (inset) => cn(classicItemClass({ inset }), "data-[state=open]:bg-accent"),
-    subTriggerMark: <ChevronRight className="ml-auto size-4" aria-hidden="true" />,
+    subTriggerMark: <Icon name="chevron-right" className="ml-auto" />,
     label: (inset) => cn("px-2 py-1.5 text-body font-semibold", family === "context" && "text-foreground", inset && "pl-8"),
     separator: cn("-mx-1 my-1 h-px", family === "context" ? "bg-border" : "bg-muted"),
     haptic: "light",

@@ -2,9 +2,9 @@
 // the header/body/footer looks, the close button and the shape of their motion style sheets.
 import type { CSSProperties } from "react";
 import { Dialog } from "radix-ui";
-import { X } from "lucide-react";
 
 import { cn } from "../../../lib/cn";
+import { Icon } from "../Icon";
 
 export const backdropLook: CSSProperties = {
   position: "fixed",
@@ -92,7 +92,7 @@ export function OverlayCloseButton({ top }: { top: string }) {
       )}
       style={{ position: "absolute", top, right: 12, width: 28, height: 28, borderRadius: "var(--radius-sm)" }}
     >
-      <X size={14} aria-hidden="true" />
+      <Icon name="x" size="sm" />
     </Dialog.Close>
   );
 }

@@ -1,9 +1,9 @@
 // The canonical menu look: one panel class and one item-class builder for the dropdown menu, the
 // menu bar and the context menu.
 import type { ComponentProps } from "react";
-import { Check, ChevronRight } from "lucide-react";
 
 import { cn } from "../../../lib/cn";
+import { Icon } from "../Icon";
 import { FLOATING_MOTION } from "./floatingLook";
 import type { ItemLookOptions, MenuLook } from "./menuParts";
 
@@ -45,11 +45,11 @@ export const canonicalMenuLook: MenuLook = {
   item: menuItemClass,
   choiceItem: menuItemClass({ inset: true }),
   indicator: "absolute left-2 flex size-4 items-center justify-center",
-  checkMark: <Check size={12} aria-hidden="true" />,
+  checkMark: <Icon name="check" size="xs" />,
   radioMark: <span className="block size-1.5 rounded-full bg-current" />,
   subTrigger: (inset) => cn(menuItemClass({ inset }), SUB_OPEN, "pr-7"),
   subTriggerMark: (
-    <ChevronRight size={14} aria-hidden="true" className="absolute right-2 text-[var(--text-ter)]" />
+    <Icon name="chevron-right" size="sm" className="absolute right-2 text-[var(--text-ter)]" />
   ),
   label: (inset) => cn("px-2 py-1.5 text-overline font-medium uppercase text-[var(--text-ter)]", inset && "pl-8"),
   separator: "-mx-1 my-1 h-px bg-[var(--border-sub)]",
