@@ -1,0 +1,2 @@
+export { NumberStepper, type NumberStepperProps } from "./NumberStepper";
+export type { StepperSize } from "./StepperControl";
