@@ -39,6 +39,11 @@ ErrorStyle Dispatcher::style_for(std::string_view path) const {
   return route ? route->errors : ErrorStyle::rest;
 }
 
+std::expected<db::Caller, GateRefusal> Dispatcher::caller(const Request& request) const {
+  const auto* route = router_.find(request.path);
+  return caller_of(request, signer_, route != nullptr && is_open(*route, request.path));
+}
+
 Response Dispatcher::operator()(const Request& request) const {
   const auto start = Clock::now();
   if (is_preflight(request)) return preflight(request);

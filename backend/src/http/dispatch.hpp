@@ -1,6 +1,9 @@
 #pragma once
 // One request from its parsed form to its answer, without sockets: preflight, route, gate,
 // the service's handler, then the headers every answer carries (CORS, Server-Timing).
+#include <expected>
+
+#include "http/gate.hpp"
 #include "http/message.hpp"
 #include "http/route.hpp"
 #include "tokens/signer.hpp"
@@ -18,6 +21,9 @@ class Dispatcher {
   // The error style of the service under path (rest when none), for answers the server makes
   // before a request reaches dispatch (oversized or malformed bodies).
   [[nodiscard]] ErrorStyle style_for(std::string_view path) const;
+  // Who a request speaks for, as the gate decides it for every service; for upgrades, which
+  // the session hands to their service without a handler call.
+  [[nodiscard]] std::expected<db::Caller, GateRefusal> caller(const Request& request) const;
   [[nodiscard]] const Router& router() const noexcept { return router_; }
 
  private:

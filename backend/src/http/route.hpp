@@ -16,6 +16,12 @@ namespace reelmark::backend::http {
 // Called on a worker thread, several at once; it may block on the database.
 using Handler = std::function<Response(const Request&, const db::Caller&)>;
 
+struct UpgradeRequest;
+// Takes over a connection that asks for a WebSocket upgrade and passed the gate: returns true
+// once it owns the connection, false to have the request answered by the handler as plain
+// HTTP. Runs on the connection's strand, so it must not block.
+using UpgradeHandler = std::function<bool(UpgradeRequest&)>;
+
 // The error body a service's client reads: the table API's {code, message, details, hint},
 // the auth API's {code, error_code, msg} or the storage API's {statusCode, error, message}.
 enum class ErrorStyle { rest, auth, storage };
@@ -28,6 +34,7 @@ struct Route {
   // Paths under these prefixes also answer requests without an API key, as anon: links that
   // a browser opens from an e-mail or a provider's redirect carry no headers.
   std::vector<std::string> open = {};
+  UpgradeHandler upgrade = {};  // for services that speak WebSocket
 };
 
 // Whether path is prefix itself or lies below it ("/a/b" is under "/a", "/ab" is not).

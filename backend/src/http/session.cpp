@@ -6,8 +6,10 @@
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 #include <spdlog/spdlog.h>
 
+#include "http/upgrade.hpp"
 #include "http/url.hpp"
 
 namespace reelmark::backend::http {
@@ -131,6 +133,16 @@ void Session::on_body(beast::error_code error) {
     request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
   }
   request.body = std::move(message.body());
+
+  if (const auto* route = context_.dispatcher.router().find(request.path);
+      route != nullptr && route->upgrade && beast::websocket::is_upgrade(message)) {
+    // A refused caller falls through: the handler's answer carries the gate's refusal.
+    if (const auto caller = context_.dispatcher.caller(request)) {
+      stream_.expires_never();
+      UpgradeRequest upgrade{stream_, message, request, *caller};
+      if (route->upgrade(upgrade)) return;
+    }
+  }
 
   answering_ = true;
   ++context_.in_flight;
