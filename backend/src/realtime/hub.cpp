@@ -1,0 +1,177 @@
+#include "realtime/hub.hpp"
+
+#include <algorithm>
+
+namespace reelmark::backend::realtime {
+namespace {
+
+using nlohmann::json;
+
+void deliver(const Member& member, const Frame& frame) {
+  if (auto sink = member.sink.lock()) sink->send(frame);
+}
+
+bool reaches(const ChangeSubscription& subscription, std::string_view kind) {
+  return subscription.event == "*" || subscription.event == kind;
+}
+
+}  // namespace
+
+std::string topic_key(std::string_view topic, bool is_private) {
+  return (is_private ? "private " : "public ") + std::string(topic);
+}
+
+std::string Hub::owner_of(std::uint64_t member_id) const {
+  return instance_ + "/" + std::to_string(member_id);
+}
+
+bool Hub::join(std::shared_ptr<Member> member) {
+  std::lock_guard lock(mutex_);
+  auto& topic = topics_[topic_key(member->topic, member->is_private)];
+  const bool first = topic.members.empty();
+  for (const auto& subscription : member->changes) ++watched_[subscription.table_oid];
+  topic.members.push_back(member);
+  members_[member->id] = std::move(member);
+  return first;
+}
+
+PresenceDiff Hub::leave(std::uint64_t member_id) {
+  std::lock_guard lock(mutex_);
+  const auto found = members_.find(member_id);
+  if (found == members_.end()) return {};
+  const auto member = found->second;
+  members_.erase(found);
+  for (const auto& subscription : member->changes) {
+    if (auto it = watched_.find(subscription.table_oid); it != watched_.end() && --it->second == 0) {
+      watched_.erase(it);
+    }
+  }
+  const auto key = topic_key(member->topic, member->is_private);
+  auto& topic = topics_[key];
+  std::erase(topic.members, member);
+  auto diff = topic.presence.untrack(owner_of(member_id));
+  send_diff(topic, diff);
+  if (topic.members.empty()) topics_.erase(key);
+  return diff;
+}
+
+void Hub::update_access(std::uint64_t member_id, db::Caller caller, Rights rights) {
+  std::lock_guard lock(mutex_);
+  if (const auto it = members_.find(member_id); it != members_.end()) {
+    it->second->caller = std::move(caller);
+    it->second->rights = rights;
+  }
+}
+
+std::optional<db::Caller> Hub::caller_of(std::uint64_t member_id) const {
+  std::lock_guard lock(mutex_);
+  const auto it = members_.find(member_id);
+  if (it == members_.end()) return std::nullopt;
+  return it->second->caller;
+}
+
+void Hub::broadcast(const std::string& key, const Broadcast& broadcast, std::uint64_t from) {
+  std::lock_guard lock(mutex_);
+  const auto topic = topics_.find(key);
+  if (topic == topics_.end()) return;
+  // Encoded once per protocol version, then shared by every queue.
+  std::optional<std::optional<Frame>> frames[2];
+  for (const auto& member : topic->second.members) {
+    if (!member->rights.broadcast_read || (member->id == from && !member->self)) continue;
+    auto& frame = frames[member->vsn == Vsn::v1 ? 0 : 1];
+    if (!frame) frame = encode_broadcast(member->topic, broadcast, member->vsn);
+    if (*frame) deliver(*member, **frame);
+  }
+}
+
+void Hub::send_diff(const Topic& topic, const PresenceDiff& diff) {
+  if (diff.empty()) return;
+  const auto payload = wire_diff(diff);
+  for (const auto& member : topic.members) {
+    if (!member->presence_enabled || !member->rights.presence_read) continue;
+    deliver(*member, encode({member->join_ref, std::nullopt, member->topic, "presence_diff",
+                             payload, std::nullopt},
+                            member->vsn));
+  }
+}
+
+PresenceDiff Hub::track(std::uint64_t member_id, nlohmann::json meta, std::string ref) {
+  std::lock_guard lock(mutex_);
+  const auto found = members_.find(member_id);
+  if (found == members_.end()) return {};
+  const auto& member = *found->second;
+  auto& topic = topics_[topic_key(member.topic, member.is_private)];
+  auto diff = topic.presence.track(
+      {owner_of(member_id), member.presence_key, std::move(ref), std::move(meta)});
+  send_diff(topic, diff);
+  return diff;
+}
+
+PresenceDiff Hub::untrack(std::uint64_t member_id) {
+  std::lock_guard lock(mutex_);
+  const auto found = members_.find(member_id);
+  if (found == members_.end()) return {};
+  auto& topic = topics_[topic_key(found->second->topic, found->second->is_private)];
+  auto diff = topic.presence.untrack(owner_of(member_id));
+  send_diff(topic, diff);
+  return diff;
+}
+
+void Hub::apply_presence(const std::string& key, const PresenceDiff& diff) {
+  std::lock_guard lock(mutex_);
+  const auto topic = topics_.find(key);
+  if (topic == topics_.end()) return;
+  send_diff(topic->second, topic->second.presence.apply(diff));
+}
+
+json Hub::presence_state(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  const auto topic = topics_.find(key);
+  return topic == topics_.end() ? json::object() : topic->second.presence.state();
+}
+
+std::vector<PresenceEntry> Hub::own_presences(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  const auto topic = topics_.find(key);
+  if (topic == topics_.end()) return {};
+  return topic->second.presence.owned_by(instance_ + "/");
+}
+
+std::vector<std::pair<std::string, PresenceDiff>> Hub::own_presence_leaves() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::pair<std::string, PresenceDiff>> leaves;
+  for (const auto& [key, topic] : topics_) {
+    auto own = topic.presence.owned_by(instance_ + "/");
+    if (!own.empty()) leaves.emplace_back(key, PresenceDiff{{}, std::move(own)});
+  }
+  return leaves;
+}
+
+bool Hub::has_topic(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  return topics_.contains(key);
+}
+
+bool Hub::watches(std::uint32_t table_oid) const {
+  std::lock_guard lock(mutex_);
+  return watched_.contains(table_oid);
+}
+
+std::vector<ChangeAudience> Hub::change_audience(std::uint32_t table_oid,
+                                                 std::string_view kind) const {
+  std::lock_guard lock(mutex_);
+  std::vector<ChangeAudience> audience;
+  if (!watched_.contains(table_oid)) return audience;
+  for (const auto& [id, member] : members_) {
+    ChangeAudience entry{member, member->caller, {}};
+    for (const auto& subscription : member->changes) {
+      if (subscription.table_oid == table_oid && reaches(subscription, kind)) {
+        entry.subscriptions.push_back(&subscription);
+      }
+    }
+    if (!entry.subscriptions.empty()) audience.push_back(std::move(entry));
+  }
+  return audience;
+}
+
+}  // namespace reelmark::backend::realtime

@@ -1,0 +1,37 @@
+#pragma once
+// A connection of its own that LISTENs for the notifications realtime lives on (row changes,
+// and broadcasts and presence from other backends), on a thread of its own. This is the one
+// libpq user outside src/db: a listening session holds its connection for good, which the
+// pool's one-transaction road does not offer. A lost connection is reopened after a second;
+// notifications sent meanwhile are lost, which the log says.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace reelmark::backend::realtime {
+
+class Listener {
+ public:
+  using Handler = std::function<void(std::string_view channel, std::string_view payload)>;
+
+  // Calls handler on the listener's thread for each notification, in the order sent.
+  // on_ready runs once the first LISTEN is in place, then after every reconnection.
+  Listener(std::string conninfo, std::vector<std::string> channels, Handler handler,
+           std::function<void()> on_ready);
+  ~Listener();
+  Listener(const Listener&) = delete;
+  Listener& operator=(const Listener&) = delete;
+
+ private:
+  void run(const std::stop_token& stop);
+
+  std::string conninfo_;
+  std::vector<std::string> channels_;
+  Handler handler_;
+  std::function<void()> on_ready_;
+  std::jthread thread_;
+};
+
+}  // namespace reelmark::backend::realtime

@@ -1,0 +1,179 @@
+#include "realtime/service.hpp"
+
+#include <chrono>
+#include <future>
+#include <stdexcept>
+
+#include <spdlog/spdlog.h>
+
+#include "http/url.hpp"
+#include "realtime/access.hpp"
+#include "realtime/change_feed.hpp"
+#include "realtime/connection.hpp"
+#include "realtime/listener.hpp"
+#include "realtime/random_id.hpp"
+
+namespace reelmark::backend::realtime {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view socket_path = "/realtime/v1/websocket";
+constexpr std::string_view broadcast_path = "/realtime/v1/api/broadcast";
+constexpr auto listen_wait = std::chrono::seconds(30);
+
+http::Response problem(int status, std::string_view message) {
+  return http::Response::json(status, {{"message", message}, {"error", message}});
+}
+
+http::Response accepted() {
+  http::Response response;
+  response.status = 202;
+  return response;
+}
+
+std::string wire_topic(std::string_view name) { return "realtime:" + std::string(name); }
+
+}  // namespace
+
+RealtimeService::RealtimeService(db::Database& database, const tokens::Signer& signer,
+                                 std::string conninfo, Limits limits)
+    : core_(std::make_shared<Core>(database, signer, random_uuid(), limits)),
+      feed_(std::make_unique<ChangeFeed>(database, core_->hub)) {
+  auto ready = std::make_shared<std::promise<void>>();
+  auto listening = ready->get_future();
+  bool first = true;
+  listener_ = std::make_unique<Listener>(
+      std::move(conninfo), std::vector<std::string>{std::string(changes_channel), std::string(events_channel)},
+      [this](std::string_view channel, std::string_view payload) {
+        if (channel == changes_channel) {
+          feed_->receive(payload);
+        } else {
+          core_->relay.receive(payload);
+        }
+      },
+      [ready, first]() mutable {
+        if (std::exchange(first, false)) ready->set_value();
+      });
+  if (listening.wait_for(listen_wait) != std::future_status::ready) {
+    throw std::runtime_error("realtime: the database did not accept the listening connection");
+  }
+}
+
+RealtimeService::~RealtimeService() {
+  // Other backends drop this one's presences now rather than keep them for good.
+  for (const auto& [key, leaves] : core_->hub.own_presence_leaves()) {
+    core_->relay.publish_presence(key, leaves);
+  }
+  listener_.reset();
+  feed_.reset();
+  core_->relay.close();
+  core_->workers.join();
+}
+
+bool RealtimeService::upgrade(http::UpgradeRequest& request) {
+  if (request.request.path != socket_path) return false;
+  const auto params = http::parse_query(request.request.query);
+  if (!params) return false;
+  const auto vsn = vsn_named(http::query_value(*params, "vsn").value_or("1.0.0"));
+  if (!vsn) return false;
+  std::make_shared<Connection>(core_, std::move(request.stream), request.caller,
+                               http::query_value(*params, "apikey").value_or(""), *vsn)
+      ->start(std::move(request.message));
+  return true;
+}
+
+http::Response RealtimeService::handle(const http::Request& request, const db::Caller& caller) {
+  if (request.path == socket_path) {
+    const auto params = http::parse_query(request.query);
+    const auto vsn = params ? http::query_value(*params, "vsn") : std::nullopt;
+    if (vsn && !vsn_named(*vsn)) {
+      return problem(400, "protocol version " + *vsn + " is not spoken here (1.0.0 or 2.0.0)");
+    }
+    return problem(400, "this address takes WebSocket connections only");
+  }
+  if (request.path == broadcast_path) {
+    if (request.method != "POST") return problem(405, "broadcasts are sent with POST");
+    return broadcast_batch(request, caller);
+  }
+  constexpr std::string_view events = "/events/";
+  if (request.path.starts_with(std::string(broadcast_path) + "/")) {
+    const auto rest = std::string_view(request.path).substr(broadcast_path.size() + 1);
+    const auto split = rest.rfind(events);
+    if (split != std::string_view::npos && split > 0 && split + events.size() < rest.size()) {
+      if (request.method != "POST") return problem(405, "broadcasts are sent with POST");
+      return broadcast_one(request, caller, rest.substr(0, split), rest.substr(split + events.size()));
+    }
+  }
+  return problem(404, "no realtime endpoint at " + request.path);
+}
+
+http::Response RealtimeService::broadcast_batch(const http::Request& request,
+                                                const db::Caller& caller) {
+  const auto body = json::parse(request.body, nullptr, false);
+  if (!body.is_object() || !body.contains("messages") || !body["messages"].is_array()) {
+    return problem(400, "the body must be a JSON object with a list of messages");
+  }
+  std::vector<std::pair<std::string, Broadcast>> broadcasts;
+  std::vector<bool> is_private;
+  for (const auto& message : body["messages"]) {
+    if (!message.is_object() || !message.value("topic", json()).is_string() ||
+        !message.value("event", json()).is_string()) {
+      return problem(400, "each message needs a topic and an event");
+    }
+    const auto topic = message["topic"].get<std::string>();
+    const auto event = message["event"].get<std::string>();
+    if (topic.empty() || event.empty()) return problem(400, "each message needs a topic and an event");
+    broadcasts.emplace_back(wire_topic(topic),
+                            Broadcast{event, message.value("payload", json::object()).dump(), true});
+    is_private.push_back(message.value("private", false));
+  }
+  return deliver(broadcasts, is_private, caller);
+}
+
+http::Response RealtimeService::broadcast_one(const http::Request& request,
+                                              const db::Caller& caller, std::string_view topic,
+                                              std::string_view event) {
+  const bool binary = request.header("content-type").starts_with("application/octet-stream");
+  if (!binary && !nlohmann::json::accept(request.body)) {
+    return problem(400, "the body must be JSON, or bytes sent as application/octet-stream");
+  }
+  const auto params = http::parse_query(request.query);
+  if (!params) return problem(400, "malformed query");
+  if (http::query_value(*params, "persist") || http::query_value(*params, "persist[ttl]")) {
+    return problem(400, "broadcasts are not stored here");
+  }
+  const bool is_private = http::query_value(*params, "private").value_or("") == "true";
+  return deliver({{wire_topic(topic), Broadcast{std::string(event), request.body, !binary}}},
+                 {is_private}, caller);
+}
+
+http::Response RealtimeService::deliver(
+    const std::vector<std::pair<std::string, Broadcast>>& broadcasts,
+    const std::vector<bool>& is_private, const db::Caller& caller) {
+  std::string refused;
+  const auto checked = core_->database.as_owner([&](db::Connection& conn) {
+    for (std::size_t i = 0; i < broadcasts.size() && refused.empty(); ++i) {
+      if (!is_private[i]) continue;
+      auto rights = private_rights(conn, broadcasts[i].first, caller);
+      if (!rights) return false;
+      if (!rights->broadcast_write) refused = std::string(sub_topic(broadcasts[i].first));
+    }
+    return true;
+  });
+  if (!checked) {
+    spdlog::warn("realtime: checking broadcast rights failed: {}", checked.error().message);
+    return problem(500, "the rights to broadcast could not be checked");
+  }
+  if (!refused.empty()) {
+    return problem(403, "You do not have permissions to write to this channel topic: " + refused);
+  }
+  for (std::size_t i = 0; i < broadcasts.size(); ++i) {
+    const auto key = topic_key(broadcasts[i].first, is_private[i]);
+    core_->hub.broadcast(key, broadcasts[i].second, 0);
+    core_->relay.publish_broadcast(key, broadcasts[i].second);
+  }
+  return accepted();
+}
+
+}  // namespace reelmark::backend::realtime

@@ -1,0 +1,49 @@
+#pragma once
+// The realtime service under /realtime/v1: channels over WebSocket at /realtime/v1/websocket
+// (broadcast, presence and row changes) and broadcasts over HTTP at /realtime/v1/api/broadcast.
+//
+// Threads: the server's io threads run the WebSocket connections, each on its strand; the
+// service's workers (in Core) do the database work of joins; one listener thread holds the
+// LISTEN connection; the change feed and the relay have a thread each. HTTP broadcasts run on
+// the server's workers like any request.
+#include <memory>
+#include <string>
+
+#include "db/database.hpp"
+#include "http/message.hpp"
+#include "http/upgrade.hpp"
+#include "realtime/core.hpp"
+#include "tokens/signer.hpp"
+
+namespace reelmark::backend::realtime {
+
+class ChangeFeed;
+class Listener;
+
+class RealtimeService {
+ public:
+  // conninfo: the database, for the listening connection. Returns once it listens.
+  RealtimeService(db::Database& database, const tokens::Signer& signer, std::string conninfo,
+                  Limits limits = {});
+  ~RealtimeService();
+  RealtimeService(const RealtimeService&) = delete;
+  RealtimeService& operator=(const RealtimeService&) = delete;
+
+  [[nodiscard]] http::Response handle(const http::Request& request, const db::Caller& caller);
+  // Takes upgrades to /realtime/v1/websocket with a protocol version this server speaks.
+  bool upgrade(http::UpgradeRequest& request);
+
+ private:
+  [[nodiscard]] http::Response broadcast_batch(const http::Request& request, const db::Caller& caller);
+  [[nodiscard]] http::Response broadcast_one(const http::Request& request, const db::Caller& caller,
+                                             std::string_view topic, std::string_view event);
+  // Sends the broadcasts once the caller may write to every private topic among them.
+  [[nodiscard]] http::Response deliver(const std::vector<std::pair<std::string, Broadcast>>& broadcasts,
+                                       const std::vector<bool>& is_private, const db::Caller& caller);
+
+  std::shared_ptr<Core> core_;
+  std::unique_ptr<ChangeFeed> feed_;
+  std::unique_ptr<Listener> listener_;
+};
+
+}  // namespace reelmark::backend::realtime
