@@ -4,6 +4,7 @@
 
 #include "auth/service.hpp"
 #include "auth/settings.hpp"
+#include "realtime/service.hpp"
 #include "rest/service.hpp"
 
 namespace reelmark::backend::server {
@@ -11,6 +12,7 @@ namespace reelmark::backend::server {
 struct Services::State {
   std::unique_ptr<auth::AuthService> auth;
   std::unique_ptr<rest::RestService> rest;
+  std::unique_ptr<realtime::RealtimeService> realtime;
 };
 
 Services::Services(const ServiceContext& context)
@@ -25,6 +27,8 @@ Services::Services(const ServiceContext& context)
   if (auto loaded = state_->rest->reload_schema(); !loaded) {
     throw std::runtime_error("cannot read the table schema: " + loaded.error().message);
   }
+  state_->realtime = std::make_unique<realtime::RealtimeService>(context.database, context.signer,
+                                                                 context.conninfo);
 }
 
 Services::~Services() = default;
@@ -44,6 +48,15 @@ void Services::add_routes(http::Router& router) {
               .handler = [rest = state_->rest.get()](const http::Request& request,
                                                      const db::Caller& caller) {
                 return rest->handle(request, caller);
+              }});
+  router.add({.prefix = "/realtime/v1",
+              .handler = [realtime = state_->realtime.get()](const http::Request& request,
+                                                             const db::Caller& caller) {
+                return realtime->handle(request, caller);
+              },
+              .body_limit = realtime::Limits{}.message_bytes,
+              .upgrade = [realtime = state_->realtime.get()](http::UpgradeRequest& request) {
+                return realtime->upgrade(request);
               }});
 }
 

@@ -15,6 +15,7 @@ struct ServiceContext {
   const tokens::Signer& signer;
   std::filesystem::path data_dir;
   std::string url;  // this server's public address
+  std::string conninfo;  // the database, for services that hold a connection of their own
 };
 
 class Services {
