@@ -55,12 +55,27 @@ std::expected<std::int32_t, std::string> read_i32(const nlohmann::json& value) {
   return static_cast<std::int32_t>(value.get<std::int64_t>());
 }
 
+std::expected<std::uint32_t, std::string> read_u32(const nlohmann::json& value) {
+  if (!value.is_number_integer()) return std::unexpected(invalid_type(value, "u32"));
+  const bool fits = value.is_number_unsigned()
+                        ? value.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()
+                        : value.get<std::int64_t>() >= 0 &&
+                              value.get<std::int64_t>() <= std::numeric_limits<std::uint32_t>::max();
+  if (!fits) return std::unexpected(fmt::format("invalid value: {}, expected u32", describe_json(value)));
+  return static_cast<std::uint32_t>(value.get<std::uint64_t>());
+}
+
 std::expected<std::uint64_t, std::string> read_u64(const nlohmann::json& value) {
   if (!value.is_number_integer()) return std::unexpected(invalid_type(value, "u64"));
   if (!value.is_number_unsigned() && value.get<std::int64_t>() < 0) {
     return std::unexpected(fmt::format("invalid value: {}, expected u64", describe_json(value)));
   }
   return value.get<std::uint64_t>();
+}
+
+std::expected<bool, std::string> read_bool(const nlohmann::json& value) {
+  if (!value.is_boolean()) return std::unexpected(invalid_type(value, "a boolean"));
+  return value.get<bool>();
 }
 
 std::expected<std::string, std::string> read_string(const nlohmann::json& value) {

@@ -26,7 +26,9 @@ namespace reelmark::shell::platform {
 [[nodiscard]] std::string describe_json(const nlohmann::json& value);
 [[nodiscard]] std::expected<double, std::string> read_f64(const nlohmann::json& value);
 [[nodiscard]] std::expected<std::int32_t, std::string> read_i32(const nlohmann::json& value);
+[[nodiscard]] std::expected<std::uint32_t, std::string> read_u32(const nlohmann::json& value);
 [[nodiscard]] std::expected<std::uint64_t, std::string> read_u64(const nlohmann::json& value);
+[[nodiscard]] std::expected<bool, std::string> read_bool(const nlohmann::json& value);
 [[nodiscard]] std::expected<std::string, std::string> read_string(const nlohmann::json& value);
 
 // A required argument converted by `read`, with the framed answer on failure.
