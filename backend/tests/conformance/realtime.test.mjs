@@ -1,0 +1,331 @@
+// Realtime channels against the real client library: row changes that follow the table's
+// policies, filters, broadcast (self, acknowledgement, the HTTP fallback), presence, private
+// topics, two backends on one database, and what bad input and slow readers get.
+import { after, before, describe, test } from 'node:test'
+import assert from 'node:assert/strict'
+import { execFile } from 'node:child_process'
+import { join } from 'node:path'
+import { promisify } from 'node:util'
+
+import WebSocket from 'ws'
+
+import { startBackend } from '../support/backend.mjs'
+
+const PASSWORD = 'Secret-Pass1'
+
+let backend
+let admin
+const users = {} // name -> { id, sb }
+
+async function psql(sql, dataDir = backend.dataDir) {
+  await promisify(execFile)('psql', ['-h', join(dataDir, 'run'), '-U', 'postgres', '-d', 'postgres', '-v', 'ON_ERROR_STOP=1', '-c', sql])
+}
+
+async function signedInUser(name, target = backend) {
+  const email = `${name}-${Date.now()}@example.com`
+  const created = await target.serviceClient().auth.admin.createUser({ email, password: PASSWORD, email_confirm: true })
+  assert.equal(created.error, null)
+  const sb = target.client()
+  const { data, error } = await sb.auth.signInWithPassword({ email, password: PASSWORD })
+  assert.equal(error, null)
+  return { id: data.user.id, sb }
+}
+
+// Resolves with the channel once it is joined; rejects with the state and error otherwise.
+function subscribed(channel) {
+  return new Promise((resolve, reject) => {
+    channel.subscribe((status, error) => {
+      if (status === 'SUBSCRIBED') resolve(channel)
+      else reject(Object.assign(new Error(`${status}: ${error?.message}`), { status }))
+    })
+  })
+}
+
+// Waits until predicate holds over the list (which callbacks fill), at most 10 s.
+async function until(list, predicate, what) {
+  const deadline = Date.now() + 10000
+  while (!predicate(list)) {
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(list)}`)
+    await new Promise((resolve) => setTimeout(resolve, 20))
+  }
+}
+
+before(async () => {
+  backend = await startBackend()
+  admin = backend.serviceClient()
+  users.ann = await signedInUser('ann')
+  users.ben = await signedInUser('ben')
+  // A table of the test's own: each user sees only the notes they own.
+  await psql(`
+    create table public.rt_notes (id bigint generated always as identity primary key,
+                                  owner uuid not null default auth.uid(), body text, n int);
+    create policy rt_notes_own on public.rt_notes for all to authenticated
+      using (owner = (select auth.uid())) with check (owner = (select auth.uid()));`)
+})
+
+after(async () => {
+  for (const { sb } of Object.values(users)) await sb.removeAllChannels()
+  await admin?.removeAllChannels()
+  await backend?.stop()
+})
+
+describe('row changes', () => {
+  test('a subscriber gets its own rows, never another user\'s; updates carry old and new; deletes the old key', async () => {
+    const changes = []
+    const channel = users.ann.sb.channel('ann-notes')
+      .on('postgres_changes', { event: '*', schema: 'public', table: 'rt_notes' }, (change) => changes.push(change))
+    await subscribed(channel)
+
+    const inserted = await users.ann.sb.from('rt_notes').insert({ body: 'first', n: 1 }).select().single()
+    assert.equal(inserted.error, null)
+    assert.equal((await users.ben.sb.from('rt_notes').insert({ body: 'ben only', n: 2 })).error, null)
+    const second = await users.ann.sb.from('rt_notes').insert({ body: 'second', n: 3 }).select().single()
+    // Changes arrive in commit order, so once the later row is in, Ben's would have been too.
+    await until(changes, (list) => list.some((c) => c.new.body === 'second'), 'the second insert')
+    assert.deepEqual(changes.map((c) => [c.eventType, c.new.body]), [['INSERT', 'first'], ['INSERT', 'second']])
+    assert.deepEqual(changes[0].new, { id: inserted.data.id, owner: users.ann.id, body: 'first', n: 1 })
+    assert.equal(changes[0].schema, 'public')
+    assert.equal(changes[0].table, 'rt_notes')
+    assert.ok(!Number.isNaN(Date.parse(changes[0].commit_timestamp)))
+
+    changes.length = 0
+    assert.equal((await users.ann.sb.from('rt_notes').update({ body: 'edited' }).eq('id', inserted.data.id)).error, null)
+    assert.equal((await users.ann.sb.from('rt_notes').delete().eq('id', second.data.id)).error, null)
+    await until(changes, (list) => list.length === 2, 'the update and the delete')
+    const [update, removal] = changes
+    assert.equal(update.eventType, 'UPDATE')
+    assert.equal(update.old.body, 'first')
+    assert.equal(update.new.body, 'edited')
+    assert.equal(removal.eventType, 'DELETE')
+    assert.equal(removal.old.id, second.data.id)
+    assert.deepEqual(removal.new, {})
+    await users.ann.sb.removeChannel(channel)
+  })
+
+  test('filters select rows with each operator the client offers', async () => {
+    const filters = {
+      eq: 'n=eq.5', neq: 'n=neq.5', lt: 'n=lt.5', lte: 'n=lte.5', gt: 'n=gt.5', gte: 'n=gte.5',
+      in: 'n=in.(1,9)', not: 'n=not.in.(1,9)', and: 'n=gt.1,n=lt.9', quoted: 'body=eq."a,b"', is: 'body=is.null',
+    }
+    const seen = Object.fromEntries(Object.keys(filters).map((name) => [name, []]))
+    const sentinel = []
+    let channel = users.ann.sb.channel('filters')
+    for (const [name, filter] of Object.entries(filters)) {
+      channel = channel.on('postgres_changes', { event: 'INSERT', schema: 'public', table: 'rt_notes', filter }, (c) => seen[name].push(c.new.n))
+    }
+    channel = channel.on('postgres_changes', { event: 'INSERT', schema: 'public', table: 'rt_notes', filter: 'body=eq.end' }, (c) => sentinel.push(c))
+    await subscribed(channel)
+    const rows = [{ n: 1, body: 'x' }, { n: 5, body: 'a,b' }, { n: 9, body: null }, { n: null, body: 'end' }]
+    for (const row of rows) assert.equal((await users.ann.sb.from('rt_notes').insert(row)).error, null)
+    await until(sentinel, (list) => list.length === 1, 'the last insert')
+    assert.deepEqual(seen, {
+      eq: [5], neq: [1, 9], lt: [1], lte: [1, 5], gt: [9], gte: [5, 9],
+      in: [1, 9], not: [5], and: [5], quoted: [5], is: [9],
+    })
+    await users.ann.sb.removeChannel(channel)
+  })
+
+  test('a subscription to a table that does not exist or a bad filter is refused', async () => {
+    const cases = [
+      [{ table: 'no_such_table' }, /no_such_table does not exist/],
+      [{ table: 'rt_notes', filter: 'nope=eq.1' }, /column nope does not exist/],
+      [{ table: 'rt_notes', filter: 'n=cs.{1}' }, /operator not supported/],
+      [{ table: 'rt_notes', schema: 'auth' }, /schema "public" only/],
+    ]
+    for (const [binding, reason] of cases) {
+      const channel = users.ann.sb.channel(`refused-${binding.table}-${binding.filter ?? binding.schema}`)
+        .on('postgres_changes', { event: '*', schema: 'public', ...binding }, () => {})
+      const error = await subscribed(channel).then(() => null, (e) => e)
+      assert.equal(error?.status, 'CHANNEL_ERROR', JSON.stringify(binding))
+      assert.match(error.message, reason)
+      await users.ann.sb.removeChannel(channel)
+    }
+  })
+})
+
+describe('broadcast and presence', () => {
+  test('broadcasts reach the others; the sender only with self on; ack waits for the server', async () => {
+    const got = { ann: [], ben: [] }
+    const ann = users.ann.sb.channel('talk', { config: { broadcast: { self: true, ack: true } } })
+      .on('broadcast', { event: 'line' }, (m) => got.ann.push(m.payload.text))
+    const ben = users.ben.sb.channel('talk')
+      .on('broadcast', { event: 'line' }, (m) => got.ben.push(m.payload.text))
+    await Promise.all([subscribed(ann), subscribed(ben)])
+    assert.equal(await ann.send({ type: 'broadcast', event: 'line', payload: { text: 'from ann' } }), 'ok')
+    assert.equal(await ben.send({ type: 'broadcast', event: 'line', payload: { text: 'from ben' } }), 'ok')
+    await until(got, (g) => g.ann.length === 2 && g.ben.length === 1, 'both broadcasts')
+    assert.deepEqual(got, { ann: ['from ann', 'from ben'], ben: ['from ann'] })
+    await Promise.all([users.ann.sb.removeChannel(ann), users.ben.sb.removeChannel(ben)])
+  })
+
+  test('a broadcast sent over HTTP reaches the subscribers', async () => {
+    const got = []
+    const listener = users.ben.sb.channel('http-talk').on('broadcast', { event: 'note' }, (m) => got.push(m.payload))
+    await subscribed(listener)
+    const sender = users.ann.sb.channel('http-talk')
+    const result = await sender.httpSend('note', { text: 'over http' })
+    assert.deepEqual(result, { success: true })
+    await until(got, (list) => list.length === 1, 'the HTTP broadcast')
+    assert.deepEqual(got, [{ text: 'over http' }])
+    await users.ann.sb.removeChannel(sender)
+    await users.ben.sb.removeChannel(listener)
+  })
+
+  test('presence: sync, join and leave across two clients', async () => {
+    const events = []
+    const ann = users.ann.sb.channel('lobby', { config: { presence: { key: 'ann' } } })
+      .on('presence', { event: 'sync' }, () => events.push(['sync', Object.keys(ann.presenceState()).sort()]))
+      .on('presence', { event: 'join' }, ({ key, newPresences }) => events.push(['join', key, newPresences.map((p) => p.name)]))
+      .on('presence', { event: 'leave' }, ({ key, leftPresences }) => events.push(['leave', key, leftPresences.map((p) => p.name)]))
+    await subscribed(ann)
+    assert.equal(await ann.track({ name: 'Ann' }), 'ok')
+    await until(events, (list) => list.some((e) => e[0] === 'join' && e[1] === 'ann'), 'Ann\'s own join')
+
+    const ben = users.ben.sb.channel('lobby', { config: { presence: { key: 'ben' } } })
+      .on('presence', { event: 'sync' }, () => {})
+    await subscribed(ben)
+    await until([ben], () => Object.keys(ben.presenceState()).includes('ann'), 'Ben seeing Ann on joining')
+    assert.equal(await ben.track({ name: 'Ben' }), 'ok')
+    await until(events, (list) => list.some((e) => e[0] === 'join' && e[1] === 'ben'), 'Ben\'s join')
+    assert.deepEqual(Object.keys(ann.presenceState()).sort(), ['ann', 'ben'])
+    assert.equal(ann.presenceState().ben[0].name, 'Ben')
+
+    assert.equal(await ben.untrack(), 'ok')
+    await until(events, (list) => list.some((e) => e[0] === 'leave' && e[1] === 'ben'), 'Ben\'s leave')
+    assert.deepEqual(events.filter((e) => e[0] !== 'sync'), [['join', 'ann', ['Ann']], ['join', 'ben', ['Ben']], ['leave', 'ben', ['Ben']]])
+    assert.deepEqual(events.at(-1), ['sync', ['ann']])
+
+    // Leaving the channel takes the presence along.
+    assert.equal(await ben.track({ name: 'Ben again' }), 'ok')
+    await until(events, (list) => list.filter((e) => e[0] === 'join' && e[1] === 'ben').length === 2, 'Ben back')
+    await users.ben.sb.removeChannel(ben)
+    await until(events, (list) => list.filter((e) => e[0] === 'leave' && e[1] === 'ben').length === 2, 'Ben gone')
+    await users.ann.sb.removeChannel(ann)
+  })
+
+  test('a private channel admits whoever its policies let read the topic', async () => {
+    const workspace = await users.ann.sb.from('workspaces').select('id').eq('type', 'personal').single()
+    assert.equal(workspace.error, null)
+    const project = await users.ann.sb.from('projects')
+      .insert({ title: 'Gate', user_id: users.ann.id, workspace_id: workspace.data.id }).select('id').single()
+    assert.equal(project.error, null)
+    const topic = `presence:project:${project.data.id}:rt-gate`
+    const annGate = users.ann.sb.channel(topic, { config: { private: true, presence: { key: 'ann' } } })
+      .on('presence', { event: 'sync' }, () => {})
+    await subscribed(annGate)
+    assert.equal(await annGate.track({ userId: users.ann.id }), 'ok')
+
+    const benGate = users.ben.sb.channel(topic, { config: { private: true } })
+    const refused = await subscribed(benGate).then(() => null, (e) => e)
+    assert.equal(refused?.status, 'CHANNEL_ERROR')
+    assert.match(refused.message, /Unauthorized/)
+    // The public channel of the same name is another topic: nothing private shows there.
+    await users.ben.sb.removeChannel(benGate)
+    const open = users.ben.sb.channel(topic, { config: { presence: { key: 'ben' } } }).on('presence', { event: 'sync' }, () => {})
+    await subscribed(open)
+    assert.deepEqual(open.presenceState(), {})
+    await users.ben.sb.removeChannel(open)
+    await users.ann.sb.removeChannel(annGate)
+  })
+})
+
+describe('two backends on one database', () => {
+  test('deliver each other\'s row changes, broadcasts and presence', async () => {
+    const url = `postgresql:///postgres?host=${encodeURIComponent(join(backend.dataDir, 'run'))}&user=postgres`
+    const second = await startBackend({ databaseUrl: url })
+    try {
+      // The second backend signs tokens with its own secret, so its users sign in there.
+      const cy = await signedInUser('cy', second)
+      const changes = []
+      const heard = []
+      const watching = cy.sb.channel('shared-notes')
+        .on('postgres_changes', { event: 'INSERT', schema: 'public', table: 'rt_notes' }, (c) => changes.push(c.new.body))
+        .on('broadcast', { event: 'ping' }, (m) => heard.push(m.payload))
+      await subscribed(watching)
+      const mine = await cy.sb.from('rt_notes').insert({ body: 'cy via second' })
+      assert.equal(mine.error, null)
+      await until(changes, (list) => list.length === 1, 'the row written through the second backend')
+      // A row written through the first backend: only the owner's rows are visible, so the
+      // service role writes one owned by cy.
+      assert.equal((await admin.from('rt_notes').insert({ body: 'cy via first', owner: cy.id })).error, null)
+      await until(changes, (list) => list.length === 2, 'the row written through the first backend')
+      assert.deepEqual(changes, ['cy via second', 'cy via first'])
+
+      const sender = users.ann.sb.channel('shared-notes')
+      await subscribed(sender)
+      const large = 'x'.repeat(20000) // past the notification limit, so it goes by reference
+      assert.equal(await sender.send({ type: 'broadcast', event: 'ping', payload: { from: 'first', large } }), 'ok')
+      await until(heard, (list) => list.length === 1, 'the broadcast from the first backend')
+      assert.equal(heard[0].large.length, 20000)
+
+      const lobby = users.ann.sb.channel('two-lobby', { config: { presence: { key: 'ann' } } }).on('presence', { event: 'sync' }, () => {})
+      await subscribed(lobby)
+      assert.equal(await lobby.track({ where: 'first' }), 'ok')
+      const remote = cy.sb.channel('two-lobby', { config: { presence: { key: 'cy' } } }).on('presence', { event: 'sync' }, () => {})
+      await subscribed(remote)
+      await until([remote], () => remote.presenceState().ann?.[0]?.where === 'first', 'Ann\'s presence on the second backend')
+      assert.equal(await remote.track({ where: 'second' }), 'ok')
+      await until([lobby], () => lobby.presenceState().cy?.[0]?.where === 'second', 'Cy\'s presence on the first backend')
+      await cy.sb.removeAllChannels()
+      await until([lobby], () => !lobby.presenceState().cy, 'Cy leaving on the first backend')
+      await users.ann.sb.removeChannel(sender)
+      await users.ann.sb.removeChannel(lobby)
+    } finally {
+      await second.stop()
+    }
+  })
+})
+
+describe('bad input and slow readers', () => {
+  // A raw socket speaking protocol 2.0.0, to send what the client library never would.
+  async function rawSocket() {
+    const ws = new WebSocket(`${backend.url.replace('http', 'ws')}/realtime/v1/websocket?apikey=${backend.anonKey}&vsn=2.0.0`)
+    const received = []
+    ws.on('message', (data, binary) => received.push(binary ? data : JSON.parse(data.toString())))
+    await new Promise((resolve, reject) => { ws.once('open', resolve); ws.once('error', reject) })
+    return { ws, received }
+  }
+
+  test('malformed frames, unknown topics and oversized messages get errors and the socket goes on', async () => {
+    const { ws, received } = await rawSocket()
+    ws.send('not json')
+    ws.send(JSON.stringify({ topic: 'x' }))
+    ws.send(JSON.stringify(['1', '2', 'realtime:nowhere', 'broadcast', { type: 'broadcast', event: 'e', payload: {} }]))
+    ws.send(JSON.stringify(['1', '3', 'realtime:big', 'broadcast', { type: 'broadcast', event: 'e', payload: { text: 'y'.repeat(2 * 1024 * 1024) } }]))
+    ws.send(JSON.stringify([null, '4', 'phoenix', 'heartbeat', {}]))
+    await until(received, (list) => list.length === 5, 'five answers')
+    ws.close()
+    const [notJson, notArray, unmatched, tooBig, heartbeat] = received
+    assert.deepEqual([notJson[2], notJson[3], notJson[4].status], ['phoenix', 'system', 'error'])
+    assert.match(notJson[4].message, /not valid JSON/)
+    assert.match(notArray[4].message, /JSON array/)
+    assert.deepEqual(unmatched, ['1', '2', 'realtime:nowhere', 'phx_reply', { status: 'error', response: { reason: 'unmatched topic' } }])
+    assert.deepEqual(tooBig.slice(0, 4), ['1', '3', 'realtime:big', 'phx_reply'])
+    assert.match(tooBig[4].response.reason, /larger than the limit of 1048576 bytes/)
+    assert.deepEqual(heartbeat, [null, '4', 'phoenix', 'phx_reply', { status: 'ok', response: {} }])
+  })
+
+  test('a subscriber that stops reading is closed with the reason; the others keep receiving', async () => {
+    const slow = await rawSocket()
+    slow.ws.send(JSON.stringify(['1', '1', 'realtime:flood', 'phx_join', { config: {} }]))
+    await until(slow.received, (list) => list.length === 1, 'the join reply')
+    const closed = new Promise((resolve) => slow.ws.once('close', (code, reason) => resolve([code, reason.toString()])))
+    slow.ws._socket.pause() // stops reading; the server's queue for it fills
+
+    const got = []
+    const reader = users.ben.sb.channel('flood').on('broadcast', { event: 'chunk' }, () => got.push(1))
+    // Acknowledged sends pace the sender, so this process reads its own subscriber meanwhile.
+    const sender = users.ann.sb.channel('flood', { config: { broadcast: { ack: true } } })
+    await Promise.all([subscribed(reader), subscribed(sender)])
+    const chunk = 'z'.repeat(200 * 1024)
+    const count = 200 // 40 MB for the slow socket: more than its queue and the socket buffers hold
+    for (let i = 0; i < count; i++) assert.equal(await sender.send({ type: 'broadcast', event: 'chunk', payload: { chunk } }), 'ok')
+    await until(got, (list) => list.length === count, 'every chunk at the reading subscriber')
+    slow.ws._socket.resume()
+    const [code, reason] = await closed
+    assert.equal(code, 1008)
+    assert.match(reason, /reads too slowly/)
+    await users.ann.sb.removeChannel(sender)
+    await users.ben.sb.removeChannel(reader)
+  })
+})
