@@ -6,6 +6,7 @@
 #include "auth/settings.hpp"
 #include "realtime/service.hpp"
 #include "rest/service.hpp"
+#include "storage/service.hpp"
 
 namespace reelmark::backend::server {
 
@@ -13,7 +14,15 @@ struct Services::State {
   std::unique_ptr<auth::AuthService> auth;
   std::unique_ptr<rest::RestService> rest;
   std::unique_ptr<realtime::RealtimeService> realtime;
+  std::unique_ptr<storage::StorageService> storage;
 };
+
+namespace {
+// The largest object an upload may carry where a bucket sets no limit of its own; a
+// multipart body may be this much larger for its field headers.
+constexpr std::size_t storage_upload_limit = 50 * 1024 * 1024;
+constexpr std::size_t multipart_overhead = 64 * 1024;
+}  // namespace
 
 Services::Services(const ServiceContext& context)
     : state_(std::make_unique<State>()) {
@@ -29,6 +38,10 @@ Services::Services(const ServiceContext& context)
   }
   state_->realtime = std::make_unique<realtime::RealtimeService>(context.database, context.signer,
                                                                  context.conninfo);
+  state_->storage = std::make_unique<storage::StorageService>(
+      context.database, context.signer,
+      storage::StorageSettings{context.data_dir / "storage", storage_upload_limit});
+  state_->storage->sweep();
 }
 
 Services::~Services() = default;
@@ -58,6 +71,18 @@ void Services::add_routes(http::Router& router) {
               .upgrade = [realtime = state_->realtime.get()](http::UpgradeRequest& request) {
                 return realtime->upgrade(request);
               }});
+  router.add({.prefix = "/storage/v1",
+              .handler = [storage = state_->storage.get()](const http::Request& request,
+                                                           const db::Caller& caller) {
+                return storage->handle(request, caller);
+              },
+              .errors = http::ErrorStyle::storage,
+              .body_limit = storage_upload_limit + multipart_overhead,
+              // Signed and public URLs are opened by image and media elements, which send no
+              // headers; the token in the URL or the bucket's public flag is the permission.
+              .open = {"/storage/v1/object/sign", "/storage/v1/render/image/sign",
+                       "/storage/v1/object/upload/sign", "/storage/v1/object/public",
+                       "/storage/v1/render/image/public"}});
 }
 
 }  // namespace reelmark::backend::server

@@ -1,0 +1,49 @@
+#pragma once
+// The storage API under /storage/v1, as the backend client's storage calls it: uploads (with
+// or without overwriting, to a signed upload URL), downloads (as the caller, by public URL, by
+// signed URL, each optionally as a resized image), signed URLs one by one and in batches,
+// listing a folder and removing objects.
+//
+// Object rows are read and written in the caller's transaction, so the policies on
+// storage.objects decide; a signed URL is the one exception: its token is the permission, and
+// the row is read as the service role. Bytes go to disk before the row names them, and a row
+// that cannot be written takes its file with it.
+//
+// Threads: handle() runs on the server's worker threads, several at once; the service holds
+// only read-only settings and thread-safe helpers.
+#include <cstdint>
+#include <filesystem>
+
+#include "db/database.hpp"
+#include "http/message.hpp"
+#include "storage/object_files.hpp"
+#include "tokens/signer.hpp"
+
+namespace reelmark::backend::storage {
+
+struct StorageSettings {
+  std::filesystem::path root;     // where object files live
+  std::uint64_t upload_limit = 0;  // bytes; for buckets without a limit of their own
+};
+
+class StorageService {
+ public:
+  StorageService(db::Database& database, const tokens::Signer& signer, StorageSettings settings);
+
+  // Removes files that no object row names (left by a crash or a replaced version); call once
+  // before serving.
+  void sweep() const;
+
+  // request.path is the full path ("/storage/v1/object/…").
+  [[nodiscard]] http::Response handle(const http::Request& request, const db::Caller& caller) const;
+
+ private:
+  struct Call;
+
+  db::Database& database_;
+  const tokens::Signer& signer_;
+  StorageSettings settings_;
+  ObjectFiles files_;
+};
+
+}  // namespace reelmark::backend::storage
