@@ -1,9 +1,11 @@
 #include "server/services.hpp"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "auth/service.hpp"
 #include "auth/settings.hpp"
+#include "functions/service.hpp"
 #include "realtime/service.hpp"
 #include "rest/service.hpp"
 #include "storage/service.hpp"
@@ -15,6 +17,9 @@ struct Services::State {
   std::unique_ptr<rest::RestService> rest;
   std::unique_ptr<realtime::RealtimeService> realtime;
   std::unique_ptr<storage::StorageService> storage;
+  // Server functions send their mail through the same outbox and SMTP server as auth.
+  std::unique_ptr<auth::Mailer> mailer;
+  std::unique_ptr<functions::FunctionsService> functions;
 };
 
 namespace {
@@ -30,6 +35,14 @@ Services::Services(const ServiceContext& context)
   if (!settings) throw std::runtime_error("auth settings: " + settings.error());
   // Without an address of its own in the settings, the auth service names this server's.
   if (settings->external_url == auth::AuthSettings{}.external_url) settings->external_url = context.url;
+  state_->mailer = std::make_unique<auth::Mailer>(settings->outbox, settings->smtp);
+  // The backend's own tests switch on functions that exist only for them.
+  const char* test_functions = std::getenv("REELMARK_TEST_FUNCTIONS");
+  state_->functions = std::make_unique<functions::FunctionsService>(
+      context.database, *state_->mailer,
+      functions::FunctionsSettings{.mail_from = settings->mail_from,
+                                   .test_functions = test_functions != nullptr &&
+                                                     std::string_view(test_functions) == "1"});
   state_->auth = std::make_unique<auth::AuthService>(context.database, context.signer,
                                                      std::move(*settings));
   state_->rest = std::make_unique<rest::RestService>(context.database);
@@ -83,6 +96,12 @@ void Services::add_routes(http::Router& router) {
               .open = {"/storage/v1/object/sign", "/storage/v1/render/image/sign",
                        "/storage/v1/object/upload/sign", "/storage/v1/object/public",
                        "/storage/v1/render/image/public"}});
+  router.add({.prefix = "/functions/v1",
+              .handler = [functions = state_->functions.get()](const http::Request& request,
+                                                               const db::Caller& caller) {
+                return functions->handle(request, caller);
+              },
+              .body_limit = 32 * 1024 * 1024});
 }
 
 }  // namespace reelmark::backend::server

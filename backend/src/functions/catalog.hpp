@@ -1,0 +1,13 @@
+#pragma once
+// The server functions this build carries. A new function is one line in register_functions.
+#include "functions/registry.hpp"
+
+namespace reelmark::backend::functions {
+
+struct CatalogOptions {
+  bool test_functions = false;
+};
+
+void register_functions(Registry& registry, const CatalogOptions& options);
+
+}  // namespace reelmark::backend::functions

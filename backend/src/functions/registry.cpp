@@ -1,0 +1,31 @@
+#include "functions/registry.hpp"
+
+#include <stdexcept>
+
+namespace reelmark::backend::functions {
+
+std::expected<nlohmann::json, http::Response> FunctionCall::json_body() const {
+  if (request.body.empty()) return nlohmann::json::object();
+  auto body = nlohmann::json::parse(request.body, nullptr, false);
+  if (body.is_discarded() || !body.is_object()) {
+    return std::unexpected(failure(400, "the request body must be a JSON object"));
+  }
+  return body;
+}
+
+http::Response failure(int status, std::string_view message) {
+  return http::Response::json(status, {{"error", message}});
+}
+
+void Registry::add(std::string name, Function function) {
+  if (!functions_.emplace(name, std::move(function)).second) {
+    throw std::logic_error("server function " + name + " is registered twice");
+  }
+}
+
+const Function* Registry::find(std::string_view name) const {
+  const auto it = functions_.find(name);
+  return it == functions_.end() ? nullptr : &it->second;
+}
+
+}  // namespace reelmark::backend::functions

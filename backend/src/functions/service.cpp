@@ -1,0 +1,39 @@
+#include "functions/service.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "functions/catalog.hpp"
+
+namespace reelmark::backend::functions {
+namespace {
+
+constexpr std::string_view prefix = "/functions/v1/";
+
+bool is_function_name(std::string_view name) {
+  return !name.empty() && name.size() <= 100 && name.front() != '-' &&
+         name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") == std::string_view::npos;
+}
+
+}  // namespace
+
+FunctionsService::FunctionsService(db::Database& database, const auth::Mailer& mailer,
+                                   FunctionsSettings settings)
+    : database_(database), mailer_(mailer), settings_(std::move(settings)) {
+  register_functions(registry_, {.test_functions = settings_.test_functions});
+}
+
+http::Response FunctionsService::handle(const http::Request& request, const db::Caller& caller) const {
+  std::string_view name;
+  if (request.path.starts_with(prefix)) name = std::string_view(request.path).substr(prefix.size());
+  name = name.substr(0, name.find('/'));
+  const Function* function = is_function_name(name) ? registry_.find(name) : nullptr;
+  if (function == nullptr) return failure(404, "no server function is named \"" + std::string(name) + "\"");
+  try {
+    return (*function)({request, caller, database_, mailer_, settings_.mail_from});
+  } catch (const std::exception& error) {
+    spdlog::error("server function {} failed: {}", name, error.what());
+    return failure(500, "the server function " + std::string(name) + " failed");
+  }
+}
+
+}  // namespace reelmark::backend::functions

@@ -1,0 +1,37 @@
+#pragma once
+// The server-function API under /functions/v1/<name>: finds the registered function and
+// calls it with the request and its caller. An unknown name answers 404, a function that
+// throws 500, both as {"error": text}.
+//
+// Threads: handle() runs on the server's worker threads, several at once; functions must be
+// safe to call concurrently (they keep their state in the database).
+#include <string>
+
+#include "auth/mailer.hpp"
+#include "db/database.hpp"
+#include "functions/registry.hpp"
+#include "http/message.hpp"
+
+namespace reelmark::backend::functions {
+
+struct FunctionsSettings {
+  std::string mail_from;
+  // Registers the functions that exist only for the backend's own tests.
+  bool test_functions = false;
+};
+
+class FunctionsService {
+ public:
+  FunctionsService(db::Database& database, const auth::Mailer& mailer, FunctionsSettings settings);
+
+  // request.path is the full path ("/functions/v1/send-invite").
+  [[nodiscard]] http::Response handle(const http::Request& request, const db::Caller& caller) const;
+
+ private:
+  db::Database& database_;
+  const auth::Mailer& mailer_;
+  FunctionsSettings settings_;
+  Registry registry_;
+};
+
+}  // namespace reelmark::backend::functions
