@@ -60,6 +60,9 @@ std::expected<Window*, std::string> App::create_window(const context::WindowReco
   auto bridge = std::make_unique<PageBridge>(
       settings.label, invocation_key_,
       [this](CommandCall call, Responder respond) { route(std::move(call), std::move(respond)); });
+  environment.on_view_created = [this, label = settings.label](WebKitWebView* view) {
+    for (const auto& observer : web_view_observers_) observer(label, view);
+  };
   environment.user_content = bridge->content_manager();
   auto window = Window::create(settings, std::move(environment));
   if (!window) return std::unexpected(window.error());
@@ -105,6 +108,10 @@ void App::emit(std::string event, nlohmann::json payload) {
 void App::on_window_resized(ResizeObserver observer) { resize_observers_.push_back(std::move(observer)); }
 
 void App::on_window_created(CreationObserver observer) { creation_observers_.push_back(std::move(observer)); }
+
+void App::on_web_view_created(WebViewObserver observer) {
+  web_view_observers_.push_back(std::move(observer));
+}
 
 WebKitWebContext* App::web_context_for(const WindowSettings& settings) {
   const WebContextOptions wanted = web_context_options(settings);
@@ -156,6 +163,7 @@ WebKitWebView* App::on_create_web_view(WebKitAutomationSession*, gpointer self) 
 void App::exit(int code) {
   dispatch([this, code] {
     exit_code_ = code;
+    exit_requested_ = true;
     if (gtk_main_level() > 0) gtk_main_quit();
   });
 }
@@ -178,6 +186,7 @@ void App::on_ready() {
 }
 
 int App::run() {
+  if (exit_requested_) return exit_code_;
   g_idle_add(ready_callback, this);
   gtk_main();
   if (auto pending = take_pending_panic()) std::rethrow_exception(pending);
@@ -205,6 +214,8 @@ std::expected<std::unique_ptr<App>, std::string> Builder::build(context::Generat
   std::unique_ptr<App> app(new App(std::move(context), options, std::move(plugins_),
                                    std::move(invoke_handler_), std::move(setup_)));
   if (auto done = app->plugins_.init_all(*app); !done) return std::unexpected(done.error());
+  // A plugin ended this process early (a second launch handed over): it needs no display.
+  if (app->exit_requested_) return app;
   // The program and application names label the windows for the desktop (WM_CLASS, task lists).
   const auto& package = app->package_info();
   if (!package.package_name.empty()) g_set_prgname(std::string(package.package_name).c_str());

@@ -37,6 +37,9 @@ using Invocation = CommandCall;
 using InvokeHandler = std::function<CommandResult(App&, const Invocation&)>;
 using SetupRoutine = std::function<std::expected<void, std::string>(App&)>;
 
+// The program argument that starts the shell with `AppOptions::automation`.
+inline constexpr std::string_view kAutomationArgument = "--automation";
+
 struct AppOptions {
   // Lets a WebDriver session drive the main web view (WebKitWebDriver starts the shell so).
   bool automation = false;
@@ -68,16 +71,22 @@ class App {
   // Called on the main thread for every window once it is created and registered.
   using CreationObserver = std::function<void(Window& window)>;
   void on_window_created(CreationObserver observer);
+  // Called on the main thread for every new web view, before it starts loading its page, so a
+  // plugin can connect to the view's signals.
+  using WebViewObserver = std::function<void(const std::string& label, WebKitWebView* view)>;
+  void on_web_view_created(WebViewObserver observer);
 
   // Creates the window and its web view and registers it under its label (main thread).
   std::expected<Window*, std::string> create_window(const context::WindowRecord& record);
   [[nodiscard]] Window* find_window(std::string_view label) const;
 
-  // Ends the event loop with this exit code; from any thread.
+  // Ends the event loop with this exit code; from any thread. Asked for before the loop runs (a
+  // plugin that handed the launch over to another process), it keeps the loop from starting.
   void exit(int code);
 
   // Main thread: runs the loop; once it is ready, creates the records marked `create` and calls
   // the setup routine. Returns the exit code; a panic raised inside the loop is raised again here.
+  // After an early exit it returns that code at once: no window is created and setup never runs.
   int run();
 
  private:
@@ -103,8 +112,10 @@ class App {
   std::string invocation_key_ = make_invocation_key();
   std::vector<ResizeObserver> resize_observers_;
   std::vector<CreationObserver> creation_observers_;
+  std::vector<WebViewObserver> web_view_observers_;
   std::map<std::string, std::unique_ptr<PageBridge>, std::less<>> bridges_;
   int exit_code_ = 0;
+  bool exit_requested_ = false;
   GObjectPtr<WebKitWebContext> shared_context_;
   std::vector<GObjectPtr<WebKitWebContext>> own_contexts_;  // windows with their own website data
   std::vector<SignalConnection> automation_connections_;

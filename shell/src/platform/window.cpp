@@ -67,6 +67,7 @@ void Window::build(const WindowEnvironment& environment) {
     connections_.emplace_back(window_.get(), "key-press-event", G_CALLBACK(on_key_press), this);
   }
 
+  if (environment.on_view_created) environment.on_view_created(web_view());
   webkit_web_view_load_uri(web_view(), settings_.url.c_str());
   gtk_widget_show(view_.get());
   if (settings_.visible) {

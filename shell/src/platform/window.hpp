@@ -24,6 +24,7 @@ struct WindowEnvironment {
   std::function<void()> on_destroyed;     // the GtkWindow is gone (closed by the user or the page)
   WebKitUserContentManager* user_content = nullptr;  // the page bridge's, construct-only
   std::function<void(int width, int height)> on_resized;  // inner size changed, physical pixels
+  std::function<void(WebKitWebView*)> on_view_created;     // before the view's first load
 };
 
 class Window {
