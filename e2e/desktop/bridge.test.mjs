@@ -10,16 +10,6 @@ let home;
 let driver;
 let session;
 
-// Calls a command through the bridge; resolves to {ok} or {error}.
-function invoke(cmd, args) {
-  return session.executeAsyncScript(
-    "const [cmd, args, done] = arguments;" +
-      "window.__REELMARK_DESKTOP__.invoke(cmd, args).then(" +
-      "(ok) => done({ ok }), (error) => done({ error }));",
-    [cmd, args ?? {}],
-  );
-}
-
 before(async () => {
   home = await shellHome();
   driver = await Driver.start(home);
@@ -62,17 +52,17 @@ test("commands are answered by their handler, refused by the access check, or no
     ["plugin:log|log", { level: 3, message: "hello from the page", location: "bridge.test" }, { ok: null }],
   ];
   for (const [cmd, args, expected] of cases) {
-    assert.deepEqual(await invoke(cmd, args), expected, cmd);
+    assert.deepEqual(await session.invoke(cmd, args), expected, cmd);
   }
 });
 
 test("the page's log record reaches the shell log with its level and location", async () => {
-  await invoke("plugin:log|log", { level: 4, message: "warned by the page", location: "bridge.test:7" });
+  await session.invoke("plugin:log|log", { level: 4, message: "warned by the page", location: "bridge.test:7" });
   const line = await waitFor("the page's record in the log", async () =>
     (await readShellLog(home)).text.split("\n").find((l) => l.includes("warned by the page")));
   assert.match(line, /WARN/);
   assert.match(line, /webview:bridge\.test:7/);
-  assert.deepEqual(await invoke("plugin:log|log", { level: 9, message: "x" }).then((r) => "error" in r), true);
+  assert.deepEqual(await session.invoke("plugin:log|log", { level: 9, message: "x" }).then((r) => "error" in r), true);
 });
 
 test("drag regions start a drag on press and toggle maximise on double-click, only on themselves", async () => {
@@ -133,7 +123,7 @@ test("a message without the invocation key is dropped without an answer", async 
       "setTimeout(() => done('no answer'), 1000);",
   );
   assert.equal(answered, "no answer");
-  assert.deepEqual(await invoke("plugin:window|is_maximized"), { ok: false }, "the window is still there");
+  assert.deepEqual(await session.invoke("plugin:window|is_maximized"), { ok: false }, "the window is still there");
 });
 
 test("listeners receive events the shell emits, until they unlisten", async () => {
@@ -154,7 +144,7 @@ test("listeners receive events the shell emits, until they unlisten", async () =
   assert.deepEqual(resized.payload, { width: 1000, height: 700 });
   assert.equal(typeof resized.id, "number");
 
-  assert.deepEqual(await invoke("plugin:event|emit", { event: "test:ping", payload: { n: 1 } }), { ok: null });
+  assert.deepEqual(await session.invoke("plugin:event|emit", { event: "test:ping", payload: { n: 1 } }), { ok: null });
   const ping = await waitFor("the emitted event", async () => {
     const events = await session.executeScript("return window.__events");
     return events.find((e) => e.event === "test:ping");
@@ -162,12 +152,12 @@ test("listeners receive events the shell emits, until they unlisten", async () =
   assert.deepEqual(ping.payload, { n: 1 });
 
   await session.executeAsyncScript("const done = arguments[0]; window.__unlistenPing().then(() => done(true));");
-  await invoke("plugin:event|emit", { event: "test:ping", payload: { n: 2 } });
+  await session.invoke("plugin:event|emit", { event: "test:ping", payload: { n: 2 } });
   await session.afterPaint();
   const pings = await session.executeScript("return window.__events.filter((e) => e.event === 'test:ping').length");
   assert.equal(pings, 1, "no event after unlisten");
 
-  assert.deepEqual(await invoke("plugin:event|listen", { event: "bad name!", handler: 9 }), {
+  assert.deepEqual(await session.invoke("plugin:event|listen", { event: "bad name!", handler: 9 }), {
     error: "invalid args `event` for command `plugin:event|listen`: Event name must include only alphanumeric characters, `-`, `/`, `:` and `_`.",
   });
 });

@@ -2,7 +2,7 @@
 // command runs under xvfb-run, so the shell gets a real X display; every path the shell writes
 // (log, web-view data) is pointed into a temporary directory through the XDG variables.
 import { spawn } from "node:child_process";
-import { mkdtemp, readdir, readFile, readlink, realpath, rm } from "node:fs/promises";
+import { mkdir, mkdtemp, readdir, readFile, readlink, realpath, rm } from "node:fs/promises";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -28,12 +28,17 @@ export async function freePort() {
   return port;
 }
 
-// A private home for one run of the shell: XDG dirs inside a fresh temporary directory.
+// A private home for one run of the shell: XDG dirs inside a fresh temporary directory. The
+// runtime dir holds the single-instance socket, so runs never meet each other or a running
+// Reelmark of the user.
 export async function shellHome() {
   const root = await mkdtemp(path.join(tmpdir(), "reelmark-desktop-"));
+  const runtime = path.join(root, "run");
+  await mkdir(runtime, { mode: 0o700 });
   const env = {
     ...process.env,
     REELMARK_NO_DIALOGS: "1",
+    XDG_RUNTIME_DIR: runtime,
     XDG_STATE_HOME: path.join(root, "state"),
     XDG_DATA_HOME: path.join(root, "data"),
     XDG_CONFIG_HOME: path.join(root, "config"),
@@ -162,6 +167,15 @@ export class Session {
   // Runs `script` with a callback as its last argument; resolves to what it passes the callback.
   executeAsyncScript(script, args = []) {
     return this.command("POST", "/execute/async", { script, args });
+  }
+  // Calls a command through the page bridge; resolves to {ok: result} or {error: text}.
+  invoke(cmd, args = {}) {
+    return this.executeAsyncScript(
+      "const [cmd, args, done] = arguments;" +
+        "window.__REELMARK_DESKTOP__.invoke(cmd, args).then(" +
+        "(ok) => done({ ok }), (error) => done({ error: String(error) }));",
+      [cmd, args],
+    );
   }
   // Resolves once the page has painted two more frames.
   afterPaint() {

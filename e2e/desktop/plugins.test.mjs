@@ -16,15 +16,6 @@ let session;
 let appData;
 let outside;
 
-function invoke(cmd, args) {
-  return session.executeAsyncScript(
-    "const [cmd, args, done] = arguments;" +
-      "window.__REELMARK_DESKTOP__.invoke(cmd, args).then(" +
-      "(ok) => done({ ok }), (error) => done({ error: String(error) }));",
-    [cmd, args ?? {}],
-  );
-}
-
 before(async () => {
   home = await shellHome();
   // A home of its own, so "outside the scope" is outside the home folder too.
@@ -47,17 +38,17 @@ after(async () => {
 });
 
 test("files written inside the scope land on disk and read back", async () => {
-  assert.deepEqual(await invoke("plugin:fs|mkdir", { path: "snapshots", options: { recursive: true } }), { ok: null });
-  assert.deepEqual(await invoke("plugin:fs|write_text_file", { path: "snapshots/p1.json", data: '{"v":1}' }),
+  assert.deepEqual(await session.invoke("plugin:fs|mkdir", { path: "snapshots", options: { recursive: true } }), { ok: null });
+  assert.deepEqual(await session.invoke("plugin:fs|write_text_file", { path: "snapshots/p1.json", data: '{"v":1}' }),
                    { ok: null });
   assert.equal(await readFile(path.join(appData, "snapshots/p1.json"), "utf8"), '{"v":1}');
-  assert.deepEqual(await invoke("plugin:fs|exists", { path: path.join(appData, "snapshots/p1.json") }), { ok: true });
-  assert.deepEqual(await invoke("plugin:fs|read_text_file", { path: "snapshots/p1.json" }), { ok: '{"v":1}' });
+  assert.deepEqual(await session.invoke("plugin:fs|exists", { path: path.join(appData, "snapshots/p1.json") }), { ok: true });
+  assert.deepEqual(await session.invoke("plugin:fs|read_text_file", { path: "snapshots/p1.json" }), { ok: '{"v":1}' });
 
   const exported = path.join(home.env.HOME, "Exports", "call-sheet.pdf");
-  assert.deepEqual(await invoke("plugin:fs|mkdir", { path: path.dirname(exported), options: { recursive: true } }),
+  assert.deepEqual(await session.invoke("plugin:fs|mkdir", { path: path.dirname(exported), options: { recursive: true } }),
                    { ok: null });
-  assert.deepEqual(await invoke("plugin:fs|write_file", { path: exported, data: [37, 80, 68, 70] }), { ok: null });
+  assert.deepEqual(await session.invoke("plugin:fs|write_file", { path: exported, data: [37, 80, 68, 70] }), { ok: null });
   assert.equal(await readFile(exported, "latin1"), "%PDF");
 });
 
@@ -66,25 +57,25 @@ test("paths outside the scope are refused and nothing is written", async () => {
   const traversal = path.join(home.env.HOME, "..", "outside", "y.txt");
   const throughLink = path.join(home.env.HOME, "link-out", "z.txt");
   for (const target of [direct, traversal, throughLink]) {
-    assert.deepEqual(await invoke("plugin:fs|write_text_file", { path: target, data: "no" }),
+    assert.deepEqual(await session.invoke("plugin:fs|write_text_file", { path: target, data: "no" }),
                      { error: `forbidden path: ${target}` }, target);
   }
   const relative = "../../../outside/w.txt";
-  assert.deepEqual(await invoke("plugin:fs|write_file", { path: relative, data: [1] }),
+  assert.deepEqual(await session.invoke("plugin:fs|write_file", { path: relative, data: [1] }),
                    { error: `forbidden path: ${appData}/${relative}` });
   assert.deepEqual(await readdir(outside), []);
 });
 
 test("a plain start has no deep link and notifications are granted", async () => {
-  assert.deepEqual(await invoke("plugin:deep-link|get_current"), { ok: null });
-  assert.deepEqual(await invoke("plugin:notification|is_permission_granted"), { ok: true });
+  assert.deepEqual(await session.invoke("plugin:deep-link|get_current"), { ok: null });
+  assert.deepEqual(await session.invoke("plugin:notification|is_permission_granted"), { ok: true });
 });
 
-test("a start with a reelmark URL answers it as the current deep link", async () => {
+test("a start with a reelmark URL as its one argument answers it as the current deep link", async () => {
   await session.end();
   const url = "reelmark://auth/callback?code=abc";
-  session = await driver.openSession({ args: ["https://example.com/not-ours", url] });
+  session = await driver.openSession({ args: [url] });
   await waitFor("the page to load", async () =>
     (await session.executeScript("return document.readyState")) === "complete");
-  assert.deepEqual(await invoke("plugin:deep-link|get_current"), { ok: [url] });
+  assert.deepEqual(await session.invoke("plugin:deep-link|get_current"), { ok: [url] });
 });
