@@ -17,23 +17,17 @@
 #include "plugins/event/event_commands.hpp"
 #include "plugins/plugin_set/localhost_plugin.hpp"
 #include "plugins/plugin_set/log_plugin.hpp"
-#include "plugins/plugin_set/unavailable_plugin.hpp"
 #include "plugins/process/process_plugin.hpp"
 #include "plugins/shell/shell_plugin.hpp"
+#include "plugins/single_instance/single_instance_plugin.hpp"
 #include "plugins/updater/updater_plugin.hpp"
 #include "plugins/window/window_commands.hpp"
 #include "plugins/window_state/window_state_plugin.hpp"
+#include "second_instance.hpp"
 #include "setup_app.hpp"
 #include "startup_thread.hpp"
 
 namespace reelmark::shell {
-namespace {
-
-std::unique_ptr<platform::Plugin> unavailable(std::string name) {
-  return std::make_unique<plugins::UnavailablePlugin>(std::move(name));
-}
-
-}  // namespace
 
 platform::Builder make_builder() {
   platform::Builder builder;
@@ -50,7 +44,7 @@ platform::Builder make_builder() {
       .plugin(std::make_unique<plugins::notification::NotificationPlugin>(
           "http://" + std::string(localhost_host) + ":" + std::to_string(localhost_port)))
       .plugin(std::make_unique<plugins::LocalhostPlugin>(std::string(localhost_host), localhost_port))
-      .plugin(unavailable("single-instance"))
+      .plugin(std::make_unique<plugins::single_instance::SingleInstancePlugin>(focus_main_on_second_instance))
       .invoke_handler(app_invoke_handler)
       .setup(setup_app);
   return builder;
@@ -58,7 +52,7 @@ platform::Builder make_builder() {
 
 int run(std::span<char* const> args) {
   const bool automation = std::ranges::any_of(
-      args, [](const char* arg) { return std::string_view(arg) == "--automation"; });
+      args, [](const char* arg) { return std::string_view(arg) == platform::kAutomationArgument; });
   platform::Builder builder = make_builder();
 
   std::optional<context::GeneratedContext> context;

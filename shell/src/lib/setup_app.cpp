@@ -8,6 +8,7 @@
 #include "placement/restore_placement.hpp"
 #include "platform/message_dialog.hpp"
 #include "platform/runtime_info.hpp"
+#include "plugins/deep_link/deep_link_plugin.hpp"
 #include "plugins/log/log.hpp"
 #include "plugins/plugin_set/localhost_plugin.hpp"
 #include "startup_line.hpp"
@@ -42,10 +43,11 @@ std::expected<void, std::string> require_page_server(platform::App& app) {
   return std::unexpected("the page server did not start: " + failure);
 }
 
-// The deep-link plugin registers the configured schemes for the current user; it is not
-// available on this shell yet, which start-up treats like any failed registration.
-std::expected<void, std::string> register_deep_link_schemes(platform::App&) {
-  return std::unexpected(std::string("the deep-link plugin is not available yet"));
+// The deep-link plugin registers the configured schemes for the current user.
+std::expected<void, std::string> register_deep_link_schemes(platform::App& app) {
+  const auto links = app.state().try_get<plugins::deep_link::DeepLinks>();
+  if (!links) return std::unexpected(std::string("the deep-link plugin is not registered"));
+  return links->register_schemes(app);
 }
 
 }  // namespace

@@ -7,27 +7,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include "context/url.hpp"
+
 namespace reelmark::shell::plugins::deep_link {
 namespace {
 
-bool has_scheme(std::string_view argument, std::string_view scheme) {
-  if (argument.size() <= scheme.size() + 1 || argument[scheme.size()] != ':') return false;
-  return std::ranges::equal(argument.substr(0, scheme.size()), scheme, [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+bool same_scheme(std::string_view parsed, std::string_view configured) {
+  // The parser gives the scheme in lower case; the configured one may be written in any case.
+  return std::ranges::equal(parsed, configured, [](char a, char b) {
+    return a == std::tolower(static_cast<unsigned char>(b));
   });
 }
 
 }  // namespace
 
-std::vector<std::string> launch_urls(const std::vector<std::string>& arguments,
-                                     const std::vector<std::string>& schemes) {
-  std::vector<std::string> urls;
-  for (const auto& argument : arguments) {
-    if (std::ranges::any_of(schemes, [&](const std::string& scheme) { return has_scheme(argument, scheme); })) {
-      urls.push_back(argument);
-    }
-  }
-  return urls;
+std::optional<std::string> link_of_arguments(const std::vector<std::string>& arguments,
+                                             const std::vector<std::string>& schemes) {
+  if (arguments.size() != 1) return std::nullopt;
+  const auto url = context::Url::parse(arguments.front());
+  if (!url) return std::nullopt;
+  const bool configured = std::ranges::any_of(
+      schemes, [&](const std::string& scheme) { return same_scheme(url->scheme(), scheme); });
+  if (!configured) return std::nullopt;
+  return arguments.front();
 }
 
 std::vector<std::string> desktop_schemes(const nlohmann::json* settings) {
@@ -43,18 +45,17 @@ std::vector<std::string> desktop_schemes(const nlohmann::json* settings) {
   return schemes;
 }
 
-std::vector<std::string> process_arguments() {
+std::vector<std::string> process_command_line() {
   std::ifstream in("/proc/self/cmdline", std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::vector<std::string> arguments;
+  std::vector<std::string> command_line;
   for (std::size_t start = 0; start < text.size();) {
     const auto end = text.find('\0', start);
-    arguments.push_back(text.substr(start, end - start));
+    command_line.push_back(text.substr(start, end - start));
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  if (!arguments.empty()) arguments.erase(arguments.begin());
-  return arguments;
+  return command_line;
 }
 
 }  // namespace reelmark::shell::plugins::deep_link

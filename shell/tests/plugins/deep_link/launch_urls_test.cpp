@@ -7,14 +7,28 @@
 namespace reelmark::shell::plugins::deep_link {
 namespace {
 
-TEST(LaunchUrls, KeepOnlyArgumentsOfTheConfiguredSchemes) {
+TEST(LaunchUrls, OnlyASingleArgumentOfAConfiguredSchemeIsALink) {
   const std::vector<std::string> schemes{"reelmark"};
-  EXPECT_EQ(launch_urls({"--automation", "reelmark://auth/callback?code=1", "https://x", "reelmark:",
-                         "REELMARK://live/7", "reelmarkx://no", "/tmp/reelmark:file"},
-                        schemes),
-            (std::vector<std::string>{"reelmark://auth/callback?code=1", "REELMARK://live/7"}));
-  EXPECT_TRUE(launch_urls({}, schemes).empty());
-  EXPECT_TRUE(launch_urls({"reelmark://a"}, {}).empty());
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<std::string> link;
+  };
+  for (const auto& c : std::initializer_list<Case>{
+           {{"reelmark://auth/callback?code=1"}, "reelmark://auth/callback?code=1"},
+           {{"REELMARK://live/7"}, "REELMARK://live/7"},
+           {{"reelmark://live/abc", "https://x"}, std::nullopt},
+           {{"https://x", "reelmark://live/abc"}, std::nullopt},
+           {{"https://example.com/live/abc"}, std::nullopt},
+           {{"reelmarkx://no"}, std::nullopt},
+           {{"/tmp/reelmark:file"}, std::nullopt},
+           {{"reelmark ://space"}, std::nullopt},
+           {{}, std::nullopt},
+       }) {
+    EXPECT_EQ(link_of_arguments(c.arguments, schemes), c.link)
+        << (c.arguments.empty() ? "(none)" : c.arguments.front());
+  }
+  EXPECT_EQ(link_of_arguments({"reelmark://a"}, {}), std::nullopt);
+  EXPECT_EQ(link_of_arguments({"reelmark://a"}, {"ReelMark"}), "reelmark://a");
 }
 
 TEST(LaunchUrls, SchemesComeFromTheDesktopSettings) {
@@ -25,9 +39,10 @@ TEST(LaunchUrls, SchemesComeFromTheDesktopSettings) {
   EXPECT_TRUE(desktop_schemes(&wrong).empty());
 }
 
-TEST(LaunchUrls, ProcessArgumentsLeaveOutTheProgramName) {
-  const auto arguments = process_arguments();
-  for (const auto& argument : arguments) EXPECT_EQ(argument.find("launch_urls_test"), std::string::npos);
+TEST(LaunchUrls, TheCommandLineBeginsWithTheProgram) {
+  const auto command_line = process_command_line();
+  ASSERT_FALSE(command_line.empty());
+  EXPECT_NE(command_line.front().find("reelmark_shell_link_tests"), std::string::npos);
 }
 
 }  // namespace

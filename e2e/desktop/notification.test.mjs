@@ -1,0 +1,87 @@
+// The page's own web notifications in the real shell: the localhost page holds the permission, a
+// notification it shows reaches the desktop's notification server (a test server owning
+// org.freedesktop.Notifications on this run's own session bus) with its title and body, and a
+// page of another origin is refused the permission.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { createServer } from "node:http";
+import { createInterface } from "node:readline";
+import { after, before, test } from "node:test";
+
+import { Driver, freePort, shellHome, waitFor } from "./harness.mjs";
+
+const serverBinary = process.env.REELMARK_NOTIFICATION_SERVER;
+
+let home;
+let driver;
+let session;
+let server;
+const shown = [];
+
+before(async () => {
+  assert.ok(process.env.DBUS_SESSION_BUS_ADDRESS, "the test runs on a session bus of its own (dbus-run-session)");
+  assert.ok(serverBinary, "REELMARK_NOTIFICATION_SERVER names the test notification server");
+  server = spawn(serverBinary, [], { stdio: ["pipe", "pipe", "inherit"] });
+  const lines = createInterface({ input: server.stdout });
+  const ready = new Promise((resolve) => {
+    lines.on("line", (line) => (line === "ready" ? resolve() : shown.push(JSON.parse(line))));
+  });
+  await ready;
+
+  home = await shellHome();
+  driver = await Driver.start(home);
+  session = await driver.openSession();
+  await waitFor("the page to load", async () =>
+    (await session.executeScript("return document.readyState")) === "complete");
+});
+
+after(async () => {
+  await session?.end();
+  await driver?.stop();
+  await home?.remove();
+  server?.kill();
+});
+
+// The page asks for the permission from a click, as the engine only lets a user's gesture ask;
+// resolves to [the permission before, the answer].
+async function askPermission() {
+  await session.executeScript(
+    "window.__answer = null; const before = Notification.permission;" +
+      "const button = document.createElement('button');" +
+      "button.id = 'ask-permission'; button.textContent = 'Allow notifications';" +
+      "button.style.cssText = 'position:fixed;top:0;left:0;width:200px;height:60px;z-index:2147483647';" +
+      "button.onclick = () => Notification.requestPermission().then((answer) => {" +
+      "  window.__answer = [before, answer]; button.remove(); });" +
+      "document.body.append(button);",
+  );
+  const button = await session.find("#ask-permission");
+  await session.command("POST", `/element/${button}/click`, {});
+  return waitFor("the permission answer", () => session.executeScript("return window.__answer"));
+}
+
+test("the shell's own page holds the notification permission", async () => {
+  assert.deepEqual(await askPermission(), ["granted", "granted"]);
+});
+
+test("a notification the page shows reaches the desktop with its title and body", async () => {
+  await session.executeScript(
+    "new Notification('Call sheet published', { body: 'Day 3: crew call 06:30 at Stage B' });",
+  );
+  const notification = await waitFor("the desktop notification", () => shown.at(-1));
+  assert.deepEqual(notification, {
+    app_name: "Reelmark",
+    summary: "Call sheet published",
+    body: "Day 3: crew call 06:30 at Stage B",
+  });
+});
+
+test("a page of another origin is refused the permission", async (t) => {
+  const other = createServer((request, response) => response.end("<title>Elsewhere</title>"));
+  const port = await freePort();
+  await new Promise((resolve) => other.listen(port, "127.0.0.1", resolve));
+  t.after(() => new Promise((resolve) => other.close(resolve)));
+
+  await session.command("POST", "/url", { url: `http://127.0.0.1:${port}/` });
+  await waitFor("the other page", async () => (await session.title()) === "Elsewhere");
+  assert.deepEqual(await askPermission(), ["default", "denied"]);
+});
