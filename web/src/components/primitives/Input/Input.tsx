@@ -38,14 +38,12 @@ export const Input = forwardRef<HTMLInputElement, InputProps>(function Input(
     style,
     onFocus,
     onBlur,
-    onMouseEnter,
-    onMouseLeave,
     ...rest
   },
   ref,
 ) {
   const fieldId = useFieldId("input", id);
-  const { focused, hovered, bind } = useHoverFocus({ onFocus, onBlur, onMouseEnter, onMouseLeave }, disabled);
+  const { focused, hovered, focusBind, hoverBind } = useHoverFocus<HTMLInputElement, HTMLDivElement>({ onFocus, onBlur }, disabled);
   const leading = leadingIcon ?? (search ? <Icon name="search" size="sm" /> : null);
   return (
     <FieldFrame
@@ -57,6 +55,7 @@ export const Input = forwardRef<HTMLInputElement, InputProps>(function Input(
       containerStyle={containerStyle}
     >
       <div
+        {...hoverBind}
         style={{
           position: "relative",
           display: "flex",
@@ -81,7 +80,7 @@ export const Input = forwardRef<HTMLInputElement, InputProps>(function Input(
           disabled={disabled}
           aria-invalid={state === "error" || undefined}
           {...rest}
-          {...bind}
+          {...focusBind}
           style={{
             flex: 1,
             minWidth: 0,

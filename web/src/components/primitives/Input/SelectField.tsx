@@ -23,14 +23,12 @@ export const SelectField = forwardRef<HTMLSelectElement, SelectFieldProps>(funct
     style,
     onFocus,
     onBlur,
-    onMouseEnter,
-    onMouseLeave,
     ...rest
   },
   ref,
 ) {
   const fieldId = useFieldId("select", id);
-  const { focused, hovered, bind } = useHoverFocus({ onFocus, onBlur, onMouseEnter, onMouseLeave }, disabled);
+  const { focused, hovered, focusBind, hoverBind } = useHoverFocus<HTMLSelectElement, HTMLDivElement>({ onFocus, onBlur }, disabled);
   return (
     <FieldFrame
       fieldId={fieldId}
@@ -41,6 +39,7 @@ export const SelectField = forwardRef<HTMLSelectElement, SelectFieldProps>(funct
       containerStyle={containerStyle}
     >
       <div
+        {...hoverBind}
         style={{
           position: "relative",
           display: "flex",
@@ -60,7 +59,7 @@ export const SelectField = forwardRef<HTMLSelectElement, SelectFieldProps>(funct
           disabled={disabled}
           aria-invalid={state === "error" || undefined}
           {...rest}
-          {...bind}
+          {...focusBind}
           style={{
             appearance: "none",
             width: "100%",

@@ -28,7 +28,7 @@ export const Textarea = forwardRef<HTMLTextAreaElement, TextareaProps>(function 
   ref,
 ) {
   const fieldId = useFieldId("textarea", id);
-  const { focused, hovered, bind } = useHoverFocus({ onFocus, onBlur, onMouseEnter, onMouseLeave }, disabled);
+  const { focused, hovered, focusBind, hoverBind } = useHoverFocus({ onFocus, onBlur }, disabled, { onMouseEnter, onMouseLeave });
   return (
     <FieldFrame
       fieldId={fieldId}
@@ -45,7 +45,8 @@ export const Textarea = forwardRef<HTMLTextAreaElement, TextareaProps>(function 
         disabled={disabled}
         aria-invalid={state === "error" || undefined}
         {...rest}
-        {...bind}
+        {...focusBind}
+        {...hoverBind}
         style={{
           resize: "vertical",
           minHeight: 64,

@@ -1,36 +1,45 @@
 import { useState, type FocusEvent, type MouseEvent } from "react";
 
-interface Handlers<E> {
+interface FocusHandlers<E> {
   onFocus?: (event: FocusEvent<E>) => void;
   onBlur?: (event: FocusEvent<E>) => void;
+}
+
+interface HoverHandlers<E> {
   onMouseEnter?: (event: MouseEvent<E>) => void;
   onMouseLeave?: (event: MouseEvent<E>) => void;
 }
 
 /**
- * Tracks hover and focus of a field for its shadow; the caller's own handlers still run. Hover is
- * not tracked while the field is disabled.
+ * Tracks focus of a field and hover of its box for the shadow; the caller's handlers still run.
+ * Hover is not tracked while the field is disabled.
  */
-export function useHoverFocus<E>(handlers: Handlers<E>, disabled: boolean | undefined) {
+export function useHoverFocus<E, B = E>(
+  focus: FocusHandlers<E>,
+  disabled: boolean | undefined,
+  hover: HoverHandlers<B> = {},
+) {
   const [focused, setFocused] = useState(false);
   const [hovered, setHovered] = useState(false);
-  const bind = {
+  const focusBind = {
     onFocus: (event: FocusEvent<E>) => {
       setFocused(true);
-      handlers.onFocus?.(event);
+      focus.onFocus?.(event);
     },
     onBlur: (event: FocusEvent<E>) => {
       setFocused(false);
-      handlers.onBlur?.(event);
-    },
-    onMouseEnter: (event: MouseEvent<E>) => {
-      if (!disabled) setHovered(true);
-      handlers.onMouseEnter?.(event);
-    },
-    onMouseLeave: (event: MouseEvent<E>) => {
-      setHovered(false);
-      handlers.onMouseLeave?.(event);
+      focus.onBlur?.(event);
     },
   };
-  return { focused, hovered: hovered && !disabled, bind };
+  const hoverBind = {
+    onMouseEnter: (event: MouseEvent<B>) => {
+      if (!disabled) setHovered(true);
+      hover.onMouseEnter?.(event);
+    },
+    onMouseLeave: (event: MouseEvent<B>) => {
+      setHovered(false);
+      hover.onMouseLeave?.(event);
+    },
+  };
+  return { focused, hovered: hovered && !disabled, focusBind, hoverBind };
 }

@@ -53,10 +53,13 @@ describe("SearchField", { timeout: SLOW_UI_MS }, () => {
     expect(screen.getByRole("searchbox")).toHaveFocus();
   });
 
-  it("folds below its width, expands from the icon and focuses 30 ms later", () => {
+  it.each([
+    ["narrower than collapseBelow", { collapseBelow: 1000 }],
+    ["compact", { compact: true }],
+  ])("%s: expands from the icon, focuses 30 ms later and folds again when left empty", (_name, props) => {
     vi.useFakeTimers();
     vi.stubGlobal("innerWidth", 800);
-    render(<SearchField collapseBelow={1000} iconLabel="Open search" />);
+    render(<SearchField {...props} iconLabel="Open search" />);
     fireEvent.click(screen.getByRole("button", { name: "Open search" }));
     const input = screen.getByRole("searchbox");
     expect(input).not.toHaveFocus();
