@@ -26,6 +26,12 @@ const char* name_of(Op op) {
   }
 }
 
+// The table API's parse error with its details ("unknown operator …").
+std::string reason_of(const rest::ApiError& error) {
+  return error.details.is_string() ? error.message + ": " + error.details.get<std::string>()
+                                   : error.message;
+}
+
 // Splits at commas outside double quotes and parentheses.
 std::expected<std::vector<std::string_view>, std::string> split_conditions(std::string_view text) {
   std::vector<std::string_view> parts;
@@ -71,13 +77,13 @@ std::expected<FilterCondition, std::string> parse_condition(std::string_view tex
     return std::unexpected("\"" + std::string(text) + "\" is not column=operator.value");
   }
   auto field = rest::grammar::parse_field(text.substr(0, equals));
-  if (!field) return std::unexpected(field.error().message);
+  if (!field) return std::unexpected(reason_of(field.error()));
   if (!field->path.empty()) {
     return std::unexpected("filters compare whole columns, not JSON paths (\"" +
                            std::string(text.substr(0, equals)) + "\")");
   }
   auto parsed = rest::grammar::parse_filter(*field, text.substr(equals + 1));
-  if (!parsed) return std::unexpected(parsed.error().message);
+  if (!parsed) return std::unexpected(reason_of(parsed.error()));
   const char* op = name_of(parsed->op);
   if (op == nullptr || parsed->quantifier != rest::Quantifier::none) {
     return std::unexpected("operator not supported for row changes in \"" + std::string(text) + "\"");
