@@ -57,9 +57,11 @@ void ObjectFiles::remove(std::string_view bucket, std::string_view version) cons
   if (ec) spdlog::warn("storage: cannot remove {}: {}", path_of(bucket, version).string(), ec.message());
 }
 
-void ObjectFiles::sweep(const std::set<std::pair<std::string, std::string>>& live) const {
+void ObjectFiles::sweep(const std::set<std::pair<std::string, std::string>>& live,
+                        std::chrono::seconds grace) const {
   std::error_code ec;
   if (!fs::exists(root_, ec)) return;
+  const auto cutoff = fs::file_time_type::clock::now() - grace;
   std::size_t removed = 0;
   for (const auto& bucket : fs::directory_iterator(root_, ec)) {
     if (!bucket.is_directory()) continue;
@@ -67,6 +69,8 @@ void ObjectFiles::sweep(const std::set<std::pair<std::string, std::string>>& liv
     for (const auto& file : fs::directory_iterator(bucket.path(), ec)) {
       if (live.contains({id, file.path().filename().string()})) continue;
       std::error_code gone;
+      const auto written = fs::last_write_time(file.path(), gone);
+      if (gone || written > cutoff) continue;
       if (fs::remove(file.path(), gone)) ++removed;
     }
   }

@@ -4,7 +4,9 @@
 // rewritten: an overwrite writes a new version and the row is switched to it, so a reader sees
 // the old or the new bytes, never half of either. Files whose version no row names (a crash
 // between writing and committing, a version replaced while another request read it) are
-// removed by sweep() at start. Safe to use from several threads at once.
+// removed by sweep(), which leaves files younger than a grace period alone, so an upload
+// whose row is not committed yet keeps its file. Safe to use from several threads at once.
+#include <chrono>
 #include <expected>
 #include <filesystem>
 #include <set>
@@ -25,8 +27,9 @@ class ObjectFiles {
                                                              std::string_view version) const;
   // Best effort: a file that cannot be removed is logged and left for the next sweep.
   void remove(std::string_view bucket, std::string_view version) const;
-  // Removes every file that is not one of the live {bucket, version} pairs.
-  void sweep(const std::set<std::pair<std::string, std::string>>& live) const;
+  // Removes every file older than grace that is not one of the live {bucket, version} pairs.
+  void sweep(const std::set<std::pair<std::string, std::string>>& live,
+             std::chrono::seconds grace) const;
 
  private:
   [[nodiscard]] std::filesystem::path path_of(std::string_view bucket, std::string_view version) const;

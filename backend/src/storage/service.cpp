@@ -1,5 +1,7 @@
 #include "storage/service.hpp"
 
+#include <condition_variable>
+#include <mutex>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -497,7 +499,17 @@ struct StorageService::Call {
 
 StorageService::StorageService(db::Database& database, const tokens::Signer& signer,
                                StorageSettings settings)
-    : database_(database), signer_(signer), settings_(std::move(settings)), files_(settings_.root) {}
+    : database_(database), signer_(signer), settings_(std::move(settings)), files_(settings_.root) {
+  sweeper_ = std::jthread([this](std::stop_token stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    while (!wake.wait_for(lock, stop, settings_.sweep_interval, [] { return false; }) &&
+           !stop.stop_requested()) {
+      sweep();
+    }
+  });
+}
 
 void StorageService::sweep() const {
   std::set<std::pair<std::string, std::string>> live;
@@ -514,7 +526,7 @@ void StorageService::sweep() const {
   });
   // Without the list of live versions nothing may be removed.
   if (!ran || !read) return;
-  files_.sweep(live);
+  files_.sweep(live, settings_.sweep_grace);
 }
 
 http::Response StorageService::handle(const http::Request& request, const db::Caller& caller) const {

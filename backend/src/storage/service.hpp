@@ -10,8 +10,11 @@
 // that cannot be written takes its file with it.
 //
 // Threads: handle() runs on the server's worker threads, several at once; the service holds
-// only read-only settings and thread-safe helpers.
+// only read-only settings and thread-safe helpers. A thread of its own sweeps unnamed files
+// every sweep_interval; it stops when the service is destroyed.
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <filesystem>
 
 #include "db/database.hpp"
@@ -24,14 +27,17 @@ namespace reelmark::backend::storage {
 struct StorageSettings {
   std::filesystem::path root;     // where object files live
   std::uint64_t upload_limit = 0;  // bytes; for buckets without a limit of their own
+  std::chrono::seconds sweep_interval{3600};
+  // Files younger than this are never swept: their upload may not have committed yet.
+  std::chrono::seconds sweep_grace{600};
 };
 
 class StorageService {
  public:
   StorageService(db::Database& database, const tokens::Signer& signer, StorageSettings settings);
 
-  // Removes files that no object row names (left by a crash or a replaced version); call once
-  // before serving.
+  // Removes files that no object row names (left by a crash, a replaced version or a deleted
+  // project's rows).
   void sweep() const;
 
   // request.path is the full path ("/storage/v1/object/…").
@@ -44,6 +50,7 @@ class StorageService {
   const tokens::Signer& signer_;
   StorageSettings settings_;
   ObjectFiles files_;
+  std::jthread sweeper_;  // last: stopped and joined before the members it uses go
 };
 
 }  // namespace reelmark::backend::storage

@@ -251,6 +251,34 @@ describe('listing and removal', () => {
   })
 })
 
+test('deleting a project removes the objects under its prefixes', async () => {
+  const ws = await users.ann.sb.from('workspaces').select('id').eq('type', 'personal').single()
+  const made = await users.ann.sb
+    .from('projects')
+    .insert({ title: 'Short-lived', user_id: users.ann.id, workspace_id: ws.data.id })
+    .select('id')
+    .single()
+  assert.equal(made.error, null)
+  const doomed = made.data.id
+  const places = [
+    [ASSETS, `project/${doomed}/documents/d/uploads/1-x-a.png`],
+    ['shot-storyboards', `${doomed}/shot-1.webp`],
+    ['markup-pages', `${doomed}/source/s.pdf`],
+    ['project-covers', `${users.ann.id}/${doomed}/1-cover.png`],
+  ]
+  for (const [bucket, path] of places) {
+    const type = path.endsWith('.pdf') ? 'application/pdf' : path.endsWith('.webp') ? 'image/webp' : 'image/png'
+    assert.equal((await users.ann.sb.storage.from(bucket).upload(path, blob('x', type))).error, null, bucket)
+  }
+  const kept = await users.ann.sb.storage.from(ASSETS).list(folder)
+  assert.equal((await users.ann.sb.from('projects').delete().eq('id', doomed)).error, null)
+  for (const [bucket, path] of places) {
+    const dir = path.slice(0, path.lastIndexOf('/'))
+    assert.deepEqual((await admin.storage.from(bucket).list(dir)).data, [], bucket)
+  }
+  assert.equal((await users.ann.sb.storage.from(ASSETS).list(folder)).data.length, kept.data.length, 'other projects keep theirs')
+})
+
 describe('access between users', () => {
   test("another user can neither read, sign, list, remove nor overwrite a private object", async () => {
     const path = `${folder}/1-a-bytes.pdf`
