@@ -1,5 +1,5 @@
 // A list row on a grid template (leading cell, primary cell, further cells) and its sticky
-// column header.
+// column header. Rows and header are table rows, so the list that holds them has role table.
 import type { CSSProperties, ReactNode } from "react";
 
 import { cn } from "../../../lib/cn";
@@ -17,6 +17,8 @@ export interface ListRowProps {
 function ListRowRoot({ template, leading, primary, cells = [], selected = false, className, style }: ListRowProps) {
   return (
     <div
+      role="row"
+      aria-selected={selected || undefined}
       data-selected={selected ? "true" : undefined}
       className={cn(
         "grid cursor-default items-center border-b border-border/30 px-4 transition-colors hover:bg-muted/30",
@@ -25,10 +27,14 @@ function ListRowRoot({ template, leading, primary, cells = [], selected = false,
       )}
       style={{ gridTemplateColumns: template, height: "var(--density-row-height, 36px)", ...style }}
     >
-      <div className="flex min-w-0 items-center gap-2">{leading}</div>
-      <div className="text-body min-w-0 truncate pr-4">{primary}</div>
+      <div role="cell" className="flex min-w-0 items-center gap-2">
+        {leading}
+      </div>
+      <div role="cell" className="text-body min-w-0 truncate pr-4">
+        {primary}
+      </div>
       {cells.map((cell, index) => (
-        <div key={index} className="text-body min-w-0 truncate pr-3 text-muted-foreground" title={typeof cell === "string" && cell !== "" ? cell : undefined}>
+        <div key={index} role="cell" className="text-body min-w-0 truncate pr-3 text-muted-foreground" title={typeof cell === "string" && cell !== "" ? cell : undefined}>
           {cell}
         </div>
       ))}
@@ -63,14 +69,18 @@ function ListRowHeader({ template, columns, railLabel, primaryLabel, trailing, s
       )}
       style={{ gridTemplateColumns: template, ...style }}
     >
-      <div className="min-w-0 truncate">{railLabel}</div>
-      <div className="min-w-0 truncate">{primaryLabel}</div>
+      <div role="columnheader" className="min-w-0 truncate">
+        {railLabel}
+      </div>
+      <div role="columnheader" className="min-w-0 truncate">
+        {primaryLabel}
+      </div>
       {columns.map((column) => (
-        <div key={column.key} className="relative min-w-0 truncate pr-3">
+        <div key={column.key} role="columnheader" className="relative min-w-0 truncate pr-3">
           {column.label}
         </div>
       ))}
-      {trailing}
+      {trailing !== undefined && <div role="columnheader">{trailing}</div>}
     </div>
   );
 }
