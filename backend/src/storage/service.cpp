@@ -26,6 +26,7 @@ using http::Response;
 constexpr std::string_view prefix = "/storage/v1/";
 constexpr int max_list_limit = 1000;
 constexpr std::size_t max_batch = 1000;
+constexpr double max_expires_in = 365.0 * 24 * 60 * 60;
 
 const db::Caller& service_role() {
   static const db::Caller caller{"service_role", {{"role", "service_role"}}};
@@ -69,8 +70,10 @@ std::expected<std::string, StorageError> bucket_ref(std::string_view rest) {
 
 std::expected<std::int64_t, StorageError> expires_in_of(const json& body) {
   const auto it = body.find("expiresIn");
-  if (it == body.end() || !it->is_number() || it->get<double>() < 1) {
-    return std::unexpected(errors::invalid_request("expiresIn must be a number of seconds of at least 1"));
+  if (it == body.end() || !it->is_number() || it->get<double>() < 1 ||
+      it->get<double>() > max_expires_in) {
+    return std::unexpected(
+        errors::invalid_request("expiresIn must be a number of seconds from 1 to 31536000 (a year)"));
   }
   return static_cast<std::int64_t>(it->get<double>());
 }
@@ -387,38 +390,51 @@ struct StorageService::Call {
     return store(service_role(), *ref, grant->owner, grant->upsert, false);
   }
 
+  // The listing asked for in a body such as {prefix, limit, offset, sortBy, search}.
+  static std::expected<ListQuery, StorageError> list_query(std::string bucket_id, const json& body) {
+    ListQuery query;
+    query.bucket = std::move(bucket_id);
+    try {
+      auto folder = folder_prefix(body.value("prefix", ""));
+      if (!folder) return std::unexpected(errors::invalid_request(folder.error()));
+      query.folder = *folder;
+      query.search = body.value("search", "");
+      query.limit = body.value("limit", 100);
+      query.offset = body.value("offset", 0);
+      if (const auto sort = body.find("sortBy"); sort != body.end() && sort->is_object()) {
+        query.sort_column = sort->value("column", "name");
+        const auto order = sort->value("order", "asc");
+        if (order != "asc" && order != "desc") {
+          return std::unexpected(errors::invalid_request("sortBy.order must be asc or desc"));
+        }
+        query.descending = order == "desc";
+      }
+    } catch (const json::exception&) {
+      return std::unexpected(errors::invalid_request(
+          "prefix, search and sortBy's column and order must be texts, limit and offset numbers"));
+    }
+    if (query.limit < 1 || query.limit > max_list_limit || query.offset < 0) {
+      return std::unexpected(errors::invalid_request("limit must be from 1 to 1000 and offset at least 0"));
+    }
+    static const std::set<std::string> columns = {"name", "created_at", "updated_at", "last_accessed_at"};
+    if (!columns.contains(query.sort_column)) {
+      return std::unexpected(errors::invalid_request(
+          "sortBy.column must be name, created_at, updated_at or last_accessed_at"));
+    }
+    return query;
+  }
+
   Response list(std::string_view rest) const {
     auto bucket_id = bucket_ref(rest);
     if (!bucket_id) return bucket_id.error().response();
     auto body = json_body(request);
     if (!body) return body.error().response();
-    ListQuery query;
-    query.bucket = *bucket_id;
-    auto folder = folder_prefix(body->value("prefix", ""));
-    if (!folder) return errors::invalid_request(folder.error()).response();
-    query.folder = *folder;
-    query.search = body->value("search", "");
-    query.limit = body->value("limit", 100);
-    query.offset = body->value("offset", 0);
-    if (query.limit < 1 || query.limit > max_list_limit || query.offset < 0) {
-      return errors::invalid_request("limit must be from 1 to 1000 and offset at least 0").response();
-    }
-    if (const auto sort = body->find("sortBy"); sort != body->end() && sort->is_object()) {
-      query.sort_column = sort->value("column", "name");
-      const auto order = sort->value("order", "asc");
-      if (order != "asc" && order != "desc") {
-        return errors::invalid_request("sortBy.order must be asc or desc").response();
-      }
-      query.descending = order == "desc";
-    }
-    static const std::set<std::string> columns = {"name", "created_at", "updated_at", "last_accessed_at"};
-    if (!columns.contains(query.sort_column)) {
-      return errors::invalid_request("sortBy.column must be name, created_at, updated_at or last_accessed_at").response();
-    }
+    auto query = list_query(*bucket_id, *body);
+    if (!query) return query.error().response();
     if (auto found = bucket(*bucket_id); !found) return found.error().response();
     json entries;
     auto ran = run(caller, [&](db::Connection& conn) -> std::expected<void, StorageError> {
-      auto page = list_folder(conn, query);
+      auto page = list_folder(conn, *query);
       if (!page) return std::unexpected(errors::from_database(page.error()));
       entries = std::move(*page);
       return {};
