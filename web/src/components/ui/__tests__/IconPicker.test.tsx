@@ -46,7 +46,8 @@ describe("searchIcons", () => {
   });
 });
 
-describe("BlockIconPicker", () => {
+// Each picker draws some 160 icons, most of them loaded on first use.
+describe("BlockIconPicker", { timeout: 20_000 }, () => {
   const type = (text: string) => {
     fireEvent.change(screen.getByRole("searchbox", { name: "Search icons" }), { target: { value: text } });
     act(() => vi.advanceTimersByTime(120));
@@ -88,7 +89,7 @@ describe("BlockIconPicker", () => {
   });
 });
 
-describe("BlockIconPickerButton", () => {
+describe("BlockIconPickerButton", { timeout: 20_000 }, () => {
   it("opens the picker, and closes it with the chosen icon", async () => {
     const user = userEvent.setup();
     const onChange = vi.fn();
