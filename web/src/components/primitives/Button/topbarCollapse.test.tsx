@@ -87,6 +87,16 @@ describe("TopbarCollapseProvider with BarButton", { timeout: SLOW_UI_MS }, () =>
     expect(screen.getByRole("button", { name: "Export" })).not.toHaveTextContent("Export");
   });
 
+  it("names a folded button in a tooltip, and a labelled one not at all", async () => {
+    const resize = installResizeObserver();
+    render(<Bar width={1000} />);
+    act(() => screen.getByRole("button", { name: "Share" }).focus());
+    expect(screen.queryByRole("tooltip")).toBeNull();
+    resize(900);
+    act(() => screen.getByRole("button", { name: "Export" }).focus());
+    expect(await screen.findByRole("tooltip")).toHaveTextContent("Export");
+  });
+
   it("keeps the defaults without a resize observer", () => {
     vi.stubGlobal("ResizeObserver", undefined);
     render(<Bar width={500} />);
