@@ -8,8 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <utility>
 
 namespace reelmark::backend::files {
@@ -62,11 +61,36 @@ std::expected<void, std::string> write_atomically(const std::filesystem::path& p
 }
 
 std::expected<std::string, std::string> read_whole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::unexpected(failure("cannot read", path));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  // One read into a string of the file's size: stored objects are megabytes, and a stream
+  // copy would move every byte several times.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return std::unexpected(failure("cannot read", path));
+  struct stat info{};
+  if (::fstat(fd.get(), &info) != 0) return std::unexpected(failure("cannot read", path));
+  std::string text;
+  std::size_t done = 0;
+  std::optional<std::string> failed;
+  // Filled straight by read(), without zeroing first.
+  text.resize_and_overwrite(static_cast<std::size_t>(info.st_size), [&](char* data, std::size_t size) {
+    while (done < size) {
+      const auto n = ::read(fd.get(), data + done, size - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failed = failure("cannot read", path);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    return done;
+  });
+  // Past the size fstat gave (a file that grew, a pipe) the rest comes in small pieces.
+  for (char more[4096]; !failed;) {
+    const auto n = ::read(fd.get(), more, sizeof more);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = failure("cannot read", path);
+    if (n <= 0) break;
+    text.append(more, static_cast<std::size_t>(n));
+  }
+  if (failed) return std::unexpected(*failed);
+  return text;
 }
 
 }  // namespace reelmark::backend::files
