@@ -166,6 +166,7 @@ export function MorePopover({
           align={align}
           sideOffset={6}
           collisionPadding={8}
+          aria-label={ariaLabel}
           className={cn("outline-none", className)}
           style={{
             width: 200,

@@ -1,6 +1,6 @@
 // The canonical popover (modal unless told otherwise) and the small "about" popover behind an
 // info button.
-import { useState, type ComponentProps, type CSSProperties, type ReactNode } from "react";
+import { useId, useState, type ComponentProps, type CSSProperties, type ReactNode } from "react";
 import { Popover as PopoverPrimitive } from "radix-ui";
 
 import { cn } from "../../lib/cn";
@@ -72,6 +72,7 @@ export function InfoPopover({
   "data-testid": testId,
 }: InfoPopoverProps) {
   const [open, setOpen] = useState(false);
+  const titleId = useId();
   return (
     <Popover modal={false} open={open} onOpenChange={setOpen}>
       <PopoverTrigger
@@ -89,8 +90,8 @@ export function InfoPopover({
       >
         <Icon name="info" size={size === "md" ? "sm" : "xs"} />
       </PopoverTrigger>
-      <PopoverContent side={side} align={align} style={{ maxWidth: 280, padding: 12 }}>
-        <div style={{ fontSize: 13, letterSpacing: "0.011em", fontWeight: 600, color: "var(--text-pri)", lineHeight: 1.35 }}>
+      <PopoverContent side={side} align={align} aria-labelledby={titleId} style={{ maxWidth: 280, padding: 12 }}>
+        <div id={titleId} style={{ fontSize: 13, letterSpacing: "0.011em", fontWeight: 600, color: "var(--text-pri)", lineHeight: 1.35 }}>
           {title ?? label}
         </div>
         <div style={{ marginTop: 4, fontSize: 12, letterSpacing: "0.016em", lineHeight: 1.45, color: "var(--text-sec)" }}>

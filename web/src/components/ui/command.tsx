@@ -1,6 +1,6 @@
 // The frame of the command menu: a search row over a filtered, keyboard-driven list of items.
 import type { ComponentProps } from "react";
-import { Command as CommandPrimitive } from "cmdk";
+import { Command as CommandPrimitive, useCommandState } from "cmdk";
 import { useComposedRefs } from "radix-ui/internal";
 
 import { cn } from "../../lib/cn";
@@ -68,8 +68,16 @@ export function CommandGroup({ className, ...props }: ComponentProps<typeof Comm
   );
 }
 
-export function CommandSeparator({ className, ...props }: ComponentProps<typeof CommandPrimitive.Separator>) {
-  return <CommandPrimitive.Separator className={cn("-mx-1 h-px bg-border", className)} {...props} />;
+// A line between groups, hidden while the list is filtered. Drawn here rather than by the command
+// menu, whose separator carries a role a list box may not contain.
+export function CommandSeparator({
+  alwaysRender = false,
+  className,
+  ...props
+}: ComponentProps<"div"> & { alwaysRender?: boolean }) {
+  const searching = useCommandState((state) => state.search !== "");
+  if (searching && !alwaysRender) return null;
+  return <div role="none" cmdk-separator="" className={cn("-mx-1 h-px bg-border", className)} {...props} />;
 }
 
 export function CommandItem({ className, onSelect, ...props }: ComponentProps<typeof CommandPrimitive.Item>) {
