@@ -296,6 +296,28 @@ describe('access between users', () => {
   })
 })
 
+test('each bucket lets the owner of a path write it and keeps others out', async () => {
+  const ws = await users.ann.sb.from('workspaces').select('id').eq('type', 'personal').single()
+  const cases = [
+    ['reelmark-assets', `workspace/${users.ann.id}/documents/d1/uploads/1-x-a.png`, 'image/png'],
+    ['markup-pages', `${project}/d1/page-1.webp`, 'image/webp'],
+    ['shot-storyboards', `${project}/shot-1.png`, 'image/png'],
+    ['project-covers', `${users.ann.id}/${project}/1-cover.png`, 'image/png'],
+    ['brand-logos', `${users.ann.id}/1.webp`, 'image/webp'],
+    ['announcement-images', `${users.ann.id}/00000000-0000-4000-8000-000000000000.webm`, 'video/webm'],
+    ['workspace-logos', `${ws.data.id}/logo.webp`, 'image/webp'],
+  ]
+  for (const [bucket, path, type] of cases) {
+    const own = await users.ann.sb.storage.from(bucket).upload(path, blob('mine', type), { upsert: true })
+    assert.equal(own.error, null, `${bucket}: ${own.error?.message}`)
+    const other = await users.ben.sb.storage.from(bucket).upload(path, blob('theirs', type), { upsert: true })
+    assert.equal(other.error?.status, 403, bucket)
+    const dir = path.slice(0, path.lastIndexOf('/'))
+    assert.equal((await users.ann.sb.storage.from(bucket).list(dir)).data.length, 1, bucket)
+    assert.deepEqual((await users.ben.sb.storage.from(bucket).list(dir)).data, [], bucket)
+  }
+})
+
 describe('image transforms', () => {
   const path = () => `${folder}/4-d-picture.png`
 
