@@ -3,13 +3,11 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { runThemeTransition, waveGeometry } from "../themeTransition";
 
 type Transition = { ready: Promise<void>; finished: Promise<void> };
-type TransitionDocument = Document & { startViewTransition?: (update: () => void) => Transition };
 
 const root = document.documentElement;
-const doc = document as TransitionDocument;
 
 afterEach(() => {
-  delete doc.startViewTransition;
+  Reflect.deleteProperty(document, "startViewTransition");
   vi.unstubAllGlobals();
 });
 
@@ -23,7 +21,7 @@ function stubViewTransitions() {
       finished: new Promise<void>((resolve) => (finish = resolve)),
     };
   });
-  doc.startViewTransition = start;
+  Object.defineProperty(document, "startViewTransition", { value: start, configurable: true });
   return { start, ready: () => ready(), finish: () => finish() };
 }
 
