@@ -95,14 +95,13 @@ std::expected<void, std::string> set_inner_size(Window& window, PhysicalSize siz
   return {};
 }
 
-std::expected<void, std::string> set_outer_position(Window& window, PhysicalPosition position) {
+void set_outer_position(Window& window, PhysicalPosition position) {
   const int scale = scale_of(window);
   // Floor division, so negative coordinates round the same way as positive ones.
   const auto logical = [scale](std::int32_t value) {
     return value >= 0 ? value / scale : -((-static_cast<long long>(value) + scale - 1) / scale);
   };
   gtk_window_move(window.gtk_window(), static_cast<int>(logical(position.x)), static_cast<int>(logical(position.y)));
-  return {};
 }
 
 void center(Window& window) {

@@ -24,12 +24,12 @@ struct PhysicalSize {
   bool operator==(const PhysicalSize&) const = default;
 };
 
-// Failures are values that do not fit the 32-bit physical range.
+// Failures are values that do not fit the 32-bit physical range, or GTK's own.
 [[nodiscard]] std::expected<PhysicalPosition, std::string> outer_position(const Window& window);
 [[nodiscard]] std::expected<PhysicalSize, std::string> outer_size(const Window& window);
 [[nodiscard]] std::expected<PhysicalSize, std::string> inner_size(const Window& window);
 [[nodiscard]] std::expected<void, std::string> set_inner_size(Window& window, PhysicalSize size);
-[[nodiscard]] std::expected<void, std::string> set_outer_position(Window& window, PhysicalPosition position);
+void set_outer_position(Window& window, PhysicalPosition position);
 // Centres the window on the work area of the monitor it is on (the primary one when it is on
 // none yet).
 void center(Window& window);

@@ -39,6 +39,12 @@ std::uint32_t to_u32(std::int64_t value) {
   return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 1, std::numeric_limits<std::uint32_t>::max()));
 }
 
+// The clamp keeps positions inside work areas, which are 32-bit.
+std::int32_t to_i32(std::int64_t value) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
 // Steps after the restore; an error is the operation that failed.
 std::expected<void, std::string> clamp_onto_monitor(platform::Window& window,
                                                     const std::optional<SavedWindowState>& saved) {
@@ -57,11 +63,8 @@ std::expected<void, std::string> clamp_onto_monitor(platform::Window& window,
   const auto placed = clamp_to_monitor(*rect, areas, fallback_area(areas, primary));
   if (!placed) return {};
   if (auto resized = platform::set_inner_size(window, inner_size_for(*placed, *measured)); !resized) return resized;
-  return platform::set_outer_position(
-      window, {static_cast<std::int32_t>(std::clamp<std::int64_t>(placed->x, std::numeric_limits<std::int32_t>::min(),
-                                                                  std::numeric_limits<std::int32_t>::max())),
-               static_cast<std::int32_t>(std::clamp<std::int64_t>(placed->y, std::numeric_limits<std::int32_t>::min(),
-                                                                  std::numeric_limits<std::int32_t>::max()))});
+  platform::set_outer_position(window, {to_i32(placed->x), to_i32(placed->y)});
+  return {};
 }
 
 }  // namespace

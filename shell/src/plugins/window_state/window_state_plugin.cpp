@@ -54,9 +54,7 @@ std::expected<void, std::string> WindowStateStore::restore(platform::Window& win
     const bool normal = !record->maximized && !record->fullscreen;
     const platform::PhysicalPosition at = normal ? platform::PhysicalPosition{record->x, record->y}
                                                  : platform::PhysicalPosition{record->prev_x, record->prev_y};
-    if (on_a_monitor(at, *record)) {
-      if (auto moved = platform::set_outer_position(window, at); !moved) return moved;
-    }
+    if (on_a_monitor(at, *record)) platform::set_outer_position(window, at);
   }
   if ((flags & kMaximized) && record->maximized) platform::set_maximized(window, true);
   if (flags & kFullscreen) platform::set_fullscreen(window, record->fullscreen);
