@@ -106,3 +106,19 @@ test("dismissing the menu picks nothing", async () => {
   assert.deepEqual(await waitFor("the menu action", async () => (await actions()).length > 0 && actions()),
                    ["new-scene"]);
 });
+
+test("About shows its dialog while the page keeps answering", async () => {
+  await openMenu();
+  // Help: Reelmark Help, Keyboard Shortcuts, About.
+  await keys("Down", "Down", "Down", "Down", "Down", "Right", "Down", "Down", "Return");
+  const { stdout } = await run("xdotool", ["search", "--sync", "--name", "^About Reelmark$"]);
+  const dialog = stdout.trim().split("\n")[0];
+  assert.ok(dialog, "the About dialog is on the display");
+  assert.deepEqual(await session.invoke("plugin:window|is_maximized"), { ok: false });
+  assert.deepEqual(await actions(), []);
+  // No window manager under Xvfb gives the dialog the keyboard; the test does.
+  await run("xdotool", ["windowfocus", "--sync", dialog]);
+  await keys("Escape");
+  await waitFor("the dialog to close", async () =>
+    run("xdotool", ["search", "--name", "^About Reelmark$"]).then(() => false, () => true));
+});
