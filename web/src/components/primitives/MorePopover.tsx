@@ -119,7 +119,6 @@ export function MorePopover({
     onOpenChange?.(next);
   };
   const choose = (item: MorePopoverItem) => {
-    if (item.disabled) return;
     changeOpen(false);
     item.onSelect?.();
   };
