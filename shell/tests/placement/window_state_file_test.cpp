@@ -94,5 +94,27 @@ TEST(WindowStateFile, AFailedSaveIsReportedAndTriedAgainLater) {
   EXPECT_TRUE(parse_window_states(read_file(path)));
 }
 
+TEST(WindowStateRecord, MaximisedWindowsKeepTheGeometryTheyReturnTo) {
+  const WindowSnapshot moved{.x = 300, .y = 200, .width = 1100, .height = 720, .maximized = false,
+                             .visible = true, .decorated = false, .fullscreen = false};
+  const WindowStateRecord placed = updated_record(&normal, moved);
+  EXPECT_EQ(placed, (WindowStateRecord{1100, 720, 300, 200, 300, 200, false, true, false, false}));
+  EXPECT_EQ(restore_position(placed), std::make_pair(300, 200));
+
+  // Maximised on the second monitor: the place is the monitor's, the size and return place stay.
+  const WindowSnapshot maximised{.x = 1920, .y = 0, .width = 1920, .height = 1080, .maximized = true,
+                                 .visible = true, .decorated = false, .fullscreen = false};
+  const WindowStateRecord big = updated_record(&placed, maximised);
+  EXPECT_EQ(big, (WindowStateRecord{1100, 720, 1920, 0, 300, 200, true, true, false, false}));
+  EXPECT_EQ(restore_position(big), std::make_pair(300, 200));
+
+  const WindowSnapshot fullscreen{.x = 0, .y = 0, .width = 1920, .height = 1080, .maximized = false,
+                                  .visible = true, .decorated = false, .fullscreen = true};
+  EXPECT_EQ(updated_record(&placed, fullscreen).width, 1100u);
+  EXPECT_EQ(updated_record(nullptr, maximised),
+            (WindowStateRecord{1920, 1080, 1920, 0, 1920, 0, true, true, false, false}))
+      << "first seen maximised: what it has now";
+}
+
 }  // namespace
 }  // namespace reelmark::shell::plugins::window_state

@@ -75,6 +75,28 @@ std::string serialize_window_states(const WindowStateRecords& records) {
   return file.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+WindowStateRecord updated_record(const WindowStateRecord* known, const WindowSnapshot& now) {
+  WindowStateRecord record = known ? *known : WindowStateRecord{};
+  record.x = now.x;
+  record.y = now.y;
+  record.maximized = now.maximized;
+  record.visible = now.visible;
+  record.decorated = now.decorated;
+  record.fullscreen = now.fullscreen;
+  if (!known || (!now.maximized && !now.fullscreen)) {
+    record.width = now.width;
+    record.height = now.height;
+    record.prev_x = now.x;
+    record.prev_y = now.y;
+  }
+  return record;
+}
+
+std::pair<std::int32_t, std::int32_t> restore_position(const WindowStateRecord& record) {
+  if (record.maximized || record.fullscreen) return {record.prev_x, record.prev_y};
+  return {record.x, record.y};
+}
+
 std::optional<std::string> WindowStateFile::load() {
   std::error_code missing;
   if (!std::filesystem::exists(path_, missing)) return std::nullopt;

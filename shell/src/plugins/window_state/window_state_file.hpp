@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace reelmark::shell::plugins::window_state {
 
@@ -33,6 +34,25 @@ struct WindowStateRecord {
 };
 
 using WindowStateRecords = std::map<std::string, WindowStateRecord, std::less<>>;
+
+// What a window shows of itself when it moves, is resized or changes state.
+struct WindowSnapshot {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  bool maximized = false;
+  bool visible = false;
+  bool decorated = false;
+  bool fullscreen = false;
+};
+
+// The window's record after a snapshot. While maximised or fullscreen the record keeps the size
+// and place the window returns to; a window first seen so takes its current ones.
+[[nodiscard]] WindowStateRecord updated_record(const WindowStateRecord* known, const WindowSnapshot& now);
+// Where a restore puts the window: its place, or for a maximised or fullscreen one the place it
+// returns to (so it comes back on its monitor and un-maximises to where it was).
+[[nodiscard]] std::pair<std::int32_t, std::int32_t> restore_position(const WindowStateRecord& record);
 
 // The file's records; an error names what is wrong with it.
 [[nodiscard]] std::expected<WindowStateRecords, std::string> parse_window_states(std::string_view bytes);

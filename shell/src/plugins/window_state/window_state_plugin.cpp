@@ -50,10 +50,8 @@ std::expected<void, std::string> WindowStateStore::restore(platform::Window& win
     if (auto resized = platform::set_inner_size(window, {record->width, record->height}); !resized) return resized;
   }
   if (flags & kPosition) {
-    // A maximised window comes back on its monitor, and un-maximising brings it to its old place.
-    const bool normal = !record->maximized && !record->fullscreen;
-    const platform::PhysicalPosition at = normal ? platform::PhysicalPosition{record->x, record->y}
-                                                 : platform::PhysicalPosition{record->prev_x, record->prev_y};
+    const auto [x, y] = restore_position(*record);
+    const platform::PhysicalPosition at{x, y};
     if (on_a_monitor(at, *record)) platform::set_outer_position(window, at);
   }
   if ((flags & kMaximized) && record->maximized) platform::set_maximized(window, true);
@@ -88,22 +86,15 @@ void WindowStateStore::capture(const platform::Window& window) {
   const auto position = platform::outer_position(window);
   const auto size = platform::inner_size(window);
   if (!position || !size) return;
-  const WindowStateRecord* known = file_.find(window.label());
-  WindowStateRecord record = known ? *known : WindowStateRecord{};
-  record.x = position->x;
-  record.y = position->y;
-  record.maximized = window.is_maximized();
-  record.fullscreen = platform::is_fullscreen(window);
-  record.visible = platform::is_visible(window);
-  record.decorated = platform::is_decorated(window);
-  // While maximised or fullscreen the window keeps the size and place it returns to.
-  if (!known || (!record.maximized && !record.fullscreen)) {
-    record.width = size->width;
-    record.height = size->height;
-    record.prev_x = position->x;
-    record.prev_y = position->y;
-  }
-  file_.put(window.label(), record);
+  file_.put(window.label(), updated_record(file_.find(window.label()),
+                                           {.x = position->x,
+                                            .y = position->y,
+                                            .width = size->width,
+                                            .height = size->height,
+                                            .maximized = window.is_maximized(),
+                                            .visible = platform::is_visible(window),
+                                            .decorated = platform::is_decorated(window),
+                                            .fullscreen = platform::is_fullscreen(window)}));
 }
 
 void WindowStateStore::save() {
