@@ -11,11 +11,15 @@ const fixture = join(here, 'fixture');
 // Radix and the rest come from web's node_modules (one copy of each for the whole page).
 function packagesFromWeb() {
   const standIn = join(web, 'src', 'main.tsx');
+  let root = fixture;
   return {
     name: 'design-system:packages-from-web',
     enforce: 'pre',
+    configResolved(config) {
+      root = config.root;
+    },
     async resolveId(source, importer, options) {
-      if (!importer || !importer.startsWith(fixture) || source.startsWith('.') || source.startsWith('/')) return null;
+      if (!importer || !importer.startsWith(root) || source.startsWith('.') || source.startsWith('/')) return null;
       if (source.startsWith('\0') || source.startsWith('virtual:')) return null;
       return this.resolve(source, standIn, { ...options, skipSelf: true });
     },
