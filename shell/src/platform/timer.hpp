@@ -18,7 +18,6 @@ class Timer {
 
   void start(std::chrono::milliseconds delay, std::function<void()> job);
   void cancel();
-  [[nodiscard]] bool pending() const { return source_ != 0; }
 
  private:
   static gboolean fire(gpointer self);

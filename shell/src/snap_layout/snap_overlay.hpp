@@ -65,7 +65,6 @@ class SnapOverlay final : public OverlayPointer {
 
   [[nodiscard]] bool exists() const { return exists_; }
   [[nodiscard]] bool hover() const { return hover_.load(); }
-  [[nodiscard]] std::uint64_t latest_seq() const { return latest_seq_.load(); }
 
  private:
   void set_hover(bool value);
