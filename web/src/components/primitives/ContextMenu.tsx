@@ -1,0 +1,70 @@
+// The canonical context menu: opens at the pointer on a right click, or when a finger or pen
+// holds the trigger; the dropdown menu's twin, with its panel, items, labels and shortcuts.
+import type { ComponentProps } from "react";
+import { ContextMenu as Menu } from "radix-ui";
+
+import { cn } from "../../lib/cn";
+import { easeOutTiming } from "./overlay/floatingLook";
+import { canonicalMenuLook, menuPanelClass, MenuShortcut } from "./overlay/menuLook";
+import { createMenuParts } from "./overlay/menuParts";
+import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+
+const parts = createMenuParts(Menu, canonicalMenuLook);
+
+// Opening at the pointer, the panel has no anchor to keep a distance from, and it opens and
+// closes a little faster than the dropdown's.
+const CONTEXT_MENU_TIMING = easeOutTiming(180);
+
+export const ContextMenu = Menu.Root;
+export const ContextMenuTrigger = Menu.Trigger;
+export const ContextMenuSub = Menu.Sub;
+export const ContextMenuItem = parts.Item;
+export const ContextMenuCheckboxItem = parts.CheckboxItem;
+export const ContextMenuSubTrigger = parts.SubTrigger;
+export const ContextMenuLabel = parts.Label;
+export const ContextMenuSeparator = parts.Separator;
+export const ContextMenuShortcut = MenuShortcut;
+
+export function ContextMenuContent({
+  collisionPadding = 8,
+  className,
+  style,
+  children,
+  ...props
+}: ComponentProps<typeof Menu.Content>) {
+  const layer = useStackingLayer("floating", OVERLAY_LAYERS.floatingMenu);
+  return (
+    <Menu.Portal>
+      <Menu.Content
+        collisionPadding={collisionPadding}
+        className={cn(menuPanelClass, className)}
+        style={{ zIndex: layer.zIndex, ...CONTEXT_MENU_TIMING, ...style }}
+        {...props}
+      >
+        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
+      </Menu.Content>
+    </Menu.Portal>
+  );
+}
+
+export function ContextMenuSubContent({
+  collisionPadding = 8,
+  className,
+  style,
+  children,
+  ...props
+}: ComponentProps<typeof Menu.SubContent>) {
+  const layer = useStackingLayer("floating", OVERLAY_LAYERS.floatingMenu);
+  return (
+    <Menu.Portal>
+      <Menu.SubContent
+        collisionPadding={collisionPadding}
+        className={cn(menuPanelClass, className)}
+        style={{ zIndex: layer.zIndex, ...CONTEXT_MENU_TIMING, ...style }}
+        {...props}
+      >
+        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
+      </Menu.SubContent>
+    </Menu.Portal>
+  );
+}
