@@ -1,6 +1,7 @@
 import { QueryClientProvider } from "@tanstack/react-query";
 import { Suspense } from "react";
 import { BrowserRouter } from "react-router-dom";
+import { UiToaster } from "./components/ui/toaster";
 import { AuthProvider } from "./lib/AuthProvider";
 import { lazyWithRetry } from "./lib/lazyWithRetry";
 import { getQueryClient } from "./lib/queryClient";
@@ -21,6 +22,7 @@ export function App() {
           <TimeFormatProvider>
             <MotionPreferenceProvider>
               <ReducedMotionAttribute />
+              <UiToaster />
               <BrowserRouter>
                 <RouteErrorBoundary>
                   <Suspense fallback={null}>
