@@ -3,6 +3,7 @@
 import type { CSSProperties, ReactNode } from "react";
 
 import { cn } from "../../../lib/cn";
+import { ColumnResizeHandle } from "../table/ColumnResizeHandle";
 
 export interface ListRowProps {
   template: string;
@@ -50,6 +51,9 @@ export interface ListRowColumn {
 export interface ListRowHeaderProps {
   template: string;
   columns: ListRowColumn[];
+  /** Stored widths by column key; with `onColumnWidthChange` each column gets a resize handle. */
+  columnWidths?: Record<string, number>;
+  onColumnWidthChange?: (key: string, width: number) => void;
   railLabel?: ReactNode;
   primaryLabel?: ReactNode;
   trailing?: ReactNode;
@@ -58,7 +62,7 @@ export interface ListRowHeaderProps {
   style?: CSSProperties;
 }
 
-function ListRowHeader({ template, columns, railLabel, primaryLabel, trailing, sticky = true, className, style }: ListRowHeaderProps) {
+function ListRowHeader({ template, columns, columnWidths, onColumnWidthChange, railLabel, primaryLabel, trailing, sticky = true, className, style }: ListRowHeaderProps) {
   return (
     <div
       role="row"
@@ -78,6 +82,7 @@ function ListRowHeader({ template, columns, railLabel, primaryLabel, trailing, s
       {columns.map((column) => (
         <div key={column.key} role="columnheader" className="relative min-w-0 truncate pr-3">
           {column.label}
+          {columnWidths && onColumnWidthChange && <ColumnResizeHandle colKey={column.key} width={columnWidths[column.key]} onWidthChange={onColumnWidthChange} />}
         </div>
       ))}
       {trailing !== undefined && <div role="columnheader">{trailing}</div>}
