@@ -1,0 +1,81 @@
+// A thumbnail button that opens the image whole over a dimmed, blurred window.
+import { AnimatePresence, motion } from "motion/react";
+import { Dialog, VisuallyHidden } from "radix-ui";
+import { useState, type CSSProperties, type MouseEvent, type ReactNode } from "react";
+
+import { cn } from "../../lib/cn";
+import { Icon } from "./Icon";
+
+export const CLOSE_PREVIEW_LABEL = "Close image preview";
+
+export interface ImageLightboxProps {
+  src: string;
+  alt: string;
+  thumbnailClassName?: string;
+  thumbnailStyle?: CSSProperties;
+  children?: ReactNode;
+}
+
+const FADE = { duration: 0.2, ease: "easeOut" } as const;
+const stop = (event: MouseEvent) => event.stopPropagation();
+
+export function ImageLightbox({ src, alt, thumbnailClassName, thumbnailStyle, children }: ImageLightboxProps) {
+  const [open, setOpen] = useState(false);
+  return (
+    <Dialog.Root open={open} onOpenChange={setOpen}>
+      <Dialog.Trigger asChild>
+        <button
+          type="button"
+          data-card-interactive="true"
+          aria-label={`Open image: ${alt}`}
+          className={cn("block h-full w-full cursor-zoom-in border-0 bg-transparent p-0 text-inherit [font:inherit]", thumbnailClassName)}
+          style={thumbnailStyle}
+          onClick={stop}
+        >
+          {children ?? <img src={src} alt={alt} className="h-full w-full object-cover" />}
+        </button>
+      </Dialog.Trigger>
+      <AnimatePresence>
+        {open && (
+          <Dialog.Portal forceMount>
+            <Dialog.Overlay forceMount asChild>
+              <motion.div
+                className="fixed inset-0 z-[100] backdrop-blur-[20px]"
+                style={{ background: "color-mix(in srgb, var(--color-neutral-pure-black) 92%, transparent)" }}
+                initial={{ opacity: 0 }}
+                animate={{ opacity: 1 }}
+                exit={{ opacity: 0 }}
+                transition={FADE}
+              />
+            </Dialog.Overlay>
+            <Dialog.Content forceMount asChild aria-describedby={undefined} onClick={stop}>
+              <motion.div
+                className="fixed top-1/2 left-1/2 z-[101] max-h-[90vh] max-w-[90vw] -translate-x-1/2 -translate-y-1/2 outline-none"
+                initial={{ opacity: 0, scale: 0.96 }}
+                animate={{ opacity: 1, scale: 1 }}
+                exit={{ opacity: 0, scale: 0.96 }}
+                transition={FADE}
+              >
+                <VisuallyHidden.Root asChild>
+                  <Dialog.Title>{alt}</Dialog.Title>
+                </VisuallyHidden.Root>
+                <img src={src} alt={alt} className="block max-h-[90vh] max-w-[90vw] rounded-[var(--radius-md)] object-contain" />
+              </motion.div>
+            </Dialog.Content>
+            <Dialog.Close asChild>
+              <button
+                type="button"
+                aria-label={CLOSE_PREVIEW_LABEL}
+                onClick={stop}
+                className="fixed top-4 right-4 z-[102] inline-flex size-11 items-center justify-center rounded-full border-0 text-[var(--color-neutral-pure-white)]"
+                style={{ background: "color-mix(in srgb, var(--color-neutral-pure-black) 40%, transparent)" }}
+              >
+                <Icon name="x" size="xl" />
+              </button>
+            </Dialog.Close>
+          </Dialog.Portal>
+        )}
+      </AnimatePresence>
+    </Dialog.Root>
+  );
+}

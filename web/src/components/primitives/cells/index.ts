@@ -1,0 +1,14 @@
+export { EmptyCell, EMPTY_CELL_TEXT } from "./EmptyCell";
+export { TextCell, type TextCellProps } from "./TextCell";
+export { NumberCell, type NumberCellProps } from "./NumberCell";
+export { DateCell, type DateCellProps } from "./DateCell";
+export { StatusCell, type StatusCellProps } from "./StatusCell";
+export { ToggleCell, type ToggleCellProps } from "./ToggleCell";
+export { BadgeCell, type BadgeCellProps } from "./BadgeCell";
+export { ChipCell, type ChipCellProps } from "./ChipCell";
+export { MultiChipCell, type MultiChipCellProps } from "./MultiChipCell";
+export { ImageCell, type ImageCellProps } from "./ImageCell";
+export { UserCell, type CellUser, type UserCellProps } from "./UserCell";
+export { ActionCell, ROW_ACTIONS_LABEL, type ActionCellProps, type CellAction } from "./ActionCell";
+export { formatCellDate, formatCellNumber, type DateFormat, type NumberFormat } from "./cellFormat";
+export type { CellAlign } from "./CellBox";
