@@ -189,17 +189,31 @@ describe('uploads and downloads', () => {
 describe('signed URLs', () => {
   test('a signed URL opens without a key until it expires', async () => {
     const path = `${folder}/1-a-bytes.pdf`
-    const short = await users.ann.sb.storage.from(ASSETS).createSignedUrl(path, 1)
+    // Two seconds: at least one whole second left for the first fetch, whenever it is signed.
+    const short = await users.ann.sb.storage.from(ASSETS).createSignedUrl(path, 2)
     assert.equal(short.error, null)
     const fresh = await fetch(short.data.signedUrl)
     assert.equal(fresh.status, 200)
     assert.deepEqual(Buffer.from(await fresh.arrayBuffer()), allBytes)
-    const tampered = await fetch(short.data.signedUrl.replace(/.$/, (c) => (c === 'A' ? 'B' : 'A')))
-    assert.equal(tampered.status, 400)
-    await sleep(2100)
+    await sleep(3100)
     const expired = await fetch(short.data.signedUrl)
     assert.equal(expired.status, 400)
     assert.match((await expired.json()).message, /expired/)
+  })
+
+  test('a signed URL answers byte ranges and revalidation, and refuses a changed token', async () => {
+    const signed = await users.ann.sb.storage.from(ASSETS).createSignedUrl(`${folder}/1-a-bytes.pdf`, 3600)
+    const part = await fetch(signed.data.signedUrl, { headers: { range: 'bytes=256-511' } })
+    assert.equal(part.status, 206)
+    assert.equal(part.headers.get('content-range'), `bytes 256-511/${allBytes.length}`)
+    assert.deepEqual(Buffer.from(await part.arrayBuffer()), allBytes.subarray(256, 512))
+    const unchanged = await fetch(signed.data.signedUrl, { headers: { 'if-none-match': part.headers.get('etag') } })
+    assert.equal(unchanged.status, 304)
+    // A changed character inside the signature (the last one may only hold padding bits).
+    const at = signed.data.signedUrl.length - 10
+    const flipped = signed.data.signedUrl[at] === 'A' ? 'B' : 'A'
+    const tampered = await fetch(signed.data.signedUrl.slice(0, at) + flipped + signed.data.signedUrl.slice(at + 1))
+    assert.equal(tampered.status, 400)
   })
 
   test('signing many reports each path on its own', async () => {
