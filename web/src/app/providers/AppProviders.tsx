@@ -1,0 +1,44 @@
+// The application-wide providers, outermost first. The order is load-bearing: the query cache and
+// tooltips sit outside the router; the session sits inside it, and every preference provider below
+// reads the session.
+import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
+import { Suspense, type ReactNode } from "react";
+import { BrowserRouter } from "react-router-dom";
+
+import { TooltipProvider } from "../../components/primitives/Tooltip";
+import { UiToaster } from "../../components/ui/toaster";
+import { AuthProvider } from "../../lib/AuthProvider";
+import { MotionPreferenceProvider, ReducedMotionAttribute } from "../../lib/reducedMotion";
+import { RouteErrorBoundary } from "../../lib/RouteErrorBoundary";
+import { ThemePreferenceProvider } from "../../lib/ThemePreference";
+import { TimeFormatProvider } from "../../lib/TimeFormat";
+import { RecoveryRedirect } from "../routes/guards/RecoveryRedirect";
+import { RouteFallbackSpinner } from "../routes/RouteFallbackSpinner";
+import { RouteChangeHaptic } from "./RouteChangeHaptic";
+
+export function AppProviders({ queryClient, children }: { queryClient: QueryClient; children: ReactNode }) {
+  return (
+    <QueryClientProvider client={queryClient}>
+      <TooltipProvider>
+        <UiToaster />
+        <BrowserRouter>
+          <RouteChangeHaptic />
+          <AuthProvider>
+            <ReducedMotionAttribute />
+            <MotionPreferenceProvider>
+              <TimeFormatProvider>
+                <ThemePreferenceProvider>
+                  <Suspense fallback={<RouteFallbackSpinner />}>
+                    <RouteErrorBoundary>
+                      <RecoveryRedirect>{children}</RecoveryRedirect>
+                    </RouteErrorBoundary>
+                  </Suspense>
+                </ThemePreferenceProvider>
+              </TimeFormatProvider>
+            </MotionPreferenceProvider>
+          </AuthProvider>
+        </BrowserRouter>
+      </TooltipProvider>
+    </QueryClientProvider>
+  );
+}

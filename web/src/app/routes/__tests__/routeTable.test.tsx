@@ -1,0 +1,153 @@
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
+import { render, screen } from "@testing-library/react";
+import { createMemoryRouter, RouterProvider } from "react-router-dom";
+import { afterEach, describe, expect, it, vi } from "vitest";
+
+import { AppRoutes } from "../AppRoutes";
+import { RecoveryRedirect } from "../guards/RecoveryRedirect";
+import type { AuthState } from "./testAuth";
+
+const auth = vi.hoisted(() => ({ state: "guest" as string }));
+const flags = vi.hoisted(() => ({ sandbox: "off" as string }));
+
+vi.mock("../../../lib/AuthProvider", async () => {
+  const { authSession: session } = await import("./testAuth");
+  return { useAuth: () => session(auth.state as AuthState) };
+});
+
+vi.mock("../../../lib/supabase", () => {
+  const row = { data: null, error: null };
+  const chain = { select: () => chain, eq: () => chain, maybeSingle: async () => row };
+  return { supabase: { from: () => chain, rpc: async () => ({ data: false, error: null }) } };
+});
+
+vi.mock("../../../lib/featureFlags", async (importOriginal) => {
+  const actual = await importOriginal<typeof import("../../../lib/featureFlags")>();
+  return {
+    ...actual,
+    useFeatureFlag: (flag: string) => (flag === "layout-sandbox" ? flags.sandbox : actual.useFeatureFlag(flag)),
+  };
+});
+
+afterEach(() => {
+  localStorage.clear();
+  delete (window as { webkit?: unknown }).webkit;
+  flags.sandbox = "off";
+});
+
+function visit(path: string, state: AuthState) {
+  auth.state = state;
+  const router = createMemoryRouter(
+    [
+      {
+        path: "*",
+        element: (
+          <RecoveryRedirect>
+            <AppRoutes />
+          </RecoveryRedirect>
+        ),
+      },
+    ],
+    { initialEntries: [path] },
+  );
+  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+  render(
+    <QueryClientProvider client={client}>
+      <RouterProvider router={router} />
+    </QueryClientProvider>,
+  );
+  return router;
+}
+
+function address(router: ReturnType<typeof createMemoryRouter>): string {
+  const { pathname, search, hash } = router.state.location;
+  return `${pathname}${search}${hash}`;
+}
+
+async function pendingPageShown(): Promise<string | null> {
+  const frame = await screen.findByTestId("pending-page");
+  return frame.getAttribute("data-page");
+}
+
+describe("route table", () => {
+  it.each<[string, AuthState, string, string]>([
+    // Signed in: pages inside the signed-in layout and the project shell.
+    ["/", "signed-in", "/", "Index"],
+    ["/project/p1", "signed-in", "/project/p1", "ProjectOverview"],
+    ["/project/p1/shotlist", "signed-in", "/project/p1/shotlist", "ShotList"],
+    ["/project/p1/callsheets/dashboard", "signed-in", "/project/p1/callsheets/dashboard", "CallsheetDashboard"],
+    ["/project/p1/callsheets/c9", "signed-in", "/project/p1/callsheets/c9", "CallsheetEditor"],
+    ["/project/p1/documents/d1", "signed-in", "/project/p1/documents/d1", "Diagrams"],
+    ["/project/p1/finance", "signed-in", "/project/p1", "ProjectOverview"],
+    ["/project/p1/set-view", "signed-in", "/project/p1", "ProjectOverview"],
+    ["/project/p1/camera-reports/r1", "signed-in", "/project/p1", "ProjectOverview"],
+    ["/project/p1/shares", "signed-in", "/project/p1", "ProjectOverview"],
+    ["/document/d1", "signed-in", "/document/d1", "DocumentEditor"],
+    ["/utilities", "signed-in", "/utilities/contacts", "UtilitiesContacts"],
+    ["/settings", "signed-in", "/settings", "Settings"],
+    ["/auth?x=1#y", "signed-in", "/signin?x=1#y", "SignIn"],
+    ["/onboarding?ref=a", "signed-in", "/signup?ref=a", "Onboarding"],
+    ["/preset", "signed-in", "/", "Index"],
+    ["/_cx-panel/users", "signed-in", "/", "Index"],
+    ["/settings", "recovering", "/reset-password", "ResetPassword"],
+    ["/forgot-password", "recovering", "/forgot-password", "ForgotPassword"],
+    // A visitor without a session: public pages open, signed-in pages send to sign in.
+    ["/", "guest", "/signin", "SignIn"],
+    ["/project/p1", "guest", "/signin", "SignIn"],
+    ["/preset", "guest", "/signin", "SignIn"],
+    ["/_cx-panel", "guest", "/signin", "SignIn"],
+    ["/share/doc/t1", "guest", "/share/doc/t1", "ShareLanding"],
+    ["/share/doc/t1/canvas", "guest", "/share/doc/t1/canvas", "ShareDocument"],
+    ["/share/t1", "guest", "/share/t1", "SharedShotList"],
+    ["/share/script/t1", "guest", "/share/script/t1", "SharedScript"],
+    ["/live/t1", "guest", "/live/t1", "LiveFeedView"],
+    ["/invite/t1", "guest", "/invite/t1", "AcceptInvite"],
+    ["/lab/tokens", "guest", "/lab/tokens", "LabRoutes"],
+    // A session that ended: signed-in pages say so where they are.
+    ["/settings", "signed-out", "/settings", "SignedOutScreen"],
+    ["/share/gear/t1", "signed-out", "/share/gear/t1", "SharedGearList"],
+  ])("%s (%s) lands on %s with %s", async (path, state, landed, page) => {
+    const router = visit(path, state);
+    expect(await pendingPageShown()).toBe(page);
+    expect(address(router)).toBe(landed);
+    if (landed !== path) expect(router.state.historyAction).toBe("REPLACE");
+  });
+
+  it.each<[string, AuthState]>([
+    ["/does-not-exist", "guest"],
+    ["/does-not-exist", "signed-in"],
+    ["/project/p1/no-such-page", "signed-in"],
+  ])("%s (%s) shows the not-found page", async (path, state) => {
+    const logged = vi.spyOn(console, "error").mockImplementation(() => {});
+    visit(path, state);
+    expect(await screen.findByText("Oops! Page not found")).toBeInTheDocument();
+    expect(screen.getByRole("link", { name: "Return to Home" })).toHaveAttribute("href", "/");
+    expect(logged).toHaveBeenCalledWith("404 Error: User attempted to access non-existent route:", path);
+    logged.mockRestore();
+  });
+
+  it("shows the loading text while the session is read", () => {
+    visit("/settings", "loading");
+    expect(screen.getByText("Loading...")).toBeInTheDocument();
+  });
+
+  it("sends a visitor of the native host to sign-up until its welcome was seen", async () => {
+    (window as { webkit?: unknown }).webkit = { messageHandlers: { reelmarkShell: { postMessage: () => {} } } };
+    const first = visit("/", "guest");
+    expect(await pendingPageShown()).toBe("Onboarding");
+    expect(address(first)).toBe("/signup");
+  });
+
+  it("opens the sandbox project from /preset once its flag is on, and waits while it loads", async () => {
+    flags.sandbox = "loading";
+    visit("/preset", "signed-in");
+    expect(await screen.findByTestId("preset-sandbox-loading")).toBeInTheDocument();
+  });
+
+  it("leads /preset to the sandbox project when its flag is on", async () => {
+    flags.sandbox = "on";
+    const router = visit("/preset", "signed-in");
+    expect(await pendingPageShown()).toBe("ProjectOverview");
+    expect(address(router)).toBe("/project/00000000-0000-0000-0000-000000000000");
+  });
+});

@@ -1,0 +1,21 @@
+// The preset sandbox's flag, read three ways: its raw state, whether it is on, and whether it keeps
+// the sandbox project closed.
+import { useFeatureFlag } from "../../lib/featureFlags";
+import { isFlagOnByPolicy, type FlagState } from "../../lib/flagPolicy";
+import { PRESET_PROJECT_ID } from "./presetProject";
+
+export const LAYOUT_SANDBOX_FLAG = "layout-sandbox";
+
+export function useLayoutSandboxEnabled(): {
+  state: FlagState;
+  isLayoutSandboxEnabled: boolean;
+  blocksSandboxProject: (projectId: string | undefined) => boolean;
+} {
+  const state = useFeatureFlag(LAYOUT_SANDBOX_FLAG);
+  const isLayoutSandboxEnabled = isFlagOnByPolicy(LAYOUT_SANDBOX_FLAG, state);
+  return {
+    state,
+    isLayoutSandboxEnabled,
+    blocksSandboxProject: (projectId) => projectId === PRESET_PROJECT_ID && !isLayoutSandboxEnabled,
+  };
+}
