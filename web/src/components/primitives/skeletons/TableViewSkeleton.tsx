@@ -1,18 +1,16 @@
 // The skeleton of a table page: optional group headers, a header row and body rows on one
 // grid template, with rail columns for checkboxes or handles.
 import { cn } from "../../../lib/cn";
+import { TABLE_DENSITY, type TableDensityName } from "../../tables/UnifiedTable/tableDensity";
 import { Bar, Skeleton } from "./Skeleton";
 import { countOf, cycle, range, templateTracks } from "./skeletonMath";
 
-export type SkeletonTableDensity = "compact" | "comfortable" | "spacious";
-
-const ROW_HEIGHTS: Record<SkeletonTableDensity, number> = { compact: 32, comfortable: 40, spacious: 48 };
 const BODY_WIDTHS = ["50%", "75%", "40%", "66.667%", "60%"] as const;
 
 export interface TableViewSkeletonProps {
   rows?: number;
   columns?: number;
-  density?: SkeletonTableDensity;
+  density?: TableDensityName;
   template?: string;
   rowHeight?: number;
   headerHeight?: number;
@@ -65,7 +63,7 @@ export function TableViewSkeleton({
   sectionListClassName,
   className,
 }: TableViewSkeletonProps) {
-  const bodyHeight = rowHeight ?? ROW_HEIGHTS[density];
+  const bodyHeight = rowHeight ?? TABLE_DENSITY[density].rowHeight;
   const headHeight = headerHeight ?? bodyHeight;
   const gridTemplate = template ?? defaultTableTemplate(columns);
   const tracks = templateTracks(gridTemplate);
