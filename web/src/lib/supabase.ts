@@ -3,7 +3,7 @@ import { createClient } from "@supabase/supabase-js";
 import { BACKEND_ANON_KEY, BACKEND_PROJECT_REF, BACKEND_URL } from "./buildSettings";
 import { probeConnectivityNow } from "./connectivity";
 import { isNetworkLikeError } from "./networkErrors";
-import { wrapClientWrites } from "./writeSuspension";
+import { scopedSuspension, wrapClientWrites } from "./writeSuspension";
 
 export const SUPABASE_AUTH_STORAGE_KEY = `sb-${BACKEND_PROJECT_REF}-auth-token`;
 export const SUPABASE_PKCE_VERIFIER_KEY = `${SUPABASE_AUTH_STORAGE_KEY}-code-verifier`;
@@ -18,8 +18,6 @@ const backendFetch: typeof fetch = (input, init) =>
     throw error;
   });
 
-let writesSuspended = false;
-
 export const supabase = wrapClientWrites(
   createClient(BACKEND_URL, anonKey, {
     auth: {
@@ -32,12 +30,8 @@ export const supabase = wrapClientWrites(
     },
     global: { fetch: backendFetch },
   }),
-  { suspended: () => writesSuspended },
+  scopedSuspension,
 );
-
-export function setWritesSuspended(on: boolean): void {
-  writesSuspended = on;
-}
 
 export const supabaseModule = { supabase, SUPABASE_AUTH_STORAGE_KEY, SUPABASE_PKCE_VERIFIER_KEY };
 
