@@ -20,10 +20,13 @@ export function useCreateOnArrival(kind: string, action: () => void, options: { 
   const navigate = useNavigate();
   const actionRef = useRef(action);
   actionRef.current = action;
+  // The location entry whose request has run, so an effect that runs twice creates once.
+  const handled = useRef<string | null>(null);
   const requested = new URLSearchParams(search).get(CREATE_PARAM);
 
   useEffect(() => {
-    if (requested !== kind || !ready) return;
+    if (requested !== kind || !ready || handled.current === key) return;
+    handled.current = key;
     const params = new URLSearchParams(search);
     params.delete(CREATE_PARAM);
     const rest = params.toString();
