@@ -15,6 +15,11 @@ const parts = createMenuParts(Menu, canonicalMenuLook);
 // closes a little faster than the dropdown's.
 const CONTEXT_MENU_TIMING = easeOutTiming(180);
 
+// The anchor is the pointer, a point: kept partly attached to it, a menu opened at the window's
+// bottom edge would end at the pointer, closer to the edge than the collision padding. Always
+// shifting keeps the whole panel inside the padding.
+const STICKY_TO_POINTER = "always";
+
 export const ContextMenu = Menu.Root;
 export const ContextMenuTrigger = Menu.Trigger;
 export const ContextMenuSub = Menu.Sub;
@@ -27,6 +32,7 @@ export const ContextMenuShortcut = MenuShortcut;
 
 export function ContextMenuContent({
   collisionPadding = 8,
+  sticky = STICKY_TO_POINTER,
   className,
   style,
   children,
@@ -37,6 +43,7 @@ export function ContextMenuContent({
     <Menu.Portal>
       <Menu.Content
         collisionPadding={collisionPadding}
+        sticky={sticky}
         className={cn(menuPanelClass, className)}
         style={{ zIndex: layer.zIndex, ...CONTEXT_MENU_TIMING, ...style }}
         {...props}
