@@ -2,6 +2,7 @@
 import type { CSSProperties, KeyboardEvent, MouseEvent, ReactNode } from "react";
 
 import { cn } from "../../../lib/cn";
+import { letterSpacingFor } from "../../../styles/typography";
 import { Icon } from "../Icon";
 import { toneColours, type Tone } from "../tonePalette";
 
@@ -25,6 +26,7 @@ const REMOVE_LABEL = "Remove";
 export function Chip({ size = "md", tone, palette, dot, icon, onClose, onClick, disabled = false, className, style, children, ...rest }: ChipProps) {
   const colours = toneColours(palette, tone);
   const small = size === "sm";
+  const fontSize = small ? 11 : 12;
   const clickable = onClick !== undefined;
   const activate = () => {
     if (!disabled) onClick?.();
@@ -53,8 +55,8 @@ export function Chip({ size = "md", tone, palette, dot, icon, onClose, onClick, 
         background: colours.fill,
         color: colours.text,
         borderColor: colours.border,
-        fontSize: small ? 11 : 12,
-        letterSpacing: small ? "0.022em" : "0.016em",
+        fontSize,
+        letterSpacing: letterSpacingFor(fontSize),
         transition: "background-color 80ms linear, color 80ms linear",
         cursor: disabled ? "not-allowed" : clickable ? "pointer" : undefined,
         opacity: disabled ? 0.5 : undefined,
