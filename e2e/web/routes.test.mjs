@@ -1,0 +1,121 @@
+// The route table in Chromium against a real backend: addresses land on their page or redirect,
+// signed in and signed out.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+let user;
+before(async () => {
+  stack = await startStack();
+  user = await signedInUser(stack.backend, 'routes');
+});
+after(async () => {
+  await stack?.stop();
+});
+
+// The backend client's session key: "sb-" + the project reference (the backend host's first label).
+function sessionKey() {
+  return `sb-${new URL(stack.backend.url).hostname.split('.')[0]}-auth-token`;
+}
+
+async function newPage({ signedIn }) {
+  const page = await stack.browser.newPage();
+  page.setDefaultTimeout(60_000);
+  if (signedIn) {
+    await page.goto(`${stack.site.url}/robots.txt`);
+    await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(), JSON.stringify(user.session)]);
+  }
+  return page;
+}
+
+function address(page) {
+  const url = new URL(page.url());
+  return `${url.pathname}${url.search}${url.hash}`;
+}
+
+async function landsOn(page, path, expected, name) {
+  await page.goto(`${stack.site.url}${path}`);
+  const frame = page.locator(`[data-testid="pending-page"][data-page="${name}"]`);
+  await frame.waitFor();
+  assert.equal(address(page), expected);
+  return frame;
+}
+
+describe('signed out', () => {
+  for (const [path, expected, name] of [
+    ['/', '/signin', 'SignIn'],
+    ['/project/11111111-1111-1111-1111-111111111111/gear', '/signin', 'SignIn'],
+    ['/auth?x=1#y', '/signin?x=1#y', 'SignIn'],
+    ['/onboarding?ref=a', '/signup?ref=a', 'Onboarding'],
+    ['/share/doc/tok', '/share/doc/tok', 'ShareLanding'],
+    ['/share/tok', '/share/tok', 'SharedShotList'],
+  ]) {
+    test(`${path} lands on ${expected}`, { timeout: 120_000 }, async () => {
+      const page = await newPage({ signedIn: false });
+      try {
+        const frame = await landsOn(page, path, expected, name);
+        await frame.getByTestId('session-user').filter({ hasText: 'Not signed in' }).waitFor();
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  test('an unknown address shows the not-found page', { timeout: 120_000 }, async () => {
+    const page = await newPage({ signedIn: false });
+    try {
+      await page.goto(`${stack.site.url}/does-not-exist`);
+      await page.getByRole('heading', { name: '404' }).waitFor();
+      await page.getByText('Oops! Page not found').waitFor();
+      assert.equal(await page.getByRole('link', { name: 'Return to Home' }).getAttribute('href'), '/');
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('a short link the backend does not know shows "Link not found"', { timeout: 120_000 }, async () => {
+    const page = await newPage({ signedIn: false });
+    try {
+      await page.goto(`${stack.site.url}/l/no-such-link`);
+      await page.getByRole('heading', { name: 'Link not found' }).waitFor();
+      assert.equal(address(page), '/l/no-such-link');
+    } finally {
+      await page.close();
+    }
+  });
+});
+
+describe('signed in', () => {
+  const project = '22222222-2222-2222-2222-222222222222';
+  for (const [path, expected, name] of [
+    ['/', '/', 'Index'],
+    ['/utilities', '/utilities/contacts', 'UtilitiesContacts'],
+    [`/project/${project}/finance`, `/project/${project}`, 'ProjectOverview'],
+    [`/project/${project}/callsheets/dashboard`, `/project/${project}/callsheets/dashboard`, 'CallsheetDashboard'],
+    ['/preset', '/', 'Index'],
+  ]) {
+    test(`${path} lands on ${expected}`, { timeout: 120_000 }, async () => {
+      const page = await newPage({ signedIn: true });
+      try {
+        const frame = await landsOn(page, path, expected, name);
+        await frame.getByTestId('session-user').filter({ hasText: `Signed in as ${user.email}` }).waitFor();
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  test('an unknown address shows the not-found page, and the root carries the web platform class', { timeout: 120_000 }, async () => {
+    const page = await newPage({ signedIn: true });
+    try {
+      await page.goto(`${stack.site.url}/project/${project}/no-such-page`);
+      await page.getByText('Oops! Page not found').waitFor();
+      const platforms = await page.evaluate(() => [...document.documentElement.classList].filter((name) => name.startsWith('platform-')));
+      assert.deepEqual(platforms, ['platform-web']);
+    } finally {
+      await page.close();
+    }
+  });
+});
