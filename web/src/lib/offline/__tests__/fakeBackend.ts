@@ -1,0 +1,51 @@
+// An in-memory stand-in for the backend's tables that answers replay operations the way the real
+// one does: updates match by id and, when given, by the row version they were based on.
+import type { ReplayBackend, ReplayOutcome } from "../replayBackend";
+import type { ReplayOp } from "../writeEntries";
+
+export type Row = Record<string, unknown> & { id: string; updated_at?: string };
+
+export function fakeBackend() {
+  const tables = new Map<string, Map<string, Row>>();
+  const calls: ReplayOp[] = [];
+  const failures: unknown[] = [];
+  const table = (name: string) => {
+    let rows = tables.get(name);
+    if (rows === undefined) tables.set(name, (rows = new Map()));
+    return rows;
+  };
+  let tick = 0;
+  const backend: ReplayBackend = {
+    async apply(op): Promise<ReplayOutcome> {
+      calls.push(op);
+      if (failures.length > 0) throw failures.shift();
+      switch (op.kind) {
+        case "insert": {
+          const rows = table(op.table);
+          const id = String(op.row.id);
+          if (!rows.has(id)) rows.set(id, { ...op.row, id, updated_at: `v${++tick}` });
+          return "applied";
+        }
+        case "delete":
+          table(op.table).delete(op.id);
+          return "applied";
+        case "update": {
+          const row = table(op.table).get(op.id);
+          if (row === undefined) return "missing";
+          if (op.basedOn !== undefined && row.updated_at !== op.basedOn) return "conflict";
+          table(op.table).set(op.id, { ...row, ...op.values, updated_at: `v${++tick}` });
+          return "applied";
+        }
+        case "rpc":
+          return "applied";
+      }
+    },
+  };
+  return {
+    backend,
+    calls,
+    table,
+    // The next calls fail with these errors, one each.
+    failNext: (...errors: unknown[]) => failures.push(...errors),
+  };
+}

@@ -1,0 +1,209 @@
+import "fake-indexeddb/auto";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+
+import { offlineStore } from "../offlineStore";
+import { createWriteQueue, SAVED_OFFLINE_TEXT, type NoticeKind } from "../writeQueue";
+import type { OfflineWriteEntry, SetAsideWrite } from "../writeEntries";
+import { fakeBackend } from "./fakeBackend";
+
+let userCounter = 0;
+
+function setup() {
+  const fake = fakeBackend();
+  const notices: Array<[NoticeKind, string]> = [];
+  const session = { userId: `user-${++userCounter}-${Date.now()}` as string | null };
+  let clock = 1_000;
+  const queue = createWriteQueue({
+    currentUserId: async () => session.userId,
+    backend: fake.backend,
+    notify: (kind, text) => notices.push([kind, text]),
+    isNetworkError: (error) => error instanceof TypeError && error.message === "Failed to fetch",
+    now: () => (clock += 10),
+  });
+  const stored = async () => {
+    if (session.userId === null) return [];
+    const kv = offlineStore(session.userId, "offline_write_queue");
+    const entries = await Promise.all((await kv.keys()).map((key) => kv.get<OfflineWriteEntry>(key)));
+    return entries.filter((entry): entry is OfflineWriteEntry => entry !== undefined);
+  };
+  return { fake, notices, session, queue, stored };
+}
+
+beforeEach(() => {
+  vi.spyOn(console, "error").mockImplementation(() => {});
+  vi.spyOn(console, "warn").mockImplementation(() => {});
+});
+
+describe("offline write queue", () => {
+  it("replays oldest first, once each, and reports the sync", async () => {
+    const { fake, notices, queue, stored } = setup();
+    await queue.enqueueShotInsert({ id: "s1", title: "Wide" });
+    await queue.enqueueDocumentContent("d1", { blocks: 1 });
+    await queue.enqueueOfflineWrite("deleteTake", { takeId: "t1" });
+    expect(notices.filter(([, text]) => text === SAVED_OFFLINE_TEXT)).toHaveLength(3);
+    fake.table("documents").set("d1", { id: "d1" });
+
+    await Promise.all([queue.replayOfflineQueue(), queue.replayOfflineQueue()]);
+    await queue.replayOfflineQueue();
+
+    expect(fake.calls.map((op) => op.kind + ":" + ("table" in op ? op.table : op.fn))).toEqual([
+      "insert:shots",
+      "update:documents",
+      "delete:camera_report_takes",
+    ]);
+    expect(await stored()).toEqual([]);
+    expect(notices.at(-1)).toEqual(["success", "Synced 3 offline changes"]);
+  });
+
+  it("keeps one document entry with the later content and the first edit's row version", async () => {
+    const { queue, stored } = setup();
+    await queue.enqueueDocumentContent("d1", "first", "v7");
+    await queue.enqueueDocumentContent("d1", "second", "v9");
+    const [entry] = await stored();
+    expect(await stored()).toHaveLength(1);
+    expect(entry.payload).toEqual({ documentId: "d1", content: "second", basedOn: "v7" });
+  });
+
+  it("folds shot edits into a pending insert and cancels both on delete without calling the backend", async () => {
+    const { fake, queue, stored } = setup();
+    await queue.enqueueShotInsert({ id: "s1", title: "Wide" });
+    await queue.enqueueShotUpdate("s1", { title: "Close" });
+    await queue.enqueueShotUpdate("s1", { lens: "50mm" });
+    expect((await stored())[0].payload.insertData).toEqual({ id: "s1", title: "Close", lens: "50mm" });
+    await queue.enqueueShotDelete("s1");
+    expect(await stored()).toEqual([]);
+    await queue.replayOfflineQueue();
+    expect(fake.calls).toEqual([]);
+  });
+
+  it("merges updates of an existing shot and replaces them with a delete", async () => {
+    const { queue, stored } = setup();
+    await queue.enqueueShotUpdate("s2", { title: "A" });
+    const [first] = await stored();
+    await queue.enqueueShotUpdate("s2", { lens: "35mm" });
+    const [merged] = await stored();
+    expect(merged).toMatchObject({ queuedAt: first.queuedAt, retryCount: 0, payload: { updates: { title: "A", lens: "35mm" } } });
+    await queue.enqueueShotDelete("s2");
+    expect((await stored()).map((entry) => entry.id)).toEqual(["shotsDelete:s2"]);
+  });
+
+  it("keeps an entry through a lost network without counting it against it, then syncs it", async () => {
+    const { fake, notices, queue, stored } = setup();
+    fake.table("shots").set("s3", { id: "s3" });
+    await queue.enqueueShotUpdate("s3", { title: "B" });
+    await queue.enqueueOfflineWrite("deleteTake", { takeId: "t9" });
+    fake.failNext(new TypeError("Failed to fetch"));
+
+    await queue.replayOfflineQueue();
+    expect(fake.calls).toHaveLength(1);
+    expect((await stored()).map((entry) => entry.retryCount)).toEqual([0, 0]);
+    expect(notices.at(-1)).toEqual(["error", "1 change failed to sync, will retry"]);
+
+    await queue.replayOfflineQueue();
+    expect(await stored()).toEqual([]);
+    expect(fake.table("shots").get("s3")).toMatchObject({ title: "B" });
+  });
+
+  it("retries a write the backend refuses and sets it aside, recoverably, at its fifth failure", async () => {
+    const { fake, notices, queue, stored } = setup();
+    await queue.enqueueOfflineWrite("deleteReport", { reportId: "r1" });
+    const refusal = { code: "42501", message: "permission denied for table camera_reports" };
+    fake.failNext(refusal, refusal, refusal, refusal, refusal);
+    for (let run = 1; run <= 4; run += 1) {
+      await queue.replayOfflineQueue();
+      expect((await stored())[0].retryCount).toBe(run);
+    }
+    await queue.replayOfflineQueue();
+    expect(await stored()).toEqual([]);
+    expect(notices.at(-1)).toEqual(["error", "1 change could not be synced and was set aside"]);
+    const [aside] = await queue.listSetAsideWrites();
+    expect(aside).toMatchObject({ retryCount: 5, reason: "failed", lastError: refusal.message, type: "deleteReport" });
+    expect(aside.deadLetteredAt).toEqual(expect.any(Number));
+
+    expect(await queue.requeueSetAsideWrite(aside)).toBe(true);
+    await queue.replayOfflineQueue();
+    expect(await queue.listSetAsideWrites()).toEqual([]);
+    expect(notices.at(-1)).toEqual(["success", "Synced 1 offline change"]);
+  });
+
+  it("keeps an update that matches no row as failed and tells the user", async () => {
+    const { notices, queue, stored } = setup();
+    await queue.enqueueShotUpdate("gone", { title: "C" });
+    await queue.replayOfflineQueue();
+    expect(await stored()).toMatchObject([{ id: "shotsUpdate:gone", retryCount: 1 }]);
+    expect(notices.at(-1)).toEqual(["error", "1 change failed to sync, will retry"]);
+  });
+
+  it("sets aside a whole-text write whose row changed since, and can overwrite on request", async () => {
+    const { fake, notices, queue, stored } = setup();
+    fake.table("documents").set("d2", { id: "d2", content: "theirs", updated_at: "v-new" });
+    await queue.enqueueDocumentContent("d2", "mine", "v-old");
+    await queue.replayOfflineQueue();
+    expect(await stored()).toEqual([]);
+    expect(fake.table("documents").get("d2")).toMatchObject({ content: "theirs" });
+    expect(notices.at(-1)?.[1]).toBe("1 change was set aside because the record was edited elsewhere meanwhile");
+
+    const [conflict] = await queue.listSetAsideWrites();
+    expect(conflict.reason).toBe("conflict");
+    await queue.requeueSetAsideWrite(conflict as SetAsideWrite, { overwrite: true });
+    await queue.replayOfflineQueue();
+    expect(fake.table("documents").get("d2")).toMatchObject({ content: "mine" });
+  });
+
+  it("keeps a newer edit queued while its older version was being replayed", async () => {
+    const { fake, queue, stored } = setup();
+    fake.table("documents").set("d3", { id: "d3" });
+    await queue.enqueueDocumentContent("d3", "old");
+    const apply = fake.backend.apply;
+    fake.backend.apply = async (op) => {
+      fake.backend.apply = apply;
+      await queue.enqueueDocumentContent("d3", "new");
+      return apply(op);
+    };
+    await queue.replayOfflineQueue();
+    expect((await stored()).map((entry) => entry.payload.content)).toEqual(["new"]);
+  });
+
+  it("never replays one user's writes for another and keeps them for their owner", async () => {
+    const { fake, session, queue } = setup();
+    const first = session.userId;
+    await queue.enqueueOfflineWrite("deleteTake", { takeId: "t1" });
+    session.userId = `${first}-other`;
+    await queue.replayOfflineQueue();
+    expect(fake.calls).toEqual([]);
+    expect(await queue.listSetAsideWrites()).toEqual([]);
+
+    session.userId = null;
+    await expect(queue.enqueueOfflineWrite("deleteTake", { takeId: "t2" })).rejects.toThrow("Sign in to keep changes offline.");
+
+    session.userId = first;
+    await queue.replayOfflineQueue();
+    expect(fake.calls).toHaveLength(1);
+  });
+
+  it("stops a run when the user changes in the middle of it", async () => {
+    const { fake, session, queue, stored } = setup();
+    const first = session.userId;
+    await queue.enqueueOfflineWrite("deleteTake", { takeId: "t1" });
+    await queue.enqueueOfflineWrite("deleteTake", { takeId: "t2" });
+    const apply = fake.backend.apply;
+    fake.backend.apply = async (op) => {
+      session.userId = "someone-else";
+      return apply(op);
+    };
+    await queue.replayOfflineQueue();
+    expect(fake.calls).toHaveLength(1);
+    session.userId = first;
+    expect(await stored()).toHaveLength(1);
+  });
+
+  it("reports an enqueue that could not be stored", async () => {
+    const { notices, queue } = setup();
+    const put = vi.spyOn(IDBObjectStore.prototype, "put").mockImplementation(() => {
+      throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+    });
+    await expect(queue.enqueueDocumentContent("d4", "text")).rejects.toThrow("could not be kept offline");
+    put.mockRestore();
+    expect(notices.at(-1)).toEqual(["error", "Your change could not be kept offline and was not saved."]);
+  });
+});

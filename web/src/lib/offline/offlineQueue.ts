@@ -1,0 +1,30 @@
+// The page's one offline write queue, bound to the backend client, the signed-in user and toasts.
+import { isNetworkLikeError } from "../networkErrors";
+import { supabase } from "../supabase";
+import { toast } from "../toastStore";
+import { supabaseReplayBackend } from "./replayBackend";
+import { createWriteQueue } from "./writeQueue";
+
+export async function currentOfflineUserId(): Promise<string | null> {
+  const { data } = await supabase.auth.getSession();
+  return data.session?.user.id ?? null;
+}
+
+export const offlineQueue = createWriteQueue({
+  currentUserId: currentOfflineUserId,
+  backend: supabaseReplayBackend(supabase),
+  notify: (kind, text) => toast({ title: text, variant: kind === "error" ? "destructive" : "default" }),
+  isNetworkError: isNetworkLikeError,
+});
+
+export const {
+  enqueueOfflineWrite,
+  enqueueDocumentContent,
+  enqueueScriptRawContent,
+  enqueueShotInsert,
+  enqueueShotUpdate,
+  enqueueShotDelete,
+  replayOfflineQueue,
+  listSetAsideWrites,
+  requeueSetAsideWrite,
+} = offlineQueue;

@@ -1,0 +1,58 @@
+// Carries out one planned replay operation on the backend and says how it went. A write that
+// matched no row, or a row that changed since the write was made, is an outcome, not a success.
+import type { SupabaseClient } from "@supabase/supabase-js";
+
+import type { ReplayOp } from "./writeEntries";
+
+export type ReplayOutcome = "applied" | "missing" | "conflict";
+
+export interface ReplayBackend {
+  // Resolves to the outcome; rejects with the backend's error when the call itself failed.
+  apply(op: ReplayOp): Promise<ReplayOutcome>;
+}
+
+type Reply<T> = { data: T | null; error: unknown };
+
+function check<T>(reply: Reply<T>): T | null {
+  if (reply.error) throw reply.error;
+  return reply.data;
+}
+
+export function supabaseReplayBackend(client: SupabaseClient): ReplayBackend {
+  // Whether a row that an update or guard did not match is gone or has moved on.
+  async function missingOrConflict(table: string, id: string): Promise<ReplayOutcome> {
+    const rows = check(await client.from(table).select("id").eq("id", id).limit(1));
+    return rows && rows.length > 0 ? "conflict" : "missing";
+  }
+
+  return {
+    async apply(op) {
+      switch (op.kind) {
+        case "insert":
+          // The client chose the row's id, so a second delivery of the same insert is a no-op.
+          check(await client.from(op.table).upsert(op.row, { onConflict: "id", ignoreDuplicates: true }));
+          return "applied";
+        case "delete":
+          check(await client.from(op.table).delete().eq("id", op.id));
+          return "applied";
+        case "update": {
+          let query = client.from(op.table).update(op.values).eq("id", op.id);
+          if (op.basedOn !== undefined) query = query.eq("updated_at", op.basedOn);
+          const rows = check(await query.select("id"));
+          if (rows && rows.length > 0) return "applied";
+          return op.basedOn === undefined ? "missing" : missingOrConflict(op.table, op.id);
+        }
+        case "rpc": {
+          if (op.guard !== undefined) {
+            const rows = check(
+              await client.from(op.guard.table).select("id").eq("id", op.guard.id).eq("updated_at", op.guard.basedOn).limit(1),
+            );
+            if (!rows || rows.length === 0) return missingOrConflict(op.guard.table, op.guard.id);
+          }
+          check(await client.rpc(op.fn, op.args));
+          return "applied";
+        }
+      }
+    },
+  };
+}
