@@ -1,7 +1,7 @@
 // Signed-in pages render only with a session; without one the visitor is told why or sent to
 // sign in.
 import type { ReactNode } from "react";
-import { Navigate, useLocation } from "react-router-dom";
+import { Navigate } from "react-router-dom";
 
 import { useAuth } from "../../../lib/AuthProvider";
 import { isNativeHosted } from "../../../lib/host";
@@ -24,7 +24,6 @@ export function signedOutDestination(): "/signup" | "/signin" {
 
 export function RequireAuth({ children }: { children: ReactNode }) {
   const { session, loading, logoutReason } = useAuth();
-  const { pathname, search } = useLocation();
   if (loading) {
     return (
       <div className="flex min-h-dvh items-center justify-center text-[var(--text-sec)]" role="status">
@@ -35,7 +34,7 @@ export function RequireAuth({ children }: { children: ReactNode }) {
   if (!session) {
     if (logoutReason) {
       const SignedOutScreen = pendingPages.SignedOutScreen;
-      return <SignedOutScreen key={logoutReason === "involuntary" ? `${pathname}${search}` : "voluntary"} />;
+      return <SignedOutScreen />;
     }
     return <Navigate to={signedOutDestination()} replace />;
   }
