@@ -3,10 +3,16 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { offlineStore } from "../offlineStore";
 import { createWriteQueue, SAVED_OFFLINE_TEXT, type NoticeKind } from "../writeQueue";
-import type { OfflineWriteEntry, SetAsideWrite } from "../writeEntries";
+import type { OfflineWriteEntry } from "../writeEntries";
 import { fakeBackend } from "./fakeBackend";
 
 let userCounter = 0;
+
+function first<T>(list: readonly T[]): T {
+  const item = list[0];
+  if (item === undefined) throw new Error("expected at least one item");
+  return item;
+}
 
 function setup() {
   const fake = fakeBackend();
@@ -59,7 +65,7 @@ describe("offline write queue", () => {
     const { queue, stored } = setup();
     await queue.enqueueDocumentContent("d1", "first", "v7");
     await queue.enqueueDocumentContent("d1", "second", "v9");
-    const [entry] = await stored();
+    const entry = first(await stored());
     expect(await stored()).toHaveLength(1);
     expect(entry.payload).toEqual({ documentId: "d1", content: "second", basedOn: "v7" });
   });
@@ -69,7 +75,7 @@ describe("offline write queue", () => {
     await queue.enqueueShotInsert({ id: "s1", title: "Wide" });
     await queue.enqueueShotUpdate("s1", { title: "Close" });
     await queue.enqueueShotUpdate("s1", { lens: "50mm" });
-    expect((await stored())[0].payload.insertData).toEqual({ id: "s1", title: "Close", lens: "50mm" });
+    expect(first(await stored()).payload.insertData).toEqual({ id: "s1", title: "Close", lens: "50mm" });
     await queue.enqueueShotDelete("s1");
     expect(await stored()).toEqual([]);
     await queue.replayOfflineQueue();
@@ -79,10 +85,10 @@ describe("offline write queue", () => {
   it("merges updates of an existing shot and replaces them with a delete", async () => {
     const { queue, stored } = setup();
     await queue.enqueueShotUpdate("s2", { title: "A" });
-    const [first] = await stored();
+    const original = first(await stored());
     await queue.enqueueShotUpdate("s2", { lens: "35mm" });
-    const [merged] = await stored();
-    expect(merged).toMatchObject({ queuedAt: first.queuedAt, retryCount: 0, payload: { updates: { title: "A", lens: "35mm" } } });
+    const merged = first(await stored());
+    expect(merged).toMatchObject({ queuedAt: original.queuedAt, retryCount: 0, payload: { updates: { title: "A", lens: "35mm" } } });
     await queue.enqueueShotDelete("s2");
     expect((await stored()).map((entry) => entry.id)).toEqual(["shotsDelete:s2"]);
   });
@@ -111,12 +117,12 @@ describe("offline write queue", () => {
     fake.failNext(refusal, refusal, refusal, refusal, refusal);
     for (let run = 1; run <= 4; run += 1) {
       await queue.replayOfflineQueue();
-      expect((await stored())[0].retryCount).toBe(run);
+      expect(first(await stored()).retryCount).toBe(run);
     }
     await queue.replayOfflineQueue();
     expect(await stored()).toEqual([]);
     expect(notices.at(-1)).toEqual(["error", "1 change could not be synced and was set aside"]);
-    const [aside] = await queue.listSetAsideWrites();
+    const aside = first(await queue.listSetAsideWrites());
     expect(aside).toMatchObject({ retryCount: 5, reason: "failed", lastError: refusal.message, type: "deleteReport" });
     expect(aside.deadLetteredAt).toEqual(expect.any(Number));
 
@@ -143,9 +149,9 @@ describe("offline write queue", () => {
     expect(fake.table("documents").get("d2")).toMatchObject({ content: "theirs" });
     expect(notices.at(-1)?.[1]).toBe("1 change was set aside because the record was edited elsewhere meanwhile");
 
-    const [conflict] = await queue.listSetAsideWrites();
+    const conflict = first(await queue.listSetAsideWrites());
     expect(conflict.reason).toBe("conflict");
-    await queue.requeueSetAsideWrite(conflict as SetAsideWrite, { overwrite: true });
+    await queue.requeueSetAsideWrite(conflict, { overwrite: true });
     await queue.replayOfflineQueue();
     expect(fake.table("documents").get("d2")).toMatchObject({ content: "mine" });
   });
@@ -166,9 +172,9 @@ describe("offline write queue", () => {
 
   it("never replays one user's writes for another and keeps them for their owner", async () => {
     const { fake, session, queue } = setup();
-    const first = session.userId;
+    const owner = session.userId;
     await queue.enqueueOfflineWrite("deleteTake", { takeId: "t1" });
-    session.userId = `${first}-other`;
+    session.userId = `${owner}-other`;
     await queue.replayOfflineQueue();
     expect(fake.calls).toEqual([]);
     expect(await queue.listSetAsideWrites()).toEqual([]);
@@ -176,14 +182,14 @@ describe("offline write queue", () => {
     session.userId = null;
     await expect(queue.enqueueOfflineWrite("deleteTake", { takeId: "t2" })).rejects.toThrow("Sign in to keep changes offline.");
 
-    session.userId = first;
+    session.userId = owner;
     await queue.replayOfflineQueue();
     expect(fake.calls).toHaveLength(1);
   });
 
   it("stops a run when the user changes in the middle of it", async () => {
     const { fake, session, queue, stored } = setup();
-    const first = session.userId;
+    const owner = session.userId;
     await queue.enqueueOfflineWrite("deleteTake", { takeId: "t1" });
     await queue.enqueueOfflineWrite("deleteTake", { takeId: "t2" });
     const apply = fake.backend.apply;
@@ -193,7 +199,7 @@ describe("offline write queue", () => {
     };
     await queue.replayOfflineQueue();
     expect(fake.calls).toHaveLength(1);
-    session.userId = first;
+    session.userId = owner;
     expect(await stored()).toHaveLength(1);
   });
 
