@@ -117,7 +117,8 @@ export function DataTable<T>({
     },
     [onSelectionChange],
   );
-  const current = pruneSelection(selection, allIds);
+  const current = useMemo(() => pruneSelection(selection, allIds), [selection, allIds]);
+  const allChecked = useMemo(() => checkStateOf(current.selected, allIds), [current, allIds]);
   const selectionRef = useRef(current);
   selectionRef.current = current;
   const rowIdsRef = useRef(rowIds);
@@ -309,7 +310,7 @@ export function DataTable<T>({
           table={table}
           columns={columns}
           draggable={draggable}
-          selectAll={selectable ? { state: checkStateOf(current.selected, allIds), onToggle: () => setSelection(toggleAll(current, allIds)) } : undefined}
+          selectAll={selectable ? { state: allChecked, onToggle: () => setSelection(toggleAll(current, allIds)) } : undefined}
           {...columnHandlers}
         />
         {draggable ? (

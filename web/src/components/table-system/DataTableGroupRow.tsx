@@ -15,7 +15,7 @@ export interface DataTableGroupRowProps {
 export function DataTableGroupRow({ group, rowIds, top, collapsed, onToggleCollapse, selection }: DataTableGroupRowProps) {
   return (
     <div role="row" className="absolute right-0 left-0" style={{ top }} data-group-id={group.id}>
-      <div role="cell" className="sticky left-0">
+      <div role="gridcell" className="sticky left-0">
         <UnifiedTableGroupHeader
           title={group.title}
           collapsed={collapsed}

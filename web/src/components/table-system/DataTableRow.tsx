@@ -67,7 +67,8 @@ function DataTableRowView<T>({
       data-row-id={id}
       aria-rowindex={rowIndex + 2}
       className="absolute right-0 left-0"
-      style={{ top, height }}
+      // Each row lays out on its own, so rows scrolled into view do not make the browser redo the others.
+      style={{ top, height, contain: "layout style" }}
       onClick={(event) => {
         if ((event.target as Element).closest(INTERACTIVE)) return;
         onRowClick(id, rowIndex, columnOf(event), event);

@@ -11,8 +11,29 @@ export interface NumberFormatOptions {
   locale?: string;
 }
 
+// Building a formatter costs far more than using one, and a table formats thousands of values.
+const formatters = new Map<string, Intl.NumberFormat | Intl.DateTimeFormat>();
+
+function cachedFormatter<F extends Intl.NumberFormat | Intl.DateTimeFormat>(key: string, create: () => F): F {
+  let formatter = formatters.get(key) as F | undefined;
+  if (!formatter) {
+    formatter = create();
+    formatters.set(key, formatter);
+  }
+  return formatter;
+}
+
 function grouped(value: number, minimumFractionDigits: number, maximumFractionDigits: number, locale: string | undefined): string {
-  return new Intl.NumberFormat(locale, { minimumFractionDigits, maximumFractionDigits }).format(value);
+  const key = `number|${locale ?? ""}|${minimumFractionDigits}|${maximumFractionDigits}`;
+  return cachedFormatter(key, () => new Intl.NumberFormat(locale, { minimumFractionDigits, maximumFractionDigits })).format(value);
+}
+
+const DATE_OPTIONS: Intl.DateTimeFormatOptions = { month: "short", day: "numeric", year: "numeric" };
+const DATETIME_OPTIONS: Intl.DateTimeFormatOptions = { ...DATE_OPTIONS, hour: "2-digit", minute: "2-digit" };
+
+function dateText(date: Date, withTime: boolean, locale: string | undefined): string {
+  const key = `${withTime ? "datetime" : "date"}|${locale ?? ""}`;
+  return cachedFormatter(key, () => new Intl.DateTimeFormat(locale, withTime ? DATETIME_OPTIONS : DATE_OPTIONS)).format(date);
 }
 
 export function formatCellNumber(value: number, { format = "decimal", unit, currencySymbol = "$", decimals, locale }: NumberFormatOptions = {}): string {
@@ -43,7 +64,7 @@ export function parseCellDate(value: Date | string): Date {
 }
 
 function plainDate(date: Date, locale: string | undefined): string {
-  return date.toLocaleDateString(locale, { month: "short", day: "numeric", year: "numeric" });
+  return dateText(date, false, locale);
 }
 
 function relative(date: Date, now: number, locale: string | undefined): string {
@@ -65,7 +86,7 @@ export function formatCellDate(value: Date | string, format: DateFormat | (strin
     case "iso":
       return date.toISOString().slice(0, 10);
     case "datetime":
-      return date.toLocaleString(locale, { month: "short", day: "numeric", year: "numeric", hour: "2-digit", minute: "2-digit" });
+      return dateText(date, true, locale);
     case "relative":
       return relative(date, now, locale);
     default:
