@@ -2,13 +2,9 @@
 import { isNetworkLikeError } from "../networkErrors";
 import { supabase } from "../supabase";
 import { toast } from "../toastStore";
+import { currentOfflineUserId } from "./currentUser";
 import { supabaseReplayBackend } from "./replayBackend";
 import { createWriteQueue } from "./writeQueue";
-
-export async function currentOfflineUserId(): Promise<string | null> {
-  const { data } = await supabase.auth.getSession();
-  return data.session?.user.id ?? null;
-}
 
 export const offlineQueue = createWriteQueue({
   currentUserId: currentOfflineUserId,
