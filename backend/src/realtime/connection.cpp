@@ -41,6 +41,9 @@ Connection::Connection(std::shared_ptr<Core> core, beast::tcp_stream stream, db:
 Connection::~Connection() { finish(); }
 
 void Connection::start(beast::http::request<beast::http::string_body> upgrade) {
+  // Channel messages are small and wanted at once: no waiting to coalesce them.
+  beast::error_code ignored;
+  beast::get_lowest_layer(ws_).socket().set_option(asio::ip::tcp::no_delay(true), ignored);
   ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
   ws_.read_message_max(core_->limits.frame_bytes);
   auto request = std::make_shared<beast::http::request<beast::http::string_body>>(std::move(upgrade));

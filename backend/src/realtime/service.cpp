@@ -1,5 +1,7 @@
 #include "realtime/service.hpp"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <future>
 #include <stdexcept>
@@ -34,12 +36,25 @@ http::Response accepted() {
 
 std::string wire_topic(std::string_view name) { return "realtime:" + std::string(name); }
 
+// Every subscriber holds a socket for as long as it listens, so the usual soft limit of 1024
+// descriptors would refuse clients long before the server is busy.
+void raise_descriptor_limit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  const auto soft = limit.rlim_cur;
+  limit.rlim_cur = limit.rlim_max;
+  if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+    spdlog::warn("realtime: cannot raise the open-file limit above {}", soft);
+  }
+}
+
 }  // namespace
 
 RealtimeService::RealtimeService(db::Database& database, const tokens::Signer& signer,
                                  std::string conninfo, Limits limits)
     : core_(std::make_shared<Core>(database, signer, random_uuid(), limits)),
       feed_(std::make_unique<ChangeFeed>(database, core_->hub)) {
+  raise_descriptor_limit();
   auto ready = std::make_shared<std::promise<void>>();
   auto listening = ready->get_future();
   bool first = true;
