@@ -1,0 +1,206 @@
+// Realtime against bare baselines on loopback:
+// - fan-out: one sender broadcasts to N subscribers of one channel of reelmark-backend, and the
+//   same over a bare Beast WebSocket broadcast server in this process (no channel protocol);
+// - row changes: the time from a committed insert to its change at a subscriber, against the
+//   time from a committed NOTIFY to a LISTENing libpq connection.
+// Prints messages per second and p50/p99 latency for both roads and their ratios.
+#include <libpq-fe.h>
+#include <poll.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "backend_process.hpp"
+#include "bare_broadcast_server.hpp"
+#include "fleet.hpp"
+#include "tokens/jwt.hpp"
+
+namespace {
+
+using namespace reelmark;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using nlohmann::json;
+
+constexpr const char* owner = "00000000-0000-4000-8000-0000000000c1";
+
+// The client library's binary broadcast push (kind 3) for event "tick".
+std::string broadcast_push(std::size_t i, std::int64_t t) {
+  const std::string topic = "realtime:bench", event = "tick";
+  const std::string payload = json({{"i", i}, {"t", t}}).dump();
+  std::string bytes{3, 1, 0, static_cast<char>(topic.size()), static_cast<char>(event.size()), 0, 1};
+  return bytes + "1" + topic + event + payload;
+}
+
+// A thousand sockets on each side need more descriptors than the usual soft limit.
+void raise_descriptor_limit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
+struct Pg {
+  explicit Pg(const std::string& conninfo) : conn(PQconnectdb(conninfo.c_str())) {
+    if (PQstatus(conn) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn));
+  }
+  ~Pg() { PQfinish(conn); }
+  void exec(const std::string& sql) const {
+    PGresult* result = PQexec(conn, sql.c_str());
+    const auto status = PQresultStatus(result);
+    PQclear(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+      throw std::runtime_error(sql + ": " + PQerrorMessage(conn));
+    }
+  }
+  PGconn* conn;
+};
+
+// Commit to arrival at a subscriber of the backend, for count inserts one after another.
+std::vector<double> row_change_latencies(const bench::BackendProcess& backend, std::size_t count) {
+  const Pg pg(backend.conninfo());
+  pg.exec("create table if not exists public.bench_changes (id bigint generated always as identity "
+          "primary key, owner uuid not null, body text)");
+  pg.exec("drop policy if exists bench_changes_own on public.bench_changes");
+  pg.exec("create policy bench_changes_own on public.bench_changes for select to authenticated "
+          "using (owner = (select auth.uid()))");
+  const auto token = backend::tokens::sign_jwt(
+      {{"sub", owner}, {"role", "authenticated"}, {"exp", backend::tokens::unix_now() + 3600}},
+      backend.secret());
+
+  asio::io_context ioc;
+  beast::websocket::stream<beast::tcp_stream> ws(ioc);
+  beast::get_lowest_layer(ws).connect({asio::ip::make_address("127.0.0.1"), backend.port()});
+  beast::get_lowest_layer(ws).socket().set_option(asio::ip::tcp::no_delay(true));
+  ws.handshake("127.0.0.1", "/realtime/v1/websocket?vsn=2.0.0&apikey=" + backend.anon_key());
+  const json join = json::array(
+      {"1", "1", "realtime:bench-changes", "phx_join",
+       {{"config", {{"postgres_changes", json::array({{{"event", "INSERT"}, {"schema", "public"},
+                                                       {"table", "bench_changes"},
+                                                       {"filter", std::string("owner=eq.") + owner}}})}}},
+        {"access_token", token}}});
+  ws.write(asio::buffer(join.dump()));
+  beast::flat_buffer buffer;
+  ws.read(buffer);  // the reply
+  if (beast::buffers_to_string(buffer.data()).find("\"ok\"") == std::string::npos) {
+    throw std::runtime_error("join refused: " + beast::buffers_to_string(buffer.data()));
+  }
+  buffer.consume(buffer.size());
+
+  std::vector<double> latencies;
+  for (std::size_t i = 0; i < count; ++i) {
+    pg.exec(std::string("insert into public.bench_changes (owner, body) values ('") + owner + "', 'row')");
+    const auto committed = bench::now_ns();
+    while (true) {
+      ws.read(buffer);
+      const bool change = beast::buffers_to_string(buffer.data()).find(",\"postgres_changes\",") != std::string::npos;
+      buffer.consume(buffer.size());
+      if (change) break;
+    }
+    latencies.push_back(static_cast<double>(bench::now_ns() - committed) / 1e6);
+  }
+  return latencies;
+}
+
+// Commit of a NOTIFY to its arrival at a LISTENing connection.
+std::vector<double> notify_latencies(const std::string& conninfo, std::size_t count) {
+  const Pg listener(conninfo);
+  const Pg sender(conninfo);
+  listener.exec("listen bench_baseline");
+  std::vector<double> latencies;
+  for (std::size_t i = 0; i < count; ++i) {
+    sender.exec("select pg_notify('bench_baseline', '" + std::to_string(i) + "')");
+    const auto committed = bench::now_ns();
+    while (true) {
+      pollfd fd{PQsocket(listener.conn), POLLIN, 0};
+      ::poll(&fd, 1, 5000);
+      PQconsumeInput(listener.conn);
+      if (PGnotify* note = PQnotifies(listener.conn)) {
+        PQfreemem(note);
+        break;
+      }
+    }
+    latencies.push_back(static_cast<double>(bench::now_ns() - committed) / 1e6);
+  }
+  return latencies;
+}
+
+void print_fan_out(const char* road, const bench::FanOutResult& r) {
+  std::printf("| %s | %.0f | %.0f | %.2f | %.2f |\n", road, r.messages_per_second,
+              r.deliveries_per_second, r.p50_ms, r.p99_ms);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Realtime fan-out and row-change latency against bare baselines"};
+  std::size_t subscribers = 1000;
+  std::size_t messages = 2000;
+  std::size_t window = 16;
+  std::size_t changes = 300;
+  app.add_option("--subscribers", subscribers, "Subscribers of the one channel")->capture_default_str();
+  app.add_option("--messages", messages, "Broadcasts per road")->capture_default_str();
+  app.add_option("--window", window, "Broadcasts in flight at once")->capture_default_str();
+  app.add_option("--changes", changes, "Row changes per road")->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+  raise_descriptor_limit();
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+  try {
+    const bench::BackendProcess backend(REELMARK_BACKEND_BINARY);
+    bench::FleetOptions realtime{
+        .port = backend.port(),
+        .target = "/realtime/v1/websocket?vsn=2.0.0&apikey=" + backend.anon_key(),
+        .subscribers = subscribers,
+        .threads = 4,
+        .join_frame = R"(["1","1","realtime:bench","phx_join",{"config":{"broadcast":{"self":false}}}])",
+        .join_answers = 1,
+        .message = broadcast_push,
+        .messages = messages,
+        .window = window};
+    std::fprintf(stderr, "fan-out through the realtime channel\n");
+    const auto channel = bench::run_fan_out(realtime);
+    std::fprintf(stderr, "fan-out through the bare server\n");
+
+    const bench::BareBroadcastServer bare_server(2);  // as many io threads as the backend
+    auto bare = realtime;
+    bare.port = bare_server.port();
+    bare.target = "/";
+    bare.join_frame.clear();
+    bare.join_answers = 0;
+    const auto baseline = bench::run_fan_out(bare);
+
+    std::printf("Fan-out: %zu subscribers of one channel, %zu broadcasts of ~60 bytes, %zu in flight, loopback\n\n",
+                subscribers, messages, window);
+    std::printf("| road | messages/s | deliveries/s | p50 ms | p99 ms |\n|---|---|---|---|---|\n");
+    print_fan_out("realtime channel", channel);
+    print_fan_out("bare WebSocket broadcast", baseline);
+    std::printf("\nratio channel / bare: throughput %.2f, p50 %.2f, p99 %.2f\n\n",
+                channel.messages_per_second / baseline.messages_per_second,
+                channel.p50_ms / baseline.p50_ms, channel.p99_ms / baseline.p99_ms);
+
+    std::fprintf(stderr, "row changes\n");
+    const auto [row_p50, row_p99] = bench::percentiles(row_change_latencies(backend, changes));
+    const auto [notify_p50, notify_p99] = bench::percentiles(notify_latencies(backend.conninfo(), changes));
+    std::printf("Row change, commit to client: %zu inserts one after another\n\n", changes);
+    std::printf("| road | p50 ms | p99 ms |\n|---|---|---|\n");
+    std::printf("| insert -> subscriber (trigger, NOTIFY, policy check, WebSocket) | %.2f | %.2f |\n", row_p50, row_p99);
+    std::printf("| NOTIFY -> LISTEN (libpq) | %.2f | %.2f |\n", notify_p50, notify_p99);
+    std::printf("\nratio row change / NOTIFY: p50 %.2f, p99 %.2f\n", row_p50 / notify_p50, row_p99 / notify_p99);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
