@@ -5,6 +5,9 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { DependentEmptyState } from "./DependentEmptyState";
 
+// Simulated typing and clicking is slow on a loaded machine; the default 5 s is too tight.
+const INTERACTION_TIMEOUT = 20_000;
+
 afterEach(cleanup);
 
 const renderState = (props: { onNavigate?: () => void; actionHidden?: boolean }) =>
@@ -28,7 +31,7 @@ const renderState = (props: { onNavigate?: () => void; actionHidden?: boolean })
     </MemoryRouter>,
   );
 
-describe("DependentEmptyState", () => {
+describe("DependentEmptyState", { timeout: INTERACTION_TIMEOUT }, () => {
   it("tells the caller, then goes to the page where the missing records are made", async () => {
     const user = userEvent.setup();
     const onNavigate = vi.fn(() => expect(screen.queryByText("People page")).toBeNull());

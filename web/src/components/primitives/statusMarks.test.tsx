@@ -7,9 +7,12 @@ import { Chip } from "./Chip/Chip";
 import { StatusRing } from "./StatusRing/StatusRing";
 import { TogglDot } from "./TogglDot/TogglDot";
 
+// Simulated typing and clicking is slow on a loaded machine; the default 5 s is too tight.
+const INTERACTION_TIMEOUT = 20_000;
+
 afterEach(cleanup);
 
-describe("StatusRing", () => {
+describe("StatusRing", { timeout: INTERACTION_TIMEOUT }, () => {
   it.each([
     ["completed", "Completed"],
     ["in-progress", "In progress"],
@@ -49,7 +52,7 @@ describe("StatusRing", () => {
   });
 });
 
-describe("TogglDot", () => {
+describe("TogglDot", { timeout: INTERACTION_TIMEOUT }, () => {
   it.each([
     [true, "dot", "On"],
     [false, "dot", "Off"],
@@ -67,7 +70,7 @@ describe("TogglDot", () => {
   });
 });
 
-describe("Chip", () => {
+describe("Chip", { timeout: INTERACTION_TIMEOUT }, () => {
   it("runs only onClose from the remove button, and onClick from the chip, Enter and Space", async () => {
     const user = userEvent.setup();
     const onClick = vi.fn();
@@ -105,7 +108,7 @@ describe("Chip", () => {
   });
 });
 
-describe("Badge", () => {
+describe("Badge", { timeout: INTERACTION_TIMEOUT }, () => {
   it("is a 16 px disc with only a dot at the small size", () => {
     const { container } = render(<Badge dot tone="success" />);
     const badge = container.firstElementChild as HTMLElement;

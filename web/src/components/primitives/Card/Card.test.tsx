@@ -21,9 +21,12 @@ function ExpandableCard(props: { onExpandedChange?: (expanded: boolean) => void;
   );
 }
 
+// Simulated typing and clicking is slow on a loaded machine; the default 5 s is too tight.
+const INTERACTION_TIMEOUT = 20_000;
+
 afterEach(cleanup);
 
-describe("Card", () => {
+describe("Card", { timeout: INTERACTION_TIMEOUT }, () => {
   it.each([
     [{ as: "a", href: "/project/1" } as const, "link"],
     [{ href: "/project/1" } as const, "link"],

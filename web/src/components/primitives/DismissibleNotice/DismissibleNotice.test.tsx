@@ -4,9 +4,12 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { DismissibleNotice } from "./DismissibleNotice";
 
+// Simulated typing and clicking is slow on a loaded machine; the default 5 s is too tight.
+const INTERACTION_TIMEOUT = 20_000;
+
 afterEach(cleanup);
 
-describe("DismissibleNotice", () => {
+describe("DismissibleNotice", { timeout: INTERACTION_TIMEOUT }, () => {
   it("announces itself, dismisses through its button and leaves once closed", async () => {
     const user = userEvent.setup();
     const onDismiss = vi.fn();

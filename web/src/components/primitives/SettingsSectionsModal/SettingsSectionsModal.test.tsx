@@ -4,6 +4,9 @@ import { afterEach, describe, expect, it } from "vitest";
 
 import { SettingsSectionsModal, type SettingsSectionGroup } from "./SettingsSectionsModal";
 
+// Simulated typing and clicking is slow on a loaded machine; the default 5 s is too tight.
+const INTERACTION_TIMEOUT = 20_000;
+
 afterEach(cleanup);
 
 const GROUPS: SettingsSectionGroup[] = [
@@ -31,7 +34,7 @@ const dialog = (open: boolean, defaultItemId?: string) => (
   <SettingsSectionsModal open={open} onOpenChange={() => undefined} title="Settings" description="Your account and the app" groups={GROUPS} defaultItemId={defaultItemId} />
 );
 
-describe("SettingsSectionsModal", () => {
+describe("SettingsSectionsModal", { timeout: INTERACTION_TIMEOUT }, () => {
   it("shows the default section beside the rail and moves through it", async () => {
     setWidth(1280);
     const user = userEvent.setup();

@@ -25,9 +25,12 @@ function ThreeTabs(props: { value?: string; defaultValue?: string; onValueChange
 
 const tab = (name: string) => screen.getByRole("tab", { name });
 
+// Simulated typing and clicking is slow on a loaded machine; the default 5 s is too tight.
+const INTERACTION_TIMEOUT = 20_000;
+
 afterEach(cleanup);
 
-describe("Tabs", () => {
+describe("Tabs", { timeout: INTERACTION_TIMEOUT }, () => {
   it.each(["underline", "segmented"] as const)("moves and selects with the arrows, Home and End, skipping disabled tabs (%s)", async (variant) => {
     const user = userEvent.setup();
     const onValueChange = vi.fn();

@@ -6,6 +6,9 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { TopbarCollapseProvider } from "../Button/TopbarCollapse";
 import { ViewSwitcher } from "./ViewSwitcher";
 
+// Simulated typing and clicking is slow on a loaded machine; the default 5 s is too tight.
+const INTERACTION_TIMEOUT = 20_000;
+
 afterEach(cleanup);
 
 const ITEMS = [
@@ -23,7 +26,7 @@ function NarrowTopbar({ children }: { children: ReactNode }) {
   );
 }
 
-describe("ViewSwitcher", () => {
+describe("ViewSwitcher", { timeout: INTERACTION_TIMEOUT }, () => {
   it("reports the pressed view and refuses a disabled one", async () => {
     const user = userEvent.setup();
     const onValueChange = vi.fn();

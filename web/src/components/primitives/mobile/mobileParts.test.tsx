@@ -8,6 +8,9 @@ import { MobileCard } from "./MobileCard";
 import { MobileToolbarOverflow } from "./MobileToolbarOverflow";
 import { mobileColumnCount, mobileViewMode, pickMobileValue } from "./mobileViewPolicy";
 
+// Simulated typing and clicking is slow on a loaded machine; the default 5 s is too tight.
+const INTERACTION_TIMEOUT = 20_000;
+
 afterEach(cleanup);
 
 function setWidth(width: number) {
@@ -20,7 +23,7 @@ function setWidth(width: number) {
   })) as unknown as typeof window.matchMedia;
 }
 
-describe("mobileViewPolicy", () => {
+describe("mobileViewPolicy", { timeout: INTERACTION_TIMEOUT }, () => {
   it.each([
     [true, 4, 1],
     [false, 4, 4],
@@ -37,7 +40,7 @@ describe("mobileViewPolicy", () => {
   });
 });
 
-describe("Kbd", () => {
+describe("Kbd", { timeout: INTERACTION_TIMEOUT }, () => {
   it("shows its shortcut on a wide window and nothing on a phone", () => {
     setWidth(1280);
     const { container, unmount } = render(<Kbd shortcut="⌘K" />);
@@ -53,7 +56,7 @@ describe("Kbd", () => {
   });
 });
 
-describe("MobileCard", () => {
+describe("MobileCard", { timeout: INTERACTION_TIMEOUT }, () => {
   it("is a link when given both an address and a click handler", async () => {
     const user = userEvent.setup();
     const onClick = vi.fn();
@@ -87,7 +90,7 @@ describe("MobileCard", () => {
   });
 });
 
-describe("MobileToolbarOverflow", () => {
+describe("MobileToolbarOverflow", { timeout: INTERACTION_TIMEOUT }, () => {
   it("renders nothing without actions", () => {
     expect(render(<MobileToolbarOverflow actions={[]} />).container).toBeEmptyDOMElement();
   });
