@@ -1,7 +1,7 @@
 // Debian's Chromium as every page test starts it.
 import { chromium } from 'playwright-core';
 
-export const chromiumPath = process.env.REELMARK_CHROMIUM ?? '/usr/bin/chromium';
+const chromiumPath = process.env.REELMARK_CHROMIUM ?? '/usr/bin/chromium';
 
 // The machine has no internet: everything that would call out on its own stays off.
 const CHROMIUM_ARGS = [
