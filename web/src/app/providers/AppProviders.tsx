@@ -8,6 +8,7 @@ import { BrowserRouter } from "react-router-dom";
 import { TooltipProvider } from "../../components/primitives/Tooltip";
 import { UiToaster } from "../../components/ui/toaster";
 import { AuthProvider } from "../../lib/AuthProvider";
+import { OfflineSync } from "../../lib/offline/OfflineSync";
 import { MotionPreferenceProvider, ReducedMotionAttribute } from "../../lib/reducedMotion";
 import { RouteErrorBoundary } from "../../lib/RouteErrorBoundary";
 import { ThemePreferenceProvider } from "../../lib/ThemePreference";
@@ -24,6 +25,7 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
         <BrowserRouter>
           <RouteChangeHaptic />
           <AuthProvider>
+            <OfflineSync />
             <ReducedMotionAttribute />
             <MotionPreferenceProvider>
               <TimeFormatProvider>
