@@ -140,14 +140,16 @@ export function DataTable<T>({
   });
 
   const draggable = onReorder !== undefined && sorting.length === 0;
-  const layoutColumns = useMemo<UnifiedColumn[]>(
-    () => [
-      ...(draggable ? [{ key: DRAG_COLUMN_KEY, width: 32, minWidth: 32, fixed: true, frozen: "left" as const }] : []),
-      ...(selectable ? [{ key: SELECT_COLUMN_KEY, width: 44, minWidth: 44, fixed: true, frozen: "left" as const }] : []),
+  const layoutColumns = useMemo<UnifiedColumn[]>(() => {
+    // The table's own columns sit left of the page's, so they freeze only when the page freezes
+    // its first column; sticky cells cost the browser a layer each while scrolling.
+    const frozen = columns[0]?.frozen === "left" ? ("left" as const) : undefined;
+    return [
+      ...(draggable ? [{ key: DRAG_COLUMN_KEY, width: 32, minWidth: 32, fixed: true, frozen }] : []),
+      ...(selectable ? [{ key: SELECT_COLUMN_KEY, width: 44, minWidth: 44, fixed: true, frozen }] : []),
       ...columns,
-    ],
-    [columns, draggable, selectable],
-  );
+    ];
+  }, [columns, draggable, selectable]);
 
   const move = useCallback(
     (to: CellPosition) => {
