@@ -28,7 +28,7 @@ async function signedInUser(name, target = backend) {
   const sb = target.client()
   const { data, error } = await sb.auth.signInWithPassword({ email, password: PASSWORD })
   assert.equal(error, null)
-  return { id: data.user.id, sb }
+  return { id: data.user.id, email, sb }
 }
 
 // Resolves with the channel once it is joined; rejects with the state and error otherwise.
@@ -123,6 +123,24 @@ describe('row changes', () => {
       in: [1, 9], not: [5], and: [5], quoted: [5], is: [9],
     })
     await users.ann.sb.removeChannel(channel)
+  })
+
+  test('a channel joined before sign-in follows the new access token', async () => {
+    const sb = backend.client()
+    const changes = []
+    const channel = sb.channel('late-sign-in')
+      .on('postgres_changes', { event: 'INSERT', schema: 'public', table: 'rt_notes' }, (c) => changes.push(c.new.body))
+    await subscribed(channel)
+    assert.equal((await users.ann.sb.from('rt_notes').insert({ body: 'before sign-in' })).error, null)
+    const { data, error } = await sb.auth.signInWithPassword({ email: users.ann.email, password: PASSWORD })
+    assert.equal(error, null)
+    await until([sb], () => sb.realtime.accessTokenValue === data.session.access_token, 'the token on the channel')
+    // The server answers pushes in order, so this reply comes after it took the new token.
+    assert.equal(await channel.track({}), 'ok')
+    assert.equal((await users.ann.sb.from('rt_notes').insert({ body: 'after sign-in' })).error, null)
+    await until(changes, (list) => list.length > 0, 'the row after sign-in')
+    assert.deepEqual(changes, ['after sign-in'])
+    await sb.removeChannel(channel)
   })
 
   test('a subscription to a table that does not exist or a bad filter is refused', async () => {
