@@ -3,7 +3,7 @@
 import { closestCenter, DndContext, KeyboardSensor, PointerSensor, useSensor, useSensors, type DragEndEvent } from "@dnd-kit/core";
 import { SortableContext, sortableKeyboardCoordinates, verticalListSortingStrategy } from "@dnd-kit/sortable";
 import { getCoreRowModel, getSortedRowModel, useReactTable, type ColumnDef, type SortingState } from "@tanstack/react-table";
-import { useVirtualizer } from "@tanstack/react-virtual";
+import { defaultRangeExtractor, useVirtualizer, type Range } from "@tanstack/react-virtual";
 import { useCallback, useEffect, useMemo, useRef, useState, type MouseEvent, type ReactNode } from "react";
 
 import { UnifiedTable } from "../tables/UnifiedTable/UnifiedTable";
@@ -129,7 +129,20 @@ export function DataTable<T>({
   const scrollRef = useRef<HTMLDivElement>(null);
   const focusPending = useRef(false);
 
+  // The active row stays drawn while scrolled away, so it keeps the focus and an open editor
+  // keeps its text.
+  const pinnedItem = rowItemIndex[edit ? edit.row : Math.min(active.row, Math.max(0, rowItemIndex.length - 1))];
+  const pinnedRef = useRef(pinnedItem);
+  pinnedRef.current = pinnedItem;
+  const rangeExtractor = useCallback((range: Range) => {
+    const indexes = defaultRangeExtractor(range);
+    const pinned = pinnedRef.current;
+    if (pinned === undefined || indexes.includes(pinned)) return indexes;
+    return [...indexes, pinned].sort((a, b) => a - b);
+  }, []);
+
   const virtualizer = useVirtualizer({
+    rangeExtractor,
     count: items.length,
     getScrollElement: () => scrollRef.current,
     estimateSize: (index) => (items[index]?.kind === "group" ? GROUP_HEADER_HEIGHT : rowHeight),

@@ -188,6 +188,20 @@ describe("large tables", () => {
     expect(drawn).toBeLessThan(40);
     expect(screen.getByRole("grid")).toHaveAttribute("aria-rowcount", "5001");
   });
+
+  it("keeps the row being edited drawn while it is scrolled away", async () => {
+    const rows = Array.from({ length: 5000 }, (_, i) => ({ id: `r${i}`, name: `Shot ${i}`, duration: i }));
+    render(<DataTable aria-label="Shots" rows={rows} getRowId={(shot) => shot.id} columns={COLUMNS} height={400} onCellEdit={vi.fn()} />);
+    act(() => cell(0, 0).focus());
+    await userEvent.setup().keyboard("{Enter}Kept");
+    const grid = screen.getByRole("grid");
+    act(() => {
+      grid.scrollTop = 100_000;
+      fireEvent.scroll(grid);
+    });
+    expect(screen.getByText("Shot 2500")).toBeInTheDocument();
+    expect(screen.getByRole("textbox", { name: "Name" })).toHaveValue("Kept");
+  });
 });
 
 describe("groups", () => {
