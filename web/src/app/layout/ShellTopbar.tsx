@@ -1,0 +1,63 @@
+// The top bar: the sidebar toggle and the page's controls on the left, a centre slot, the page's
+// primary action on the right. It is the desktop window's drag region.
+import type { ReactNode } from "react";
+
+import { Icon } from "../../components/primitives/Icon";
+import { LabeledTooltip } from "../../components/primitives/Tooltip";
+import { useAppShell } from "./AppShellState";
+import { useBarControls } from "./BarControls";
+
+export function SidebarToggleButton() {
+  const { sidebarCollapsed, toggleSidebar } = useAppShell();
+  const label = sidebarCollapsed ? "Expand sidebar" : "Collapse sidebar";
+  return (
+    <LabeledTooltip label={label}>
+      <button
+        type="button"
+        aria-label={label}
+        aria-pressed={!sidebarCollapsed}
+        onClick={toggleSidebar}
+        className="inline-flex items-center justify-center text-[var(--text-sec)] hover:bg-[var(--bg-hover)] hover:text-[var(--text-pri)]"
+        style={{ width: 28, height: 28, borderRadius: "var(--radius-sm)" }}
+      >
+        <Icon name={sidebarCollapsed ? "sidebarToggleClose" : "sidebarToggle"} />
+      </button>
+    </LabeledTooltip>
+  );
+}
+
+export function ShellTopbar({ hostsSidebar = true, centerSlot, breadcrumb }: { hostsSidebar?: boolean; centerSlot?: ReactNode; breadcrumb?: ReactNode }) {
+  const { controls, primaryAction } = useBarControls();
+  return (
+    <header
+      role="banner"
+      data-role="appbar"
+      data-rk-drag-region="true"
+      className="shell-topbar"
+      style={{
+        display: "grid",
+        gridTemplateColumns: "minmax(auto, 1fr) minmax(300px, 500px) minmax(auto, 1fr)",
+        columnGap: 16,
+        height: 48,
+        padding: "0 8px 0 9px",
+        alignItems: "center",
+        background: "var(--bg-shell-chrome)",
+        flexShrink: 0,
+      }}
+    >
+      <div className="flex min-w-0 items-center" style={{ gap: 12 }}>
+        {hostsSidebar ? <SidebarToggleButton /> : null}
+        {breadcrumb}
+        <div className="flex min-w-0 items-center" style={{ gap: 6, color: "var(--text-sec)", fontSize: 14 }}>
+          {controls}
+        </div>
+      </div>
+      <div data-role="appbar-center-slot" className="flex items-center justify-center" style={{ height: 32 }}>
+        {centerSlot}
+      </div>
+      <div className="flex items-center justify-end" style={{ gap: 8 }}>
+        {primaryAction}
+      </div>
+    </header>
+  );
+}

@@ -1,0 +1,137 @@
+// A side panel of the frame: an elevated card beside the content, optionally resizable with its
+// width remembered per drawer, closed with Escape.
+import { useEffect, useRef, useState, type ReactNode, type PointerEvent as ReactPointerEvent } from "react";
+
+const GUTTER = 8;
+const widthKey = (persistId: string) => `reelmark-flushdrawer-width:${persistId}`;
+
+export function storedDrawerWidth(persistId: string | undefined): number | null {
+  if (!persistId) return null;
+  try {
+    const raw = localStorage.getItem(widthKey(persistId));
+    const value = raw === null ? Number.NaN : Number(raw);
+    return Number.isFinite(value) ? value : null;
+  } catch {
+    return null;
+  }
+}
+
+const clamp = (value: number, min: number, max: number) => Math.min(max, Math.max(min, value));
+
+export interface SidePanelProps {
+  open: boolean;
+  onOpenChange: (open: boolean) => void;
+  side?: "left" | "right";
+  width?: number;
+  resizable?: boolean;
+  defaultWidth?: number;
+  minWidth?: number;
+  maxWidth?: number;
+  persistId?: string;
+  collapsedWidth?: number;
+  collapsedContent?: ReactNode;
+  renderCap?: number;
+  onResizeCommit?: (width: number) => void;
+  children?: ReactNode;
+}
+
+export function SidePanel({
+  open,
+  onOpenChange,
+  side = "right",
+  width = 240,
+  resizable = false,
+  defaultWidth,
+  minWidth = 240,
+  maxWidth = 720,
+  persistId,
+  collapsedWidth,
+  collapsedContent,
+  renderCap,
+  onResizeCommit,
+  children,
+}: SidePanelProps) {
+  const [current, setCurrent] = useState(() =>
+    resizable ? clamp(storedDrawerWidth(persistId) ?? defaultWidth ?? width, minWidth, maxWidth) : width,
+  );
+  const [resizing, setResizing] = useState(false);
+  const live = useRef(current);
+  live.current = current;
+
+  const drawn = renderCap === undefined ? current : Math.min(current, renderCap);
+  const collapsed = !open && collapsedWidth !== undefined;
+  const outer = open ? drawn + GUTTER : collapsed ? collapsedWidth + GUTTER : 0;
+
+  const startResize = (event: ReactPointerEvent) => {
+    event.preventDefault();
+    const startX = event.clientX;
+    const startWidth = live.current;
+    const direction = side === "left" ? 1 : -1;
+    setResizing(true);
+    const move = (moveEvent: PointerEvent) => setCurrent(clamp(startWidth + direction * (moveEvent.clientX - startX), minWidth, maxWidth));
+    const up = () => {
+      document.removeEventListener("pointermove", move);
+      document.removeEventListener("pointerup", up);
+      setResizing(false);
+      if (persistId) {
+        try {
+          localStorage.setItem(widthKey(persistId), String(live.current));
+        } catch {
+          // Storage refused: the width lasts for this page only.
+        }
+      }
+      onResizeCommit?.(live.current);
+    };
+    document.addEventListener("pointermove", move);
+    document.addEventListener("pointerup", up);
+  };
+
+  useEffect(() => setResizing(false), [open]);
+
+  return (
+    <div
+      data-side={side}
+      data-flush-drawer={side}
+      aria-hidden={!open && !collapsed ? true : undefined}
+      onKeyDown={(event) => {
+        if (open && event.key === "Escape") {
+          event.stopPropagation();
+          onOpenChange(false);
+        }
+      }}
+      style={{
+        position: "relative",
+        flexShrink: 0,
+        width: outer,
+        overflow: "hidden",
+        transition: resizing ? "none" : "width 200ms ease-in-out",
+        padding: open || collapsed ? (side === "left" ? "8px 0 8px 8px" : "8px 8px 8px 0") : 0,
+      }}
+    >
+      {open || collapsed ? (
+        <div
+          style={{
+            height: "100%",
+            background: "var(--bg-elevated)",
+            border: "1px solid var(--border-elevated)",
+            borderRadius: "var(--radius-md)",
+            boxShadow: "var(--shadow-elevated)",
+            overflow: "auto",
+          }}
+        >
+          {open ? children : collapsedContent}
+        </div>
+      ) : null}
+      {open && resizable ? (
+        <div
+          role="separator"
+          aria-orientation="vertical"
+          aria-label="Resize drawer"
+          onPointerDown={startResize}
+          className="hover:bg-[color-mix(in_srgb,var(--primary)_30%,transparent)]"
+          style={{ position: "absolute", top: 0, bottom: 0, width: 8, cursor: "col-resize", [side === "left" ? "right" : "left"]: 0 }}
+        />
+      ) : null}
+    </div>
+  );
+}

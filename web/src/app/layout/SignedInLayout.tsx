@@ -1,0 +1,72 @@
+// The signed-in layout route: the page-level contexts through which pages talk to the frame, and
+// the frame itself around the matched page.
+import { Suspense, type ReactNode } from "react";
+import { Outlet } from "react-router-dom";
+
+import { ShellScopeProvider } from "../../components/primitives/layouts/ShellScope";
+import { ContentFallback } from "../../components/primitives/skeletons";
+import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";
+import { GlobalViewPreferencesProvider } from "../project/GlobalViewPreferences";
+import { BarControlsProvider } from "./BarControls";
+import { BreadcrumbTrail } from "./BreadcrumbTrail";
+import { GlobalUndoProvider } from "./GlobalUndo";
+import { PageDrawersProvider } from "./PageDrawers";
+import { ShellLayout, type ShellLayoutProps } from "./ShellLayout";
+import { SidebarHostProvider, useSidebarHost } from "./SidebarHost";
+import { trailInForce, TopbarBreadcrumbProvider, useTopbarBreadcrumb, type BreadcrumbSegment } from "./TopbarBreadcrumb";
+import type { ShellScope } from "../../components/primitives/layouts/ShellScope";
+
+export interface AppShellProps extends Omit<ShellLayoutProps, "topbar" | "defaultSidebarCollapsed"> {
+  defaultNavCollapsed?: boolean;
+  topbar?: { breadcrumb?: readonly BreadcrumbSegment[] };
+  sidebar?: ShellScope;
+}
+
+export function AppShell({ sidebar = { mode: "dashboard" }, defaultNavCollapsed, topbar, ...rest }: AppShellProps) {
+  const trail = topbar?.breadcrumb;
+  return (
+    <ShellScopeProvider value={sidebar}>
+      <ShellLayout
+        {...rest}
+        defaultSidebarCollapsed={defaultNavCollapsed}
+        topbar={{ breadcrumb: trail && trail.length > 0 ? <BreadcrumbTrail segments={trail} /> : undefined }}
+      />
+    </ShellScopeProvider>
+  );
+}
+
+function AppLayoutFrame({ children }: { children: ReactNode }) {
+  const trail = trailInForce(useTopbarBreadcrumb());
+  const { scope, noPadding, hostsSidebar } = useSidebarHost();
+  return (
+    <div data-testid="signed-in-layout" style={{ position: "fixed", inset: 0, overflow: "hidden" }}>
+      <AppShell sidebar={scope} noPadding={noPadding} hostsSidebar={hostsSidebar} topbar={{ breadcrumb: trail }}>
+        {children}
+      </AppShell>
+    </div>
+  );
+}
+
+export function SignedInLayout() {
+  return (
+    <SidebarPreferencesProvider>
+      <GlobalViewPreferencesProvider>
+        <GlobalUndoProvider>
+          <BarControlsProvider>
+            <PageDrawersProvider>
+              <TopbarBreadcrumbProvider>
+                <SidebarHostProvider>
+                  <AppLayoutFrame>
+                    <Suspense fallback={<ContentFallback />}>
+                      <Outlet />
+                    </Suspense>
+                  </AppLayoutFrame>
+                </SidebarHostProvider>
+              </TopbarBreadcrumbProvider>
+            </PageDrawersProvider>
+          </BarControlsProvider>
+        </GlobalUndoProvider>
+      </GlobalViewPreferencesProvider>
+    </SidebarPreferencesProvider>
+  );
+}

@@ -1,0 +1,51 @@
+// The account menu in the sidebar's footer: settings pages, the theme switch and signing out.
+import { useLocation, useNavigate } from "react-router-dom";
+
+import { Avatar } from "../../components/primitives/Avatar/Avatar";
+import {
+  DropdownMenu,
+  DropdownMenuContent,
+  DropdownMenuItem,
+  DropdownMenuSeparator,
+  DropdownMenuTrigger,
+} from "../../components/primitives/DropdownMenu";
+import { Icon } from "../../components/primitives/Icon";
+import { accountDisplayName } from "../../lib/accountDisplayName";
+import { useAuth } from "../../lib/AuthProvider";
+
+export function UserMenu({ collapsed }: { collapsed: boolean }) {
+  const { user, signOut } = useAuth();
+  const navigate = useNavigate();
+  const { pathname } = useLocation();
+  const metadata = (user?.user_metadata ?? {}) as { full_name?: string; name?: string; avatar_url?: string };
+  const name = accountDisplayName({ display_name: metadata.full_name ?? metadata.name }, user?.email);
+  const open = (to: string) => navigate(to, { state: { from: pathname } });
+  return (
+    <DropdownMenu>
+      <DropdownMenuTrigger asChild>
+        <button
+          type="button"
+          aria-label="User menu"
+          title={collapsed ? name : undefined}
+          className="flex w-full items-center text-left"
+          style={{ gap: 8, padding: 4, borderRadius: 8, color: "var(--text-pri)" }}
+        >
+          <Avatar id={user?.id ?? "account"} name={name} avatarUrl={metadata.avatar_url} size={32} />
+          <span className="truncate" style={{ flex: 1, fontSize: 14, opacity: collapsed ? 0 : 1, transition: "opacity 200ms ease-in-out" }}>
+            {name}
+          </span>
+          {collapsed ? null : <Icon name="more-horizontal" />}
+        </button>
+      </DropdownMenuTrigger>
+      <DropdownMenuContent side={collapsed ? "right" : "top"} align="start" style={{ minWidth: 180 }}>
+        <DropdownMenuItem onSelect={() => open("/settings?tab=profile")}>Profile</DropdownMenuItem>
+        <DropdownMenuItem onSelect={() => open("/settings?tab=personalisation")}>Personalisation</DropdownMenuItem>
+        <DropdownMenuItem onSelect={() => open("/settings")}>Settings</DropdownMenuItem>
+        <DropdownMenuSeparator />
+        <DropdownMenuItem destructive onSelect={() => void signOut()}>
+          Log out
+        </DropdownMenuItem>
+      </DropdownMenuContent>
+    </DropdownMenu>
+  );
+}

@@ -1,0 +1,100 @@
+// The phone's floating navigation bar: the primary destinations and a "More" menu for the rest.
+import { useState, type ButtonHTMLAttributes, type Ref } from "react";
+import { useLocation, useNavigate } from "react-router-dom";
+
+import { Icon } from "../../components/primitives/Icon";
+import { Popover, PopoverContent, PopoverTrigger } from "../../components/primitives/Popover";
+import { triggerHaptic } from "../../lib/haptics";
+import { refusePreviewWrite, useIsPresetSandbox } from "../project/PresetSandboxContext";
+import { isMobileNavItemActive, type MobileNavItem } from "./mobileNav";
+import { PROJECT_SETTINGS_ACTION } from "./Sidebar";
+
+type NavSlotProps = ButtonHTMLAttributes<HTMLButtonElement> & {
+  item: Pick<MobileNavItem, "label" | "icon">;
+  active: boolean;
+  ref?: Ref<HTMLButtonElement>;
+};
+
+function NavSlot({ item, active, style, ...rest }: NavSlotProps) {
+  return (
+    <button
+      type="button"
+      aria-current={active ? "page" : undefined}
+      {...rest}
+      className="flex flex-col items-center justify-center"
+      style={{ minWidth: 50, minHeight: 48, color: active ? "var(--accent)" : "var(--text-sec)", borderRadius: 16, background: active ? "color-mix(in srgb, var(--accent) 16%, transparent)" : "transparent", ...style }}
+    >
+      <span className="inline-flex items-center justify-center" style={{ width: 40, height: 26 }}>
+        <Icon name={item.icon} size="xl" />
+      </span>
+      <span style={{ fontSize: 9, lineHeight: "11px", fontWeight: 500 }}>{item.label}</span>
+    </button>
+  );
+}
+
+export function MobileNavBar({ primary, overflow, hidden }: { primary: readonly MobileNavItem[]; overflow: readonly MobileNavItem[]; hidden: boolean }) {
+  const { pathname, search } = useLocation();
+  const navigate = useNavigate();
+  const isSandbox = useIsPresetSandbox();
+  const [moreOpen, setMoreOpen] = useState(false);
+  const activeItem = [...primary, ...overflow].find((item) => isMobileNavItemActive(item, pathname, search));
+  const choose = (item: MobileNavItem) => {
+    triggerHaptic("light");
+    setMoreOpen(false);
+    if (item.action === "project-settings") {
+      if (isSandbox) refusePreviewWrite(PROJECT_SETTINGS_ACTION);
+      return;
+    }
+    if (item.href) navigate(item.href);
+  };
+  const slots = primary.length + (overflow.length > 0 ? 1 : 0);
+  return (
+    <nav
+      aria-label="Primary"
+      data-testid="mobile-nav-bar"
+      className="flex items-center justify-around"
+      style={{
+        position: "fixed",
+        left: "50%",
+        bottom: "calc(env(safe-area-inset-bottom) + 8px)",
+        transform: `translateX(-50%) translateY(${hidden ? 24 : 0}px)`,
+        opacity: hidden ? 0 : 1,
+        pointerEvents: hidden ? "none" : undefined,
+        transition: "transform 200ms ease-out, opacity 200ms ease-out",
+        width: slots >= 7 ? "calc(100vw - 24px)" : undefined,
+        maxWidth: "calc(100vw - 24px)",
+        borderRadius: 26,
+        padding: 6,
+        background: "color-mix(in srgb, var(--bg-popover) 68%, transparent)",
+        backdropFilter: "blur(24px) saturate(1.7)",
+        border: "1px solid color-mix(in srgb, var(--border-elevated) 80%, transparent)",
+        boxShadow: "0 8px 28px rgba(0,0,0,0.18)",
+      }}
+    >
+      {primary.map((item) => (
+        <NavSlot key={item.id} item={item} active={activeItem?.id === item.id} onClick={() => choose(item)} />
+      ))}
+      {overflow.length > 0 ? (
+        <Popover open={moreOpen} onOpenChange={setMoreOpen}>
+          <PopoverTrigger asChild>
+            <NavSlot aria-label={`More (${overflow.length})`} item={{ label: "More", icon: "grip" }} active={activeItem !== undefined && overflow.includes(activeItem)} />
+          </PopoverTrigger>
+          <PopoverContent side="top" align="end" style={{ minWidth: 220, maxHeight: "60vh", overflowY: "auto" }}>
+            {overflow.map((item) => (
+              <button
+                key={item.id}
+                type="button"
+                onClick={() => choose(item)}
+                className="flex w-full items-center"
+                style={{ gap: 10, padding: "8px 10px", fontSize: 14, color: activeItem?.id === item.id ? "var(--accent)" : "var(--text-pri)" }}
+              >
+                <Icon name={item.icon} size="lg" />
+                {item.label}
+              </button>
+            ))}
+          </PopoverContent>
+        </Popover>
+      ) : null}
+    </nav>
+  );
+}

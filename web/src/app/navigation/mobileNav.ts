@@ -1,0 +1,80 @@
+// The phone's navigation: up to six primary destinations and the rest in "More".
+import { DASHBOARD_NAV_HREFS, NAV_ITEMS, projectPageHref, projectPageRegistry } from "./navItems";
+
+export interface MobileNavItem {
+  id: string;
+  label: string;
+  icon: string;
+  href?: string;
+  exact?: boolean;
+  action?: "project-settings";
+}
+
+export interface MobileNavInput {
+  mode: "dashboard" | "project";
+  projectId?: string;
+  visibleProjectIds: readonly string[];
+  isFlagVisible: (navId: string) => boolean;
+  shootDayCount: number;
+}
+
+const SHORT_LABELS: Readonly<Record<string, string>> = { overview: "Overview", people: "People" };
+const PRIMARY_PROJECT_IDS = ["home", "overview", "shotlist", "gear", "people", "callsheet"];
+const FLAGGED = new Set(["finance", "set-view", "camera-reports"]);
+
+const HOME: MobileNavItem = { id: "home", label: "Home", icon: "home", href: "/", exact: true };
+
+export function buildMobileNav({ mode, projectId, visibleProjectIds, isFlagVisible, shootDayCount }: MobileNavInput): {
+  primary: MobileNavItem[];
+  overflow: MobileNavItem[];
+} {
+  if (mode !== "project" || !projectId) {
+    const item = (id: string, label: string, icon: string): MobileNavItem => ({ id, label, icon, href: DASHBOARD_NAV_HREFS[id] });
+    return {
+      primary: [
+        HOME,
+        item("contacts", "Contacts", "contacts"),
+        item("equipment", "Equipment", "equipment"),
+        item("starred", "Starred", "starred"),
+        item("archived", "Archived", "archive"),
+      ],
+      overflow: [],
+    };
+  }
+  const visible = new Set(visibleProjectIds);
+  const pages: MobileNavItem[] = projectPageRegistry
+    .filter((page) => visible.has(page.id))
+    .filter((page) => !FLAGGED.has(page.id) || isFlagVisible(page.id))
+    .filter((page) => page.id !== "camera-reports" || shootDayCount > 0)
+    .map((page) => ({
+      id: page.id,
+      label: SHORT_LABELS[page.id] ?? page.label,
+      icon: page.icon,
+      href: projectPageHref(projectId, page),
+      exact: page.id === "overview",
+    }));
+  const candidates = [HOME, ...pages];
+  const primary = PRIMARY_PROJECT_IDS.map((id) => candidates.find((item) => item.id === id)).filter((item): item is MobileNavItem => item !== undefined);
+  const settings = NAV_ITEMS.find((item) => item.id === "settings");
+  const overflow: MobileNavItem[] = [
+    ...candidates.filter((item) => !PRIMARY_PROJECT_IDS.includes(item.id)),
+    { id: "settings", label: settings?.label ?? "Project Settings", icon: "settings", action: "project-settings" },
+  ];
+  return { primary, overflow };
+}
+
+export function isMobileNavItemActive(item: MobileNavItem, pathname: string, search: string): boolean {
+  if (item.action || !item.href) return false;
+  const [path, query = ""] = item.href.split("?");
+  const current = new URLSearchParams(search);
+  if (query) {
+    if (pathname !== path) return false;
+    for (const [key, value] of new URLSearchParams(query)) if (current.get(key) !== value) return false;
+    return true;
+  }
+  if (item.exact) {
+    if (pathname !== path) return false;
+    return path !== "/" || (!current.has("filter") && !current.has("doctype"));
+  }
+  return pathname === path || pathname.startsWith(`${path}/`);
+}
