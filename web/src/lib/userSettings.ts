@@ -34,6 +34,14 @@ export async function fetchUserSettings(userId: string): Promise<UserSettings | 
   return (data as UserSettings | null) ?? null;
 }
 
+// Merges a JSON merge patch (objects merge, null removes) into the stored preference object on the
+// server and returns the merged object, so members other pages wrote meanwhile are kept.
+export async function mergeUserPreferences(patch: Record<string, unknown>): Promise<Record<string, unknown>> {
+  const { data, error } = await supabase.rpc("merge_user_preferences", { p_patch: patch });
+  if (error) throw error;
+  return (data as Record<string, unknown> | null) ?? {};
+}
+
 export function useUserSettings() {
   const { user } = useAuth();
   const userId = user?.id;
