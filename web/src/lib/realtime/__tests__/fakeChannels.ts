@@ -1,0 +1,60 @@
+// An in-memory stand-in for the backend client's channels: records bindings and lets a test push changes.
+import type { ChangeBinding, ChangeChannel, ChannelSource, RowChange } from "../types";
+
+export interface FakeChannel extends ChangeChannel {
+  name: string;
+  bindings: ChangeBinding[];
+  subscribed: boolean;
+  closed: boolean;
+  emit(change: Partial<RowChange>): void;
+}
+
+export function fakeChannelSource() {
+  const channels: FakeChannel[] = [];
+  const source: ChannelSource = {
+    channel(name) {
+      const handlers: Array<{ binding: ChangeBinding; callback: (c: RowChange) => void }> = [];
+      const channel: FakeChannel = {
+        name,
+        bindings: [],
+        subscribed: false,
+        closed: false,
+        on(_type, binding, callback) {
+          channel.bindings.push(binding);
+          handlers.push({ binding, callback });
+          return channel;
+        },
+        subscribe() {
+          channel.subscribed = true;
+          return channel;
+        },
+        unsubscribe() {
+          channel.closed = true;
+          return Promise.resolve("ok");
+        },
+        emit(change) {
+          if (channel.closed) return;
+          for (const { binding, callback } of handlers) {
+            if (binding.event === "*" || binding.event === change.eventType) callback(change as RowChange);
+          }
+        },
+      };
+      channels.push(channel);
+      return channel;
+    },
+    removeChannel(channel) {
+      (channel as FakeChannel).closed = true;
+      return Promise.resolve("ok");
+    },
+  };
+  const open = () => channels.filter((c) => !c.closed);
+  const only = (): FakeChannel => {
+    const [first, ...rest] = open();
+    if (!first || rest.length > 0) throw new Error(`expected one open channel, found ${open().length}`);
+    return first;
+  };
+  return { source, channels, open, only };
+}
+
+export const insert = (row: Record<string, unknown>): Partial<RowChange> =>
+  ({ eventType: "INSERT", new: row, old: {} }) as Partial<RowChange>;

@@ -1,0 +1,75 @@
+// Per project, table and filter: one backend channel shared by every listener, open only while the
+// manager is active (another session is in the project). Listeners registered while inactive, or
+// kept through a deactivation, stay registered and are connected as soon as the manager activates.
+import { backendChannels, callEach, type ChangeChannel, type ChannelSource, type RowChange } from "./types";
+
+export type ChangeListener = (change: RowChange) => void;
+
+interface Subscription {
+  table: string;
+  filter: string;
+  listeners: Set<ChangeListener>;
+  channel: ChangeChannel | null;
+}
+
+export class RealtimeManager {
+  private readonly subscriptions = new Map<string, Subscription>();
+  private active = false;
+
+  constructor(private readonly source: ChannelSource) {}
+
+  subscribe(projectId: string, table: string, listener: ChangeListener, options: { filter?: string } = {}): () => void {
+    const filter = options.filter ?? `project_id=eq.${projectId}`;
+    const key = `${projectId}:${table}:${filter}`;
+    let subscription = this.subscriptions.get(key);
+    if (!subscription) {
+      subscription = { table, filter, listeners: new Set(), channel: null };
+      this.subscriptions.set(key, subscription);
+    }
+    subscription.listeners.add(listener);
+    if (this.active) this.open(key, subscription);
+    const owned = subscription;
+    return () => {
+      if (!owned.listeners.delete(listener) || owned.listeners.size > 0) return;
+      this.close(owned);
+      if (this.subscriptions.get(key) === owned) this.subscriptions.delete(key);
+    };
+  }
+
+  activate(): void {
+    if (this.active) return;
+    this.active = true;
+    for (const [key, subscription] of this.subscriptions) this.open(key, subscription);
+  }
+
+  deactivate(): void {
+    this.active = false;
+    for (const subscription of this.subscriptions.values()) this.close(subscription);
+  }
+
+  isActive(): boolean {
+    return this.active;
+  }
+
+  /** Keys with an open backend channel; a diagnostic. */
+  openChannelKeys(): string[] {
+    return [...this.subscriptions].filter(([, s]) => s.channel !== null).map(([key]) => key);
+  }
+
+  private open(key: string, subscription: Subscription): void {
+    if (subscription.channel) return;
+    const binding = { event: "*", schema: "public", table: subscription.table, filter: subscription.filter } as const;
+    subscription.channel = this.source
+      .channel(`realtime:${key}`)
+      .on("postgres_changes", binding, (change) => callEach(subscription.listeners, "RealtimeManager", change));
+    subscription.channel.subscribe();
+  }
+
+  private close(subscription: Subscription): void {
+    if (!subscription.channel) return;
+    void subscription.channel.unsubscribe();
+    subscription.channel = null;
+  }
+}
+
+export const realtimeManager = new RealtimeManager(backendChannels);
