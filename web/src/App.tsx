@@ -2,7 +2,9 @@ import { AppProviders } from "./app/providers/AppProviders";
 import { useContextMenuSuppression } from "./app/providers/useContextMenuSuppression";
 import { usePlatformClass } from "./app/providers/platform";
 import { AppRoutes } from "./app/routes/AppRoutes";
+import { Toaster } from "./components/ui/sonner";
 import { getQueryClient } from "./lib/queryClient";
+import { WebUpdateToast } from "./lib/WebUpdateToast";
 
 export function App() {
   useContextMenuSuppression();
@@ -11,6 +13,8 @@ export function App() {
   if (!queryClient) throw new Error("The query client is registered before the application renders");
   return (
     <AppProviders queryClient={queryClient}>
+      <Toaster />
+      <WebUpdateToast />
       <AppRoutes />
     </AppProviders>
   );
