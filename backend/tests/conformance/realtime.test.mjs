@@ -10,6 +10,7 @@ import { promisify } from 'node:util'
 import WebSocket from 'ws'
 
 import { startBackend } from '../support/backend.mjs'
+import { backendSecret, nowSeconds, signToken } from '../support/tokens.mjs'
 
 const PASSWORD = 'Secret-Pass1'
 
@@ -143,6 +144,21 @@ describe('row changes', () => {
     await sb.removeChannel(channel)
   })
 
+  test('a channel is closed when its token expires, saying so', async () => {
+    const token = signToken({ sub: users.ann.id, role: 'authenticated', exp: nowSeconds() + 2 }, await backendSecret(backend.dataDir))
+    const sb = backend.client({ accessToken: async () => token })
+    const system = []
+    const states = []
+    // The client takes the token asynchronously; joined with it, the channel has its expiry.
+    await until([sb], () => sb.realtime.accessTokenValue === token, 'the token in the client')
+    const channel = sb.channel('short-lived').on('system', {}, (message) => system.push(message))
+    channel.subscribe((status) => states.push(status))
+    await until(states, (list) => list.includes('CLOSED'), 'the channel closing')
+    assert.deepEqual(states, ['SUBSCRIBED', 'CLOSED'])
+    assert.equal(system.at(-1).status, 'error')
+    assert.match(system.at(-1).message, /Token has expired/)
+  })
+
   test('a subscription to a table that does not exist or a bad filter is refused', async () => {
     const cases = [
       [{ table: 'no_such_table' }, /no_such_table does not exist/],
@@ -174,6 +190,20 @@ describe('broadcast and presence', () => {
     await until(got, (g) => g.ann.length === 2 && g.ben.length === 1, 'both broadcasts')
     assert.deepEqual(got, { ann: ['from ann', 'from ben'], ben: ['from ann'] })
     await Promise.all([users.ann.sb.removeChannel(ann), users.ben.sb.removeChannel(ben)])
+  })
+
+  test('clients of both protocol versions hear each other', async () => {
+    const older = backend.client({ realtime: { vsn: '1.0.0' } })
+    const got = { older: [], newer: [] }
+    const one = older.channel('versions').on('broadcast', { event: 'v' }, (m) => got.older.push(m.payload.from))
+    const two = users.ben.sb.channel('versions').on('broadcast', { event: 'v' }, (m) => got.newer.push(m.payload.from))
+    await Promise.all([subscribed(one), subscribed(two)])
+    assert.equal(await one.send({ type: 'broadcast', event: 'v', payload: { from: '1.0.0' } }), 'ok')
+    assert.equal(await two.send({ type: 'broadcast', event: 'v', payload: { from: '2.0.0' } }), 'ok')
+    await until(got, (g) => g.older.length === 1 && g.newer.length === 1, 'both broadcasts')
+    assert.deepEqual(got, { older: ['2.0.0'], newer: ['1.0.0'] })
+    await older.removeAllChannels()
+    await users.ben.sb.removeChannel(two)
   })
 
   test('a broadcast sent over HTTP reaches the subscribers', async () => {
