@@ -147,6 +147,14 @@ std::vector<std::pair<std::string, PresenceDiff>> Hub::own_presence_leaves() con
   return leaves;
 }
 
+void Hub::drop_instance(const std::string& instance) {
+  std::lock_guard lock(mutex_);
+  for (auto& [key, topic] : topics_) {
+    auto gone = topic.presence.owned_by(instance + "/");
+    if (!gone.empty()) send_diff(topic, topic.presence.apply({{}, std::move(gone)}));
+  }
+}
+
 bool Hub::has_topic(const std::string& key) const {
   std::lock_guard lock(mutex_);
   return topics_.contains(key);

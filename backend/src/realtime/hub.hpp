@@ -98,6 +98,9 @@ class Hub {
   // Every topic with presences of this backend, with those presences (for a clean stop).
   [[nodiscard]] std::vector<std::pair<std::string, PresenceDiff>> own_presence_leaves() const;
   [[nodiscard]] bool has_topic(const std::string& key) const;
+  // Forgets every presence another backend held here (it stopped answering); local members
+  // are told they left.
+  void drop_instance(const std::string& instance);
 
   [[nodiscard]] bool watches(std::uint32_t table_oid) const;
   [[nodiscard]] std::vector<ChangeAudience> change_audience(std::uint32_t table_oid,

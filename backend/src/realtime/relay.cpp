@@ -14,6 +14,8 @@ using nlohmann::json;
 // Below PostgreSQL's 8000-byte payload limit, with room for the reference form.
 constexpr std::size_t notify_limit = 7900;
 constexpr auto cleanup_interval = std::chrono::seconds(30);
+constexpr auto alive_interval = std::chrono::seconds(5);
+constexpr auto silence_limit = std::chrono::seconds(20);  // four missed alive messages
 
 std::string dump(const json& value) {
   return value.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -70,10 +72,12 @@ void Relay::run(const std::stop_token& stop) {
     std::deque<std::string> batch;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait_until(lock, stop, next_cleanup, [&] { return !queue_.empty(); });
+      wake_.wait_until(lock, stop, std::min(next_cleanup, alive_sent_ + alive_interval),
+                       [&] { return !queue_.empty(); });
       batch.swap(queue_);
     }
     if (!batch.empty()) send_batch(std::move(batch));
+    if (!stop.stop_requested()) keep_alive();
     if (stop.stop_requested()) {
       std::lock_guard lock(mutex_);
       if (queue_.empty()) return;
@@ -87,6 +91,30 @@ void Relay::run(const std::stop_token& stop) {
       });
       if (!done) spdlog::warn("realtime: clearing old relay messages failed: {}", done.error().message);
     }
+  }
+}
+
+void Relay::keep_alive() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - alive_sent_ >= alive_interval) {
+    alive_sent_ = now;
+    publish({{"kind", "alive"}, {"key", ""}});
+  }
+  std::vector<std::string> silent;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto it = seen_.begin(); it != seen_.end();) {
+      if (now - it->second < silence_limit) {
+        ++it;
+        continue;
+      }
+      silent.push_back(it->first);
+      it = seen_.erase(it);
+    }
+  }
+  for (const auto& instance : silent) {
+    spdlog::info("realtime: backend {} is silent; its presences are dropped", instance);
+    hub_.drop_instance(instance);
   }
 }
 
@@ -115,7 +143,13 @@ void Relay::send_batch(std::deque<std::string> batch) {
 
 void Relay::receive(std::string_view payload) {
   auto message = json::parse(payload, nullptr, false);
-  if (!message.is_object() || message.value("from", "") == hub_.instance()) return;
+  if (!message.is_object() || !message.value("from", json()).is_string()) return;
+  const auto from = message["from"].get<std::string>();
+  if (from == hub_.instance()) return;
+  {
+    std::lock_guard lock(mutex_);
+    seen_[from] = std::chrono::steady_clock::now();
+  }
   if (const auto reference = message.find("relay"); reference != message.end() && reference->is_string()) {
     std::string body;
     const auto read = database_.as_owner([&](db::Connection& conn) {

@@ -3,10 +3,14 @@
 // NOTIFYs what happens on its channels on "realtime_events" and applies what the others send
 // to its own hub. A message that would not fit a notification (8000 bytes) is stored in
 // realtime.relay and only its id is sent. Notifications go out from a thread of their own,
-// in batches, so a burst of broadcasts costs one transaction, not one each.
+// in batches, so a burst of broadcasts costs one transaction, not one each. Every backend also
+// says it is alive every few seconds; the presences of one that has been silent for a while
+// (it was killed, or lost its database) are dropped.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -45,6 +49,8 @@ class Relay {
   void run(const std::stop_token& stop);
   void send_batch(std::deque<std::string> batch);
   void apply(const nlohmann::json& message);
+  // Says this backend is alive when it is time, and drops backends silent for too long.
+  void keep_alive();
 
   db::Database& database_;
   Hub& hub_;
@@ -53,6 +59,8 @@ class Relay {
   std::deque<std::string> queue_;
   bool closed_ = false;
   std::uint64_t sequence_ = 0;  // identical notifications in one transaction would be merged
+  std::map<std::string, std::chrono::steady_clock::time_point> seen_;  // other backends
+  std::chrono::steady_clock::time_point alive_sent_{};
   std::jthread thread_;
 };
 

@@ -1,0 +1,70 @@
+#include "realtime/hub.hpp"
+
+#include <gtest/gtest.h>
+
+namespace reelmark::backend::realtime {
+namespace {
+
+using nlohmann::json;
+
+struct Collect final : Sink {
+  std::vector<std::string> frames;
+  void send(Frame frame) override { frames.push_back(*frame.data); }
+};
+
+std::shared_ptr<Member> member_on(std::string topic, std::uint64_t id, const std::shared_ptr<Collect>& sink) {
+  auto member = std::make_shared<Member>();
+  member->id = id;
+  member->sink = sink;
+  member->topic = std::move(topic);
+  member->join_ref = "1";
+  member->presence_enabled = true;
+  member->presence_key = "key-" + std::to_string(id);
+  return member;
+}
+
+TEST(Hub, BroadcastsSkipTheSenderUnlessItAskedForItsOwn) {
+  Hub hub("b1");
+  auto sender = std::make_shared<Collect>();
+  auto other = std::make_shared<Collect>();
+  auto self_member = member_on("realtime:r", 1, sender);
+  hub.join(self_member);
+  hub.join(member_on("realtime:r", 2, other));
+  hub.join(member_on("realtime:elsewhere", 3, other));
+  hub.broadcast(topic_key("realtime:r", false), {"e", "{}", true}, 1);
+  EXPECT_TRUE(sender->frames.empty());
+  EXPECT_EQ(other->frames.size(), 1U);
+  self_member->self = true;
+  hub.broadcast(topic_key("realtime:r", false), {"e", "{}", true}, 1);
+  EXPECT_EQ(sender->frames.size(), 1U);
+}
+
+TEST(Hub, PresencesOfASilentBackendAreDroppedAndTheMembersTold) {
+  Hub hub("b1");
+  auto sink = std::make_shared<Collect>();
+  hub.join(member_on("realtime:lobby", 1, sink));
+  const auto key = topic_key("realtime:lobby", false);
+  hub.apply_presence(key, {{{"b2/7", "cy", "r1", json::object()}}, {}});
+  ASSERT_EQ(sink->frames.size(), 1U);
+  EXPECT_EQ(hub.presence_state(key).size(), 1U);
+  hub.drop_instance("b2");
+  ASSERT_EQ(sink->frames.size(), 2U);
+  EXPECT_EQ(json::parse(sink->frames[1])[4]["leaves"]["cy"]["metas"][0]["phx_ref"], "r1");
+  EXPECT_TRUE(hub.presence_state(key).empty());
+}
+
+TEST(Hub, LeavingTakesTheMembersPresenceAlong) {
+  Hub hub("b1");
+  auto sink = std::make_shared<Collect>();
+  hub.join(member_on("realtime:lobby", 1, sink));
+  hub.join(member_on("realtime:lobby", 2, std::make_shared<Collect>()));
+  hub.track(2, {{"name", "Ben"}}, "r9");
+  const auto left = hub.leave(2);
+  ASSERT_EQ(left.leaves.size(), 1U);
+  EXPECT_EQ(left.leaves[0].owner, "b1/2");
+  EXPECT_TRUE(hub.presence_state(topic_key("realtime:lobby", false)).empty());
+  EXPECT_EQ(sink->frames.size(), 2U);  // the join and the leave
+}
+
+}  // namespace
+}  // namespace reelmark::backend::realtime
