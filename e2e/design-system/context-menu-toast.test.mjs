@@ -7,8 +7,9 @@ import assert from 'node:assert/strict';
 import { startFixture } from './fixturePage.mjs';
 
 const TARGET = 'design-system-context-menu-target';
-// The fixture's toasts show for 3 s; a toast still there after one second has not left early.
-const STILL_SHOWN_AFTER_MS = 1_000;
+// The fixture's toasts show for 3 s.
+const TOAST_DURATION_MS = 3_000;
+const CLOCK_SLACK_MS = 50;
 const LEAVES_WITHIN_MS = 15_000;
 // The menu keeps this far from the window's edges.
 const COLLISION_PADDING = 8;
@@ -31,12 +32,19 @@ describe('context menu and classic toast', () => {
   // The toast itself, not the copy of its text that is read out to screen readers.
   const toastLi = (text) => page.locator('[role=region] ol > li', { hasText: text });
 
+  // Opens the menu and waits until it holds the keyboard focus; a menu left open by a failed
+  // test is closed first.
   async function openMenuAt(position) {
+    while ((await page.getByRole('menu').count()) > 0) {
+      await page.keyboard.press('Escape');
+      await page.waitForTimeout(100);
+    }
     const target = page.getByTestId(TARGET);
     await target.scrollIntoViewIfNeeded();
     await target.click({ button: 'right', position });
     const menu = page.getByRole('menu');
     await menu.waitFor();
+    await page.waitForFunction(() => document.activeElement?.getAttribute('role') === 'menu');
     return menu;
   }
 
@@ -49,6 +57,16 @@ describe('context menu and classic toast', () => {
     // The primitive sets the panel a couple of pixels off the pointer, so the pointer rests on no item.
     assert.ok(Math.abs(panel.x - (box.x + 40)) <= POINTER_SLACK && Math.abs(panel.y - (box.y + 30)) <= POINTER_SLACK, `the menu opened at ${panel.x},${panel.y}, the click was at ${box.x + 40},${box.y + 30}`);
 
+    // The page notes when the toast comes and goes, so its lifetime is read off the page's clock.
+    await page.evaluate((text) => {
+      const seen = (window.__toastSeen = {});
+      const observer = new MutationObserver(() => {
+        const shown = [...document.querySelectorAll('[role=region] ol > li')].some((li) => li.textContent.includes(text));
+        if (shown && seen.shownAt === undefined) seen.shownAt = performance.now();
+        if (!shown && seen.shownAt !== undefined && seen.goneAt === undefined) seen.goneAt = performance.now();
+      });
+      observer.observe(document.body, { childList: true, subtree: true });
+    }, 'Shot duplicated');
     await page.getByRole('menuitem', { name: /^Duplicate shot/ }).click();
     await menu.waitFor({ state: 'detached' });
     // Away from the toast, so the pointer does not hold its time.
@@ -62,9 +80,9 @@ describe('context menu and classic toast', () => {
     assert.ok(shown.x + shown.width <= viewport.width && shown.y + shown.height <= viewport.height, 'the toast shows inside the window');
     assert.ok(shown.x > viewport.width / 2 && shown.y > viewport.height / 2, 'the toast shows in the bottom-right corner');
 
-    await page.waitForTimeout(STILL_SHOWN_AFTER_MS);
-    assert.equal(await toast.isVisible(), true, 'the toast left before its time');
     await toast.waitFor({ state: 'detached', timeout: LEAVES_WITHIN_MS });
+    const { shownAt, goneAt } = await page.evaluate(() => window.__toastSeen);
+    assert.ok(goneAt - shownAt >= TOAST_DURATION_MS - CLOCK_SLACK_MS, `the toast showed for ${goneAt - shownAt} ms`);
   });
 
   it('runs a destructive pick and the toast action it offers', async () => {
@@ -81,9 +99,12 @@ describe('context menu and classic toast', () => {
 
   it('picks with the keyboard and closes on Escape', async () => {
     await openMenuAt({ x: 40, y: 30 });
+    // Icons load on first use; keys pressed while the sub-menu arrow is still loading can be lost.
+    await page.getByRole('menuitem', { name: 'Move to scene' }).locator('svg').waitFor();
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');
+    await page.locator('[role=menuitem]:focus', { hasText: 'Move to scene' }).waitFor();
     await page.keyboard.press('ArrowRight');
     await page.getByRole('menuitem', { name: 'Scene 5' }).waitFor();
     await page.keyboard.press('Enter');
