@@ -1,5 +1,5 @@
 // Whom the sidebar serves (the dashboard or the open project) and how the frame hosts the page.
-import { createContext, useContext, useMemo, useState, type ReactNode } from "react";
+import { createContext, useCallback, useContext, useMemo, useState, type ReactNode } from "react";
 
 import { DASHBOARD_SCOPE, type ShellScope } from "../../components/primitives/layouts/ShellScope";
 
@@ -18,16 +18,18 @@ export function SidebarHostProvider({ children }: { children: ReactNode }) {
   const [scope, setScopeState] = useState<ShellScope>(DASHBOARD_SCOPE);
   const [noPadding, setNoPadding] = useState(false);
   const [hostsSidebar, setHostsSidebar] = useState(true);
+  // Stable, so pages can set the scope in effects without re-running them.
+  const setScope = useCallback((next: ShellScope | null) => setScopeState(next ?? DASHBOARD_SCOPE), []);
   const value = useMemo<SidebarHost>(
     () => ({
       scope,
-      setScope: (next) => setScopeState(next ?? DASHBOARD_SCOPE),
+      setScope,
       noPadding,
       setNoPadding,
       hostsSidebar,
       setHostsSidebar,
     }),
-    [scope, noPadding, hostsSidebar],
+    [scope, setScope, noPadding, hostsSidebar],
   );
   return <SidebarHostContext.Provider value={value}>{children}</SidebarHostContext.Provider>;
 }

@@ -5,7 +5,9 @@ import { useLocation, useNavigate } from "react-router-dom";
 import { Icon } from "../../components/primitives/Icon";
 import { Popover, PopoverContent, PopoverTrigger } from "../../components/primitives/Popover";
 import { triggerHaptic } from "../../lib/haptics";
-import { refusePreviewWrite, useIsPresetSandbox } from "../project/PresetSandboxContext";
+import { useShellScope } from "../../components/primitives/layouts/ShellScope";
+import { refusePreviewWrite } from "../project/PresetSandboxContext";
+import { PRESET_PROJECT_ID } from "../routes/presetProject";
 import { isMobileNavItemActive, type MobileNavItem } from "./mobileNav";
 import { PROJECT_SETTINGS_ACTION } from "./Sidebar";
 
@@ -35,7 +37,7 @@ function NavSlot({ item, active, style, ...rest }: NavSlotProps) {
 export function MobileNavBar({ primary, overflow, hidden }: { primary: readonly MobileNavItem[]; overflow: readonly MobileNavItem[]; hidden: boolean }) {
   const { pathname, search } = useLocation();
   const navigate = useNavigate();
-  const isSandbox = useIsPresetSandbox();
+  const isSandbox = useShellScope().projectId === PRESET_PROJECT_ID;
   const [moreOpen, setMoreOpen] = useState(false);
   const activeItem = [...primary, ...overflow].find((item) => isMobileNavItemActive(item, pathname, search));
   const choose = (item: MobileNavItem) => {

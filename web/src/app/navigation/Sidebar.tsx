@@ -6,7 +6,8 @@ import { useShellScope } from "../../components/primitives/layouts/ShellScope";
 import { usePageFlags } from "../../lib/featureFlags";
 import { useAppShell, SIDEBAR_COLLAPSED_WIDTH, SIDEBAR_WIDTH } from "../layout/AppShellState";
 import { UserMenu } from "../layout/UserMenu";
-import { refusePreviewWrite, useIsPresetSandbox } from "../project/PresetSandboxContext";
+import { refusePreviewWrite } from "../project/PresetSandboxContext";
+import { PRESET_PROJECT_ID } from "../routes/presetProject";
 import { useProjectAccess } from "../project/projectAccess";
 import { isDashboardItemActive, isProjectItemActive } from "./navActivity";
 import { DASHBOARD_ICONS, DASHBOARD_NAV_HREFS, DASHBOARD_SECTIONS, NAV_ITEMS, navPermKey, pageAccess, projectPageHref, projectPageRegistry } from "./navItems";
@@ -75,7 +76,8 @@ function ProjectSections({ projectId, projectName, collapsed }: { projectId: str
   const { projectItems } = useSidebarPreferences();
   const { isVisible } = usePageFlags();
   const access = useProjectAccess(projectId);
-  const isSandbox = useIsPresetSandbox();
+  // The sidebar stands outside the project shell: the sandbox is known by its project id.
+  const isSandbox = projectId === PRESET_PROJECT_ID;
   const scope = useShellScope();
   const permissions = access.status === "ready" && !access.isOwner ? access.permissions : null;
   const pages = new Map(projectPageRegistry.map((page) => [page.id, page]));

@@ -1,0 +1,161 @@
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
+import { act, render, screen, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { createMemoryRouter, RouterProvider } from "react-router-dom";
+import { afterEach, describe, expect, it, vi } from "vitest";
+
+import { getToasts } from "../../../lib/toastStore";
+import { isScopeSuspended, scopedSuspension } from "../../../lib/writeSuspension";
+import { ProjectShell } from "../../project/ProjectShell";
+import { PresetSandboxProvider } from "../../project/PresetSandboxContext";
+import { PRESET_PROJECT_ID } from "../../routes/presetProject";
+import { SignedInLayout } from "../SignedInLayout";
+
+// The backend as these tests need it: each table answers from `backend.rows`, or never while
+// `backend.hold` names it (a read still in flight).
+const backend = vi.hoisted(() => ({ rows: {} as Record<string, unknown>, hold: new Set<string>() }));
+
+vi.mock("../../../lib/AuthProvider", () => ({
+  useAuth: () => ({ user: { id: "user-1", email: "ada@reelmark.test", user_metadata: {} }, session: {}, loading: false, logoutReason: null, recoveryPending: false, signOut: async () => {} }),
+}));
+
+vi.mock("../../../lib/supabase", () => {
+  const from = (table: string) => {
+    const answer = () =>
+      backend.hold.has(table) ? new Promise(() => {}) : Promise.resolve({ data: backend.rows[table] ?? null, error: null });
+    const chain: Record<string, unknown> = {};
+    for (const name of ["select", "eq", "in", "order", "upsert", "update", "insert"]) chain[name] = () => chain;
+    chain.maybeSingle = answer;
+    chain.then = (ok: (v: unknown) => unknown, fail: (e: unknown) => unknown) => answer().then(ok, fail);
+    return chain;
+  };
+  return { supabase: { from, rpc: async () => ({ data: {}, error: null }) } };
+});
+
+vi.mock("../../../lib/featureFlags", async (importOriginal) => {
+  const actual = await importOriginal<typeof import("../../../lib/featureFlags")>();
+  return { ...actual, useFeatureFlag: (flag: string) => (flag === "layout-sandbox" ? "on" : actual.useFeatureFlag(flag)) };
+});
+
+const REAL = "11111111-2222-3333-4444-555555555555";
+
+function visit(path: string) {
+  const page = (name: string) => <p data-testid="page">{name}</p>;
+  const router = createMemoryRouter(
+    [
+      {
+        element: <SignedInLayout />,
+        children: [
+          { path: "/", element: page("home") },
+          { path: "/utilities/contacts", element: page("contacts") },
+          {
+            path: "/project/:id",
+            element: <ProjectShell />,
+            children: [
+              { index: true, element: page("overview") },
+              { path: "gear", element: page("gear") },
+              { path: "shotlist", element: page("shotlist") },
+            ],
+          },
+        ],
+      },
+    ],
+    { initialEntries: [path] },
+  );
+  render(
+    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
+      <RouterProvider router={router} />
+    </QueryClientProvider>,
+  );
+  return router;
+}
+
+afterEach(() => {
+  backend.rows = {};
+  backend.hold.clear();
+  localStorage.clear();
+  window.innerWidth = 1024;
+});
+
+describe("preset sandbox write suspension", () => {
+  it("is held per project and counted: one of two sandboxes unmounted keeps it, a real project beside it writes", () => {
+    const first = render(<PresetSandboxProvider active>{null}</PresetSandboxProvider>);
+    const second = render(<PresetSandboxProvider active>{null}</PresetSandboxProvider>);
+    const real = render(<PresetSandboxProvider active={false}>{null}</PresetSandboxProvider>);
+    first.unmount();
+    real.unmount();
+    expect(isScopeSuspended(PRESET_PROJECT_ID)).toBe(true);
+    expect(scopedSuspension.suspends([{ project_id: PRESET_PROJECT_ID }])).toBe(true);
+    expect(scopedSuspension.suspends([{ project_id: REAL }])).toBe(false);
+    second.unmount();
+    expect(isScopeSuspended(PRESET_PROJECT_ID)).toBe(false);
+  });
+
+  it("refuses a write in the sandbox with the exact preview-only text", async () => {
+    visit(`/project/${PRESET_PROJECT_ID}`);
+    await userEvent.click(await screen.findByRole("button", { name: "Project Settings" }));
+    expect(getToasts()[0]?.title).toBe("Changing project settings is preview-only inside the Preset Sandbox");
+  });
+});
+
+describe("project page gate", () => {
+  it("fails closed while the user's standing is loading", async () => {
+    backend.hold.add("project_collaborators");
+    visit(`/project/${REAL}/gear`);
+    expect(await screen.findByTestId("page-access-loading")).toBeInTheDocument();
+    expect(screen.queryByTestId("page")).not.toBeInTheDocument();
+  });
+
+  it.each([
+    ["gear", "none", "page-access-denied"],
+    ["shotlist", "none", "page"],
+    ["gear", "view", "page"],
+  ])("a collaborator on %s with gear %s sees %s", async (segment, gear, shown) => {
+    backend.rows = { projects: { title: "Night Shoot", user_id: "owner-9" }, project_collaborators: { page_permissions: { gear } } };
+    visit(`/project/${REAL}/${segment}`);
+    expect(await screen.findByTestId(shown)).toBeInTheDocument();
+  });
+
+  it("never shuts the owner out", async () => {
+    backend.rows = { projects: { title: "Mine", user_id: "user-1" }, project_collaborators: { page_permissions: { gear: "none" } } };
+    visit(`/project/${REAL}/gear`);
+    expect(await screen.findByTestId("page")).toHaveTextContent("gear");
+  });
+});
+
+describe("sidebar", () => {
+  it("lists the dashboard destinations and navigates", async () => {
+    const router = visit("/");
+    const nav = await screen.findByRole("complementary", { name: "Primary navigation" });
+    for (const label of ["Home", "Contacts", "Equipment", "Starred", "Archived", "Whiteboards", "Documents", "Scripts"]) {
+      expect(within(nav).getByRole("button", { name: new RegExp(`^${label}$`) })).toBeInTheDocument();
+    }
+    await userEvent.click(within(nav).getByRole("button", { name: "Contacts" }));
+    expect(router.state.location.pathname).toBe("/utilities/contacts");
+    expect(within(nav).getByRole("button", { name: "Contacts" })).toHaveAttribute("aria-current", "page");
+  });
+
+  it("shows the project's pages with a locked row for a page the user may not open", async () => {
+    backend.rows = { projects: { title: "Night Shoot", user_id: "owner-9" }, project_collaborators: { page_permissions: { gear: "none" } } };
+    const router = visit(`/project/${REAL}`);
+    const gear = await screen.findByRole("button", { name: "Gear, no access" });
+    await userEvent.click(gear);
+    expect(router.state.location.pathname).toBe(`/project/${REAL}`);
+    await userEvent.click(screen.getByRole("button", { name: "Shot List" }));
+    expect(router.state.location.pathname).toBe(`/project/${REAL}/shotlist`);
+    expect(screen.getByRole("navigation", { name: "Breadcrumb" })).toHaveTextContent("Night Shoot");
+  });
+});
+
+describe("phone layout", () => {
+  it("replaces the sidebar with the navigation bar below the phone width", async () => {
+    window.innerWidth = 400;
+    const router = visit("/");
+    const bar = await screen.findByRole("navigation", { name: "Primary" });
+    expect(screen.queryByRole("complementary", { name: "Primary navigation" })).not.toBeInTheDocument();
+    await userEvent.click(within(bar).getByRole("button", { name: "Starred" }));
+    expect(`${router.state.location.pathname}${router.state.location.search}`).toBe("/?filter=starred");
+    await act(async () => {});
+    expect(within(bar).getByRole("button", { name: "Starred" })).toHaveAttribute("aria-current", "page");
+  });
+});
