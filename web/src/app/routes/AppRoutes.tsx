@@ -5,6 +5,8 @@ import { Navigate, Outlet, Route, Routes } from "react-router-dom";
 import { ShareDashboardGate } from "../../lib/shareDashboardAccess";
 import { PageFlagGate } from "../../lib/featureFlags";
 import { RedirectWithQuery } from "../../lib/RedirectWithQuery";
+import { SignedInLayout } from "../layout/SignedInLayout";
+import { ProjectShell } from "../project/ProjectShell";
 import { AdminGate } from "./guards/AdminGate";
 import { RequireAuth } from "./guards/RequireAuth";
 import { pages } from "./pages";
@@ -13,7 +15,7 @@ import { pendingFrames } from "./pendingPages";
 const P = pages;
 
 export function AppRoutes() {
-  const { AppLayout, GuestCanvasFrame, ProjectShell } = pendingFrames;
+  const { GuestCanvasFrame } = pendingFrames;
   return (
     <Routes>
       <Route path="/auth" element={<RedirectWithQuery to="/signin" />} />
@@ -27,7 +29,7 @@ export function AppRoutes() {
       <Route
         element={
           <RequireAuth>
-            <AppLayout />
+            <SignedInLayout />
           </RequireAuth>
         }
       >

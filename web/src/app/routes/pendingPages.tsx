@@ -2,7 +2,6 @@
 // pending frame with its title. A page that lands replaces its entry here with its own module in
 // pages.ts.
 import type { ComponentType, ReactNode } from "react";
-import { Outlet } from "react-router-dom";
 
 import { lazyWithRetry } from "../../lib/lazyWithRetry";
 
@@ -74,20 +73,7 @@ function passThrough(name: string): ComponentType<{ children: ReactNode }> {
   return PassThrough;
 }
 
-// Layout routes that are not built yet render their child route alone.
-function outletOnly(name: string): ComponentType {
-  function OutletOnly() {
-    return <Outlet />;
-  }
-  OutletOnly.displayName = `Pending(${name})`;
-  return OutletOnly;
-}
-
 export const pendingFrames = {
-  // The signed-in frame around every signed-in page.
-  AppLayout: outletOnly("AppLayout"),
-  // The frame around a project's pages.
-  ProjectShell: outletOnly("ProjectShell"),
   // The check that a signed-in user has chosen a display name.
   DisplayNameGate: passThrough("DisplayNameGate"),
   // The guest frame around a shared canvas.
