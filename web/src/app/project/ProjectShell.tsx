@@ -14,7 +14,9 @@ import { useSidebarHost } from "../layout/SidebarHost";
 import { useTopbarBreadcrumb } from "../layout/TopbarBreadcrumb";
 import { isMobileShellEnabled } from "../navigation/mobileShell";
 import { PRESET_PROJECT_ID } from "../routes/presetProject";
-import { useLayoutSandboxEnabled } from "../routes/useLayoutSandboxEnabled";
+import { LAYOUT_SANDBOX_FLAG } from "../routes/useLayoutSandboxEnabled";
+import { useFeatureFlag } from "../../lib/featureFlags";
+import { isFlagOnByPolicy, withOverride } from "../../lib/flagPolicy";
 import { OfflineBanner } from "./OfflineBanner";
 import { PresetSandboxProvider } from "./PresetSandboxContext";
 import { ProjectPageAccessGate } from "./ProjectPageAccessGate";
@@ -72,9 +74,10 @@ export function ProjectShellInner() {
 export function ProjectShell() {
   const { id } = useParams();
   const isSandbox = id === PRESET_PROJECT_ID;
-  const { state, blocksSandboxProject } = useLayoutSandboxEnabled();
+  // The sandbox flag, with the local override that opens the sandbox before the flag ships.
+  const state = withOverride(LAYOUT_SANDBOX_FLAG, useFeatureFlag(LAYOUT_SANDBOX_FLAG));
   if (isSandbox && state === "loading") return <ContentFallback />;
-  if (blocksSandboxProject(id)) return <Navigate to="/" replace />;
+  if (isSandbox && !isFlagOnByPolicy(LAYOUT_SANDBOX_FLAG, state)) return <Navigate to="/" replace />;
   return (
     <PresetSandboxProvider active={isSandbox}>
       <GlobalUndoProvider>
