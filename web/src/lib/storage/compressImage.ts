@@ -56,3 +56,37 @@ export async function compressImageForUpload(file: File, options: CompressOption
     bitmap?.close();
   }
 }
+
+/** Both sides scaled so the longer is at most `longest`; never below one pixel. */
+export function scaleToLongest(width: number, height: number, longest: number): { width: number; height: number } {
+  const scale = Math.min(1, longest / Math.max(width, height));
+  return { width: Math.max(1, Math.round(width * scale)), height: Math.max(1, Math.round(height * scale)) };
+}
+
+export interface CanvasImageRenditions {
+  original: File;
+  preview: File | null;
+}
+
+// A canvas image is stored at up to 4096 px with a 640 px preview, each only when it saves bytes.
+export async function prepareCanvasImageRenditions(file: File): Promise<CanvasImageRenditions> {
+  const unchanged = { original: file, preview: null };
+  if (!DECODABLE.has(file.type) || typeof createImageBitmap !== "function") return unchanged;
+  let bitmap: ImageBitmap | undefined;
+  try {
+    bitmap = await createImageBitmap(file);
+    const full = scaleToLongest(bitmap.width, bitmap.height, 4096);
+    const small = scaleToLongest(bitmap.width, bitmap.height, 640);
+    const [fullBlob, smallBlob] = [
+      await encodeBitmap(bitmap, full.width, full.height, "image/webp", 0.92),
+      await encodeBitmap(bitmap, small.width, small.height, "image/webp", 0.62),
+    ];
+    const original = fullBlob && fullBlob.size < file.size ? renamedFile(file, fullBlob) : file;
+    const preview = smallBlob && smallBlob.size < original.size ? renamedFile(file, smallBlob, "-preview") : null;
+    return { original, preview };
+  } catch {
+    return unchanged;
+  } finally {
+    bitmap?.close();
+  }
+}
