@@ -122,7 +122,7 @@ describe("route table", () => {
     visit(path, state);
     expect(await screen.findByText("Oops! Page not found")).toBeInTheDocument();
     expect(screen.getByRole("link", { name: "Return to Home" })).toHaveAttribute("href", "/");
-    expect(logged).toHaveBeenCalledWith("404 Error: User attempted to access non-existent route:", path);
+    await vi.waitFor(() => expect(logged).toHaveBeenCalledWith("404 Error: User attempted to access non-existent route:", path));
     logged.mockRestore();
   });
 
