@@ -1,7 +1,7 @@
 // The preset sandbox: while a provider is active, the sandbox project's writes are suspended in
 // the backend client (held per project and counted, so a second sandbox or a real project beside
 // it is unaffected), and pages refuse their writes with the preview-only notice.
-import { createContext, useContext, useEffect, type ReactNode } from "react";
+import { createContext, useContext, useEffect, useRef, type ReactNode } from "react";
 
 import { suspendWrites } from "../../lib/writeSuspension";
 import { toast } from "../../lib/toastStore";
@@ -26,7 +26,18 @@ const ACTIVE: PresetSandbox = { isPresetSandbox: true };
 const PresetSandboxContext = createContext<PresetSandbox>(INACTIVE);
 
 export function PresetSandboxProvider({ active, children }: { active: boolean; children: ReactNode }) {
-  useEffect(() => (active ? suspendWrites(PRESET_PROJECT_ID) : undefined), [active]);
+  // Taken while rendering, so the pages' own mount effects (which run before this provider's)
+  // already meet the suspension; the effect owns the release.
+  const hold = useRef<(() => void) | null>(null);
+  if (active && !hold.current) hold.current = suspendWrites(PRESET_PROJECT_ID);
+  useEffect(() => {
+    if (!active) return;
+    hold.current ??= suspendWrites(PRESET_PROJECT_ID);
+    return () => {
+      hold.current?.();
+      hold.current = null;
+    };
+  }, [active]);
   return <PresetSandboxContext.Provider value={active ? ACTIVE : INACTIVE}>{children}</PresetSandboxContext.Provider>;
 }
 

@@ -1,5 +1,6 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act, render, screen, within } from "@testing-library/react";
+import { useEffect } from "react";
 import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
@@ -157,5 +158,25 @@ describe("phone layout", () => {
     expect(`${router.state.location.pathname}${router.state.location.search}`).toBe("/?filter=starred");
     await act(async () => {});
     expect(within(bar).getByRole("button", { name: "Starred" })).toHaveAttribute("aria-current", "page");
+  });
+});
+
+describe("preset sandbox start-up", () => {
+  it("suspends the sandbox's writes before the pages inside it run their mount effects", () => {
+    const seen: boolean[] = [];
+    function WritesOnMount() {
+      useEffect(() => {
+        seen.push(scopedSuspension.suspends([{ project_id: PRESET_PROJECT_ID }]));
+      }, []);
+      return null;
+    }
+    const view = render(
+      <PresetSandboxProvider active>
+        <WritesOnMount />
+      </PresetSandboxProvider>,
+    );
+    expect(seen).toEqual([true]);
+    view.unmount();
+    expect(isScopeSuspended(PRESET_PROJECT_ID)).toBe(false);
   });
 });
