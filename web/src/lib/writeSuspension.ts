@@ -92,7 +92,7 @@ function deferredWrite(start: () => unknown, startArgs: unknown[], gate: Suspens
       if (gate.suspends(values)) return Promise.resolve(NO_OP_RESULT);
       let builder = start() as AnyObject;
       for (const [property, args] of steps) builder = (builder[property] as Method).apply(builder, args) as AnyObject;
-      return Promise.resolve(builder as PromiseLike<unknown>);
+      return Promise.resolve(builder as unknown as PromiseLike<unknown>);
     })();
     return outcome;
   };
