@@ -1,4 +1,4 @@
-// The account menu in the sidebar's footer: settings pages, the theme switch and signing out.
+// The account menu in the sidebar's footer: settings pages, the appearance switches and signing out.
 import { useLocation, useNavigate } from "react-router-dom";
 
 import { Avatar } from "../../components/primitives/Avatar/Avatar";
@@ -12,6 +12,7 @@ import {
 import { Icon } from "../../components/primitives/Icon";
 import { accountDisplayName } from "../../lib/accountDisplayName";
 import { useAuth } from "../../lib/AuthProvider";
+import { AppearanceSwitchers } from "./AppearanceSwitchers";
 
 export function UserMenu({ collapsed }: { collapsed: boolean }) {
   const { user, signOut } = useAuth();
@@ -41,6 +42,10 @@ export function UserMenu({ collapsed }: { collapsed: boolean }) {
         <DropdownMenuItem onSelect={() => open("/settings?tab=profile")}>Profile</DropdownMenuItem>
         <DropdownMenuItem onSelect={() => open("/settings?tab=personalisation")}>Personalisation</DropdownMenuItem>
         <DropdownMenuItem onSelect={() => open("/settings")}>Settings</DropdownMenuItem>
+        <DropdownMenuSeparator />
+        <div style={{ padding: "4px 8px" }}>
+          <AppearanceSwitchers />
+        </div>
         <DropdownMenuSeparator />
         <DropdownMenuItem destructive onSelect={() => void signOut()}>
           Log out
