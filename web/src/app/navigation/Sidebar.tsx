@@ -11,7 +11,10 @@ import { PRESET_PROJECT_ID } from "../routes/presetProject";
 import { useProjectAccess } from "../project/projectAccess";
 import { isDashboardItemActive, isProjectItemActive } from "./navActivity";
 import { DASHBOARD_ICONS, DASHBOARD_NAV_HREFS, DASHBOARD_SECTIONS, NAV_ITEMS, navPermKey, pageAccess, projectPageHref, projectPageRegistry } from "./navItems";
-import { SidebarNavRow } from "./SidebarNavRow";
+import { fitSidebarSections, type FitSection } from "./sidebarFit";
+import { SidebarMoreRow } from "./SidebarMoreRow";
+import { SidebarNavRow, type SidebarRow } from "./SidebarNavRow";
+import { useMeasuredHeight } from "./useMeasuredHeight";
 import { useSidebarPreferences } from "./SidebarPreferences";
 
 export const PROJECT_SETTINGS_ACTION = "Changing project settings";
@@ -37,40 +40,37 @@ function useNavigateFromSidebar() {
   };
 }
 
-function DashboardSections({ collapsed }: { collapsed: boolean }) {
+interface DrawnSection extends FitSection<SidebarRow> {
+  key: string;
+  /** What assistive technology calls the section; the popover lists it under its title. */
+  label: string;
+}
+
+function useDashboardSections(): DrawnSection[] {
   const location = useLocation();
   const go = useNavigateFromSidebar();
   const { dashboardItems } = useSidebarPreferences();
-  return (
-    <>
-      {DASHBOARD_SECTIONS.map((section) => {
-        const rows = dashboardItems.filter((item) => item.visible && section.ids.includes(item.id));
-        if (rows.length === 0) return null;
-        return (
-          <section key={section.title} aria-label={section.title} className="flex flex-col" style={{ gap: 12 }}>
-            {section.heading ? <SectionHeading title={section.title} collapsed={collapsed} /> : null}
-            {rows.map((item) => {
-              const href = DASHBOARD_NAV_HREFS[item.id] ?? "/";
-              return (
-                <SidebarNavRow
-                  key={item.id}
-                  id={item.id}
-                  icon={DASHBOARD_ICONS[item.id] ?? item.id}
-                  label={item.label}
-                  collapsed={collapsed}
-                  active={isDashboardItemActive(item.id, href, location)}
-                  onClick={() => go(href)}
-                />
-              );
-            })}
-          </section>
-        );
-      })}
-    </>
-  );
+  return DASHBOARD_SECTIONS.map((section) => ({
+    key: section.title,
+    title: section.title,
+    label: section.title,
+    heading: section.heading,
+    rows: dashboardItems
+      .filter((item) => item.visible && section.ids.includes(item.id))
+      .map((item) => {
+        const href = DASHBOARD_NAV_HREFS[item.id] ?? "/";
+        return {
+          id: item.id,
+          icon: DASHBOARD_ICONS[item.id] ?? item.id,
+          label: item.label,
+          active: isDashboardItemActive(item.id, href, location),
+          onClick: () => go(href),
+        };
+      }),
+  }));
 }
 
-function ProjectSections({ projectId, projectName, collapsed }: { projectId: string; projectName: string; collapsed: boolean }) {
+function useProjectSections(projectId: string, projectName: string): DrawnSection[] {
   const { pathname } = useLocation();
   const go = useNavigateFromSidebar();
   const { projectItems } = useSidebarPreferences();
@@ -81,55 +81,60 @@ function ProjectSections({ projectId, projectName, collapsed }: { projectId: str
   const scope = useShellScope();
   const permissions = access.status === "ready" && !access.isOwner ? access.permissions : null;
   const pages = new Map(projectPageRegistry.map((page) => [page.id, page]));
-  const rows = projectItems.filter((item) => item.id !== "settings" && item.visible && pages.has(item.id) && isVisible(item.id));
+  const shown = projectItems.filter((item) => item.id !== "settings" && item.visible && pages.has(item.id) && isVisible(item.id));
   const settingsLabel = NAV_ITEMS.find((item) => item.id === "settings")?.label ?? "Project Settings";
+  const pageRows: SidebarRow[] = shown.map((item) => {
+    const page = pages.get(item.id)!;
+    const href = projectPageHref(projectId, page);
+    const locked = permissions !== null && pageAccess(permissions, navPermKey(item.id) ?? item.id) === "none";
+    return { id: item.id, icon: page.icon, label: item.label, locked, active: !locked && isProjectItemActive(item.id, href, pathname), onClick: () => go(href) };
+  });
+  const settingsRow: SidebarRow = {
+    id: "settings",
+    icon: "settings",
+    label: settingsLabel,
+    onClick: isSandbox ? () => refusePreviewWrite(PROJECT_SETTINGS_ACTION) : undefined,
+  };
   const pinned = scope.pinnedItems ?? [];
+  return [
+    { key: "project", title: "Navigation", label: projectName || "Project", heading: false, rows: [...pageRows, settingsRow] },
+    {
+      key: "pinned",
+      title: "Pinned",
+      label: "Pinned",
+      heading: true,
+      rows: pinned.map((item) => ({ rowKey: item.id, id: item.type, icon: "folder-open", label: item.label, active: pathname === item.href, onClick: () => go(item.href) })),
+    },
+  ];
+}
+
+function FittedSections({ sections, collapsed }: { sections: DrawnSection[]; collapsed: boolean }) {
+  const { sidebarAnimating } = useAppShell();
+  const [area, areaHeight] = useMeasuredHeight<HTMLElement>(sidebarAnimating);
+  const fit = fitSidebarSections<SidebarRow, DrawnSection>(sections, areaHeight, (row) => row.active === true);
   return (
-    <>
-      <section aria-label={projectName || "Project"} className="flex flex-col" style={{ gap: 12 }}>
-        {rows.map((item) => {
-          const page = pages.get(item.id)!;
-          const href = projectPageHref(projectId, page);
-          const locked = permissions !== null && pageAccess(permissions, navPermKey(item.id) ?? item.id) === "none";
-          return (
-            <SidebarNavRow
-              key={item.id}
-              id={item.id}
-              icon={page.icon}
-              label={item.label}
-              collapsed={collapsed}
-              locked={locked}
-              active={!locked && isProjectItemActive(item.id, href, pathname)}
-              onClick={() => go(href)}
-            />
-          );
-        })}
-        <SidebarNavRow
-          id="settings"
-          icon="settings"
-          label={settingsLabel}
-          collapsed={collapsed}
-          onClick={isSandbox ? () => refusePreviewWrite(PROJECT_SETTINGS_ACTION) : undefined}
-        />
-      </section>
-      {pinned.length > 0 ? (
-        <section aria-label="Pinned" className="flex flex-col" style={{ gap: 12 }}>
-          <SectionHeading title="Pinned" collapsed={collapsed} />
-          {pinned.map((item) => (
-            <SidebarNavRow
-              key={item.id}
-              id={item.type}
-              icon="folder-open"
-              label={item.label}
-              collapsed={collapsed}
-              active={pathname === item.href}
-              onClick={() => go(item.href)}
-            />
-          ))}
-        </section>
-      ) : null}
-    </>
+    <nav ref={area} className="flex min-h-0 flex-1 flex-col overflow-y-auto" aria-label="Sections" style={{ gap: 12 }}>
+      {fit.sections.map((section) =>
+        section.rows.length === 0 ? null : (
+          <section key={section.key} aria-label={section.label} className="flex flex-col" style={{ gap: 12 }}>
+            {section.heading ? <SectionHeading title={section.title} collapsed={collapsed} /> : null}
+            {section.rows.map(({ rowKey, ...row }) => (
+              <SidebarNavRow key={rowKey ?? row.id} {...row} collapsed={collapsed} />
+            ))}
+          </section>
+        ),
+      )}
+      {fit.moreCount > 0 ? <SidebarMoreRow count={fit.moreCount} sections={fit.more} collapsed={collapsed} /> : null}
+    </nav>
   );
+}
+
+function DashboardNavigation({ collapsed }: { collapsed: boolean }) {
+  return <FittedSections sections={useDashboardSections()} collapsed={collapsed} />;
+}
+
+function ProjectNavigation({ projectId, projectName, collapsed }: { projectId: string; projectName: string; collapsed: boolean }) {
+  return <FittedSections sections={useProjectSections(projectId, projectName)} collapsed={collapsed} />;
 }
 
 export function Sidebar() {
@@ -160,13 +165,11 @@ export function Sidebar() {
         onClick={() => go("/")}
       />
       <Divider />
-      <nav className="flex min-h-0 flex-1 flex-col overflow-y-auto" aria-label="Sections" style={{ gap: 12 }}>
-        {scope.mode === "project" && scope.projectId ? (
-          <ProjectSections projectId={scope.projectId} projectName={scope.projectName ?? ""} collapsed={collapsed} />
-        ) : (
-          <DashboardSections collapsed={collapsed} />
-        )}
-      </nav>
+      {scope.mode === "project" && scope.projectId ? (
+        <ProjectNavigation projectId={scope.projectId} projectName={scope.projectName ?? ""} collapsed={collapsed} />
+      ) : (
+        <DashboardNavigation collapsed={collapsed} />
+      )}
       <Divider />
       <div style={{ paddingBottom: 8 }}>
         <UserMenu collapsed={collapsed} />

@@ -20,6 +20,9 @@ export interface SidebarNavRowProps {
   locked?: boolean;
 }
 
+/** A row as the sidebar's sections list it, before it knows whether the sidebar is collapsed. */
+export type SidebarRow = Omit<SidebarNavRowProps, "collapsed"> & { rowKey?: string };
+
 export function SidebarNavRow({ id, icon, label, ariaLabel, active = false, onClick, collapsed = false, badge, locked = false }: SidebarNavRowProps) {
   const [hovered, setHovered] = useState(false);
   const colour = locked ? "var(--text-sec)" : active ? "var(--accent)" : hovered ? "var(--text-pri)" : "var(--text-sec)";
