@@ -136,6 +136,34 @@ describe("sidebar", () => {
     expect(within(nav).getByRole("button", { name: "Contacts" })).toHaveAttribute("aria-current", "page");
   });
 
+  it("moves the rows that do not fit into a more row, keeping the active one inline", async () => {
+    // A short window: the sections get 300 px, where the nine dashboard rows need 520.
+    const height = vi.spyOn(HTMLElement.prototype, "clientHeight", "get").mockImplementation(function (this: HTMLElement) {
+      return this.getAttribute("aria-label") === "Sections" ? 300 : 0;
+    });
+    try {
+      const router = visit("/?doctype=script");
+      const nav = await screen.findByRole("complementary", { name: "Primary navigation" });
+      expect(within(nav).getByRole("button", { name: "Scripts" })).toHaveAttribute("aria-current", "page");
+      for (const label of ["Archived", "Whiteboards", "Slides"]) expect(within(nav).queryByRole("button", { name: label })).toBeNull();
+      await userEvent.click(within(nav).getByRole("button", { name: "6 more" }));
+      const popover = await screen.findByRole("dialog", { name: "6 more" });
+      expect(within(popover).getByRole("region", { name: "Projects" })).toHaveTextContent("Archived");
+      expect(within(within(popover).getByRole("region", { name: "Documents" })).getAllByRole("button").map((row) => row.textContent)).toEqual([
+        "Whiteboards",
+        "Diagrams",
+        "Beat Boards",
+        "Documents",
+        "Slides",
+      ]);
+      await userEvent.click(within(popover).getByRole("button", { name: "Archived" }));
+      expect(router.state.location.search).toBe("?filter=archived");
+      expect(screen.queryByRole("dialog", { name: "6 more" })).toBeNull();
+    } finally {
+      height.mockRestore();
+    }
+  });
+
   it("shows the project's pages with a locked row for a page the user may not open", async () => {
     backend.rows = { projects: { title: "Night Shoot", user_id: "owner-9" }, project_collaborators: { page_permissions: { gear: "none" } } };
     const router = visit(`/project/${REAL}`);
