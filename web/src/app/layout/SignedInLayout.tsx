@@ -5,6 +5,8 @@ import { Outlet } from "react-router-dom";
 
 import { ShellScopeProvider } from "../../components/primitives/layouts/ShellScope";
 import { ContentFallback } from "../../components/primitives/skeletons";
+import { DesktopChromeFallback } from "../desktop/DesktopChromeFallback";
+import { useFileDropBlocker } from "../desktop/useFileDropBlocker";
 import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";
 import { GlobalViewPreferencesProvider } from "../project/GlobalViewPreferences";
 import { BarControlsProvider } from "./BarControls";
@@ -38,12 +40,16 @@ export function AppShell({ sidebar = { mode: "dashboard" }, defaultNavCollapsed,
 function AppLayoutFrame({ children }: { children: ReactNode }) {
   const trail = trailInForce(useTopbarBreadcrumb());
   const { scope, noPadding, hostsSidebar } = useSidebarHost();
+  useFileDropBlocker();
   return (
-    <div data-testid="signed-in-layout" style={{ position: "fixed", inset: 0, overflow: "hidden" }}>
-      <AppShell sidebar={scope} noPadding={noPadding} hostsSidebar={hostsSidebar} topbar={{ breadcrumb: trail }}>
-        {children}
-      </AppShell>
-    </div>
+    <>
+      <DesktopChromeFallback />
+      <div data-testid="signed-in-layout" style={{ position: "fixed", inset: 0, overflow: "hidden" }}>
+        <AppShell sidebar={scope} noPadding={noPadding} hostsSidebar={hostsSidebar} topbar={{ breadcrumb: trail }}>
+          {children}
+        </AppShell>
+      </div>
+    </>
   );
 }
 
