@@ -4,12 +4,21 @@ import type { ReactNode } from "react";
 import { useLocation } from "react-router-dom";
 
 import type { ShellScope } from "../../components/primitives/layouts/ShellScope";
+import { useAuth } from "../../lib/AuthProvider";
 import { usePageFlags } from "../../lib/featureFlags";
 import { useBarControls } from "../layout/BarControls";
-import { UserMenu } from "../layout/UserMenu";
+import { MobileUserMenu } from "../layout/MobileUserMenu";
 import { buildMobileNav, isMobileNavItemActive } from "./mobileNav";
 import { MobileNavBar } from "./MobileNavBar";
 import { useSidebarPreferences } from "./SidebarPreferences";
+
+function MobileAccount() {
+  const { user } = useAuth();
+  const metadata = (user?.user_metadata ?? {}) as { full_name?: string; name?: string; avatar_url?: string };
+  const email = user?.email ?? "";
+  const name = metadata.full_name || metadata.name || email || "Account";
+  return <MobileUserMenu userId={user?.id ?? "account"} name={name} email={email} avatarUrl={metadata.avatar_url} />;
+}
 
 export function MobileLayout({ children, sidebar }: { children: ReactNode; sidebar: ShellScope }) {
   const { pathname, search } = useLocation();
@@ -66,9 +75,7 @@ export function MobileLayout({ children, sidebar }: { children: ReactNode; sideb
         </div>
         <div className="flex items-center" style={{ gap: 8 }}>
           {mobileActions}
-          <div style={{ width: 44 }}>
-            <UserMenu collapsed />
-          </div>
+          <MobileAccount />
         </div>
       </header>
       <MobileNavBar primary={nav.primary} overflow={nav.overflow} hidden={navHidden} />

@@ -67,7 +67,7 @@ export function MobileNavBar({ primary, overflow, hidden }: { primary: readonly 
         maxWidth: "calc(100vw - 24px)",
         borderRadius: 26,
         padding: 6,
-        background: "color-mix(in srgb, var(--bg-popover) 68%, transparent)",
+        background: "color-mix(in srgb, var(--color-popover) 68%, transparent)",
         backdropFilter: "blur(24px) saturate(1.7)",
         border: "1px solid color-mix(in srgb, var(--border-elevated) 80%, transparent)",
         boxShadow: "0 8px 28px rgba(0,0,0,0.18)",

@@ -1,16 +1,19 @@
 import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { MemoryRouter } from "react-router-dom";
+import { createMemoryRouter, MemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { ThemePreferenceProvider } from "../../../lib/ThemePreference";
+import { triggerHaptic } from "../../../lib/haptics";
+import { MobileUserMenu } from "../MobileUserMenu";
 import { UserMenu } from "../UserMenu";
 
 // The settings rows the preference writes, as the backend would receive them.
 const writes = vi.hoisted(() => [] as Record<string, unknown>[]);
+const signOut = vi.hoisted(() => vi.fn(async () => {}));
 
 vi.mock("../../../lib/AuthProvider", () => ({
-  useAuth: () => ({ user: { id: "user-1", email: "ada@reelmark.test", user_metadata: { full_name: "Ada Lovelace" } }, signOut: async () => {} }),
+  useAuth: () => ({ user: { id: "user-1", email: "ada@reelmark.test", user_metadata: { full_name: "Ada Lovelace" } }, signOut }),
 }));
 
 vi.mock("../../../lib/supabase", () => {
@@ -27,8 +30,12 @@ vi.mock("../../../lib/supabase", () => {
   return { supabase: { from } };
 });
 
+vi.mock("../../../lib/haptics", () => ({ triggerHaptic: vi.fn() }));
+
 afterEach(() => {
   writes.length = 0;
+  signOut.mockClear();
+  vi.mocked(triggerHaptic).mockClear();
   localStorage.clear();
   document.documentElement.className = "";
 });
@@ -71,5 +78,52 @@ describe("UserMenu appearance row", { timeout: 20_000 }, () => {
     await user.click(screen.getByRole("tab", { name: "Cold" }));
     expect(document.documentElement.classList.contains("warm")).toBe(false);
     expect(localStorage.getItem("reelmark-theme-variant")).toBe("cold");
+  });
+});
+
+describe("MobileUserMenu", { timeout: 20_000 }, () => {
+  function openMobileMenu() {
+    const router = createMemoryRouter(
+      [
+        {
+          path: "*",
+          element: (
+            <ThemePreferenceProvider>
+              <MobileUserMenu userId="user-1" name="Ada Lovelace" email="ada@reelmark.test" />
+            </ThemePreferenceProvider>
+          ),
+        },
+      ],
+      { initialEntries: ["/project/7"] },
+    );
+    render(<RouterProvider router={router} />);
+    return { router, user: userEvent.setup() };
+  }
+
+  it("shows the account and switches the appearance with a selection tick", async () => {
+    const { user } = openMobileMenu();
+    await user.click(screen.getByRole("button", { name: "Account and appearance" }));
+    const menu = await screen.findByRole("dialog", { name: "Account and appearance" });
+    expect(menu).toHaveTextContent("Ada Lovelace");
+    expect(menu).toHaveTextContent("ada@reelmark.test");
+    expect(vi.mocked(triggerHaptic).mock.calls).toEqual([["light"]]);
+    await user.click(screen.getByRole("tab", { name: "Dark" }));
+    await user.click(screen.getByRole("tab", { name: "Warm" }));
+    expect(document.documentElement.classList.contains("dark")).toBe(true);
+    expect(document.documentElement.classList.contains("warm")).toBe(true);
+    expect(vi.mocked(triggerHaptic).mock.calls).toEqual([["light"], ["selection"], ["selection"]]);
+  });
+
+  it.each([
+    ["Settings", "/settings", 0],
+    ["Log out", "/project/7", 1],
+  ])("%s acts and closes the menu", async (row, path, signOuts) => {
+    const { router, user } = openMobileMenu();
+    await user.click(screen.getByRole("button", { name: "Account and appearance" }));
+    await user.click(await screen.findByRole("button", { name: row }));
+    expect(router.state.location.pathname).toBe(path);
+    expect(signOut).toHaveBeenCalledTimes(signOuts);
+    expect(screen.queryByRole("dialog", { name: "Account and appearance" })).toBeNull();
+    expect(vi.mocked(triggerHaptic).mock.calls).toEqual([["light"], ["light"]]);
   });
 });
