@@ -1,4 +1,5 @@
-// The account menu in the sidebar's footer: settings pages, the appearance switches and signing out.
+// The account menu in the sidebar's footer: settings pages, the appearance
+// switches, the admin console for administrators and signing out.
 import { useLocation, useNavigate } from "react-router-dom";
 
 import { Avatar } from "../../components/primitives/Avatar/Avatar";
@@ -12,12 +13,14 @@ import {
 import { Icon } from "../../components/primitives/Icon";
 import { accountDisplayName } from "../../lib/accountDisplayName";
 import { useAuth } from "../../lib/AuthProvider";
+import { useIsAppAdmin } from "../routes/guards/AdminGate";
 import { AppearanceSwitchers } from "./AppearanceSwitchers";
 
 export function UserMenu({ collapsed }: { collapsed: boolean }) {
   const { user, signOut } = useAuth();
   const navigate = useNavigate();
   const { pathname } = useLocation();
+  const { isAdmin } = useIsAppAdmin();
   const metadata = (user?.user_metadata ?? {}) as { full_name?: string; name?: string; avatar_url?: string };
   const name = accountDisplayName({ display_name: metadata.full_name ?? metadata.name }, user?.email);
   const open = (to: string) => navigate(to, { state: { from: pathname } });
@@ -46,6 +49,12 @@ export function UserMenu({ collapsed }: { collapsed: boolean }) {
         <div style={{ padding: "4px 8px" }}>
           <AppearanceSwitchers />
         </div>
+        {isAdmin ? (
+          <>
+            <DropdownMenuSeparator />
+            <DropdownMenuItem onSelect={() => navigate("/_cx-panel")}>Admin Console</DropdownMenuItem>
+          </>
+        ) : null}
         <DropdownMenuSeparator />
         <DropdownMenuItem destructive onSelect={() => void signOut()}>
           Log out

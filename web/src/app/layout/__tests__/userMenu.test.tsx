@@ -1,6 +1,7 @@
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { createMemoryRouter, MemoryRouter, RouterProvider } from "react-router-dom";
+import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { ThemePreferenceProvider } from "../../../lib/ThemePreference";
@@ -10,6 +11,7 @@ import { UserMenu } from "../UserMenu";
 
 // The settings rows the preference writes, as the backend would receive them.
 const writes = vi.hoisted(() => [] as Record<string, unknown>[]);
+const admin = vi.hoisted(() => ({ is: false }));
 const signOut = vi.hoisted(() => vi.fn(async () => {}));
 
 vi.mock("../../../lib/AuthProvider", () => ({
@@ -27,7 +29,7 @@ vi.mock("../../../lib/supabase", () => {
     };
     return chain;
   };
-  return { supabase: { from } };
+  return { supabase: { from, rpc: async (name: string) => ({ data: name === "is_app_admin" && admin.is, error: null }) } };
 });
 
 vi.mock("../../../lib/haptics", () => ({ triggerHaptic: vi.fn() }));
@@ -35,6 +37,7 @@ vi.mock("../../../lib/haptics", () => ({ triggerHaptic: vi.fn() }));
 afterEach(() => {
   writes.length = 0;
   signOut.mockClear();
+  admin.is = false;
   vi.mocked(triggerHaptic).mockClear();
   localStorage.clear();
   document.documentElement.className = "";
@@ -42,15 +45,26 @@ afterEach(() => {
 
 async function openMenu() {
   const user = userEvent.setup();
+  const router = createMemoryRouter(
+    [
+      {
+        path: "*",
+        element: (
+          <ThemePreferenceProvider>
+            <UserMenu collapsed={false} />
+          </ThemePreferenceProvider>
+        ),
+      },
+    ],
+    { initialEntries: ["/"] },
+  );
   render(
-    <MemoryRouter>
-      <ThemePreferenceProvider>
-        <UserMenu collapsed={false} />
-      </ThemePreferenceProvider>
-    </MemoryRouter>,
+    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
+      <RouterProvider router={router} />
+    </QueryClientProvider>,
   );
   await user.click(screen.getByRole("button", { name: "User menu" }));
-  return user;
+  return Object.assign(user, { router });
 }
 
 describe("UserMenu appearance row", { timeout: 20_000 }, () => {
@@ -78,6 +92,21 @@ describe("UserMenu appearance row", { timeout: 20_000 }, () => {
     await user.click(screen.getByRole("tab", { name: "Cold" }));
     expect(document.documentElement.classList.contains("warm")).toBe(false);
     expect(localStorage.getItem("reelmark-theme-variant")).toBe("cold");
+  });
+});
+
+describe("UserMenu admin console", { timeout: 20_000 }, () => {
+  it("is offered to an application administrator and opens the console", async () => {
+    admin.is = true;
+    const user = await openMenu();
+    await user.click(await screen.findByRole("menuitem", { name: "Admin Console" }));
+    expect(user.router.state.location.pathname).toBe("/_cx-panel");
+  });
+
+  it("is not offered to anyone else", async () => {
+    await openMenu();
+    expect(await screen.findByRole("menuitem", { name: "Log out" })).toBeInTheDocument();
+    expect(screen.queryByRole("menuitem", { name: "Admin Console" })).toBeNull();
   });
 });
 
