@@ -124,6 +124,13 @@ describe("project page gate", () => {
   });
 });
 
+describe("top bar", () => {
+  it("carries the attribute the desktop shell drags the window by", async () => {
+    visit("/");
+    expect(await screen.findByRole("banner")).toHaveAttribute("data-reelmark-drag-region");
+  });
+});
+
 describe("sidebar", () => {
   it("lists the dashboard destinations and navigates", async () => {
     const router = visit("/");
