@@ -81,7 +81,9 @@ test("the View and Help items send theirs", async () => {
 
 test("Select All acts on the page and is not sent as an action", async () => {
   await session.executeScript(
+    // The application's chrome is not selectable; text the user may select says so.
     "const p = document.createElement('p'); p.id = 'menu-text'; p.textContent = 'Scene 12, take 3';" +
+      "p.style.webkitUserSelect = 'text'; p.style.userSelect = 'text';" +
       "document.body.append(p); window.getSelection().removeAllRanges();",
   );
   await openMenu();

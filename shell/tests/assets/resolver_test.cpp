@@ -133,7 +133,7 @@ TEST(Answer, CarriesTheTypeAndNoCacheAndNoPolicyByDefault) {
             fixture_file("/assets/index-CL81YMNQ.js"));
 }
 
-TEST(Answer, HtmlGetsThePolicyWithTheScriptHashesWhenOneIsConfigured) {
+TEST(Answer, HtmlGetsThePolicyWithTheScriptHashesWhereItsScriptSourcesNeedThem) {
   const std::string hashes = [] {
     std::string all;
     for (const ScriptHash& hash : embedded_assets().global_script_hashes()) {
@@ -146,7 +146,12 @@ TEST(Answer, HtmlGetsThePolicyWithTheScriptHashesWhenOneIsConfigured) {
   const Answer page = answer_for(embedded_assets(), "/project/7", policy);
   ASSERT_EQ(page.headers.size(), 3U);
   EXPECT_EQ(page.headers[1].first, "Content-Security-Policy");
-  EXPECT_EQ(page.headers[1].second, "default-src 'self'; script-src 'self'" + hashes + "; img-src *");
+  // Script sources that allow this origin already cover every embedded script.
+  EXPECT_EQ(page.headers[1].second, *policy);
+  EXPECT_EQ(answer_for(embedded_assets(), "/",
+                       std::optional<std::string>("script-src 'sha256-abc='; img-src *"))
+                .headers[1].second,
+            "script-src 'sha256-abc='" + hashes + "; img-src *");
   EXPECT_EQ(answer_for(embedded_assets(), "/", std::optional<std::string>("default-src 'self'"))
                 .headers[1].second,
             "default-src 'self'; script-src" + hashes);

@@ -39,15 +39,23 @@ std::string_view without_query(std::string_view target) {
 }
 
 // Adds the script hashes to the policy's script sources (a "script-src" directive of its own when
-// the policy has none).
+// the policy has none). Script sources that already allow 'self' get none: every embedded script
+// is served from this origin, and thousands of hashes would outgrow what a header can carry.
 std::string policy_with_hashes(std::string_view policy, const std::vector<ScriptHash>& hashes) {
+  std::string out(policy);
+  const std::size_t directive = out.find("script-src");
+  if (directive != std::string::npos) {
+    const std::size_t directive_end = out.find(';', directive);
+    const std::string_view script_sources =
+        std::string_view(out).substr(directive, directive_end == std::string::npos ? std::string::npos
+                                                                                     : directive_end - directive);
+    if (script_sources.find("'self'") != std::string_view::npos) return out;
+  }
   std::string sources;
   for (const ScriptHash& hash : hashes) {
     sources += ' ';
     sources += hash.text;
   }
-  std::string out(policy);
-  const std::size_t directive = out.find("script-src");
   if (directive == std::string::npos) {
     if (!out.empty() && !out.ends_with(';')) out += ';';
     if (!out.empty()) out += ' ';
