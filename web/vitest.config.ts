@@ -8,5 +8,7 @@ export default defineConfig({
     include: ["src/**/*.test.{ts,tsx}", "build/**/*.test.ts"],
     restoreMocks: true,
     setupFiles: ["src/test/setup.ts"],
+    // Component tests drive real React trees; on a busy two-core machine 5 s is not enough.
+    testTimeout: 20000,
   },
 });
