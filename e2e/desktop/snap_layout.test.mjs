@@ -66,7 +66,9 @@ test("the overlay takes the pointer over the button and reports entering and lea
   // The web view reports where the pointer left it; nothing after that reaches the page.
   const overButton = page.filter(([, x, y]) => x >= button.x && x < button.x + button.width && y < button.height);
   assert.deepEqual(overButton, [["mousemove", button.x + 10, 10]], "the page saw only the pointer leave it");
-  assert.ok(page.some(([type, x]) => type === "mousemove" && x === 600), "the page sees the pointer elsewhere");
+  // The move back out may reach the page a little after the overlay reported leaving.
+  await waitFor("the page to see the pointer elsewhere", async () =>
+    (await heard()).page.some(([type, x]) => type === "mousemove" && x === 600));
 });
 
 test("an older request is dropped and a newer one moves the overlay", async () => {
