@@ -2,7 +2,7 @@
 // draw no tab strip, and the caption buttons while no tab strip shows its own.
 import { WindowControls } from "./WindowControls";
 import { TITLE_BAR_HEIGHT, captionAreaWidth } from "./captionArea";
-import { DRAG_REGION_ATTRIBUTE } from "./desktopBridge";
+import { DRAG_REGION_PROPS } from "./desktopBridge";
 import { useTabStripMounted } from "./tabStrips";
 import { isDesktop } from "../../lib/host";
 import { usePlatform } from "../providers/platform";
@@ -17,7 +17,7 @@ export function DesktopChromeFallback() {
   return (
     <>
       <div
-        {...{ [DRAG_REGION_ATTRIBUTE]: "" }}
+        {...DRAG_REGION_PROPS}
         data-testid="desktop-drag-strip"
         style={{ position: "fixed", top: 0, left: 0, right: captionWidth, height: TITLE_BAR_HEIGHT, background: "transparent" }}
       />

@@ -17,6 +17,8 @@ export interface DesktopBridge {
 }
 
 export const DRAG_REGION_ATTRIBUTE = "data-reelmark-drag-region";
+/** Spread onto an element to make it drag the window. */
+export const DRAG_REGION_PROPS = { [DRAG_REGION_ATTRIBUTE]: "" } as const;
 export const WINDOW_RESIZED_EVENT = "window:resized";
 export const SNAP_LAYOUT_HOVER_EVENT = "snap-layout-hover";
 

@@ -4,7 +4,7 @@ import type { ReactNode } from "react";
 
 import { Icon } from "../../components/primitives/Icon";
 import { LabeledTooltip } from "../../components/primitives/Tooltip";
-import { DRAG_REGION_ATTRIBUTE } from "../desktop/desktopBridge";
+import { DRAG_REGION_PROPS } from "../desktop/desktopBridge";
 import { useAppShell } from "./AppShellState";
 import { useBarControls } from "./BarControls";
 
@@ -33,7 +33,7 @@ export function ShellTopbar({ hostsSidebar = true, centerSlot, breadcrumb }: { h
     <header
       role="banner"
       data-role="appbar"
-      {...{ [DRAG_REGION_ATTRIBUTE]: "" }}
+      {...DRAG_REGION_PROPS}
       className="shell-topbar"
       style={{
         display: "grid",
