@@ -45,7 +45,14 @@ export async function shellHome() {
     XDG_CACHE_HOME: path.join(root, "cache"),
   };
   for (const name of screenshotBreakers) delete env[name];
-  return { root, env, remove: () => rm(root, { recursive: true, force: true }) };
+  const home = { root, env };
+  // A shell or web process still running would keep writing into the home (and hold the page
+  // server's port for the next test), so removal waits for them to end first.
+  home.remove = async () => {
+    await endHomeProcesses(home);
+    await rm(root, { recursive: true, force: true, maxRetries: 5 });
+  };
+  return home;
 }
 
 // The shell's log file under a shellHome: <XDG_STATE_HOME>/<app identifier>/logs/reelmark.log.
@@ -69,18 +76,41 @@ export async function waitFor(what, probe, { timeoutMs = 30_000, intervalMs = 10
   }
 }
 
-// Processes running the shell binary inside this home (its environment names the home's root).
-export async function shellProcesses(home) {
-  const binary = await realpath(shellBinary);
+// Processes started inside this home (their environment names the home's root), optionally only
+// those running `binary`.
+async function homeProcesses(home, binary = null) {
   const found = [];
   for (const pid of await readdir("/proc")) {
     if (!/^\d+$/.test(pid)) continue;
     const exe = await readlink(`/proc/${pid}/exe`).catch(() => null);
-    if (exe !== binary) continue;
+    if (exe === null || (binary !== null && exe !== binary)) continue;
     const environ = await readFile(`/proc/${pid}/environ`, "utf8").catch(() => "");
     if (environ.includes(home.root)) found.push(Number(pid));
   }
   return found;
+}
+
+// Processes running the shell binary inside this home.
+export async function shellProcesses(home) {
+  return homeProcesses(home, await realpath(shellBinary));
+}
+
+// Gives the home's processes a few seconds to end on their own, then kills what is left.
+async function endHomeProcesses(home) {
+  const deadline = Date.now() + 10_000;
+  let left = await homeProcesses(home);
+  while (left.length > 0 && Date.now() < deadline) {
+    await sleep(100);
+    left = await homeProcesses(home);
+  }
+  for (const pid of left) {
+    try {
+      process.kill(pid, "SIGKILL");
+    } catch {
+      // It ended meanwhile.
+    }
+  }
+  await waitFor("the home's processes to be gone", async () => (await homeProcesses(home)).length === 0);
 }
 
 export class WebDriverError extends Error {}

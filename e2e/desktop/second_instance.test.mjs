@@ -37,10 +37,10 @@ async function withTimeout(promise, what, ms = 30_000) {
 
 // A home with the shell running in it under WebDriver, its page loaded and listening to the
 // deep-link event (payloads collected in window.__links).
-async function runningShell(t, home) {
+async function runningShell(home) {
   const driver = await Driver.start(home);
   const session = await driver.openSession();
-  t.after(async () => {
+  home.beforeRemove(async () => {
     await session.end();
     await driver.stop();
   });
@@ -54,15 +54,21 @@ async function runningShell(t, home) {
   return session;
 }
 
+// A home removed when the test ends, after the steps given to `beforeRemove` (latest first).
 async function freshHome(t) {
   const home = await shellHome();
-  t.after(() => home.remove());
+  const steps = [];
+  home.beforeRemove = (step) => steps.unshift(step);
+  t.after(async () => {
+    for (const step of steps) await step();
+    await home.remove();
+  });
   return home;
 }
 
 test("a second launch hands its one link to the running page and exits 0", async (t) => {
   const home = await freshHome(t);
-  const session = await runningShell(t, home);
+  const session = await runningShell(home);
   // Only a command line that is exactly one reelmark link carries a link; each launch still ends.
   for (const args of [[], ["reelmark://live/first", "https://example.com"], ["https://example.com/live/abc"],
                       ["reelmark://live/abc"]]) {
@@ -83,7 +89,7 @@ test("a second launch hands its one link to the running page and exits 0", async
 
 test("every start registers the reelmark scheme for the user", async (t) => {
   const home = await freshHome(t);
-  await runningShell(t, home);
+  await runningShell(home);
   const entry = await waitFor("the desktop entry", () =>
     readFile(path.join(home.env.XDG_DATA_HOME, "applications", desktopId), "utf8").catch(() => null));
   const lines = entry.split("\n");
@@ -106,7 +112,7 @@ test("a socket left by a killed instance does not stop the next start", async (t
   await crashed.exited;
   assert.ok(await exists(socketOf(home)), "the killed instance left its socket behind");
 
-  const session = await runningShell(t, home);
+  const session = await runningShell(home);
   const { code } = await withTimeout(launch(home, ["reelmark://live/after-crash"]).exited, "the hand-off");
   assert.equal(code, 0);
   await waitFor("the link event", async () =>
@@ -117,7 +123,7 @@ test("a socket left by a killed instance does not stop the next start", async (t
 test("two launches at once leave exactly one instance running", async (t) => {
   const home = await freshHome(t);
   const launches = [launch(home), launch(home)];
-  t.after(async () => {
+  home.beforeRemove(async () => {
     for (const { child } of launches) child.kill("SIGKILL");
     await Promise.all(launches.map((l) => l.exited));
   });

@@ -62,11 +62,12 @@ describe('sidebar', () => {
         ['Scripts', '/?doctype=script', 'Index'],
         ['Home', '/', 'Index'],
       ]) {
-        await sidebar(page).getByRole('button', { name: label, exact: true }).click();
+        const row = sidebar(page).getByRole('button', { name: label, exact: true });
+        await row.click();
+        // Several rows lead to the same page, so the frame alone does not show the move finished.
+        await page.waitForURL((url) => `${url.pathname}${url.search}` === path);
         await pendingFrame(page, name).waitFor();
-        const url = new URL(page.url());
-        assert.equal(`${url.pathname}${url.search}`, path, label);
-        assert.equal(await sidebar(page).getByRole('button', { name: label, exact: true }).getAttribute('aria-current'), 'page', label);
+        await row.and(page.locator('[aria-current="page"]')).waitFor();
       }
     } finally {
       await page.close();

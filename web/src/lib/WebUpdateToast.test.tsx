@@ -1,4 +1,4 @@
-import { act, render, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
@@ -25,6 +25,9 @@ function stubOrigin(served: () => string | Promise<string>) {
 
 let runningScript: HTMLScriptElement;
 beforeEach(() => {
+  // The toast facility keeps its toasts in one module-wide store and removes them on timers; a
+  // clock the test controls lets every removal finish before the next test or the teardown.
+  vi.useFakeTimers({ shouldAdvanceTime: true });
   installLayoutShims();
   // The toast facility captures the pointer of a press on a toast.
   Element.prototype.setPointerCapture ??= () => undefined;
@@ -35,6 +38,9 @@ beforeEach(() => {
   document.head.append(runningScript);
 });
 afterEach(() => {
+  cleanup();
+  act(() => vi.runAllTimers());
+  vi.useRealTimers();
   runningScript.remove();
   vi.unstubAllGlobals();
 });
@@ -59,7 +65,7 @@ describe("WebUpdateToast", () => {
 
   it("offers a newer deployed build until it is dismissed, and remembers the dismissal", async () => {
     stubOrigin(() => DEPLOYED);
-    const user = userEvent.setup();
+    const user = userEvent.setup({ advanceTimers: vi.advanceTimersByTime });
     renderApp();
     expect(await screen.findByText("A new version is available.")).toBeInTheDocument();
     await user.click(screen.getByRole("button", { name: "Dismiss" }));
@@ -70,7 +76,7 @@ describe("WebUpdateToast", () => {
   it("keeps the toast open while the update is checked, and leaves once no newer build is found", async () => {
     let served: () => string | Promise<string> = () => DEPLOYED;
     stubOrigin(() => served());
-    const user = userEvent.setup();
+    const user = userEvent.setup({ advanceTimers: vi.advanceTimersByTime });
     renderApp();
     await screen.findByText("A new version is available.");
     // The deployment was rolled back meanwhile: the forced check finds the running build again.
