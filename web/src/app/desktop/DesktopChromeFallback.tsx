@@ -9,9 +9,16 @@ import { usePlatform } from "../providers/platform";
 
 const CHROME_LAYER = 50;
 
-export function DesktopChromeFallback() {
+/** The width at the window's top right that the fallback caption buttons cover, 0 while none show. */
+export function useFallbackCaptionWidth(): number {
   const platform = usePlatform();
   const stripMounted = useTabStripMounted();
+  return isDesktop() && !stripMounted ? captionAreaWidth(platform) : 0;
+}
+
+export function DesktopChromeFallback() {
+  const platform = usePlatform();
+  const buttonsWidth = useFallbackCaptionWidth();
   if (!isDesktop()) return null;
   const captionWidth = captionAreaWidth(platform);
   return (
@@ -21,7 +28,7 @@ export function DesktopChromeFallback() {
         data-testid="desktop-drag-strip"
         style={{ position: "fixed", top: 0, left: 0, right: captionWidth, height: TITLE_BAR_HEIGHT, background: "transparent" }}
       />
-      {captionWidth > 0 && !stripMounted && (
+      {buttonsWidth > 0 && (
         <div style={{ position: "fixed", top: 0, right: 0, height: TITLE_BAR_HEIGHT, zIndex: CHROME_LAYER }}>
           <WindowControls />
         </div>
