@@ -1,6 +1,6 @@
 import { createClient } from "@supabase/supabase-js";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { NO_OP_RESULT, isScopeSuspended, scopedSuspension, suspendWrites, wrapClientWrites } from "./writeSuspension";
+import { NO_OP_RESULT, isScopeSuspended, passThroughSuspension, scopedSuspension, suspendWrites, wrapClientWrites } from "./writeSuspension";
 
 const SANDBOX = "00000000-0000-0000-0000-000000000000";
 const REAL = "11111111-2222-3333-4444-555555555555";
@@ -75,6 +75,16 @@ describe("write suspension", () => {
     await client.from("user_settings").upsert({ user_id: "u1", theme: "dark" });
     await client.rpc("heartbeat");
     expect(requests.map((r) => r.method)).toEqual(["POST", "POST"]);
+  });
+
+  it("sends a payload marked to pass even when its content names the suspended project", async () => {
+    const { client, requests } = recordingClient();
+    suspend(SANDBOX);
+    const preset = { overviewBlocks: [{ project_id: SANDBOX, type: "shot-completion" }] };
+    await client.from("profiles").update({ project_preset: preset }).eq("id", "u1");
+    expect(requests).toEqual([]);
+    await client.from("profiles").update(passThroughSuspension({ project_preset: preset })).eq("id", "u1");
+    expect(requests.map((r) => r.method)).toEqual(["PATCH"]);
   });
 
   it("keeps reads of the suspended project running", async () => {

@@ -34,6 +34,16 @@ export function isScopeSuspended(scope: string): boolean {
   return holds.has(scope);
 }
 
+// Payloads whose write was meant to reach the backend although their content names a suspended
+// scope (the user's own preset, saved from inside the sandbox, may mention the sandbox project).
+const passedThrough = new WeakSet<object>();
+
+/** Marks a payload so the write that carries it is never suspended; returns the payload. */
+export function passThroughSuspension<T extends object>(payload: T): T {
+  passedThrough.add(payload);
+  return payload;
+}
+
 // A text names a scope when it is the scope or one of its tokens: storage paths ("<id>/a.png")
 // and filter texts ("project_id.eq.<id>", "(a,b)") carry ids between separators.
 function textNames(text: string, scope: string): boolean {
@@ -48,6 +58,7 @@ function namesSuspendedScope(value: unknown, depth: number): boolean {
     return false;
   }
   if (depth >= MAX_DEPTH || typeof value !== "object" || value === null) return false;
+  if (passedThrough.has(value)) return false;
   if (typeof Blob !== "undefined" && value instanceof Blob) return false;
   if (value instanceof ArrayBuffer || ArrayBuffer.isView(value)) return false;
   const members = Array.isArray(value) ? value : Object.values(value as Record<string, unknown>);
