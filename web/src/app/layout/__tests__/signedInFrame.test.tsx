@@ -1,6 +1,6 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act, render, screen, within } from "@testing-library/react";
-import { useEffect } from "react";
+import { useEffect, type ReactNode } from "react";
 import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
@@ -39,6 +39,11 @@ vi.mock("../../../lib/featureFlags", async (importOriginal) => {
 });
 
 const REAL = "11111111-2222-3333-4444-555555555555";
+
+// The sandbox reads the user's stored preset through the query cache.
+function WithQueries({ children }: { children: ReactNode }) {
+  return <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>{children}</QueryClientProvider>;
+}
 
 function visit(path: string) {
   const page = (name: string) => <p data-testid="page">{name}</p>;
@@ -80,9 +85,9 @@ afterEach(() => {
 
 describe("preset sandbox write suspension", () => {
   it("is held per project and counted: one of two sandboxes unmounted keeps it, a real project beside it writes", () => {
-    const first = render(<PresetSandboxProvider active>{null}</PresetSandboxProvider>);
-    const second = render(<PresetSandboxProvider active>{null}</PresetSandboxProvider>);
-    const real = render(<PresetSandboxProvider active={false}>{null}</PresetSandboxProvider>);
+    const first = render(<PresetSandboxProvider active>{null}</PresetSandboxProvider>, { wrapper: WithQueries });
+    const second = render(<PresetSandboxProvider active>{null}</PresetSandboxProvider>, { wrapper: WithQueries });
+    const real = render(<PresetSandboxProvider active={false}>{null}</PresetSandboxProvider>, { wrapper: WithQueries });
     first.unmount();
     real.unmount();
     expect(isScopeSuspended(PRESET_PROJECT_ID)).toBe(true);
@@ -209,6 +214,7 @@ describe("preset sandbox start-up", () => {
       <PresetSandboxProvider active>
         <WritesOnMount />
       </PresetSandboxProvider>,
+      { wrapper: WithQueries },
     );
     expect(seen).toEqual([true]);
     view.unmount();
