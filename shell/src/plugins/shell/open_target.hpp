@@ -1,6 +1,8 @@
 // What the shell plugin may open and run. `open` takes a target that matches the plugin's
 // standard expression "^((mailto:\w+)|(tel:\w+)|(https?://\w+)).+" (an e-mail, telephone or http(s)
-// link); `execute` runs only the named commands of the plugin's scope, and this shell names none.
+// link), or the absolute path of an existing folder, which opens in the file manager (how the page
+// shows where a file was saved); files themselves are never opened, since opening one may run it.
+// `execute` runs only the named commands of the plugin's scope, and this shell names none.
 #pragma once
 
 #include <expected>
@@ -9,7 +11,8 @@
 
 namespace reelmark::shell::plugins::shell {
 
-[[nodiscard]] std::expected<void, std::string> check_open_target(std::string_view target);
+// The URI to hand the default handler for `target`, or why the target is refused.
+[[nodiscard]] std::expected<std::string, std::string> open_target_uri(std::string_view target);
 
 [[nodiscard]] std::string execute_refusal(std::string_view program);
 

@@ -12,9 +12,10 @@ platform::CommandResult open(const platform::CommandCall& call) {
   const auto path = call.args.find("path");
   if (path == call.args.end() || !path->is_string()) return std::unexpected("missing text argument `path`");
   const std::string& target = path->get_ref<const std::string&>();
-  if (auto allowed = check_open_target(target); !allowed) return std::unexpected(allowed.error());
+  const auto uri = open_target_uri(target);
+  if (!uri) return std::unexpected(uri.error());
   GError* error = nullptr;
-  if (!g_app_info_launch_default_for_uri(target.c_str(), nullptr, &error)) {
+  if (!g_app_info_launch_default_for_uri(uri->c_str(), nullptr, &error)) {
     std::string text = "cannot open " + target + ": " + (error != nullptr ? error->message : "no handler");
     g_clear_error(&error);
     return std::unexpected(std::move(text));

@@ -1,6 +1,6 @@
-// Plugin "shell": "plugin:shell|open" {path} opens an e-mail, telephone or http(s) link with the
-// user's default handler; "plugin:shell|execute" {program, args} refuses every program, since the
-// plugin's scope names none.
+// Plugin "shell": "plugin:shell|open" {path} opens an e-mail, telephone or http(s) link, or a
+// folder, with the user's default handler; "plugin:shell|execute" {program, args} refuses every
+// program, since the plugin's scope names none.
 //
 // Threads: init and both commands on the main thread (the launch is handed to GIO there).
 #pragma once
