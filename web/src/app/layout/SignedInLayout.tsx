@@ -9,6 +9,7 @@ import { DesktopChromeFallback } from "../desktop/DesktopChromeFallback";
 import { useFileDropBlocker } from "../desktop/useFileDropBlocker";
 import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";
 import { GlobalViewPreferencesProvider } from "../project/GlobalViewPreferences";
+import { WorkspaceProvider } from "../workspaces/WorkspaceProvider";
 import { BarControlsProvider } from "./BarControls";
 import { BreadcrumbTrail } from "./BreadcrumbTrail";
 import { GlobalUndoProvider } from "./GlobalUndo";
@@ -56,23 +57,25 @@ function AppLayoutFrame({ children }: { children: ReactNode }) {
 export function SignedInLayout() {
   return (
     <SidebarPreferencesProvider>
-      <GlobalViewPreferencesProvider>
-        <GlobalUndoProvider>
-          <BarControlsProvider>
-            <PageDrawersProvider>
-              <TopbarBreadcrumbProvider>
-                <SidebarHostProvider>
-                  <AppLayoutFrame>
-                    <Suspense fallback={<ContentFallback />}>
-                      <Outlet />
-                    </Suspense>
-                  </AppLayoutFrame>
-                </SidebarHostProvider>
-              </TopbarBreadcrumbProvider>
-            </PageDrawersProvider>
-          </BarControlsProvider>
-        </GlobalUndoProvider>
-      </GlobalViewPreferencesProvider>
+      <WorkspaceProvider>
+        <GlobalViewPreferencesProvider>
+          <GlobalUndoProvider>
+            <BarControlsProvider>
+              <PageDrawersProvider>
+                <TopbarBreadcrumbProvider>
+                  <SidebarHostProvider>
+                    <AppLayoutFrame>
+                      <Suspense fallback={<ContentFallback />}>
+                        <Outlet />
+                      </Suspense>
+                    </AppLayoutFrame>
+                  </SidebarHostProvider>
+                </TopbarBreadcrumbProvider>
+              </PageDrawersProvider>
+            </BarControlsProvider>
+          </GlobalUndoProvider>
+        </GlobalViewPreferencesProvider>
+      </WorkspaceProvider>
     </SidebarPreferencesProvider>
   );
 }
