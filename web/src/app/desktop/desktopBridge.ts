@@ -27,6 +27,7 @@ export const WINDOW_COMMANDS = {
   toggleMaximize: "plugin:window|toggle_maximize",
   close: "plugin:window|close",
   isMaximized: "plugin:window|is_maximized",
+  setFocus: "plugin:window|set_focus",
 } as const;
 
 export type WindowOperation = "minimize" | "toggleMaximize" | "close";
@@ -42,7 +43,12 @@ export function desktopBridge(): DesktopBridge | null {
  * asynchronously; when the returned function runs first, the listener is released as soon as it
  * exists, so no handler outlives its component.
  */
-export function subscribe<T>(bridge: DesktopBridge, event: string, handler: (payload: T) => void): () => void {
+export function subscribe<T>(
+  bridge: DesktopBridge,
+  event: string,
+  handler: (payload: T) => void,
+  onListenError: (error: unknown) => void = (error) => console.warn(`[desktop] listen to ${event} failed:`, error),
+): () => void {
   let disposed = false;
   let unlisten: Unlisten | null = null;
   bridge
@@ -53,7 +59,7 @@ export function subscribe<T>(bridge: DesktopBridge, event: string, handler: (pay
       if (disposed) void release();
       else unlisten = release;
     })
-    .catch((error: unknown) => console.warn(`[desktop] listen to ${event} failed:`, error));
+    .catch(onListenError);
   return () => {
     disposed = true;
     if (unlisten) void unlisten();
