@@ -15,6 +15,7 @@ import { startErrorReporting } from "./lib/errorReporting";
 import { isNativeHosted } from "./lib/host";
 import { runOAuthLandingCheck } from "./lib/oauthLanding";
 import { createAppQueryClient, registerQueryClient } from "./lib/queryClient";
+import { installReleaseLog } from "./lib/releaseLog";
 import { installSessionOnlyGuard } from "./lib/sessionOnlyGuard";
 import "./styles/base.css";
 
@@ -23,6 +24,7 @@ installSessionOnlyGuard();
 registerQueryClient(createAppQueryClient());
 
 if (isNativeHosted()) document.documentElement.classList.add("rk-native-hosted");
+installReleaseLog();
 startErrorReporting();
 bootAnalytics();
 followAccountForAnalytics();
