@@ -13,6 +13,7 @@ import { MotionPreferenceProvider, ReducedMotionAttribute } from "../../lib/redu
 import { RouteErrorBoundary } from "../../lib/RouteErrorBoundary";
 import { ThemePreferenceProvider } from "../../lib/ThemePreference";
 import { TimeFormatProvider } from "../../lib/TimeFormat";
+import { DeepLinkHandler } from "../desktop/deepLinks/DeepLinkHandler";
 import { RecoveryRedirect } from "../routes/guards/RecoveryRedirect";
 import { RouteFallbackSpinner } from "../routes/RouteFallbackSpinner";
 import { RouteChangeHaptic } from "./RouteChangeHaptic";
@@ -26,6 +27,7 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
           <RouteChangeHaptic />
           <AuthProvider>
             <OfflineSync />
+            <DeepLinkHandler />
             <ReducedMotionAttribute />
             <MotionPreferenceProvider>
               <TimeFormatProvider>
