@@ -1,5 +1,5 @@
-// The account menu in the sidebar's footer: settings pages, the appearance
-// switches, the admin console for administrators and signing out.
+// The account menu in the sidebar's footer: settings pages, customising the sidebar, the
+// appearance switches, the admin console for administrators and signing out.
 import { useLocation, useNavigate } from "react-router-dom";
 
 import { Avatar } from "../../components/primitives/Avatar/Avatar";
@@ -16,7 +16,7 @@ import { useAuth } from "../../lib/AuthProvider";
 import { useIsAppAdmin } from "../routes/guards/AdminGate";
 import { AppearanceSwitchers } from "./AppearanceSwitchers";
 
-export function UserMenu({ collapsed }: { collapsed: boolean }) {
+export function UserMenu({ collapsed, onCustomize }: { collapsed: boolean; onCustomize: () => void }) {
   const { user, signOut } = useAuth();
   const navigate = useNavigate();
   const { pathname } = useLocation();
@@ -45,6 +45,7 @@ export function UserMenu({ collapsed }: { collapsed: boolean }) {
         <DropdownMenuItem onSelect={() => open("/settings?tab=profile")}>Profile</DropdownMenuItem>
         <DropdownMenuItem onSelect={() => open("/settings?tab=personalisation")}>Personalisation</DropdownMenuItem>
         <DropdownMenuItem onSelect={() => open("/settings")}>Settings</DropdownMenuItem>
+        <DropdownMenuItem onSelect={onCustomize}>Customize sidebar</DropdownMenuItem>
         <DropdownMenuSeparator />
         <div style={{ padding: "4px 8px" }}>
           <AppearanceSwitchers />

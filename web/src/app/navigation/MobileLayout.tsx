@@ -1,15 +1,20 @@
-// The phone layout that replaces the frame: a floating header with the page title or workspace
-// and the account menu, the page in a scrolling area, and the floating navigation bar.
-import type { ReactNode } from "react";
+// The phone layout that replaces the frame: in a browser a floating header with the page title or
+// workspace and the account menu, the page in a scrolling area, and the floating navigation bar;
+// in the native-hosted shell the host draws title and navigation, and the page keeps only a small
+// overlay of its own controls.
+import type { CSSProperties, ReactNode } from "react";
 import { useLocation } from "react-router-dom";
 
 import type { ShellScope } from "../../components/primitives/layouts/ShellScope";
 import { useAuth } from "../../lib/AuthProvider";
+import { isNativeHosted } from "../../lib/host";
 import { usePageFlags } from "../../lib/featureFlags";
 import { useBarControls } from "../layout/BarControls";
 import { MobileUserMenu } from "../layout/MobileUserMenu";
 import { buildMobileNav, isMobileNavItemActive } from "./mobileNav";
 import { MobileNavBar } from "./MobileNavBar";
+import { MobileWebNotice } from "./MobileWebNotice";
+import { MobileWorkspaceSwitcher } from "./MobileWorkspaceSwitcher";
 import { useSidebarPreferences } from "./SidebarPreferences";
 
 function MobileAccount() {
@@ -20,11 +25,48 @@ function MobileAccount() {
   return <MobileUserMenu userId={user?.id ?? "account"} name={name} email={email} avatarUrl={metadata.avatar_url} />;
 }
 
+const TOP_GRADIENT: CSSProperties = {
+  position: "fixed",
+  top: 0,
+  left: 0,
+  right: 0,
+  height: "calc(env(safe-area-inset-top) + 72px)",
+  background: "linear-gradient(var(--bg-page), color-mix(in srgb, var(--bg-page) 46%, transparent) 72%, transparent)",
+  pointerEvents: "none",
+};
+
+/** Pages whose own chrome fills the native host's screen: call-sheet and camera-report details, documents, settings. */
+export function hostDrawsWholeScreen(pathname: string): boolean {
+  return (
+    /^\/project\/[^/]+\/(callsheets|camera-reports)\/(?!dashboard$)[^/]+$/.test(pathname) || pathname.startsWith("/document/") || pathname.startsWith("/settings")
+  );
+}
+
+function contentPadding(native: boolean, project: boolean): CSSProperties {
+  const sides = { paddingLeft: "env(safe-area-inset-left)", paddingRight: "env(safe-area-inset-right)" };
+  if (!native) return { ...sides, paddingTop: "calc(env(safe-area-inset-top) + 60px)", paddingBottom: "calc(env(safe-area-inset-bottom) + 84px)" };
+  if (project) return sides;
+  return { ...sides, paddingTop: "calc(env(safe-area-inset-top) + 52px)", paddingBottom: 88 };
+}
+
+function NativeOverlay({ project, home, controls }: { project: boolean; home: boolean; controls: ReactNode }) {
+  return (
+    <>
+      <div aria-hidden style={TOP_GRADIENT} />
+      <div className="flex items-center justify-end" style={{ position: "fixed", top: "calc(env(safe-area-inset-top) + 4px)", left: 14, right: 66, gap: 8 }}>
+        {project ? controls : home ? <MobileWorkspaceSwitcher /> : null}
+      </div>
+    </>
+  );
+}
+
 export function MobileLayout({ children, sidebar }: { children: ReactNode; sidebar: ShellScope }) {
   const { pathname, search } = useLocation();
   const { mobileActions, mobileScope, mobileCount, navHidden } = useBarControls();
   const { projectItems } = useSidebarPreferences();
   const { isVisible } = usePageFlags();
+  const native = isNativeHosted();
+  const project = sidebar.mode === "project";
   const nav = buildMobileNav({
     mode: sidebar.mode,
     projectId: sidebar.projectId,
@@ -34,51 +76,61 @@ export function MobileLayout({ children, sidebar }: { children: ReactNode; sideb
     shootDayCount: 0,
   });
   const active = [...nav.primary, ...nav.overflow].find((item) => isMobileNavItemActive(item, pathname, search));
-  const title = sidebar.mode === "project" ? (active?.label ?? sidebar.projectName ?? "Project") : (active?.label ?? "Home");
+  const title = active?.label ?? sidebar.projectName ?? "Project";
+  const query = new URLSearchParams(search);
+  const dashboardHome = pathname === "/" && !["starred", "archived"].includes(query.get("filter") ?? "");
   return (
     <div data-testid="mobile-layout" className="fixed inset-0 overflow-hidden" style={{ background: "var(--bg-page)", color: "var(--text-pri)" }}>
-      <main
-        className="h-full overflow-y-auto"
-        style={{
-          paddingTop: "calc(env(safe-area-inset-top) + 60px)",
-          paddingBottom: "calc(env(safe-area-inset-bottom) + 84px)",
-          paddingLeft: "env(safe-area-inset-left)",
-          paddingRight: "env(safe-area-inset-right)",
-        }}
-      >
+      <main className="h-full overflow-y-auto" style={contentPadding(native, project)}>
+        <MobileWebNotice />
         {children}
       </main>
-      <div
-        aria-hidden
-        style={{
-          position: "fixed",
-          top: 0,
-          left: 0,
-          right: 0,
-          height: "calc(env(safe-area-inset-top) + 72px)",
-          background: "linear-gradient(var(--bg-page), color-mix(in srgb, var(--bg-page) 46%, transparent) 72%, transparent)",
-          pointerEvents: "none",
-        }}
-      />
-      <header
-        className="flex items-center justify-between"
-        style={{ position: "fixed", top: "calc(env(safe-area-inset-top) + 8px)", left: 14, right: 12, gap: 8 }}
-      >
-        <div className="flex min-w-0 items-center" style={{ gap: 8 }}>
-          <h1 className="truncate" style={{ fontSize: mobileScope ? 15 : 17, fontWeight: 700, letterSpacing: "-0.01em" }}>
-            {title}
-          </h1>
-          {mobileCount !== null ? (
-            <span style={{ minWidth: 20, minHeight: 18, borderRadius: 999, fontSize: 11, fontWeight: 600, padding: "0 6px", background: "var(--bg-hover)" }}>{mobileCount}</span>
-          ) : null}
-          {mobileScope}
-        </div>
-        <div className="flex items-center" style={{ gap: 8 }}>
-          {mobileActions}
-          <MobileAccount />
-        </div>
-      </header>
-      <MobileNavBar primary={nav.primary} overflow={nav.overflow} hidden={navHidden} />
+      {native ? (
+        hostDrawsWholeScreen(pathname) ? null : (
+          <NativeOverlay
+            project={project}
+            home={dashboardHome}
+            controls={
+              <>
+                {mobileScope}
+                {mobileActions}
+              </>
+            }
+          />
+        )
+      ) : (
+        <>
+          <div aria-hidden style={TOP_GRADIENT} />
+          <header
+            className="flex items-center justify-between"
+            style={{ position: "fixed", top: "calc(env(safe-area-inset-top) + 8px)", left: 14, right: 12, gap: 8 }}
+          >
+            {project ? (
+              <div className="flex min-w-0 items-center" style={{ gap: 8 }}>
+                <h1 className="truncate" style={{ fontSize: mobileScope ? 15 : 17, fontWeight: 700, letterSpacing: "-0.01em" }}>
+                  {title}
+                </h1>
+                {mobileCount !== null ? (
+                  <span
+                    className="inline-flex items-center justify-center"
+                    style={{ minWidth: 20, minHeight: 18, borderRadius: 999, fontSize: 11, fontWeight: 600, padding: "0 6px", background: "var(--bg-hover)" }}
+                  >
+                    {mobileCount}
+                  </span>
+                ) : null}
+                {mobileScope}
+              </div>
+            ) : (
+              <MobileWorkspaceSwitcher />
+            )}
+            <div className="flex items-center" style={{ gap: 8 }}>
+              {mobileActions}
+              <MobileAccount />
+            </div>
+          </header>
+          <MobileNavBar primary={nav.primary} overflow={nav.overflow} hidden={navHidden} />
+        </>
+      )}
     </div>
   );
 }

@@ -1,7 +1,11 @@
-// The sidebar: the dashboard sections or the open project's pages with its pinned documents, and
-// the user menu. Locked rows follow the user's page permissions once they are known.
+// The sidebar: workspace switcher, Home and Notifications, the dashboard sections or the open
+// project's pages with its pinned documents, Shortcuts and Get Help, and the user menu; or, while
+// the user customises it, the customisation panel. Locked rows follow the user's page permissions
+// once they are known.
+import { useState } from "react";
 import { useLocation, useNavigate } from "react-router-dom";
 
+import { Icon } from "../../components/primitives/Icon";
 import { useShellScope } from "../../components/primitives/layouts/ShellScope";
 import { usePageFlags } from "../../lib/featureFlags";
 import { useAppShell, SIDEBAR_COLLAPSED_WIDTH, SIDEBAR_WIDTH } from "../layout/AppShellState";
@@ -12,24 +16,18 @@ import { useProjectAccess } from "../project/projectAccess";
 import { isDashboardItemActive, isProjectItemActive } from "./navActivity";
 import { DASHBOARD_ICONS, DASHBOARD_NAV_HREFS, DASHBOARD_SECTIONS, NAV_ITEMS, navPermKey, pageAccess, projectPageHref, projectPageRegistry } from "./navItems";
 import { fitSidebarSections, type FitSection } from "./sidebarFit";
+import { SectionHeading } from "./SectionHeading";
+import { SidebarCustomizePanel, type CustomizeSection } from "./SidebarCustomizePanel";
 import { SidebarMoreRow } from "./SidebarMoreRow";
 import { SidebarNavRow, type SidebarRow } from "./SidebarNavRow";
 import { useMeasuredHeight } from "./useMeasuredHeight";
 import { useSidebarPreferences } from "./SidebarPreferences";
+import { WorkspaceSwitcher } from "./WorkspaceSwitcher";
 
 export const PROJECT_SETTINGS_ACTION = "Changing project settings";
+const SETTINGS_LABEL = NAV_ITEMS.find((item) => item.id === "settings")?.label ?? "Project Settings";
 
 const Divider = () => <div aria-hidden style={{ height: 1, background: "var(--border-sub)", margin: "8px 12px" }} />;
-
-function SectionHeading({ title, collapsed }: { title: string; collapsed: boolean }) {
-  return collapsed ? (
-    <div aria-hidden style={{ height: 1, background: "var(--border-sub)", margin: "20px 12px 4px" }} />
-  ) : (
-    <h2 style={{ fontSize: 11, fontWeight: 500, textTransform: "uppercase", letterSpacing: "0.042em", color: "var(--text-ter)", margin: "16px 8px 4px" }}>
-      {title}
-    </h2>
-  );
-}
 
 function useNavigateFromSidebar() {
   const navigate = useNavigate();
@@ -82,8 +80,7 @@ function useProjectSections(projectId: string, projectName: string): DrawnSectio
   const permissions = access.status === "ready" && !access.isOwner ? access.permissions : null;
   const pages = new Map(projectPageRegistry.map((page) => [page.id, page]));
   const shown = projectItems.filter((item) => item.id !== "settings" && item.visible && pages.has(item.id) && isVisible(item.id));
-  const settingsLabel = NAV_ITEMS.find((item) => item.id === "settings")?.label ?? "Project Settings";
-  const pageRows: SidebarRow[] = shown.map((item) => {
+    const pageRows: SidebarRow[] = shown.map((item) => {
     const page = pages.get(item.id)!;
     const href = projectPageHref(projectId, page);
     const locked = permissions !== null && pageAccess(permissions, navPermKey(item.id) ?? item.id) === "none";
@@ -92,7 +89,7 @@ function useProjectSections(projectId: string, projectName: string): DrawnSectio
   const settingsRow: SidebarRow = {
     id: "settings",
     icon: "settings",
-    label: settingsLabel,
+    label: SETTINGS_LABEL,
     onClick: isSandbox ? () => refusePreviewWrite(PROJECT_SETTINGS_ACTION) : undefined,
   };
   const pinned = scope.pinnedItems ?? [];
@@ -137,11 +134,57 @@ function ProjectNavigation({ projectId, projectName, collapsed }: { projectId: s
   return <FittedSections sections={useProjectSections(projectId, projectName)} collapsed={collapsed} />;
 }
 
+/** What the customisation panel lists: every row of the scope's sections, hidden ones included. */
+function useCustomizeSections(mode: "dashboard" | "project"): CustomizeSection[] {
+  const { dashboardItems, projectItems } = useSidebarPreferences();
+  const { isVisible } = usePageFlags();
+  if (mode === "project") {
+    const pages = new Map(projectPageRegistry.map((page) => [page.id, page]));
+    const rows = projectItems.flatMap((item) => {
+      const page = pages.get(item.id);
+      return page && isVisible(item.id) ? [{ id: item.id, label: item.label, icon: page.icon, visible: item.visible }] : [];
+    });
+    const settings = projectItems.find((item) => item.id === "settings");
+    return [{ key: "project", title: "Navigation", rows, fixed: [{ id: "settings", label: settings?.label ?? SETTINGS_LABEL, icon: "settings" }] }];
+  }
+  return DASHBOARD_SECTIONS.map((section) => ({
+    key: section.title,
+    title: section.title,
+    rows: dashboardItems
+      .filter((item) => section.ids.includes(item.id))
+      .map((item) => ({ id: item.id, label: item.label, icon: DASHBOARD_ICONS[item.id] ?? item.id, visible: item.visible })),
+  }));
+}
+
+function DoneButton({ onDone }: { onDone: () => void }) {
+  return (
+    <div style={{ padding: "8px 0" }}>
+      <button
+        type="button"
+        onClick={onDone}
+        className="flex w-full items-center justify-center"
+        style={{ height: 40, gap: 8, borderRadius: 8, fontSize: 14, fontWeight: 600, background: "var(--color-success, #16a34a)", color: "var(--text-on-solid-dark)" }}
+      >
+        <Icon name="check" size="lg" />
+        Done
+      </button>
+    </div>
+  );
+}
+
+function showShortcuts() {
+  // The keyboard shortcuts dialog listens where the application menu's pick of the same id lands.
+  window.dispatchEvent(new CustomEvent("reelmark:menu-action", { detail: "show-shortcuts" }));
+}
+
 export function Sidebar() {
-  const { sidebarCollapsed: collapsed } = useAppShell();
+  const { sidebarCollapsed: collapsed, setSidebarCollapsed, belowAutoCollapse } = useAppShell();
   const scope = useShellScope();
   const { pathname, search } = useLocation();
   const go = useNavigateFromSidebar();
+  const [customizing, setCustomizing] = useState(false);
+  const mode = scope.mode === "project" && scope.projectId ? "project" : "dashboard";
+  const customizeSections = useCustomizeSections(mode);
   return (
     <aside
       aria-label="Primary navigation"
@@ -155,25 +198,58 @@ export function Sidebar() {
         flexShrink: 0,
       }}
     >
-      <div style={{ height: 48 }} />
-      <SidebarNavRow
-        id="home"
-        icon="home"
-        label="Home"
-        collapsed={collapsed}
-        active={isDashboardItemActive("home", "/", { pathname, search })}
-        onClick={() => go("/")}
-      />
+      <div className="flex items-center" style={{ height: 48 }}>
+        <WorkspaceSwitcher collapsed={collapsed} />
+      </div>
+      <div className="flex flex-col" style={{ gap: 12 }}>
+        <SidebarNavRow
+          id="home"
+          icon="home"
+          label="Home"
+          collapsed={collapsed}
+          active={isDashboardItemActive("home", "/", { pathname, search })}
+          onClick={() => go("/")}
+        />
+        <SidebarNavRow id="notifications" icon="inbox" label="Notifications" collapsed={collapsed} />
+      </div>
       <Divider />
-      {scope.mode === "project" && scope.projectId ? (
+      {customizing ? (
+        <SidebarCustomizePanel navSections={customizeSections} />
+      ) : mode === "project" && scope.projectId ? (
         <ProjectNavigation projectId={scope.projectId} projectName={scope.projectName ?? ""} collapsed={collapsed} />
       ) : (
         <DashboardNavigation collapsed={collapsed} />
       )}
-      <Divider />
-      <div style={{ paddingBottom: 8 }}>
-        <UserMenu collapsed={collapsed} />
-      </div>
+      {customizing ? (
+        <DoneButton onDone={() => setCustomizing(false)} />
+      ) : (
+        <>
+          <Divider />
+          <div className="flex flex-col" style={{ gap: 12 }}>
+            <SidebarNavRow
+              id="shortcuts"
+              icon="shortcuts"
+              label="Shortcuts"
+              collapsed={collapsed}
+              onClick={() => {
+                showShortcuts();
+                if (belowAutoCollapse) setSidebarCollapsed(true);
+              }}
+            />
+            <SidebarNavRow id="help" icon="support" label="Get Help" collapsed={collapsed} />
+          </div>
+          <Divider />
+          <div style={{ paddingBottom: 8 }}>
+            <UserMenu
+              collapsed={collapsed}
+              onCustomize={() => {
+                setSidebarCollapsed(false);
+                setCustomizing(true);
+              }}
+            />
+          </div>
+        </>
+      )}
     </aside>
   );
 }

@@ -3,6 +3,7 @@
 import { useState } from "react";
 
 import { Popover, PopoverAnchor, PopoverContent } from "../../components/primitives/Popover";
+import { SectionHeading } from "./SectionHeading";
 import type { FitSection } from "./sidebarFit";
 import { SidebarNavRow, type SidebarRow } from "./SidebarNavRow";
 
@@ -18,9 +19,7 @@ export function SidebarMoreRow({ count, sections, collapsed }: { count: number; 
       <PopoverContent side="right" align="end" aria-label={`${count} more`} style={{ minWidth: 220, maxHeight: "70vh", overflowY: "auto" }}>
         {sections.map((section) => (
           <section key={section.title} aria-label={section.title} className="flex flex-col" style={{ gap: 4 }}>
-            <h2 style={{ fontSize: 11, fontWeight: 500, textTransform: "uppercase", letterSpacing: "0.042em", color: "var(--text-ter)", margin: "8px 8px 4px" }}>
-              {section.title}
-            </h2>
+            <SectionHeading title={section.title} />
             {section.rows.map(({ rowKey, onClick, ...row }) => (
               <SidebarNavRow
                 key={rowKey ?? row.id}

@@ -1,5 +1,6 @@
 // One row of the sidebar: icon, label and badge; collapsed it shows the icon with the label as
-// tooltip; a locked row reads as having no access and ignores clicks.
+// tooltip; a locked row reads as having no access and ignores clicks; a row without an action yet
+// reads as disabled.
 import { useState, type ReactNode } from "react";
 
 import { Icon } from "../../components/primitives/Icon";
@@ -31,7 +32,7 @@ export function SidebarNavRow({ id, icon, label, ariaLabel, active = false, onCl
       type="button"
       data-nav-id={id}
       aria-current={active ? "page" : undefined}
-      aria-disabled={locked || undefined}
+      aria-disabled={locked || !onClick || undefined}
       aria-label={locked ? `${label}, no access` : (ariaLabel ?? (collapsed ? label : undefined))}
       onClick={locked ? undefined : onClick}
       onMouseEnter={() => setHovered(true)}
@@ -49,7 +50,7 @@ export function SidebarNavRow({ id, icon, label, ariaLabel, active = false, onCl
         opacity: locked ? 0.45 : 1,
         background: active ? "color-mix(in srgb, var(--accent) 12%, transparent)" : hovered && !locked ? "var(--bg-hover)" : "transparent",
         transition: "color 80ms linear, background-color 80ms linear",
-        cursor: locked ? "default" : "pointer",
+        cursor: locked || !onClick ? "default" : "pointer",
       }}
     >
       <span

@@ -3,6 +3,7 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from "react";
 
 import { useAuth } from "../../lib/AuthProvider";
+import { readLocal, writeLocal } from "../../lib/localStore";
 import { supabase } from "../../lib/supabase";
 import {
   DEFAULT_SIDEBAR_ITEMS,
@@ -25,22 +26,6 @@ export interface SidebarPreferences {
   toggleItemVisibility: (id: string) => void;
   shortcutAction: PlusButtonAction;
   setShortcutAction: (action: PlusButtonAction) => void;
-}
-
-function readLocal(key: string): string | null {
-  try {
-    return localStorage.getItem(key);
-  } catch {
-    return null;
-  }
-}
-
-function writeLocal(key: string, value: string): void {
-  try {
-    localStorage.setItem(key, value);
-  } catch {
-    // Private mode or a full quota: the copy is only a start-up aid.
-  }
 }
 
 function localItems(): SidebarItem[] | null {

@@ -1,13 +1,12 @@
 // Whether the phone layout may replace the frame: a local flag override first, then the
 // mobileshell query parameter (never stored), else on.
+import { flagOverrideKey } from "../../lib/flagPolicy";
+import { readLocal } from "../../lib/localStore";
+
 export function isMobileShellEnabled(): boolean {
-  try {
-    const override = localStorage.getItem("ff:mobile_shell");
-    if (override === "true") return true;
-    if (override === "false") return false;
-  } catch {
-    // Storage refused: no override.
-  }
+  const override = readLocal(flagOverrideKey("mobile_shell"));
+  if (override === "true") return true;
+  if (override === "false") return false;
   const param = new URLSearchParams(window.location.search).get("mobileshell");
   if (param === "1") return true;
   if (param === "0") return false;

@@ -51,7 +51,7 @@ async function openMenu() {
         path: "*",
         element: (
           <ThemePreferenceProvider>
-            <UserMenu collapsed={false} />
+            <UserMenu collapsed={false} onCustomize={() => {}} />
           </ThemePreferenceProvider>
         ),
       },

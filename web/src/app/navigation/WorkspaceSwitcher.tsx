@@ -1,0 +1,79 @@
+// The sidebar's workspace switcher: the current workspace, and a menu of every workspace the user
+// belongs to, the current one first; choosing one makes it active.
+import {
+  DropdownMenu,
+  DropdownMenuContent,
+  DropdownMenuItem,
+  DropdownMenuLabel,
+  DropdownMenuTrigger,
+} from "../../components/primitives/DropdownMenu";
+import { Icon } from "../../components/primitives/Icon";
+import { LabeledTooltip } from "../../components/primitives/Tooltip";
+import { useActiveWorkspace } from "../workspaces/WorkspaceProvider";
+import { currentFirst, type Workspace } from "../workspaces/workspaceModel";
+import { WorkspaceMark } from "./WorkspaceMark";
+
+export const WORKSPACE_KIND: Readonly<Record<Workspace["type"], { label: string; icon: string }>> = {
+  organisation: { label: "Organisation", icon: "building-2" },
+  personal: { label: "Personal", icon: "user" },
+};
+
+export function WorkspaceSwitcher({ collapsed }: { collapsed: boolean }) {
+  const { workspaces, currentWorkspace, setActiveWorkspace } = useActiveWorkspace();
+  const name = currentWorkspace?.name ?? "My Workspace";
+  const trigger = (
+    <DropdownMenuTrigger asChild>
+      <button
+        type="button"
+        aria-label="Switch workspace"
+        className="flex items-center text-left hover:bg-[var(--bg-hover)]"
+        style={{ height: 40, width: collapsed ? 40 : 240, padding: collapsed ? 8 : "0 8px", gap: 8, borderRadius: 8, color: "var(--text-pri)" }}
+      >
+        <WorkspaceMark workspace={currentWorkspace} />
+        {collapsed ? null : (
+          <>
+            <span className="truncate" style={{ flex: 1, fontSize: 14, fontWeight: 600 }}>
+              {name}
+            </span>
+            <Icon name="chevrons-up-down" size="sm" />
+          </>
+        )}
+      </button>
+    </DropdownMenuTrigger>
+  );
+  return (
+    <DropdownMenu>
+      {collapsed ? (
+        <LabeledTooltip label={name} side="right">
+          {trigger}
+        </LabeledTooltip>
+      ) : (
+        trigger
+      )}
+      <DropdownMenuContent side={collapsed ? "right" : "bottom"} align="start" style={{ minWidth: 200 }}>
+        <DropdownMenuLabel>Workspaces</DropdownMenuLabel>
+        {currentFirst(workspaces, currentWorkspace?.id).map((workspace) => {
+          const current = workspace.id === currentWorkspace?.id;
+          const kind = WORKSPACE_KIND[workspace.type];
+          return (
+            <DropdownMenuItem key={workspace.id} onSelect={() => setActiveWorkspace(workspace.id)} aria-current={current || undefined}>
+              <span className="flex w-full items-center" style={{ gap: 8 }}>
+                <WorkspaceMark workspace={workspace} />
+                <span className="flex min-w-0 flex-1 flex-col">
+                  <span className="truncate" style={{ fontWeight: current ? 600 : 400 }}>
+                    {workspace.name}
+                  </span>
+                  <span className="flex items-center" style={{ gap: 4, fontSize: 12, color: "var(--text-ter)" }}>
+                    <Icon name={kind.icon} size="xs" />
+                    {kind.label}
+                  </span>
+                </span>
+                {current ? <Icon name="check" size="sm" /> : null}
+              </span>
+            </DropdownMenuItem>
+          );
+        })}
+      </DropdownMenuContent>
+    </DropdownMenu>
+  );
+}
