@@ -1,11 +1,13 @@
 // The frame of one project's pages: it tells the frame which project is open, keeps the project's
-// undo scopes and drawers, shows the offline state, checks page permissions and serves the preset
-// sandbox, whose writes are held back per project.
-import { Suspense, useEffect } from "react";
+// offline marks, undo scopes and drawers, shows the offline state, checks page permissions and
+// serves the preset sandbox, whose writes are held back per project.
+import { useQueryClient } from "@tanstack/react-query";
+import { Suspense, useEffect, type ReactNode } from "react";
 import { Navigate, Outlet, useParams } from "react-router-dom";
 
 import { ContentFallback } from "../../components/primitives/skeletons";
 import { useOnlineStatus } from "../../lib/connectivity";
+import { OfflineCacheProvider, useOfflineCache } from "../../lib/offline/OfflineCacheProvider";
 import { trackEvent } from "../../lib/analytics";
 import { useIsMobile } from "../../lib/useIsMobile";
 import { GlobalUndoProvider } from "../layout/GlobalUndo";
@@ -14,13 +16,27 @@ import { useSidebarHost } from "../layout/SidebarHost";
 import { useTopbarBreadcrumb } from "../layout/TopbarBreadcrumb";
 import { isMobileShellEnabled } from "../navigation/mobileShell";
 import { PRESET_PROJECT_ID } from "../routes/presetProject";
-import { LAYOUT_SANDBOX_FLAG } from "../routes/useLayoutSandboxEnabled";
-import { useFeatureFlag } from "../../lib/featureFlags";
-import { isFlagOnByPolicy, withOverride } from "../../lib/flagPolicy";
+import { useLayoutSandboxEnabled } from "../routes/useLayoutSandboxEnabled";
 import { OfflineBanner } from "./OfflineBanner";
 import { PresetSandboxProvider } from "./PresetSandboxContext";
+import { PresetSandboxStatusBar } from "./PresetSandboxStatusBar";
 import { ProjectPageAccessGate } from "./ProjectPageAccessGate";
 import { useProjectAccess } from "./projectAccess";
+import { seedPresetSandbox } from "./seedPresetSandbox";
+
+/** The oldest moment any shown list was cached at, while some are marked offline. */
+export function oldestCachedAt(cachedAtMap: Readonly<Record<string, number>>): number | null {
+  const times = Object.values(cachedAtMap);
+  return times.length > 0 ? Math.min(...times) : null;
+}
+
+function FloatingStatus({ children }: { children: ReactNode }) {
+  return (
+    <div style={{ position: "fixed", left: 12, right: 12, bottom: "calc(env(safe-area-inset-bottom) + 92px)", maxWidth: 448, margin: "0 auto" }}>
+      {children}
+    </div>
+  );
+}
 
 export function ProjectShellInner() {
   const { id = "" } = useParams();
@@ -33,6 +49,8 @@ export function ProjectShellInner() {
   const online = useOnlineStatus();
   const phoneShell = useIsMobile() && isMobileShellEnabled();
   const offline = !isSandbox && !online;
+  const { cachedAtMap } = useOfflineCache();
+  const cachedAt = offline ? oldestCachedAt(cachedAtMap) : null;
 
   useEffect(() => {
     if (!isSandbox) trackEvent("project_opened", { project_id: id });
@@ -50,9 +68,9 @@ export function ProjectShellInner() {
 
   return (
     <div data-testid="project-shell" data-project-id={id} className="flex flex-col" style={{ height: phoneShell ? undefined : "100%" }}>
-      {!phoneShell && offline ? (
+      {!phoneShell && (offline || isSandbox) ? (
         <div className="px-3 md:px-4" style={{ paddingTop: 6, paddingBottom: 6 }}>
-          <OfflineBanner />
+          {isSandbox ? <PresetSandboxStatusBar /> : <OfflineBanner cachedAt={cachedAt} />}
         </div>
       ) : null}
       <PageDrawerRow rowStyle={{ flex: 1 }} contentStyle={phoneShell ? undefined : { overflow: "auto", margin: "0 -8px", padding: "0 8px" }}>
@@ -62,29 +80,50 @@ export function ProjectShellInner() {
           </Suspense>
         </ProjectPageAccessGate>
       </PageDrawerRow>
-      {phoneShell && offline ? (
-        <div style={{ position: "fixed", left: 12, right: 12, bottom: "calc(env(safe-area-inset-bottom) + 92px)", maxWidth: 448, margin: "0 auto" }}>
-          <OfflineBanner />
-        </div>
+      {phoneShell && isSandbox ? (
+        <FloatingStatus>
+          <PresetSandboxStatusBar />
+        </FloatingStatus>
+      ) : phoneShell && offline ? (
+        <FloatingStatus>
+          <OfflineBanner cachedAt={cachedAt} />
+        </FloatingStatus>
       ) : null}
     </div>
   );
 }
 
+// Writes the sample project into the cache on each entry into the sandbox.
+function useSeededSandbox(isSandbox: boolean): void {
+  const queryClient = useQueryClient();
+  useEffect(() => {
+    if (!isSandbox) return;
+    try {
+      seedPresetSandbox(queryClient);
+    } catch (error) {
+      console.error("[preset-sandbox] failed to seed mock data", error);
+    }
+  }, [isSandbox, queryClient]);
+}
+
 export function ProjectShell() {
   const { id } = useParams();
   const isSandbox = id === PRESET_PROJECT_ID;
-  // The sandbox flag, with the local override that opens the sandbox before the flag ships.
-  const state = withOverride(LAYOUT_SANDBOX_FLAG, useFeatureFlag(LAYOUT_SANDBOX_FLAG));
+  const { state, blocksSandboxProject } = useLayoutSandboxEnabled();
+  const open = !(isSandbox && (state === "loading" || blocksSandboxProject(id)));
+  useSeededSandbox(isSandbox && open);
+  // A reload inside the sandbox waits for the flag rather than leaving before it is known.
   if (isSandbox && state === "loading") return <ContentFallback />;
-  if (isSandbox && !isFlagOnByPolicy(LAYOUT_SANDBOX_FLAG, state)) return <Navigate to="/" replace />;
+  if (!open) return <Navigate to="/" replace />;
   return (
     <PresetSandboxProvider active={isSandbox}>
-      <GlobalUndoProvider>
-        <PageDrawersProvider>
-          <ProjectShellInner />
-        </PageDrawersProvider>
-      </GlobalUndoProvider>
+      <OfflineCacheProvider>
+        <GlobalUndoProvider>
+          <PageDrawersProvider>
+            <ProjectShellInner />
+          </PageDrawersProvider>
+        </GlobalUndoProvider>
+      </OfflineCacheProvider>
     </PresetSandboxProvider>
   );
 }

@@ -1,7 +1,7 @@
 // The preset sandbox's flag, read three ways: its raw state, whether it is on, and whether it keeps
 // the sandbox project closed.
 import { useFeatureFlag } from "../../lib/featureFlags";
-import { isFlagOnByPolicy, type FlagState } from "../../lib/flagPolicy";
+import { isFlagOnByPolicy, withOverride, type FlagState } from "../../lib/flagPolicy";
 import { PRESET_PROJECT_ID } from "./presetProject";
 
 export const LAYOUT_SANDBOX_FLAG = "layout-sandbox";
@@ -11,7 +11,8 @@ export function useLayoutSandboxEnabled(): {
   isLayoutSandboxEnabled: boolean;
   blocksSandboxProject: (projectId: string | undefined) => boolean;
 } {
-  const state = useFeatureFlag(LAYOUT_SANDBOX_FLAG);
+  // With the local override that opens the sandbox before the flag ships.
+  const state = withOverride(LAYOUT_SANDBOX_FLAG, useFeatureFlag(LAYOUT_SANDBOX_FLAG));
   const isLayoutSandboxEnabled = isFlagOnByPolicy(LAYOUT_SANDBOX_FLAG, state);
   return {
     state,
