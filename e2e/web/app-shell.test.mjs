@@ -1,5 +1,6 @@
 // The signed-in frame in Chromium against a real backend: the sidebar reaches each of its pages,
-// and the preset sandbox refuses a write with its notice and sends nothing to the backend.
+// keeps the user's arrangement and active workspace across reloads, and the preset sandbox refuses
+// a write with its notice and sends nothing to the backend.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -94,6 +95,86 @@ describe('sidebar', () => {
         await pendingFrame(page, name).waitFor();
         assert.equal(new URL(page.url()).pathname, `/project/${projectId}${segment}`, label);
       }
+    } finally {
+      await page.close();
+    }
+  });
+});
+
+async function dragOnto(page, handle, target) {
+  const from = await handle.boundingBox();
+  const to = await target.boundingBox();
+  await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
+  await page.mouse.down();
+  // Past the 8 px the drag needs to start, then onto the target's middle.
+  await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2 - 12, { steps: 4 });
+  await page.mouse.move(to.x + to.width / 2, to.y + to.height / 2, { steps: 12 });
+  await page.mouse.up();
+}
+
+const sectionRows = (page, section) =>
+  sidebar(page)
+    .getByRole('region', { name: section })
+    .getByRole('button')
+    .allTextContents();
+
+describe('sidebar preferences', () => {
+  test('a row dragged to the top of its section and a hidden row stay so after reloads, also from the backend row alone', { timeout: 300_000 }, async () => {
+    const page = await signedInPage();
+    try {
+      await page.goto(`${stack.site.url}/`);
+      await pendingFrame(page, 'Index').waitFor();
+      await sidebar(page).getByRole('button', { name: 'User menu' }).click();
+      await page.getByRole('menuitem', { name: 'Customize sidebar' }).click();
+      const panel = sidebar(page).getByRole('region', { name: 'Customize sidebar' });
+      await dragOnto(page, panel.getByRole('button', { name: 'Drag Scripts' }), panel.getByRole('button', { name: 'Drag Whiteboards' }));
+      await panel.getByRole('button', { name: 'Hide Starred' }).click();
+      await panel.getByRole('button', { name: 'Show Starred' }).waitFor();
+      await sidebar(page).getByRole('button', { name: 'Done' }).click();
+
+      const expected = ['Scripts', 'Whiteboards', 'Diagrams', 'Beat Boards', 'Documents', 'Slides'];
+      const arranged = async () => {
+        await sidebar(page).getByRole('region', { name: 'Documents' }).waitFor();
+        assert.deepEqual(await sectionRows(page, 'Documents'), expected);
+        assert.deepEqual(await sectionRows(page, 'Projects'), ['Archived']);
+      };
+      await arranged();
+
+      await page.reload();
+      await arranged();
+
+      const admin = stack.backend.serviceClient();
+      const row = await admin.from('sidebar_preferences').select('items, shortcut_action').eq('user_id', user.userId).single();
+      assert.equal(row.error, null);
+      assert.equal(row.data.items.find((item) => item.id === 'starred').visible, false);
+
+      // Another device has no local copy: the backend row alone brings the arrangement back.
+      await page.evaluate(() => ['reelmark-sidebar-items', 'reelmark-sidebar-shortcut'].forEach((key) => localStorage.removeItem(key)));
+      await page.reload();
+      await page.waitForFunction(() => localStorage.getItem('reelmark-sidebar-items') !== null);
+      await arranged();
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('the chosen workspace stays active after a reload', { timeout: 300_000 }, async () => {
+    const admin = stack.backend.serviceClient();
+    const workspace = await admin.from('workspaces').insert({ name: 'Northlight Films', owner_id: user.userId, type: 'organisation' }).select('id').single();
+    if (workspace.error) throw workspace.error;
+    const member = await admin.from('workspace_members').insert({ workspace_id: workspace.data.id, user_id: user.userId, role: 'owner' });
+    if (member.error) throw member.error;
+    const page = await signedInPage();
+    try {
+      await page.goto(`${stack.site.url}/`);
+      const trigger = sidebar(page).getByRole('button', { name: 'Switch workspace' });
+      await trigger.filter({ hasText: 'Personal' }).waitFor();
+      await trigger.click();
+      await page.getByRole('menuitem').filter({ hasText: 'Northlight Films' }).click();
+      await trigger.filter({ hasText: 'Northlight Films' }).waitFor();
+      await page.reload();
+      await trigger.filter({ hasText: 'Northlight Films' }).waitFor();
+      assert.equal(await page.evaluate((key) => localStorage.getItem(key), `reelmark.activeWorkspaceId.${user.userId}`), workspace.data.id);
     } finally {
       await page.close();
     }
