@@ -8,6 +8,7 @@ import { Navigate, Outlet, useParams } from "react-router-dom";
 import { ContentFallback } from "../../components/primitives/skeletons";
 import { useOnlineStatus } from "../../lib/connectivity";
 import { OfflineCacheProvider, useOfflineCache } from "../../lib/offline/OfflineCacheProvider";
+import { useProjectSnapshot } from "../../lib/desktop/useProjectSnapshot";
 import { trackEvent } from "../../lib/analytics";
 import { useIsMobile } from "../../lib/useIsMobile";
 import { GlobalUndoProvider } from "../layout/GlobalUndo";
@@ -51,6 +52,7 @@ export function ProjectShellInner() {
   const offline = !isSandbox && !online;
   const { cachedAtMap } = useOfflineCache();
   const cachedAt = offline ? oldestCachedAt(cachedAtMap) : null;
+  useProjectSnapshot(isSandbox ? undefined : id);
 
   useEffect(() => {
     if (!isSandbox) trackEvent("project_opened", { project_id: id });
