@@ -3,11 +3,13 @@ import { useContextMenuSuppression } from "./app/providers/useContextMenuSuppres
 import { usePlatformClass } from "./app/providers/platform";
 import { AppRoutes } from "./app/routes/AppRoutes";
 import { Toaster } from "./components/ui/sonner";
+import { useExternalLinkInterceptor } from "./lib/desktop/useExternalLinkInterceptor";
 import { getQueryClient } from "./lib/queryClient";
 import { WebUpdateToast } from "./lib/WebUpdateToast";
 
 export function App() {
   useContextMenuSuppression();
+  useExternalLinkInterceptor();
   usePlatformClass();
   const queryClient = getQueryClient();
   if (!queryClient) throw new Error("The query client is registered before the application renders");
