@@ -5,11 +5,15 @@ import { useQueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useSyncExternalStore } from "react";
 import { useLocation, useNavigate } from "react-router-dom";
 
+import { trackEvent } from "../../lib/analytics";
+import { AnalyticsEvent } from "../../lib/analyticsEvents";
 import { useAuth } from "../../lib/AuthProvider";
 import { isNativeHosted } from "../../lib/host";
 import { useNativeMenuActions } from "../../lib/nativeMenu";
 import { postToNativeShell } from "../../lib/nativeSession";
 import { useThemePreference } from "../../lib/ThemePreference";
+import { useActiveWorkspace } from "../workspaces/WorkspaceProvider";
+import { createUntitledProject, createWorkspaceDocument } from "./hostCreate";
 import type { NativeCommand } from "./nativeCommands";
 import { NATIVE_READY_MESSAGE, nativeContextMessage, nativeUserMessage, type DocTitle } from "./nativeMessages";
 import { useNativeCommands } from "./useNativeCommands";
@@ -19,6 +23,8 @@ export type NativeShellBridgeProps = {
   hasCollaborators: boolean;
   pageName: string | null;
   openPalette: (mode: "search" | "chat") => void;
+  // The open project's title as the frame knows it, for when the project list does not hold it.
+  projectTitle?: string | null;
   // The page's own title and count as it publishes them to the frame.
   docTitle?: DocTitle | null;
   count?: string | number | null;
@@ -37,12 +43,16 @@ function useProjectTitle(projectId: string | null): string | null {
   return data.find((row) => row.id === projectId)?.title ?? null;
 }
 
-function ConnectedBridge({ projectId, hasCollaborators, pageName, openPalette, docTitle, count }: NativeShellBridgeProps) {
+type CreateTarget = Extract<NativeCommand, { kind: "create" }>["target"];
+
+function ConnectedBridge({ projectId, hasCollaborators, pageName, openPalette, projectTitle, docTitle, count }: NativeShellBridgeProps) {
   const { pathname, search } = useLocation();
   const navigate = useNavigate();
+  const queryClient = useQueryClient();
   const { user, signOut } = useAuth();
+  const { activeWorkspaceId, personalWorkspaceId } = useActiveWorkspace();
   const { preference, setThemePreference, variant, setVariant } = useThemePreference();
-  const projectName = useProjectTitle(projectId);
+  const projectName = useProjectTitle(projectId) ?? (projectId ? (projectTitle ?? null) : null);
   useNativeMenuActions();
 
   useEffect(() => postToNativeShell(NATIVE_READY_MESSAGE), []);
@@ -56,6 +66,28 @@ function ConnectedBridge({ projectId, hasCollaborators, pageName, openPalette, d
   const context = nativeContextMessage({ path: `${pathname}${search}`, projectId, projectName, collaborative: hasCollaborators, pageName, docTitle, count });
   const contextKey = JSON.stringify(context);
   useEffect(() => postToNativeShell(JSON.parse(contextKey)), [contextKey]);
+
+  // A create that fails leaves the page where it is; the host offers the command again.
+  const create = async (target: CreateTarget) => {
+    if (!user) return;
+    try {
+      if (target.kind === "project") {
+        const workspaceId = activeWorkspaceId ?? personalWorkspaceId;
+        if (!workspaceId) return;
+        const id = await createUntitledProject(user.id, workspaceId);
+        trackEvent(AnalyticsEvent.CREATE_PROJECT, { project_id: id });
+        void queryClient.invalidateQueries({ queryKey: ["projects", user.id] });
+        navigate(`/project/${id}`);
+        return;
+      }
+      if (!activeWorkspaceId) return;
+      const id = await createWorkspaceDocument(user.id, activeWorkspaceId, target.docType);
+      void queryClient.invalidateQueries({ queryKey: ["workspace-documents"] });
+      navigate(`/document/${id}`);
+    } catch (error) {
+      console.warn("[NativeShellBridge] create failed", error);
+    }
+  };
 
   useNativeCommands((command: NativeCommand) => {
     switch (command.kind) {
@@ -78,9 +110,11 @@ function ConnectedBridge({ projectId, hasCollaborators, pageName, openPalette, d
       case "rename":
         docTitle?.onRename?.();
         return;
-      // Creating records, the project settings dialog and project search answer once the
-      // projects, documents and search parts of the application are in this build.
       case "create":
+        void create(command.target);
+        return;
+      // The project settings dialog and the project search answer once those parts of the
+      // application are in this build.
       case "project-settings":
       case "search":
         return;

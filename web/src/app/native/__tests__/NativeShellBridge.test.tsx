@@ -1,13 +1,35 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { act, render, screen } from "@testing-library/react";
+import { act, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
+import { userWorkspacesKey, WorkspaceProvider } from "../../workspaces/WorkspaceProvider";
 import { NativeShellBridge } from "../NativeShellBridge";
 import { installNativeHost, removeNativeHost } from "./nativeHost";
 
 const theme = vi.hoisted(() => ({ preference: "system", variant: "warm", setThemePreference: vi.fn(), setVariant: vi.fn() }));
 const auth = vi.hoisted(() => ({ signOut: vi.fn(async () => {}) }));
+
+// The backend as the create commands meet it: every write sent, and whether it fails.
+const backend = vi.hoisted(() => ({ writes: [] as [string, unknown][], fail: false }));
+
+vi.mock("../../../lib/supabase", () => {
+  const answer = (table: string, payload: unknown) => {
+    backend.writes.push([table, payload]);
+    return backend.fail ? { data: null, error: { message: "permission denied" } } : { data: { id: `new-${table}` }, error: null };
+  };
+  return {
+    supabase: {
+      from: (table: string) => ({
+        insert: (payload: unknown) => ({ select: () => ({ single: async () => answer(table, payload) }) }),
+      }),
+      rpc: async (name: string, args: unknown) => {
+        backend.writes.push([name, args]);
+        return backend.fail ? { data: null, error: { message: "permission denied" } } : { data: [{ out_document_id: "new-script-doc", out_script_id: "s1" }], error: null };
+      },
+    },
+  };
+});
 
 vi.mock("../../../lib/ThemePreference", () => ({ useThemePreference: () => theme }));
 vi.mock("../../../lib/AuthProvider", () => ({
@@ -20,6 +42,9 @@ vi.mock("../../../lib/AuthProvider", () => ({
 afterEach(() => {
   removeNativeHost();
   vi.clearAllMocks();
+  backend.writes = [];
+  backend.fail = false;
+  localStorage.clear();
 });
 
 function Where() {
@@ -30,17 +55,23 @@ function Where() {
 function mount(openPalette = vi.fn(), onRename?: () => void) {
   const client = new QueryClient();
   client.setQueryData(["projects", "u1"], [{ id: "p1", title: "Dune" }]);
+  client.setQueryData(userWorkspacesKey("u1"), [
+    { id: "ws-personal", name: "Mine", owner_id: "u1", type: "personal", logo_url: null, role: "owner" },
+    { id: "ws-studio", name: "Studio", owner_id: "u9", type: "organisation", logo_url: null, role: "member" },
+  ]);
   render(
     <QueryClientProvider client={client}>
       <MemoryRouter initialEntries={["/project/p1/gear?view=table"]}>
-        <NativeShellBridge
-          projectId="p1"
-          hasCollaborators
-          pageName="Gear"
-          openPalette={openPalette}
-          docTitle={onRename ? { title: "Notes", onRename } : null}
-          count={4}
-        />
+        <WorkspaceProvider>
+            <NativeShellBridge
+            projectId="p1"
+            hasCollaborators
+            pageName="Gear"
+            openPalette={openPalette}
+            docTitle={onRename ? { title: "Notes", onRename } : null}
+            count={4}
+          />
+        </WorkspaceProvider>
         <Where />
       </MemoryRouter>
     </QueryClientProvider>,
@@ -110,6 +141,36 @@ describe("native host bridge", () => {
     expect(openPalette.mock.calls).toEqual([["search"], ["chat"]]);
     expect(auth.signOut).toHaveBeenCalledTimes(1);
     expect(onRename).toHaveBeenCalledTimes(1);
+  });
+
+  it.each<[string, unknown, [string, unknown], string]>([
+    ["an untitled project in the active workspace", { kind: "project" }, ["projects", { user_id: "u1", title: "Untitled Project", folder_id: null, workspace_id: "ws-studio" }], "/project/new-projects"],
+    ["a whiteboard", { kind: "document", docType: "whiteboard" }, ["documents", expect.objectContaining({ type: "whiteboard", title: "Untitled Whiteboard", workspace_id: "ws-studio", project_id: null, created_by: "u1" })], "/document/new-documents"],
+    ["a beat board", { kind: "document", docType: "beatboard" }, ["documents", expect.objectContaining({ type: "beatboard", title: "Untitled Beat Board" })], "/document/new-documents"],
+    ["a script through its database function", { kind: "document", docType: "script" }, ["create_script_document", { p_project_id: null, p_workspace_id: "ws-studio", p_title: "Untitled Script", p_folder_id: null }], "/document/new-script-doc"],
+  ])("creates %s and opens it", async (_name, detail, write, path) => {
+    localStorage.setItem("reelmark.activeWorkspaceId.u1", "ws-studio");
+    installNativeHost();
+    mount();
+    await act(async () => {
+      window.dispatchEvent(new CustomEvent("reelmark:create", { detail }));
+    });
+    await waitFor(() => expect(screen.getByTestId("where")).toHaveTextContent(path));
+    expect(backend.writes).toEqual([write]);
+  });
+
+  it("stays where it is when a create fails, and creates nothing for a kind it does not know", async () => {
+    backend.fail = true;
+    installNativeHost();
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    mount();
+    await act(async () => {
+      window.dispatchEvent(new CustomEvent("reelmark:create", { detail: { kind: "project" } }));
+      window.dispatchEvent(new CustomEvent("reelmark:create", { detail: { kind: "document", docType: "markup" } }));
+    });
+    await waitFor(() => expect(backend.writes).toHaveLength(1));
+    expect(backend.writes[0]?.[1]).toMatchObject({ workspace_id: "ws-personal" });
+    expect(screen.getByTestId("where")).toHaveTextContent("/project/p1/gear");
   });
 
   // Any script in a browser page can dispatch these events; only the native host may command.
