@@ -11,7 +11,7 @@ import { isNativeHosted } from "../../lib/host";
 import { usePageFlags } from "../../lib/featureFlags";
 import { useBarControls } from "../layout/BarControls";
 import { MobileUserMenu } from "../layout/MobileUserMenu";
-import { buildMobileNav, isMobileNavItemActive } from "./mobileNav";
+import { buildMobileNav, hostDrawsWholeScreen, isMobileNavItemActive } from "./mobileNav";
 import { MobileNavBar } from "./MobileNavBar";
 import { MobileWebNotice } from "./MobileWebNotice";
 import { MobileWorkspaceSwitcher } from "./MobileWorkspaceSwitcher";
@@ -34,13 +34,6 @@ const TOP_GRADIENT: CSSProperties = {
   background: "linear-gradient(var(--bg-page), color-mix(in srgb, var(--bg-page) 46%, transparent) 72%, transparent)",
   pointerEvents: "none",
 };
-
-/** Pages whose own chrome fills the native host's screen: call-sheet and camera-report details, documents, settings. */
-export function hostDrawsWholeScreen(pathname: string): boolean {
-  return (
-    /^\/project\/[^/]+\/(callsheets|camera-reports)\/(?!dashboard$)[^/]+$/.test(pathname) || pathname.startsWith("/document/") || pathname.startsWith("/settings")
-  );
-}
 
 function contentPadding(native: boolean, project: boolean): CSSProperties {
   const sides = { paddingLeft: "env(safe-area-inset-left)", paddingRight: "env(safe-area-inset-right)" };

@@ -7,25 +7,33 @@ import { useLocation, useNavigate } from "react-router-dom";
 
 import { Icon } from "../../components/primitives/Icon";
 import { useShellScope } from "../../components/primitives/layouts/ShellScope";
-import { usePageFlags } from "../../lib/featureFlags";
 import { useAppShell, SIDEBAR_COLLAPSED_WIDTH, SIDEBAR_WIDTH } from "../layout/AppShellState";
 import { UserMenu } from "../layout/UserMenu";
 import { refusePreviewWrite } from "../project/PresetSandboxContext";
 import { PRESET_PROJECT_ID } from "../routes/presetProject";
 import { useProjectAccess } from "../project/projectAccess";
 import { isDashboardItemActive, isProjectItemActive } from "./navActivity";
-import { DASHBOARD_ICONS, DASHBOARD_NAV_HREFS, DASHBOARD_SECTIONS, NAV_ITEMS, navPermKey, pageAccess, projectPageHref, projectPageRegistry } from "./navItems";
+import { DASHBOARD_ICONS, DASHBOARD_NAV_HREFS, DASHBOARD_SECTIONS, NAV_ITEMS, navPermKey, pageAccess, projectPageHref } from "./navItems";
 import { fitSidebarSections, type FitSection } from "./sidebarFit";
 import { SectionHeading } from "./SectionHeading";
 import { SidebarCustomizePanel, type CustomizeSection } from "./SidebarCustomizePanel";
 import { SidebarMoreRow } from "./SidebarMoreRow";
 import { SidebarNavRow, type SidebarRow } from "./SidebarNavRow";
 import { useMeasuredHeight } from "./useMeasuredHeight";
+import { useProjectPages } from "./useProjectPages";
 import { useSidebarPreferences } from "./SidebarPreferences";
 import { WorkspaceSwitcher } from "./WorkspaceSwitcher";
 
 export const PROJECT_SETTINGS_ACTION = "Changing project settings";
 const SETTINGS_LABEL = NAV_ITEMS.find((item) => item.id === "settings")?.label ?? "Project Settings";
+
+const PINNED_KIND_ICONS: Readonly<Record<string, string>> = {
+  document: "folder-open",
+  canvas: "canvases",
+  beat: "beats",
+  plan: "plans",
+  script: "pen-line",
+};
 
 const Divider = () => <div aria-hidden style={{ height: 1, background: "var(--border-sub)", margin: "8px 12px" }} />;
 
@@ -72,14 +80,14 @@ function useProjectSections(projectId: string, projectName: string): DrawnSectio
   const { pathname } = useLocation();
   const go = useNavigateFromSidebar();
   const { projectItems } = useSidebarPreferences();
-  const { isVisible } = usePageFlags();
+  const { visiblePages } = useProjectPages();
   const access = useProjectAccess(projectId);
   // The sidebar stands outside the project shell: the sandbox is known by its project id.
   const isSandbox = projectId === PRESET_PROJECT_ID;
   const scope = useShellScope();
   const permissions = access.status === "ready" && !access.isOwner ? access.permissions : null;
-  const pages = new Map(projectPageRegistry.map((page) => [page.id, page]));
-  const shown = projectItems.filter((item) => item.id !== "settings" && item.visible && pages.has(item.id) && isVisible(item.id));
+  const pages = new Map(visiblePages.map((page) => [page.id, page]));
+  const shown = projectItems.filter((item) => item.visible && pages.has(item.id));
     const pageRows: SidebarRow[] = shown.map((item) => {
     const page = pages.get(item.id)!;
     const href = projectPageHref(projectId, page);
@@ -100,7 +108,14 @@ function useProjectSections(projectId: string, projectName: string): DrawnSectio
       title: "Pinned",
       label: "Pinned",
       heading: true,
-      rows: pinned.map((item) => ({ rowKey: item.id, id: item.type, icon: "folder-open", label: item.label, active: pathname === item.href, onClick: () => go(item.href) })),
+      rows: pinned.map((item) => ({
+        rowKey: item.id,
+        id: `pinned-${item.type}`,
+        icon: PINNED_KIND_ICONS[item.type] ?? "folder-open",
+        label: item.label,
+        active: pathname === item.href,
+        onClick: () => go(item.href),
+      })),
     },
   ];
 }
@@ -137,12 +152,12 @@ function ProjectNavigation({ projectId, projectName, collapsed }: { projectId: s
 /** What the customisation panel lists: every row of the scope's sections, hidden ones included. */
 function useCustomizeSections(mode: "dashboard" | "project"): CustomizeSection[] {
   const { dashboardItems, projectItems } = useSidebarPreferences();
-  const { isVisible } = usePageFlags();
+  const { visiblePages } = useProjectPages();
   if (mode === "project") {
-    const pages = new Map(projectPageRegistry.map((page) => [page.id, page]));
+    const pages = new Map(visiblePages.map((page) => [page.id, page]));
     const rows = projectItems.flatMap((item) => {
       const page = pages.get(item.id);
-      return page && isVisible(item.id) ? [{ id: item.id, label: item.label, icon: page.icon, visible: item.visible }] : [];
+      return page ? [{ id: item.id, label: item.label, icon: page.icon, visible: item.visible }] : [];
     });
     const settings = projectItems.find((item) => item.id === "settings");
     return [{ key: "project", title: "Navigation", rows, fixed: [{ id: "settings", label: settings?.label ?? SETTINGS_LABEL, icon: "settings" }] }];

@@ -78,3 +78,10 @@ export function isMobileNavItemActive(item: MobileNavItem, pathname: string, sea
   }
   return pathname === path || pathname.startsWith(`${path}/`);
 }
+
+/** Pages whose own chrome fills the native host's screen: call-sheet and camera-report details, documents, settings. */
+export function hostDrawsWholeScreen(pathname: string): boolean {
+  return (
+    /^\/project\/[^/]+\/(callsheets|camera-reports)\/(?!dashboard$)[^/]+$/.test(pathname) || pathname.startsWith("/document/") || pathname.startsWith("/settings")
+  );
+}

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { buildMobileNav, isMobileNavItemActive } from "../mobileNav";
+import { buildMobileNav, hostDrawsWholeScreen, isMobileNavItemActive } from "../mobileNav";
 import { NAV_ITEMS, buildProjectPageRegistry, pageKeyOfSegment } from "../navItems";
 import { DEFAULT_SIDEBAR_ITEMS, normaliseSidebarItems, reorderSidebarItems, validShortcutAction } from "../sidebarItems";
 
@@ -85,5 +85,20 @@ describe("mobile navigation", () => {
     const overview = nav(1).primary.find((item) => item.id === "overview")!;
     expect(isMobileNavItemActive(overview, "/project/p1", "")).toBe(true);
     expect(isMobileNavItemActive(overview, "/project/p1/gear", "")).toBe(false);
+  });
+});
+
+describe("native-hosted phone overlay", () => {
+  it.each([
+    ["/project/p1/callsheets/cs-1", true],
+    ["/project/p1/callsheets/dashboard", false],
+    ["/project/p1/callsheets", false],
+    ["/project/p1/camera-reports/r-1", true],
+    ["/document/d-1", true],
+    ["/settings", true],
+    ["/project/p1/gear", false],
+    ["/", false],
+  ])("on %s the host draws the whole screen: %s", (pathname, whole) => {
+    expect(hostDrawsWholeScreen(pathname)).toBe(whole);
   });
 });
