@@ -10,6 +10,7 @@ import { useAuth } from "../../lib/AuthProvider";
 import { isNativeHosted } from "../../lib/host";
 import { usePageFlags } from "../../lib/featureFlags";
 import { useBarControls } from "../layout/BarControls";
+import { PhoneNativeBridge } from "../native/PhoneNativeBridge";
 import { MobileUserMenu } from "../layout/MobileUserMenu";
 import { buildMobileNav, hostDrawsWholeScreen, isMobileNavItemActive } from "./mobileNav";
 import { MobileNavBar } from "./MobileNavBar";
@@ -55,7 +56,7 @@ function NativeOverlay({ project, home, controls }: { project: boolean; home: bo
 
 export function MobileLayout({ children, sidebar }: { children: ReactNode; sidebar: ShellScope }) {
   const { pathname, search } = useLocation();
-  const { mobileActions, mobileScope, mobileCount, navHidden } = useBarControls();
+  const { mobileActions, mobileScope, mobileCount, mobileDocTitle, navHidden } = useBarControls();
   const { projectItems } = useSidebarPreferences();
   const { isVisible } = usePageFlags();
   const native = isNativeHosted();
@@ -78,6 +79,13 @@ export function MobileLayout({ children, sidebar }: { children: ReactNode; sideb
         <MobileWebNotice />
         {children}
       </main>
+      <PhoneNativeBridge
+        projectId={project ? (sidebar.projectId ?? null) : null}
+        projectTitle={project ? (sidebar.projectName ?? null) : null}
+        pageName={active?.label ?? null}
+        docTitle={mobileDocTitle}
+        count={mobileCount}
+      />
       {native ? (
         hostDrawsWholeScreen(pathname) ? null : (
           <NativeOverlay

@@ -1,10 +1,12 @@
 // The phone's floating navigation bar: the primary destinations and a "More" menu for the rest.
-import { useState, type ButtonHTMLAttributes, type Ref } from "react";
+import { motion } from "motion/react";
+import { useEffect, useState, type ButtonHTMLAttributes, type Ref } from "react";
 import { useLocation, useNavigate } from "react-router-dom";
 
 import { Icon } from "../../components/primitives/Icon";
 import { Popover, PopoverContent, PopoverTrigger } from "../../components/primitives/Popover";
 import { triggerHaptic } from "../../lib/haptics";
+import { useReducedMotionPreference } from "../../lib/reducedMotion";
 import { useShellScope } from "../../components/primitives/layouts/ShellScope";
 import { refusePreviewWrite } from "../project/PresetSandboxContext";
 import { PRESET_PROJECT_ID } from "../routes/presetProject";
@@ -17,19 +19,36 @@ type NavSlotProps = ButtonHTMLAttributes<HTMLButtonElement> & {
   ref?: Ref<HTMLButtonElement>;
 };
 
+const PILL_SPRING = { type: "spring", duration: 0.45, bounce: 0.16 } as const;
+const BAR_SPRING = { type: "spring", stiffness: 520, damping: 38, mass: 0.7 } as const;
+
 function NavSlot({ item, active, style, ...rest }: NavSlotProps) {
+  const reduced = useReducedMotionPreference();
   return (
     <button
       type="button"
       aria-current={active ? "page" : undefined}
       {...rest}
-      className="flex flex-col items-center justify-center"
-      style={{ minWidth: 50, minHeight: 48, color: active ? "var(--accent)" : "var(--text-sec)", borderRadius: 16, background: active ? "color-mix(in srgb, var(--accent) 16%, transparent)" : "transparent", ...style }}
+      className="relative flex flex-col items-center justify-center"
+      style={{ minWidth: 50, minHeight: 48, color: active ? "var(--accent)" : "var(--text-sec)", borderRadius: 16, ...style }}
     >
-      <span className="inline-flex items-center justify-center" style={{ width: 40, height: 26 }}>
+      {active ? (
+        <motion.span
+          aria-hidden
+          layoutId="mobile-nav-pill"
+          transition={reduced ? { duration: 0 } : PILL_SPRING}
+          style={{ position: "absolute", inset: 0, borderRadius: 16, background: "color-mix(in srgb, var(--accent) 16%, transparent)" }}
+        />
+      ) : null}
+      <span className="relative inline-flex items-center justify-center" style={{ width: 40, height: 26 }}>
         <Icon name={item.icon} size="xl" />
       </span>
-      <span style={{ fontSize: 9, lineHeight: "11px", fontWeight: 500 }}>{item.label}</span>
+      <span
+        className="relative"
+        style={{ fontSize: 9, lineHeight: "11px", fontWeight: 500, maxHeight: 22, overflow: "hidden", display: "-webkit-box", WebkitLineClamp: 2, WebkitBoxOrient: "vertical" }}
+      >
+        {item.label}
+      </span>
     </button>
   );
 }
@@ -39,6 +58,7 @@ export function MobileNavBar({ primary, overflow, hidden }: { primary: readonly 
   const navigate = useNavigate();
   const isSandbox = useShellScope().projectId === PRESET_PROJECT_ID;
   const [moreOpen, setMoreOpen] = useState(false);
+  useEffect(() => setMoreOpen(false), [pathname, search]);
   const activeItem = [...primary, ...overflow].find((item) => isMobileNavItemActive(item, pathname, search));
   const choose = (item: MobileNavItem) => {
     triggerHaptic("light");
@@ -50,25 +70,27 @@ export function MobileNavBar({ primary, overflow, hidden }: { primary: readonly 
     if (item.href) navigate(item.href);
   };
   const slots = primary.length + (overflow.length > 0 ? 1 : 0);
+  const reduced = useReducedMotionPreference();
   return (
-    <nav
+    <motion.nav
       aria-label="Primary"
       data-testid="mobile-nav-bar"
       className="flex items-center justify-around"
+      initial={false}
+      animate={{ x: "-50%", y: hidden ? 24 : 0, opacity: hidden ? 0 : 1 }}
+      transition={reduced ? { duration: 0 } : BAR_SPRING}
       style={{
         position: "fixed",
         left: "50%",
         bottom: "calc(env(safe-area-inset-bottom) + 8px)",
-        transform: `translateX(-50%) translateY(${hidden ? 24 : 0}px)`,
-        opacity: hidden ? 0 : 1,
         pointerEvents: hidden ? "none" : undefined,
-        transition: "transform 200ms ease-out, opacity 200ms ease-out",
-        width: slots >= 7 ? "calc(100vw - 24px)" : undefined,
-        maxWidth: "calc(100vw - 24px)",
+        width: slots >= 7 ? "calc(100vw - 12px)" : undefined,
+        maxWidth: "calc(100vw - 12px)",
         borderRadius: 26,
         padding: 6,
         background: "color-mix(in srgb, var(--color-popover) 68%, transparent)",
         backdropFilter: "blur(24px) saturate(1.7)",
+        WebkitBackdropFilter: "blur(24px) saturate(1.7)",
         border: "1px solid color-mix(in srgb, var(--border-elevated) 80%, transparent)",
         boxShadow: "0 8px 28px rgba(0,0,0,0.18)",
       }}
@@ -97,6 +119,6 @@ export function MobileNavBar({ primary, overflow, hidden }: { primary: readonly 
           </PopoverContent>
         </Popover>
       ) : null}
-    </nav>
+    </motion.nav>
   );
 }

@@ -26,7 +26,7 @@ export type SidebarRow = Omit<SidebarNavRowProps, "collapsed"> & { rowKey?: stri
 
 export function SidebarNavRow({ id, icon, label, ariaLabel, active = false, onClick, collapsed = false, badge, locked = false }: SidebarNavRowProps) {
   const [hovered, setHovered] = useState(false);
-  const colour = locked ? "var(--text-sec)" : active ? "var(--accent)" : hovered ? "var(--text-pri)" : "var(--text-sec)";
+  const colour = locked ? "var(--text-sec)" : active ? "color-mix(in srgb, var(--accent) 70%, transparent)" : hovered ? "var(--text-pri)" : "var(--text-sec)";
   const row = (
     <button
       type="button"
