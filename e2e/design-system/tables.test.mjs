@@ -1,43 +1,24 @@
 // The data table of the design-system fixture in Debian's Chromium: cell names are edited from
 // the keyboard alone, kept with Enter, dropped with Escape, and the focus stays on the grid.
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { launchChromium } from '../web/support/browser.mjs';
-import { serveStatic } from '../web/support/staticHost.mjs';
-import { importFromWeb } from '../web/support/webPackages.mjs';
+import { startFixture } from './fixturePage.mjs';
 
 const GRID = 'Fixture shots';
 
 describe('design-system data table', () => {
-  let scratch;
-  let site;
-  let browser;
+  let fixture;
   let page;
 
   before(async () => {
-    scratch = await mkdtemp(join(tmpdir(), 'reelmark-design-system-tables-'));
-    const vite = await importFromWeb('vite/dist/node/index.js');
-    await vite.build({
-      configFile: join(import.meta.dirname, 'vite.config.mjs'),
-      logLevel: 'error',
-      build: { outDir: join(scratch, 'dist'), emptyOutDir: true },
-    });
-    site = await serveStatic(join(scratch, 'dist'));
-    browser = await launchChromium();
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, reducedMotion: 'reduce' });
-    page = await context.newPage();
-    await page.goto(`${site.url}/?theme=cold-light&density=comfortable`, { waitUntil: 'networkidle' });
+    fixture = await startFixture();
+    page = await fixture.open('cold-light', 'comfortable');
     await page.getByRole('grid', { name: GRID }).waitFor({ timeout: 30_000 });
   });
 
   after(async () => {
-    await browser?.close();
-    await site?.close();
-    if (scratch) await rm(scratch, { recursive: true, force: true });
+    await fixture?.close();
   });
 
   const grid = () => page.getByRole('grid', { name: GRID });

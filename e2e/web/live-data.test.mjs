@@ -9,34 +9,17 @@ import { after, before, describe, test } from 'node:test';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { launchChromium } from './support/browser.mjs';
+import { buildFixturePage } from './support/fixtureBuild.mjs';
 import { signedInUser } from './support/stack.mjs';
 import { serveStatic } from './support/staticHost.mjs';
-import { importFromWeb, webRoot } from './support/webPackages.mjs';
 
 const WAIT = { timeout: 60_000 };
 let backend, site, browser, outDir, page, user, projectId;
 
-async function buildFixture(settings) {
-  const vite = await importFromWeb('vite/dist/node/index.js');
-  const { default: react } = await importFromWeb('@vitejs/plugin-react/dist/index.js');
-  await vite.build({
-    root: join(import.meta.dirname, 'fixtures/live-data'),
-    configFile: false,
-    logLevel: 'error',
-    define: Object.fromEntries(Object.entries(settings).map(([name, value]) => [`import.meta.env.${name}`, JSON.stringify(value)])),
-    plugins: [react()],
-    // The fixture lives outside the page's folder; its packages are the page's own.
-    resolve: {
-      alias: [{ find: /^(react|react-dom|@tanstack\/react-query)(\/.*)?$/, replacement: `${webRoot}/node_modules/$1$2` }],
-    },
-    build: { outDir, emptyOutDir: true },
-  });
-}
-
 before(async () => {
   backend = await startBackend();
   outDir = await mkdtemp(join(tmpdir(), 'reelmark-live-data-'));
-  await buildFixture({ VITE_BACKEND_URL: backend.url, VITE_BACKEND_ANON_KEY: backend.anonKey });
+  await buildFixturePage('live-data', { VITE_BACKEND_URL: backend.url, VITE_BACKEND_ANON_KEY: backend.anonKey }, outDir);
   site = await serveStatic(outDir);
   browser = await launchChromium();
 

@@ -8,9 +8,7 @@ import { join } from 'node:path';
 
 import { launchChromium } from './support/browser.mjs';
 import { serveStatic } from './support/staticHost.mjs';
-import { importFromWeb, webRoot } from './support/webPackages.mjs';
-
-const fixtureRoot = join(import.meta.dirname, 'fixtures/services');
+import { buildFixturePage } from './support/fixtureBuild.mjs';
 
 // A server on 127.0.0.1 with a free port; resolves to {server, origin}.
 export async function listenLoopback(handler) {
@@ -41,29 +39,9 @@ export async function startAnalyticsStub() {
   return { ...stub, received, close: () => new Promise((ok) => stub.server.close(ok)) };
 }
 
-async function buildFixture(settings, outDir) {
-  const vite = await importFromWeb('vite/dist/node/index.js');
-  const { default: react } = await importFromWeb('@vitejs/plugin-react/dist/index.js');
-  const define = Object.fromEntries(
-    Object.entries(settings).map(([name, value]) => [`import.meta.env.${name}`, JSON.stringify(value)]),
-  );
-  await vite.build({
-    root: fixtureRoot,
-    configFile: false,
-    logLevel: 'error',
-    define,
-    plugins: [react()],
-    // The fixture lives outside the page's folder; its packages are the page's own.
-    resolve: {
-      alias: [{ find: /^(react|react-dom|@tanstack\/react-query)(\/.*)?$/, replacement: `${webRoot}/node_modules/$1$2` }],
-    },
-    build: { outDir, emptyOutDir: true },
-  });
-}
-
 export async function openServicesPage(settings) {
   const outDir = await mkdtemp(join(tmpdir(), 'reelmark-services-page-'));
-  await buildFixture(settings, outDir);
+  await buildFixturePage('services', settings, outDir);
   const site = await serveStatic(outDir);
   const browser = await launchChromium({ extraArgs: ['--disable-blink-features=AutomationControlled'] });
   // The analytics library drops every event of a browser that looks automated (the headless
