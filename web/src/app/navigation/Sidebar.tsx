@@ -15,6 +15,7 @@ import { useProjectAccess } from "../project/projectAccess";
 import { isDashboardItemActive, isProjectItemActive } from "./navActivity";
 import { DASHBOARD_ICONS, DASHBOARD_NAV_HREFS, DASHBOARD_SECTIONS, NAV_ITEMS, navPermKey, pageAccess, projectPageHref } from "./navItems";
 import { fitSidebarSections, type FitSection } from "./sidebarFit";
+import { QuickCaptureMenu } from "./QuickCaptureMenu";
 import { SectionHeading } from "./SectionHeading";
 import { SidebarCustomizePanel, type CustomizeSection } from "./SidebarCustomizePanel";
 import { SidebarMoreRow } from "./SidebarMoreRow";
@@ -216,6 +217,7 @@ export function Sidebar() {
       <div className="flex items-center" style={{ height: 48 }}>
         <WorkspaceSwitcher collapsed={collapsed} />
       </div>
+      <QuickCaptureMenu collapsed={collapsed} />
       <div className="flex flex-col" style={{ gap: 12 }}>
         <SidebarNavRow
           id="home"

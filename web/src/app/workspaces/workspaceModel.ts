@@ -57,3 +57,8 @@ export function currentFirst(workspaces: readonly Workspace[], currentId: string
   const current = workspaces.filter((workspace) => workspace.id === currentId);
   return [...current, ...workspaces.filter((workspace) => workspace.id !== currentId)];
 }
+
+/** Owners, admins and members edit the workspace's projects and create in it; viewers only read. */
+export function canCreateInWorkspace(role: string): boolean {
+  return role === "owner" || role === "admin" || role === "member";
+}

@@ -4,6 +4,7 @@ import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
+import { getToasts } from "../../../lib/toastStore";
 import { ProjectShell } from "../../project/ProjectShell";
 import { SignedInLayout } from "../../layout/SignedInLayout";
 
@@ -28,15 +29,21 @@ vi.mock("../../../lib/supabase", () => {
         return chain;
       };
     chain.maybeSingle = answer;
+    chain.single = () =>
+      backend.rows[`${table}:error`] ? Promise.resolve({ data: null, error: { message: backend.rows[`${table}:error`] } }) : answer();
     chain.then = (ok: (v: unknown) => unknown, fail: (e: unknown) => unknown) => answer().then(ok, fail);
     return chain;
   };
-  return { supabase: { from, rpc: async () => ({ data: false, error: null }) } };
+  const rpc = async (name: string, args: unknown) => {
+    backend.writes.push({ table: name, kind: "rpc", row: args });
+    return name === "create_script_document" ? { data: backend.rows[name] ?? null, error: null } : { data: false, error: null };
+  };
+  return { supabase: { from, rpc } };
 });
 
 const PROJECT = "11111111-2222-3333-4444-555555555555";
 
-const workspaceRow = (id: string, name: string, type: string) => ({ role: "owner", workspaces: { id, name, owner_id: "user-1", type, logo_url: null } });
+const workspaceRow = (id: string, name: string, type: string, role = "owner") => ({ role, workspaces: { id, name, owner_id: "user-1", type, logo_url: null } });
 
 function visit(path: string) {
   const page = <p data-testid="page">page</p>;
@@ -46,6 +53,7 @@ function visit(path: string) {
         element: <SignedInLayout />,
         children: [
           { path: "/", element: page },
+          { path: "/document/:id", element: page },
           { path: "/project/:id", element: <ProjectShell />, children: [{ index: true, element: page }] },
         ],
       },
@@ -148,6 +156,42 @@ describe("workspace switcher", () => {
   it("reads My Workspace before any workspace is known", async () => {
     visit("/");
     expect(within(await sidebar()).getByRole("button", { name: "Switch workspace" })).toHaveTextContent("My Workspace");
+  });
+});
+
+describe("plus button", () => {
+  it.each([
+    ["new-canvas", "New Whiteboard", { table: "documents", kind: "insert", row: expect.objectContaining({ type: "whiteboard", title: "Untitled Whiteboard", workspace_id: "ws-o", project_id: null }) }],
+    ["new-script", "New Script", { table: "create_script_document", kind: "rpc", row: expect.objectContaining({ p_workspace_id: "ws-o", p_title: "Untitled Script" }) }],
+  ])("%s makes a workspace document in the active workspace and opens it", async (action, label, write) => {
+    backend.rows = {
+      sidebar_preferences: { items: [], shortcut_action: action },
+      workspace_members: [workspaceRow("ws-o", "Northlight Films", "organisation", "member")],
+      documents: { id: "doc-7" },
+      create_script_document: [{ out_document_id: "doc-7" }],
+    };
+    const router = visit("/");
+    await userEvent.click(await within(await sidebar()).findByRole("button", { name: label }));
+    await waitFor(() => expect(router.state.location.pathname).toBe("/document/doc-7"));
+    expect(backend.writes).toContainEqual(write);
+  });
+
+  it("says why a document could not be made and stays where it is", async () => {
+    backend.rows = {
+      sidebar_preferences: { items: [], shortcut_action: "new-slides" },
+      workspace_members: [workspaceRow("ws-o", "Northlight Films", "organisation", "admin")], "documents:error": "quota reached" };
+    const router = visit("/");
+    await userEvent.click(await within(await sidebar()).findByRole("button", { name: "New Slides" }));
+    await waitFor(() => expect(getToasts()[0]).toMatchObject({ title: "quota reached", variant: "destructive" }));
+    expect(router.state.location.pathname).toBe("/");
+  });
+
+  it("is not drawn for a viewer of the workspace", async () => {
+    backend.rows = { workspace_members: [workspaceRow("ws-o", "Northlight Films", "organisation", "viewer")] };
+    visit("/");
+    const trigger = within(await sidebar()).getByRole("button", { name: "Switch workspace" });
+    await waitFor(() => expect(trigger).toHaveTextContent("Northlight Films"));
+    expect(within(await sidebar()).queryByRole("button", { name: "New Project" })).toBeNull();
   });
 });
 
