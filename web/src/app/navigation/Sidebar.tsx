@@ -179,7 +179,7 @@ function DoneButton({ onDone }: { onDone: () => void }) {
         type="button"
         onClick={onDone}
         className="flex w-full items-center justify-center"
-        style={{ height: 40, gap: 8, borderRadius: 8, fontSize: 14, fontWeight: 600, background: "var(--color-success, #16a34a)", color: "var(--text-on-solid-dark)" }}
+        style={{ height: 40, gap: 8, borderRadius: 8, fontSize: 14, fontWeight: 600, background: "var(--success)", color: "var(--success-text)" }}
       >
         <Icon name="check" size="lg" />
         Done
