@@ -45,8 +45,7 @@ std::size_t on_data(char* data, std::size_t size, std::size_t count, void* user)
 
 }  // namespace
 
-bool allowed_address(std::string_view url) {
-  if (url.starts_with("https://")) return true;
+bool loopback_http_address(std::string_view url) {
   for (const std::string_view loopback : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:",
                                           "http://localhost/", "http://[::1]:", "http://[::1]/"}) {
     if (url.starts_with(loopback)) return true;
@@ -54,9 +53,11 @@ bool allowed_address(std::string_view url) {
   return false;
 }
 
+bool allowed_address(std::string_view url) { return url.starts_with("https://") || loopback_http_address(url); }
+
 std::expected<Fetched, std::string> http_get(const std::string& url, std::chrono::milliseconds timeout,
                                              const FetchProgress& progress) {
-  if (!allowed_address(url)) return std::unexpected("refusing to fetch " + url + ": updates travel over https only");
+  if (!allowed_address(url)) return std::unexpected("refusing the address " + url + ": updates travel over https only");
   static std::once_flag global_init;
   std::call_once(global_init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
@@ -79,12 +80,13 @@ std::expected<Fetched, std::string> http_get(const std::string& url, std::chrono
   curl_easy_setopt(curl.get(), CURLOPT_USERAGENT, "Reelmark updater");
   const CURLcode code = curl_easy_perform(curl.get());
   if (code != CURLE_OK) {
-    return std::unexpected("cannot fetch " + url + ": " + (error[0] != '\0' ? error : curl_easy_strerror(code)));
+    return std::unexpected("network error fetching " + url + ": " + (error[0] != '\0' ? error : curl_easy_strerror(code)));
   }
   long status = 0;
   curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status > 299) {
-    return std::unexpected("cannot fetch " + url + ": the server answered " + std::to_string(status));
+    // Worded so the page can tell a missing manifest or a failing server from an unreachable one.
+    return std::unexpected("the release server answered " + std::to_string(status) + " for " + url);
   }
   start(transfer);  // an empty body still starts
   return Fetched{.body = std::move(transfer.body)};

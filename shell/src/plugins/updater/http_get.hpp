@@ -26,6 +26,8 @@ struct FetchProgress {
 };
 
 [[nodiscard]] bool allowed_address(std::string_view url);
+// An http address of 127.0.0.1, localhost or [::1].
+[[nodiscard]] bool loopback_http_address(std::string_view url);
 
 [[nodiscard]] std::expected<Fetched, std::string> http_get(const std::string& url,
                                                           std::chrono::milliseconds timeout,

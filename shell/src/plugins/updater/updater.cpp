@@ -65,7 +65,7 @@ std::expected<void, std::string> Updater::download_and_install(const ProgressSin
   if (!package) return std::unexpected(package.error());
   progress({{"event", "Finished"}});
   if (auto verified = verify_minisign(settings_.public_key, release->signature, package->body); !verified) {
-    return std::unexpected(verified.error());
+    return std::unexpected("cannot verify the update: " + verified.error());
   }
   return install_program(program_, package->body);
 }

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "platform/app.hpp"
+#include "plugins/log/log.hpp"
+#include "test_override.hpp"
 
 namespace reelmark::shell::plugins::updater {
 namespace {
 
+constexpr std::string_view log_target = "reelmark::shell::plugins::updater";
 constexpr std::chrono::milliseconds kDefaultCheckTimeout{30'000};
 constexpr std::chrono::milliseconds kLongestCheckTimeout{300'000};
 
@@ -35,11 +39,18 @@ UpdaterPlugin::~UpdaterPlugin() {
 }
 
 std::expected<void, std::string> UpdaterPlugin::init(platform::App& app) {
-  auto settings = read_settings(app.plugin_settings("updater"));
+  auto configured = read_settings(app.plugin_settings("updater"));
+  if (!configured) return std::unexpected(configured.error());
+  auto settings = settings_for_run(std::move(*configured), app.automation(), [](const char* name) { return std::getenv(name); });
   if (!settings) return std::unexpected(settings.error());
+  if (settings->override_use == OverrideUse::Applied) {
+    log::warn(log_target, "updates come from the test release server {}", settings->settings.endpoint);
+  } else if (settings->override_use == OverrideUse::IgnoredWithoutAutomation) {
+    log::warn(log_target, "ignoring the test release server settings: the shell does not run under automation");
+  }
   auto program = running_program();
   if (!program) return std::unexpected(program.error());
-  updater_ = std::make_shared<Updater>(std::move(*settings), app.package_info().version, std::move(*program));
+  updater_ = std::make_shared<Updater>(std::move(settings->settings), app.package_info().version, std::move(*program));
 
   app.commands().add_async("plugin:updater|check",
                            [this](platform::App&, const platform::CommandCall& call, platform::Responder respond) {

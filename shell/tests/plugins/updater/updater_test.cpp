@@ -5,6 +5,10 @@
 
 #include <initializer_list>
 
+#include "plugins/updater/test_override.hpp"
+
+#include <map>
+
 #include "../../support/temp_dir.hpp"
 #include "minisign_fixture.hpp"
 #include "release_server.hpp"
@@ -146,7 +150,9 @@ TEST_F(UpdaterAgainstAServer, ABadSignatureInstallsNothing) {
     publish("0.3.0", signature);
     Updater updater = this->updater();
     ASSERT_TRUE(updater.check(5s));
-    EXPECT_FALSE(updater.download_and_install([](json) {}));
+    const auto installed = updater.download_and_install([](json) {});
+    ASSERT_FALSE(installed);
+    EXPECT_TRUE(installed.error().starts_with("cannot verify the update: ")) << installed.error();
     EXPECT_EQ(read_file(program()), "old program");
   }
 }
@@ -154,10 +160,13 @@ TEST_F(UpdaterAgainstAServer, ABadSignatureInstallsNothing) {
 TEST_F(UpdaterAgainstAServer, UnreachableManifestsAndUninstallablePlacesAreClearErrors) {
   Updater missing({.endpoint = server_.url("/nothing/latest.json"), .public_key = key_.public_key_file()},
                   version("0.2.7"), program());
-  EXPECT_EQ(missing.check(5s).error(), "cannot fetch " + server_.url("/nothing/latest.json") + ": the server answered 404");
+  EXPECT_EQ(missing.check(5s).error(), "the release server answered 404 for " + server_.url("/nothing/latest.json"));
   Updater plain({.endpoint = "http://releases.example/desktop/latest.json", .public_key = key_.public_key_file()},
                 version("0.2.7"), program());
-  EXPECT_TRUE(plain.check(5s).error().starts_with("refusing to fetch http://releases.example/"));
+  EXPECT_TRUE(plain.check(5s).error().starts_with("refusing the address http://releases.example/"));
+  Updater closed({.endpoint = "http://127.0.0.1:1/desktop/latest.json", .public_key = key_.public_key_file()},
+                 version("0.2.7"), program());
+  EXPECT_TRUE(closed.check(5s).error().starts_with("network error fetching http://127.0.0.1:1/")) << closed.check(5s).error();
 
   Updater elsewhere({.endpoint = server_.url("/desktop/latest.json"), .public_key = key_.public_key_file()},
                     version("0.2.7"), temp_.path() / "gone" / "reelmark");
@@ -166,6 +175,46 @@ TEST_F(UpdaterAgainstAServer, UnreachableManifestsAndUninstallablePlacesAreClear
   ASSERT_FALSE(installed);
   EXPECT_TRUE(installed.error().starts_with("cannot install the update: cannot create a temporary file beside"))
       << installed.error();
+}
+
+TEST(TestReleaseServer, OnlyAnAutomatedRunTakesALoopbackServerWithItsKey) {
+  const UpdaterSettings shipped{.endpoint = "https://releases.reelmark.app/desktop/latest.json", .public_key = "shipped"};
+  const std::string local = "http://127.0.0.1:4321/desktop/latest.json";
+  struct Case {
+    std::string_view name;
+    bool automation;
+    std::map<std::string, std::string> environment;
+    std::string endpoint;  // empty: an error is expected
+    OverrideUse use;
+  };
+  const std::map<std::string, std::string> both{{kTestEndpointVariable, local}, {kTestPublicKeyVariable, "test key"}};
+  for (const auto& c : std::initializer_list<Case>{
+           {"nothing set", true, {}, shipped.endpoint, OverrideUse::None},
+           {"an automated run", true, both, local, OverrideUse::Applied},
+           {"an ordinary launch", false, both, shipped.endpoint, OverrideUse::IgnoredWithoutAutomation},
+           {"an ordinary launch with half of it", false, {{kTestPublicKeyVariable, "k"}}, shipped.endpoint,
+            OverrideUse::IgnoredWithoutAutomation},
+           {"a key without a server", true, {{kTestPublicKeyVariable, "k"}}, "", OverrideUse::None},
+           {"a server without a key", true, {{kTestEndpointVariable, local}}, "", OverrideUse::None},
+           {"a remote server", true,
+            {{kTestEndpointVariable, "https://evil.example/latest.json"}, {kTestPublicKeyVariable, "k"}}, "",
+            OverrideUse::None},
+           {"a host named like loopback", true,
+            {{kTestEndpointVariable, "http://127.0.0.1.evil.example/latest.json"}, {kTestPublicKeyVariable, "k"}}, "",
+            OverrideUse::None}}) {
+    const auto run = settings_for_run(shipped, c.automation, [&](const char* name) -> const char* {
+      const auto found = c.environment.find(name);
+      return found != c.environment.end() ? found->second.c_str() : nullptr;
+    });
+    if (c.endpoint.empty()) {
+      EXPECT_FALSE(run) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(run) << c.name << ": " << run.error();
+    EXPECT_EQ(run->settings.endpoint, c.endpoint) << c.name;
+    EXPECT_EQ(run->settings.public_key, c.use == OverrideUse::Applied ? "test key" : shipped.public_key) << c.name;
+    EXPECT_EQ(run->override_use, c.use) << c.name;
+  }
 }
 
 }  // namespace
