@@ -2,10 +2,11 @@
 
 #include <glib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 #include <vector>
-
 
 #include "platform/app.hpp"
 #include "platform/command_args.hpp"
@@ -21,6 +22,14 @@ using platform::CommandResult;
 // The running program itself, whatever the command line called it.
 constexpr const char* self_executable = "/proc/self/exe";
 
+// The program's file by the name it had at start. Once an update has replaced that file,
+// /proc/self/exe names the old, deleted one, and starting that would bring the old version back.
+std::string program_at_start() {
+  std::error_code error;
+  const auto program = std::filesystem::read_symlink(self_executable, error);
+  return error ? std::string(self_executable) : program.string();
+}
+
 // The command line this process was started with, argument 0 included.
 std::vector<std::string> own_arguments() {
   std::ifstream file("/proc/self/cmdline", std::ios::binary);
@@ -35,10 +44,10 @@ std::vector<std::string> own_arguments() {
   return arguments;
 }
 
-std::expected<void, std::string> spawn_again() {
+std::expected<void, std::string> spawn_again(const std::string& program) {
   const std::vector<std::string> arguments = own_arguments();
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(self_executable));
+  argv.push_back(const_cast<char*>(program.c_str()));
   for (std::size_t i = 1; i < arguments.size(); ++i) argv.push_back(const_cast<char*>(arguments[i].c_str()));
   argv.push_back(nullptr);
   GError* error = nullptr;
@@ -54,6 +63,7 @@ std::expected<void, std::string> spawn_again() {
 }  // namespace
 
 std::expected<void, std::string> ProcessPlugin::init(App& app) {
+  program_ = program_at_start();
   app.commands().add("plugin:process|exit", [](App& app, const CommandCall& call) -> CommandResult {
     int code = 0;
     if (call.args.is_object() && call.args.contains("code")) {
@@ -74,7 +84,7 @@ std::expected<void, std::string> ProcessPlugin::init(App& app) {
 
 ProcessPlugin::~ProcessPlugin() {
   if (!restart_requested_) return;
-  if (auto started = spawn_again(); !started) log::error("reelmark::shell::plugins", "{}", started.error());
+  if (auto started = spawn_again(program_); !started) log::error("reelmark::shell::plugins", "{}", started.error());
 }
 
 }  // namespace reelmark::shell::plugins

@@ -1,7 +1,8 @@
 #pragma once
 // Plugin "process": "plugin:process|exit" {code} ends the event loop with that exit code;
 // "plugin:process|restart" ends the event loop and, once the application has been released (the
-// page server's port is free again), starts the program again with the same arguments.
+// page server's port is free again), starts the program's file again with the same arguments: the
+// version an update has just installed there, not the one still running.
 
 #include <atomic>
 #include <string>
@@ -22,6 +23,7 @@ class ProcessPlugin final : public platform::Plugin {
 
  private:
   std::atomic<bool> restart_requested_ = false;
+  std::string program_;  // the program's file, named when the plugin started
 };
 
 }  // namespace reelmark::shell::plugins
