@@ -1,7 +1,8 @@
 // The frame proper: sidebar, top bar and body on a wide window (the sidebar floating over the
 // content below 1280 px), or the phone layout below 768 px.
-import { useMemo, useState, type ReactNode } from "react";
+import { useMemo, useRef, useState, type ReactNode } from "react";
 
+import { TopbarCollapseProvider } from "../../components/primitives/Button";
 import { useShellScope } from "../../components/primitives/layouts/ShellScope";
 import { useIsMobile } from "../../lib/useIsMobile";
 import { Z_LAYERS } from "../../styles/zLayers";
@@ -72,6 +73,7 @@ export function ShellLayout({
   const layoutMode = layoutModeProp ?? ownMode;
   const collapse = useSidebarCollapse(defaultSidebarCollapsed, hostsSidebar && layoutMode === "canvas");
   const isPhone = useIsMobile();
+  const topbarRow = useRef<HTMLDivElement>(null);
   const scope = useShellScope();
   const phoneLayout = hostsSidebar && isPhone && isMobileShellEnabled();
 
@@ -122,10 +124,14 @@ export function ShellLayout({
           />
         ) : null}
         <div className="flex min-w-0 flex-1 flex-col" style={{ background: "var(--bg-shell-chrome)", paddingLeft: overlay ? SIDEBAR_COLLAPSED_WIDTH : 0 }}>
-          {topbarSlot ?? (hideTopbar ? null : <ShellTopbar hostsSidebar={hostsSidebar} breadcrumb={topbar?.breadcrumb} />)}
-          <ShellBody layoutMode={layoutMode} noPadding={noPadding} toolbar={toolbar}>
-            {body}
-          </ShellBody>
+          <TopbarCollapseProvider observeRef={topbarRow} sidebarAnimating={collapse.animating}>
+            <div ref={topbarRow} style={{ flexShrink: 0 }}>
+              {topbarSlot ?? (hideTopbar ? null : <ShellTopbar hostsSidebar={hostsSidebar} breadcrumb={topbar?.breadcrumb} />)}
+            </div>
+            <ShellBody layoutMode={layoutMode} noPadding={noPadding} toolbar={toolbar}>
+              {body}
+            </ShellBody>
+          </TopbarCollapseProvider>
         </div>
       </div>
     </AppShellContext.Provider>

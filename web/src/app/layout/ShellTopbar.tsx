@@ -4,6 +4,7 @@ import type { ReactNode } from "react";
 
 import { Icon } from "../../components/primitives/Icon";
 import { LabeledTooltip } from "../../components/primitives/Tooltip";
+import { useFallbackCaptionWidth } from "../desktop/DesktopChromeFallback";
 import { DRAG_REGION_PROPS } from "../desktop/desktopBridge";
 import { useAppShell } from "./AppShellState";
 import { useBarControls } from "./BarControls";
@@ -29,6 +30,8 @@ export function SidebarToggleButton() {
 
 export function ShellTopbar({ hostsSidebar = true, centerSlot, breadcrumb }: { hostsSidebar?: boolean; centerSlot?: ReactNode; breadcrumb?: ReactNode }) {
   const { controls, primaryAction } = useBarControls();
+  // The desktop shell's caption buttons float over the window's top right; the bar ends before them.
+  const captionClearance = useFallbackCaptionWidth();
   return (
     <header
       role="banner"
@@ -40,7 +43,7 @@ export function ShellTopbar({ hostsSidebar = true, centerSlot, breadcrumb }: { h
         gridTemplateColumns: "minmax(auto, 1fr) minmax(300px, 500px) minmax(auto, 1fr)",
         columnGap: 16,
         height: 48,
-        padding: "0 8px 0 9px",
+        padding: `0 ${8 + captionClearance}px 0 9px`,
         alignItems: "center",
         background: "var(--bg-shell-chrome)",
         flexShrink: 0,

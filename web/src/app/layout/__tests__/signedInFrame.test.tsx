@@ -1,11 +1,13 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { act, render, screen, within } from "@testing-library/react";
+import { act, render, screen, waitFor, within } from "@testing-library/react";
 import { useEffect, type ReactNode } from "react";
 import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { getToasts } from "../../../lib/toastStore";
+import { installFakeBridge, removeFakeBridge } from "../../desktop/__tests__/fakeBridge";
+import { registerTabStrip } from "../../desktop/tabStrips";
 import { isScopeSuspended, scopedSuspension } from "../../../lib/writeSuspension";
 import { ProjectShell } from "../../project/ProjectShell";
 import { PresetSandboxProvider } from "../../project/PresetSandboxContext";
@@ -133,6 +135,30 @@ describe("top bar", () => {
   it("carries the attribute the desktop shell drags the window by", async () => {
     visit("/");
     expect(await screen.findByRole("banner")).toHaveAttribute("data-reelmark-drag-region");
+  });
+
+  it("ends before the desktop shell's caption buttons, and reaches the edge where they do not show", async () => {
+    vi.spyOn(navigator, "userAgent", "get").mockReturnValue("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15 (KHTML, like Gecko)");
+    installFakeBridge();
+    try {
+      visit("/");
+      const bar = await screen.findByRole("banner");
+      expect(Number.parseInt(bar.style.paddingRight, 10)).toBeGreaterThanOrEqual(8 + 138);
+      const unregister = registerTabStrip();
+      try {
+        await waitFor(() => expect(bar.style.paddingRight).toBe("8px"));
+      } finally {
+        act(() => unregister());
+      }
+    } finally {
+      removeFakeBridge();
+      vi.restoreAllMocks();
+    }
+  });
+
+  it("reaches the window's edge in a browser", async () => {
+    visit("/");
+    expect((await screen.findByRole("banner")).style.paddingRight).toBe("8px");
   });
 });
 

@@ -31,7 +31,7 @@ describe("DocumentTitle", () => {
     const onRename = vi.fn();
     renderInApp(<DocumentTitle title="Shot plan" onRename={onRename} />);
     await userEvent.click(screen.getByRole("button", { name: "Rename document: Shot plan" }));
-    const field = screen.getByRole("textbox", { name: "Document title" });
+    const field = screen.getByRole<HTMLInputElement>("textbox", { name: "Document title" });
     expect(field).toHaveFocus();
     expect([field.selectionStart, field.selectionEnd]).toEqual([0, "Shot plan".length]);
     await userEvent.clear(field);
