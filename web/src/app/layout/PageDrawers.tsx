@@ -1,6 +1,17 @@
 // The drawers a page puts beside its content, and the row that lays them out. A side's open flag
 // resets to its drawer's defaultOpen whenever that drawer appears or goes.
-import { createContext, useContext, useEffect, useMemo, useRef, useState, type CSSProperties, type ReactNode } from "react";
+import {
+  createContext,
+  useContext,
+  useEffect,
+  useMemo,
+  useRef,
+  useState,
+  type CSSProperties,
+  type Dispatch,
+  type ReactNode,
+  type SetStateAction,
+} from "react";
 
 import { Button } from "../../components/primitives/Button";
 import { Icon } from "../../components/primitives/Icon";
@@ -22,6 +33,8 @@ export interface DrawerDescription {
   toggleLabel?: string;
 }
 
+export type DrawerSideName = "left" | "right";
+
 export interface PageDrawerSet {
   left?: DrawerDescription;
   right?: DrawerDescription;
@@ -29,7 +42,7 @@ export interface PageDrawerSet {
 
 export interface PageDrawers {
   drawers: PageDrawerSet;
-  setDrawers: (drawers: PageDrawerSet) => void;
+  setDrawers: Dispatch<SetStateAction<PageDrawerSet>>;
   scope: "shell" | "pane";
   leftOpen: boolean;
   rightOpen: boolean;
@@ -39,7 +52,7 @@ export interface PageDrawers {
   toggleRight: () => void;
 }
 
-const PageDrawersContext = createContext<PageDrawers | null>(null);
+export const PageDrawersContext = createContext<PageDrawers | null>(null);
 
 // Open state that follows the presence of its drawer: a new or removed drawer resets it.
 function useSideOpen(drawer: DrawerDescription | undefined) {
@@ -54,15 +67,16 @@ function useSideOpen(drawer: DrawerDescription | undefined) {
   return [open, setOpen] as const;
 }
 
-export function PageDrawersProvider({ children }: { children: ReactNode }) {
+/** A set of drawers with its own open state, as a provider or a pane scope holds it. */
+export function useDrawerState(scope: PageDrawers["scope"]): PageDrawers {
   const [drawers, setDrawers] = useState<PageDrawerSet>({});
   const [leftOpen, setLeftOpen] = useSideOpen(drawers.left);
   const [rightOpen, setRightOpen] = useSideOpen(drawers.right);
-  const value = useMemo<PageDrawers>(
+  return useMemo<PageDrawers>(
     () => ({
       drawers,
       setDrawers,
-      scope: "shell",
+      scope,
       leftOpen,
       rightOpen,
       setLeftOpen,
@@ -70,8 +84,12 @@ export function PageDrawersProvider({ children }: { children: ReactNode }) {
       toggleLeft: () => setLeftOpen((open) => !open),
       toggleRight: () => setRightOpen((open) => !open),
     }),
-    [drawers, leftOpen, rightOpen, setLeftOpen, setRightOpen],
+    [drawers, scope, leftOpen, rightOpen, setLeftOpen, setRightOpen],
   );
+}
+
+export function PageDrawersProvider({ children }: { children: ReactNode }) {
+  const value = useDrawerState("shell");
   return <PageDrawersContext.Provider value={value}>{children}</PageDrawersContext.Provider>;
 }
 
@@ -81,11 +99,11 @@ export function usePageDrawers(): PageDrawers {
   return value;
 }
 
-function EdgeToggle({ side, label, onClick }: { side: "left" | "right"; label: string; onClick: () => void }) {
+function EdgeToggle({ side, label, onClick }: { side: DrawerSideName; label: string; onClick: () => void }) {
   return (
-    <div style={{ paddingTop: "var(--space-4)", [side === "left" ? "paddingRight" : "paddingLeft"]: "var(--space-2)" }}>
+    <div style={{ paddingTop: "var(--space-4)", [side === "left" ? "paddingRight" : "paddingLeft"]: "var(--space-2)", flexShrink: 0 }}>
       <LabeledTooltip label={label}>
-        <Button variant="ghost" size="sm" aria-label={label} onClick={onClick} style={{ width: 28, height: 28 }}>
+        <Button variant="ghost" size="sm" aria-label={label} onClick={onClick} style={{ width: 28, height: 28, padding: 0 }}>
           <Icon name={side === "left" ? "chevrons-left" : "chevrons-right"} />
         </Button>
       </LabeledTooltip>
@@ -93,7 +111,16 @@ function EdgeToggle({ side, label, onClick }: { side: "left" | "right"; label: s
   );
 }
 
-function DrawerSide({ side, drawer, open, setOpen }: { side: "left" | "right"; drawer: DrawerDescription; open: boolean; setOpen: (open: boolean) => void }) {
+interface DrawerSideProps {
+  side: DrawerSideName;
+  drawer: DrawerDescription;
+  open: boolean;
+  setOpen: (open: boolean) => void;
+  renderCap?: number;
+  onResizeCommit?: (width: number) => void;
+}
+
+function DrawerSide({ side, drawer, open, setOpen, renderCap, onResizeCommit }: DrawerSideProps) {
   return (
     <SidePanel
       side={side}
@@ -107,32 +134,86 @@ function DrawerSide({ side, drawer, open, setOpen }: { side: "left" | "right"; d
       persistId={drawer.id}
       collapsedWidth={drawer.collapsedWidth}
       collapsedContent={drawer.collapsedContent}
+      renderCap={renderCap}
+      onResizeCommit={onResizeCommit}
     >
       {drawer.content}
     </SidePanel>
   );
 }
 
+export interface PageDrawerRowProps {
+  children: ReactNode;
+  rowStyle?: CSSProperties;
+  contentStyle?: CSSProperties;
+  /** Sides drawn over the row instead of taking space beside the content. */
+  overlay?: { left?: boolean; right?: boolean };
+  /** The widest a drawer is drawn. */
+  clampWidth?: number;
+  onResizeCommit?: { left?: (width: number) => void; right?: (width: number) => void };
+  /** The drawers to lay out; those of the nearest provider or pane scope when absent. */
+  drawers?: PageDrawers;
+}
+
 /** Left drawer, its edge toggle, the content, the right edge toggle and the right drawer, in a row. */
-export function PageDrawerRow({ children, rowStyle, contentStyle }: { children: ReactNode; rowStyle?: CSSProperties; contentStyle?: CSSProperties }) {
-  const { drawers, leftOpen, rightOpen, setLeftOpen, setRightOpen, toggleLeft, toggleRight } = usePageDrawers();
-  const { left, right } = drawers;
-  const toggle = (side: "left" | "right", drawer: DrawerDescription | undefined, onClick: () => void) =>
-    drawer && !drawer.hideEdgeToggle && !drawer.permanent ? <EdgeToggle side={side} label={drawer.toggleLabel ?? "Toggle drawer"} onClick={onClick} /> : null;
+export function PageDrawerRow({ children, rowStyle, contentStyle, overlay, clampWidth, onResizeCommit, drawers }: PageDrawerRowProps) {
+  const nearest = usePageDrawers();
+  const { drawers: set, leftOpen, rightOpen, setLeftOpen, setRightOpen, toggleLeft, toggleRight } = drawers ?? nearest;
+
+  const sideParts = (side: DrawerSideName) => {
+    const drawer = set[side];
+    if (!drawer) return { panel: null, toggle: null, floating: false };
+    const panel = (
+      <DrawerSide
+        side={side}
+        drawer={drawer}
+        open={side === "left" ? leftOpen : rightOpen}
+        setOpen={side === "left" ? setLeftOpen : setRightOpen}
+        renderCap={clampWidth}
+        onResizeCommit={onResizeCommit?.[side]}
+      />
+    );
+    const toggle =
+      drawer.hideEdgeToggle || drawer.permanent ? null : (
+        <EdgeToggle side={side} label={drawer.toggleLabel ?? "Toggle drawer"} onClick={side === "left" ? toggleLeft : toggleRight} />
+      );
+    return { panel, toggle, floating: overlay?.[side] === true };
+  };
+
+  const left = sideParts("left");
+  const right = sideParts("right");
+  // A floating side keeps its edge toggle beside the panel, so the toggle stays reachable over it.
+  const floatingLayer = (side: DrawerSideName, parts: ReturnType<typeof sideParts>) => (
+    <div data-drawer-overlay={side} style={{ position: "absolute", top: 0, bottom: 0, [side]: 0, zIndex: 3, display: "flex" }}>
+      {side === "left" ? parts.panel : parts.toggle}
+      {side === "left" ? parts.toggle : parts.panel}
+    </div>
+  );
+
   return (
-    <div style={{ display: "flex", minHeight: 0, ...rowStyle }}>
-      {left ? <DrawerSide side="left" drawer={left} open={leftOpen} setOpen={setLeftOpen} /> : null}
-      {toggle("left", left, toggleLeft)}
+    <div style={{ display: "flex", minHeight: 0, position: overlay ? "relative" : undefined, ...rowStyle }}>
+      {left.floating ? floatingLayer("left", left) : left.panel}
+      {left.floating ? null : left.toggle}
       <div style={{ flex: 1, minWidth: 0, ...contentStyle }}>{children}</div>
-      {toggle("right", right, toggleRight)}
-      {right ? <DrawerSide side="right" drawer={right} open={rightOpen} setOpen={setRightOpen} /> : null}
+      {right.floating ? null : right.toggle}
+      {right.floating ? floatingLayer("right", right) : right.panel}
     </div>
   );
 }
 
-/** The shell's drawers around the body: the content unchanged until a page sets a drawer. */
+/** Row and content styles that lay nothing out, so drawers can come and go around a page. */
+export const PASSTHROUGH_STYLE: CSSProperties = { display: "contents" };
+
+/**
+ * The shell's drawers around the body. Without drawers the row lays out nothing of its own; the
+ * row is always there, so a page that sets drawers keeps its state.
+ */
 export function ShellPageDrawers({ children }: { children: ReactNode }) {
   const { drawers } = usePageDrawers();
-  if (!drawers.left && !drawers.right) return <>{children}</>;
-  return <PageDrawerRow rowStyle={{ height: "100%" }}>{children}</PageDrawerRow>;
+  const empty = !drawers.left && !drawers.right;
+  return (
+    <PageDrawerRow rowStyle={empty ? PASSTHROUGH_STYLE : { height: "100%" }} contentStyle={empty ? PASSTHROUGH_STYLE : undefined}>
+      {children}
+    </PageDrawerRow>
+  );
 }

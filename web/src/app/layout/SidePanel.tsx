@@ -18,6 +18,20 @@ export function storedDrawerWidth(persistId: string | undefined): number | null 
 
 const clamp = (value: number, min: number, max: number) => Math.min(max, Math.max(min, value));
 
+export interface PanelWidthInput {
+  resizable?: boolean;
+  persistId?: string;
+  width?: number;
+  defaultWidth?: number;
+  minWidth?: number;
+  maxWidth?: number;
+}
+
+/** A panel's width before any drag on this page: a resizable one starts from its stored width. */
+export function panelWidth({ resizable = false, persistId, width = 240, defaultWidth, minWidth = 240, maxWidth = 720 }: PanelWidthInput): number {
+  return resizable ? clamp(storedDrawerWidth(persistId) ?? defaultWidth ?? width, minWidth, maxWidth) : width;
+}
+
 export interface SidePanelProps {
   open: boolean;
   onOpenChange: (open: boolean) => void;
@@ -51,9 +65,7 @@ export function SidePanel({
   onResizeCommit,
   children,
 }: SidePanelProps) {
-  const [current, setCurrent] = useState(() =>
-    resizable ? clamp(storedDrawerWidth(persistId) ?? defaultWidth ?? width, minWidth, maxWidth) : width,
-  );
+  const [current, setCurrent] = useState(() => panelWidth({ resizable, persistId, width, defaultWidth, minWidth, maxWidth }));
   const [resizing, setResizing] = useState(false);
   const live = useRef(current);
   live.current = current;
