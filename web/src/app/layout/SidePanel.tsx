@@ -141,7 +141,16 @@ export function SidePanel({
           aria-label="Resize drawer"
           onPointerDown={startResize}
           className="hover:bg-[color-mix(in_srgb,var(--primary)_30%,transparent)]"
-          style={{ position: "absolute", top: 0, bottom: 0, width: 8, cursor: "col-resize", [side === "left" ? "right" : "left"]: 0 }}
+          style={{
+            position: "absolute",
+            top: 0,
+            bottom: 0,
+            width: 8,
+            cursor: "col-resize",
+            [side === "left" ? "right" : "left"]: 0,
+            // The pointer leaves the handle while dragging; the tint stays for the whole press.
+            background: resizing ? "color-mix(in srgb, var(--primary) 30%, transparent)" : undefined,
+          }}
         />
       ) : null}
     </div>
