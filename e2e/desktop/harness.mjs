@@ -66,6 +66,14 @@ export async function readShellLog(home) {
   return { file: null, text: "" };
 }
 
+// Starts the shell binary directly in a home, as the user's second launch would; `exited`
+// resolves to {code, signal}.
+export function launchShell(home, args = []) {
+  const child = spawn(shellBinary, args, { env: home.env, stdio: "ignore" });
+  const exited = new Promise((resolve) => child.once("exit", (code, signal) => resolve({ code, signal })));
+  return { child, exited };
+}
+
 export async function waitFor(what, probe, { timeoutMs = 30_000, intervalMs = 100 } = {}) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
