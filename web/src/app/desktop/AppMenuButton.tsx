@@ -7,6 +7,7 @@ import { LabeledTooltip } from "../../components/primitives/Tooltip";
 import { desktopBridge } from "./desktopBridge";
 
 export const SHOW_APP_MENU = "show_app_menu";
+export const APP_MENU_BUTTON_WIDTH = 32;
 const MENU_LABEL = "Menu";
 
 export function AppMenuButton() {
@@ -34,7 +35,7 @@ export function AppMenuButton() {
         onMouseEnter={() => setHovered(true)}
         onMouseLeave={() => setHovered(false)}
         style={{
-          width: 32,
+          width: APP_MENU_BUTTON_WIDTH,
           height: 30,
           padding: 0,
           flexShrink: 0,

@@ -5,7 +5,6 @@ import { Outlet } from "react-router-dom";
 
 import { ShellScopeProvider } from "../../components/primitives/layouts/ShellScope";
 import { ContentFallback } from "../../components/primitives/skeletons";
-import { DesktopChromeFallback } from "../desktop/DesktopChromeFallback";
 import { useFileDropBlocker } from "../desktop/useFileDropBlocker";
 import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";
 import { GlobalViewPreferencesProvider } from "../project/GlobalViewPreferences";
@@ -44,7 +43,6 @@ function AppLayoutFrame({ children }: { children: ReactNode }) {
   useFileDropBlocker();
   return (
     <>
-      <DesktopChromeFallback />
       <div data-testid="signed-in-layout" style={{ position: "fixed", inset: 0, overflow: "hidden" }}>
         <AppShell sidebar={scope} noPadding={noPadding} hostsSidebar={hostsSidebar} topbar={{ breadcrumb: trail }}>
           {children}

@@ -14,6 +14,7 @@ import { RouteErrorBoundary } from "../../lib/RouteErrorBoundary";
 import { ThemePreferenceProvider } from "../../lib/ThemePreference";
 import { TimeFormatProvider } from "../../lib/TimeFormat";
 import { DeepLinkHandler } from "../desktop/deepLinks/DeepLinkHandler";
+import { DesktopChromeFallback } from "../desktop/DesktopChromeFallback";
 import { RecoveryRedirect } from "../routes/guards/RecoveryRedirect";
 import { RouteFallbackSpinner } from "../routes/RouteFallbackSpinner";
 import { RouteChangeHaptic } from "./RouteChangeHaptic";
@@ -23,6 +24,7 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
     <QueryClientProvider client={queryClient}>
       <TooltipProvider>
         <UiToaster />
+        <DesktopChromeFallback />
         <BrowserRouter>
           <RouteChangeHaptic />
           <AuthProvider>

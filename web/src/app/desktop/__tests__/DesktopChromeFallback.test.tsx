@@ -25,12 +25,14 @@ it("gives a drag strip and caption buttons that make way for a tab strip's own",
   expect(strip.hasAttribute("data-reelmark-drag-region")).toBe(true);
   expect(strip.style.right).toBe("138px");
   expect(screen.getByRole("group", { name: "Window controls" })).toBeTruthy();
+  expect(screen.getByRole("button", { name: "Menu" })).toBeTruthy();
 
   let unregister = () => {};
   act(() => {
     unregister = registerTabStrip();
   });
   expect(screen.queryByRole("group", { name: "Window controls" })).toBeNull();
+  expect(screen.queryByRole("button", { name: "Menu" })).toBeNull();
   act(() => unregister());
   expect(screen.getByRole("group", { name: "Window controls" })).toBeTruthy();
 });
@@ -40,6 +42,7 @@ it("leaves the caption area to the system's window buttons on the Mac", () => {
   render(<DesktopChromeFallback />);
   expect(screen.getByTestId("desktop-drag-strip").style.right).toBe("0px");
   expect(screen.queryByRole("group", { name: "Window controls" })).toBeNull();
+  expect(screen.queryByRole("button", { name: "Menu" })).toBeNull();
 });
 
 it("draws nothing outside the desktop shell", () => {

@@ -1,35 +1,19 @@
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
+// The provider tree draws the window chrome above the router, so a signed-out page (sign-in, a
+// shared link, a live feed) can be moved, closed and reach the application menu too.
 import { cleanup, render, screen } from "@testing-library/react";
-import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, expect, it, vi } from "vitest";
 
-import { SignedInLayout } from "../../layout/SignedInLayout";
+import { createAppQueryClient } from "../../../lib/queryClient";
+import { AppProviders } from "../../providers/AppProviders";
 import { installFakeBridge, removeFakeBridge } from "./fakeBridge";
-
-vi.mock("../../../lib/AuthProvider", () => ({
-  useAuth: () => ({ user: { id: "user-1", email: "ada@reelmark.test", user_metadata: {} }, session: {}, loading: false, logoutReason: null, recoveryPending: false, signOut: async () => {} }),
-}));
-
-vi.mock("../../../lib/supabase", () => {
-  const from = () => {
-    const chain: Record<string, unknown> = {};
-    for (const name of ["select", "eq", "in", "order", "upsert", "update", "insert"]) chain[name] = () => chain;
-    const answer = () => Promise.resolve({ data: null, error: null });
-    chain.maybeSingle = answer;
-    chain.then = (ok: (v: unknown) => unknown, fail: (e: unknown) => unknown) => answer().then(ok, fail);
-    return chain;
-  };
-  return { supabase: { from, rpc: async () => ({ data: {}, error: null }) } };
-});
 
 const LINUX = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15 (KHTML, like Gecko)";
 
-function visitHome() {
-  const router = createMemoryRouter([{ element: <SignedInLayout />, children: [{ path: "/", element: <p>home</p> }] }]);
+function visit() {
   render(
-    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
-      <RouterProvider router={router} />
-    </QueryClientProvider>,
+    <AppProviders queryClient={createAppQueryClient()}>
+      <p>signed-out page</p>
+    </AppProviders>,
   );
 }
 
@@ -39,18 +23,21 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-it("draws the window's caption buttons and drag strip inside the desktop shell", async () => {
+it("draws the drag strip, the menu button and the caption buttons inside the desktop shell", async () => {
   installFakeBridge();
   vi.spyOn(navigator, "userAgent", "get").mockReturnValue(LINUX);
-  visitHome();
-  expect(await screen.findByRole("group", { name: "Window controls" })).toBeTruthy();
+  visit();
+  expect(await screen.findByText("signed-out page")).toBeTruthy();
+  expect(screen.getByRole("group", { name: "Window controls" })).toBeTruthy();
+  expect(screen.getByRole("button", { name: "Menu" })).toBeTruthy();
   expect(screen.getByTestId("desktop-drag-strip")).toBeTruthy();
 });
 
 it("draws no window chrome in a browser", async () => {
   vi.spyOn(navigator, "userAgent", "get").mockReturnValue(LINUX);
-  visitHome();
-  expect(await screen.findByText("home")).toBeTruthy();
+  visit();
+  expect(await screen.findByText("signed-out page")).toBeTruthy();
   expect(screen.queryByRole("group", { name: "Window controls" })).toBeNull();
+  expect(screen.queryByRole("button", { name: "Menu" })).toBeNull();
   expect(screen.queryByTestId("desktop-drag-strip")).toBeNull();
 });
