@@ -227,6 +227,22 @@ describe("phone header", () => {
     expect(write).toMatchObject({ kind: "update", row: { mobile_web_notice_dismissed_at: expect.any(String) } });
   });
 
+  it("in the native-hosted shell leaves title and navigation to the host and keeps only the workspace switcher on the dashboard home", async () => {
+    window.innerWidth = 400;
+    const posted: unknown[] = [];
+    Object.assign(window, { webkit: { messageHandlers: { reelmarkShell: { postMessage: (message: unknown) => posted.push(message) } } } });
+    try {
+      backend.rows = { workspace_members: [workspaceRow("ws-p", "Ada's space", "personal")], profiles: { onboarding_completed: true } };
+      visit("/");
+      await waitFor(() => expect(screen.getByRole("button", { name: "Switch workspace" })).toHaveTextContent("Ada's space"));
+      expect(screen.queryByRole("navigation", { name: "Primary" })).toBeNull();
+      expect(screen.queryByRole("button", { name: "Account and appearance" })).toBeNull();
+      expect(screen.queryByTestId("mobile-in-progress-notice")).toBeNull();
+    } finally {
+      delete (window as { webkit?: unknown }).webkit;
+    }
+  });
+
   it("does not show the notice to a user still in onboarding", async () => {
     window.innerWidth = 400;
     backend.rows = { profiles: { onboarding_completed: false, mobile_web_notice_dismissed_at: null } };
