@@ -10,6 +10,7 @@ import { useAuth } from "../../lib/AuthProvider";
 import { isNativeHosted } from "../../lib/host";
 import { usePageFlags } from "../../lib/featureFlags";
 import { useBarControls } from "../layout/BarControls";
+import { HOSTED_GLASS_BOTTOM, HOSTED_GLASS_TOP } from "../layout/useHostedGlassClearance";
 import { PhoneNativeBridge } from "../native/PhoneNativeBridge";
 import { MobileUserMenu } from "../layout/MobileUserMenu";
 import { buildMobileNav, hostDrawsWholeScreen, isMobileNavItemActive } from "./mobileNav";
@@ -40,7 +41,7 @@ function contentPadding(native: boolean, project: boolean): CSSProperties {
   const sides = { paddingLeft: "env(safe-area-inset-left)", paddingRight: "env(safe-area-inset-right)" };
   if (!native) return { ...sides, paddingTop: "calc(env(safe-area-inset-top) + 60px)", paddingBottom: "calc(env(safe-area-inset-bottom) + 84px)" };
   if (project) return sides;
-  return { ...sides, paddingTop: "calc(env(safe-area-inset-top) + 52px)", paddingBottom: 88 };
+  return { ...sides, paddingTop: HOSTED_GLASS_TOP, paddingBottom: HOSTED_GLASS_BOTTOM };
 }
 
 function NativeOverlay({ project, home, controls }: { project: boolean; home: boolean; controls: ReactNode }) {
