@@ -5,4 +5,5 @@ interface ImportMetaEnv {
   readonly VITE_BACKEND_ANON_KEY?: string;
   readonly VITE_BACKEND_PROJECT_REF?: string;
   readonly VITE_PUBLIC_APP_ORIGIN?: string;
+  readonly VITE_HELP_SITE_URL?: string;
 }

@@ -1,4 +1,4 @@
-import { DEFAULT_BACKEND_URL, DEFAULT_PUBLIC_APP_ORIGIN } from "./deploymentDefaults";
+import { DEFAULT_BACKEND_URL, DEFAULT_HELP_SITE_URL, DEFAULT_PUBLIC_APP_ORIGIN } from "./deploymentDefaults";
 
 // The deployment's settings, fixed when the page is built (Vite's build environment).
 
@@ -32,3 +32,4 @@ export const BACKEND_PROJECT_REF =
 export const BACKEND_ORIGIN = originOf(BACKEND_URL);
 
 export const PUBLIC_APP_ORIGIN = setting(import.meta.env.VITE_PUBLIC_APP_ORIGIN) || DEFAULT_PUBLIC_APP_ORIGIN;
+export const HELP_SITE_URL = setting(import.meta.env.VITE_HELP_SITE_URL) || DEFAULT_HELP_SITE_URL;
