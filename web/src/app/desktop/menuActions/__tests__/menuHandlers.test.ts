@@ -1,0 +1,54 @@
+import { afterEach, beforeEach, expect, it, vi } from "vitest";
+
+import { MENU_ACTION_EVENT } from "../menuActionEvents";
+import { menuHandlers, type MenuActionEffects } from "../menuHandlers";
+import { MENU_IDS, type MenuId } from "../menuIds";
+
+type Expected = { effect: keyof MenuActionEffects; args?: unknown[] } | "re-sent";
+
+const table: Record<MenuId, Expected> = {
+  preferences: { effect: "navigate", args: ["/settings"] },
+  "check-for-updates": "re-sent",
+  "new-project": { effect: "openNewProjectWizard", args: [] },
+  "new-scene": "re-sent",
+  "new-shot": "re-sent",
+  "new-cast": "re-sent",
+  "new-crew": "re-sent",
+  "new-gear": "re-sent",
+  "export-pdf": "re-sent",
+  "close-tab": "re-sent",
+  "close-window": { effect: "closeWindow", args: [] },
+  "toggle-script-dock": "re-sent",
+  "toggle-chat": "re-sent",
+  "open-help": { effect: "openHelp", args: [] },
+  "show-shortcuts": "re-sent",
+};
+
+let resent: unknown[];
+const record = (event: Event) => resent.push((event as CustomEvent<unknown>).detail);
+
+beforeEach(() => {
+  resent = [];
+  window.addEventListener(MENU_ACTION_EVENT, record);
+});
+
+afterEach(() => window.removeEventListener(MENU_ACTION_EVENT, record));
+
+it("maps every id of the shell's menu", () => {
+  expect(Object.keys(menuHandlers({ navigate: vi.fn(), openNewProjectWizard: vi.fn(), closeWindow: vi.fn(), openHelp: vi.fn() })).sort()).toEqual(
+    [...MENU_IDS].sort(),
+  );
+});
+
+it.each(MENU_IDS.map((id) => [id, table[id]] as const))("%s → %o", (id, expected) => {
+  const effects = { navigate: vi.fn(), openNewProjectWizard: vi.fn(), closeWindow: vi.fn(), openHelp: vi.fn() };
+  menuHandlers(effects)[id]();
+  const called = Object.entries(effects).filter(([, spy]) => spy.mock.calls.length > 0);
+  if (expected === "re-sent") {
+    expect(resent).toEqual([id]);
+    expect(called).toEqual([]);
+  } else {
+    expect(resent).toEqual([]);
+    expect(called.map(([name, spy]) => [name, spy.mock.calls])).toEqual([[expected.effect, [expected.args]]]);
+  }
+});

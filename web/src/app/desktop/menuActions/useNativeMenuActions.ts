@@ -1,0 +1,33 @@
+// The application menu's handler table, wired to the router, the new-project wizard and the shell;
+// it also runs the desktop updater, whose manual check the menu starts.
+import { useMemo } from "react";
+import { useNavigate } from "react-router-dom";
+
+import { HELP_SITE_URL } from "../../../lib/buildSettings";
+import { useWizard } from "../../projects/wizard/WizardProvider";
+import { desktopBridge, WINDOW_COMMANDS } from "../desktopBridge";
+import { useDesktopUpdater } from "../updates/useDesktopUpdater";
+import { menuHandlers } from "./menuHandlers";
+import { useShellMenuActionListener } from "./useShellMenuActionListener";
+
+const SHELL_OPEN = "plugin:shell|open";
+
+export function useNativeMenuActions(): void {
+  const navigate = useNavigate();
+  const { openWizard } = useWizard();
+  const handlers = useMemo(
+    () =>
+      menuHandlers({
+        navigate: (to) => void navigate(to),
+        openNewProjectWizard: () => openWizard(),
+        closeWindow: () => void desktopBridge()?.invoke(WINDOW_COMMANDS.close).catch(() => undefined),
+        openHelp: () =>
+          void desktopBridge()
+            ?.invoke(SHELL_OPEN, { path: HELP_SITE_URL })
+            .catch((error: unknown) => console.warn("[Menu] opening the help site failed:", error)),
+      }),
+    [navigate, openWizard],
+  );
+  useShellMenuActionListener(handlers);
+  useDesktopUpdater();
+}
