@@ -1,6 +1,7 @@
 // The application-wide providers, outermost first. The order is load-bearing: the query cache and
 // tooltips sit outside the router; the session sits inside it, and every preference provider below
-// reads the session.
+// reads the session. The menu handler comes last inside them all: it navigates and opens the
+// new-project wizard.
 import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import { Suspense, type ReactNode } from "react";
 import { BrowserRouter } from "react-router-dom";
@@ -15,6 +16,9 @@ import { ThemePreferenceProvider } from "../../lib/ThemePreference";
 import { TimeFormatProvider } from "../../lib/TimeFormat";
 import { DeepLinkHandler } from "../desktop/deepLinks/DeepLinkHandler";
 import { DesktopChromeFallback } from "../desktop/DesktopChromeFallback";
+import { NativeMenuActions } from "../desktop/menuActions/NativeMenuActions";
+import { NewProjectWizardHost } from "../projects/wizard/NewProjectWizardHost";
+import { WizardProvider } from "../projects/wizard/WizardProvider";
 import { RecoveryRedirect } from "../routes/guards/RecoveryRedirect";
 import { RouteFallbackSpinner } from "../routes/RouteFallbackSpinner";
 import { RouteChangeHaptic } from "./RouteChangeHaptic";
@@ -34,11 +38,15 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
             <MotionPreferenceProvider>
               <TimeFormatProvider>
                 <ThemePreferenceProvider>
-                  <Suspense fallback={<RouteFallbackSpinner />}>
-                    <RouteErrorBoundary>
-                      <RecoveryRedirect>{children}</RecoveryRedirect>
-                    </RouteErrorBoundary>
-                  </Suspense>
+                  <WizardProvider>
+                    <Suspense fallback={<RouteFallbackSpinner />}>
+                      <RouteErrorBoundary>
+                        <RecoveryRedirect>{children}</RecoveryRedirect>
+                      </RouteErrorBoundary>
+                    </Suspense>
+                    <NewProjectWizardHost />
+                    <NativeMenuActions />
+                  </WizardProvider>
                 </ThemePreferenceProvider>
               </TimeFormatProvider>
             </MotionPreferenceProvider>
