@@ -22,7 +22,8 @@ export type NativeShellBridgeProps = {
   projectId: string | null;
   hasCollaborators: boolean;
   pageName: string | null;
-  openPalette: (mode: "search" | "chat") => void;
+  // Opens the phone layout's search or chat sheet; without one the host's open commands do nothing.
+  openPalette?: (mode: "search" | "chat") => void;
   // The open project's title as the frame knows it, for when the project list does not hold it.
   projectTitle?: string | null;
   // The page's own title and count as it publishes them to the frame.
@@ -99,10 +100,10 @@ function ConnectedBridge({ projectId, hasCollaborators, pageName, openPalette, p
         if (command.variant && command.variant !== variant) setVariant(command.variant);
         return;
       case "open-search":
-        openPalette("search");
+        openPalette?.("search");
         return;
       case "open-chat":
-        openPalette("chat");
+        openPalette?.("chat");
         return;
       case "logout":
         void signOut().catch((error: unknown) => console.warn("[NativeShellBridge] sign-out failed", error));
