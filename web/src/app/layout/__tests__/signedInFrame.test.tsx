@@ -10,6 +10,7 @@ import { installFakeBridge, removeFakeBridge } from "../../desktop/__tests__/fak
 import { registerTabStrip } from "../../desktop/tabStrips";
 import { isScopeSuspended, scopedSuspension } from "../../../lib/writeSuspension";
 import { ProjectShell } from "../../project/ProjectShell";
+import { WizardProvider } from "../../projects/wizard/WizardProvider";
 import { PresetSandboxProvider } from "../../project/PresetSandboxContext";
 import { PRESET_PROJECT_ID } from "../../routes/presetProject";
 import { SignedInLayout } from "../SignedInLayout";
@@ -72,7 +73,9 @@ function visit(path: string) {
   );
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
-      <RouterProvider router={router} />
+      <WizardProvider>
+        <RouterProvider router={router} />
+      </WizardProvider>
     </QueryClientProvider>,
   );
   return router;
@@ -211,6 +214,27 @@ describe("sidebar", () => {
     await userEvent.click(screen.getByRole("button", { name: "Shot List" }));
     expect(router.state.location.pathname).toBe(`/project/${REAL}/shotlist`);
     expect(screen.getByRole("navigation", { name: "Breadcrumb" })).toHaveTextContent("Night Shoot");
+  });
+});
+
+describe("narrow window", () => {
+  it("floats the expanded sidebar over the content with a scrim that collapses it", async () => {
+    vi.stubGlobal("matchMedia", (query: string) => ({
+      matches: query === "(max-width: 1279px)",
+      media: query,
+      addEventListener: () => {},
+      removeEventListener: () => {},
+    }));
+    try {
+      visit("/");
+      await userEvent.click(await screen.findByRole("button", { name: "Expand sidebar" }));
+      await userEvent.click(screen.getByTestId("sidebar-scrim"));
+      expect(screen.getByRole("button", { name: "Expand sidebar" })).toHaveAttribute("aria-pressed", "false");
+      expect(screen.queryByTestId("sidebar-scrim")).toBeNull();
+      expect(localStorage.getItem("reelmark-shell-sidebar-collapsed")).toBeNull();
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 });
 
