@@ -1,6 +1,6 @@
-// The sidebar's plus button: it runs the action the user chose for it. The document actions make a
-// workspace-level document in the active workspace and open it; only members who may create in
-// the workspace see the button.
+// The sidebar's plus button: it runs the action the user chose for it. New Project opens the wizard;
+// the document actions make a workspace-level document in the active workspace and open it; only
+// members who may create in the workspace see the button.
 import { useState } from "react";
 import { useNavigate } from "react-router-dom";
 
@@ -24,7 +24,7 @@ const DOCUMENT_ACTIONS: Partial<Readonly<Record<PlusButtonAction, WorkspaceDocTy
   "new-script": "script",
 };
 
-export function QuickCaptureMenu({ collapsed, onNewProject }: { collapsed: boolean; onNewProject?: () => void }) {
+export function QuickCaptureMenu({ collapsed, onNewProject }: { collapsed: boolean; onNewProject: () => void }) {
   const { currentWorkspace } = useActiveWorkspace();
   const { shortcutAction } = useSidebarPreferences();
   const userId = useAuth().user?.id;

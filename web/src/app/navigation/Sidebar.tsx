@@ -8,8 +8,12 @@ import { useLocation, useNavigate } from "react-router-dom";
 import { Icon } from "../../components/primitives/Icon";
 import { useShellScope } from "../../components/primitives/layouts/ShellScope";
 import { useAppShell, SIDEBAR_COLLAPSED_WIDTH, SIDEBAR_WIDTH } from "../layout/AppShellState";
+import { HELP_SITE_URL } from "../../lib/buildSettings";
+import { openExternal } from "../../lib/desktop/externalLinks";
+import { dispatchMenuAction } from "../desktop/menuActions/menuActionEvents";
 import { UserMenu } from "../layout/UserMenu";
 import { refusePreviewWrite } from "../project/PresetSandboxContext";
+import { useWizard } from "../projects/wizard/WizardProvider";
 import { PRESET_PROJECT_ID } from "../routes/presetProject";
 import { useProjectAccess } from "../project/projectAccess";
 import { isDashboardItemActive, isProjectItemActive } from "./navActivity";
@@ -188,17 +192,16 @@ function DoneButton({ onDone }: { onDone: () => void }) {
   );
 }
 
-function showShortcuts() {
-  // The keyboard shortcuts dialog listens where the application menu's pick of the same id lands.
-  window.dispatchEvent(new CustomEvent("reelmark:menu-action", { detail: "show-shortcuts" }));
-}
-
 export function Sidebar() {
   const { sidebarCollapsed: collapsed, setSidebarCollapsed, belowAutoCollapse } = useAppShell();
   const scope = useShellScope();
   const { pathname, search } = useLocation();
   const go = useNavigateFromSidebar();
   const [customizing, setCustomizing] = useState(false);
+  const { openWizard } = useWizard();
+  const collapseWhenFloating = () => {
+    if (belowAutoCollapse) setSidebarCollapsed(true);
+  };
   const mode = scope.mode === "project" && scope.projectId ? "project" : "dashboard";
   const customizeSections = useCustomizeSections(mode);
   return (
@@ -217,7 +220,13 @@ export function Sidebar() {
       <div className="flex items-center" style={{ height: 48 }}>
         <WorkspaceSwitcher collapsed={collapsed} />
       </div>
-      <QuickCaptureMenu collapsed={collapsed} />
+      <QuickCaptureMenu
+        collapsed={collapsed}
+        onNewProject={() => {
+          openWizard();
+          collapseWhenFloating();
+        }}
+      />
       <div className="flex flex-col" style={{ gap: 12 }}>
         <SidebarNavRow
           id="home"
@@ -249,11 +258,21 @@ export function Sidebar() {
               label="Shortcuts"
               collapsed={collapsed}
               onClick={() => {
-                showShortcuts();
-                if (belowAutoCollapse) setSidebarCollapsed(true);
+                // The keyboard shortcuts dialog takes the same request as the application menu's item.
+                dispatchMenuAction("show-shortcuts");
+                collapseWhenFloating();
               }}
             />
-            <SidebarNavRow id="help" icon="support" label="Get Help" collapsed={collapsed} />
+            <SidebarNavRow
+              id="help"
+              icon="support"
+              label="Get Help"
+              collapsed={collapsed}
+              onClick={() => {
+                openExternal(HELP_SITE_URL);
+                collapseWhenFloating();
+              }}
+            />
           </div>
           <Divider />
           <div style={{ paddingBottom: 8 }}>

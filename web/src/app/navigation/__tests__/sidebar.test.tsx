@@ -6,6 +6,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { getToasts } from "../../../lib/toastStore";
 import { ProjectShell } from "../../project/ProjectShell";
+import { useWizard, WizardProvider } from "../../projects/wizard/WizardProvider";
 import { SignedInLayout } from "../../layout/SignedInLayout";
 
 // The backend as the frame reads it: each table answers from `backend.rows`; writes are kept.
@@ -45,6 +46,10 @@ const PROJECT = "11111111-2222-3333-4444-555555555555";
 
 const workspaceRow = (id: string, name: string, type: string, role = "owner") => ({ role, workspaces: { id, name, owner_id: "user-1", type, logo_url: null } });
 
+function WizardProbe() {
+  return <p data-testid="wizard">{useWizard().wizardOpen ? "open" : "closed"}</p>;
+}
+
 function visit(path: string) {
   const page = <p data-testid="page">page</p>;
   const router = createMemoryRouter(
@@ -62,7 +67,10 @@ function visit(path: string) {
   );
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
-      <RouterProvider router={router} />
+      <WizardProvider>
+        <WizardProbe />
+        <RouterProvider router={router} />
+      </WizardProvider>
     </QueryClientProvider>,
   );
   return router;
@@ -176,6 +184,13 @@ describe("plus button", () => {
     expect(backend.writes).toContainEqual(write);
   });
 
+  it("opens the new-project wizard by default", async () => {
+    backend.rows = { workspace_members: [workspaceRow("ws-p", "Ada's space", "personal")] };
+    visit("/");
+    await userEvent.click(await within(await sidebar()).findByRole("button", { name: "New Project" }));
+    expect(screen.getByTestId("wizard")).toHaveTextContent("open");
+  });
+
   it("says why a document could not be made and stays where it is", async () => {
     backend.rows = {
       sidebar_preferences: { items: [], shortcut_action: "new-slides" },
@@ -196,6 +211,17 @@ describe("plus button", () => {
 });
 
 describe("footer rows", () => {
+  it("Get Help opens the help site outside the app", async () => {
+    const opened = vi.spyOn(window, "open").mockImplementation(() => null);
+    try {
+      visit("/");
+      await userEvent.click(within(await sidebar()).getByRole("button", { name: "Get Help" }));
+      expect(opened).toHaveBeenCalledWith(expect.stringMatching(/^https:\/\//), "_blank", "noopener,noreferrer");
+    } finally {
+      opened.mockRestore();
+    }
+  });
+
   it("Shortcuts asks for the keyboard shortcuts where the menu's pick of it lands", async () => {
     const picks: unknown[] = [];
     const listener = (event: Event) => picks.push((event as CustomEvent).detail);
