@@ -67,35 +67,48 @@ export function SidePanel({
 }: SidePanelProps) {
   const [current, setCurrent] = useState(() => panelWidth({ resizable, persistId, width, defaultWidth, minWidth, maxWidth }));
   const [resizing, setResizing] = useState(false);
-  const live = useRef(current);
-  live.current = current;
 
   const drawn = renderCap === undefined ? current : Math.min(current, renderCap);
   const collapsed = !open && collapsedWidth !== undefined;
   const outer = open ? drawn + GUTTER : collapsed ? collapsedWidth + GUTTER : 0;
 
+  // The drag in progress, ended early when the panel unmounts mid-drag.
+  const endDrag = useRef<(() => void) | null>(null);
+  useEffect(() => () => endDrag.current?.(), []);
+
   const startResize = (event: ReactPointerEvent) => {
     event.preventDefault();
     const startX = event.clientX;
-    const startWidth = live.current;
     const direction = side === "left" ? 1 : -1;
+    const startWidth = current;
+    let latest = startWidth;
     setResizing(true);
-    const move = (moveEvent: PointerEvent) => setCurrent(clamp(startWidth + direction * (moveEvent.clientX - startX), minWidth, maxWidth));
-    const up = () => {
+    const move = (moveEvent: PointerEvent) => {
+      latest = clamp(startWidth + direction * (moveEvent.clientX - startX), minWidth, maxWidth);
+      setCurrent(latest);
+    };
+    const detach = () => {
       document.removeEventListener("pointermove", move);
       document.removeEventListener("pointerup", up);
+      document.removeEventListener("pointercancel", up);
+      endDrag.current = null;
+    };
+    const up = () => {
+      detach();
       setResizing(false);
       if (persistId) {
         try {
-          localStorage.setItem(widthKey(persistId), String(live.current));
+          localStorage.setItem(widthKey(persistId), String(latest));
         } catch {
           // Storage refused: the width lasts for this page only.
         }
       }
-      onResizeCommit?.(live.current);
+      onResizeCommit?.(latest);
     };
+    endDrag.current = detach;
     document.addEventListener("pointermove", move);
     document.addEventListener("pointerup", up);
+    document.addEventListener("pointercancel", up);
   };
 
   useEffect(() => setResizing(false), [open]);

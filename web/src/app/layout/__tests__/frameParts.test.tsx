@@ -118,6 +118,19 @@ describe("SidePanel", () => {
     expect(onResizeCommit).toHaveBeenCalledWith(720);
   });
 
+  it("lets go of the pointer when it unmounts mid-drag", () => {
+    const onResizeCommit = vi.fn();
+    const { unmount } = render(<SidePanel open onOpenChange={() => {}} resizable persistId="notes" onResizeCommit={onResizeCommit} />);
+    const handle = screen.getByRole("separator", { name: "Resize drawer" });
+    act(() => void handle.dispatchEvent(new MouseEvent("pointerdown", { bubbles: true, clientX: 100 })));
+    const removed = vi.spyOn(document, "removeEventListener");
+    unmount();
+    expect(removed.mock.calls.map(([type]) => type)).toEqual(expect.arrayContaining(["pointermove", "pointerup", "pointercancel"]));
+    document.dispatchEvent(new MouseEvent("pointerup"));
+    expect(onResizeCommit).not.toHaveBeenCalled();
+    expect(localStorage.getItem("reelmark-flushdrawer-width:notes")).toBeNull();
+  });
+
   it("closes with Escape and hides a closed panel from assistive technology", () => {
     const onOpenChange = vi.fn();
     const { container, rerender } = render(
