@@ -2,11 +2,12 @@
 // offline marks, undo scopes and drawers, shows the offline state, checks page permissions and
 // serves the preset sandbox, whose writes are held back per project.
 import { useQueryClient } from "@tanstack/react-query";
-import { Suspense, useEffect, type ReactNode } from "react";
+import { Suspense, useEffect, type CSSProperties, type ReactNode } from "react";
 import { Navigate, Outlet, useParams } from "react-router-dom";
 
 import { ContentFallback } from "../../components/primitives/skeletons";
 import { useOnlineStatus } from "../../lib/connectivity";
+import { isNativeHosted } from "../../lib/host";
 import { OfflineCacheProvider, useOfflineCache } from "../../lib/offline/OfflineCacheProvider";
 import { useProjectSnapshot } from "../../lib/desktop/useProjectSnapshot";
 import { trackEvent } from "../../lib/analytics";
@@ -39,6 +40,10 @@ function FloatingStatus({ children }: { children: ReactNode }) {
   );
 }
 
+// The native host draws its title bar above the page and its tab bar below it.
+const NATIVE_PHONE_CONTENT: CSSProperties = { overflow: "auto", paddingTop: "calc(env(safe-area-inset-top) + 52px)", paddingBottom: 88 };
+const DESKTOP_CONTENT: CSSProperties = { overflow: "auto", margin: "0 -8px", padding: "0 8px" };
+
 export function ProjectShellInner() {
   const { id = "" } = useParams();
   const isSandbox = id === PRESET_PROJECT_ID;
@@ -48,7 +53,9 @@ export function ProjectShellInner() {
   const setBase = breadcrumb?.setBase;
   const { setScope } = useSidebarHost();
   const online = useOnlineStatus();
-  const phoneShell = useIsMobile() && isMobileShellEnabled();
+  const phone = useIsMobile();
+  const native = isNativeHosted();
+  const phoneShell = phone && isMobileShellEnabled() && !native;
   const offline = !isSandbox && !online;
   const { cachedAtMap } = useOfflineCache();
   const cachedAt = offline ? oldestCachedAt(cachedAtMap) : null;
@@ -70,23 +77,23 @@ export function ProjectShellInner() {
 
   return (
     <div data-testid="project-shell" data-project-id={id} className="flex flex-col" style={{ height: phoneShell ? undefined : "100%" }}>
-      {!phoneShell && (offline || isSandbox) ? (
+      {!phone && (offline || isSandbox) ? (
         <div className="px-3 md:px-4" style={{ paddingTop: 6, paddingBottom: 6 }}>
           {isSandbox ? <PresetSandboxStatusBar /> : <OfflineBanner cachedAt={cachedAt} />}
         </div>
       ) : null}
-      <PageDrawerRow rowStyle={{ flex: 1 }} contentStyle={phoneShell ? undefined : { overflow: "auto", margin: "0 -8px", padding: "0 8px" }}>
+      <PageDrawerRow rowStyle={{ flex: 1 }} contentStyle={phoneShell ? undefined : native && phone ? NATIVE_PHONE_CONTENT : DESKTOP_CONTENT}>
         <ProjectPageAccessGate>
           <Suspense fallback={<ContentFallback />}>
             <Outlet />
           </Suspense>
         </ProjectPageAccessGate>
       </PageDrawerRow>
-      {phoneShell && isSandbox ? (
+      {phone && isSandbox ? (
         <FloatingStatus>
           <PresetSandboxStatusBar />
         </FloatingStatus>
-      ) : phoneShell && offline ? (
+      ) : phone && offline ? (
         <FloatingStatus>
           <OfflineBanner cachedAt={cachedAt} />
         </FloatingStatus>

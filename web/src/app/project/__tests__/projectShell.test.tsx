@@ -66,6 +66,7 @@ function visit(path: string, page = <p data-testid="page">page</p>) {
 afterEach(() => {
   flags.sandbox = "on";
   flags.offline = false;
+  window.innerWidth = 1024;
 });
 
 describe("ProjectShell", () => {
@@ -89,6 +90,17 @@ describe("ProjectShell", () => {
     expect(await screen.findByTestId("offline-banner")).toHaveTextContent(/^Offline mode, showing last synced data$/);
     expect(await screen.findByText("Offline mode, showing last synced data (5 minutes ago)")).toBeInTheDocument();
     expect(screen.queryByTestId("preset-sandbox-status")).not.toBeInTheDocument();
+  });
+
+  it.each([
+    ["the sandbox status", PRESET_PROJECT_ID, "preset-sandbox-status"],
+    ["the offline banner", REAL, "offline-banner"],
+  ])("on a phone floats %s above the navigation instead of a strip", async (_name, id, testId) => {
+    window.innerWidth = 390;
+    flags.offline = true;
+    visit(`/project/${id}`);
+    const status = await screen.findByTestId(testId);
+    expect(status.parentElement).toHaveStyle({ position: "fixed", maxWidth: "448px" });
   });
 
   it("shows no offline banner inside the sandbox", async () => {
