@@ -3,6 +3,7 @@
 import { useEffect, useRef } from "react";
 import { useNavigate } from "react-router-dom";
 
+import { useAuth } from "../../../lib/AuthProvider";
 import { isAppShellHost, isDesktop } from "../../../lib/host";
 import { listenDesktopDeepLinks } from "./desktopDeepLinks";
 import { handleDeepLink } from "./handleDeepLink";
@@ -10,17 +11,20 @@ import { listenMobileDeepLinks } from "./mobileDeepLinks";
 
 export function useDeepLinks(): void {
   const navigate = useNavigate();
+  // Links wait until the session is known: the route guards redirect a signed-out start to the
+  // sign-in page as soon as it is, and that redirect must not overtake the link's own navigation.
+  const { loading: sessionUnknown } = useAuth();
   const latestNavigate = useRef(navigate);
   useEffect(() => {
     latestNavigate.current = navigate;
   });
   useEffect(() => {
-    if (!isAppShellHost()) return;
+    if (sessionUnknown || !isAppShellHost()) return;
     const handle = (url: string) => {
       handleDeepLink(url, (to, options) => latestNavigate.current(to, options)).catch((error: unknown) =>
         console.warn("[DeepLink] handling the link failed:", error),
       );
     };
     return isDesktop() ? listenDesktopDeepLinks(handle) : listenMobileDeepLinks(handle);
-  }, []);
+  }, [sessionUnknown]);
 }

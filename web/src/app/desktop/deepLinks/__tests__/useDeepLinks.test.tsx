@@ -1,9 +1,11 @@
 import { act, render, screen, waitFor } from "@testing-library/react";
 import { StrictMode } from "react";
-import { MemoryRouter, useLocation } from "react-router-dom";
+import { MemoryRouter, Route, Routes, useLocation } from "react-router-dom";
 import { afterEach, expect, it, vi } from "vitest";
 
+import { AuthProvider } from "../../../../lib/AuthProvider";
 import { MOBILE_BRIDGE_GLOBAL } from "../../../../lib/host";
+import { RequireAuth } from "../../../routes/guards/RequireAuth";
 import { installFakeBridge, removeFakeBridge } from "../../__tests__/fakeBridge";
 import { DEEP_LINK_GET_CURRENT, DEEP_LINK_NEW_URL_EVENT } from "../desktopDeepLinks";
 import { useDeepLinks } from "../useDeepLinks";
@@ -22,7 +24,9 @@ function mount() {
   return render(
     <StrictMode>
       <MemoryRouter initialEntries={["/"]}>
-        <Links />
+        <AuthProvider>
+          <Links />
+        </AuthProvider>
       </MemoryRouter>
     </StrictMode>,
   );
@@ -51,6 +55,30 @@ it("opens the live feed the program was launched with, once", async () => {
   await waitFor(() => expect(bridge.listenerCount(DEEP_LINK_NEW_URL_EVENT)).toBe(1));
   expect(where()).toBe("/");
   expect(info).not.toHaveBeenCalled();
+});
+
+it("opens the launch link's feed on a signed-out start, after the guard has sent the start to sign in", async () => {
+  vi.spyOn(console, "info").mockImplementation(() => undefined);
+  installFakeBridge({ [DEEP_LINK_GET_CURRENT]: () => Promise.resolve(["reelmark://live/guarded"]) });
+  render(
+    <StrictMode>
+      <MemoryRouter initialEntries={["/"]}>
+        <AuthProvider>
+          <Links />
+          <Routes>
+            <Route path="/" element={<RequireAuth>home</RequireAuth>} />
+            <Route path="/signin" element="sign in" />
+            <Route path="/live/:token" element="live feed" />
+          </Routes>
+        </AuthProvider>
+      </MemoryRouter>
+    </StrictMode>,
+  );
+  await waitFor(() => expect(where()).toBe("/live/guarded"));
+  await act(async () => {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  });
+  expect(where()).toBe("/live/guarded");
 });
 
 it("opens the live feed of a later launch and lets go of the event on unmount", async () => {
