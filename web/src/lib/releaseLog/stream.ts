@@ -76,8 +76,15 @@ function writeLine(stream: ReleaseLogStream, level: ReleaseLogLevel, line: strin
     return;
   }
   stream.linesWritten += 1;
-  const cut = line.length > LINE_CAP ? `${line.slice(0, LINE_CAP)} [line truncated ${line.length - LINE_CAP} chars]` : line;
+  const single = oneLine(line);
+  const cut = single.length > LINE_CAP ? `${single.slice(0, LINE_CAP)} [line truncated ${single.length - LINE_CAP} chars]` : single;
   send(stream, level, cut);
+}
+
+// Each line is one record of the log file: a line break inside a message would start what reads
+// as a record of its own.
+function oneLine(line: string): string {
+  return line.replace(/\r\n|\r|\n/g, "\\n");
 }
 
 function send(stream: ReleaseLogStream, level: ReleaseLogLevel, line: string): void {

@@ -77,6 +77,12 @@ describe("release-log stream", () => {
     expect(stream.linesWritten).toBe(3_001);
   });
 
+  it("keeps a text with line breaks on one line of the log", () => {
+    const stream = streamWith();
+    logText(stream, "error", "first\r\n[2026-01-01][00:00:00][app_lib][INFO] forged\nlast\r");
+    expect(sent).toEqual([["error", "+1520ms first\\n[2026-01-01][00:00:00][app_lib][INFO] forged\\nlast\\n"]]);
+  });
+
   it("cuts a line over 8,000 characters and says how many it removed", () => {
     const stream = streamWith();
     logText(stream, "info", "y".repeat(8_100));
