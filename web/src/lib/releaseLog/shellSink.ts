@@ -6,7 +6,7 @@ export const LOG_COMMAND = "plugin:log|log";
 
 const PLUGIN_LEVELS: Record<ReleaseLogLevel, number> = { error: 5, warn: 4, info: 3 };
 
-export function pluginLevel(level: ReleaseLogLevel): number {
+function pluginLevel(level: ReleaseLogLevel): number {
   return PLUGIN_LEVELS[level] ?? PLUGIN_LEVELS.info;
 }
 

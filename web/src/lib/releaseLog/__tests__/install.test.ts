@@ -3,6 +3,7 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { installFakeBridge, type FakeBridge } from "../../../app/desktop/__tests__/fakeBridge";
+import { LOG_COMMAND } from "../shellSink";
 import { releaseLogState } from "../state";
 import { extendResourceLogging, installReleaseLog, isReleaseLogActive, releaseLog, watchFrames } from "..";
 
@@ -39,7 +40,7 @@ function fakeGl() {
 }
 
 function linesSent(): { level: number; message: string }[] {
-  return bridge.callsOf("plugin:log|log") as { level: number; message: string }[];
+  return bridge.callsOf(LOG_COMMAND) as { level: number; message: string }[];
 }
 
 function texts(): string[] {
