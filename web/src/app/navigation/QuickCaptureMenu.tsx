@@ -1,9 +1,11 @@
 // The sidebar's plus button: it runs the action the user chose for it. New Project opens the wizard;
-// the document actions make a workspace-level document in the active workspace and open it; only
-// members who may create in the workspace see the button.
+// the document actions make a workspace-level document in the active workspace and open it; quick
+// idea and quick to-do open a small form. Only members who may create in the workspace see it.
 import { useState } from "react";
 import { useNavigate } from "react-router-dom";
 
+import { Popover, PopoverAnchor, PopoverContent } from "../../components/primitives/Popover";
+import { useCreateQuickIdea, useCreateQuickTodo } from "../../features/hub/data/quickCapture";
 import { useAuth } from "../../lib/AuthProvider";
 import { toast } from "../../lib/toastStore";
 import { createWorkspaceDocument } from "../native/hostCreate";
@@ -11,6 +13,7 @@ import type { WorkspaceDocType } from "../native/nativeCommands";
 import { useActiveWorkspace } from "../workspaces/WorkspaceProvider";
 import { canCreateInWorkspace } from "../workspaces/workspaceModel";
 import { plusButtonActionLabel } from "./plusButtonActions";
+import { QuickCaptureForm } from "./QuickCaptureForm";
 import { useSidebarPreferences } from "./SidebarPreferences";
 import { SidebarNavRow } from "./SidebarNavRow";
 import type { PlusButtonAction } from "./sidebarItems";
@@ -45,10 +48,65 @@ export function QuickCaptureMenu({ collapsed, onNewProject }: { collapsed: boole
       setCreating(false);
     }
   };
-  const run = docType ? () => void createDocument(docType) : shortcutAction === "new-project" ? onNewProject : undefined;
+  const label = creating ? "Creating…" : plusButtonActionLabel(shortcutAction);
+  if (shortcutAction === "quick-idea" || shortcutAction === "quick-todo") {
+    return <QuickCapturePopover kind={shortcutAction} label={label} collapsed={collapsed} />;
+  }
+  const run = docType ? () => void createDocument(docType) : onNewProject;
   return (
     <div className="flex items-center" style={{ height: 40 }}>
-      <SidebarNavRow id="plus" icon="plus" label={creating ? "Creating…" : plusButtonActionLabel(shortcutAction)} collapsed={collapsed} onClick={run} />
+      <SidebarNavRow id="plus" icon="plus" label={label} collapsed={collapsed} onClick={run} />
     </div>
+  );
+}
+
+function QuickCapturePopover({ kind, label, collapsed }: { kind: "quick-idea" | "quick-todo"; label: string; collapsed: boolean }) {
+  const [open, setOpen] = useState(false);
+  const createIdea = useCreateQuickIdea();
+  const createTodo = useCreateQuickTodo();
+  const idea = kind === "quick-idea";
+  const save = async (content: string) => {
+    try {
+      if (idea) await createIdea.mutateAsync({ content });
+      else await createTodo.mutateAsync({ content });
+    } catch {
+      return; // The mutation has said why.
+    }
+    setOpen(false);
+    toast({ title: idea ? "Idea captured" : "Todo added" });
+  };
+  return (
+    <Popover open={open} onOpenChange={setOpen}>
+      <PopoverAnchor asChild>
+        <div className="flex items-center" style={{ height: 40 }}>
+          <SidebarNavRow id="plus" icon="plus" label={label} collapsed={collapsed} onClick={() => setOpen(true)} />
+        </div>
+      </PopoverAnchor>
+      <PopoverContent side={collapsed ? "right" : "bottom"} align="start" sideOffset={8} collisionPadding={8} style={{ width: 256, minWidth: 256 }}>
+        {idea ? (
+          <QuickCaptureForm
+            title="Quick Idea"
+            multiline
+            placeholder="What's the idea?"
+            hint="⌘↵ to save"
+            submitLabel="Save"
+            busyLabel="Saving…"
+            onSave={save}
+            onClose={() => setOpen(false)}
+          />
+        ) : (
+          <QuickCaptureForm
+            title="Quick To-do"
+            multiline={false}
+            placeholder="What needs to be done?"
+            hint="↵ to add"
+            submitLabel="Add"
+            busyLabel="Adding…"
+            onSave={save}
+            onClose={() => setOpen(false)}
+          />
+        )}
+      </PopoverContent>
+    </Popover>
   );
 }

@@ -201,6 +201,42 @@ describe("plus button", () => {
     expect(router.state.location.pathname).toBe("/");
   });
 
+  const member = () => [workspaceRow("ws-p", "Ada's space", "personal")];
+
+  it("quick idea saves the trimmed text with Ctrl+Enter, then closes and says so", async () => {
+    backend.rows = { sidebar_preferences: { items: [], shortcut_action: "quick-idea" }, workspace_members: member(), quick_ideas: { id: "idea-1" } };
+    visit("/");
+    await userEvent.click(await within(await sidebar()).findByRole("button", { name: "Quick Idea" }));
+    const form = await screen.findByRole("form", { name: "Quick Idea" });
+    expect(within(form).getByRole("button", { name: "Save" })).toBeDisabled();
+    const field = within(form).getByRole("textbox", { name: "Quick Idea" });
+    await waitFor(() => expect(field).toHaveFocus());
+    await userEvent.type(field, "  A chase at dawn  ");
+    await userEvent.keyboard("{Control>}{Enter}{/Control}");
+    await waitFor(() => expect(screen.queryByRole("form", { name: "Quick Idea" })).toBeNull());
+    expect(backend.writes).toContainEqual({ table: "quick_ideas", kind: "insert", row: { user_id: "user-1", content: "A chase at dawn", project_id: null } });
+    expect(getToasts()[0]).toMatchObject({ title: "Idea captured" });
+  });
+
+  it("quick to-do adds with Enter after the cached list, and keeps the form open when the save fails", async () => {
+    backend.rows = {
+      sidebar_preferences: { items: [], shortcut_action: "quick-todo" },
+      workspace_members: member(),
+      "quick_todos:error": "the list is full",
+    };
+    visit("/");
+    await userEvent.click(await within(await sidebar()).findByRole("button", { name: "Quick To-do" }));
+    const field = await screen.findByRole("textbox", { name: "Quick To-do" });
+    await userEvent.type(field, "Book the crane{Enter}");
+    await waitFor(() => expect(getToasts()[0]).toMatchObject({ title: "the list is full", variant: "destructive" }));
+    expect(screen.getByRole("form", { name: "Quick To-do" })).toBeInTheDocument();
+    expect(backend.writes).toContainEqual({
+      table: "quick_todos",
+      kind: "insert",
+      row: { user_id: "user-1", content: "Book the crane", project_id: null, due_date: null, priority: "none", sort_order: 0 },
+    });
+  });
+
   it("is not drawn for a viewer of the workspace", async () => {
     backend.rows = { workspace_members: [workspaceRow("ws-o", "Northlight Films", "organisation", "viewer")] };
     visit("/");
