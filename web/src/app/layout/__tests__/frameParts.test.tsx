@@ -2,6 +2,11 @@ import { act, fireEvent, render, renderHook, screen } from "@testing-library/rea
 import { useEffect } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
+import { BarButton } from "../../../components/primitives/Button";
+import { TooltipProvider } from "../../../components/primitives/Tooltip";
+import { BarControlsProvider, useBarControls } from "../BarControls";
+import { PageDrawersProvider } from "../PageDrawers";
+import { ShellLayout } from "../ShellLayout";
 import { GlobalUndoProvider, undoKind, useUndoScopes, type UndoScope } from "../GlobalUndo";
 import { SidePanel } from "../SidePanel";
 import { useSidebarCollapse } from "../sidebarCollapse";
@@ -243,5 +248,41 @@ describe("sidebar collapse", () => {
     expect(result.current.animating).toBe(true);
     act(() => void vi.advanceTimersByTime(1));
     expect(result.current.animating).toBe(false);
+  });
+});
+
+describe("top bar folding", () => {
+  it("folds the page's primary action to its icon when the top bar narrows", () => {
+    let report: (width: number) => void = () => {};
+    vi.stubGlobal(
+      "ResizeObserver",
+      class {
+        constructor(callback: (entries: Array<{ contentRect: { width: number } }>) => void) {
+          report = (width) => callback([{ contentRect: { width } }]);
+        }
+        observe() {}
+        disconnect() {}
+      },
+    );
+    function AddShot() {
+      const { setPrimaryAction } = useBarControls();
+      useEffect(() => setPrimaryAction(<BarButton role="primary" label="Add Shot" icon={<svg />} />), [setPrimaryAction]);
+      return null;
+    }
+    render(
+      <TooltipProvider>
+        <BarControlsProvider>
+          <PageDrawersProvider>
+            <ShellLayout hostsSidebar={false}>
+              <AddShot />
+            </ShellLayout>
+          </PageDrawersProvider>
+        </BarControlsProvider>
+      </TooltipProvider>,
+    );
+    act(() => report(1400));
+    expect(screen.getByRole("button", { name: "Add Shot" })).toHaveTextContent("Add Shot");
+    act(() => report(900));
+    expect(screen.getByRole("button", { name: "Add Shot" })).not.toHaveTextContent("Add Shot");
   });
 });
