@@ -5,8 +5,8 @@ import { useEffect } from "react";
 
 import { isDesktop } from "../../../lib/host";
 import { desktopBridge } from "../desktopBridge";
+import { onMenuAction } from "../menuActions/menuActionEvents";
 import { createDesktopUpdater } from "./desktopUpdater";
-import { MENU_ACTION_EVENT } from "./menuActionEvent";
 import { STARTUP_CHECK_DELAY_MS } from "./updateSettings";
 
 export function useDesktopUpdater(): void {
@@ -15,13 +15,10 @@ export function useDesktopUpdater(): void {
     if (!bridge) return;
     const updater = createDesktopUpdater(bridge);
     const timer = setTimeout(() => void updater.startupCheck(), STARTUP_CHECK_DELAY_MS);
-    const onMenuAction = (event: Event) => {
-      if (event instanceof CustomEvent && event.detail === "check-for-updates") void updater.manualCheck();
-    };
-    window.addEventListener(MENU_ACTION_EVENT, onMenuAction);
+    const stopListening = onMenuAction("check-for-updates", () => void updater.manualCheck());
     return () => {
       clearTimeout(timer);
-      window.removeEventListener(MENU_ACTION_EVENT, onMenuAction);
+      stopListening();
     };
   }, []);
 }

@@ -4,8 +4,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { Toaster } from "../../../../components/ui/sonner";
 import { installLayoutShims } from "../../../../test/viewport";
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from "../../__tests__/fakeBridge";
+import { dispatchMenuAction } from "../../menuActions/menuActionEvents";
 import { ALREADY_DOWNLOADING_TEXT, RESTART_BY_HAND_TEXT, UP_TO_DATE_TEXT } from "../desktopUpdater";
-import { MENU_ACTION_EVENT } from "../menuActionEvent";
 import { DOWNLOAD_PROGRESS_EVENT, UPDATE_DIALOG_TITLE } from "../updaterCommands";
 import { declinedUpdateKey } from "../updateSettings";
 import { useDesktopUpdater } from "../useDesktopUpdater";
@@ -46,7 +46,7 @@ const commands = (bridge: FakeBridge) => bridge.invoke.mock.calls.map(([name]) =
 const messages = (bridge: FakeBridge) => bridge.callsOf("plugin:dialog|message");
 const pickCheckForUpdates = () =>
   act(() => {
-    window.dispatchEvent(new CustomEvent(MENU_ACTION_EVENT, { detail: "check-for-updates" }));
+    dispatchMenuAction("check-for-updates");
   });
 
 beforeEach(() => {
