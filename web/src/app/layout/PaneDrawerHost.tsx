@@ -13,10 +13,11 @@ function asClosed(drawer: DrawerDescription | undefined): DrawerDescription | un
   return drawer && { ...drawer, permanent: false, hideEdgeToggle: drawer.hideEdgeToggle === true || drawer.permanent === true };
 }
 
-function useElementWidth(element: HTMLElement | null): number {
+// Measured again whenever the host starts laying out, since a pass-through host has no box.
+function useElementWidth(element: HTMLElement | null, laidOut: boolean): number {
   const [width, setWidth] = useState(0);
   useLayoutEffect(() => {
-    if (!element) return;
+    if (!element || !laidOut) return;
     setWidth(element.getBoundingClientRect().width);
     if (typeof ResizeObserver === "undefined") return;
     const observer = new ResizeObserver((entries) => {
@@ -25,7 +26,7 @@ function useElementWidth(element: HTMLElement | null): number {
     });
     observer.observe(element);
     return () => observer.disconnect();
-  }, [element]);
+  }, [element, laidOut]);
   return width;
 }
 
@@ -47,10 +48,11 @@ function useLastOpened(left: boolean, right: boolean): DrawerSideName | null {
 export function PaneDrawerHost({ children }: { children: ReactNode }) {
   const drawers = usePageDrawers();
   const [element, setElement] = useState<HTMLDivElement | null>(null);
-  const hostWidth = useElementWidth(element);
   const [resized, setResized] = useState<Readonly<Record<string, number>>>({});
 
   const own = drawers.scope === "pane" ? drawers.drawers : NO_DRAWERS;
+  const passthrough = !own.left && !own.right;
+  const hostWidth = useElementWidth(element, !passthrough);
   const shown = (drawer: DrawerDescription | undefined, open: boolean) => drawer !== undefined && (drawer.permanent === true || open);
   const leftShown = shown(own.left, drawers.leftOpen);
   const rightShown = shown(own.right, drawers.rightOpen);
@@ -79,8 +81,6 @@ export function PaneDrawerHost({ children }: { children: ReactNode }) {
   const remember = (drawer: DrawerDescription | undefined) => (width: number) => {
     if (drawer) setResized((current) => ({ ...current, [drawer.id]: width }));
   };
-
-  const passthrough = !own.left && !own.right;
 
   const overlay = plan.mode === "overlay";
   // One tree whether or not drawers are set, so the pane's page is never remounted by them.
