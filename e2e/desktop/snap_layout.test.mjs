@@ -17,6 +17,8 @@ let origin;
 
 // The maximise button the page draws: 46 x 32 at the top right of a 1280-wide window.
 const button = { x: 1188, y: 0, width: 46, height: 32 };
+// The page's own caption buttons send targets too, numbered from 1; the test's requests come later.
+const seq = (n) => 1_000_000 + n;
 
 async function pointerTo(x, y) {
   await run("xdotool", ["mousemove", String(origin.x + x), String(origin.y + y)]);
@@ -52,7 +54,7 @@ after(async () => {
 
 test("the overlay takes the pointer over the button and reports entering and leaving once", async () => {
   await pointerTo(600, 400);
-  assert.deepEqual(await session.invoke("set_snap_layout_target", { target: { ...button, seq: 1 } }), { ok: null });
+  assert.deepEqual(await session.invoke("set_snap_layout_target", { target: { ...button, seq: seq(1) } }), { ok: null });
   await session.executeScript("window.__pagePointer.length = 0");
 
   await pointerTo(button.x + 10, 10);
@@ -63,17 +65,20 @@ test("the overlay takes the pointer over the button and reports entering and lea
   await waitFor("hover false", async () => (await heard()).hover.length === 2);
   const { hover, page } = await heard();
   assert.deepEqual(hover, [true, false]);
-  // The web view reports where the pointer left it; nothing after that reaches the page.
+  // The web view may report where the pointer left it (whether it does depends on whether the
+  // overlay already stood there, as it does once the page's own caption buttons have placed it);
+  // nothing after that reaches the page.
   const overButton = page.filter(([, x, y]) => x >= button.x && x < button.x + button.width && y < button.height);
-  assert.deepEqual(overButton, [["mousemove", button.x + 10, 10]], "the page saw only the pointer leave it");
+  assert.ok(overButton.length <= 1, `the page saw more than the pointer leave it: ${JSON.stringify(overButton)}`);
+  if (overButton.length === 1) assert.deepEqual(overButton, [["mousemove", button.x + 10, 10]]);
   // The move back out may reach the page a little after the overlay reported leaving.
   await waitFor("the page to see the pointer elsewhere", async () =>
     (await heard()).page.some(([type, x]) => type === "mousemove" && x === 600));
 });
 
 test("an older request is dropped and a newer one moves the overlay", async () => {
-  await session.invoke("set_snap_layout_target", { target: [100, 0, 46, 32, 5] });
-  await session.invoke("set_snap_layout_target", { target: [button.x, 0, 46, 32, 4] });
+  await session.invoke("set_snap_layout_target", { target: [100, 0, 46, 32, seq(5)] });
+  await session.invoke("set_snap_layout_target", { target: [button.x, 0, 46, 32, seq(4)] });
   await session.executeScript("window.__hover.length = 0");
   await pointerTo(button.x + 10, 10);
   await pointerTo(110, 10);
@@ -84,11 +89,11 @@ test("an older request is dropped and a newer one moves the overlay", async () =
 });
 
 test("hiding the overlay under the pointer reports leaving once and gives the button back", async () => {
-  await session.invoke("set_snap_layout_target", { target: { ...button, seq: 6 } });
+  await session.invoke("set_snap_layout_target", { target: { ...button, seq: seq(6) } });
   await session.executeScript("window.__hover.length = 0");
   await pointerTo(button.x + 10, 10);
   await waitFor("hover true", async () => (await heard()).hover.length === 1);
-  assert.deepEqual(await session.invoke("set_snap_layout_target", { target: { x: 0, y: 0, width: 0, height: 0, seq: 7 } }),
+  assert.deepEqual(await session.invoke("set_snap_layout_target", { target: { x: 0, y: 0, width: 0, height: 0, seq: seq(7) } }),
                    { ok: null });
   await waitFor("hover false", async () => (await heard()).hover.length === 2);
   await session.executeScript("window.__pagePointer.length = 0");
