@@ -16,6 +16,7 @@ import { GlobalUndoProvider } from "../layout/GlobalUndo";
 import { PageDrawerRow, PageDrawersProvider } from "../layout/PageDrawers";
 import { useSidebarHost } from "../layout/SidebarHost";
 import { useTopbarBreadcrumb } from "../layout/TopbarBreadcrumb";
+import { HOSTED_GLASS_BOTTOM, HOSTED_GLASS_TOP } from "../layout/useHostedGlassClearance";
 import { isMobileShellEnabled } from "../navigation/mobileShell";
 import { PRESET_PROJECT_ID } from "../routes/presetProject";
 import { useLayoutSandboxEnabled } from "../routes/useLayoutSandboxEnabled";
@@ -41,7 +42,7 @@ function FloatingStatus({ children }: { children: ReactNode }) {
 }
 
 // The native host draws its title bar above the page and its tab bar below it.
-const NATIVE_PHONE_CONTENT: CSSProperties = { overflow: "auto", paddingTop: "calc(env(safe-area-inset-top) + 52px)", paddingBottom: 88 };
+const NATIVE_PHONE_CONTENT: CSSProperties = { overflow: "auto", paddingTop: HOSTED_GLASS_TOP, paddingBottom: HOSTED_GLASS_BOTTOM };
 const DESKTOP_CONTENT: CSSProperties = { overflow: "auto", margin: "0 -8px", padding: "0 8px" };
 
 export function ProjectShellInner() {
