@@ -3,6 +3,8 @@ import { render, screen } from "@testing-library/react";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
+import { WizardProvider } from "../../projects/wizard/WizardProvider";
+import { WizardProvider } from "../../projects/wizard/WizardProvider";
 import { AppRoutes } from "../AppRoutes";
 import { RecoveryRedirect } from "../guards/RecoveryRedirect";
 import type { AuthState } from "./testAuth";
@@ -42,9 +44,11 @@ function visit(path: string, state: AuthState) {
       {
         path: "*",
         element: (
-          <RecoveryRedirect>
-            <AppRoutes />
-          </RecoveryRedirect>
+          <WizardProvider>
+            <RecoveryRedirect>
+              <AppRoutes />
+            </RecoveryRedirect>
+          </WizardProvider>
         ),
       },
     ],
@@ -53,7 +57,9 @@ function visit(path: string, state: AuthState) {
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   render(
     <QueryClientProvider client={client}>
-      <RouterProvider router={router} />
+      <WizardProvider>
+        <RouterProvider router={router} />
+      </WizardProvider>
     </QueryClientProvider>,
   );
   return router;
