@@ -6,4 +6,6 @@ interface ImportMetaEnv {
   readonly VITE_BACKEND_PROJECT_REF?: string;
   readonly VITE_PUBLIC_APP_ORIGIN?: string;
   readonly VITE_HELP_SITE_URL?: string;
+  readonly VITE_TERMS_URL?: string;
+  readonly VITE_PRIVACY_URL?: string;
 }

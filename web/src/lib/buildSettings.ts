@@ -1,4 +1,10 @@
-import { DEFAULT_BACKEND_URL, DEFAULT_HELP_SITE_URL, DEFAULT_PUBLIC_APP_ORIGIN } from "./deploymentDefaults";
+import {
+  DEFAULT_BACKEND_URL,
+  DEFAULT_HELP_SITE_URL,
+  DEFAULT_PRIVACY_URL,
+  DEFAULT_PUBLIC_APP_ORIGIN,
+  DEFAULT_TERMS_URL,
+} from "./deploymentDefaults";
 
 // The deployment's settings, fixed when the page is built (Vite's build environment).
 
@@ -33,3 +39,5 @@ export const BACKEND_ORIGIN = originOf(BACKEND_URL);
 
 export const PUBLIC_APP_ORIGIN = setting(import.meta.env.VITE_PUBLIC_APP_ORIGIN) || DEFAULT_PUBLIC_APP_ORIGIN;
 export const HELP_SITE_URL = setting(import.meta.env.VITE_HELP_SITE_URL) || DEFAULT_HELP_SITE_URL;
+export const TERMS_URL = setting(import.meta.env.VITE_TERMS_URL) || DEFAULT_TERMS_URL;
+export const PRIVACY_URL = setting(import.meta.env.VITE_PRIVACY_URL) || DEFAULT_PRIVACY_URL;
