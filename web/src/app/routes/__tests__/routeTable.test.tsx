@@ -4,7 +4,6 @@ import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { WizardProvider } from "../../projects/wizard/WizardProvider";
-import { WizardProvider } from "../../projects/wizard/WizardProvider";
 import { AppRoutes } from "../AppRoutes";
 import { RecoveryRedirect } from "../guards/RecoveryRedirect";
 import type { AuthState } from "./testAuth";
