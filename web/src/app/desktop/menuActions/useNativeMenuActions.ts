@@ -4,13 +4,12 @@ import { useMemo } from "react";
 import { useNavigate } from "react-router-dom";
 
 import { HELP_SITE_URL } from "../../../lib/buildSettings";
+import { openExternal } from "../../../lib/desktop/externalLinks";
 import { useWizard } from "../../projects/wizard/WizardProvider";
 import { desktopBridge, WINDOW_COMMANDS } from "../desktopBridge";
 import { useDesktopUpdater } from "../updates/useDesktopUpdater";
 import { menuHandlers } from "./menuHandlers";
 import { useShellMenuActionListener } from "./useShellMenuActionListener";
-
-const SHELL_OPEN = "plugin:shell|open";
 
 export function useNativeMenuActions(): void {
   const navigate = useNavigate();
@@ -21,10 +20,7 @@ export function useNativeMenuActions(): void {
         navigate: (to) => void navigate(to),
         openNewProjectWizard: () => openWizard(),
         closeWindow: () => void desktopBridge()?.invoke(WINDOW_COMMANDS.close).catch(() => undefined),
-        openHelp: () =>
-          void desktopBridge()
-            ?.invoke(SHELL_OPEN, { path: HELP_SITE_URL })
-            .catch((error: unknown) => console.warn("[Menu] opening the help site failed:", error)),
+        openHelp: () => openExternal(HELP_SITE_URL),
       }),
     [navigate, openWizard],
   );

@@ -44,7 +44,7 @@ it("goes to the settings, closes the window and opens the help site in the brows
   act(() => bridge.deliver("menu-action", "close-window"));
   act(() => bridge.deliver("menu-action", "open-help"));
   expect(bridge.callsOf("plugin:window|close")).toHaveLength(1);
-  expect(bridge.callsOf("plugin:shell|open")).toEqual([{ path: HELP_SITE_URL }]);
+  expect(bridge.callsOf("plugin:shell|open")).toEqual([{ path: new URL(HELP_SITE_URL).href }]);
 });
 
 it("re-sends the picks a page takes, and ignores ids it does not know", async () => {
