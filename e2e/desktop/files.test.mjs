@@ -1,0 +1,130 @@
+// The page's desktop file code in the real shell: a project snapshot the page writes lands in the
+// application data folder's `snapshots` folder and seeds the next start's cache as stale data; a
+// file saved through the real save dialog (typed into it with xdotool) is written where the dialog
+// chose, and its toast's "Show in folder" opens that folder in the file manager (a recording
+// stand-in registered as the default handler for folders).
+import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import { chmod, mkdir, readFile, writeFile } from "node:fs/promises";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { promisify } from "node:util";
+
+import { buildFilesFixture } from "./filesFixture.mjs";
+import { Driver, shellHome, waitFor } from "./harness.mjs";
+
+const run = promisify(execFile);
+const appIdentifier = "app.reelmark.desktop";
+const projectId = "8f14e45f-ceea-467f-a0e6-0e7a2b3c4d5e";
+
+let home;
+let driver;
+let session;
+let fixture;
+let opened;
+
+// Makes `recorder` the default application for folders, so opening one records its URI.
+async function installFolderHandler() {
+  opened = path.join(home.root, "opened.txt");
+  const recorder = path.join(home.root, "record-open");
+  await writeFile(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${opened}'\n`);
+  await chmod(recorder, 0o755);
+  const applications = path.join(home.env.XDG_DATA_HOME, "applications");
+  await mkdir(applications, { recursive: true });
+  await writeFile(path.join(applications, "reelmark-test-files.desktop"),
+                  `[Desktop Entry]\nType=Application\nName=Test Files\nExec=${recorder} %u\nMimeType=inode/directory;\nNoDisplay=true\n`);
+  await mkdir(home.env.XDG_CONFIG_HOME, { recursive: true });
+  await writeFile(path.join(home.env.XDG_CONFIG_HOME, "mimeapps.list"),
+                  "[Default Applications]\ninode/directory=reelmark-test-files.desktop\n");
+}
+
+async function startPage() {
+  session = await driver.openSession();
+  await waitFor("the page to load", async () =>
+    (await session.executeScript("return document.readyState")) === "complete");
+  await session.executeScript(`${fixture}\nreturn true;`);
+}
+
+function call(method, ...args) {
+  return session.executeAsyncScript(
+    "const [method, args, done] = [arguments[0], arguments[1], arguments[arguments.length - 1]];" +
+      "Promise.resolve(window.reelmarkFilesFixture[method](...args)).then(done, (e) => done({ thrown: String(e) }));",
+    [method, args],
+  );
+}
+
+async function keys(...names) {
+  for (const name of names) await run("xdotool", ["key", "--delay", "40", name]);
+}
+
+before(async () => {
+  fixture = await buildFilesFixture();
+  home = await shellHome();
+  home.env.HOME = path.join(home.root, "home");
+  await mkdir(path.join(home.env.HOME, "Exports"), { recursive: true });
+  await installFolderHandler();
+  driver = await Driver.start(home);
+  await startPage();
+});
+
+after(async () => {
+  await session?.end();
+  await driver?.stop();
+  await home?.remove();
+});
+
+test("a project snapshot is written to the data folder and seeds the next start as stale data", async () => {
+  const file = path.join(home.env.XDG_DATA_HOME, appIdentifier, "snapshots", `project-${projectId}.json`);
+  assert.deepEqual(await call("openProject", projectId), null);
+  assert.deepEqual(await call("load", ["scenes", projectId], [{ id: "s1", heading: "INT. HOUSE - DAY" }]), { ok: [{ id: "s1", heading: "INT. HOUSE - DAY" }] });
+  assert.deepEqual(await call("load", ["profile", "me"], { name: "not the project's" }), { ok: { name: "not the project's" } });
+  const written = await waitFor("the snapshot file", () => readFile(file, "utf8").then(JSON.parse, () => null));
+  assert.equal(typeof written.savedAt, "number");
+  assert.deepEqual(written.data, {
+    projectId,
+    queries: [{ queryKey: ["scenes", projectId], data: [{ id: "s1", heading: "INT. HOUSE - DAY" }] }],
+  });
+
+  await session.end();
+  await startPage();
+  assert.deepEqual(await call("openProject", projectId), null);
+  const seeded = await waitFor("the seeded query", async () => call("cached", ["scenes", projectId]));
+  assert.deepEqual(seeded, { data: [{ id: "s1", heading: "INT. HOUSE - DAY" }], isInvalidated: true });
+  assert.equal(await call("cached", ["profile", "me"]), null);
+});
+
+test("a saved file lands where the dialog chose and Show in folder opens its folder", async () => {
+  const target = path.join(home.env.HOME, "Exports", "Call Sheet.pdf");
+  const saving = call("save", "%PDF-1.7 call sheet", "call-sheet.pdf");
+  const { stdout } = await run("xdotool", ["search", "--sync", "--name", "^Save$"]);
+  // No window manager under Xvfb gives the dialog the keyboard; the test does.
+  await run("xdotool", ["windowfocus", "--sync", stdout.trim().split("\n")[0]]);
+  await keys("ctrl+a");
+  await run("xdotool", ["type", "--delay", "20", target]);
+  await keys("Return");
+  assert.deepEqual(await saving, { ok: null });
+  assert.equal(await readFile(target, "utf8"), "%PDF-1.7 call sheet");
+
+  await waitFor("the saved toast", async () =>
+    session.executeScript("return document.body.innerText.includes('Saved: Call Sheet.pdf')"));
+  // The toast slides in once mounted; the click goes to the button once it has come to rest.
+  const button = await waitFor("the toast's action to come to rest", async () =>
+    session.executeAsyncScript(
+      "const done = arguments[arguments.length - 1];" +
+        "const button = [...document.querySelectorAll('[data-sonner-toast][data-mounted=\"true\"] button')]" +
+        "  .find((b) => b.textContent === 'Show in folder');" +
+        "if (!button) { done(null); return; }" +
+        "const before = JSON.stringify(button.getBoundingClientRect());" +
+        "setTimeout(() => done(JSON.stringify(button.getBoundingClientRect()) === before ? button : null), 100);"));
+  await session.command("POST", `/element/${Object.values(button)[0]}/click`, {});
+  // The launcher hands a local folder to the handler as its path.
+  const folders = await waitFor("the file manager to open", () => readFile(opened, "utf8").catch(() => null));
+  assert.equal(folders, `${path.join(home.env.HOME, "Exports")}\n`);
+});
+
+test("opening the folder of a file is not refused, while a file itself still is", async () => {
+  assert.deepEqual(await call("reveal", path.join(home.env.HOME, "Exports", "Call Sheet.pdf")), { ok: null });
+  assert.deepEqual(await session.invoke("plugin:shell|open", { path: path.join(home.env.HOME, "Exports", "Call Sheet.pdf") }), {
+    error: `the shell may only open e-mail, telephone and http(s) links and folders, not: ${path.join(home.env.HOME, "Exports", "Call Sheet.pdf")}`,
+  });
+});
