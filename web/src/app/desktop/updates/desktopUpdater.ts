@@ -40,7 +40,10 @@ export function createDesktopUpdater(bridge: DesktopBridge): DesktopUpdater {
     const toastId = toast.loading(title, { duration: Infinity });
     let progress = NO_PROGRESS;
     let shown = "";
+    let settled = false;
     const onEvent = (event: DownloadEvent) => {
+      // A straggling event must not bring back the toast once it has been dismissed.
+      if (settled) return;
       progress = advance(progress, event);
       if (event.event === "Started") {
         const length = event.data.contentLength;
@@ -58,11 +61,13 @@ export function createDesktopUpdater(bridge: DesktopBridge): DesktopUpdater {
       try {
         await downloadAndInstall(bridge, onEvent);
       } catch (error) {
+        settled = true;
         toast.dismiss(toastId);
         console.error("[Updater] downloadAndInstall failed:", error);
         await showUpdateMessage(bridge, describeUpdateInstallError(errorText(error)), "error");
         return;
       }
+      settled = true;
       toast.dismiss(toastId);
       try {
         await relaunch(bridge);

@@ -1,4 +1,5 @@
 import { act, render } from "@testing-library/react";
+import { toast } from "sonner";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { Toaster } from "../../../../components/ui/sonner";
@@ -143,6 +144,29 @@ describe("install", () => {
     expect(shownToasts()).toEqual([]);
     expect(bridge.listenerCount(DOWNLOAD_PROGRESS_EVENT)).toBe(0);
     expect(messages(bridge)).toEqual([]);
+  });
+
+  it("keeps the toast away when a progress event arrives after the install finished", async () => {
+    const bridge = installFakeBridge({
+      "plugin:updater|check": () => Promise.resolve(UPDATE),
+      "plugin:dialog|ask": () => Promise.resolve(true),
+    });
+    // The shell's listener goes away only once the shell has heard of it.
+    const listen = bridge.listen;
+    bridge.listen = async (event, handler) => {
+      await listen(event, handler);
+      return () => undefined;
+    };
+    const loading = vi.spyOn(toast, "loading");
+    render(<Updater />);
+    await elapse(5_000);
+    await elapse(1_000);
+    expect(commands(bridge)).toContain("plugin:process|restart");
+    const updates = loading.mock.calls.length;
+    act(() => bridge.deliver(DOWNLOAD_PROGRESS_EVENT, { event: "Progress", data: { chunkLength: 10 } }));
+    await elapse(1_000);
+    expect(loading.mock.calls.length).toBe(updates);
+    expect(shownToasts()).toEqual([]);
   });
 
   it.each([
