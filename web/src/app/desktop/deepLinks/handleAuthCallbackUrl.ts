@@ -12,28 +12,29 @@ function fragmentParams(url: string): URLSearchParams {
   return new URLSearchParams(hash === -1 ? "" : url.slice(hash + 1));
 }
 
+// A callback answers a sign-in; one that no sign-in here is waiting for is someone else's.
+function awaitedHere(url: string): boolean {
+  if (hasPendingSignIn()) return true;
+  console.warn(`[DeepLink] auth callback ignored: no sign-in of this app is waiting for ${linkForLog(url)}`);
+  return false;
+}
+
 export async function handleAuthCallbackUrl(url: string, navigate: Navigate): Promise<void> {
   if (!isAuthCallbackUrl(url)) return;
   const query = new URL(url).searchParams;
   const code = query.get("code");
-  if (!query.has("error") && !code) {
-    if (fragmentParams(url).has("access_token")) {
-      console.warn(`[DeepLink] auth callback refused: ${linkForLog(url)} carries session tokens, not a sign-in code`);
-    }
-    return;
-  }
-  if (!hasPendingSignIn()) {
-    console.warn(`[DeepLink] auth callback ignored: no sign-in of this app is waiting for ${linkForLog(url)}`);
-    return;
-  }
   if (query.has("error")) {
-    reportOAuthExchangeFailure(query.get("error_description") || query.get("error"));
+    if (awaitedHere(url)) reportOAuthExchangeFailure(query.get("error_description") || query.get("error"));
     return;
   }
-  const { error } = await supabase.auth.exchangeCodeForSession(code ?? "");
-  if (error) {
-    reportOAuthExchangeFailure(error.message);
+  if (code) {
+    if (!awaitedHere(url)) return;
+    const { error } = await supabase.auth.exchangeCodeForSession(code);
+    if (error) reportOAuthExchangeFailure(error.message);
+    else navigate("/", { replace: true });
     return;
   }
-  navigate("/", { replace: true });
+  if (fragmentParams(url).has("access_token")) {
+    console.warn(`[DeepLink] auth callback refused: ${linkForLog(url)} carries session tokens, not a sign-in code`);
+  }
 }
