@@ -8,12 +8,12 @@ import { errorText } from "../offline/storageErrors";
 import { SHELL_OPEN_COMMAND } from "./externalLinks";
 import { fileNameOf, folderOf } from "./savePaths";
 
-export const SAVE_DIALOG_COMMAND = "plugin:dialog|save";
-export const WRITE_FILE_COMMAND = "plugin:fs|write_file";
-export const SAVED_TOAST_MS = 6_000;
-export const SHOW_IN_FOLDER_LABEL = "Show in folder";
+const SAVE_DIALOG_COMMAND = "plugin:dialog|save";
+const WRITE_FILE_COMMAND = "plugin:fs|write_file";
+const SAVED_TOAST_MS = 6_000;
+const SHOW_IN_FOLDER_LABEL = "Show in folder";
 
-export function saveDialogFilter(mimeType: string): { name: string; extensions: string[] } {
+function saveDialogFilter(mimeType: string): { name: string; extensions: string[] } {
   return mimeType === "application/pdf" ? { name: "PDF", extensions: ["pdf"] } : { name: "All Files", extensions: ["*"] };
 }
 

@@ -5,7 +5,7 @@ import type { QueryKey } from "@tanstack/react-query";
 
 import { desktopBridge } from "../../app/desktop/desktopBridge";
 
-export const SNAPSHOT_FOLDER = "snapshots";
+const SNAPSHOT_FOLDER = "snapshots";
 
 export interface SnapshotQuery {
   queryKey: QueryKey;
@@ -27,7 +27,7 @@ export function projectSnapshotKey(projectId: string): string {
 }
 
 // Relative paths lie in the application data folder.
-export function snapshotPath(key: string): string {
+function snapshotPath(key: string): string {
   return `${SNAPSHOT_FOLDER}/${key}.json`;
 }
 
@@ -45,7 +45,7 @@ function snapshotQueries(value: unknown): SnapshotQuery[] {
   );
 }
 
-export function parseProjectSnapshot(text: string): ProjectSnapshot | null {
+function parseProjectSnapshot(text: string): ProjectSnapshot | null {
   let parsed: unknown;
   try {
     parsed = JSON.parse(text);

@@ -10,9 +10,9 @@ import { useEffect } from "react";
 import { isDesktop } from "../host";
 import { projectSnapshotKey, readProjectSnapshot, writeProjectSnapshot, type SnapshotQuery } from "./projectSnapshots";
 
-export const SNAPSHOT_WRITE_DELAY_MS = 800;
+const SNAPSHOT_WRITE_DELAY_MS = 800;
 
-export function belongsToProject(queryKey: QueryKey, projectId: string): boolean {
+function belongsToProject(queryKey: QueryKey, projectId: string): boolean {
   return Array.isArray(queryKey) && queryKey.some((part) => part === projectId);
 }
 
