@@ -16,12 +16,12 @@ function fill(label: string, value: string) {
   fireEvent.change(screen.getByLabelText(label), { target: { value } });
 }
 
-function fillForm({ email = "ada@reelmark.test", password = "Abcdefg1", repeat = password } = {}) {
+function fillForm({ email = "ada@reelmark.test", password = "Abcdefg1", repeat }: { email?: string; password?: string; repeat?: string } = {}) {
   fill("First name", " Ada");
   fill("Last name", "Lovelace ");
   fill("Email", email);
   fill("Password", password);
-  fill("Repeat password", repeat);
+  fill("Repeat password", repeat ?? password);
 }
 
 const submit = () => screen.getByRole("button", { name: "Create Account" });
