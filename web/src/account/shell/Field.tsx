@@ -57,9 +57,10 @@ type AuthFieldProps = {
   trailing?: ReactNode;
   disabled?: boolean;
   id?: string;
+  autoFocus?: boolean;
 };
 
-export function AuthField({ label, name, type = "text", value, onChange, autoComplete, letterSpacing, trailing, disabled, id }: AuthFieldProps) {
+export function AuthField({ label, name, type = "text", value, onChange, autoComplete, letterSpacing, trailing, disabled, id, autoFocus }: AuthFieldProps) {
   const generated = useId();
   const inputId = id ?? generated;
   return (
@@ -70,6 +71,7 @@ export function AuthField({ label, name, type = "text", value, onChange, autoCom
         type={type}
         value={value}
         disabled={disabled}
+        autoFocus={autoFocus}
         autoComplete={autoComplete}
         onChange={(event: ChangeEvent<HTMLInputElement>) => onChange(event.target.value)}
         style={{

@@ -8,4 +8,5 @@ export const pages = {
   NotFound: lazyWithRetry(() => import("./NotFound")),
   ShortLinkRedirect: lazyWithRetry(() => import("./ShortLinkRedirect")),
   PresetSandbox: lazyWithRetry(() => import("./PresetSandbox")),
+  SignIn: lazyWithRetry(() => import("../../account/signin/SignIn")),
 };

@@ -10,10 +10,8 @@ const PendingPage = lazyWithRetry(() => import("./PendingPage"));
 export const PENDING_PAGE_TITLES = {
   ResetPassword: "Reset password",
   Onboarding: "Sign up",
-  SignIn: "Sign in",
   ForgotPassword: "Forgot password",
   OAuthConsent: "Authorise application",
-  SignedOutScreen: "Signed out",
   Index: "Projects",
   ProjectOverview: "Project overview",
   ShotList: "Shot list",
@@ -74,8 +72,6 @@ function passThrough(name: string): ComponentType<{ children: ReactNode }> {
 }
 
 export const pendingFrames = {
-  // The check that a signed-in user has chosen a display name.
-  DisplayNameGate: passThrough("DisplayNameGate"),
   // The guest frame around a shared canvas.
   GuestCanvasFrame: passThrough("GuestCanvasFrame"),
 };

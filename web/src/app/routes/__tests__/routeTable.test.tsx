@@ -69,7 +69,15 @@ function address(router: ReturnType<typeof createMemoryRouter>): string {
   return `${pathname}${search}${hash}`;
 }
 
-async function pendingPageShown(): Promise<string | null> {
+// Built pages are told apart by their heading, pages still to come by their pending frame.
+const BUILT_PAGE_HEADINGS: Readonly<Record<string, string>> = {
+  SignIn: "Sign in to Reelmark",
+  SignedOutScreen: "You've been logged out",
+};
+
+async function pageShown(expected: string): Promise<string | null> {
+  const heading = BUILT_PAGE_HEADINGS[expected];
+  if (heading) return (await screen.findByRole("heading", { name: heading })) ? expected : null;
   const frame = await screen.findByTestId("pending-page");
   return frame.getAttribute("data-page");
 }
@@ -90,7 +98,8 @@ describe("route table", () => {
     ["/document/d1", "signed-in", "/document/d1", "DocumentEditor"],
     ["/utilities", "signed-in", "/utilities/contacts", "UtilitiesContacts"],
     ["/settings", "signed-in", "/settings", "Settings"],
-    ["/auth?x=1#y", "signed-in", "/signin?x=1#y", "SignIn"],
+    ["/auth?x=1#y", "guest", "/signin?x=1#y", "SignIn"],
+    ["/signin", "signed-in", "/", "Index"],
     ["/onboarding?ref=a", "signed-in", "/signup?ref=a", "Onboarding"],
     ["/preset", "signed-in", "/", "Index"],
     ["/_cx-panel/users", "signed-in", "/", "Index"],
@@ -113,7 +122,7 @@ describe("route table", () => {
     ["/share/gear/t1", "signed-out", "/share/gear/t1", "SharedGearList"],
   ])("%s (%s) lands on %s with %s", async (path, state, landed, page) => {
     const router = visit(path, state);
-    expect(await pendingPageShown()).toBe(page);
+    expect(await pageShown(page)).toBe(page);
     expect(address(router)).toBe(landed);
     if (landed !== path) expect(router.state.historyAction).toBe("REPLACE");
   });
@@ -139,7 +148,7 @@ describe("route table", () => {
   it("sends a visitor of the native host to sign-up until its welcome was seen", async () => {
     (window as { webkit?: unknown }).webkit = { messageHandlers: { reelmarkShell: { postMessage: () => {} } } };
     const first = visit("/", "guest");
-    expect(await pendingPageShown()).toBe("Onboarding");
+    expect(await pageShown("Onboarding")).toBe("Onboarding");
     expect(address(first)).toBe("/signup");
   });
 
@@ -152,7 +161,7 @@ describe("route table", () => {
   it("leads /preset to the sandbox project when its flag is on", async () => {
     flags.sandbox = "on";
     const router = visit("/preset", "signed-in");
-    expect(await pendingPageShown()).toBe("ProjectOverview");
+    expect(await pageShown("ProjectOverview")).toBe("ProjectOverview");
     expect(address(router)).toBe("/project/00000000-0000-0000-0000-000000000000");
   });
 });

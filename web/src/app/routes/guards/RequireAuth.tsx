@@ -1,43 +1,35 @@
 // Signed-in pages render only with a session; without one the visitor is told why or sent to
-// sign in.
+// sign in, keeping the page they asked for to return to afterwards.
 import type { ReactNode } from "react";
-import { Navigate } from "react-router-dom";
+import { Navigate, useLocation } from "react-router-dom";
 
+import { DisplayNameGate } from "../../../account/identity/DisplayNameGate";
+import { hasSeenNativeWelcome } from "../../../account/signin/nativeWelcome";
+import { pathOfLocation } from "../../../account/signin/returnPath";
 import { useAuth } from "../../../lib/AuthProvider";
-import { isNativeHosted } from "../../../lib/host";
-import { pendingFrames, pendingPages } from "../pendingPages";
-
-export const NATIVE_WELCOME_SEEN_KEY = "reelmark-native-welcome-seen";
-
-function nativeWelcomeSeen(): boolean {
-  try {
-    return window.localStorage.getItem(NATIVE_WELCOME_SEEN_KEY) === "1";
-  } catch {
-    return false;
-  }
-}
+import { SignedOutScreen } from "./SignedOutScreen";
 
 // The native host opens on sign-up until its welcome has been seen once.
 export function signedOutDestination(): "/signup" | "/signin" {
-  return isNativeHosted() && !nativeWelcomeSeen() ? "/signup" : "/signin";
+  return hasSeenNativeWelcome() ? "/signin" : "/signup";
 }
 
 export function RequireAuth({ children }: { children: ReactNode }) {
   const { session, loading, logoutReason } = useAuth();
+  const location = useLocation();
   if (loading) {
     return (
-      <div className="flex min-h-dvh items-center justify-center text-[var(--text-sec)]" role="status">
+      <div className="flex min-h-dvh items-center justify-center bg-[var(--bg-page)] text-sm text-[var(--text-sec)]" role="status">
         Loading...
       </div>
     );
   }
   if (!session) {
+    const here = pathOfLocation(location);
     if (logoutReason) {
-      const SignedOutScreen = pendingPages.SignedOutScreen;
-      return <SignedOutScreen />;
+      return <SignedOutScreen reason={logoutReason} returnPath={logoutReason === "involuntary" ? here : undefined} />;
     }
-    return <Navigate to={signedOutDestination()} replace />;
+    return <Navigate to={signedOutDestination()} replace state={{ from: here }} />;
   }
-  const { DisplayNameGate } = pendingFrames;
   return <DisplayNameGate>{children}</DisplayNameGate>;
 }
