@@ -9,4 +9,7 @@ export const pages = {
   ShortLinkRedirect: lazyWithRetry(() => import("./ShortLinkRedirect")),
   PresetSandbox: lazyWithRetry(() => import("./PresetSandbox")),
   SignIn: lazyWithRetry(() => import("../../account/signin/SignIn")),
+  Onboarding: lazyWithRetry(() => import("../../account/signup/Onboarding")),
+  ForgotPassword: lazyWithRetry(() => import("../../account/password/ForgotPassword")),
+  ResetPassword: lazyWithRetry(() => import("../../account/password/ResetPassword")),
 };

@@ -8,9 +8,6 @@ import { lazyWithRetry } from "../../lib/lazyWithRetry";
 const PendingPage = lazyWithRetry(() => import("./PendingPage"));
 
 export const PENDING_PAGE_TITLES = {
-  ResetPassword: "Reset password",
-  Onboarding: "Sign up",
-  ForgotPassword: "Forgot password",
   OAuthConsent: "Authorise application",
   Index: "Projects",
   ProjectOverview: "Project overview",

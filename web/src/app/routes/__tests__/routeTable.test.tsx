@@ -13,7 +13,7 @@ const flags = vi.hoisted(() => ({ sandbox: "off" as string }));
 
 vi.mock("../../../lib/AuthProvider", async () => {
   const { authSession: session } = await import("./testAuth");
-  return { useAuth: () => session(auth.state as AuthState) };
+  return { useAuth: () => session(auth.state as AuthState), useAbandonRecovery: () => async () => {} };
 });
 
 vi.mock("../../../lib/supabase", () => {
@@ -73,6 +73,9 @@ function address(router: ReturnType<typeof createMemoryRouter>): string {
 const BUILT_PAGE_HEADINGS: Readonly<Record<string, string>> = {
   SignIn: "Sign in to Reelmark",
   SignedOutScreen: "You've been logged out",
+  Onboarding: "Create your account",
+  ForgotPassword: "Forgot your password?",
+  ResetPassword: "Set a new password",
 };
 
 async function pageShown(expected: string): Promise<string | null> {
@@ -100,7 +103,8 @@ describe("route table", () => {
     ["/settings", "signed-in", "/settings", "Settings"],
     ["/auth?x=1#y", "guest", "/signin?x=1#y", "SignIn"],
     ["/signin", "signed-in", "/", "Index"],
-    ["/onboarding?ref=a", "signed-in", "/signup?ref=a", "Onboarding"],
+    ["/onboarding?ref=a", "guest", "/signup?ref=a", "Onboarding"],
+    ["/signup", "signed-in", "/", "Index"],
     ["/preset", "signed-in", "/", "Index"],
     ["/_cx-panel/users", "signed-in", "/", "Index"],
     ["/settings", "recovering", "/reset-password", "ResetPassword"],
