@@ -11,9 +11,6 @@ export const RESET_HEROES: Readonly<Record<ResetPhase, { line1: string; line2: s
 
 export const RESET_FOOTER = { prompt: "Remembered your password?", action: "Back to sign in" } as const;
 
-export const REVOKE_FAILED_TEXT =
-  "Your password was changed, but we could not sign out your other devices. Sign in and use Settings, Profile, Log out of all active sessions to end them.";
-
 // Where the recovery mail's link sends the browser.
 export function recoveryRedirectUrl(): string {
   return `${window.location.origin}/reset-password`;
