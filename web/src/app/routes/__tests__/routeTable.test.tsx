@@ -56,9 +56,7 @@ function visit(path: string, state: AuthState) {
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   render(
     <QueryClientProvider client={client}>
-      <WizardProvider>
-        <RouterProvider router={router} />
-      </WizardProvider>
+      <RouterProvider router={router} />
     </QueryClientProvider>,
   );
   return router;
