@@ -107,16 +107,14 @@ test("a saved file lands where the dialog chose and Show in folder opens its fol
 
   await waitFor("the saved toast", async () =>
     session.executeScript("return document.body.innerText.includes('Saved: Call Sheet.pdf')"));
-  // The toast slides in once mounted; the click goes to the button once it has come to rest.
-  const button = await waitFor("the toast's action to come to rest", async () =>
-    session.executeAsyncScript(
-      "const done = arguments[arguments.length - 1];" +
-        "const button = [...document.querySelectorAll('[data-sonner-toast][data-mounted=\"true\"] button')]" +
+  // The toast stack lays itself out again while the pointer moves over it, so a pointer click can
+  // miss; the test presses the action's button itself.
+  await waitFor("the toast's action", async () =>
+    session.executeScript(
+      "const button = [...document.querySelectorAll('[data-sonner-toast] button')]" +
         "  .find((b) => b.textContent === 'Show in folder');" +
-        "if (!button) { done(null); return; }" +
-        "const before = JSON.stringify(button.getBoundingClientRect());" +
-        "setTimeout(() => done(JSON.stringify(button.getBoundingClientRect()) === before ? button : null), 100);"));
-  await session.command("POST", `/element/${Object.values(button)[0]}/click`, {});
+        "button?.click();" +
+        "return button !== undefined;"));
   // The launcher hands a local folder to the handler as its path.
   const folders = await waitFor("the file manager to open", () => readFile(opened, "utf8").catch(() => null));
   assert.equal(folders, `${path.join(home.env.HOME, "Exports")}\n`);
