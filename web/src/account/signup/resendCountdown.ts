@@ -11,11 +11,12 @@ export function formatCountdown(seconds: number): string {
 // The seconds left before a code may be sent again, lowered once a second down to 0.
 export function useResendCountdown(): { secondsLeft: number; restart: () => void } {
   const [secondsLeft, setSecondsLeft] = useState(RESEND_DELAY_SECONDS);
+  const running = secondsLeft > 0;
   useEffect(() => {
-    if (secondsLeft <= 0) return;
-    const timer = window.setTimeout(() => setSecondsLeft((left) => left - 1), 1000);
-    return () => window.clearTimeout(timer);
-  }, [secondsLeft]);
+    if (!running) return;
+    const timer = window.setInterval(() => setSecondsLeft((left) => Math.max(0, left - 1)), 1000);
+    return () => window.clearInterval(timer);
+  }, [running]);
   const restart = useCallback(() => setSecondsLeft(RESEND_DELAY_SECONDS), []);
   return { secondsLeft, restart };
 }
