@@ -1,0 +1,163 @@
+// Sign-up and password reset in the page against the real backend, with the mail read from the
+// backend's outbox and its links opened in the browser.
+import assert from 'node:assert/strict';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { mailTo } from './support/outbox.mjs';
+import { signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+let settingsDir;
+
+before(async () => {
+  // The mail links return to the page, which the test serves on a loopback port of its own.
+  settingsDir = await mkdtemp(join(tmpdir(), 'reelmark-signup-auth-'));
+  const file = join(settingsDir, 'auth.json');
+  await writeFile(file, JSON.stringify({ additional_redirect_urls: ['http://127.0.0.1:*/**'] }));
+  process.env.REELMARK_AUTH_SETTINGS = file;
+  stack = await startStack();
+});
+
+after(async () => {
+  await stack?.stop();
+  await rm(settingsDir, { recursive: true, force: true });
+});
+
+async function freshPage() {
+  const page = await stack.browser.newPage();
+  await page.goto(`${stack.site.url}/signin`);
+  await page.evaluate(() => {
+    localStorage.clear();
+    sessionStorage.clear();
+  });
+  return page;
+}
+
+// Pastes into the first box of the code, as a user pasting from the mail would.
+async function pasteCode(page, text) {
+  await page.getByLabel('Digit 1').focus();
+  await page.evaluate((pasted) => {
+    const data = new DataTransfer();
+    data.setData('text', pasted);
+    document.activeElement.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  }, text);
+}
+
+async function signIn(page, email, password) {
+  await page.goto(`${stack.site.url}/signin`);
+  await page.getByLabel('Email').fill(email);
+  await page.getByLabel('Password', { exact: true }).fill(password);
+  await page.getByRole('button', { name: 'Sign in', exact: true }).click();
+}
+
+async function signedInAs(page) {
+  return page.evaluate(() => {
+    const key = Object.keys(localStorage).find((name) => name.startsWith('sb-') && name.endsWith('-auth-token'));
+    return key ? JSON.parse(localStorage.getItem(key)).user.email : null;
+  });
+}
+
+async function waitForSignedIn(page, email) {
+  for (let attempt = 0; attempt < 100; attempt += 1) {
+    if ((await signedInAs(page)) === email) return;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`the page never signed in as ${email}`);
+}
+
+test('a new account is confirmed through the mailed link and then signs in with its password', async () => {
+  const email = `newcomer-${Date.now()}@reelmark.test`;
+  const password = 'Clapper9board';
+  const page = await freshPage();
+  await page.goto(`${stack.site.url}/signup`);
+  await page.getByLabel('First name').fill('Ada');
+  await page.getByLabel('Last name').fill('Lovelace');
+  await page.getByLabel('Email').fill(email);
+  await page.getByLabel('Password', { exact: true }).fill(password);
+  await page.getByLabel('Repeat password').fill(password);
+  await page.getByRole('button', { name: 'Create Account' }).click();
+  await page.getByRole('heading', { name: 'Check your inbox' }).waitFor();
+  assert.ok(await page.getByText(`Enter the code we just sent to ${email}.`).isVisible());
+
+  const mail = await mailTo(stack.backend, email);
+  const linkPage = await stack.browser.newPage();
+  await linkPage.goto(mail.link);
+  await waitForSignedIn(linkPage, email);
+  await linkPage.waitForURL(`${stack.site.url}/`);
+  await linkPage.close();
+
+  const admin = stack.backend.serviceClient();
+  const { data } = await admin.auth.admin.listUsers();
+  const created = data.users.find((user) => user.email === email);
+  assert.ok(created.email_confirmed_at, 'the link confirmed the address');
+  assert.equal(created.user_metadata.display_name, 'Ada Lovelace');
+
+  await page.evaluate(() => localStorage.clear());
+  await signIn(page, email, password);
+  await waitForSignedIn(page, email);
+  await page.close();
+});
+
+test('the code from the sign-up mail confirms the address in the page', async () => {
+  const email = `coder-${Date.now()}@reelmark.test`;
+  const page = await freshPage();
+  await page.goto(`${stack.site.url}/signup`);
+  await page.getByLabel('Email').fill(email);
+  await page.getByLabel('Password', { exact: true }).fill('Clapper9board');
+  await page.getByLabel('Repeat password').fill('Clapper9board');
+  await page.getByRole('button', { name: 'Create Account' }).click();
+  await page.getByRole('heading', { name: 'Check your inbox' }).waitFor();
+
+  const mail = await mailTo(stack.backend, email);
+  const wrong = mail.code === '111111' ? '222222' : '111111';
+  await pasteCode(page, wrong);
+  await page.getByRole('button', { name: 'Verify & continue' }).click();
+  await page.getByText('That code did not work.').waitFor();
+
+  await pasteCode(page, mail.code.split('').join(' '));
+  await page.getByRole('button', { name: 'Verify & continue' }).click();
+  await waitForSignedIn(page, email);
+  await page.waitForURL(`${stack.site.url}/`);
+  await page.close();
+});
+
+test('an address that already has an account is offered sign-in instead', async () => {
+  const { email } = await signedInUser(stack.backend, 'taken');
+  const page = await freshPage();
+  await page.goto(`${stack.site.url}/signup`);
+  await page.getByLabel('Email').fill(email);
+  await page.getByLabel('Password', { exact: true }).fill('Clapper9board');
+  await page.getByLabel('Repeat password').fill('Clapper9board');
+  await page.getByRole('button', { name: 'Create Account' }).click();
+  await page.getByText("We couldn't start a new account with that email.").waitFor();
+  await page.getByRole('button', { name: 'Reset password' }).click();
+  await page.waitForURL(`${stack.site.url}/forgot-password`);
+  await page.close();
+});
+
+test('a forgotten password is reset through the mailed link and the new one signs in', async () => {
+  const { email } = await signedInUser(stack.backend, 'forgetful');
+  const page = await freshPage();
+  await page.goto(`${stack.site.url}/forgot-password`);
+  await page.getByLabel('Email').fill(email);
+  await page.getByRole('button', { name: 'Send reset code' }).click();
+  await page.getByRole('heading', { name: 'Enter your reset code' }).waitFor();
+
+  const mail = await mailTo(stack.backend, email);
+  await page.goto(mail.link);
+  await page.getByRole('heading', { name: 'Set a new password' }).waitFor();
+  await page.getByLabel('New password', { exact: true }).fill('Dolly7track');
+  await page.getByLabel('Repeat new password').fill('Dolly7track');
+  await page.getByRole('button', { name: 'Save & sign in' }).click();
+  await page.waitForURL(`${stack.site.url}/signin`);
+  assert.equal(await signedInAs(page), null, 'every session ended, this one too');
+
+  const old = await stack.backend.client().auth.signInWithPassword({ email, password: 'correct horse battery staple' });
+  assert.ok(old.error, 'the old password no longer signs in');
+  await signIn(page, email, 'Dolly7track');
+  await waitForSignedIn(page, email);
+  await page.close();
+});
