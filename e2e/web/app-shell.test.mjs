@@ -15,9 +15,6 @@ before(async () => {
   stack = await startStack();
   user = await signedInUser(stack.backend, 'shell');
   const admin = stack.backend.serviceClient();
-  // A user who has named themselves, so the frame opens rather than the display-name prompt.
-  const named = await admin.from('profiles').update({ display_name: 'Ada Shell' }).eq('id', user.userId);
-  if (named.error) throw named.error;
   const workspace = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
   if (workspace.error) throw workspace.error;
   const project = await admin

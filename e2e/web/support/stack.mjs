@@ -57,7 +57,13 @@ export async function signedInUser(backend, name) {
   const email = `${name}-${Date.now()}@reelmark.test`;
   const password = 'correct horse battery staple';
   const admin = backend.serviceClient();
-  const created = await admin.auth.admin.createUser({ email, password, email_confirm: true });
+  // A named account: signed-in pages hold a user without a display name at the name prompt.
+  const created = await admin.auth.admin.createUser({
+    email,
+    password,
+    email_confirm: true,
+    user_metadata: { full_name: `${name[0].toUpperCase()}${name.slice(1)} Tester` },
+  });
   if (created.error) throw created.error;
   const { data, error } = await backend.client().auth.signInWithPassword({ email, password });
   if (error) throw error;
