@@ -1,0 +1,44 @@
+// Username rules, the availability check and suggestions for a new handle.
+import { supabase } from "../../lib/supabase";
+
+export const USERNAME_PATTERN = /^[a-z0-9_]{3,}$/;
+
+export type UsernameStatus = "idle" | "checking" | "available" | "taken" | "invalid" | "owned";
+
+export function slugifyUsername(text: string): string {
+  return text
+    .toLowerCase()
+    .replace(/[^a-z0-9_]+/g, "_")
+    .replace(/_+/g, "_")
+    .replace(/^_+|_+$/g, "");
+}
+
+// While typing: characters outside the rule are dropped rather than replaced.
+export function sanitizeUsernameInput(text: string): string {
+  return text.toLowerCase().replace(/[^a-z0-9_]/g, "");
+}
+
+export async function isUsernameAvailable(name: string): Promise<boolean> {
+  const { data, error } = await supabase.rpc("username_available", { p_username: name });
+  if (error) throw error;
+  return data === true;
+}
+
+const BASE_LENGTH = 24;
+
+export async function suggestUsernames(name: string, count = 3): Promise<string[]> {
+  const base = slugifyUsername(name).slice(0, BASE_LENGTH);
+  if (base === "") return [];
+  const candidates = [`${base}1`, `${base}2`, `${base}3`, `${base}_`, `the${base}`, `${base}_hq`];
+  const found: string[] = [];
+  for (const candidate of candidates) {
+    if (found.length >= count) break;
+    if (!USERNAME_PATTERN.test(candidate)) continue;
+    try {
+      if (await isUsernameAvailable(candidate)) found.push(candidate);
+    } catch {
+      // A failed check skips the candidate; the others may still be offered.
+    }
+  }
+  return found;
+}
