@@ -4,12 +4,14 @@
 // transaction, answering with a session, sending a code).
 #include <expected>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "auth/attempt_limiter.hpp"
 #include "auth/codes.hpp"
 #include "auth/errors.hpp"
 #include "auth/mailer.hpp"
@@ -28,6 +30,8 @@ struct Context {
   const tokens::Signer& signer;
   AuthSettings settings;
   Mailer mailer;
+  // Failed password sign-ins per address, kept for the life of the process.
+  std::shared_ptr<AttemptLimiter> sign_in_attempts = std::make_shared<AttemptLimiter>(kPasswordSignInPolicy);
 };
 
 using Answer = std::expected<http::Response, AuthError>;

@@ -28,6 +28,11 @@ AuthError validation(const std::string& message) { return {400, "validation_fail
 AuthError invalid_credentials() {
   return {400, "invalid_credentials", "Invalid login credentials", "invalid_grant"};
 }
+// The same answer for every address, known or not, so it reveals nothing about accounts.
+AuthError too_many_sign_in_attempts() {
+  return {429, "over_request_rate_limit", "Too many sign-in attempts. Try again in a few minutes.",
+          "invalid_grant"};
+}
 AuthError no_authorization() {
   return {401, "no_authorization", "This endpoint requires a valid Bearer token"};
 }

@@ -39,6 +39,7 @@ namespace errors {
 AuthError bad_json(const std::string& detail);
 AuthError validation(const std::string& message);
 AuthError invalid_credentials();
+AuthError too_many_sign_in_attempts();
 AuthError no_authorization();
 AuthError bad_jwt(const std::string& detail);
 AuthError session_not_found();

@@ -24,7 +24,12 @@ Answer password_grant(Context& ctx, const json& body) {
   if (!email || !*password || (*password)->empty()) {
     return std::unexpected(errors::invalid_credentials());
   }
-  return transact(ctx, [&](Tx& tx) -> Answer {
+  // Refused before the password is checked, so a blocked address learns nothing either way.
+  auto& attempts = *ctx.sign_in_attempts;
+  if (attempts.blocked(*email, AttemptLimiter::Clock::now())) {
+    return std::unexpected(errors::too_many_sign_in_attempts());
+  }
+  auto answer = transact(ctx, [&](Tx& tx) -> Answer {
     const auto user = find_user_by_email(tx, *email);
     const auto hash = user ? user->find("encrypted_password") : json::const_iterator{};
     if (!user || hash == user->end() || !hash->is_string()) {
@@ -40,6 +45,12 @@ Answer password_grant(Context& ctx, const json& body) {
     }
     return reply(200, sign_in(ctx, tx, user->at("id").get<std::string>(), "password", "email"));
   });
+  if (answer) {
+    attempts.clear(*email);
+  } else if (answer.error().code == "invalid_credentials") {
+    attempts.record_failure(*email, AttemptLimiter::Clock::now());
+  }
+  return answer;
 }
 
 }  // namespace
