@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { Driver, readShellLog, shellHome, waitFor } from "./harness.mjs";
+import { readShellLog, shellHome, startShell, stopShell, waitFor } from "./harness.mjs";
 
 let home;
 let driver;
@@ -12,17 +12,10 @@ let session;
 
 before(async () => {
   home = await shellHome();
-  driver = await Driver.start(home);
-  session = await driver.openSession();
-  await waitFor("the page to load", async () =>
-    (await session.executeScript("return document.readyState")) === "complete");
+  ({ driver, session } = await startShell(home));
 });
 
-after(async () => {
-  await session?.end();
-  await driver?.stop();
-  await home?.remove();
-});
+after(() => stopShell({ session, driver, home }));
 
 test("the bridge's global exists in the shell and cannot be replaced", async () => {
   const state = await session.executeScript(

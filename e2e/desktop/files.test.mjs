@@ -11,7 +11,7 @@ import { after, before, test } from "node:test";
 import { promisify } from "node:util";
 
 import { buildFilesFixture } from "./filesFixture.mjs";
-import { Driver, shellHome, waitFor } from "./harness.mjs";
+import { Driver, shellHome, stopShell, waitFor } from "./harness.mjs";
 
 const run = promisify(execFile);
 const appIdentifier = "app.reelmark.desktop";
@@ -40,8 +40,7 @@ async function installFolderHandler() {
 
 async function startPage() {
   session = await driver.openSession();
-  await waitFor("the page to load", async () =>
-    (await session.executeScript("return document.readyState")) === "complete");
+  await session.loaded();
   await session.executeScript(`${fixture}\nreturn true;`);
 }
 
@@ -67,11 +66,7 @@ before(async () => {
   await startPage();
 });
 
-after(async () => {
-  await session?.end();
-  await driver?.stop();
-  await home?.remove();
-});
+after(() => stopShell({ session, driver, home }));
 
 test("a project snapshot is written to the data folder and seeds the next start as stale data", async () => {
   const file = path.join(home.env.XDG_DATA_HOME, appIdentifier, "snapshots", `project-${projectId}.json`);

@@ -121,6 +121,21 @@ async function endHomeProcesses(home) {
   await waitFor("the home's processes to be gone", async () => (await homeProcesses(home)).length === 0);
 }
 
+// The shell started in `home` under WebDriver, its page loaded.
+export async function startShell(home, options) {
+  const driver = await Driver.start(home);
+  const session = await driver.openSession(options);
+  await session.loaded();
+  return { driver, session };
+}
+
+// Ends what startShell started (any part may be missing after a failed start) and removes the home.
+export async function stopShell({ session, driver, home }) {
+  await session?.end();
+  await driver?.stop();
+  await home?.remove();
+}
+
 export class WebDriverError extends Error {}
 
 export class Driver {
@@ -214,6 +229,10 @@ export class Session {
         "(ok) => done({ ok }), (error) => done({ error: String(error) }));",
       [cmd, args],
     );
+  }
+  // Resolves once the page has finished loading.
+  loaded() {
+    return waitFor("the page to load", async () => (await this.executeScript("return document.readyState")) === "complete");
   }
   // Resolves once the page has painted two more frames.
   afterPaint() {

@@ -7,7 +7,7 @@ import { after, before, beforeEach, test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import { promisify } from "node:util";
 
-import { Driver, shellHome, waitFor } from "./harness.mjs";
+import { shellHome, startShell, stopShell, waitFor } from "./harness.mjs";
 
 const run = promisify(execFile);
 
@@ -32,10 +32,7 @@ async function openMenu(x = 24, y = 36) {
 
 before(async () => {
   home = await shellHome();
-  driver = await Driver.start(home);
-  session = await driver.openSession();
-  await waitFor("the page to load", async () =>
-    (await session.executeScript("return document.readyState")) === "complete");
+  ({ driver, session } = await startShell(home));
   await session.executeAsyncScript(
     "const done = arguments[0];" +
       "window.__menuActions = [];" +
@@ -48,11 +45,7 @@ beforeEach(async () => {
   await session.executeScript("window.__menuActions.length = 0");
 });
 
-after(async () => {
-  await session?.end();
-  await driver?.stop();
-  await home?.remove();
-});
+after(() => stopShell({ session, driver, home }));
 
 test("picking New Project sends its id to the page", async () => {
   await openMenu();

@@ -20,8 +20,7 @@ async function keys(...names) {
 async function openSessionOnPage(home, args = []) {
   const driver = await Driver.start(home);
   const session = await driver.openSession({ args });
-  await waitFor("the page to load", async () =>
-    (await session.executeScript("return document.readyState")) === "complete");
+  await session.loaded();
   return { driver, session };
 }
 

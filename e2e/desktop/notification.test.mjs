@@ -8,7 +8,7 @@ import { createServer } from "node:http";
 import { createInterface } from "node:readline";
 import { after, before, test } from "node:test";
 
-import { Driver, freePort, shellHome, waitFor } from "./harness.mjs";
+import { freePort, shellHome, startShell, stopShell, waitFor } from "./harness.mjs";
 
 const serverBinary = process.env.REELMARK_NOTIFICATION_SERVER;
 
@@ -29,16 +29,11 @@ before(async () => {
   await ready;
 
   home = await shellHome();
-  driver = await Driver.start(home);
-  session = await driver.openSession();
-  await waitFor("the page to load", async () =>
-    (await session.executeScript("return document.readyState")) === "complete");
+  ({ driver, session } = await startShell(home));
 });
 
 after(async () => {
-  await session?.end();
-  await driver?.stop();
-  await home?.remove();
+  await stopShell({ session, driver, home });
   server?.kill();
 });
 

@@ -39,8 +39,7 @@ async function withShell(home, body) {
   const driver = await Driver.start(home);
   const session = await driver.openSession();
   try {
-    await waitFor("the page to load", async () =>
-      (await session.executeScript("return document.readyState")) === "complete");
+    await session.loaded();
     return await body(session);
   } finally {
     await session.closeWindow().catch(() => {});

@@ -6,7 +6,7 @@ import { mkdir, readFile, readdir, symlink } from "node:fs/promises";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { Driver, shellHome, waitFor } from "./harness.mjs";
+import { shellHome, startShell, stopShell } from "./harness.mjs";
 
 const appIdentifier = "app.reelmark.desktop";
 
@@ -25,17 +25,10 @@ before(async () => {
   await mkdir(home.env.HOME, { recursive: true });
   await mkdir(outside, { recursive: true });
   await symlink(outside, path.join(home.env.HOME, "link-out"));
-  driver = await Driver.start(home);
-  session = await driver.openSession();
-  await waitFor("the page to load", async () =>
-    (await session.executeScript("return document.readyState")) === "complete");
+  ({ driver, session } = await startShell(home));
 });
 
-after(async () => {
-  await session?.end();
-  await driver?.stop();
-  await home?.remove();
-});
+after(() => stopShell({ session, driver, home }));
 
 test("files written inside the scope land on disk and read back", async () => {
   assert.deepEqual(await session.invoke("plugin:fs|mkdir", { path: "snapshots", options: { recursive: true } }), { ok: null });
@@ -75,7 +68,6 @@ test("a start with a reelmark URL as its one argument answers it as the current 
   await session.end();
   const url = "reelmark://auth/callback?code=abc";
   session = await driver.openSession({ args: [url] });
-  await waitFor("the page to load", async () =>
-    (await session.executeScript("return document.readyState")) === "complete");
+  await session.loaded();
   assert.deepEqual(await session.invoke("plugin:deep-link|get_current"), { ok: [url] });
 });

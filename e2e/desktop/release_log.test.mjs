@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { Driver, readShellLog, shellHome, waitFor } from "./harness.mjs";
+import { readShellLog, shellHome, startShell, stopShell, waitFor } from "./harness.mjs";
 
 const jwt = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0NTY3ODkwIn0.c2lnbmF0dXJlLXZhbHVl";
 const secrets = ["hunter2", "ana.lopez@studio.example", "abc.def-ghi", "tok-uncaught-1", jwt, "k-secret-1", "k-secret-2", "sig-secret-3", "ana-lopez"];
@@ -15,17 +15,10 @@ let session;
 
 before(async () => {
   home = await shellHome();
-  driver = await Driver.start(home);
-  session = await driver.openSession();
-  await waitFor("the page to load", async () =>
-    (await session.executeScript("return document.readyState")) === "complete");
+  ({ driver, session } = await startShell(home));
 });
 
-after(async () => {
-  await session?.end();
-  await driver?.stop();
-  await home?.remove();
-});
+after(() => stopShell({ session, driver, home }));
 
 // The page's records: "[date][time][webview][LEVEL] +<ms>ms <text>".
 async function pageRecords() {

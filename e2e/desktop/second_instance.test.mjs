@@ -44,8 +44,7 @@ async function runningShell(home) {
     await session.end();
     await driver.stop();
   });
-  await waitFor("the page to load", async () =>
-    (await session.executeScript("return document.readyState")) === "complete");
+  await session.loaded();
   await session.executeAsyncScript(
     "const [name, done] = arguments; window.__links = [];" +
       "window.__REELMARK_DESKTOP__.listen(name, (e) => window.__links.push(e.payload)).then(() => done(true));",

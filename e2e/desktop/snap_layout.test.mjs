@@ -6,7 +6,7 @@ import { execFile } from "node:child_process";
 import { after, before, test } from "node:test";
 import { promisify } from "node:util";
 
-import { Driver, shellHome, waitFor } from "./harness.mjs";
+import { shellHome, startShell, stopShell, waitFor } from "./harness.mjs";
 
 const run = promisify(execFile);
 
@@ -30,10 +30,7 @@ async function heard() {
 
 before(async () => {
   home = await shellHome();
-  driver = await Driver.start(home);
-  session = await driver.openSession();
-  await waitFor("the page to load", async () =>
-    (await session.executeScript("return document.readyState")) === "complete");
+  ({ driver, session } = await startShell(home));
   const rect = await session.windowRect();
   origin = { x: rect.x, y: rect.y };
   await session.executeAsyncScript(
@@ -46,11 +43,7 @@ before(async () => {
   );
 });
 
-after(async () => {
-  await session?.end();
-  await driver?.stop();
-  await home?.remove();
-});
+after(() => stopShell({ session, driver, home }));
 
 test("the overlay takes the pointer over the button and reports entering and leaving once", async () => {
   await pointerTo(600, 400);

@@ -6,7 +6,7 @@ import { machine } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { Driver, pageOrigin, readShellLog, shellHome, shellProcesses, waitFor } from "./harness.mjs";
+import { Driver, pageOrigin, readShellLog, shellHome, shellProcesses, stopShell, waitFor } from "./harness.mjs";
 
 let home;
 let driver;
@@ -18,11 +18,7 @@ before(async () => {
   session = await driver.openSession();
 });
 
-after(async () => {
-  await session?.end();
-  await driver?.stop();
-  await home?.remove();
-});
+after(() => stopShell({ session, driver, home }));
 
 test("the main window loads the embedded page from the localhost origin", async () => {
   await waitFor("the page to load", async () => {

@@ -12,7 +12,7 @@ import { after, before, test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import { promisify } from "node:util";
 
-import { Driver, shellBinary, shellHome, waitFor } from "./harness.mjs";
+import { shellBinary, shellHome, startShell, stopShell, waitFor } from "./harness.mjs";
 import { minisignKey } from "./minisign.mjs";
 
 const run = promisify(execFile);
@@ -82,16 +82,11 @@ before(async () => {
   server = await releaseServer(key);
   home.env.REELMARK_TEST_UPDATER_ENDPOINT = `http://127.0.0.1:${server.address().port}/desktop/latest.json`;
   home.env.REELMARK_TEST_UPDATER_PUBKEY = key.publicKeyFile();
-  driver = await Driver.start(home);
-  session = await driver.openSession({ binary: program });
-  await waitFor("the page to load", async () =>
-    (await session.executeScript("return document.readyState")) === "complete");
+  ({ driver, session } = await startShell(home, { binary: program }));
 });
 
 after(async () => {
-  await session?.end();
-  await driver?.stop();
-  await home?.remove();
+  await stopShell({ session, driver, home });
   await new Promise((resolve) => server?.close(resolve) ?? resolve());
 });
 
