@@ -139,7 +139,7 @@ test('an address that already has an account is offered sign-in instead', async 
 });
 
 test('a forgotten password is reset through the mailed link and the new one signs in', async () => {
-  const { email } = await signedInUser(stack.backend, 'forgetful');
+  const { email, password } = await signedInUser(stack.backend, 'forgetful');
   const page = await freshPage();
   await page.goto(`${stack.site.url}/forgot-password`);
   await page.getByLabel('Email').fill(email);
@@ -155,7 +155,7 @@ test('a forgotten password is reset through the mailed link and the new one sign
   await page.waitForURL(`${stack.site.url}/signin`);
   assert.equal(await signedInAs(page), null, 'every session ended, this one too');
 
-  const old = await stack.backend.client().auth.signInWithPassword({ email, password: 'correct horse battery staple' });
+  const old = await stack.backend.client().auth.signInWithPassword({ email, password });
   assert.ok(old.error, 'the old password no longer signs in');
   await signIn(page, email, 'Dolly7track');
   await waitForSignedIn(page, email);

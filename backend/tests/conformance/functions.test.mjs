@@ -16,13 +16,7 @@ let ann
 
 before(async () => {
   backend = await startBackend({ env: { REELMARK_TEST_FUNCTIONS: '1' } })
-  const admin = backend.serviceClient()
-  const email = `ann-${Date.now()}@example.com`
-  assert.equal((await admin.auth.admin.createUser({ email, password: 'Secret-Pass1', email_confirm: true })).error, null)
-  const sb = backend.client()
-  const { data, error } = await sb.auth.signInWithPassword({ email, password: 'Secret-Pass1' })
-  assert.equal(error, null)
-  ann = { id: data.user.id, sb }
+  ann = await backend.signedInUser('ann')
 })
 
 after(async () => {

@@ -33,13 +33,7 @@ before(async () => {
   backend = await startBackend()
   admin = backend.serviceClient()
   for (const name of ['ann', 'bob', 'cara']) {
-    const email = `${name}-${Date.now()}@Example.com`
-    const created = await admin.auth.admin.createUser({ email, password: 'Secret-Pass1', email_confirm: true })
-    assert.equal(created.error, null)
-    const sb = backend.client()
-    const { data, error } = await sb.auth.signInWithPassword({ email, password: 'Secret-Pass1' })
-    assert.equal(error, null)
-    users[name] = { id: data.user.id, email, sb }
+    users[name] = await backend.signedInUser(name, { email: `${name}-${Date.now()}@Example.com` })
   }
   await admin.from('profiles').update({ display_name: 'Ann Director', username: 'ann_dir' }).eq('id', users.ann.id)
   await admin.from('profiles').update({ username: 'bob_gaffer' }).eq('id', users.bob.id)

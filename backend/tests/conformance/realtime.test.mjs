@@ -12,7 +12,6 @@ import WebSocket from 'ws'
 import { startBackend } from '../support/backend.mjs'
 import { backendSecret, nowSeconds, signToken } from '../support/tokens.mjs'
 
-const PASSWORD = 'Secret-Pass1'
 
 let backend
 let admin
@@ -22,15 +21,7 @@ async function psql(sql, dataDir = backend.dataDir) {
   await promisify(execFile)('psql', ['-h', join(dataDir, 'run'), '-U', 'postgres', '-d', 'postgres', '-v', 'ON_ERROR_STOP=1', '-c', sql])
 }
 
-async function signedInUser(name, target = backend) {
-  const email = `${name}-${Date.now()}@example.com`
-  const created = await target.serviceClient().auth.admin.createUser({ email, password: PASSWORD, email_confirm: true })
-  assert.equal(created.error, null)
-  const sb = target.client()
-  const { data, error } = await sb.auth.signInWithPassword({ email, password: PASSWORD })
-  assert.equal(error, null)
-  return { id: data.user.id, email, sb }
-}
+const signedInUser = (name, target = backend) => target.signedInUser(name)
 
 // Resolves with the channel once it is joined; rejects with the state and error otherwise.
 function subscribed(channel) {
@@ -133,7 +124,7 @@ describe('row changes', () => {
       .on('postgres_changes', { event: 'INSERT', schema: 'public', table: 'rt_notes' }, (c) => changes.push(c.new.body))
     await subscribed(channel)
     assert.equal((await users.ann.sb.from('rt_notes').insert({ body: 'before sign-in' })).error, null)
-    const { data, error } = await sb.auth.signInWithPassword({ email: users.ann.email, password: PASSWORD })
+    const { data, error } = await sb.auth.signInWithPassword({ email: users.ann.email, password: users.ann.password })
     assert.equal(error, null)
     await until([sb], () => sb.realtime.accessTokenValue === data.session.access_token, 'the token on the channel')
     // The server answers pushes in order, so this reply comes after it took the new token.

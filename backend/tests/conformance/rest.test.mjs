@@ -11,8 +11,6 @@ import { promisify } from 'node:util'
 
 import { startBackend } from '../support/backend.mjs'
 
-const PASSWORD = 'Secret-Pass1'
-
 let backend
 let admin // service role: passes every policy
 let anon
@@ -20,15 +18,7 @@ const users = {} // name -> { id, sb }
 const projects = {} // title -> id
 let workspace // Ann's personal workspace
 
-async function signedInUser(name, metadata) {
-  const email = `${name}-${Date.now()}@example.com`
-  const created = await admin.auth.admin.createUser({ email, password: PASSWORD, email_confirm: true, user_metadata: metadata })
-  assert.equal(created.error, null)
-  const sb = backend.client()
-  const { data, error } = await sb.auth.signInWithPassword({ email, password: PASSWORD })
-  assert.equal(error, null)
-  return { id: data.user.id, sb }
-}
+const signedInUser = (name, metadata) => backend.signedInUser(name, { metadata })
 
 before(async () => {
   backend = await startBackend()

@@ -12,7 +12,6 @@ import { deflateSync } from 'node:zlib'
 
 import { startBackend } from '../support/backend.mjs'
 
-const PASSWORD = 'Secret-Pass1'
 const ASSETS = 'reelmark-assets'
 
 let backend
@@ -21,15 +20,7 @@ const users = {} // name -> { id, sb }
 let project // Ann's project
 let folder // Ann's document folder in the assets bucket
 
-async function signedInUser(name) {
-  const email = `${name}-${Date.now()}@example.com`
-  const created = await admin.auth.admin.createUser({ email, password: PASSWORD, email_confirm: true })
-  assert.equal(created.error, null)
-  const sb = backend.client()
-  const { data, error } = await sb.auth.signInWithPassword({ email, password: PASSWORD })
-  assert.equal(error, null)
-  return { id: data.user.id, sb, token: data.session.access_token }
-}
+const signedInUser = (name) => backend.signedInUser(name)
 
 // A PNG of the given size (RGBA, a colour gradient), made here so the test needs no image file.
 function png(width, height) {

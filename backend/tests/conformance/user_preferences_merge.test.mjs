@@ -10,15 +10,7 @@ const users = []
 
 before(async () => {
   backend = await startBackend()
-  const admin = backend.serviceClient()
-  for (const name of ['ann', 'bob']) {
-    const email = `${name}-${Date.now()}@example.com`
-    assert.equal((await admin.auth.admin.createUser({ email, password: 'Secret-Pass1', email_confirm: true })).error, null)
-    const sb = backend.client()
-    const { data, error } = await sb.auth.signInWithPassword({ email, password: 'Secret-Pass1' })
-    assert.equal(error, null)
-    users.push({ id: data.user.id, sb })
-  }
+  for (const name of ['ann', 'bob']) users.push(await backend.signedInUser(name))
 })
 
 after(async () => {

@@ -18,6 +18,9 @@ export const backendBinary =
   process.env.REELMARK_BACKEND_BIN ?? resolve(here, '../../../build/backend/reelmark-backend');
 
 // The migrations of the source tree, for tests that copy them and add their own.
+// The password of the accounts signedInUser makes.
+export const TEST_PASSWORD = 'Secret-Pass1';
+
 export const sourceMigrations = resolve(here, '../../migrations');
 
 const running = new Set();
@@ -108,6 +111,18 @@ export async function startBackend(options = {}) {
     client: (clientOpts) => createClient(url, keys.anon_key, clientOptions(clientOpts)),
     // A client with the service key, which passes every policy.
     serviceClient: (clientOpts) => createClient(url, keys.service_role_key, clientOptions(clientOpts)),
+    // A new confirmed account signed in on a client of its own: {id, email, password, sb, session,
+    // token}. The address is made from name unless given; metadata becomes its user metadata.
+    async signedInUser(name, { email = `${name}-${Date.now()}@example.com`, metadata } = {}) {
+      const password = TEST_PASSWORD;
+      const admin = createClient(url, keys.service_role_key, clientOptions());
+      const created = await admin.auth.admin.createUser({ email, password, email_confirm: true, user_metadata: metadata });
+      if (created.error) throw created.error;
+      const sb = createClient(url, keys.anon_key, clientOptions());
+      const { data, error } = await sb.auth.signInWithPassword({ email, password });
+      if (error) throw error;
+      return { id: data.user.id, email, password, sb, session: data.session, token: data.session.access_token };
+    },
     // The running postmaster's pid, from the cluster's lock file.
     postmasterPid: async () =>
       Number((await readFile(join(dataDir, 'pg', 'postmaster.pid'), 'utf8')).split('\n')[0]),

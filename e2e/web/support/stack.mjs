@@ -52,20 +52,12 @@ export async function startStack() {
   };
 }
 
-// A confirmed account and a session for it, obtained with the real client in Node.
+// A confirmed, named account and a session for it, obtained with the real client in Node (signed-in
+// pages hold a user without a display name at the name prompt).
 export async function signedInUser(backend, name) {
-  const email = `${name}-${Date.now()}@reelmark.test`;
-  const password = 'correct horse battery staple';
-  const admin = backend.serviceClient();
-  // A named account: signed-in pages hold a user without a display name at the name prompt.
-  const created = await admin.auth.admin.createUser({
-    email,
-    password,
-    email_confirm: true,
-    user_metadata: { full_name: `${name[0].toUpperCase()}${name.slice(1)} Tester` },
+  const user = await backend.signedInUser(name, {
+    email: `${name}-${Date.now()}@reelmark.test`,
+    metadata: { full_name: `${name[0].toUpperCase()}${name.slice(1)} Tester` },
   });
-  if (created.error) throw created.error;
-  const { data, error } = await backend.client().auth.signInWithPassword({ email, password });
-  if (error) throw error;
-  return { email, userId: data.user.id, session: data.session };
+  return { email: user.email, password: user.password, userId: user.id, session: user.session };
 }
