@@ -81,7 +81,7 @@ describe("RequireAuth", () => {
 
 describe("DisplayNameGate", () => {
   const signedIn = () =>
-    session({ session: { access_token: "t" } as AuthSession["session"], user: { id: "u1", user_metadata: { full_name: "Ada L" } } as AuthSession["user"] });
+    session({ session: { access_token: "t" } as AuthSession["session"], user: { id: "u1", user_metadata: { full_name: "Ada L" } } as unknown as AuthSession["user"] });
 
   it.each<[string, () => Promise<{ data: unknown; error: unknown }>]>([
     ["a failed read", async () => ({ data: null, error: { message: "boom" } })],
