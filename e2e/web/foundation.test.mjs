@@ -97,7 +97,7 @@ describe('session', () => {
     await sessionLine(page).filter({ hasText: 'Signed in as' }).waitFor();
     await page.evaluate(() => sessionStorage.setItem('reelmark-session-only', 'true'));
     await page.reload();
-    await sessionLine(page).filter({ hasText: 'Not signed in' }).waitFor();
+    await page.getByRole('heading', { name: 'Sign in to Reelmark' }).waitFor();
     const left = await page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('sb-')));
     assert.deepEqual(left, []);
     await page.close();

@@ -43,6 +43,20 @@ async function landsOn(page, path, expected, name) {
   return frame;
 }
 
+// The sign-in page is built: it is told apart by its heading, with no session line of its own.
+async function landsOnSignIn(page, path, expected) {
+  await page.goto(`${stack.site.url}${path}`);
+  await page.getByRole('heading', { name: 'Sign in to Reelmark' }).waitFor();
+  assert.equal(address(page), expected);
+}
+
+// The sign-up page is built too; it is told apart by its first step's heading.
+async function landsOnSignUp(page, path, expected) {
+  await page.goto(`${stack.site.url}${path}`);
+  await page.getByRole('heading', { name: 'Create your account' }).waitFor();
+  assert.equal(address(page), expected);
+}
+
 describe('signed out', () => {
   for (const [path, expected, name] of [
     ['/', '/signin', 'SignIn'],
@@ -55,8 +69,14 @@ describe('signed out', () => {
     test(`${path} lands on ${expected}`, { timeout: 120_000 }, async () => {
       const page = await newPage({ signedIn: false });
       try {
-        const frame = await landsOn(page, path, expected, name);
-        await frame.getByTestId('session-user').filter({ hasText: 'Not signed in' }).waitFor();
+        if (name === 'SignIn') {
+          await landsOnSignIn(page, path, expected);
+        } else if (name === 'Onboarding') {
+          await landsOnSignUp(page, path, expected);
+        } else {
+          const frame = await landsOn(page, path, expected, name);
+          await frame.getByTestId('session-user').filter({ hasText: 'Not signed in' }).waitFor();
+        }
       } finally {
         await page.close();
       }
