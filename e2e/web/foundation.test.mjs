@@ -76,9 +76,9 @@ describe('session', () => {
     const user = await signedInUser(stack.backend, 'persist');
     const page = await pageWithSession(user);
     await page.goto(`${stack.site.url}/`);
-    await sessionLine(page).filter({ hasText: `Signed in as ${user.email}` }).waitFor();
+    await sessionLine(page).filter({ hasText: `Signed in as ${user.displayName}` }).waitFor();
     await page.reload();
-    await sessionLine(page).filter({ hasText: `Signed in as ${user.email}` }).waitFor();
+    await sessionLine(page).filter({ hasText: `Signed in as ${user.displayName}` }).waitFor();
     // The profile heartbeat ran with the page's own session.
     const { data } = await stack.backend
       .serviceClient()
@@ -117,7 +117,7 @@ describe('connectivity', () => {
       await stack.startBackendAgain();
     }
     await page.getByRole('button', { name: 'Retry' }).click();
-    await sessionLine(page).filter({ hasText: `Signed in as ${user.email}` }).waitFor();
+    await sessionLine(page).filter({ hasText: `Signed in as ${user.displayName}` }).waitFor();
     await page.close();
   });
 });

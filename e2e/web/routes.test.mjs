@@ -120,7 +120,7 @@ describe('signed in', () => {
       const page = await newPage({ signedIn: true });
       try {
         const frame = await landsOn(page, path, expected, name);
-        await frame.getByTestId('session-user').filter({ hasText: `Signed in as ${user.email}` }).waitFor();
+        await frame.getByTestId('session-user').filter({ hasText: `Signed in as ${user.displayName}` }).waitFor();
       } finally {
         await page.close();
       }

@@ -55,9 +55,10 @@ export async function startStack() {
 // A confirmed, named account and a session for it, obtained with the real client in Node (signed-in
 // pages hold a user without a display name at the name prompt).
 export async function signedInUser(backend, name) {
+  const displayName = `${name[0].toUpperCase()}${name.slice(1)} Tester`;
   const user = await backend.signedInUser(name, {
     email: `${name}-${Date.now()}@reelmark.test`,
-    metadata: { full_name: `${name[0].toUpperCase()}${name.slice(1)} Tester` },
+    metadata: { full_name: displayName },
   });
-  return { email: user.email, password: user.password, userId: user.id, session: user.session };
+  return { email: user.email, password: user.password, displayName, userId: user.id, session: user.session };
 }
