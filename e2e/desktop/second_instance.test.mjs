@@ -2,12 +2,11 @@
 // exits 0, a socket left behind by a killed instance does not stop the next start, two launches
 // at once leave exactly one running, and every start registers the reelmark scheme for the user.
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
 import { access, readFile, realpath } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { Driver, readShellLog, shellBinary, shellHome, waitFor } from "./harness.mjs";
+import { Driver, launchShell, readShellLog, shellBinary, shellHome, waitFor } from "./harness.mjs";
 
 const appIdentifier = "app.reelmark.desktop";
 const desktopId = `${appIdentifier}.desktop`;
@@ -15,13 +14,6 @@ const newUrlEvent = "deep-link://new-url";
 
 const socketOf = (home) => path.join(home.env.XDG_RUNTIME_DIR, appIdentifier, "instance.sock");
 const exists = (file) => access(file).then(() => true, () => false);
-
-// Starts the shell binary directly; `exited` resolves to {code, signal}.
-function launch(home, args = []) {
-  const child = spawn(shellBinary, args, { env: home.env, stdio: "ignore" });
-  const exited = new Promise((resolve) => child.once("exit", (code, signal) => resolve({ code, signal })));
-  return { child, exited };
-}
 
 async function withTimeout(promise, what, ms = 30_000) {
   let timer;
@@ -71,7 +63,7 @@ test("a second launch hands its one link to the running page and exits 0", async
   // Only a command line that is exactly one reelmark link carries a link; each launch still ends.
   for (const args of [[], ["reelmark://live/first", "https://example.com"], ["https://example.com/live/abc"],
                       ["reelmark://live/abc"]]) {
-    const { code, signal } = await withTimeout(launch(home, args).exited, `the launch ${args.join(" ")}`);
+    const { code, signal } = await withTimeout(launchShell(home, args).exited, `the launch ${args.join(" ")}`);
     assert.deepEqual({ code, signal }, { code: 0, signal: null }, args.join(" "));
   }
   const links = await waitFor("the link event", async () => {
@@ -105,14 +97,14 @@ test("every start registers the reelmark scheme for the user", async (t) => {
 
 test("a socket left by a killed instance does not stop the next start", async (t) => {
   const home = await freshHome(t);
-  const crashed = launch(home);
+  const crashed = launchShell(home);
   await waitFor("the first instance's socket", () => exists(socketOf(home)));
   crashed.child.kill("SIGKILL");
   await crashed.exited;
   assert.ok(await exists(socketOf(home)), "the killed instance left its socket behind");
 
   const session = await runningShell(home);
-  const { code } = await withTimeout(launch(home, ["reelmark://live/after-crash"]).exited, "the hand-off");
+  const { code } = await withTimeout(launchShell(home, ["reelmark://live/after-crash"]).exited, "the hand-off");
   assert.equal(code, 0);
   await waitFor("the link event", async () =>
     (await session.executeScript("return window.__links")).length === 1);
@@ -121,7 +113,7 @@ test("a socket left by a killed instance does not stop the next start", async (t
 
 test("two launches at once leave exactly one instance running", async (t) => {
   const home = await freshHome(t);
-  const launches = [launch(home), launch(home)];
+  const launches = [launchShell(home), launchShell(home)];
   home.beforeRemove(async () => {
     for (const { child } of launches) child.kill("SIGKILL");
     await Promise.all(launches.map((l) => l.exited));
@@ -133,7 +125,7 @@ test("two launches at once leave exactly one instance running", async (t) => {
   assert.equal(survivor.child.exitCode, null, "the other launch keeps running");
 
   // The survivor is the one listening: a third launch hands over to it.
-  const { code } = await withTimeout(launch(home, ["reelmark://live/third"]).exited, "the third launch");
+  const { code } = await withTimeout(launchShell(home, ["reelmark://live/third"]).exited, "the third launch");
   assert.equal(code, 0);
   assert.equal(survivor.child.exitCode, null);
 });
