@@ -3,7 +3,7 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from "react";
 
 import { useAuth } from "../../lib/AuthProvider";
-import { readLocal, writeLocal } from "../../lib/localStore";
+import { readKey, writeKey } from "../../lib/authStorage";
 import { supabase } from "../../lib/supabase";
 import {
   DEFAULT_SIDEBAR_ITEMS,
@@ -29,7 +29,7 @@ export interface SidebarPreferences {
 }
 
 function localItems(): SidebarItem[] | null {
-  const raw = readLocal(ITEMS_KEY);
+  const raw = readKey("local", ITEMS_KEY);
   if (raw === null) return null;
   try {
     return normaliseSidebarItems(JSON.parse(raw));
@@ -60,7 +60,7 @@ const SidebarPreferencesContext = createContext<SidebarPreferences | null>(null)
 export function SidebarPreferencesProvider({ children }: { children: ReactNode }) {
   const userId = useAuth().user?.id;
   const [items, setItems] = useState<readonly SidebarItem[]>(() => localItems() ?? DEFAULT_SIDEBAR_ITEMS);
-  const [shortcutAction, setAction] = useState<PlusButtonAction>(() => validShortcutAction(readLocal(SHORTCUT_KEY)));
+  const [shortcutAction, setAction] = useState<PlusButtonAction>(() => validShortcutAction(readKey("local", SHORTCUT_KEY)));
 
   useEffect(() => {
     if (!userId) {
@@ -77,8 +77,8 @@ export function SidebarPreferencesProvider({ children }: { children: ReactNode }
       const action = validShortcutAction(row?.shortcut_action);
       setItems(next);
       setAction(action);
-      writeLocal(ITEMS_KEY, JSON.stringify(next));
-      writeLocal(SHORTCUT_KEY, action);
+      writeKey("local", ITEMS_KEY, JSON.stringify(next));
+      writeKey("local", SHORTCUT_KEY, action);
     })();
     return () => {
       cancelled = true;
@@ -89,8 +89,8 @@ export function SidebarPreferencesProvider({ children }: { children: ReactNode }
     (nextItems: readonly SidebarItem[], action: PlusButtonAction) => {
       setItems(nextItems);
       setAction(action);
-      writeLocal(ITEMS_KEY, JSON.stringify(nextItems));
-      writeLocal(SHORTCUT_KEY, action);
+      writeKey("local", ITEMS_KEY, JSON.stringify(nextItems));
+      writeKey("local", SHORTCUT_KEY, action);
       if (!userId) return;
       void supabase
         .from("sidebar_preferences")

@@ -1,10 +1,10 @@
 // Whether the phone layout may replace the frame: a local flag override first, then the
 // mobileshell query parameter (never stored), else on.
 import { flagOverrideKey } from "../../lib/flagPolicy";
-import { readLocal } from "../../lib/localStore";
+import { readKey } from "../../lib/authStorage";
 
 export function isMobileShellEnabled(): boolean {
-  const override = readLocal(flagOverrideKey("mobile_shell"));
+  const override = readKey("local", flagOverrideKey("mobile_shell"));
   if (override === "true") return true;
   if (override === "false") return false;
   const param = new URLSearchParams(window.location.search).get("mobileshell");

@@ -4,7 +4,7 @@ import { useQuery } from "@tanstack/react-query";
 import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from "react";
 
 import { useAuth } from "../../lib/AuthProvider";
-import { readLocal, writeLocal } from "../../lib/localStore";
+import { readKey, writeKey } from "../../lib/authStorage";
 import { supabase } from "../../lib/supabase";
 import { activeWorkspaceKey, resolveActiveWorkspaceId, workspacesOfMemberships, type MembershipRow, type Workspace } from "./workspaceModel";
 
@@ -44,11 +44,11 @@ export function WorkspaceProvider({ children }: { children: ReactNode }) {
 
   useEffect(() => {
     if (!userId || workspaces.length === 0) return;
-    const remembered = readLocal(activeWorkspaceKey(userId));
+    const remembered = readKey("local", activeWorkspaceKey(userId));
     const id = resolveActiveWorkspaceId(workspaces, remembered);
     if (!id) return;
     setChosen({ userId, id });
-    if (id !== remembered) writeLocal(activeWorkspaceKey(userId), id);
+    if (id !== remembered) writeKey("local", activeWorkspaceKey(userId), id);
   }, [userId, workspaces]);
 
   const memberWorkspaceIds = useMemo(() => new Set(workspaces.map((workspace) => workspace.id)), [workspaces]);
@@ -56,7 +56,7 @@ export function WorkspaceProvider({ children }: { children: ReactNode }) {
     (id: string) => {
       if (!userId || !memberWorkspaceIds.has(id)) return;
       setChosen({ userId, id });
-      writeLocal(activeWorkspaceKey(userId), id);
+      writeKey("local", activeWorkspaceKey(userId), id);
     },
     [userId, memberWorkspaceIds],
   );
