@@ -2,18 +2,16 @@
 // width remembered per drawer, closed with Escape.
 import { useEffect, useRef, useState, type ReactNode, type PointerEvent as ReactPointerEvent } from "react";
 
+import { readKey, writeKey } from "../../lib/authStorage";
+
 const GUTTER = 8;
 const widthKey = (persistId: string) => `reelmark-flushdrawer-width:${persistId}`;
 
 export function storedDrawerWidth(persistId: string | undefined): number | null {
   if (!persistId) return null;
-  try {
-    const raw = localStorage.getItem(widthKey(persistId));
-    const value = raw === null ? Number.NaN : Number(raw);
-    return Number.isFinite(value) ? value : null;
-  } catch {
-    return null;
-  }
+  const raw = readKey("local", widthKey(persistId));
+  const value = raw === null ? Number.NaN : Number(raw);
+  return Number.isFinite(value) ? value : null;
 }
 
 const clamp = (value: number, min: number, max: number) => Math.min(max, Math.max(min, value));
@@ -97,11 +95,8 @@ export function SidePanel({
       detach();
       setResizing(false);
       if (persistId) {
-        try {
-          localStorage.setItem(widthKey(persistId), String(latest));
-        } catch {
-          // Storage refused: the width lasts for this page only.
-        }
+        // Storage refused: the width lasts for this page only.
+        writeKey("local", widthKey(persistId), String(latest));
       }
       onResizeCommit?.(latest);
     };

@@ -2,23 +2,17 @@
 // narrow one that is never remembered, and the canvas layout that folds a hosted sidebar away.
 import { useCallback, useEffect, useRef, useState } from "react";
 
+import { readKey, writeKey } from "../../lib/authStorage";
 import { AUTO_COLLAPSE_QUERY, SIDEBAR_COLLAPSED_KEY } from "./AppShellState";
 
 export function storedCollapseChoice(): boolean | null {
-  try {
-    const raw = localStorage.getItem(SIDEBAR_COLLAPSED_KEY);
-    return raw === "1" ? true : raw === "0" ? false : null;
-  } catch {
-    return null;
-  }
+  const raw = readKey("local", SIDEBAR_COLLAPSED_KEY);
+  return raw === "1" ? true : raw === "0" ? false : null;
 }
 
 function storeCollapseChoice(collapsed: boolean): void {
-  try {
-    localStorage.setItem(SIDEBAR_COLLAPSED_KEY, collapsed ? "1" : "0");
-  } catch {
-    // Storage refused: the choice lasts for this page only.
-  }
+  // Storage refused: the choice lasts for this page only.
+  writeKey("local", SIDEBAR_COLLAPSED_KEY, collapsed ? "1" : "0");
 }
 
 function isNarrow(): boolean {
