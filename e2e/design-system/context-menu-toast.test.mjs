@@ -9,7 +9,6 @@ import { startFixture } from './fixturePage.mjs';
 const TARGET = 'design-system-context-menu-target';
 // The fixture's toasts show for 3 s.
 const TOAST_DURATION_MS = 3_000;
-const CLOCK_SLACK_MS = 50;
 const LEAVES_WITHIN_MS = 15_000;
 // The menu keeps this far from the window's edges.
 const COLLISION_PADDING = 8;
@@ -57,16 +56,10 @@ describe('context menu and classic toast', () => {
     // The primitive sets the panel a couple of pixels off the pointer, so the pointer rests on no item.
     assert.ok(Math.abs(panel.x - (box.x + 40)) <= POINTER_SLACK && Math.abs(panel.y - (box.y + 30)) <= POINTER_SLACK, `the menu opened at ${panel.x},${panel.y}, the click was at ${box.x + 40},${box.y + 30}`);
 
-    // The page notes when the toast comes and goes, so its lifetime is read off the page's clock.
-    await page.evaluate((text) => {
-      const seen = (window.__toastSeen = {});
-      const observer = new MutationObserver(() => {
-        const shown = [...document.querySelectorAll('[role=region] ol > li')].some((li) => li.textContent.includes(text));
-        if (shown && seen.shownAt === undefined) seen.shownAt = performance.now();
-        if (!shown && seen.shownAt !== undefined && seen.goneAt === undefined) seen.goneAt = performance.now();
-      });
-      observer.observe(document.body, { childList: true, subtree: true });
-    }, 'Shot duplicated');
+    // The toast's time runs on a clock the test holds, so a busy machine cannot stretch or
+    // shorten what is measured: the clock stands still from the pick until it is moved on.
+    await page.clock.install();
+    await page.clock.pauseAt(Date.now() + 60_000);
     await page.getByRole('menuitem', { name: /^Duplicate shot/ }).click();
     await menu.waitFor({ state: 'detached' });
     // Away from the toast, so the pointer does not hold its time.
@@ -80,9 +73,15 @@ describe('context menu and classic toast', () => {
     assert.ok(shown.x + shown.width <= viewport.width && shown.y + shown.height <= viewport.height, 'the toast shows inside the window');
     assert.ok(shown.x > viewport.width / 2 && shown.y > viewport.height / 2, 'the toast shows in the bottom-right corner');
 
+    try {
+      await page.clock.runFor(TOAST_DURATION_MS - 1);
+      assert.equal(await toast.getAttribute('data-state'), 'open', 'the toast is still up just before its time');
+      await page.clock.runFor(1);
+      await toast.and(page.locator('[data-state=closed]')).waitFor();
+    } finally {
+      await page.clock.resume();
+    }
     await toast.waitFor({ state: 'detached', timeout: LEAVES_WITHIN_MS });
-    const { shownAt, goneAt } = await page.evaluate(() => window.__toastSeen);
-    assert.ok(goneAt - shownAt >= TOAST_DURATION_MS - CLOCK_SLACK_MS, `the toast showed for ${goneAt - shownAt} ms`);
   });
 
   it('runs a destructive pick and the toast action it offers', async () => {
