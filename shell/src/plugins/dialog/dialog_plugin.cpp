@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "filter_pattern.hpp"
 #include "platform/app.hpp"
 #include "plugins/fs/fs_plugin.hpp"
 
@@ -65,7 +66,7 @@ void add_filters(GtkFileChooser* chooser, const nlohmann::json& filters) {
     GtkFileFilter* gtk_filter = gtk_file_filter_new();  // floating; the chooser sinks it
     gtk_file_filter_set_name(gtk_filter, text_arg(filter, "name").c_str());
     for (const auto& extension : filter["extensions"]) {
-      if (extension.is_string()) gtk_file_filter_add_pattern(gtk_filter, ("*." + extension.get<std::string>()).c_str());
+      if (extension.is_string()) gtk_file_filter_add_pattern(gtk_filter, filter_pattern(extension.get<std::string>()).c_str());
     }
     gtk_file_chooser_add_filter(chooser, gtk_filter);
   }
