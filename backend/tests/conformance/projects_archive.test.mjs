@@ -1,0 +1,142 @@
+// Archiving a project and restoring it: archive removes every collaborator and flags the project
+// in one transaction, restore unflags it and brings the collaborators back as they were, only
+// the project's administrators may do either, and an archive that fails half-way changes nothing.
+import { after, before, test } from 'node:test'
+import assert from 'node:assert/strict'
+import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises'
+import { tmpdir } from 'node:os'
+import { join } from 'node:path'
+
+import { sourceMigrations, startBackend } from '../support/backend.mjs'
+
+// A project titled like this cannot be flagged archived: the update after the collaborators
+// were removed fails, as a constraint or a lost connection would.
+const FAILING_TITLE = 'Fails on archive'
+const failingUpdate = `
+create function public.refuse_archive() returns trigger language plpgsql as $$
+begin
+  if new.is_archived and new.title = '${FAILING_TITLE}' then
+    raise exception 'archive refused for the test';
+  end if;
+  return new;
+end $$;
+create trigger refuse_archive before update on public.projects
+  for each row execute function public.refuse_archive();
+`
+
+let backend
+let migrations
+let owner, editor, viewer, outsider
+let workspaceId
+
+before(async () => {
+  migrations = await mkdtemp(join(tmpdir(), 'reelmark-archive-migrations-'))
+  await cp(sourceMigrations, migrations, { recursive: true })
+  await writeFile(join(migrations, '9999_refuse_archive.sql'), failingUpdate)
+  backend = await startBackend({ migrations })
+  owner = await backend.signedInUser('owner')
+  editor = await backend.signedInUser('editor')
+  viewer = await backend.signedInUser('viewer')
+  outsider = await backend.signedInUser('outsider')
+  const personal = await owner.sb.from('workspaces').select('id').eq('type', 'personal').single()
+  workspaceId = personal.data.id
+})
+
+after(async () => {
+  await backend?.stop()
+  if (migrations) await rm(migrations, { recursive: true, force: true })
+})
+
+// A project of the owner shared with the editor and the viewer; the viewer sees one page only.
+async function sharedProject(title) {
+  const created = await owner.sb.from('projects').insert({ user_id: owner.id, title, workspace_id: workspaceId, is_starred: true }).select().single()
+  assert.equal(created.error, null)
+  const admin = backend.serviceClient()
+  const rows = await admin.from('project_collaborators').insert([
+    { project_id: created.data.id, user_id: editor.id, role: 'editor', page_permissions: { overview: 'edit', script: 'edit' } },
+    { project_id: created.data.id, user_id: viewer.id, role: 'viewer', page_permissions: { overview: 'view', script: 'none' } },
+  ])
+  assert.equal(rows.error, null)
+  return created.data.id
+}
+
+async function collaboratorsOf(projectId) {
+  const { data, error } = await backend
+    .serviceClient()
+    .from('project_collaborators')
+    .select('user_id, role, page_permissions')
+    .eq('project_id', projectId)
+    .order('role')
+  assert.equal(error, null)
+  return data
+}
+
+async function flagsOf(projectId) {
+  const { data } = await backend.serviceClient().from('projects').select('is_archived, archived_at, is_starred').eq('id', projectId).single()
+  return data
+}
+
+test('archive removes every collaborator and restore brings them back as they were', async () => {
+  const id = await sharedProject('Night Train')
+  const before = await collaboratorsOf(id)
+  assert.equal(before.length, 2)
+
+  assert.equal((await owner.sb.rpc('archive_project', { p_project_id: id })).error, null)
+  assert.deepEqual(await collaboratorsOf(id), [])
+  const archived = await flagsOf(id)
+  assert.equal(archived.is_archived, true)
+  assert.notEqual(archived.archived_at, null)
+  assert.equal(archived.is_starred, false)
+  const seenByEditor = await editor.sb.from('projects').select('id').eq('id', id)
+  assert.deepEqual(seenByEditor.data, [])
+
+  assert.equal((await owner.sb.rpc('restore_project', { p_project_id: id })).error, null)
+  assert.deepEqual(await collaboratorsOf(id), before)
+  const restored = await flagsOf(id)
+  assert.equal(restored.is_archived, false)
+  assert.equal(restored.archived_at, null)
+  const seenByViewer = await viewer.sb.from('projects').select('id').eq('id', id)
+  assert.deepEqual(seenByViewer.data, [{ id }])
+})
+
+test('an archive that fails after removing the collaborators leaves them and the project as they were', async () => {
+  const id = await sharedProject(FAILING_TITLE)
+  const before = await collaboratorsOf(id)
+
+  const failed = await owner.sb.rpc('archive_project', { p_project_id: id })
+  assert.match(failed.error?.message ?? '', /archive refused for the test/)
+  assert.deepEqual(await collaboratorsOf(id), before)
+  assert.equal((await flagsOf(id)).is_archived, false)
+})
+
+test('a collaborator invited again while archived keeps the access given since', async () => {
+  const id = await sharedProject('Second Cut')
+  assert.equal((await owner.sb.rpc('archive_project', { p_project_id: id })).error, null)
+  const again = await backend.serviceClient().from('project_collaborators').insert({ project_id: id, user_id: viewer.id, role: 'editor' })
+  assert.equal(again.error, null)
+
+  assert.equal((await owner.sb.rpc('restore_project', { p_project_id: id })).error, null)
+  const roles = Object.fromEntries((await collaboratorsOf(id)).map((row) => [row.user_id, row.role]))
+  assert.deepEqual(roles, { [editor.id]: 'editor', [viewer.id]: 'editor' })
+})
+
+test('only the project\'s administrators archive or restore it', async () => {
+  const id = await sharedProject('Locked Room')
+  const cases = [
+    ['editor', editor, 'archive_project', '42501'],
+    ['viewer', viewer, 'archive_project', '42501'],
+    ['outsider', outsider, 'archive_project', '42501'],
+    ['outsider', outsider, 'restore_project', '42501'],
+  ]
+  for (const [who, user, fn, code] of cases) {
+    const { error } = await user.sb.rpc(fn, { p_project_id: id })
+    assert.equal(error?.code, code, `${who} ${fn}`)
+  }
+  assert.equal((await collaboratorsOf(id)).length, 2)
+  assert.equal((await flagsOf(id)).is_archived, false)
+
+  const missing = await owner.sb.rpc('archive_project', { p_project_id: '00000000-0000-4000-8000-000000000000' })
+  assert.equal(missing.error?.code, 'P0002')
+  const anonymous = await backend.client().rpc('archive_project', { p_project_id: id })
+  assert.notEqual(anonymous.error, null)
+})
