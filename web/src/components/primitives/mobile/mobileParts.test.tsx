@@ -54,6 +54,14 @@ describe("Kbd", { timeout: INTERACTION_TIMEOUT }, () => {
     setWidth(1280);
     expect(render(<Kbd />).container).toBeEmptyDOMElement();
   });
+
+  it("labels an action from the shortcut table, and nothing for an action without an entry", () => {
+    setWidth(1280);
+    const { container, unmount } = render(<Kbd action="new-scene" />);
+    expect(container.querySelector("kbd")?.textContent).toMatch(/^(Alt\+Shift\+A|⌥⇧A)$/);
+    unmount();
+    expect(render(<Kbd action="no-such-action" />).container).toBeEmptyDOMElement();
+  });
 });
 
 describe("MobileCard", { timeout: INTERACTION_TIMEOUT }, () => {
