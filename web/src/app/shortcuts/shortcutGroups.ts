@@ -6,7 +6,7 @@ export interface ShortcutGroup {
   label: string;
   /** No key: the group is a note, not a row of key caps. */
   note: boolean;
-  entries: readonly ShortcutEntry[];
+  entries: ShortcutEntry[];
 }
 
 export interface ShortcutSection {
@@ -17,20 +17,13 @@ export interface ShortcutSection {
 
 export function shortcutSections(registry: readonly ShortcutEntry[] = shortcutRegistry): ShortcutSection[] {
   return SHORTCUT_SCOPE_ORDER.flatMap((scope) => {
-    const groups = new Map<string, ShortcutEntry[]>();
+    const groups = new Map<string, ShortcutGroup>();
     for (const entry of registry) {
       if (entry.scope !== scope) continue;
       const group = groups.get(entry.action);
-      if (group) group.push(entry);
-      else groups.set(entry.action, [entry]);
+      if (group) group.entries.push(entry);
+      else groups.set(entry.action, { action: entry.action, label: entry.label, note: entry.key === "", entries: [entry] });
     }
-    if (groups.size === 0) return [];
-    return [
-      {
-        scope,
-        title: SHORTCUT_SCOPE_TITLES[scope],
-        groups: [...groups].map(([action, entries]) => ({ action, label: entries[0].label, note: entries[0].key === "", entries })),
-      },
-    ];
+    return groups.size === 0 ? [] : [{ scope, title: SHORTCUT_SCOPE_TITLES[scope], groups: [...groups.values()] }];
   });
 }

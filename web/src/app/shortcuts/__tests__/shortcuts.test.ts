@@ -92,9 +92,9 @@ describe("shortcutSections", () => {
   });
 
   it("puts both show-shortcuts keys on one row and the in: hint as a note", () => {
-    const general = sections[0].groups.find((g) => g.action === "show-shortcuts");
+    const general = sections[0]?.groups.find((g) => g.action === "show-shortcuts");
     expect(general?.entries.map((e) => formatShortcut(e, false))).toEqual(["?", "Ctrl+/"]);
-    const hint = sections[1].groups.find((g) => g.action === "palette-scope-hint");
+    const hint = sections[1]?.groups.find((g) => g.action === "palette-scope-hint");
     expect(hint).toMatchObject({ note: true, label: "in:<page> scopes the search" });
   });
 
