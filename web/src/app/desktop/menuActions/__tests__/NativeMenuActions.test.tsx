@@ -1,4 +1,5 @@
 // The handler table as the application mounts it, driven by the shell's `menu-action` event.
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation } from "react-router-dom";
 import { afterEach, expect, it, vi } from "vitest";
@@ -16,13 +17,15 @@ function Where() {
 
 async function mount(bridge: FakeBridge) {
   render(
-    <MemoryRouter initialEntries={["/project/p1"]}>
-      <WizardProvider>
-        <Where />
-        <NewProjectWizardHost />
-        <NativeMenuActions />
-      </WizardProvider>
-    </MemoryRouter>,
+    <QueryClientProvider client={new QueryClient()}>
+      <MemoryRouter initialEntries={["/project/p1"]}>
+        <WizardProvider>
+          <Where />
+          <NewProjectWizardHost />
+          <NativeMenuActions />
+        </WizardProvider>
+      </MemoryRouter>
+    </QueryClientProvider>,
   );
   await waitFor(() => expect(bridge.listenerCount("menu-action")).toBe(1));
 }

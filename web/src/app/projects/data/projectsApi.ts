@@ -1,0 +1,79 @@
+// The backend calls behind the projects and folders lists. Each resolves with its rows or
+// throws an Error carrying the backend's message.
+import { supabase } from "../../../lib/supabase";
+import type { Project, ProjectFolder } from "../model/project";
+
+function failed(error: { message: string } | null): void {
+  if (error) throw new Error(error.message);
+}
+
+export async function fetchProjects(): Promise<Project[]> {
+  const { data, error } = await supabase.from("projects").select("*").order("created_at", { ascending: false });
+  failed(error);
+  return (data ?? []) as Project[];
+}
+
+export async function fetchFolders(): Promise<ProjectFolder[]> {
+  const { data, error } = await supabase.from("folders").select("*").order("created_at", { ascending: true });
+  failed(error);
+  return (data ?? []) as ProjectFolder[];
+}
+
+export async function insertProject(row: object): Promise<Project> {
+  const { data, error } = await supabase.from("projects").insert(row).select("*").single();
+  failed(error);
+  return data as Project;
+}
+
+export type ProjectPatch = Partial<Pick<Project, "title" | "folder_id" | "is_starred">>;
+
+export async function updateProject(id: string, patch: ProjectPatch): Promise<void> {
+  const { error } = await supabase.from("projects").update(patch).eq("id", id);
+  failed(error);
+}
+
+// Archive and restore move the collaborators together with the project's flags, in the database.
+export async function archiveProjectRow(id: string): Promise<void> {
+  failed((await supabase.rpc("archive_project", { p_project_id: id })).error);
+}
+
+export async function restoreProjectRow(id: string): Promise<void> {
+  failed((await supabase.rpc("restore_project", { p_project_id: id })).error);
+}
+
+/** Only the owner deletes a project. */
+export async function deleteOwnProject(id: string, userId: string): Promise<void> {
+  failed((await supabase.from("projects").delete().eq("id", id).eq("user_id", userId)).error);
+}
+
+export async function deleteOwnCollaboration(projectId: string, userId: string): Promise<void> {
+  failed((await supabase.from("project_collaborators").delete().eq("project_id", projectId).eq("user_id", userId)).error);
+}
+
+export async function insertFolder(row: { user_id: string; name: string; workspace_id: string }): Promise<ProjectFolder> {
+  const { data, error } = await supabase.from("folders").insert(row).select("*").single();
+  failed(error);
+  return data as ProjectFolder;
+}
+
+export async function updateFolder(id: string, patch: Partial<Pick<ProjectFolder, "name" | "color">>): Promise<void> {
+  failed((await supabase.from("folders").update(patch).eq("id", id)).error);
+}
+
+/** With "keep" the folder's projects become unfiled; otherwise they are archived with it. */
+export async function deleteFolderRow(id: string, mode: string): Promise<void> {
+  const patch = mode === "keep" ? { folder_id: null } : { folder_id: null, is_archived: true };
+  failed((await supabase.from("projects").update(patch).eq("folder_id", id)).error);
+  failed((await supabase.from("folders").delete().eq("id", id)).error);
+}
+
+export async function getPersonalWorkspaceId(userId: string): Promise<string | null> {
+  const { data, error } = await supabase
+    .from("workspaces")
+    .select("id")
+    .eq("owner_id", userId)
+    .eq("type", "personal")
+    .maybeSingle();
+  failed(error);
+  return (data as { id: string } | null)?.id ?? null;
+}
