@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { acceptFunctionFor } from "./inviteKind";
-import { PENDING_INVITE_KEY, clearPendingInvite, readPendingInvite, savePendingInvite } from "./pendingInvite";
+import { acceptFunctionFor } from "../inviteKind";
+import { PENDING_INVITE_KEY, clearPendingInvite, readPendingInvite, savePendingInvite } from "../pendingInvite";
 
 afterEach(() => {
   vi.restoreAllMocks();
