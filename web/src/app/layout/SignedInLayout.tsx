@@ -5,6 +5,7 @@ import { Outlet } from "react-router-dom";
 
 import { ShellScopeProvider } from "../../components/primitives/layouts/ShellScope";
 import { ContentFallback } from "../../components/primitives/skeletons";
+import { usePendingInviteAcceptance } from "../../account/invitations/usePendingInviteAcceptance";
 import { useFileDropBlocker } from "../desktop/useFileDropBlocker";
 import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";
 import { GlobalViewPreferencesProvider } from "../project/GlobalViewPreferences";
@@ -41,6 +42,7 @@ function AppLayoutFrame({ children }: { children: ReactNode }) {
   const trail = trailInForce(useTopbarBreadcrumb());
   const { scope, noPadding, hostsSidebar } = useSidebarHost();
   useFileDropBlocker();
+  usePendingInviteAcceptance();
   return (
     <>
       <div data-testid="signed-in-layout" style={{ position: "fixed", inset: 0, overflow: "hidden" }}>
