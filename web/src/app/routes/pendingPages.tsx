@@ -8,6 +8,7 @@ import { lazyWithRetry } from "../../lib/lazyWithRetry";
 const PendingPage = lazyWithRetry(() => import("./PendingPage"));
 
 export const PENDING_PAGE_TITLES = {
+  OAuthConsent: "Authorise application",
   Index: "Projects",
   ProjectOverview: "Project overview",
   ShotList: "Shot list",
