@@ -12,5 +12,6 @@ export const pages = {
   Onboarding: lazyWithRetry(() => import("../../account/signup/Onboarding")),
   ForgotPassword: lazyWithRetry(() => import("../../account/password/ForgotPassword")),
   ResetPassword: lazyWithRetry(() => import("../../account/password/ResetPassword")),
+  OAuthConsent: lazyWithRetry(() => import("../../account/oauth/consent/OAuthConsent")),
   AcceptInvite: lazyWithRetry(() => import("../../account/invitations/AcceptInvite")),
 };

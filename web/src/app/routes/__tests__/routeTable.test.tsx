@@ -74,6 +74,8 @@ const BUILT_PAGE_HEADINGS: Readonly<Record<string, string>> = {
   Onboarding: "Create your account",
   ForgotPassword: "Forgot your password?",
   ResetPassword: "Set a new password",
+  // Without an authorization id the consent page has nothing to ask.
+  OAuthConsent: "This link is incomplete",
   // The stand-in backend knows no invitation token.
   AcceptInvite: "Invite Error",
 };
@@ -109,6 +111,8 @@ describe("route table", () => {
     ["/_cx-panel/users", "signed-in", "/", "Index"],
     ["/settings", "recovering", "/reset-password", "ResetPassword"],
     ["/forgot-password", "recovering", "/forgot-password", "ForgotPassword"],
+    ["/oauth/consent", "signed-in", "/oauth/consent", "OAuthConsent"],
+    ["/oauth/consent?authorization_id=a1", "guest", "/signin", "SignIn"],
     // A visitor without a session: public pages open, signed-in pages send to sign in.
     ["/", "guest", "/signin", "SignIn"],
     ["/project/p1", "guest", "/signin", "SignIn"],
