@@ -15,8 +15,16 @@ begin
   if new.user_id = (select auth.uid()) and new.role is distinct from old.role then
     raise exception 'You cannot change your own role' using errcode = '42501';
   end if;
-  if tg_table_name = 'project_collaborators' and new.user_id = (select auth.uid())
-     and new.page_permissions is distinct from old.page_permissions then
+  return new;
+end;
+$$;
+
+create function public.refuse_own_page_access_change() returns trigger
+language plpgsql
+set search_path = ''
+as $$
+begin
+  if new.user_id = (select auth.uid()) and new.page_permissions is distinct from old.page_permissions then
     raise exception 'You cannot change your own page access' using errcode = '42501';
   end if;
   return new;
@@ -27,6 +35,8 @@ create trigger workspace_members_own_role before update on public.workspace_memb
   for each row execute function public.refuse_own_role_change();
 create trigger project_collaborators_own_role before update on public.project_collaborators
   for each row execute function public.refuse_own_role_change();
+create trigger project_collaborators_own_page_access before update on public.project_collaborators
+  for each row execute function public.refuse_own_page_access_change();
 
 -- ---------------------------------------------------------------------------------------------
 -- Shared checks
