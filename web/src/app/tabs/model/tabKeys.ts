@@ -72,12 +72,19 @@ export function sameTabKey(a: string, b: string): boolean {
   return docA !== null && docA === documentOfKey(b);
 }
 
-/** Places a page key among the page keys by the fixed order, passing over document keys. */
+/**
+ * Places a page key among the page keys by the fixed order, passing over document keys: before the
+ * first later page, else right after the last page, so documents opened meanwhile stay behind.
+ */
 export function insertPageKey(keys: readonly string[], key: string): string[] {
   if (keys.includes(key)) return [...keys];
   const rank = pageRank(key);
-  const at = keys.findIndex((other) => docIdFromKey(other) === null && pageRank(other) > rank);
-  if (at < 0) return [...keys, key];
+  const isPage = (other: string) => docIdFromKey(other) === null;
+  let at = keys.findIndex((other) => isPage(other) && pageRank(other) > rank);
+  if (at < 0) {
+    const lastPage = keys.findLastIndex(isPage);
+    at = lastPage < 0 ? keys.length : lastPage + 1;
+  }
   return [...keys.slice(0, at), key, ...keys.slice(at)];
 }
 
