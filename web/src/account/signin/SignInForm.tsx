@@ -1,9 +1,12 @@
 // The password sign-in form with "Remember me"; a success leaves it busy until the session
 // arrives and the page moves on.
-import { useState, type FormEvent, type ReactNode } from "react";
+import { useState, type FormEvent } from "react";
 import { Link } from "react-router-dom";
 
+import type { OAuthProvider } from "../../lib/authModel";
 import { supabase } from "../../lib/supabase";
+import { ProviderButtons, ProviderFailureNotice } from "../oauth/ProviderChoices";
+import { pickProvider } from "../oauth/providerSignIn";
 import {
   AuthField,
   FieldError,
@@ -14,24 +17,20 @@ import {
   StepHeading,
   onb,
 } from "../shell";
+import { peekConsentReturn } from "./consentReturn";
 import { RememberMeCheckbox } from "./RememberMeCheckbox";
 import { applyRememberMe } from "./rememberMe";
 
 export const REVOKE_FAILED_NOTICE =
   "Your password was changed, but we could not sign out your other devices. Sign in and use Settings, Profile, Log out of all active sessions to end them.";
 
-function Divider() {
-  const rule = { flex: 1, height: 1, background: onb("border") };
-  return (
-    <div style={{ display: "flex", alignItems: "center", gap: 12 }}>
-      <span style={rule} />
-      <span style={{ fontSize: 11, textTransform: "uppercase", letterSpacing: "0.06em", color: onb("muted") }}>or sign in with email</span>
-      <span style={rule} />
-    </div>
-  );
+// A stored consent return path survives the provider round trip: the page comes back to it.
+function providerReturnAddress(): string | undefined {
+  const consent = peekConsentReturn();
+  return consent === null ? undefined : `${window.location.origin}${consent}`;
 }
 
-export function SignInForm({ revokeFailed, providerOptions }: { revokeFailed: boolean; providerOptions?: ReactNode }) {
+export function SignInForm({ revokeFailed }: { revokeFailed: boolean }) {
   const [email, setEmail] = useState("");
   const [password, setPassword] = useState("");
   const [showPassword, setShowPassword] = useState(false);
@@ -53,9 +52,13 @@ export function SignInForm({ revokeFailed, providerOptions }: { revokeFailed: bo
     applyRememberMe(remember);
   };
 
+  const onProvider = (provider: OAuthProvider) =>
+    pickProvider(provider, { webRedirectTo: providerReturnAddress() }, { clearError: () => setError(null), showError: setError });
+
   return (
     <form onSubmit={submit} noValidate style={{ width: ONBOARDING_CONTENT_WIDTH, display: "flex", flexDirection: "column", gap: 20 }}>
       <StepHeading eyebrow="Welcome back" title="Sign in to Reelmark" />
+      <ProviderFailureNotice onProvider={onProvider} />
       {revokeFailed ? (
         <div
           role="alert"
@@ -71,12 +74,7 @@ export function SignInForm({ revokeFailed, providerOptions }: { revokeFailed: bo
           {REVOKE_FAILED_NOTICE}
         </div>
       ) : null}
-      {providerOptions ? (
-        <>
-          {providerOptions}
-          <Divider />
-        </>
-      ) : null}
+      <ProviderButtons onProvider={onProvider} caption="or sign in with email" />
       <AuthField label="Email" name="email" type="email" autoComplete="email" value={email} onChange={setEmail} />
       <AuthField
         label="Password"

@@ -2,8 +2,11 @@
 import { useRef, useState, type FormEvent } from "react";
 
 import { trackEvent } from "../../lib/analytics";
+import type { OAuthProvider } from "../../lib/authModel";
 import { triggerHaptic } from "../../lib/haptics";
 import { supabase } from "../../lib/supabase";
+import { ProviderButtons, ProviderFailureNotice } from "../oauth/ProviderChoices";
+import { pickProvider } from "../oauth/providerSignIn";
 import { AuthField, FieldError, LegalNotice, ONBOARDING_TWO_UP_CLASS, PrimaryButton, StepHeading } from "../shell";
 import { isAlreadyRegisteredError } from "./authErrors";
 import { ExistingAccountNotice } from "./ExistingAccountNotice";
@@ -62,9 +65,18 @@ export function CreateAccountStep({ onSignedUp, onSignedUpAndVerified, onSignIn,
     else onSignedUp(email);
   };
 
+  const onProvider = (provider: OAuthProvider) =>
+    pickProvider(
+      provider,
+      { webRedirectTo: `${window.location.origin}/signup` },
+      { clearError: () => setError(null), showError: setError },
+    );
+
   return (
     <form onSubmit={submit} onFocus={onFocus} noValidate style={{ display: "flex", flexDirection: "column", gap: 16 }}>
       <StepHeading eyebrow="Get started" title="Create your account" />
+      <ProviderFailureNotice onProvider={onProvider} />
+      <ProviderButtons onProvider={onProvider} disabled={busy} caption="or sign up with email" />
       <div className={ONBOARDING_TWO_UP_CLASS}>
         <AuthField label="First name" name="firstName" autoComplete="given-name" value={firstName} onChange={setFirstName} disabled={busy} />
         <AuthField label="Last name" name="lastName" autoComplete="family-name" value={lastName} onChange={setLastName} disabled={busy} />
