@@ -1,10 +1,13 @@
 #include "functions/catalog.hpp"
 
+#include "functions/invite_mail.hpp"
 #include "functions/test_probe.hpp"
 
 namespace reelmark::backend::functions {
 
 void register_functions(Registry& registry, const CatalogOptions& options) {
+  registry.add("send-invite", send_invite);
+  registry.add("send-workspace-invite", send_workspace_invite);
   if (options.test_functions) registry.add("test-probe", test_probe);
 }
 

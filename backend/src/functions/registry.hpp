@@ -25,6 +25,7 @@ struct FunctionCall {
   db::Database& database;
   const auth::Mailer& mailer;
   const std::string& mail_from;  // the From header of mail the server sends
+  const std::string& site_url;   // where the page lives; links in mail are built on it
 
   // The body as a JSON object (an empty body is {}); otherwise the 400 answer to return.
   [[nodiscard]] std::expected<nlohmann::json, http::Response> json_body() const;

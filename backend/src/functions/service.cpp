@@ -29,7 +29,7 @@ http::Response FunctionsService::handle(const http::Request& request, const db::
   const Function* function = is_function_name(name) ? registry_.find(name) : nullptr;
   if (function == nullptr) return failure(404, "no server function is named \"" + std::string(name) + "\"");
   try {
-    return (*function)({request, caller, database_, mailer_, settings_.mail_from});
+    return (*function)({request, caller, database_, mailer_, settings_.mail_from, settings_.site_url});
   } catch (const std::exception& error) {
     spdlog::error("server function {} failed: {}", name, error.what());
     return failure(500, "the server function " + std::string(name) + " failed");

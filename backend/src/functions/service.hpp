@@ -16,6 +16,8 @@ namespace reelmark::backend::functions {
 
 struct FunctionsSettings {
   std::string mail_from;
+  // The page's configured address: links in mail point here, never at an address a caller names.
+  std::string site_url;
   // Registers the functions that exist only for the backend's own tests.
   bool test_functions = false;
 };

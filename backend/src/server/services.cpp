@@ -41,6 +41,7 @@ Services::Services(const ServiceContext& context)
   state_->functions = std::make_unique<functions::FunctionsService>(
       context.database, *state_->mailer,
       functions::FunctionsSettings{.mail_from = settings->mail_from,
+                                   .site_url = settings->site_url,
                                    .test_functions = test_functions != nullptr &&
                                                      std::string_view(test_functions) == "1"});
   state_->auth = std::make_unique<auth::AuthService>(context.database, context.signer,
