@@ -1,5 +1,6 @@
 // What the native host's create command makes: an untitled project, or a workspace-level document
-// of one of the six types the host offers. Each resolves to the new record's id, or throws.
+// of one of the six types the host offers (titled by its type unless a title is given). Each
+// resolves to the new record's id, or throws.
 import { supabase } from "../../lib/supabase";
 import type { WorkspaceDocType } from "./nativeCommands";
 
@@ -31,8 +32,12 @@ export async function createUntitledProject(userId: string, workspaceId: string)
   return idOf(data, "id", "projects insert");
 }
 
-export async function createWorkspaceDocument(userId: string, workspaceId: string, docType: WorkspaceDocType): Promise<string> {
-  const title = `Untitled ${DOC_TYPE_LABELS[docType]}`;
+export async function createWorkspaceDocument(
+  userId: string,
+  workspaceId: string,
+  docType: WorkspaceDocType,
+  title = `Untitled ${DOC_TYPE_LABELS[docType]}`,
+): Promise<string> {
   if (docType === "script") {
     const { data, error } = await supabase.rpc("create_script_document", {
       p_project_id: null,
