@@ -9,6 +9,7 @@ import { usePendingInviteAcceptance } from "../../account/invitations/usePending
 import { useFileDropBlocker } from "../desktop/useFileDropBlocker";
 import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";
 import { GlobalViewPreferencesProvider } from "../project/GlobalViewPreferences";
+import { ProjectsProvider } from "../projects/data/ProjectsProvider";
 import { WorkspaceProvider } from "../workspaces/WorkspaceProvider";
 import { BarControlsProvider } from "./BarControls";
 import { BreadcrumbTrail } from "./BreadcrumbTrail";
@@ -58,23 +59,25 @@ export function SignedInLayout() {
   return (
     <SidebarPreferencesProvider>
       <WorkspaceProvider>
-        <GlobalViewPreferencesProvider>
-          <GlobalUndoProvider>
-            <BarControlsProvider>
-              <PageDrawersProvider>
-                <TopbarBreadcrumbProvider>
-                  <SidebarHostProvider>
-                    <AppLayoutFrame>
-                      <Suspense fallback={<ContentFallback />}>
-                        <Outlet />
-                      </Suspense>
-                    </AppLayoutFrame>
-                  </SidebarHostProvider>
-                </TopbarBreadcrumbProvider>
-              </PageDrawersProvider>
-            </BarControlsProvider>
-          </GlobalUndoProvider>
-        </GlobalViewPreferencesProvider>
+        <ProjectsProvider>
+          <GlobalViewPreferencesProvider>
+            <GlobalUndoProvider>
+              <BarControlsProvider>
+                <PageDrawersProvider>
+                  <TopbarBreadcrumbProvider>
+                    <SidebarHostProvider>
+                      <AppLayoutFrame>
+                        <Suspense fallback={<ContentFallback />}>
+                          <Outlet />
+                        </Suspense>
+                      </AppLayoutFrame>
+                    </SidebarHostProvider>
+                  </TopbarBreadcrumbProvider>
+                </PageDrawersProvider>
+              </BarControlsProvider>
+            </GlobalUndoProvider>
+          </GlobalViewPreferencesProvider>
+        </ProjectsProvider>
       </WorkspaceProvider>
     </SidebarPreferencesProvider>
   );

@@ -30,10 +30,14 @@ vi.mock("../../../lib/supabase", () => {
     const chain: Record<string, unknown> = {};
     for (const name of ["select", "eq", "in", "order", "upsert", "update", "insert"]) chain[name] = () => chain;
     chain.maybeSingle = answer;
-    chain.then = (ok: (v: unknown) => unknown, fail: (e: unknown) => unknown) => answer().then(ok, fail);
+    // A read without maybeSingle answers a list, as the backend does.
+    const list = () => answer().then((reply) => ({ ...reply, data: reply.data === null || Array.isArray(reply.data) ? reply.data : [reply.data] }));
+    chain.then = (ok: (v: unknown) => unknown, fail: (e: unknown) => unknown) => list().then(ok, fail);
     return chain;
   };
-  return { supabase: { from, rpc: async () => ({ data: {}, error: null }) } };
+  // The frame listens for row changes; nothing arrives here.
+  const channel = { on: () => channel, subscribe: () => channel };
+  return { supabase: { from, rpc: async () => ({ data: {}, error: null }), channel: () => channel, removeChannel: async () => "ok" } };
 });
 
 vi.mock("../../../lib/featureFlags", async (importOriginal) => {

@@ -32,14 +32,18 @@ vi.mock("../../../lib/supabase", () => {
     chain.maybeSingle = answer;
     chain.single = () =>
       backend.rows[`${table}:error`] ? Promise.resolve({ data: null, error: { message: backend.rows[`${table}:error`] } }) : answer();
-    chain.then = (ok: (v: unknown) => unknown, fail: (e: unknown) => unknown) => answer().then(ok, fail);
+    // A read without single or maybeSingle answers a list, as the backend does.
+    const list = () => answer().then((reply) => ({ ...reply, data: reply.data === null || Array.isArray(reply.data) ? reply.data : [reply.data] }));
+    chain.then = (ok: (v: unknown) => unknown, fail: (e: unknown) => unknown) => list().then(ok, fail);
     return chain;
   };
   const rpc = async (name: string, args: unknown) => {
     backend.writes.push({ table: name, kind: "rpc", row: args });
     return name === "create_script_document" ? { data: backend.rows[name] ?? null, error: null } : { data: false, error: null };
   };
-  return { supabase: { from, rpc } };
+  // The frame listens for row changes; nothing arrives here.
+  const channel = { on: () => channel, subscribe: () => channel };
+  return { supabase: { from, rpc, channel: () => channel, removeChannel: async () => "ok" } };
 });
 
 const PROJECT = "11111111-2222-3333-4444-555555555555";

@@ -16,10 +16,13 @@ vi.mock("../../../lib/AuthProvider", async () => {
   return { useAuth: () => session(auth.state as AuthState), useAbandonRecovery: () => async () => {} };
 });
 
+// The signed-in test user has a name and has finished onboarding.
 vi.mock("../../../lib/supabase", () => {
-  const row = { data: null, error: null };
+  const row = { data: { display_name: "Test User", onboarding_completed: true }, error: null };
   const chain = { select: () => chain, eq: () => chain, maybeSingle: async () => row };
-  return { supabase: { from: () => chain, rpc: async () => ({ data: false, error: null }) } };
+  // The frame listens for row changes; nothing arrives here.
+  const channel = { on: () => channel, subscribe: () => channel };
+  return { supabase: { from: () => chain, rpc: async () => ({ data: false, error: null }), channel: () => channel, removeChannel: async () => "ok" } };
 });
 
 vi.mock("../../../lib/featureFlags", async (importOriginal) => {
