@@ -31,7 +31,8 @@ vi.mock("../../../lib/supabase", () => {
     for (const name of ["select", "eq", "in", "order", "upsert", "update", "insert"]) chain[name] = () => chain;
     chain.maybeSingle = answer;
     // A read without maybeSingle answers a list, as the backend does.
-    const list = () => answer().then((reply) => ({ ...reply, data: reply.data === null || Array.isArray(reply.data) ? reply.data : [reply.data] }));
+    const list = () =>
+      (answer() as Promise<{ data: unknown; error: unknown }>).then((reply) => ({ ...reply, data: reply.data === null || Array.isArray(reply.data) ? reply.data : [reply.data] }));
     chain.then = (ok: (v: unknown) => unknown, fail: (e: unknown) => unknown) => list().then(ok, fail);
     return chain;
   };

@@ -33,7 +33,8 @@ vi.mock("../../../lib/supabase", () => {
     chain.single = () =>
       backend.rows[`${table}:error`] ? Promise.resolve({ data: null, error: { message: backend.rows[`${table}:error`] } }) : answer();
     // A read without single or maybeSingle answers a list, as the backend does.
-    const list = () => answer().then((reply) => ({ ...reply, data: reply.data === null || Array.isArray(reply.data) ? reply.data : [reply.data] }));
+    const list = () =>
+      (answer() as Promise<{ data: unknown; error: unknown }>).then((reply) => ({ ...reply, data: reply.data === null || Array.isArray(reply.data) ? reply.data : [reply.data] }));
     chain.then = (ok: (v: unknown) => unknown, fail: (e: unknown) => unknown) => list().then(ok, fail);
     return chain;
   };
