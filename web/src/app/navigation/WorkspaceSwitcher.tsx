@@ -1,16 +1,24 @@
 // The sidebar's workspace switcher: the current workspace, and a menu of every workspace the user
-// belongs to, the current one first; choosing one makes it active.
+// belongs to, the current one first; choosing one makes it active. Below them the menu opens the
+// workspace dialogs: creation, management (organisation workspaces) and recovery.
+import { useState } from "react";
+
 import {
   DropdownMenu,
   DropdownMenuContent,
   DropdownMenuItem,
   DropdownMenuLabel,
+  DropdownMenuSeparator,
   DropdownMenuTrigger,
 } from "../../components/primitives/DropdownMenu";
 import { Icon } from "../../components/primitives/Icon";
 import { LabeledTooltip } from "../../components/primitives/Tooltip";
 import { useActiveWorkspace } from "../workspaces/WorkspaceProvider";
 import { currentFirst, type Workspace } from "../workspaces/workspaceModel";
+import { ManageWorkspaceDialog } from "../workspaces/components/ManageWorkspaceDialog";
+import { NewWorkspaceDialog } from "../workspaces/components/NewWorkspaceDialog";
+import { RecentlyDeletedWorkspacesDialog } from "../workspaces/components/RecentlyDeletedWorkspacesDialog";
+import { useDeletedWorkspaces } from "../workspaces/data/workspaceAdmin";
 import { WorkspaceMark } from "./WorkspaceMark";
 
 export const WORKSPACE_KIND: Readonly<Record<Workspace["type"], { label: string; icon: string }>> = {
@@ -21,6 +29,9 @@ export const WORKSPACE_KIND: Readonly<Record<Workspace["type"], { label: string;
 export function WorkspaceSwitcher({ collapsed }: { collapsed: boolean }) {
   const { workspaces, currentWorkspace, setActiveWorkspace } = useActiveWorkspace();
   const name = currentWorkspace?.name ?? "My Workspace";
+  const { deleted } = useDeletedWorkspaces();
+  const [dialog, setDialog] = useState<"new" | "manage" | "deleted" | null>(null);
+  const closeUnless = (which: typeof dialog) => (open: boolean) => setDialog(open ? which : null);
   const trigger = (
     <DropdownMenuTrigger asChild>
       <button
@@ -42,6 +53,7 @@ export function WorkspaceSwitcher({ collapsed }: { collapsed: boolean }) {
     </DropdownMenuTrigger>
   );
   return (
+    <>
     <DropdownMenu>
       {collapsed ? (
         <LabeledTooltip label={name} side="right">
@@ -73,7 +85,15 @@ export function WorkspaceSwitcher({ collapsed }: { collapsed: boolean }) {
             </DropdownMenuItem>
           );
         })}
+        <DropdownMenuSeparator />
+        <DropdownMenuItem onSelect={() => setDialog("new")}>New Workspace</DropdownMenuItem>
+        {currentWorkspace?.type === "organisation" ? <DropdownMenuItem onSelect={() => setDialog("manage")}>Manage Workspace</DropdownMenuItem> : null}
+        {deleted.length > 0 ? <DropdownMenuItem onSelect={() => setDialog("deleted")}>{`Recently deleted (${deleted.length})`}</DropdownMenuItem> : null}
       </DropdownMenuContent>
     </DropdownMenu>
+    <NewWorkspaceDialog open={dialog === "new"} onOpenChange={closeUnless("new")} />
+    <ManageWorkspaceDialog open={dialog === "manage"} onOpenChange={closeUnless("manage")} />
+    <RecentlyDeletedWorkspacesDialog open={dialog === "deleted"} onOpenChange={closeUnless("deleted")} />
+    </>
   );
 }

@@ -159,7 +159,7 @@ describe("workspace switcher", () => {
     await userEvent.click(trigger);
     const items = await screen.findAllByRole("menuitem");
     // The organisation shows its initials for want of a logo.
-    expect(items.map((item) => item.textContent)).toEqual(["NFNorthlight FilmsOrganisation", "Ada's spacePersonal"]);
+    expect(items.map((item) => item.textContent)).toEqual(["NFNorthlight FilmsOrganisation", "Ada's spacePersonal", "New Workspace", "Manage Workspace"]);
     expect(items[0]).toHaveAttribute("aria-current", "true");
     await userEvent.click(items[1]!);
     await waitFor(() => expect(trigger).toHaveTextContent("Ada's space"));

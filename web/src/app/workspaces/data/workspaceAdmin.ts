@@ -129,11 +129,13 @@ export function useDeletedWorkspaces() {
         .from("workspaces")
         .select("id, name, deleted_at")
         .eq("owner_id", userId as string)
-        .not("deleted_at", "is", null)
-        .gt("deleted_at", new Date(Date.now() - RECOVERY_WINDOW_MS).toISOString())
         .order("deleted_at", { ascending: false });
       if (error) throw new Error(error.message);
-      return (data ?? []) as DeletedWorkspace[];
+      // A user owns a handful of workspaces; the window is applied here rather than in the query.
+      const oldest = Date.now() - RECOVERY_WINDOW_MS;
+      return ((data ?? []) as { id: string; name: string; deleted_at: string | null }[]).filter(
+        (row): row is DeletedWorkspace => row.deleted_at !== null && Date.parse(row.deleted_at) > oldest,
+      );
     },
   });
   const recover = useMutation({
