@@ -39,5 +39,8 @@ class AttemptLimiter {
 
 // Password sign-in: ten failures per address within fifteen minutes.
 inline constexpr AttemptLimiter::Policy kPasswordSignInPolicy{10, std::chrono::minutes(15)};
+// Typed e-mail codes: ten wrong codes per address within fifteen minutes, counted across every
+// code sent there, so asking for fresh codes does not buy fresh guesses.
+inline constexpr AttemptLimiter::Policy kCodeCheckPolicy{10, std::chrono::minutes(15)};
 
 }  // namespace reelmark::backend::auth

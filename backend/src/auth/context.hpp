@@ -32,6 +32,8 @@ struct Context {
   Mailer mailer;
   // Failed password sign-ins per address, kept for the life of the process.
   std::shared_ptr<AttemptLimiter> sign_in_attempts = std::make_shared<AttemptLimiter>(kPasswordSignInPolicy);
+  // Wrong typed e-mail codes per address, kept for the life of the process.
+  std::shared_ptr<AttemptLimiter> code_check_attempts = std::make_shared<AttemptLimiter>(kCodeCheckPolicy);
 };
 
 using Answer = std::expected<http::Response, AuthError>;

@@ -33,6 +33,10 @@ AuthError too_many_sign_in_attempts() {
   return {429, "over_request_rate_limit", "Too many sign-in attempts. Try again in a few minutes.",
           "invalid_grant"};
 }
+// Likewise one answer for every address, whether a code was ever sent there or not.
+AuthError too_many_code_attempts() {
+  return {429, "over_request_rate_limit", "Too many code attempts. Try again in a few minutes."};
+}
 AuthError no_authorization() {
   return {401, "no_authorization", "This endpoint requires a valid Bearer token"};
 }

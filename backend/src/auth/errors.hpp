@@ -40,6 +40,7 @@ AuthError bad_json(const std::string& detail);
 AuthError validation(const std::string& message);
 AuthError invalid_credentials();
 AuthError too_many_sign_in_attempts();
+AuthError too_many_code_attempts();
 AuthError no_authorization();
 AuthError bad_jwt(const std::string& detail);
 AuthError session_not_found();

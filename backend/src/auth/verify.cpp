@@ -91,7 +91,14 @@ Answer verify_code(Context& ctx, const http::Request& request) {
     if (!email) return std::unexpected(errors::validation("Unable to validate email address: invalid format"));
   }
 
-  return transact(ctx, [&](Tx& tx) -> Answer {
+  // Typed codes are short enough to guess, so wrong ones are limited per address; an address
+  // that was never sent a code is counted and refused the same way. Link tokens are long random
+  // secrets and need no limit.
+  auto& attempts = *ctx.code_check_attempts;
+  if (email && attempts.blocked(*email, AttemptLimiter::Clock::now())) {
+    return std::unexpected(errors::too_many_code_attempts());
+  }
+  auto answer = transact(ctx, [&](Tx& tx) -> Answer {
     std::optional<json> code;
     const json sent_to_address = by_link ? json::array() : lock_codes_by_address(tx, *kind, *email);
     if (by_link) {
@@ -119,6 +126,14 @@ Answer verify_code(Context& ctx, const http::Request& request) {
     if (flow_id) delete_flow(tx, *flow_id);
     return reply(200, sign_in(ctx, tx, *user_id, "otp", "email"));
   });
+  if (email) {
+    if (answer) {
+      attempts.clear(*email);
+    } else if (answer.error().code == "otp_expired") {
+      attempts.record_failure(*email, AttemptLimiter::Clock::now());
+    }
+  }
+  return answer;
 }
 
 }  // namespace reelmark::backend::auth
