@@ -1,0 +1,117 @@
+// The top bar's search island: a status pill that Ctrl/Cmd+K or a click turns into the palette,
+// dropped over the page; Escape or a press outside turns it back.
+import { motion } from "motion/react";
+import { useEffect, useRef, useState } from "react";
+
+import { Kbd } from "../../../components/primitives/Kbd";
+import { EASE_STANDARD } from "../../../lib/motion";
+import { useReducedMotionPreference } from "../../../lib/reducedMotion";
+import { Z_LAYERS } from "../../../styles/zLayers";
+import { useBarControls } from "../../layout/BarControls";
+import { useProjectAccess } from "../../project/projectAccess";
+import { matchesShortcut } from "../../shortcuts/matchesShortcut";
+import { paletteSearchLabel } from "../model/paletteLabel";
+import { CommandPalette } from "./CommandPalette";
+import { GlobalCommandPalette } from "./GlobalCommandPalette";
+
+type IslandMode = "status" | "search";
+
+function ProjectTitleLabel({ projectId }: { projectId: string }) {
+  const access = useProjectAccess(projectId);
+  return <>{paletteSearchLabel(access.status === "ready" ? access.title : null)}</>;
+}
+
+function StatusPill({ projectId, onOpen }: { projectId: string | undefined; onOpen: () => void }) {
+  const { signal } = useBarControls();
+  const alert = signal?.level === "alert";
+  const opacity = alert ? 0.82 : signal || projectId ? 0.6 : 0.5;
+  return (
+    <button
+      type="button"
+      data-testid="command-island-pill"
+      onClick={onOpen}
+      className="flex w-full items-center gap-2 px-3 text-left"
+      style={{ height: 32 }}
+    >
+      <span
+        aria-hidden
+        className="shrink-0 rounded-full"
+        style={{ width: 6, height: 6, background: alert ? "var(--text-destructive)" : "color-mix(in srgb, var(--text-sec) 40%, transparent)" }}
+      />
+      <span className="min-w-0 flex-1 truncate" style={{ fontSize: 13, opacity }}>
+        {signal?.text || (projectId ? <ProjectTitleLabel projectId={projectId} /> : "Search…")}
+      </span>
+      <Kbd action="open-palette" />
+    </button>
+  );
+}
+
+export function CommandIsland({ projectId }: { projectId?: string }) {
+  const [mode, setMode] = useState<IslandMode>("status");
+  const modeRef = useRef(mode);
+  useEffect(() => {
+    modeRef.current = mode;
+  }, [mode]);
+  const frame = useRef<HTMLDivElement>(null);
+  const reduced = useReducedMotionPreference();
+  const duration = (seconds: number) => (reduced ? 0 : seconds);
+
+  useEffect(() => setMode("status"), [projectId]);
+
+  useEffect(() => {
+    const onKeyDown = (event: KeyboardEvent) => {
+      if (matchesShortcut(event, "open-palette")) {
+        event.preventDefault();
+        setMode(modeRef.current === "search" ? "status" : "search");
+      } else if (event.key === "Escape" && modeRef.current !== "status") {
+        // The page never sees this Escape: it only closed the palette.
+        event.preventDefault();
+        event.stopPropagation();
+        setMode("status");
+      }
+    };
+    window.addEventListener("keydown", onKeyDown, true);
+    return () => window.removeEventListener("keydown", onKeyDown, true);
+  }, []);
+
+  useEffect(() => {
+    if (mode !== "search") return;
+    const onPointerDown = (event: PointerEvent) => {
+      if (frame.current && event.target instanceof Node && !frame.current.contains(event.target)) setMode("status");
+    };
+    window.addEventListener("pointerdown", onPointerDown, true);
+    return () => window.removeEventListener("pointerdown", onPointerDown, true);
+  }, [mode]);
+
+  const close = () => setMode("status");
+  return (
+    <div data-role="appbar-cmdk" className="relative w-full" style={{ height: 32, minWidth: 300, maxWidth: 500, zIndex: Z_LAYERS.chrome }}>
+      <motion.div
+        ref={frame}
+        data-testid="command-island"
+        data-rk-mode={mode}
+        initial={{ opacity: 0, scale: 0.97, y: -4 }}
+        animate={{ opacity: 1, scale: 1, y: 0 }}
+        transition={{ duration: duration(0.18), ease: EASE_STANDARD }}
+        className="absolute inset-x-0 top-0 overflow-hidden"
+        style={{
+          background: "var(--bg-elevated)",
+          border: "1px solid var(--border-elevated)",
+          borderRadius: "var(--radius-md)",
+          boxShadow: "var(--shadow-elevated)",
+          color: "var(--text-pri)",
+        }}
+      >
+        <motion.div key={mode} initial={{ opacity: 0 }} animate={{ opacity: 1 }} transition={{ duration: duration(0.16), ease: EASE_STANDARD }}>
+          {mode === "status" ? (
+            <StatusPill projectId={projectId} onOpen={() => setMode("search")} />
+          ) : projectId ? (
+            <CommandPalette projectId={projectId} onClose={close} />
+          ) : (
+            <GlobalCommandPalette onClose={close} />
+          )}
+        </motion.div>
+      </motion.div>
+    </div>
+  );
+}

@@ -1,0 +1,150 @@
+// The project palette: page shortcuts, recent queries and a project switcher while the input is
+// short, the project search's groups once it is long enough.
+import { useMemo, useState, type KeyboardEvent } from "react";
+import { useNavigate } from "react-router-dom";
+
+import { Command, CommandEmpty, CommandGroup, CommandInput, CommandItem, CommandList, CommandSeparator } from "../../../components/ui/command";
+import { Icon } from "../../../components/primitives/Icon";
+import { useAuth } from "../../../lib/AuthProvider";
+import { cn } from "../../../lib/cn";
+import { usePageFlags } from "../../../lib/featureFlags";
+import { useProjectPages } from "../../navigation/useProjectPages";
+import { useProjectAccess } from "../../project/projectAccess";
+import { matchesShortcut } from "../../shortcuts/matchesShortcut";
+import { useProjectSearch } from "../data/useProjectSearch";
+import { useRecentPaletteQueries } from "../data/useRecentPaletteQueries";
+import { paletteSearchLabel } from "../model/paletteLabel";
+import { parseSearchScope, visibleScopeChips } from "../model/paletteScopes";
+import { matchingQuickActions, quickActionsFor } from "../model/quickActions";
+import { restrictingPermissions, type SearchAccess } from "../model/searchAccess";
+import { MIN_QUERY_LENGTH } from "../model/searchQuery";
+import { resultTypeOf, type PaletteScope, type SearchResultItem } from "../model/searchResultTypes";
+import { HighlightedText } from "./HighlightedText";
+import { PaletteFooter, PaletteLoadingRows, RecentQueriesGroup } from "./PaletteParts";
+import { SwitchProjectGroup } from "./SwitchProjectGroup";
+import { useOpenInNewTab } from "./useOpenInNewTab";
+
+function groupByType(results: readonly SearchResultItem[]): [string, SearchResultItem[]][] {
+  const groups = new Map<string, SearchResultItem[]>();
+  for (const item of results) groups.set(item.type, [...(groups.get(item.type) ?? []), item]);
+  return [...groups].sort(([a], [b]) => resultTypeOf(a).order - resultTypeOf(b).order);
+}
+
+export function CommandPalette({ projectId, onClose }: { projectId: string; onClose: () => void }) {
+  const navigate = useNavigate();
+  const userId = useAuth().user?.id;
+  const projectAccess = useProjectAccess(projectId);
+  const { visiblePages } = useProjectPages();
+  const { isVisible } = usePageFlags();
+  const { recentQueries, pushRecentQuery, clearRecentQueries } = useRecentPaletteQueries(userId);
+  const [input, setInput] = useState("");
+  const [chip, setChip] = useState<PaletteScope>("all");
+  const openInNewTab = useOpenInNewTab();
+
+  const loading = projectAccess.status === "loading";
+  const ready = projectAccess.status === "ready" ? projectAccess : null;
+  const access: SearchAccess = {
+    isOwner: ready?.isOwner ?? false,
+    myPagePermissions: ready?.permissions ?? null,
+    permissionsLoading: loading,
+    projectOwnerLoading: loading,
+  };
+  const permissions = restrictingPermissions(access);
+  const parsed = parseSearchScope(input);
+  const scope = parsed.scope ?? chip;
+  const searching = parsed.query.trim().length >= MIN_QUERY_LENGTH;
+  const search = useProjectSearch(projectId, parsed.query, scope, access);
+  const label = paletteSearchLabel(ready?.title);
+
+  const actions = useMemo(() => quickActionsFor(projectId, visiblePages, permissions), [projectId, visiblePages, permissions]);
+  const pageMatches = searching ? matchingQuickActions(actions, parsed.query.trim(), scope) : [];
+  const chips = visibleScopeChips(isVisible, permissions);
+
+  const go = (route: string) => {
+    if (parsed.query.trim()) pushRecentQuery(parsed.query);
+    onClose();
+    navigate(route);
+  };
+
+  const onKeyDownCapture = (event: KeyboardEvent<HTMLDivElement>) => {
+    if (!matchesShortcut(event.nativeEvent, "palette-open-new-tab")) return;
+    event.preventDefault();
+    event.stopPropagation();
+    const first = search.results[0];
+    if (!first) return;
+    pushRecentQuery(parsed.query);
+    onClose();
+    openInNewTab(first.route);
+  };
+
+  return (
+    <Command shouldFilter={false} loop onKeyDownCapture={onKeyDownCapture} label={label} className="bg-transparent">
+      <CommandInput autoFocus value={input} onValueChange={setInput} placeholder={label} aria-label={label} />
+      <div role="group" aria-label="Search scope" className="flex flex-wrap gap-1 px-2 pt-2">
+        {chips.map((option) => {
+          const locked = parsed.scope !== null && parsed.scope === option.id;
+          const active = scope === option.id;
+          return (
+            <button
+              key={option.id}
+              type="button"
+              aria-pressed={active}
+              title={locked ? `Locked by in:${option.id}` : undefined}
+              onClick={() => setChip(option.id)}
+              className={cn("rounded-full border px-2 py-0.5 text-caption", active ? "border-transparent bg-primary/15 text-primary" : "text-muted-foreground hover:bg-accent")}
+            >
+              {option.label}
+            </button>
+          );
+        })}
+      </div>
+      <CommandList className="max-h-[min(60vh,420px)]">
+        {!searching ? (
+          <>
+            <CommandGroup heading="Quick actions">
+              {actions.map((action) => (
+                <CommandItem key={action.id} value={action.id} onSelect={() => go(action.route)}>
+                  <Icon name={action.icon} size="sm" />
+                  {action.label}
+                </CommandItem>
+              ))}
+            </CommandGroup>
+            <RecentQueriesGroup queries={recentQueries} onPick={setInput} onClear={clearRecentQueries} />
+            <CommandSeparator />
+            <SwitchProjectGroup currentProjectId={projectId} onPick={go} />
+          </>
+        ) : search.loading && search.results.length === 0 ? (
+          <PaletteLoadingRows />
+        ) : (
+          <>
+            <CommandEmpty>No results found.</CommandEmpty>
+            {pageMatches.length > 0 ? (
+              <CommandGroup heading="Pages">
+                {pageMatches.map((action) => (
+                  <CommandItem key={action.id} value={action.id} onSelect={() => go(action.route)}>
+                    <Icon name={action.icon} size="sm" />
+                    <HighlightedText text={action.label} query={parsed.query} />
+                  </CommandItem>
+                ))}
+              </CommandGroup>
+            ) : null}
+            {groupByType(search.results).map(([type, items]) => (
+              <CommandGroup key={type} heading={resultTypeOf(type).label}>
+                {items.map((item) => (
+                  <CommandItem key={`${item.type}:${item.id}`} value={`${item.type}:${item.id}`} onSelect={() => go(item.route)}>
+                    <Icon name={resultTypeOf(item.type).icon} size="sm" />
+                    <span className="flex min-w-0 flex-col">
+                      <HighlightedText text={item.title} query={parsed.query} className="truncate" />
+                      <HighlightedText text={item.context} query={parsed.query} className="truncate text-caption text-muted-foreground" />
+                    </span>
+                  </CommandItem>
+                ))}
+              </CommandGroup>
+            ))}
+          </>
+        )}
+      </CommandList>
+      <PaletteFooter newTab />
+    </Command>
+  );
+}

@@ -1,0 +1,37 @@
+// The global palette's local lists: already loaded records whose text contains the query.
+import type { Project } from "../../projects/model/project";
+
+export interface GlobalItem {
+  id: string;
+  title: string;
+  context: string;
+  route: string;
+}
+
+export const RECENT_PROJECTS_LIMIT = 5;
+
+export function projectItem(project: Project): GlobalItem {
+  return { id: project.id, title: project.title || "Untitled project", context: "Project", route: `/project/${project.id}` };
+}
+
+export function matchingProjects(projects: readonly Project[], query: string): GlobalItem[] {
+  const q = query.trim().toLowerCase();
+  return projects.filter((project) => !project.is_archived && (project.title ?? "").toLowerCase().includes(q)).map(projectItem);
+}
+
+/** The first live projects of the list, which is newest created first. */
+export function recentProjects(projects: readonly Project[]): GlobalItem[] {
+  return projects.filter((project) => !project.is_archived).slice(0, RECENT_PROJECTS_LIMIT).map(projectItem);
+}
+
+export const GO_TO_ITEMS: readonly GlobalItem[] = [
+  { id: "contacts", title: "Contacts", context: "", route: "/utilities/contacts" },
+  { id: "equipment", title: "Equipment", context: "", route: "/utilities/gear-packages" },
+  { id: "settings", title: "Settings", context: "", route: "/settings" },
+];
+
+const WORKSPACE_EDIT_ROLES = new Set(["owner", "admin", "member"]);
+
+export function mayEditWorkspace(role: string | undefined): boolean {
+  return role !== undefined && WORKSPACE_EDIT_ROLES.has(role);
+}
