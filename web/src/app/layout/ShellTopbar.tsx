@@ -3,9 +3,11 @@
 import type { ReactNode } from "react";
 
 import { Icon } from "../../components/primitives/Icon";
+import { useShellScope } from "../../components/primitives/layouts/ShellScope";
 import { LabeledTooltip } from "../../components/primitives/Tooltip";
 import { useFallbackCaptionWidth } from "../desktop/DesktopChromeFallback";
 import { DRAG_REGION_PROPS } from "../desktop/desktopBridge";
+import { CommandIsland } from "../palette/components/CommandIsland";
 import { useAppShell } from "./AppShellState";
 import { useBarControls } from "./BarControls";
 
@@ -32,6 +34,7 @@ export function ShellTopbar({ hostsSidebar = true, centerSlot, breadcrumb }: { h
   const { controls, primaryAction } = useBarControls();
   // The desktop shell's caption buttons float over the window's top right; the bar ends before them.
   const captionClearance = useFallbackCaptionWidth();
+  const scope = useShellScope();
   return (
     <header
       role="banner"
@@ -57,7 +60,7 @@ export function ShellTopbar({ hostsSidebar = true, centerSlot, breadcrumb }: { h
         </div>
       </div>
       <div data-role="appbar-center-slot" className="flex items-center justify-center" style={{ height: 32 }}>
-        {centerSlot}
+        {centerSlot ?? <CommandIsland projectId={scope.mode === "project" ? scope.projectId : undefined} />}
       </div>
       <div className="flex items-center justify-end" style={{ gap: 8 }}>
         {primaryAction}
