@@ -35,6 +35,8 @@ export interface DesktopTabsReaders {
   splitFor(projectId: string): SplitState | undefined;
   splitPanePath(projectId: string, key: string): string;
   defaultSplitPartner(projectId: string): string | null;
+  /** The whole state as it is now, for the strip's split rules. */
+  snapshot(): DesktopTabsState;
 }
 
 export interface DesktopTabsContextValue extends DesktopTabsReaders, TabActions {
@@ -100,6 +102,7 @@ export function DesktopTabsProvider({ children }: { children: ReactNode }) {
       splitFor: (projectId) => stateRef.current.split[projectId],
       splitPanePath: (projectId, key) => splitPanePath(stateRef.current, projectId, key),
       defaultSplitPartner: (projectId) => defaultSplitPartner(stateRef.current, projectId),
+      snapshot: () => stateRef.current,
     }),
     [],
   );

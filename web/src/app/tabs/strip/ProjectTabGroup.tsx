@@ -1,0 +1,56 @@
+// A project's group: its page and document tabs in the user's order.
+import { useLocation } from "react-router-dom";
+
+import { useDesktopTabs } from "../DesktopTabsProvider";
+import { docIdFromKey, docTabKey, insertPageKey, isTabPage, parseProjectDocPath, parseProjectPath } from "../model/tabKeys";
+import { DocumentTab } from "./DocumentTab";
+import { PageTab } from "./PageTab";
+import { TabContextMenu } from "./TabContextMenu";
+import { TabGroupPill } from "./TabGroupPill";
+import type { TabGroupRef } from "./tabSplitInfo";
+
+export function ProjectTabGroup({ projectId, title, reducedMotion }: { projectId: string; title: string; reducedMotion: boolean }) {
+  const tabs = useDesktopTabs();
+  const { pathname } = useLocation();
+  const active = tabs.activeProjectId === projectId;
+  const route = parseProjectPath(pathname);
+  const openDoc = parseProjectDocPath(pathname);
+  const currentKey = active ? (openDoc ? docTabKey(openDoc.docId) : (route?.segment ?? null)) : null;
+  let keys = tabs.orderedKeysFor(projectId);
+  // The page on screen shows as a tab even before the model has recorded it.
+  if (active && currentKey !== null && !openDoc && isTabPage(currentKey)) keys = insertPageKey(keys, currentKey);
+  const docs = tabs.docsFor(projectId) ?? {};
+  const group: TabGroupRef = { kind: "project", projectId };
+
+  return (
+    <TabGroupPill
+      group={group}
+      id={projectId}
+      title={title}
+      collapsed={!active}
+      tabCount={keys.length}
+      onOpen={() => tabs.openProject(projectId)}
+      onTitleActivate={() => tabs.activate(projectId, "overview")}
+      onCloseGroup={() => tabs.closeGroup(projectId)}
+      reducedMotion={reducedMotion}
+    >
+      {keys.map((key) => {
+        const docId = docIdFromKey(key);
+        const meta = docId !== null ? docs[docId] : undefined;
+        if (docId !== null && !meta) return null;
+        const close = () => (docId !== null ? tabs.closeDoc(projectId, docId) : tabs.close(projectId, key));
+        return (
+          <TabContextMenu key={key} group={group} tabKey={key} onClose={close}>
+            <span data-testid={`desktop-tab-slot-${key}`} data-open="1" style={{ display: "inline-flex" }}>
+              {docId !== null && meta ? (
+                <DocumentTab docId={docId} meta={meta} active={key === currentKey} onSelect={() => tabs.activate(projectId, key)} onClose={close} />
+              ) : (
+                <PageTab segment={key} active={key === currentKey} onSelect={() => tabs.activate(projectId, key)} onClose={close} />
+              )}
+            </span>
+          </TabContextMenu>
+        );
+      })}
+    </TabGroupPill>
+  );
+}

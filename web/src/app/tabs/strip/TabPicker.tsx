@@ -1,0 +1,91 @@
+// The strip's "+": a popover that finds a project of the active workspace by title and opens it
+// as a group. Its open state is the model's, so Ctrl+T opens it too.
+import { useState } from "react";
+
+import { Icon } from "../../../components/primitives/Icon";
+import { Popover, PopoverContent, PopoverTrigger } from "../../../components/primitives/Popover";
+import { LabeledTooltip } from "../../../components/primitives/Tooltip";
+import type { Project } from "../../projects/model/project";
+import { projectsInWorkspace } from "../../projects/model/projectLists";
+import { useActiveWorkspace } from "../../workspaces/WorkspaceProvider";
+import { useDesktopTabs } from "../DesktopTabsProvider";
+import { CONTROL_HEIGHT } from "./tabLook";
+
+const SECTION_LIMIT = 40;
+const PICKER_LABEL = "Open a project or document";
+
+export function pickerProjects(projects: readonly Project[], query: string): Project[] {
+  const needle = query.trim().toLowerCase();
+  return projects.filter((project) => !project.is_archived && project.title.toLowerCase().includes(needle)).slice(0, SECTION_LIMIT);
+}
+
+const headingStyle = { fontSize: 10.5, fontWeight: 600, letterSpacing: "0.06em", textTransform: "uppercase", color: "var(--text-ter)", padding: "6px 8px 4px" } as const;
+
+export function TabPicker({ projects }: { projects: readonly Project[] }) {
+  const tabs = useDesktopTabs();
+  const { currentWorkspace, memberWorkspaceIds } = useActiveWorkspace();
+  const [query, setQuery] = useState("");
+  const setOpen = (open: boolean) => {
+    tabs.setPickerOpen(open);
+    if (!open) setQuery("");
+  };
+  const found = pickerProjects(projectsInWorkspace(projects, currentWorkspace, memberWorkspaceIds), query);
+
+  return (
+    <Popover open={tabs.pickerOpen} onOpenChange={setOpen}>
+      <LabeledTooltip label={PICKER_LABEL}>
+        <PopoverTrigger asChild>
+          <button
+            type="button"
+            data-testid="desktop-tab-plus"
+            aria-label={PICKER_LABEL}
+            style={{ width: CONTROL_HEIGHT, height: CONTROL_HEIGHT, borderRadius: "var(--radius-md)", display: "inline-flex", alignItems: "center", justifyContent: "center", color: "var(--text-ter)", flexShrink: 0 }}
+          >
+            <Icon name="plus" size="md" />
+          </button>
+        </PopoverTrigger>
+      </LabeledTooltip>
+      <PopoverContent align="start" data-testid="desktop-tab-picker" style={{ padding: 6, minWidth: 288, maxWidth: 340 }}>
+        <label style={{ display: "flex", alignItems: "center", gap: 6, background: "var(--bg-hover)", borderRadius: "var(--radius-sm)", padding: "6px 8px" }}>
+          <Icon name="search" size="sm" />
+          <input
+            autoFocus
+            value={query}
+            onChange={(event) => setQuery(event.target.value)}
+            placeholder="Open a project or document…"
+            aria-label="Search projects and dashboard documents"
+            style={{ flex: 1, background: "transparent", outline: "none", fontSize: 13 }}
+          />
+        </label>
+        <div style={{ maxHeight: 360, overflowY: "auto", marginTop: 4 }}>
+          {found.length === 0 ? (
+            <p style={{ fontSize: 13, color: "var(--text-ter)", padding: "7px 8px" }}>Nothing matches.</p>
+          ) : (
+            <div data-testid="desktop-tab-picker-projects">
+              <div style={headingStyle}>Projects</div>
+              {found.map((project) => (
+                <button
+                  key={project.id}
+                  type="button"
+                  data-testid={`desktop-tab-picker-project-${project.id}`}
+                  className="hover:bg-[var(--bg-hover)]"
+                  onClick={() => {
+                    setOpen(false);
+                    tabs.openProject(project.id);
+                  }}
+                  style={{ display: "flex", width: "100%", alignItems: "center", gap: 8, fontSize: 13, padding: "7px 8px", borderRadius: "var(--radius-sm)", textAlign: "left" }}
+                >
+                  <span style={{ flex: 1, overflow: "hidden", textOverflow: "ellipsis", whiteSpace: "nowrap" }}>{project.title || "Untitled project"}</span>
+                  {tabs.groupIds.includes(project.id) ? <Icon name="check" size="sm" /> : null}
+                </button>
+              ))}
+            </div>
+          )}
+        </div>
+        <p data-testid="desktop-tab-picker-scope" style={{ fontSize: 11, color: "var(--text-ter)", borderTop: "1px solid var(--border-sub)", marginTop: 4, padding: "6px 8px 2px" }}>
+          Searches your projects and the documents on your dashboard. Documents inside a project open from that project's Documents page.
+        </p>
+      </PopoverContent>
+    </Popover>
+  );
+}
