@@ -6,10 +6,13 @@ import { Outlet } from "react-router-dom";
 import { ShellScopeProvider } from "../../components/primitives/layouts/ShellScope";
 import { ContentFallback } from "../../components/primitives/skeletons";
 import { usePendingInviteAcceptance } from "../../account/invitations/usePendingInviteAcceptance";
+import { isDesktop } from "../../lib/host";
 import { useFileDropBlocker } from "../desktop/useFileDropBlocker";
 import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";
 import { GlobalViewPreferencesProvider } from "../project/GlobalViewPreferences";
 import { ProjectsProvider } from "../projects/data/ProjectsProvider";
+import { DesktopTabsProvider } from "../tabs/DesktopTabsProvider";
+import { DesktopTabStrip } from "../tabs/strip/DesktopTabStrip";
 import { WorkspaceProvider } from "../workspaces/WorkspaceProvider";
 import { BarControlsProvider } from "./BarControls";
 import { BreadcrumbTrail } from "./BreadcrumbTrail";
@@ -44,12 +47,16 @@ function AppLayoutFrame({ children }: { children: ReactNode }) {
   const { scope, noPadding, hostsSidebar } = useSidebarHost();
   useFileDropBlocker();
   usePendingInviteAcceptance();
+  const desktop = isDesktop();
   return (
     <>
-      <div data-testid="signed-in-layout" style={{ position: "fixed", inset: 0, overflow: "hidden" }}>
-        <AppShell sidebar={scope} noPadding={noPadding} hostsSidebar={hostsSidebar} topbar={{ breadcrumb: trail }}>
-          {children}
-        </AppShell>
+      <div data-testid="signed-in-layout" style={{ position: "fixed", inset: 0, overflow: "hidden", display: "flex", flexDirection: "column" }}>
+        {desktop ? <DesktopTabStrip /> : null}
+        <div style={{ flex: 1, minHeight: 0 }}>
+          <AppShell sidebar={scope} noPadding={noPadding} hostsSidebar={hostsSidebar} topbar={{ breadcrumb: trail }}>
+            {children}
+          </AppShell>
+        </div>
       </div>
     </>
   );
@@ -64,15 +71,17 @@ export function SignedInLayout() {
             <GlobalUndoProvider>
               <BarControlsProvider>
                 <PageDrawersProvider>
-                  <TopbarBreadcrumbProvider>
-                    <SidebarHostProvider>
-                      <AppLayoutFrame>
-                        <Suspense fallback={<ContentFallback />}>
-                          <Outlet />
-                        </Suspense>
-                      </AppLayoutFrame>
-                    </SidebarHostProvider>
-                  </TopbarBreadcrumbProvider>
+                  <DesktopTabsProvider>
+                    <TopbarBreadcrumbProvider>
+                      <SidebarHostProvider>
+                        <AppLayoutFrame>
+                          <Suspense fallback={<ContentFallback />}>
+                            <Outlet />
+                          </Suspense>
+                        </AppLayoutFrame>
+                      </SidebarHostProvider>
+                    </TopbarBreadcrumbProvider>
+                  </DesktopTabsProvider>
                 </PageDrawersProvider>
               </BarControlsProvider>
             </GlobalUndoProvider>

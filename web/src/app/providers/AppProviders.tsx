@@ -21,7 +21,6 @@ import { NewProjectWizardHost } from "../projects/wizard/NewProjectWizardHost";
 import { WizardProvider } from "../projects/wizard/WizardProvider";
 import { RecoveryRedirect } from "../routes/guards/RecoveryRedirect";
 import { RouteFallbackSpinner } from "../routes/RouteFallbackSpinner";
-import { DesktopTabsProvider } from "../tabs/DesktopTabsProvider";
 import { RouteChangeHaptic } from "./RouteChangeHaptic";
 
 export function AppProviders({ queryClient, children }: { queryClient: QueryClient; children: ReactNode }) {
@@ -40,13 +39,11 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
               <TimeFormatProvider>
                 <ThemePreferenceProvider>
                   <WizardProvider>
-                    <DesktopTabsProvider>
-                      <Suspense fallback={<RouteFallbackSpinner />}>
-                        <RouteErrorBoundary>
-                          <RecoveryRedirect>{children}</RecoveryRedirect>
-                        </RouteErrorBoundary>
-                      </Suspense>
-                    </DesktopTabsProvider>
+                    <Suspense fallback={<RouteFallbackSpinner />}>
+                      <RouteErrorBoundary>
+                        <RecoveryRedirect>{children}</RecoveryRedirect>
+                      </RouteErrorBoundary>
+                    </Suspense>
                     <NewProjectWizardHost />
                     <NativeMenuActions />
                   </WizardProvider>

@@ -7,7 +7,6 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { getToasts } from "../../../lib/toastStore";
 import { installFakeBridge, removeFakeBridge } from "../../desktop/__tests__/fakeBridge";
-import { registerTabStrip } from "../../desktop/tabStrips";
 import { isScopeSuspended, scopedSuspension } from "../../../lib/writeSuspension";
 import { ProjectShell } from "../../project/ProjectShell";
 import { WizardProvider } from "../../projects/wizard/WizardProvider";
@@ -145,19 +144,14 @@ describe("top bar", () => {
     expect(await screen.findByRole("banner")).toHaveAttribute("data-reelmark-drag-region");
   });
 
-  it("ends before the desktop shell's caption buttons, and reaches the edge where they do not show", async () => {
+  it("leaves the caption buttons to the desktop tab strip above it, and reaches the window's edge", async () => {
     vi.spyOn(navigator, "userAgent", "get").mockReturnValue("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15 (KHTML, like Gecko)");
     installFakeBridge();
     try {
       visit("/");
       const bar = await screen.findByRole("banner");
-      expect(Number.parseInt(bar.style.paddingRight, 10)).toBeGreaterThanOrEqual(8 + 138);
-      const unregister = registerTabStrip();
-      try {
-        await waitFor(() => expect(bar.style.paddingRight).toBe("8px"));
-      } finally {
-        act(() => unregister());
-      }
+      expect(await screen.findByTestId("desktop-tab-strip")).toHaveAttribute("data-platform", "linux");
+      await waitFor(() => expect(bar.style.paddingRight).toBe("8px"));
     } finally {
       removeFakeBridge();
       vi.restoreAllMocks();
