@@ -1,0 +1,132 @@
+// The command palette in Chromium against a real backend: Ctrl+K in a project searches its shot
+// list, a scene and a shot are found by their text and open focused on the shot list page,
+// Escape closes the palette, and Ctrl+Enter opens the first result beside the current page.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+let user;
+let project;
+const rows = {};
+
+before(async () => {
+  stack = await startStack();
+  user = await signedInUser(stack.backend, 'palette');
+  const admin = stack.backend.serviceClient();
+  const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
+  const created = await admin.from('projects').insert({ user_id: user.userId, workspace_id: personal.data.id, title: 'Harbour Lights' }).select().single();
+  assert.equal(created.error, null);
+  project = created.data;
+  const scenes = await admin
+    .from('scenes')
+    .insert([
+      { project_id: project.id, name: 'Lighthouse at dusk', position: 1 },
+      { project_id: project.id, name: 'Diner at night', position: 2 },
+    ])
+    .select();
+  assert.equal(scenes.error, null);
+  rows.diner = scenes.data.find((scene) => scene.position === 2);
+  const shot = await admin
+    .from('shots')
+    .insert({ project_id: project.id, shotlist_scene_id: rows.diner.id, shot_number: '2C', description: 'Crane down onto the neon sign', lens: '24mm' })
+    .select()
+    .single();
+  assert.equal(shot.error, null);
+  rows.crane = shot.data;
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+function sessionKey() {
+  return `sb-${new URL(stack.backend.url).hostname.split('.')[0]}-auth-token`;
+}
+
+async function signedInPage() {
+  const page = await stack.browser.newPage();
+  page.setDefaultTimeout(60_000);
+  await page.setViewportSize({ width: 1440, height: 900 });
+  await page.goto(`${stack.site.url}/robots.txt`);
+  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(), JSON.stringify(user.session)]);
+  return page;
+}
+
+async function openPalette(page) {
+  await page.getByTestId('command-island-pill').waitFor();
+  await page.keyboard.press('Control+k');
+  const input = page.getByRole('combobox', { name: 'Search Harbour Lights' });
+  await input.waitFor();
+  return input;
+}
+
+test('Ctrl+K searches the project: a scene and a shot by their text, each opening focused on the shot list', { timeout: 300_000 }, async () => {
+  const page = await signedInPage();
+  try {
+    await page.goto(`${stack.site.url}/project/${project.id}`);
+    let input = await openPalette(page);
+    assert.equal(await page.getByText('Quick actions').count(), 1);
+
+    await input.fill('diner');
+    const scene = page.getByRole('option', { name: /Diner at night/ });
+    await scene.waitFor();
+    assert.match(await scene.innerText(), /Shot list · Diner at night · Scene 2/);
+    await scene.click();
+    await page.waitForURL(`**/project/${project.id}/shotlist?focusType=scene&focusId=${rows.diner.id}`);
+    assert.equal(await page.getByTestId('command-island').getAttribute('data-rk-mode'), 'status');
+
+    input = await openPalette(page);
+    await input.fill('crane');
+    const shot = page.getByRole('option', { name: /2C/ });
+    await shot.waitFor();
+    assert.match(await shot.innerText(), /Scene 2 · Diner at night · Lens 24mm/);
+    await input.press('Enter');
+    await page.waitForURL(`**/project/${project.id}/shotlist?focusType=shot&focusId=${rows.crane.id}`);
+
+    input = await openPalette(page);
+    await input.fill('in:gear crane');
+    await page.getByText('No results found.').waitFor();
+    await page.keyboard.press('Escape');
+    await page.getByTestId('command-island-pill').waitFor();
+
+    // Recent searches remember the chosen query.
+    await openPalette(page);
+    await page.getByRole('option', { name: 'crane' }).waitFor();
+  } finally {
+    await page.close();
+  }
+});
+
+test('Ctrl+Enter opens the first result in a new window that cannot reach back into this one', { timeout: 180_000 }, async () => {
+  const page = await signedInPage();
+  try {
+    await page.goto(`${stack.site.url}/project/${project.id}`);
+    const input = await openPalette(page);
+    await input.fill('lighthouse');
+    await page.getByRole('option', { name: /Lighthouse at dusk/ }).waitFor();
+    const [popup] = await Promise.all([page.context().waitForEvent('page'), input.press('Control+Enter')]);
+    await popup.waitForURL(/\/shotlist\?focusType=scene&focusId=/);
+    assert.equal(await popup.evaluate(() => window.opener), null);
+    assert.match(page.url(), new RegExp(`/project/${project.id}$`));
+    await popup.close();
+  } finally {
+    await page.close();
+  }
+});
+
+test('with desktop tabs switched on, Ctrl+Enter opens the result as a tab of this window', { timeout: 180_000 }, async () => {
+  const page = await signedInPage();
+  try {
+    await page.goto(`${stack.site.url}/project/${project.id}?keepalive=1`);
+    const input = await openPalette(page);
+    await input.fill('crane');
+    await page.getByRole('option', { name: /2C/ }).waitFor();
+    await input.press('Control+Enter');
+    await page.waitForURL(`**/project/${project.id}/shotlist?focusType=shot&focusId=${rows.crane.id}`);
+  } finally {
+    await page.evaluate(() => localStorage.removeItem('ff:desktop-keepalive'));
+    await page.close();
+  }
+});
