@@ -86,7 +86,7 @@ test('a new account is confirmed through the mailed link and then signs in with 
   const linkPage = await stack.browser.newPage();
   await linkPage.goto(mail.link);
   await waitForSignedIn(linkPage, email);
-  await linkPage.waitForURL(`${stack.site.url}/`);
+  await linkPage.getByRole('heading', { name: 'Set up your account' }).waitFor();
   await linkPage.close();
 
   const admin = stack.backend.serviceClient();
@@ -120,7 +120,65 @@ test('the code from the sign-up mail confirms the address in the page', async ()
   await pasteCode(page, mail.code.split('').join(' '));
   await page.getByRole('button', { name: 'Verify & continue' }).click();
   await waitForSignedIn(page, email);
+  await page.getByRole('heading', { name: 'Set up your account' }).waitFor();
+  await page.close();
+});
+
+test('after confirmation the profile step refuses a taken username, and the remaining steps lead into the application', async () => {
+  const holder = await signedInUser(stack.backend, 'holder');
+  const admin = stack.backend.serviceClient();
+  const takenHandle = `taken_${Date.now()}`;
+  assert.equal((await admin.from('profiles').update({ username: takenHandle }).eq('id', holder.userId)).error, null);
+
+  const email = `director-${Date.now()}@reelmark.test`;
+  const page = await freshPage();
+  await page.goto(`${stack.site.url}/signup`);
+  await page.getByLabel('First name').fill('Mira');
+  await page.getByLabel('Last name').fill('Nair');
+  await page.getByLabel('Email').fill(email);
+  await page.getByLabel('Password', { exact: true }).fill('Clapper9board');
+  await page.getByLabel('Repeat password').fill('Clapper9board');
+  await page.getByRole('button', { name: 'Create Account' }).click();
+  await page.getByRole('heading', { name: 'Check your inbox' }).waitFor();
+  await pasteCode(page, (await mailTo(stack.backend, email)).code);
+  await page.getByRole('button', { name: 'Verify & continue' }).click();
+
+  await page.getByRole('heading', { name: 'Set up your account' }).waitFor();
+  await page.getByText('available', { exact: true }).waitFor();
+  assert.equal(await page.getByLabel('Your name').inputValue(), 'Mira Nair');
+  assert.equal(await page.getByLabel('Username').inputValue(), 'mira_nair');
+  const next = page.getByRole('button', { name: 'Continue' });
+  await page.getByLabel('Username').fill(takenHandle);
+  await page.getByText('taken', { exact: true }).waitFor();
+  assert.equal(await next.isDisabled(), true, 'a taken username cannot be kept');
+  const handle = `mira_${Date.now()}`;
+  await page.getByLabel('Username').fill(handle);
+  await page.getByText('available', { exact: true }).waitFor();
+  await next.click();
+
+  await page.getByRole('heading', { name: 'Choose a look' }).waitFor();
+  await next.click();
+  await page.getByRole('heading', { name: 'What will you create?' }).waitFor();
+  // A reload part-way resumes at the step reached.
+  await page.reload();
+  await page.getByRole('heading', { name: 'What will you create?' }).waitFor();
+  await next.click();
+  await page.getByRole('heading', { name: 'What brings you here?' }).waitFor();
+  await next.click();
+  await page.getByRole('heading', { name: 'Who do you usually collaborate with?' }).waitFor();
+  await next.click();
+  await page.getByText('Where would you like to start?').waitFor();
+  await page.getByRole('button', { name: "I'll explore on my own" }).click();
   await page.waitForURL(`${stack.site.url}/`);
+
+  const { data: users } = await admin.auth.admin.listUsers();
+  const userId = users.users.find((user) => user.email === email).id;
+  const { data: profile } = await admin
+    .from('profiles')
+    .select('display_name, username, role, onboarding_step, onboarding_completed')
+    .eq('id', userId)
+    .single();
+  assert.deepEqual(profile, { display_name: 'Mira Nair', username: handle, role: 'Director', onboarding_step: 7, onboarding_completed: true });
   await page.close();
 });
 
