@@ -54,46 +54,46 @@ export function WorkspaceSwitcher({ collapsed }: { collapsed: boolean }) {
   );
   return (
     <>
-    <DropdownMenu>
-      {collapsed ? (
-        <LabeledTooltip label={name} side="right">
-          {trigger}
-        </LabeledTooltip>
-      ) : (
-        trigger
-      )}
-      <DropdownMenuContent side={collapsed ? "right" : "bottom"} align="start" style={{ minWidth: 200 }}>
-        <DropdownMenuLabel>Workspaces</DropdownMenuLabel>
-        {currentFirst(workspaces, currentWorkspace?.id).map((workspace) => {
-          const current = workspace.id === currentWorkspace?.id;
-          const kind = WORKSPACE_KIND[workspace.type];
-          return (
-            <DropdownMenuItem key={workspace.id} onSelect={() => setActiveWorkspace(workspace.id)} aria-current={current || undefined}>
-              <span className="flex w-full items-center" style={{ gap: 8 }}>
-                <WorkspaceMark workspace={workspace} />
-                <span className="flex min-w-0 flex-1 flex-col">
-                  <span className="truncate" style={{ fontWeight: current ? 600 : 400 }}>
-                    {workspace.name}
+      <DropdownMenu>
+        {collapsed ? (
+          <LabeledTooltip label={name} side="right">
+            {trigger}
+          </LabeledTooltip>
+        ) : (
+          trigger
+        )}
+        <DropdownMenuContent side={collapsed ? "right" : "bottom"} align="start" style={{ minWidth: 200 }}>
+          <DropdownMenuLabel>Workspaces</DropdownMenuLabel>
+          {currentFirst(workspaces, currentWorkspace?.id).map((workspace) => {
+            const current = workspace.id === currentWorkspace?.id;
+            const kind = WORKSPACE_KIND[workspace.type];
+            return (
+              <DropdownMenuItem key={workspace.id} onSelect={() => setActiveWorkspace(workspace.id)} aria-current={current || undefined}>
+                <span className="flex w-full items-center" style={{ gap: 8 }}>
+                  <WorkspaceMark workspace={workspace} />
+                  <span className="flex min-w-0 flex-1 flex-col">
+                    <span className="truncate" style={{ fontWeight: current ? 600 : 400 }}>
+                      {workspace.name}
+                    </span>
+                    <span className="flex items-center" style={{ gap: 4, fontSize: 12, color: "var(--text-ter)" }}>
+                      <Icon name={kind.icon} size="xs" />
+                      {kind.label}
+                    </span>
                   </span>
-                  <span className="flex items-center" style={{ gap: 4, fontSize: 12, color: "var(--text-ter)" }}>
-                    <Icon name={kind.icon} size="xs" />
-                    {kind.label}
-                  </span>
+                  {current ? <Icon name="check" size="sm" /> : null}
                 </span>
-                {current ? <Icon name="check" size="sm" /> : null}
-              </span>
-            </DropdownMenuItem>
-          );
-        })}
-        <DropdownMenuSeparator />
-        <DropdownMenuItem onSelect={() => setDialog("new")}>New Workspace</DropdownMenuItem>
-        {currentWorkspace?.type === "organisation" ? <DropdownMenuItem onSelect={() => setDialog("manage")}>Manage Workspace</DropdownMenuItem> : null}
-        {deleted.length > 0 ? <DropdownMenuItem onSelect={() => setDialog("deleted")}>{`Recently deleted (${deleted.length})`}</DropdownMenuItem> : null}
-      </DropdownMenuContent>
-    </DropdownMenu>
-    <NewWorkspaceDialog open={dialog === "new"} onOpenChange={closeUnless("new")} />
-    <ManageWorkspaceDialog open={dialog === "manage"} onOpenChange={closeUnless("manage")} />
-    <RecentlyDeletedWorkspacesDialog open={dialog === "deleted"} onOpenChange={closeUnless("deleted")} />
+              </DropdownMenuItem>
+            );
+          })}
+          <DropdownMenuSeparator />
+          <DropdownMenuItem onSelect={() => setDialog("new")}>New Workspace</DropdownMenuItem>
+          {currentWorkspace?.type === "organisation" ? <DropdownMenuItem onSelect={() => setDialog("manage")}>Manage Workspace</DropdownMenuItem> : null}
+          {deleted.length > 0 ? <DropdownMenuItem onSelect={() => setDialog("deleted")}>{`Recently deleted (${deleted.length})`}</DropdownMenuItem> : null}
+        </DropdownMenuContent>
+      </DropdownMenu>
+      <NewWorkspaceDialog open={dialog === "new"} onOpenChange={closeUnless("new")} />
+      <ManageWorkspaceDialog open={dialog === "manage"} onOpenChange={closeUnless("manage")} />
+      <RecentlyDeletedWorkspacesDialog open={dialog === "deleted"} onOpenChange={closeUnless("deleted")} />
     </>
   );
 }
