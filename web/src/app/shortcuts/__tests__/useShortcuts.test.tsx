@@ -1,9 +1,11 @@
-import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
+import { dispatchMenuAction } from "../../desktop/menuActions/menuActionEvents";
 import { PaneActiveProvider } from "../../panes/activePane";
 import { KeyboardShortcutsDialog } from "../KeyboardShortcutsDialog";
 import { SHORTCUT_ACTION_EVENT, useShortcutAction } from "../shortcutAction";
+import { ShortcutsDialogHost } from "../ShortcutsDialogHost";
 import { useShortcuts } from "../useShortcuts";
 import type { ShortcutScope } from "../shortcutRegistry";
 
@@ -85,5 +87,14 @@ describe("KeyboardShortcutsDialog", () => {
     expect(screen.queryByRole("region", { name: "Call Sheets" })).toBeNull();
     const row = screen.getByText("Show keyboard shortcuts").parentElement;
     expect(row?.querySelectorAll("kbd")).toHaveLength(2);
+  });
+});
+
+describe("ShortcutsDialogHost", () => {
+  it("opens the dialog when the menu or the sidebar asks for the shortcuts", async () => {
+    render(<ShortcutsDialogHost />);
+    expect(screen.queryByRole("dialog")).toBeNull();
+    act(() => dispatchMenuAction("show-shortcuts"));
+    expect(await screen.findByRole("dialog", { name: "Keyboard shortcuts" })).toBeInTheDocument();
   });
 });

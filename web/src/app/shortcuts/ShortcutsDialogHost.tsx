@@ -1,0 +1,12 @@
+// Opens the Keyboard shortcuts dialog for the application menu's item and the sidebar's
+// Shortcuts row, which both ask for it with the "show-shortcuts" pick.
+import { useState } from "react";
+
+import { useMenuAction } from "../desktop/menuActions/menuActionEvents";
+import { KeyboardShortcutsDialog } from "./KeyboardShortcutsDialog";
+
+export function ShortcutsDialogHost() {
+  const [open, setOpen] = useState(false);
+  useMenuAction("show-shortcuts", () => setOpen(true));
+  return <KeyboardShortcutsDialog open={open} onOpenChange={setOpen} />;
+}
