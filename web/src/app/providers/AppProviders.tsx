@@ -21,6 +21,7 @@ import { NewProjectWizardHost } from "../projects/wizard/NewProjectWizardHost";
 import { WizardProvider } from "../projects/wizard/WizardProvider";
 import { RecoveryRedirect } from "../routes/guards/RecoveryRedirect";
 import { RouteFallbackSpinner } from "../routes/RouteFallbackSpinner";
+import { ShortcutsDialogHost } from "../shortcuts/ShortcutsDialogHost";
 import { RouteChangeHaptic } from "./RouteChangeHaptic";
 
 export function AppProviders({ queryClient, children }: { queryClient: QueryClient; children: ReactNode }) {
@@ -46,6 +47,7 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
                     </Suspense>
                     <NewProjectWizardHost />
                     <NativeMenuActions />
+                    <ShortcutsDialogHost />
                   </WizardProvider>
                 </ThemePreferenceProvider>
               </TimeFormatProvider>
