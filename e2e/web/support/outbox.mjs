@@ -1,4 +1,5 @@
-// Reads the backend's outbox: the newest message to an address, with its code and link.
+// Reads the backend's outbox: the newest message to an address, with its code and link (sign-in
+// mail) or its join link (invitations); what a message does not carry is undefined.
 import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 
@@ -16,8 +17,9 @@ export async function mailTo(backend, address, { skip = 0 } = {}) {
       const text = found.at(-1);
       return {
         text,
-        code: text.match(/Your code: (\d{6})/)[1],
-        link: text.match(/^(http\S+\/auth\/v1\/verify\?\S+)$/m)[1],
+        code: text.match(/Your code: (\d{6})/)?.[1],
+        link: text.match(/^(http\S+\/auth\/v1\/verify\?\S+)$/m)?.[1],
+        inviteLink: text.match(/^(http\S+\/invite\/[0-9a-f]{64})\r?$/m)?.[1],
       };
     }
     await new Promise((resolve) => setTimeout(resolve, 100));
