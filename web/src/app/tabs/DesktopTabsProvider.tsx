@@ -142,3 +142,8 @@ export function useDesktopTabs(): DesktopTabsContextValue {
   if (!context) throw new Error("useDesktopTabs must be used inside <DesktopTabsProvider>.");
   return context;
 }
+
+/** The model where there is one: the project shell also serves pages outside the signed-in frame. */
+export function useOptionalDesktopTabs(): DesktopTabsContextValue | null {
+  return useContext(DesktopTabsContext);
+}
