@@ -3,7 +3,7 @@
 // serves the preset sandbox, whose writes are held back per project.
 import { useQueryClient } from "@tanstack/react-query";
 import { Suspense, useEffect, type CSSProperties, type ReactNode } from "react";
-import { Navigate, Outlet, useParams } from "react-router-dom";
+import { Navigate, useParams } from "react-router-dom";
 
 import { ContentFallback } from "../../components/primitives/skeletons";
 import { useOnlineStatus } from "../../lib/connectivity";
@@ -18,6 +18,7 @@ import { useSidebarHost } from "../layout/SidebarHost";
 import { useTopbarBreadcrumb } from "../layout/TopbarBreadcrumb";
 import { HOSTED_GLASS_BOTTOM, HOSTED_GLASS_TOP } from "../layout/useHostedGlassClearance";
 import { isMobileShellEnabled } from "../navigation/mobileShell";
+import { ProjectOutlet } from "../panes/ProjectOutlet";
 import { PRESET_PROJECT_ID } from "../routes/presetProject";
 import { useLayoutSandboxEnabled } from "../routes/useLayoutSandboxEnabled";
 import { OfflineBanner } from "./OfflineBanner";
@@ -86,7 +87,7 @@ export function ProjectShellInner() {
       <PageDrawerRow rowStyle={{ flex: 1 }} contentStyle={phoneShell ? undefined : native && phone ? NATIVE_PHONE_CONTENT : DESKTOP_CONTENT}>
         <ProjectPageAccessGate>
           <Suspense fallback={<ContentFallback />}>
-            <Outlet />
+            <ProjectOutlet />
           </Suspense>
         </ProjectPageAccessGate>
       </PageDrawerRow>
