@@ -47,6 +47,7 @@ TEST(FunctionCall, ReadsAJsonObjectBodyOrAnswers400) {
   NoDatabase database;
   const auth::Mailer mailer("/nonexistent-outbox", std::nullopt);
   const std::string from = "Reelmark <no-reply@localhost>";
+  const std::string site = "http://localhost:17421";
   const db::Caller caller{"anon", {{"role", "anon"}}};
   struct Case {
     std::string body;
@@ -60,7 +61,7 @@ TEST(FunctionCall, ReadsAJsonObjectBodyOrAnswers400) {
        }) {
     http::Request request;
     request.body = c.body;
-    const FunctionCall call{request, caller, database, mailer, from};
+    const FunctionCall call{request, caller, database, mailer, from, site};
     const auto body = call.json_body();
     if (c.parsed) {
       ASSERT_TRUE(body.has_value()) << c.body;
