@@ -159,7 +159,7 @@ describe("route table", () => {
   it("sends a visitor of the native host to sign-up until its welcome was seen", async () => {
     (window as { webkit?: unknown }).webkit = { messageHandlers: { reelmarkShell: { postMessage: () => {} } } };
     const first = visit("/", "guest");
-    expect(await pageShown("Onboarding")).toBe("Onboarding");
+    expect(await screen.findByRole("heading", { name: /Reelmark is the creative space/ })).toBeInTheDocument();
     expect(address(first)).toBe("/signup");
   });
 
