@@ -1,0 +1,137 @@
+// Desktop tabs in Chromium against a real backend, with the page told it runs inside the desktop
+// shell: open project tabs from the strip's picker, split the active project, close the split and
+// then the group with Ctrl+W, and find the same tabs again after a reload.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+let user;
+const projects = {};
+before(async () => {
+  stack = await startStack();
+  user = await signedInUser(stack.backend, 'tabs');
+  const admin = stack.backend.serviceClient();
+  const workspace = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
+  if (workspace.error) throw workspace.error;
+  for (const title of ['Night Shoot', 'Second Unit']) {
+    const project = await admin.from('projects').insert({ user_id: user.userId, workspace_id: workspace.data.id, title }).select('id').single();
+    if (project.error) throw project.error;
+    projects[title] = project.data.id;
+  }
+});
+after(async () => {
+  await stack?.stop();
+});
+
+function sessionKey() {
+  return `sb-${new URL(stack.backend.url).hostname.split('.')[0]}-auth-token`;
+}
+
+// The shell's bridge as the page sees it: every command answers, the window commands are recorded.
+function installDesktopBridge() {
+  window.__desktopCalls = [];
+  window.__REELMARK_DESKTOP__ = {
+    invoke: async (command, args) => {
+      window.__desktopCalls.push({ command, args });
+      return command === 'plugin:window|is_maximized' ? false : null;
+    },
+    listen: async () => () => {},
+    emit: async () => null,
+  };
+}
+
+async function desktopPage() {
+  const page = await stack.browser.newPage();
+  page.setDefaultTimeout(60_000);
+  await page.setViewportSize({ width: 1440, height: 900 });
+  await page.addInitScript(installDesktopBridge);
+  await page.goto(`${stack.site.url}/robots.txt`);
+  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(), JSON.stringify(user.session)]);
+  return page;
+}
+
+const strip = (page) => page.getByTestId('desktop-tab-strip');
+const group = (page, id) => page.getByTestId(`desktop-tab-group-${id}`);
+const pathOf = (page) => new URL(page.url()).pathname;
+
+// The tabs are written a moment after their last change; waits until storage holds these project
+// groups, in order, with these pages each, and no split.
+async function storedGroups(page, groups) {
+  await page.waitForFunction(
+    ([key, expected]) => {
+      const state = JSON.parse(localStorage.getItem(key) ?? 'null');
+      if (state === null || Object.keys(state.split).length > 0) return false;
+      if (state.groupOrder.join() !== expected.map(([id]) => id).join()) return false;
+      return expected.every(([id, pages]) => Object.keys(state.groups[id] ?? {}).sort().join() === [...pages].sort().join());
+    },
+    [`reelmark-desktop-tabs-v1:${user.userId}`, groups],
+  );
+}
+
+async function groupIds(page) {
+  return page.locator('[data-testid^="desktop-tab-group-wrapper-"]').evaluateAll((nodes) => nodes.map((node) => node.dataset.testid.replace('desktop-tab-group-wrapper-', '')));
+}
+
+describe('desktop tabs', () => {
+  test('open, split, close with Ctrl+W and find the same tabs after a reload', { timeout: 110_000 }, async () => {
+    const night = projects['Night Shoot'];
+    const second = projects['Second Unit'];
+    const page = await desktopPage();
+    try {
+      await page.goto(`${stack.site.url}/project/${night}/shotlist`);
+      await strip(page).waitFor();
+      await page.getByTestId('desktop-tab-slot-shotlist').waitFor();
+      assert.equal(await group(page, night).getAttribute('data-collapsed'), '0');
+
+      // Ctrl+T opens the picker; the other project opens as a group of its own.
+      await page.keyboard.press('Control+t');
+      await page.getByTestId('desktop-tab-picker').waitFor();
+      await page.getByLabel('Search projects and dashboard documents').fill('  second ');
+      await page.getByTestId(`desktop-tab-picker-project-${second}`).click();
+      await page.waitForURL(`**/project/${second}`);
+      assert.deepEqual(await groupIds(page), [night, second]);
+      assert.equal(await group(page, night).getAttribute('data-collapsed'), '1');
+      assert.equal(await page.getByTestId(`desktop-tab-count-${night}`).textContent(), '1');
+
+      // Back to the first project, at the page it was left on, and split it.
+      await page.getByTestId(`desktop-tab-title-${night}`).click();
+      await page.waitForURL(`**/project/${night}/shotlist`);
+      await page.getByTestId('desktop-split-toggle').click();
+      await page.getByTestId('split-pane-left').waitFor();
+      assert.equal(await page.getByTestId('split-pane-left').getAttribute('data-pane-slot'), 'shotlist');
+      assert.equal(await page.getByTestId('split-pane-right').getAttribute('data-pane-slot'), 'overview');
+      assert.equal(await page.getByTestId('desktop-split-toggle').getAttribute('data-active'), '1');
+      const titles = await page.evaluate(() => window.__desktopCalls.filter((call) => call.command === 'plugin:window|set_title').map((call) => call.args.title));
+      assert.equal(titles.at(-1), 'Reelmark: Night Shoot');
+
+      // The first Ctrl+W only closes the split; the page stays where it was.
+      await page.keyboard.press('Control+w');
+      await page.getByTestId('split-pane-left').waitFor({ state: 'detached' });
+      assert.equal(pathOf(page), `/project/${night}/shotlist`);
+      assert.deepEqual(await groupIds(page), [night, second]);
+
+      // A reload finds the same groups and tabs, stored for this user.
+      await storedGroups(page, [[night, ['overview', 'shotlist']], [second, ['overview']]]);
+      await page.reload();
+      await page.getByTestId(`desktop-tab-group-wrapper-${second}`).waitFor();
+      assert.deepEqual(await groupIds(page), [night, second]);
+      await page.getByTestId('desktop-tab-slot-overview').waitFor();
+      await page.getByTestId('desktop-tab-slot-shotlist').waitFor();
+
+      // The second Ctrl+W closes the group and moves to the one beside it.
+      await page.keyboard.press('Control+w');
+      await page.waitForURL(`**/project/${second}`);
+      assert.deepEqual(await groupIds(page), [second]);
+
+      // Starting again on the dashboard goes back to the tab used last.
+      await storedGroups(page, [[second, ['overview']]]);
+      await page.goto(`${stack.site.url}/`);
+      await page.waitForURL(`**/project/${second}`);
+      assert.deepEqual(await groupIds(page), [second]);
+    } finally {
+      await page.close();
+    }
+  });
+});
