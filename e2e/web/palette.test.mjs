@@ -130,3 +130,25 @@ test('with desktop tabs switched on, Ctrl+Enter opens the result as a tab of thi
     await page.close();
   }
 });
+
+test('outside a project the palette finds projects by title, and the Shortcuts row lists the keys', { timeout: 180_000 }, async () => {
+  const page = await signedInPage();
+  try {
+    await page.goto(`${stack.site.url}/`);
+    await page.getByTestId('command-island-pill').waitFor();
+    await page.keyboard.press('Control+k');
+    const input = page.getByRole('combobox', { name: 'Search projects, documents, contacts…' });
+    await page.getByText('Go to').waitFor();
+    await input.fill('harb');
+    await page.getByRole('option', { name: /Harbour Lights/ }).waitFor();
+    await input.press('Enter');
+    await page.waitForURL(`**/project/${project.id}`);
+
+    await page.getByRole('complementary', { name: 'Primary navigation' }).getByRole('button', { name: 'Shortcuts' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Keyboard shortcuts' });
+    await dialog.waitFor();
+    assert.match(await dialog.innerText(), /Open command palette\s*Ctrl\+K/);
+  } finally {
+    await page.close();
+  }
+});

@@ -1,20 +1,26 @@
 // The palette outside a project: filters the loaded projects locally and offers the places and
 // the create action the user may reach from anywhere.
-import { useState } from "react";
+import { useQueryClient } from "@tanstack/react-query";
+import { useRef, useState } from "react";
 import { useNavigate } from "react-router-dom";
 
 import { Command, CommandEmpty, CommandGroup, CommandInput, CommandItem, CommandList } from "../../../components/ui/command";
 import { Icon } from "../../../components/primitives/Icon";
 import { useAuth } from "../../../lib/AuthProvider";
+import { toast } from "../../../lib/toastStore";
+import { createWorkspaceDocument, DOC_TYPE_LABELS } from "../../native/hostCreate";
+import type { WorkspaceDocType } from "../../native/nativeCommands";
 import { useProjects } from "../../projects/data/ProjectsProvider";
 import { useWizard } from "../../projects/wizard/WizardProvider";
 import { useActiveWorkspace } from "../../workspaces/WorkspaceProvider";
+import { canCreateInWorkspace } from "../../workspaces/workspaceModel";
 import { useRecentPaletteQueries } from "../data/useRecentPaletteQueries";
-import { GO_TO_ITEMS, matchingProjects, mayEditWorkspace, recentProjects, type GlobalItem } from "../model/globalMatches";
+import { GO_TO_ITEMS, matchingProjects, recentProjects, type GlobalItem } from "../model/globalMatches";
 import { HighlightedText } from "./HighlightedText";
 import { PaletteFooter, RecentQueriesGroup } from "./PaletteParts";
 
 const PLACEHOLDER = "Search projects, documents, contacts…";
+const CREATE_TYPES: readonly WorkspaceDocType[] = ["richdoc", "whiteboard", "diagram", "beatboard", "slides", "script"];
 
 function ItemRow({ item, icon, query, onPick }: { item: GlobalItem; icon: string; query: string; onPick: (item: GlobalItem) => void }) {
   return (
@@ -44,6 +50,23 @@ export function GlobalCommandPalette({ onClose }: { onClose: () => void }) {
     navigate(item.route);
   };
 
+  const creating = useRef(false);
+  const queryClient = useQueryClient();
+  const createDocument = async (type: WorkspaceDocType) => {
+    if (creating.current || !userId || !currentWorkspace) return;
+    creating.current = true;
+    try {
+      const id = await createWorkspaceDocument(userId, currentWorkspace.id, type);
+      await queryClient.invalidateQueries({ queryKey: ["workspace-documents", userId] });
+      onClose();
+      navigate(`/document/${id}`);
+    } catch (error) {
+      toast({ title: error instanceof Error && error.message ? error.message : "Failed to create document", variant: "destructive" });
+    } finally {
+      creating.current = false;
+    }
+  };
+
   const newProject = () => {
     onClose();
     openWizard();
@@ -69,8 +92,14 @@ export function GlobalCommandPalette({ onClose }: { onClose: () => void }) {
         ) : (
           <>
             <RecentQueriesGroup queries={recentQueries} onPick={setInput} onClear={clearRecentQueries} />
-            {mayEditWorkspace(currentWorkspace?.role) ? (
+            {currentWorkspace && canCreateInWorkspace(currentWorkspace.role) ? (
               <CommandGroup heading="Create">
+                {CREATE_TYPES.map((type) => (
+                  <CommandItem key={type} value={`create:${type}`} onSelect={() => void createDocument(type)}>
+                    <Icon name="plus" size="sm" />
+                    New {DOC_TYPE_LABELS[type]}
+                  </CommandItem>
+                ))}
                 <CommandItem value="create:new-project" onSelect={newProject}>
                   <Icon name="plus" size="sm" />
                   New Project

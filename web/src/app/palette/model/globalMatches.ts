@@ -29,9 +29,3 @@ export const GO_TO_ITEMS: readonly GlobalItem[] = [
   { id: "equipment", title: "Equipment", context: "", route: "/utilities/gear-packages" },
   { id: "settings", title: "Settings", context: "", route: "/settings" },
 ];
-
-const WORKSPACE_EDIT_ROLES = new Set(["owner", "admin", "member"]);
-
-export function mayEditWorkspace(role: string | undefined): boolean {
-  return role !== undefined && WORKSPACE_EDIT_ROLES.has(role);
-}
