@@ -12,6 +12,7 @@ import { useProfile } from "../../identity/useProfile";
 import { isUsernameAvailable } from "../../identity/username";
 import { findFreeUsername, usernameSuggestionBase } from "../../identity/usernameSuggestion";
 import { AuthField, Field, FieldError, PrimaryButton, StepHeading, onb } from "../../shell";
+import { stepColumn } from "../steps/stepColumn";
 import { AvatarPicker } from "./AvatarPicker";
 import { RolePicker } from "./RolePicker";
 import { saveProfile } from "./saveProfile";
@@ -118,7 +119,7 @@ export function ProfileStep({ onContinue }: { onContinue: () => void }) {
   };
 
   return (
-    <form onSubmit={submit} noValidate style={{ display: "flex", flexDirection: "column", gap: 24 }}>
+    <form onSubmit={submit} noValidate style={stepColumn(24)}>
       <StepHeading eyebrow="Your profile" title="Set up your account" />
       <AuthField id="onb-step3-display-name" label="Your name" name="name" autoComplete="name" value={name} onChange={setName} disabled={saving} />
       <AvatarPicker preview={preview} uploading={uploading} onFile={(file) => void chooseAvatar(file)} />

@@ -5,6 +5,7 @@ import { StepHeading } from "../../shell";
 import type { Collaborators } from "../wizardModel";
 import { ChoiceCards, type Choice } from "./ChoiceCards";
 import { ContinueButton } from "./ContinueButton";
+import { stepColumn } from "./stepColumn";
 
 const TEAMS: readonly Choice<Collaborators>[] = [
   { key: "teammates", title: "Teammates", sub: "A crew that works together", icon: Users },
@@ -16,7 +17,7 @@ type CollaboratorsStepProps = { selected: Collaborators; onSelect: (team: Collab
 
 export function CollaboratorsStep({ selected, onSelect, onContinue }: CollaboratorsStepProps) {
   return (
-    <div style={{ display: "flex", flexDirection: "column", gap: 20 }}>
+    <div style={stepColumn(20)}>
       <StepHeading eyebrow="Your team" title="Who do you usually collaborate with?" sub="Select just one to describe your team." />
       <ChoiceCards label="Who do you usually collaborate with?" choices={TEAMS} selected={selected} onSelect={onSelect} />
       <ContinueButton onContinue={onContinue} />

@@ -6,6 +6,7 @@ import { useState } from "react";
 import { triggerHaptic } from "../../../lib/haptics";
 import { StepHeading, onb } from "../../shell";
 import { ContinueButton } from "./ContinueButton";
+import { stepColumn } from "./stepColumn";
 
 const CHOICES: readonly { label: string; icon: LucideIcon; on: boolean }[] = [
   { label: "Storyboards & whiteboards", icon: PenTool, on: true },
@@ -23,7 +24,7 @@ export function CreateStep({ onContinue }: { onContinue: () => void }) {
     setPicked((current) => current.map((on, at) => (at === index ? !on : on)));
   };
   return (
-    <div style={{ display: "flex", flexDirection: "column", gap: 20 }}>
+    <div style={stepColumn(20)}>
       <StepHeading eyebrow="Tell us about you" title="What will you create?" />
       <div style={{ display: "flex", flexDirection: "column", gap: 8 }}>
         {CHOICES.map((choice, index) => {

@@ -2,6 +2,7 @@
 import { triggerHaptic } from "../../../lib/haptics";
 import { StepHeading, onb, useOnboardingTheme } from "../../shell";
 import { ContinueButton } from "./ContinueButton";
+import { stepColumn } from "./stepColumn";
 import { LookCard } from "./LookCard";
 import { AccentPreview, AppearancePreview } from "./lookPreviews";
 
@@ -14,7 +15,7 @@ export function LookStep({ onContinue }: { onContinue: () => void }) {
     apply();
   };
   return (
-    <div style={{ display: "flex", flexDirection: "column", gap: 20 }}>
+    <div style={stepColumn(20)}>
       <StepHeading eyebrow="Make it yours" title="Choose a look" />
       <p style={GROUP_LABEL}>Accent</p>
       <div style={{ display: "flex", gap: 12 }}>

@@ -5,6 +5,7 @@ import { StepHeading } from "../../shell";
 import type { Persona } from "../wizardModel";
 import { ChoiceCards, type Choice } from "./ChoiceCards";
 import { ContinueButton } from "./ContinueButton";
+import { stepColumn } from "./stepColumn";
 
 const PERSONAS: readonly Choice<Persona>[] = [
   { key: "personal", title: "Personal", sub: "Solo projects & passion films", icon: User },
@@ -16,7 +17,7 @@ type PersonaStepProps = { selected: Persona; onSelect: (persona: Persona) => voi
 
 export function PersonaStep({ selected, onSelect, onContinue }: PersonaStepProps) {
   return (
-    <div style={{ display: "flex", flexDirection: "column", gap: 20 }}>
+    <div style={stepColumn(20)}>
       <StepHeading eyebrow="One more thing" title="What brings you here?" />
       <ChoiceCards label="What brings you here?" choices={PERSONAS} selected={selected} onSelect={onSelect} />
       <ContinueButton onContinue={onContinue} />
