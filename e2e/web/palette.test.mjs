@@ -85,11 +85,21 @@ test('Ctrl+K searches the project: a scene and a shot by their text, each openin
     await input.press('Enter');
     await page.waitForURL(`**/project/${project.id}/shotlist?focusType=shot&focusId=${rows.crane.id}`);
 
+    // Escape closes the palette without reaching the page; with the palette closed it does.
+    await page.evaluate(() => {
+      window.__escapes = 0;
+      window.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape') window.__escapes += 1;
+      });
+    });
     input = await openPalette(page);
     await input.fill('in:gear crane');
     await page.getByText('No results found.').waitFor();
     await page.keyboard.press('Escape');
     await page.getByTestId('command-island-pill').waitFor();
+    assert.equal(await page.evaluate(() => window.__escapes), 0);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => window.__escapes), 1);
 
     // Recent searches remember the chosen query.
     await openPalette(page);
