@@ -223,3 +223,27 @@ test('invitations are seen only by the project\'s admins, their sender and the p
   assert.equal(await sees(invitee), true)
   for (const who of ['editor', 'viewer', 'outsider', 'wsmember']) assert.equal(await sees(users[who]), false, who)
 })
+
+test('the project\'s rename channel admits its readers and refuses an outsider', async () => {
+  const topic = `project-identity:${project.id}`
+  const joined = (sb, onRename = () => {}) =>
+    new Promise((resolve, reject) => {
+      const channel = sb.channel(topic, { config: { private: true } }).on('broadcast', { event: 'profile_renamed' }, onRename)
+      channel.subscribe((status, error) => {
+        if (status === 'SUBSCRIBED') resolve(channel)
+        else if (status === 'CHANNEL_ERROR' || status === 'TIMED_OUT') reject(Object.assign(new Error(error?.message ?? status), { status }))
+      })
+    })
+  const heard = []
+  const listener = await joined(users.viewer.sb, ({ payload }) => heard.push(payload))
+  const announcer = await joined(users.owner.sb)
+  assert.equal(await announcer.send({ type: 'broadcast', event: 'profile_renamed', payload: { user_id: users.owner.id } }), 'ok')
+  const deadline = Date.now() + 10_000
+  while (heard.length === 0 && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 20))
+  assert.deepEqual(heard, [{ user_id: users.owner.id }])
+  const refused = await joined(users.outsider.sb).then(() => null, (error) => error)
+  assert.equal(refused?.status, 'CHANNEL_ERROR')
+  await users.viewer.sb.removeAllChannels()
+  await users.owner.sb.removeAllChannels()
+  await users.outsider.sb.removeAllChannels()
+})
