@@ -1,6 +1,7 @@
 // Desktop tabs in Chromium against a real backend, with the page told it runs inside the desktop
-// shell: open project tabs from the strip's picker, split the active project, close the split and
-// then the group with Ctrl+W, and find the same tabs again after a reload.
+// shell: open project tabs from the strip's picker, split the active project by its button and by
+// dragging a tab below the strip, close the split and then the group with Ctrl+W, and find the
+// same tabs again after a reload.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -119,6 +120,23 @@ describe('desktop tabs', () => {
       assert.deepEqual(await groupIds(page), [night, second]);
       await page.getByTestId('desktop-tab-slot-overview').waitFor();
       await page.getByTestId('desktop-tab-slot-shotlist').waitFor();
+
+      // Dragging a tab onto the left half of the page splits with it there, focused.
+      const tab = await page.getByTestId('desktop-tab-slot-overview').boundingBox();
+      await page.mouse.move(tab.x + tab.width / 2, tab.y + tab.height / 2);
+      await page.mouse.down();
+      await page.mouse.move(tab.x + tab.width / 2 + 20, tab.y + 40, { steps: 5 });
+      await page.mouse.move(300, 500, { steps: 10 });
+      assert.equal(await page.getByTestId('split-drop-overlay').getAttribute('data-side'), 'left');
+      assert.equal(await page.getByTestId('split-drop-zone-left').getAttribute('data-hovered'), '1');
+      await page.mouse.up();
+      await page.getByTestId('split-drop-overlay').waitFor({ state: 'detached' });
+      await page.waitForURL(`**/project/${night}`);
+      assert.equal(await page.getByTestId('split-pane-left').getAttribute('data-pane-slot'), 'overview');
+      assert.equal(await page.getByTestId('split-pane-left').getAttribute('data-focused'), '1');
+      assert.equal(await page.getByTestId('split-pane-right').getAttribute('data-pane-slot'), 'shotlist');
+      await page.keyboard.press('Control+w');
+      await page.getByTestId('split-pane-left').waitFor({ state: 'detached' });
 
       // The second Ctrl+W closes the group and moves to the one beside it.
       await page.keyboard.press('Control+w');

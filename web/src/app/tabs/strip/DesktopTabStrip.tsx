@@ -14,6 +14,7 @@ import { useTabProjects } from "../data/useTabProjects";
 import { useDesktopTabs } from "../DesktopTabsProvider";
 import { docIdFromKey, workspaceDocIdFromKey } from "../model/tabKeys";
 import { ProjectTabGroup } from "./ProjectTabGroup";
+import { SplitDropOverlay } from "./SplitDropOverlay";
 import { SplitToggle } from "./SplitToggle";
 import { STRIP_HEIGHT, stripInset } from "./tabLook";
 import { TabPicker } from "./TabPicker";
@@ -148,6 +149,7 @@ export function DesktopTabStrip() {
           <WindowControls />
         </div>
       ) : null}
+      <SplitDropOverlay reducedMotion={reducedMotion} />
     </div>
   );
 }

@@ -5,6 +5,7 @@ import { useDesktopTabs } from "../DesktopTabsProvider";
 import { docIdFromKey, docTabKey, insertPageKey, isTabPage, parseProjectDocPath, parseProjectPath } from "../model/tabKeys";
 import { DocumentTab } from "./DocumentTab";
 import { PageTab } from "./PageTab";
+import { SortableTabList } from "./SortableTabList";
 import { TabContextMenu } from "./TabContextMenu";
 import { TabGroupPill } from "./TabGroupPill";
 import type { TabGroupRef } from "./tabSplitInfo";
@@ -21,6 +22,11 @@ export function ProjectTabGroup({ projectId, title, reducedMotion }: { projectId
   if (active && currentKey !== null && !openDoc && isTabPage(currentKey)) keys = insertPageKey(keys, currentKey);
   const docs = tabs.docsFor(projectId) ?? {};
   const group: TabGroupRef = { kind: "project", projectId };
+  const closeTab = (key: string) => {
+    const docId = docIdFromKey(key);
+    if (docId !== null) tabs.closeDoc(projectId, docId);
+    else tabs.close(projectId, key);
+  };
 
   return (
     <TabGroupPill
@@ -34,23 +40,22 @@ export function ProjectTabGroup({ projectId, title, reducedMotion }: { projectId
       onCloseGroup={() => tabs.closeGroup(projectId)}
       reducedMotion={reducedMotion}
     >
-      {keys.map((key) => {
-        const docId = docIdFromKey(key);
-        const meta = docId !== null ? docs[docId] : undefined;
-        if (docId !== null && !meta) return null;
-        const close = () => (docId !== null ? tabs.closeDoc(projectId, docId) : tabs.close(projectId, key));
-        return (
-          <TabContextMenu key={key} group={group} tabKey={key} onClose={close}>
-            <span data-testid={`desktop-tab-slot-${key}`} data-open="1" style={{ display: "inline-flex" }}>
-              {docId !== null && meta ? (
-                <DocumentTab docId={docId} meta={meta} active={key === currentKey} onSelect={() => tabs.activate(projectId, key)} onClose={close} />
-              ) : (
-                <PageTab segment={key} active={key === currentKey} onSelect={() => tabs.activate(projectId, key)} onClose={close} />
-              )}
-            </span>
+      <SortableTabList
+        group={group}
+        keys={keys}
+        reorder={(fromKey, toKey) => tabs.reorderTabs(projectId, fromKey, toKey)}
+        wrap={(key, slot) => (
+          <TabContextMenu group={group} tabKey={key} onClose={() => closeTab(key)}>
+            {slot}
           </TabContextMenu>
-        );
-      })}
+        )}
+        renderTab={(key) => {
+          const docId = docIdFromKey(key);
+          if (docId === null) return <PageTab segment={key} active={key === currentKey} onSelect={() => tabs.activate(projectId, key)} onClose={() => closeTab(key)} />;
+          const meta = docs[docId];
+          return meta ? <DocumentTab docId={docId} meta={meta} active={key === currentKey} onSelect={() => tabs.activate(projectId, key)} onClose={() => closeTab(key)} /> : null;
+        }}
+      />
     </TabGroupPill>
   );
 }

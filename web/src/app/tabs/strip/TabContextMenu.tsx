@@ -38,7 +38,9 @@ export function TabContextMenu({ group, tabKey, onClose, children }: { group: Ta
 
   return (
     <ContextMenu>
-      <ContextMenuTrigger asChild>{children}</ContextMenuTrigger>
+      <ContextMenuTrigger asChild>
+        <span style={{ display: "inline-flex" }}>{children}</span>
+      </ContextMenuTrigger>
       <ContextMenuContent>
         <ContextMenuItem data-testid={`tab-menu-split-left-${tabKey}`} disabled={disabled} onSelect={() => showOn("left")}>
           {info.splitOpen ? "Show in left pane" : "Open in split, left"}

@@ -1,6 +1,7 @@
 // The "Documents" group: documents of the workspace dashboard opened as tabs.
 import { useDesktopTabs } from "../DesktopTabsProvider";
 import { DocumentTab } from "./DocumentTab";
+import { SortableTabList } from "./SortableTabList";
 import { TabContextMenu } from "./TabContextMenu";
 import { TabGroupPill } from "./TabGroupPill";
 
@@ -21,18 +22,22 @@ export function WorkspaceTabGroup({ reducedMotion }: { reducedMotion: boolean })
       onCloseGroup={tabs.closeWorkspaceGroup}
       reducedMotion={reducedMotion}
     >
-      {tabs.workspaceOrder.map((docId) => {
-        const meta = tabs.workspaceDocs[docId];
-        if (!meta) return null;
-        const close = () => tabs.closeWorkspaceDoc(docId);
-        return (
-          <TabContextMenu key={docId} group={GROUP} tabKey={docId} onClose={close}>
-            <span data-testid={`desktop-tab-slot-${docId}`} data-open="1" style={{ display: "inline-flex" }}>
-              <DocumentTab docId={docId} meta={meta} active={tabs.activeWorkspaceDocId === docId} onSelect={() => tabs.activateWorkspaceDoc(docId)} onClose={close} />
-            </span>
+      <SortableTabList
+        group={GROUP}
+        keys={tabs.workspaceOrder}
+        reorder={tabs.reorderWorkspaceTabs}
+        wrap={(docId, slot) => (
+          <TabContextMenu group={GROUP} tabKey={docId} onClose={() => tabs.closeWorkspaceDoc(docId)}>
+            {slot}
           </TabContextMenu>
-        );
-      })}
+        )}
+        renderTab={(docId) => {
+          const meta = tabs.workspaceDocs[docId];
+          return meta ? (
+            <DocumentTab docId={docId} meta={meta} active={tabs.activeWorkspaceDocId === docId} onSelect={() => tabs.activateWorkspaceDoc(docId)} onClose={() => tabs.closeWorkspaceDoc(docId)} />
+          ) : null;
+        }}
+      />
     </TabGroupPill>
   );
 }

@@ -1,0 +1,138 @@
+// While a tab is dragged: the drop region veiled, its left and right zones (refused in red when
+// the tab cannot split here) and, with a split open, the zone on the divider that goes back to one
+// pane; and the ghost of the tab under the pointer.
+import type { CSSProperties } from "react";
+import { createPortal } from "react-dom";
+
+import { Icon } from "../../../components/primitives/Icon";
+import { centreDropZone, sideRect, type DropSide, type Rect } from "./splitDrop";
+import { useSplitDrag, type SplitDragState } from "./splitDragStore";
+
+const PRIMARY = "hsl(var(--primary))";
+const DESTRUCTIVE = "var(--text-destructive)";
+const ZONE_GAP = 6;
+
+function zoneLook(refused: boolean, hovered: boolean): CSSProperties {
+  if (refused) return { background: `color-mix(in srgb, ${DESTRUCTIVE} 8%, transparent)`, border: `2px dashed color-mix(in srgb, ${DESTRUCTIVE} 55%, transparent)`, color: DESTRUCTIVE };
+  if (hovered) return { background: `color-mix(in srgb, ${PRIMARY} 22%, transparent)`, border: `2px solid ${PRIMARY}`, color: "var(--text-pri)" };
+  return { background: `color-mix(in srgb, ${PRIMARY} 7%, transparent)`, border: `2px dashed color-mix(in srgb, ${PRIMARY} 45%, transparent)`, color: "var(--text-pri)" };
+}
+
+function Zone({ side, rect, label, refused, hovered }: { side: DropSide; rect: Rect; label: string; refused: boolean; hovered: boolean }) {
+  const labelled = rect.width >= (side === "center" ? 110 : 200);
+  const icon = side === "center" ? "minimize-2" : refused ? "ban" : "columns-2";
+  return (
+    <div
+      data-testid={`split-drop-zone-${side}`}
+      data-hovered={hovered ? "1" : "0"}
+      data-refused={refused ? "1" : "0"}
+      data-labelled={labelled ? "1" : "0"}
+      style={{
+        position: "fixed",
+        left: rect.x,
+        top: rect.y,
+        width: rect.width,
+        height: rect.height,
+        borderRadius: "var(--radius-lg)",
+        display: "flex",
+        flexDirection: "column",
+        alignItems: "center",
+        justifyContent: "center",
+        gap: 8,
+        padding: 12,
+        boxSizing: "border-box",
+        fontSize: 13,
+        fontWeight: 600,
+        letterSpacing: "0.011em",
+        textAlign: "center",
+        transition: "background-color 120ms ease-out, border-color 120ms ease-out",
+        ...zoneLook(refused, hovered),
+      }}
+    >
+      <span
+        data-testid={`split-drop-caption-${side}`}
+        style={{
+          display: "inline-flex",
+          alignItems: "center",
+          gap: labelled ? 8 : 0,
+          padding: labelled ? "10px 14px" : 10,
+          maxWidth: rect.width - 20,
+          borderRadius: "var(--radius-lg)",
+          background: "var(--bg-shell-chrome)",
+          border: `1px solid color-mix(in srgb, ${refused ? DESTRUCTIVE : PRIMARY} ${refused ? 45 : 35}%, var(--border-sub))`,
+          boxShadow: "var(--rk-shadow-float)",
+        }}
+      >
+        <Icon name={icon} size="xl" />
+        {labelled ? <span style={side === "center" ? undefined : { whiteSpace: "nowrap", overflow: "hidden", textOverflow: "ellipsis" }}>{label}</span> : null}
+      </span>
+    </div>
+  );
+}
+
+function Ghost({ drag }: { drag: SplitDragState }) {
+  if (!drag.pointer) return null;
+  return (
+    <div
+      data-testid="split-drag-ghost"
+      data-tab-key={drag.tabKey ?? ""}
+      style={{
+        position: "fixed",
+        left: drag.pointer.x - drag.grabOffset.x,
+        top: drag.pointer.y - drag.grabOffset.y,
+        width: Math.max(drag.size.width, 96),
+        height: Math.max(drag.size.height, 28),
+        display: "flex",
+        alignItems: "center",
+        gap: 6,
+        padding: "0 10px",
+        borderRadius: "var(--radius-md)",
+        background: "var(--bg-shell-chrome)",
+        border: `1px solid color-mix(in srgb, ${PRIMARY} 40%, var(--border-sub))`,
+        boxShadow: "var(--rk-shadow-float)",
+        color: "var(--text-pri)",
+        fontSize: 12.5,
+        fontWeight: 600,
+        whiteSpace: "nowrap",
+        overflow: "hidden",
+        pointerEvents: "none",
+        zIndex: 90,
+        boxSizing: "border-box",
+      }}
+    >
+      <Icon name="columns-2" size="sm" />
+      <span style={{ overflow: "hidden", textOverflow: "ellipsis" }}>{drag.label}</span>
+    </div>
+  );
+}
+
+export function SplitDropOverlay({ reducedMotion }: { reducedMotion: boolean }) {
+  const drag = useSplitDrag();
+  if (!drag.active || !drag.region || typeof document === "undefined") return null;
+  const { region, ratio, refusal } = drag;
+  const refused = refusal !== null;
+  const left = sideRect(region, "left", ratio);
+  const right = sideRect(region, "right", ratio);
+  const centre = drag.splitOpen ? centreDropZone(region, ratio) : null;
+  const sideLabel = (side: "left" | "right") => refusal ?? `${drag.label} on the ${side}`;
+  return createPortal(
+    <>
+      <div
+        data-testid="split-drop-overlay"
+        data-side={drag.side ?? "strip"}
+        data-refused={refused ? "1" : "0"}
+        style={{ position: "fixed", inset: 0, pointerEvents: "none", zIndex: 80, animation: reducedMotion ? undefined : "rk-split-drop-in 140ms cubic-bezier(0.32, 0.72, 0, 1)" }}
+      >
+        <div
+          data-testid="split-drop-scrim"
+          style={{ position: "fixed", left: region.x, top: region.y, width: region.width, height: region.height, borderRadius: "var(--radius-lg)", background: "color-mix(in srgb, var(--bg-app) 72%, transparent)" }}
+        />
+        <Zone side="left" rect={{ ...left, width: left.width - ZONE_GAP }} label={sideLabel("left")} refused={refused} hovered={drag.side === "left"} />
+        <Zone side="right" rect={{ ...right, x: right.x + ZONE_GAP, width: right.width - ZONE_GAP }} label={sideLabel("right")} refused={refused} hovered={drag.side === "right"} />
+        {centre ? <Zone side="center" rect={centre} label="Back to one pane" refused={false} hovered={drag.side === "center"} /> : null}
+      </div>
+      <Ghost drag={drag} />
+    </>,
+    document.body,
+  );
+}

@@ -1,0 +1,32 @@
+import { describe, expect, it } from "vitest";
+
+import { centreDropZone, dropSideAt, sideRect } from "../splitDrop";
+
+const region = { x: 0, y: 44, width: 1000, height: 600 };
+
+describe("split drop", () => {
+  it.each([
+    ["above the strip line", { x: 100, y: 43 }, false, 0.5, null],
+    ["outside the region", { x: 1001, y: 300 }, false, 0.5, null],
+    ["on the region's edge", { x: 0, y: 44 }, false, 0.5, "left"],
+    ["left of the ratio", { x: 299, y: 300 }, false, 0.3, "left"],
+    ["right of the ratio", { x: 301, y: 300 }, false, 0.3, "right"],
+    ["on the divider with a split open", { x: 500, y: 344 }, true, 0.5, "center"],
+    ["on the divider without a split", { x: 500, y: 344 }, false, 0.5, "right"],
+    ["with a ratio that is not a number", { x: 400, y: 344 }, false, Number.NaN, "left"],
+  ] as const)("%s", (_name, pointer, splitOpen, ratio, expected) => {
+    expect(dropSideAt(pointer, region, { splitOpen, ratio })).toBe(expected);
+  });
+
+  it("centres the back-to-one-pane zone on the divider, and leaves it out when the narrower pane is too small", () => {
+    expect(centreDropZone(region, 0.5)).toEqual({ x: 420, y: 288, width: 160, height: 112 });
+    expect(centreDropZone({ x: 0, y: 44, width: 300, height: 600 }, 0.2)).toBeNull();
+    expect(centreDropZone({ x: 0, y: 0, width: 0, height: 100 }, 0.5)).toBeNull();
+  });
+
+  it("splits the region at the ratio", () => {
+    expect(sideRect(region, "left", 0.333)).toEqual({ x: 0, y: 44, width: 333, height: 600 });
+    expect(sideRect(region, "right", 0.333)).toEqual({ x: 333, y: 44, width: 667, height: 600 });
+    expect(sideRect(region, "center", 0.333)).toBe(region);
+  });
+});
