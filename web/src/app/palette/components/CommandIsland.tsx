@@ -8,6 +8,7 @@ import { EASE_STANDARD } from "../../../lib/motion";
 import { useReducedMotionPreference } from "../../../lib/reducedMotion";
 import { Z_LAYERS } from "../../../styles/zLayers";
 import { useBarControls } from "../../layout/BarControls";
+import { useMeasuredHeight } from "../../navigation/useMeasuredHeight";
 import { useProjectAccess } from "../../project/projectAccess";
 import { matchesShortcut } from "../../shortcuts/matchesShortcut";
 import { paletteSearchLabel } from "../model/paletteLabel";
@@ -15,6 +16,9 @@ import { CommandPalette } from "./CommandPalette";
 import { GlobalCommandPalette } from "./GlobalCommandPalette";
 
 type IslandMode = "status" | "search";
+
+// The frame's top and bottom border, which its height includes.
+const FRAME_BORDERS = 2;
 
 function ProjectTitleLabel({ projectId }: { projectId: string }) {
   const access = useProjectAccess(projectId);
@@ -53,6 +57,7 @@ export function CommandIsland({ projectId }: { projectId?: string }) {
     modeRef.current = mode;
   }, [mode]);
   const frame = useRef<HTMLDivElement>(null);
+  const [content, contentHeight] = useMeasuredHeight<HTMLDivElement>(false);
   const reduced = useReducedMotionPreference();
   const duration = (seconds: number) => (reduced ? 0 : seconds);
 
@@ -91,8 +96,8 @@ export function CommandIsland({ projectId }: { projectId?: string }) {
         data-testid="command-island"
         data-rk-mode={mode}
         initial={{ opacity: 0, scale: 0.97, y: -4 }}
-        animate={{ opacity: 1, scale: 1, y: 0 }}
-        transition={{ duration: duration(0.18), ease: EASE_STANDARD }}
+        animate={{ opacity: 1, scale: 1, y: 0, height: contentHeight === null ? "auto" : contentHeight + FRAME_BORDERS }}
+        transition={{ duration: duration(0.18), ease: EASE_STANDARD, height: { duration: duration(0.24), ease: EASE_STANDARD } }}
         className="absolute inset-x-0 top-0 overflow-hidden"
         style={{
           background: "var(--bg-elevated)",
@@ -102,15 +107,17 @@ export function CommandIsland({ projectId }: { projectId?: string }) {
           color: "var(--text-pri)",
         }}
       >
-        <motion.div key={mode} initial={{ opacity: 0 }} animate={{ opacity: 1 }} transition={{ duration: duration(0.16), ease: EASE_STANDARD }}>
-          {mode === "status" ? (
-            <StatusPill projectId={projectId} onOpen={() => setMode("search")} />
-          ) : projectId ? (
-            <CommandPalette projectId={projectId} onClose={close} />
-          ) : (
-            <GlobalCommandPalette onClose={close} />
-          )}
-        </motion.div>
+        <div ref={content}>
+          <motion.div key={mode} initial={{ opacity: 0 }} animate={{ opacity: 1 }} transition={{ duration: duration(0.16), ease: EASE_STANDARD }}>
+            {mode === "status" ? (
+              <StatusPill projectId={projectId} onOpen={() => setMode("search")} />
+            ) : projectId ? (
+              <CommandPalette projectId={projectId} onClose={close} />
+            ) : (
+              <GlobalCommandPalette onClose={close} />
+            )}
+          </motion.div>
+        </div>
       </motion.div>
     </div>
   );
