@@ -8,6 +8,7 @@
 #include "functions/service.hpp"
 #include "realtime/service.hpp"
 #include "rest/service.hpp"
+#include "server/workspace_purge.hpp"
 #include "storage/service.hpp"
 
 namespace reelmark::backend::server {
@@ -20,6 +21,7 @@ struct Services::State {
   // Server functions send their mail through the same outbox and SMTP server as auth.
   std::unique_ptr<auth::Mailer> mailer;
   std::unique_ptr<functions::FunctionsService> functions;
+  std::unique_ptr<WorkspacePurge> workspace_purge;
 };
 
 namespace {
@@ -56,6 +58,7 @@ Services::Services(const ServiceContext& context)
       context.database, context.signer,
       storage::StorageSettings{context.data_dir / "storage", storage_upload_limit});
   state_->storage->sweep();
+  state_->workspace_purge = std::make_unique<WorkspacePurge>(context.database, std::chrono::hours(1));
 }
 
 Services::~Services() = default;
