@@ -96,6 +96,20 @@ describe('desktop tabs', () => {
       assert.equal(await group(page, night).getAttribute('data-collapsed'), '1');
       assert.equal(await page.getByTestId(`desktop-tab-count-${night}`).textContent(), '1');
 
+      // Dragging the collapsed group past the other one puts it second.
+      const pill = await group(page, night).boundingBox();
+      const target = await group(page, second).boundingBox();
+      await page.mouse.move(pill.x + 10, pill.y + pill.height / 2);
+      await page.mouse.down();
+      await page.mouse.move(pill.x + 30, pill.y + pill.height / 2, { steps: 4 });
+      await page.mouse.move(target.x + target.width - 4, target.y + target.height / 2, { steps: 10 });
+      await page.mouse.up();
+      await page.waitForFunction(([a, b]) => {
+        const ids = [...document.querySelectorAll('[data-testid^="desktop-tab-group-wrapper-"]')].map((node) => node.dataset.testid.replace('desktop-tab-group-wrapper-', ''));
+        return ids.join() === [a, b].join();
+      }, [second, night]);
+      assert.equal(pathOf(page), `/project/${second}`);
+
       // Back to the first project, at the page it was left on, and split it.
       await page.getByTestId(`desktop-tab-title-${night}`).click();
       await page.waitForURL(`**/project/${night}/shotlist`);
@@ -111,13 +125,13 @@ describe('desktop tabs', () => {
       await page.keyboard.press('Control+w');
       await page.getByTestId('split-pane-left').waitFor({ state: 'detached' });
       assert.equal(pathOf(page), `/project/${night}/shotlist`);
-      assert.deepEqual(await groupIds(page), [night, second]);
+      assert.deepEqual(await groupIds(page), [second, night]);
 
       // A reload finds the same groups and tabs, stored for this user.
-      await storedGroups(page, [[night, ['overview', 'shotlist']], [second, ['overview']]]);
+      await storedGroups(page, [[second, ['overview']], [night, ['overview', 'shotlist']]]);
       await page.reload();
       await page.getByTestId(`desktop-tab-group-wrapper-${second}`).waitFor();
-      assert.deepEqual(await groupIds(page), [night, second]);
+      assert.deepEqual(await groupIds(page), [second, night]);
       await page.getByTestId('desktop-tab-slot-overview').waitFor();
       await page.getByTestId('desktop-tab-slot-shotlist').waitFor();
 

@@ -1,5 +1,7 @@
 // The desktop window's top 44 px: the tab groups, the picker, the split toggle and a handle to
 // drag the window by, with the application menu and caption buttons where the window has no frame.
+import { closestCenter, DndContext, PointerSensor, useSensor, useSensors } from "@dnd-kit/core";
+import { horizontalListSortingStrategy, SortableContext } from "@dnd-kit/sortable";
 import { useEffect, useRef, useState, type RefObject } from "react";
 
 import { AppMenuButton } from "../../desktop/AppMenuButton";
@@ -72,6 +74,7 @@ export function DesktopTabStrip() {
   const reducedMotion = useReducedMotion();
   const projects = useTabProjects(true);
   const row = useRef<HTMLDivElement>(null);
+  const groupSensors = useSensors(useSensor(PointerSensor, { activationConstraint: { distance: 8 } }));
   const projectTitle = (id: string) => projects.find((project) => project.id === id)?.title || "Project";
   const captionWidth = captionAreaWidth(platform);
   const hasDocuments = tabs.workspaceOrder.length > 0;
@@ -134,9 +137,19 @@ export function DesktopTabStrip() {
           {hasDocuments && tabs.groupIds.length > 0 ? (
             <div {...DRAG_REGION_PROPS} data-testid="desktop-tab-zone-divider" style={{ alignSelf: "center", width: 1, height: 18, flexShrink: 0, background: "var(--border-sub)" }} />
           ) : null}
-          {tabs.groupIds.map((projectId) => (
-            <ProjectTabGroup key={projectId} projectId={projectId} title={projectTitle(projectId)} reducedMotion={reducedMotion} />
-          ))}
+          <DndContext
+            sensors={groupSensors}
+            collisionDetection={closestCenter}
+            onDragEnd={({ active, over }) => {
+              if (over && over.id !== active.id) tabs.reorderGroups(String(active.id), String(over.id));
+            }}
+          >
+            <SortableContext items={tabs.groupIds} strategy={horizontalListSortingStrategy}>
+              {tabs.groupIds.map((projectId) => (
+                <ProjectTabGroup key={projectId} projectId={projectId} title={projectTitle(projectId)} reducedMotion={reducedMotion} />
+              ))}
+            </SortableContext>
+          </DndContext>
         </div>
       ) : null}
       <div style={{ display: "flex", alignItems: "center", gap: 8 }}>

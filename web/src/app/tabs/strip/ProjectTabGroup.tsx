@@ -1,4 +1,6 @@
 // A project's group: its page and document tabs in the user's order.
+import { useSortable } from "@dnd-kit/sortable";
+import { CSS } from "@dnd-kit/utilities";
 import { useLocation } from "react-router-dom";
 
 import { useDesktopTabs } from "../DesktopTabsProvider";
@@ -12,6 +14,7 @@ import type { TabGroupRef } from "./tabSplitInfo";
 
 export function ProjectTabGroup({ projectId, title, reducedMotion }: { projectId: string; title: string; reducedMotion: boolean }) {
   const tabs = useDesktopTabs();
+  const sortable = useSortable({ id: projectId });
   const { pathname } = useLocation();
   const active = tabs.activeProjectId === projectId;
   const route = parseProjectPath(pathname);
@@ -39,6 +42,11 @@ export function ProjectTabGroup({ projectId, title, reducedMotion }: { projectId
       onTitleActivate={() => tabs.activate(projectId, "overview")}
       onCloseGroup={() => tabs.closeGroup(projectId)}
       reducedMotion={reducedMotion}
+      drag={{
+        setNodeRef: sortable.setNodeRef,
+        style: { transform: CSS.Translate.toString(sortable.transform), transition: sortable.transition, zIndex: sortable.isDragging ? 10 : undefined },
+        handle: { ...sortable.attributes, ...sortable.listeners },
+      }}
     >
       <SortableTabList
         group={group}

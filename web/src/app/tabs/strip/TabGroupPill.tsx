@@ -1,6 +1,6 @@
 // One group of the strip. Expanded, it stands on the strip's bottom edge like a tab and reveals
 // its tabs; collapsed, it is a chip with its title, its number of tabs and a close button.
-import { useState, type CSSProperties, type ReactNode } from "react";
+import { useState, type CSSProperties, type HTMLAttributes, type ReactNode } from "react";
 
 import { Icon } from "../../../components/primitives/Icon";
 import { DRAG_REGION_PROPS } from "../../desktop/desktopBridge";
@@ -19,7 +19,15 @@ export interface TabGroupPillProps {
   onTitleActivate: () => void;
   onCloseGroup: () => void;
   reducedMotion: boolean;
+  /** A project group can be dragged to reorder the groups: collapsed as a whole, expanded by its title. */
+  drag?: GroupDrag;
   children: ReactNode;
+}
+
+export interface GroupDrag {
+  setNodeRef(element: HTMLElement | null): void;
+  style: CSSProperties;
+  handle: HTMLAttributes<HTMLElement>;
 }
 
 const PRIMARY = "hsl(var(--primary))";
@@ -76,14 +84,21 @@ function GroupClose({ title, onClose, id }: { title: string; onClose: () => void
   );
 }
 
-export function TabGroupPill({ group, id, title, collapsed, tabCount, onOpen, onTitleActivate, onCloseGroup, reducedMotion, children }: TabGroupPillProps) {
+export function TabGroupPill({ group, id, title, collapsed, tabCount, onOpen, onTitleActivate, onCloseGroup, reducedMotion, drag, children }: TabGroupPillProps) {
   const [hovered, setHovered] = useState(false);
   const [focused, setFocused] = useState(false);
   const hot = hovered || focused;
   return (
-    <div {...DRAG_REGION_PROPS} data-testid={`desktop-tab-group-wrapper-${id}`} data-collapsed={collapsed ? "1" : "0"} style={{ display: "flex", alignSelf: "stretch", alignItems: collapsed ? "center" : "flex-end" }}>
+    <div
+      {...DRAG_REGION_PROPS}
+      ref={drag?.setNodeRef}
+      data-testid={`desktop-tab-group-wrapper-${id}`}
+      data-collapsed={collapsed ? "1" : "0"}
+      style={{ display: "flex", alignSelf: "stretch", alignItems: collapsed ? "center" : "flex-end", ...drag?.style }}
+    >
       <GroupContextMenu group={group} id={id} title={title} collapsed={collapsed} onOpen={onOpen} onCloseGroup={onCloseGroup}>
         <div
+          {...(collapsed ? drag?.handle : undefined)}
           data-testid={`desktop-tab-group-${id}`}
           data-collapsed={collapsed ? "1" : "0"}
           onPointerEnter={() => setHovered(true)}
@@ -93,6 +108,7 @@ export function TabGroupPill({ group, id, title, collapsed, tabCount, onOpen, on
           style={{ position: "relative", display: "flex", alignItems: "center", height: CONTROL_HEIGHT + (collapsed ? 0 : 8), ...pillLook(collapsed, reducedMotion) }}
         >
           <button
+            {...(collapsed ? undefined : drag?.handle)}
             type="button"
             data-testid={`desktop-tab-title-${id}`}
             title={title}
