@@ -71,8 +71,12 @@ async function storedGroups(page, groups) {
   );
 }
 
-async function groupIds(page) {
-  return page.locator('[data-testid^="desktop-tab-group-wrapper-"]').evaluateAll((nodes) => nodes.map((node) => node.dataset.testid.replace('desktop-tab-group-wrapper-', '')));
+// Waits until the strip shows these project groups, in this order.
+async function expectGroups(page, ids) {
+  await page.waitForFunction((expected) => {
+    const shown = [...document.querySelectorAll('[data-testid^="desktop-tab-group-wrapper-"]')].map((node) => node.dataset.testid.replace('desktop-tab-group-wrapper-', ''));
+    return shown.join() === expected.join();
+  }, ids);
 }
 
 describe('desktop tabs', () => {
@@ -85,6 +89,9 @@ describe('desktop tabs', () => {
       await strip(page).waitFor();
       await page.getByTestId('desktop-tab-slot-shotlist').waitFor();
       assert.equal(await group(page, night).getAttribute('data-collapsed'), '0');
+      // The kept-alive page fills the project's content area below the strip.
+      const shown = await page.locator('[data-spike-pane="shotlist"]').boundingBox();
+      assert.ok(shown.y >= 44 && shown.height > 300, `pane at ${JSON.stringify(shown)}`);
 
       // Ctrl+T opens the picker; the other project opens as a group of its own.
       await page.keyboard.press('Control+t');
@@ -92,7 +99,7 @@ describe('desktop tabs', () => {
       await page.getByLabel('Search projects and dashboard documents').fill('  second ');
       await page.getByTestId(`desktop-tab-picker-project-${second}`).click();
       await page.waitForURL(`**/project/${second}`);
-      assert.deepEqual(await groupIds(page), [night, second]);
+      await expectGroups(page, [night, second]);
       assert.equal(await group(page, night).getAttribute('data-collapsed'), '1');
       assert.equal(await page.getByTestId(`desktop-tab-count-${night}`).textContent(), '1');
 
@@ -104,10 +111,7 @@ describe('desktop tabs', () => {
       await page.mouse.move(pill.x + 30, pill.y + pill.height / 2, { steps: 4 });
       await page.mouse.move(target.x + target.width - 4, target.y + target.height / 2, { steps: 10 });
       await page.mouse.up();
-      await page.waitForFunction(([a, b]) => {
-        const ids = [...document.querySelectorAll('[data-testid^="desktop-tab-group-wrapper-"]')].map((node) => node.dataset.testid.replace('desktop-tab-group-wrapper-', ''));
-        return ids.join() === [a, b].join();
-      }, [second, night]);
+      await expectGroups(page, [second, night]);
       assert.equal(pathOf(page), `/project/${second}`);
 
       // Back to the first project, at the page it was left on, and split it.
@@ -125,13 +129,13 @@ describe('desktop tabs', () => {
       await page.keyboard.press('Control+w');
       await page.getByTestId('split-pane-left').waitFor({ state: 'detached' });
       assert.equal(pathOf(page), `/project/${night}/shotlist`);
-      assert.deepEqual(await groupIds(page), [second, night]);
+      await expectGroups(page, [second, night]);
 
       // A reload finds the same groups and tabs, stored for this user.
       await storedGroups(page, [[second, ['overview']], [night, ['overview', 'shotlist']]]);
       await page.reload();
       await page.getByTestId(`desktop-tab-group-wrapper-${second}`).waitFor();
-      assert.deepEqual(await groupIds(page), [second, night]);
+      await expectGroups(page, [second, night]);
       await page.getByTestId('desktop-tab-slot-overview').waitFor();
       await page.getByTestId('desktop-tab-slot-shotlist').waitFor();
 
@@ -155,13 +159,13 @@ describe('desktop tabs', () => {
       // The second Ctrl+W closes the group and moves to the one beside it.
       await page.keyboard.press('Control+w');
       await page.waitForURL(`**/project/${second}`);
-      assert.deepEqual(await groupIds(page), [second]);
+      await expectGroups(page, [second]);
 
       // Starting again on the dashboard goes back to the tab used last.
       await storedGroups(page, [[second, ['overview']]]);
       await page.goto(`${stack.site.url}/`);
       await page.waitForURL(`**/project/${second}`);
-      assert.deepEqual(await groupIds(page), [second]);
+      await expectGroups(page, [second]);
     } finally {
       await page.close();
     }
