@@ -101,9 +101,11 @@ test('Ctrl+K searches the project: a scene and a shot by their text, each openin
     await page.keyboard.press('Escape');
     assert.equal(await page.evaluate(() => window.__escapes), 1);
 
-    // Recent searches remember the chosen query.
+    // Recent searches remember the chosen query; a press outside the palette closes it.
     await openPalette(page);
     await page.getByRole('option', { name: 'crane' }).waitFor();
+    await page.mouse.click(720, 700);
+    await page.getByTestId('command-island-pill').waitFor();
   } finally {
     await page.close();
   }
