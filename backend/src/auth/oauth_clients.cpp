@@ -16,14 +16,6 @@ constexpr std::string_view client_columns =
 
 AuthError client_missing() { return {404, "oauth_client_not_found", "OAuth client not found"}; }
 
-// A registered redirect must be an absolute address without a fragment and may never be a
-// pattern: the code goes exactly where it says.
-bool valid_redirect_uri(std::string_view uri) {
-  const auto colon = uri.find(':');
-  if (colon == std::string_view::npos || colon == 0 || uri.find('#') != std::string_view::npos) return false;
-  return std::ranges::none_of(uri, [](unsigned char c) { return c <= ' ' || c == 0x7f || c == '*'; });
-}
-
 }  // namespace
 
 Answer admin_list_oauth_clients(Context& ctx) {
@@ -58,8 +50,10 @@ Answer admin_create_oauth_client(Context& ctx, const http::Request& request) {
   }
   json redirect_uris = json::array();
   for (const auto& uri : *uris) {
-    if (!uri.is_string() || !valid_redirect_uri(uri.get<std::string>())) {
-      return std::unexpected(errors::validation("redirect_uris must be absolute addresses without fragments or wildcards"));
+    if (!uri.is_string()) return std::unexpected(errors::validation("redirect_uris must be absolute addresses"));
+    // The code goes exactly where a registered address says, so it may never be a pattern.
+    if (auto refusal = client_redirect_refusal(uri.get<std::string>())) {
+      return std::unexpected(errors::validation(*refusal));
     }
     redirect_uris.push_back(uri);
   }

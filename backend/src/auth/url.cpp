@@ -1,5 +1,8 @@
 #include "auth/url.hpp"
 
+#include <algorithm>
+#include <array>
+
 namespace reelmark::backend::auth {
 namespace {
 
@@ -31,6 +34,26 @@ std::string_view strip_trailing_slash(std::string_view address) {
   while (address.ends_with('/')) address.remove_suffix(1);
   return address;
 }
+
+// RFC 3986: ALPHA *( ALPHA / DIGIT / "+" / "-" / "." ).
+bool valid_scheme(std::string_view scheme) {
+  const auto alpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  return !scheme.empty() && alpha(scheme.front()) &&
+         std::ranges::all_of(scheme, [&](char c) {
+           return alpha(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+         });
+}
+
+std::string lowercase(std::string_view text) {
+  std::string out(text);
+  std::ranges::transform(out, out.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+  });
+  return out;
+}
+
+constexpr std::array<std::string_view, 7> in_place_schemes = {
+    "javascript", "data", "vbscript", "file", "blob", "about", "filesystem"};
 
 }  // namespace
 
@@ -97,6 +120,22 @@ bool redirect_allowed(std::string_view target, std::string_view site_url,
     if (glob_match(strip_trailing_slash(pattern), bare)) return true;
   }
   return false;
+}
+
+std::optional<std::string> client_redirect_refusal(std::string_view uri) {
+  const auto colon = uri.find(':');
+  if (colon == std::string_view::npos || !valid_scheme(uri.substr(0, colon))) {
+    return "redirect_uris must be absolute addresses";
+  }
+  if (uri.find('#') != std::string_view::npos ||
+      std::ranges::any_of(uri, [](unsigned char c) { return c <= ' ' || c == 0x7f || c == '*'; })) {
+    return "redirect_uris must be absolute addresses without fragments or wildcards";
+  }
+  const std::string scheme = lowercase(uri.substr(0, colon));
+  if (std::ranges::find(in_place_schemes, scheme) != in_place_schemes.end()) {
+    return "redirect_uris may not use the " + scheme + ": scheme";
+  }
+  return std::nullopt;
 }
 
 }  // namespace reelmark::backend::auth

@@ -1,6 +1,7 @@
 #pragma once
 // Addresses the auth endpoints write: query and fragment parameters for redirects, and the
 // rule for which redirect targets may be used. Reading queries is http/url.hpp's job.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,5 +29,12 @@ using Params = http::QueryParams;
 // passes.
 [[nodiscard]] bool redirect_allowed(std::string_view target, std::string_view site_url,
                                     const std::vector<std::string>& allowed);
+
+// Why an address cannot be registered as an outside application's redirect, or nothing when it
+// can: it must be absolute (a valid scheme before the colon), without a fragment, spaces or
+// wildcards, and its scheme must not be one a browser runs or reads in place (javascript:,
+// data:, vbscript:, file:, blob:, about:, filesystem:). The consent page sends the browser to it
+// from the application's own origin, where such an address would run as the signed-in user.
+[[nodiscard]] std::optional<std::string> client_redirect_refusal(std::string_view uri);
 
 }  // namespace reelmark::backend::auth

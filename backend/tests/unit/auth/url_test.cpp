@@ -38,6 +38,37 @@ TEST(Redirects, OnlyTheSiteAndAllowedPatternsPass) {
   }
 }
 
+TEST(Redirects, ApplicationsRegisterOnlyAddressesTheBrowserLeavesFor) {
+  struct Case {
+    std::string_view uri;
+    std::optional<std::string_view> refusal;
+  };
+  for (const auto& c : std::initializer_list<Case>{
+           {"https://notes.example/callback", std::nullopt},
+           {"http://127.0.0.1:8765/cb", std::nullopt},
+           {"com.example.notes:/oauth", std::nullopt},
+           {"notes-app://auth/callback?x=1", std::nullopt},
+           {"javascript:alert(document.cookie)", "redirect_uris may not use the javascript: scheme"},
+           {"JavaScript:alert(1)", "redirect_uris may not use the javascript: scheme"},
+           {"data:text/html,<script>alert(1)</script>", "redirect_uris may not use the data: scheme"},
+           {"vbscript:msgbox", "redirect_uris may not use the vbscript: scheme"},
+           {"file:///etc/passwd", "redirect_uris may not use the file: scheme"},
+           {"blob:https://notes.example/1", "redirect_uris may not use the blob: scheme"},
+           {"about:blank", "redirect_uris may not use the about: scheme"},
+           {"/relative/callback", "redirect_uris must be absolute addresses"},
+           {":no-scheme", "redirect_uris must be absolute addresses"},
+           {"1http://x", "redirect_uris must be absolute addresses"},
+           {" javascript:alert(1)", "redirect_uris must be absolute addresses"},
+           {"https://notes.example/cb#frag", "redirect_uris must be absolute addresses without fragments or wildcards"},
+           {"https://*.example/cb", "redirect_uris must be absolute addresses without fragments or wildcards"},
+           {"https://notes.example/a b", "redirect_uris must be absolute addresses without fragments or wildcards"},
+       }) {
+    const auto refusal = client_redirect_refusal(c.uri);
+    EXPECT_EQ(refusal.has_value(), c.refusal.has_value()) << c.uri;
+    if (refusal && c.refusal) EXPECT_EQ(*refusal, *c.refusal) << c.uri;
+  }
+}
+
 TEST(Redirects, ParametersGoIntoQueryOrFragment) {
   EXPECT_EQ(with_query("http://a/b", {{"code", "x y"}}), "http://a/b?code=x%20y");
   EXPECT_EQ(with_query("http://a/b?k=1#frag", {{"code", "c"}}), "http://a/b?k=1&code=c#frag");
