@@ -20,6 +20,7 @@ import { SplitDropOverlay } from "./SplitDropOverlay";
 import { SplitToggle } from "./SplitToggle";
 import { STRIP_HEIGHT, stripInset } from "./tabLook";
 import { TabPicker } from "./TabPicker";
+import { useEdgeAutoScroll } from "./useEdgeAutoScroll";
 import { useWindowTitle } from "./useWindowTitle";
 import { WorkspaceTabGroup } from "./WorkspaceTabGroup";
 
@@ -82,6 +83,7 @@ export function DesktopTabStrip() {
   const overflow = useOverflow(row, `${tabs.groupIds.join()}|${hasDocuments}|${activeKey}`);
 
   useEffect(() => registerTabStrip(), []);
+  useEdgeAutoScroll(row);
   useWindowTitle(useFocusedTitle(projectTitle));
 
   useEffect(() => {

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import { centreDropZone, dropSideAt, sideRect } from "../splitDrop";
+import { edgeScrollStep } from "../useEdgeAutoScroll";
 
 const region = { x: 0, y: 44, width: 1000, height: 600 };
 
@@ -28,5 +29,18 @@ describe("split drop", () => {
     expect(sideRect(region, "left", 0.333)).toEqual({ x: 0, y: 44, width: 333, height: 600 });
     expect(sideRect(region, "right", 0.333)).toEqual({ x: 333, y: 44, width: 667, height: 600 });
     expect(sideRect(region, "center", 0.333)).toBe(region);
+  });
+});
+
+describe("edge auto-scroll", () => {
+  const row = { left: 100, right: 700 };
+  it.each([
+    [{ x: 120, y: 20 }, -14],
+    [{ x: 690, y: 20 }, 14],
+    [{ x: 400, y: 20 }, 0],
+    [{ x: 120, y: 44 }, 0],
+    [{ x: 90, y: 20 }, 0],
+  ])("at %j scrolls by %i", (pointer, step) => {
+    expect(edgeScrollStep(pointer, row)).toBe(step);
   });
 });
