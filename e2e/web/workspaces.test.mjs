@@ -69,7 +69,9 @@ test('a new workspace, an invitation by username and a role change', { timeout: 
     await manage.getByRole('button', { name: 'Cancel invitation to grip_one' }).waitFor({ state: 'detached' });
     await role.click();
     await page.getByRole('option', { name: 'Viewer' }).click();
-    await page.getByRole('status').filter({ hasText: 'Role updated' }).waitFor();
+    await role.filter({ hasText: 'Viewer' }).waitFor();
+    await page.getByRole('status').filter({ hasText: /Role updated|Failed to update role/ }).waitFor();
+    assert.equal(await page.getByRole('status').filter({ hasText: 'Role updated' }).count(), 1, await page.getByRole('status').allInnerTexts().then(String));
     const stored = await stack.backend
       .serviceClient()
       .from('workspace_members')
