@@ -25,7 +25,7 @@ function ProjectTitleLabel({ projectId }: { projectId: string }) {
   return <>{paletteSearchLabel(access.status === "ready" ? access.title : null)}</>;
 }
 
-function StatusPill({ projectId, onOpen }: { projectId: string | undefined; onOpen: () => void }) {
+function StatusPill({ projectId, reduced, onOpen }: { projectId: string | undefined; reduced: boolean; onOpen: () => void }) {
   const { signal } = useBarControls();
   const alert = signal?.level === "alert";
   const opacity = alert ? 0.82 : signal || projectId ? 0.6 : 0.5;
@@ -42,9 +42,17 @@ function StatusPill({ projectId, onOpen }: { projectId: string | undefined; onOp
         className="shrink-0 rounded-full"
         style={{ width: 6, height: 6, background: alert ? "var(--text-destructive)" : "color-mix(in srgb, var(--text-sec) 40%, transparent)" }}
       />
-      <span className="min-w-0 flex-1 truncate" style={{ fontSize: 13, opacity }}>
+      {/* A changed line slides in from just below. */}
+      <motion.span
+        key={signal?.text || projectId || ""}
+        className="min-w-0 flex-1 truncate"
+        style={{ fontSize: 13 }}
+        initial={{ y: 5, opacity: 0 }}
+        animate={{ y: 0, opacity }}
+        transition={{ duration: reduced ? 0 : 0.24, ease: EASE_STANDARD }}
+      >
         {signal?.text || (projectId ? <ProjectTitleLabel projectId={projectId} /> : "Search…")}
-      </span>
+      </motion.span>
       <Kbd action="open-palette" />
     </button>
   );
@@ -110,7 +118,7 @@ export function CommandIsland({ projectId }: { projectId?: string }) {
         <div ref={content}>
           <motion.div key={mode} initial={{ opacity: 0 }} animate={{ opacity: 1 }} transition={{ duration: duration(0.16), ease: EASE_STANDARD }}>
             {mode === "status" ? (
-              <StatusPill projectId={projectId} onOpen={() => setMode("search")} />
+              <StatusPill projectId={projectId} reduced={reduced} onOpen={() => setMode("search")} />
             ) : projectId ? (
               <CommandPalette projectId={projectId} onClose={close} />
             ) : (
