@@ -74,7 +74,8 @@ export function sameTabKey(a: string, b: string): boolean {
 
 /**
  * Places a page key among the page keys by the fixed order, passing over document keys: before the
- * first later page, else right after the last page, so documents opened meanwhile stay behind.
+ * first later page, else right after the last page (first of all when there is none), so that
+ * documents stay behind the pages.
  */
 export function insertPageKey(keys: readonly string[], key: string): string[] {
   if (keys.includes(key)) return [...keys];
@@ -83,7 +84,7 @@ export function insertPageKey(keys: readonly string[], key: string): string[] {
   let at = keys.findIndex((other) => isPage(other) && pageRank(other) > rank);
   if (at < 0) {
     const lastPage = keys.findLastIndex(isPage);
-    at = lastPage < 0 ? keys.length : lastPage + 1;
+    at = lastPage + 1;
   }
   return [...keys.slice(0, at), key, ...keys.slice(at)];
 }

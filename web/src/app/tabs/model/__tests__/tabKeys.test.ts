@@ -41,7 +41,7 @@ describe("tab keys", () => {
     [["overview", "gear"], "script", ["overview", "script", "gear"]],
     [["overview", "doc:D"], "script", ["overview", "script", "doc:D"]],
     [["overview", "doc:D", "script"], "shotlist", ["overview", "doc:D", "script", "shotlist"]],
-    [["doc:D"], "gear", ["doc:D", "gear"]],
+    [["doc:D"], "gear", ["gear", "doc:D"]],
     [["gear", "overview"], "gear", ["gear", "overview"]],
   ])("insertPageKey(%j, %s)", (keys, key, expected) => {
     expect(insertPageKey(keys, key)).toEqual(expected);
