@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 
 import { sceneNumbersOf } from "../data/projectSceneNumbers";
 import { buildSearchItems } from "../model/buildSearchItems";
-import { rankSearchResults } from "../model/rankSearchResults";
+import { groupResultsByType, rankSearchResults } from "../model/rankSearchResults";
 
 const P = "p1";
 const numbers = sceneNumbersOf([
@@ -77,6 +77,12 @@ describe("rankSearchResults", () => {
   it("ranks an equal title, then a title containing the query, then a context containing it", () => {
     const ranked = rankSearchResults(items, "chase", open);
     expect(ranked.slice(0, 3).map((i) => i.id)).toEqual(["sc-chase", "cr-2", "sh-1"]);
+  });
+
+  it("lists groups by type order, keeping the rank order inside each", () => {
+    const groups = groupResultsByType(rankSearchResults(items, "chase", open));
+    expect(groups.map(([type]) => type).slice(0, 3)).toEqual(["shot", "scene", "shotlist_version"]);
+    expect(groups[0]?.[1].map((i) => i.id)).toEqual(["sh-1", "sh-4", "sh-3", "sh-2"]);
   });
 
   it("keeps only the scope's types, hides flag-gated types and honours view restrictions", () => {

@@ -16,19 +16,14 @@ import { useRecentPaletteQueries } from "../data/useRecentPaletteQueries";
 import { paletteSearchLabel } from "../model/paletteLabel";
 import { parseSearchScope, visibleScopeChips } from "../model/paletteScopes";
 import { matchingQuickActions, quickActionsFor } from "../model/quickActions";
+import { groupResultsByType } from "../model/rankSearchResults";
 import { restrictingPermissions, type SearchAccess } from "../model/searchAccess";
 import { MIN_QUERY_LENGTH } from "../model/searchQuery";
-import { resultTypeOf, type PaletteScope, type SearchResultItem } from "../model/searchResultTypes";
+import { resultTypeOf, type PaletteScope } from "../model/searchResultTypes";
 import { HighlightedText } from "./HighlightedText";
 import { PaletteFooter, PaletteLoadingRows, RecentQueriesGroup } from "./PaletteParts";
 import { SwitchProjectGroup } from "./SwitchProjectGroup";
 import { useOpenInNewTab } from "./useOpenInNewTab";
-
-function groupByType(results: readonly SearchResultItem[]): [string, SearchResultItem[]][] {
-  const groups = new Map<string, SearchResultItem[]>();
-  for (const item of results) groups.set(item.type, [...(groups.get(item.type) ?? []), item]);
-  return [...groups].sort(([a], [b]) => resultTypeOf(a).order - resultTypeOf(b).order);
-}
 
 export function CommandPalette({ projectId, onClose }: { projectId: string; onClose: () => void }) {
   const navigate = useNavigate();
@@ -59,6 +54,7 @@ export function CommandPalette({ projectId, onClose }: { projectId: string; onCl
   const actions = useMemo(() => quickActionsFor(projectId, visiblePages, permissions), [projectId, visiblePages, permissions]);
   const pageMatches = searching ? matchingQuickActions(actions, parsed.query.trim(), scope) : [];
   const chips = visibleScopeChips(isVisible, permissions);
+  const groups = groupResultsByType(search.results);
 
   const go = (route: string) => {
     if (parsed.query.trim()) pushRecentQuery(parsed.query);
@@ -70,7 +66,8 @@ export function CommandPalette({ projectId, onClose }: { projectId: string; onCl
     if (!matchesShortcut(event.nativeEvent, "palette-open-new-tab")) return;
     event.preventDefault();
     event.stopPropagation();
-    const first = search.results[0];
+    // The first row as shown: groups go by type, so it is the first of the first group.
+    const first = groups[0]?.[1][0];
     if (!first) return;
     pushRecentQuery(parsed.query);
     onClose();
@@ -128,7 +125,7 @@ export function CommandPalette({ projectId, onClose }: { projectId: string; onCl
                 ))}
               </CommandGroup>
             ) : null}
-            {groupByType(search.results).map(([type, items]) => (
+            {groups.map(([type, items]) => (
               <CommandGroup key={type} heading={resultTypeOf(type).label}>
                 {items.map((item) => (
                   <CommandItem key={`${item.type}:${item.id}`} value={`${item.type}:${item.id}`} onSelect={() => go(item.route)}>

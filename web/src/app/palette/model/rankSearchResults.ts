@@ -42,3 +42,10 @@ export function rankSearchResults(items: readonly SearchResultItem[], query: str
     .sort((a, b) => a.rank - b.rank || a.order - b.order || titleOrder.compare(a.item.title, b.item.title))
     .map((entry) => entry.item);
 }
+
+/** The ranked items as the palette lists them: one group per type in display order, ranks kept within. */
+export function groupResultsByType(items: readonly SearchResultItem[]): [string, SearchResultItem[]][] {
+  const groups = new Map<string, SearchResultItem[]>();
+  for (const item of items) groups.set(item.type, [...(groups.get(item.type) ?? []), item]);
+  return [...groups].sort(([a], [b]) => resultTypeOf(a).order - resultTypeOf(b).order);
+}
