@@ -121,6 +121,8 @@ test('a collaborator without the shot list and an outsider get nothing, also whe
     }
   }
   assert.deepEqual(await search(users.out, { p_query: rows.pour.id }), {})
+  const visitor = await backend.client().rpc('search_project_cmdk', { p_project_id: project.id, p_query: 'chase' })
+  assert.notEqual(visitor.error, null)
 })
 
 test("the page's lists and scope narrow the owner's answer", async () => {
