@@ -47,13 +47,15 @@ async function signedInPage(extraStorage = {}) {
 
 const sidebar = (page) => page.getByRole('complementary', { name: 'Primary navigation' });
 const pendingFrame = (page, name) => page.locator(`[data-testid="pending-page"][data-page="${name}"]`);
+// The projects page (Index) is built; the other pages still show their pending frame.
+const pageFrame = (page, name) => (name === 'Index' ? page.getByTestId('projects-page') : pendingFrame(page, name));
 
 describe('sidebar', () => {
   test('the dashboard rows lead to their pages', { timeout: 300_000 }, async () => {
     const page = await signedInPage();
     try {
       await page.goto(`${stack.site.url}/`);
-      await pendingFrame(page, 'Index').waitFor();
+      await pageFrame(page, 'Index').waitFor();
       for (const [label, path, name] of [
         ['Contacts', '/utilities/contacts', 'UtilitiesContacts'],
         ['Equipment', '/utilities/gear-packages', 'UtilitiesGearPackages'],
@@ -67,7 +69,7 @@ describe('sidebar', () => {
         await row.click();
         // Several rows lead to the same page, so the frame alone does not show the move finished.
         await page.waitForURL((url) => `${url.pathname}${url.search}` === path);
-        await pendingFrame(page, name).waitFor();
+        await pageFrame(page, name).waitFor();
         await row.and(page.locator('[aria-current="page"]')).waitFor();
       }
     } finally {
@@ -123,7 +125,7 @@ describe('sidebar preferences', () => {
     const page = await signedInPage();
     try {
       await page.goto(`${stack.site.url}/`);
-      await pendingFrame(page, 'Index').waitFor();
+      await pageFrame(page, 'Index').waitFor();
       await sidebar(page).getByRole('button', { name: 'User menu' }).click();
       await page.getByRole('menuitem', { name: 'Customize sidebar' }).click();
       const panel = sidebar(page).getByRole('region', { name: 'Customize sidebar' });

@@ -27,6 +27,8 @@ async function pageWithSession(user) {
 }
 
 const sessionLine = (page) => page.getByTestId('session-user');
+// A signed-in page still to come, whose pending frame shows the session line.
+const SESSION_PAGE = '/settings';
 
 describe('first paint', () => {
   // The main module is held back, so what the screen shows is the shell page's own work.
@@ -75,7 +77,7 @@ describe('session', () => {
   test('a signed-in session persists across reloads and reaches the backend', async () => {
     const user = await signedInUser(stack.backend, 'persist');
     const page = await pageWithSession(user);
-    await page.goto(`${stack.site.url}/`);
+    await page.goto(`${stack.site.url}${SESSION_PAGE}`);
     await sessionLine(page).filter({ hasText: `Signed in as ${user.displayName}` }).waitFor();
     await page.reload();
     await sessionLine(page).filter({ hasText: `Signed in as ${user.displayName}` }).waitFor();
@@ -93,7 +95,7 @@ describe('session', () => {
   test('"Remember me" off ends the session when the page reloads', async () => {
     const user = await signedInUser(stack.backend, 'forget');
     const page = await pageWithSession(user);
-    await page.goto(`${stack.site.url}/`);
+    await page.goto(`${stack.site.url}${SESSION_PAGE}`);
     await sessionLine(page).filter({ hasText: 'Signed in as' }).waitFor();
     await page.evaluate(() => sessionStorage.setItem('reelmark-session-only', 'true'));
     await page.reload();
@@ -110,7 +112,7 @@ describe('connectivity', () => {
     const page = await pageWithSession(user);
     await stack.stopBackend();
     try {
-      await page.goto(`${stack.site.url}/`);
+      await page.goto(`${stack.site.url}${SESSION_PAGE}`);
       await page.getByRole('heading', { name: "You're offline" }).waitFor();
       await page.getByText('No connection.').waitFor();
     } finally {

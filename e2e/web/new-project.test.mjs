@@ -100,3 +100,65 @@ test('the plus button opens the wizard and Create Project makes the project and 
     await page.close();
   }
 });
+
+test('the projects page renames, stars, files, archives and restores a project', { timeout: 300_000 }, async () => {
+  const admin = stack.backend.serviceClient();
+  const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
+  const created = await admin
+    .from('projects')
+    .insert({ user_id: user.userId, workspace_id: personal.data.id, title: 'Old Pier' })
+    .select('id')
+    .single();
+  assert.equal(created.error, null);
+  const id = created.data.id;
+  const stored = async () => (await admin.from('projects').select('title, is_starred, is_archived, folder_id').eq('id', id).single()).data;
+  const until = async (what, check) => {
+    for (let i = 0; i < 100; i += 1) {
+      const row = await stored();
+      if (check(row)) return row;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.fail(`the project never came to be ${what}: ${JSON.stringify(await stored())}`);
+  };
+
+  const page = await signedInPage();
+  try {
+    await page.goto(`${stack.site.url}/`);
+    const list = page.getByTestId('projects-page');
+    const menuOf = (title) => list.getByRole('button', { name: `Actions for ${title}` });
+
+    await menuOf('Old Pier').click();
+    await page.getByRole('menuitem', { name: 'Rename' }).click();
+    await list.getByLabel('Project name').fill('New Pier');
+    await list.getByLabel('Project name').press('Enter');
+    await until('renamed', (row) => row.title === 'New Pier');
+
+    await list.getByRole('button', { name: 'Star New Pier' }).click();
+    await until('starred', (row) => row.is_starred);
+
+    await list.getByLabel('New folder name').fill('Harbour films');
+    await list.getByRole('button', { name: 'Add folder' }).click();
+    await list.getByRole('region', { name: 'Harbour films' }).waitFor();
+    await menuOf('New Pier').click();
+    await page.getByRole('menuitem', { name: 'Move to folder' }).click();
+    await page.getByRole('menuitem', { name: 'Harbour films' }).click();
+    await list.getByRole('region', { name: 'Harbour films' }).getByText('New Pier').waitFor();
+    const folder = await admin.from('folders').select('id').eq('user_id', user.userId).eq('name', 'Harbour films').single();
+    await until('in its folder', (row) => row.folder_id === folder.data.id);
+
+    await menuOf('New Pier').click();
+    await page.getByRole('menuitem', { name: 'Archive' }).click();
+    await page.getByRole('alertdialog').getByRole('button', { name: 'Archive' }).click();
+    await until('archived', (row) => row.is_archived && !row.is_starred);
+    assert.equal(await list.getByText('New Pier').count(), 0);
+
+    await page.goto(`${stack.site.url}/?filter=archived`);
+    await list.getByRole('heading', { name: 'Archived' }).waitFor();
+    await menuOf('New Pier').click();
+    await page.getByRole('menuitem', { name: 'Restore' }).click();
+    await until('restored', (row) => !row.is_archived);
+    await list.getByText('No archived projects.').waitFor();
+  } finally {
+    await page.close();
+  }
+});

@@ -110,17 +110,29 @@ describe('signed out', () => {
 describe('signed in', () => {
   const project = '22222222-2222-2222-2222-222222222222';
   for (const [path, expected, name] of [
-    ['/', '/', 'Index'],
     ['/utilities', '/utilities/contacts', 'UtilitiesContacts'],
     [`/project/${project}/finance`, `/project/${project}`, 'ProjectOverview'],
     [`/project/${project}/callsheets/dashboard`, `/project/${project}/callsheets/dashboard`, 'CallsheetDashboard'],
-    ['/preset', '/', 'Index'],
   ]) {
     test(`${path} lands on ${expected}`, { timeout: 120_000 }, async () => {
       const page = await newPage({ signedIn: true });
       try {
         const frame = await landsOn(page, path, expected, name);
         await frame.getByTestId('session-user').filter({ hasText: `Signed in as ${user.displayName}` }).waitFor();
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  // The projects page is built: it is told apart by its test id.
+  for (const path of ['/', '/preset']) {
+    test(`${path} lands on the projects page`, { timeout: 120_000 }, async () => {
+      const page = await newPage({ signedIn: true });
+      try {
+        await page.goto(`${stack.site.url}${path}`);
+        await page.getByTestId('projects-page').getByRole('heading', { name: 'Projects' }).waitFor();
+        assert.equal(address(page), '/');
       } finally {
         await page.close();
       }

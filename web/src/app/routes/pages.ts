@@ -14,4 +14,5 @@ export const pages = {
   ResetPassword: lazyWithRetry(() => import("../../account/password/ResetPassword")),
   OAuthConsent: lazyWithRetry(() => import("../../account/oauth/consent/OAuthConsent")),
   AcceptInvite: lazyWithRetry(() => import("../../account/invitations/AcceptInvite")),
+  Index: lazyWithRetry(() => import("../projects/pages/ProjectsPage")),
 };

@@ -72,7 +72,7 @@ export function NewProjectWizard({ open, onClose, folderId, onCreated }: NewProj
         data-testid="new-project-wizard"
         style={{ maxWidth: 680, borderRadius: 16 }}
       >
-        <Modal.Header withCloseButton={false} style={{ display: "flex", justifyContent: "space-between", alignItems: "flex-start" }}>
+        <Modal.Header withCloseButton={false} style={{ display: "flex", flexDirection: "row", justifyContent: "space-between", alignItems: "flex-start" }}>
           <div>
             <Modal.Title style={{ fontSize: 12, fontWeight: 700, textTransform: "uppercase", letterSpacing: "0.08em" }}>
               {WIZARD_TITLE}

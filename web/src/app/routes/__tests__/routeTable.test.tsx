@@ -83,7 +83,14 @@ const BUILT_PAGE_HEADINGS: Readonly<Record<string, string>> = {
   AcceptInvite: "Invite Error",
 };
 
+// Built pages whose heading the frame around them repeats are told apart by their test id.
+const BUILT_PAGE_TEST_IDS: Readonly<Record<string, string>> = {
+  Index: "projects-page",
+};
+
 async function pageShown(expected: string): Promise<string | null> {
+  const testId = BUILT_PAGE_TEST_IDS[expected];
+  if (testId) return (await screen.findByTestId(testId)) ? expected : null;
   const heading = BUILT_PAGE_HEADINGS[expected];
   if (heading) return (await screen.findByRole("heading", { name: heading })) ? expected : null;
   const frame = await screen.findByTestId("pending-page");
