@@ -49,6 +49,7 @@ export function ProjectTabGroup({ projectId, title, reducedMotion }: { projectId
       }}
     >
       <SortableTabList
+        reducedMotion={reducedMotion}
         group={group}
         keys={keys}
         reorder={(fromKey, toKey) => tabs.reorderTabs(projectId, fromKey, toKey)}

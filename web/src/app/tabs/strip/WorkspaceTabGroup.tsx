@@ -23,6 +23,7 @@ export function WorkspaceTabGroup({ reducedMotion }: { reducedMotion: boolean })
       reducedMotion={reducedMotion}
     >
       <SortableTabList
+        reducedMotion={reducedMotion}
         group={GROUP}
         keys={tabs.workspaceOrder}
         reorder={tabs.reorderWorkspaceTabs}
