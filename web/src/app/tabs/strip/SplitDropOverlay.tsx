@@ -1,12 +1,13 @@
 // While a tab is dragged: the drop region veiled, its left and right zones (refused in red when
 // the tab cannot split here) and, with a split open, the zone on the divider that goes back to one
 // pane; and the ghost of the tab under the pointer.
-import type { CSSProperties } from "react";
+import { useEffect, useRef, type CSSProperties } from "react";
 import { createPortal } from "react-dom";
 
 import { Icon } from "../../../components/primitives/Icon";
 import { centreDropZone, sideRect, type DropSide, type Rect } from "./splitDrop";
-import { useSplitDrag, type SplitDragState } from "./splitDragStore";
+import { IDLE_SPLIT_DRAG, splitDragStore, useSplitDrag, type SplitDragState } from "./splitDragStore";
+import { EXPAND_CURVE } from "./tabLook";
 
 const PRIMARY = "hsl(var(--primary))";
 const DESTRUCTIVE = "var(--text-destructive)";
@@ -70,10 +71,40 @@ function Zone({ side, rect, label, refused, hovered }: { side: DropSide; rect: R
   );
 }
 
-function Ghost({ drag }: { drag: SplitDragState }) {
+function Ghost({ drag, reducedMotion }: { drag: SplitDragState; reducedMotion: boolean }) {
+  const element = useRef<HTMLDivElement>(null);
+  const { flight } = drag;
+
+  useEffect(() => {
+    if (!flight) return;
+    const ghost = element.current;
+    // A new drag may have started meanwhile; only this flight's own end clears the store.
+    const land = () => {
+      if (splitDragStore.get().flight === flight) splitDragStore.set(IDLE_SPLIT_DRAG);
+    };
+    if (reducedMotion || !ghost || typeof ghost.animate !== "function") {
+      land();
+      return;
+    }
+    const box = ghost.getBoundingClientRect();
+    const dx = flight.to.x - box.width / 2 - flight.from.x;
+    const dy = flight.to.y - box.height / 2 - flight.from.y;
+    const animation = ghost.animate(
+      [
+        { transform: "translate(0, 0)", opacity: 1 },
+        { transform: `translate(${dx}px, ${dy}px)`, opacity: 0 },
+      ],
+      { duration: flight.duration, easing: EXPAND_CURVE, fill: "forwards" },
+    );
+    animation.onfinish = land;
+    animation.oncancel = land;
+    return () => animation.cancel();
+  }, [flight, reducedMotion]);
+
   if (!drag.pointer) return null;
   return (
     <div
+      ref={element}
       data-testid="split-drag-ghost"
       data-tab-key={drag.tabKey ?? ""}
       style={{
@@ -108,7 +139,8 @@ function Ghost({ drag }: { drag: SplitDragState }) {
 
 export function SplitDropOverlay({ reducedMotion }: { reducedMotion: boolean }) {
   const drag = useSplitDrag();
-  if (!drag.active || !drag.region || typeof document === "undefined") return null;
+  if ((!drag.active && !drag.flight) || !drag.region || typeof document === "undefined") return null;
+  const side = drag.flight ? drag.flight.side : drag.side;
   const { region, ratio, refusal } = drag;
   const refused = refusal !== null;
   const left = sideRect(region, "left", ratio);
@@ -119,7 +151,7 @@ export function SplitDropOverlay({ reducedMotion }: { reducedMotion: boolean }) 
     <>
       <div
         data-testid="split-drop-overlay"
-        data-side={drag.side ?? "strip"}
+        data-side={drag.flight ? "released" : (drag.side ?? "strip")}
         data-refused={refused ? "1" : "0"}
         style={{ position: "fixed", inset: 0, pointerEvents: "none", zIndex: 80, animation: reducedMotion ? undefined : "rk-split-drop-in 140ms cubic-bezier(0.32, 0.72, 0, 1)" }}
       >
@@ -127,11 +159,11 @@ export function SplitDropOverlay({ reducedMotion }: { reducedMotion: boolean }) 
           data-testid="split-drop-scrim"
           style={{ position: "fixed", left: region.x, top: region.y, width: region.width, height: region.height, borderRadius: "var(--radius-lg)", background: "color-mix(in srgb, var(--bg-app) 72%, transparent)" }}
         />
-        <Zone side="left" rect={{ ...left, width: left.width - ZONE_GAP }} label={sideLabel("left")} refused={refused} hovered={drag.side === "left"} />
-        <Zone side="right" rect={{ ...right, x: right.x + ZONE_GAP, width: right.width - ZONE_GAP }} label={sideLabel("right")} refused={refused} hovered={drag.side === "right"} />
-        {centre ? <Zone side="center" rect={centre} label="Back to one pane" refused={false} hovered={drag.side === "center"} /> : null}
+        <Zone side="left" rect={{ ...left, width: left.width - ZONE_GAP }} label={sideLabel("left")} refused={refused} hovered={side === "left"} />
+        <Zone side="right" rect={{ ...right, x: right.x + ZONE_GAP, width: right.width - ZONE_GAP }} label={sideLabel("right")} refused={refused} hovered={side === "right"} />
+        {centre ? <Zone side="center" rect={centre} label="Back to one pane" refused={false} hovered={side === "center"} /> : null}
       </div>
-      <Ghost drag={drag} />
+      <Ghost drag={drag} reducedMotion={reducedMotion} />
     </>,
     document.body,
   );

@@ -19,6 +19,17 @@ export interface SplitDragState {
   ratio: number;
   splitOpen: boolean;
   cancelled: boolean;
+  /** Pointer speed over the last two moves, in px per ms. */
+  speed: number;
+  /** A released tab's ghost flying into the zone it was dropped on. */
+  flight: SplitFlight | null;
+}
+
+export interface SplitFlight {
+  side: DropSide;
+  from: Point;
+  to: Point;
+  duration: number;
 }
 
 export const IDLE_SPLIT_DRAG: SplitDragState = {
@@ -36,6 +47,8 @@ export const IDLE_SPLIT_DRAG: SplitDragState = {
   ratio: 0.5,
   splitOpen: false,
   cancelled: false,
+  speed: 0,
+  flight: null,
 };
 
 let current = IDLE_SPLIT_DRAG;

@@ -60,3 +60,10 @@ export function measureDropRegion(): Rect {
   if (rect && rect.width > 0 && rect.height > 0) return { x: rect.x, y: rect.y, width: rect.width, height: rect.height };
   return { x: 0, y: STRIP_HEIGHT, width: window.innerWidth, height: Math.max(0, window.innerHeight - STRIP_HEIGHT) };
 }
+
+/** How long a released tab flies to its zone: faster pointers land sooner, within 90..340 ms. */
+export function flightDuration(distance: number, speed: number): number {
+  if (!Number.isFinite(distance) || distance <= 0) return 90;
+  const pace = Number.isFinite(speed) ? Math.max(speed, 0.05) : 0.05;
+  return Math.round(Math.min(340, Math.max(90, distance / pace)));
+}

@@ -5,8 +5,8 @@ import { useCallback, useEffect, useMemo, useRef } from "react";
 import { toast } from "sonner";
 
 import { useDesktopTabs } from "../DesktopTabsProvider";
-import { dropSideAt, measureDropRegion, type Point } from "./splitDrop";
-import { IDLE_SPLIT_DRAG, splitDragStore } from "./splitDragStore";
+import { dropSideAt, flightDuration, measureDropRegion, sideRect, type Point } from "./splitDrop";
+import { IDLE_SPLIT_DRAG, splitDragStore, type SplitDragState } from "./splitDragStore";
 import { NO_SPLIT_PARTNER, OPEN_A_PROJECT_TO_SPLIT } from "./splitTexts";
 import { STRIP_HEIGHT } from "./tabLook";
 import { tabSplitInfo, type TabGroupRef, type TabSplitInfo } from "./tabSplitInfo";
@@ -16,11 +16,22 @@ function pointOf(event: Event | null): Point {
   return { x: 0, y: 0 };
 }
 
+// The released tab's ghost flies from where it is to the middle of the zone it landed on.
+function launchFlight(last: SplitDragState): void {
+  if (!last.pointer || !last.region || last.side === null) return;
+  const target = sideRect(last.region, last.side, last.ratio);
+  const from = { x: last.pointer.x - last.grabOffset.x, y: last.pointer.y - last.grabOffset.y };
+  const to = { x: target.x + target.width / 2, y: target.y + target.height / 2 };
+  const duration = flightDuration(Math.hypot(to.x - from.x, to.y - from.y), last.speed);
+  splitDragStore.set({ ...last, active: false, flight: { side: last.side, from, to, duration } });
+}
+
 export function useTabSplitDrag(group: TabGroupRef, reorder: (fromKey: string, toKey: string) => void) {
   const tabs = useDesktopTabs();
   const latest = useRef(tabs);
   latest.current = tabs;
   const start = useRef<{ pointer: Point; info: TabSplitInfo } | null>(null);
+  const lastSample = useRef<{ point: Point; at: number } | null>(null);
   const groupId = group.kind === "project" ? group.projectId : "workspace";
 
   const onDragStart = useCallback(
@@ -61,7 +72,11 @@ export function useTabSplitDrag(group: TabGroupRef, reorder: (fromKey: string, t
     const side = dropSideAt(pointer, state.region, { splitOpen: state.splitOpen, ratio: state.ratio });
     const outsideStrip = pointer.y >= STRIP_HEIGHT;
     if (state.pointer?.x === pointer.x && state.pointer.y === pointer.y && state.side === side && state.outsideStrip === outsideStrip) return;
-    splitDragStore.set({ ...state, pointer, side, outsideStrip });
+    const now = performance.now();
+    const previous = lastSample.current;
+    lastSample.current = { point: pointer, at: now };
+    const speed = previous ? Math.hypot(pointer.x - previous.point.x, pointer.y - previous.point.y) / Math.max(1, now - previous.at) : state.speed;
+    splitDragStore.set({ ...state, pointer, side, outsideStrip, speed });
   }, []);
 
   const onDragEnd = useCallback(
@@ -69,6 +84,7 @@ export function useTabSplitDrag(group: TabGroupRef, reorder: (fromKey: string, t
       const last = splitDragStore.get();
       const begun = start.current;
       start.current = null;
+      lastSample.current = null;
       splitDragStore.set(IDLE_SPLIT_DRAG);
       if (!begun) return;
       if (!last.outsideStrip) {
@@ -83,6 +99,7 @@ export function useTabSplitDrag(group: TabGroupRef, reorder: (fromKey: string, t
         return;
       }
       if (last.side === "center") {
+        launchFlight(last);
         model.closeSplit(info.projectId);
         return;
       }
@@ -92,13 +109,15 @@ export function useTabSplitDrag(group: TabGroupRef, reorder: (fromKey: string, t
         (last.side === "left"
           ? model.openSplitSides(info.projectId, info.paneKey, partner, "left")
           : model.openSplitSides(info.projectId, partner, info.paneKey, "right"));
-      if (!opened) toast.info(NO_SPLIT_PARTNER);
+      if (opened) launchFlight(last);
+      else toast.info(NO_SPLIT_PARTNER);
     },
     [reorder],
   );
 
   const onDragCancel = useCallback(() => {
     start.current = null;
+    lastSample.current = null;
     splitDragStore.set({ ...IDLE_SPLIT_DRAG, cancelled: true });
   }, []);
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { centreDropZone, dropSideAt, sideRect } from "../splitDrop";
+import { centreDropZone, dropSideAt, flightDuration, sideRect } from "../splitDrop";
 import { edgeScrollStep } from "../useEdgeAutoScroll";
 
 const region = { x: 0, y: 44, width: 1000, height: 600 };
@@ -42,5 +42,19 @@ describe("edge auto-scroll", () => {
     [{ x: 90, y: 20 }, 0],
   ])("at %j scrolls by %i", (pointer, step) => {
     expect(edgeScrollStep(pointer, row)).toBe(step);
+  });
+});
+
+describe("release flight", () => {
+  it.each([
+    [600, 3, 200],
+    [600, 0.5, 340],
+    [600, 0, 340],
+    [20, 3, 90],
+    [0, 3, 90],
+    [Number.NaN, 3, 90],
+    [600, Number.NaN, 340],
+  ])("%d px at %d px/ms takes %d ms", (distance, speed, expected) => {
+    expect(flightDuration(distance, speed)).toBe(expected);
   });
 });
