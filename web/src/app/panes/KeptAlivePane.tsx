@@ -1,6 +1,6 @@
 // One kept-alive page. Unless leak mode is on, the page sees only its own frozen location, so it
 // does not re-render when the user navigates elsewhere; a hidden pane costs no layout or paint.
-import { useLayoutEffect, useMemo, useRef, type CSSProperties } from "react";
+import { memo, useLayoutEffect, useMemo, useRef, type CSSProperties } from "react";
 import { NavigationType, UNSAFE_LocationContext } from "react-router-dom";
 
 import { PaneBarControls } from "../layout/PaneBarControls";
@@ -30,7 +30,7 @@ export interface KeptAlivePaneProps {
   layout?: PaneLayout;
 }
 
-export function KeptAlivePane({ pane, visible, focused, leak, layout = "stack" }: KeptAlivePaneProps) {
+function KeptAlivePaneBox({ pane, visible, focused, leak, layout = "stack" }: KeptAlivePaneProps) {
   const box = useRef<HTMLDivElement>(null);
   const wsDocId = workspaceDocIdFromKey(pane.key);
   const frozen = useMemo(() => ({ location: pane.location, navigationType: NavigationType.Pop }), [pane.location]);
@@ -66,3 +66,9 @@ export function KeptAlivePane({ pane, visible, focused, leak, layout = "stack" }
   );
   return leak ? content : <UNSAFE_LocationContext.Provider value={frozen}>{content}</UNSAFE_LocationContext.Provider>;
 }
+
+// Navigation elsewhere re-renders the host, not a pane whose location and flags stay the same.
+export const KeptAlivePane = memo(
+  KeptAlivePaneBox,
+  (a, b) => a.pane.key === b.pane.key && a.pane.location === b.pane.location && a.visible === b.visible && a.focused === b.focused && a.leak === b.leak && a.layout === b.layout,
+);

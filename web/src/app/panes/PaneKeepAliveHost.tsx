@@ -2,14 +2,14 @@
 // tab stays mounted in a pane of its own; one pane shows (two side by side in a split view) and
 // the rest wait hidden with their state, data and subscriptions intact.
 import { useCallback, useEffect, useRef, useState } from "react";
-import { useLocation } from "react-router-dom";
+import { useLocation, type Location } from "react-router-dom";
 
 import { useDesktopTabs } from "../tabs/DesktopTabsProvider";
 import { isKeepAliveLeakEnabled } from "../tabs/keepAliveSwitches";
 import { docIdFromKey, docTabKey, isKeepAlivePath, pageSegmentOf, parseProjectDocPath, parseProjectPath, workspaceDocIdFromKey } from "../tabs/model/tabKeys";
 import type { DocTabMeta } from "../tabs/model/state";
 import { KeptAlivePane } from "./KeptAlivePane";
-import { nextVisited, planPanes } from "./paneList";
+import { nextVisited, paneLocationOf, planPanes } from "./paneList";
 import { SplitDivider } from "./SplitDivider";
 import { SplitPaneSlot } from "./SplitPaneSlot";
 
@@ -45,6 +45,16 @@ export default function PaneKeepAliveHost() {
     setVisited((old) => nextVisited(old, keptSegment, split, pages));
   }, [keptSegment, split, pages]);
 
+  // One location object per pane and path, so a hidden pane's page sees no change while it waits.
+  const locations = useRef(new Map<string, { path: string; location: Location }>());
+  const locationOf = (path: string, key: string): Location => {
+    const known = locations.current.get(key);
+    if (known?.path === path) return known.location;
+    const location = paneLocationOf(path, key);
+    locations.current.set(key, { path, location });
+    return location;
+  };
+
   const panes = planPanes({
     visited,
     keptSegment,
@@ -55,6 +65,7 @@ export default function PaneKeepAliveHost() {
     split,
     pages,
     pathOf: (key) => tabs.splitPanePath(projectId, key),
+    locationOf,
   });
 
   const writeFraction = useCallback((fraction: number) => {

@@ -54,11 +54,13 @@ export interface PanePlanInput {
   split: SplitState | undefined;
   pages: Readonly<Record<string, string>>;
   pathOf(key: string): string;
+  /** Reads a recorded path into a location; the host keeps one per pane and path. */
+  locationOf?: (path: string, key: string) => Location;
 }
 
-export function planPanes({ visited, keptSegment, segment, currentKey, liveApplies, live, split, pages, pathOf }: PanePlanInput): Pane[] {
+export function planPanes({ visited, keptSegment, segment, currentKey, liveApplies, live, split, pages, pathOf, locationOf = paneLocationOf }: PanePlanInput): Pane[] {
   return paneKeys(visited, keptSegment, split, pages).map((key) => {
-    const location = key === currentKey && liveApplies ? live : paneLocationOf(pages[key] ?? pathOf(key), key);
+    const location = key === currentKey && liveApplies ? live : locationOf(pages[key] ?? pathOf(key), key);
     const side: SplitSide | null = split ? (key === split.leftKey ? "left" : key === split.rightKey ? "right" : null) : null;
     const visible = split ? side !== null : key === segment;
     const focused = split ? side !== null && side === split.focus : key === segment;
