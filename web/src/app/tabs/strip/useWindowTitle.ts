@@ -6,7 +6,7 @@ import { desktopBridge } from "../../desktop/desktopBridge";
 
 const SET_TITLE = "plugin:window|set_title";
 
-export function windowTitle(focused: string | null): string {
+function windowTitle(focused: string | null): string {
   return focused ? `Reelmark: ${focused}` : "Reelmark";
 }
 
