@@ -135,7 +135,7 @@ describe('content-security policy', () => {
     const unlisted = `http://127.0.0.1:${bystander.address().port}/collect`;
     const page = await stack.browser.newPage();
     try {
-      await page.goto(`${stack.site.url}/`);
+      await page.goto(`${stack.site.url}${SESSION_PAGE}`);
       await sessionLine(page).waitFor();
       const outcome = await page.evaluate(async (address) => {
         const violations = [];
