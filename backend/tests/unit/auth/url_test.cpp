@@ -65,7 +65,9 @@ TEST(Redirects, ApplicationsRegisterOnlyAddressesTheBrowserLeavesFor) {
        }) {
     const auto refusal = client_redirect_refusal(c.uri);
     EXPECT_EQ(refusal.has_value(), c.refusal.has_value()) << c.uri;
-    if (refusal && c.refusal) EXPECT_EQ(*refusal, *c.refusal) << c.uri;
+    if (refusal && c.refusal) {
+      EXPECT_EQ(*refusal, *c.refusal) << c.uri;
+    }
   }
 }
 
