@@ -1,9 +1,7 @@
 // The route table: every address of the application, its guards and its page. Matching goes by
 // specificity, so /share/doc/:token wins over /share/:token whatever the order here.
-import { Navigate, Outlet, Route, Routes } from "react-router-dom";
+import { Navigate, Route, Routes } from "react-router-dom";
 
-import { ShareDashboardGate } from "../../lib/shareDashboardAccess";
-import { PageFlagGate } from "../../lib/featureFlags";
 import { RedirectWithQuery } from "../../lib/RedirectWithQuery";
 import { SignedInLayout } from "../layout/SignedInLayout";
 import { ProjectShell } from "../project/ProjectShell";
@@ -11,6 +9,7 @@ import { AdminGate } from "./guards/AdminGate";
 import { RequireAuth } from "./guards/RequireAuth";
 import { pages } from "./pages";
 import { pendingFrames } from "./pendingPages";
+import { projectPageRoutes } from "./projectPageRoutes";
 
 const P = pages;
 
@@ -35,47 +34,9 @@ export function AppRoutes() {
       >
         <Route path="/" element={<P.Index />} />
         <Route path="/project/:id" element={<ProjectShell />}>
-          <Route index element={<P.ProjectOverview />} />
-          <Route path="shotlist" element={<P.ShotList />} />
-          <Route path="gear" element={<P.GearList />} />
-          <Route path="people" element={<P.People />} />
-          <Route path="schedule" element={<P.Schedule />} />
-          <Route path="callsheets" element={<P.CallsheetList />} />
-          <Route path="callsheets/dashboard" element={<P.CallsheetDashboard />} />
-          <Route path="callsheets/:callsheetId" element={<P.CallsheetEditor />} />
-          <Route
-            path="shares"
-            element={
-              <ShareDashboardGate>
-                <P.ShareDashboard />
-              </ShareDashboardGate>
-            }
-          />
+          {projectPageRoutes()}
           <Route path="documents" element={<P.Diagrams />} />
-          <Route path="documents/:docId" element={<P.Diagrams />} />
           <Route path="diagrams" element={<P.Diagrams />} />
-          <Route path="diagrams/:docId" element={<P.Diagrams />} />
-          <Route path="script" element={<P.Script />} />
-          <Route path="finance" element={<Navigate to=".." relative="path" replace />} />
-          <Route
-            path="set-view"
-            element={
-              <PageFlagGate page="set-view">
-                <P.SetView />
-              </PageFlagGate>
-            }
-          />
-          <Route
-            path="camera-reports"
-            element={
-              <PageFlagGate page="camera-reports">
-                <Outlet />
-              </PageFlagGate>
-            }
-          >
-            <Route index element={<P.CameraReportList />} />
-            <Route path=":reportId" element={<P.CameraReportEditor />} />
-          </Route>
         </Route>
         <Route path="/document/:id" element={<P.DocumentEditor />} />
         <Route path="/utilities" element={<Navigate to="/utilities/contacts" replace />} />
