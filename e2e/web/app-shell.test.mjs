@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { signedInUser, startStack } from './support/stack.mjs';
+import { signedInUser, startStack, signedInPage } from './support/stack.mjs';
 
 const SANDBOX = '00000000-0000-0000-0000-000000000000';
 
@@ -29,22 +29,6 @@ after(async () => {
   await stack?.stop();
 });
 
-function sessionKey() {
-  return `sb-${new URL(stack.backend.url).hostname.split('.')[0]}-auth-token`;
-}
-
-async function signedInPage(extraStorage = {}) {
-  const page = await stack.browser.newPage();
-  page.setDefaultTimeout(60_000);
-  await page.setViewportSize({ width: 1440, height: 900 });
-  await page.goto(`${stack.site.url}/robots.txt`);
-  await page.evaluate((entries) => entries.forEach(([key, value]) => localStorage.setItem(key, value)), [
-    [sessionKey(), JSON.stringify(user.session)],
-    ...Object.entries(extraStorage),
-  ]);
-  return page;
-}
-
 const sidebar = (page) => page.getByRole('complementary', { name: 'Primary navigation' });
 const pendingFrame = (page, name) => page.locator(`[data-testid="pending-page"][data-page="${name}"]`);
 // The projects page (Index) is built; the other pages still show their pending frame.
@@ -52,7 +36,7 @@ const pageFrame = (page, name) => (name === 'Index' ? page.getByTestId('projects
 
 describe('sidebar', () => {
   test('the dashboard rows lead to their pages', { timeout: 300_000 }, async () => {
-    const page = await signedInPage();
+    const page = await signedInPage(stack, user);
     try {
       await page.goto(`${stack.site.url}/`);
       await pageFrame(page, 'Index').waitFor();
@@ -78,7 +62,7 @@ describe('sidebar', () => {
   });
 
   test('the project rows lead to the project pages, under the project title', { timeout: 300_000 }, async () => {
-    const page = await signedInPage();
+    const page = await signedInPage(stack, user);
     try {
       await page.goto(`${stack.site.url}/project/${projectId}`);
       await pendingFrame(page, 'ProjectOverview').waitFor();
@@ -122,7 +106,7 @@ const sectionRows = (page, section) =>
 
 describe('sidebar preferences', () => {
   test('a row dragged to the top of its section and a hidden row stay so after reloads, also from the backend row alone', { timeout: 300_000 }, async () => {
-    const page = await signedInPage();
+    const page = await signedInPage(stack, user);
     try {
       await page.goto(`${stack.site.url}/`);
       await pageFrame(page, 'Index').waitFor();
@@ -166,7 +150,7 @@ describe('sidebar preferences', () => {
     if (workspace.error) throw workspace.error;
     const member = await admin.from('workspace_members').insert({ workspace_id: workspace.data.id, user_id: user.userId, role: 'owner' });
     if (member.error) throw member.error;
-    const page = await signedInPage();
+    const page = await signedInPage(stack, user);
     try {
       await page.goto(`${stack.site.url}/`);
       const trigger = sidebar(page).getByRole('button', { name: 'Switch workspace' });
@@ -185,7 +169,7 @@ describe('sidebar preferences', () => {
 
 describe('preset sandbox', () => {
   test('refuses a write with its notice and sends no write to the backend', { timeout: 300_000 }, async () => {
-    const page = await signedInPage({ 'ff:layout-sandbox': 'true' });
+    const page = await signedInPage(stack, user, { 'ff:layout-sandbox': 'true' });
     const backendOrigin = new URL(stack.backend.url).origin;
     const writes = [];
     page.on('request', (request) => {

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
 import { after, before, describe, test } from 'node:test';
 
-import { signedInUser, startStack } from './support/stack.mjs';
+import { signedInUser, startStack, sessionKey } from './support/stack.mjs';
 
 let stack;
 before(async () => {
@@ -15,14 +15,10 @@ after(async () => {
 });
 
 // The backend client's session key: "sb-" + the project reference (the backend host's first label).
-function sessionKey() {
-  return `sb-${new URL(stack.backend.url).hostname.split('.')[0]}-auth-token`;
-}
-
 async function pageWithSession(user) {
   const page = await stack.browser.newPage();
   await page.goto(`${stack.site.url}/robots.txt`);
-  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(), JSON.stringify(user.session)]);
+  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(stack.backend), JSON.stringify(user.session)]);
   return page;
 }
 

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { signedInUser, startStack } from './support/stack.mjs';
+import { signedInUser, startStack, signedInPage } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -16,21 +16,8 @@ after(async () => {
   await stack?.stop();
 });
 
-function sessionKey() {
-  return `sb-${new URL(stack.backend.url).hostname.split('.')[0]}-auth-token`;
-}
-
-async function signedInPage() {
-  const page = await stack.browser.newPage();
-  page.setDefaultTimeout(60_000);
-  await page.setViewportSize({ width: 1440, height: 900 });
-  await page.goto(`${stack.site.url}/robots.txt`);
-  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(), JSON.stringify(user.session)]);
-  return page;
-}
-
 test('the plus button opens the wizard and Create Project makes the project and opens it', { timeout: 300_000 }, async () => {
-  const page = await signedInPage();
+  const page = await signedInPage(stack, user);
   try {
     await page.goto(`${stack.site.url}/`);
     const sidebar = page.getByRole('complementary', { name: 'Primary navigation' });
@@ -121,7 +108,7 @@ test('the projects page renames, stars, files, archives and restores a project',
     assert.fail(`the project never came to be ${what}: ${JSON.stringify(await stored())}`);
   };
 
-  const page = await signedInPage();
+  const page = await signedInPage(stack, user);
   try {
     await page.goto(`${stack.site.url}/`);
     const list = page.getByTestId('projects-page');

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { signedInUser, startStack } from './support/stack.mjs';
+import { signedInUser, startStack, sessionKey } from './support/stack.mjs';
 
 let stack;
 before(async () => {
@@ -13,10 +13,6 @@ before(async () => {
 after(async () => {
   await stack?.stop();
 });
-
-function sessionKey() {
-  return `sb-${new URL(stack.backend.url).hostname.split('.')[0]}-auth-token`;
-}
 
 const hooksReady = (page) => page.waitForFunction(() => 'reelmarkOfflineQueue' in window, null, { timeout: 60_000 });
 
@@ -49,7 +45,7 @@ test('three writes queued offline survive a reload and arrive once each', { time
   const user = await signedInUser(stack.backend, 'offline');
   const page = await stack.browser.newPage();
   await page.goto(`${stack.site.url}/robots.txt`);
-  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(), JSON.stringify(user.session)]);
+  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(stack.backend), JSON.stringify(user.session)]);
   await page.goto(`${stack.site.url}/`);
   await hooksReady(page);
 

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { signedInUser, startStack } from './support/stack.mjs';
+import { signedInUser, startStack, signedInPage } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -41,19 +41,6 @@ after(async () => {
   await stack?.stop();
 });
 
-function sessionKey() {
-  return `sb-${new URL(stack.backend.url).hostname.split('.')[0]}-auth-token`;
-}
-
-async function signedInPage() {
-  const page = await stack.browser.newPage();
-  page.setDefaultTimeout(60_000);
-  await page.setViewportSize({ width: 1440, height: 900 });
-  await page.goto(`${stack.site.url}/robots.txt`);
-  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(), JSON.stringify(user.session)]);
-  return page;
-}
-
 async function openPalette(page) {
   await page.getByTestId('command-island-pill').waitFor();
   await page.keyboard.press('Control+k');
@@ -63,7 +50,7 @@ async function openPalette(page) {
 }
 
 test('Ctrl+K searches the project: a scene and a shot by their text, each opening focused on the shot list', { timeout: 300_000 }, async () => {
-  const page = await signedInPage();
+  const page = await signedInPage(stack, user);
   try {
     await page.goto(`${stack.site.url}/project/${project.id}`);
     let input = await openPalette(page);
@@ -112,7 +99,7 @@ test('Ctrl+K searches the project: a scene and a shot by their text, each openin
 });
 
 test('Ctrl+Enter opens the first result in a new window that cannot reach back into this one', { timeout: 180_000 }, async () => {
-  const page = await signedInPage();
+  const page = await signedInPage(stack, user);
   try {
     await page.goto(`${stack.site.url}/project/${project.id}`);
     const input = await openPalette(page);
@@ -129,7 +116,7 @@ test('Ctrl+Enter opens the first result in a new window that cannot reach back i
 });
 
 test('with desktop tabs switched on, Ctrl+Enter opens the result as a tab of this window', { timeout: 180_000 }, async () => {
-  const page = await signedInPage();
+  const page = await signedInPage(stack, user);
   try {
     await page.goto(`${stack.site.url}/project/${project.id}?keepalive=1`);
     const input = await openPalette(page);
@@ -144,7 +131,7 @@ test('with desktop tabs switched on, Ctrl+Enter opens the result as a tab of thi
 });
 
 test('outside a project the palette finds projects by title, and the Shortcuts row lists the keys', { timeout: 180_000 }, async () => {
-  const page = await signedInPage();
+  const page = await signedInPage(stack, user);
   try {
     await page.goto(`${stack.site.url}/`);
     await page.getByTestId('command-island-pill').waitFor();

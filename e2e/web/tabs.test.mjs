@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { signedInUser, startStack } from './support/stack.mjs';
+import { signedInUser, startStack, sessionKey } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -26,10 +26,6 @@ after(async () => {
   await stack?.stop();
 });
 
-function sessionKey() {
-  return `sb-${new URL(stack.backend.url).hostname.split('.')[0]}-auth-token`;
-}
-
 // The shell's bridge as the page sees it: every command answers, the window commands are recorded.
 function installDesktopBridge() {
   window.__desktopCalls = [];
@@ -49,7 +45,7 @@ async function desktopPage() {
   await page.setViewportSize({ width: 1440, height: 900 });
   await page.addInitScript(installDesktopBridge);
   await page.goto(`${stack.site.url}/robots.txt`);
-  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(), JSON.stringify(user.session)]);
+  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(stack.backend), JSON.stringify(user.session)]);
   return page;
 }
 

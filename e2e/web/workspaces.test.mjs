@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { mailTo } from './support/outbox.mjs';
-import { signedInUser, startStack } from './support/stack.mjs';
+import { signedInUser, startStack, signedInPage } from './support/stack.mjs';
 
 let stack;
 let owner;
@@ -21,21 +21,8 @@ after(async () => {
   await stack?.stop();
 });
 
-function sessionKey() {
-  return `sb-${new URL(stack.backend.url).hostname.split('.')[0]}-auth-token`;
-}
-
-async function signedInPage() {
-  const page = await stack.browser.newPage();
-  page.setDefaultTimeout(60_000);
-  await page.setViewportSize({ width: 1440, height: 900 });
-  await page.goto(`${stack.site.url}/robots.txt`);
-  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(), JSON.stringify(owner.session)]);
-  return page;
-}
-
 test('a new workspace, an invitation by username and a role change', { timeout: 300_000 }, async () => {
-  const page = await signedInPage();
+  const page = await signedInPage(stack, owner);
   try {
     await page.goto(`${stack.site.url}/`);
     const switcher = page.getByRole('complementary', { name: 'Primary navigation' }).getByRole('button', { name: 'Switch workspace' });

@@ -62,3 +62,22 @@ export async function signedInUser(backend, name) {
   });
   return { email: user.email, password: user.password, displayName, userId: user.id, session: user.session };
 }
+
+// The local-storage key under which the page's client keeps its session for this backend.
+export function sessionKey(backend) {
+  return `sb-${new URL(backend.url).hostname.split('.')[0]}-auth-token`;
+}
+
+// A desktop-sized page of the site holding the user's session (and any further entries) in local
+// storage, as after a sign-in; it stands on a static file until the test navigates.
+export async function signedInPage(stack, user, extraStorage = {}) {
+  const page = await stack.browser.newPage();
+  page.setDefaultTimeout(60_000);
+  await page.setViewportSize({ width: 1440, height: 900 });
+  await page.goto(`${stack.site.url}/robots.txt`);
+  await page.evaluate((entries) => entries.forEach(([key, value]) => localStorage.setItem(key, value)), [
+    [sessionKey(stack.backend), JSON.stringify(user.session)],
+    ...Object.entries(extraStorage),
+  ]);
+  return page;
+}
