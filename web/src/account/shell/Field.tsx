@@ -1,5 +1,5 @@
 // Labelled boxes of the frame's forms: `Field` around any control, `AuthField` around an input.
-import { useId, type ChangeEvent, type HTMLInputAutoCompleteAttribute, type ReactNode } from "react";
+import { useId, type ChangeEvent, type CSSProperties, type HTMLInputAutoCompleteAttribute, type ReactNode } from "react";
 
 import "./onboardingStyles";
 import { ONBOARDING_FIELD_CLASS } from "./onboardingStyles";
@@ -60,6 +60,19 @@ type AuthFieldProps = {
   autoFocus?: boolean;
 };
 
+// The bare input inside a field's frame; the frame draws the box.
+export const FIELD_INPUT_STYLE: CSSProperties = {
+  flex: 1,
+  minWidth: 0,
+  height: "100%",
+  border: "none",
+  outline: "none",
+  background: "transparent",
+  color: onb("value"),
+  fontSize: 14,
+  fontFamily: "inherit",
+};
+
 export function AuthField({ label, name, type = "text", value, onChange, autoComplete, letterSpacing, trailing, disabled, id, autoFocus }: AuthFieldProps) {
   const generated = useId();
   const inputId = id ?? generated;
@@ -74,18 +87,7 @@ export function AuthField({ label, name, type = "text", value, onChange, autoCom
         autoFocus={autoFocus}
         autoComplete={autoComplete}
         onChange={(event: ChangeEvent<HTMLInputElement>) => onChange(event.target.value)}
-        style={{
-          flex: 1,
-          minWidth: 0,
-          height: "100%",
-          border: "none",
-          outline: "none",
-          background: "transparent",
-          color: onb("value"),
-          fontSize: 14,
-          fontFamily: "inherit",
-          letterSpacing,
-        }}
+        style={{ ...FIELD_INPUT_STYLE, letterSpacing }}
       />
       {trailing}
     </Field>

@@ -3,7 +3,7 @@ export { OnboardingShell, type OnboardingShellProps, type OnboardingView } from 
 export { OnboardingThemeProvider, useOnboardingTheme, type OnboardingThemeValue } from "./OnboardingThemeProvider";
 export { StepHeading } from "./StepHeading";
 export { PrimaryButton } from "./PrimaryButton";
-export { AuthField, Field, FieldError } from "./Field";
+export { AuthField, Field, FieldError, FIELD_INPUT_STYLE } from "./Field";
 export { PasswordToggle } from "./PasswordToggle";
 export { AppleButton, GoogleButton } from "./ProviderButtons";
 export { LegalNotice } from "./LegalNotice";

@@ -11,7 +11,7 @@ import { profileKey } from "../../identity/profile";
 import { useProfile } from "../../identity/useProfile";
 import { isUsernameAvailable } from "../../identity/username";
 import { findFreeUsername, usernameSuggestionBase } from "../../identity/usernameSuggestion";
-import { AuthField, Field, FieldError, PrimaryButton, StepHeading, onb } from "../../shell";
+import { AuthField, Field, FieldError, FIELD_INPUT_STYLE, PrimaryButton, StepHeading, onb } from "../../shell";
 import { stepColumn } from "../steps/stepColumn";
 import { AvatarPicker } from "./AvatarPicker";
 import { RolePicker } from "./RolePicker";
@@ -141,17 +141,7 @@ export function ProfileStep({ onContinue }: { onContinue: () => void }) {
           value={username}
           disabled={saving}
           onChange={(event) => typeUsername(event.target.value)}
-          style={{
-            flex: 1,
-            minWidth: 0,
-            height: "100%",
-            border: "none",
-            outline: "none",
-            background: "transparent",
-            color: onb("value"),
-            fontSize: 14,
-            fontFamily: "inherit",
-          }}
+          style={FIELD_INPUT_STYLE}
         />
         <UsernameStatusLabel status={status} />
       </Field>
