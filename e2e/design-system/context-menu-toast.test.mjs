@@ -77,7 +77,8 @@ describe('context menu and classic toast', () => {
       await page.clock.runFor(TOAST_DURATION_MS - 1);
       assert.equal(await toast.getAttribute('data-state'), 'open', 'the toast is still up just before its time');
       await page.clock.runFor(1);
-      await toast.and(page.locator('[data-state=closed]')).waitFor();
+      // Closing, or already gone once its exit animation ended: no longer an open toast either way.
+      await toast.and(page.locator('[data-state=open]')).waitFor({ state: 'detached' });
     } finally {
       await page.clock.resume();
     }
