@@ -137,7 +137,8 @@ test('the projects page renames, stars, files, archives and restores a project',
     await page.getByRole('menuitem', { name: 'Archive' }).click();
     await page.getByRole('alertdialog').getByRole('button', { name: 'Archive' }).click();
     await until('archived', (row) => row.is_archived && !row.is_starred);
-    assert.equal(await list.getByText('New Pier').count(), 0);
+    // The list follows the stored row a moment later.
+    await list.getByText('New Pier').first().waitFor({ state: 'detached' });
 
     await page.goto(`${stack.site.url}/?filter=archived`);
     await list.getByRole('heading', { name: 'Archived' }).waitFor();

@@ -202,6 +202,8 @@ test('a signed-out user approves an application on the consent page after signin
     });
     assert.equal((await me.json()).id, user.userId);
   } finally {
+    // A route handler still bound to the page holds its closing.
+    await page.unrouteAll({ behavior: 'ignoreErrors' });
     await page.close();
   }
 });
