@@ -54,11 +54,23 @@ test('a new workspace, an invitation by username and a role change', { timeout: 
     const role = manage.getByRole('combobox', { name: 'Role for Grip Tester' });
     await role.waitFor();
     await manage.getByRole('button', { name: 'Cancel invitation to grip_one' }).waitFor({ state: 'detached' });
+    // Every status line the page shows is noted, so a toast that came and went on a busy machine
+    // is still seen.
+    await page.evaluate(() => {
+      const seen = (window.__statusTexts = []);
+      new MutationObserver(() => {
+        for (const node of document.querySelectorAll('[role=status]')) {
+          const text = node.textContent ?? '';
+          if (text && !seen.includes(text)) seen.push(text);
+        }
+      }).observe(document.body, { childList: true, subtree: true, characterData: true });
+    });
     await role.click();
     await page.getByRole('option', { name: 'Viewer' }).click();
     await role.filter({ hasText: 'Viewer' }).waitFor();
-    await page.getByRole('status').filter({ hasText: /Role updated|Failed to update role/ }).waitFor();
-    assert.equal(await page.getByRole('status').filter({ hasText: 'Role updated' }).count(), 1, await page.getByRole('status').allInnerTexts().then(String));
+    await page.waitForFunction(() => window.__statusTexts.some((text) => /Role updated|Failed to update role/.test(text)));
+    const statuses = await page.evaluate(() => window.__statusTexts);
+    assert.ok(statuses.some((text) => text.includes('Role updated')), String(statuses));
     const stored = await stack.backend
       .serviceClient()
       .from('workspace_members')
