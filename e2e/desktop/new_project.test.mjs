@@ -1,6 +1,6 @@
 // The road of a New Project pick in the real shell, as far as the shell carries it: on the
 // signed-in frame the page's menu button pops the application menu, the pick New Project (real X
-// key presses) opens the new-project wizard, and its steps lead to the spec sheet with what was
+// key presses) opens the new-project wizard, and its steps lead to the summary sheet with what was
 // typed. (The embedded page reaches only the backend it was built for, so storing the project is
 // left to the browser test of the same road.)
 import assert from "node:assert/strict";
@@ -66,7 +66,7 @@ test("New Project from the application menu opens the wizard over the signed-in 
   await shell.session.command("POST", `/element/${name}/value`, { text: "Desk Premiere" });
   await clickButton("Next");
   await clickButton("Next");
-  const sheet = await waitFor("the spec sheet", () =>
+  const sheet = await waitFor("the summary sheet", () =>
     shell.session.executeScript(
       "const sheet = document.querySelector('[data-testid=new-project-wizard] dl');" +
         "return sheet && Object.fromEntries([...sheet.querySelectorAll('dt')].map((t) => [t.textContent, t.nextElementSibling.textContent]));",
