@@ -5,18 +5,11 @@ import { useState } from "react";
 import { Button } from "../../../components/primitives/Button";
 import { Icon } from "../../../components/primitives/Icon";
 import { Modal } from "../../../components/primitives/Modal";
-import { installStyleOnce } from "../../../lib/installStyleOnce";
 import { useWizardSubmit } from "./useWizardSubmit";
 import { NameStep, ProductionStep, ReviewStep } from "./WizardSteps";
 import { INITIAL_WIZARD_FORM, isStepValid, LAST_STEP, WIZARD_STEPS, type WizardForm } from "./wizardForm";
 
 export const WIZARD_TITLE = "Initialize Project";
-
-installStyleOnce(
-  "rk-wizard-layout",
-  ".rk-wizard-pair { display: grid; gap: 16px; grid-template-columns: 1fr; }" +
-    "@media (min-width: 768px) { .rk-wizard-pair { grid-template-columns: 1fr 1fr; } }",
-);
 
 export interface NewProjectWizardProps {
   open: boolean;

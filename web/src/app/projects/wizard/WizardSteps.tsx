@@ -2,54 +2,27 @@
 import { format } from "date-fns";
 import type { ReactNode } from "react";
 
-import { DateRangePicker } from "../../../components/primitives/DatePicker";
-import { Input } from "../../../components/primitives/Input";
-import { ChoiceField } from "../components/ChoiceField";
-import { RequiredLabel } from "../components/RequiredLabel";
-import { ASPECT_RATIOS, PROJECT_STAGES, PROJECT_TYPES } from "../model/projectOptions";
-import { resolvedFacts, type WizardForm } from "./wizardForm";
+import {
+  AspectRatioField,
+  CrewFields,
+  ProjectNameField,
+  ProjectStageField,
+  ProjectTypeField,
+  ShootDatesField,
+  type FactFieldProps,
+} from "../components/ProjectFactFields";
+import { resolvedFacts } from "../model/projectFacts";
 
-export interface StepProps {
-  form: WizardForm;
-  update(patch: Partial<WizardForm>): void;
-}
+export type StepProps = FactFieldProps;
 
 const column = { display: "flex", flexDirection: "column", gap: 16 } as const;
 
 export function NameStep({ form, update }: StepProps) {
   return (
     <div style={column}>
-      <div style={{ display: "flex", flexDirection: "column", gap: 6 }}>
-        <RequiredLabel htmlFor="new-project-name">Project Name</RequiredLabel>
-        <Input
-          id="new-project-name"
-          autoFocus
-          placeholder="Enter project name"
-          maxLength={100}
-          value={form.name}
-          onChange={(event) => update({ name: event.target.value })}
-        />
-      </div>
-      <ChoiceField
-        label="Project Type"
-        emptyLabel="Select type"
-        options={PROJECT_TYPES}
-        value={form.type}
-        custom={form.customType}
-        customPlaceholder="Enter custom type"
-        customMaxLength={50}
-        onChange={({ value, custom }) => update({ type: value, customType: custom })}
-      />
-      <ChoiceField
-        label="Project Stage"
-        emptyLabel="Select stage"
-        options={PROJECT_STAGES}
-        value={form.stage}
-        custom={form.customStage}
-        customPlaceholder="Enter custom stage"
-        customMaxLength={50}
-        onChange={({ value, custom }) => update({ stage: value, customStage: custom })}
-      />
+      <ProjectNameField id="new-project-name" autoFocus form={form} update={update} />
+      <ProjectTypeField form={form} update={update} />
+      <ProjectStageField form={form} update={update} />
     </div>
   );
 }
@@ -57,26 +30,9 @@ export function NameStep({ form, update }: StepProps) {
 export function ProductionStep({ form, update }: StepProps) {
   return (
     <div style={column}>
-      <DateRangePicker
-        label="Shoot Dates"
-        placeholder="Select shoot date range"
-        value={form.startDate || form.endDate ? { from: form.startDate, to: form.endDate } : undefined}
-        onChange={(range) => update({ startDate: range.from, endDate: range.to })}
-      />
-      <div className="rk-wizard-pair">
-        <Input label="Director" maxLength={100} value={form.director} onChange={(event) => update({ director: event.target.value })} />
-        <Input label="Director of Photography" maxLength={100} value={form.dp} onChange={(event) => update({ dp: event.target.value })} />
-      </div>
-      <ChoiceField
-        label="Aspect Ratio"
-        emptyLabel="Select ratio"
-        options={ASPECT_RATIOS}
-        value={form.aspectRatio}
-        custom={form.customAspectRatio}
-        customPlaceholder="e.g. 2.76:1"
-        customMaxLength={20}
-        onChange={({ value, custom }) => update({ aspectRatio: value, customAspectRatio: custom })}
-      />
+      <ShootDatesField form={form} update={update} />
+      <CrewFields form={form} update={update} />
+      <AspectRatioField form={form} update={update} customMaxLength={20} />
     </div>
   );
 }
