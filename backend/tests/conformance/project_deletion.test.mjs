@@ -1,0 +1,143 @@
+// Permanent deletion of a project: the owner's delete removes the project's rows and every stored
+// file of it (the collaborators' uploads too) and writes the deletion log; nobody else may delete
+// it; a delete that fails half-way leaves the project, its files and the log as they were.
+import { after, before, test } from 'node:test'
+import assert from 'node:assert/strict'
+import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises'
+import { tmpdir } from 'node:os'
+import { join } from 'node:path'
+
+import { sourceMigrations, startBackend } from '../support/backend.mjs'
+
+// A project titled like this cannot be deleted: the delete fails after the objects' trigger ran.
+const FAILING_TITLE = 'Fails on delete'
+const failingDelete = `
+create function public.refuse_delete() returns trigger language plpgsql as $$
+begin
+  if old.title = '${FAILING_TITLE}' then
+    raise exception 'delete refused for the test';
+  end if;
+  return old;
+end $$;
+create trigger zz_refuse_delete after delete on public.projects
+  for each row execute function public.refuse_delete();
+`
+
+const png = (text) => new Blob([text], { type: 'image/png' })
+
+let backend
+let migrations
+let owner, editor, outsider
+let workspaceId
+
+before(async () => {
+  migrations = await mkdtemp(join(tmpdir(), 'reelmark-deletion-migrations-'))
+  await cp(sourceMigrations, migrations, { recursive: true })
+  await writeFile(join(migrations, '9999_refuse_delete.sql'), failingDelete)
+  backend = await startBackend({ migrations })
+  owner = await backend.signedInUser('owner')
+  editor = await backend.signedInUser('editor')
+  outsider = await backend.signedInUser('outsider')
+  const personal = await owner.sb.from('workspaces').select('id').eq('type', 'personal').single()
+  workspaceId = personal.data.id
+})
+
+after(async () => {
+  await backend?.stop()
+  if (migrations) await rm(migrations, { recursive: true, force: true })
+})
+
+// A project of the owner with an editor, a scene, and files uploaded by both of them.
+async function projectWithFiles(title) {
+  const created = await owner.sb.from('projects').insert({ user_id: owner.id, title, workspace_id: workspaceId, status: 'Prep' }).select().single()
+  assert.equal(created.error, null)
+  const id = created.data.id
+  const admin = backend.serviceClient()
+  assert.equal((await admin.from('project_collaborators').insert({ project_id: id, user_id: editor.id, role: 'editor', page_permissions: {} })).error, null)
+  assert.equal((await owner.sb.from('scenes').insert({ project_id: id, name: 'Opening' })).error, null)
+  const files = [
+    [owner.sb, 'project-covers', `${owner.id}/${id}/cover.png`],
+    [editor.sb, 'project-covers', `${editor.id}/${id}/cover.png`],
+    [editor.sb, 'reelmark-assets', `project/${id}/documents/board.png`],
+    [editor.sb, 'shot-storyboards', `${id}/shot-1.png`],
+  ]
+  for (const [client, bucket, path] of files) {
+    const up = await client.storage.from(bucket).upload(path, png(path))
+    assert.equal(up.error, null, `${bucket}/${path}`)
+  }
+  return { id, files: files.map(([, bucket, path]) => ({ bucket, path })) }
+}
+
+// What is left of a project, as the service role sees it.
+async function remains(id, files) {
+  const admin = backend.serviceClient()
+  const project = await admin.from('projects').select('id').eq('id', id)
+  const collaborators = await admin.from('project_collaborators').select('user_id').eq('project_id', id)
+  const scenes = await admin.from('scenes').select('id').eq('project_id', id)
+  const stored = []
+  for (const { bucket, path } of files) {
+    const down = await admin.storage.from(bucket).download(path)
+    if (!down.error) stored.push(`${bucket}/${path}`)
+  }
+  const logs = await admin.from('project_deletion_log').select('*').eq('project_id', id)
+  return { project: project.data.length, collaborators: collaborators.data.length, scenes: scenes.data.length, stored, logs: logs.data }
+}
+
+test("the owner's delete removes the project's rows and everyone's files and writes the log", async () => {
+  const { id, files } = await projectWithFiles('Salt Marsh')
+  const other = await owner.sb.from('projects').insert({ user_id: owner.id, title: 'Kept', workspace_id: workspaceId }).select().single()
+  const keptPath = `${owner.id}/${other.data.id}/cover.png`
+  assert.equal((await owner.sb.storage.from('project-covers').upload(keptPath, png('kept'))).error, null)
+
+  const deleted = await owner.sb.rpc('hard_delete_project', { p_project_id: id })
+  assert.equal(deleted.error, null)
+
+  const left = await remains(id, files)
+  assert.deepEqual({ ...left, logs: left.logs.length }, { project: 0, collaborators: 0, scenes: 0, stored: [], logs: 1 })
+  const [log] = left.logs
+  assert.equal(log.id, deleted.data)
+  assert.equal(log.project_title, 'Salt Marsh')
+  assert.equal(log.deleted_by, owner.id)
+  assert.equal(log.project_metadata.owner_user_id, owner.id)
+  assert.equal(log.project_metadata.status, 'Prep')
+  assert.notEqual(log.purged_at, null)
+  const purge = log.storage_purge
+  assert.deepEqual({ attempted: purge.attempted, removed: purge.removed, failures: purge.failures, survivors: purge.survivors }, { attempted: 4, removed: 4, failures: [], survivors: [] })
+  assert.deepEqual(purge.r2, { prefix: `whiteboard/${id}/` })
+  assert.deepEqual(purge.targets.map((t) => `${t.bucket}:${t.prefix}`), [
+    `project-covers:${owner.id}/${id}/`,
+    `reelmark-assets:project/${id}/`,
+    `shot-storyboards:${id}/`,
+    `markup-pages:${id}/`,
+    `script-files:${owner.id}/${id}/`,
+    `project-covers:${editor.id}/${id}/`,
+  ])
+
+  const kept = await backend.serviceClient().storage.from('project-covers').download(keptPath)
+  assert.equal(kept.error, null, "another project's cover stays")
+  // The deleter reads their log row; the project's former editor does not.
+  assert.equal((await owner.sb.from('project_deletion_log').select('id').eq('project_id', id)).data.length, 1)
+  assert.equal((await editor.sb.from('project_deletion_log').select('id').eq('project_id', id)).data.length, 0)
+})
+
+test("anyone but the owner is refused with an error and the project stays whole", async () => {
+  const { id, files } = await projectWithFiles('Low Tide')
+  const before = await remains(id, files)
+  for (const [who, user, code] of [['the editor', editor, '42501'], ['an outsider', outsider, 'P0002']]) {
+    const refused = await user.sb.rpc('hard_delete_project', { p_project_id: id })
+    assert.equal(refused.error?.code, code, who)
+  }
+  const missing = await owner.sb.rpc('hard_delete_project', { p_project_id: '00000000-0000-4000-8000-000000000000' })
+  assert.equal(missing.error?.code, 'P0002')
+  assert.deepEqual(await remains(id, files), before)
+  assert.deepEqual(before.stored.length, files.length)
+})
+
+test('a delete that fails inside leaves the project, its files and the log as they were', async () => {
+  const { id, files } = await projectWithFiles(FAILING_TITLE)
+  const before = await remains(id, files)
+  const failed = await owner.sb.rpc('hard_delete_project', { p_project_id: id })
+  assert.match(failed.error?.message ?? '', /delete refused for the test/)
+  assert.deepEqual(await remains(id, files), before)
+  assert.deepEqual(before.logs, [])
+})
