@@ -1,0 +1,182 @@
+// A project overview's layout blocks through the real client: who may read and change them
+// (editors write, a collaborator whose overview page is "view" and an outsider are refused),
+// two clients filling the same empty overview at once, and applying a preset, which replaces the
+// widgets in one transaction so that a failure leaves the old blocks in place.
+import { after, before, describe, test } from 'node:test'
+import assert from 'node:assert/strict'
+
+import { startBackend } from '../support/backend.mjs'
+
+const PAGE = 'project_overview'
+const STARTER = [
+  { type: 'shot-completion', col_span: 4, row_span: 1, order_index: 0, slot_w: 2, slot_h: 2 },
+  { type: 'production-countdown', col_span: 4, row_span: 1, order_index: 1, slot_w: 2, slot_h: 2 },
+  { type: 'pending-crew', col_span: 4, row_span: 1, order_index: 2, slot_w: 2, slot_h: 2 },
+  { type: 'scene-readiness', col_span: 12, row_span: 2, order_index: 3, slot_w: 4, slot_h: 4 },
+]
+
+let backend
+let admin
+const users = {}
+
+before(async () => {
+  backend = await startBackend()
+  admin = backend.serviceClient()
+  for (const name of ['owner', 'editor', 'viewing', 'outsider']) users[name] = await backend.signedInUser(name)
+})
+
+after(async () => {
+  await backend?.stop()
+})
+
+async function newProject(title) {
+  const { data: ws } = await admin.from('workspaces').select('id').eq('owner_id', users.owner.id).limit(1).single()
+  const created = await users.owner.sb.from('projects').insert({ title, workspace_id: ws.id }).select().single()
+  assert.equal(created.error, null)
+  const collaborators = await admin.from('project_collaborators').insert([
+    { project_id: created.data.id, user_id: users.editor.id, role: 'editor', page_permissions: {} },
+    { project_id: created.data.id, user_id: users.viewing.id, role: 'editor', page_permissions: { overview: 'view' } },
+  ])
+  assert.equal(collaborators.error, null)
+  return created.data.id
+}
+
+async function storedTypes(projectId) {
+  const { data, error } = await admin
+    .from('layout_blocks')
+    .select('type, order_index')
+    .eq('project_id', projectId)
+    .eq('page_key', PAGE)
+    .order('order_index')
+  assert.equal(error, null)
+  return data.map((row) => row.type)
+}
+
+const seed = (sb, projectId) =>
+  sb
+    .from('layout_blocks')
+    .upsert(
+      STARTER.map((row) => ({ ...row, project_id: projectId, page_key: PAGE })),
+      { onConflict: 'project_id,page_key,widget_key', ignoreDuplicates: true },
+    )
+    .select()
+
+describe('who may change the overview', () => {
+  let projectId
+  let blockId
+
+  before(async () => {
+    projectId = await newProject('Policies')
+    const { data, error } = await admin
+      .from('layout_blocks')
+      .insert({ project_id: projectId, page_key: PAGE, type: 'tasks', order_index: 0 })
+      .select()
+      .single()
+    assert.equal(error, null)
+    blockId = data.id
+  })
+
+  // [who, reads, inserts, updates, deletes]
+  const table = [
+    ['owner', true, true, true, true],
+    ['editor', true, true, true, true],
+    ['viewing', true, false, false, false],
+    ['outsider', false, false, false, false],
+  ]
+  for (const [who, reads, inserts, updates, deletes] of table) {
+    test(who, async () => {
+      const { sb } = users[who]
+      const read = await sb.from('layout_blocks').select('id').eq('project_id', projectId)
+      assert.equal(read.error, null)
+      assert.equal(read.data.length > 0, reads, 'read')
+
+      const type = `weather-${who}`
+      const inserted = await sb.from('layout_blocks').insert({ project_id: projectId, page_key: PAGE, type }).select()
+      if (inserts) assert.equal(inserted.error, null)
+      else assert.equal(inserted.error?.code, '42501')
+
+      const title = `Renamed by ${who}`
+      const updated = await sb.from('layout_blocks').update({ custom_title: title }).eq('id', blockId).select('id')
+      assert.equal(updated.error, null)
+      const stored = await admin.from('layout_blocks').select('custom_title').eq('id', blockId).single()
+      assert.equal(stored.data.custom_title === title, updates, 'update')
+
+      const spare = await admin.from('layout_blocks').insert({ project_id: projectId, page_key: PAGE, type: `spare-${who}` }).select().single()
+      await sb.from('layout_blocks').delete().eq('id', spare.data.id)
+      const left = await admin.from('layout_blocks').select('id').eq('id', spare.data.id)
+      assert.equal(left.data.length === 0, deletes, 'delete')
+
+      const applied = await sb.rpc('apply_layout_preset', { p_project_id: projectId, p_page_key: PAGE, p_blocks: [] })
+      assert.equal(applied.error === null, inserts, 'apply preset')
+      if (!inserts) assert.equal(applied.error.code, '42501')
+      // Put the shared block back for the next user.
+      if (inserts) {
+        const again = await admin.from('layout_blocks').insert({ project_id: projectId, page_key: PAGE, type: 'tasks' }).select().single()
+        blockId = again.data.id
+      }
+    })
+  }
+})
+
+test('a widget type occurs once per page, layout blocks may repeat', async () => {
+  const projectId = await newProject('Unique')
+  const rows = (type) => ({ project_id: projectId, page_key: PAGE, type })
+  assert.equal((await users.owner.sb.from('layout_blocks').insert([rows('spacer'), rows('spacer')])).error, null)
+  assert.equal((await users.owner.sb.from('layout_blocks').insert(rows('tasks'))).error, null)
+  const twice = await users.owner.sb.from('layout_blocks').insert(rows('tasks'))
+  assert.equal(twice.error?.code, '23505')
+  assert.equal((await users.owner.sb.from('layout_blocks').insert({ ...rows('tasks'), page_key: 'script' })).error, null)
+})
+
+test('two clients seeding an empty overview at once leave one set of widgets', async () => {
+  const projectId = await newProject('Race')
+  const answers = await Promise.all([seed(users.owner.sb, projectId), seed(users.editor.sb, projectId)])
+  for (const answer of answers) assert.equal(answer.error, null)
+  assert.equal(answers[0].data.length + answers[1].data.length, STARTER.length)
+  assert.deepEqual(await storedTypes(projectId), STARTER.map((row) => row.type))
+})
+
+describe('applying a preset', () => {
+  let projectId
+
+  before(async () => {
+    projectId = await newProject('Presets')
+    const { error } = await admin.from('layout_blocks').insert([
+      { project_id: projectId, page_key: PAGE, type: 'tasks', order_index: 0 },
+      { project_id: projectId, page_key: PAGE, type: 'project-title', order_index: 1 },
+      { project_id: projectId, page_key: PAGE, type: 'weather', order_index: 2 },
+    ])
+    assert.equal(error, null)
+  })
+
+  test('replaces the widgets and keeps the title block in front', async () => {
+    const { data, error } = await users.editor.sb.rpc('apply_layout_preset', {
+      p_project_id: projectId,
+      p_page_key: PAGE,
+      p_blocks: [
+        { type: 'camera-lens', col_span: 4, row_span: 1, slot_w: 2, slot_h: 2 },
+        { type: 'timeline-strip', col_span: 12, row_span: 1, slot_w: 8, slot_h: 2 },
+      ],
+    })
+    assert.equal(error, null)
+    assert.deepEqual(
+      data.map((row) => [row.type, row.order_index, row.col_span, row.slot_w]),
+      [['camera-lens', 1, 4, 2], ['timeline-strip', 2, 12, 8]],
+    )
+    assert.deepEqual(await storedTypes(projectId), ['project-title', 'camera-lens', 'timeline-strip'])
+  })
+
+  // Each preset fails on its last block, after the old widgets were deleted in the same call.
+  for (const [name, blocks, code] of [
+    ['a type twice', [{ type: 'weather' }, { type: 'weather' }], '23505'],
+    ['an empty type', [{ type: 'weather' }, { type: '' }], '23514'],
+    ['a block without a type', [{ type: 'weather' }, 'tasks'], '23502'],
+  ]) {
+    test(`a preset with ${name} fails and leaves the old blocks`, async () => {
+      const before = await storedTypes(projectId)
+      const { error } = await users.owner.sb.rpc('apply_layout_preset', { p_project_id: projectId, p_page_key: PAGE, p_blocks: blocks })
+      assert.equal(error?.code, code)
+      assert.deepEqual(await storedTypes(projectId), before)
+    })
+  }
+})
