@@ -15,4 +15,5 @@ export const pages = {
   OAuthConsent: lazyWithRetry(() => import("../../account/oauth/consent/OAuthConsent")),
   AcceptInvite: lazyWithRetry(() => import("../../account/invitations/AcceptInvite")),
   Index: lazyWithRetry(() => import("../projects/pages/ProjectsPage")),
+  Settings: lazyWithRetry(() => import("../../account/settings/Settings")),
 };

@@ -1,0 +1,45 @@
+// Every tab of the Settings page in navigation order: its id in the address, label, icon, group,
+// when it shows and what it renders.
+import type { ComponentType } from "react";
+
+import { WorkspaceBrandingTab } from "../../app/workspaces/components/WorkspaceBrandingTab";
+import { WorkspaceMembersTab } from "../../app/workspaces/components/WorkspaceMembersTab";
+import type { TabEntry } from "./model/tabAvailability";
+import { pendingSettingsTab } from "./PendingSettingsTab";
+import { WorkspaceDangerTab } from "./WorkspaceDangerTab";
+
+export type SettingsTabId =
+  | "profile"
+  | "personalisation"
+  | "preset"
+  | "notifications"
+  | "collaborators"
+  | "connected-apps"
+  | "workspace-members"
+  | "workspace-branding"
+  | "workspace-danger";
+
+export interface SettingsTabProps {
+  /** Switches the page to another tab, keeping the navigation state. */
+  openTab: (id: SettingsTabId) => void;
+}
+
+export interface SettingsTab extends TabEntry<SettingsTabId> {
+  label: string;
+  icon: string;
+  component: ComponentType<SettingsTabProps>;
+}
+
+export const DEFAULT_SETTINGS_TAB: SettingsTabId = "profile";
+
+export const SETTINGS_TABS: readonly SettingsTab[] = [
+  { id: "profile", label: "Profile", icon: "user", group: "Personal", shownWhen: "always", component: pendingSettingsTab("Profile") },
+  { id: "personalisation", label: "Personalisation", icon: "sliders-horizontal", group: "Personal", shownWhen: "always", component: pendingSettingsTab("Personalisation") },
+  { id: "preset", label: "Project Preset", icon: "beaker", group: "Personal", shownWhen: "layout-sandbox", component: pendingSettingsTab("Project Preset") },
+  { id: "notifications", label: "Notifications", icon: "bell", group: "Account", shownWhen: "always", component: pendingSettingsTab("Notifications") },
+  { id: "collaborators", label: "Collaborators", icon: "users", group: "Account", shownWhen: "always", component: pendingSettingsTab("Collaborators") },
+  { id: "connected-apps", label: "Connected apps", icon: "plug", group: "Account", shownWhen: "always", component: pendingSettingsTab("Connected apps") },
+  { id: "workspace-members", label: "Members", icon: "users", group: "Workspace", shownWhen: "organisation", component: WorkspaceMembersTab },
+  { id: "workspace-branding", label: "Branding", icon: "image", group: "Workspace", shownWhen: "organisation", component: WorkspaceBrandingTab },
+  { id: "workspace-danger", label: "Delete workspace", icon: "triangle-alert", group: "Workspace", shownWhen: "owned-organisation", component: WorkspaceDangerTab },
+];
