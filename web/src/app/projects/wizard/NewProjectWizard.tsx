@@ -1,15 +1,33 @@
 // "Initialize Project": the three-step wizard that makes a new project. Closing it any way
 // resets the form; while the project is being created it cannot be closed.
+import { AnimatePresence, motion, type Variants } from "motion/react";
 import { useState } from "react";
 
 import { Button } from "../../../components/primitives/Button";
 import { Icon } from "../../../components/primitives/Icon";
 import { Modal } from "../../../components/primitives/Modal";
+import { ProjectDialogFrame } from "../components/ProjectDialogFrame";
 import { useWizardSubmit } from "./useWizardSubmit";
 import { NameStep, ProductionStep, ReviewStep } from "./WizardSteps";
 import { INITIAL_WIZARD_FORM, isStepValid, LAST_STEP, WIZARD_STEPS, type WizardForm } from "./wizardForm";
 
 export const WIZARD_TITLE = "Initialize Project";
+
+const WIZARD_OVERLAY = {
+  background: "color-mix(in srgb, var(--foreground) 10%, transparent)",
+  backdropFilter: "blur(2px)",
+  WebkitBackdropFilter: "blur(2px)",
+};
+
+// A step enters from the side the user travels towards and leaves to the other; the next one
+// waits until the last has gone.
+const STEP_SHIFT_PX = 60;
+const STEP_TRANSITION = { duration: 0.2, ease: "easeInOut" } as const;
+const stepMotion: Variants = {
+  enter: (direction: number) => ({ x: direction * STEP_SHIFT_PX, opacity: 0 }),
+  shown: { x: 0, opacity: 1 },
+  leave: (direction: number) => ({ x: -direction * STEP_SHIFT_PX, opacity: 0 }),
+};
 
 export interface NewProjectWizardProps {
   open: boolean;
@@ -38,10 +56,11 @@ function StepIndicator({ step }: { step: number }) {
 
 export function NewProjectWizard({ open, onClose, folderId, onCreated }: NewProjectWizardProps) {
   const [form, setForm] = useState<WizardForm>(INITIAL_WIZARD_FORM);
-  const [step, setStep] = useState(0);
+  const [{ step, direction }, setPlace] = useState({ step: 0, direction: 1 });
+  const move = (by: 1 | -1) => setPlace((place) => ({ step: Math.min(LAST_STEP, Math.max(0, place.step + by)), direction: by }));
   const reset = () => {
     setForm(INITIAL_WIZARD_FORM);
-    setStep(0);
+    setPlace({ step: 0, direction: 1 });
   };
   const { submit, submitting } = useWizardSubmit(folderId, (projectId) => {
     reset();
@@ -57,50 +76,46 @@ export function NewProjectWizard({ open, onClose, folderId, onCreated }: NewProj
   const valid = isStepValid(step, form);
 
   return (
-    <Modal open={open} onOpenChange={(next) => !next && close()}>
-      <Modal.Content
-        size="lg"
-        hideCloseButton
-        aria-describedby={undefined}
-        data-testid="new-project-wizard"
-        style={{ maxWidth: 680, borderRadius: 16 }}
-      >
-        <Modal.Header withCloseButton={false} style={{ display: "flex", flexDirection: "row", justifyContent: "space-between", alignItems: "flex-start" }}>
-          <div>
-            <Modal.Title style={{ fontSize: 12, fontWeight: 700, textTransform: "uppercase", letterSpacing: "0.08em" }}>
-              {WIZARD_TITLE}
-            </Modal.Title>
-            <StepIndicator step={step} />
-          </div>
-          <Button variant="ghost" size="sm" aria-label="Close" onClick={close} leadingIcon={<Icon name="x" size="sm" />} />
-        </Modal.Header>
-        <Modal.Body style={{ minHeight: 320 }}>
-          {step === 0 && <NameStep form={form} update={update} />}
-          {step === 1 && <ProductionStep form={form} update={update} />}
-          {step === 2 && <ReviewStep form={form} />}
-        </Modal.Body>
-        <Modal.Footer style={{ display: "flex", justifyContent: "space-between" }}>
-          <Button variant="ghost" disabled={submitting} onClick={close}>
-            Cancel
-          </Button>
-          <div style={{ display: "flex", gap: 8 }}>
-            {step > 0 && (
-              <Button variant="secondary" disabled={submitting} leadingIcon={<Icon name="chevron-left" size="sm" />} onClick={() => setStep((s) => Math.max(0, s - 1))}>
-                Back
-              </Button>
-            )}
-            {step < LAST_STEP ? (
-              <Button disabled={!valid} trailingIcon={<Icon name="chevron-right" size="sm" />} onClick={() => setStep((s) => Math.min(LAST_STEP, s + 1))}>
-                Next
-              </Button>
-            ) : (
-              <Button loading={submitting} onClick={() => void submit(form)}>
-                Create Project
-              </Button>
-            )}
-          </div>
-        </Modal.Footer>
-      </Modal.Content>
-    </Modal>
+    <ProjectDialogFrame open={open} onClose={close} testId="new-project-wizard" overlayStyle={WIZARD_OVERLAY}>
+      <Modal.Header withCloseButton={false} style={{ display: "flex", flexDirection: "row", justifyContent: "space-between", alignItems: "flex-start" }}>
+        <div>
+          <Modal.Title style={{ fontSize: 12, fontWeight: 700, textTransform: "uppercase", letterSpacing: "0.08em" }}>
+            {WIZARD_TITLE}
+          </Modal.Title>
+          <StepIndicator step={step} />
+        </div>
+        <Button variant="ghost" size="sm" aria-label="Close" onClick={close} leadingIcon={<Icon name="x" size="sm" />} />
+      </Modal.Header>
+      <Modal.Body style={{ minHeight: 320, overflowX: "hidden" }}>
+        <AnimatePresence mode="wait" initial={false} custom={direction}>
+          <motion.div key={step} custom={direction} variants={stepMotion} initial="enter" animate="shown" exit="leave" transition={STEP_TRANSITION}>
+            {step === 0 && <NameStep form={form} update={update} />}
+            {step === 1 && <ProductionStep form={form} update={update} />}
+            {step === 2 && <ReviewStep form={form} />}
+          </motion.div>
+        </AnimatePresence>
+      </Modal.Body>
+      <Modal.Footer style={{ display: "flex", justifyContent: "space-between" }}>
+        <Button variant="ghost" disabled={submitting} onClick={close}>
+          Cancel
+        </Button>
+        <div style={{ display: "flex", gap: 8 }}>
+          {step > 0 && (
+            <Button variant="secondary" disabled={submitting} leadingIcon={<Icon name="chevron-left" size="sm" />} onClick={() => move(-1)}>
+              Back
+            </Button>
+          )}
+          {step < LAST_STEP ? (
+            <Button disabled={!valid} trailingIcon={<Icon name="chevron-right" size="sm" />} onClick={() => move(1)}>
+              Next
+            </Button>
+          ) : (
+            <Button loading={submitting} onClick={() => void submit(form)}>
+              Create Project
+            </Button>
+          )}
+        </div>
+      </Modal.Footer>
+    </ProjectDialogFrame>
   );
 }

@@ -43,12 +43,13 @@ it("reviews what was entered, with a dash for what was not", async () => {
   await user.type(screen.getByPlaceholderText("Enter project name"), "Night Train");
   await user.selectOptions(screen.getByLabelText("Project Stage"), "Production");
   await user.click(next());
-  await user.type(screen.getByLabelText("Director"), "Ana Lee");
+  // Each step waits for the last to slide away.
+  await user.type(await screen.findByLabelText("Director"), "Ana Lee");
   await user.selectOptions(screen.getByLabelText("Aspect Ratio"), "Custom...");
   await user.type(screen.getByPlaceholderText("e.g. 2.76:1"), "2.76:1");
   await user.click(next());
 
-  expect(screen.getByRole("heading", { name: "Digital Spec Sheet" })).toBeInTheDocument();
+  expect(await screen.findByRole("heading", { name: "Digital Spec Sheet" })).toBeInTheDocument();
   const rows = Object.fromEntries(
     Array.from(document.querySelectorAll("dt")).map((term) => [term.textContent, term.nextElementSibling?.textContent]),
   );
@@ -66,7 +67,7 @@ it("reviews what was entered, with a dash for what was not", async () => {
   expect(screen.getByRole("button", { name: "Create Project" })).toBeEnabled();
 
   await user.click(screen.getByRole("button", { name: "Back" }));
-  expect(screen.getByLabelText("Director")).toHaveValue("Ana Lee");
+  expect(await screen.findByLabelText("Director")).toHaveValue("Ana Lee");
 });
 
 it.each(["Cancel", "Close"])("%s closes the wizard and the next opening starts empty", async (name) => {
