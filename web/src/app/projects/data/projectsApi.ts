@@ -32,6 +32,15 @@ export async function updateProject(id: string, patch: ProjectPatch): Promise<vo
   failed(error);
 }
 
+export const SETTINGS_REFUSED_TEXT = "Settings were not saved. You may not have permission to edit this project.";
+
+/** Asks for the row back: an update the row policy refuses touches nothing and reports no error. */
+export async function updateProjectSettings(id: string, patch: Partial<Project>): Promise<void> {
+  const { data, error } = await supabase.from("projects").update(patch).eq("id", id).select("id");
+  failed(error);
+  if (!data || data.length === 0) throw new Error(SETTINGS_REFUSED_TEXT);
+}
+
 // Archive and restore move the collaborators together with the project's flags, in the database.
 export async function archiveProjectRow(id: string): Promise<void> {
   failed((await supabase.rpc("archive_project", { p_project_id: id })).error);
