@@ -11,6 +11,7 @@ import { useFileDropBlocker } from "../desktop/useFileDropBlocker";
 import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";
 import { GlobalViewPreferencesProvider } from "../project/GlobalViewPreferences";
 import { ProjectsProvider } from "../projects/data/ProjectsProvider";
+import { ProjectSettingsProvider } from "../projects/settings/ProjectSettingsProvider";
 import { DesktopTabsProvider } from "../tabs/DesktopTabsProvider";
 import { DesktopTabStrip } from "../tabs/strip/DesktopTabStrip";
 import { WorkspaceProvider } from "../workspaces/WorkspaceProvider";
@@ -67,25 +68,27 @@ export function SignedInLayout() {
     <SidebarPreferencesProvider>
       <WorkspaceProvider>
         <ProjectsProvider>
-          <GlobalViewPreferencesProvider>
-            <GlobalUndoProvider>
-              <BarControlsProvider>
-                <PageDrawersProvider>
-                  <DesktopTabsProvider>
-                    <TopbarBreadcrumbProvider>
-                      <SidebarHostProvider>
-                        <AppLayoutFrame>
-                          <Suspense fallback={<ContentFallback />}>
-                            <Outlet />
-                          </Suspense>
-                        </AppLayoutFrame>
-                      </SidebarHostProvider>
-                    </TopbarBreadcrumbProvider>
-                  </DesktopTabsProvider>
-                </PageDrawersProvider>
-              </BarControlsProvider>
-            </GlobalUndoProvider>
-          </GlobalViewPreferencesProvider>
+          <ProjectSettingsProvider>
+            <GlobalViewPreferencesProvider>
+              <GlobalUndoProvider>
+                <BarControlsProvider>
+                  <PageDrawersProvider>
+                    <DesktopTabsProvider>
+                      <TopbarBreadcrumbProvider>
+                        <SidebarHostProvider>
+                          <AppLayoutFrame>
+                            <Suspense fallback={<ContentFallback />}>
+                              <Outlet />
+                            </Suspense>
+                          </AppLayoutFrame>
+                        </SidebarHostProvider>
+                      </TopbarBreadcrumbProvider>
+                    </DesktopTabsProvider>
+                  </PageDrawersProvider>
+                </BarControlsProvider>
+              </GlobalUndoProvider>
+            </GlobalViewPreferencesProvider>
+          </ProjectSettingsProvider>
         </ProjectsProvider>
       </WorkspaceProvider>
     </SidebarPreferencesProvider>
