@@ -47,3 +47,11 @@ test('a patch that is not an object, or a caller without a session, is refused',
   const anon = await backend.client().rpc('merge_user_preferences', { p_patch: { a: 1 } })
   assert.notEqual(anon.error, null)
 })
+
+test('writers of different keys at once all keep their keys', async () => {
+  const [ann] = users
+  const writes = Array.from({ length: 8 }, (_, index) => ann.sb.rpc('merge_user_preferences', { p_patch: { [`concurrent${index}`]: { index } } }))
+  for (const result of await Promise.all(writes)) assert.equal(result.error, null)
+  const row = await ann.sb.from('user_settings').select('shotlist_toolbar_config').eq('user_id', ann.id).single()
+  for (let index = 0; index < 8; index += 1) assert.deepEqual(row.data.shotlist_toolbar_config[`concurrent${index}`], { index })
+})

@@ -1,7 +1,11 @@
 // Username rules, the availability check and suggestions for a new handle.
 import { supabase } from "../../lib/supabase";
 
-export const USERNAME_PATTERN = /^[a-z0-9_]{3,}$/;
+// One limit for every place a handle is typed or made; the database holds new handles to it too.
+export const USERNAME_MAX_LENGTH = 30;
+export const USERNAME_PATTERN = /^[a-z0-9_]{3,30}$/;
+// Leaves room for the suffixes suggestions add ("_hq", "the", a number up to 30).
+export const SUGGESTION_BASE_LENGTH = 24;
 
 export type UsernameStatus = "idle" | "checking" | "available" | "taken" | "invalid" | "owned";
 
@@ -13,9 +17,10 @@ export function slugifyUsername(text: string): string {
     .replace(/^_+|_+$/g, "");
 }
 
-// While typing: characters outside the rule are dropped rather than replaced.
+// While typing: characters outside the rule are dropped rather than replaced, and a pasted text is
+// cut to the limit.
 export function sanitizeUsernameInput(text: string): string {
-  return text.toLowerCase().replace(/[^a-z0-9_]/g, "");
+  return text.toLowerCase().replace(/[^a-z0-9_]/g, "").slice(0, USERNAME_MAX_LENGTH);
 }
 
 export async function isUsernameAvailable(name: string): Promise<boolean> {
@@ -24,10 +29,8 @@ export async function isUsernameAvailable(name: string): Promise<boolean> {
   return data === true;
 }
 
-const BASE_LENGTH = 24;
-
 export async function suggestUsernames(name: string, count = 3): Promise<string[]> {
-  const base = slugifyUsername(name).slice(0, BASE_LENGTH);
+  const base = slugifyUsername(name).slice(0, SUGGESTION_BASE_LENGTH);
   if (base === "") return [];
   const candidates = [`${base}1`, `${base}2`, `${base}3`, `${base}_`, `the${base}`, `${base}_hq`];
   const found: string[] = [];

@@ -1,7 +1,7 @@
 // The handle offered to a new account: its name (or the local part of its address) made into a
 // username, with a number added until a free one is found.
 import { isBlank } from "./names";
-import { USERNAME_PATTERN, slugifyUsername, type UsernameStatus } from "./username";
+import { SUGGESTION_BASE_LENGTH, USERNAME_PATTERN, slugifyUsername, type UsernameStatus } from "./username";
 
 type Metadata = Record<string, unknown> | null | undefined;
 
@@ -19,7 +19,7 @@ export function usernameSuggestionBase(
     : !isBlank(metadataName)
       ? (metadataName as string)
       : ((email ?? "").split("@")[0] ?? "");
-  const base = slugifyUsername(source);
+  const base = slugifyUsername(source).slice(0, SUGGESTION_BASE_LENGTH);
   return USERNAME_PATTERN.test(base) ? base : null;
 }
 

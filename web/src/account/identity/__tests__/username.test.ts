@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
 
-import { isUsernameAvailable, sanitizeUsernameInput, slugifyUsername, suggestUsernames } from "../username";
+import { USERNAME_MAX_LENGTH, USERNAME_PATTERN, isUsernameAvailable, sanitizeUsernameInput, slugifyUsername, suggestUsernames } from "../username";
 
 const rpc = vi.hoisted(() => vi.fn());
 vi.mock("../../../lib/supabase", () => ({ supabase: { rpc } }));
@@ -17,6 +17,19 @@ describe("username rules", () => {
 
   it("drops characters outside the rule while typing", () => {
     expect(sanitizeUsernameInput("Ada.Love_lace 7!")).toBe("adalove_lace7");
+  });
+
+  it.each([
+    ["ab", false],
+    ["abc", true],
+    ["a".repeat(30), true],
+    ["a".repeat(31), false],
+  ])("holds %j to the one length limit (%s)", (name, valid) => {
+    expect(USERNAME_PATTERN.test(name)).toBe(valid);
+  });
+
+  it("cuts a pasted handle to the limit", () => {
+    expect(sanitizeUsernameInput("x".repeat(40))).toHaveLength(USERNAME_MAX_LENGTH);
   });
 });
 

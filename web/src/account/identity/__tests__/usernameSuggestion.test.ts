@@ -8,6 +8,8 @@ describe("usernameSuggestionBase", () => {
     ["then the sign-up name", { display_name: "  " }, { display_name: "Grace Hopper" }, "x@y.z", "grace_hopper"],
     ["then the address's local part", null, null, "Film.Maker+1@studio.test", "film_maker_1"],
     ["nothing for a two-character base", null, null, "ab@studio.test", null],
+    // Cut so that every suffix still fits the one username limit.
+    ["a long name cut to 24 characters", { display_name: "Bartholomew Maximilian Fitzgerald" }, null, null, "bartholomew_maximilian_f"],
     ["nothing without any source", null, null, null, null],
   ])("takes %s", (_case, profile, metadata, email, expected) => {
     expect(usernameSuggestionBase(profile, metadata, email)).toBe(expected);

@@ -9,7 +9,7 @@ import { uploadAvatar } from "../../identity/avatarUpload";
 import { displayNameFromProfile, isDisplayNameBlank } from "../../identity/names";
 import { profileKey } from "../../identity/profile";
 import { useProfile } from "../../identity/useProfile";
-import { isUsernameAvailable } from "../../identity/username";
+import { USERNAME_MAX_LENGTH, isUsernameAvailable } from "../../identity/username";
 import { findFreeUsername, usernameSuggestionBase } from "../../identity/usernameSuggestion";
 import { AuthField, Field, FieldError, FIELD_INPUT_STYLE, PrimaryButton, StepHeading, onb } from "../../shell";
 import { stepColumn } from "../steps/stepColumn";
@@ -138,6 +138,7 @@ export function ProfileStep({ onContinue }: { onContinue: () => void }) {
           aria-label="Username"
           autoComplete="off"
           spellCheck={false}
+          maxLength={USERNAME_MAX_LENGTH}
           value={username}
           disabled={saving}
           onChange={(event) => typeUsername(event.target.value)}
