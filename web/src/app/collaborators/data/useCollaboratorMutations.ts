@@ -15,6 +15,7 @@ import { emailInviteErrorText, unsentMailText, usernameInviteErrorText } from ".
 import { collaboratorsKey, inviteLinksKey, invitesKey, type Collaborator, type InviteLink } from "./collaboratorTypes";
 import { rememberLinkToken } from "./inviteTokens";
 import { sendInviteMail } from "./inviteMail";
+import { refusalOf, refusalText } from "./writeOutcome";
 
 export interface CollaboratorMutations {
   invite: (email: string, role: string, permissions: PagePermissions) => Promise<void>;
@@ -27,18 +28,7 @@ export interface CollaboratorMutations {
   removeCollaborator: (collaboratorId: string) => Promise<void>;
 }
 
-const errorText = (error: unknown, fallback: string) =>
-  error && typeof (error as { message?: unknown }).message === "string" && (error as { message: string }).message
-    ? (error as { message: string }).message
-    : fallback;
-
 const failed = (title: string) => toast({ title, variant: "destructive" });
-
-// A row the policies hide from the writer is skipped without an error; a write that changed
-// nothing is a refusal, not a success.
-const NOT_CHANGED = { message: "" };
-const unchanged = ({ error, data }: { error: { message: string } | null; data: unknown[] | null }) =>
-  error ?? ((data ?? []).length === 0 ? NOT_CHANGED : null);
 
 export function useCollaboratorMutations(
   projectId: string | undefined,
@@ -98,7 +88,7 @@ export function useCollaboratorMutations(
     async (username: string, role: string, permissions: PagePermissions) => {
       if (!projectId) return void failed("Missing project context");
       const lookup = await supabase.rpc("lookup_profile_by_username", { p_username: username });
-      if (lookup.error) return void failed(errorText(lookup.error, "Failed to invite user"));
+      if (lookup.error) return void failed(refusalText(lookup.error, "Failed to invite user"));
       const person = (lookup.data as { user_id: string | null; display_name: string | null; username: string | null }[] | null)?.[0];
       if (!person?.user_id) return void failed(`No user found with username "${username}"`);
       if (person.user_id === userId) return void failed("You cannot invite yourself");
@@ -122,8 +112,8 @@ export function useCollaboratorMutations(
 
   const revokeInvite = useCallback(
     async (inviteId: string) => {
-      const error = unchanged(await supabase.from("project_invites").update({ status: "revoked" }).eq("id", inviteId).select("id"));
-      if (error) return void failed(errorText(error, "Failed to revoke"));
+      const error = refusalOf(await supabase.from("project_invites").update({ status: "revoked" }).eq("id", inviteId).select("id"));
+      if (error) return void failed(refusalText(error, "Failed to revoke"));
       toast({ title: "Invite revoked" });
       refresh();
     },
@@ -139,7 +129,7 @@ export function useCollaboratorMutations(
       });
       const link = (data as (InviteLink & { token: string })[] | null)?.[0];
       if (error || !link) {
-        const message = errorText(error, "Failed to create invite link");
+        const message = refusalText(error, "Failed to create invite link");
         failed(message);
         throw new Error(message);
       }
@@ -153,7 +143,7 @@ export function useCollaboratorMutations(
   const revokeInviteLink = useCallback(
     async (linkId: string) => {
       const link = inviteLinks.find((row) => row.id === linkId);
-      const error = unchanged(await supabase.from("project_invite_links").update({ is_active: false }).eq("id", linkId).select("id"));
+      const error = refusalOf(await supabase.from("project_invite_links").update({ is_active: false }).eq("id", linkId).select("id"));
       if (error) return void failed("Failed to revoke link");
       toast({ title: "Invite link revoked" });
       refresh();
@@ -175,8 +165,8 @@ export function useCollaboratorMutations(
   const changeRole = useCallback(
     async (collaboratorId: string, role: string) => {
       const row = collaborators.find((collaborator) => collaborator.id === collaboratorId);
-      const error = unchanged(await supabase.from("project_collaborators").update({ role }).eq("id", collaboratorId).select("id"));
-      if (error) return void failed(errorText(error, "Failed to update role"));
+      const error = refusalOf(await supabase.from("project_collaborators").update({ role }).eq("id", collaboratorId).select("id"));
+      if (error) return void failed(refusalText(error, "Failed to update role"));
       toast({ title: "Role updated" });
       refresh();
       record(row, "role_changed", { change: "role", from: row?.role ?? null, to: role });
@@ -187,7 +177,7 @@ export function useCollaboratorMutations(
   const updatePermissions = useCallback(
     async (collaboratorId: string, permissions: PagePermissions) => {
       const row = collaborators.find((collaborator) => collaborator.id === collaboratorId);
-      const error = unchanged(await supabase.from("project_collaborators").update({ page_permissions: permissions }).eq("id", collaboratorId).select("id"));
+      const error = refusalOf(await supabase.from("project_collaborators").update({ page_permissions: permissions }).eq("id", collaboratorId).select("id"));
       if (error) return void failed("Failed to update permissions");
       toast({ title: "Permissions updated" });
       refresh();
@@ -199,7 +189,7 @@ export function useCollaboratorMutations(
   const removeCollaborator = useCallback(
     async (collaboratorId: string) => {
       const row = collaborators.find((collaborator) => collaborator.id === collaboratorId);
-      const error = unchanged(await supabase.from("project_collaborators").delete().eq("id", collaboratorId).select("id"));
+      const error = refusalOf(await supabase.from("project_collaborators").delete().eq("id", collaboratorId).select("id"));
       if (error) return void failed("Failed to remove");
       toast({ title: "Collaborator removed" });
       refresh();

@@ -5,6 +5,7 @@ import { useCallback } from "react";
 import { useAuth } from "../../../lib/AuthProvider";
 import { supabase } from "../../../lib/supabase";
 import type { PagePermissions } from "../model/access";
+import { assertChanged } from "./writeOutcome";
 
 export interface OwnedCollaborator {
   collab_id: string;
@@ -54,22 +55,31 @@ export function useOwnedProjectCollaborators() {
   const key = ["owned-project-collaborators", userId] as const;
   const query = useQuery({ queryKey: key, enabled: Boolean(userId), queryFn: () => fetchOwned(userId as string) });
 
+  // Both resolve only once the backend has made the change and throw its refusal otherwise, so
+  // the caller reports what really happened; the list is refreshed either way.
+  const refresh = useCallback(() => {
+    void client.invalidateQueries({ queryKey: ["owned-project-collaborators"] });
+    void client.invalidateQueries({ queryKey: ["my_owned_collabs"] });
+  }, [client]);
   const revokeAccess = useCallback(
     async (collabId: string) => {
-      const { error } = await supabase.from("project_collaborators").delete().eq("id", collabId);
-      if (error) throw new Error(error.message);
-      void client.invalidateQueries({ queryKey: ["owned-project-collaborators"] });
-      void client.invalidateQueries({ queryKey: ["my_owned_collabs"] });
+      try {
+        assertChanged(await supabase.from("project_collaborators").delete().eq("id", collabId).select("id"), "Could not revoke access");
+      } finally {
+        refresh();
+      }
     },
-    [client],
+    [refresh],
   );
   const changeCollabRole = useCallback(
     async ({ collabId, role }: { collabId: string; role: string }) => {
-      const { error } = await supabase.from("project_collaborators").update({ role }).eq("id", collabId);
-      if (error) throw new Error(error.message);
-      void client.invalidateQueries({ queryKey: ["owned-project-collaborators"] });
+      try {
+        assertChanged(await supabase.from("project_collaborators").update({ role }).eq("id", collabId).select("id"), "Could not change the role");
+      } finally {
+        refresh();
+      }
     },
-    [client],
+    [refresh],
   );
   return { collaborators: query.data ?? [], isLoading: query.isLoading, revokeAccess, changeCollabRole };
 }
