@@ -1,0 +1,22 @@
+// The shape every widget data hook shares: a key that starts with "widget", fresh for a minute,
+// never run for the preset sandbox's project or without a project.
+import { useQuery, type QueryKey, type UseQueryResult } from "@tanstack/react-query";
+
+import { PRESET_PROJECT_ID } from "../../../../app/routes/presetProject";
+
+export const WIDGET_FRESH_MS = 60_000;
+
+export const widgetKey = (name: string, projectId: string | undefined, ...extra: unknown[]): QueryKey => ["widget", name, projectId, ...extra];
+
+export function widgetQueryRuns(projectId: string | undefined): projectId is string {
+  return typeof projectId === "string" && projectId !== "" && projectId !== PRESET_PROJECT_ID;
+}
+
+export function useWidgetQuery<T>(name: string, projectId: string | undefined, fetch: (projectId: string) => Promise<T>, ...extra: unknown[]): UseQueryResult<T> {
+  return useQuery({
+    queryKey: widgetKey(name, projectId, ...extra),
+    enabled: widgetQueryRuns(projectId),
+    staleTime: WIDGET_FRESH_MS,
+    queryFn: () => fetch(projectId as string),
+  });
+}
