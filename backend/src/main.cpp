@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
 
   server::ServeOptions serve{.data_dir = server::default_data_dir(),
-                             .migrations = REELMARK_MIGRATIONS_DIR};
+                             .migrations = REELMARK_MIGRATIONS_DIR,
+                             .fonts = REELMARK_FONTS_DIR};
   auto* serve_command = app.add_subcommand("serve", "Run the server");
   serve_command->add_option("--data-dir", serve.data_dir, "Data directory")->capture_default_str();
   serve_command->add_option("--port", serve.port, "Port on 127.0.0.1 (0 picks a free one)")
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
   serve_command->add_option("--migrations", serve.migrations, "Folder of numbered SQL migrations")
       ->capture_default_str()
       ->check(CLI::ExistingDirectory);
+  serve_command->add_option("--fonts", serve.fonts, "Folder of brand font packages")
+      ->capture_default_str();
 
   std::filesystem::path keys_dir = server::default_data_dir();
   auto* keys_command = app.add_subcommand("keys", "Print the address and API keys (keys.json)");

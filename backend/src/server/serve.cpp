@@ -44,7 +44,7 @@ void serve(const ServeOptions& options) {
   db::Pool pool({.conninfo = conninfo});
   if (auto checked = pool.check(); !checked) throw std::runtime_error(checked.error().message);
 
-  Services services({pool, signer, options.data_dir, url, conninfo});
+  Services services({pool, signer, options.data_dir, url, conninfo, options.fonts});
   services.add_routes(router);
 
   write_keys(options.data_dir / "keys.json", url,

@@ -11,6 +11,7 @@ struct ServeOptions {
   std::uint16_t port = 54321;     // 0 picks a free one
   std::string database_url{};     // empty: the embedded cluster in data_dir
   std::filesystem::path migrations{};
+  std::filesystem::path fonts{};  // one font package folder per brand font family
 };
 
 // Starts everything, prints the listening address on stdout, serves until SIGINT or SIGTERM,

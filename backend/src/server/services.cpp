@@ -5,6 +5,7 @@
 
 #include "auth/service.hpp"
 #include "auth/settings.hpp"
+#include "fonts/service.hpp"
 #include "functions/service.hpp"
 #include "realtime/service.hpp"
 #include "rest/service.hpp"
@@ -22,6 +23,7 @@ struct Services::State {
   std::unique_ptr<auth::Mailer> mailer;
   std::unique_ptr<functions::FunctionsService> functions;
   std::unique_ptr<WorkspacePurge> workspace_purge;
+  std::unique_ptr<fonts::FontService> fonts;
 };
 
 namespace {
@@ -59,6 +61,7 @@ Services::Services(const ServiceContext& context)
       storage::StorageSettings{context.data_dir / "storage", storage_upload_limit});
   state_->storage->sweep();
   state_->workspace_purge = std::make_unique<WorkspacePurge>(context.database, std::chrono::hours(1));
+  state_->fonts = std::make_unique<fonts::FontService>(context.fonts_dir);
 }
 
 Services::~Services() = default;
@@ -106,6 +109,13 @@ void Services::add_routes(http::Router& router) {
                 return functions->handle(request, caller);
               },
               .body_limit = 32 * 1024 * 1024});
+  router.add({.prefix = "/fonts/v1",
+              .handler = [fonts = state_->fonts.get()](const http::Request& request,
+                                                       const db::Caller&) {
+                return fonts->handle(request);
+              },
+              // Stylesheet links and the browser's font loader send no API key.
+              .open = {"/fonts/v1"}});
 }
 
 }  // namespace reelmark::backend::server

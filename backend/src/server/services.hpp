@@ -16,6 +16,7 @@ struct ServiceContext {
   std::filesystem::path data_dir;
   std::string url;  // this server's public address
   std::string conninfo;  // the database, for services that hold a connection of their own
+  std::filesystem::path fonts_dir;  // the brand font packages the font API serves
 };
 
 class Services {
