@@ -6,6 +6,7 @@ import { WorkspaceBrandingTab } from "../../app/workspaces/components/WorkspaceB
 import { WorkspaceMembersTab } from "../../app/workspaces/components/WorkspaceMembersTab";
 import type { TabEntry } from "./model/tabAvailability";
 import { pendingSettingsTab } from "./PendingSettingsTab";
+import { ProfileTab } from "./profile/ProfileTab";
 import { WorkspaceDangerTab } from "./WorkspaceDangerTab";
 
 export type SettingsTabId =
@@ -33,7 +34,7 @@ export interface SettingsTab extends TabEntry<SettingsTabId> {
 export const DEFAULT_SETTINGS_TAB: SettingsTabId = "profile";
 
 export const SETTINGS_TABS: readonly SettingsTab[] = [
-  { id: "profile", label: "Profile", icon: "user", group: "Personal", shownWhen: "always", component: pendingSettingsTab("Profile") },
+  { id: "profile", label: "Profile", icon: "user", group: "Personal", shownWhen: "always", component: ProfileTab },
   { id: "personalisation", label: "Personalisation", icon: "sliders-horizontal", group: "Personal", shownWhen: "always", component: pendingSettingsTab("Personalisation") },
   { id: "preset", label: "Project Preset", icon: "beaker", group: "Personal", shownWhen: "layout-sandbox", component: pendingSettingsTab("Project Preset") },
   { id: "notifications", label: "Notifications", icon: "bell", group: "Account", shownWhen: "always", component: pendingSettingsTab("Notifications") },
