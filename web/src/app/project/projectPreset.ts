@@ -49,6 +49,13 @@ export async function storeProjectPreset(userId: string, preset: ProjectPreset):
   if (!Array.isArray(data) || data.length === 0) throw new Error("Could not save preset");
 }
 
+/** Removes the stored preset; fails when no row took the change. */
+export async function clearProjectPreset(userId: string): Promise<void> {
+  const { data, error } = await supabase.from("profiles").update({ project_preset: null }).eq("id", userId).select("id");
+  if (error) throw new Error(error.message);
+  if (!Array.isArray(data) || data.length === 0) throw new Error("Could not clear preset");
+}
+
 /** The stored preset (the empty one when nothing is stored), or null before it has loaded. */
 export function useProjectPreset(): { preset: ProjectPreset | null; isLoading: boolean } {
   const userId = useAuth().user?.id;
