@@ -8,10 +8,8 @@ import { Popover, PopoverContent, PopoverTrigger } from "../../components/primit
 import { triggerHaptic } from "../../lib/haptics";
 import { useReducedMotionPreference } from "../../lib/reducedMotion";
 import { useShellScope } from "../../components/primitives/layouts/ShellScope";
-import { refusePreviewWrite } from "../project/PresetSandboxContext";
-import { PRESET_PROJECT_ID } from "../routes/presetProject";
+import { useOpenProjectSettings } from "../projects/settings/useOpenProjectSettings";
 import { isMobileNavItemActive, type MobileNavItem } from "./mobileNav";
-import { PROJECT_SETTINGS_ACTION } from "./Sidebar";
 
 type NavSlotProps = ButtonHTMLAttributes<HTMLButtonElement> & {
   item: Pick<MobileNavItem, "label" | "icon">;
@@ -56,7 +54,7 @@ function NavSlot({ item, active, style, ...rest }: NavSlotProps) {
 export function MobileNavBar({ primary, overflow, hidden }: { primary: readonly MobileNavItem[]; overflow: readonly MobileNavItem[]; hidden: boolean }) {
   const { pathname, search } = useLocation();
   const navigate = useNavigate();
-  const isSandbox = useShellScope().projectId === PRESET_PROJECT_ID;
+  const openSettings = useOpenProjectSettings(useShellScope().projectId);
   const [moreOpen, setMoreOpen] = useState(false);
   useEffect(() => setMoreOpen(false), [pathname, search]);
   const activeItem = [...primary, ...overflow].find((item) => isMobileNavItemActive(item, pathname, search));
@@ -64,7 +62,7 @@ export function MobileNavBar({ primary, overflow, hidden }: { primary: readonly 
     triggerHaptic("light");
     setMoreOpen(false);
     if (item.action === "project-settings") {
-      if (isSandbox) refusePreviewWrite(PROJECT_SETTINGS_ACTION);
+      openSettings();
       return;
     }
     if (item.href) navigate(item.href);

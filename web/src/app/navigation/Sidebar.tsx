@@ -12,9 +12,8 @@ import { HELP_SITE_URL } from "../../lib/buildSettings";
 import { openExternal } from "../../lib/desktop/externalLinks";
 import { dispatchMenuAction } from "../desktop/menuActions/menuActionEvents";
 import { UserMenu } from "../layout/UserMenu";
-import { refusePreviewWrite } from "../project/PresetSandboxContext";
+import { useOpenProjectSettings } from "../projects/settings/useOpenProjectSettings";
 import { useWizard } from "../projects/wizard/WizardProvider";
-import { PRESET_PROJECT_ID } from "../routes/presetProject";
 import { useProjectAccess } from "../project/projectAccess";
 import { isDashboardItemActive, isProjectItemActive } from "./navActivity";
 import { DASHBOARD_ICONS, DASHBOARD_NAV_HREFS, DASHBOARD_SECTIONS, NAV_ITEMS, navPermKey, pageAccess, projectPageHref } from "./navItems";
@@ -29,7 +28,6 @@ import { useProjectPages } from "./useProjectPages";
 import { useSidebarPreferences } from "./SidebarPreferences";
 import { WorkspaceSwitcher } from "./WorkspaceSwitcher";
 
-export const PROJECT_SETTINGS_ACTION = "Changing project settings";
 const SETTINGS_LABEL = NAV_ITEMS.find((item) => item.id === "settings")?.label ?? "Project Settings";
 
 const PINNED_KIND_ICONS: Readonly<Record<string, string>> = {
@@ -87,8 +85,7 @@ function useProjectSections(projectId: string, projectName: string): DrawnSectio
   const { projectItems } = useSidebarPreferences();
   const { visiblePages } = useProjectPages();
   const access = useProjectAccess(projectId);
-  // The sidebar stands outside the project shell: the sandbox is known by its project id.
-  const isSandbox = projectId === PRESET_PROJECT_ID;
+  const openSettings = useOpenProjectSettings(projectId);
   const scope = useShellScope();
   const permissions = access.status === "ready" && !access.isOwner ? access.permissions : null;
   const pages = new Map(visiblePages.map((page) => [page.id, page]));
@@ -103,7 +100,7 @@ function useProjectSections(projectId: string, projectName: string): DrawnSectio
     id: "settings",
     icon: "settings",
     label: SETTINGS_LABEL,
-    onClick: isSandbox ? () => refusePreviewWrite(PROJECT_SETTINGS_ACTION) : undefined,
+    onClick: openSettings,
   };
   const pinned = scope.pinnedItems ?? [];
   return [
