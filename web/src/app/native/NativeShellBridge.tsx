@@ -12,6 +12,7 @@ import { isNativeHosted } from "../../lib/host";
 import { useNativeMenuActions } from "../../lib/nativeMenu";
 import { postToNativeShell } from "../../lib/nativeSession";
 import { useThemePreference } from "../../lib/ThemePreference";
+import { useOpenProjectSettings } from "../projects/settings/useOpenProjectSettings";
 import { useActiveWorkspace } from "../workspaces/WorkspaceProvider";
 import { createUntitledProject, createWorkspaceDocument } from "./hostCreate";
 import type { NativeCommand } from "./nativeCommands";
@@ -54,6 +55,7 @@ function ConnectedBridge({ projectId, hasCollaborators, pageName, openPalette, p
   const { activeWorkspaceId, personalWorkspaceId } = useActiveWorkspace();
   const { preference, setThemePreference, variant, setVariant } = useThemePreference();
   const projectName = useProjectTitle(projectId) ?? (projectId ? (projectTitle ?? null) : null);
+  const openSettings = useOpenProjectSettings(projectId);
   useNativeMenuActions();
 
   useEffect(() => postToNativeShell(NATIVE_READY_MESSAGE), []);
@@ -114,9 +116,10 @@ function ConnectedBridge({ projectId, hasCollaborators, pageName, openPalette, p
       case "create":
         void create(command.target);
         return;
-      // The project settings dialog and the project search answer once those parts of the
-      // application are in this build.
       case "project-settings":
+        openSettings();
+        return;
+      // The project search answers once that part of the application is in this build.
       case "search":
         return;
     }

@@ -1,8 +1,9 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { act, render, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
+import { ProjectSettingsProvider } from "../../projects/settings/ProjectSettingsProvider";
 import { userWorkspacesKey, WorkspaceProvider } from "../../workspaces/WorkspaceProvider";
 import { NativeShellBridge } from "../NativeShellBridge";
 import { installNativeHost, removeNativeHost } from "./nativeHost";
@@ -31,6 +32,11 @@ vi.mock("../../../lib/supabase", () => {
   };
 });
 
+// The project list as the projects provider holds it; the settings dialog opens from it.
+vi.mock("../../projects/data/ProjectsProvider", () => ({
+  useProjects: () => ({ projects: [{ id: "p1", user_id: "u1", title: "Dune", currency: "AUD" }], setCoverImage: vi.fn(), leaveProject: vi.fn() }),
+}));
+
 vi.mock("../../../lib/ThemePreference", () => ({ useThemePreference: () => theme }));
 vi.mock("../../../lib/AuthProvider", () => ({
   useAuth: () => ({
@@ -52,7 +58,7 @@ function Where() {
   return <p data-testid="where">{pathname}</p>;
 }
 
-function mount(openPalette = vi.fn(), onRename?: () => void) {
+function mount(openPalette = vi.fn(), onRename?: () => void, projectId = "p1") {
   const client = new QueryClient();
   client.setQueryData(["projects", "u1"], [{ id: "p1", title: "Dune" }]);
   client.setQueryData(userWorkspacesKey("u1"), [
@@ -63,14 +69,16 @@ function mount(openPalette = vi.fn(), onRename?: () => void) {
     <QueryClientProvider client={client}>
       <MemoryRouter initialEntries={["/project/p1/gear?view=table"]}>
         <WorkspaceProvider>
+          <ProjectSettingsProvider>
             <NativeShellBridge
-            projectId="p1"
-            hasCollaborators
-            pageName="Gear"
-            openPalette={openPalette}
-            docTitle={onRename ? { title: "Notes", onRename } : null}
-            count={4}
-          />
+              projectId={projectId}
+              hasCollaborators
+              pageName="Gear"
+              openPalette={openPalette}
+              docTitle={onRename ? { title: "Notes", onRename } : null}
+              count={4}
+            />
+          </ProjectSettingsProvider>
         </WorkspaceProvider>
         <Where />
       </MemoryRouter>
@@ -141,6 +149,19 @@ describe("native host bridge", () => {
     expect(openPalette.mock.calls).toEqual([["search"], ["chat"]]);
     expect(auth.signOut).toHaveBeenCalledTimes(1);
     expect(onRename).toHaveBeenCalledTimes(1);
+  });
+
+  it("opens the settings of the open project when it is in the project list", () => {
+    installNativeHost();
+    mount(vi.fn(), undefined, "p-unlisted");
+    send("reelmark:project-settings");
+    expect(screen.queryByRole("dialog")).toBeNull();
+    cleanup();
+
+    mount();
+    send("reelmark:project-settings");
+    expect(screen.getByRole("dialog", { name: "Project Settings" })).toBeInTheDocument();
+    expect(screen.getByRole("textbox", { name: "Project Name" })).toHaveValue("Dune");
   });
 
   it.each<[string, unknown, [string, unknown], string]>([

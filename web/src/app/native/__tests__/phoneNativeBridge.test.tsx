@@ -3,6 +3,7 @@ import { act, render, waitFor } from "@testing-library/react";
 import { MemoryRouter } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
+import { ProjectSettingsProvider } from "../../projects/settings/ProjectSettingsProvider";
 import { WorkspaceProvider } from "../../workspaces/WorkspaceProvider";
 import { PhoneNativeBridge } from "../PhoneNativeBridge";
 import { installNativeHost, removeNativeHost } from "./nativeHost";
@@ -27,6 +28,8 @@ vi.mock("../../../lib/supabase", () => ({
   },
 }));
 
+vi.mock("../../projects/data/ProjectsProvider", () => ({ useProjects: () => ({ projects: [] }) }));
+
 afterEach(() => {
   removeNativeHost();
   backend.collaborators = 0;
@@ -38,13 +41,15 @@ function mount(projectId: string | null, onRename?: (title: string) => void) {
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
       <MemoryRouter initialEntries={[projectId ? `/project/${projectId}/documents` : "/"]}>
         <WorkspaceProvider>
-          <PhoneNativeBridge
-            projectId={projectId}
-            projectTitle={projectId ? "Night Shoot" : null}
-            pageName="Documents"
-            docTitle={onRename ? { title: "Treatment", onRename } : null}
-            count={null}
-          />
+          <ProjectSettingsProvider>
+            <PhoneNativeBridge
+              projectId={projectId}
+              projectTitle={projectId ? "Night Shoot" : null}
+              pageName="Documents"
+              docTitle={onRename ? { title: "Treatment", onRename } : null}
+              count={null}
+            />
+          </ProjectSettingsProvider>
         </WorkspaceProvider>
       </MemoryRouter>
     </QueryClientProvider>,
