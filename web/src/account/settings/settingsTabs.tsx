@@ -4,8 +4,11 @@ import type { ComponentType } from "react";
 
 import { WorkspaceBrandingTab } from "../../app/workspaces/components/WorkspaceBrandingTab";
 import { WorkspaceMembersTab } from "../../app/workspaces/components/WorkspaceMembersTab";
+import { CollaboratorsTab } from "./collaborators/CollaboratorsTab";
+import { ConnectedAppsTab } from "./connectedApps/ConnectedAppsTab";
 import type { TabEntry } from "./model/tabAvailability";
 import { pendingSettingsTab } from "./PendingSettingsTab";
+import { ProjectPresetTab } from "./preset/ProjectPresetTab";
 import { ProfileTab } from "./profile/ProfileTab";
 import { WorkspaceDangerTab } from "./WorkspaceDangerTab";
 
@@ -36,10 +39,10 @@ export const DEFAULT_SETTINGS_TAB: SettingsTabId = "profile";
 export const SETTINGS_TABS: readonly SettingsTab[] = [
   { id: "profile", label: "Profile", icon: "user", group: "Personal", shownWhen: "always", component: ProfileTab },
   { id: "personalisation", label: "Personalisation", icon: "sliders-horizontal", group: "Personal", shownWhen: "always", component: pendingSettingsTab("Personalisation") },
-  { id: "preset", label: "Project Preset", icon: "beaker", group: "Personal", shownWhen: "layout-sandbox", component: pendingSettingsTab("Project Preset") },
+  { id: "preset", label: "Project Preset", icon: "beaker", group: "Personal", shownWhen: "layout-sandbox", component: ProjectPresetTab },
   { id: "notifications", label: "Notifications", icon: "bell", group: "Account", shownWhen: "always", component: pendingSettingsTab("Notifications") },
-  { id: "collaborators", label: "Collaborators", icon: "users", group: "Account", shownWhen: "always", component: pendingSettingsTab("Collaborators") },
-  { id: "connected-apps", label: "Connected apps", icon: "plug", group: "Account", shownWhen: "always", component: pendingSettingsTab("Connected apps") },
+  { id: "collaborators", label: "Collaborators", icon: "users", group: "Account", shownWhen: "always", component: CollaboratorsTab },
+  { id: "connected-apps", label: "Connected apps", icon: "plug", group: "Account", shownWhen: "always", component: ConnectedAppsTab },
   { id: "workspace-members", label: "Members", icon: "users", group: "Workspace", shownWhen: "organisation", component: WorkspaceMembersTab },
   { id: "workspace-branding", label: "Branding", icon: "image", group: "Workspace", shownWhen: "organisation", component: WorkspaceBrandingTab },
   { id: "workspace-danger", label: "Delete workspace", icon: "triangle-alert", group: "Workspace", shownWhen: "owned-organisation", component: WorkspaceDangerTab },
