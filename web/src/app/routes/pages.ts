@@ -14,6 +14,7 @@ export const pages = {
   ResetPassword: lazyWithRetry(() => import("../../account/password/ResetPassword")),
   OAuthConsent: lazyWithRetry(() => import("../../account/oauth/consent/OAuthConsent")),
   AcceptInvite: lazyWithRetry(() => import("../../account/invitations/AcceptInvite")),
-  Index: lazyWithRetry(() => import("../projects/pages/ProjectsPage")),
+  Index: lazyWithRetry(() => import("../../features/hub/dashboard/pages/Index")),
+  Archive: lazyWithRetry(() => import("../../features/hub/archive/pages/ArchivePage")),
   Settings: lazyWithRetry(() => import("../../account/settings/Settings")),
 };

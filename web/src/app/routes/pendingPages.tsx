@@ -26,7 +26,6 @@ export const PENDING_PAGE_TITLES = {
   UtilitiesContacts: "Contacts",
   UtilitiesGearPackages: "Gear packages",
   UtilitiesBranding: "Branding",
-  Archive: "Archive",
   Admin: "Admin console",
   LiveFeedView: "Live feed",
   ShareLanding: "Shared document",

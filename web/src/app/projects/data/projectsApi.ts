@@ -50,11 +50,6 @@ export async function restoreProjectRow(id: string): Promise<void> {
   failed((await supabase.rpc("restore_project", { p_project_id: id })).error);
 }
 
-/** Only the owner deletes a project. */
-export async function deleteOwnProject(id: string, userId: string): Promise<void> {
-  failed((await supabase.from("projects").delete().eq("id", id).eq("user_id", userId)).error);
-}
-
 export async function deleteOwnCollaboration(projectId: string, userId: string): Promise<void> {
   failed((await supabase.from("project_collaborators").delete().eq("project_id", projectId).eq("user_id", userId)).error);
 }

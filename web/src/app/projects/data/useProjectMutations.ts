@@ -22,7 +22,6 @@ import {
   archiveProjectRow,
   deleteFolderRow,
   deleteOwnCollaboration,
-  deleteOwnProject,
   insertFolder,
   insertProject,
   restoreProjectRow,
@@ -35,7 +34,6 @@ export interface ProjectMutations {
   archiveProject(id: string): void;
   toggleStarProject(id: string): void;
   restoreProject(id: string): void;
-  deleteProject(id: string): void;
   renameProject(id: string, title: string): void;
   moveToFolder(id: string, folderId: string | null): void;
   leaveProject(id: string): Promise<boolean>;
@@ -128,11 +126,6 @@ export function useProjectMutations(userId: string | undefined, activeWorkspaceI
         void writeProject(id, RESTORED_PATCH, () => restoreProjectRow(id)).then((landed) => {
           if (landed) invalidate(...collaborationKeys());
         });
-      },
-      deleteProject(id) {
-        if (!userId) return;
-        changeProjects((list) => withoutProject(list, id));
-        void write(projects, () => deleteOwnProject(id, userId));
       },
       renameProject(id, title) {
         void writeProject(id, { title }, () => updateProject(id, { title }));

@@ -86,6 +86,7 @@ const BUILT_PAGE_HEADINGS: Readonly<Record<string, string>> = {
 // Built pages whose heading the frame around them repeats are told apart by their test id.
 const BUILT_PAGE_TEST_IDS: Readonly<Record<string, string>> = {
   Index: "projects-page",
+  Archive: "archive-page",
   Settings: "settings-page",
 };
 
@@ -114,6 +115,7 @@ describe("route table", () => {
     ["/document/d1", "signed-in", "/document/d1", "DocumentEditor"],
     ["/utilities", "signed-in", "/utilities/contacts", "UtilitiesContacts"],
     ["/settings", "signed-in", "/settings", "Settings"],
+    ["/archive", "signed-in", "/archive", "Archive"],
     ["/auth?x=1#y", "guest", "/signin?x=1#y", "SignIn"],
     ["/signin", "signed-in", "/", "Index"],
     ["/onboarding?ref=a", "guest", "/signup?ref=a", "Onboarding"],

@@ -1,9 +1,8 @@
 import { describe, expect, it } from "vitest";
 
 import { ownCoverKey, sanitiseCoverFileName } from "../coverKeys";
-import type { Project, ProjectFolder } from "../project";
+import type { Project } from "../project";
 import { afterFolderDeletion, listRetryDelay, projectsErrorOf, projectsInWorkspace } from "../projectLists";
-import { filteredProjects, groupByFolder } from "../projectListView";
 
 const project = (id: string, patch: Partial<Project> = {}): Project =>
   ({ id, user_id: "u1", workspace_id: "personal", folder_id: null, is_archived: false, archived_at: null, is_starred: false, ...patch }) as Project;
@@ -85,31 +84,5 @@ describe("cover keys", () => {
     ["   ", "cover"],
   ])("sanitises %j to %j", (name, safe) => {
     expect(sanitiseCoverFileName(name)).toBe(safe);
-  });
-});
-
-describe("the projects page's arrangement", () => {
-  const folders = [{ id: "f1", name: "Shorts" }, { id: "f2", name: "Empty" }] as ProjectFolder[];
-  const projects = [
-    project("a", { folder_id: "f1", is_starred: true }),
-    project("b"),
-    project("c", { is_archived: true }),
-    project("d", { folder_id: "gone" }),
-  ];
-  it.each([
-    ["all", ["a", "b", "d"]],
-    ["starred", ["a"]],
-    ["archived", ["c"]],
-  ] as const)("the %s filter shows %j", (filter, ids) => {
-    expect(filteredProjects(projects, filter).map((p) => p.id)).toEqual(ids);
-  });
-
-  it("groups by folder, empty folders included, and puts projects of unknown folders with the unfiled", () => {
-    const groups = groupByFolder(filteredProjects(projects, "all"), folders);
-    expect(groups.map((group) => [group.folder?.name ?? null, group.projects.map((p) => p.id)])).toEqual([
-      ["Shorts", ["a"]],
-      ["Empty", []],
-      [null, ["b", "d"]],
-    ]);
   });
 });
