@@ -94,6 +94,13 @@ describe("context menu", () => {
         <input aria-label="Title" />
         <div contentEditable="true" suppressContentEditableWarning>
           <span>Editable</span>
+          <span contentEditable="false" suppressContentEditableWarning>
+            Switched off
+          </span>
+        </div>
+        <select aria-label="Stage" />
+        <div role="combobox" aria-expanded="false">
+          <span>Picker</span>
         </div>
       </div>
     );
@@ -103,11 +110,14 @@ describe("context menu", () => {
     [false, "Empty space", true],
     [false, "Title", false],
     [false, "Editable", false],
+    [false, "Switched off", true],
+    [false, "Stage", false],
+    [false, "Picker", false],
     [true, "Empty space", false],
   ])("inside the desktop shell %s, a right click on %s is suppressed: %s", (desktop, target, suppressed) => {
     if (desktop) (window as { __REELMARK_DESKTOP__?: unknown }).__REELMARK_DESKTOP__ = {};
     render(<Surface />);
-    const element = target === "Title" ? screen.getByLabelText("Title") : screen.getByText(target);
+    const element = target === "Title" || target === "Stage" ? screen.getByLabelText(target) : screen.getByText(target);
     const allowed = fireEvent.contextMenu(element);
     expect(allowed).toBe(!suppressed);
   });
