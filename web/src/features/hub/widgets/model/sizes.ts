@@ -69,3 +69,12 @@ export function slotsOfBlock(block: { colSpan?: number | null; rowSpan?: number 
 export function firstSupportedSize(definition: { default_size: WidgetSize; supported_sizes: readonly WidgetSize[] }): WidgetSize {
   return WIDGET_SIZES.find((size) => definition.supported_sizes.includes(size)) ?? definition.default_size;
 }
+
+/** Icon names of the size buttons. */
+export const WIDGET_SIZE_ICONS: Readonly<Record<WidgetSize, string>> = {
+  square: "square",
+  wide: "rectangle-horizontal",
+  tall: "rectangle-vertical",
+  large: "maximize",
+  full: "stretch-horizontal",
+};

@@ -1,0 +1,74 @@
+// The overview's part of the top bar: Sharing for those who may edit, the Customize chip for
+// everyone, and on phones a round Customize button; in customise mode on phones the bar's
+// navigation is hidden, here and in the native shell.
+import { useEffect } from "react";
+import { useNavigate } from "react-router-dom";
+
+import { useBarControls } from "../../../../app/layout/BarControls";
+import { GlassIconButton } from "../../../../app/layout/GlassIconButton";
+import { Button } from "../../../../components/primitives/Button";
+import { Icon } from "../../../../components/primitives/Icon";
+import { postToNativeShell } from "../../../../lib/nativeSession";
+import { useShareDashboardAccess } from "../../../../lib/shareDashboardAccess";
+
+export interface OverviewBarOptions {
+  projectId: string;
+  canEdit: boolean;
+  isMobile: boolean;
+  isEditMode: boolean;
+  toggleEditMode: () => void;
+}
+
+function SharingButton({ projectId }: { projectId: string }) {
+  const { allowed } = useShareDashboardAccess();
+  const navigate = useNavigate();
+  if (!allowed) return null;
+  return (
+    <Button variant="secondary" size="chip" aria-label="Sharing" leadingIcon={<Icon name="share-2" size="sm" />} onClick={() => navigate(`/project/${projectId}/shares`)}>
+      Sharing
+    </Button>
+  );
+}
+
+export function useOverviewBarControls({ projectId, canEdit, isMobile, isEditMode, toggleEditMode }: OverviewBarOptions): void {
+  const { setPrimaryAction, setMobileActions, setNavHidden } = useBarControls();
+
+  useEffect(() => {
+    setPrimaryAction(
+      <div className="flex items-center gap-2">
+        {canEdit ? <SharingButton projectId={projectId} /> : null}
+        <Button
+          variant={isEditMode ? "primary" : "secondary"}
+          size="chip"
+          aria-label={isEditMode ? "Exit customize mode" : "Customize workspace"}
+          data-tour="overview-edit"
+          leadingIcon={<Icon name={isEditMode ? "check" : "pencil"} size="sm" />}
+          onClick={toggleEditMode}
+        >
+          {isEditMode ? "Done" : "Customize"}
+        </Button>
+      </div>,
+    );
+    return () => setPrimaryAction(null);
+  }, [setPrimaryAction, canEdit, projectId, isEditMode, toggleEditMode]);
+
+  useEffect(() => {
+    if (!isMobile || !canEdit) return;
+    setMobileActions(
+      <GlassIconButton label={isEditMode ? "Done customizing" : "Customize workspace"} data-tour="overview-edit" onClick={toggleEditMode}>
+        <Icon name={isEditMode ? "check" : "pencil"} size="md" />
+      </GlassIconButton>,
+    );
+    return () => setMobileActions(null);
+  }, [setMobileActions, isMobile, canEdit, isEditMode, toggleEditMode]);
+
+  const suppressNav = isMobile && isEditMode;
+  useEffect(() => {
+    setNavHidden(suppressNav);
+    postToNativeShell({ type: "nav-suppress", hidden: suppressNav });
+    return () => {
+      setNavHidden(false);
+      postToNativeShell({ type: "nav-suppress", hidden: false });
+    };
+  }, [setNavHidden, suppressNav]);
+}
