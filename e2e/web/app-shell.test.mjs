@@ -31,8 +31,10 @@ after(async () => {
 
 const sidebar = (page) => page.getByRole('complementary', { name: 'Primary navigation' });
 const pendingFrame = (page, name) => page.locator(`[data-testid="pending-page"][data-page="${name}"]`);
-// The projects page (Index) is built; the other pages still show their pending frame.
-const pageFrame = (page, name) => (name === 'Index' ? page.getByTestId('projects-page') : pendingFrame(page, name));
+// The projects page (Index) and the project overview are built; the other pages still show their
+// pending frame.
+const BUILT_PAGE_TEST_IDS = { Index: 'projects-page', ProjectOverview: 'project-overview' };
+const pageFrame = (page, name) => (BUILT_PAGE_TEST_IDS[name] ? page.getByTestId(BUILT_PAGE_TEST_IDS[name]) : pendingFrame(page, name));
 
 describe('sidebar', () => {
   test('the dashboard rows lead to their pages', { timeout: 300_000 }, async () => {
@@ -65,7 +67,7 @@ describe('sidebar', () => {
     const page = await signedInPage(stack, user);
     try {
       await page.goto(`${stack.site.url}/project/${projectId}`);
-      await pendingFrame(page, 'ProjectOverview').waitFor();
+      await pageFrame(page, 'ProjectOverview').waitFor();
       await page.getByRole('navigation', { name: 'Breadcrumb' }).filter({ hasText: 'Night Shoot' }).waitFor();
       for (const [label, segment, name] of [
         ['Script', '/script', 'Script'],
@@ -78,7 +80,7 @@ describe('sidebar', () => {
         ['Project Overview', '', 'ProjectOverview'],
       ]) {
         await sidebar(page).getByRole('button', { name: label, exact: true }).click();
-        await pendingFrame(page, name).waitFor();
+        await pageFrame(page, name).waitFor();
         assert.equal(new URL(page.url()).pathname, `/project/${projectId}${segment}`, label);
       }
     } finally {
@@ -180,7 +182,7 @@ describe('preset sandbox', () => {
     });
     try {
       await page.goto(`${stack.site.url}/project/${SANDBOX}`);
-      await pendingFrame(page, 'ProjectOverview').waitFor();
+      await pageFrame(page, 'ProjectOverview').waitFor();
       await sidebar(page).getByRole('button', { name: 'Project Settings', exact: true }).click();
       await page.getByText('Changing project settings is preview-only inside the Preset Sandbox', { exact: true }).waitFor();
       assert.equal(new URL(page.url()).pathname, `/project/${SANDBOX}`);

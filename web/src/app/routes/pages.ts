@@ -16,5 +16,6 @@ export const pages = {
   AcceptInvite: lazyWithRetry(() => import("../../account/invitations/AcceptInvite")),
   Index: lazyWithRetry(() => import("../../features/hub/dashboard/pages/Index")),
   Archive: lazyWithRetry(() => import("../../features/hub/archive/pages/ArchivePage")),
+  ProjectOverview: lazyWithRetry(() => import("../../features/hub/overview/pages/ProjectOverview")),
   Settings: lazyWithRetry(() => import("../../account/settings/Settings")),
 };

@@ -8,7 +8,6 @@ import { lazyWithRetry } from "../../lib/lazyWithRetry";
 const PendingPage = lazyWithRetry(() => import("./PendingPage"));
 
 export const PENDING_PAGE_TITLES = {
-  ProjectOverview: "Project overview",
   ShotList: "Shot list",
   GearList: "Gear",
   People: "People",

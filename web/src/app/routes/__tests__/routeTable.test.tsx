@@ -86,6 +86,7 @@ const BUILT_PAGE_HEADINGS: Readonly<Record<string, string>> = {
 // Built pages whose heading the frame around them repeats are told apart by their test id.
 const BUILT_PAGE_TEST_IDS: Readonly<Record<string, string>> = {
   Index: "projects-page",
+  ProjectOverview: "project-overview",
   Archive: "archive-page",
   Settings: "settings-page",
 };
