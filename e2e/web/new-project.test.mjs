@@ -88,7 +88,7 @@ test('the plus button opens the wizard and Create Project makes the project and 
   }
 });
 
-test('the projects page renames, stars, files, archives and restores a project', { timeout: 300_000 }, async () => {
+test('the dashboard renames, stars, archives and restores a project', { timeout: 300_000 }, async () => {
   const admin = stack.backend.serviceClient();
   const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
   const created = await admin
@@ -98,7 +98,7 @@ test('the projects page renames, stars, files, archives and restores a project',
     .single();
   assert.equal(created.error, null);
   const id = created.data.id;
-  const stored = async () => (await admin.from('projects').select('title, is_starred, is_archived, folder_id').eq('id', id).single()).data;
+  const stored = async () => (await admin.from('projects').select('title, is_starred, is_archived').eq('id', id).single()).data;
   const until = async (what, check) => {
     for (let i = 0; i < 100; i += 1) {
       const row = await stored();
@@ -112,40 +112,35 @@ test('the projects page renames, stars, files, archives and restores a project',
   try {
     await page.goto(`${stack.site.url}/`);
     const list = page.getByTestId('projects-page');
-    const menuOf = (title) => list.getByRole('button', { name: `Actions for ${title}` });
+    const card = (title) => list.locator('article', { has: page.getByRole('button', { name: `Open project ${title}` }) });
+    const menuOf = async (title) => {
+      await card(title).hover();
+      await card(title).getByRole('button', { name: 'More' }).click();
+    };
 
-    await menuOf('Old Pier').click();
+    await menuOf('Old Pier');
     await page.getByRole('menuitem', { name: 'Rename' }).click();
-    await list.getByLabel('Project name').fill('New Pier');
-    await list.getByLabel('Project name').press('Enter');
+    const rename = page.getByRole('dialog', { name: 'Rename project' });
+    await rename.getByLabel('Name').fill('New Pier');
+    await rename.getByLabel('Name').press('Enter');
     await until('renamed', (row) => row.title === 'New Pier');
 
-    await list.getByRole('button', { name: 'Star New Pier' }).click();
+    await card('New Pier').hover();
+    await card('New Pier').getByRole('button', { name: 'Star project' }).click();
     await until('starred', (row) => row.is_starred);
 
-    await list.getByLabel('New folder name').fill('Harbour films');
-    await list.getByRole('button', { name: 'Add folder' }).click();
-    await list.getByRole('region', { name: 'Harbour films' }).waitFor();
-    await menuOf('New Pier').click();
-    await page.getByRole('menuitem', { name: 'Move to folder' }).click();
-    await page.getByRole('menuitem', { name: 'Harbour films' }).click();
-    await list.getByRole('region', { name: 'Harbour films' }).getByText('New Pier').waitFor();
-    const folder = await admin.from('folders').select('id').eq('user_id', user.userId).eq('name', 'Harbour films').single();
-    await until('in its folder', (row) => row.folder_id === folder.data.id);
-
-    await menuOf('New Pier').click();
+    await menuOf('New Pier');
     await page.getByRole('menuitem', { name: 'Archive' }).click();
     await page.getByRole('alertdialog').getByRole('button', { name: 'Archive' }).click();
     await until('archived', (row) => row.is_archived && !row.is_starred);
-    // The list follows the stored row a moment later.
-    await list.getByText('New Pier').first().waitFor({ state: 'detached' });
+    // The grid follows the stored row a moment later.
+    await card('New Pier').waitFor({ state: 'detached' });
 
     await page.goto(`${stack.site.url}/?filter=archived`);
-    await list.getByRole('heading', { name: 'Archived' }).waitFor();
-    await menuOf('New Pier').click();
-    await page.getByRole('menuitem', { name: 'Restore' }).click();
+    await menuOf('New Pier');
+    await page.getByRole('menuitem', { name: 'Unarchive' }).click();
     await until('restored', (row) => !row.is_archived);
-    await list.getByText('No archived projects.').waitFor();
+    await list.getByText('There are no archived items').waitFor();
   } finally {
     await page.close();
   }

@@ -1,0 +1,121 @@
+// The dashboard in Chromium against a real backend: a starred project shows under the starred
+// view, an archived one leaves the grid for the archived view, and a permanent deletion from its
+// card leaves none of the project's rows or stored files behind, as the service role sees them.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+let user;
+let partner;
+before(async () => {
+  stack = await startStack();
+  user = await signedInUser(stack.backend, 'dashboard');
+  partner = await signedInUser(stack.backend, 'partner');
+});
+after(async () => {
+  await stack?.stop();
+});
+
+const png = (text) => new Blob([text], { type: 'image/png' });
+
+test('star, archive and delete forever from the dashboard', { timeout: 120_000 }, async () => {
+  const admin = stack.backend.serviceClient();
+  const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
+  const created = await admin
+    .from('projects')
+    .insert([
+      { user_id: user.userId, workspace_id: personal.data.id, title: 'North Light', start_date: '2026-03-01', end_date: '2026-03-14' },
+      { user_id: user.userId, workspace_id: personal.data.id, title: 'South Wind' },
+    ])
+    .select('id, title');
+  assert.equal(created.error, null);
+  const idOf = (title) => created.data.find((row) => row.title === title).id;
+  const north = idOf('North Light');
+  const south = idOf('South Wind');
+
+  // South Wind is shared and holds a scene and files of both people.
+  assert.equal((await admin.from('project_collaborators').insert({ project_id: south, user_id: partner.userId, role: 'editor', page_permissions: {} })).error, null);
+  assert.equal((await admin.from('scenes').insert({ project_id: south, name: 'Harbour' })).error, null);
+  const files = [
+    ['project-covers', `${user.userId}/${south}/cover.png`],
+    ['project-covers', `${partner.userId}/${south}/cover.png`],
+    ['reelmark-assets', `project/${south}/documents/board.png`],
+    ['shot-storyboards', `${south}/shot-1.png`],
+  ];
+  for (const [bucket, path] of files) assert.equal((await admin.storage.from(bucket).upload(path, png(path))).error, null);
+
+  const stored = async (id) => (await admin.from('projects').select('is_starred, is_archived').eq('id', id).maybeSingle()).data;
+  const until = async (what, check) => {
+    for (let i = 0; i < 100; i += 1) {
+      if (await check()) return;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.fail(`never ${what}`);
+  };
+
+  const page = await signedInPage(stack, user);
+  try {
+    const dashboard = page.getByTestId('projects-page');
+    const card = (title) => dashboard.locator('article', { has: page.getByRole('button', { name: `Open project ${title}` }) });
+    const openMenu = async (title) => {
+      await card(title).hover();
+      await card(title).getByRole('button', { name: 'More' }).click();
+    };
+
+    await page.goto(`${stack.site.url}/`);
+    await card('North Light').getByText('01 Mar 26 - 14 Mar 26').waitFor();
+    await card('South Wind').getByText('1 Sc · 0 Sh').waitFor();
+    await card('South Wind').getByText('No dates set').waitFor();
+
+    await card('North Light').hover();
+    await card('North Light').getByRole('button', { name: 'Star project' }).click();
+    await until('starred', async () => (await stored(north)).is_starred);
+    await card('North Light').getByRole('button', { name: 'Unstar project' }).waitFor();
+
+    await openMenu('South Wind');
+    await page.getByRole('menuitem', { name: 'Archive' }).click();
+    await page.getByRole('alertdialog', { name: 'Archive project?' }).getByRole('button', { name: 'Archive' }).click();
+    await until('archived', async () => (await stored(south)).is_archived);
+    await card('South Wind').waitFor({ state: 'detached' });
+
+    await page.goto(`${stack.site.url}/?filter=starred`);
+    await card('North Light').waitFor();
+    assert.equal(await card('South Wind').count(), 0);
+
+    await page.goto(`${stack.site.url}/?filter=archived`);
+    await card('South Wind').getByText('Archived', { exact: true }).waitFor();
+    assert.equal(await card('North Light').count(), 0);
+
+    await openMenu('South Wind');
+    await page.getByRole('menuitem', { name: 'Delete permanently' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Delete project permanently?' });
+    await dialog.getByLabel('Please type "South Wind" below to proceed').fill('South Wind');
+    await dialog.getByRole('button', { name: 'Delete forever' }).click();
+    await page.getByText('Project deleted permanently.').waitFor();
+    await dialog.waitFor({ state: 'detached' });
+    await page.getByText('There are no archived items').waitFor();
+  } finally {
+    await page.close();
+  }
+
+  const left = async (table, column = 'project_id') => (await admin.from(table).select('*').eq(column, south)).data.length;
+  assert.deepEqual(
+    {
+      projects: await left('projects', 'id'),
+      collaborators: await left('project_collaborators'),
+      kept: await left('archived_project_collaborators'),
+      scenes: await left('scenes'),
+      logs: await left('project_deletion_log'),
+    },
+    { projects: 0, collaborators: 0, kept: 0, scenes: 0, logs: 1 },
+  );
+  for (const [bucket, path] of files) {
+    const folder = path.slice(0, path.lastIndexOf('/'));
+    const listed = await admin.storage.from(bucket).list(folder);
+    assert.deepEqual(listed.data, [], `${bucket}/${folder} is empty`);
+    assert.notEqual((await admin.storage.from(bucket).download(path)).error, null, `${bucket}/${path} is gone`);
+  }
+  assert.notEqual(await stored(north), null, 'the other project stays');
+});
