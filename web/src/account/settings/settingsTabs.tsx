@@ -7,8 +7,9 @@ import { WorkspaceMembersTab } from "../../app/workspaces/components/WorkspaceMe
 import { CollaboratorsTab } from "./collaborators/CollaboratorsTab";
 import { ConnectedAppsTab } from "./connectedApps/ConnectedAppsTab";
 import type { TabEntry } from "./model/tabAvailability";
-import { pendingSettingsTab } from "./PendingSettingsTab";
 import { ProjectPresetTab } from "./preset/ProjectPresetTab";
+import { NotificationsTab } from "./notifications/NotificationsTab";
+import { PersonalisationTab } from "./personalisation/PersonalisationTab";
 import { ProfileTab } from "./profile/ProfileTab";
 import { WorkspaceDangerTab } from "./WorkspaceDangerTab";
 
@@ -38,9 +39,9 @@ export const DEFAULT_SETTINGS_TAB: SettingsTabId = "profile";
 
 export const SETTINGS_TABS: readonly SettingsTab[] = [
   { id: "profile", label: "Profile", icon: "user", group: "Personal", shownWhen: "always", component: ProfileTab },
-  { id: "personalisation", label: "Personalisation", icon: "sliders-horizontal", group: "Personal", shownWhen: "always", component: pendingSettingsTab("Personalisation") },
+  { id: "personalisation", label: "Personalisation", icon: "sliders-horizontal", group: "Personal", shownWhen: "always", component: PersonalisationTab },
   { id: "preset", label: "Project Preset", icon: "beaker", group: "Personal", shownWhen: "layout-sandbox", component: ProjectPresetTab },
-  { id: "notifications", label: "Notifications", icon: "bell", group: "Account", shownWhen: "always", component: pendingSettingsTab("Notifications") },
+  { id: "notifications", label: "Notifications", icon: "bell", group: "Account", shownWhen: "always", component: NotificationsTab },
   { id: "collaborators", label: "Collaborators", icon: "users", group: "Account", shownWhen: "always", component: CollaboratorsTab },
   { id: "connected-apps", label: "Connected apps", icon: "plug", group: "Account", shownWhen: "always", component: ConnectedAppsTab },
   { id: "workspace-members", label: "Members", icon: "users", group: "Workspace", shownWhen: "organisation", component: WorkspaceMembersTab },

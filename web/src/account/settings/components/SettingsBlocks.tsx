@@ -41,13 +41,3 @@ export function SkeletonLines({ count, height = 14 }: { count: number; height?: 
     </div>
   );
 }
-
-/** The message of anything thrown, or the fallback. */
-export function messageOf(error: unknown, fallback: string): string {
-  if (error instanceof Error && error.message) return error.message;
-  if (typeof error === "object" && error !== null && typeof (error as { message?: unknown }).message === "string") {
-    const message = (error as { message: string }).message;
-    if (message) return message;
-  }
-  return fallback;
-}

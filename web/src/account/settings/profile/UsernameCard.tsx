@@ -12,7 +12,8 @@ import { invalidateIdentityQueries } from "../../identity/invalidateIdentityQuer
 import { profileKey } from "../../identity/profile";
 import { USERNAME_MAX_LENGTH, USERNAME_PATTERN, sanitizeUsernameInput, suggestUsernames, type UsernameStatus } from "../../identity/username";
 import { useUsernameCheck } from "../../signup/profile/useUsernameCheck";
-import { messageOf, SettingsPanel } from "../components/SettingsBlocks";
+import { SettingsPanel } from "../components/SettingsBlocks";
+import { messageOf } from "../model/errorMessage";
 import { ProfileWriteError, saveUsername } from "./profileWrites";
 
 const STATUS_TEXT: Readonly<Record<Exclude<UsernameStatus, "idle">, string>> = {
