@@ -1,0 +1,94 @@
+// The project overview in Chromium against a real backend: an empty overview fills itself with
+// the starter widgets, a widget dragged onto another in customise mode takes its place, leaving
+// customise mode stores the order, and after a reload the grid shows the same order.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+let user;
+let project;
+
+before(async () => {
+  stack = await startStack();
+  user = await signedInUser(stack.backend, 'overview');
+  const admin = stack.backend.serviceClient();
+  const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
+  const created = await admin.from('projects').insert({ user_id: user.userId, workspace_id: personal.data.id, title: 'Salt Flats' }).select().single();
+  assert.equal(created.error, null);
+  project = created.data;
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+const cells = (page) => page.getByTestId('overview-grid').locator('[data-cell-id]');
+
+async function shownOrder(page, count) {
+  await cells(page).nth(count - 1).waitFor();
+  return cells(page).evaluateAll((nodes) => nodes.map((node) => node.getAttribute('data-cell-id')));
+}
+
+async function storedOrder() {
+  const { data, error } = await stack.backend
+    .serviceClient()
+    .from('layout_blocks')
+    .select('id, type')
+    .eq('project_id', project.id)
+    .eq('page_key', 'project_overview')
+    .order('order_index');
+  assert.equal(error, null);
+  return data;
+}
+
+async function dragOnto(page, handle, target) {
+  const from = await handle.boundingBox();
+  const to = await target.boundingBox();
+  await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
+  await page.mouse.down();
+  // Past the 8 px the drag needs to start, then onto the target's middle.
+  await page.mouse.move(from.x + from.width / 2 + 12, from.y + from.height / 2, { steps: 4 });
+  await page.mouse.move(to.x + to.width / 2, to.y + to.height / 2, { steps: 12 });
+  await page.mouse.up();
+}
+
+async function waitUntil(check, what) {
+  for (let tries = 0; tries < 100; tries += 1) {
+    if (await check()) return;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  assert.fail(`timed out waiting for ${what}`);
+}
+
+test('a widget dragged in customise mode keeps its new place after a reload', { timeout: 120_000 }, async () => {
+  const page = await signedInPage(stack, user);
+  try {
+    await page.goto(`${stack.site.url}/project/${project.id}`);
+    const starter = await shownOrder(page, 4);
+    const stored = await storedOrder();
+    assert.deepEqual(stored.map((row) => row.type), ['shot-completion', 'production-countdown', 'pending-crew', 'scene-readiness']);
+    assert.deepEqual(starter, stored.map((row) => row.id));
+    await page.getByText('Add shots to your project to track completion').waitFor();
+
+    await page.getByRole('button', { name: 'Customize workspace' }).click();
+    await page.getByRole('button', { name: 'Exit customize mode' }).waitFor();
+    const [first, second, third, fourth] = starter;
+    await dragOnto(page, cells(page).nth(0), cells(page).nth(2));
+    const expected = [second, third, first, fourth];
+    await waitUntil(async () => JSON.stringify(await shownOrder(page, 4)) === JSON.stringify(expected), 'the dropped order on the page');
+    // Moves stay on the page until customise mode ends.
+    assert.deepEqual((await storedOrder()).map((row) => row.id), starter);
+
+    await page.getByRole('button', { name: 'Exit customize mode' }).click();
+    await waitUntil(async () => JSON.stringify((await storedOrder()).map((row) => row.id)) === JSON.stringify(expected), 'the stored order');
+
+    await page.reload();
+    await page.getByRole('button', { name: 'Customize workspace' }).waitFor();
+    assert.deepEqual(await shownOrder(page, 4), expected);
+    assert.equal((await storedOrder()).length, 4);
+  } finally {
+    await page.close();
+  }
+});
