@@ -6,6 +6,7 @@ interface ImportMetaEnv {
   readonly VITE_BACKEND_PROJECT_REF?: string;
   readonly VITE_PUBLIC_APP_ORIGIN?: string;
   readonly VITE_HELP_SITE_URL?: string;
+  readonly VITE_BRAND_FONT_STYLESHEET_URL?: string;
   readonly VITE_TERMS_URL?: string;
   readonly VITE_PRIVACY_URL?: string;
 }

@@ -38,6 +38,10 @@ export const BACKEND_PROJECT_REF =
 export const BACKEND_ORIGIN = originOf(BACKEND_URL);
 
 export const PUBLIC_APP_ORIGIN = setting(import.meta.env.VITE_PUBLIC_APP_ORIGIN) || DEFAULT_PUBLIC_APP_ORIGIN;
+// The web-font service's stylesheet endpoint for brand fonts; by default the backend's own, which
+// serves the brand font families without the internet.
+export const BRAND_FONT_STYLESHEET_URL =
+  setting(import.meta.env.VITE_BRAND_FONT_STYLESHEET_URL) || `${BACKEND_URL}/fonts/v1/css2`;
 export const HELP_SITE_URL = setting(import.meta.env.VITE_HELP_SITE_URL) || DEFAULT_HELP_SITE_URL;
 export const TERMS_URL = setting(import.meta.env.VITE_TERMS_URL) || DEFAULT_TERMS_URL;
 export const PRIVACY_URL = setting(import.meta.env.VITE_PRIVACY_URL) || DEFAULT_PRIVACY_URL;
