@@ -18,4 +18,5 @@ export const pages = {
   Archive: lazyWithRetry(() => import("../../features/hub/archive/pages/ArchivePage")),
   ProjectOverview: lazyWithRetry(() => import("../../features/hub/overview/pages/ProjectOverview")),
   Settings: lazyWithRetry(() => import("../../account/settings/Settings")),
+  UtilitiesBranding: lazyWithRetry(() => import("../../features/hub/branding/pages/UtilitiesBranding")),
 };

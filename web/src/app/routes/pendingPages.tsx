@@ -24,7 +24,6 @@ export const PENDING_PAGE_TITLES = {
   DocumentEditor: "Document",
   UtilitiesContacts: "Contacts",
   UtilitiesGearPackages: "Gear packages",
-  UtilitiesBranding: "Branding",
   Admin: "Admin console",
   LiveFeedView: "Live feed",
   ShareLanding: "Shared document",

@@ -89,6 +89,7 @@ const BUILT_PAGE_TEST_IDS: Readonly<Record<string, string>> = {
   ProjectOverview: "project-overview",
   Archive: "archive-page",
   Settings: "settings-page",
+  UtilitiesBranding: "branding-page",
 };
 
 async function pageShown(expected: string): Promise<string | null> {
@@ -115,6 +116,7 @@ describe("route table", () => {
     ["/project/p1/shares", "signed-in", "/project/p1", "ProjectOverview"],
     ["/document/d1", "signed-in", "/document/d1", "DocumentEditor"],
     ["/utilities", "signed-in", "/utilities/contacts", "UtilitiesContacts"],
+    ["/utilities/branding", "signed-in", "/utilities/branding", "UtilitiesBranding"],
     ["/settings", "signed-in", "/settings", "Settings"],
     ["/archive", "signed-in", "/archive", "Archive"],
     ["/auth?x=1#y", "guest", "/signin?x=1#y", "SignIn"],
