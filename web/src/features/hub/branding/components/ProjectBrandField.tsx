@@ -5,13 +5,14 @@ import { useState } from "react";
 
 import { SelectField } from "../../../../components/primitives/Input";
 import { useSetProjectBrand } from "../data/useSetProjectBrand";
-import { useUserBrands } from "../data/useUserBrands";
+import { useUserBrandList } from "../data/useUserBrands";
 
 export const NO_BRAND_LABEL = "No brand";
 const OTHER_BRAND_LABEL = "Brand chosen by a collaborator";
 
 export function ProjectBrandField({ project }: { project: { id: string; brand_id: string | null } }) {
-  const { brands, isLoading } = useUserBrands();
+  const list = useUserBrandList();
+  const brands = list.data ?? [];
   const [chosen, setChosen] = useState(project.brand_id ?? "");
   const setBrand = useSetProjectBrand(project.id);
   const foreign = chosen !== "" && !brands.some((brand) => brand.id === chosen);
@@ -30,7 +31,7 @@ export function ProjectBrandField({ project }: { project: { id: string; brand_id
       }}
     >
       <option value="">{NO_BRAND_LABEL}</option>
-      {foreign && <option value={chosen}>{isLoading ? "Loading…" : OTHER_BRAND_LABEL}</option>}
+      {foreign && <option value={chosen}>{list.isLoading ? "Loading…" : OTHER_BRAND_LABEL}</option>}
       {brands.map((brand) => (
         <option key={brand.id} value={brand.id}>
           {brand.name}

@@ -21,12 +21,18 @@ async function fetchUserBrands(userId: string): Promise<UserBrand[]> {
   return (data ?? []) as UserBrand[];
 }
 
+/** The list alone, for pickers of a brand. */
+export function useUserBrandList() {
+  const userId = useAuth().user?.id;
+  return useQuery({ queryKey: userBrandsKey(userId), enabled: Boolean(userId), queryFn: () => fetchUserBrands(userId as string) });
+}
+
 export function useUserBrands() {
   const userId = useAuth().user?.id;
   // A brand belongs to the workspace it was made in, for the call sheets' most recent brand.
   const workspaceId = useActiveWorkspace().currentWorkspace?.id ?? null;
   const queryClient = useQueryClient();
-  const brands = useQuery({ queryKey: userBrandsKey(userId), enabled: Boolean(userId), queryFn: () => fetchUserBrands(userId as string) });
+  const brands = useUserBrandList();
 
   const refresh = () => {
     void queryClient.invalidateQueries({ queryKey: ["user_brands"] });
