@@ -7,6 +7,7 @@ import { Button } from "../../../components/primitives/Button";
 import { Icon } from "../../../components/primitives/Icon";
 import { SelectField } from "../../../components/primitives/Input";
 import { Modal } from "../../../components/primitives/Modal";
+import { ProjectBrandField } from "../../../features/hub/branding/components/ProjectBrandField";
 import { useAuth } from "../../../lib/AuthProvider";
 import { ProjectDialogFrame } from "../components/ProjectDialogFrame";
 import {
@@ -93,6 +94,7 @@ export function ProjectSettingsDialog({ open, onClose, project }: ProjectSetting
         {SETTINGS_FIELDS.map((field) => (
           <div key={field.key}>{field.render(fieldProps)}</div>
         ))}
+        <ProjectBrandField project={project} />
         {!isOwner && userId !== undefined ? <LeaveProjectBox projectId={project.id} onLeft={onClose} /> : null}
       </Modal.Body>
       <Modal.Footer>
