@@ -17,6 +17,8 @@ export interface ProjectCardProps {
   project: Project;
   userId: string | undefined;
   hasCollaborators: boolean;
+  /** The built-in cover shown while the project has none of its own. */
+  fallbackCover: string | undefined;
   onRename(project: Project): void;
   onArchive(project: Project): void;
   onDelete(project: Project): void;
@@ -41,7 +43,7 @@ function CardFooter({ project }: { project: Project }) {
   );
 }
 
-export function ProjectCard({ project, userId, hasCollaborators, onRename, onArchive, onDelete }: ProjectCardProps) {
+export function ProjectCard({ project, userId, hasCollaborators, fallbackCover, onRename, onArchive, onDelete }: ProjectCardProps) {
   const navigate = useNavigate();
   const canEdit = useCanEditProject(project.id);
   const { toggleStarProject, archiveProject, restoreProject, leaveProject, setCoverImage, removeCoverImage } = useProjects();
@@ -49,6 +51,7 @@ export function ProjectCard({ project, userId, hasCollaborators, onRename, onArc
   const [coverFailed, setCoverFailed] = useState(false);
   const [menuOpen, setMenuOpen] = useState(false);
   const isOwner = project.user_id === userId;
+  const cover = project.cover_image_url ?? fallbackCover;
 
   const run: Record<ProjectMenuEntry, () => void> = {
     rename: () => onRename(project),
@@ -86,9 +89,9 @@ export function ProjectCard({ project, userId, hasCollaborators, onRename, onArc
       }}
     >
       <div style={{ position: "relative", aspectRatio: "16 / 9", background: "linear-gradient(180deg, var(--bg-surface, var(--bg-elevated)), var(--bg-app, var(--bg)))" }}>
-        {project.cover_image_url && !coverFailed ? (
+        {cover && !coverFailed ? (
           <img
-            src={project.cover_image_url}
+            src={cover}
             alt=""
             loading="lazy"
             decoding="async"

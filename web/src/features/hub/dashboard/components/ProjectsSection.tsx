@@ -9,7 +9,7 @@ import { NewProjectTile } from "./NewProjectTile";
 import { ProjectCard, type ProjectCardProps } from "./ProjectCard";
 import { SectionHeader } from "./SectionHeader";
 
-export interface ProjectsSectionProps extends Omit<ProjectCardProps, "project" | "hasCollaborators"> {
+export interface ProjectsSectionProps extends Omit<ProjectCardProps, "project" | "hasCollaborators" | "fallbackCover"> {
   view: DashboardView;
   filterSet: boolean;
   projects: readonly Project[];
@@ -18,6 +18,7 @@ export interface ProjectsSectionProps extends Omit<ProjectCardProps, "project" |
   canCreate: boolean;
   mobile: boolean;
   sharedProjectIds: ReadonlySet<string>;
+  coverOf(project: Project): string | undefined;
   onToggle(): void;
   onCreate(): void;
 }
@@ -27,7 +28,7 @@ const FILTER_EMPTY = {
   starred: { icon: "star", text: "No starred projects yet. Star one from the project card." },
 } as const;
 
-export function ProjectsSection({ view, filterSet, projects, loading, collapsed, canCreate, mobile, sharedProjectIds, onToggle, onCreate, ...card }: ProjectsSectionProps) {
+export function ProjectsSection({ view, filterSet, projects, loading, collapsed, canCreate, mobile, sharedProjectIds, coverOf, onToggle, onCreate, ...card }: ProjectsSectionProps) {
   const showAction = canCreate && !mobile && !view.archived && !view.archivedDocuments;
   const empty = view.archived ? FILTER_EMPTY.archived : view.starred ? FILTER_EMPTY.starred : null;
   return (
@@ -45,7 +46,7 @@ export function ProjectsSection({ view, filterSet, projects, loading, collapsed,
         <div className={mobile ? "grid grid-cols-1 gap-4" : "grid grid-cols-2 gap-5 xl:grid-cols-3"}>
           {!filterSet && canCreate && !mobile ? <NewProjectTile empty={projects.length === 0} onClick={onCreate} /> : null}
           {projects.map((project) => (
-            <ProjectCard key={project.id} project={project} hasCollaborators={sharedProjectIds.has(project.id)} {...card} />
+            <ProjectCard key={project.id} project={project} hasCollaborators={sharedProjectIds.has(project.id)} fallbackCover={coverOf(project)} {...card} />
           ))}
           {filterSet && empty && projects.length === 0 ? (
             <div style={{ gridColumn: "1 / -1", display: "flex", alignItems: "center", gap: 8, padding: 24, border: "1px dashed var(--border)", borderRadius: "var(--radius-lg)", color: "var(--text-sec)" }}>

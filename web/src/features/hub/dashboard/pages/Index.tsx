@@ -1,7 +1,7 @@
 // The dashboard at /: the active workspace's documents shelf and project grid, switched by the
 // sidebar's `filter` and `doctype` parameters, with the archive, rename and permanent-deletion
 // dialogs its cards open.
-import { useEffect, useMemo, useState } from "react";
+import { useCallback, useEffect, useMemo, useState } from "react";
 import { useSearchParams } from "react-router-dom";
 
 import { useIsWorkspaceMember } from "../../../../app/collaborators/data/editRights";
@@ -23,8 +23,10 @@ import { DashboardEmptyState } from "../components/DashboardEmptyState";
 import { DocumentsSection } from "../components/DocumentsSection";
 import { ProjectsSection } from "../components/ProjectsSection";
 import { RenameDialog } from "../components/RenameDialog";
+import { coverImageUrl } from "../data/coverImages";
 import { useCollapsedSections } from "../data/useCollapsedSections";
 import { useDashboardLiveSync } from "../data/useDashboardLiveSync";
+import { assignDefaultCovers, defaultCoverFor } from "../model/defaultCovers";
 import { fullPageEmptyOf, projectsOfView, resolveDashboardView, showsDocumentsSection } from "../model/dashboardView";
 
 const HOME_TRAIL = [{ label: "Home" }] as const;
@@ -70,10 +72,11 @@ export default function Index() {
   const onCreate = useMemo(() => () => openWizard(), [openWizard]);
   useDashboardBars(canCreate, onCreate);
 
-  const shown = useMemo(
-    () => projectsOfView(projectsInWorkspace(projects, currentWorkspace, memberWorkspaceIds), view),
-    [projects, currentWorkspace, memberWorkspaceIds, view],
-  );
+  const inWorkspace = useMemo(() => projectsInWorkspace(projects, currentWorkspace, memberWorkspaceIds), [projects, currentWorkspace, memberWorkspaceIds]);
+  const shown = useMemo(() => projectsOfView(inWorkspace, view), [inWorkspace, view]);
+  // Assigned over the whole workspace list, so a card keeps its cover in every view.
+  const defaultCovers = useMemo(() => assignDefaultCovers(inWorkspace, activeWorkspaceId), [inWorkspace, activeWorkspaceId]);
+  const coverOf = useCallback((project: Project) => coverImageUrl(defaultCovers.get(project.id) ?? defaultCoverFor(project.id)), [defaultCovers]);
   const sharedProjectIds = useMemo(() => new Set(collaborators.map((row) => row.project_id)), [collaborators]);
   const fullPage = fullPageEmptyOf(view, { projects: shown.length, documents: DOCUMENT_COUNT }, isLoading);
 
@@ -107,6 +110,7 @@ export default function Index() {
                 canCreate={canCreate}
                 mobile={mobile}
                 sharedProjectIds={sharedProjectIds}
+                coverOf={coverOf}
                 userId={userId}
                 onToggle={() => toggle("projects")}
                 onCreate={onCreate}
