@@ -1,6 +1,9 @@
 // The blocks that are not widgets: titles, action buttons, spacers, text and separators. Text is
 // shown as plain text taken from the stored HTML, which is never inserted as markup.
 import { memo } from "react";
+import { useNavigate } from "react-router-dom";
+
+import { useOpenProjectSettings } from "../../../../app/projects/settings/useOpenProjectSettings";
 
 import { Button } from "../../../../components/primitives/Button";
 import { Icon } from "../../../../components/primitives/Icon";
@@ -21,21 +24,33 @@ function TextBlock({ block, heading }: { block: LayoutBlock; heading: boolean })
   );
 }
 
-export const LayoutBlockView = memo(function LayoutBlockView({ block, isEditMode }: { block: LayoutBlock; isEditMode: boolean }) {
+function ProjectActions({ projectId }: { projectId: string }) {
+  const openSettings = useOpenProjectSettings(projectId);
+  const navigate = useNavigate();
+  return (
+    <div className="flex h-full items-end justify-end gap-2">
+      <Button variant="secondary" size="sm" leadingIcon={<Icon name="settings" size="xs" />} onClick={openSettings}>
+        Settings
+      </Button>
+      <Button variant="secondary" size="sm" leadingIcon={<Icon name="share" size="xs" />} onClick={() => navigate(`/project/${projectId}/shares`)}>
+        Share
+      </Button>
+    </div>
+  );
+}
+
+export interface LayoutBlockViewProps {
+  block: LayoutBlock;
+  isEditMode: boolean;
+  projectId: string;
+}
+
+export const LayoutBlockView = memo(function LayoutBlockView({ block, isEditMode, projectId }: LayoutBlockViewProps) {
   switch (block.type) {
     case "project-title":
       return <div className="flex h-full items-end text-[30px] font-semibold">{block.customTitle || "Project Title"}</div>;
     case "project-actions":
-      return (
-        <div className="flex h-full items-end justify-end gap-2">
-          <Button variant="secondary" size="sm" leadingIcon={<Icon name="settings" size="xs" />}>
-            Settings
-          </Button>
-          <Button variant="secondary" size="sm" leadingIcon={<Icon name="share" size="xs" />}>
-            Share
-          </Button>
-        </div>
-      );
+      return <ProjectActions projectId={projectId} />;
     case "spacer":
       return isEditMode ? (
         <div

@@ -91,7 +91,7 @@ export function OverviewGrid({ blocks, columns, projectId, isEditMode, container
                     onUpdateContentHtml={onUpdateContentHtml}
                   />
                 ) : (
-                  <LayoutBlockView block={block} isEditMode={isEditMode} />
+                  <LayoutBlockView block={block} isEditMode={isEditMode} projectId={projectId} />
                 )}
               </LayoutCell>
             );
@@ -104,7 +104,7 @@ export function OverviewGrid({ blocks, columns, projectId, isEditMode, container
             {isWidgetType(dragged.type) ? (
               <WidgetCard id={dragged.id} widgetType={dragged.type} size={sizeOf(dragged)} projectId={projectId} isEditMode={false} contentHtml={dragged.contentHtml} />
             ) : (
-              <LayoutBlockView block={dragged} isEditMode={false} />
+              <LayoutBlockView block={dragged} isEditMode={false} projectId={projectId} />
             )}
           </div>
         ) : null}

@@ -45,11 +45,25 @@ export async function updateLayoutBlock(id: string, patch: LayoutRowPatch): Prom
   if (error) throw error;
 }
 
-/** Inserts the starter layout; rows another client inserted first are skipped, not doubled. */
-export async function seedStarterLayout(projectId: string, pageKey: string): Promise<LayoutBlockRow[]> {
-  const rows = STARTER_LAYOUT.map((row) => ({ ...row, project_id: projectId, page_key: pageKey }));
-  const { data, error } = await supabase.from("layout_blocks").upsert(rows, { onConflict: ONE_WIDGET_PER_PAGE, ignoreDuplicates: true }).select();
+/** Inserts blocks into a page; rows another client inserted first are skipped, not doubled. */
+export async function seedLayoutBlocks(projectId: string, pageKey: string, rows: readonly LayoutRowShape[]): Promise<LayoutBlockRow[]> {
+  const withPage = rows.map((row) => ({ ...row, project_id: projectId, page_key: pageKey }));
+  const { data, error } = await supabase.from("layout_blocks").upsert(withPage, { onConflict: ONE_WIDGET_PER_PAGE, ignoreDuplicates: true }).select();
   return rowsOrThrow(data, error);
+}
+
+export const seedStarterLayout = (projectId: string, pageKey: string) => seedLayoutBlocks(projectId, pageKey, STARTER_LAYOUT);
+
+export async function countLayoutBlocks(projectId: string, pageKey: string): Promise<number> {
+  const { count, error } = await supabase.from("layout_blocks").select("id", { count: "exact", head: true }).eq("project_id", projectId).eq("page_key", pageKey);
+  if (error) throw error;
+  return count ?? 0;
+}
+
+export async function fetchProjectOwner(projectId: string): Promise<string | null> {
+  const { data, error } = await supabase.from("projects").select("user_id").eq("id", projectId).maybeSingle();
+  if (error) throw error;
+  return (data as { user_id: string } | null)?.user_id ?? null;
 }
 
 /** Replaces the page's widgets by these blocks in one transaction; answers the inserted rows. */

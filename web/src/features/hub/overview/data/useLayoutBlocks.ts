@@ -12,7 +12,20 @@ import type { WidgetSize } from "../../widgets/model/sizes";
 import { blockFromRow, OVERVIEW_PAGE_KEY, type LayoutBlock, type TextAlign } from "../model/layoutBlock";
 import { batchUpdates, moveBlock as moved, newBlockShape, nextOrderIndex, presetLayout, resizeBlock, sameIdsInOrder, sortByOrder, type PresetBlock } from "../model/layoutOps";
 import { sandboxBlocks, sandboxDraft } from "../model/sandboxLayout";
-import { applyLayoutPreset, deleteLayoutBlock, fetchLayoutBlocks, insertLayoutBlock, layoutBlocksKey, seedStarterLayout, updateLayoutBlock, type LayoutRowPatch } from "./layoutBlocksApi";
+import { seedRows, type SeedBlock } from "../model/ownerDefault";
+import {
+  applyLayoutPreset,
+  countLayoutBlocks,
+  deleteLayoutBlock,
+  fetchLayoutBlocks,
+  fetchProjectOwner,
+  insertLayoutBlock,
+  layoutBlocksKey,
+  seedLayoutBlocks,
+  seedStarterLayout,
+  updateLayoutBlock,
+  type LayoutRowPatch,
+} from "./layoutBlocksApi";
 import { DelayedWrites } from "./delayedWrites";
 
 export const TEXT_WRITE_DELAY_MS = 500;
@@ -33,6 +46,7 @@ export interface LayoutBlocks {
   updateAlign: (id: string, align: TextAlign) => void;
   applyPreset: (blocks: readonly PresetBlock[]) => Promise<void>;
   seedDefaults: () => Promise<void>;
+  seedInitialWidgetsIfEmpty: (blocks: readonly SeedBlock[], options: { ownerUserId: string }) => Promise<boolean>;
   setBlocks: (updater: (blocks: LayoutBlock[]) => LayoutBlock[]) => void;
 }
 
@@ -41,6 +55,10 @@ const messageOf = (error: unknown) => (error instanceof Error || (typeof error =
 function showError(error: unknown): void {
   toast({ title: messageOf(error), variant: "destructive" });
 }
+
+// Owner layouts being applied anywhere on the page, by project and page key, so two panes of one
+// project never apply it together.
+const seedsInFlight = new Set<string>();
 
 export function useLayoutBlocks(projectId: string | undefined, pageKey: string = OVERVIEW_PAGE_KEY): LayoutBlocks {
   const queryClient = useQueryClient();
@@ -240,6 +258,29 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
     }
   }, [projectId, pageKey, inSandbox, invalidate]);
 
+  const seedInitialWidgetsIfEmpty = useCallback<LayoutBlocks["seedInitialWidgetsIfEmpty"]>(
+    async (seed, { ownerUserId }) => {
+      if (!projectId || seed.length === 0 || inSandbox) return false;
+      const flight = `${projectId}:${pageKey}`;
+      if (seedsInFlight.has(flight)) return false;
+      seedsInFlight.add(flight);
+      try {
+        if ((await fetchProjectOwner(projectId).catch(() => null)) !== ownerUserId) return false;
+        if ((await countLayoutBlocks(projectId, pageKey)) > 0) return false;
+        const rows = await seedLayoutBlocks(projectId, pageKey, seedRows(seed));
+        queryClient.setQueryData(key, sortByOrder(rows.map(blockFromRow)));
+        void queryClient.invalidateQueries({ queryKey: key });
+        return true;
+      } catch (error) {
+        if (!isNetworkLikeError(error)) showError(error);
+        return false;
+      } finally {
+        seedsInFlight.delete(flight);
+      }
+    },
+    [projectId, pageKey, inSandbox, queryClient, key],
+  );
+
   const setBlocks = useCallback<LayoutBlocks["setBlocks"]>((updater) => commit(updater(shown.current)), [commit]);
 
   return {
@@ -256,6 +297,7 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
     updateAlign,
     applyPreset,
     seedDefaults,
+    seedInitialWidgetsIfEmpty,
     setBlocks,
   };
 }

@@ -6,7 +6,6 @@ import { useNavigate, useParams } from "react-router-dom";
 import { useCanEditProject } from "../../../../app/collaborators/data/editRights";
 import { useFocusEntity } from "../../../../app/panes/useFocusEntity";
 import { useGlobalViewPreferences } from "../../../../app/project/GlobalViewPreferences";
-import { useProjects } from "../../../../app/projects/data/ProjectsProvider";
 import { useWizard } from "../../../../app/projects/wizard/WizardProvider";
 import { PRESET_PROJECT_ID } from "../../../../app/routes/presetProject";
 import { KeyboardShortcutsDialog } from "../../../../app/shortcuts/KeyboardShortcutsDialog";
@@ -23,6 +22,7 @@ import { OverviewEmptyState } from "../components/OverviewEmptyState";
 import { OverviewGrid } from "../components/OverviewGrid";
 import { useMoveAnimation } from "../components/useMoveAnimation";
 import { useOverviewBarControls } from "../components/useOverviewBarControls";
+import { useFillEmptyOverview } from "../data/useFillEmptyOverview";
 import { useLayoutBlocks } from "../data/useLayoutBlocks";
 import { hiddenWidgetTypes, sortByOrder, visibleBlocks } from "../model/layoutOps";
 
@@ -36,13 +36,11 @@ export default function ProjectOverview() {
   const { columns: windowColumns } = useOverviewGrid();
   const columns = isMobile ? 1 : windowColumns;
   const reducedMotion = useReducedMotion();
-  const { projects } = useProjects();
-  const projectTitle = projects.find((project) => project.id === projectId)?.title;
   const { openWizard } = useWizard();
   const { isGlobalEditMode: isEditMode, setIsGlobalEditMode } = useGlobalViewPreferences();
   const [shortcutsOpen, setShortcutsOpen] = useState(false);
   const layout = useLayoutBlocks(projectId);
-  const { blocks, blocksResolved, isLoading, seedDefaults, updateLayoutBatch } = layout;
+  const { blocks, isLoading, updateLayoutBatch } = layout;
 
   useFocusEntity(FOCUS_TYPES);
   // Widget queries never run for the sandbox's sample project, so nothing there needs refreshing.
@@ -84,11 +82,8 @@ export default function ProjectOverview() {
     wasEditing.current = isEditMode;
   }, [isEditMode, updateLayoutBatch]);
 
-  // An empty overview of a titled project gets the starter layout, from someone who may write it.
-  const empty = blocksResolved && !isLoading && blocks.length === 0;
-  useEffect(() => {
-    if (empty && canEdit && projectTitle) void seedDefaults();
-  }, [empty, canEdit, projectTitle, seedDefaults]);
+  const leaveEditMode = useCallback(() => setIsGlobalEditMode(false), [setIsGlobalEditMode]);
+  useFillEmptyOverview({ projectId, layout, canEdit, onOwnerLayoutApplied: leaveEditMode });
 
   const gridRef = useRef<HTMLDivElement | null>(null);
   const layoutKey = visible.map((block) => `${block.id}:${block.slotW}x${block.slotH}`).join(",");

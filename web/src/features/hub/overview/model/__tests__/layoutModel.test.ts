@@ -3,6 +3,8 @@ import { describe, expect, it } from "vitest";
 import { cellSpan, dragOverlaySize } from "../gridGeometry";
 import type { LayoutBlock } from "../layoutBlock";
 import { batchUpdates, hiddenWidgetTypes, moveBlock, newBlockShape, nextOrderIndex, presetLayout, visibleBlocks } from "../layoutOps";
+import { HIDDEN_WIDGET_TYPES } from "../../../widgets/model/registry";
+import { presetSeedBlocks, seedRows } from "../ownerDefault";
 import { sandboxBlocks, sandboxDraft } from "../sandboxLayout";
 
 const block = (id: string, orderIndex: number | undefined, extra: Partial<LayoutBlock> = {}): LayoutBlock => ({ id, projectId: "p", type: id, orderIndex, colSpan: 4, ...extra });
@@ -98,5 +100,27 @@ describe("the sandbox layout", () => {
     ]);
     expect(sandboxDraft(blocks ?? [])[1]).toEqual({ type: "tasks", colSpan: 8, rowSpan: 1, orderIndex: 2, customTitle: null, contentHtml: null, textAlign: null, slotW: 4, slotH: 2 });
     expect(sandboxBlocks([], "p")).toBeNull();
+  });
+});
+
+describe("the owner's layout from the project preset", () => {
+  it("takes the preset's widgets in order, without title blocks and hidden types, with the slots of their sizes", () => {
+    const preset = [
+      { type: "tasks", colSpan: 12, rowSpan: 2, orderIndex: 2 },
+      { type: "project-title", colSpan: 12, orderIndex: 0 },
+      { type: "budget-burn", colSpan: 4, orderIndex: 1 },
+      { type: "weather", colSpan: 4, orderIndex: 1 },
+      { colSpan: 4 },
+    ];
+    const blocks = presetSeedBlocks(preset, HIDDEN_WIDGET_TYPES);
+    expect(blocks).toEqual([
+      { type: "weather", col_span: 4, row_span: 1 },
+      { type: "tasks", col_span: 12, row_span: 2 },
+    ]);
+    expect(seedRows(blocks).map((row) => [row.type, row.order_index, row.slot_w, row.slot_h])).toEqual([
+      ["weather", 0, 2, 2],
+      ["tasks", 1, 4, 4],
+    ]);
+    expect(presetSeedBlocks(null, HIDDEN_WIDGET_TYPES)).toEqual([]);
   });
 });
