@@ -22,6 +22,7 @@ import { ProjectOutlet } from "../panes/ProjectOutlet";
 import { PRESET_PROJECT_ID } from "../routes/presetProject";
 import { useLayoutSandboxEnabled } from "../routes/useLayoutSandboxEnabled";
 import { OfflineBanner } from "./OfflineBanner";
+import { ProjectContextMenuProvider } from "./ProjectContextMenu";
 import { PresetSandboxProvider } from "./PresetSandboxContext";
 import { PresetSandboxStatusBar } from "./PresetSandboxStatusBar";
 import { ProjectPageAccessGate } from "./ProjectPageAccessGate";
@@ -84,13 +85,15 @@ export function ProjectShellInner() {
           {isSandbox ? <PresetSandboxStatusBar /> : <OfflineBanner cachedAt={cachedAt} />}
         </div>
       ) : null}
-      <PageDrawerRow rowStyle={{ flex: 1 }} contentStyle={phoneShell ? undefined : native && phone ? NATIVE_PHONE_CONTENT : DESKTOP_CONTENT}>
-        <ProjectPageAccessGate>
-          <Suspense fallback={<ContentFallback />}>
-            <ProjectOutlet />
-          </Suspense>
-        </ProjectPageAccessGate>
-      </PageDrawerRow>
+      <ProjectContextMenuProvider>
+        <PageDrawerRow rowStyle={{ flex: 1 }} contentStyle={phoneShell ? undefined : native && phone ? NATIVE_PHONE_CONTENT : DESKTOP_CONTENT}>
+          <ProjectPageAccessGate>
+            <Suspense fallback={<ContentFallback />}>
+              <ProjectOutlet />
+            </Suspense>
+          </ProjectPageAccessGate>
+        </PageDrawerRow>
+      </ProjectContextMenuProvider>
       {phone && isSandbox ? (
         <FloatingStatus>
           <PresetSandboxStatusBar />
