@@ -9,7 +9,7 @@ import { isNetworkLikeError } from "../../../../lib/networkErrors";
 import { useRealtimeRoom } from "../../../../lib/realtime/useRealtimeRoom";
 import { toast } from "../../../../lib/toastStore";
 import type { WidgetSize } from "../../widgets/model/sizes";
-import { blockFromRow, OVERVIEW_PAGE_KEY, type LayoutBlock, type TextAlign } from "../model/layoutBlock";
+import { blockFromRow, blockToRow, OVERVIEW_PAGE_KEY, type LayoutBlock, type LayoutBlockRow, type TextAlign } from "../model/layoutBlock";
 import { batchUpdates, moveBlock as moved, newBlockShape, nextOrderIndex, presetLayout, resizeBlock, sameIdsInOrder, sortByOrder, type PresetBlock } from "../model/layoutOps";
 import { sandboxBlocks, sandboxDraft } from "../model/sandboxLayout";
 import { seedRows, type SeedBlock } from "../model/ownerDefault";
@@ -50,6 +50,8 @@ export interface LayoutBlocks {
   setBlocks: (updater: (blocks: LayoutBlock[]) => LayoutBlock[]) => void;
 }
 
+const blocksFromRows = (rows: LayoutBlockRow[]) => rows.map(blockFromRow);
+
 const messageOf = (error: unknown) => (error instanceof Error || (typeof error === "object" && error !== null && "message" in error) ? String((error as { message: unknown }).message) : String(error));
 
 function showError(error: unknown): void {
@@ -69,7 +71,9 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
   const query = useQuery({
     queryKey: key,
     enabled: Boolean(projectId) && !inSandbox,
-    queryFn: async () => (await fetchLayoutBlocks(projectId as string, pageKey)).map(blockFromRow),
+    // The cache holds the table's rows (as the sandbox's sample does); the page reads blocks.
+    queryFn: () => fetchLayoutBlocks(projectId as string, pageKey),
+    select: blocksFromRows,
   });
   useRealtimeRoom("layout_blocks", [key], projectId && !inSandbox ? `project_id=eq.${projectId}` : null);
 
@@ -98,11 +102,11 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
       shown.current = next;
       setLocal(next);
       if (inSandbox) {
-        queryClient.setQueryData(key, next);
+        queryClient.setQueryData(key, next.map((block) => blockToRow(block, pageKey)));
         setOverviewBlocks(sandboxDraft(next));
       }
     },
-    [inSandbox, queryClient, key, setOverviewBlocks],
+    [inSandbox, queryClient, key, pageKey, setOverviewBlocks],
   );
 
   const delayed = useRef<DelayedWrites | null>(null);
@@ -143,7 +147,7 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
       }
       try {
         const row = await insertLayoutBlock(projectId, pageKey, { type, col_span: shape.colSpan, row_span: shape.rowSpan, order_index: orderIndex, slot_w: shape.slotW, slot_h: shape.slotH });
-        setLocal((list) => [...(list ?? queryClient.getQueryData<LayoutBlock[]>(key) ?? []), blockFromRow(row)]);
+        setLocal((list) => [...(list ?? blocksFromRows(queryClient.getQueryData<LayoutBlockRow[]>(key) ?? [])), blockFromRow(row)]);
         invalidate();
       } catch (error) {
         showError(error);
@@ -268,7 +272,7 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
         if ((await fetchProjectOwner(projectId).catch(() => null)) !== ownerUserId) return false;
         if ((await countLayoutBlocks(projectId, pageKey)) > 0) return false;
         const rows = await seedLayoutBlocks(projectId, pageKey, seedRows(seed));
-        queryClient.setQueryData(key, sortByOrder(rows.map(blockFromRow)));
+        queryClient.setQueryData(key, [...rows].sort((a, b) => (a.order_index ?? 0) - (b.order_index ?? 0)));
         void queryClient.invalidateQueries({ queryKey: key });
         return true;
       } catch (error) {

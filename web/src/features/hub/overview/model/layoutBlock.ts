@@ -84,3 +84,22 @@ export const STARTER_LAYOUT = [
   { order_index: 2, type: "pending-crew", col_span: 4, row_span: 1, slot_w: 2, slot_h: 2 },
   { order_index: 3, type: "scene-readiness", col_span: 12, row_span: 2, slot_w: 4, slot_h: 4 },
 ] as const;
+
+export function blockToRow(block: LayoutBlock, pageKey: string): LayoutBlockRow {
+  return {
+    id: block.id,
+    project_id: block.projectId,
+    page_key: pageKey,
+    type: block.type,
+    order_index: block.orderIndex ?? null,
+    col_span: block.colSpan,
+    row_span: block.rowSpan ?? null,
+    slot_w: block.slotW ?? null,
+    slot_h: block.slotH ?? null,
+    slot_x: block.slotX ?? null,
+    slot_y: block.slotY ?? null,
+    custom_title: block.customTitle ?? null,
+    content_html: block.contentHtml ?? null,
+    text_align: block.textAlign ?? null,
+  };
+}

@@ -6,6 +6,19 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { LayoutBlockRow } from "../../model/layoutBlock";
 import { TEXT_WRITE_DELAY_MS, useLayoutBlocks } from "../useLayoutBlocks";
 
+const sandbox = vi.hoisted(() => ({
+  active: false,
+  drafts: [] as unknown[],
+}));
+
+vi.mock("../../../../../app/project/PresetSandboxContext", () => ({
+  usePresetSandbox: () => ({
+    isPresetSandbox: sandbox.active,
+    draft: {},
+    setOverviewBlocks: (blocks: unknown) => sandbox.drafts.push(blocks),
+  }),
+}));
+
 const api = vi.hoisted(() => ({
   rows: [] as LayoutBlockRow[],
   updates: [] as [string, Record<string, unknown>][],
@@ -39,8 +52,9 @@ const row = (id: string, order: number): LayoutBlockRow => ({
   text_align: null,
 });
 
-function mount() {
+function mount(seeded?: LayoutBlockRow[]) {
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+  if (seeded) client.setQueryData(["layout_blocks", "p1", "project_overview"], seeded);
   const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>;
   return renderHook(() => useLayoutBlocks("p1"), { wrapper });
 }
@@ -49,6 +63,8 @@ beforeEach(() => {
   api.rows = [row("tasks", 0), row("body-text", 1), row("weather", 2)];
   api.updates = [];
   api.failUpdates = false;
+  sandbox.active = false;
+  sandbox.drafts = [];
 });
 
 afterEach(() => {
@@ -105,5 +121,23 @@ describe("layout batch", () => {
     ]);
     // The stale server list (old order) does not replace what the user arranged.
     expect(view.result.current.blocks.map((b) => b.id)).toEqual(["body-text", "weather", "tasks"]);
+  });
+});
+
+describe("inside the preset sandbox", () => {
+  it("shows the sample blocks and keeps changes in the draft, sending nothing", () => {
+    sandbox.active = true;
+    const sample = [{ ...row("shot-completion", 0), slot_w: null, slot_h: null }, { ...row("scene-readiness", 1), col_span: 12, row_span: 2, slot_w: null, slot_h: null }];
+    const view = mount(sample);
+    expect(view.result.current.blocks.map((b) => [b.type, b.colSpan])).toEqual([["shot-completion", 4], ["scene-readiness", 12]]);
+    act(() => view.result.current.moveBlock("shot-completion", "scene-readiness"));
+    act(() => view.result.current.updateTitle("scene-readiness", "Scenes"));
+    expect(view.result.current.blocks.map((b) => b.type)).toEqual(["scene-readiness", "shot-completion"]);
+    expect(sandbox.drafts.at(-1)).toEqual([
+      { type: "scene-readiness", colSpan: 12, rowSpan: 2, orderIndex: 0, customTitle: "Scenes", contentHtml: null, textAlign: null, slotW: null, slotH: null },
+      { type: "shot-completion", colSpan: 4, rowSpan: 1, orderIndex: 1, customTitle: null, contentHtml: null, textAlign: null, slotW: null, slotH: null },
+    ]);
+    view.unmount();
+    expect(api.updates).toEqual([]);
   });
 });
