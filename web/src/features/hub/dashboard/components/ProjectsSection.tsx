@@ -21,6 +21,7 @@ export interface ProjectsSectionProps extends Omit<ProjectCardProps, "project" |
   coverOf(project: Project): string | undefined;
   onToggle(): void;
   onCreate(): void;
+  onDropBrief(file: File): void;
 }
 
 const FILTER_EMPTY = {
@@ -28,7 +29,7 @@ const FILTER_EMPTY = {
   starred: { icon: "star", text: "No starred projects yet. Star one from the project card." },
 } as const;
 
-export function ProjectsSection({ view, filterSet, projects, loading, collapsed, canCreate, mobile, sharedProjectIds, coverOf, onToggle, onCreate, ...card }: ProjectsSectionProps) {
+export function ProjectsSection({ view, filterSet, projects, loading, collapsed, canCreate, mobile, sharedProjectIds, coverOf, onToggle, onCreate, onDropBrief, ...card }: ProjectsSectionProps) {
   const showAction = canCreate && !mobile && !view.archived && !view.archivedDocuments;
   const empty = view.archived ? FILTER_EMPTY.archived : view.starred ? FILTER_EMPTY.starred : null;
   return (
@@ -44,7 +45,7 @@ export function ProjectsSection({ view, filterSet, projects, loading, collapsed,
         <CardGridSkeleton count={6} footer />
       ) : (
         <div className={mobile ? "grid grid-cols-1 gap-4" : "grid grid-cols-2 gap-5 xl:grid-cols-3"}>
-          {!filterSet && canCreate && !mobile ? <NewProjectTile empty={projects.length === 0} onClick={onCreate} /> : null}
+          {!filterSet && canCreate && !mobile ? <NewProjectTile empty={projects.length === 0} onClick={onCreate} onDropBrief={onDropBrief} /> : null}
           {projects.map((project) => (
             <ProjectCard key={project.id} project={project} hasCollaborators={sharedProjectIds.has(project.id)} fallbackCover={coverOf(project)} {...card} />
           ))}

@@ -24,6 +24,7 @@ import { DocumentsSection } from "../components/DocumentsSection";
 import { ProjectsSection } from "../components/ProjectsSection";
 import { RenameDialog } from "../components/RenameDialog";
 import { coverImageUrl } from "../data/coverImages";
+import { useBriefImport } from "../data/useBriefImport";
 import { useCollapsedSections } from "../data/useCollapsedSections";
 import { useDashboardLiveSync } from "../data/useDashboardLiveSync";
 import { assignDefaultCovers, defaultCoverFor } from "../model/defaultCovers";
@@ -64,6 +65,7 @@ export default function Index() {
   const doctype = params.get("doctype");
   const view = useMemo(() => resolveDashboardView(filter, doctype, mobile), [filter, doctype, mobile]);
   const { collapsed, toggle } = useCollapsedSections(userId);
+  const { importBrief } = useBriefImport();
   const [renaming, setRenaming] = useState<Project | null>(null);
   const [archiving, setArchiving] = useState<Project | null>(null);
   const [deleting, setDeleting] = useState<Project | null>(null);
@@ -114,6 +116,7 @@ export default function Index() {
                 userId={userId}
                 onToggle={() => toggle("projects")}
                 onCreate={onCreate}
+                onDropBrief={(file) => void importBrief(file, activeWorkspaceId)}
                 onRename={setRenaming}
                 onArchive={setArchiving}
                 onDelete={setDeleting}
