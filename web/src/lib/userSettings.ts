@@ -17,7 +17,9 @@ export interface UserSettings {
   updated_at: string;
 }
 
-export type UserSettingsPatch = Partial<Omit<UserSettings, "user_id">>;
+// The row's own columns. The shared preference object is never written whole: a stale copy would
+// drop keys other pages wrote meanwhile, so it changes only through mergeUserPreferences.
+export type UserSettingsPatch = Partial<Omit<UserSettings, "user_id" | "shotlist_toolbar_config" | "updated_at">>;
 
 export function userSettingsKey(userId: string | undefined) {
   return ["user_settings", userId] as const;
