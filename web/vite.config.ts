@@ -16,6 +16,7 @@ export default defineConfig(({ mode }) => {
         analyticsUiHost: env.VITE_ANALYTICS_UI_HOST,
         errorReportingDsn: env.VITE_ERROR_REPORTING_DSN,
         syncUrl: env.VITE_SYNC_URL,
+        brandFontUrl: env.VITE_BRAND_FONT_STYLESHEET_URL,
         publicAppOrigin: env.VITE_PUBLIC_APP_ORIGIN || DEFAULT_PUBLIC_APP_ORIGIN,
         buildRelease: env.VITE_BUILD_RELEASE,
       }),

@@ -42,6 +42,14 @@ describe("content-security policy", () => {
     expect(contentSecurityPolicy({ backendUrl: "" }, [], false)).not.toContain("frame-ancestors");
   });
 
+  it("admits the brand fonts' stylesheets and files from their service, by default the backend", () => {
+    const byBackend = contentSecurityPolicy({ backendUrl: "http://127.0.0.1:54321" }, [], false);
+    expect(byBackend).toContain("style-src 'self' 'unsafe-inline' http://127.0.0.1:54321;");
+    expect(byBackend).toContain("font-src 'self' data: http://127.0.0.1:54321;");
+    const elsewhere = contentSecurityPolicy({ backendUrl: "http://127.0.0.1:54321", brandFontUrl: "https://fonts.example/css2" }, [], false);
+    expect(elsewhere).toContain("font-src 'self' data: https://fonts.example;");
+  });
+
   // The shell's compiled-in policy names the boot script by its hash; an edit of the script
   // without the policy would leave the desktop page without its first-paint theme.
   it("names the shell page's boot script in the shell's configuration", () => {

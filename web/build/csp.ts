@@ -8,6 +8,8 @@ export type PolicySettings = {
   analyticsUiHost?: string;
   errorReportingDsn?: string;
   syncUrl?: string;
+  // The brand fonts' stylesheet endpoint; without one the backend serves them.
+  brandFontUrl?: string;
 };
 
 export function scriptHash(content: string): string {
@@ -49,14 +51,17 @@ export function connectSources(settings: PolicySettings): string[] {
 export function contentSecurityPolicy(settings: PolicySettings, hashes: string[], forHeader: boolean): string {
   const backend = origin(settings.backendUrl);
   const media = ["'self'", "data:", "blob:", ...(backend ? [backend] : []), "https:"];
+  // Brand fonts: the service's stylesheet and the font files it names, from its own origin.
+  const brandFonts = origin(settings.brandFontUrl) ?? backend;
+  const fontHost = brandFonts ? [brandFonts] : [];
   const directives: [string, string[]][] = [
     ["default-src", ["'self'"]],
     ["script-src", ["'self'", ...hashes]],
     // Components inject their keyframes as style elements.
-    ["style-src", ["'self'", "'unsafe-inline'"]],
+    ["style-src", ["'self'", "'unsafe-inline'", ...fontHost]],
     ["img-src", media],
     ["media-src", media],
-    ["font-src", ["'self'", "data:"]],
+    ["font-src", ["'self'", "data:", ...fontHost]],
     ["connect-src", connectSources(settings)],
     ["worker-src", ["'self'", "blob:"]],
     ["frame-src", ["'self'", "blob:"]],
