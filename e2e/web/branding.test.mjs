@@ -1,6 +1,7 @@
 // The branding page in Chromium against a real backend: a brand made with an SVG logo that
 // carries script is stored with a PNG drawn from it (the script never runs), a colour that is not
-// "#RRGGBB" cannot be saved, and after a reload the brand is listed with its logo.
+// "#RRGGBB" cannot be saved, and after a reload the brand is listed with its logo and its font,
+// which the backend's font API serves.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -62,6 +63,10 @@ test('a brand with an SVG logo is saved with a raster of it and listed after a r
   assert.match(stored.headers.get('content-type'), /^image\/(png|webp)$/);
   assert.doesNotMatch(Buffer.from(await stored.arrayBuffer()).toString('latin1'), /<svg|<script/);
 
+  const fontFiles = [];
+  page.on('response', (response) => {
+    if (response.url().includes('/fonts/v1/files/open-sans/')) fontFiles.push(response.status());
+  });
   await page.reload();
   const card = page.getByTestId('brand-card');
   await card.getByText('Harbour Lights Films').waitFor();
@@ -69,6 +74,8 @@ test('a brand with an SVG logo is saved with a raster of it and listed after a r
   assert.equal(await logo.getAttribute('src'), row.logo_url);
   await page.waitForFunction((img) => img.complete && img.naturalWidth > 0, await logo.elementHandle());
   assert.equal(await card.getByText('Open Sans').count(), 1);
+  assert.equal(await page.evaluate(async () => (await document.fonts.load('16px "Open Sans"')).length > 0), true);
+  assert.ok(fontFiles.length > 0 && fontFiles.every((status) => status === 200), `font files answered ${fontFiles}`);
   assert.equal(await page.evaluate(() => window.__svgRan ?? null), null);
   await page.close();
 });
