@@ -1,6 +1,7 @@
 // The dashboard in Chromium against a real backend: a starred project shows under the starred
-// view, an archived one leaves the grid for the archived view, and a permanent deletion from its
-// card leaves none of the project's rows or stored files behind, as the service role sees them.
+// view, an archived one leaves the grid for the archived view and the archive page, and a
+// permanent deletion from its card leaves none of the project's rows or stored files behind, as
+// the service role sees them.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -83,6 +84,12 @@ test('star, archive and delete forever from the dashboard', { timeout: 120_000 }
     await page.goto(`${stack.site.url}/?filter=starred`);
     await card('North Light').waitFor();
     assert.equal(await card('South Wind').count(), 0);
+
+    await page.goto(`${stack.site.url}/archive`);
+    const archived = page.getByTestId('archive-page').getByRole('listitem', { name: 'South Wind' });
+    await archived.getByRole('button', { name: 'Restore' }).waitFor();
+    await archived.getByRole('button', { name: 'Delete' }).waitFor();
+    assert.equal(await page.getByTestId('archive-page').getByRole('listitem').count(), 1);
 
     await page.goto(`${stack.site.url}/?filter=archived`);
     await card('South Wind').getByText('Archived', { exact: true }).waitFor();

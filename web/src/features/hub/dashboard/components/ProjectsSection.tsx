@@ -1,5 +1,8 @@
 // The dashboard's project grid: the new-project tile, one card per project, and an empty box
 // under a filter that matches nothing.
+import { useContext } from "react";
+
+import { AppShellContext } from "../../../../app/layout/AppShellState";
 import type { Project } from "../../../../app/projects/model/project";
 import { CreateButton } from "../../../../app/projects/components/CreateButton";
 import { Icon } from "../../../../components/primitives/Icon";
@@ -30,6 +33,8 @@ const FILTER_EMPTY = {
 } as const;
 
 export function ProjectsSection({ view, filterSet, projects, loading, collapsed, canCreate, mobile, sharedProjectIds, coverOf, onToggle, onCreate, onDropBrief, ...card }: ProjectsSectionProps) {
+  // Cards sliding under the pointer while the sidebar animates must not catch hovers or clicks.
+  const sidebarAnimating = useContext(AppShellContext)?.sidebarAnimating ?? false;
   const showAction = canCreate && !mobile && !view.archived && !view.archivedDocuments;
   const empty = view.archived ? FILTER_EMPTY.archived : view.starred ? FILTER_EMPTY.starred : null;
   return (
@@ -44,7 +49,7 @@ export function ProjectsSection({ view, filterSet, projects, loading, collapsed,
       {collapsed ? null : loading ? (
         <CardGridSkeleton count={6} footer />
       ) : (
-        <div className={mobile ? "grid grid-cols-1 gap-4" : "grid grid-cols-2 gap-5 xl:grid-cols-3"}>
+        <div className={mobile ? "grid grid-cols-1 gap-4" : "grid grid-cols-2 gap-5 xl:grid-cols-3"} style={{ pointerEvents: sidebarAnimating ? "none" : undefined }}>
           {!filterSet && canCreate && !mobile ? <NewProjectTile empty={projects.length === 0} onClick={onCreate} onDropBrief={onDropBrief} /> : null}
           {projects.map((project) => (
             <ProjectCard key={project.id} project={project} hasCollaborators={sharedProjectIds.has(project.id)} fallbackCover={coverOf(project)} {...card} />
