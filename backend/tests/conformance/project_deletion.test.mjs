@@ -1,9 +1,10 @@
 // Permanent deletion of a project: the owner's delete removes the project's rows and every stored
 // file of it (the collaborators' uploads too) and writes the deletion log; nobody else may delete
-// it; a delete that fails half-way leaves the project, its files and the log as they were.
+// it; a delete that fails half-way leaves the project, its files and the log as they were; the
+// storage sweep then takes the deleted files' bytes off the disk.
 import { after, before, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises'
+import { cp, mkdtemp, readdir, rm, utimes, writeFile } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 
@@ -27,6 +28,8 @@ const png = (text) => new Blob([text], { type: 'image/png' })
 
 let backend
 let migrations
+// The data folder kept across the restart of the last test, which its second backend leaves behind.
+let keptDataDir
 let owner, editor, outsider
 let workspaceId
 
@@ -45,6 +48,7 @@ before(async () => {
 after(async () => {
   await backend?.stop()
   if (migrations) await rm(migrations, { recursive: true, force: true })
+  if (keptDataDir) await rm(keptDataDir, { recursive: true, force: true })
 })
 
 // A project of the owner with an editor, a scene, and files uploaded by both of them.
@@ -140,4 +144,33 @@ test('a delete that fails inside leaves the project, its files and the log as th
   assert.match(failed.error?.message ?? '', /delete refused for the test/)
   assert.deepEqual(await remains(id, files), before)
   assert.deepEqual(before.logs, [])
+})
+
+test("the storage sweep takes a deleted project's files off the disk and keeps every named one", async () => {
+  const root = join(backend.dataDir, 'storage')
+  const onDisk = async () => {
+    const found = new Set()
+    for (const bucket of await readdir(root)) for (const file of await readdir(join(root, bucket))) found.add(join(bucket, file))
+    return found
+  }
+  const before = await onDisk()
+  const { id } = await projectWithFiles('Sand Bar')
+  const projectFiles = [...(await onDisk())].filter((file) => !before.has(file))
+  assert.equal(projectFiles.length, 4)
+  const kept = await owner.sb.from('projects').insert({ user_id: owner.id, title: 'Dune', workspace_id: workspaceId }).select().single()
+  const keptPath = `${owner.id}/${kept.data.id}/cover.png`
+  assert.equal((await owner.sb.storage.from('project-covers').upload(keptPath, png('dune'))).error, null)
+  assert.equal((await owner.sb.rpc('hard_delete_project', { p_project_id: id })).error, null)
+
+  // The sweep leaves young files alone (an upload may still be committing), so age them all.
+  keptDataDir = backend.dataDir
+  await backend.stop({ keepData: true })
+  const hourAgo = new Date(Date.now() - 3600 * 1000)
+  for (const file of await onDisk()) await utimes(join(root, file), hourAgo, hourAgo)
+  backend = await startBackend({ dataDir: keptDataDir, migrations })
+
+  const after = await onDisk()
+  assert.deepEqual(projectFiles.filter((file) => after.has(file)), [])
+  const down = await backend.serviceClient().storage.from('project-covers').download(keptPath)
+  assert.equal(await down.data?.text(), 'dune')
 })
