@@ -111,10 +111,15 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
 
   const delayed = useRef<DelayedWrites | null>(null);
   delayed.current ??= new DelayedWrites(TEXT_WRITE_DELAY_MS);
-  // Text still waiting in its delay is sent when the page goes, not dropped.
+  // Text still waiting in its delay is sent when the page goes (or the window closes), not dropped.
   useEffect(() => {
     const writes = delayed.current;
-    return () => writes?.flush();
+    const flush = () => writes?.flush();
+    window.addEventListener("pagehide", flush);
+    return () => {
+      window.removeEventListener("pagehide", flush);
+      flush();
+    };
   }, []);
 
   const writeField = useCallback(

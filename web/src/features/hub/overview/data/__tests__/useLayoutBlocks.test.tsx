@@ -91,13 +91,16 @@ describe("delayed text writes", () => {
     ]);
   });
 
-  it("sends text still waiting in its delay when the page is left", async () => {
+  it.each([
+    ["the page unmounts", (view: ReturnType<typeof mount>) => view.unmount()],
+    ["the window is closed", () => window.dispatchEvent(new Event("pagehide"))],
+  ])("sends text still waiting in its delay when %s", async (_when, leave) => {
     const view = mount();
     await waitFor(() => expect(view.result.current.blocksResolved).toBe(true));
     vi.useFakeTimers();
     act(() => view.result.current.updateTitle("tasks", undefined));
     act(() => view.result.current.updateContentHtml("body-text", "<p>Last words</p>"));
-    view.unmount();
+    leave(view);
     expect(api.updates).toEqual([
       ["tasks", { custom_title: null }],
       ["body-text", { content_html: "<p>Last words</p>" }],
