@@ -17,7 +17,8 @@ import { useReducedMotion } from "../../../../lib/reducedMotion";
 import { useIsMobile } from "../../../../lib/useIsMobile";
 import { useOverviewWidgetsLiveSync } from "../../widgets/data/useOverviewWidgetsLiveSync";
 import { widgetDependentPage } from "../../widgets/model/registry";
-import type { WidgetSize } from "../../widgets/model/sizes";
+import { sizeFromSpan, type WidgetSize } from "../../widgets/model/sizes";
+import { WidgetDock } from "../components/dock/WidgetDock";
 import { OverviewEmptyState } from "../components/OverviewEmptyState";
 import { OverviewGrid } from "../components/OverviewGrid";
 import { useMoveAnimation } from "../components/useMoveAnimation";
@@ -89,7 +90,16 @@ export default function ProjectOverview() {
   const layoutKey = visible.map((block) => `${block.id}:${block.slotW}x${block.slotH}`).join(",");
   const recordPositions = useMoveAnimation(gridRef, layoutKey, reducedMotion);
 
-  const { moveBlock, removeBlock, setBlockSize, updateContentHtml } = layout;
+  const { moveBlock, removeBlock, setBlockSize, updateContentHtml, addBlock } = layout;
+  const activeWidgetTypes = useMemo(() => new Set(blocks.map((block) => block.type)), [blocks]);
+  const activeWidgetSizes = useMemo(() => new Map(blocks.map((block) => [block.type, sizeFromSpan(block.colSpan, block.rowSpan ?? 1)])), [blocks]);
+  const onAddWidget = useCallback(
+    (type: string, colSpan: number, slotW: number, slotH: number) => {
+      if (!latestBlocks.current.some((block) => block.type === type)) recordPositions();
+      void addBlock(type, colSpan, slotW, slotH);
+    },
+    [recordPositions, addBlock],
+  );
   const onDrop = useCallback(
     (activeId: string, overId: string) => {
       recordPositions(activeId);
@@ -135,6 +145,16 @@ export default function ProjectOverview() {
           />
         )}
       </div>
+      {isEditMode && !isMobile ? (
+        <WidgetDock
+          onExitEdit={leaveEditMode}
+          onAddWidget={onAddWidget}
+          onResizeWidget={onChangeSize}
+          activeWidgetTypes={activeWidgetTypes}
+          activeWidgetSizes={activeWidgetSizes}
+          hiddenTypes={hidden}
+        />
+      ) : null}
       <KeyboardShortcutsDialog open={shortcutsOpen} onOpenChange={setShortcutsOpen} />
     </main>
   );
