@@ -1,6 +1,7 @@
 // The project overview in Chromium against a real backend: an empty overview fills itself with
-// the starter widgets, a widget dragged onto another in customise mode takes its place, leaving
-// customise mode stores the order, and after a reload the grid shows the same order.
+// the starter widgets, a widget dragged onto another in customise mode takes its place, a widget
+// added from the dock joins the end, leaving customise mode stores the order, and after a reload
+// the grid shows the same order.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -81,13 +82,20 @@ test('a widget dragged in customise mode keeps its new place after a reload', { 
     // Moves stay on the page until customise mode ends.
     assert.deepEqual((await storedOrder()).map((row) => row.id), starter);
 
+    await page.getByRole('button', { name: 'Widgets', exact: true }).click();
+    await page.getByTitle('Add Tasks').click();
+    await cells(page).nth(4).waitFor();
+    const tasks = (await storedOrder()).find((row) => row.type === 'tasks');
+    assert.ok(tasks, 'the added widget is stored');
+    expected.push(tasks.id);
+
     await page.getByRole('button', { name: 'Exit customize mode' }).click();
     await waitUntil(async () => JSON.stringify((await storedOrder()).map((row) => row.id)) === JSON.stringify(expected), 'the stored order');
 
     await page.reload();
     await page.getByRole('button', { name: 'Customize workspace' }).waitFor();
-    assert.deepEqual(await shownOrder(page, 4), expected);
-    assert.equal((await storedOrder()).length, 4);
+    assert.deepEqual(await shownOrder(page, 5), expected);
+    assert.equal((await storedOrder()).length, 5);
   } finally {
     await page.close();
   }
