@@ -8,6 +8,7 @@ import { usePresetSandbox } from "../../../../app/project/PresetSandboxContext";
 import { isNetworkLikeError } from "../../../../lib/networkErrors";
 import { useRealtimeRoom } from "../../../../lib/realtime/useRealtimeRoom";
 import { toast } from "../../../../lib/toastStore";
+import { writeErrorCopy } from "../../../../lib/writeErrorCopy";
 import type { WidgetSize } from "../../widgets/model/sizes";
 import { blockFromRow, blockToRow, OVERVIEW_PAGE_KEY, type LayoutBlock, type LayoutBlockRow, type TextAlign } from "../model/layoutBlock";
 import { batchUpdates, moveBlock as moved, newBlockShape, nextOrderIndex, presetLayout, resizeBlock, sameIdsInOrder, sortByOrder, type PresetBlock } from "../model/layoutOps";
@@ -52,11 +53,12 @@ export interface LayoutBlocks {
 
 const blocksFromRows = (rows: LayoutBlockRow[]) => rows.map(blockFromRow);
 
-const messageOf = (error: unknown) => (error instanceof Error || (typeof error === "object" && error !== null && "message" in error) ? String((error as { message: unknown }).message) : String(error));
-
+// Failed writes speak the application's one language for database errors.
 function showError(error: unknown): void {
-  toast({ title: messageOf(error), variant: "destructive" });
+  toast({ title: writeErrorCopy(error), variant: "destructive" });
 }
+
+const isDuplicate = (error: unknown) => typeof error === "object" && error !== null && (error as { code?: unknown }).code === "23505";
 
 // Owner layouts being applied anywhere on the page, by project and page key, so two panes of one
 // project never apply it together.
@@ -155,7 +157,9 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
         setLocal((list) => [...(list ?? blocksFromRows(queryClient.getQueryData<LayoutBlockRow[]>(key) ?? [])), blockFromRow(row)]);
         invalidate();
       } catch (error) {
-        showError(error);
+        // Someone else put the same widget on the page a moment ago.
+        if (isDuplicate(error)) toast({ title: ALREADY_ON_PAGE_TEXT });
+        else showError(error);
       }
     },
     [projectId, pageKey, inSandbox, commit, queryClient, key, invalidate],
