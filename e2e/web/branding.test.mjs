@@ -79,3 +79,28 @@ test('a brand with an SVG logo is saved with a raster of it and listed after a r
   assert.equal(await page.evaluate(() => window.__svgRan ?? null), null);
   await page.close();
 });
+
+test('a brand is edited from its card and deleted at once', async () => {
+  const page = await signedInPage(stack, user);
+  await page.goto(`${stack.site.url}/utilities/branding`);
+  const card = page.getByTestId('brand-card');
+  await card.hover();
+  await card.getByRole('button', { name: 'Edit brand' }).click();
+  assert.equal(await page.getByPlaceholder('e.g. Acme Productions').inputValue(), 'Harbour Lights Films');
+  assert.equal(await page.getByRole('textbox', { name: 'Primary Color', exact: true }).inputValue(), '#1A2B3C');
+  assert.equal(await page.getByRole('button', { name: 'New Brand' }).count(), 0);
+  await page.getByRole('textbox', { name: 'Secondary Color', exact: true }).fill('#FFFFFF');
+  await page.getByRole('button', { name: 'Save Brand' }).click();
+  await page.getByText('Brand updated').first().waitFor();
+  await page.getByRole('button', { name: 'New Brand' }).waitFor();
+  const admin = stack.backend.serviceClient();
+  const { data: edited } = await admin.from('user_brands').select('secondary_color').eq('user_id', user.userId).single();
+  assert.equal(edited.secondary_color, '#FFFFFF');
+
+  await card.hover();
+  await card.getByRole('button', { name: 'Delete brand' }).click();
+  await page.getByText('No brands yet').waitFor();
+  const { data: left } = await admin.from('user_brands').select('id').eq('user_id', user.userId);
+  assert.deepEqual(left, []);
+  await page.close();
+});
