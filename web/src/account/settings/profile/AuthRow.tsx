@@ -16,7 +16,7 @@ interface AuthRowProps {
 
 export function AuthRow({ label, value, actionLabel, editing, onEdit, destructive, children }: AuthRowProps) {
   return (
-    <li className="flex flex-col" style={{ gap: 8, padding: "12px 16px", borderTop: "1px solid var(--border-sub)" }}>
+    <li className="flex flex-col border-t border-[var(--border-sub)] first:border-t-0" style={{ gap: 8, padding: "12px 16px" }}>
       <div className="flex items-center" style={{ gap: 12 }}>
         <div className="flex flex-col" style={{ flex: 1, minWidth: 0 }}>
           <span style={{ fontSize: 13, fontWeight: 500, color: "var(--text-pri)" }}>{label}</span>
