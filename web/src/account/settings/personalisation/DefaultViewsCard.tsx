@@ -29,11 +29,12 @@ export function DefaultViewsCard() {
       <SettingRow label="Toolbar buttons">
         <ChoiceButtons label="Toolbar buttons" choices={TOOLBAR_STYLES} value={toolbarStyle} tick onChoose={(next) => void savePreference(queryClient, { toolbarStyle: next })} />
       </SettingRow>
-      <div style={{ display: "grid", gridTemplateColumns: "repeat(auto-fill, minmax(260px, 1fr))", gap: 12 }}>
+      <div style={{ display: "grid", gridTemplateColumns: "max-content 1fr", alignItems: "center", columnGap: 24, rowGap: 8 }}>
         {shownDefaultViewPages(scheduleTimeline).map((page) => {
           const current = defaultViewFor(page, defaultViews);
           return (
-            <div key={page.key} role="group" aria-label={page.label} className="flex items-center" style={{ gap: 8, justifyContent: "space-between" }}>
+            // The group lends its cells to the grid, so labels and buttons line up in two columns.
+            <div key={page.key} role="group" aria-label={page.label} style={{ display: "contents" }}>
               <span style={{ fontSize: 13, color: "var(--text-pri)" }}>{page.label}</span>
               <div className="flex" style={{ gap: 4 }}>
                 {page.choices.map((choice) => (
