@@ -1,7 +1,7 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { render, screen } from "@testing-library/react";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 
 import { WizardProvider } from "../../projects/wizard/WizardProvider";
 import { AppRoutes } from "../AppRoutes";
@@ -32,6 +32,12 @@ vi.mock("../../../lib/featureFlags", async (importOriginal) => {
     useFeatureFlag: (flag: string) => (flag === "layout-sandbox" ? flags.sandbox : actual.useFeatureFlag(flag)),
   };
 });
+
+// The larger built pages load once before the table runs, so its first rows do not wait on their
+// cold import while the whole suite keeps the machine busy.
+beforeAll(async () => {
+  await Promise.all([import("../../../features/hub/dashboard/pages/Index"), import("../../../features/hub/overview/pages/ProjectOverview")]);
+}, 60_000);
 
 afterEach(() => {
   localStorage.clear();
@@ -92,12 +98,16 @@ const BUILT_PAGE_TEST_IDS: Readonly<Record<string, string>> = {
   UtilitiesBranding: "branding-page",
 };
 
+// Built pages are loaded on first visit, and the first import of a large page module takes its
+// time to transform on a busy machine; the wait is longer than the default for that reason.
+const PAGE_LOAD_WAIT = { timeout: 15_000 };
+
 async function pageShown(expected: string): Promise<string | null> {
   const testId = BUILT_PAGE_TEST_IDS[expected];
-  if (testId) return (await screen.findByTestId(testId)) ? expected : null;
+  if (testId) return (await screen.findByTestId(testId, undefined, PAGE_LOAD_WAIT)) ? expected : null;
   const heading = BUILT_PAGE_HEADINGS[expected];
-  if (heading) return (await screen.findByRole("heading", { name: heading })) ? expected : null;
-  const frame = await screen.findByTestId("pending-page");
+  if (heading) return (await screen.findByRole("heading", { name: heading }, PAGE_LOAD_WAIT)) ? expected : null;
+  const frame = await screen.findByTestId("pending-page", undefined, PAGE_LOAD_WAIT);
   return frame.getAttribute("data-page");
 }
 
