@@ -1,7 +1,7 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { render, screen } from "@testing-library/react";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
-import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { WizardProvider } from "../../projects/wizard/WizardProvider";
 import { AppRoutes } from "../AppRoutes";
@@ -32,12 +32,6 @@ vi.mock("../../../lib/featureFlags", async (importOriginal) => {
     useFeatureFlag: (flag: string) => (flag === "layout-sandbox" ? flags.sandbox : actual.useFeatureFlag(flag)),
   };
 });
-
-// The larger built pages load once before the table runs, so its first rows do not wait on their
-// cold import while the whole suite keeps the machine busy.
-beforeAll(async () => {
-  await Promise.all([import("../../../features/hub/dashboard/pages/Index"), import("../../../features/hub/overview/pages/ProjectOverview")]);
-}, 60_000);
 
 afterEach(() => {
   localStorage.clear();
