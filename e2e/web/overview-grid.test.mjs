@@ -73,7 +73,9 @@ test('a widget dragged in customise mode keeps its new place after a reload', { 
     assert.deepEqual(starter, stored.map((row) => row.id));
     await page.getByText('Add shots to your project to track completion').waitFor();
 
-    await page.getByRole('button', { name: 'Customize workspace' }).click();
+    // Customise mode from the page's own entry in the project's right-click menu.
+    await page.getByTestId('project-overview').click({ button: 'right', position: { x: 8, y: 8 } });
+    await page.getByRole('menu').getByRole('menuitem', { name: 'Customize workspace' }).click();
     await page.getByRole('button', { name: 'Exit customize mode' }).waitFor();
     const [first, second, third, fourth] = starter;
     await dragOnto(page, cells(page).nth(0), cells(page).nth(2));

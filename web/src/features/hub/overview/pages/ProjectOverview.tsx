@@ -6,6 +6,7 @@ import { useNavigate, useParams } from "react-router-dom";
 import { useCanEditProject } from "../../../../app/collaborators/data/editRights";
 import { useFocusEntity } from "../../../../app/panes/useFocusEntity";
 import { useGlobalViewPreferences } from "../../../../app/project/GlobalViewPreferences";
+import { useProjectContextMenu } from "../../../../app/project/ProjectContextMenu";
 import { useWizard } from "../../../../app/projects/wizard/WizardProvider";
 import { PRESET_PROJECT_ID } from "../../../../app/routes/presetProject";
 import { KeyboardShortcutsDialog } from "../../../../app/shortcuts/KeyboardShortcutsDialog";
@@ -59,6 +60,13 @@ export default function ProjectOverview() {
   const visible = useMemo(() => visibleBlocks(blocks, hidden), [blocks, hidden]);
 
   const toggleEditMode = useCallback(() => setIsGlobalEditMode(!isEditMode), [setIsGlobalEditMode, isEditMode]);
+  const { setMenuItems } = useProjectContextMenu();
+  useEffect(() => {
+    setMenuItems([
+      { key: "overview-customize-workspace", label: "Customize workspace", icon: "settings-2", onSelect: () => setIsGlobalEditMode(true) },
+    ]);
+    return () => setMenuItems([]);
+  }, [setMenuItems, setIsGlobalEditMode]);
   useOverviewBarControls({ projectId, canEdit, isMobile, isEditMode, toggleEditMode });
 
   useShortcuts(
