@@ -46,9 +46,17 @@ describe("the application menu", () => {
     await home?.remove();
   });
 
-  // Clicks the page's menu button; GTK has grabbed the keyboard once the popup maps.
+  // Clicks the page's menu button; GTK has grabbed the keyboard once the popup maps. A dialog
+  // closed just before leaves its backdrop fading over the page for a moment, so the click waits
+  // until the button itself is what lies under its centre.
   async function openMenuFromButton() {
     const button = await waitFor("the menu button", () => session.find("button[aria-label='Menu']").catch(() => null));
+    await waitFor("the menu button to be uncovered", () =>
+      session.executeScript(
+        "const button = document.querySelector(\"button[aria-label='Menu']\");" +
+          "const box = button.getBoundingClientRect();" +
+          "return button.contains(document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2));",
+      ));
     await session.command("POST", `/element/${button}/click`, {});
     await sleep(300);
   }

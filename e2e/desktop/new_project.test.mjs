@@ -86,6 +86,9 @@ test("New Project from the application menu stores the project and opens its pag
   await shell.session.command("POST", `/element/${name}/value`, { text: "Desk Premiere" });
   await choose("Project Type", "Feature Film");
   await choose("Project Stage", "Production");
+  // The web view may keep a select's list open after the pick; a click on the title closes it, so
+  // that the list does not swallow the click on Next.
+  await click("[data-testid=new-project-wizard] h2");
   await clickButton("Next");
   await clickButton("Next");
   const sheet = await waitFor("the summary sheet", () =>

@@ -1,12 +1,12 @@
 // "Initialize Project": the three-step wizard that makes a new project. Closing it any way
 // resets the form; while the project is being created it cannot be closed.
-import { AnimatePresence, motion, type Variants } from "motion/react";
 import { useState } from "react";
 
 import { Button } from "../../../components/primitives/Button";
 import { Icon } from "../../../components/primitives/Icon";
 import { Modal } from "../../../components/primitives/Modal";
 import { ProjectDialogFrame } from "../components/ProjectDialogFrame";
+import { StepSlide } from "./StepSlide";
 import { useWizardSubmit } from "./useWizardSubmit";
 import { NameStep, ProductionStep, ReviewStep } from "./WizardSteps";
 import { INITIAL_WIZARD_FORM, isStepValid, LAST_STEP, WIZARD_STEPS, type WizardForm } from "./wizardForm";
@@ -17,16 +17,6 @@ const WIZARD_OVERLAY = {
   background: "color-mix(in srgb, var(--foreground) 10%, transparent)",
   backdropFilter: "blur(2px)",
   WebkitBackdropFilter: "blur(2px)",
-};
-
-// A step enters from the side the user travels towards and leaves to the other; the next one
-// waits until the last has gone.
-const STEP_SHIFT_PX = 60;
-const STEP_TRANSITION = { duration: 0.2, ease: "easeInOut" } as const;
-const stepMotion: Variants = {
-  enter: (direction: number) => ({ x: direction * STEP_SHIFT_PX, opacity: 0 }),
-  shown: { x: 0, opacity: 1 },
-  leave: (direction: number) => ({ x: -direction * STEP_SHIFT_PX, opacity: 0 }),
 };
 
 export interface NewProjectWizardProps {
@@ -87,13 +77,13 @@ export function NewProjectWizard({ open, onClose, folderId, onCreated }: NewProj
         <Button variant="ghost" size="sm" aria-label="Close" onClick={close} leadingIcon={<Icon name="x" size="sm" />} />
       </Modal.Header>
       <Modal.Body style={{ minHeight: 320, overflowX: "hidden" }}>
-        <AnimatePresence mode="wait" initial={false} custom={direction}>
-          <motion.div key={step} custom={direction} variants={stepMotion} initial="enter" animate="shown" exit="leave" transition={STEP_TRANSITION}>
-            {step === 0 && <NameStep form={form} update={update} />}
-            {step === 1 && <ProductionStep form={form} update={update} />}
-            {step === 2 && <ReviewStep form={form} />}
-          </motion.div>
-        </AnimatePresence>
+        <StepSlide
+          step={step}
+          direction={direction}
+          render={(shown) =>
+            shown === 0 ? <NameStep form={form} update={update} /> : shown === 1 ? <ProductionStep form={form} update={update} /> : <ReviewStep form={form} />
+          }
+        />
       </Modal.Body>
       <Modal.Footer style={{ display: "flex", justifyContent: "space-between" }}>
         <Button variant="ghost" disabled={submitting} onClick={close}>
