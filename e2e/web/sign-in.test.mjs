@@ -51,7 +51,13 @@ function address(page) {
 
 // The page behind the guard names the signed-in account.
 // Signed in: the projects page, where sign-in leads by default, or a pending page's session line.
-const signedIn = (page) => page.getByTestId('session-user').filter({ hasText: 'Signed in as' }).or(page.getByTestId('projects-page'));
+// A signed-in page: a page still to come shows the session line, built ones their own frame.
+const signedIn = (page) =>
+  page
+    .getByTestId('session-user')
+    .filter({ hasText: 'Signed in as' })
+    .or(page.getByTestId('projects-page'))
+    .or(page.getByTestId('settings-page'));
 
 test('a wrong password shows the backend\'s message and keeps the typed address', { timeout: 120_000 }, async () => {
   const user = await account('wrong', { full_name: 'Wrong Tester' });
