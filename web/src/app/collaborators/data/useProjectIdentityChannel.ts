@@ -3,24 +3,8 @@
 import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useEffect } from "react";
 
+import { invalidateIdentityQueries } from "../../../account/identity/invalidateIdentityQueries";
 import { supabase } from "../../../lib/supabase";
-
-const NAME_KEYS = [
-  "project-collaborators",
-  "owner-profile",
-  "owned-project-collaborators",
-  "my_joined_projects",
-  "workspace_roster",
-  "mention-workspace-members",
-  "mention-project-members",
-  "actor-profiles",
-  "project-messages",
-  "script-comments",
-  "share-creator-names",
-  "chat-read-receipts",
-  "my-pending-invites",
-  "my-pending-workspace-invites",
-] as const;
 
 interface SharedChannel {
   users: number;
@@ -33,7 +17,7 @@ function openChannel(projectId: string, client: QueryClient): SharedChannel {
   const channel = supabase
     .channel(`project-identity:${projectId}`, { config: { private: true } })
     .on("broadcast", { event: "profile_renamed" }, () => {
-      for (const key of NAME_KEYS) void client.invalidateQueries({ queryKey: [key] });
+      void invalidateIdentityQueries(client);
     })
     .subscribe();
   return { users: 0, remove: () => void supabase.removeChannel(channel) };
