@@ -4,11 +4,10 @@
 // storage sweep then takes the deleted files' bytes off the disk.
 import { after, before, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { cp, mkdtemp, readdir, rm, utimes, writeFile } from 'node:fs/promises'
-import { tmpdir } from 'node:os'
+import { readdir, rm, utimes } from 'node:fs/promises'
 import { join } from 'node:path'
 
-import { sourceMigrations, startBackend } from '../support/backend.mjs'
+import { migrationsWith, startBackend } from '../support/backend.mjs'
 
 // A project titled like this cannot be deleted: the delete fails after the objects' trigger ran.
 const FAILING_TITLE = 'Fails on delete'
@@ -34,9 +33,7 @@ let owner, editor, outsider
 let workspaceId
 
 before(async () => {
-  migrations = await mkdtemp(join(tmpdir(), 'reelmark-deletion-migrations-'))
-  await cp(sourceMigrations, migrations, { recursive: true })
-  await writeFile(join(migrations, '9999_refuse_delete.sql'), failingDelete)
+  migrations = await migrationsWith({ '9999_refuse_delete.sql': failingDelete })
   backend = await startBackend({ migrations })
   owner = await backend.signedInUser('owner')
   editor = await backend.signedInUser('editor')

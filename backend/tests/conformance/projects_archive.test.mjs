@@ -3,11 +3,9 @@
 // the project's administrators may do either, and an archive that fails half-way changes nothing.
 import { after, before, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises'
-import { tmpdir } from 'node:os'
-import { join } from 'node:path'
+import { rm } from 'node:fs/promises'
 
-import { sourceMigrations, startBackend } from '../support/backend.mjs'
+import { migrationsWith, startBackend } from '../support/backend.mjs'
 
 // A project titled like this cannot be flagged archived: the update after the collaborators
 // were removed fails, as a constraint or a lost connection would.
@@ -30,9 +28,7 @@ let owner, editor, viewer, outsider
 let workspaceId
 
 before(async () => {
-  migrations = await mkdtemp(join(tmpdir(), 'reelmark-archive-migrations-'))
-  await cp(sourceMigrations, migrations, { recursive: true })
-  await writeFile(join(migrations, '9999_refuse_archive.sql'), failingUpdate)
+  migrations = await migrationsWith({ '9999_refuse_archive.sql': failingUpdate })
   backend = await startBackend({ migrations })
   owner = await backend.signedInUser('owner')
   editor = await backend.signedInUser('editor')

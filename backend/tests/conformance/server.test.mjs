@@ -1,7 +1,7 @@
 // The server itself: start-up on a fresh and on an existing data directory, crash recovery,
 // migrations, the token gate, limits, CORS and shutdown.
 import assert from 'node:assert/strict';
-import { copyFile, cp, mkdtemp, readFile, rm, stat, writeFile } from 'node:fs/promises';
+import { mkdtemp, rm, stat } from 'node:fs/promises';
 import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -9,7 +9,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { createClient } from '@supabase/supabase-js';
 
-import { clientOptions, sourceMigrations, startBackend } from '../support/backend.mjs';
+import { clientOptions, migrationsWith, startBackend } from '../support/backend.mjs';
 import { backendSecret, nowSeconds, signToken, unsignedToken } from '../support/tokens.mjs';
 
 // A table readable and writable by anyone, one without policies, and a function that reports
@@ -27,13 +27,6 @@ create function public.conformance_whoami() returns jsonb language sql stable as
                             'claims', auth.jwt())
 $$;
 `;
-
-async function migrationsWith(extra) {
-  const dir = await mkdtemp(join(tmpdir(), 'reelmark-migrations-'));
-  await cp(sourceMigrations, dir, { recursive: true });
-  for (const [name, sql] of Object.entries(extra)) await writeFile(join(dir, name), sql);
-  return dir;
-}
 
 const exists = (path) => stat(path).then(() => true, () => false);
 

@@ -3,7 +3,7 @@
 // run in parallel.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -22,6 +22,15 @@ export const backendBinary =
 export const TEST_PASSWORD = 'Secret-Pass1';
 
 export const sourceMigrations = resolve(here, '../../migrations');
+
+// A copy of the source tree's migrations with `extra` ({file name: SQL}) added, for tests that
+// need a trigger or table of their own; the caller removes the folder.
+export async function migrationsWith(extra) {
+  const dir = await mkdtemp(join(tmpdir(), 'reelmark-migrations-'));
+  await cp(sourceMigrations, dir, { recursive: true });
+  for (const [name, sql] of Object.entries(extra)) await writeFile(join(dir, name), sql);
+  return dir;
+}
 
 const running = new Set();
 process.on('exit', () => {
