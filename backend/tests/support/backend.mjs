@@ -3,9 +3,10 @@
 // run in parallel.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { access, cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 
 import { createClient } from '@supabase/supabase-js';
@@ -30,6 +31,15 @@ export async function migrationsWith(extra) {
   await cp(sourceMigrations, dir, { recursive: true });
   for (const [name, sql] of Object.entries(extra)) await writeFile(join(dir, name), sql);
   return dir;
+}
+
+// The database's lock file is the last thing it removes on the way out. Its processes can still
+// be writing their last files for a moment after the backend has exited, and a data folder removed
+// meanwhile fails with ENOTEMPTY; waiting for the lock (for a bounded time) avoids that.
+async function databaseStopped(dataDir) {
+  const lock = join(dataDir, 'pg', 'postmaster.pid');
+  const present = () => access(lock).then(() => true, () => false);
+  for (let waitedMs = 0; waitedMs < 10_000 && (await present()); waitedMs += 50) await sleep(50);
 }
 
 const running = new Set();
@@ -146,7 +156,9 @@ export async function startBackend(options = {}) {
         await exited;
         clearTimeout(timer);
       }
-      if (ownDir && !keepData) await rm(dataDir, { recursive: true, force: true });
+      // A backend that stopped cleanly had its database stop; one killed leaves its lock behind.
+      if ((await exited).code === 0) await databaseStopped(dataDir);
+      if (ownDir && !keepData) await rm(dataDir, { recursive: true, force: true, maxRetries: 5 });
       return exited;
     },
   };

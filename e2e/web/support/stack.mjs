@@ -47,7 +47,7 @@ export async function startStack() {
       await site.close();
       await backend.stop({ keepData: true });
       await rm(scratch, { recursive: true, force: true });
-      await rm(dataDir, { recursive: true, force: true });
+      await rm(dataDir, { recursive: true, force: true, maxRetries: 5 });
     },
   };
 }
