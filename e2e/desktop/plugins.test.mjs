@@ -1,6 +1,7 @@
 // The plugins the page calls, in the real shell: file writes inside the file-system scope land on
-// disk, paths outside it (directly, through "..", through a symbolic link) are refused with the
-// forbidden-path text and touch nothing; the deep-link and notification answers of a plain start.
+// disk, paths outside it (directly, through "..", through a symbolic link, the home folder) are
+// refused with the forbidden-path text and touch nothing; the deep-link and notification answers
+// of a plain start.
 import assert from "node:assert/strict";
 import { mkdir, readFile, readdir, symlink } from "node:fs/promises";
 import path from "node:path";
@@ -37,26 +38,25 @@ test("files written inside the scope land on disk and read back", async () => {
   assert.equal(await readFile(path.join(appData, "snapshots/p1.json"), "utf8"), '{"v":1}');
   assert.deepEqual(await session.invoke("plugin:fs|exists", { path: path.join(appData, "snapshots/p1.json") }), { ok: true });
   assert.deepEqual(await session.invoke("plugin:fs|read_text_file", { path: "snapshots/p1.json" }), { ok: '{"v":1}' });
-
-  const exported = path.join(home.env.HOME, "Exports", "call-sheet.pdf");
-  assert.deepEqual(await session.invoke("plugin:fs|mkdir", { path: path.dirname(exported), options: { recursive: true } }),
-                   { ok: null });
-  assert.deepEqual(await session.invoke("plugin:fs|write_file", { path: exported, data: [37, 80, 68, 70] }), { ok: null });
-  assert.equal(await readFile(exported, "latin1"), "%PDF");
 });
 
 test("paths outside the scope are refused and nothing is written", async () => {
   const direct = path.join(outside, "x.txt");
   const traversal = path.join(home.env.HOME, "..", "outside", "y.txt");
   const throughLink = path.join(home.env.HOME, "link-out", "z.txt");
-  for (const target of [direct, traversal, throughLink]) {
+  // The home folder is not granted; an export goes to the path picked in the save dialog.
+  const exported = path.join(home.env.HOME, "Exports", "call-sheet.pdf");
+  for (const target of [direct, traversal, throughLink, exported]) {
     assert.deepEqual(await session.invoke("plugin:fs|write_text_file", { path: target, data: "no" }),
                      { error: `forbidden path: ${target}` }, target);
   }
+  assert.deepEqual(await session.invoke("plugin:fs|mkdir", { path: path.dirname(exported), options: { recursive: true } }),
+                   { error: `forbidden path: ${path.dirname(exported)}` });
   const relative = "../../../outside/w.txt";
   assert.deepEqual(await session.invoke("plugin:fs|write_file", { path: relative, data: [1] }),
                    { error: `forbidden path: ${appData}/${relative}` });
   assert.deepEqual(await readdir(outside), []);
+  assert.deepEqual(await readdir(home.env.HOME), ["link-out"]);
 });
 
 test("a plain start has no deep link and notifications are granted", async () => {

@@ -320,15 +320,14 @@ ByteMap<std::vector<AllowedCommand>> allowed() {
   return out;
 }
 
+// The page reaches the application's own folders only, each with everything below it; anything
+// else it may touch is what the user picks in a dialog. A page script must not be able to read
+// or rewrite the rest of the home folder.
 ByteMap<AccessScope> global_scopes() {
   AccessScope fs;
-  for (const char* path :
-       {"$APPCONFIG", "$APPCONFIG/**", "$APPDATA", "$APPDATA/**", "$APPLOCALDATA",
-        "$APPLOCALDATA/**", "$APPCACHE", "$APPCACHE/**", "$APPLOG", "$APPLOG/**", "$APPDATA",
-        "$APPDATA/**", "$APPDATA", "$APPDATA/**", "$DOWNLOAD", "$DOWNLOAD/**", "$DOWNLOAD",
-        "$DOWNLOAD/**", "$HOME", "$HOME/**", "$HOME/**", "/Volumes/**", "$DESKTOP/**",
-        "$DOCUMENT/**", "$DOWNLOAD/**"}) {
-    fs.allow.push_back(path_entry(path));
+  for (const auto variable : app_folder_variables) {
+    fs.allow.push_back(path_entry(std::string(variable)));
+    fs.allow.push_back(path_entry(std::string(variable) + "/**"));
   }
   ByteMap<AccessScope> out;
   out.insert_or_assign("fs", std::move(fs));

@@ -124,14 +124,15 @@ TEST(AccessTables, AllowedCommandsAgreeWithTheManifests) {
   }
 }
 
-TEST(AccessTables, GlobalFsScopeHoldsTheShippedPatterns) {
+TEST(AccessTables, GlobalFsScopeGrantsOnlyTheApplicationFolders) {
   const AccessScope* fs = shipped().global_scope("fs");
   ASSERT_NE(fs, nullptr);
-  ASSERT_EQ(fs->allow.size(), 25u);
+  std::vector<std::string> paths;
+  for (const auto& entry : fs->allow) paths.push_back(entry["path"]);
+  EXPECT_EQ(paths, (std::vector<std::string>{"$APPCONFIG", "$APPCONFIG/**", "$APPDATA", "$APPDATA/**",
+                                             "$APPLOCALDATA", "$APPLOCALDATA/**", "$APPCACHE", "$APPCACHE/**",
+                                             "$APPLOG", "$APPLOG/**"}));
   EXPECT_TRUE(fs->deny.empty());
-  EXPECT_EQ(fs->allow.front()["path"], "$APPCONFIG");
-  EXPECT_EQ(fs->allow[21]["path"], "/Volumes/**");
-  EXPECT_EQ(fs->allow.back()["path"], "$DOWNLOAD/**");
   EXPECT_EQ(shipped().global_scope("__app-acl__"), nullptr);
   EXPECT_EQ(shipped().global_scope("dialog"), nullptr);
 }

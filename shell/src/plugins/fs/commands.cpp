@@ -1,12 +1,16 @@
 #include "commands.hpp"
 
+#include <fcntl.h>
 #include <glib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <cerrno>
+#include <cstring>
 
 #include "atomic_write.hpp"
+#include "open_folder.hpp"
+#include "plugins/log/unique_fd.hpp"
 
 namespace reelmark::shell::plugins::fs {
 namespace {
@@ -47,9 +51,33 @@ std::expected<std::string, std::string> byte_argument(const nlohmann::json& data
   return std::unexpected("missing byte argument `data`");
 }
 
+// The name of an admitted path inside its folder; "/" is "." inside itself.
+std::string name_in_folder(const stdfs::path& path) {
+  return path.has_filename() ? path.filename().string() : ".";
+}
+
 FsResult write_bytes(const stdfs::path& path, std::string_view bytes) {
-  if (auto written = write_atomically(path, bytes); !written) return std::unexpected(written.error());
+  const auto folder = open_folder(path.parent_path());
+  if (!folder) {
+    return std::unexpected("cannot create a temporary file beside " + path.string() + ": " + std::strerror(folder.error()));
+  }
+  if (auto written = write_atomically(folder->get(), path, bytes); !written) return std::unexpected(written.error());
   return nullptr;
+}
+
+// Reads what `fd` holds from its current offset to the end.
+std::expected<std::string, int> read_all(int fd) {
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) return text;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(errno);
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
 }
 
 }  // namespace
@@ -76,36 +104,42 @@ FsResult make_dir(const FsScope& scope, const nlohmann::json& args) {
   if (!path) return std::unexpected(path.error());
   const nlohmann::json options = args.value("options", nlohmann::json::object());
   const bool recursive = options.is_object() && options.value("recursive", false);
-  std::error_code error;
+  int error = 0;
   if (recursive) {
-    stdfs::create_directories(*path, error);
-  } else if (!stdfs::create_directory(*path, error) && !error) {
-    error = std::make_error_code(std::errc::file_exists);
+    if (auto made = make_folders(*path); !made) error = made.error();
+  } else if (auto folder = open_folder(path->parent_path()); !folder) {
+    error = folder.error();
+  } else if (::mkdirat(folder->get(), name_in_folder(*path).c_str(), 0777) != 0) {
+    error = errno;
   }
-  if (error) return std::unexpected("cannot create the folder " + path->string() + ": " + error.message());
+  if (error != 0) return std::unexpected("cannot create the folder " + path->string() + ": " + std::strerror(error));
   return nullptr;
 }
 
 FsResult exists(const FsScope& scope, const nlohmann::json& args) {
   auto path = admitted_path(scope, args);
   if (!path) return std::unexpected(path.error());
-  std::error_code error;
-  return stdfs::exists(*path, error);
+  const auto folder = open_folder(path->parent_path());
+  struct stat info {};
+  return folder && ::fstatat(folder->get(), name_in_folder(*path).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 FsResult read_text_file(const FsScope& scope, const nlohmann::json& args) {
   auto path = admitted_path(scope, args);
   if (!path) return std::unexpected(path.error());
-  std::error_code error;
-  if (stdfs::is_directory(*path, error)) return std::unexpected(path->string() + " is a folder, not a file");
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::unexpected("cannot open " + path->string() + " for reading");
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::unexpected("cannot read " + path->string());
-  if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+  const auto folder = open_folder(path->parent_path());
+  const log::UniqueFd fd(folder ? ::openat(folder->get(), name_in_folder(*path).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1);
+  if (!fd) return std::unexpected("cannot open " + path->string() + " for reading");
+  struct stat info {};
+  if (::fstat(fd.get(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    return std::unexpected(path->string() + " is a folder, not a file");
+  }
+  auto text = read_all(fd.get());
+  if (!text) return std::unexpected("cannot read " + path->string());
+  if (!g_utf8_validate(text->data(), static_cast<gssize>(text->size()), nullptr)) {
     return std::unexpected("the file " + path->string() + " is not UTF-8 text");
   }
-  return text;
+  return *std::move(text);
 }
 
 }  // namespace reelmark::shell::plugins::fs

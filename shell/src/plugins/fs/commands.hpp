@@ -1,5 +1,6 @@
 // The file-system commands the page calls, as functions of their JSON arguments. Every path
-// passes the scope first; the command then acts on the resolved path.
+// passes the scope first; the command then acts on the resolved path, reaching its folder without
+// following links (open_folder) and its last component with O_NOFOLLOW.
 //
 //   write_file       {path, data: byte array (or the object form of a typed array)} -> null
 //   write_text_file  {path, data: text} -> null

@@ -1,23 +1,14 @@
 #include "scope.hpp"
 
 #include <algorithm>
-#include <system_error>
 
 #include "glob.hpp"
+#include "resolve_path.hpp"
 
 namespace reelmark::shell::plugins::fs {
 namespace {
 
 namespace stdfs = std::filesystem;
-
-// The real path of the existing part, the rest normalised lexically; the lexical form when even
-// that fails (a component that is not a folder, no permission to look).
-stdfs::path resolve(const stdfs::path& absolute) {
-  std::error_code error;
-  auto resolved = stdfs::weakly_canonical(absolute, error);
-  if (error) return absolute.lexically_normal();
-  return resolved;
-}
 
 // A pattern with its variable replaced by the folder, once as configured and once resolved, so a
 // home folder reached through a symbolic link still matches its resolved paths.
@@ -31,9 +22,8 @@ void expand(const std::string& pattern, const BaseDirs& dirs, std::vector<std::s
   if (!folder) return;
   const std::string rest = end == std::string::npos ? "" : pattern.substr(end);
   const std::string plain = folder->lexically_normal().string();
-  const std::string real = resolve(*folder).string();
   out.push_back(plain + rest);
-  if (real != plain) out.push_back(real + rest);
+  if (const auto real = resolve_path(*folder); real && real->native() != plain) out.push_back(real->native() + rest);
 }
 
 std::vector<std::string> expand_all(const std::vector<std::string>& patterns, const BaseDirs& dirs) {
@@ -63,21 +53,21 @@ std::expected<stdfs::path, std::string> FsScope::admit(std::string_view path) co
   const stdfs::path absolute_path = absolute(path);
   const auto forbidden = [&] { return std::unexpected("forbidden path: " + absolute_path.string()); };
   if (path.empty() || path.find('\0') != std::string_view::npos) return forbidden();
-  const stdfs::path resolved = resolve(absolute_path);
-  std::string text = resolved.string();
-  // "dir/" and "dir" name the same folder.
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  const auto resolved = resolve_path(absolute_path);
+  if (!resolved) return forbidden();
+  const std::string& text = resolved->native();
   if (matches(deny_, text)) return forbidden();
-  if (matches(allow_, text)) return stdfs::path(text);
+  if (matches(allow_, text)) return *resolved;
   std::lock_guard lock(picked_mutex_);
-  if (std::ranges::find(picked_, text) != picked_.end()) return stdfs::path(text);
+  if (std::ranges::find(picked_, text) != picked_.end()) return *resolved;
   return forbidden();
 }
 
 void FsScope::allow_picked(const stdfs::path& path) {
-  std::string text = resolve(path).string();
+  auto resolved = resolve_path(absolute(path.native()));
+  if (!resolved) return;
   std::lock_guard lock(picked_mutex_);
-  picked_.push_back(std::move(text));
+  picked_.push_back(std::move(*resolved).native());
 }
 
 }  // namespace reelmark::shell::plugins::fs

@@ -1,9 +1,12 @@
 // Which paths the file-system commands may touch. A path is made absolute (relative paths lie in
-// $APPDATA), then resolved through the real path of its existing part, so `..` and symbolic links
+// $APPDATA), then resolved as the kernel will walk it (resolve_path), so `..` and symbolic links
 // are followed to where they really lead; that resolved path must match an allow pattern and no
-// deny pattern. Patterns name their base folder by variable (BaseDirs); a pattern whose variable
-// names no folder here admits nothing. Paths the user picked in a dialog are admitted as well,
-// until the program ends.
+// deny pattern. A path that cannot be resolved (a `..` past a missing folder, a link loop) is
+// refused. Patterns name their base folder by variable (BaseDirs); a pattern whose variable names
+// no folder here admits nothing. Paths the user picked in a dialog are admitted as well, each
+// exactly (a picked folder, not what lies below it) and in its resolved form, until the program
+// ends. The commands then act on the resolved path without following links (open_folder), so a
+// link put in place after the check leads nowhere.
 //
 // Threads: any thread may check paths and add picked ones; the picked list has its own lock.
 #pragma once

@@ -4,15 +4,17 @@
 #include <string>
 
 #include "../../support/temp_dir.hpp"
-#include "plugins/fs/glob.hpp"
-#include "plugins/fs/scope.hpp"
 #include "plugins/fs/access_patterns.hpp"
+#include "plugins/fs/glob.hpp"
+#include "plugins/fs/resolve_path.hpp"
+#include "plugins/fs/scope.hpp"
 
 namespace reelmark::shell::plugins::fs {
 namespace {
 
 namespace stdfs = std::filesystem;
 using testing::TempDir;
+using testing::write_file;
 
 TEST(Glob, MatchesSegmentsStarsAndDeepStars) {
   struct Case { std::string_view pattern; std::string_view path; bool match; };
@@ -29,17 +31,79 @@ TEST(Glob, MatchesSegmentsStarsAndDeepStars) {
   }
 }
 
-// A home with the application folders inside it, desktop and documents outside it, and a
-// folder outside every pattern that symbolic links lead into and out of.
+// Where symbolic links really lead. Inside `data`: links out (absolute and relative), a link to
+// a folder beside it, a link to a file outside, two loops and a plain file.
+class ResolvePath : public ::testing::Test {
+ protected:
+  ResolvePath() {
+    stdfs::create_directories(data() / "sub");
+    stdfs::create_directories(outside());
+    write_file(outside() / "secret", "secret");
+    write_file(data() / "file.txt", "text");
+    stdfs::create_directory_symlink(outside(), data() / "etclink");
+    stdfs::create_directory_symlink("../outside", data() / "up");
+    stdfs::create_directory_symlink("sub", data() / "inlink");
+    stdfs::create_symlink(outside() / "secret", data() / "finallink");
+    stdfs::create_symlink("loop-b", data() / "loop-a");
+    stdfs::create_symlink("loop-a", data() / "loop-b");
+    stdfs::create_symlink("self", data() / "self");
+  }
+  [[nodiscard]] stdfs::path data() const { return temp_.path() / "data"; }
+  [[nodiscard]] stdfs::path outside() const { return temp_.path() / "outside"; }
+
+ private:
+  TempDir temp_;
+};
+
+TEST_F(ResolvePath, FollowsLinksAsTheKernelWouldAndRefusesWhatItCannotWalk) {
+  struct Case { std::string path; std::string resolved; };  // resolved empty: refused
+  const std::string d = data().string();
+  const std::string o = outside().string();
+  for (const auto& c : std::initializer_list<Case>{
+           {d + "/etclink/secret", o + "/secret"},
+           {d + "/missing/../etclink/secret", ""},       // `..` past a missing folder
+           {d + "/missing/deeper/../../etclink", ""},
+           {d + "/file.txt/../etclink/secret", ""},      // `..` past a file
+           {d + "/sub/../etclink/secret", o + "/secret"},  // `..` of a real folder
+           {d + "/etclink/../data/sub", d + "/sub"},     // `..` of a link goes to its target's parent
+           {d + "/up/secret", o + "/secret"},            // a relative link leading out
+           {d + "/inlink/x.json", d + "/sub/x.json"},    // a relative link leading beside it
+           {d + "/finallink", o + "/secret"},            // a link as the last component
+           {d + "/loop-a", ""},
+           {d + "/self/x", ""},
+           {d + "/missing/deeper/x", d + "/missing/deeper/x"},
+           {d + "/./sub//x/", d + "/sub/x"},
+           {"/..", "/"},
+           {"/", "/"},
+           {"data/sub", ""}}) {  // not absolute
+    const auto resolved = resolve_path(c.path);
+    if (c.resolved.empty()) {
+      EXPECT_FALSE(resolved) << c.path << " -> " << resolved.value_or("");
+    } else {
+      ASSERT_TRUE(resolved) << c.path;
+      EXPECT_EQ(resolved->string(), c.resolved) << c.path;
+    }
+  }
+}
+
+// A home with the application folders inside it, downloads too, desktop and documents outside
+// it, and a folder outside every pattern that symbolic links lead into and out of. The data
+// folder holds links of its own: out of it, to a file outside, to a folder inside it and a loop.
 class ShippedScope : public ::testing::Test {
  protected:
   ShippedScope() {
-    for (const char* dir : {"home/.local/share/app.test.desktop", "home/Downloads", "desk", "docs",
-                            "outside"}) {
+    for (const char* dir : {"home/.local/share/app.test.desktop/real", "home/Downloads", "home/.ssh", "desk",
+                            "docs", "outside"}) {
       stdfs::create_directories(root() / dir);
     }
+    write_file(home() / ".bashrc", "");
+    write_file(root() / "outside/secret.txt", "secret");
     stdfs::create_directory_symlink(root() / "outside", home() / "link-out");
-    stdfs::create_directory_symlink(home(), root() / "outside/link-home");
+    stdfs::create_directory_symlink(app_data(), root() / "outside/link-data");
+    stdfs::create_directory_symlink(root() / "outside", app_data() / "outlink");
+    stdfs::create_symlink(root() / "outside/secret.txt", app_data() / "secretlink");
+    stdfs::create_directory_symlink(app_data() / "real", app_data() / "inlink");
+    stdfs::create_symlink("loop", app_data() / "loop");
   }
 
   [[nodiscard]] const stdfs::path& root() const { return temp_.path(); }
@@ -58,7 +122,7 @@ class ShippedScope : public ::testing::Test {
   TempDir temp_;
 };
 
-TEST_F(ShippedScope, AdmitsTheListedFoldersAndRefusesEverythingElse) {
+TEST_F(ShippedScope, AdmitsTheApplicationFoldersAndRefusesEverythingElse) {
   const FsScope scope = make_scope();
   struct Case { std::string path; std::string resolved; };  // resolved empty: refused
   const std::string r = root().string();
@@ -68,21 +132,33 @@ TEST_F(ShippedScope, AdmitsTheListedFoldersAndRefusesEverythingElse) {
            {data + "/snapshots", data + "/snapshots"},
            {"snapshots/p1.json", data + "/snapshots/p1.json"},  // relative to the data folder
            {data, data},
-           {r + "/home", r + "/home"},
-           {r + "/home/", r + "/home"},
-           {r + "/home/a/b/c.txt", r + "/home/a/b/c.txt"},
-           {r + "/home/Downloads/x.pdf", r + "/home/Downloads/x.pdf"},
-           {r + "/desk/call-sheet.pdf", r + "/desk/call-sheet.pdf"},
-           {r + "/desk", ""},  // only what lies below the desktop folder
-           {r + "/docs/a/b.docx", r + "/docs/a/b.docx"},
-           {"/Volumes/card/clip.mov", "/Volumes/card/clip.mov"},
+           {data + "/", data},
+           {r + "/home", ""},  // the rest of the home folder, downloads, desktop, documents, volumes
+           {r + "/home/", ""},
+           {r + "/home/a/b/c.txt", ""},
+           {r + "/home/.ssh/id_ed25519", ""},
+           {r + "/home/.bashrc", ""},
+           {r + "/home/Downloads/x.pdf", ""},
+           {r + "/desk/call-sheet.pdf", ""},
+           {r + "/desk", ""},
+           {r + "/docs/a/b.docx", ""},
+           {"/Volumes/card/clip.mov", ""},
            {r + "/outside/x", ""},
            {r + "/home/../outside/x", ""},                // traversal out of the home folder
            {"../../../../outside/x", ""},                 // the same from the data folder
            {r + "/home/a/../../outside", ""},
-           {r + "/home/link-out/x", ""},                  // a link inside that leads outside
+           {r + "/home/link-out/x", ""},                  // a link that leads outside
            {r + "/home/link-out", ""},
-           {r + "/outside/link-home/notes.txt", r + "/home/notes.txt"},  // a link leading in
+           {r + "/outside/link-data/notes.txt", data + "/notes.txt"},  // a link leading in
+           {"missing/../outlink/secret.txt", ""},         // a missing folder's `..` before a link out
+           {data + "/missing/../outlink/secret.txt", ""},
+           {"missing/../outlink/new/x", ""},
+           {"outlink/secret.txt", ""},
+           {"secretlink", ""},                            // the last component a link out
+           {"loop", ""},
+           {"loop/x", ""},
+           {"inlink/x.json", data + "/real/x.json"},      // a link inside that stays inside
+           {"real/../inlink", data + "/real"},
            {"/etc/passwd", ""},
            {"", ""}}) {
     const auto admitted = scope.admit(c.path);
@@ -103,6 +179,26 @@ TEST_F(ShippedScope, APathPickedInADialogIsAdmittedFromThenOn) {
   scope.allow_picked(picked);
   EXPECT_TRUE(scope.admit(picked.string()));
   EXPECT_FALSE(scope.admit((root() / "outside/other.pdf").string()));
+}
+
+TEST_F(ShippedScope, APickedPathIsComparedWhereItReallyLeads) {
+  FsScope scope = make_scope();
+  scope.allow_picked(home() / "link-out/export.pdf");
+  const auto admitted = scope.admit((root() / "outside/export.pdf").string());
+  ASSERT_TRUE(admitted) << admitted.error();
+  EXPECT_EQ(*admitted, root() / "outside/export.pdf");
+  EXPECT_TRUE(scope.admit((home() / "link-out/../outside/export.pdf").string()));  // `..` of the link's target
+  EXPECT_FALSE(scope.admit((root() / "outside/missing/../export.pdf").string()));
+}
+
+TEST_F(ShippedScope, APickedFolderAdmitsItselfAndNothingBelowIt) {
+  FsScope scope = make_scope();
+  scope.allow_picked(home() / "Downloads");
+  EXPECT_TRUE(scope.admit((home() / "Downloads").string()));
+  EXPECT_TRUE(scope.admit((home() / "Downloads/").string()));
+  for (const char* below : {"Downloads/x.pdf", "Downloads/a/b", "Downloads/../.bashrc"}) {
+    EXPECT_FALSE(scope.admit((home() / below).string())) << below;
+  }
 }
 
 TEST_F(ShippedScope, AVariableWithoutAFolderAdmitsNothing) {
