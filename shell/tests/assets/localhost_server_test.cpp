@@ -60,6 +60,34 @@ TEST(LocalhostServer, AnswersFilesAndPageRoutesOverKeepAlive) {
   }
 }
 
+// Any answer may be opened as a document of the page's origin, so each one carries the policy
+// and forbids type sniffing.
+TEST(LocalhostServer, EveryAnswerCarriesThePolicyAndNoSniffing) {
+  ServerOptions options;
+  options.content_security_policy = "default-src 'self'; script-src 'self'";
+  const auto server = start_server(options);
+  struct Case {
+    std::string request;
+    unsigned status;
+  };
+  for (const Case& c : std::vector<Case>{
+           {get_request("/images/logo.png"), 200},
+           {get_request("/assets/index-CL81YMNQ.js"), 200},
+           {get_request("/robots.txt"), 200},
+           {get_request("/project/7"), 200},
+           {get_request("/", "POST"), 405},
+           {"NOT-HTTP\r\n\r\n", 400}}) {
+    RawConnection client(server->port());
+    client.send(c.request);
+    const auto response = client.read_response();
+    ASSERT_TRUE(response.has_value()) << c.request;
+    EXPECT_EQ(response->status, c.status) << c.request;
+    EXPECT_EQ(response->headers.at("x-content-type-options"), "nosniff") << c.request;
+    EXPECT_EQ(response->headers.at("content-security-policy"), "default-src 'self'; script-src 'self'")
+        << c.request;
+  }
+}
+
 TEST(LocalhostServer, ServesTheSameOnTheIpv6Loopback) {
   const auto server = start_server();
   RawConnection client(server->port(), /*ipv6=*/true);

@@ -114,7 +114,13 @@ class Session : public std::enable_shared_from_this<Session> {
     send(std::move(res));
   }
 
+  // Every answer carries the policy and forbids type sniffing: any of them may be opened as a
+  // document of this origin, and a script, style or image must never become a page without it.
   void send(Response res) {
+    if (options_.content_security_policy && res.find("Content-Security-Policy") == res.end()) {
+      res.set("Content-Security-Policy", *options_.content_security_policy);
+    }
+    res.set("X-Content-Type-Options", "nosniff");
     response_ = std::move(res);
     stream_.expires_after(options_.write_timeout);
     http::async_write(stream_, response_, [self = shared_from_this()](beast::error_code error,
