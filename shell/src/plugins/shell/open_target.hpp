@@ -1,6 +1,6 @@
-// What the shell plugin may open and run. `open` takes a target that matches the plugin's
-// standard expression "^((mailto:\w+)|(tel:\w+)|(https?://\w+)).+" (an e-mail, telephone or http(s)
-// link), or the absolute path of an existing folder, which opens in the file manager (how the page
+// What the shell plugin may open and run. `open` takes a well-formed absolute http(s), mailto or
+// tel address (parsed as a URI: only the characters a URI may hold, a proper host for http(s)),
+// or the absolute path of an existing folder, which opens in the file manager (how the page
 // shows where a file was saved); files themselves are never opened, since opening one may run it.
 // `execute` runs only the named commands of the plugin's scope, and this shell names none.
 #pragma once

@@ -19,10 +19,17 @@ TEST(OpenTarget, OpensOnlyMailTelephoneAndWebLinks) {
            {"https://", false},                 {"file:///etc/passwd", false},
            {"/usr/bin/xterm", false},           {"javascript:alert(1)", false},
            {"ftp://example.com/a", false},      {"reelmark://auth", false},
-           {"https://a\n--version", false},     {"", false}}) {
+           {"https://a\n--version", false},     {"", false},
+           {"https://a b", false},              {"https://reelmark.app/a b", false},
+           {"https://a\"b/", false},            {"https://reelmark.app/%zz", false},
+           {"https:///x", false},               {"https://user@", false},
+           {"https://例え.jp/", false},         {"https://xn--r8jz45g.jp/", true},
+           {"https://[::1]:17421/x", true},     {"https://reelmark.app/a%20b?q=1#top", true},
+           {"mailto:", false},                  {"tel:+1 555", false},
+           {"tel:+1-555-0100", true},           {"mailto:a@b.c?subject=Day%201", true}}) {
     EXPECT_EQ(open_target_uri(c.target).has_value(), c.allowed) << c.target;
   }
-  EXPECT_EQ(open_target_uri("https://reelmark.app/a b").value(), "https://reelmark.app/a b");
+  EXPECT_EQ(open_target_uri("HTTPS://reelmark.app/a%20b").value(), "https://reelmark.app/a%20b");
   EXPECT_EQ(open_target_uri("file:///x").error(),
             "the shell may only open e-mail, telephone and http(s) links and folders, not: file:///x");
 }
