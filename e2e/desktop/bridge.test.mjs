@@ -59,12 +59,12 @@ test("the page's log record reaches the shell log with its level and location", 
 });
 
 test("drag regions start a drag on press and toggle maximise on double-click, only on themselves", async () => {
-  // Records the commands the bridge posts for each press, without letting the drag run.
+  // Records the commands the page's half of the bridge sends for each press, and stops them on
+  // the window before the bridge's half hears them, so no drag runs.
   const results = await session.executeScript(`
-    const handler = window.webkit.messageHandlers.reelmark;
-    const post = handler.postMessage;
     const sent = [];
-    handler.postMessage = (text) => { sent.push(JSON.parse(text).cmd); return Promise.resolve('{"ok":null}'); };
+    const record = (event) => { sent.push(JSON.parse(event.detail)[1]); event.stopImmediatePropagation(); };
+    window.addEventListener("reelmark:invoke", record, { capture: true });
     const press = (element, detail, button = 0) => {
       sent.length = 0;
       element.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button, detail }));
@@ -89,7 +89,7 @@ test("drag regions start a drag on press and toggle maximise on double-click, on
       untabbable: press(make('<div tabindex="-1" data-reelmark-drag-region>f</div>'), 1),
       editable: press(make('<div contenteditable="true" data-reelmark-drag-region>e</div>'), 1),
     };
-    handler.postMessage = post;
+    window.removeEventListener("reelmark:invoke", record, { capture: true });
     return out;
   `);
   assert.deepEqual(results, {
@@ -106,17 +106,9 @@ test("drag regions start a drag on press and toggle maximise on double-click, on
   });
 });
 
-test("a message without the invocation key is dropped without an answer", async () => {
-  const answered = await session.executeAsyncScript(
-    "const done = arguments[0];" +
-      "const sent = window.webkit.messageHandlers.reelmark.postMessage(" +
-      "JSON.stringify({ key: 'guess', cmd: 'plugin:window|close', args: {} }));" +
-      "sent.then((reply) => done(typeof reply === 'string' ? reply : 'no answer')," +
-      "          () => done('no answer'));" +
-      "setTimeout(() => done('no answer'), 1000);",
-  );
-  assert.equal(answered, "no answer");
-  assert.deepEqual(await session.invoke("plugin:window|is_maximized"), { ok: false }, "the window is still there");
+test("the page's own scripts cannot reach the shell's message handler", async () => {
+  assert.equal(await session.executeScript("return window.webkit?.messageHandlers?.reelmark === undefined"), true);
+  assert.deepEqual(await session.invoke("plugin:window|is_maximized"), { ok: false }, "the bridge still answers");
 });
 
 test("listeners receive events the shell emits, until they unlisten", async () => {

@@ -1,14 +1,14 @@
 // The page's own web notifications in the real shell: the localhost page holds the permission, a
 // notification it shows reaches the desktop's notification server (a test server owning
 // org.freedesktop.Notifications on this run's own session bus) with its title and body, and a
-// page of another origin is refused the permission.
+// page of another origin never gets into the window to ask for it.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { createServer } from "node:http";
 import { createInterface } from "node:readline";
 import { after, before, test } from "node:test";
 
-import { freePort, shellHome, startShell, stopShell, waitFor } from "./harness.mjs";
+import { freePort, readShellLog, shellHome, startShell, stopShell, waitFor } from "./harness.mjs";
 
 const serverBinary = process.env.REELMARK_NOTIFICATION_SERVER;
 
@@ -70,13 +70,19 @@ test("a notification the page shows reaches the desktop with its title and body"
   });
 });
 
-test("a page of another origin is refused the permission", async (t) => {
-  const other = createServer((request, response) => response.end("<title>Elsewhere</title>"));
+test("a page of another origin never loads in the window, so it cannot ask", async (t) => {
+  let asked = 0;
+  const other = createServer((request, response) => {
+    asked += 1;
+    response.end("<title>Elsewhere</title>");
+  });
   const port = await freePort();
   await new Promise((resolve) => other.listen(port, "127.0.0.1", resolve));
   t.after(() => new Promise((resolve) => other.close(resolve)));
 
-  await session.command("POST", "/url", { url: `http://127.0.0.1:${port}/` });
-  await waitFor("the other page", async () => (await session.title()) === "Elsewhere");
-  assert.deepEqual(await askPermission(), ["default", "denied"]);
+  await session.executeScript("location.href = arguments[0];", [`http://127.0.0.1:${port}/`]);
+  await waitFor("the refusal in the log", async () =>
+    (await readShellLog(home)).text.includes(`refused to go to http://127.0.0.1:${port}`));
+  assert.equal(asked, 0);
+  assert.deepEqual(await askPermission(), ["granted", "granted"]);
 });

@@ -58,16 +58,18 @@ std::expected<Window*, std::string> App::create_window(const context::WindowReco
     for (const auto& observer : resize_observers_) observer(label, width, height);
   };
   auto bridge = std::make_unique<PageBridge>(
-      settings.label, invocation_key_,
-      [this](CommandCall call, Responder respond) { route(std::move(call), std::move(respond)); });
+      settings.label, settings.url, invocation_key_,
+      [this](PageCall call, Responder respond) { route(std::move(call), std::move(respond)); });
   environment.on_view_created = [this, label = settings.label](WebKitWebView* view) {
     for (const auto& observer : web_view_observers_) observer(label, view);
   };
   environment.user_content = bridge->content_manager();
+  environment.open_in_browser = [this](const std::string& url) {
+    if (browser_opener_) browser_opener_(url);
+  };
   auto window = Window::create(settings, std::move(environment));
   if (!window) return std::unexpected(window.error());
   Window* created = window->get();
-  bridge->attach(created->web_view());
   bridges_.insert_or_assign(settings.label, std::move(bridge));
   windows_.emplace(settings.label, std::move(*window));
   for (const auto& observer : creation_observers_) observer(*created);
@@ -88,7 +90,7 @@ void App::on_window_destroyed(const std::string& label) {
   if (windows_.empty()) exit(0);
 }
 
-void App::route(CommandCall call, Responder respond) {
+void App::route(PageCall call, Responder respond) {
   route_command(*this, worker_, std::move(call), std::move(respond));
 }
 

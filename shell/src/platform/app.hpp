@@ -76,6 +76,11 @@ class App {
   using WebViewObserver = std::function<void(const std::string& label, WebKitWebView* view)>;
   void on_web_view_created(WebViewObserver observer);
 
+  // Where a window sends an http(s) address it refused to load but the user asked for (the
+  // shell plugin's opener); without one such addresses are only refused. Main thread, during init.
+  using BrowserOpener = std::function<void(const std::string& url)>;
+  void set_browser_opener(BrowserOpener opener) { browser_opener_ = std::move(opener); }
+
   // Creates the window and its web view and registers it under its label (main thread).
   std::expected<Window*, std::string> create_window(const context::WindowRecord& record);
   [[nodiscard]] Window* find_window(std::string_view label) const;
@@ -96,7 +101,7 @@ class App {
 
   void on_ready();
   void on_window_destroyed(const std::string& label);
-  void route(CommandCall call, Responder respond);
+  void route(PageCall call, Responder respond);
   WebKitWebContext* web_context_for(const WindowSettings& settings);
   void enable_automation(WebKitWebContext* context);
   static gboolean ready_callback(gpointer self);
@@ -113,6 +118,7 @@ class App {
   std::vector<ResizeObserver> resize_observers_;
   std::vector<CreationObserver> creation_observers_;
   std::vector<WebViewObserver> web_view_observers_;
+  BrowserOpener browser_opener_;
   std::map<std::string, std::unique_ptr<PageBridge>, std::less<>> bridges_;
   int exit_code_ = 0;
   bool exit_requested_ = false;

@@ -36,6 +36,16 @@ struct CommandCall {
   std::string page_url;     // the URL of the calling page
 };
 
+// A call as the page bridge hands it over: the arguments still the text the page sent, so the
+// caller and the command are checked before any of it is read.
+struct PageCall {
+  std::string name;
+  std::string args_text;
+  std::string window_label;
+  std::string page_url;        // the address of the frame that sent it
+  bool opaque_origin = false;  // that frame's origin is opaque ("null"): no grant matches it
+};
+
 // Success carries the JSON answer, failure the error text the page's call rejects with.
 using CommandResult = std::expected<nlohmann::json, std::string>;
 

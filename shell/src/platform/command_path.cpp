@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app.hpp"
+#include "bridge/call_arguments.hpp"
 #include "command_worker.hpp"
 
 namespace reelmark::shell::platform {
@@ -19,9 +20,16 @@ CommandResult run_guarded(const CommandHandler& handler, App& app, const Command
   }
 }
 
-context::RequestOrigin origin_of(const CommandCall& call) {
+context::RequestOrigin origin_of(const PageCall& call) {
   // This shell serves no page from an asset origin of its own, so every page is remote.
   return context::RemoteOrigin{call.page_url};
+}
+
+bool allowed(const App& app, const PageCall& call) {
+  return !call.opaque_origin &&
+         !context::check_command(app.context().authority, call.name, call.window_label, call.window_label,
+                                 origin_of(call))
+              .empty();
 }
 
 }  // namespace
@@ -36,13 +44,20 @@ PluginCommandName split_plugin_command(std::string_view name) {
           .command = std::string(command)};
 }
 
-void route_command(App& app, CommandWorker& worker, CommandCall call, Responder respond) {
-  const auto grants = context::check_command(app.context().authority, call.name, call.window_label,
-                                             call.window_label, origin_of(call));
-  if (grants.empty()) {
-    respond(std::unexpected("Command " + call.name + " not allowed by ACL"));
+void route_command(App& app, CommandWorker& worker, PageCall page_call, Responder respond) {
+  if (!allowed(app, page_call)) {
+    respond(std::unexpected("Command " + page_call.name + " not allowed by ACL"));
     return;
   }
+  auto args = read_call_arguments(page_call.args_text);
+  if (!args) {
+    respond(std::unexpected("invalid args for command `" + page_call.name + "`: " + args.error()));
+    return;
+  }
+  CommandCall call{.name = std::move(page_call.name),
+                   .args = std::move(*args),
+                   .window_label = std::move(page_call.window_label),
+                   .page_url = std::move(page_call.page_url)};
   if (!call.name.starts_with(plugin_prefix)) {
     const auto& own = app.invoke_handler();
     if (!own) {

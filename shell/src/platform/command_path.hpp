@@ -1,6 +1,8 @@
 #pragma once
-// The road of a call from the page: the access check, then the handler. A refused call is
-// answered "Command <name> not allowed by ACL" and nothing runs; an allowed plugin call whose
+// The road of a call from the page: the access check, then the arguments, then the handler. A
+// refused call (a frame of an opaque origin is always refused) is answered "Command <name> not
+// allowed by ACL" and nothing of it is read or run; arguments that cannot be read within the
+// limits are answered "invalid args for command `<name>`: <reason>"; an allowed plugin call whose
 // handler is missing "Command <command> not found" (the piece after the vertical bar); an allowed
 // bare name goes to the application's own handler. Main thread.
 
@@ -19,6 +21,6 @@ struct PluginCommandName {
 };
 [[nodiscard]] PluginCommandName split_plugin_command(std::string_view name);
 
-void route_command(App& app, CommandWorker& worker, CommandCall call, Responder respond);
+void route_command(App& app, CommandWorker& worker, PageCall page_call, Responder respond);
 
 }  // namespace reelmark::shell::platform

@@ -2,11 +2,14 @@
 
 #include "compat.hpp"
 #include "event_guard.hpp"
+#include "navigation_policy.hpp"
+#include "plugins/log/log.hpp"
 
 namespace reelmark::shell::platform {
 namespace {
 
 constexpr double zoom_step = 1.1;
+constexpr std::string_view log_target = "reelmark::shell::platform";
 
 GdkRGBA to_gdk(const Rgba& color) {
   return {color.red / 255.0, color.green / 255.0, color.blue / 255.0, color.alpha / 255.0};
@@ -23,6 +26,7 @@ std::expected<std::unique_ptr<Window>, std::string> Window::create(const WindowS
   }
   std::unique_ptr<Window> window(new Window(settings, std::move(environment.on_destroyed)));
   window->on_resized_ = std::move(environment.on_resized);
+  window->open_in_browser_ = std::move(environment.open_in_browser);
   window->build(environment);
   return window;
 }
@@ -63,6 +67,7 @@ void Window::build(const WindowEnvironment& environment) {
   connections_.emplace_back(view_.get(), "close", G_CALLBACK(on_view_close), this);
   connections_.emplace_back(view_.get(), "button-press-event", G_CALLBACK(on_button_press), this);
   connections_.emplace_back(window_.get(), "configure-event", G_CALLBACK(on_configure), this);
+  connections_.emplace_back(view_.get(), "decide-policy", G_CALLBACK(on_decide_policy), this);
   if (settings_.zoom_hotkeys) {
     connections_.emplace_back(window_.get(), "key-press-event", G_CALLBACK(on_key_press), this);
   }
@@ -230,6 +235,30 @@ gboolean Window::on_configure(GtkWidget*, GdkEventConfigure* event, gpointer sel
 
 void Window::on_view_close(WebKitWebView*, gpointer self) {
   guard_event([self] { static_cast<Window*>(self)->close(); });
+}
+
+gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                  WebKitPolicyDecisionType type, gpointer self) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    return FALSE;
+  }
+  auto* window = static_cast<Window*>(self);
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* target = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string url = target != nullptr ? target : "";
+  const NavigationVerdict verdict =
+      navigation_verdict(window->settings_.url, url, type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION,
+                         webkit_navigation_action_is_user_gesture(action) != FALSE);
+  if (verdict == NavigationVerdict::load) {
+    webkit_policy_decision_use(decision);
+    return TRUE;
+  }
+  webkit_policy_decision_ignore(decision);
+  // Only the origin: the rest of a refused address may carry what the log must not keep.
+  log::warn(log_target, "window \"{}\" refused to go to {}", window->settings_.label, origin_of(url));
+  if (verdict == NavigationVerdict::open_in_browser && window->open_in_browser_) window->open_in_browser_(url);
+  return TRUE;
 }
 
 }  // namespace reelmark::shell::platform

@@ -25,6 +25,8 @@ struct WindowEnvironment {
   WebKitUserContentManager* user_content = nullptr;  // the page bridge's, construct-only
   std::function<void(int width, int height)> on_resized;  // inner size changed, physical pixels
   std::function<void(WebKitWebView*)> on_view_created;     // before the view's first load
+  // A refused http(s) address the user asked for (navigation_policy.hpp); unset: just refused.
+  std::function<void(const std::string& url)> open_in_browser;
 };
 
 class Window {
@@ -64,6 +66,8 @@ class Window {
   static void on_view_close(WebKitWebView*, gpointer self);
   static gboolean on_button_press(GtkWidget*, GdkEventButton* event, gpointer self);
   static gboolean on_configure(GtkWidget*, GdkEventConfigure* event, gpointer self);
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer self);
 
   struct Press {
     int button = 0;
@@ -75,6 +79,7 @@ class Window {
   WindowSettings settings_;
   std::function<void()> on_destroyed_;
   std::function<void(int, int)> on_resized_;
+  std::function<void(const std::string&)> open_in_browser_;
   std::optional<Press> last_press_;
   int last_width_ = 0;
   int last_height_ = 0;

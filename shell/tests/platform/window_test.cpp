@@ -37,7 +37,7 @@ class WindowTest : public testing::Test {
  protected:
   std::unique_ptr<Window> make(const WindowSettings& settings, GtkWindow* parent = nullptr,
                                bool automation = false) {
-    auto window = Window::create(settings, {context_.get(), parent, automation, {}, nullptr, {}, {}});
+    auto window = Window::create(settings, {context_.get(), parent, automation, {}, nullptr, {}, {}, {}});
     EXPECT_TRUE(window) << (window ? "" : window.error());
     return window ? std::move(*window) : nullptr;
   }
@@ -154,14 +154,14 @@ TEST_F(WindowTest, AppPathsAreRefusedWithoutAnAssetOrigin) {
   WindowSettings settings = shipped_main();
   settings.url.clear();
   settings.app_path = "index.html";
-  auto window = Window::create(settings, {context_.get(), nullptr, false, {}, nullptr, {}, {}});
+  auto window = Window::create(settings, {context_.get(), nullptr, false, {}, nullptr, {}, {}, {}});
   ASSERT_FALSE(window);
   EXPECT_NE(window.error().find("app path \"index.html\""), std::string::npos) << window.error();
 }
 
 TEST_F(WindowTest, ClosingFromThePageDestroysTheWindowAndTellsTheOwner) {
   bool destroyed = false;
-  auto window = Window::create(shipped_main(), {context_.get(), nullptr, false, [&] { destroyed = true; }, nullptr, {}, {}});
+  auto window = Window::create(shipped_main(), {context_.get(), nullptr, false, [&] { destroyed = true; }, nullptr, {}, {}, {}});
   ASSERT_TRUE(window);
   g_signal_emit_by_name((*window)->web_view(), "close");
   EXPECT_TRUE(destroyed);
@@ -169,7 +169,7 @@ TEST_F(WindowTest, ClosingFromThePageDestroysTheWindowAndTellsTheOwner) {
 
 TEST_F(WindowTest, TheViewIsAnnouncedBeforeItStartsLoading) {
   std::optional<std::string> uri_when_announced;
-  WindowEnvironment environment{context_.get(), nullptr, false, {}, nullptr, {}, {}};
+  WindowEnvironment environment{context_.get(), nullptr, false, {}, nullptr, {}, {}, {}};
   environment.on_view_created = [&](WebKitWebView* view) {
     const char* uri = webkit_web_view_get_uri(view);
     uri_when_announced = uri == nullptr ? "" : uri;

@@ -7,10 +7,12 @@
 //     unlisten() removes it ("plugin:event|unlisten").
 //   emit(event, payload) -> Promise: sends an event to every web view ("plugin:event|emit").
 //
-// Wire: the page posts a JSON text {key, cmd, args} to the script-message handler "reelmark";
-// the reply is a JSON text {"ok": <result>} or {"error": "<text>"}. `key` is the process's
-// invocation key; a message without it is dropped unanswered. Events arrive by the shell calling
-// `__REELMARK_DESKTOP__.__deliver({event, payload})`.
+// Wire: the page script dispatches a `reelmark:invoke` event on the window whose detail is the
+// JSON text [id, cmd, argsText] (argsText: the arguments as JSON text); the bridge script posts
+// [key, frame address, frame origin, cmd, argsText] to the handler "reelmark" and dispatches the
+// answer as a `reelmark:reply` event with the detail [id, replyText], replyText being
+// {"ok": <result>} or {"error": "<text>"}. Events arrive by the shell calling
+// `__REELMARK_DESKTOP__.__deliver({event, payload})` in the page's world.
 //
 // Drag regions: an element with the attribute `data-reelmark-drag-region` moves the window when
 // the primary button goes down on the element itself (not on a child without the attribute, nor
@@ -23,19 +25,36 @@
 namespace reelmark::shell::platform {
 namespace {
 
-constexpr std::string_view script_head = "(() => {\nconst key = ";
-
-constexpr std::string_view script_body = R"js(;
+constexpr std::string_view page_source = R"js((() => {
 if (window.__REELMARK_DESKTOP__) return;
-const handler = window.webkit && window.webkit.messageHandlers &&
-                window.webkit.messageHandlers.reelmark;
-if (!handler) return;
 
-async function invoke(cmd, args = {}) {
-  const text = await handler.postMessage(JSON.stringify({ key, cmd, args }));
+const pending = new Map();
+let nextCall = 1;
+
+window.addEventListener("reelmark:reply", (event) => {
+  if (typeof event.detail !== "string") return;
+  const [id, text] = JSON.parse(event.detail);
+  const call = pending.get(id);
+  if (call === undefined) return;
+  pending.delete(id);
   const reply = JSON.parse(text);
-  if (Object.prototype.hasOwnProperty.call(reply, "error")) throw reply.error;
-  return reply.ok === undefined ? null : reply.ok;
+  if (Object.prototype.hasOwnProperty.call(reply, "error")) call.reject(reply.error);
+  else call.resolve(reply.ok === undefined ? null : reply.ok);
+});
+
+function invoke(cmd, args = {}) {
+  return new Promise((resolve, reject) => {
+    const id = nextCall++;
+    let detail;
+    try {
+      detail = JSON.stringify([id, String(cmd), JSON.stringify(args === undefined ? {} : args)]);
+    } catch (error) {
+      reject(String(error));
+      return;
+    }
+    pending.set(id, { resolve, reject });
+    window.dispatchEvent(new CustomEvent("reelmark:invoke", { detail }));
+  });
 }
 
 const listeners = new Map();
@@ -105,12 +124,39 @@ Object.defineProperty(window, "__REELMARK_DESKTOP__", {
 })();
 )js";
 
+constexpr std::string_view bridge_head = "(() => {\nconst key = ";
+
+constexpr std::string_view bridge_body = R"js(;
+const handler = window.webkit && window.webkit.messageHandlers &&
+                window.webkit.messageHandlers.reelmark;
+if (!handler) return;
+
+window.addEventListener("reelmark:invoke", (event) => {
+  let call;
+  try {
+    call = JSON.parse(event.detail);
+  } catch {
+    return;
+  }
+  if (!Array.isArray(call) || call.length !== 3) return;
+  const [id, cmd, args] = call;
+  if (typeof id !== "number" || typeof cmd !== "string" || typeof args !== "string") return;
+  const answer = (text) =>
+    window.dispatchEvent(new CustomEvent("reelmark:reply", { detail: JSON.stringify([id, text]) }));
+  handler.postMessage([key, window.location.href, window.origin, cmd, args])
+    .then(answer, (error) => answer(JSON.stringify({ error: String(error) })));
+});
+})();
+)js";
+
 }  // namespace
 
+std::string page_script() { return std::string(page_source); }
+
 std::string bridge_script(std::string_view invocation_key) {
-  std::string script(script_head);
+  std::string script(bridge_head);
   script += nlohmann::json(std::string(invocation_key)).dump();
-  script += script_body;
+  script += bridge_body;
   return script;
 }
 

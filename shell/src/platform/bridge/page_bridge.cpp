@@ -1,6 +1,8 @@
 #include "page_bridge.hpp"
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <random>
 
 #include <fmt/core.h>
@@ -45,20 +47,31 @@ class PendingReply {
 
 }  // namespace
 
-PageBridge::PageBridge(std::string window_label, std::string invocation_key, Route route)
+PageBridge::PageBridge(std::string window_label, const std::string& page_url, std::string invocation_key,
+                       Route route)
     : window_label_(std::move(window_label)),
       invocation_key_(std::move(invocation_key)),
       route_(std::move(route)),
       manager_(GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new())) {
-  const std::string source = bridge_script(invocation_key_);
-  WebKitUserScript* script = webkit_user_script_new(
-      source.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-      nullptr, nullptr);
-  webkit_user_content_manager_add_script(manager_.get(), script);
-  webkit_user_script_unref(script);
+  const std::string world(bridge_world_name);
+  const std::string pattern = same_origin_pattern(page_url);
+  const char* const pages[] = {pattern.c_str(), nullptr};
+  // Without a pattern nothing is injected: a page without an origin gets no bridge.
+  if (!pattern.empty()) {
+    const std::string page = page_script();
+    const std::string bridge = bridge_script(invocation_key_);
+    constexpr auto frames = WEBKIT_USER_CONTENT_INJECT_TOP_FRAME;
+    constexpr auto time = WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START;
+    for (WebKitUserScript* script :
+         {webkit_user_script_new(page.c_str(), frames, time, pages, nullptr),
+          webkit_user_script_new_for_world(bridge.c_str(), frames, time, world.c_str(), pages, nullptr)}) {
+      webkit_user_content_manager_add_script(manager_.get(), script);
+      webkit_user_script_unref(script);
+    }
+  }
   const std::string handler(bridge_handler_name);
   webkit_user_content_manager_register_script_message_handler_with_reply(manager_.get(), handler.c_str(),
-                                                                         nullptr);
+                                                                         world.c_str());
   const std::string signal = "script-message-with-reply-received::" + handler;
   connection_ = SignalConnection(manager_.get(), signal.c_str(), G_CALLBACK(on_message), this);
 }
@@ -66,7 +79,9 @@ PageBridge::PageBridge(std::string window_label, std::string invocation_key, Rou
 PageBridge::~PageBridge() {
   connection_.disconnect();
   const std::string handler(bridge_handler_name);
-  webkit_user_content_manager_unregister_script_message_handler(manager_.get(), handler.c_str());
+  const std::string world(bridge_world_name);
+  webkit_user_content_manager_unregister_script_message_handler_in_world(manager_.get(), handler.c_str(),
+                                                                         world.c_str());
 }
 
 gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* value,
@@ -76,26 +91,32 @@ gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* value,
 }
 
 void PageBridge::receive(JSCValue* value, WebKitScriptMessageReply* reply) {
-  if (!jsc_value_is_string(value)) return;
-  char* raw = jsc_value_to_string(value);
-  const std::string text = raw ? raw : "";
-  g_free(raw);
-  const nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
-  // Anything that is not a well-formed call with this process's key is dropped unanswered.
-  if (!message.is_object() || !message.contains("key") || message["key"] != invocation_key_) return;
-  if (!message.contains("cmd") || !message["cmd"].is_string()) return;
+  // Only the bridge script posts here: [key, frame address, frame origin, command, arguments].
+  const auto part = [value](unsigned index) -> std::optional<std::string> {
+    GObjectPtr<JSCValue> item = GObjectPtr<JSCValue>::adopt(jsc_value_object_get_property_at_index(value, index));
+    if (!item || !jsc_value_is_string(item.get())) return std::nullopt;
+    g_autofree char* text = jsc_value_to_string(item.get());
+    return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
+  };
+  if (!jsc_value_is_array(value)) return;
+  const auto key = part(0);
+  if (!key || *key != invocation_key_) return;
+  auto url = part(1);
+  const auto origin = part(2);
+  auto name = part(3);
+  auto args = part(4);
+  if (!url || !origin || !name || !args) return;
 
   auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
   Responder respond([pending](CommandResult result) {
     dispatch([pending, result = std::move(result)] { pending->answer(result); });
   });
-  CommandCall call{
-      .name = message["cmd"].get<std::string>(),
-      .args = message.contains("args") && !message["args"].is_null() ? message["args"] : nlohmann::json::object(),
-      .window_label = window_label_,
-      .page_url = view_ && webkit_web_view_get_uri(view_) ? webkit_web_view_get_uri(view_) : "",
-  };
-  route_(std::move(call), std::move(respond));
+  route_(PageCall{.name = std::move(*name),
+                  .args_text = std::move(*args),
+                  .window_label = window_label_,
+                  .page_url = std::move(*url),
+                  .opaque_origin = *origin == "null"},
+         std::move(respond));
 }
 
 std::string make_invocation_key() {
@@ -103,6 +124,12 @@ std::string make_invocation_key() {
   std::string key;
   for (int i = 0; i < 4; ++i) key += fmt::format("{:08x}", entropy());
   return key;
+}
+
+std::string same_origin_pattern(const std::string& page_url) {
+  g_autoptr(GUri) uri = g_uri_parse(page_url.c_str(), G_URI_FLAGS_ENCODED, nullptr);
+  if (uri == nullptr || g_uri_get_host(uri) == nullptr || *g_uri_get_host(uri) == '\0') return {};
+  return fmt::format("{}://{}/*", g_uri_get_scheme(uri), g_uri_get_host(uri));
 }
 
 }  // namespace reelmark::shell::platform

@@ -1,7 +1,9 @@
 #pragma once
-// The page bridge of one window: the user content manager of its web view with the bridge script
-// injected at document start into every frame, and the script-message handler through which the
-// page's calls arrive (main thread). Each call is answered through the message's own reply.
+// The page bridge of one window: the user content manager of its web view with the bridge's two
+// scripts (bridge_script.hpp) injected at document start into the top frame of pages on the
+// window's own origin, and the script-message handler, registered in the bridge's own script
+// world, through which the page's calls arrive (main thread). Each call is answered through the
+// message's own reply.
 //
 // Main thread only. A reply that is answered after the window has gone is dropped quietly.
 
@@ -17,17 +19,16 @@ namespace reelmark::shell::platform {
 
 class PageBridge {
  public:
-  using Route = std::function<void(CommandCall, Responder)>;
+  using Route = std::function<void(PageCall, Responder)>;
 
-  PageBridge(std::string window_label, std::string invocation_key, Route route);
+  // `page_url` is the window's page address; its origin is where the scripts are injected.
+  PageBridge(std::string window_label, const std::string& page_url, std::string invocation_key, Route route);
   PageBridge(const PageBridge&) = delete;
   PageBridge& operator=(const PageBridge&) = delete;
   ~PageBridge();
 
   // For the web view's construct-only "user-content-manager" property.
   [[nodiscard]] WebKitUserContentManager* content_manager() const { return manager_.get(); }
-  // The view whose page URL a call carries; set once the view exists.
-  void attach(WebKitWebView* view) { view_ = view; }
 
  private:
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
@@ -38,11 +39,15 @@ class PageBridge {
   std::string invocation_key_;
   Route route_;
   GObjectPtr<WebKitUserContentManager> manager_;
-  WebKitWebView* view_ = nullptr;
   SignalConnection connection_;
 };
 
 // A fresh random key for this process's bridge scripts.
 [[nodiscard]] std::string make_invocation_key();
+
+// The user-script address pattern that covers the pages of `page_url`'s origin, such as
+// "http://localhost/*" (the patterns carry no port; the command check compares the whole
+// address); empty when the address has no host.
+[[nodiscard]] std::string same_origin_pattern(const std::string& page_url);
 
 }  // namespace reelmark::shell::platform

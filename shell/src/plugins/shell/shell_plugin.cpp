@@ -4,14 +4,15 @@
 
 #include "open_target.hpp"
 #include "platform/app.hpp"
+#include "plugins/log/log.hpp"
 
 namespace reelmark::shell::plugins::shell {
 namespace {
 
-platform::CommandResult open(const platform::CommandCall& call) {
-  const auto path = call.args.find("path");
-  if (path == call.args.end() || !path->is_string()) return std::unexpected("missing text argument `path`");
-  const std::string& target = path->get_ref<const std::string&>();
+constexpr std::string_view log_target = "reelmark::shell::plugins::shell";
+
+
+platform::CommandResult open(const std::string& target) {
   const auto uri = open_target_uri(target);
   if (!uri) return std::unexpected(uri.error());
   GError* error = nullptr;
@@ -23,13 +24,23 @@ platform::CommandResult open(const platform::CommandCall& call) {
   return nullptr;
 }
 
+platform::CommandResult open_command(const platform::CommandCall& call) {
+  const auto path = call.args.find("path");
+  if (path == call.args.end() || !path->is_string()) return std::unexpected("missing text argument `path`");
+  return open(path->get_ref<const std::string&>());
+}
+
 }  // namespace
 
 std::expected<void, std::string> ShellPlugin::init(platform::App& app) {
   const nlohmann::json* settings = app.plugin_settings("shell");
   const bool may_open = settings != nullptr && settings->is_object() && settings->value("open", false);
   if (may_open) {
-    app.commands().add("plugin:shell|open", [](platform::App&, const platform::CommandCall& call) { return open(call); });
+    app.commands().add("plugin:shell|open", [](platform::App&, const platform::CommandCall& call) { return open_command(call); });
+    // A web address the window refused to load, after the user asked for it, opens in the browser.
+    app.set_browser_opener([](const std::string& url) {
+      if (auto opened = open(url); !opened) log::warn(log_target, "{}", opened.error());
+    });
   }
   app.commands().add("plugin:shell|execute", [](platform::App&, const platform::CommandCall& call) -> platform::CommandResult {
     const auto program = call.args.find("program");
