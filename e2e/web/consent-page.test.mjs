@@ -1,4 +1,4 @@
-// The application page itself, built with its analytics host pointed at a local stub: nothing
+// The application page itself, served with its analytics host pointed at a local stub: nothing
 // goes there before the consent cookie grants analytics, requests follow once it does.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -12,9 +12,9 @@ const seen = [];
 
 before(async () => {
   stub = await startAnalyticsStub();
-  process.env.VITE_ANALYTICS_KEY = 'phc_reelmarkLocalTestKey0000000000000000000000';
-  process.env.VITE_ANALYTICS_HOST = stub.origin;
-  stack = await startStack();
+  stack = await startStack({
+    deployment: { analyticsKey: 'phc_reelmarkLocalTestKey0000000000000000000000', analyticsHost: stub.origin },
+  });
   stack.browser.on('request', (request) => {
     if (request.url().startsWith(stub.origin)) seen.push(request.url());
   });

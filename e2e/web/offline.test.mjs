@@ -7,8 +7,7 @@ import { signedInUser, startStack, sessionKey } from './support/stack.mjs';
 
 let stack;
 before(async () => {
-  process.env.VITE_REELMARK_E2E_HOOKS = '1';
-  stack = await startStack();
+  stack = await startStack({ buildEnv: { VITE_REELMARK_E2E_HOOKS: '1' } });
 });
 after(async () => {
   await stack?.stop();

@@ -44,8 +44,11 @@ async function isFile(path) {
   }
 }
 
-// Resolves with { url, close() } once it listens on a free loopback port.
-export async function serveStatic(root) {
+// Resolves with { url, close() } once it listens on a free loopback port. `files` answers some
+// of the build's files with other contents (by the file's path under root, "/index.html" also
+// for every page route) and `headers` overrides the rule file's values, as a host serving the
+// build for another deployment does.
+export async function serveStatic(root, { files = {}, headers: overrides = {} } = {}) {
   const rules = parseHeaderRules(await readFile(join(root, '_headers'), 'utf8').catch(() => ''));
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
@@ -54,9 +57,10 @@ export async function serveStatic(root) {
     const headers = { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' };
     for (const rule of rules) {
       if (!matches(rule.pattern, path)) continue;
-      for (const [name, value] of rule.headers) headers[name.toLowerCase()] = value;
+      for (const [name, value] of rule.headers) headers[name.toLowerCase()] = overrides[name.toLowerCase()] ?? value;
     }
-    const body = await readFile(file);
+    const replaced = files[`/${file.slice(root.length).replace(/^\/+/, '')}`];
+    const body = replaced ?? (await readFile(file));
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);
   });

@@ -5,8 +5,10 @@ import {
   DEFAULT_PUBLIC_APP_ORIGIN,
   DEFAULT_TERMS_URL,
 } from "./deploymentDefaults";
+import { deploymentSetting } from "./deploymentSettings";
 
-// The deployment's settings, fixed when the page is built (Vite's build environment).
+// The deployment's settings: the serving host's where it names them, else those fixed when the
+// page was built (Vite's build environment).
 
 function setting(value: string | undefined): string {
   return (value ?? "").trim();
@@ -20,12 +22,17 @@ function originOf(address: string): string | null {
   }
 }
 
-export const BACKEND_URL = (setting(import.meta.env.VITE_BACKEND_URL) || DEFAULT_BACKEND_URL).replace(/\/+$/, "");
-export const BACKEND_ANON_KEY = setting(import.meta.env.VITE_BACKEND_ANON_KEY);
+export const BACKEND_URL = (
+  deploymentSetting("backendUrl") ||
+  setting(import.meta.env.VITE_BACKEND_URL) ||
+  DEFAULT_BACKEND_URL
+).replace(/\/+$/, "");
+export const BACKEND_ANON_KEY = deploymentSetting("backendAnonKey") || setting(import.meta.env.VITE_BACKEND_ANON_KEY);
 
 // The backend project's reference names the session keys; by default the first label of the
 // backend's host name, as the backend client itself derives it.
 export const BACKEND_PROJECT_REF =
+  deploymentSetting("backendProjectRef") ||
   setting(import.meta.env.VITE_BACKEND_PROJECT_REF) ||
   (() => {
     try {

@@ -1,5 +1,8 @@
-// Build settings of the page's outside services. An empty value switches its service off: the
-// page then sends nothing anywhere and the feature is quietly absent.
+// Settings of the page's outside services: the serving deployment's, else the build's. An empty
+// value switches its service off: the page then sends nothing anywhere and the feature is
+// quietly absent.
+import { deploymentSetting } from "./deploymentSettings";
+
 const env = import.meta.env;
 
 function setting(value: unknown): string {
@@ -8,9 +11,9 @@ function setting(value: unknown): string {
 
 export const serviceSettings = {
   // Product analytics: project key, the product's proxy host, the service's own UI host.
-  analyticsKey: setting(env.VITE_ANALYTICS_KEY),
-  analyticsHost: setting(env.VITE_ANALYTICS_HOST),
-  analyticsUiHost: setting(env.VITE_ANALYTICS_UI_HOST),
+  analyticsKey: deploymentSetting("analyticsKey") || setting(env.VITE_ANALYTICS_KEY),
+  analyticsHost: deploymentSetting("analyticsHost") || setting(env.VITE_ANALYTICS_HOST),
+  analyticsUiHost: deploymentSetting("analyticsUiHost") || setting(env.VITE_ANALYTICS_UI_HOST),
   // The canvas kit's CDN host, whose asset-fetch errors are noise.
   canvasCdnHost: setting(env.VITE_CANVAS_CDN_HOST),
   // The product's parent domain (for deleting analytics cookies set on it).

@@ -1,0 +1,49 @@
+// The one page build of the test run (web/dist, made by the build like the shell's embedded
+// copy), served for a test's own deployment: "/deployment.js" names the test's backend and any
+// further settings, and the policy in the page and in its headers names exactly those services,
+// composed by the page's own policy code as a build for them would have.
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+
+import { serveStatic } from './staticHost.mjs';
+import { importFromWeb, webRoot } from './webPackages.mjs';
+
+export const pageBuild = join(webRoot, 'dist');
+
+const META_POLICY = /<meta http-equiv="Content-Security-Policy" content="[^"]*" \/>/;
+
+let policyCode;
+async function loadPolicyCode() {
+  policyCode ??= (async () => {
+    const { runnerImport } = await importFromWeb('vite/dist/node/index.js');
+    const options = { configFile: false, root: webRoot, logLevel: 'error' };
+    const [csp, shell] = await Promise.all([
+      runnerImport(join(webRoot, 'build/csp.ts'), options),
+      runnerImport(join(webRoot, 'build/shellPage.ts'), options),
+    ]);
+    return { contentSecurityPolicy: csp.module.contentSecurityPolicy, inlineScriptHashes: shell.module.inlineScriptHashes };
+  })();
+  return policyCode;
+}
+
+// `settings`: backendUrl, backendAnonKey and optionally backendProjectRef, analyticsKey,
+// analyticsHost, analyticsUiHost (the page's deployment keys). Resolves with { url, close() }.
+export async function serveDeployment(settings) {
+  const { contentSecurityPolicy, inlineScriptHashes } = await loadPolicyCode();
+  const page = await readFile(join(pageBuild, 'index.html'), 'utf8');
+  if (!META_POLICY.test(page)) throw new Error(`${pageBuild}/index.html carries no policy to replace`);
+  const services = {
+    backendUrl: settings.backendUrl,
+    analyticsHost: settings.analyticsHost,
+    analyticsUiHost: settings.analyticsUiHost,
+  };
+  const hashes = inlineScriptHashes(page);
+  const metaPolicy = contentSecurityPolicy(services, hashes, false);
+  return serveStatic(pageBuild, {
+    files: {
+      '/deployment.js': `window.__REELMARK_DEPLOYMENT__ = ${JSON.stringify(settings)};\n`,
+      '/index.html': page.replace(META_POLICY, `<meta http-equiv="Content-Security-Policy" content="${metaPolicy}" />`),
+    },
+    headers: { 'content-security-policy': contentSecurityPolicy(services, hashes, true) },
+  });
+}
