@@ -5,13 +5,13 @@
 // stand-in registered as the default handler for folders).
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { chmod, mkdir, readFile, writeFile } from "node:fs/promises";
+import { mkdir, readFile } from "node:fs/promises";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { promisify } from "node:util";
 
 import { buildFilesFixture } from "./filesFixture.mjs";
-import { Driver, shellHome, stopShell, waitFor } from "./harness.mjs";
+import { Driver, recordDefaultApplication, shellHome, stopShell, waitFor } from "./harness.mjs";
 
 const run = promisify(execFile);
 const appIdentifier = "app.reelmark.desktop";
@@ -22,21 +22,6 @@ let driver;
 let session;
 let fixture;
 let opened;
-
-// Makes `recorder` the default application for folders, so opening one records its URI.
-async function installFolderHandler() {
-  opened = path.join(home.root, "opened.txt");
-  const recorder = path.join(home.root, "record-open");
-  await writeFile(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${opened}'\n`);
-  await chmod(recorder, 0o755);
-  const applications = path.join(home.env.XDG_DATA_HOME, "applications");
-  await mkdir(applications, { recursive: true });
-  await writeFile(path.join(applications, "reelmark-test-files.desktop"),
-                  `[Desktop Entry]\nType=Application\nName=Test Files\nExec=${recorder} %u\nMimeType=inode/directory;\nNoDisplay=true\n`);
-  await mkdir(home.env.XDG_CONFIG_HOME, { recursive: true });
-  await writeFile(path.join(home.env.XDG_CONFIG_HOME, "mimeapps.list"),
-                  "[Default Applications]\ninode/directory=reelmark-test-files.desktop\n");
-}
 
 async function startPage() {
   session = await driver.openSession();
@@ -61,7 +46,7 @@ before(async () => {
   home = await shellHome();
   home.env.HOME = path.join(home.root, "home");
   await mkdir(path.join(home.env.HOME, "Exports"), { recursive: true });
-  await installFolderHandler();
+  opened = await recordDefaultApplication(home, "reelmark-test-files", ["inode/directory"]);
   driver = await Driver.start(home);
   await startPage();
 });

@@ -2,7 +2,7 @@
 // command runs under xvfb-run, so the shell gets a real X display; every path the shell writes
 // (log, web-view data) is pointed into a temporary directory through the XDG variables.
 import { spawn } from "node:child_process";
-import { mkdir, mkdtemp, readdir, readFile, readlink, realpath, rm } from "node:fs/promises";
+import { chmod, mkdir, mkdtemp, readdir, readFile, readlink, realpath, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -119,6 +119,24 @@ async function endHomeProcesses(home) {
     }
   }
   await waitFor("the home's processes to be gone", async () => (await homeProcesses(home)).length === 0);
+}
+
+// Makes a recording stand-in the home's default application for `mimeTypes` (the desktop file
+// `<name>.desktop`); resolves to the file where it writes each URI it is handed, one a line.
+export async function recordDefaultApplication(home, name, mimeTypes) {
+  const record = path.join(home.root, `${name}.txt`);
+  const recorder = path.join(home.root, name);
+  await writeFile(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${record}'\n`);
+  await chmod(recorder, 0o755);
+  const applications = path.join(home.env.XDG_DATA_HOME, "applications");
+  await mkdir(applications, { recursive: true });
+  await writeFile(path.join(applications, `${name}.desktop`),
+                  `[Desktop Entry]\nType=Application\nName=${name}\nExec=${recorder} %u\n` +
+                    `MimeType=${mimeTypes.join(";")};\nNoDisplay=true\n`);
+  await mkdir(home.env.XDG_CONFIG_HOME, { recursive: true });
+  await writeFile(path.join(home.env.XDG_CONFIG_HOME, "mimeapps.list"),
+                  `[Default Applications]\n${mimeTypes.map((type) => `${type}=${name}.desktop\n`).join("")}`);
+  return record;
 }
 
 // The shell started in `home` under WebDriver, its page loaded.

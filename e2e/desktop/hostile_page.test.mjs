@@ -3,12 +3,12 @@
 // shell keeps running, the window never leaves its own origin, every answer of the page server
 // carries the page's policy, and only well-formed web addresses are handed to the system.
 import assert from "node:assert/strict";
-import { chmod, mkdir, readFile, stat, writeFile } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { freePort, pageOrigin, readShellLog, shellHome, startShell, stopShell, waitFor } from "./harness.mjs";
+import { freePort, pageOrigin, readShellLog, recordDefaultApplication, shellHome, startShell, stopShell, waitFor } from "./harness.mjs";
 
 const appIdentifier = "app.reelmark.desktop";
 
@@ -19,26 +19,9 @@ let foreign;
 let foreignRequests = 0;
 let opened;
 
-// Makes `recorder` the default browser, so every address the shell hands over is written down.
-async function installBrowser() {
-  opened = path.join(home.root, "opened.txt");
-  const recorder = path.join(home.root, "record-open");
-  await writeFile(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${opened}'\n`);
-  await chmod(recorder, 0o755);
-  const applications = path.join(home.env.XDG_DATA_HOME, "applications");
-  await mkdir(applications, { recursive: true });
-  await writeFile(path.join(applications, "reelmark-test-browser.desktop"),
-                  `[Desktop Entry]\nType=Application\nName=Test Browser\nExec=${recorder} %u\n` +
-                    "MimeType=x-scheme-handler/http;x-scheme-handler/https;\nNoDisplay=true\n");
-  await mkdir(home.env.XDG_CONFIG_HOME, { recursive: true });
-  await writeFile(path.join(home.env.XDG_CONFIG_HOME, "mimeapps.list"),
-                  "[Default Applications]\nx-scheme-handler/http=reelmark-test-browser.desktop\n" +
-                    "x-scheme-handler/https=reelmark-test-browser.desktop\n");
-}
-
 before(async () => {
   home = await shellHome();
-  await installBrowser();
+  opened = await recordDefaultApplication(home, "reelmark-test-browser", ["x-scheme-handler/http", "x-scheme-handler/https"]);
   const port = await freePort();
   foreign = createServer((request, response) => {
     foreignRequests += 1;
