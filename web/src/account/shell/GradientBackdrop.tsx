@@ -1,12 +1,16 @@
 // The frame's animated backdrop: a mesh-gradient shader, or the static glows where motion is
-// reduced, WebGL2 is missing or the shader fails.
+// reduced, WebGL2 is missing or the shader fails. The shader moves while the user is at the page
+// and holds its last frame once they leave it alone (speed 0 stops its frame loop).
 import { MeshGradient } from "@paper-design/shaders-react";
 import { Component, type ReactNode } from "react";
 
+import { useRecentInput } from "../../lib/recentInput";
 import { staticGradient } from "./staticGradient";
 import { supportsWebGL2 } from "./supportsWebGL2";
 import type { GradientColors } from "./onboardingTheme";
 
+const SPEED = 0.47;
+const QUIET_MS = 8_000;
 const LAYER = { position: "absolute", inset: 0, filter: "saturate(105%)" } as const;
 
 function StaticGradient({ colors, surface }: { colors: GradientColors; surface: string }) {
@@ -36,6 +40,7 @@ class ShaderBoundary extends Component<{ fallback: ReactNode; children: ReactNod
 }
 
 export function GradientBackdrop({ colors, surface, reducedMotion }: { colors: GradientColors; surface: string; reducedMotion: boolean }) {
+  const moving = useRecentInput(QUIET_MS);
   const fallback = <StaticGradient colors={colors} surface={surface} />;
   if (reducedMotion || !supportsWebGL2()) return fallback;
   return (
@@ -43,7 +48,7 @@ export function GradientBackdrop({ colors, surface, reducedMotion }: { colors: G
       <div data-rk-backdrop="shader" aria-hidden="true" style={LAYER}>
         <MeshGradient
           colors={[...colors]}
-          speed={0.47}
+          speed={moving ? SPEED : 0}
           scale={1.29}
           distortion={0.65}
           swirl={0.76}
