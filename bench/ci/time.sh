@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Times the whole test command and each CTest entry, on the cores given (all by default):
+#
+#   bash bench/ci/time.sh          # all cores
+#   CORES=0,1 bash bench/ci/time.sh   # pinned to two cores, as a two-core CI machine runs it
+#
+# Prints the wall time of the whole run, then every entry slowest first.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+pin=()
+[[ -n "${CORES:-}" ]] && pin=(taskset -c "$CORES")
+start=$(date +%s)
+status=0
+"${pin[@]}" bash "$root/scripts/test.sh" >"$log" 2>&1 || status=$?
+end=$(date +%s)
+echo "whole run: $((end - start)) s (exit $status) on ${CORES:-all $(nproc)} cores"
+grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$log" |
+  sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' |
+  sort -rn | awk '{ printf "%8.1f s  %s\n", $1, $2 }'
+exit "$status"
