@@ -4,18 +4,18 @@
 #   bash bench/ci/time.sh          # all cores
 #   CORES=0,1 bash bench/ci/time.sh   # pinned to two cores, as a two-core CI machine runs it
 #
-# Prints the wall time of the whole run, then every entry slowest first.
+# Prints the wall time of the whole run, then every entry slowest first; the run's whole output
+# stays in the file named on the first line.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
+log="$(mktemp "${TMPDIR:-/tmp}/reelmark-test-run.XXXXXX.log")"
 pin=()
 [[ -n "${CORES:-}" ]] && pin=(taskset -c "$CORES")
 start=$(date +%s)
 status=0
 "${pin[@]}" bash "$root/scripts/test.sh" >"$log" 2>&1 || status=$?
 end=$(date +%s)
-echo "whole run: $((end - start)) s (exit $status) on ${CORES:-all $(nproc)} cores"
+echo "whole run: $((end - start)) s (exit $status) on ${CORES:-all $(nproc)} cores; output in $log"
 grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$log" |
   sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' |
   sort -rn | awk '{ printf "%8.1f s  %s\n", $1, $2 }'

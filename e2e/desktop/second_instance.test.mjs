@@ -15,7 +15,9 @@ const newUrlEvent = "deep-link://new-url";
 const socketOf = (home) => path.join(home.env.XDG_RUNTIME_DIR, appIdentifier, "instance.sock");
 const exists = (file) => access(file).then(() => true, () => false);
 
-async function withTimeout(promise, what, ms = 30_000) {
+// Only a launch that hangs ends here: a start on a machine busy with the rest of the suite has
+// been seen to take half a minute, so the limit is well beyond that.
+async function withTimeout(promise, what, ms = 120_000) {
   let timer;
   const timeout = new Promise((_, reject) => {
     timer = setTimeout(() => reject(new Error(`timed out waiting for ${what}`)), ms);
