@@ -127,9 +127,15 @@ std::string make_invocation_key() {
 }
 
 std::string same_origin_pattern(const std::string& page_url) {
-  g_autoptr(GUri) uri = g_uri_parse(page_url.c_str(), G_URI_FLAGS_ENCODED, nullptr);
-  if (uri == nullptr || g_uri_get_host(uri) == nullptr || *g_uri_get_host(uri) == '\0') return {};
-  return fmt::format("{}://{}/*", g_uri_get_scheme(uri), g_uri_get_host(uri));
+  // The engine's own reading of the origin, as the navigation policy uses it.
+  WebKitSecurityOrigin* origin = webkit_security_origin_new_for_uri(page_url.c_str());
+  const char* protocol = origin != nullptr ? webkit_security_origin_get_protocol(origin) : nullptr;
+  const char* host = origin != nullptr ? webkit_security_origin_get_host(origin) : nullptr;
+  std::string pattern = protocol != nullptr && host != nullptr && *host != '\0'
+                            ? fmt::format("{}://{}/*", protocol, host)
+                            : std::string();
+  if (origin != nullptr) webkit_security_origin_unref(origin);
+  return pattern;
 }
 
 }  // namespace reelmark::shell::platform
