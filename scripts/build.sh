@@ -7,6 +7,8 @@ jobs="$(nproc)"
 
 if [[ -f "$root/web/package.json" ]]; then
   (cd "$root/web" && npm run --silent build)
+  # The design-system tests' fixture page, built once for all of them.
+  (cd "$root/web" && node_modules/.bin/vite build --config "$root/e2e/design-system/vite.config.mjs" --logLevel error)
 fi
 
 werror=OFF

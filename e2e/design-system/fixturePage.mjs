@@ -1,30 +1,23 @@
-// The built fixture page, served on a loopback port and opened in Debian's Chromium, for the
-// design-system tests. Everything it starts is stopped by close().
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+// The fixture page, built once per run by the build (scripts/build.sh) into dist/, served on a
+// loopback port and opened in Debian's Chromium, for the design-system tests. Everything it
+// starts is stopped by close().
+import { access } from 'node:fs/promises';
 import { join } from 'node:path';
 import assert from 'node:assert/strict';
 
 import { launchChromium } from '../web/support/browser.mjs';
 import { serveStatic } from '../web/support/staticHost.mjs';
-import { importFromWeb } from '../web/support/webPackages.mjs';
 
 export const THEMES = ['cold-dark', 'cold-light', 'warm-dark', 'warm-light'];
 export const DENSITIES = ['comfortable', 'compact'];
 
-async function buildFixture(outDir) {
-  const vite = await importFromWeb('vite/dist/node/index.js');
-  await vite.build({
-    configFile: join(import.meta.dirname, 'vite.config.mjs'),
-    logLevel: 'error',
-    build: { outDir, emptyOutDir: true },
-  });
-}
+const fixtureBuild = join(import.meta.dirname, 'dist');
 
 export async function startFixture() {
-  const scratch = await mkdtemp(join(tmpdir(), 'reelmark-design-system-'));
-  await buildFixture(join(scratch, 'dist'));
-  const site = await serveStatic(join(scratch, 'dist'));
+  await access(join(fixtureBuild, 'index.html')).catch(() => {
+    throw new Error(`the design-system fixture is not built in ${fixtureBuild}: run scripts/build.sh`);
+  });
+  const site = await serveStatic(fixtureBuild);
   const browser = await launchChromium();
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, reducedMotion: 'reduce' });
 
@@ -48,7 +41,6 @@ export async function startFixture() {
     async close() {
       await browser.close();
       await site.close();
-      await rm(scratch, { recursive: true, force: true });
     },
   };
 }

@@ -6,6 +6,7 @@ import { after, before, test } from 'node:test';
 
 import { mailTo } from './support/outbox.mjs';
 import { signedInUser, startStack, signedInPage } from './support/stack.mjs';
+import { recordToasts, toastShown } from './support/toasts.mjs';
 
 let stack;
 let owner;
@@ -39,8 +40,10 @@ test('a new workspace, an invitation by username and a role change', { timeout: 
     const manage = page.getByRole('dialog', { name: 'Manage workspace' });
     await manage.getByText('Founder Tester (you)').waitFor();
     await manage.getByLabel('Email or username').fill('@grip_one');
+    await recordToasts(page);
     await manage.getByRole('button', { name: 'Send invite' }).click();
-    await page.getByRole('status').filter({ hasText: 'Invitation sent' }).waitFor();
+    const sent = await toastShown(page, /Invitation sent|Invite created/);
+    assert.ok(sent.some((text) => text.includes('Invitation sent')), String(sent));
     await manage.getByRole('button', { name: 'Cancel invitation to grip_one' }).waitFor();
 
     const mail = await mailTo(stack.backend, teammate.email);
@@ -54,22 +57,10 @@ test('a new workspace, an invitation by username and a role change', { timeout: 
     const role = manage.getByRole('combobox', { name: 'Role for Grip Tester' });
     await role.waitFor();
     await manage.getByRole('button', { name: 'Cancel invitation to grip_one' }).waitFor({ state: 'detached' });
-    // Every status line the page shows is noted, so a toast that came and went on a busy machine
-    // is still seen.
-    await page.evaluate(() => {
-      const seen = (window.__statusTexts = []);
-      new MutationObserver(() => {
-        for (const node of document.querySelectorAll('[role=status]')) {
-          const text = node.textContent ?? '';
-          if (text && !seen.includes(text)) seen.push(text);
-        }
-      }).observe(document.body, { childList: true, subtree: true, characterData: true });
-    });
     await role.click();
     await page.getByRole('option', { name: 'Viewer' }).click();
     await role.filter({ hasText: 'Viewer' }).waitFor();
-    await page.waitForFunction(() => window.__statusTexts.some((text) => /Role updated|Failed to update role/.test(text)));
-    const statuses = await page.evaluate(() => window.__statusTexts);
+    const statuses = await toastShown(page, /Role updated|Failed to update role/);
     assert.ok(statuses.some((text) => text.includes('Role updated')), String(statuses));
     const stored = await stack.backend
       .serviceClient()

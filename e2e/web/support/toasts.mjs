@@ -1,0 +1,23 @@
+// The page's toasts as a user sees them. Every toast shown from now on is noted, so one that came
+// and went while the test was busy (or before a slow machine drew its announcement) is still
+// seen; the screen-reader announcer is not used, because it gives up after a second.
+export async function recordToasts(page) {
+  await page.evaluate(() => {
+    if (window.__shownToasts) return;
+    const seen = (window.__shownToasts = []);
+    const note = () => {
+      for (const toast of document.querySelectorAll('[role=region] li')) {
+        const text = toast.textContent ?? '';
+        if (text && !seen.includes(text)) seen.push(text);
+      }
+    };
+    new MutationObserver(note).observe(document.body, { childList: true, subtree: true, characterData: true });
+    note();
+  });
+}
+
+// Resolves with every toast text noted so far, once one of them matches `pattern`.
+export async function toastShown(page, pattern) {
+  await page.waitForFunction((source) => window.__shownToasts.some((text) => new RegExp(source).test(text)), pattern.source);
+  return page.evaluate(() => [...window.__shownToasts]);
+}
