@@ -1,6 +1,7 @@
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
 import { defineConfig, loadEnv } from "vite";
+import { iconSet } from "./build/iconSet.ts";
 import { shellPage } from "./build/shellPage.ts";
 import { DEFAULT_BACKEND_URL, DEFAULT_PUBLIC_APP_ORIGIN } from "./src/lib/deploymentDefaults.ts";
 
@@ -10,6 +11,7 @@ export default defineConfig(({ mode }) => {
     plugins: [
       react(),
       tailwindcss(),
+      iconSet(),
       shellPage({
         backendUrl: env.VITE_BACKEND_URL || DEFAULT_BACKEND_URL,
         analyticsHost: env.VITE_ANALYTICS_HOST,
@@ -22,7 +24,6 @@ export default defineConfig(({ mode }) => {
       }),
     ],
     logLevel: "warn",
-    // The boot needs the analytics and error-reporting clients in the main module.
     build: { outDir: "dist", emptyOutDir: true, chunkSizeWarningLimit: 1500 },
   };
 });

@@ -1,8 +1,10 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 
+import { iconSet } from "./build/iconSet.ts";
+
 export default defineConfig({
-  plugins: [react()],
+  plugins: [react(), iconSet()],
   test: {
     environment: "jsdom",
     include: ["src/**/*.test.{ts,tsx}", "build/**/*.test.ts"],

@@ -27,14 +27,15 @@ function packagesFromWeb() {
 }
 
 export default async function config() {
-  const [{ default: react }, { default: tailwindcss }] = await Promise.all([
+  const [{ default: react }, { default: tailwindcss }, { iconSet }] = await Promise.all([
     importFromWeb('@vitejs/plugin-react/dist/index.js'),
     importFromWeb('@tailwindcss/vite/dist/index.mjs'),
+    import('../../web/build/iconSet.ts'),
   ]);
   return {
     root: fixture,
     base: './',
-    plugins: [packagesFromWeb(), react(), tailwindcss()],
+    plugins: [packagesFromWeb(), react(), tailwindcss(), iconSet()],
     resolve: { dedupe: ['react', 'react-dom'] },
     server: { fs: { allow: [dirname(web), here] } },
     logLevel: 'warn',

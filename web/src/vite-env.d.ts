@@ -10,3 +10,9 @@ interface ImportMetaEnv {
   readonly VITE_TERMS_URL?: string;
   readonly VITE_PRIVACY_URL?: string;
 }
+
+declare module "virtual:icon-set" {
+  type IconLoader = () => Promise<{ default: import("lucide-react").LucideIcon }>;
+  export const ICON_SET_NAMES: readonly string[];
+  export const ICON_SET_TABLES: Readonly<Record<string, () => Promise<{ default: Readonly<Record<string, IconLoader>> }>>>;
+}

@@ -27,11 +27,12 @@ async function loadPolicyCode() {
 }
 
 // `settings`: backendUrl, backendAnonKey and optionally backendProjectRef, analyticsKey,
-// analyticsHost, analyticsUiHost (the page's deployment keys). Resolves with { url, close() }.
-export async function serveDeployment(settings) {
+// analyticsHost, analyticsUiHost (the page's deployment keys); `build`: another page build than
+// the run's (benchmarks compare two). Resolves with { url, close() }.
+export async function serveDeployment(settings, { build = pageBuild } = {}) {
   const { contentSecurityPolicy, inlineScriptHashes } = await loadPolicyCode();
-  const page = await readFile(join(pageBuild, 'index.html'), 'utf8');
-  if (!META_POLICY.test(page)) throw new Error(`${pageBuild}/index.html carries no policy to replace`);
+  const page = await readFile(join(build, 'index.html'), 'utf8');
+  if (!META_POLICY.test(page)) throw new Error(`${build}/index.html carries no policy to replace`);
   const services = {
     backendUrl: settings.backendUrl,
     analyticsHost: settings.analyticsHost,
@@ -39,7 +40,7 @@ export async function serveDeployment(settings) {
   };
   const hashes = inlineScriptHashes(page);
   const metaPolicy = contentSecurityPolicy(services, hashes, false);
-  return serveStatic(pageBuild, {
+  return serveStatic(build, {
     files: {
       '/deployment.js': `window.__REELMARK_DEPLOYMENT__ = ${JSON.stringify(settings)};\n`,
       '/index.html': page.replace(META_POLICY, `<meta http-equiv="Content-Security-Policy" content="${metaPolicy}" />`),

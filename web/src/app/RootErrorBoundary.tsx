@@ -1,8 +1,7 @@
 // The last boundary: a render error nothing else handled is reported and replaces the application
 // with the crash fallback. Reloading the page starts a new boot.
-import { captureException } from "@sentry/browser";
 import { Component, useEffect, type ErrorInfo, type ReactNode } from "react";
-import { offerCrashReport } from "../lib/errorReporting";
+import { offerCrashReport, reportRenderCrash } from "../lib/errorReporting";
 
 export function RootCrashFallback({ eventId }: { eventId: string | null }) {
   useEffect(() => offerCrashReport(eventId), [eventId]);
@@ -19,8 +18,7 @@ export class RootErrorBoundary extends Component<{ children: ReactNode }, State>
   }
 
   componentDidCatch(error: unknown, info: ErrorInfo): void {
-    const eventId = captureException(error, { contexts: { react: { componentStack: info.componentStack ?? "" } } });
-    this.setState({ eventId });
+    reportRenderCrash(error, info.componentStack ?? "", (eventId) => this.setState({ eventId }));
   }
 
   render(): ReactNode {

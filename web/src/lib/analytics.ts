@@ -1,8 +1,9 @@
 // Product analytics: runs only while consent allows it, never on public share pages, and only
 // when a host and key are configured. Every call here is safe to make at any time: without
 // consent or configuration it does nothing and it never throws into its caller.
-import posthog, { type CaptureResult } from "posthog-js";
+import type { CaptureResult } from "posthog-js";
 
+import { analyticsClient } from "./analyticsClient";
 import { readBuildRelease } from "./buildRelease";
 import { analyticsPlatform } from "./hostPlatform";
 import { isAnalyticsAllowed } from "./consent";
@@ -19,8 +20,8 @@ let recordingBlocked = false;
 const exceptionCap = new ExceptionCap();
 
 const tracker = new RecordingActivityTracker({
-  start: () => posthog.startSessionRecording(),
-  stop: () => posthog.stopSessionRecording(),
+  start: () => analyticsClient.use("start recording", (posthog) => posthog.startSessionRecording()),
+  stop: () => analyticsClient.use("stop recording", (posthog) => posthog.stopSessionRecording()),
 });
 
 export function isAnalyticsConfigured(): boolean {
@@ -29,14 +30,6 @@ export function isAnalyticsConfigured(): boolean {
 
 function onSharePage(): boolean {
   return window.location.pathname.startsWith("/share");
-}
-
-function safely(what: string, run: () => void): void {
-  try {
-    run();
-  } catch (error) {
-    console.warn(`[analytics] ${what} failed`, error);
-  }
 }
 
 export function beforeSend(event: CaptureResult | null): CaptureResult | null {
@@ -56,10 +49,12 @@ export function beforeSend(event: CaptureResult | null): CaptureResult | null {
 }
 
 function optBackIn(): void {
-  posthog.set_config({ persistence: "localStorage+cookie", advanced_disable_feature_flags: false });
-  posthog.opt_in_capturing();
-  posthog.reloadFeatureFlags();
   optedOut = false;
+  analyticsClient.use("opt-in", (posthog) => {
+    posthog.set_config({ persistence: "localStorage+cookie", advanced_disable_feature_flags: false });
+    posthog.opt_in_capturing();
+    posthog.reloadFeatureFlags();
+  });
 }
 
 function optOut(): void {
@@ -67,7 +62,7 @@ function optOut(): void {
     optedOut = true;
     recordingBlocked = true;
     tracker.stop();
-    safely("opt-out", () => {
+    analyticsClient.use("opt-out", (posthog) => {
       posthog.stopSessionRecording();
       posthog.opt_out_capturing();
       posthog.set_config({ persistence: "memory", advanced_disable_feature_flags: true });
@@ -80,11 +75,12 @@ function optOut(): void {
 export function startAnalytics(): boolean {
   if (typeof window === "undefined" || !isAnalyticsAllowed()) return false;
   if (started) {
-    if (optedOut) safely("opt-in", optBackIn);
+    if (optedOut) optBackIn();
     return true;
   }
   if (onSharePage() || !isAnalyticsConfigured()) return false;
-  try {
+  analyticsClient.start();
+  analyticsClient.use("start", (posthog) => {
     posthog.init(serviceSettings.analyticsKey, {
       api_host: serviceSettings.analyticsHost,
       ui_host: serviceSettings.analyticsUiHost || serviceSettings.analyticsHost,
@@ -100,10 +96,7 @@ export function startAnalytics(): boolean {
       session_recording: RECORDING_PRIVACY,
       before_send: beforeSend,
     });
-  } catch (error) {
-    console.warn("[analytics] start failed", error);
-    return false;
-  }
+  });
   started = true;
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "visible") isAnalyticsActive();
@@ -123,7 +116,7 @@ export function isAnalyticsStarted(): boolean {
 export function isAnalyticsActive(): boolean {
   if (!started) return false;
   if (isAnalyticsAllowed()) {
-    if (optedOut) safely("opt-in", optBackIn);
+    if (optedOut) optBackIn();
     return true;
   }
   optOut();
@@ -131,11 +124,11 @@ export function isAnalyticsActive(): boolean {
 }
 
 export function trackEvent(event: string, properties?: Record<string, unknown>): void {
-  if (isAnalyticsActive()) safely("capture", () => posthog.capture(event, properties));
+  if (isAnalyticsActive()) analyticsClient.use("capture", (posthog) => posthog.capture(event, properties));
 }
 
 export function trackException(error: unknown, properties?: Record<string, unknown>): void {
-  if (isAnalyticsActive()) safely("exception", () => posthog.captureException(error, properties));
+  if (isAnalyticsActive()) analyticsClient.use("exception", (posthog) => posthog.captureException(error, properties));
 }
 
 function personText(value: unknown): string | null {
@@ -158,7 +151,7 @@ export interface AnalyticsIdentity {
 
 export function identifyAnalyticsUser(userId: string, identity: AnalyticsIdentity): void {
   if (!startAnalytics()) return;
-  safely("identify", () => {
+  analyticsClient.use("identify", (posthog) => {
     posthog.identify(
       userId,
       compact({ email: personText(identity.email), name: personText(identity.name) }),
@@ -180,7 +173,7 @@ function startRecording(): void {
 
 export function updateAnalyticsPerson(userId: string, properties: { name?: string | null }): void {
   if (!startAnalytics()) return;
-  safely("person update", () => {
+  analyticsClient.use("person update", (posthog) => {
     if (posthog.get_distinct_id() !== userId) return;
     posthog.setPersonProperties(compact({ name: personText(properties.name) }));
   });
@@ -195,10 +188,10 @@ export function tagAnalyticsAccount({ isTestAccount, excludedFromMetrics }: Acco
   if (isTestAccount) {
     recordingBlocked = true;
     tracker.stop();
-    if (started) safely("stop recording", () => posthog.stopSessionRecording());
+    if (started) analyticsClient.use("stop recording", (posthog) => posthog.stopSessionRecording());
   }
   if (!isAnalyticsActive()) return;
-  safely("account tags", () => {
+  analyticsClient.use("account tags", (posthog) => {
     for (const [name, on] of [
       ["is_test_account", isTestAccount],
       ["excluded_from_metrics", excludedFromMetrics],
@@ -213,22 +206,31 @@ export function tagAnalyticsAccount({ isTestAccount, excludedFromMetrics }: Acco
 export function resetAnalyticsUser(): void {
   if (!started) return;
   tracker.stop();
-  safely("reset", () => {
+  analyticsClient.use("reset", (posthog) => {
     posthog.stopSessionRecording();
     posthog.reset();
   });
 }
 
-// The remote feature-flag facility, for the flag hooks.
+// The remote feature-flag facility, for the flag hooks. Until the library has loaded no flag has
+// an answer, as before the first flags arrive.
 export const analyticsFlags = {
   answer(flag: string): boolean | undefined {
-    return started ? posthog.isFeatureEnabled(flag, { send_event: false }) : undefined;
+    return started ? analyticsClient.loaded()?.isFeatureEnabled(flag, { send_event: false }) : undefined;
   },
   heldCount(): number {
-    return started ? (posthog.featureFlags.getFlags?.() ?? []).length : 0;
+    return started ? (analyticsClient.loaded()?.featureFlags.getFlags?.() ?? []).length : 0;
   },
   subscribe(listener: (errorsLoading: boolean) => void): () => void {
     if (!started) return () => undefined;
-    return posthog.onFeatureFlags((_flags, _variants, context) => listener(context?.errorsLoading === true));
+    let unsubscribe: (() => void) | null = null;
+    let ended = false;
+    analyticsClient.use("flag subscription", (posthog) => {
+      if (!ended) unsubscribe = posthog.onFeatureFlags((_flags, _variants, context) => listener(context?.errorsLoading === true));
+    });
+    return () => {
+      ended = true;
+      unsubscribe?.();
+    };
   },
 };

@@ -2,10 +2,11 @@
 // environment name; with no endpoint configured nothing is sent. Network failures are dropped,
 // IndexedDB noise under a listener becomes a warning, and the user is offered (at most once per
 // 10 seconds) to describe a crash. Every report and breadcrumb is redacted before it leaves.
-import * as Sentry from "@sentry/browser";
+// The library arrives after the boot; errors thrown before it has are kept and reported then.
 import type { ErrorEvent, EventHint } from "@sentry/browser";
 
 import { readBuildRelease } from "./buildRelease";
+import { errorReportingClient } from "./errorReportingClient";
 import { reportingEnvironment } from "./errorReportingEnvironment";
 import { hasIndexedDbFailed, isIndexedDbErrorMessage, isListeningForIndexedDb } from "./indexedDbRejections";
 import { isNetworkFailureMessage } from "./networkErrors";
@@ -15,7 +16,9 @@ import { toast } from "./toastStore";
 
 export const CRASH_OFFER_TEXT = "Something went wrong on our end. Report it?";
 const OFFER_INTERVAL_MS = 10_000;
+const EARLY_ERRORS_KEPT = 20;
 
+let started = false;
 let initialised = false;
 let testAccount = false;
 let lastOfferAt = Number.NEGATIVE_INFINITY;
@@ -61,9 +64,27 @@ export function filterReport(event: ErrorEvent): ErrorEvent | null {
   return redactDeep(event);
 }
 
+// Uncaught errors and rejections from the boot until the library is set up.
+function keepEarlyErrors(): () => unknown[] {
+  const kept: unknown[] = [];
+  const keep = (event: Event) => {
+    if (kept.length < EARLY_ERRORS_KEPT) kept.push(event instanceof PromiseRejectionEvent ? event.reason : (event as globalThis.ErrorEvent).error);
+  };
+  window.addEventListener("error", keep);
+  window.addEventListener("unhandledrejection", keep);
+  return () => {
+    window.removeEventListener("error", keep);
+    window.removeEventListener("unhandledrejection", keep);
+    return kept;
+  };
+}
+
 export function startErrorReporting(): void {
-  if (initialised || serviceSettings.errorReportingDsn === "" || typeof window === "undefined") return;
-  try {
+  if (started || serviceSettings.errorReportingDsn === "" || typeof window === "undefined") return;
+  started = true;
+  const takeEarlyErrors = keepEarlyErrors();
+  errorReportingClient.start();
+  errorReportingClient.use("start", (Sentry) => {
     Sentry.init({
       dsn: serviceSettings.errorReportingDsn,
       release: readBuildRelease() || undefined,
@@ -83,9 +104,16 @@ export function startErrorReporting(): void {
       beforeBreadcrumb: (breadcrumb) => redactDeep(breadcrumb),
     });
     initialised = true;
-  } catch (error) {
-    console.warn("[errorReporting] start failed", error);
-  }
+    for (const error of takeEarlyErrors()) Sentry.captureException(error, { mechanism: { type: "onerror", handled: false } });
+  });
+}
+
+// Reports a render crash; `reported` receives the report's id once it has been made (never
+// without a configured endpoint).
+export function reportRenderCrash(error: unknown, componentStack: string, reported: (eventId: string) => void): void {
+  errorReportingClient.use("crash report", (Sentry) =>
+    reported(Sentry.captureException(error, { contexts: { react: { componentStack } } })),
+  );
 }
 
 export function offerCrashReport(eventId: string | null | undefined): void {
@@ -99,35 +127,38 @@ export function offerCrashReport(eventId: string | null | undefined): void {
     action: {
       label: "Report",
       onClick: () =>
-        Sentry.showReportDialog({
-          eventId,
-          user: dialogUser,
-          subtitle: "Tell us what happened, and we will look at this exact crash.",
-          subtitle2: "Sending this shares your name and email address with the report so we can reply.",
-        }),
+        errorReportingClient.use("report dialog", (Sentry) =>
+          Sentry.showReportDialog({
+            eventId,
+            user: dialogUser,
+            subtitle: "Tell us what happened, and we will look at this exact crash.",
+            subtitle2: "Sending this shares your name and email address with the report so we can reply.",
+          }),
+        ),
     },
   });
 }
 
 export function setErrorReportingUser(userId: string, email?: string | null, name?: string | null): void {
   dialogUser = { ...(name ? { name } : {}), ...(email ? { email } : {}) };
-  if (initialised) Sentry.setUser({ id: userId });
+  errorReportingClient.use("user", (Sentry) => Sentry.setUser({ id: userId }));
 }
 
 export function clearErrorReportingUser(): void {
   dialogUser = {};
-  if (initialised) Sentry.setUser(null);
+  errorReportingClient.use("user", (Sentry) => Sentry.setUser(null));
 }
 
 export function tagErrorReportingAccount(tags: { isTestAccount: boolean; excludedFromMetrics: boolean }): void {
   testAccount = tags.isTestAccount;
-  if (!initialised) return;
-  for (const [name, on] of [
-    ["test_account", tags.isTestAccount],
-    ["excluded_from_metrics", tags.excludedFromMetrics],
-  ] as const) {
-    Sentry.setTag(name, on ? "true" : undefined);
-  }
+  errorReportingClient.use("account tags", (Sentry) => {
+    for (const [name, on] of [
+      ["test_account", tags.isTestAccount],
+      ["excluded_from_metrics", tags.excludedFromMetrics],
+    ] as const) {
+      Sentry.setTag(name, on ? "true" : undefined);
+    }
+  });
 }
 
 export function isErrorReportingStarted(): boolean {

@@ -1,6 +1,6 @@
 // The browser's IndexedDB failing under a collaborative document's local copy is expected noise:
 // while someone listens for it, such rejections are handled by them and reported as warnings.
-import { addBreadcrumb } from "@sentry/browser";
+import { errorReportingClient } from "./errorReportingClient";
 
 const INDEXED_DB_ERROR_NAMES = [
   "UnknownError", "TransactionInactiveError", "InvalidStateError", "InvalidAccessError",
@@ -31,12 +31,14 @@ export function noteIndexedDbWarning(error: unknown): void {
   const message = error instanceof Error ? error.message : String(error);
   if (noted.has(message)) return;
   noted.add(message);
-  addBreadcrumb({
-    category: "indexeddb",
-    level: "warning",
-    message,
-    data: { subsystem: "collaborative-document-local-store" },
-  });
+  errorReportingClient.use("breadcrumb", (sentry) =>
+    sentry.addBreadcrumb({
+      category: "indexeddb",
+      level: "warning",
+      message,
+      data: { subsystem: "collaborative-document-local-store" },
+    }),
+  );
 }
 
 function onUnhandledRejection(event: PromiseRejectionEvent): void {

@@ -1,7 +1,8 @@
 // Every icon of the set by kebab-case name, each behind a loader that fetches its own module on
-// first use. Glyphs the page carries anyway (the named and static icons) answer at once.
+// first use (with the small table of loaders for its first letter). Glyphs the page carries
+// anyway (the named and static icons) answer at once.
 import type { LucideIcon } from "lucide-react";
-import lucideModules from "lucide-react/dynamicIconImports";
+import { ICON_SET_NAMES as SET_NAMES, ICON_SET_TABLES } from "virtual:icon-set";
 
 import { displayNameOf, ownEntry } from "./iconNames";
 import { NAMED_ICONS } from "./namedIcons";
@@ -10,9 +11,18 @@ import { STATIC_ICONS } from "./staticIcons";
 export type IconModule = { default: LucideIcon };
 export type IconLoader = () => Promise<IconModule>;
 
+function fromSet(name: string): IconLoader {
+  return async () => {
+    const table = ownEntry(ICON_SET_TABLES, name.charAt(0));
+    const load = table ? ownEntry((await table()).default, name) : undefined;
+    if (!load) throw new Error(`the icon set has no module for "${name}"`);
+    return load();
+  };
+}
+
 function builtInGlyphs(): Record<string, LucideIcon> {
   const glyphs: Record<string, LucideIcon> = {};
-  for (const name of Object.keys(lucideModules)) {
+  for (const name of SET_NAMES) {
     const glyph = ownEntry(NAMED_ICONS, name) ?? ownEntry(STATIC_ICONS, displayNameOf(name));
     if (glyph) glyphs[name] = glyph;
   }
@@ -23,7 +33,7 @@ function builtInGlyphs(): Record<string, LucideIcon> {
 export const BUILT_IN_GLYPHS: Readonly<Record<string, LucideIcon>> = builtInGlyphs();
 
 export const ICON_MODULES: Readonly<Record<string, IconLoader>> = {
-  ...(lucideModules as Record<string, IconLoader>),
+  ...Object.fromEntries(SET_NAMES.map((name): [string, IconLoader] => [name, fromSet(name)])),
   ...Object.fromEntries(
     Object.entries(BUILT_IN_GLYPHS).map(([name, glyph]): [string, IconLoader] => [name, () => Promise.resolve({ default: glyph })]),
   ),
