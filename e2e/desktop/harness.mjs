@@ -248,9 +248,18 @@ export class Session {
       [cmd, args],
     );
   }
-  // Resolves once the page has finished loading.
+  // Resolves once the page has finished loading. While the first page is still coming up on a
+  // busy machine, WebKitWebDriver may answer a script with "unknown error" (the document it ran
+  // in went away); that only means not yet.
   loaded() {
-    return waitFor("the page to load", async () => (await this.executeScript("return document.readyState")) === "complete");
+    return waitFor("the page to load", async () => {
+      try {
+        return (await this.executeScript("return document.readyState")) === "complete";
+      } catch (error) {
+        if (error instanceof WebDriverError && error.message.includes(": unknown error:")) return false;
+        throw error;
+      }
+    });
   }
   // Resolves once the page has painted two more frames.
   afterPaint() {

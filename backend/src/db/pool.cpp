@@ -5,6 +5,7 @@
 #include <array>
 
 #include "db/error.hpp"
+#include "http/json_text.hpp"
 
 namespace reelmark::backend::db {
 
@@ -144,7 +145,7 @@ std::expected<void, Error> Pool::as_caller(const Caller& caller, const Work& wor
         "set_config('request.jwt.claim.sub', $3, true), "
         "set_config('request.jwt.claim.role', $1, true)",
         {caller.role,
-         caller.claims.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), sub});
+         http::json_text(caller.claims), sub});
     if (!set) failed = set.error();
     return set.has_value();
   };

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "http/cors.hpp"
+#include "http/elapsed.hpp"
 #include "http/errors.hpp"
 #include "http/gate.hpp"
 
@@ -13,10 +14,6 @@ namespace reelmark::backend::http {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double ms_since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 std::string timing(std::string_view name, double ms) {
   char text[64];

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "http/json_text.hpp"
+
 namespace reelmark::backend::http {
 
 bool iequals(std::string_view a, std::string_view b) {
@@ -32,7 +34,7 @@ Response Response::json(int status, const nlohmann::json& body) {
   response.status = status;
   response.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
   // Text from the database or a client is not always valid UTF-8; replace rather than throw.
-  response.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  response.body = json_text(body);
   return response;
 }
 

@@ -9,6 +9,7 @@
 #include <boost/beast/websocket/rfc6455.hpp>
 #include <spdlog/spdlog.h>
 
+#include "http/elapsed.hpp"
 #include "http/upgrade.hpp"
 #include "http/url.hpp"
 
@@ -20,11 +21,6 @@ namespace wire = boost::beast::http;
 namespace {
 
 constexpr auto linger_time = std::chrono::seconds(5);
-
-double ms_since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
 
 // An absolute path without NUL bytes or "." and ".." segments, so a decoded path cannot climb
 // out of the service its prefix names.

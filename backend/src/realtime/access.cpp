@@ -3,15 +3,12 @@
 #include <charconv>
 
 #include "http/gate.hpp"
+#include "http/json_text.hpp"
 
 namespace reelmark::backend::realtime {
 namespace {
 
 using nlohmann::json;
-
-std::string dump(const json& value) {
-  return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
 
 }  // namespace
 
@@ -40,7 +37,7 @@ std::string_view sub_topic(std::string_view topic) {
 std::expected<Rights, std::string> private_rights(db::Connection& conn, std::string_view topic,
                                                   const db::Caller& caller) {
   auto answer = conn.exec("select realtime.channel_rights($1, $2, $3::jsonb)",
-                          {std::string(sub_topic(topic)), caller.role, dump(caller.claims)});
+                          {std::string(sub_topic(topic)), caller.role, http::json_text(caller.claims)});
   if (!answer) return std::unexpected(answer.error().message);
   const auto rights = json::parse(answer->value(0, 0), nullptr, false);
   const auto right = [&](const char* extension, const char* kind) {
@@ -55,7 +52,7 @@ std::expected<std::vector<std::uint32_t>, std::string> prepare_tables(
   std::vector<std::uint32_t> oids;
   for (const auto& binding : bindings) {
     auto described = conn.exec("select realtime.describe_table($1, array(select jsonb_array_elements_text($2::jsonb)), $3)",
-                               {binding.table, dump(json(filter_columns(binding))), caller.role});
+                               {binding.table, http::json_text(json(filter_columns(binding))), caller.role});
     if (!described) return std::unexpected(described.error().message);
     const auto table = json::parse(described->value(0, 0), nullptr, false);
     if (table.contains("error")) {

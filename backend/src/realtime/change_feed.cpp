@@ -1,5 +1,7 @@
 #include "realtime/change_feed.hpp"
 
+#include "http/json_text.hpp"
+
 #include <charconv>
 #include <chrono>
 #include <map>
@@ -12,12 +14,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr auto cleanup_interval = std::chrono::seconds(30);
+constexpr auto feed_cleanup_interval = std::chrono::seconds(30);
 constexpr std::size_t batch_limit = 256;
-
-std::string dump(const json& value) {
-  return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
 
 // The change as clients read it (data of a postgres_changes message).
 constexpr std::string_view fetch_sql = R"(
@@ -39,7 +37,7 @@ order by c.id)";
 json callers_of(const std::vector<ChangeAudience>& audience) {
   std::map<std::string, json> by_caller;
   for (const auto& entry : audience) {
-    const auto claims = dump(entry.caller.claims);
+    const auto claims = http::json_text(entry.caller.claims);
     auto& caller = by_caller[entry.caller.role + "\n" + claims];
     if (caller.is_null()) {
       caller = {{"role", entry.caller.role}, {"claims", entry.caller.claims},
@@ -92,7 +90,7 @@ void ChangeFeed::receive(std::string_view payload) {
 }
 
 void ChangeFeed::run(const std::stop_token& stop) {
-  auto next_cleanup = std::chrono::steady_clock::now() + cleanup_interval;
+  auto next_cleanup = std::chrono::steady_clock::now() + feed_cleanup_interval;
   while (!stop.stop_requested()) {
     std::vector<std::string> ids;
     {
@@ -104,7 +102,7 @@ void ChangeFeed::run(const std::stop_token& stop) {
     }
     if (!ids.empty()) deliver(ids);
     if (std::chrono::steady_clock::now() >= next_cleanup) {
-      next_cleanup = std::chrono::steady_clock::now() + cleanup_interval;
+      next_cleanup = std::chrono::steady_clock::now() + feed_cleanup_interval;
       // Every backend has fetched a change within seconds of its commit.
       const auto done = database_.as_owner([](db::Connection& conn) {
         return conn.exec("delete from realtime.changes where committed_at < now() - interval '2 minutes'")
@@ -135,7 +133,7 @@ void ChangeFeed::deliver(const std::vector<std::string>& ids) {
       const auto audience = hub_.change_audience(table_oid, changes->value(row, 2));
       if (audience.empty()) continue;
       auto visible = conn.exec("select realtime.visible_subscribers($1, $2::jsonb)",
-                               {std::string(changes->value(row, 0)), dump(callers_of(audience))});
+                               {std::string(changes->value(row, 0)), http::json_text(callers_of(audience))});
       if (!visible) return false;
       const auto allowed_ids = parse_id_array(visible->value(0, 0));
       const std::set<std::uint64_t> allowed(allowed_ids.begin(), allowed_ids.end());

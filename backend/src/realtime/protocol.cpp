@@ -1,5 +1,7 @@
 #include "realtime/protocol.hpp"
 
+#include "http/json_text.hpp"
+
 #include <cstdint>
 #include <vector>
 
@@ -12,10 +14,6 @@ constexpr std::uint8_t kind_broadcast_push = 3;  // client -> server
 constexpr std::uint8_t kind_broadcast = 4;       // server -> client
 constexpr std::uint8_t encoding_binary = 0;
 constexpr std::uint8_t encoding_json = 1;
-
-std::string dump(const json& value) {
-  return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
 
 // A ref or topic field: a string, a number (some clients count with numbers) or null.
 std::optional<std::string> text_field(const json& value) {
@@ -228,7 +226,7 @@ Frame encode(const Message& message, Vsn vsn) {
             {"event", message.event},
             {"payload", message.payload}};
   }
-  return {std::make_shared<const std::string>(dump(wire)), false};
+  return {std::make_shared<const std::string>(http::json_text(wire)), false};
 }
 
 std::optional<Frame> encode_broadcast(std::string_view topic, const Broadcast& broadcast,
@@ -249,9 +247,9 @@ std::optional<Frame> encode_broadcast(std::string_view topic, const Broadcast& b
   }
   if (!broadcast.json) return std::nullopt;
   // The payload is JSON text already checked on the way in; it is spliced, not re-parsed.
-  const auto inner = R"({"type":"broadcast","event":)" + dump(broadcast.event) +
+  const auto inner = R"({"type":"broadcast","event":)" + http::json_text(broadcast.event) +
                      R"(,"payload":)" + broadcast.payload + "}";
-  const auto topic_text = dump(std::string(topic));
+  const auto topic_text = http::json_text(std::string(topic));
   std::string text = vsn == Vsn::v2
                          ? "[null,null," + topic_text + R"(,"broadcast",)" + inner + "]"
                          : R"({"join_ref":null,"ref":null,"topic":)" + topic_text +
@@ -264,7 +262,7 @@ std::optional<Broadcast> broadcast_of(const nlohmann::json& payload) {
   if (event == payload.end() || !event->is_string()) return std::nullopt;
   const auto inner = payload.find("payload");
   return Broadcast{event->get<std::string>(),
-                   inner == payload.end() ? std::string("{}") : dump(*inner), true};
+                   inner == payload.end() ? std::string("{}") : http::json_text(*inner), true};
 }
 
 Message reply(const Message& to, bool ok, nlohmann::json response) {

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "http/json_text.hpp"
 #include "tokens/jwt.hpp"
 
 namespace reelmark::backend::realtime {
@@ -13,13 +14,9 @@ using nlohmann::json;
 
 // Below PostgreSQL's 8000-byte payload limit, with room for the reference form.
 constexpr std::size_t notify_limit = 7900;
-constexpr auto cleanup_interval = std::chrono::seconds(30);
+constexpr auto relay_cleanup_interval = std::chrono::seconds(30);
 constexpr auto alive_interval = std::chrono::seconds(5);
 constexpr auto silence_limit = std::chrono::seconds(20);  // four missed alive messages
-
-std::string dump(const json& value) {
-  return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
 
 }  // namespace
 
@@ -44,7 +41,7 @@ void Relay::publish(json message) {
   if (closed_) return;
   message["from"] = hub_.instance();
   message["seq"] = ++sequence_;
-  queue_.push_back(dump(message));
+  queue_.push_back(http::json_text(message));
   wake_.notify_one();
 }
 
@@ -67,7 +64,7 @@ void Relay::request_presence(const std::string& key) {
 }
 
 void Relay::run(const std::stop_token& stop) {
-  auto next_cleanup = std::chrono::steady_clock::now() + cleanup_interval;
+  auto next_cleanup = std::chrono::steady_clock::now() + relay_cleanup_interval;
   while (true) {
     std::deque<std::string> batch;
     {
@@ -84,7 +81,7 @@ void Relay::run(const std::stop_token& stop) {
       continue;  // what was queued before the stop still goes out
     }
     if (std::chrono::steady_clock::now() >= next_cleanup) {
-      next_cleanup = std::chrono::steady_clock::now() + cleanup_interval;
+      next_cleanup = std::chrono::steady_clock::now() + relay_cleanup_interval;
       const auto done = database_.as_owner([](db::Connection& conn) {
         return conn.exec("delete from realtime.relay where created_at < now() - interval '1 minute'")
             .has_value();
@@ -128,11 +125,11 @@ void Relay::send_batch(std::deque<std::string> batch) {
       }
       auto stored = conn.exec("insert into realtime.relay (body) values ($1) returning id", {text});
       if (!stored) return false;
-      payloads.push_back(dump({{"from", hub_.instance()}, {"relay", stored->value(0, 0)}}));
+      payloads.push_back(http::json_text({{"from", hub_.instance()}, {"relay", stored->value(0, 0)}}));
     }
     return conn
         .exec("select pg_notify($1, p) from jsonb_array_elements_text($2::jsonb) p",
-              {std::string(events_channel), dump(payloads)})
+              {std::string(events_channel), http::json_text(payloads)})
         .has_value();
   });
   if (!sent) {

@@ -4,9 +4,16 @@
 
 #include <glib-object.h>
 
+#include <memory>
 #include <utility>
 
 namespace reelmark::shell::platform {
+
+// Owns a GError handed out by a call that failed.
+struct GErrorFree {
+  void operator()(GError* error) const { g_error_free(error); }
+};
+using GErrorPtr = std::unique_ptr<GError, GErrorFree>;
 
 // Holds one strong reference. `adopt` takes over a reference the caller already owns (the result
 // of a `_new`); `ref` adds one of its own (for borrowed or floating objects, `ref_sink`).

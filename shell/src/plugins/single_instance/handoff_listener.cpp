@@ -3,19 +3,14 @@
 #include <gio/gunixsocketaddress.h>
 #include <unistd.h>
 
+#include "log_target.hpp"
 #include "plugins/log/log.hpp"
 
 namespace reelmark::shell::plugins::single_instance {
 namespace {
 
-constexpr std::string_view kTarget = "reelmark::shell::plugins::single_instance";
 // A sender that has connected has its whole message ready; one that stalls this long is dropped.
 constexpr guint kReadTimeoutSeconds = 5;
-
-struct ErrorFree {
-  void operator()(GError* error) const { g_error_free(error); }
-};
-using ErrorPtr = std::unique_ptr<GError, ErrorFree>;
 
 }  // namespace
 
@@ -47,7 +42,7 @@ std::expected<std::unique_ptr<HandoffListener>, std::string> HandoffListener::st
   if (!g_socket_listener_add_address(G_SOCKET_LISTENER(listener->service_.get()), address.get(),
                                      G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_DEFAULT, nullptr, nullptr,
                                      &raw)) {
-    const ErrorPtr error(raw);
+    const platform::GErrorPtr error(raw);
     listener->socket_.clear();  // not ours to remove
     return std::unexpected("cannot listen on " + socket.string() + ": " + error->message);
   }
@@ -79,15 +74,15 @@ void HandoffListener::on_header(GObject* stream, GAsyncResult* result, gpointer 
   GError* raw = nullptr;
   gsize read = 0;
   const bool done = g_input_stream_read_all_finish(G_INPUT_STREAM(stream), result, &read, &raw);
-  const ErrorPtr error(raw);
+  const platform::GErrorPtr error(raw);
   if (g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;  // shutting down
   if (!done) {
-    log::warn(kTarget, "dropped a second launch's message: {}", error->message);
+    log::warn(kLogTarget, "dropped a second launch's message: {}", error->message);
     return;
   }
   const auto size = body_length(std::string_view(reader->header).substr(0, read));
   if (!size) {
-    log::warn(kTarget, "dropped a second launch's message: {}", size.error());
+    log::warn(kLogTarget, "dropped a second launch's message: {}", size.error());
     return;
   }
   reader->body.resize(*size);
@@ -101,16 +96,16 @@ void HandoffListener::on_body(GObject* stream, GAsyncResult* result, gpointer da
   GError* raw = nullptr;
   gsize read = 0;
   const bool done = g_input_stream_read_all_finish(G_INPUT_STREAM(stream), result, &read, &raw);
-  const ErrorPtr error(raw);
+  const platform::GErrorPtr error(raw);
   if (g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) return;
   if (!done || read != reader->body.size()) {
-    log::warn(kTarget, "dropped a second launch's message: {}",
+    log::warn(kLogTarget, "dropped a second launch's message: {}",
               error ? error->message : "the message ended early");
     return;
   }
   const auto handoff = decode_handoff_body(reader->body);
   if (!handoff) {
-    log::warn(kTarget, "dropped a second launch's message: {}", handoff.error());
+    log::warn(kLogTarget, "dropped a second launch's message: {}", handoff.error());
     return;
   }
   reader->listener->receiver_(*handoff);
@@ -124,9 +119,9 @@ void HandoffListener::on_acknowledged(GObject* stream, GAsyncResult* result, gpo
   const std::unique_ptr<Reader> reader(static_cast<Reader*>(data));
   GError* raw = nullptr;
   g_output_stream_write_all_finish(G_OUTPUT_STREAM(stream), result, nullptr, &raw);
-  const ErrorPtr error(raw);
+  const platform::GErrorPtr error(raw);
   if (error && !g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
-    log::debug(kTarget, "the second launch left before its acknowledgement: {}", error->message);
+    log::debug(kLogTarget, "the second launch left before its acknowledgement: {}", error->message);
   }
 }
 

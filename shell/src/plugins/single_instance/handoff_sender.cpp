@@ -2,17 +2,7 @@
 
 #include <gio/gunixsocketaddress.h>
 
-#include <memory>
-
 namespace reelmark::shell::plugins::single_instance {
-namespace {
-
-struct ErrorFree {
-  void operator()(GError* error) const { g_error_free(error); }
-};
-using ErrorPtr = std::unique_ptr<GError, ErrorFree>;
-
-}  // namespace
 
 std::expected<std::optional<HandoffSender>, std::string> HandoffSender::connect(
     const std::filesystem::path& socket, std::chrono::seconds timeout) {
@@ -22,7 +12,7 @@ std::expected<std::optional<HandoffSender>, std::string> HandoffSender::connect(
   GError* raw = nullptr;
   auto connection = platform::GObjectPtr<GSocketConnection>::adopt(g_socket_client_connect(
       client.get(), G_SOCKET_CONNECTABLE(address.get()), nullptr, &raw));
-  const ErrorPtr error(raw);
+  const platform::GErrorPtr error(raw);
   if (connection) return HandoffSender(std::move(connection));
   if (g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_NOT_FOUND) ||
       g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_CONNECTION_REFUSED)) {
@@ -38,13 +28,13 @@ std::expected<void, std::string> HandoffSender::hand_over(const Handoff& handoff
   GError* raw = nullptr;
   if (!g_output_stream_write_all(g_io_stream_get_output_stream(stream), message->data(), message->size(),
                                  nullptr, nullptr, &raw)) {
-    const ErrorPtr error(raw);
+    const platform::GErrorPtr error(raw);
     return std::unexpected(std::string("cannot send the launch to the running instance: ") + error->message);
   }
   char answer = 0;
   gsize read = 0;
   if (!g_input_stream_read_all(g_io_stream_get_input_stream(stream), &answer, 1, &read, nullptr, &raw)) {
-    const ErrorPtr error(raw);
+    const platform::GErrorPtr error(raw);
     return std::unexpected(std::string("the running instance did not answer: ") + error->message);
   }
   if (read != 1 || answer != kAcknowledgement) {

@@ -9,6 +9,7 @@
 #include "handoff_listener.hpp"
 #include "handoff_sender.hpp"
 #include "instance_paths.hpp"
+#include "log_target.hpp"
 #include "platform/app.hpp"
 #include "plugins/deep_link/launch_urls.hpp"
 #include "plugins/log/log.hpp"
@@ -16,7 +17,6 @@
 namespace reelmark::shell::plugins::single_instance {
 namespace {
 
-constexpr std::string_view kTarget = "reelmark::shell::plugins::single_instance";
 // The lock is held only for a connect or a bind, so a long wait means a stuck process.
 constexpr std::chrono::milliseconds kLockPatience{5000};
 // A running instance answers from its event loop, which may still be starting.
@@ -38,12 +38,12 @@ SingleInstancePlugin::~SingleInstancePlugin() = default;
 std::expected<void, std::string> SingleInstancePlugin::init(platform::App& app) {
   const auto paths = prepare_instance_paths(app.config().app_identifier);
   if (!paths) {
-    log::warn(kTarget, "running without the single-instance hand-off: {}", paths.error());
+    log::warn(kLogTarget, "running without the single-instance hand-off: {}", paths.error());
     return {};
   }
   auto lock = ElectionLock::acquire(paths->lock, kLockPatience);
   if (!lock) {
-    log::warn(kTarget, "running without the single-instance hand-off: {}", lock.error());
+    log::warn(kLogTarget, "running without the single-instance hand-off: {}", lock.error());
     return {};
   }
   auto running = HandoffSender::connect(paths->socket, kAnswerTimeout);
@@ -54,7 +54,7 @@ std::expected<void, std::string> SingleInstancePlugin::init(platform::App& app) 
     if (auto sent = (*running)->hand_over(handoff); !sent) {
       return std::unexpected("the launch could not be handed over to the running instance: " + sent.error());
     }
-    log::info(kTarget, "handed the launch over to the running instance");
+    log::info(kLogTarget, "handed the launch over to the running instance");
     app.exit(0);
     return {};
   }
@@ -65,7 +65,7 @@ std::expected<void, std::string> SingleInstancePlugin::init(platform::App& app) 
     callback_(app, handoff.command_line, handoff.working_directory);
   });
   if (!listener) {
-    log::warn(kTarget, "running without the single-instance hand-off: {}", listener.error());
+    log::warn(kLogTarget, "running without the single-instance hand-off: {}", listener.error());
     return {};
   }
   listener_ = std::move(*listener);
