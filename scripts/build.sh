@@ -11,10 +11,17 @@ if [[ -f "$root/web/package.json" ]]; then
   (cd "$root/web" && node_modules/.bin/vite build --config "$root/e2e/design-system/vite.config.mjs" --logLevel error)
 fi
 
+# CI builds treat warnings as errors and leave out debug information, which costs a fifth of a
+# fresh build's time and is only read when debugging by hand.
 werror=OFF
-[[ "${CI:-}" == "true" ]] && werror=ON
-if [[ ! -f "$build/CMakeCache.txt" ]] || ! grep -q "REELMARK_WERROR:BOOL=$werror" "$build/CMakeCache.txt"; then
-  cmake -S "$root" -B "$build" -DREELMARK_WERROR="$werror" >/dev/null
+flags="-O2 -g -DNDEBUG"
+if [[ "${CI:-}" == "true" ]]; then
+  werror=ON
+  flags="-O2 -DNDEBUG"
+fi
+if [[ ! -f "$build/CMakeCache.txt" ]] || ! grep -q "REELMARK_WERROR:BOOL=$werror" "$build/CMakeCache.txt" ||
+  ! grep -qx "CMAKE_CXX_FLAGS_RELWITHDEBINFO:STRING=$flags" "$build/CMakeCache.txt"; then
+  cmake -S "$root" -B "$build" -DREELMARK_WERROR="$werror" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" >/dev/null
 fi
 # Quiet on success; the whole log when something fails.
 if ! log="$(cmake --build "$build" -j "$jobs" 2>&1)"; then

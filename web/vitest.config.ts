@@ -1,3 +1,5 @@
+import { availableParallelism } from "node:os";
+
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 
@@ -12,5 +14,8 @@ export default defineConfig({
     setupFiles: ["src/test/setup.ts"],
     // Component tests drive real React trees; on a busy two-core machine 5 s is not enough.
     testTimeout: 20000,
+    // The suite runs on its own (see CMakeLists.txt), so it takes every core; by default one
+    // would be left free, which on two cores halves its speed.
+    maxWorkers: availableParallelism(),
   },
 });
