@@ -1,0 +1,18 @@
+# Registers every `*.test.mjs` file in DIRECTORY as a CTest entry of its own, `<PREFIX>.<file>`,
+# run by Node's test runner: files run side by side, a failure names its file, and a file that
+# hangs is ended by its own time limit.
+#
+#   reelmark_node_test_files(PREFIX e2e.web DIRECTORY <dir> WORKING_DIRECTORY <dir>
+#                            [ENVIRONMENT <VAR=value>...])
+function(reelmark_node_test_files)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "PREFIX;DIRECTORY;WORKING_DIRECTORY" "ENVIRONMENT")
+  find_program(NODE_EXECUTABLE node REQUIRED)
+  file(GLOB test_files CONFIGURE_DEPENDS ${arg_DIRECTORY}/*.test.mjs)
+  foreach(test_file IN LISTS test_files)
+    get_filename_component(test_name ${test_file} NAME_WE)
+    add_test(NAME ${arg_PREFIX}.${test_name}
+             COMMAND ${NODE_EXECUTABLE} --test ${test_file}
+             WORKING_DIRECTORY ${arg_WORKING_DIRECTORY})
+    set_tests_properties(${arg_PREFIX}.${test_name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}" TIMEOUT 600)
+  endforeach()
+endfunction()
