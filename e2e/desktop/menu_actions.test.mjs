@@ -46,18 +46,24 @@ describe("the application menu", () => {
     await home?.remove();
   });
 
-  // Clicks the page's menu button; GTK has grabbed the keyboard once the popup maps. A dialog
-  // closed just before leaves its backdrop fading over the page for a moment, so the click waits
-  // until the button itself is what lies under its centre.
-  async function openMenuFromButton() {
-    const button = await waitFor("the menu button", () => session.find("button[aria-label='Menu']").catch(() => null));
-    await waitFor("the menu button to be uncovered", () =>
+  // Clicks the first element matching `selector` once it is what lies under its own centre: a
+  // dialog closed just before leaves its backdrop fading over the page for a moment, and one that
+  // is opening still slides in.
+  async function clickUncovered(what, selector) {
+    const element = await waitFor(what, () => session.find(selector).catch(() => null));
+    await waitFor(`${what} to be uncovered`, () =>
       session.executeScript(
-        "const button = document.querySelector(\"button[aria-label='Menu']\");" +
-          "const box = button.getBoundingClientRect();" +
-          "return button.contains(document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2));",
+        "const target = document.querySelector(arguments[0]);" +
+          "const box = target.getBoundingClientRect();" +
+          "return target.contains(document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2));",
+        [selector],
       ));
-    await session.command("POST", `/element/${button}/click`, {});
+    await session.command("POST", `/element/${element}/click`, {});
+  }
+
+  // Clicks the page's menu button; GTK has grabbed the keyboard once the popup maps.
+  async function openMenuFromButton() {
+    await clickUncovered("the menu button", "button[aria-label='Menu']");
     await sleep(300);
   }
 
@@ -67,8 +73,7 @@ describe("the application menu", () => {
     const title = await waitFor("the wizard", () =>
       session.executeScript("return document.querySelector('[data-testid=new-project-wizard] h2')?.textContent ?? null"));
     assert.equal(title, "Initialize Project");
-    const close = await session.find("[data-testid=new-project-wizard] button:not([aria-label])");
-    await session.command("POST", `/element/${close}/click`, {});
+    await clickUncovered("the wizard's close button", "[data-testid=new-project-wizard] button[aria-label='Close']");
     await waitFor("the wizard to close", async () =>
       (await session.executeScript("return document.querySelector('[data-testid=new-project-wizard]')")) === null);
     assert.deepEqual(await session.executeScript("return window.__resent"), []);
