@@ -37,6 +37,21 @@ function call(method, ...args) {
   );
 }
 
+// Starts a fixture call that waits on the user (a dialog) and leaves its outcome on the page: on
+// a busy machine the dialog can take longer than one script may run. `outcome()` waits for it.
+async function startCall(method, ...args) {
+  await session.executeScript(
+    "const [method, args] = arguments; window.__outcome = null;" +
+      "Promise.resolve(window.reelmarkFilesFixture[method](...args)).then(" +
+      "(value) => (window.__outcome = { value }), (e) => (window.__outcome = { value: { thrown: String(e) } }));",
+    [method, args],
+  );
+  return {
+    outcome: async () =>
+      (await waitFor(`the ${method} call to end`, () => session.executeScript("return window.__outcome"), { timeoutMs: 120_000 })).value,
+  };
+}
+
 async function keys(...names) {
   for (const name of names) await run("xdotool", ["key", "--delay", "40", name]);
 }
@@ -75,14 +90,14 @@ test("a project snapshot is written to the data folder and seeds the next start 
 
 test("a saved file lands where the dialog chose and Show in folder opens its folder", async () => {
   const target = path.join(home.env.HOME, "Exports", "Call Sheet.pdf");
-  const saving = call("save", "%PDF-1.7 call sheet", "call-sheet.pdf");
+  const saving = await startCall("save", "%PDF-1.7 call sheet", "call-sheet.pdf");
   const { stdout } = await run("xdotool", ["search", "--sync", "--name", "^Save$"]);
   // No window manager under Xvfb gives the dialog the keyboard; the test does.
   await run("xdotool", ["windowfocus", "--sync", stdout.trim().split("\n")[0]]);
   await keys("ctrl+a");
   await run("xdotool", ["type", "--delay", "20", target]);
   await keys("Return");
-  assert.deepEqual(await saving, { ok: null });
+  assert.deepEqual(await saving.outcome(), { ok: null });
   assert.equal(await readFile(target, "utf8"), "%PDF-1.7 call sheet");
 
   await waitFor("the saved toast", async () =>
