@@ -21,6 +21,8 @@ export const SAVED_OFFLINE_TEXT = "Saved offline. Will sync when you reconnect."
 export const MAX_REPLAY_FAILURES = 5;
 
 export type NoticeKind = "success" | "error" | "info";
+// How a replay ended: "offline" when the network stopped it with writes still waiting.
+export type ReplayOutcome = "done" | "offline";
 
 export interface WriteQueueDeps {
   currentUserId(): Promise<string | null>;
@@ -60,7 +62,7 @@ type Stored = OfflineWriteEntry | undefined;
 
 export function createWriteQueue(deps: WriteQueueDeps) {
   const now = deps.now ?? Date.now;
-  let running: { userId: string; promise: Promise<void> } | null = null;
+  let running: { userId: string; promise: Promise<ReplayOutcome> } | null = null;
   // Revisions the backend confirmed but whose removal from the queue failed.
   const applied = new Set<string>();
 
@@ -166,10 +168,11 @@ export function createWriteQueue(deps: WriteQueueDeps) {
     return entries.sort((a, b) => a.queuedAt - b.queuedAt);
   }
 
-  async function run(userId: string): Promise<void> {
+  async function run(userId: string): Promise<ReplayOutcome> {
     const queue = offlineStore(userId, "offline_write_queue");
     const setAsideStore = offlineStore(userId, "offline_write_deadletter");
     const counts = { synced: 0, failed: 0, setAside: 0, conflicts: 0 };
+    let outcome: ReplayOutcome = "done";
     const sameRevision = (sent: OfflineWriteEntry) => (stored: Stored) => stored?.revision === sent.revision;
 
     async function removeSent(sent: OfflineWriteEntry): Promise<void> {
@@ -223,22 +226,23 @@ export function createWriteQueue(deps: WriteQueueDeps) {
           await setAside(sent, "failed", `Unknown queued write type "${sent.type}"`, sent.retryCount ?? 0);
           continue;
         }
-        let outcome;
+        let result;
         try {
-          outcome = await deps.backend.apply(op);
+          result = await deps.backend.apply(op);
         } catch (error) {
           // Without a network nothing later can succeed either, and the write is not at fault.
           if (deps.isNetworkError(error)) {
             counts.failed += 1;
+            outcome = "offline";
             break;
           }
           await failed(sent, error);
           continue;
         }
-        if (outcome === "applied") {
+        if (result === "applied") {
           await removeSent(sent);
           counts.synced += 1;
-        } else if (outcome === "conflict") {
+        } else if (result === "conflict") {
           await setAside(sent, "conflict", "The record was changed elsewhere after this edit was made", sent.retryCount ?? 0);
         } else {
           await failed(sent, new Error("No record matched this change"));
@@ -246,7 +250,7 @@ export function createWriteQueue(deps: WriteQueueDeps) {
       }
     } catch (error) {
       if (!isStorageLockError(error)) console.warn("[offline-queue] replayOfflineQueue failed:", error);
-      return;
+      return "done";
     }
     if (counts.synced > 0) deps.notify("success", `Synced ${counts.synced} offline change${plural(counts.synced)}`);
     if (counts.failed > 0) deps.notify("error", `${counts.failed} change${plural(counts.failed)} failed to sync, will retry`);
@@ -259,16 +263,17 @@ export function createWriteQueue(deps: WriteQueueDeps) {
         `${counts.conflicts} change${plural(counts.conflicts)} ${wasWere(counts.conflicts)} set aside because the record was edited elsewhere meanwhile`,
       );
     }
+    return outcome;
   }
 
-  async function replayOfflineQueue(): Promise<void> {
+  async function replayOfflineQueue(): Promise<ReplayOutcome> {
     let userId: string | null;
     try {
       userId = await deps.currentUserId();
     } catch {
-      return;
+      return "done";
     }
-    if (userId === null) return;
+    if (userId === null) return "done";
     if (running !== null) {
       if (running.userId === userId) return running.promise;
       // Another user's run stops at its next entry; this user's starts after it.

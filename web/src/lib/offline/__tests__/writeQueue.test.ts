@@ -100,12 +100,12 @@ describe("offline write queue", () => {
     await queue.enqueueOfflineWrite("deleteTake", { takeId: "t9" });
     fake.failNext(new TypeError("Failed to fetch"));
 
-    await queue.replayOfflineQueue();
+    expect(await queue.replayOfflineQueue()).toBe("offline");
     expect(fake.calls).toHaveLength(1);
     expect((await stored()).map((entry) => entry.retryCount)).toEqual([0, 0]);
     expect(notices.at(-1)).toEqual(["error", "1 change failed to sync, will retry"]);
 
-    await queue.replayOfflineQueue();
+    expect(await queue.replayOfflineQueue()).toBe("done");
     expect(await stored()).toEqual([]);
     expect(fake.table("shots").get("s3")).toMatchObject({ title: "B" });
   });
