@@ -42,7 +42,7 @@ test('Project Settings saves the name and stage; the context menu goes to the sh
     await dialog.getByLabel('Project Stage').selectOption('Post-Production');
     await dialog.getByRole('button', { name: 'Save Changes' }).click();
 
-    await page.getByText('Settings saved').waitFor();
+    await page.getByText('Settings saved', { exact: true }).waitFor();
     await dialog.waitFor({ state: 'detached' });
     const { data, error } = await admin.from('projects').select('title, type, stage, status, time_format').eq('id', id).single();
     assert.equal(error, null);
