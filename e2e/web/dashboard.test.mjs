@@ -100,7 +100,7 @@ test('star, archive and delete forever from the dashboard', { timeout: 120_000 }
     const dialog = page.getByRole('dialog', { name: 'Delete project permanently?' });
     await dialog.getByLabel('Please type "South Wind" below to proceed').fill('South Wind');
     await dialog.getByRole('button', { name: 'Delete forever' }).click();
-    await page.getByText('Project deleted permanently.').waitFor();
+    await page.getByText('Project deleted permanently.', { exact: true }).waitFor();
     await dialog.waitFor({ state: 'detached' });
     await page.getByText('There are no archived items').waitFor();
   } finally {
