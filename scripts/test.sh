@@ -7,6 +7,4 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh"
 cd "$root/build"
-# One entry more than there are cores: browser and backend tests spend part of their time
-# waiting on their servers, and the extra entry keeps the cores busy meanwhile.
-ctest --output-on-failure --timeout 900 -j "$(($(nproc) + 1))"
+ctest --output-on-failure --timeout 900 -j "$(nproc)"
