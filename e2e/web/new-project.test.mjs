@@ -37,7 +37,7 @@ test('the plus button opens the wizard and Create Project makes the project and 
     await wizard.getByRole('heading', { name: 'Digital Spec Sheet' }).waitFor();
     await wizard.getByRole('button', { name: 'Create Project' }).click();
 
-    await page.getByText('Project initialized').waitFor();
+    await page.getByText('Project initialized', { exact: true }).waitFor();
     await page.waitForURL(/\/project\/[0-9a-f-]{36}$/);
     await wizard.waitFor({ state: 'detached' });
     const projectId = new URL(page.url()).pathname.split('/').pop();
