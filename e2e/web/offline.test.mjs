@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { signedInUser, startStack, sessionKey } from './support/stack.mjs';
+import { recordToasts, toastShown } from './support/toasts.mjs';
 
 let stack;
 before(async () => {
@@ -65,11 +66,12 @@ test('three writes queued offline survive a reload and arrive once each', { time
   assert.equal(await queuedCount(page, user.userId), 3);
   assert.deepEqual(await foldersOf(user.userId), []);
 
+  await recordToasts(page);
   await page.unroute(`${backendOrigin}/**`, block);
   await page.context().setOffline(true);
   await page.context().setOffline(false);
 
-  await page.getByText('Synced 3 offline changes').first().waitFor({ timeout: 60_000 });
+  await toastShown(page, /Synced 3 offline changes/, { timeout: 60_000 });
   assert.equal(await queuedCount(page, user.userId), 0);
 
   // Another return online and another replay send nothing again.

@@ -16,8 +16,9 @@ export async function recordToasts(page) {
   });
 }
 
-// Resolves with every toast text noted so far, once one of them matches `pattern`.
-export async function toastShown(page, pattern) {
-  await page.waitForFunction((source) => window.__shownToasts.some((text) => new RegExp(source).test(text)), pattern.source);
+// Resolves with every toast text noted so far, once one of them matches `pattern` (within
+// `timeout` ms, the page's default unless given).
+export async function toastShown(page, pattern, { timeout } = {}) {
+  await page.waitForFunction((source) => window.__shownToasts.some((text) => new RegExp(source).test(text)), pattern.source, { timeout });
   return page.evaluate(() => [...window.__shownToasts]);
 }
