@@ -1,16 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 
+import { deferred } from "../../test/deferred";
 import { lazyLibrary } from "../lazyLibrary";
-
-function deferred<T>() {
-  let resolve!: (value: T) => void;
-  let reject!: (error: unknown) => void;
-  const promise = new Promise<T>((ok, fail) => {
-    resolve = ok;
-    reject = fail;
-  });
-  return { promise, resolve, reject };
-}
 
 describe("lazyLibrary", () => {
   it("fetches nothing and drops work until started", async () => {

@@ -3,6 +3,7 @@ import { toast } from "sonner";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { Toaster } from "../../../../components/ui/sonner";
+import { deferred } from "../../../../test/deferred";
 import { installLayoutShims } from "../../../../test/viewport";
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from "../../__tests__/fakeBridge";
 import { dispatchMenuAction } from "../../menuActions/menuActionEvents";
@@ -19,15 +20,6 @@ function Updater() {
   return <Toaster />;
 }
 
-function deferred<T = unknown>() {
-  let resolve!: (value: T) => void;
-  let reject!: (error: unknown) => void;
-  const promise = new Promise<T>((yes, no) => {
-    resolve = yes;
-    reject = no;
-  });
-  return { promise, resolve, reject };
-}
 
 // The toast facility shows a change a few timer turns after it is made.
 const TOAST_SETTLE_MS = 100;
