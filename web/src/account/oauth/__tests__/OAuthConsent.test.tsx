@@ -197,7 +197,8 @@ describe("OAuthConsent", () => {
     answer = async () => Response.json({ redirect_url: "notes-app://done?code=c" });
     open();
     expect(await heading("Returning you to the application")).toBeInTheDocument();
-    expect(left).toEqual(["notes-app://done?code=c"]);
+    // Leaving is an effect after the heading's render, so under load it may land a moment later.
+    await vi.waitFor(() => expect(left).toEqual(["notes-app://done?code=c"]));
     expect(screen.queryByRole("button", { name: "Approve" })).toBeNull();
   });
 
