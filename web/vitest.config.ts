@@ -17,5 +17,13 @@ export default defineConfig({
     // The suite runs on its own (see CMakeLists.txt), so it takes every core; by default one
     // would be left free, which on two cores halves its speed.
     maxWorkers: availableParallelism(),
+    // Each file still gets a fresh context, module graph and DOM, but a worker loads jsdom once
+    // instead of once per file: that load was most of the suite's processor time.
+    pool: "vmThreads",
+    deps: {
+      // Inside a VM context the router's CommonJS entry would require its ES module build, which
+      // Node's sandbox cannot load; bundled ahead of time it loads as one ES module.
+      optimizer: { client: { enabled: true, include: ["react-router-dom", "react-router"] } },
+    },
   },
 });

@@ -1,3 +1,4 @@
+/// <reference types="vitest/jsdom" />
 import { afterEach, describe, expect, it } from "vitest";
 
 import { PUBLIC_APP_ORIGIN } from "../buildSettings";
@@ -60,13 +61,14 @@ describe("host predicates", () => {
 });
 
 describe("public app origin", () => {
-  const original = window.location;
+  // The document's own address moves, as a page served from elsewhere would have it.
+  const original = window.location.href;
   afterEach(() => {
-    Object.defineProperty(window, "location", { configurable: true, value: original });
+    jsdom.reconfigure({ url: original });
   });
 
   function servedFrom(origin: string) {
-    Object.defineProperty(window, "location", { configurable: true, value: new URL(`${origin}/projects`) });
+    jsdom.reconfigure({ url: `${origin}/projects` });
   }
 
   it.each([
