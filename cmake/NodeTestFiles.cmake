@@ -4,10 +4,12 @@
 # backend and a browser (or several backends) busy at once, and more of them than the machine
 # can carry only slows every one of them past its waits.
 #
+# BACKENDS marks files that start backends: they start from the run's cluster template.
+#
 #   reelmark_node_test_files(PREFIX e2e.web DIRECTORY <dir> WORKING_DIRECTORY <dir>
-#                            [ENVIRONMENT <VAR=value>...])
+#                            [BACKENDS] [ENVIRONMENT <VAR=value>...])
 function(reelmark_node_test_files)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "PREFIX;DIRECTORY;WORKING_DIRECTORY" "ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "BACKENDS" "PREFIX;DIRECTORY;WORKING_DIRECTORY" "ENVIRONMENT")
   find_program(NODE_EXECUTABLE node REQUIRED)
   file(GLOB test_files CONFIGURE_DEPENDS ${arg_DIRECTORY}/*.test.mjs)
   foreach(test_file IN LISTS test_files)
@@ -17,5 +19,17 @@ function(reelmark_node_test_files)
              WORKING_DIRECTORY ${arg_WORKING_DIRECTORY})
     set_tests_properties(${arg_PREFIX}.${test_name} PROPERTIES
       ENVIRONMENT "${arg_ENVIRONMENT}" PROCESSORS 2 TIMEOUT 600)
+    if(arg_BACKENDS)
+      reelmark_uses_cluster_template(${arg_PREFIX}.${test_name})
+    endif()
   endforeach()
+endfunction()
+
+# The cluster every test backend starts from (see backend/tests/support/makeClusterTemplate.mjs),
+# made by the `backend.cluster_template` entry before any test that needs it.
+set(REELMARK_CLUSTER_TEMPLATE_DIR ${PROJECT_BINARY_DIR}/cluster-template)
+
+function(reelmark_uses_cluster_template test)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "REELMARK_CLUSTER_TEMPLATE=${REELMARK_CLUSTER_TEMPLATE_DIR}")
+  set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED cluster_template)
 endfunction()

@@ -1,13 +1,14 @@
 // Starts the real reelmark-backend binary on a fresh data directory for a test and stops it
 // afterwards. Every backend gets its own temporary directory and a free port, so test files
 // run in parallel.
-import { spawn } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { access, cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
 
 import { createClient } from '@supabase/supabase-js';
 import WebSocket from 'ws';
@@ -31,6 +32,16 @@ export async function migrationsWith(extra) {
   await cp(sourceMigrations, dir, { recursive: true });
   for (const [name, sql] of Object.entries(extra)) await writeFile(join(dir, name), sql);
   return dir;
+}
+
+// A stopped cluster that already holds the source tree's migrations (made once per CTest run by
+// makeClusterTemplate.mjs). A backend on a new data directory starts from a copy of it: initdb
+// and every migration for each backend were a large share of a test run's processor time.
+const clusterTemplate = process.env.REELMARK_CLUSTER_TEMPLATE;
+
+// `cp -a` keeps the owner: as root the cluster belongs to the database's own account.
+async function copyClusterTemplate(dataDir) {
+  await promisify(execFile)('cp', ['-a', join(clusterTemplate, 'pg'), join(dataDir, 'pg')]);
 }
 
 // The database's lock file is the last thing it removes on the way out. Its processes can still
@@ -58,7 +69,8 @@ export function clientOptions(options = {}) {
 
 /**
  * Starts `reelmark-backend serve` and resolves once it listens.
- * options: dataDir (reused and kept when given, else a new temporary one that stop() removes),
+ * options: dataDir (reused and kept when given, else a new temporary one that stop() removes and
+ * whose cluster is a copy of REELMARK_CLUSTER_TEMPLATE when set and the migrations are the source's),
  * migrations (a folder instead of the source tree's), databaseUrl (an existing PostgreSQL
  * instead of the embedded cluster), port (default 0: a free one),
  * env (extra environment), timeoutMs (default 60 s).
@@ -68,6 +80,7 @@ export function clientOptions(options = {}) {
 export async function startBackend(options = {}) {
   const ownDir = options.dataDir === undefined;
   const dataDir = options.dataDir ?? (await mkdtemp(join(tmpdir(), 'reelmark-backend-')));
+  if (ownDir && clusterTemplate && !options.migrations && !options.databaseUrl) await copyClusterTemplate(dataDir);
   const args = ['serve', '--data-dir', dataDir, '--port', String(options.port ?? 0)];
   if (options.migrations) args.push('--migrations', options.migrations);
   if (options.databaseUrl) args.push('--database-url', options.databaseUrl);
