@@ -1,6 +1,7 @@
 # Registers every `*.test.mjs` file in DIRECTORY as a CTest entry of its own, `<PREFIX>.<file>`,
 # run by Node's test runner: files run side by side, a failure names its file, and a file that
-# hangs is ended by its own time limit. Each counts as two of CTest's -j slots: a file keeps a
+# hangs is ended by its own time limit. A file ends when its tests have, even when a failed test
+# left a socket or timer open behind it. Each counts as two of CTest's -j slots: a file keeps a
 # backend and a browser (or several backends) busy at once, and more of them than the machine
 # can carry only slows every one of them past its waits.
 #
@@ -15,7 +16,7 @@ function(reelmark_node_test_files)
   foreach(test_file IN LISTS test_files)
     get_filename_component(test_name ${test_file} NAME_WE)
     add_test(NAME ${arg_PREFIX}.${test_name}
-             COMMAND ${NODE_EXECUTABLE} --test ${test_file}
+             COMMAND ${NODE_EXECUTABLE} --test --test-force-exit ${test_file}
              WORKING_DIRECTORY ${arg_WORKING_DIRECTORY})
     set_tests_properties(${arg_PREFIX}.${test_name} PROPERTIES
       ENVIRONMENT "${arg_ENVIRONMENT}" PROCESSORS 2 TIMEOUT 600)

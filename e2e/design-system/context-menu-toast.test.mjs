@@ -101,10 +101,20 @@ describe('context menu and classic toast', () => {
     await openMenuAt({ x: 40, y: 30 });
     // Icons load on first use; keys pressed while the sub-menu arrow is still loading can be lost.
     await page.getByRole('menuitem', { name: 'Move to scene' }).locator('svg').waitFor();
-    await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('ArrowDown');
-    await page.locator('[role=menuitem]:focus', { hasText: 'Move to scene' }).waitFor();
+    // One key at a time, each waited for: on a busy machine a key pressed while the last one's
+    // focus move is still under way can be lost.
+    const visited = [];
+    const items = await page.locator('[role^=menuitem]').count();
+    while (!visited.at(-1)?.startsWith('Move to scene') && visited.length < items) {
+      await page.keyboard.press('ArrowDown');
+      const focused = await page.waitForFunction((last) => {
+        const item = document.activeElement;
+        const text = item?.getAttribute('role')?.startsWith('menuitem') ? item.textContent.trim() : '';
+        return text !== '' && text !== last && text;
+      }, visited.at(-1) ?? '');
+      visited.push(await focused.jsonValue());
+    }
+    assert.ok(visited.at(-1)?.startsWith('Move to scene'), `the arrow keys went through ${JSON.stringify(visited)}`);
     await page.keyboard.press('ArrowRight');
     await page.getByRole('menuitem', { name: 'Scene 5' }).waitFor();
     await page.keyboard.press('Enter');

@@ -46,16 +46,21 @@ describe("the application menu", () => {
     await home?.remove();
   });
 
-  // Clicks the first element matching `selector` once it is what lies under its own centre: a
-  // dialog closed just before leaves its backdrop fading over the page for a moment, and one that
-  // is opening still slides in.
+  // Clicks the first element matching `selector` once it holds still and is what lies under its
+  // own centre: a dialog closed just before leaves its backdrop fading over the page for a moment,
+  // and one that is opening still springs in, so a click aimed at its centre can land beside it.
   async function clickUncovered(what, selector) {
     const element = await waitFor(what, () => session.find(selector).catch(() => null));
-    await waitFor(`${what} to be uncovered`, () =>
-      session.executeScript(
-        "const target = document.querySelector(arguments[0]);" +
-          "const box = target.getBoundingClientRect();" +
-          "return target.contains(document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2));",
+    await waitFor(`${what} to be still and uncovered`, () =>
+      session.executeAsyncScript(
+        "const [selector, done] = arguments;" +
+          "const target = document.querySelector(selector);" +
+          "const first = target.getBoundingClientRect();" +
+          "requestAnimationFrame(() => requestAnimationFrame(() => {" +
+          "  const box = target.getBoundingClientRect();" +
+          "  const still = ['x', 'y', 'width', 'height'].every((side) => box[side] === first[side]);" +
+          "  done(still && target.contains(document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2)));" +
+          "}));",
         [selector],
       ));
     await session.command("POST", `/element/${element}/click`, {});

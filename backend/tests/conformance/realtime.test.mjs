@@ -53,6 +53,15 @@ before(async () => {
                                   owner uuid not null default auth.uid(), body text, n int);
     create policy rt_notes_own on public.rt_notes for all to authenticated
       using (owner = (select auth.uid())) with check (owner = (select auth.uid()));`)
+  // The table API reloads its schema on a miss at most once a second, so a request this soon
+  // after the start may not see the new table yet.
+  const deadline = Date.now() + 10000
+  for (;;) {
+    const { error } = await admin.from('rt_notes').select('id').limit(0)
+    if (error?.code !== 'PGRST205') break
+    if (Date.now() > deadline) throw new Error('the table API never saw public.rt_notes')
+    await new Promise((resolve) => setTimeout(resolve, 100))
+  }
 })
 
 after(async () => {
