@@ -18,7 +18,9 @@ const CONTRAST_TODO = 'the token palette has pairs under 4.5:1; the listing show
 function describeViolations(violations) {
   return violations
     .map((violation) => {
-      const nodes = violation.nodes.map((node) => `    at ${node.target.join(' ')}\n      ${node.failureSummary.replaceAll('\n', '\n      ')}`);
+      const nodes = violation.nodes.map(
+        (node) => `    at ${node.target.join(' ')}\n      ${node.failureSummary.replaceAll('\n', '\n      ')}`,
+      );
       return `  [${violation.impact}] ${violation.id}: ${violation.help}\n    ${violation.helpUrl}\n${nodes.join('\n')}`;
     })
     .join('\n\n');

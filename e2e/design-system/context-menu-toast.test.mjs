@@ -54,7 +54,10 @@ describe('context menu and classic toast', () => {
     const menu = await openMenuAt({ x: 40, y: 30 });
     const panel = await menu.boundingBox();
     // The primitive sets the panel a couple of pixels off the pointer, so the pointer rests on no item.
-    assert.ok(Math.abs(panel.x - (box.x + 40)) <= POINTER_SLACK && Math.abs(panel.y - (box.y + 30)) <= POINTER_SLACK, `the menu opened at ${panel.x},${panel.y}, the click was at ${box.x + 40},${box.y + 30}`);
+    assert.ok(
+      Math.abs(panel.x - (box.x + 40)) <= POINTER_SLACK && Math.abs(panel.y - (box.y + 30)) <= POINTER_SLACK,
+      `the menu opened at ${panel.x},${panel.y}, the click was at ${box.x + 40},${box.y + 30}`,
+    );
 
     // The toast's time runs on a clock the test holds, so a busy machine cannot stretch or
     // shorten what is measured: the clock stands still from the pick until it is moved on.
@@ -107,11 +110,14 @@ describe('context menu and classic toast', () => {
     const items = await page.locator('[role^=menuitem]').count();
     while (!visited.at(-1)?.startsWith('Move to scene') && visited.length < items) {
       await page.keyboard.press('ArrowDown');
-      const focused = await page.waitForFunction((last) => {
-        const item = document.activeElement;
-        const text = item?.getAttribute('role')?.startsWith('menuitem') ? item.textContent.trim() : '';
-        return text !== '' && text !== last && text;
-      }, visited.at(-1) ?? '');
+      const focused = await page.waitForFunction(
+        (last) => {
+          const item = document.activeElement;
+          const text = item?.getAttribute('role')?.startsWith('menuitem') ? item.textContent.trim() : '';
+          return text !== '' && text !== last && text;
+        },
+        visited.at(-1) ?? '',
+      );
       visited.push(await focused.jsonValue());
     }
     assert.ok(visited.at(-1)?.startsWith('Move to scene'), `the arrow keys went through ${JSON.stringify(visited)}`);

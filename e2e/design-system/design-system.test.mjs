@@ -33,10 +33,16 @@ describe('design-system fixture page', () => {
     }));
     assert.deepEqual(root, { classes: ['light', 'warm'], density: 'compact' });
     const sections = await page.locator('[data-fixture-section]').evaluateAll((nodes) =>
-      nodes.map((node) => ({ name: node.getAttribute('data-fixture-section'), heading: node.querySelector('section h2')?.textContent ?? '' })),
+      nodes.map((node) => ({
+        name: node.getAttribute('data-fixture-section'),
+        heading: node.querySelector('section h2')?.textContent ?? '',
+      })),
     );
     assert.ok(sections.length > 0, 'the fixture has no sections');
-    assert.deepEqual(sections.map((section) => section.name), sections.map((section) => section.name).sort());
+    assert.deepEqual(
+      sections.map((section) => section.name),
+      sections.map((section) => section.name).sort(),
+    );
     for (const section of sections) assert.notEqual(section.heading, '', `section ${section.name} has no heading`);
     await page.close();
   });

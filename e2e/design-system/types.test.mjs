@@ -10,7 +10,9 @@ import { webRoot } from '../web/support/webPackages.mjs';
 const run = promisify(execFile);
 
 it('the fixture type-checks', async () => {
-  await run(join(webRoot, 'node_modules/.bin/tsc'), ['--noEmit', '-p', join(import.meta.dirname, 'tsconfig.json')], { cwd: webRoot }).catch((error) => {
-    throw new Error(`type errors in the design-system fixture:\n${error.stdout}${error.stderr}`);
-  });
+  await run(join(webRoot, 'node_modules/.bin/tsc'), ['--noEmit', '-p', join(import.meta.dirname, 'tsconfig.json')], { cwd: webRoot }).catch(
+    (error) => {
+      throw new Error(`type errors in the design-system fixture:\n${error.stdout}${error.stderr}`);
+    },
+  );
 });

@@ -36,12 +36,24 @@ test("commands are answered by their handler, refused by the access check, or no
     ["Show_App_Menu", { x: 1, y: 2 }, { error: "Command Show_App_Menu not allowed by ACL" }],
     ["plugin:app|version", {}, { error: "Command version not found" }],
     ["show_app_menu", { x: 12.5, y: 40 }, { ok: null }],
-    ["show_app_menu", { x: "12", y: 40 },
-     { error: 'invalid args `x` for command `show_app_menu`: invalid type: string "12", expected f64' }],
-    ["set_snap_layout_target", {},
-     { error: "invalid args `target` for command `set_snap_layout_target`: command set_snap_layout_target missing required key target" }],
-    ["set_snap_layout_target", { target: [10, 0] },
-     { error: "invalid args `target` for command `set_snap_layout_target`: invalid length 2, expected struct SnapLayoutTarget with 5 elements" }],
+    [
+      "show_app_menu",
+      { x: "12", y: 40 },
+      { error: 'invalid args `x` for command `show_app_menu`: invalid type: string "12", expected f64' },
+    ],
+    [
+      "set_snap_layout_target",
+      {},
+      { error: "invalid args `target` for command `set_snap_layout_target`: command set_snap_layout_target missing required key target" },
+    ],
+    [
+      "set_snap_layout_target",
+      { target: [10, 0] },
+      {
+        error:
+          "invalid args `target` for command `set_snap_layout_target`: invalid length 2, expected struct SnapLayoutTarget with 5 elements",
+      },
+    ],
     ["plugin:log|log", { level: 3, message: "hello from the page", location: "bridge.test" }, { ok: null }],
   ];
   for (const [cmd, args, expected] of cases) {
@@ -52,7 +64,8 @@ test("commands are answered by their handler, refused by the access check, or no
 test("the page's log record reaches the shell log with its level and location", async () => {
   await session.invoke("plugin:log|log", { level: 4, message: "warned by the page", location: "bridge.test:7" });
   const line = await waitFor("the page's record in the log", async () =>
-    (await readShellLog(home)).text.split("\n").find((l) => l.includes("warned by the page")));
+    (await readShellLog(home)).text.split("\n").find((l) => l.includes("warned by the page")),
+  );
   assert.match(line, /WARN/);
   assert.match(line, /webview:bridge\.test:7/);
   assert.deepEqual(await session.invoke("plugin:log|log", { level: 9, message: "x" }).then((r) => "error" in r), true);
@@ -143,6 +156,7 @@ test("listeners receive events the shell emits, until they unlisten", async () =
   assert.equal(pings, 1, "no event after unlisten");
 
   assert.deepEqual(await session.invoke("plugin:event|listen", { event: "bad name!", handler: 9 }), {
-    error: "invalid args `event` for command `plugin:event|listen`: Event name must include only alphanumeric characters, `-`, `/`, `:` and `_`.",
+    error:
+      "invalid args `event` for command `plugin:event|listen`: Event name must include only alphanumeric characters, `-`, `/`, `:` and `_`.",
   });
 });

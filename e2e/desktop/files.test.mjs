@@ -71,7 +71,9 @@ after(() => stopShell({ session, driver, home }));
 test("a project snapshot is written to the data folder and seeds the next start as stale data", async () => {
   const file = path.join(home.env.XDG_DATA_HOME, appIdentifier, "snapshots", `project-${projectId}.json`);
   assert.deepEqual(await call("openProject", projectId), null);
-  assert.deepEqual(await call("load", ["scenes", projectId], [{ id: "s1", heading: "INT. HOUSE - DAY" }]), { ok: [{ id: "s1", heading: "INT. HOUSE - DAY" }] });
+  assert.deepEqual(await call("load", ["scenes", projectId], [{ id: "s1", heading: "INT. HOUSE - DAY" }]), {
+    ok: [{ id: "s1", heading: "INT. HOUSE - DAY" }],
+  });
   assert.deepEqual(await call("load", ["profile", "me"], { name: "not the project's" }), { ok: { name: "not the project's" } });
   const written = await waitFor("the snapshot file", () => readFile(file, "utf8").then(JSON.parse, () => null));
   assert.equal(typeof written.savedAt, "number");
@@ -100,8 +102,7 @@ test("a saved file lands where the dialog chose and Show in folder opens its fol
   assert.deepEqual(await saving.outcome(), { ok: null });
   assert.equal(await readFile(target, "utf8"), "%PDF-1.7 call sheet");
 
-  await waitFor("the saved toast", async () =>
-    session.executeScript("return document.body.innerText.includes('Saved: Call Sheet.pdf')"));
+  await waitFor("the saved toast", async () => session.executeScript("return document.body.innerText.includes('Saved: Call Sheet.pdf')"));
   // The toast stack lays itself out again while the pointer moves over it, so a pointer click can
   // miss; the test presses the action's button itself.
   await waitFor("the toast's action", async () =>
@@ -109,7 +110,9 @@ test("a saved file lands where the dialog chose and Show in folder opens its fol
       "const button = [...document.querySelectorAll('[data-sonner-toast] button')]" +
         "  .find((b) => b.textContent === 'Show in folder');" +
         "button?.click();" +
-        "return button !== undefined;"));
+        "return button !== undefined;",
+    ),
+  );
   // The launcher hands a local folder to the handler as its path.
   const folders = await waitFor("the file manager to open", () => readFile(opened, "utf8").catch(() => null));
   assert.equal(folders, `${path.join(home.env.HOME, "Exports")}\n`);

@@ -47,8 +47,11 @@ const commands = [
 
 async function assertRefused(given, shown) {
   for (const [cmd, args] of commands) {
-    assert.deepEqual(await session.invoke(cmd, args(given)), { error: `forbidden path: ${shown}` },
-                     `${cmd} ${JSON.stringify(args(given))}`);
+    assert.deepEqual(
+      await session.invoke(cmd, args(given)),
+      { error: `forbidden path: ${shown}` },
+      `${cmd} ${JSON.stringify(args(given))}`,
+    );
   }
 }
 

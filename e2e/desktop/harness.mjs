@@ -130,12 +130,15 @@ export async function recordDefaultApplication(home, name, mimeTypes) {
   await chmod(recorder, 0o755);
   const applications = path.join(home.env.XDG_DATA_HOME, "applications");
   await mkdir(applications, { recursive: true });
-  await writeFile(path.join(applications, `${name}.desktop`),
-                  `[Desktop Entry]\nType=Application\nName=${name}\nExec=${recorder} %u\n` +
-                    `MimeType=${mimeTypes.join(";")};\nNoDisplay=true\n`);
+  await writeFile(
+    path.join(applications, `${name}.desktop`),
+    `[Desktop Entry]\nType=Application\nName=${name}\nExec=${recorder} %u\n` + `MimeType=${mimeTypes.join(";")};\nNoDisplay=true\n`,
+  );
   await mkdir(home.env.XDG_CONFIG_HOME, { recursive: true });
-  await writeFile(path.join(home.env.XDG_CONFIG_HOME, "mimeapps.list"),
-                  `[Default Applications]\n${mimeTypes.map((type) => `${type}=${name}.desktop\n`).join("")}`);
+  await writeFile(
+    path.join(home.env.XDG_CONFIG_HOME, "mimeapps.list"),
+    `[Default Applications]\n${mimeTypes.map((type) => `${type}=${name}.desktop\n`).join("")}`,
+  );
   return record;
 }
 
@@ -168,7 +171,10 @@ export class Driver {
     const driver = new Driver(`http://127.0.0.1:${port}`, child, () => stderr);
     await waitFor("WebKitWebDriver to listen", async () => {
       if (child.exitCode !== null) throw new Error(`WebKitWebDriver exited: ${stderr}`);
-      return driver.request("GET", "/status").then((s) => s.ready, () => false);
+      return driver.request("GET", "/status").then(
+        (s) => s.ready,
+        () => false,
+      );
     });
     return driver;
   }
@@ -264,8 +270,7 @@ export class Session {
   // Resolves once the page has painted two more frames.
   afterPaint() {
     return this.executeAsyncScript(
-      "const done = arguments[arguments.length - 1];" +
-        "requestAnimationFrame(() => requestAnimationFrame(() => done(true)));",
+      "const done = arguments[arguments.length - 1];" + "requestAnimationFrame(() => requestAnimationFrame(() => done(true)));",
     );
   }
   // Resolves to the element reference of the first match of a CSS selector.

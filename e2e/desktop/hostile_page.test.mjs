@@ -80,10 +80,13 @@ test("sandboxed and blob frames reach no command of the shell", async () => {
   const html = "<!doctype html><title>untrusted</title><p>untrusted";
   await addFrame(`(frame, html) => { frame.sandbox = "allow-scripts"; frame.srcdoc = html; }`, [html]);
   const srcdoc = await probeLastFrame();
-  await addFrame(`(frame, html) => {
+  await addFrame(
+    `(frame, html) => {
     frame.sandbox = "allow-scripts";
     frame.src = URL.createObjectURL(new Blob([html], { type: "text/html" }));
-  }`, [html]);
+  }`,
+    [html],
+  );
   const blob = await probeLastFrame();
   for (const report of [srcdoc, blob]) {
     assert.deepEqual(report, { bridge: "undefined", handler: "undefined", parent: "SecurityError", raw: "SecurityError" });
@@ -91,7 +94,11 @@ test("sandboxed and blob frames reach no command of the shell", async () => {
   // A page call made after the frames' attempts is answered, and theirs left nothing behind.
   assert.deepEqual(await session.invoke("plugin:shell|open", { path: "https://reelmark.app/after-frames" }), { ok: null });
   await waitFor("the page's own address to reach the browser", () =>
-    readFile(opened, "utf8").then((text) => text.includes("after-frames"), () => false));
+    readFile(opened, "utf8").then(
+      (text) => text.includes("after-frames"),
+      () => false,
+    ),
+  );
   assert.equal(await readFile(opened, "utf8"), "https://reelmark.app/after-frames\n");
   await assert.rejects(stat(path.join(home.env.XDG_DATA_HOME, appIdentifier, "from-frame.txt")), { code: "ENOENT" });
 });
@@ -122,8 +129,7 @@ test("a message nested too deeply is answered with an error and the shell keeps 
 test("the window stays on its own origin and opens no other window", async () => {
   const before = foreignRequests;
   await session.executeScript("window.open(arguments[0] + '/popup'); location.href = arguments[0] + '/top';", [foreign.origin]);
-  await waitFor("the refusal in the log", async () =>
-    (await readShellLog(home)).text.includes(`refused to go to ${foreign.origin}`));
+  await waitFor("the refusal in the log", async () => (await readShellLog(home)).text.includes(`refused to go to ${foreign.origin}`));
   assert.equal(foreignRequests, before, "the foreign server was never asked");
   assert.equal(new URL(await session.url()).origin, pageOrigin);
   assert.equal((await session.command("GET", "/window/handles")).length, 1);

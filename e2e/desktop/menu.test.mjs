@@ -49,25 +49,23 @@ after(() => stopShell({ session, driver, home }));
 
 test("picking New Project sends its id to the page", async () => {
   await openMenu();
-  await keys("Down", "Right", "Return");  // File, its first item
-  assert.deepEqual(await waitFor("the menu action", async () => (await actions()).length > 0 && actions()),
-                   ["new-project"]);
+  await keys("Down", "Right", "Return"); // File, its first item
+  assert.deepEqual(await waitFor("the menu action", async () => (await actions()).length > 0 && actions()), ["new-project"]);
 });
 
 test("picking Check for Updates… past the separators sends its id", async () => {
   await openMenu(300.5, 12.25);
   // New Project … Preferences are ten items before it; separators are skipped.
   await keys("Down", "Right", ...Array(10).fill("Down"), "Return");
-  assert.deepEqual(await waitFor("the menu action", async () => (await actions()).length > 0 && actions()),
-                   ["check-for-updates"]);
+  assert.deepEqual(await waitFor("the menu action", async () => (await actions()).length > 0 && actions()), ["check-for-updates"]);
 });
 
 test("the View and Help items send theirs", async () => {
   await openMenu();
-  await keys("Down", "Down", "Down", "Right", "Down", "Return");  // View, its second item
+  await keys("Down", "Down", "Down", "Right", "Down", "Return"); // View, its second item
   await waitFor("the View action", async () => (await actions()).length === 1);
   await openMenu();
-  await keys("Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return");  // Help, its second item
+  await keys("Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"); // Help, its second item
   await waitFor("the Help action", async () => (await actions()).length === 2);
   assert.deepEqual(await actions(), ["toggle-chat", "show-shortcuts"]);
 });
@@ -82,8 +80,7 @@ test("Select All acts on the page and is not sent as an action", async () => {
   await openMenu();
   // Edit: Undo, Redo, Cut, Copy, Paste, Select All.
   await keys("Down", "Down", "Right", "Down", "Down", "Down", "Down", "Down", "Return");
-  const selected = await waitFor("the page's selection", async () =>
-    session.executeScript("return window.getSelection().toString()"));
+  const selected = await waitFor("the page's selection", async () => session.executeScript("return window.getSelection().toString()"));
   assert.match(selected, /Scene 12, take 3/);
   await session.afterPaint();
   assert.deepEqual(await actions(), []);
@@ -98,8 +95,7 @@ test("dismissing the menu picks nothing", async () => {
   // The page is still answered, and a later popup works as before.
   await openMenu();
   await keys("Down", "Right", "Down", "Return");
-  assert.deepEqual(await waitFor("the menu action", async () => (await actions()).length > 0 && actions()),
-                   ["new-scene"]);
+  assert.deepEqual(await waitFor("the menu action", async () => (await actions()).length > 0 && actions()), ["new-scene"]);
 });
 
 test("About shows its dialog while the page keeps answering", async () => {
@@ -115,5 +111,9 @@ test("About shows its dialog while the page keeps answering", async () => {
   await run("xdotool", ["windowfocus", "--sync", dialog]);
   await keys("Escape");
   await waitFor("the dialog to close", async () =>
-    run("xdotool", ["search", "--name", "^About Reelmark$"]).then(() => false, () => true));
+    run("xdotool", ["search", "--name", "^About Reelmark$"]).then(
+      () => false,
+      () => true,
+    ),
+  );
 });

@@ -35,8 +35,7 @@ describe("the application menu", () => {
     home = await shellHome();
     ({ driver, session } = await openSessionOnPage(home));
     await session.executeScript(
-      "window.__resent = [];" +
-        "window.addEventListener('reelmark:menu-action', (e) => window.__resent.push(e.detail));",
+      "window.__resent = [];" + "window.addEventListener('reelmark:menu-action', (e) => window.__resent.push(e.detail));",
     );
   });
 
@@ -62,7 +61,8 @@ describe("the application menu", () => {
           "  done(still && target.contains(document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2)));" +
           "}));",
         [selector],
-      ));
+      ),
+    );
     await session.command("POST", `/element/${element}/click`, {});
   }
 
@@ -76,11 +76,14 @@ describe("the application menu", () => {
     await openMenuFromButton();
     await keys("Down", "Right", "Return"); // File, its first item
     const title = await waitFor("the wizard", () =>
-      session.executeScript("return document.querySelector('[data-testid=new-project-wizard] h2')?.textContent ?? null"));
+      session.executeScript("return document.querySelector('[data-testid=new-project-wizard] h2')?.textContent ?? null"),
+    );
     assert.equal(title, "Initialize Project");
     await clickUncovered("the wizard's close button", "[data-testid=new-project-wizard] button[aria-label='Close']");
-    await waitFor("the wizard to close", async () =>
-      (await session.executeScript("return document.querySelector('[data-testid=new-project-wizard]')")) === null);
+    await waitFor(
+      "the wizard to close",
+      async () => (await session.executeScript("return document.querySelector('[data-testid=new-project-wizard]')")) === null,
+    );
     assert.deepEqual(await session.executeScript("return window.__resent"), []);
   });
 
@@ -116,10 +119,13 @@ describe("deep links", () => {
   });
 
   test("the link the program was launched with opens its live feed", async () => {
-    assert.equal(await waitFor("the launch link's feed", async () => {
-      const path = await pathname(session);
-      return path === "/live/at-launch" && path;
-    }), "/live/at-launch");
+    assert.equal(
+      await waitFor("the launch link's feed", async () => {
+        const path = await pathname(session);
+        return path === "/live/at-launch" && path;
+      }),
+      "/live/at-launch",
+    );
   });
 
   test("a second launch with a live-feed link navigates the running page there", async () => {
@@ -137,11 +143,13 @@ describe("deep links", () => {
     const { code } = await launchShell(home, [link]).exited;
     assert.equal(code, 0);
     const warning = await waitFor("the refusal", async () =>
-      (await session.executeScript("return window.__warnings")).find((w) => w.includes("auth callback refused")));
+      (await session.executeScript("return window.__warnings")).find((w) => w.includes("auth callback refused")),
+    );
     assert.doesNotMatch(warning, /someone-else|theirs/);
     assert.equal(await pathname(session), "/live/feed-42");
     const stored = await session.executeScript(
-      "return Object.keys(localStorage).filter((k) => k.startsWith('sb-') && k.endsWith('-auth-token'))");
+      "return Object.keys(localStorage).filter((k) => k.startsWith('sb-') && k.endsWith('-auth-token'))",
+    );
     assert.deepEqual(stored, []);
   });
 });

@@ -59,9 +59,7 @@ test("the shell's own page holds the notification permission", async () => {
 });
 
 test("a notification the page shows reaches the desktop with its title and body", async () => {
-  await session.executeScript(
-    "new Notification('Call sheet published', { body: 'Day 3: crew call 06:30 at Stage B' });",
-  );
+  await session.executeScript("new Notification('Call sheet published', { body: 'Day 3: crew call 06:30 at Stage B' });");
   const notification = await waitFor("the desktop notification", () => shown.at(-1));
   assert.deepEqual(notification, {
     app_name: "Reelmark",
@@ -82,7 +80,8 @@ test("a page of another origin never loads in the window, so it cannot ask", asy
 
   await session.executeScript("location.href = arguments[0];", [`http://127.0.0.1:${port}/`]);
   await waitFor("the refusal in the log", async () =>
-    (await readShellLog(home)).text.includes(`refused to go to http://127.0.0.1:${port}`));
+    (await readShellLog(home)).text.includes(`refused to go to http://127.0.0.1:${port}`),
+  );
   assert.equal(asked, 0);
   assert.deepEqual(await askPermission(), ["granted", "granted"]);
 });

@@ -61,8 +61,16 @@ test("a moved and resized window comes back where it was closed", async () => {
   const saved = JSON.parse(await readFile(stateFile(home), "utf8"));
   assert.deepEqual(Object.keys(saved), ["main"]);
   assert.deepEqual(saved.main, {
-    width: 1000, height: 700, x: 200, y: 150, prev_x: 200, prev_y: 150,
-    maximized: false, visible: true, decorated: false, fullscreen: false,
+    width: 1000,
+    height: 700,
+    x: 200,
+    y: 150,
+    prev_x: 200,
+    prev_y: 150,
+    maximized: false,
+    visible: true,
+    decorated: false,
+    fullscreen: false,
   });
 
   const rect = await withShell(home, (session) => session.windowRect());

@@ -33,8 +33,7 @@ after(() => stopShell({ session, driver, home }));
 
 test("files written inside the scope land on disk and read back", async () => {
   assert.deepEqual(await session.invoke("plugin:fs|mkdir", { path: "snapshots", options: { recursive: true } }), { ok: null });
-  assert.deepEqual(await session.invoke("plugin:fs|write_text_file", { path: "snapshots/p1.json", data: '{"v":1}' }),
-                   { ok: null });
+  assert.deepEqual(await session.invoke("plugin:fs|write_text_file", { path: "snapshots/p1.json", data: '{"v":1}' }), { ok: null });
   assert.equal(await readFile(path.join(appData, "snapshots/p1.json"), "utf8"), '{"v":1}');
   assert.deepEqual(await session.invoke("plugin:fs|exists", { path: path.join(appData, "snapshots/p1.json") }), { ok: true });
   assert.deepEqual(await session.invoke("plugin:fs|read_text_file", { path: "snapshots/p1.json" }), { ok: '{"v":1}' });
@@ -47,14 +46,19 @@ test("paths outside the scope are refused and nothing is written", async () => {
   // The home folder is not granted; an export goes to the path picked in the save dialog.
   const exported = path.join(home.env.HOME, "Exports", "call-sheet.pdf");
   for (const target of [direct, traversal, throughLink, exported]) {
-    assert.deepEqual(await session.invoke("plugin:fs|write_text_file", { path: target, data: "no" }),
-                     { error: `forbidden path: ${target}` }, target);
+    assert.deepEqual(
+      await session.invoke("plugin:fs|write_text_file", { path: target, data: "no" }),
+      { error: `forbidden path: ${target}` },
+      target,
+    );
   }
-  assert.deepEqual(await session.invoke("plugin:fs|mkdir", { path: path.dirname(exported), options: { recursive: true } }),
-                   { error: `forbidden path: ${path.dirname(exported)}` });
+  assert.deepEqual(await session.invoke("plugin:fs|mkdir", { path: path.dirname(exported), options: { recursive: true } }), {
+    error: `forbidden path: ${path.dirname(exported)}`,
+  });
   const relative = "../../../outside/w.txt";
-  assert.deepEqual(await session.invoke("plugin:fs|write_file", { path: relative, data: [1] }),
-                   { error: `forbidden path: ${appData}/${relative}` });
+  assert.deepEqual(await session.invoke("plugin:fs|write_file", { path: relative, data: [1] }), {
+    error: `forbidden path: ${appData}/${relative}`,
+  });
   assert.deepEqual(await readdir(outside), []);
   assert.deepEqual(await readdir(home.env.HOME), ["link-out"]);
 });

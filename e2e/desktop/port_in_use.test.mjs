@@ -15,9 +15,7 @@ async function occupy(address) {
     response.end("<title>Not Reelmark</title>");
   });
   const listening = await new Promise((resolve, reject) => {
-    occupier.server.once("error", (error) =>
-      error.code === "EADDRNOTAVAIL" ? resolve(false) : reject(error),
-    );
+    occupier.server.once("error", (error) => (error.code === "EADDRNOTAVAIL" ? resolve(false) : reject(error)));
     occupier.server.listen(17421, address, () => resolve(true));
   });
   return listening ? occupier : null;

@@ -7,7 +7,17 @@ import { after, before, test } from "node:test";
 import { readShellLog, shellHome, startShell, stopShell, waitFor } from "./harness.mjs";
 
 const jwt = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0NTY3ODkwIn0.c2lnbmF0dXJlLXZhbHVl";
-const secrets = ["hunter2", "ana.lopez@studio.example", "abc.def-ghi", "tok-uncaught-1", jwt, "k-secret-1", "k-secret-2", "sig-secret-3", "ana-lopez"];
+const secrets = [
+  "hunter2",
+  "ana.lopez@studio.example",
+  "abc.def-ghi",
+  "tok-uncaught-1",
+  jwt,
+  "k-secret-1",
+  "k-secret-2",
+  "sig-secret-3",
+  "ana-lopez",
+];
 
 let home;
 let driver;
@@ -33,10 +43,16 @@ test("the release log announces itself and describes the renderer at start", asy
   });
   assert.ok(
     records.some((line) =>
-      /\[webview\]\[INFO\] \+\d+ms \[release-log\] webview bridge up origin=http:\/\/localhost:17421 path=\/ visibility=visible$/.test(line)),
+      /\[webview\]\[INFO\] \+\d+ms \[release-log\] webview bridge up origin=http:\/\/localhost:17421 path=\/ visibility=visible$/.test(
+        line,
+      ),
+    ),
     records.join("\n"),
   );
-  assert.ok(records.some((line) => /\[INFO\] \+\d+ms \[renderer\] ua="[^"]+" cores=\d+ /.test(line)), records.join("\n"));
+  assert.ok(
+    records.some((line) => /\[INFO\] \+\d+ms \[renderer\] ua="[^"]+" cores=\d+ /.test(line)),
+    records.join("\n"),
+  );
 });
 
 test("console lines, an uncaught error, a rejection, failed requests and a failed load arrive redacted", async () => {
@@ -63,10 +79,14 @@ test("console lines, an uncaught error, a rejection, failed requests and a faile
     /\[ERROR\] \+\d+ms fetch GET http:\/\/127\.0\.0\.1:9\/rest\/v1\/shots rejected: TypeError: /,
     /\[ERROR\] \+\d+ms resource error img https:\/\/cdn\.example\.invalid\/people\/~\.png$/,
   ];
-  const records = await waitFor("every line of the page in the shell's log", async () => {
-    const lines = await pageRecords();
-    return expected.every((pattern) => lines.some((line) => pattern.test(line))) && lines;
-  }, { timeoutMs: 60_000 }).catch(async (error) => {
+  const records = await waitFor(
+    "every line of the page in the shell's log",
+    async () => {
+      const lines = await pageRecords();
+      return expected.every((pattern) => lines.some((line) => pattern.test(line))) && lines;
+    },
+    { timeoutMs: 60_000 },
+  ).catch(async (error) => {
     throw new Error(`${error.message}; the page's records:\n${(await pageRecords()).join("\n")}`);
   });
   const { text } = await readShellLog(home);

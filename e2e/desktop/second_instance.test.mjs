@@ -13,7 +13,11 @@ const desktopId = `${appIdentifier}.desktop`;
 const newUrlEvent = "deep-link://new-url";
 
 const socketOf = (home) => path.join(home.env.XDG_RUNTIME_DIR, appIdentifier, "instance.sock");
-const exists = (file) => access(file).then(() => true, () => false);
+const exists = (file) =>
+  access(file).then(
+    () => true,
+    () => false,
+  );
 
 // Only a launch that hangs ends here: a start on a machine busy with the rest of the suite has
 // been seen to take half a minute, so the limit is well beyond that.
@@ -63,8 +67,7 @@ test("a second launch hands its one link to the running page and exits 0", async
   const home = await freshHome(t);
   const session = await runningShell(home);
   // Only a command line that is exactly one reelmark link carries a link; each launch still ends.
-  for (const args of [[], ["reelmark://live/first", "https://example.com"], ["https://example.com/live/abc"],
-                      ["reelmark://live/abc"]]) {
+  for (const args of [[], ["reelmark://live/first", "https://example.com"], ["https://example.com/live/abc"], ["reelmark://live/abc"]]) {
     const { code, signal } = await withTimeout(launchShell(home, args).exited, `the launch ${args.join(" ")}`);
     assert.deepEqual({ code, signal }, { code: 0, signal: null }, args.join(" "));
   }
@@ -84,11 +87,16 @@ test("every start registers the reelmark scheme for the user", async (t) => {
   const home = await freshHome(t);
   await runningShell(home);
   const entry = await waitFor("the desktop entry", () =>
-    readFile(path.join(home.env.XDG_DATA_HOME, "applications", desktopId), "utf8").catch(() => null));
+    readFile(path.join(home.env.XDG_DATA_HOME, "applications", desktopId), "utf8").catch(() => null),
+  );
   const lines = entry.split("\n");
   assert.equal(lines[0], "[Desktop Entry]");
-  for (const line of ["Type=Application", "Name=Reelmark", `Exec="${await realpath(shellBinary)}" %u`,
-                      "MimeType=x-scheme-handler/reelmark;"]) {
+  for (const line of [
+    "Type=Application",
+    "Name=Reelmark",
+    `Exec="${await realpath(shellBinary)}" %u`,
+    "MimeType=x-scheme-handler/reelmark;",
+  ]) {
     assert.ok(lines.includes(line), `${line} in\n${entry}`);
   }
   const associations = await readFile(path.join(home.env.XDG_CONFIG_HOME, "mimeapps.list"), "utf8");
@@ -108,8 +116,7 @@ test("a socket left by a killed instance does not stop the next start", async (t
   const session = await runningShell(home);
   const { code } = await withTimeout(launchShell(home, ["reelmark://live/after-crash"]).exited, "the hand-off");
   assert.equal(code, 0);
-  await waitFor("the link event", async () =>
-    (await session.executeScript("return window.__links")).length === 1);
+  await waitFor("the link event", async () => (await session.executeScript("return window.__links")).length === 1);
   assert.deepEqual(await session.invoke("plugin:deep-link|get_current"), { ok: ["reelmark://live/after-crash"] });
 });
 
@@ -121,7 +128,9 @@ test("two launches at once leave exactly one instance running", async (t) => {
     await Promise.all(launches.map((l) => l.exited));
   });
   const first = await withTimeout(
-    Promise.race(launches.map((l, index) => l.exited.then((result) => ({ ...result, index })))), "one launch to end");
+    Promise.race(launches.map((l, index) => l.exited.then((result) => ({ ...result, index })))),
+    "one launch to end",
+  );
   assert.deepEqual({ code: first.code, signal: first.signal }, { code: 0, signal: null });
   const survivor = launches[1 - first.index];
   assert.equal(survivor.child.exitCode, null, "the other launch keeps running");

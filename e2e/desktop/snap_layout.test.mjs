@@ -66,7 +66,8 @@ test("the overlay takes the pointer over the button and reports entering and lea
   if (overButton.length === 1) assert.deepEqual(overButton, [["mousemove", button.x + 10, 10]]);
   // The move back out may reach the page a little after the overlay reported leaving.
   await waitFor("the page to see the pointer elsewhere", async () =>
-    (await heard()).page.some(([type, x]) => type === "mousemove" && x === 600));
+    (await heard()).page.some(([type, x]) => type === "mousemove" && x === 600),
+  );
 });
 
 test("an older request is dropped and a newer one moves the overlay", async () => {
@@ -86,13 +87,15 @@ test("hiding the overlay under the pointer reports leaving once and gives the bu
   await session.executeScript("window.__hover.length = 0");
   await pointerTo(button.x + 10, 10);
   await waitFor("hover true", async () => (await heard()).hover.length === 1);
-  assert.deepEqual(await session.invoke("set_snap_layout_target", { target: { x: 0, y: 0, width: 0, height: 0, seq: seq(7) } }),
-                   { ok: null });
+  assert.deepEqual(await session.invoke("set_snap_layout_target", { target: { x: 0, y: 0, width: 0, height: 0, seq: seq(7) } }), {
+    ok: null,
+  });
   await waitFor("hover false", async () => (await heard()).hover.length === 2);
   await session.executeScript("window.__pagePointer.length = 0");
   await pointerTo(button.x + 20, 12);
   await waitFor("the page to see the pointer on the button", async () =>
-    (await heard()).page.some(([type, x]) => type === "mousemove" && x === button.x + 20));
+    (await heard()).page.some(([type, x]) => type === "mousemove" && x === button.x + 20),
+  );
   assert.deepEqual((await heard()).hover, [true, false]);
 });
 

@@ -63,9 +63,7 @@ async function releaseServer(key) {
 // The texts of the page's toasts that are on screen, or null once the page is gone.
 async function shownToasts() {
   return session
-    .executeScript(
-      "return [...document.querySelectorAll('[data-sonner-toast][data-removed=\"false\"]')].map((t) => t.textContent)",
-    )
+    .executeScript("return [...document.querySelectorAll('[data-sonner-toast][data-removed=\"false\"]')].map((t) => t.textContent)")
     .catch(() => null);
 }
 
@@ -107,7 +105,10 @@ test("an update offered by a local manifest server installs", async () => {
     for (const text of (await shownToasts()) ?? []) seen.add(text);
     return [...seen].some((text) => /^Downloading Reelmark 99\.0\.0….+ of .+ \(\d+%\)$/.test(text));
   });
-  assert.ok([...seen].every((text) => text.startsWith(`Downloading Reelmark ${offeredVersion}…`)), [...seen].join(" | "));
+  assert.ok(
+    [...seen].every((text) => text.startsWith(`Downloading Reelmark ${offeredVersion}…`)),
+    [...seen].join(" | "),
+  );
 
   // The relaunch starts the replaced program file, with the arguments of the first start.
   const arguments_ = await waitFor("the relaunched program", () => readFile(relaunchMark, "utf8").catch(() => null), {

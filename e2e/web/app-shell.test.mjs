@@ -100,55 +100,59 @@ async function dragOnto(page, handle, target) {
   await page.mouse.up();
 }
 
-const sectionRows = (page, section) =>
-  sidebar(page)
-    .getByRole('region', { name: section })
-    .getByRole('button')
-    .allTextContents();
+const sectionRows = (page, section) => sidebar(page).getByRole('region', { name: section }).getByRole('button').allTextContents();
 
 describe('sidebar preferences', () => {
-  test('a row dragged to the top of its section and a hidden row stay so after reloads, also from the backend row alone', { timeout: 300_000 }, async () => {
-    const page = await signedInPage(stack, user);
-    try {
-      await page.goto(`${stack.site.url}/`);
-      await pageFrame(page, 'Index').waitFor();
-      await sidebar(page).getByRole('button', { name: 'User menu' }).click();
-      await page.getByRole('menuitem', { name: 'Customize sidebar' }).click();
-      const panel = sidebar(page).getByRole('region', { name: 'Customize sidebar' });
-      await dragOnto(page, panel.getByRole('button', { name: 'Drag Scripts' }), panel.getByRole('button', { name: 'Drag Whiteboards' }));
-      await panel.getByRole('button', { name: 'Hide Starred' }).click();
-      await panel.getByRole('button', { name: 'Show Starred' }).waitFor();
-      await sidebar(page).getByRole('button', { name: 'Done' }).click();
+  test(
+    'a row dragged to the top of its section and a hidden row stay so after reloads, also from the backend row alone',
+    { timeout: 300_000 },
+    async () => {
+      const page = await signedInPage(stack, user);
+      try {
+        await page.goto(`${stack.site.url}/`);
+        await pageFrame(page, 'Index').waitFor();
+        await sidebar(page).getByRole('button', { name: 'User menu' }).click();
+        await page.getByRole('menuitem', { name: 'Customize sidebar' }).click();
+        const panel = sidebar(page).getByRole('region', { name: 'Customize sidebar' });
+        await dragOnto(page, panel.getByRole('button', { name: 'Drag Scripts' }), panel.getByRole('button', { name: 'Drag Whiteboards' }));
+        await panel.getByRole('button', { name: 'Hide Starred' }).click();
+        await panel.getByRole('button', { name: 'Show Starred' }).waitFor();
+        await sidebar(page).getByRole('button', { name: 'Done' }).click();
 
-      const expected = ['Scripts', 'Whiteboards', 'Diagrams', 'Beat Boards', 'Documents', 'Slides'];
-      const arranged = async () => {
-        await sidebar(page).getByRole('region', { name: 'Documents' }).waitFor();
-        assert.deepEqual(await sectionRows(page, 'Documents'), expected);
-        assert.deepEqual(await sectionRows(page, 'Projects'), ['Archived']);
-      };
-      await arranged();
+        const expected = ['Scripts', 'Whiteboards', 'Diagrams', 'Beat Boards', 'Documents', 'Slides'];
+        const arranged = async () => {
+          await sidebar(page).getByRole('region', { name: 'Documents' }).waitFor();
+          assert.deepEqual(await sectionRows(page, 'Documents'), expected);
+          assert.deepEqual(await sectionRows(page, 'Projects'), ['Archived']);
+        };
+        await arranged();
 
-      await page.reload();
-      await arranged();
+        await page.reload();
+        await arranged();
 
-      const admin = stack.backend.serviceClient();
-      const row = await admin.from('sidebar_preferences').select('items, shortcut_action').eq('user_id', user.userId).single();
-      assert.equal(row.error, null);
-      assert.equal(row.data.items.find((item) => item.id === 'starred').visible, false);
+        const admin = stack.backend.serviceClient();
+        const row = await admin.from('sidebar_preferences').select('items, shortcut_action').eq('user_id', user.userId).single();
+        assert.equal(row.error, null);
+        assert.equal(row.data.items.find((item) => item.id === 'starred').visible, false);
 
-      // Another device has no local copy: the backend row alone brings the arrangement back.
-      await page.evaluate(() => ['reelmark-sidebar-items', 'reelmark-sidebar-shortcut'].forEach((key) => localStorage.removeItem(key)));
-      await page.reload();
-      await page.waitForFunction(() => localStorage.getItem('reelmark-sidebar-items') !== null);
-      await arranged();
-    } finally {
-      await page.close();
-    }
-  });
+        // Another device has no local copy: the backend row alone brings the arrangement back.
+        await page.evaluate(() => ['reelmark-sidebar-items', 'reelmark-sidebar-shortcut'].forEach((key) => localStorage.removeItem(key)));
+        await page.reload();
+        await page.waitForFunction(() => localStorage.getItem('reelmark-sidebar-items') !== null);
+        await arranged();
+      } finally {
+        await page.close();
+      }
+    },
+  );
 
   test('the chosen workspace stays active after a reload', { timeout: 300_000 }, async () => {
     const admin = stack.backend.serviceClient();
-    const workspace = await admin.from('workspaces').insert({ name: 'Northlight Films', owner_id: user.userId, type: 'organisation' }).select('id').single();
+    const workspace = await admin
+      .from('workspaces')
+      .insert({ name: 'Northlight Films', owner_id: user.userId, type: 'organisation' })
+      .select('id')
+      .single();
     if (workspace.error) throw workspace.error;
     const member = await admin.from('workspace_members').insert({ workspace_id: workspace.data.id, user_id: user.userId, role: 'owner' });
     if (member.error) throw member.error;

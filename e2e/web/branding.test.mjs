@@ -32,7 +32,9 @@ test('a brand with an SVG logo is saved with a raster of it and listed after a r
 
   await page.getByRole('button', { name: 'New Brand' }).click();
   await page.getByPlaceholder('e.g. Acme Productions').fill('Harbour Lights Films');
-  await page.getByTestId('brand-logo-input').setInputFiles({ name: 'harbour.svg', mimeType: 'image/svg+xml', buffer: Buffer.from(SVG_LOGO) });
+  await page
+    .getByTestId('brand-logo-input')
+    .setInputFiles({ name: 'harbour.svg', mimeType: 'image/svg+xml', buffer: Buffer.from(SVG_LOGO) });
   await page.getByRole('button', { name: 'Remove logo' }).waitFor();
 
   const primary = page.getByRole('textbox', { name: 'Primary Color', exact: true });

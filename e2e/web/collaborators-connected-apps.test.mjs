@@ -61,13 +61,21 @@ before(async () => {
       },
     ]),
   );
-  const call = (user, fields) => ({ user_id: user.userId, tool_name: 'reelmark.shots.update_shot', status: 'committed', outcome: 'ok', ...fields });
+  const call = (user, fields) => ({
+    user_id: user.userId,
+    tool_name: 'reelmark.shots.update_shot',
+    status: 'committed',
+    outcome: 'ok',
+    ...fields,
+  });
   await check(
-    admin.from('mcp_tool_calls').insert([
-      call(users.ann, { target_label: 'Shot 1A' }),
-      call(users.ann, { status: 'intent', outcome: null, target_label: 'Shot 2B' }),
-      call(users.bob, { target_label: 'Bob only' }),
-    ]),
+    admin
+      .from('mcp_tool_calls')
+      .insert([
+        call(users.ann, { target_label: 'Shot 1A' }),
+        call(users.ann, { status: 'intent', outcome: null, target_label: 'Shot 2B' }),
+        call(users.bob, { target_label: 'Bob only' }),
+      ]),
   );
 });
 
@@ -84,7 +92,8 @@ async function settingsPage(tab) {
 }
 
 const collaboratorRole = async (userId) =>
-  (await admin.from('project_collaborators').select('role').eq('project_id', projects.ann.id).eq('user_id', userId).maybeSingle()).data?.role;
+  (await admin.from('project_collaborators').select('role').eq('project_id', projects.ann.id).eq('user_id', userId).maybeSingle()).data
+    ?.role;
 
 test('collaborators: lists read through the policies, changes reported by their real outcome', { timeout: 120_000 }, async () => {
   const page = await settingsPage('collaborators');
@@ -127,16 +136,20 @@ test('collaborators: lists read through the policies, changes reported by their 
   }
 });
 
-test("connected apps: the user sees their own recorded changes only, with the unknown outcomes called out", { timeout: 60_000 }, async () => {
-  const page = await settingsPage('connected-apps');
-  try {
-    await page.getByText('· Shot 1A').waitFor();
-    await page.getByText('· Shot 2B').waitFor();
-    assert.equal(await page.getByText('Bob only').count(), 0);
-    await page.getByText('1 change was attempted and its outcome is unknown').waitFor();
-    await page.getByRole('cell', { name: 'Applied', exact: true }).waitFor();
-    await page.getByRole('cell', { name: 'Attempted, outcome unknown', exact: true }).waitFor();
-  } finally {
-    await page.close();
-  }
-});
+test(
+  'connected apps: the user sees their own recorded changes only, with the unknown outcomes called out',
+  { timeout: 60_000 },
+  async () => {
+    const page = await settingsPage('connected-apps');
+    try {
+      await page.getByText('· Shot 1A').waitFor();
+      await page.getByText('· Shot 2B').waitFor();
+      assert.equal(await page.getByText('Bob only').count(), 0);
+      await page.getByText('1 change was attempted and its outcome is unknown').waitFor();
+      await page.getByRole('cell', { name: 'Applied', exact: true }).waitFor();
+      await page.getByRole('cell', { name: 'Attempted, outcome unknown', exact: true }).waitFor();
+    } finally {
+      await page.close();
+    }
+  },
+);

@@ -65,7 +65,10 @@ test('events are sent once consent is given and stop when it is withdrawn', asyn
   await tab.goto(page.origin);
   await tab.evaluate(() => window.services.trackEvent('sign_in', { method: 'email' }));
   assert.ok(await receivedEvent('sign_in', 15000), 'no event reached the analytics host after consent');
-  assert.ok(analyticsRequests.some((url) => url.includes('/flags/')), 'no flag request after consent');
+  assert.ok(
+    analyticsRequests.some((url) => url.includes('/flags/')),
+    'no flag request after consent',
+  );
 
   await setConsent('essential');
   await tab.evaluate(() => window.services.trackEvent('tour_started', { version: 1 }));

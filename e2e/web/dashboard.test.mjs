@@ -37,7 +37,11 @@ test('star, archive and delete forever from the dashboard', { timeout: 120_000 }
   const south = idOf('South Wind');
 
   // South Wind is shared and holds a scene and files of both people.
-  assert.equal((await admin.from('project_collaborators').insert({ project_id: south, user_id: partner.userId, role: 'editor', page_permissions: {} })).error, null);
+  assert.equal(
+    (await admin.from('project_collaborators').insert({ project_id: south, user_id: partner.userId, role: 'editor', page_permissions: {} }))
+      .error,
+    null,
+  );
   assert.equal((await admin.from('scenes').insert({ project_id: south, name: 'Harbour' })).error, null);
   const files = [
     ['project-covers', `${user.userId}/${south}/cover.png`],

@@ -39,7 +39,10 @@ after(async () => {
 
 test('each deployment of the one build names and reaches only its own backend', async () => {
   const [first, second] = deployments;
-  for (const [own, other] of [[first, second], [second, first]]) {
+  for (const [own, other] of [
+    [first, second],
+    [second, first],
+  ]) {
     const response = await fetch(`${own.site.url}/signin`);
     const policy = response.headers.get('content-security-policy');
     assert.ok(policy.includes(`connect-src 'self' ${own.backend.url} ${own.backend.url.replace('http', 'ws')}`), policy);
@@ -57,7 +60,11 @@ test('each deployment of the one build names and reaches only its own backend', 
       await page.getByLabel('Email').fill(email);
       await page.getByLabel('Password', { exact: true }).fill(PASSWORD);
       await page.getByRole('button', { name: 'Sign in', exact: true }).click();
-      if (email === other.email) await page.getByText(/invalid/i).first().waitFor();
+      if (email === other.email)
+        await page
+          .getByText(/invalid/i)
+          .first()
+          .waitFor();
     }
     await page.waitForURL((url) => url.pathname !== '/signin');
     assert.ok(contacted.has(new URL(own.backend.url).origin), [...contacted].join(' '));

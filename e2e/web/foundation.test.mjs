@@ -74,16 +74,15 @@ describe('session', () => {
     const user = await signedInUser(stack.backend, 'persist');
     const page = await pageWithSession(user);
     await page.goto(`${stack.site.url}${SESSION_PAGE}`);
-    await sessionLine(page).filter({ hasText: `Signed in as ${user.displayName}` }).waitFor();
+    await sessionLine(page)
+      .filter({ hasText: `Signed in as ${user.displayName}` })
+      .waitFor();
     await page.reload();
-    await sessionLine(page).filter({ hasText: `Signed in as ${user.displayName}` }).waitFor();
+    await sessionLine(page)
+      .filter({ hasText: `Signed in as ${user.displayName}` })
+      .waitFor();
     // The profile heartbeat ran with the page's own session.
-    const { data } = await stack.backend
-      .serviceClient()
-      .from('profiles')
-      .select('last_seen_at')
-      .eq('id', user.userId)
-      .single();
+    const { data } = await stack.backend.serviceClient().from('profiles').select('last_seen_at').eq('id', user.userId).single();
     assert.ok(data.last_seen_at, 'last_seen_at was stamped');
     await page.close();
   });
@@ -115,7 +114,9 @@ describe('connectivity', () => {
       await stack.startBackendAgain();
     }
     await page.getByRole('button', { name: 'Retry' }).click();
-    await sessionLine(page).filter({ hasText: `Signed in as ${user.displayName}` }).waitFor();
+    await sessionLine(page)
+      .filter({ hasText: `Signed in as ${user.displayName}` })
+      .waitFor();
     await page.close();
   });
 });
@@ -135,9 +136,7 @@ describe('content-security policy', () => {
       await sessionLine(page).waitFor();
       const outcome = await page.evaluate(async (address) => {
         const violations = [];
-        document.addEventListener('securitypolicyviolation', (event) =>
-          violations.push(`${event.effectiveDirective} ${event.blockedURI}`),
-        );
+        document.addEventListener('securitypolicyviolation', (event) => violations.push(`${event.effectiveDirective} ${event.blockedURI}`));
         const script = document.createElement('script');
         script.textContent = 'window.__injected = true;';
         document.head.appendChild(script);
@@ -153,7 +152,10 @@ describe('content-security policy', () => {
       }, unlisted);
       assert.equal(outcome.injected, false);
       assert.equal(outcome.fetched, 'TypeError');
-      assert.ok(outcome.violations.some((line) => line.startsWith('script-src')), outcome.violations.join('\n'));
+      assert.ok(
+        outcome.violations.some((line) => line.startsWith('script-src')),
+        outcome.violations.join('\n'),
+      );
       assert.ok(outcome.violations.includes(`connect-src ${unlisted}`), outcome.violations.join('\n'));
       assert.deepEqual(requests, []);
     } finally {

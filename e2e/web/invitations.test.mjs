@@ -89,8 +89,7 @@ async function finishOnboarding(page) {
 const pendingToken = (page) => page.evaluate(() => localStorage.getItem('pendingInviteToken'));
 
 const collaboratorRole = async (userId) =>
-  (await admin.from('project_collaborators').select('role').eq('project_id', project.id).eq('user_id', userId).maybeSingle())
-    .data?.role;
+  (await admin.from('project_collaborators').select('role').eq('project_id', project.id).eq('user_id', userId).maybeSingle()).data?.role;
 
 test('a new user creates an account from a project invitation and lands in the project once confirmed', { timeout: 180_000 }, async () => {
   const email = `newcomer-${Date.now()}@reelmark.test`;

@@ -16,27 +16,30 @@ import { serveStatic } from './support/staticHost.mjs';
 const WAIT = { timeout: 60_000 };
 let backend, site, browser, outDir, page, user, projectId;
 
-before(async () => {
-  backend = await startBackend();
-  outDir = await mkdtemp(join(tmpdir(), 'reelmark-live-data-'));
-  await buildFixturePage('live-data', { VITE_BACKEND_URL: backend.url, VITE_BACKEND_ANON_KEY: backend.anonKey }, outDir);
-  site = await serveStatic(outDir);
-  browser = await launchChromium();
+before(
+  async () => {
+    backend = await startBackend();
+    outDir = await mkdtemp(join(tmpdir(), 'reelmark-live-data-'));
+    await buildFixturePage('live-data', { VITE_BACKEND_URL: backend.url, VITE_BACKEND_ANON_KEY: backend.anonKey }, outDir);
+    site = await serveStatic(outDir);
+    browser = await launchChromium();
 
-  user = await signedInUser(backend, 'live');
-  const owner = backend.client();
-  await owner.auth.setSession(user.session);
-  const workspace = await owner.from('workspaces').select('id').eq('type', 'personal').single();
-  assert.equal(workspace.error, null);
-  const created = await owner.from('projects').insert({ workspace_id: workspace.data.id, title: 'Harbour' }).select('id').single();
-  assert.equal(created.error, null);
-  projectId = created.data.id;
+    user = await signedInUser(backend, 'live');
+    const owner = backend.client();
+    await owner.auth.setSession(user.session);
+    const workspace = await owner.from('workspaces').select('id').eq('type', 'personal').single();
+    assert.equal(workspace.error, null);
+    const created = await owner.from('projects').insert({ workspace_id: workspace.data.id, title: 'Harbour' }).select('id').single();
+    assert.equal(created.error, null);
+    projectId = created.data.id;
 
-  page = await browser.newPage();
-  await page.goto(`${site.url}/`);
-  await page.waitForFunction(() => 'liveData' in window, null, WAIT);
-  await page.evaluate((session) => window.liveData.signIn(session), user.session);
-}, { timeout: 300_000 });
+    page = await browser.newPage();
+    await page.goto(`${site.url}/`);
+    await page.waitForFunction(() => 'liveData' in window, null, WAIT);
+    await page.evaluate((session) => window.liveData.signIn(session), user.session);
+  },
+  { timeout: 300_000 },
+);
 
 after(async () => {
   await browser?.close();
@@ -78,11 +81,15 @@ describe('storage', () => {
     assert.ok(object.bytes > 0);
   });
 
-  test('a snapshot of a document is stored as its thumbnail and shown resized; a blank one is not stored', { timeout: 120_000 }, async () => {
-    const { path, blankPath, image } = await page.evaluate(([p, d]) => window.liveData.thumbnail(p, d), [projectId, documentId]);
-    assert.match(path, new RegExp(`^project/${projectId}/documents/${documentId}/uploads/thumb-\\d+-[0-9a-f-]{36}\\.png$`));
-    assert.equal(blankPath, null);
-    assert.equal(image.status, 200);
-    assert.match(image.type, /^image\//);
-  });
+  test(
+    'a snapshot of a document is stored as its thumbnail and shown resized; a blank one is not stored',
+    { timeout: 120_000 },
+    async () => {
+      const { path, blankPath, image } = await page.evaluate(([p, d]) => window.liveData.thumbnail(p, d), [projectId, documentId]);
+      assert.match(path, new RegExp(`^project/${projectId}/documents/${documentId}/uploads/thumb-\\d+-[0-9a-f-]{36}\\.png$`));
+      assert.equal(blankPath, null);
+      assert.equal(image.status, 200);
+      assert.match(image.type, /^image\//);
+    },
+  );
 });

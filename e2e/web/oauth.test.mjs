@@ -28,7 +28,10 @@ before(async () => {
   // The round trip returns to the page, which the test serves on a loopback port of its own.
   settingsDir = await mkdtemp(join(tmpdir(), 'reelmark-oauth-auth-'));
   const file = join(settingsDir, 'auth.json');
-  await writeFile(file, JSON.stringify({ additional_redirect_urls: ['http://127.0.0.1:*', 'http://127.0.0.1:*/**'], providers: providerSettings(provider) }));
+  await writeFile(
+    file,
+    JSON.stringify({ additional_redirect_urls: ['http://127.0.0.1:*', 'http://127.0.0.1:*/**'], providers: providerSettings(provider) }),
+  );
   process.env.REELMARK_AUTH_SETTINGS = file;
   stack = await startStack();
 });
@@ -121,7 +124,9 @@ test('a round trip that ends in a browser without its verifier says so', { timeo
     await page.goto(await providerPage);
     await page.getByRole('alert').filter({ hasText: VERIFIER_MISSING }).waitFor();
     await page.getByRole('heading', { name: 'Sign in to Reelmark' }).waitFor();
-    const stored = await page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('sb-') && key.endsWith('-auth-token')));
+    const stored = await page.evaluate(() =>
+      Object.keys(localStorage).filter((key) => key.startsWith('sb-') && key.endsWith('-auth-token')),
+    );
     assert.deepEqual(stored, [], 'no session in the browser that lacks the verifier');
   } finally {
     await elsewhere.close();

@@ -80,9 +80,6 @@ test('three writes queued offline survive a reload and arrive once each', { time
   await hooksReady(page);
   await page.evaluate(() => window.reelmarkOfflineQueue.replay());
   const arrived = await foldersOf(user.userId);
-  assert.deepEqual(
-    arrived.map((folder) => `${folder.id} ${folder.name}`).sort(),
-    rows.map((row) => `${row.id} ${row.name}`).sort(),
-  );
+  assert.deepEqual(arrived.map((folder) => `${folder.id} ${folder.name}`).sort(), rows.map((row) => `${row.id} ${row.name}`).sort());
   await page.close();
 });

@@ -37,8 +37,7 @@ async function onboardingPage(user) {
   return page;
 }
 
-const frameColour = (page) =>
-  page.locator('[data-rk-onboarding="desktop"]').evaluate((frame) => getComputedStyle(frame).backgroundColor);
+const frameColour = (page) => page.locator('[data-rk-onboarding="desktop"]').evaluate((frame) => getComputedStyle(frame).backgroundColor);
 
 async function waitForFrameColour(page, colour) {
   for (let attempt = 0; attempt < 50; attempt += 1) {
@@ -54,58 +53,62 @@ const completed = async (userId) =>
 const DARK_WARM = 'rgb(23, 21, 18)';
 const LIGHT_COLD = 'rgb(231, 233, 236)';
 
-test('the look recolours the frame until a reload, and the answered questions lead to the launchpad and into the application', { timeout: 120_000 }, async () => {
-  const user = await userAtLookStep('looker');
-  const page = await onboardingPage(user);
-  try {
-    await page.goto(`${stack.site.url}/signup`);
-    await page.getByRole('heading', { name: 'Choose a look' }).waitFor();
-    assert.equal(await frameColour(page), DARK_WARM);
-    await page.getByRole('button', { name: /^Light/ }).click();
-    await page.getByRole('button', { name: /^Cold/ }).click();
-    await waitForFrameColour(page, LIGHT_COLD);
-    assert.equal(await page.getByRole('button', { name: /^Cold/ }).getAttribute('aria-pressed'), 'true');
+test(
+  'the look recolours the frame until a reload, and the answered questions lead to the launchpad and into the application',
+  { timeout: 120_000 },
+  async () => {
+    const user = await userAtLookStep('looker');
+    const page = await onboardingPage(user);
+    try {
+      await page.goto(`${stack.site.url}/signup`);
+      await page.getByRole('heading', { name: 'Choose a look' }).waitFor();
+      assert.equal(await frameColour(page), DARK_WARM);
+      await page.getByRole('button', { name: /^Light/ }).click();
+      await page.getByRole('button', { name: /^Cold/ }).click();
+      await waitForFrameColour(page, LIGHT_COLD);
+      assert.equal(await page.getByRole('button', { name: /^Cold/ }).getAttribute('aria-pressed'), 'true');
 
-    await page.reload();
-    await page.getByRole('heading', { name: 'Choose a look' }).waitFor();
-    await waitForFrameColour(page, DARK_WARM);
+      await page.reload();
+      await page.getByRole('heading', { name: 'Choose a look' }).waitFor();
+      await waitForFrameColour(page, DARK_WARM);
 
-    const next = page.getByRole('button', { name: 'Continue' });
-    await next.click();
-    await page.getByRole('heading', { name: 'What will you create?' }).waitFor();
-    const gear = page.getByRole('button', { name: 'Gear lists' });
-    assert.equal(await gear.getAttribute('aria-pressed'), 'false');
-    await gear.click();
-    assert.equal(await gear.getAttribute('aria-pressed'), 'true');
-    await next.click();
+      const next = page.getByRole('button', { name: 'Continue' });
+      await next.click();
+      await page.getByRole('heading', { name: 'What will you create?' }).waitFor();
+      const gear = page.getByRole('button', { name: 'Gear lists' });
+      assert.equal(await gear.getAttribute('aria-pressed'), 'false');
+      await gear.click();
+      assert.equal(await gear.getAttribute('aria-pressed'), 'true');
+      await next.click();
 
-    await page.getByRole('heading', { name: 'What brings you here?' }).waitFor();
-    const personas = page.getByRole('radiogroup', { name: 'What brings you here?' });
-    assert.equal(await personas.getByRole('radio', { checked: true }).textContent(), 'Work / StudioA team or production company');
-    await personas.getByRole('radio', { name: /^Student/ }).click();
-    assert.equal(await personas.getByRole('radio', { checked: true }).count(), 1);
-    await next.click();
+      await page.getByRole('heading', { name: 'What brings you here?' }).waitFor();
+      const personas = page.getByRole('radiogroup', { name: 'What brings you here?' });
+      assert.equal(await personas.getByRole('radio', { checked: true }).textContent(), 'Work / StudioA team or production company');
+      await personas.getByRole('radio', { name: /^Student/ }).click();
+      assert.equal(await personas.getByRole('radio', { checked: true }).count(), 1);
+      await next.click();
 
-    await page.getByRole('heading', { name: 'Who do you usually collaborate with?' }).waitFor();
-    await page.getByRole('radio', { name: /^Nobody/ }).click();
-    await next.click();
+      await page.getByRole('heading', { name: 'Who do you usually collaborate with?' }).waitFor();
+      await page.getByRole('radio', { name: /^Nobody/ }).click();
+      await next.click();
 
-    await page.getByText('Where would you like to start?').waitFor();
-    assert.equal(await page.getByRole('button', { name: 'Back' }).count(), 0, 'the launchpad has no way back');
-    for (let attempt = 0; attempt < 50 && !(await completed(user.userId)); attempt += 1) await page.waitForTimeout(100);
-    assert.equal(await completed(user.userId), true, 'reaching the launchpad finishes onboarding');
+      await page.getByText('Where would you like to start?').waitFor();
+      assert.equal(await page.getByRole('button', { name: 'Back' }).count(), 0, 'the launchpad has no way back');
+      for (let attempt = 0; attempt < 50 && !(await completed(user.userId)); attempt += 1) await page.waitForTimeout(100);
+      assert.equal(await completed(user.userId), true, 'reaching the launchpad finishes onboarding');
 
-    await page.getByRole('button', { name: /^Create your first project/ }).click();
-    await page.waitForURL(`${stack.site.url}/`);
-    await page.getByRole('dialog', { name: 'Initialize Project' }).waitFor();
+      await page.getByRole('button', { name: /^Create your first project/ }).click();
+      await page.waitForURL(`${stack.site.url}/`);
+      await page.getByRole('dialog', { name: 'Initialize Project' }).waitFor();
 
-    // A finished user who opens the sign-up page again goes straight into the application.
-    await page.goto(`${stack.site.url}/signup`);
-    await page.waitForURL(`${stack.site.url}/`);
-  } finally {
-    await page.close();
-  }
-});
+      // A finished user who opens the sign-up page again goes straight into the application.
+      await page.goto(`${stack.site.url}/signup`);
+      await page.waitForURL(`${stack.site.url}/`);
+    } finally {
+      await page.close();
+    }
+  },
+);
 
 test('skipping every question still reaches the launchpad, and exploring lands on the projects', { timeout: 120_000 }, async () => {
   const user = await userAtLookStep('skipper');

@@ -16,7 +16,11 @@ before(async () => {
   user = await signedInUser(stack.backend, 'overview');
   const admin = stack.backend.serviceClient();
   const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
-  const created = await admin.from('projects').insert({ user_id: user.userId, workspace_id: personal.data.id, title: 'Salt Flats' }).select().single();
+  const created = await admin
+    .from('projects')
+    .insert({ user_id: user.userId, workspace_id: personal.data.id, title: 'Salt Flats' })
+    .select()
+    .single();
   assert.equal(created.error, null);
   project = created.data;
 });
@@ -28,7 +32,9 @@ after(async () => {
 const cells = (page) => page.getByTestId('overview-grid').locator('[data-cell-id]');
 
 async function shownOrder(page, count) {
-  await cells(page).nth(count - 1).waitFor();
+  await cells(page)
+    .nth(count - 1)
+    .waitFor();
   return cells(page).evaluateAll((nodes) => nodes.map((node) => node.getAttribute('data-cell-id')));
 }
 
@@ -69,8 +75,14 @@ test('a widget dragged in customise mode keeps its new place after a reload', { 
     await page.goto(`${stack.site.url}/project/${project.id}`);
     const starter = await shownOrder(page, 4);
     const stored = await storedOrder();
-    assert.deepEqual(stored.map((row) => row.type), ['shot-completion', 'production-countdown', 'pending-crew', 'scene-readiness']);
-    assert.deepEqual(starter, stored.map((row) => row.id));
+    assert.deepEqual(
+      stored.map((row) => row.type),
+      ['shot-completion', 'production-countdown', 'pending-crew', 'scene-readiness'],
+    );
+    assert.deepEqual(
+      starter,
+      stored.map((row) => row.id),
+    );
     await page.getByText('Add shots to your project to track completion').waitFor();
 
     // Customise mode from the page's own entry in the project's right-click menu.
@@ -82,7 +94,10 @@ test('a widget dragged in customise mode keeps its new place after a reload', { 
     const expected = [second, third, first, fourth];
     await waitUntil(async () => JSON.stringify(await shownOrder(page, 4)) === JSON.stringify(expected), 'the dropped order on the page');
     // Moves stay on the page until customise mode ends.
-    assert.deepEqual((await storedOrder()).map((row) => row.id), starter);
+    assert.deepEqual(
+      (await storedOrder()).map((row) => row.id),
+      starter,
+    );
 
     await page.getByRole('button', { name: 'Widgets', exact: true }).click();
     await page.getByTitle('Add Tasks').click();
@@ -92,7 +107,10 @@ test('a widget dragged in customise mode keeps its new place after a reload', { 
     expected.push(tasks.id);
 
     await page.getByRole('button', { name: 'Exit customize mode' }).click();
-    await waitUntil(async () => JSON.stringify((await storedOrder()).map((row) => row.id)) === JSON.stringify(expected), 'the stored order');
+    await waitUntil(
+      async () => JSON.stringify((await storedOrder()).map((row) => row.id)) === JSON.stringify(expected),
+      'the stored order',
+    );
 
     await page.reload();
     await page.getByRole('button', { name: 'Customize workspace' }).waitFor();

@@ -16,7 +16,11 @@ before(async () => {
   user = await signedInUser(stack.backend, 'palette');
   const admin = stack.backend.serviceClient();
   const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
-  const created = await admin.from('projects').insert({ user_id: user.userId, workspace_id: personal.data.id, title: 'Harbour Lights' }).select().single();
+  const created = await admin
+    .from('projects')
+    .insert({ user_id: user.userId, workspace_id: personal.data.id, title: 'Harbour Lights' })
+    .select()
+    .single();
   assert.equal(created.error, null);
   project = created.data;
   const scenes = await admin
@@ -30,7 +34,13 @@ before(async () => {
   rows.diner = scenes.data.find((scene) => scene.position === 2);
   const shot = await admin
     .from('shots')
-    .insert({ project_id: project.id, shotlist_scene_id: rows.diner.id, shot_number: '2C', description: 'Crane down onto the neon sign', lens: '24mm' })
+    .insert({
+      project_id: project.id,
+      shotlist_scene_id: rows.diner.id,
+      shot_number: '2C',
+      description: 'Crane down onto the neon sign',
+      lens: '24mm',
+    })
     .select()
     .single();
   assert.equal(shot.error, null);
@@ -49,54 +59,58 @@ async function openPalette(page) {
   return input;
 }
 
-test('Ctrl+K searches the project: a scene and a shot by their text, each opening focused on the shot list', { timeout: 300_000 }, async () => {
-  const page = await signedInPage(stack, user);
-  try {
-    await page.goto(`${stack.site.url}/project/${project.id}`);
-    let input = await openPalette(page);
-    assert.equal(await page.getByText('Quick actions').count(), 1);
+test(
+  'Ctrl+K searches the project: a scene and a shot by their text, each opening focused on the shot list',
+  { timeout: 300_000 },
+  async () => {
+    const page = await signedInPage(stack, user);
+    try {
+      await page.goto(`${stack.site.url}/project/${project.id}`);
+      let input = await openPalette(page);
+      assert.equal(await page.getByText('Quick actions').count(), 1);
 
-    await input.fill('diner');
-    const scene = page.getByRole('option', { name: /Diner at night/ });
-    await scene.waitFor();
-    assert.match(await scene.innerText(), /Shot list · Diner at night · Scene 2/);
-    await scene.click();
-    await page.waitForURL(`**/project/${project.id}/shotlist?focusType=scene&focusId=${rows.diner.id}`);
-    assert.equal(await page.getByTestId('command-island').getAttribute('data-rk-mode'), 'status');
+      await input.fill('diner');
+      const scene = page.getByRole('option', { name: /Diner at night/ });
+      await scene.waitFor();
+      assert.match(await scene.innerText(), /Shot list · Diner at night · Scene 2/);
+      await scene.click();
+      await page.waitForURL(`**/project/${project.id}/shotlist?focusType=scene&focusId=${rows.diner.id}`);
+      assert.equal(await page.getByTestId('command-island').getAttribute('data-rk-mode'), 'status');
 
-    input = await openPalette(page);
-    await input.fill('crane');
-    const shot = page.getByRole('option', { name: /2C/ });
-    await shot.waitFor();
-    assert.match(await shot.innerText(), /Scene 2 · Diner at night · Lens 24mm/);
-    await input.press('Enter');
-    await page.waitForURL(`**/project/${project.id}/shotlist?focusType=shot&focusId=${rows.crane.id}`);
+      input = await openPalette(page);
+      await input.fill('crane');
+      const shot = page.getByRole('option', { name: /2C/ });
+      await shot.waitFor();
+      assert.match(await shot.innerText(), /Scene 2 · Diner at night · Lens 24mm/);
+      await input.press('Enter');
+      await page.waitForURL(`**/project/${project.id}/shotlist?focusType=shot&focusId=${rows.crane.id}`);
 
-    // Escape closes the palette without reaching the page; with the palette closed it does.
-    await page.evaluate(() => {
-      window.__escapes = 0;
-      window.addEventListener('keydown', (event) => {
-        if (event.key === 'Escape') window.__escapes += 1;
+      // Escape closes the palette without reaching the page; with the palette closed it does.
+      await page.evaluate(() => {
+        window.__escapes = 0;
+        window.addEventListener('keydown', (event) => {
+          if (event.key === 'Escape') window.__escapes += 1;
+        });
       });
-    });
-    input = await openPalette(page);
-    await input.fill('in:gear crane');
-    await page.getByText('No results found.').waitFor();
-    await page.keyboard.press('Escape');
-    await page.getByTestId('command-island-pill').waitFor();
-    assert.equal(await page.evaluate(() => window.__escapes), 0);
-    await page.keyboard.press('Escape');
-    assert.equal(await page.evaluate(() => window.__escapes), 1);
+      input = await openPalette(page);
+      await input.fill('in:gear crane');
+      await page.getByText('No results found.').waitFor();
+      await page.keyboard.press('Escape');
+      await page.getByTestId('command-island-pill').waitFor();
+      assert.equal(await page.evaluate(() => window.__escapes), 0);
+      await page.keyboard.press('Escape');
+      assert.equal(await page.evaluate(() => window.__escapes), 1);
 
-    // Recent searches remember the chosen query; a press outside the palette closes it.
-    await openPalette(page);
-    await page.getByRole('option', { name: 'crane' }).waitFor();
-    await page.mouse.click(720, 700);
-    await page.getByTestId('command-island-pill').waitFor();
-  } finally {
-    await page.close();
-  }
-});
+      // Recent searches remember the chosen query; a press outside the palette closes it.
+      await openPalette(page);
+      await page.getByRole('option', { name: 'crane' }).waitFor();
+      await page.mouse.click(720, 700);
+      await page.getByTestId('command-island-pill').waitFor();
+    } finally {
+      await page.close();
+    }
+  },
+);
 
 test('Ctrl+Enter opens the first result in a new window that cannot reach back into this one', { timeout: 180_000 }, async () => {
   const page = await signedInPage(stack, user);

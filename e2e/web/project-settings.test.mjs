@@ -22,7 +22,14 @@ test('Project Settings saves the name and stage; the context menu goes to the sh
   assert.equal(personal.error, null);
   const created = await admin
     .from('projects')
-    .insert({ user_id: user.userId, workspace_id: personal.data.id, title: 'Salt Flats', type: 'Music Video', stage: 'Development', status: 'Pre-Prod' })
+    .insert({
+      user_id: user.userId,
+      workspace_id: personal.data.id,
+      title: 'Salt Flats',
+      type: 'Music Video',
+      stage: 'Development',
+      status: 'Pre-Prod',
+    })
     .select('id')
     .single();
   assert.equal(created.error, null);
@@ -46,7 +53,13 @@ test('Project Settings saves the name and stage; the context menu goes to the sh
     await dialog.waitFor({ state: 'detached' });
     const { data, error } = await admin.from('projects').select('title, type, stage, status, time_format').eq('id', id).single();
     assert.equal(error, null);
-    assert.deepEqual(data, { title: 'Salt Flats Redux', type: 'Music Video', stage: 'Post-Production', status: 'Post-Prod', time_format: null });
+    assert.deepEqual(data, {
+      title: 'Salt Flats Redux',
+      type: 'Music Video',
+      stage: 'Post-Production',
+      status: 'Post-Prod',
+      time_format: null,
+    });
 
     const content = page.getByTestId('project-shell').locator('[data-testid=project-context-area] > *').first();
     await content.click({ button: 'right' });

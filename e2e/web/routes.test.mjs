@@ -34,7 +34,8 @@ function address(page) {
 async function landsOn(page, path, expected, name) {
   await page.goto(`${stack.site.url}${path}`);
   // The project overview is built: it is told apart by its test id.
-  const frame = name === 'ProjectOverview' ? page.getByTestId('project-overview') : page.locator(`[data-testid="pending-page"][data-page="${name}"]`);
+  const frame =
+    name === 'ProjectOverview' ? page.getByTestId('project-overview') : page.locator(`[data-testid="pending-page"][data-page="${name}"]`);
   await frame.waitFor();
   assert.equal(address(page), expected);
   return frame;
@@ -115,7 +116,11 @@ describe('signed in', () => {
       const page = await newPage({ signedIn: true });
       try {
         const frame = await landsOn(page, path, expected, name);
-        if (name !== 'ProjectOverview') await frame.getByTestId('session-user').filter({ hasText: `Signed in as ${user.displayName}` }).waitFor();
+        if (name !== 'ProjectOverview')
+          await frame
+            .getByTestId('session-user')
+            .filter({ hasText: `Signed in as ${user.displayName}` })
+            .waitFor();
       } finally {
         await page.close();
       }

@@ -35,7 +35,12 @@ async function storedProfile() {
 }
 
 async function storedSettings() {
-  const { data } = await stack.backend.serviceClient().from('user_settings').select('theme, compact_density, shotlist_toolbar_config').eq('user_id', user.userId).maybeSingle();
+  const { data } = await stack.backend
+    .serviceClient()
+    .from('user_settings')
+    .select('theme, compact_density, shotlist_toolbar_config')
+    .eq('user_id', user.userId)
+    .maybeSingle();
   return data;
 }
 
@@ -57,7 +62,10 @@ async function expectSavedSettingsShown(page) {
 
 test('profile and appearance settings stay after a reload and follow the account to another browser', { timeout: 240_000 }, async () => {
   // Another page's key in the shared preference object, which the settings writes must keep.
-  const seeded = await stack.backend.serviceClient().from('user_settings').upsert({ user_id: user.userId, shotlist_toolbar_config: { peopleColumnWidths: { name: 240 } } });
+  const seeded = await stack.backend
+    .serviceClient()
+    .from('user_settings')
+    .upsert({ user_id: user.userId, shotlist_toolbar_config: { peopleColumnWidths: { name: 240 } } });
   assert.equal(seeded.error, null);
 
   const page = await signedInPage(stack, user);
@@ -112,7 +120,10 @@ test('profile and appearance settings stay after a reload and follow the account
     page2.setDefaultTimeout(60_000);
     await page2.setViewportSize({ width: 1440, height: 900 });
     await page2.goto(`${stack.site.url}/robots.txt`);
-    await page2.evaluate(([key, session]) => localStorage.setItem(key, session), [sessionKey(stack.backend), JSON.stringify(signedIn.data.session)]);
+    await page2.evaluate(
+      ([key, session]) => localStorage.setItem(key, session),
+      [sessionKey(stack.backend), JSON.stringify(signedIn.data.session)],
+    );
     await expectSavedSettingsShown(page2);
   } finally {
     await other.close();

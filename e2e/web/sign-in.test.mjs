@@ -59,7 +59,7 @@ const signedIn = (page) =>
     .or(page.getByTestId('projects-page'))
     .or(page.getByTestId('settings-page'));
 
-test('a wrong password shows the backend\'s message and keeps the typed address', { timeout: 120_000 }, async () => {
+test("a wrong password shows the backend's message and keeps the typed address", { timeout: 120_000 }, async () => {
   const user = await account('wrong', { full_name: 'Wrong Tester' });
   const page = await freshPage();
   try {

@@ -178,7 +178,13 @@ test('after confirmation the profile step refuses a taken username, and the rema
     .select('display_name, username, role, onboarding_step, onboarding_completed')
     .eq('id', userId)
     .single();
-  assert.deepEqual(profile, { display_name: 'Mira Nair', username: handle, role: 'Director', onboarding_step: 7, onboarding_completed: true });
+  assert.deepEqual(profile, {
+    display_name: 'Mira Nair',
+    username: handle,
+    role: 'Director',
+    onboarding_step: 7,
+    onboarding_completed: true,
+  });
   await page.close();
 });
 

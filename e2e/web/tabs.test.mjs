@@ -17,7 +17,11 @@ before(async () => {
   const workspace = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
   if (workspace.error) throw workspace.error;
   for (const title of ['Night Shoot', 'Second Unit']) {
-    const project = await admin.from('projects').insert({ user_id: user.userId, workspace_id: workspace.data.id, title }).select('id').single();
+    const project = await admin
+      .from('projects')
+      .insert({ user_id: user.userId, workspace_id: workspace.data.id, title })
+      .select('id')
+      .single();
     if (project.error) throw project.error;
     projects[title] = project.data.id;
   }
@@ -61,7 +65,12 @@ async function storedGroups(page, groups) {
       const state = JSON.parse(localStorage.getItem(key) ?? 'null');
       if (state === null || Object.keys(state.split).length > 0) return false;
       if (state.groupOrder.join() !== expected.map(([id]) => id).join()) return false;
-      return expected.every(([id, pages]) => Object.keys(state.groups[id] ?? {}).sort().join() === [...pages].sort().join());
+      return expected.every(
+        ([id, pages]) =>
+          Object.keys(state.groups[id] ?? {})
+            .sort()
+            .join() === [...pages].sort().join(),
+      );
     },
     [`reelmark-desktop-tabs-v1:${user.userId}`, groups],
   );
@@ -70,7 +79,9 @@ async function storedGroups(page, groups) {
 // Waits until the strip shows these project groups, in this order.
 async function expectGroups(page, ids) {
   await page.waitForFunction((expected) => {
-    const shown = [...document.querySelectorAll('[data-testid^="desktop-tab-group-wrapper-"]')].map((node) => node.dataset.testid.replace('desktop-tab-group-wrapper-', ''));
+    const shown = [...document.querySelectorAll('[data-testid^="desktop-tab-group-wrapper-"]')].map((node) =>
+      node.dataset.testid.replace('desktop-tab-group-wrapper-', ''),
+    );
     return shown.join() === expected.join();
   }, ids);
 }
@@ -118,7 +129,9 @@ describe('desktop tabs', () => {
       assert.equal(await page.getByTestId('split-pane-left').getAttribute('data-pane-slot'), 'shotlist');
       assert.equal(await page.getByTestId('split-pane-right').getAttribute('data-pane-slot'), 'overview');
       assert.equal(await page.getByTestId('desktop-split-toggle').getAttribute('data-active'), '1');
-      const titles = await page.evaluate(() => window.__desktopCalls.filter((call) => call.command === 'plugin:window|set_title').map((call) => call.args.title));
+      const titles = await page.evaluate(() =>
+        window.__desktopCalls.filter((call) => call.command === 'plugin:window|set_title').map((call) => call.args.title),
+      );
       assert.equal(titles.at(-1), 'Reelmark: Night Shoot');
 
       // The first Ctrl+W only closes the split; the page stays where it was.
@@ -128,7 +141,10 @@ describe('desktop tabs', () => {
       await expectGroups(page, [second, night]);
 
       // A reload finds the same groups and tabs, stored for this user.
-      await storedGroups(page, [[second, ['overview']], [night, ['overview', 'shotlist']]]);
+      await storedGroups(page, [
+        [second, ['overview']],
+        [night, ['overview', 'shotlist']],
+      ]);
       await page.reload();
       await page.getByTestId(`desktop-tab-group-wrapper-${second}`).waitFor();
       await expectGroups(page, [second, night]);

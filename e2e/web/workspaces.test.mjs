@@ -43,7 +43,10 @@ test('a new workspace, an invitation by username and a role change', { timeout: 
     await recordToasts(page);
     await manage.getByRole('button', { name: 'Send invite' }).click();
     const sent = await toastShown(page, /Invitation sent|Invite created/);
-    assert.ok(sent.some((text) => text.includes('Invitation sent')), String(sent));
+    assert.ok(
+      sent.some((text) => text.includes('Invitation sent')),
+      String(sent),
+    );
     await manage.getByRole('button', { name: 'Cancel invitation to grip_one' }).waitFor();
 
     const mail = await mailTo(stack.backend, teammate.email);
@@ -61,7 +64,10 @@ test('a new workspace, an invitation by username and a role change', { timeout: 
     await page.getByRole('option', { name: 'Viewer' }).click();
     await role.filter({ hasText: 'Viewer' }).waitFor();
     const statuses = await toastShown(page, /Role updated|Failed to update role/);
-    assert.ok(statuses.some((text) => text.includes('Role updated')), String(statuses));
+    assert.ok(
+      statuses.some((text) => text.includes('Role updated')),
+      String(statuses),
+    );
     const stored = await stack.backend
       .serviceClient()
       .from('workspace_members')

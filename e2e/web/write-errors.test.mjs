@@ -7,8 +7,7 @@ import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { openServicesPage } from './servicesPage.mjs';
 
 const PASSWORD = 'correct-horse-battery-1';
-const PERMISSION_TEXT =
-  'You do not have permission to make this change. Ask the project owner for edit access.';
+const PERMISSION_TEXT = 'You do not have permission to make this change. Ask the project owner for edit access.';
 
 let backend;
 let page;
@@ -35,9 +34,7 @@ before(async () => {
     .single();
   assert.ifError(error);
   projectId = project.id;
-  const added = await admin
-    .from('project_collaborators')
-    .insert({ project_id: projectId, user_id: ids[viewer], role: 'viewer' });
+  const added = await admin.from('project_collaborators').insert({ project_id: projectId, user_id: ids[viewer], role: 'viewer' });
   assert.ifError(added.error);
 
   page = await openServicesPage({ VITE_BACKEND_URL: backend.url, VITE_BACKEND_ANON_KEY: backend.anonKey });

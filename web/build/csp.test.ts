@@ -46,7 +46,11 @@ describe("content-security policy", () => {
     const byBackend = contentSecurityPolicy({ backendUrl: "http://127.0.0.1:54321" }, [], false);
     expect(byBackend).toContain("style-src 'self' 'unsafe-inline' http://127.0.0.1:54321;");
     expect(byBackend).toContain("font-src 'self' data: http://127.0.0.1:54321;");
-    const elsewhere = contentSecurityPolicy({ backendUrl: "http://127.0.0.1:54321", brandFontUrl: "https://fonts.example/css2" }, [], false);
+    const elsewhere = contentSecurityPolicy(
+      { backendUrl: "http://127.0.0.1:54321", brandFontUrl: "https://fonts.example/css2" },
+      [],
+      false,
+    );
     expect(elsewhere).toContain("font-src 'self' data: https://fonts.example;");
   });
 

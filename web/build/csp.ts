@@ -20,9 +20,7 @@ function origin(address: string | undefined): string | null {
   if (!address) return null;
   try {
     const url = new URL(address);
-    return url.protocol === "http:" || url.protocol === "https:" || url.protocol === "ws:" || url.protocol === "wss:"
-      ? url.origin
-      : null;
+    return url.protocol === "http:" || url.protocol === "https:" || url.protocol === "ws:" || url.protocol === "wss:" ? url.origin : null;
   } catch {
     return null;
   }

@@ -48,7 +48,9 @@ export function iconSet(): Plugin {
       const entries = [...all].filter(([name]) => letterOf(name) === letter);
       return [
         "export default {",
-        ...entries.map(([name, file]) => `  ${JSON.stringify(name)}: () => import(${JSON.stringify(`lucide-react/dist/esm/icons/${file}`)}),`),
+        ...entries.map(
+          ([name, file]) => `  ${JSON.stringify(name)}: () => import(${JSON.stringify(`lucide-react/dist/esm/icons/${file}`)}),`,
+        ),
         "};",
       ].join("\n");
     },

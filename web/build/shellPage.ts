@@ -38,10 +38,7 @@ export function shellPage(settings: ShellPageSettings): Plugin {
         const metaPolicy = contentSecurityPolicy(settings, hashes, false);
         return html
           .replace("<head>\n    ", `<head>\n    ${releaseTag}`)
-          .replace(
-            "<!-- content-security-policy -->",
-            `<meta http-equiv="Content-Security-Policy" content="${metaPolicy}" />`,
-          )
+          .replace("<!-- content-security-policy -->", `<meta http-equiv="Content-Security-Policy" content="${metaPolicy}" />`)
           .replaceAll("%PUBLIC_APP_ORIGIN%", settings.publicAppOrigin.replace(/\/+$/, ""));
       },
     },

@@ -111,11 +111,20 @@ export async function startOidcProvider({ clientId = 'reelmark-test', clientSecr
     if (!grant || grant.expires < Date.now() || grant.redirectUri !== form.get('redirect_uri')) {
       return sendJson(response, 400, { error: 'invalid_grant' });
     }
-    const proof = base64url(createHash('sha256').update(form.get('code_verifier') ?? '').digest());
-    if (proof !== grant.challenge) return sendJson(response, 400, { error: 'invalid_grant', error_description: 'code_verifier does not match' });
+    const proof = base64url(
+      createHash('sha256')
+        .update(form.get('code_verifier') ?? '')
+        .digest(),
+    );
+    if (proof !== grant.challenge)
+      return sendJson(response, 400, { error: 'invalid_grant', error_description: 'code_verifier does not match' });
     const accessToken = base64url(randomBytes(24));
     accessTokens.set(accessToken, grant.user);
-    const idToken = await new SignJWT({ email: grant.user.email, email_verified: grant.user.email_verified, ...(grant.nonce ? { nonce: grant.nonce } : {}) })
+    const idToken = await new SignJWT({
+      email: grant.user.email,
+      email_verified: grant.user.email_verified,
+      ...(grant.nonce ? { nonce: grant.nonce } : {}),
+    })
       .setProtectedHeader({ alg: 'RS256', kid: KEY_ID })
       .setIssuer(issuer)
       .setSubject(grant.user.sub)

@@ -84,9 +84,9 @@ export async function signedInPage(stack, user, extraStorage = {}) {
   page.setDefaultTimeout(60_000);
   await page.setViewportSize({ width: 1440, height: 900 });
   await page.goto(`${stack.site.url}/robots.txt`);
-  await page.evaluate((entries) => entries.forEach(([key, value]) => localStorage.setItem(key, value)), [
-    [sessionKey(stack.backend), JSON.stringify(user.session)],
-    ...Object.entries(extraStorage),
-  ]);
+  await page.evaluate(
+    (entries) => entries.forEach(([key, value]) => localStorage.setItem(key, value)),
+    [[sessionKey(stack.backend), JSON.stringify(user.session)], ...Object.entries(extraStorage)],
+  );
   return page;
 }

@@ -51,8 +51,7 @@ function store(key: string, value: string): void {
   }
 }
 
-const asChoice = (value: unknown): ThemeChoice | null =>
-  value === "light" || value === "dark" || value === "system" ? value : null;
+const asChoice = (value: unknown): ThemeChoice | null => (value === "light" || value === "dark" || value === "system" ? value : null);
 const asVariant = (value: unknown): ThemeVariant | null => (value === "warm" || value === "cold" ? value : null);
 
 function systemList(): MediaQueryList | null {
@@ -76,9 +75,7 @@ function applyThemeClasses(preference: ThemeChoice): void {
 function writeUserSetting(userId: string | undefined, columns: Record<string, string>): void {
   if (!userId) return;
   void Promise.resolve(
-    supabase
-      .from("user_settings")
-      .upsert({ ...columns, user_id: userId, updated_at: new Date().toISOString() }, { onConflict: "user_id" }),
+    supabase.from("user_settings").upsert({ ...columns, user_id: userId, updated_at: new Date().toISOString() }, { onConflict: "user_id" }),
   ).catch(() => undefined);
 }
 

@@ -132,15 +132,11 @@ export function trackException(error: unknown, properties?: Record<string, unkno
 }
 
 function personText(value: unknown): string | null {
-  return typeof value === "string" && value !== "" && value !== "undefined" && value !== "null"
-    ? value
-    : null;
+  return typeof value === "string" && value !== "" && value !== "undefined" && value !== "null" ? value : null;
 }
 
 function compact(values: Record<string, string | null>): Record<string, string> {
-  return Object.fromEntries(
-    Object.entries(values).filter((entry): entry is [string, string] => entry[1] !== null),
-  );
+  return Object.fromEntries(Object.entries(values).filter((entry): entry is [string, string] => entry[1] !== null));
 }
 
 export interface AnalyticsIdentity {

@@ -3,13 +3,7 @@
 import type { User } from "@supabase/supabase-js";
 
 import { accountDisplayName } from "./accountDisplayName";
-import {
-  identifyAnalyticsUser,
-  resetAnalyticsUser,
-  tagAnalyticsAccount,
-  trackEvent,
-  updateAnalyticsPerson,
-} from "./analytics";
+import { identifyAnalyticsUser, resetAnalyticsUser, tagAnalyticsAccount, trackEvent, updateAnalyticsPerson } from "./analytics";
 import { claimAnalyticsSession, releaseAnalyticsSession, signInEventKind, signInMethod } from "./analyticsCounting";
 import { AnalyticsEvent } from "./analyticsEvents";
 import { registerAuthObserver } from "./authObservers";

@@ -36,9 +36,7 @@ export const AnalyticsEvent = {
 } as const;
 export type AnalyticsEventName = (typeof AnalyticsEvent)[keyof typeof AnalyticsEvent];
 
-const DOCUMENT_TYPES = new Set([
-  "whiteboard", "diagram", "beatboard", "file", "richdoc", "slides", "markup", "script",
-]);
+const DOCUMENT_TYPES = new Set(["whiteboard", "diagram", "beatboard", "file", "richdoc", "slides", "markup", "script"]);
 
 export function normalizeDocumentType(type: unknown): string {
   return typeof type === "string" && DOCUMENT_TYPES.has(type) ? type : "unknown";

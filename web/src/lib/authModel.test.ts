@@ -91,7 +91,9 @@ describe("classifyOAuthLanding", () => {
   });
 
   it("gives each kind its user text", () => {
-    expect(new OAuthCallbackError("verifier_missing", null, "google").message).toMatch(/^We could not finish signing you in, because this browser/);
+    expect(new OAuthCallbackError("verifier_missing", null, "google").message).toMatch(
+      /^We could not finish signing you in, because this browser/,
+    );
     expect(new OAuthCallbackError("exchange_failed", null, null).message).toBe(
       "We could not finish signing you in. Your account is fine, only this sign in attempt failed.",
     );

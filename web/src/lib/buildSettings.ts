@@ -22,11 +22,10 @@ function originOf(address: string): string | null {
   }
 }
 
-export const BACKEND_URL = (
-  deploymentSetting("backendUrl") ||
-  setting(import.meta.env.VITE_BACKEND_URL) ||
-  DEFAULT_BACKEND_URL
-).replace(/\/+$/, "");
+export const BACKEND_URL = (deploymentSetting("backendUrl") || setting(import.meta.env.VITE_BACKEND_URL) || DEFAULT_BACKEND_URL).replace(
+  /\/+$/,
+  "",
+);
 export const BACKEND_ANON_KEY = deploymentSetting("backendAnonKey") || setting(import.meta.env.VITE_BACKEND_ANON_KEY);
 
 // The backend project's reference names the session keys; by default the first label of the
@@ -47,8 +46,7 @@ export const BACKEND_ORIGIN = originOf(BACKEND_URL);
 export const PUBLIC_APP_ORIGIN = setting(import.meta.env.VITE_PUBLIC_APP_ORIGIN) || DEFAULT_PUBLIC_APP_ORIGIN;
 // The web-font service's stylesheet endpoint for brand fonts; by default the backend's own, which
 // serves the brand font families without the internet.
-export const BRAND_FONT_STYLESHEET_URL =
-  setting(import.meta.env.VITE_BRAND_FONT_STYLESHEET_URL) || `${BACKEND_URL}/fonts/v1/css2`;
+export const BRAND_FONT_STYLESHEET_URL = setting(import.meta.env.VITE_BRAND_FONT_STYLESHEET_URL) || `${BACKEND_URL}/fonts/v1/css2`;
 export const HELP_SITE_URL = setting(import.meta.env.VITE_HELP_SITE_URL) || DEFAULT_HELP_SITE_URL;
 export const TERMS_URL = setting(import.meta.env.VITE_TERMS_URL) || DEFAULT_TERMS_URL;
 export const PRIVACY_URL = setting(import.meta.env.VITE_PRIVACY_URL) || DEFAULT_PRIVACY_URL;

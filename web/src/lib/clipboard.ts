@@ -21,8 +21,14 @@ function copyThroughTextArea(text: string): boolean {
   area.setAttribute("aria-hidden", "true");
   area.tabIndex = -1;
   Object.assign(area.style, {
-    position: "fixed", top: "0", left: "0", width: "1px", height: "1px", opacity: "0",
-    pointerEvents: "none", userSelect: "text",
+    position: "fixed",
+    top: "0",
+    left: "0",
+    width: "1px",
+    height: "1px",
+    opacity: "0",
+    pointerEvents: "none",
+    userSelect: "text",
   });
   const focused = document.activeElement instanceof HTMLElement ? document.activeElement : null;
   document.body.appendChild(area);

@@ -45,10 +45,7 @@ export function filterReport(event: ErrorEvent): ErrorEvent | null {
     if (everyValue(event, (v) => isNetworkFailureMessage(`${v.type ?? ""}: ${v.value ?? ""}`))) {
       return null;
     }
-    if (
-      (isListeningForIndexedDb() || hasIndexedDbFailed()) &&
-      everyValue(event, (v) => isIndexedDbErrorMessage(v.value ?? ""))
-    ) {
+    if ((isListeningForIndexedDb() || hasIndexedDbFailed()) && everyValue(event, (v) => isIndexedDbErrorMessage(v.value ?? ""))) {
       for (const value of exceptionValues(event)) {
         if (value.mechanism) value.mechanism.handled = true;
       }
@@ -68,7 +65,8 @@ export function filterReport(event: ErrorEvent): ErrorEvent | null {
 function keepEarlyErrors(): () => unknown[] {
   const kept: unknown[] = [];
   const keep = (event: Event) => {
-    if (kept.length < EARLY_ERRORS_KEPT) kept.push(event instanceof PromiseRejectionEvent ? event.reason : (event as globalThis.ErrorEvent).error);
+    if (kept.length < EARLY_ERRORS_KEPT)
+      kept.push(event instanceof PromiseRejectionEvent ? event.reason : (event as globalThis.ErrorEvent).error);
   };
   window.addEventListener("error", keep);
   window.addEventListener("unhandledrejection", keep);
@@ -88,11 +86,7 @@ export function startErrorReporting(): void {
     Sentry.init({
       dsn: serviceSettings.errorReportingDsn,
       release: readBuildRelease() || undefined,
-      environment: reportingEnvironment(
-        window.location,
-        serviceSettings.publicAppHost,
-        serviceSettings.previewDomain,
-      ),
+      environment: reportingEnvironment(window.location, serviceSettings.publicAppHost, serviceSettings.previewDomain),
       integrations: [
         Sentry.browserTracingIntegration(),
         Sentry.feedbackIntegration({ autoInject: false, colorScheme: "system", showBranding: false }),

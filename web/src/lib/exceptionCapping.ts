@@ -39,9 +39,7 @@ export function exceptionFingerprint(list: readonly ExceptionEntry[]): string {
     .map((entry) => {
       const frames = entry.stacktrace?.frames ?? [];
       const last = frames[frames.length - 1];
-      const where = last
-        ? [last.filename ?? "", last.lineno ?? "", last.colno ?? "", last.function ?? ""].join(":")
-        : "";
+      const where = last ? [last.filename ?? "", last.lineno ?? "", last.colno ?? "", last.function ?? ""].join(":") : "";
       return `${entry.type ?? ""}|${entry.value ?? ""}|${where}`;
     })
     .join("||");

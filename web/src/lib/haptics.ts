@@ -41,8 +41,13 @@ function hiddenSwitch(): HTMLLabelElement {
   label.htmlFor = id;
   label.setAttribute("aria-hidden", "true");
   Object.assign(label.style, {
-    position: "fixed", left: "-9999px", top: "-9999px", opacity: "0", pointerEvents: "none",
-    display: "none", userSelect: "none",
+    position: "fixed",
+    left: "-9999px",
+    top: "-9999px",
+    opacity: "0",
+    pointerEvents: "none",
+    display: "none",
+    userSelect: "none",
   });
   label.appendChild(input);
   document.body.appendChild(label);

@@ -10,10 +10,7 @@ export interface ImportRetryOptions {
 
 const wait = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms));
 
-export async function importWithRetry<M>(
-  load: () => Promise<M>,
-  { retries = 2, delayMs = 250 }: ImportRetryOptions = {},
-): Promise<M> {
+export async function importWithRetry<M>(load: () => Promise<M>, { retries = 2, delayMs = 250 }: ImportRetryOptions = {}): Promise<M> {
   let address: string | null = null;
   let lastError: unknown;
   for (let attempt = 0; attempt <= retries; attempt += 1) {

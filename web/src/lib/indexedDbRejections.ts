@@ -3,9 +3,19 @@
 import { errorReportingClient } from "./errorReportingClient";
 
 const INDEXED_DB_ERROR_NAMES = [
-  "UnknownError", "TransactionInactiveError", "InvalidStateError", "InvalidAccessError",
-  "QuotaExceededError", "ConstraintError", "DataError", "DataCloneError", "NotFoundError",
-  "NotReadableError", "ReadOnlyError", "TimeoutError", "VersionError",
+  "UnknownError",
+  "TransactionInactiveError",
+  "InvalidStateError",
+  "InvalidAccessError",
+  "QuotaExceededError",
+  "ConstraintError",
+  "DataError",
+  "DataCloneError",
+  "NotFoundError",
+  "NotReadableError",
+  "ReadOnlyError",
+  "TimeoutError",
+  "VersionError",
 ];
 const INDEXED_DB_MESSAGE = new RegExp(`^(?:${INDEXED_DB_ERROR_NAMES.join("|")}):\\s`);
 

@@ -31,11 +31,7 @@ describe("importWithRetry", () => {
 describe("lazyWithFallback", () => {
   it("shows the fallback when the module cannot load and loads again on the next mount", async () => {
     const Loaded = ({ who }: { who: string }) => <p>Hello {who}</p>;
-    const load = vi
-      .fn()
-      .mockRejectedValueOnce(chunkError())
-      .mockRejectedValueOnce(chunkError())
-      .mockResolvedValue({ default: Loaded });
+    const load = vi.fn().mockRejectedValueOnce(chunkError()).mockRejectedValueOnce(chunkError()).mockResolvedValue({ default: Loaded });
     const Lazy = lazyWithFallback<{ who: string }>(load, () => <p>Could not load</p>, { retries: 1, delayMs: 1 });
     const tree = (
       <Suspense fallback={null}>

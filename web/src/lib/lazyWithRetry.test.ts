@@ -16,7 +16,12 @@ describe("failureStatus", () => {
     ["a network failure message while unreachable", new Error("Network request failed"), false, false, true, "offline"],
   ])("%s -> %s", async (_name, error, intent, reachable, reloads, expected) => {
     await expect(
-      failureStatus(error, intent, async () => reachable, () => reloads),
+      failureStatus(
+        error,
+        intent,
+        async () => reachable,
+        () => reloads,
+      ),
     ).resolves.toBe(expected);
   });
 });

@@ -1,10 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import {
-  chunkUrlFromError,
-  isChunkLoadError,
-  isNetworkFailureMessage,
-  isNetworkLikeError,
-} from "./networkErrors";
+import { chunkUrlFromError, isChunkLoadError, isNetworkFailureMessage, isNetworkLikeError } from "./networkErrors";
 
 afterEach(() => vi.unstubAllGlobals());
 

@@ -1,10 +1,5 @@
 // The OAuth landing check: when a sign-in round trip comes back without a session, say why.
-import {
-  asOAuthProvider,
-  classifyOAuthLanding,
-  landingHasCallback,
-  OAuthCallbackError,
-} from "./authModel";
+import { asOAuthProvider, classifyOAuthLanding, landingHasCallback, OAuthCallbackError } from "./authModel";
 import { OAUTH_PROVIDER_KEY, OAUTH_RETURN_TARGET_KEY, readKey, removeKey } from "./authStorage";
 import { supabase, SUPABASE_PKCE_VERIFIER_KEY } from "./supabase";
 

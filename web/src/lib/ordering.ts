@@ -41,10 +41,7 @@ function tooTight(previous: number | null, next: number | null, placed: number):
  * the row that moved furthest, placed between its new neighbours. When those neighbours sit too
  * close to split, every known row of the new order is respaced instead.
  */
-export function planReorder(
-  orderedIds: readonly string[],
-  rows: readonly PositionedRow[],
-): PositionUpdate[] {
+export function planReorder(orderedIds: readonly string[], rows: readonly PositionedRow[]): PositionUpdate[] {
   const stored = new Map(rows.map((row) => [row.id, row.position]));
   const known = orderedIds.filter((id) => stored.has(id));
   const current = [...known].sort((a, b) => (stored.get(a) as number) - (stored.get(b) as number));

@@ -48,11 +48,7 @@ export function logProjectActivityThrottled(entry: ProjectActivityEntry, windowM
 
 export async function profileDisplayName(userId: string): Promise<string | null> {
   try {
-    const { data, error } = await supabase
-      .from("profiles")
-      .select("display_name, username")
-      .eq("id", userId)
-      .maybeSingle();
+    const { data, error } = await supabase.from("profiles").select("display_name, username").eq("id", userId).maybeSingle();
     if (error || !data) return null;
     const row = data as { display_name: string | null; username: string | null };
     return row.display_name || row.username || null;

@@ -37,8 +37,7 @@ export class RecordingActivityTracker {
   };
 
   evaluate(): void {
-    const active =
-      document.visibilityState === "visible" && this.now() - this.lastActivity <= IDLE_AFTER_MS;
+    const active = document.visibilityState === "visible" && this.now() - this.lastActivity <= IDLE_AFTER_MS;
     if (active === this.active) return;
     this.active = active;
     if (active) this.recording.start();

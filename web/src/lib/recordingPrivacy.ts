@@ -10,9 +10,26 @@ const PHONE_RUN = /\+?\(?\d[\d\s().-]*\d/g;
 const MIN_PHONE_DIGITS = 9;
 
 const SECRET_PARAMS = new Set([
-  "access_token", "refresh_token", "provider_token", "provider_refresh_token", "id_token",
-  "token", "token_hash", "code", "otp", "key", "apikey", "api_key", "secret", "client_secret",
-  "password", "signature", "sig", "jwt", "session", "auth",
+  "access_token",
+  "refresh_token",
+  "provider_token",
+  "provider_refresh_token",
+  "id_token",
+  "token",
+  "token_hash",
+  "code",
+  "otp",
+  "key",
+  "apikey",
+  "api_key",
+  "secret",
+  "client_secret",
+  "password",
+  "signature",
+  "sig",
+  "jwt",
+  "session",
+  "auth",
 ]);
 
 export function redactEmails(text: string): string {
@@ -20,9 +37,7 @@ export function redactEmails(text: string): string {
 }
 
 export function maskRecordedText(text: string): string {
-  return redactEmails(text).replace(PHONE_RUN, (run) =>
-    (run.match(/\d/g)?.length ?? 0) >= MIN_PHONE_DIGITS ? REDACTED : run,
-  );
+  return redactEmails(text).replace(PHONE_RUN, (run) => ((run.match(/\d/g)?.length ?? 0) >= MIN_PHONE_DIGITS ? REDACTED : run));
 }
 
 export function maskRecordedInput(text: string): string {

@@ -28,9 +28,7 @@ const NAMED =
   /((?:access_token|refresh_token|provider_token|provider_refresh_token|id_token|token_hash|token|apikey|api_key|password|code|code_verifier|secret)["']?\s*[:=]\s*["']?)([^\s"'&#,;}]+)/gi;
 
 export function redact(text: string): string {
-  return redactPathTokens(
-    text.replace(JWT, REDACTED).replace(BEARER, `$1${REDACTED}`).replace(NAMED, `$1${REDACTED}`),
-  );
+  return redactPathTokens(text.replace(JWT, REDACTED).replace(BEARER, `$1${REDACTED}`).replace(NAMED, `$1${REDACTED}`));
 }
 
 // --- Log rules ------------------------------------------------------------------------------

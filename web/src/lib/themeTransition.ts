@@ -5,8 +5,7 @@
 const WAVE_DURATION_MS = 520;
 const WAVE_MARGIN_PX = 110;
 const WAVE_PROPERTIES = ["--rk-theme-wave-duration", "--rk-theme-wave-x", "--rk-theme-wave-y", "--rk-theme-wave-target"];
-const FLASH_GUARD_RULE =
-  "*,*::before,*::after{transition:none !important;animation-duration:0s !important;animation-delay:0s !important;}";
+const FLASH_GUARD_RULE = "*,*::before,*::after{transition:none !important;animation-duration:0s !important;animation-delay:0s !important;}";
 
 let lastPointer: { x: number; y: number } | null = null;
 
@@ -39,7 +38,12 @@ function prefersReducedMotion(): boolean {
 export function waveGeometry(point: { x: number; y: number } | null, width: number, height: number) {
   const origin = point ?? { x: width / 2, y: height / 2 };
   const farthest = Math.max(
-    ...[[0, 0], [width, 0], [0, height], [width, height]].map(([x, y]) => Math.hypot(x! - origin.x, y! - origin.y)),
+    ...[
+      [0, 0],
+      [width, 0],
+      [0, height],
+      [width, height],
+    ].map(([x, y]) => Math.hypot(x! - origin.x, y! - origin.y)),
   );
   return { x: origin.x, y: origin.y, target: (farthest + WAVE_MARGIN_PX) * 2 * 1.05 };
 }

@@ -52,9 +52,7 @@ export function formatTimeOfDay(value: unknown, format: TimeFormat): string {
 }
 
 export function timeFormatOptions(format: TimeFormat): Intl.DateTimeFormatOptions {
-  return format === "12h"
-    ? { hour: "numeric", minute: "2-digit", hour12: true }
-    : { hour: "2-digit", minute: "2-digit", hour12: false };
+  return format === "12h" ? { hour: "numeric", minute: "2-digit", hour12: true } : { hour: "2-digit", minute: "2-digit", hour12: false };
 }
 
 const TYPED_TIME = /^(?:(\d{1,2})(?:[:.](\d{1,2}))?|(\d{3,4}))\s*(?:([ap])m?)?$/;

@@ -43,7 +43,11 @@ export function usePersistedViewMode({ scopeKey, defaultValue }: { scopeKey: str
     enabled: userId !== undefined,
     staleTime: 60_000,
     queryFn: async () => {
-      const { data } = await supabase.from("profiles").select("project_preset").eq("id", userId as string).maybeSingle();
+      const { data } = await supabase
+        .from("profiles")
+        .select("project_preset")
+        .eq("id", userId as string)
+        .maybeSingle();
       return (data as { project_preset?: unknown } | null)?.project_preset ?? {};
     },
   });

@@ -58,7 +58,10 @@ describe("UpdateChecker", () => {
   });
 
   it("answers unknown when the shell page cannot be fetched", async () => {
-    vi.stubGlobal("fetch", vi.fn(async () => Promise.reject(new TypeError("Failed to fetch"))));
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => Promise.reject(new TypeError("Failed to fetch"))),
+    );
     await expect(new UpdateChecker(origin, null).check(false)).resolves.toBe("unknown");
   });
 });

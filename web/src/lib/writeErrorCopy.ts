@@ -4,8 +4,7 @@ import { isNetworkFailureMessage } from "./networkErrors";
 
 export const WRITE_ERROR_FALLBACK = "Could not save your change. Please try again.";
 export const WRITE_ERROR_OFFLINE = "You appear to be offline. Your change was not saved.";
-export const WRITE_ERROR_PERMISSION =
-  "You do not have permission to make this change. Ask the project owner for edit access.";
+export const WRITE_ERROR_PERMISSION = "You do not have permission to make this change. Ask the project owner for edit access.";
 
 const TEXT_BY_CODE: Readonly<Record<string, string>> = {
   "42501": WRITE_ERROR_PERMISSION,

@@ -1,6 +1,13 @@
 import { createClient } from "@supabase/supabase-js";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { NO_OP_RESULT, isScopeSuspended, passThroughSuspension, scopedSuspension, suspendWrites, wrapClientWrites } from "./writeSuspension";
+import {
+  NO_OP_RESULT,
+  isScopeSuspended,
+  passThroughSuspension,
+  scopedSuspension,
+  suspendWrites,
+  wrapClientWrites,
+} from "./writeSuspension";
 
 const SANDBOX = "00000000-0000-0000-0000-000000000000";
 const REAL = "11111111-2222-3333-4444-555555555555";
@@ -83,7 +90,10 @@ describe("write suspension", () => {
     const preset = { overviewBlocks: [{ project_id: SANDBOX, type: "shot-completion" }] };
     await client.from("profiles").update({ project_preset: preset }).eq("id", "u1");
     expect(requests).toEqual([]);
-    await client.from("profiles").update(passThroughSuspension({ project_preset: preset })).eq("id", "u1");
+    await client
+      .from("profiles")
+      .update(passThroughSuspension({ project_preset: preset }))
+      .eq("id", "u1");
     expect(requests.map((r) => r.method)).toEqual(["PATCH"]);
   });
 

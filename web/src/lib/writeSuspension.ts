@@ -132,8 +132,7 @@ function wrapTableBuilder(builder: AnyObject, table: unknown[], gate: Suspension
   for (const name of TABLE_WRITES) {
     const original = builder[name];
     if (typeof original !== "function") continue;
-    builder[name] = (...args: unknown[]) =>
-      deferredWrite(() => (original as Method).apply(builder, args), [...table, ...args], gate);
+    builder[name] = (...args: unknown[]) => deferredWrite(() => (original as Method).apply(builder, args), [...table, ...args], gate);
   }
   return builder;
 }

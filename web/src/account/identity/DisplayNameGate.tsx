@@ -10,7 +10,9 @@ import { useProfileIdentity } from "./useProfileIdentity";
 const DisplayNamePrompt = lazyWithRetry(() => import("./DisplayNamePrompt"));
 
 function PromptLoading() {
-  return <div data-testid="display-name-loading" style={{ position: "fixed", inset: 0, background: ONBOARDING_THEMES.dark.warm.surface }} />;
+  return (
+    <div data-testid="display-name-loading" style={{ position: "fixed", inset: 0, background: ONBOARDING_THEMES.dark.warm.surface }} />
+  );
 }
 
 export function DisplayNameGate({ children }: { children: ReactNode }) {

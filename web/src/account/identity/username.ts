@@ -20,7 +20,10 @@ export function slugifyUsername(text: string): string {
 // While typing: characters outside the rule are dropped rather than replaced, and a pasted text is
 // cut to the limit.
 export function sanitizeUsernameInput(text: string): string {
-  return text.toLowerCase().replace(/[^a-z0-9_]/g, "").slice(0, USERNAME_MAX_LENGTH);
+  return text
+    .toLowerCase()
+    .replace(/[^a-z0-9_]/g, "")
+    .slice(0, USERNAME_MAX_LENGTH);
 }
 
 export async function isUsernameAvailable(name: string): Promise<boolean> {

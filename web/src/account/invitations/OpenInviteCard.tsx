@@ -48,7 +48,14 @@ function Answers({ preview, signedIn, declining, actions }: OpenInviteCardProps)
   }
   return (
     <>
-      <Button size="lg" fullWidth variant="secondary" loading={declining} leadingIcon={<Icon name="x" size="sm" />} onClick={actions.decline}>
+      <Button
+        size="lg"
+        fullWidth
+        variant="secondary"
+        loading={declining}
+        leadingIcon={<Icon name="x" size="sm" />}
+        onClick={actions.decline}
+      >
         Decline
       </Button>
       <Button size="lg" fullWidth disabled={declining} leadingIcon={<Icon name="check" size="sm" />} onClick={actions.accept}>

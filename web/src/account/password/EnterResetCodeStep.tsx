@@ -61,7 +61,11 @@ export function EnterResetCodeStep({ email, onVerified }: { email: string; onVer
       {error ? <FieldError>{error}</FieldError> : null}
       <p style={{ margin: 0, fontSize: 12.5, color: onb("muted") }}>
         Didn't get a code?{" "}
-        <TextLink onClick={resend} disabled={!canResend} style={{ textDecoration: "none", color: canResend ? onb("accent") : onb("muted") }}>
+        <TextLink
+          onClick={resend}
+          disabled={!canResend}
+          style={{ textDecoration: "none", color: canResend ? onb("accent") : onb("muted") }}
+        >
           {resending ? "Sending…" : "Resend"}
         </TextLink>
         {secondsLeft > 0 ? <span> · available in {formatCountdown(secondsLeft)}</span> : null}

@@ -10,7 +10,18 @@ export function RevokeFailedNotice() {
   return (
     <div style={{ display: "flex", flexDirection: "column", gap: 16 }}>
       <StepHeading eyebrow="Password changed" title="Your other devices are still signed in" />
-      <p role="alert" style={{ margin: 0, fontSize: 13.5, color: "#F4DED8", background: "#3A211C", border: "1px solid #7A4034", borderRadius: 12, padding: "14px 16px" }}>
+      <p
+        role="alert"
+        style={{
+          margin: 0,
+          fontSize: 13.5,
+          color: "#F4DED8",
+          background: "#3A211C",
+          border: "1px solid #7A4034",
+          borderRadius: 12,
+          padding: "14px 16px",
+        }}
+      >
         {REVOKE_FAILED_NOTICE}
       </p>
       <PrimaryButton type="button" onClick={() => navigate("/", { replace: true })}>

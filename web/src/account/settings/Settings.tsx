@@ -56,7 +56,10 @@ export default function Settings() {
     <PageLayout>
       <PageLayout.Body>
         <div data-testid="settings-page" style={{ height: "100%", overflowY: "auto" }}>
-          <div className="flex flex-col" style={{ gap: 16, maxWidth: 760, margin: "0 auto", padding: narrow ? "24px 16px 56px" : "24px 24px 56px" }}>
+          <div
+            className="flex flex-col"
+            style={{ gap: 16, maxWidth: 760, margin: "0 auto", padding: narrow ? "24px 16px 56px" : "24px 24px 56px" }}
+          >
             {narrow ? <SettingsNav layout="chips" /> : null}
             {/* Keyed by tab, so an unsaved edit is dropped when the user switches tabs. */}
             <Tab key={current.id} openTab={openTab} />

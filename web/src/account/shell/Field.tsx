@@ -32,7 +32,17 @@ export function FieldError({ id, children }: { id?: string; children: ReactNode 
   );
 }
 
-export function Field({ label, htmlFor, error, children }: { label: string; htmlFor?: string; error?: string | null; children: ReactNode }) {
+export function Field({
+  label,
+  htmlFor,
+  error,
+  children,
+}: {
+  label: string;
+  htmlFor?: string;
+  error?: string | null;
+  children: ReactNode;
+}) {
   return (
     <div style={{ display: "flex", flexDirection: "column", gap: 6 }}>
       <label htmlFor={htmlFor} style={LABEL_STYLE}>
@@ -73,7 +83,19 @@ export const FIELD_INPUT_STYLE: CSSProperties = {
   fontFamily: "inherit",
 };
 
-export function AuthField({ label, name, type = "text", value, onChange, autoComplete, letterSpacing, trailing, disabled, id, autoFocus }: AuthFieldProps) {
+export function AuthField({
+  label,
+  name,
+  type = "text",
+  value,
+  onChange,
+  autoComplete,
+  letterSpacing,
+  trailing,
+  disabled,
+  id,
+  autoFocus,
+}: AuthFieldProps) {
   const generated = useId();
   const inputId = id ?? generated;
   return (

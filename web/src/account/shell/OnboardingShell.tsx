@@ -147,7 +147,13 @@ export function OnboardingShell({
         ) : (
           <motion.div
             key="steps"
-            style={{ position: "absolute", inset: 0, display: "grid", gridTemplateColumns: "1fr 1fr", ["--onb-content-max" as string]: "calc(50vw - 40px)" }}
+            style={{
+              position: "absolute",
+              inset: 0,
+              display: "grid",
+              gridTemplateColumns: "1fr 1fr",
+              ["--onb-content-max" as string]: "calc(50vw - 40px)",
+            }}
             initial={{ opacity: 0 }}
             animate={{ opacity: 1, scale: 1, transition: blockTransition }}
             exit={{ opacity: 0, scale: reduced ? 1 : 0.965, transition: blockTransition }}

@@ -9,8 +9,6 @@ const GLOWS = [
 ] as const;
 
 export function staticGradient(colors: GradientColors, surface: string): string {
-  const layers = GLOWS.map(
-    (glow, i) => `radial-gradient(${glow.ellipse} at ${glow.at}, ${colors[i]} 0%, transparent ${glow.fade})`,
-  );
+  const layers = GLOWS.map((glow, i) => `radial-gradient(${glow.ellipse} at ${glow.at}, ${colors[i]} 0%, transparent ${glow.fade})`);
   return [...layers, surface].join(", ");
 }

@@ -24,4 +24,3 @@ export function supportsWebGL2(): boolean {
   }
   return answer;
 }
-

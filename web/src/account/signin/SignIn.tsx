@@ -8,7 +8,9 @@ import { resolvePostSignInPath } from "./postSignInPath";
 import { SignInForm } from "./SignInForm";
 
 function revokeFailedIn(state: unknown): boolean {
-  return typeof state === "object" && state !== null && (state as { passwordResetRevokeFailed?: unknown }).passwordResetRevokeFailed === true;
+  return (
+    typeof state === "object" && state !== null && (state as { passwordResetRevokeFailed?: unknown }).passwordResetRevokeFailed === true
+  );
 }
 
 export default function SignIn() {

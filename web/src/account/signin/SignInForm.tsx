@@ -7,16 +7,7 @@ import type { OAuthProvider } from "../../lib/authModel";
 import { supabase } from "../../lib/supabase";
 import { ProviderButtons, ProviderFailureNotice } from "../oauth/ProviderChoices";
 import { pickProvider } from "../oauth/providerSignIn";
-import {
-  AuthField,
-  FieldError,
-  LegalNotice,
-  ONBOARDING_CONTENT_WIDTH,
-  PasswordToggle,
-  PrimaryButton,
-  StepHeading,
-  onb,
-} from "../shell";
+import { AuthField, FieldError, LegalNotice, ONBOARDING_CONTENT_WIDTH, PasswordToggle, PrimaryButton, StepHeading, onb } from "../shell";
 import { peekConsentReturn } from "./consentReturn";
 import { RememberMeCheckbox } from "./RememberMeCheckbox";
 import { applyRememberMe } from "./rememberMe";

@@ -78,7 +78,14 @@ export function CreateAccountStep({ onSignedUp, onSignedUpAndVerified, onSignIn,
       <ProviderFailureNotice onProvider={onProvider} />
       <ProviderButtons onProvider={onProvider} disabled={busy} caption="or sign up with email" />
       <div className={ONBOARDING_TWO_UP_CLASS}>
-        <AuthField label="First name" name="firstName" autoComplete="given-name" value={firstName} onChange={setFirstName} disabled={busy} />
+        <AuthField
+          label="First name"
+          name="firstName"
+          autoComplete="given-name"
+          value={firstName}
+          onChange={setFirstName}
+          disabled={busy}
+        />
         <AuthField label="Last name" name="lastName" autoComplete="family-name" value={lastName} onChange={setLastName} disabled={busy} />
       </div>
       <AuthField

@@ -20,7 +20,16 @@ import { LookStep } from "./steps/LookStep";
 import { PersonaStep } from "./steps/PersonaStep";
 import { VerifyEmailStep } from "./VerifyEmailStep";
 import { stepFrame } from "./wizardFrames";
-import { FIRST_SIGNED_IN_STEP, nextView, previousView, resumeView, type Collaborators, type Persona, type WizardPhase, type WizardView } from "./wizardModel";
+import {
+  FIRST_SIGNED_IN_STEP,
+  nextView,
+  previousView,
+  resumeView,
+  type Collaborators,
+  type Persona,
+  type WizardPhase,
+  type WizardView,
+} from "./wizardModel";
 
 export function OnboardingWizard() {
   return (
@@ -81,7 +90,8 @@ function WizardSteps() {
   const back = () => setView(previousView(view));
 
   if (phase === "app") return <Navigate to="/" replace />;
-  if (phase === "resolving") return <div data-testid="onboarding-resolving" style={{ position: "fixed", inset: 0, background: palette.surface }} />;
+  if (phase === "resolving")
+    return <div data-testid="onboarding-resolving" style={{ position: "fixed", inset: 0, background: palette.surface }} />;
 
   if (view === "launchpad") {
     return (

@@ -6,7 +6,16 @@ export function TextLink({ style, type = "button", ...rest }: ButtonHTMLAttribut
     <button
       {...rest}
       type={type}
-      style={{ padding: 0, border: "none", background: "transparent", color: "inherit", font: "inherit", textDecoration: "underline", cursor: "pointer", ...style }}
+      style={{
+        padding: 0,
+        border: "none",
+        background: "transparent",
+        color: "inherit",
+        font: "inherit",
+        textDecoration: "underline",
+        cursor: "pointer",
+        ...style,
+      }}
     />
   );
 }

@@ -86,8 +86,8 @@ export function VerifyEmailStep({ email, onVerified, onSignIn, onResetPassword }
       {refused ? (
         <div style={{ fontSize: 12.5, color: onb("muted"), display: "flex", flexDirection: "column", gap: 6 }}>
           <p style={{ margin: 0 }}>
-            A code only works once. If this address has already been confirmed, your account is ready and you can sign in with the
-            password you chose.
+            A code only works once. If this address has already been confirmed, your account is ready and you can sign in with the password
+            you chose.
           </p>
           <p style={{ margin: 0, display: "flex", gap: 10, flexWrap: "wrap" }}>
             {links}
@@ -101,14 +101,16 @@ export function VerifyEmailStep({ email, onVerified, onSignIn, onResetPassword }
         <div style={{ fontSize: 12.5, color: onb("muted"), display: "flex", flexDirection: "column", gap: 6 }}>
           <p style={{ margin: 0 }}>
             Didn't get a code?{" "}
-            <TextLink onClick={resend} disabled={!canResend} style={{ textDecoration: "none", color: canResend ? onb("accent") : onb("muted") }}>
+            <TextLink
+              onClick={resend}
+              disabled={!canResend}
+              style={{ textDecoration: "none", color: canResend ? onb("accent") : onb("muted") }}
+            >
               {resending ? "Sending…" : "Resend"}
             </TextLink>
             {waitText ? <span> · available in {waitText}</span> : null}
           </p>
-          <p style={{ margin: 0 }}>
-            Nothing arriving? An address that has already been verified is not sent a new code. {links}
-          </p>
+          <p style={{ margin: 0 }}>Nothing arriving? An address that has already been verified is not sent a new code. {links}</p>
         </div>
       )}
       <PrimaryButton disabled={!isCodeComplete(digits) || busy} loading={busy}>

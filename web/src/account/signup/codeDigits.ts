@@ -17,7 +17,10 @@ export function typedDigit(text: string): string {
 
 // A paste fills the boxes from the first with its digits; the focus goes to the box after them.
 export function pastedCode(text: string): { digits: string[]; focus: number } {
-  const found = text.replace(/[^0-9]/g, "").slice(0, CODE_LENGTH).split("");
+  const found = text
+    .replace(/[^0-9]/g, "")
+    .slice(0, CODE_LENGTH)
+    .split("");
   const digits = emptyCode().map((_, index) => found[index] ?? "");
   return { digits, focus: Math.min(found.length, CODE_LENGTH - 1) };
 }

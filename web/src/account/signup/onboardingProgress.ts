@@ -75,7 +75,9 @@ export async function markOnboardingComplete(userId: string, queryClient: QueryC
     return false;
   }
   try {
-    queryClient.setQueryData<Profile | null>(onboardingCompletionKey(userId), (row) => (row ? { ...row, onboarding_completed: true } : row));
+    queryClient.setQueryData<Profile | null>(onboardingCompletionKey(userId), (row) =>
+      row ? { ...row, onboarding_completed: true } : row,
+    );
     await queryClient.invalidateQueries({ queryKey: ["onboarding-completion"] });
   } catch {
     // The write landed; a stale cache entry is refreshed on the next read.

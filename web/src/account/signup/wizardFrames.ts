@@ -5,7 +5,11 @@ import type { Hero } from "../shell/OnboardingHero";
 export type StepFrame = { hero: Hero; footerPrompt: string; footerAction: string };
 
 export const STEP_FRAMES: readonly [StepFrame, StepFrame, StepFrame, StepFrame, StepFrame, StepFrame, StepFrame] = [
-  { hero: { line1: "From idea to wrap", sub: "Bring your ideas to the big screen." }, footerPrompt: "Looking for sign in?", footerAction: "Sign in" },
+  {
+    hero: { line1: "From idea to wrap", sub: "Bring your ideas to the big screen." },
+    footerPrompt: "Looking for sign in?",
+    footerAction: "Sign in",
+  },
   {
     hero: { line1: "Secure by default,", line2: "so you focus on the work.", sub: "One verified login for your whole production." },
     footerPrompt: "Wrong email?",
@@ -16,7 +20,11 @@ export const STEP_FRAMES: readonly [StepFrame, StepFrame, StepFrame, StepFrame, 
     footerPrompt: "Prefer to do this later?",
     footerAction: "Skip for now",
   },
-  { hero: { line1: "Warm or cold,", line2: "light or dark.", sub: "Change it anytime in settings." }, footerPrompt: "Not sure?", footerAction: "Use defaults" },
+  {
+    hero: { line1: "Warm or cold,", line2: "light or dark.", sub: "Change it anytime in settings." },
+    footerPrompt: "Not sure?",
+    footerAction: "Use defaults",
+  },
   {
     hero: { line1: "One home for script,", line2: "board and schedule.", sub: "Everything from prep to the final cut." },
     footerPrompt: "Not relevant yet?",

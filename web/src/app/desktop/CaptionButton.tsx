@@ -30,9 +30,7 @@ function Glyph({ kind }: { kind: CaptionKind }) {
           <rect x={0.5} y={2.5} width={7} height={7} {...common} />
         </>
       )}
-      {kind === "close" && (
-        <path d="M0.5 0.5 L9.5 9.5 M9.5 0.5 L0.5 9.5" fill="none" stroke="currentColor" strokeWidth={1.1} />
-      )}
+      {kind === "close" && <path d="M0.5 0.5 L9.5 9.5 M9.5 0.5 L0.5 9.5" fill="none" stroke="currentColor" strokeWidth={1.1} />}
     </svg>
   );
 }

@@ -13,21 +13,12 @@ import {
   type DesktopBridge,
   type WindowOperation,
 } from "./desktopBridge";
-import {
-  claimSnapOwner,
-  emptySnapTarget,
-  nextSnapSeq,
-  releaseSnapOwner,
-  snapTargetOf,
-  type SnapLayoutTarget,
-} from "./snapTarget";
+import { claimSnapOwner, emptySnapTarget, nextSnapSeq, releaseSnapOwner, snapTargetOf, type SnapLayoutTarget } from "./snapTarget";
 
 export const SET_SNAP_LAYOUT_TARGET = "set_snap_layout_target";
 
 function run(bridge: DesktopBridge, operation: WindowOperation): void {
-  bridge
-    .invoke(WINDOW_COMMANDS[operation])
-    .catch((error: unknown) => console.warn(`[WindowControls] ${operation} failed:`, error));
+  bridge.invoke(WINDOW_COMMANDS[operation]).catch((error: unknown) => console.warn(`[WindowControls] ${operation} failed:`, error));
 }
 
 function sendSnapTarget(bridge: DesktopBridge, target: SnapLayoutTarget): void {

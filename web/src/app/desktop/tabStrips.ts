@@ -27,5 +27,9 @@ function subscribeToStrips(listener: () => void): () => void {
 }
 
 export function useTabStripMounted(): boolean {
-  return useSyncExternalStore(subscribeToStrips, () => mounted > 0, () => false);
+  return useSyncExternalStore(
+    subscribeToStrips,
+    () => mounted > 0,
+    () => false,
+  );
 }

@@ -18,7 +18,14 @@ function EditableCrumb({ label, onRename }: { label: string; onRename: (title: s
         {...inputProps}
         aria-label="Page title"
         className="rounded-[6px] bg-[var(--bg-hover)] outline-none"
-        style={{ width: `${Math.max(draft.length, 6)}ch`, minWidth: 60, fontSize: 14, fontWeight: 500, color: "var(--text-pri)", padding: "0 4px" }}
+        style={{
+          width: `${Math.max(draft.length, 6)}ch`,
+          minWidth: 60,
+          fontSize: 14,
+          fontWeight: 500,
+          color: "var(--text-pri)",
+          padding: "0 4px",
+        }}
       />
     );
   }
@@ -53,12 +60,18 @@ export function BreadcrumbTrail({ segments }: { segments: readonly BreadcrumbSeg
             ) : last && segment.editable && segment.onRename ? (
               <EditableCrumb label={segment.label} onRename={segment.onRename} />
             ) : (
-              <span className="truncate" aria-current={last ? "page" : undefined} style={last ? { fontWeight: 600, color: "var(--text-pri)" } : undefined}>
+              <span
+                className="truncate"
+                aria-current={last ? "page" : undefined}
+                style={last ? { fontWeight: 600, color: "var(--text-pri)" } : undefined}
+              >
                 {segment.label}
               </span>
             )}
             {last && segment.status ? (
-              <span style={{ fontSize: 12, color: segment.status === "error" ? "var(--text-destructive)" : "var(--text-ter)" }}>{STATUS_TEXT[segment.status]}</span>
+              <span style={{ fontSize: 12, color: segment.status === "error" ? "var(--text-destructive)" : "var(--text-ter)" }}>
+                {STATUS_TEXT[segment.status]}
+              </span>
             ) : null}
           </Fragment>
         );

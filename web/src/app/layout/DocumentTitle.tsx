@@ -22,7 +22,14 @@ export function DocumentTitle({ title, onRename }: DocumentTitleProps) {
         {...inputProps}
         aria-label="Document title"
         className="rounded-[6px] bg-[var(--bg-hover)] outline-none"
-        style={{ width: `${Math.max(draft.length, 8)}ch`, minWidth: 80, maxWidth: MAX_WIDTH, padding: "2px 6px", fontSize: 14, color: "var(--text-pri)" }}
+        style={{
+          width: `${Math.max(draft.length, 8)}ch`,
+          minWidth: 80,
+          maxWidth: MAX_WIDTH,
+          padding: "2px 6px",
+          fontSize: 14,
+          color: "var(--text-pri)",
+        }}
       />
     );
   }

@@ -25,7 +25,13 @@ function MenuRow({ label, destructive = false, onPress }: { label: string; destr
       type="button"
       onClick={onPress}
       className="flex w-full items-center text-left hover:bg-[var(--bg-hover)]"
-      style={{ height: 40, padding: "0 10px", borderRadius: 8, fontSize: 14, color: destructive ? "var(--text-destructive)" : "var(--text-pri)" }}
+      style={{
+        height: 40,
+        padding: "0 10px",
+        borderRadius: 8,
+        fontSize: 14,
+        color: destructive ? "var(--text-destructive)" : "var(--text-pri)",
+      }}
     >
       {label}
     </button>
@@ -62,7 +68,9 @@ export function MobileUserMenu({ userId, name, email, avatarUrl }: MobileUserMen
         </div>
         <Divider />
         <section aria-label="Appearance" style={{ padding: "4px" }}>
-          <h2 style={{ fontSize: 11, fontWeight: 600, textTransform: "uppercase", color: "var(--text-ter)", margin: "0 0 6px" }}>Appearance</h2>
+          <h2 style={{ fontSize: 11, fontWeight: 600, textTransform: "uppercase", color: "var(--text-ter)", margin: "0 0 6px" }}>
+            Appearance
+          </h2>
           <AppearanceSwitchers onChange={() => triggerHaptic("selection")} />
         </section>
         <Divider />

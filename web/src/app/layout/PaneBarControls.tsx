@@ -7,16 +7,8 @@ import { BarControlsProvider, useBarControls, type BarControls } from "./BarCont
 function MirrorIntoFrame({ active, frame }: { active: boolean; frame: BarControls }) {
   const pane = useBarControls();
   const { controls, primaryAction, mobileActions, mobileScope, mobileCount, mobileDocTitle, navHidden, signal } = pane;
-  const {
-    setControls,
-    setPrimaryAction,
-    setMobileActions,
-    setMobileScope,
-    setMobileCount,
-    setMobileDocTitle,
-    setNavHidden,
-    setSignal,
-  } = frame;
+  const { setControls, setPrimaryAction, setMobileActions, setMobileScope, setMobileCount, setMobileDocTitle, setNavHidden, setSignal } =
+    frame;
 
   useEffect(() => {
     if (!active) return;

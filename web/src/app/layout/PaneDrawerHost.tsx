@@ -2,7 +2,15 @@
 // drawers over the content instead of squeezing the content below a usable width.
 import { useLayoutEffect, useMemo, useState, type ReactNode } from "react";
 
-import { PASSTHROUGH_STYLE, PageDrawerRow, usePageDrawers, type DrawerDescription, type DrawerSideName, type PageDrawerSet, type PageDrawers } from "./PageDrawers";
+import {
+  PASSTHROUGH_STYLE,
+  PageDrawerRow,
+  usePageDrawers,
+  type DrawerDescription,
+  type DrawerSideName,
+  type PageDrawerSet,
+  type PageDrawers,
+} from "./PageDrawers";
 import { planPaneDrawers, type PaneDrawerSide } from "./paneDrawerLayout";
 import { panelWidth } from "./SidePanel";
 

@@ -35,7 +35,17 @@ function innerStyle(layoutMode: LayoutMode, noPadding: boolean) {
   return { padding: "0 var(--grid-margin)", height: "100%" };
 }
 
-function ShellBody({ layoutMode, noPadding, toolbar, children }: { layoutMode: LayoutMode; noPadding: boolean; toolbar?: ReactNode; children: ReactNode }) {
+function ShellBody({
+  layoutMode,
+  noPadding,
+  toolbar,
+  children,
+}: {
+  layoutMode: LayoutMode;
+  noPadding: boolean;
+  toolbar?: ReactNode;
+  children: ReactNode;
+}) {
   const framed = layoutMode !== "canvas";
   return (
     <main
@@ -80,7 +90,15 @@ export function ShellLayout({
   const state = useMemo<AppShellState>(
     () =>
       phoneLayout
-        ? { sidebarCollapsed: true, setSidebarCollapsed: noop, toggleSidebar: noop, sidebarAnimating: false, belowAutoCollapse: true, layoutMode, setLayoutMode }
+        ? {
+            sidebarCollapsed: true,
+            setSidebarCollapsed: noop,
+            toggleSidebar: noop,
+            sidebarAnimating: false,
+            belowAutoCollapse: true,
+            layoutMode,
+            setLayoutMode,
+          }
         : {
             sidebarCollapsed: collapse.collapsed,
             setSidebarCollapsed: collapse.setCollapsed,
@@ -123,7 +141,10 @@ export function ShellLayout({
             style={{ position: "absolute", inset: 0, background: "rgba(0,0,0,0.4)", zIndex: Z_LAYERS.sidebarScrim }}
           />
         ) : null}
-        <div className="flex min-w-0 flex-1 flex-col" style={{ background: "var(--bg-shell-chrome)", paddingLeft: overlay ? SIDEBAR_COLLAPSED_WIDTH : 0 }}>
+        <div
+          className="flex min-w-0 flex-1 flex-col"
+          style={{ background: "var(--bg-shell-chrome)", paddingLeft: overlay ? SIDEBAR_COLLAPSED_WIDTH : 0 }}
+        >
           <TopbarCollapseProvider observeRef={topbarRow} sidebarAnimating={collapse.animating}>
             <div ref={topbarRow} style={{ flexShrink: 0 }}>
               {topbarSlot ?? (hideTopbar ? null : <ShellTopbar hostsSidebar={hostsSidebar} breadcrumb={topbar?.breadcrumb} />)}

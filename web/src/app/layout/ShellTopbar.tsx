@@ -30,7 +30,15 @@ export function SidebarToggleButton() {
   );
 }
 
-export function ShellTopbar({ hostsSidebar = true, centerSlot, breadcrumb }: { hostsSidebar?: boolean; centerSlot?: ReactNode; breadcrumb?: ReactNode }) {
+export function ShellTopbar({
+  hostsSidebar = true,
+  centerSlot,
+  breadcrumb,
+}: {
+  hostsSidebar?: boolean;
+  centerSlot?: ReactNode;
+  breadcrumb?: ReactNode;
+}) {
   const { controls, primaryAction } = useBarControls();
   // The desktop shell's caption buttons float over the window's top right; the bar ends before them.
   const captionClearance = useFallbackCaptionWidth();

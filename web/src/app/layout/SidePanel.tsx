@@ -26,7 +26,14 @@ export interface PanelWidthInput {
 }
 
 /** A panel's width before any drag on this page: a resizable one starts from its stored width. */
-export function panelWidth({ resizable = false, persistId, width = 240, defaultWidth, minWidth = 240, maxWidth = 720 }: PanelWidthInput): number {
+export function panelWidth({
+  resizable = false,
+  persistId,
+  width = 240,
+  defaultWidth,
+  minWidth = 240,
+  maxWidth = 720,
+}: PanelWidthInput): number {
   return resizable ? clamp(storedDrawerWidth(persistId) ?? defaultWidth ?? width, minWidth, maxWidth) : width;
 }
 

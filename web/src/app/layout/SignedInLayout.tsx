@@ -51,7 +51,10 @@ function AppLayoutFrame({ children }: { children: ReactNode }) {
   const desktop = isDesktop();
   return (
     <>
-      <div data-testid="signed-in-layout" style={{ position: "fixed", inset: 0, overflow: "hidden", display: "flex", flexDirection: "column" }}>
+      <div
+        data-testid="signed-in-layout"
+        style={{ position: "fixed", inset: 0, overflow: "hidden", display: "flex", flexDirection: "column" }}
+      >
         {desktop ? <DesktopTabStrip /> : null}
         <div style={{ flex: 1, minHeight: 0 }}>
           <AppShell sidebar={scope} noPadding={noPadding} hostsSidebar={hostsSidebar} topbar={{ breadcrumb: trail }}>

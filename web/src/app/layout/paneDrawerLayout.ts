@@ -29,10 +29,7 @@ export function planPaneDrawers(
   // An unmeasured pane (hidden, or not laid out yet) keeps its drawers in the flow.
   if (hostWidth <= 0) return { mode: "flow", suppressed: null, cap: undefined };
   const cap = Math.max(0, hostWidth - DRAWER_WIDTH_RESERVE);
-  const taken = [sides.left, sides.right].reduce(
-    (sum, side) => (side?.shown ? sum + Math.min(side.width, cap) + DRAWER_GUTTER : sum),
-    0,
-  );
+  const taken = [sides.left, sides.right].reduce((sum, side) => (side?.shown ? sum + Math.min(side.width, cap) + DRAWER_GUTTER : sum), 0);
   if (hostWidth - taken >= MIN_CONTENT_WIDTH) return { mode: "flow", suppressed: null, cap };
   const both = sides.left?.shown === true && sides.right?.shown === true;
   return { mode: "overlay", suppressed: both ? (lastOpened === "left" ? "right" : "left") : null, cap };

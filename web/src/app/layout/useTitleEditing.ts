@@ -8,7 +8,11 @@ export interface TitleEditingOptions {
   isolateKeys?: boolean;
 }
 
-export function useTitleEditing(title: string, onRename: ((title: string) => void) | undefined, { isolateKeys = false }: TitleEditingOptions = {}) {
+export function useTitleEditing(
+  title: string,
+  onRename: ((title: string) => void) | undefined,
+  { isolateKeys = false }: TitleEditingOptions = {},
+) {
   const [editing, setEditing] = useState(false);
   const [draft, setDraft] = useState(title);
   const input = useRef<HTMLInputElement | null>(null);

@@ -66,7 +66,15 @@ function ConnectedBridge({ projectId, hasCollaborators, pageName, openPalette, p
     if (userKey) postToNativeShell(JSON.parse(userKey));
   }, [userKey]);
 
-  const context = nativeContextMessage({ path: `${pathname}${search}`, projectId, projectName, collaborative: hasCollaborators, pageName, docTitle, count });
+  const context = nativeContextMessage({
+    path: `${pathname}${search}`,
+    projectId,
+    projectName,
+    collaborative: hasCollaborators,
+    pageName,
+    docTitle,
+    count,
+  });
   const contextKey = JSON.stringify(context);
   useEffect(() => postToNativeShell(JSON.parse(contextKey)), [contextKey]);
 

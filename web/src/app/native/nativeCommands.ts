@@ -33,8 +33,7 @@ function record(detail: unknown): Record<string, unknown> {
   return typeof detail === "object" && detail !== null ? (detail as Record<string, unknown>) : {};
 }
 
-const asScheme = (value: unknown): ThemeChoice | null =>
-  value === "light" || value === "dark" || value === "system" ? value : null;
+const asScheme = (value: unknown): ThemeChoice | null => (value === "light" || value === "dark" || value === "system" ? value : null);
 const asVariant = (value: unknown): ThemeVariant | null => (value === "warm" || value === "cold" ? value : null);
 const isDocType = (value: unknown): value is WorkspaceDocType =>
   typeof value === "string" && (WORKSPACE_DOC_TYPES as readonly string[]).includes(value);

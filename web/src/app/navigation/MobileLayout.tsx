@@ -39,7 +39,8 @@ const TOP_GRADIENT: CSSProperties = {
 
 function contentPadding(native: boolean, project: boolean): CSSProperties {
   const sides = { paddingLeft: "env(safe-area-inset-left)", paddingRight: "env(safe-area-inset-right)" };
-  if (!native) return { ...sides, paddingTop: "calc(env(safe-area-inset-top) + 60px)", paddingBottom: "calc(env(safe-area-inset-bottom) + 84px)" };
+  if (!native)
+    return { ...sides, paddingTop: "calc(env(safe-area-inset-top) + 60px)", paddingBottom: "calc(env(safe-area-inset-bottom) + 84px)" };
   if (project) return sides;
   return { ...sides, paddingTop: HOSTED_GLASS_TOP, paddingBottom: HOSTED_GLASS_BOTTOM };
 }
@@ -48,7 +49,10 @@ function NativeOverlay({ project, home, controls }: { project: boolean; home: bo
   return (
     <>
       <div aria-hidden style={TOP_GRADIENT} />
-      <div className="flex items-center justify-end" style={{ position: "fixed", top: "calc(env(safe-area-inset-top) + 4px)", left: 14, right: 66, gap: 8 }}>
+      <div
+        className="flex items-center justify-end"
+        style={{ position: "fixed", top: "calc(env(safe-area-inset-top) + 4px)", left: 14, right: 66, gap: 8 }}
+      >
         {project ? controls : home ? <MobileWorkspaceSwitcher /> : null}
       </div>
     </>
@@ -75,7 +79,11 @@ export function MobileLayout({ children, sidebar }: { children: ReactNode; sideb
   const query = new URLSearchParams(search);
   const dashboardHome = pathname === "/" && !["starred", "archived"].includes(query.get("filter") ?? "");
   return (
-    <div data-testid="mobile-layout" className="fixed inset-0 overflow-hidden" style={{ background: "var(--bg-page)", color: "var(--text-pri)" }}>
+    <div
+      data-testid="mobile-layout"
+      className="fixed inset-0 overflow-hidden"
+      style={{ background: "var(--bg-page)", color: "var(--text-pri)" }}
+    >
       <main className="h-full overflow-y-auto" style={contentPadding(native, project)}>
         <MobileWebNotice />
         {children}
@@ -115,7 +123,15 @@ export function MobileLayout({ children, sidebar }: { children: ReactNode; sideb
                 {mobileCount !== null ? (
                   <span
                     className="inline-flex items-center justify-center"
-                    style={{ minWidth: 20, minHeight: 18, borderRadius: 999, fontSize: 11, fontWeight: 600, padding: "0 6px", background: "var(--bg-hover)" }}
+                    style={{
+                      minWidth: 20,
+                      minHeight: 18,
+                      borderRadius: 999,
+                      fontSize: 11,
+                      fontWeight: 600,
+                      padding: "0 6px",
+                      background: "var(--bg-hover)",
+                    }}
                   >
                     {mobileCount}
                   </span>

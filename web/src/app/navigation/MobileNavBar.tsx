@@ -43,7 +43,16 @@ function NavSlot({ item, active, style, ...rest }: NavSlotProps) {
       </span>
       <span
         className="relative"
-        style={{ fontSize: 9, lineHeight: "11px", fontWeight: 500, maxHeight: 22, overflow: "hidden", display: "-webkit-box", WebkitLineClamp: 2, WebkitBoxOrient: "vertical" }}
+        style={{
+          fontSize: 9,
+          lineHeight: "11px",
+          fontWeight: 500,
+          maxHeight: 22,
+          overflow: "hidden",
+          display: "-webkit-box",
+          WebkitLineClamp: 2,
+          WebkitBoxOrient: "vertical",
+        }}
       >
         {item.label}
       </span>
@@ -51,7 +60,15 @@ function NavSlot({ item, active, style, ...rest }: NavSlotProps) {
   );
 }
 
-export function MobileNavBar({ primary, overflow, hidden }: { primary: readonly MobileNavItem[]; overflow: readonly MobileNavItem[]; hidden: boolean }) {
+export function MobileNavBar({
+  primary,
+  overflow,
+  hidden,
+}: {
+  primary: readonly MobileNavItem[];
+  overflow: readonly MobileNavItem[];
+  hidden: boolean;
+}) {
   const { pathname, search } = useLocation();
   const navigate = useNavigate();
   const openSettings = useOpenProjectSettings(useShellScope().projectId);
@@ -99,7 +116,11 @@ export function MobileNavBar({ primary, overflow, hidden }: { primary: readonly 
       {overflow.length > 0 ? (
         <Popover open={moreOpen} onOpenChange={setMoreOpen}>
           <PopoverTrigger asChild>
-            <NavSlot aria-label={`More (${overflow.length})`} item={{ label: "More", icon: "grip" }} active={activeItem !== undefined && overflow.includes(activeItem)} />
+            <NavSlot
+              aria-label={`More (${overflow.length})`}
+              item={{ label: "More", icon: "grip" }}
+              active={activeItem !== undefined && overflow.includes(activeItem)}
+            />
           </PopoverTrigger>
           <PopoverContent side="top" align="end" style={{ minWidth: 220, maxHeight: "60vh", overflowY: "auto" }}>
             {overflow.map((item) => (
@@ -108,7 +129,12 @@ export function MobileNavBar({ primary, overflow, hidden }: { primary: readonly 
                 type="button"
                 onClick={() => choose(item)}
                 className="flex w-full items-center"
-                style={{ gap: 10, padding: "8px 10px", fontSize: 14, color: activeItem?.id === item.id ? "var(--accent)" : "var(--text-pri)" }}
+                style={{
+                  gap: 10,
+                  padding: "8px 10px",
+                  fontSize: 14,
+                  color: activeItem?.id === item.id ? "var(--accent)" : "var(--text-pri)",
+                }}
               >
                 <Icon name={item.icon} size="lg" />
                 {item.label}

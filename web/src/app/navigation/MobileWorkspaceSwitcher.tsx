@@ -17,7 +17,12 @@ export function MobileWorkspaceSwitcher() {
     <>
       <Popover open={open} onOpenChange={setOpen}>
         <PopoverTrigger asChild>
-          <button type="button" aria-label="Switch workspace" className="flex min-w-0 items-center" style={{ height: 40, gap: 8, color: "var(--text-pri)" }}>
+          <button
+            type="button"
+            aria-label="Switch workspace"
+            className="flex min-w-0 items-center"
+            style={{ height: 40, gap: 8, color: "var(--text-pri)" }}
+          >
             <WorkspaceMark workspace={currentWorkspace} size={26} />
             <span className="truncate" style={{ fontSize: 15, fontWeight: 600 }}>
               {currentWorkspace?.name ?? "Workspace"}
@@ -25,8 +30,15 @@ export function MobileWorkspaceSwitcher() {
             <Icon name="chevrons-up-down" size="sm" />
           </button>
         </PopoverTrigger>
-        <PopoverContent side="bottom" align="start" aria-label="Workspaces" style={{ width: 252, minWidth: 252, padding: 6, maxHeight: "60vh", overflowY: "auto" }}>
-          <h2 style={{ fontSize: 10, fontWeight: 700, textTransform: "uppercase", color: "var(--text-ter)", margin: "4px 8px 6px" }}>Workspaces</h2>
+        <PopoverContent
+          side="bottom"
+          align="start"
+          aria-label="Workspaces"
+          style={{ width: 252, minWidth: 252, padding: 6, maxHeight: "60vh", overflowY: "auto" }}
+        >
+          <h2 style={{ fontSize: 10, fontWeight: 700, textTransform: "uppercase", color: "var(--text-ter)", margin: "4px 8px 6px" }}>
+            Workspaces
+          </h2>
           {workspaces.map((workspace) => {
             const current = workspace.id === currentWorkspace?.id;
             return (

@@ -43,7 +43,15 @@ export function QuickCaptureForm({ title, multiline, placeholder, hint, submitLa
       void save();
     }
   };
-  const fieldLook = { width: "100%", fontSize: 14, padding: "6px 8px", borderRadius: 8, border: "1px solid var(--border-sub)", background: "var(--bg-page)", color: "var(--text-pri)" };
+  const fieldLook = {
+    width: "100%",
+    fontSize: 14,
+    padding: "6px 8px",
+    borderRadius: 8,
+    border: "1px solid var(--border-sub)",
+    background: "var(--bg-page)",
+    color: "var(--text-pri)",
+  };
   return (
     <form
       aria-label={title}
@@ -56,9 +64,25 @@ export function QuickCaptureForm({ title, multiline, placeholder, hint, submitLa
     >
       <h2 style={{ fontSize: 14, fontWeight: 600, margin: 0 }}>{title}</h2>
       {multiline ? (
-        <textarea ref={field} aria-label={title} value={text} placeholder={placeholder} onChange={(event) => setText(event.target.value)} onKeyDown={onKeyDown} style={{ ...fieldLook, minHeight: 72, resize: "vertical" }} />
+        <textarea
+          ref={field}
+          aria-label={title}
+          value={text}
+          placeholder={placeholder}
+          onChange={(event) => setText(event.target.value)}
+          onKeyDown={onKeyDown}
+          style={{ ...fieldLook, minHeight: 72, resize: "vertical" }}
+        />
       ) : (
-        <input ref={field} aria-label={title} value={text} placeholder={placeholder} onChange={(event) => setText(event.target.value)} onKeyDown={onKeyDown} style={fieldLook} />
+        <input
+          ref={field}
+          aria-label={title}
+          value={text}
+          placeholder={placeholder}
+          onChange={(event) => setText(event.target.value)}
+          onKeyDown={onKeyDown}
+          style={fieldLook}
+        />
       )}
       <div className="flex items-center justify-between">
         <span style={{ fontSize: 12, color: "var(--text-ter)" }}>{hint}</span>

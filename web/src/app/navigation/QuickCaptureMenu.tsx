@@ -82,7 +82,13 @@ function QuickCapturePopover({ kind, label, collapsed }: { kind: "quick-idea" | 
           <SidebarNavRow id="plus" icon="plus" label={label} collapsed={collapsed} onClick={() => setOpen(true)} />
         </div>
       </PopoverAnchor>
-      <PopoverContent side={collapsed ? "right" : "bottom"} align="start" sideOffset={8} collisionPadding={8} style={{ width: 256, minWidth: 256 }}>
+      <PopoverContent
+        side={collapsed ? "right" : "bottom"}
+        align="start"
+        sideOffset={8}
+        collisionPadding={8}
+        style={{ width: 256, minWidth: 256 }}
+      >
         {idea ? (
           <QuickCaptureForm
             title="Quick Idea"

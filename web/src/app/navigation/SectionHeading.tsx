@@ -3,7 +3,16 @@ export function SectionHeading({ title, collapsed = false }: { title: string; co
   return collapsed ? (
     <div aria-hidden style={{ height: 1, background: "var(--border-sub)", margin: "20px 12px 4px" }} />
   ) : (
-    <h2 style={{ fontSize: 11, fontWeight: 500, textTransform: "uppercase", letterSpacing: "0.042em", color: "var(--text-ter)", margin: "16px 8px 4px" }}>
+    <h2
+      style={{
+        fontSize: 11,
+        fontWeight: 500,
+        textTransform: "uppercase",
+        letterSpacing: "0.042em",
+        color: "var(--text-ter)",
+        margin: "16px 8px 4px",
+      }}
+    >
       {title}
     </h2>
   );

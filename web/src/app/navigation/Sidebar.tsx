@@ -90,11 +90,18 @@ function useProjectSections(projectId: string, projectName: string): DrawnSectio
   const permissions = access.status === "ready" && !access.isOwner ? access.permissions : null;
   const pages = new Map(visiblePages.map((page) => [page.id, page]));
   const shown = projectItems.filter((item) => item.visible && pages.has(item.id));
-    const pageRows: SidebarRow[] = shown.map((item) => {
+  const pageRows: SidebarRow[] = shown.map((item) => {
     const page = pages.get(item.id)!;
     const href = projectPageHref(projectId, page);
     const locked = permissions !== null && pageAccess(permissions, navPermKey(item.id) ?? item.id) === "none";
-    return { id: item.id, icon: page.icon, label: item.label, locked, active: !locked && isProjectItemActive(item.id, href, pathname), onClick: () => go(href) };
+    return {
+      id: item.id,
+      icon: page.icon,
+      label: item.label,
+      locked,
+      active: !locked && isProjectItemActive(item.id, href, pathname),
+      onClick: () => go(href),
+    };
   });
   const settingsRow: SidebarRow = {
     id: "settings",
@@ -162,7 +169,14 @@ function useCustomizeSections(mode: "dashboard" | "project"): CustomizeSection[]
       return page ? [{ id: item.id, label: item.label, icon: page.icon, visible: item.visible }] : [];
     });
     const settings = projectItems.find((item) => item.id === "settings");
-    return [{ key: "project", title: "Navigation", rows, fixed: [{ id: "settings", label: settings?.label ?? SETTINGS_LABEL, icon: "settings" }] }];
+    return [
+      {
+        key: "project",
+        title: "Navigation",
+        rows,
+        fixed: [{ id: "settings", label: settings?.label ?? SETTINGS_LABEL, icon: "settings" }],
+      },
+    ];
   }
   return DASHBOARD_SECTIONS.map((section) => ({
     key: section.title,
@@ -180,7 +194,15 @@ function DoneButton({ onDone }: { onDone: () => void }) {
         type="button"
         onClick={onDone}
         className="flex w-full items-center justify-center"
-        style={{ height: 40, gap: 8, borderRadius: 8, fontSize: 14, fontWeight: 600, background: "var(--success)", color: "var(--success-text)" }}
+        style={{
+          height: 40,
+          gap: 8,
+          borderRadius: 8,
+          fontSize: 14,
+          fontWeight: 600,
+          background: "var(--success)",
+          color: "var(--success-text)",
+        }}
       >
         <Icon name="check" size="lg" />
         Done

@@ -127,7 +127,9 @@ function SortableSection({ section }: { section: CustomizeSection }) {
   };
   return (
     <section aria-label={section.title} className="flex flex-col" style={{ gap: 6 }}>
-      <h3 style={{ fontSize: 11, fontWeight: 600, textTransform: "uppercase", color: "var(--text-ter)", margin: "12px 4px 2px" }}>{section.title}</h3>
+      <h3 style={{ fontSize: 11, fontWeight: 600, textTransform: "uppercase", color: "var(--text-ter)", margin: "12px 4px 2px" }}>
+        {section.title}
+      </h3>
       <DndContext
         sensors={sensors}
         collisionDetection={closestCenter}
@@ -151,7 +153,13 @@ function SortableSection({ section }: { section: CustomizeSection }) {
         </DragOverlay>
       </DndContext>
       {(section.fixed ?? []).map((row) => (
-        <div key={row.id} data-customize-id={row.id} aria-disabled="true" className="flex items-center" style={{ ...cardLook, opacity: 0.6 }}>
+        <div
+          key={row.id}
+          data-customize-id={row.id}
+          aria-disabled="true"
+          className="flex items-center"
+          style={{ ...cardLook, opacity: 0.6 }}
+        >
           <Icon name="lock" size="sm" />
           <Icon name={row.icon} size="lg" />
           <span className="truncate" style={{ flex: 1 }}>
@@ -168,10 +176,17 @@ function QuickActionCard() {
   const [open, setOpen] = useState(false);
   return (
     <section aria-label="Quick action ( + )" className="flex flex-col" style={{ gap: 6 }}>
-      <h3 style={{ fontSize: 11, fontWeight: 600, textTransform: "uppercase", color: "var(--text-ter)", margin: "12px 4px 2px" }}>Quick action ( + )</h3>
+      <h3 style={{ fontSize: 11, fontWeight: 600, textTransform: "uppercase", color: "var(--text-ter)", margin: "12px 4px 2px" }}>
+        Quick action ( + )
+      </h3>
       <Popover open={open} onOpenChange={setOpen}>
         <PopoverTrigger asChild>
-          <button type="button" aria-label={`Quick action: ${plusButtonActionLabel(shortcutAction)}`} className="flex items-center text-left" style={cardLook}>
+          <button
+            type="button"
+            aria-label={`Quick action: ${plusButtonActionLabel(shortcutAction)}`}
+            className="flex items-center text-left"
+            style={cardLook}
+          >
             <span style={{ color: "var(--accent)", display: "inline-flex" }}>
               <Icon name="plus" size="lg" />
             </span>
@@ -181,7 +196,12 @@ function QuickActionCard() {
             <Icon name="chevrons-up-down" size="sm" />
           </button>
         </PopoverTrigger>
-        <PopoverContent side="top" align="start" aria-label="Plus Button Action" style={{ width: 288, minWidth: 288, maxHeight: "min(70vh, 440px)", overflowY: "auto" }}>
+        <PopoverContent
+          side="top"
+          align="start"
+          aria-label="Plus Button Action"
+          style={{ width: 288, minWidth: 288, maxHeight: "min(70vh, 440px)", overflowY: "auto" }}
+        >
           <PlusButtonActionPicker onChosen={() => setOpen(false)} />
         </PopoverContent>
       </Popover>
@@ -191,7 +211,12 @@ function QuickActionCard() {
 
 export function SidebarCustomizePanel({ navSections }: { navSections: readonly CustomizeSection[] }) {
   return (
-    <div role="region" aria-label="Customize sidebar" className="flex min-h-0 flex-1 flex-col overflow-y-auto" style={{ padding: "4px 4px 8px" }}>
+    <div
+      role="region"
+      aria-label="Customize sidebar"
+      className="flex min-h-0 flex-1 flex-col overflow-y-auto"
+      style={{ padding: "4px 4px 8px" }}
+    >
       <h2 style={{ fontSize: 14, fontWeight: 600, margin: "8px 4px 2px" }}>Customize sidebar</h2>
       <p style={{ fontSize: 12, color: "var(--text-sec)", margin: "0 4px" }}>Drag to reorder · toggle visibility · set the + action</p>
       {navSections.map((section) => (

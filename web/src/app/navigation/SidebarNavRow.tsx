@@ -24,9 +24,25 @@ export interface SidebarNavRowProps {
 /** A row as the sidebar's sections list it, before it knows whether the sidebar is collapsed. */
 export type SidebarRow = Omit<SidebarNavRowProps, "collapsed"> & { rowKey?: string };
 
-export function SidebarNavRow({ id, icon, label, ariaLabel, active = false, onClick, collapsed = false, badge, locked = false }: SidebarNavRowProps) {
+export function SidebarNavRow({
+  id,
+  icon,
+  label,
+  ariaLabel,
+  active = false,
+  onClick,
+  collapsed = false,
+  badge,
+  locked = false,
+}: SidebarNavRowProps) {
   const [hovered, setHovered] = useState(false);
-  const colour = locked ? "var(--text-sec)" : active ? "color-mix(in srgb, var(--accent) 70%, transparent)" : hovered ? "var(--text-pri)" : "var(--text-sec)";
+  const colour = locked
+    ? "var(--text-sec)"
+    : active
+      ? "color-mix(in srgb, var(--accent) 70%, transparent)"
+      : hovered
+        ? "var(--text-pri)"
+        : "var(--text-sec)";
   const row = (
     <button
       type="button"
@@ -55,14 +71,24 @@ export function SidebarNavRow({ id, icon, label, ariaLabel, active = false, onCl
     >
       <span
         className="relative inline-flex shrink-0 items-center justify-center"
-        style={{ width: 24, height: 24, transform: hovered && !active && !locked ? "scale(1.08)" : undefined, transition: "transform 80ms linear" }}
+        style={{
+          width: 24,
+          height: 24,
+          transform: hovered && !active && !locked ? "scale(1.08)" : undefined,
+          transition: "transform 80ms linear",
+        }}
       >
         {ownEntry(PAGE_ICONS, id) ? <AnimatedNavIcon id={id} hovered={hovered} size={18} /> : <Icon name={icon} size="lg" />}
         {badge ? <span style={{ position: "absolute", top: -2, right: -2 }}>{badge}</span> : null}
       </span>
       <span
         className="truncate"
-        style={{ flex: collapsed ? "0 0 0" : 1, opacity: collapsed ? 0 : 1, width: collapsed ? 0 : "auto", transition: "opacity 200ms ease-in-out" }}
+        style={{
+          flex: collapsed ? "0 0 0" : 1,
+          opacity: collapsed ? 0 : 1,
+          width: collapsed ? 0 : "auto",
+          transition: "opacity 200ms ease-in-out",
+        }}
       >
         {label}
       </span>

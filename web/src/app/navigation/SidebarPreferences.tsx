@@ -70,7 +70,11 @@ export function SidebarPreferencesProvider({ children }: { children: ReactNode }
     }
     let cancelled = false;
     void (async () => {
-      const { data, error } = await supabase.from("sidebar_preferences").select("items, shortcut_action").eq("user_id", userId).maybeSingle();
+      const { data, error } = await supabase
+        .from("sidebar_preferences")
+        .select("items, shortcut_action")
+        .eq("user_id", userId)
+        .maybeSingle();
       if (cancelled || error) return;
       const row = data as { items?: unknown; shortcut_action?: unknown } | null;
       const next = normaliseSidebarItems(row?.items) ?? [...DEFAULT_SIDEBAR_ITEMS];
@@ -94,7 +98,10 @@ export function SidebarPreferencesProvider({ children }: { children: ReactNode }
       if (!userId) return;
       void supabase
         .from("sidebar_preferences")
-        .upsert({ user_id: userId, items: nextItems, shortcut_action: action, updated_at: new Date().toISOString() }, { onConflict: "user_id" })
+        .upsert(
+          { user_id: userId, items: nextItems, shortcut_action: action, updated_at: new Date().toISOString() },
+          { onConflict: "user_id" },
+        )
         .then(({ error }) => {
           if (error) console.warn("[sidebar] preferences not saved", error.message);
         });

@@ -11,7 +11,13 @@ export function WorkspaceMark({ workspace, size = 24 }: { workspace: Workspace |
     <span
       aria-hidden
       className="inline-flex shrink-0 items-center justify-center"
-      style={{ width: size, height: size, borderRadius: 6, background: "var(--color-brand-reelmark-red)", color: "var(--text-on-solid-dark)" }}
+      style={{
+        width: size,
+        height: size,
+        borderRadius: 6,
+        background: "var(--color-brand-reelmark-red)",
+        color: "var(--text-on-solid-dark)",
+      }}
     >
       <ReelmarkLogo />
     </span>

@@ -38,7 +38,14 @@ export function WorkspaceSwitcher({ collapsed }: { collapsed: boolean }) {
         type="button"
         aria-label="Switch workspace"
         className="flex items-center text-left hover:bg-[var(--bg-hover)]"
-        style={{ height: 40, width: collapsed ? 40 : 240, padding: collapsed ? 8 : "0 8px", gap: 8, borderRadius: 8, color: "var(--text-pri)" }}
+        style={{
+          height: 40,
+          width: collapsed ? 40 : 240,
+          padding: collapsed ? 8 : "0 8px",
+          gap: 8,
+          borderRadius: 8,
+          color: "var(--text-pri)",
+        }}
       >
         <WorkspaceMark workspace={currentWorkspace} />
         {collapsed ? null : (
@@ -87,8 +94,12 @@ export function WorkspaceSwitcher({ collapsed }: { collapsed: boolean }) {
           })}
           <DropdownMenuSeparator />
           <DropdownMenuItem onSelect={() => setDialog("new")}>New Workspace</DropdownMenuItem>
-          {currentWorkspace?.type === "organisation" ? <DropdownMenuItem onSelect={() => setDialog("manage")}>Manage Workspace</DropdownMenuItem> : null}
-          {deleted.length > 0 ? <DropdownMenuItem onSelect={() => setDialog("deleted")}>{`Recently deleted (${deleted.length})`}</DropdownMenuItem> : null}
+          {currentWorkspace?.type === "organisation" ? (
+            <DropdownMenuItem onSelect={() => setDialog("manage")}>Manage Workspace</DropdownMenuItem>
+          ) : null}
+          {deleted.length > 0 ? (
+            <DropdownMenuItem onSelect={() => setDialog("deleted")}>{`Recently deleted (${deleted.length})`}</DropdownMenuItem>
+          ) : null}
         </DropdownMenuContent>
       </DropdownMenu>
       <NewWorkspaceDialog open={dialog === "new"} onOpenChange={closeUnless("new")} />

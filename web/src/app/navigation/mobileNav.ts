@@ -54,7 +54,9 @@ export function buildMobileNav({ mode, projectId, visibleProjectIds, isFlagVisib
       exact: page.id === "overview",
     }));
   const candidates = [HOME, ...pages];
-  const primary = PRIMARY_PROJECT_IDS.map((id) => candidates.find((item) => item.id === id)).filter((item): item is MobileNavItem => item !== undefined);
+  const primary = PRIMARY_PROJECT_IDS.map((id) => candidates.find((item) => item.id === id)).filter(
+    (item): item is MobileNavItem => item !== undefined,
+  );
   const settings = NAV_ITEMS.find((item) => item.id === "settings");
   const overflow: MobileNavItem[] = [
     ...candidates.filter((item) => !PRIMARY_PROJECT_IDS.includes(item.id)),
@@ -82,6 +84,8 @@ export function isMobileNavItemActive(item: MobileNavItem, pathname: string, sea
 /** Pages whose own chrome fills the native host's screen: call-sheet and camera-report details, documents, settings. */
 export function hostDrawsWholeScreen(pathname: string): boolean {
   return (
-    /^\/project\/[^/]+\/(callsheets|camera-reports)\/(?!dashboard$)[^/]+$/.test(pathname) || pathname.startsWith("/document/") || pathname.startsWith("/settings")
+    /^\/project\/[^/]+\/(callsheets|camera-reports)\/(?!dashboard$)[^/]+$/.test(pathname) ||
+    pathname.startsWith("/document/") ||
+    pathname.startsWith("/settings")
   );
 }

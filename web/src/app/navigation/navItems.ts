@@ -40,17 +40,66 @@ export interface ProjectPage {
 type Decoration = Omit<ProjectPage, "id" | "label">;
 
 const DECORATIONS: Readonly<Record<string, Decoration>> = {
-  overview: { icon: "layout-dashboard", routeSegment: "", aliasSegments: [], permKey: "overview", searchScope: "overview", flagNavId: null },
+  overview: {
+    icon: "layout-dashboard",
+    routeSegment: "",
+    aliasSegments: [],
+    permKey: "overview",
+    searchScope: "overview",
+    flagNavId: null,
+  },
   script: { icon: "pen-line", routeSegment: "script", aliasSegments: [], permKey: "script", searchScope: "script", flagNavId: null },
-  docs: { icon: "folder-open", routeSegment: "documents", aliasSegments: ["diagrams"], permKey: "docs", searchScope: "docs", flagNavId: null },
-  shotlist: { icon: "clapperboard", routeSegment: "shotlist", aliasSegments: [], permKey: "shotlist", searchScope: "shotlist", flagNavId: null },
+  docs: {
+    icon: "folder-open",
+    routeSegment: "documents",
+    aliasSegments: ["diagrams"],
+    permKey: "docs",
+    searchScope: "docs",
+    flagNavId: null,
+  },
+  shotlist: {
+    icon: "clapperboard",
+    routeSegment: "shotlist",
+    aliasSegments: [],
+    permKey: "shotlist",
+    searchScope: "shotlist",
+    flagNavId: null,
+  },
   people: { icon: "users", routeSegment: "people", aliasSegments: [], permKey: "people", searchScope: "people", flagNavId: null },
   gear: { icon: "package", routeSegment: "gear", aliasSegments: [], permKey: "gear", searchScope: "gear", flagNavId: null },
   schedule: { icon: "rows-3", routeSegment: "schedule", aliasSegments: [], permKey: "schedule", searchScope: null, flagNavId: null },
-  callsheet: { icon: "calendar-days", routeSegment: "callsheets", aliasSegments: [], permKey: "callsheet", searchScope: "callsheet", flagNavId: null },
-  finance: { icon: "wallet-minimal", routeSegment: "finance", aliasSegments: [], permKey: "finance", searchScope: "finance", flagNavId: "finance" },
-  "set-view": { icon: "scan-line", routeSegment: "set-view", aliasSegments: [], permKey: "set-view", searchScope: "production", flagNavId: "set-view" },
-  "camera-reports": { icon: "camera", routeSegment: "camera-reports", aliasSegments: [], permKey: "camera-reports", searchScope: "production", flagNavId: "camera-reports" },
+  callsheet: {
+    icon: "calendar-days",
+    routeSegment: "callsheets",
+    aliasSegments: [],
+    permKey: "callsheet",
+    searchScope: "callsheet",
+    flagNavId: null,
+  },
+  finance: {
+    icon: "wallet-minimal",
+    routeSegment: "finance",
+    aliasSegments: [],
+    permKey: "finance",
+    searchScope: "finance",
+    flagNavId: "finance",
+  },
+  "set-view": {
+    icon: "scan-line",
+    routeSegment: "set-view",
+    aliasSegments: [],
+    permKey: "set-view",
+    searchScope: "production",
+    flagNavId: "set-view",
+  },
+  "camera-reports": {
+    icon: "camera",
+    routeSegment: "camera-reports",
+    aliasSegments: [],
+    permKey: "camera-reports",
+    searchScope: "production",
+    flagNavId: "camera-reports",
+  },
 };
 
 export function buildProjectPageRegistry(items: readonly NavItem[], decorations: Readonly<Record<string, Decoration>>): ProjectPage[] {

@@ -21,7 +21,8 @@ export interface SidebarFit<Row, Section extends FitSection<Row> = FitSection<Ro
 
 function heightOf<Row>(sections: readonly FitSection<Row>[]): number {
   return sections.reduce(
-    (total, section) => (section.rows.length === 0 ? total : total + (section.heading ? SECTION_HEADING_HEIGHT : 0) + ROW_STEP * section.rows.length),
+    (total, section) =>
+      section.rows.length === 0 ? total : total + (section.heading ? SECTION_HEADING_HEIGHT : 0) + ROW_STEP * section.rows.length,
     0,
   );
 }

@@ -45,7 +45,8 @@ export function useMobileWebNotice(): { open: boolean; dismiss: () => void } {
   });
   const dismissed = useSyncExternalStore(subscribe, () => (userId ? dismissedThisPage.has(userId) : false));
   const profile = query.data;
-  const open = Boolean(userId) && plainWeb && !dismissed && profile?.onboarding_completed === true && !profile.mobile_web_notice_dismissed_at;
+  const open =
+    Boolean(userId) && plainWeb && !dismissed && profile?.onboarding_completed === true && !profile.mobile_web_notice_dismissed_at;
 
   const dismiss = useCallback(() => {
     if (!userId) return;

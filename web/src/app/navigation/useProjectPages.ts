@@ -4,5 +4,8 @@ import { projectPageRegistry, type ProjectPage } from "./navItems";
 
 export function useProjectPages(): { pages: readonly ProjectPage[]; visiblePages: readonly ProjectPage[] } {
   const { isVisible } = usePageFlags();
-  return { pages: projectPageRegistry, visiblePages: projectPageRegistry.filter((page) => page.flagNavId === null || isVisible(page.flagNavId)) };
+  return {
+    pages: projectPageRegistry,
+    visiblePages: projectPageRegistry.filter((page) => page.flagNavId === null || isVisible(page.flagNavId)),
+  };
 }

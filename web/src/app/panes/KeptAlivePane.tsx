@@ -70,5 +70,11 @@ function KeptAlivePaneBox({ pane, visible, focused, leak, layout = "stack" }: Ke
 // Navigation elsewhere re-renders the host, not a pane whose location and flags stay the same.
 export const KeptAlivePane = memo(
   KeptAlivePaneBox,
-  (a, b) => a.pane.key === b.pane.key && a.pane.location === b.pane.location && a.visible === b.visible && a.focused === b.focused && a.leak === b.leak && a.layout === b.layout,
+  (a, b) =>
+    a.pane.key === b.pane.key &&
+    a.pane.location === b.pane.location &&
+    a.visible === b.visible &&
+    a.focused === b.focused &&
+    a.leak === b.leak &&
+    a.layout === b.layout,
 );

@@ -6,7 +6,15 @@ import { useLocation, type Location } from "react-router-dom";
 
 import { useDesktopTabs } from "../tabs/DesktopTabsProvider";
 import { isKeepAliveLeakEnabled } from "../tabs/keepAliveSwitches";
-import { docIdFromKey, docTabKey, isKeepAlivePath, pageSegmentOf, parseProjectDocPath, parseProjectPath, workspaceDocIdFromKey } from "../tabs/model/tabKeys";
+import {
+  docIdFromKey,
+  docTabKey,
+  isKeepAlivePath,
+  pageSegmentOf,
+  parseProjectDocPath,
+  parseProjectPath,
+  workspaceDocIdFromKey,
+} from "../tabs/model/tabKeys";
 import type { DocTabMeta } from "../tabs/model/state";
 import { KeptAlivePane } from "./KeptAlivePane";
 import { nextVisited, paneLocationOf, planPanes } from "./paneList";
@@ -93,7 +101,13 @@ export default function PaneKeepAliveHost() {
           gutter={pane.side !== null && hasGutter(pane.key, metaOf(pane.key))}
           onFocus={pane.side !== null ? () => tabs.focusSplitPane(projectId, pane.side ?? "left") : undefined}
         >
-          <KeptAlivePane pane={pane} visible={pane.visible} focused={pane.focused} leak={leak} layout={pane.side !== null ? "fill" : "stack"} />
+          <KeptAlivePane
+            pane={pane}
+            visible={pane.visible}
+            focused={pane.focused}
+            leak={leak}
+            layout={pane.side !== null ? "fill" : "stack"}
+          />
         </SplitPaneSlot>
       ))}
       {split ? <SplitDivider projectId={projectId} ratio={split.ratio} onFraction={writeFraction} /> : null}

@@ -12,11 +12,7 @@ import { workspaceDocIdFromKey } from "../tabs/model/tabKeys";
 const ROOT_ROUTE_CONTEXT = { outlet: null, matches: [], isDataRoute: false };
 
 function ProjectPaneRoutes({ location }: { location: Location }) {
-  return (
-    <Routes location={location}>
-      {projectPageRoutes()}
-    </Routes>
-  );
+  return <Routes location={location}>{projectPageRoutes()}</Routes>;
 }
 
 export function PaneRoutes({ paneKey, paneLocation }: { paneKey: string; paneLocation: Location }) {

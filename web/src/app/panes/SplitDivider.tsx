@@ -28,7 +28,8 @@ export function SplitDivider({ projectId, ratio, onFraction }: SplitDividerProps
     onFraction(stored);
     const layout = group.current?.getLayout();
     const first = layout?.[LEFT];
-    if (first === undefined || Math.abs(first - stored * 100) > 0.01) group.current?.setLayout({ [LEFT]: stored * 100, [RIGHT]: 100 - stored * 100 });
+    if (first === undefined || Math.abs(first - stored * 100) > 0.01)
+      group.current?.setLayout({ [LEFT]: stored * 100, [RIGHT]: 100 - stored * 100 });
   }, [projectId, stored, onFraction]);
 
   const commit = () => {
@@ -46,14 +47,32 @@ export function SplitDivider({ projectId, ratio, onFraction }: SplitDividerProps
   };
 
   return (
-    <div data-testid="split-host" style={{ position: "absolute", top: 0, bottom: 0, left: "calc(-1 * var(--grid-margin))", right: "calc(-1 * var(--grid-margin))", pointerEvents: "none" }}>
+    <div
+      data-testid="split-host"
+      style={{
+        position: "absolute",
+        top: 0,
+        bottom: 0,
+        left: "calc(-1 * var(--grid-margin))",
+        right: "calc(-1 * var(--grid-margin))",
+        pointerEvents: "none",
+      }}
+    >
       <Group groupRef={group} orientation="horizontal" onLayoutChange={onLayoutChange} style={{ height: "100%" }}>
         <Panel id={LEFT} defaultSize={`${stored * 100}`} minSize={`${SPLIT_RATIO_MIN * 100}`} maxSize={`${SPLIT_RATIO_MAX * 100}`} />
         <Separator
           data-testid="split-resize-handle"
           onPointerDown={() => window.addEventListener("pointerup", commit, { once: true })}
           onBlur={commit}
-          style={{ width: DIVIDER_WIDTH, pointerEvents: "auto", background: "var(--bg-app)", cursor: "col-resize", display: "flex", alignItems: "center", justifyContent: "center" }}
+          style={{
+            width: DIVIDER_WIDTH,
+            pointerEvents: "auto",
+            background: "var(--bg-app)",
+            cursor: "col-resize",
+            display: "flex",
+            alignItems: "center",
+            justifyContent: "center",
+          }}
         >
           <span aria-hidden style={{ width: 2, height: 28, borderRadius: 2, background: "var(--border-sub)" }} />
         </Separator>

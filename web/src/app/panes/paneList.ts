@@ -23,14 +23,26 @@ export function paneLocationOf(path: string, key: string): Location {
 }
 
 /** Takes in the newly shown page and the split's recorded pages; the same set when nothing is new. */
-export function nextVisited(visited: readonly string[], segment: string | null, split: SplitState | undefined, pages: Readonly<Record<string, string>>): readonly string[] {
-  const candidates = [segment, split?.leftKey, split?.rightKey].filter((key): key is string => key != null && (key === segment || pages[key] !== undefined));
+export function nextVisited(
+  visited: readonly string[],
+  segment: string | null,
+  split: SplitState | undefined,
+  pages: Readonly<Record<string, string>>,
+): readonly string[] {
+  const candidates = [segment, split?.leftKey, split?.rightKey].filter(
+    (key): key is string => key != null && (key === segment || pages[key] !== undefined),
+  );
   const fresh = candidates.filter((key, index) => !visited.includes(key) && candidates.indexOf(key) === index);
   return fresh.length === 0 ? visited : [...visited, ...fresh];
 }
 
 /** The listed keys in order without repeats: visited pages still open, the current page, the split's sides. */
-export function paneKeys(visited: readonly string[], segment: string | null, split: SplitState | undefined, pages: Readonly<Record<string, string>>): string[] {
+export function paneKeys(
+  visited: readonly string[],
+  segment: string | null,
+  split: SplitState | undefined,
+  pages: Readonly<Record<string, string>>,
+): string[] {
   const keys: string[] = [];
   const add = (key: string | null | undefined) => {
     if (key != null && !keys.includes(key)) keys.push(key);
@@ -58,7 +70,18 @@ export interface PanePlanInput {
   locationOf?: (path: string, key: string) => Location;
 }
 
-export function planPanes({ visited, keptSegment, segment, currentKey, liveApplies, live, split, pages, pathOf, locationOf = paneLocationOf }: PanePlanInput): Pane[] {
+export function planPanes({
+  visited,
+  keptSegment,
+  segment,
+  currentKey,
+  liveApplies,
+  live,
+  split,
+  pages,
+  pathOf,
+  locationOf = paneLocationOf,
+}: PanePlanInput): Pane[] {
   return paneKeys(visited, keptSegment, split, pages).map((key) => {
     const location = key === currentKey && liveApplies ? live : locationOf(pages[key] ?? pathOf(key), key);
     const side: SplitSide | null = split ? (key === split.leftKey ? "left" : key === split.rightKey ? "right" : null) : null;

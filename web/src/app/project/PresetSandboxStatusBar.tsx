@@ -27,11 +27,26 @@ export function PresetSandboxStatusBar() {
     >
       <Icon name="beaker" size="sm" />
       <span className="min-w-0 flex-1 truncate">Preset sandbox · view-only</span>
-      <Button variant="ghost" size="sm" aria-label="Reset draft" title="Reset draft" disabled={!canAct} onClick={resetDraft} leadingIcon={<Icon name="rotate-ccw" size="sm" />} />
+      <Button
+        variant="ghost"
+        size="sm"
+        aria-label="Reset draft"
+        title="Reset draft"
+        disabled={!canAct}
+        onClick={resetDraft}
+        leadingIcon={<Icon name="rotate-ccw" size="sm" />}
+      />
       <Button variant="primary" size="sm" disabled={!canAct} onClick={() => void savePreset()} leadingIcon={<Icon name="save" size="sm" />}>
         {isSaving ? "Saving" : "Save"}
       </Button>
-      <Button variant="ghost" size="sm" aria-label="Exit sandbox" title="Exit sandbox" onClick={() => navigate("/settings?tab=preset")} leadingIcon={<Icon name="x" size="sm" />} />
+      <Button
+        variant="ghost"
+        size="sm"
+        aria-label="Exit sandbox"
+        title="Exit sandbox"
+        onClick={() => navigate("/settings?tab=preset")}
+        leadingIcon={<Icon name="x" size="sm" />}
+      />
     </div>
   );
 }

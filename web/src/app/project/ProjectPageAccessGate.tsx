@@ -15,7 +15,11 @@ export function pageKeyOfPath(pathname: string, projectId: string): string {
 
 function Centred({ children, testId }: { children: ReactNode; testId: string }) {
   return (
-    <div data-testid={testId} className="flex h-full flex-col items-center justify-center text-center" style={{ gap: 8, padding: 32, minHeight: 240 }}>
+    <div
+      data-testid={testId}
+      className="flex h-full flex-col items-center justify-center text-center"
+      style={{ gap: 8, padding: 32, minHeight: 240 }}
+    >
       {children}
     </div>
   );
@@ -28,7 +32,12 @@ export function ProjectPageAccessGate({ children, pathname: pathnameProp }: { ch
   if (access.status === "loading") {
     return (
       <Centred testId="page-access-loading">
-        <span role="status" aria-label="Checking access" className="inline-block animate-spin rounded-full border-2 border-[var(--border-sub)] border-t-[var(--text-sec)]" style={{ width: 24, height: 24 }} />
+        <span
+          role="status"
+          aria-label="Checking access"
+          className="inline-block animate-spin rounded-full border-2 border-[var(--border-sub)] border-t-[var(--text-sec)]"
+          style={{ width: 24, height: 24 }}
+        />
       </Centred>
     );
   }

@@ -37,7 +37,16 @@ export function oldestCachedAt(cachedAtMap: Readonly<Record<string, number>>): n
 
 function FloatingStatus({ children }: { children: ReactNode }) {
   return (
-    <div style={{ position: "fixed", left: 12, right: 12, bottom: "calc(env(safe-area-inset-bottom) + 92px)", maxWidth: 448, margin: "0 auto" }}>
+    <div
+      style={{
+        position: "fixed",
+        left: 12,
+        right: 12,
+        bottom: "calc(env(safe-area-inset-bottom) + 92px)",
+        maxWidth: 448,
+        margin: "0 auto",
+      }}
+    >
       {children}
     </div>
   );
@@ -86,7 +95,10 @@ export function ProjectShellInner() {
         </div>
       ) : null}
       <ProjectContextMenuProvider>
-        <PageDrawerRow rowStyle={{ flex: 1 }} contentStyle={phoneShell ? undefined : native && phone ? NATIVE_PHONE_CONTENT : DESKTOP_CONTENT}>
+        <PageDrawerRow
+          rowStyle={{ flex: 1 }}
+          contentStyle={phoneShell ? undefined : native && phone ? NATIVE_PHONE_CONTENT : DESKTOP_CONTENT}
+        >
           <ProjectPageAccessGate>
             <Suspense fallback={<ContentFallback />}>
               <ProjectOutlet />

@@ -66,13 +66,14 @@ export function ShotlistToolbarConfigProvider({
   const displayMode = displayModeOf(sandbox.isPresetSandbox ? sandbox.draft.toolbarStyle : object?.toolbarStyle);
 
   // The stored entry this page starts from, as JSON so a new but equal object does not reset edits.
-  const storedJson = JSON.stringify(
-    sandbox.isPresetSandbox
-      ? sandbox.draft.toolbar?.[pageKey]
-      : userId
-        ? storedToolbarFor(object, projectId ?? null, pageKey, preset?.toolbar?.[pageKey])
-        : undefined,
-  ) ?? "null";
+  const storedJson =
+    JSON.stringify(
+      sandbox.isPresetSandbox
+        ? sandbox.draft.toolbar?.[pageKey]
+        : userId
+          ? storedToolbarFor(object, projectId ?? null, pageKey, preset?.toolbar?.[pageKey])
+          : undefined,
+    ) ?? "null";
   const isLoaded = sandbox.isPresetSandbox || !userId || (!settingsLoading && !presetLoading);
 
   const [saved, setSaved] = useState<ToolbarConfig>(() => mergeToolbarConfig(JSON.parse(storedJson), defaults, "icon-label"));

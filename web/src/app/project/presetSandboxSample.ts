@@ -215,10 +215,34 @@ export function buildPresetSandboxSample(now: Date) {
   ].map((shootDay) => ({ ...shootDay, project_id: P, created_at: stamp }));
 
   const locations = [
-    { id: "preset-location-1", name: "Lorem Loft", address: "1 Lorem Street, Example City", parking: "Street parking on Ipsum Row", hospital: "", showMap: true, lat: null, lon: null },
-    { id: "preset-location-2", name: "Ipsum Plaza", address: "2 Ipsum Square, Example City", parking: "Lot B behind the plaza", hospital: "", showMap: true, lat: null, lon: null },
+    {
+      id: "preset-location-1",
+      name: "Lorem Loft",
+      address: "1 Lorem Street, Example City",
+      parking: "Street parking on Ipsum Row",
+      hospital: "",
+      showMap: true,
+      lat: null,
+      lon: null,
+    },
+    {
+      id: "preset-location-2",
+      name: "Ipsum Plaza",
+      address: "2 Ipsum Square, Example City",
+      parking: "Lot B behind the plaza",
+      hospital: "",
+      showMap: true,
+      lat: null,
+      lon: null,
+    },
   ];
-  const sceneItem = (sceneId: string, durationMinutes: number) => ({ id: `scene-${sceneId}`, type: "scene", sceneId, label: "Scene", durationMinutes });
+  const sceneItem = (sceneId: string, durationMinutes: number) => ({
+    id: `scene-${sceneId}`,
+    type: "scene",
+    sceneId,
+    label: "Scene",
+    durationMinutes,
+  });
   const planningRecord = (dayNumber: number, sceneIds: readonly string[]) => ({
     dayNumber,
     totalDays: shootDays.length,
@@ -232,7 +256,9 @@ export function buildPresetSandboxSample(now: Date) {
       sceneItem(nth(sceneIds, 2), 80),
       { id: `preset-block-${dayNumber}-wrap`, type: "wrap", label: "Wrap", durationMinutes: 30 },
     ],
-    talentCalls: cast.slice(0, 3).map((member, i) => ({ castId: member.id, callTime: `0${7 + i}:30`, pickupTime: "", hmuTime: `0${7 + i}:00`, status: "W" })),
+    talentCalls: cast
+      .slice(0, 3)
+      .map((member, i) => ({ castId: member.id, callTime: `0${7 + i}:30`, pickupTime: "", hmuTime: `0${7 + i}:00`, status: "W" })),
     crewOverrides: [{ crewId: nth(crew, 1).id, callTime: dayNumber === 1 ? "06:30" : "08:30", included: true }],
     deptNotes: { Camera: "Lorem ipsum dolor sit amet.", Lighting: "Consectetur adipiscing elit.", Wardrobe: "Sed do eiusmod tempor." },
     announcements: "Lorem ipsum: closed set after lunch.",
@@ -251,8 +277,24 @@ export function buildPresetSandboxSample(now: Date) {
   });
 
   const callsheets = [
-    { id: "preset-callsheet-1", shoot_day_id: nth(shootDays, 0).id, title: "Day 1: Lorem Ipsum", status: "published", general_call_time: "07:00", scenes: [0, 1, 2], dayNumber: 1 },
-    { id: "preset-callsheet-2", shoot_day_id: nth(shootDays, 1).id, title: "Day 2: Dolor Sit Amet", status: "draft", general_call_time: "09:00", scenes: [1, 2, 3], dayNumber: 2 },
+    {
+      id: "preset-callsheet-1",
+      shoot_day_id: nth(shootDays, 0).id,
+      title: "Day 1: Lorem Ipsum",
+      status: "published",
+      general_call_time: "07:00",
+      scenes: [0, 1, 2],
+      dayNumber: 1,
+    },
+    {
+      id: "preset-callsheet-2",
+      shoot_day_id: nth(shootDays, 1).id,
+      title: "Day 2: Dolor Sit Amet",
+      status: "draft",
+      general_call_time: "09:00",
+      scenes: [1, 2, 3],
+      dayNumber: 2,
+    },
   ].map(({ scenes: sceneIndexes, dayNumber, ...row }) => ({
     ...row,
     project_id: P,
@@ -260,7 +302,13 @@ export function buildPresetSandboxSample(now: Date) {
     address: nth(locations, dayNumber - 1).address,
     lat: null,
     lon: null,
-    notes: notesWithPlanningRecord("Lorem ipsum dolor sit amet.", planningRecord(dayNumber, sceneIndexes.map((i) => nth(scenes, i).id))),
+    notes: notesWithPlanningRecord(
+      "Lorem ipsum dolor sit amet.",
+      planningRecord(
+        dayNumber,
+        sceneIndexes.map((i) => nth(scenes, i).id),
+      ),
+    ),
     layout: null,
     departments: [],
     created_at: stamp,
@@ -278,7 +326,14 @@ export function buildPresetSandboxSample(now: Date) {
   const finance = {
     settings: { project_id: P, base_currency: "USD", total_budget: 75_000 },
     departments,
-    rates: crew.slice(0, 3).map((member, i) => ({ id: `preset-rate-${i + 1}`, project_id: P, crew_id: member.id, rate: member.day_rate, unit: "day", currency: "USD" })),
+    rates: crew.slice(0, 3).map((member, i) => ({
+      id: `preset-rate-${i + 1}`,
+      project_id: P,
+      crew_id: member.id,
+      rate: member.day_rate,
+      unit: "day",
+      currency: "USD",
+    })),
     lines: [
       ["rental", "Camera package rental", 4_800, "Camera"],
       ["rental", "Lens set rental", 2_400, "Camera"],
@@ -305,7 +360,9 @@ export function buildPresetSandboxSample(now: Date) {
       { id: "preset-payment-1", project_id: P, cost_line_id: "preset-cost-1", amount: 2_400, currency: "USD", paid_on: today },
       { id: "preset-payment-2", project_id: P, cost_line_id: "preset-cost-6", amount: 1_200, currency: "USD", paid_on: today },
     ],
-    shootDayCrew: shootDays.flatMap((shootDay) => crew.slice(0, 4).map((member) => ({ shoot_day_id: shootDay.id, crew_id: member.id, project_id: P }))),
+    shootDayCrew: shootDays.flatMap((shootDay) =>
+      crew.slice(0, 4).map((member) => ({ shoot_day_id: shootDay.id, crew_id: member.id, project_id: P })),
+    ),
     callsheetsStatus: callsheets.map((sheet) => ({ shoot_day_id: sheet.shoot_day_id, status: sheet.status })),
   };
 

@@ -16,12 +16,10 @@ export interface ProjectAccess {
   permissions: PagePermissions | null;
 }
 
-export type ProjectAccessState =
-  | { status: "loading" }
-  | { status: "error"; error: Error }
-  | ({ status: "ready" } & ProjectAccess);
+export type ProjectAccessState = { status: "loading" } | { status: "error"; error: Error } | ({ status: "ready" } & ProjectAccess);
 
-export const projectAccessKey = (projectId: string | undefined, userId: string | undefined) => ["project-access", projectId, userId] as const;
+export const projectAccessKey = (projectId: string | undefined, userId: string | undefined) =>
+  ["project-access", projectId, userId] as const;
 
 async function fetchProjectAccess(projectId: string, userId: string): Promise<ProjectAccess> {
   const [project, collaborator] = await Promise.all([

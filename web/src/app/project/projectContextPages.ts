@@ -28,7 +28,8 @@ export interface ContextPageEntry extends ProjectContextPage {
   locked: boolean;
 }
 
-const registryPageOf = (segment: string) => projectPageRegistry.find((page) => page.routeSegment === segment || page.aliasSegments.includes(segment));
+const registryPageOf = (segment: string) =>
+  projectPageRegistry.find((page) => page.routeSegment === segment || page.aliasSegments.includes(segment));
 
 /**
  * The pages to offer: those whose flag shows them, each locked when the collaborator's

@@ -45,7 +45,10 @@ export function presetSandboxEntries(now: Date): [QueryKey, unknown][] {
     ...shootDays.map((shootDay): [QueryKey, unknown] => [["shoot-day-detail", shootDay.id], shootDay]),
     [["project-crew-callsheet", P], crew.map(({ id, name, role, status, email, phone }) => ({ id, name, role, status, email, phone }))],
     [["project-cast-callsheet", P], cast.map(({ id, character_name, actor_name, email }) => ({ id, character_name, actor_name, email }))],
-    [["callsheet-schedule-shots", P], shots.map(({ id, position, scene_id, shotlist_scene_id }) => ({ id, position, scene_id, shotlist_scene_id }))],
+    [
+      ["callsheet-schedule-shots", P],
+      shots.map(({ id, position, scene_id, shotlist_scene_id }) => ({ id, position, scene_id, shotlist_scene_id })),
+    ],
     [["finance", P, "settings"], finance.settings],
     [["finance", P, "rates"], finance.rates],
     [["finance", P, "lines"], finance.lines],
@@ -79,7 +82,13 @@ export function presetSandboxEntries(now: Date): [QueryKey, unknown][] {
       scenes.map((scene) => {
         const shotCount = shotsOfScene(scene.id);
         const hasDuration = scene.estimated_duration !== null;
-        return { scene_number: scene.scene_number, heading: scene.name, shot_count: shotCount, has_duration: hasDuration, is_ready: shotCount > 0 && hasDuration };
+        return {
+          scene_number: scene.scene_number,
+          heading: scene.name,
+          shot_count: shotCount,
+          has_duration: hasDuration,
+          is_ready: shotCount > 0 && hasDuration,
+        };
       }),
     ],
     [["shot-custom-fields", P], []],

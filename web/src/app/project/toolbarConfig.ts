@@ -102,7 +102,12 @@ export function storedToolbarFor(object: unknown, projectId: string | null, page
  * under the project (an older direct entry turned into the page-keyed form) with a global entry
  * kept or started from the shot-list defaults, or, without a project, as the global entry.
  */
-export function toolbarSavePatch(current: unknown, projectId: string | null, pageKey: string, config: StoredToolbarConfig): Record<string, unknown> {
+export function toolbarSavePatch(
+  current: unknown,
+  projectId: string | null,
+  pageKey: string,
+  config: StoredToolbarConfig,
+): Record<string, unknown> {
   const object = isRecord(current) ? current : {};
   if (!projectId) return { global: config };
   const projectEntry = isRecord(object.byProject) ? object.byProject[projectId] : undefined;

@@ -24,11 +24,7 @@ export default function PendingPage({ name, title }: { name: string; title: stri
     <main className="rk-pages-pending" data-testid="pending-page" data-page={name}>
       <h1>{title}</h1>
       <p>This page is not part of this build yet.</p>
-      {loading ? null : user ? (
-        <SignedInAs userId={user.id} email={user.email} />
-      ) : (
-        <p data-testid="session-user">Not signed in</p>
-      )}
+      {loading ? null : user ? <SignedInAs userId={user.id} email={user.email} /> : <p data-testid="session-user">Not signed in</p>}
     </main>
   );
 }

@@ -123,7 +123,12 @@ export function DesktopTabsProvider({ children }: { children: ReactNode }) {
       enabled,
       groupIds: groupIds(state),
       activeProjectId,
-      activeGroup: activeProjectId !== null ? { kind: "project", projectId: activeProjectId } : activeWorkspaceDocId !== null ? { kind: "workspace" } : null,
+      activeGroup:
+        activeProjectId !== null
+          ? { kind: "project", projectId: activeProjectId }
+          : activeWorkspaceDocId !== null
+            ? { kind: "workspace" }
+            : null,
       workspaceDocs: state.workspaceDocs,
       workspaceOrder: workspaceOrder(state),
       activeWorkspaceDocId,

@@ -6,7 +6,13 @@ import { createContext, useCallback, useContext, useEffect, useMemo, useState, t
 import { useAuth } from "../../lib/AuthProvider";
 import { readKey, writeKey } from "../../lib/authStorage";
 import { supabase } from "../../lib/supabase";
-import { activeWorkspaceKey, resolveActiveWorkspaceId, workspacesOfMemberships, type MembershipRow, type Workspace } from "./workspaceModel";
+import {
+  activeWorkspaceKey,
+  resolveActiveWorkspaceId,
+  workspacesOfMemberships,
+  type MembershipRow,
+  type Workspace,
+} from "./workspaceModel";
 
 export interface ActiveWorkspace {
   workspaces: readonly Workspace[];

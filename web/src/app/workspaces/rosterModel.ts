@@ -17,12 +17,21 @@ export interface PendingWorkspaceInvite {
 }
 
 export type RosterEntry =
-  | { kind: "member"; key: string; member: WorkspaceMember }
-  | { kind: "pending"; key: string; invite: PendingWorkspaceInvite };
+  { kind: "member"; key: string; member: WorkspaceMember } | { kind: "pending"; key: string; invite: PendingWorkspaceInvite };
 
 /** What get_workspace_roster answers; a missing list counts as empty. */
 export interface RosterAnswer {
-  members?: { id: string; user_id: string; role: string; created_at: string; display_name: string | null; username: string | null; avatar_url: string | null }[] | null;
+  members?:
+    | {
+        id: string;
+        user_id: string;
+        role: string;
+        created_at: string;
+        display_name: string | null;
+        username: string | null;
+        avatar_url: string | null;
+      }[]
+    | null;
   pending?: PendingWorkspaceInvite[] | null;
 }
 

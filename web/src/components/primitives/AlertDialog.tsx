@@ -6,15 +6,7 @@ import { AlertDialog as Alert } from "radix-ui";
 import { cn } from "../../lib/cn";
 import { Button, type ButtonProps } from "./Button";
 import { installStyleOnce } from "../../lib/installStyleOnce";
-import {
-  backdropLook,
-  centredDialogMotion,
-  descriptionLook,
-  footerLook,
-  headerLook,
-  panelLook,
-  titleLook,
-} from "./overlay/dialogParts";
+import { backdropLook, centredDialogMotion, descriptionLook, footerLook, headerLook, panelLook, titleLook } from "./overlay/dialogParts";
 import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
 
 export const ALERT_DIALOG_WIDTHS = { sm: 400, md: 560 } as const;

@@ -18,7 +18,16 @@ export interface DependentEmptyStateProps {
   className?: string;
 }
 
-export function DependentEmptyState({ title, helper, actionLabel, to, icon, onNavigate, actionHidden = false, className }: DependentEmptyStateProps) {
+export function DependentEmptyState({
+  title,
+  helper,
+  actionLabel,
+  to,
+  icon,
+  onNavigate,
+  actionHidden = false,
+  className,
+}: DependentEmptyStateProps) {
   const navigate = useNavigate();
   return (
     <div className={cn("flex flex-col items-center gap-1 px-6 py-4 text-center", className)}>

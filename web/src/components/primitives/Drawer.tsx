@@ -84,11 +84,7 @@ export function drawerGeometry(placement: DrawerPlacement, width: number | strin
 function DrawerOverlay({ className, style, ...props }: ComponentProps<typeof Dialog.Overlay>) {
   const layer = useStackingLayer("dialogOverlay", OVERLAY_LAYERS.dialogOverlay);
   return (
-    <Dialog.Overlay
-      className={cn("rk-drawer-overlay", className)}
-      style={{ ...backdropLook, zIndex: layer.zIndex, ...style }}
-      {...props}
-    />
+    <Dialog.Overlay className={cn("rk-drawer-overlay", className)} style={{ ...backdropLook, zIndex: layer.zIndex, ...style }} {...props} />
   );
 }
 

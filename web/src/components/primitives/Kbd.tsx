@@ -22,6 +22,13 @@ export function Kbd({ shortcut, action, className }: KbdProps) {
   const label = labelOf(shortcut, action);
   if (mobile || !label) return null;
   return (
-    <kbd className={cn("text-overline-sm inline-flex items-center rounded-md border bg-muted/40 px-1.5 py-0.5 uppercase text-muted-foreground", className)}>{label}</kbd>
+    <kbd
+      className={cn(
+        "text-overline-sm inline-flex items-center rounded-md border bg-muted/40 px-1.5 py-0.5 uppercase text-muted-foreground",
+        className,
+      )}
+    >
+      {label}
+    </kbd>
   );
 }

@@ -70,13 +70,7 @@ export function MenubarContent({
   );
 }
 
-export function MenubarSubContent({
-  collisionPadding = 8,
-  className,
-  style,
-  children,
-  ...props
-}: ComponentProps<typeof Bar.SubContent>) {
+export function MenubarSubContent({ collisionPadding = 8, className, style, children, ...props }: ComponentProps<typeof Bar.SubContent>) {
   const layer = useStackingLayer("floating", OVERLAY_LAYERS.floatingMenu);
   return (
     <Bar.Portal>

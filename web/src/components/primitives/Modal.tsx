@@ -62,11 +62,7 @@ const fullScreen: CSSProperties = {
 function ModalOverlay({ className, style, ...props }: ComponentProps<typeof Dialog.Overlay>) {
   const layer = useStackingLayer("dialogOverlay", OVERLAY_LAYERS.dialogOverlay);
   return (
-    <Dialog.Overlay
-      className={cn("rk-modal-overlay", className)}
-      style={{ ...backdropLook, zIndex: layer.zIndex, ...style }}
-      {...props}
-    />
+    <Dialog.Overlay className={cn("rk-modal-overlay", className)} style={{ ...backdropLook, zIndex: layer.zIndex, ...style }} {...props} />
   );
 }
 
@@ -117,20 +113,14 @@ function ModalContent({
           ) : (
             children
           )}
-          {!hideCloseButton && (
-            <OverlayCloseButton top={mobile ? "calc(env(safe-area-inset-top) + 12px)" : "12px"} />
-          )}
+          {!hideCloseButton && <OverlayCloseButton top={mobile ? "calc(env(safe-area-inset-top) + 12px)" : "12px"} />}
         </EnclosingLayer>
       </Dialog.Content>
     </Dialog.Portal>
   );
 }
 
-function ModalHeader({
-  withCloseButton = true,
-  style,
-  ...props
-}: ComponentProps<"div"> & { withCloseButton?: boolean }) {
+function ModalHeader({ withCloseButton = true, style, ...props }: ComponentProps<"div"> & { withCloseButton?: boolean }) {
   return <div style={{ ...headerLook(withCloseButton), ...style }} {...props} />;
 }
 

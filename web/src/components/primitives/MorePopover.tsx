@@ -183,7 +183,9 @@ export function MorePopover({
           <EnclosingLayer layer={layer.zIndex}>
             {plain.length > 0 && (
               <div role="menu" aria-label={ariaLabel} className="flex flex-col" style={{ gap: 1 }}>
-                {plain.map((item) => <MoreItem key={item.id} item={item} onChoose={choose} />)}
+                {plain.map((item) => (
+                  <MoreItem key={item.id} item={item} onChoose={choose} />
+                ))}
               </div>
             )}
             {plain.length > 0 && destructive.length > 0 && (
@@ -191,7 +193,9 @@ export function MorePopover({
             )}
             {destructive.length > 0 && (
               <div role="menu" aria-label={ariaLabel} className="flex flex-col" style={{ gap: 1 }}>
-                {destructive.map((item) => <MoreItem key={item.id} item={item} onChoose={choose} />)}
+                {destructive.map((item) => (
+                  <MoreItem key={item.id} item={item} onChoose={choose} />
+                ))}
               </div>
             )}
           </EnclosingLayer>

@@ -94,9 +94,7 @@ export function InfoPopover({
         <div id={titleId} style={{ fontSize: 13, letterSpacing: "0.011em", fontWeight: 600, color: "var(--text-pri)", lineHeight: 1.35 }}>
           {title ?? label}
         </div>
-        <div style={{ marginTop: 4, fontSize: 12, letterSpacing: "0.016em", lineHeight: 1.45, color: "var(--text-sec)" }}>
-          {children}
-        </div>
+        <div style={{ marginTop: 4, fontSize: 12, letterSpacing: "0.016em", lineHeight: 1.45, color: "var(--text-sec)" }}>{children}</div>
       </PopoverContent>
     </Popover>
   );

@@ -32,12 +32,7 @@ const TOOLTIP_MOTION =
   "data-[side=left]:slide-in-from-right-1 data-[side=right]:slide-in-from-left-1 " +
   "data-[state=closed]:animate-out data-[state=closed]:fade-out data-[state=closed]:zoom-out-95";
 
-export function TooltipContent({
-  sideOffset = 6,
-  className,
-  style,
-  ...props
-}: ComponentProps<typeof TooltipPrimitive.Content>) {
+export function TooltipContent({ sideOffset = 6, className, style, ...props }: ComponentProps<typeof TooltipPrimitive.Content>) {
   const layer = useStackingLayer("tooltip", OVERLAY_LAYERS.tooltip);
   return (
     <TooltipPrimitive.Portal>

@@ -100,7 +100,16 @@ export function DataTable<T>({
   const sortedRows = table.getRowModel().rows;
 
   const [collapsed, setCollapsed] = useState<ReadonlySet<string>>(new Set());
-  const items = useMemo(() => tableItems(sortedRows.map((row) => row.original), getRowId, groupBy, collapsed), [sortedRows, getRowId, groupBy, collapsed]);
+  const items = useMemo(
+    () =>
+      tableItems(
+        sortedRows.map((row) => row.original),
+        getRowId,
+        groupBy,
+        collapsed,
+      ),
+    [sortedRows, getRowId, groupBy, collapsed],
+  );
   const rowItemIndex = useMemo(() => items.flatMap((item, index) => (item.kind === "row" ? [index] : [])), [items]);
   const rowIndexOfItem = useMemo(() => {
     let next = 0;
@@ -217,7 +226,9 @@ export function DataTable<T>({
     (id: string, rowIndex: number, col: number | null, event: MouseEvent) => {
       if (col !== null) setActive({ row: rowIndex, col });
       if (!selectable) return;
-      setSelection(selectRow(selectionRef.current, rowIdsRef.current, id, { shift: event.shiftKey, toggle: event.metaKey || event.ctrlKey }));
+      setSelection(
+        selectRow(selectionRef.current, rowIdsRef.current, id, { shift: event.shiftKey, toggle: event.metaKey || event.ctrlKey }),
+      );
     },
     [selectable, setSelection],
   );
@@ -237,7 +248,10 @@ export function DataTable<T>({
   const onDragEnd = (event: DragEndEvent) => {
     if (event.over && event.active.id !== event.over.id) onReorder?.(String(event.active.id), String(event.over.id));
   };
-  const sensors = useSensors(useSensor(PointerSensor, { activationConstraint: { distance: 5 } }), useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }));
+  const sensors = useSensors(
+    useSensor(PointerSensor, { activationConstraint: { distance: 5 } }),
+    useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
+  );
 
   const activeRow = Math.min(active.row, Math.max(0, rowIds.length - 1));
   const body = (
@@ -254,7 +268,11 @@ export function DataTable<T>({
               top={virtual.start - HEADER_HEIGHT}
               collapsed={collapsed.has(item.group.id)}
               onToggleCollapse={() => setCollapsed(toggled(collapsed, item.group.id))}
-              selection={selectable ? { state: checkStateOf(current.selected, item.rowIds), onChange: () => setSelection(toggleAll(current, item.rowIds)) } : undefined}
+              selection={
+                selectable
+                  ? { state: checkStateOf(current.selected, item.rowIds), onChange: () => setSelection(toggleAll(current, item.rowIds)) }
+                  : undefined
+              }
             />
           );
         }
@@ -279,7 +297,13 @@ export function DataTable<T>({
             onEditEnd={onEditEnd}
           />
         );
-        return rowMenu ? <RowMenu key={item.id} items={rowMenu(item.row)}>{view}</RowMenu> : view;
+        return rowMenu ? (
+          <RowMenu key={item.id} items={rowMenu(item.row)}>
+            {view}
+          </RowMenu>
+        ) : (
+          view
+        );
       })}
     </div>
   );

@@ -31,7 +31,15 @@ interface DataTableHeaderProps<T> extends ColumnHandlers {
 
 const ARIA_SORT = { asc: "ascending", desc: "descending" } as const;
 
-export function DataTableHeader<T>({ table, columns, draggable, height, selectAll, onColumnWidthChange, ...menu }: DataTableHeaderProps<T>) {
+export function DataTableHeader<T>({
+  table,
+  columns,
+  draggable,
+  height,
+  selectAll,
+  onColumnWidthChange,
+  ...menu
+}: DataTableHeaderProps<T>) {
   const headers = new Map(table.getFlatHeaders().map((header) => [header.column.id, header]));
   return (
     <UnifiedTableHeader className="sticky top-0 z-20 bg-[hsl(var(--card))]" style={{ height }}>
@@ -42,13 +50,24 @@ export function DataTableHeader<T>({ table, columns, draggable, height, selectAl
         </UnifiedTableCell>
       )}
       {columns.map((column) => (
-        <SortableHeading key={column.key} column={column} header={headers.get(column.key)} onColumnWidthChange={onColumnWidthChange} {...menu} />
+        <SortableHeading
+          key={column.key}
+          column={column}
+          header={headers.get(column.key)}
+          onColumnWidthChange={onColumnWidthChange}
+          {...menu}
+        />
       ))}
     </UnifiedTableHeader>
   );
 }
 
-function SortableHeading<T>({ column, header, onColumnWidthChange, ...menu }: { column: TableColumn<T>; header: Header<T, unknown> | undefined } & ColumnHandlers) {
+function SortableHeading<T>({
+  column,
+  header,
+  onColumnWidthChange,
+  ...menu
+}: { column: TableColumn<T>; header: Header<T, unknown> | undefined } & ColumnHandlers) {
   const sortable = header?.column.getCanSort() ?? false;
   const direction = header?.column.getIsSorted() ?? false;
   const toggle = sortable ? header?.column.getToggleSortingHandler() : undefined;

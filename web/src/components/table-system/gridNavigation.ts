@@ -21,7 +21,11 @@ export interface GridShape {
 
 const clamp = (value: number, max: number) => Math.min(Math.max(value, 0), max);
 
-export function nextCell(position: CellPosition, { key, ctrl = false, shift = false }: GridKey, { rows, cols, pageSize }: GridShape): CellPosition | null {
+export function nextCell(
+  position: CellPosition,
+  { key, ctrl = false, shift = false }: GridKey,
+  { rows, cols, pageSize }: GridShape,
+): CellPosition | null {
   if (rows <= 0 || cols <= 0) return null;
   const lastRow = rows - 1;
   const lastCol = cols - 1;

@@ -14,7 +14,12 @@ export interface SelectGesture {
   toggle?: boolean;
 }
 
-export function selectRow(state: RowSelection, orderedIds: readonly string[], id: string, { shift = false, toggle = false }: SelectGesture = {}): RowSelection {
+export function selectRow(
+  state: RowSelection,
+  orderedIds: readonly string[],
+  id: string,
+  { shift = false, toggle = false }: SelectGesture = {},
+): RowSelection {
   const anchorIndex = state.anchor === null ? -1 : orderedIds.indexOf(state.anchor);
   const index = orderedIds.indexOf(id);
   if (shift && anchorIndex >= 0 && index >= 0) {

@@ -7,7 +7,12 @@ export interface TableGroup {
 
 export type TableItem<T> = { kind: "group"; group: TableGroup; rowIds: string[] } | { kind: "row"; row: T; id: string };
 
-export function tableItems<T>(rows: readonly T[], getRowId: (row: T) => string, groupOf: ((row: T) => TableGroup) | undefined, collapsed: ReadonlySet<string>): TableItem<T>[] {
+export function tableItems<T>(
+  rows: readonly T[],
+  getRowId: (row: T) => string,
+  groupOf: ((row: T) => TableGroup) | undefined,
+  collapsed: ReadonlySet<string>,
+): TableItem<T>[] {
   if (!groupOf) return rows.map((row) => ({ kind: "row", row, id: getRowId(row) }));
   // Groups keep the order in which their first row appears.
   const groups = new Map<string, { group: TableGroup; rows: T[] }>();

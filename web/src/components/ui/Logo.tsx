@@ -79,7 +79,12 @@ export type LogoProps = { variant?: "icon" | "icon-text" | "full"; className?: s
 export function Logo({ variant = "icon", className, animate = false }: LogoProps) {
   if (variant === "full") {
     return (
-      <Mark className={cn("h-6 w-auto", className)} viewBox={`0 0 ${WORD_MARK_WIDTH} ${WORD_MARK_HEIGHT}`} label={BRAND_NAME} animate={animate}>
+      <Mark
+        className={cn("h-6 w-auto", className)}
+        viewBox={`0 0 ${WORD_MARK_WIDTH} ${WORD_MARK_HEIGHT}`}
+        label={BRAND_NAME}
+        animate={animate}
+      >
         <Word x={0} y={0} width={WORD_MARK_WIDTH} height={WORD_MARK_HEIGHT} />
       </Mark>
     );
@@ -88,7 +93,12 @@ export function Logo({ variant = "icon", className, animate = false }: LogoProps
     const wordX = SMALL_BAR_MARK.width + SMALL_BAR_MARK.shift + ICON_TEXT_GAP;
     const wordHeight = ICON_TEXT_HEIGHT * 0.78;
     return (
-      <Mark className={cn("h-8 w-auto", className)} viewBox={`0 0 ${ICON_TEXT_WIDTH} ${ICON_TEXT_HEIGHT}`} label={BRAND_NAME} animate={animate}>
+      <Mark
+        className={cn("h-8 w-auto", className)}
+        viewBox={`0 0 ${ICON_TEXT_WIDTH} ${ICON_TEXT_HEIGHT}`}
+        label={BRAND_NAME}
+        animate={animate}
+      >
         <Bars geometry={SMALL_BAR_MARK} />
         <Word x={wordX} y={(ICON_TEXT_HEIGHT - wordHeight) / 2} width={ICON_TEXT_WIDTH - wordX} height={wordHeight} />
       </Mark>
@@ -108,7 +118,13 @@ function barMarkViewBox(): string {
 /** The bar mark as an image named for the product; the app shell shows it at 14 × 14 px. */
 export function ReelmarkLogo({ className }: { className?: string }) {
   return (
-    <svg xmlns="http://www.w3.org/2000/svg" viewBox={barMarkViewBox()} className={cn("size-3.5", className)} role="img" aria-label={BRAND_NAME}>
+    <svg
+      xmlns="http://www.w3.org/2000/svg"
+      viewBox={barMarkViewBox()}
+      className={cn("size-3.5", className)}
+      role="img"
+      aria-label={BRAND_NAME}
+    >
       <Bars geometry={BAR_MARK} />
     </svg>
   );

@@ -80,13 +80,7 @@ export function UiAlertDialogAction({
   onClick,
   ...props
 }: ComponentProps<typeof AlertPrimitive.Action> & { variant?: ButtonVariant }) {
-  return (
-    <AlertPrimitive.Action
-      className={buttonVariants({ variant, className })}
-      onClick={withHaptic("medium", onClick)}
-      {...props}
-    />
-  );
+  return <AlertPrimitive.Action className={buttonVariants({ variant, className })} onClick={withHaptic("medium", onClick)} {...props} />;
 }
 
 export function UiAlertDialogCancel({ className, onClick, ...props }: ComponentProps<typeof AlertPrimitive.Cancel>) {

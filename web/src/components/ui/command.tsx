@@ -70,11 +70,7 @@ export function CommandGroup({ className, ...props }: ComponentProps<typeof Comm
 
 // A line between groups, hidden while the list is filtered. Drawn here rather than by the command
 // menu, whose separator carries a role a list box may not contain.
-export function CommandSeparator({
-  alwaysRender = false,
-  className,
-  ...props
-}: ComponentProps<"div"> & { alwaysRender?: boolean }) {
+export function CommandSeparator({ alwaysRender = false, className, ...props }: ComponentProps<"div"> & { alwaysRender?: boolean }) {
   const searching = useCommandState((state) => state.search !== "");
   if (searching && !alwaysRender) return null;
   return <div role="none" cmdk-separator="" className={cn("-mx-1 h-px bg-border", className)} {...props} />;

@@ -22,25 +22,12 @@ export const UiDropdownMenuSubTrigger = parts.SubTrigger;
 export const UiDropdownMenuLabel = parts.Label;
 export const UiDropdownMenuSeparator = parts.Separator;
 
-export function UiDropdownMenuContent({
-  sideOffset = 4,
-  className,
-  style,
-  ref,
-  children,
-  ...props
-}: ComponentProps<typeof Menu.Content>) {
+export function UiDropdownMenuContent({ sideOffset = 4, className, style, ref, children, ...props }: ComponentProps<typeof Menu.Content>) {
   const layer = useStackingLayer("floating", OVERLAY_LAYERS.classic);
   const panel = useFadingPanel({ ref, style, layer });
   return (
     <Menu.Portal>
-      <Menu.Content
-        ref={panel.ref}
-        sideOffset={sideOffset}
-        className={cn(classicMenuPanelClass, className)}
-        style={panel.style}
-        {...props}
-      >
+      <Menu.Content ref={panel.ref} sideOffset={sideOffset} className={cn(classicMenuPanelClass, className)} style={panel.style} {...props}>
         <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
       </Menu.Content>
     </Menu.Portal>

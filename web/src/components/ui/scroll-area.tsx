@@ -4,10 +4,10 @@ import { forwardRef, type ComponentPropsWithoutRef, type ElementRef } from "reac
 
 import { cn } from "../../lib/cn";
 
-export const ScrollArea = forwardRef<ElementRef<typeof ScrollAreaPrimitive.Root>, ComponentPropsWithoutRef<typeof ScrollAreaPrimitive.Root>>(function ScrollArea(
-  { className, children, ...props },
-  ref,
-) {
+export const ScrollArea = forwardRef<
+  ElementRef<typeof ScrollAreaPrimitive.Root>,
+  ComponentPropsWithoutRef<typeof ScrollAreaPrimitive.Root>
+>(function ScrollArea({ className, children, ...props }, ref) {
   return (
     <ScrollAreaPrimitive.Root ref={ref} className={cn("relative overflow-hidden", className)} {...props}>
       {/* Focusable, so keyboard users can scroll it too. */}
@@ -30,7 +30,9 @@ export const ScrollBar = forwardRef<
       orientation={orientation}
       className={cn(
         "flex touch-none select-none transition-colors",
-        orientation === "vertical" ? "h-full w-2.5 border-l border-l-transparent p-px" : "h-2.5 flex-col border-t border-t-transparent p-px",
+        orientation === "vertical"
+          ? "h-full w-2.5 border-l border-l-transparent p-px"
+          : "h-2.5 flex-col border-t border-t-transparent p-px",
         className,
       )}
       {...props}

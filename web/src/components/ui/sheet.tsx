@@ -15,9 +15,7 @@ export const SheetPortal = SheetPrimitive.Portal;
 export const SheetOverlay = DialogOverlay;
 
 const SIDES = {
-  top:
-    "inset-x-0 top-0 max-h-[100dvh] border-b " +
-    "data-[state=open]:slide-in-from-top-full data-[state=closed]:slide-out-to-top-full",
+  top: "inset-x-0 top-0 max-h-[100dvh] border-b " + "data-[state=open]:slide-in-from-top-full data-[state=closed]:slide-out-to-top-full",
   bottom:
     "inset-x-0 bottom-0 max-h-[100dvh] border-t " +
     "data-[state=open]:slide-in-from-bottom-full data-[state=closed]:slide-out-to-bottom-full",

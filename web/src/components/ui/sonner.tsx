@@ -22,7 +22,8 @@ export function Toaster({ style, toastOptions, ...props }: ComponentProps<typeof
       toastOptions={{
         ...toastOptions,
         classNames: {
-          toast: "group toast group-[.toaster]:bg-background! group-[.toaster]:text-foreground! group-[.toaster]:border-border! group-[.toaster]:shadow-lg!",
+          toast:
+            "group toast group-[.toaster]:bg-background! group-[.toaster]:text-foreground! group-[.toaster]:border-border! group-[.toaster]:shadow-lg!",
           description: "group-[.toast]:text-muted-foreground!",
           actionButton: "group-[.toast]:bg-primary! group-[.toast]:text-primary-foreground!",
           cancelButton: "group-[.toast]:bg-muted! group-[.toast]:text-muted-foreground!",

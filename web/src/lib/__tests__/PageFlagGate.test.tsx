@@ -45,7 +45,14 @@ it("never opens a page whose policy is absent", () => {
     <MemoryRouter initialEntries={["/project/p1/finance"]}>
       <Routes>
         <Route path="/project/:id" element={<p>Project overview</p>} />
-        <Route path="/project/:id/finance" element={<PageFlagGate page="finance"><p>Finance</p></PageFlagGate>} />
+        <Route
+          path="/project/:id/finance"
+          element={
+            <PageFlagGate page="finance">
+              <p>Finance</p>
+            </PageFlagGate>
+          }
+        />
       </Routes>
     </MemoryRouter>,
   );

@@ -48,5 +48,5 @@ it("clicks the hidden switch three times, 60 ms apart, for a warning without vib
   triggerHaptic("warning");
   vi.advanceTimersByTime(200);
   expect(toggles).toEqual([0, 60, 120]);
-  expect(document.querySelectorAll('input[switch]')).toHaveLength(1);
+  expect(document.querySelectorAll("input[switch]")).toHaveLength(1);
 });

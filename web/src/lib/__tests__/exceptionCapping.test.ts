@@ -4,7 +4,9 @@ import { ExceptionCap, isCanvasKitNoise, type ExceptionEntry, type OutgoingEvent
 
 const exception = (value: string): OutgoingEvent & { properties: { $exception_list: ExceptionEntry[] } } => ({
   event: "$exception",
-  properties: { $exception_list: [{ type: "Error", value, stacktrace: { frames: [{ filename: "a.js", lineno: 1, colno: 2, function: "f" }] } }] },
+  properties: {
+    $exception_list: [{ type: "Error", value, stacktrace: { frames: [{ filename: "a.js", lineno: 1, colno: 2, function: "f" }] } }],
+  },
 });
 
 it("sends one exception three times, the third marked capped, until 200 others push it out", () => {

@@ -31,11 +31,31 @@ afterEach(() => {
 describe("host predicates", () => {
   it.each([
     ["a plain browser", {}, { desktop: false, ios: false, appShell: false, plain: true, platform: "web", redirect: "origin" }],
-    ["the desktop shell", { __REELMARK_DESKTOP__: {} }, { desktop: true, ios: false, appShell: true, plain: false, platform: "desktop", redirect: "app" }],
-    ["the iOS app shell", { __REELMARK_MOBILE__: mobile(true, "ios") }, { desktop: false, ios: true, appShell: true, plain: false, platform: "ios", redirect: "app" }],
-    ["the Android app shell", { __REELMARK_MOBILE__: mobile(true, "android") }, { desktop: false, ios: false, appShell: true, plain: false, platform: "android", redirect: "app" }],
-    ["the mobile bridge in a browser", { __REELMARK_MOBILE__: mobile(false, "web") }, { desktop: false, ios: false, appShell: false, plain: true, platform: "web", redirect: "origin" }],
-    ["a mobile bridge naming an unknown platform", { __REELMARK_MOBILE__: mobile(true, "tvos") }, { desktop: false, ios: false, appShell: false, plain: true, platform: "web", redirect: "origin" }],
+    [
+      "the desktop shell",
+      { __REELMARK_DESKTOP__: {} },
+      { desktop: true, ios: false, appShell: true, plain: false, platform: "desktop", redirect: "app" },
+    ],
+    [
+      "the iOS app shell",
+      { __REELMARK_MOBILE__: mobile(true, "ios") },
+      { desktop: false, ios: true, appShell: true, plain: false, platform: "ios", redirect: "app" },
+    ],
+    [
+      "the Android app shell",
+      { __REELMARK_MOBILE__: mobile(true, "android") },
+      { desktop: false, ios: false, appShell: true, plain: false, platform: "android", redirect: "app" },
+    ],
+    [
+      "the mobile bridge in a browser",
+      { __REELMARK_MOBILE__: mobile(false, "web") },
+      { desktop: false, ios: false, appShell: false, plain: true, platform: "web", redirect: "origin" },
+    ],
+    [
+      "a mobile bridge naming an unknown platform",
+      { __REELMARK_MOBILE__: mobile(true, "tvos") },
+      { desktop: false, ios: false, appShell: false, plain: true, platform: "web", redirect: "origin" },
+    ],
   ] as const)("tells %s apart", (_name, installed, expected) => {
     Object.assign(globals, installed);
     expect({
@@ -49,7 +69,10 @@ describe("host predicates", () => {
   });
 
   it.each([
-    [{ platform: "macos", major: 15 }, { platform: "macos", major: 15 }],
+    [
+      { platform: "macos", major: 15 },
+      { platform: "macos", major: 15 },
+    ],
     [{ platform: "macos", major: Number.NaN }, null],
     [{ platform: 14, major: 14 }, null],
     ["macos", null],

@@ -37,25 +37,35 @@ describe("planReorder", () => {
   });
 
   it.each([
-    ["neighbours too close to split", [
-      { id: "a", position: 1000 },
-      { id: "b", position: 1000 + MIN_POSITION_GAP / 2 },
-      { id: "c", position: 3000 },
-    ], ["a", "c", "b"]],
-    ["neighbours on the same position", [
-      { id: "a", position: 1000 },
-      { id: "b", position: 1000 },
-      { id: "c", position: 3000 },
-    ], ["a", "c", "b"]],
-    ["a front position halved down to nothing", [
-      { id: "a", position: MIN_POSITION_GAP },
-      { id: "b", position: 2000 },
-      { id: "c", position: 3000 },
-    ], ["c", "a", "b"]],
+    [
+      "neighbours too close to split",
+      [
+        { id: "a", position: 1000 },
+        { id: "b", position: 1000 + MIN_POSITION_GAP / 2 },
+        { id: "c", position: 3000 },
+      ],
+      ["a", "c", "b"],
+    ],
+    [
+      "neighbours on the same position",
+      [
+        { id: "a", position: 1000 },
+        { id: "b", position: 1000 },
+        { id: "c", position: 3000 },
+      ],
+      ["a", "c", "b"],
+    ],
+    [
+      "a front position halved down to nothing",
+      [
+        { id: "a", position: MIN_POSITION_GAP },
+        { id: "b", position: 2000 },
+        { id: "c", position: 3000 },
+      ],
+      ["c", "a", "b"],
+    ],
   ])("respaces the whole list when %s", (_name, stored, order) => {
-    expect(planReorder(order, stored)).toEqual(
-      order.map((id, index) => ({ id, position: (index + 1) * 1000 })),
-    );
+    expect(planReorder(order, stored)).toEqual(order.map((id, index) => ({ id, position: (index + 1) * 1000 })));
   });
 
   it("keeps every row apart over many moves to the front", () => {

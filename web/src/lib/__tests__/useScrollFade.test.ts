@@ -30,9 +30,9 @@ describe("scrollFadeMask", () => {
 
 describe("useScrollFade", () => {
   afterEach(() => {
-  cleanup();
-  vi.unstubAllGlobals();
-});
+    cleanup();
+    vi.unstubAllGlobals();
+  });
 
   it("measures on mount and again, once per frame, after scrolling", () => {
     const frames: FrameRequestCallback[] = [];

@@ -20,7 +20,11 @@ describe("writeErrorCopy", () => {
     ["no error", null, WRITE_ERROR_FALLBACK],
     ["undefined", undefined, WRITE_ERROR_FALLBACK],
     ["a thrown string", "boom", WRITE_ERROR_FALLBACK],
-    ["a row-level security message without code", new Error('new row violates row-level security policy for table "shots"'), WRITE_ERROR_PERMISSION],
+    [
+      "a row-level security message without code",
+      new Error('new row violates row-level security policy for table "shots"'),
+      WRITE_ERROR_PERMISSION,
+    ],
     ["permission denied in any case", { message: "PERMISSION DENIED for table projects" }, WRITE_ERROR_PERMISSION],
     ["insufficient privilege", { message: "insufficient privilege" }, WRITE_ERROR_PERMISSION],
     ["a lost network", new TypeError("Failed to fetch"), WRITE_ERROR_OFFLINE],

@@ -31,7 +31,12 @@ export async function applyQueuedAvailability(client: SupabaseClient, record: Qu
           .eq(personColumn, record.person_id)
           .eq("shoot_day_id", record.shoot_day_id)
       : await client.from(table).upsert(
-          { project_id: record.project_id, [personColumn]: record.person_id, shoot_day_id: record.shoot_day_id, status: record.target_status },
+          {
+            project_id: record.project_id,
+            [personColumn]: record.person_id,
+            shoot_day_id: record.shoot_day_id,
+            status: record.target_status,
+          },
           { onConflict: `project_id,${personColumn},shoot_day_id` },
         );
   if (reply.error) throw reply.error;

@@ -255,7 +255,10 @@ export function createWriteQueue(deps: WriteQueueDeps) {
     if (counts.synced > 0) deps.notify("success", `Synced ${counts.synced} offline change${plural(counts.synced)}`);
     if (counts.failed > 0) deps.notify("error", `${counts.failed} change${plural(counts.failed)} failed to sync, will retry`);
     if (counts.setAside > 0) {
-      deps.notify("error", `${counts.setAside} change${plural(counts.setAside)} could not be synced and ${wasWere(counts.setAside)} set aside`);
+      deps.notify(
+        "error",
+        `${counts.setAside} change${plural(counts.setAside)} could not be synced and ${wasWere(counts.setAside)} set aside`,
+      );
     }
     if (counts.conflicts > 0) {
       deps.notify(

@@ -23,8 +23,5 @@ export function installReleaseLog(): boolean {
 
 function announce(): void {
   const { origin, pathname } = window.location;
-  logLine(
-    "info",
-    redactForLog(`[release-log] webview bridge up origin=${origin} path=${pathname} visibility=${document.visibilityState}`),
-  );
+  logLine("info", redactForLog(`[release-log] webview bridge up origin=${origin} path=${pathname} visibility=${document.visibilityState}`));
 }

@@ -68,9 +68,7 @@ function probeWebGl(): void {
   canvas.addEventListener("webglcontextlost", (event) => {
     // Cancelled, so the context may come back.
     event.preventDefault();
-    guarded(() =>
-      logLine("error", `[renderer] webglcontextlost on the probe canvas visibility=${document.visibilityState}`),
-    );
+    guarded(() => logLine("error", `[renderer] webglcontextlost on the probe canvas visibility=${document.visibilityState}`));
   });
   canvas.addEventListener("webglcontextrestored", () =>
     guarded(() => logLine("warn", "[renderer] webglcontextrestored on the probe canvas")),

@@ -15,7 +15,13 @@ export function fitWithin(width: number, height: number, maxDim: number): { widt
   return { width: Math.max(1, Math.round(width * scale)), height: Math.max(1, Math.round(height * scale)) };
 }
 
-export async function encodeBitmap(bitmap: ImageBitmap, width: number, height: number, type: string, quality: number): Promise<Blob | null> {
+export async function encodeBitmap(
+  bitmap: ImageBitmap,
+  width: number,
+  height: number,
+  type: string,
+  quality: number,
+): Promise<Blob | null> {
   if (typeof OffscreenCanvas !== "undefined") {
     const canvas = new OffscreenCanvas(width, height);
     const context = canvas.getContext("2d");

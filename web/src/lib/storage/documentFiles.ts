@@ -28,8 +28,7 @@ const RICH_ASSET_TYPES: Record<string, readonly string[]> = {
   "audio/webm": [".webm"],
   "application/pdf": [".pdf"],
 };
-const UNSUPPORTED_ASSET =
-  "Unsupported document upload type. Use PNG, JPEG, WebP, GIF, MP4, MOV, WebM, MP3, M4A, WAV, OGG, or PDF.";
+const UNSUPPORTED_ASSET = "Unsupported document upload type. Use PNG, JPEG, WebP, GIF, MP4, MOV, WebM, MP3, M4A, WAV, OGG, or PDF.";
 const PREPARE = { maxDim: 2400, quality: 0.85 } as const;
 
 export function checkDocumentFile(file: File): void {
@@ -76,7 +75,11 @@ export async function uploadRichDocumentImage(projectId: string | null, document
   return uploadRichDocumentAsset(projectId, documentId, file);
 }
 
-export async function getDocumentFileUrl(path: string, expiresIn = SIGNED_URL_LIFETIME_SECONDS, transform?: ImageTransform): Promise<string> {
+export async function getDocumentFileUrl(
+  path: string,
+  expiresIn = SIGNED_URL_LIFETIME_SECONDS,
+  transform?: ImageTransform,
+): Promise<string> {
   const bucket = supabase.storage.from(ASSETS_BUCKET);
   if (transform && isTransformableImagePath(path)) {
     const { data } = await bucket.createSignedUrl(path, expiresIn, { transform: normalizeImageTransform(transform) });

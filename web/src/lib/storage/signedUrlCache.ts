@@ -1,7 +1,13 @@
 // Signed URLs of private objects, cached per object variant until five minutes before they expire.
 // Concurrent requests for one variant share one signing request; nothing here throws.
 import { supabase } from "../supabase";
-import { isTransformableImagePath, normalizeImageTransform, variantSuffix, type ImageTransform, type NormalizedImageTransform } from "./imageTransform";
+import {
+  isTransformableImagePath,
+  normalizeImageTransform,
+  variantSuffix,
+  type ImageTransform,
+  type NormalizedImageTransform,
+} from "./imageTransform";
 import { PRIVATE_CANVAS_BUCKETS, SIGNED_URL_LIFETIME_SECONDS, SIGNED_URL_RENEWAL_MS } from "./limits";
 import { parseStorageRef, storagePathInBucket } from "./storageRef";
 

@@ -19,10 +19,7 @@ async function rasterise(node: HTMLElement, geometry: SnapshotGeometry, backgrou
 
 async function captureLightClone(element: HTMLElement, geometry: SnapshotGeometry): Promise<Blob> {
   const container = document.createElement("div");
-  container.setAttribute(
-    "style",
-    `position:fixed;left:-100000px;top:0;width:${geometry.width}px;overflow:hidden;pointer-events:none;`,
-  );
+  container.setAttribute("style", `position:fixed;left:-100000px;top:0;width:${geometry.width}px;overflow:hidden;pointer-events:none;`);
   try {
     const scale = element.getBoundingClientRect().width / geometry.width;
     const cutOff = 2 * geometry.height * (scale > 0 ? scale : 1);

@@ -46,5 +46,5 @@ export function prunedClone(root: Element, cutOff: number): Element {
     return clone;
   }
 
-  return cloneElement(root) ?? root.cloneNode(false) as Element;
+  return cloneElement(root) ?? (root.cloneNode(false) as Element);
 }

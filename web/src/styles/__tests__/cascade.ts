@@ -17,7 +17,13 @@ function parseRules(css: string): Rule[] {
     for (const part of (match[2] ?? "").split(";")) {
       const colon = part.indexOf(":");
       if (colon < 0) continue;
-      declarations.set(part.slice(0, colon).trim(), part.slice(colon + 1).trim().replace(/\s+/g, " "));
+      declarations.set(
+        part.slice(0, colon).trim(),
+        part
+          .slice(colon + 1)
+          .trim()
+          .replace(/\s+/g, " "),
+      );
     }
     const selectors = (match[1] ?? "").split(",").map((selector) => selector.trim());
     rules.push({ selectors, declarations, order: rules.length });
@@ -60,7 +66,10 @@ export function rootProperties(rules: Rule[], state: RootState): (name: string) 
     const raw = winners.get(name)?.value;
     if (raw === undefined || seen.has(name)) return undefined;
     const inner = new Set(seen).add(name);
-    return raw.replace(/var\((--[\w-]+)(?:,\s*([^()]*))?\)/g, (_whole, ref: string, fallback?: string) => computed(ref, inner) ?? fallback ?? "");
+    return raw.replace(
+      /var\((--[\w-]+)(?:,\s*([^()]*))?\)/g,
+      (_whole, ref: string, fallback?: string) => computed(ref, inner) ?? fallback ?? "",
+    );
   };
   return (name) => computed(name, new Set());
 }

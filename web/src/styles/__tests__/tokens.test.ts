@@ -21,7 +21,13 @@ const RESOLVED: [string, string, string, string, string][] = [
   ["--border", "#2a2d31", "#d2d4d8", "#3d3a37", "#dbd7d4"],
   ["--border-elevated", "#1c1e22", "#d2d4d8", "#3d3a37", "#dbd7d4"],
   ["--border-secondary-btn", "#1c1e22", "#d2d4d8", "#3d3a37", "#dbd7d4"],
-  ["--shadow-elevated", "none", "0 1px 2px rgba(0, 0, 0, 0.04), 0 1px 3px rgba(0, 0, 0, 0.04)", "none", "0 1px 2px rgba(0, 0, 0, 0.04), 0 1px 3px rgba(0, 0, 0, 0.04)"],
+  [
+    "--shadow-elevated",
+    "none",
+    "0 1px 2px rgba(0, 0, 0, 0.04), 0 1px 3px rgba(0, 0, 0, 0.04)",
+    "none",
+    "0 1px 2px rgba(0, 0, 0, 0.04), 0 1px 3px rgba(0, 0, 0, 0.04)",
+  ],
   ["--shadow-secondary-btn", "none", "0 1px 2px rgba(0, 0, 0, 0.04)", "none", "0 1px 2px rgba(0, 0, 0, 0.04)"],
   ["--text-pri", "#f0f4f9", "#101215", "#eae7e4", "#201e1b"],
   ["--text-disabled", "#55585c", "#85888d", "#777470", "#87827d"],
@@ -45,7 +51,13 @@ const RESOLVED: [string, string, string, string, string][] = [
   ["--background", "220 6% 7%", "220 75% 98.4%", "36 12% 8%", "30 18% 96%"],
   ["--primary-foreground", "0 0% 100%", "0 0% 100%", "24 24% 8%", "24 24% 8%"],
   ["--sidebar-background", "225 22.2% 3.5%", "214 20% 93.1%", "36 8% 12%", "30 12% 93%"],
-  ["--rk-shadow-float", "0 4px 20px rgba(0, 0, 0, 0.35), 0 1px 6px rgba(0, 0, 0, 0.2)", "0 4px 16px rgba(0, 0, 0, 0.1), 0 1px 4px rgba(0, 0, 0, 0.06)", "0 6px 24px rgba(8, 7, 6, 0.45), 0 1px 6px rgba(8, 7, 6, 0.3)", "0 4px 16px rgba(60, 50, 40, 0.1), 0 1px 4px rgba(60, 50, 40, 0.06)"],
+  [
+    "--rk-shadow-float",
+    "0 4px 20px rgba(0, 0, 0, 0.35), 0 1px 6px rgba(0, 0, 0, 0.2)",
+    "0 4px 16px rgba(0, 0, 0, 0.1), 0 1px 4px rgba(0, 0, 0, 0.06)",
+    "0 6px 24px rgba(8, 7, 6, 0.45), 0 1px 6px rgba(8, 7, 6, 0.3)",
+    "0 4px 16px rgba(60, 50, 40, 0.1), 0 1px 4px rgba(60, 50, 40, 0.06)",
+  ],
   ["--rk-canvas-panel", "235 6.8% 13.5%", "0 0% 99%", "235 6.8% 13.5%", "0 0% 99%"],
 ];
 
@@ -63,7 +75,21 @@ describe("design tokens on the root", () => {
   });
 
   it("gives every ramp twelve steps in every appearance", () => {
-    const ramps = ["teal", "red", "amber", "olive", "blue", "orange", "violet", "scene-dawn", "scene-day", "scene-dusk", "scene-night", "location-int", "location-ext"];
+    const ramps = [
+      "teal",
+      "red",
+      "amber",
+      "olive",
+      "blue",
+      "orange",
+      "violet",
+      "scene-dawn",
+      "scene-day",
+      "scene-dusk",
+      "scene-night",
+      "location-int",
+      "location-ext",
+    ];
     for (const state of Object.values(APPEARANCES)) {
       const property = rootProperties(rules, state);
       for (const ramp of ramps) {

@@ -1,6 +1,13 @@
 import { describe, expect, it, vi } from "vitest";
 
-import { USERNAME_MAX_LENGTH, USERNAME_PATTERN, isUsernameAvailable, sanitizeUsernameInput, slugifyUsername, suggestUsernames } from "../username";
+import {
+  USERNAME_MAX_LENGTH,
+  USERNAME_PATTERN,
+  isUsernameAvailable,
+  sanitizeUsernameInput,
+  slugifyUsername,
+  suggestUsernames,
+} from "../username";
 
 const rpc = vi.hoisted(() => vi.fn());
 vi.mock("../../../lib/supabase", () => ({ supabase: { rpc } }));

@@ -59,10 +59,25 @@ function backendAnswers(preview: Answer, details: Answer = none) {
 describe("the invitation page", () => {
   it.each<[string, Answer, Answer, string[]]>([
     ["a project invitation", projectRow(), none, ["Project Invite", "Ann Director", '"Night Shoot"', "Role: Editor"]],
-    ["a project row without names", projectRow({ project_title: null, inviter_name: null }), none, ["Project Invite", "Someone", '"Untitled"']],
+    [
+      "a project row without names",
+      projectRow({ project_title: null, inviter_name: null }),
+      none,
+      ["Project Invite", "Someone", '"Untitled"'],
+    ],
     ["a row answered alone", { data: projectRow().data[0], error: null }, none, ["Project Invite", '"Night Shoot"']],
-    ["a token only the workspace lookup knows", none, workspaceRow({ inviter_name: null }), ["Workspace Invite", "Someone", '"Northern Films"', "Role: Member"]],
-    ["a failed project lookup", { data: null, error: { message: "boom" } }, workspaceRow({ workspace_name: null }), ["Workspace Invite", '"this workspace"']],
+    [
+      "a token only the workspace lookup knows",
+      none,
+      workspaceRow({ inviter_name: null }),
+      ["Workspace Invite", "Someone", '"Northern Films"', "Role: Member"],
+    ],
+    [
+      "a failed project lookup",
+      { data: null, error: { message: "boom" } },
+      workspaceRow({ workspace_name: null }),
+      ["Workspace Invite", '"this workspace"'],
+    ],
   ])("shows %s", async (_name, preview, details, texts) => {
     backendAnswers(preview, details);
     visit("/invite/tok-1");
@@ -135,9 +150,33 @@ describe("the invitation page", () => {
   });
 
   it.each<[string, string, Answer, Answer, string, Answer, string]>([
-    ["accepting a project invitation", "Accept", projectRow(), none, "accept_invite", { data: null, error: { message: "This invite was sent to a different email address" } }, "This invite was sent to a different email address"],
-    ["declining a project invitation", "Decline", projectRow(), none, "reject_invite", { data: null, error: {} }, "Failed to decline invite"],
-    ["accepting a workspace invitation", "Accept", none, workspaceRow(), "accept_workspace_invite", { data: null, error: { message: "This invite has expired" } }, "This invite has expired"],
+    [
+      "accepting a project invitation",
+      "Accept",
+      projectRow(),
+      none,
+      "accept_invite",
+      { data: null, error: { message: "This invite was sent to a different email address" } },
+      "This invite was sent to a different email address",
+    ],
+    [
+      "declining a project invitation",
+      "Decline",
+      projectRow(),
+      none,
+      "reject_invite",
+      { data: null, error: {} },
+      "Failed to decline invite",
+    ],
+    [
+      "accepting a workspace invitation",
+      "Accept",
+      none,
+      workspaceRow(),
+      "accept_workspace_invite",
+      { data: null, error: { message: "This invite has expired" } },
+      "This invite has expired",
+    ],
   ])("shows the error screen when %s fails", async (_name, button, preview, details, fn, failure, message) => {
     backendAnswers(preview, details);
     answers.set(fn, failure);

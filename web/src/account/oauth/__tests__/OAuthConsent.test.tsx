@@ -156,7 +156,11 @@ describe("OAuthConsent", () => {
   });
 
   it.each([
-    ["a refused decision", async () => Response.json({ msg: "expired" }, { status: 410 }), "That decision could not be recorded. The request may have expired."],
+    [
+      "a refused decision",
+      async () => Response.json({ msg: "expired" }, { status: 410 }),
+      "That decision could not be recorded. The request may have expired.",
+    ],
     ["an answer without an address", async () => Response.json({}), "That decision could not be recorded. The request may have expired."],
     ["an unreachable server", () => Promise.reject(new TypeError("Failed to fetch")), "Reelmark could not reach the authorization server."],
   ])("after %s Cancel shows why and gives the buttons back", async (_case, decided, message) => {
@@ -203,8 +207,18 @@ describe("OAuthConsent", () => {
   });
 
   it.each([
-    ["data:text/html,<script>alert(1)</script>", 200, "This request could not be read", "The application asked to return to an address Reelmark does not open."],
-    [null, 410, "This request has expired or is no longer valid", "Authorization requests are valid for ten minutes. Start the connection again from the application you were using."],
+    [
+      "data:text/html,<script>alert(1)</script>",
+      200,
+      "This request could not be read",
+      "The application asked to return to an address Reelmark does not open.",
+    ],
+    [
+      null,
+      410,
+      "This request has expired or is no longer valid",
+      "Authorization requests are valid for ten minutes. Start the connection again from the application you were using.",
+    ],
     [null, 500, "This request could not be read", "database unavailable"],
   ])("an answer of %s / %i reads %s", async (redirect, status, title, body) => {
     answer = async () => Response.json(redirect === null ? { msg: "database unavailable" } : { redirect_url: redirect }, { status });

@@ -35,8 +35,16 @@ describe("readAuthorizationAnswer", () => {
       { authorization_id: "a1", redirect_uri: "https://notes.example/cb", client: { name: "Notes" } },
       { state: "pending", authorizationId: "a1", redirectUri: "https://notes.example/cb", clientName: "Notes" },
     ],
-    [200, { authorization_id: "a1", client: { name: "" } }, { state: "pending", authorizationId: "a1", redirectUri: "", clientName: "Unnamed application" }],
-    [200, { authorization_id: "a1", client: null }, { state: "pending", authorizationId: "a1", redirectUri: "", clientName: "Unnamed application" }],
+    [
+      200,
+      { authorization_id: "a1", client: { name: "" } },
+      { state: "pending", authorizationId: "a1", redirectUri: "", clientName: "Unnamed application" },
+    ],
+    [
+      200,
+      { authorization_id: "a1", client: null },
+      { state: "pending", authorizationId: "a1", redirectUri: "", clientName: "Unnamed application" },
+    ],
     [200, {}, { state: "failed", status: 200, message: "This authorization request could not be read." }],
     [400, { msg: "Authorization request was already decided" }, { state: "expired" }],
     [404, {}, { state: "expired" }],

@@ -49,7 +49,11 @@ describe("provider sign-in on the web", () => {
   });
 
   it.each([
-    ["a refusal gives its message", () => signInWithOAuth.mockResolvedValue({ data: {}, error: { message: "Unsupported provider" } }), "Unsupported provider"],
+    [
+      "a refusal gives its message",
+      () => signInWithOAuth.mockResolvedValue({ data: {}, error: { message: "Unsupported provider" } }),
+      "Unsupported provider",
+    ],
     ["a throw gives its message", () => signInWithOAuth.mockRejectedValue(new Error("storage is full")), "storage is full"],
     ["a throw without a message gives the fallback", () => signInWithOAuth.mockRejectedValue("nope"), "Google sign-in failed"],
   ])("%s", async (_case, arrange, text) => {

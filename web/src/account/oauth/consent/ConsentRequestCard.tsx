@@ -45,7 +45,9 @@ export function ConsentRequestCard({ clientName, redirectUri }: { clientName: st
       <p style={CLIENT_NAME_STYLE}>{`\u201C${clientName}\u201D`}</p>
       <p style={NOTE_STYLE}>Reelmark has not verified this name. Anyone can choose it.</p>
       <p style={LABEL_STYLE}>Your data will be sent to</p>
-      <p style={{ margin: 0, fontSize: 15, fontWeight: 600, color: onb("value"), overflowWrap: "anywhere" }}>{describeDestination(redirectUri)}</p>
+      <p style={{ margin: 0, fontSize: 15, fontWeight: 600, color: onb("value"), overflowWrap: "anywhere" }}>
+        {describeDestination(redirectUri)}
+      </p>
       <p style={NOTE_STYLE}>If you do not recognise this destination, do not approve.</p>
     </div>
   );

@@ -30,7 +30,9 @@ function ConsentFrame({ title, body, children }: Heading & { children?: ReactNod
 function headingOf(request: AuthorizationRequest): Heading {
   switch (request.state) {
     case "granted":
-      return isAllowedConsentRedirect(request.redirectUrl) ? { title: "Returning you to the application" } : { title: "This request could not be read", body: REFUSED_REDIRECT };
+      return isAllowedConsentRedirect(request.redirectUrl)
+        ? { title: "Returning you to the application" }
+        : { title: "This request could not be read", body: REFUSED_REDIRECT };
     case "expired":
       return {
         title: "This request has expired or is no longer valid",

@@ -39,8 +39,8 @@ export function PendingConsent({ authorizationId, accessToken, clientName, redir
     <div style={{ display: "flex", flexDirection: "column", gap: 16 }}>
       <ConsentRequestCard clientName={clientName} redirectUri={redirectUri} />
       <p style={{ margin: 0, fontSize: 13.5, color: onb("muted") }}>
-        Approving gives this application the same access to your Reelmark account that you have. It can read and change anything you
-        can. Scopes do not narrow this.
+        Approving gives this application the same access to your Reelmark account that you have. It can read and change anything you can.
+        Scopes do not narrow this.
       </p>
       {error ? <FieldError>{error}</FieldError> : null}
       <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: 12 }}>

@@ -34,7 +34,9 @@ async function reachCodeStep() {
   fireEvent.change(screen.getByLabelText("Email"), { target: { value: "ada@reelmark.test" } });
   fireEvent.click(screen.getByRole("button", { name: "Send reset code" }));
   await screen.findByRole("heading", { name: "Enter your reset code" });
-  expect(client.resetPasswordForEmail).toHaveBeenCalledWith("ada@reelmark.test", { redirectTo: `${window.location.origin}/reset-password` });
+  expect(client.resetPasswordForEmail).toHaveBeenCalledWith("ada@reelmark.test", {
+    redirectTo: `${window.location.origin}/reset-password`,
+  });
 }
 
 function enterCode(code: string) {
@@ -53,7 +55,11 @@ describe("ForgotPassword", () => {
   });
 
   it.each<[string, { data: { session: object | null }; error: { message: string } | null }, string]>([
-    ["a refused code", { data: { session: null }, error: { message: "Token has expired or is invalid" } }, "Token has expired or is invalid"],
+    [
+      "a refused code",
+      { data: { session: null }, error: { message: "Token has expired or is invalid" } },
+      "Token has expired or is invalid",
+    ],
     ["an answer without a session", { data: { session: null }, error: null }, "That code didn't work. Please try again."],
   ])("stays on the code with %s", async (_, answer, text) => {
     client.verifyOtp.mockResolvedValue(answer);

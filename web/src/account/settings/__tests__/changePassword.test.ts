@@ -15,7 +15,11 @@ beforeEach(() => {
 
 describe("password change", () => {
   it.each<[string, Partial<PasswordChangeInput>, string | null]>([
-    ["a weak new password", { next: "short", confirm: "short", current: "" }, "New password must be at least 8 characters with upper and lower case letters and a number"],
+    [
+      "a weak new password",
+      { next: "short", confirm: "short", current: "" },
+      "New password must be at least 8 characters with upper and lower case letters and a number",
+    ],
     ["a repeat that differs", { confirm: "New-pass3", current: "" }, "Passwords do not match"],
     ["no current password", { current: "" }, "Enter your current password"],
     ["an account without e-mail", { email: null }, "No email on this account"],

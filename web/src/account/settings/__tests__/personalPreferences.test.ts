@@ -1,6 +1,12 @@
 import { describe, expect, it } from "vitest";
 
-import { DEFAULT_VIEW_PAGES, defaultViewFor, presetHasDefaultViews, readPersonalPreferences, shownDefaultViewPages } from "../personalisation/personalPreferences";
+import {
+  DEFAULT_VIEW_PAGES,
+  defaultViewFor,
+  presetHasDefaultViews,
+  readPersonalPreferences,
+  shownDefaultViewPages,
+} from "../personalisation/personalPreferences";
 
 describe("personal preferences", () => {
   it.each<[string, unknown, ReturnType<typeof readPersonalPreferences>]>([
@@ -11,7 +17,11 @@ describe("personal preferences", () => {
       { defaultViews: { shotlist: "cards", gear: 7 }, toolbarStyle: "icon-only", timeFormat: "12h" },
       { defaultViews: { shotlist: "cards" }, toolbarStyle: "icon-only", timeFormat: "12h" },
     ],
-    ["unknown values", { defaultViews: ["cards"], toolbarStyle: "tiny", timeFormat: "12" }, { defaultViews: {}, toolbarStyle: "icon-text", timeFormat: "24h" }],
+    [
+      "unknown values",
+      { defaultViews: ["cards"], toolbarStyle: "tiny", timeFormat: "12" },
+      { defaultViews: {}, toolbarStyle: "icon-text", timeFormat: "24h" },
+    ],
   ])("reads %s", (_case, stored, expected) => {
     expect(readPersonalPreferences(stored)).toEqual(expected);
   });

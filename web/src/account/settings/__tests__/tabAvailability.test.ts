@@ -18,7 +18,17 @@ describe("settings tabs", () => {
     [
       "an organisation the user owns, with the sandbox flag",
       ownerOfOrganisation,
-      ["profile", "personalisation", "preset", "notifications", "collaborators", "connected-apps", "workspace-members", "workspace-branding", "workspace-danger"],
+      [
+        "profile",
+        "personalisation",
+        "preset",
+        "notifications",
+        "collaborators",
+        "connected-apps",
+        "workspace-members",
+        "workspace-branding",
+        "workspace-danger",
+      ],
     ],
   ])("in %s shows its tabs in navigation order", (_name, context, ids) => {
     expect(availableTabs(SETTINGS_TABS, context).map((tab) => tab.id)).toEqual(ids);

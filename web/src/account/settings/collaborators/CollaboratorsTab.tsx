@@ -42,9 +42,15 @@ export function CollaboratorsTab() {
   }
 
   const changeRole = (collaborator: OwnedCollaborator, role: string) =>
-    void report(owned.changeCollabRole({ collabId: collaborator.collab_id, role }), `Role changed to ${settingsRoleLabel(role)}`, "Could not change the role");
-  const revoke = (collaborator: OwnedCollaborator) => void report(owned.revokeAccess(collaborator.collab_id), "Access revoked", "Could not revoke access");
-  const revokeInvite = (invite: OwnedInvite) => void report(invites.revokeInvite(invite.invite_id), "Invite revoked", "Could not revoke the invite");
+    void report(
+      owned.changeCollabRole({ collabId: collaborator.collab_id, role }),
+      `Role changed to ${settingsRoleLabel(role)}`,
+      "Could not change the role",
+    );
+  const revoke = (collaborator: OwnedCollaborator) =>
+    void report(owned.revokeAccess(collaborator.collab_id), "Access revoked", "Could not revoke access");
+  const revokeInvite = (invite: OwnedInvite) =>
+    void report(invites.revokeInvite(invite.invite_id), "Invite revoked", "Could not revoke the invite");
   const empty = owned.collaborators.length === 0 && invites.invites.length === 0 && joined.joinedProjects.length === 0;
 
   return (
@@ -55,7 +61,15 @@ export function CollaboratorsTab() {
         extra={<InfoPopover label={TITLE}>Everyone you have shared a project with, plus projects others have shared with you.</InfoPopover>}
       />
       {empty ? (
-        <p style={{ padding: 16, borderRadius: "var(--radius-lg)", border: "1px solid var(--border-sub)", fontSize: 13, color: "var(--text-sec)" }}>
+        <p
+          style={{
+            padding: 16,
+            borderRadius: "var(--radius-lg)",
+            border: "1px solid var(--border-sub)",
+            fontSize: 13,
+            color: "var(--text-sec)",
+          }}
+        >
           No project collaborators yet. Invite people from a project's share menu.
         </p>
       ) : (

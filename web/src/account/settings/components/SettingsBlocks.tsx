@@ -21,7 +21,13 @@ export function SettingsPanel({ title, tip, children }: { title: string; tip?: s
     <section
       aria-label={title}
       className="flex flex-col"
-      style={{ gap: 12, padding: 16, borderRadius: "var(--radius-lg)", border: "1px solid var(--border-sub)", background: "var(--bg-surface)" }}
+      style={{
+        gap: 12,
+        padding: 16,
+        borderRadius: "var(--radius-lg)",
+        border: "1px solid var(--border-sub)",
+        background: "var(--bg-surface)",
+      }}
     >
       <h3 className="flex items-center" style={{ gap: 6, fontSize: 14, fontWeight: 600, color: "var(--text-pri)" }}>
         {title}

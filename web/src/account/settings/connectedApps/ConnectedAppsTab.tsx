@@ -15,7 +15,14 @@ const TONE_COLOURS: Readonly<Record<ToolCallTone, string>> = {
   unknown: "var(--color-amber-11)",
 };
 
-const HEAD_CELL: CSSProperties = { textAlign: "left", padding: "6px 8px", fontSize: 11, fontWeight: 600, color: "var(--text-ter)", textTransform: "uppercase" };
+const HEAD_CELL: CSSProperties = {
+  textAlign: "left",
+  padding: "6px 8px",
+  fontSize: 11,
+  fontWeight: 600,
+  color: "var(--text-ter)",
+  textTransform: "uppercase",
+};
 const CELL: CSSProperties = { padding: "8px", borderTop: "1px solid var(--border-sub)", verticalAlign: "top" };
 const BOX: CSSProperties = { padding: 16, borderRadius: "var(--radius-lg)", border: "1px solid var(--border-sub)", fontSize: 13 };
 
@@ -74,10 +81,18 @@ function Body() {
   return (
     <>
       {notice ? (
-        <div role="note" style={{ ...BOX, border: "1px solid var(--color-amber-7)", background: "color-mix(in srgb, var(--color-amber-9) 10%, transparent)" }}>
+        <div
+          role="note"
+          style={{
+            ...BOX,
+            border: "1px solid var(--color-amber-7)",
+            background: "color-mix(in srgb, var(--color-amber-9) 10%, transparent)",
+          }}
+        >
           <p style={{ fontWeight: 600, color: "var(--color-amber-11)" }}>{notice}</p>
           <p style={{ marginTop: 4, color: "var(--text-sec)" }}>
-            These were recorded before they were attempted and no result came back. They may or may not have been applied. Open the board or page to check.
+            These were recorded before they were attempted and no result came back. They may or may not have been applied. Open the board or
+            page to check.
           </p>
         </div>
       ) : null}

@@ -24,7 +24,16 @@ function DrawerNav() {
       {backTo ? <BackButton to={backTo} label="Back to project" /> : null}
       {groupTabs(tabs).map(({ group, tabs: groupTabsList }) => (
         <div key={group} className="flex flex-col" style={{ gap: 2 }}>
-          <h3 style={{ fontSize: 11, fontWeight: 600, textTransform: "uppercase", letterSpacing: "0.06em", color: "var(--text-ter)", padding: "0 8px 4px" }}>
+          <h3
+            style={{
+              fontSize: 11,
+              fontWeight: 600,
+              textTransform: "uppercase",
+              letterSpacing: "0.06em",
+              color: "var(--text-ter)",
+              padding: "0 8px 4px",
+            }}
+          >
             {group}
           </h3>
           {groupTabsList.map((tab) => {

@@ -46,7 +46,11 @@ export function NotificationsTab() {
         </SettingRow>
       </SettingsPanel>
       <SettingsPanel title="Email digest" tip="One email batching the activity you missed, instead of one email per event.">
-        <Select value={digestOf(settings)} disabled={isUpdating} onValueChange={(value) => update({ email_digest_frequency: value as DigestFrequency })}>
+        <Select
+          value={digestOf(settings)}
+          disabled={isUpdating}
+          onValueChange={(value) => update({ email_digest_frequency: value as DigestFrequency })}
+        >
           <SelectTrigger aria-label="Email digest frequency" style={{ width: 220 }}>
             <SelectValue />
           </SelectTrigger>
@@ -62,7 +66,10 @@ export function NotificationsTab() {
       <SettingsPanel title="Notification channels">
         {NOTIFICATION_CATEGORIES.map((category) => (
           <SettingRow key={category.column} label={category.label} note={category.description}>
-            <Select value={deliveryOf(settings, category.column)} onValueChange={(value) => update({ [category.column]: value as Delivery })}>
+            <Select
+              value={deliveryOf(settings, category.column)}
+              onValueChange={(value) => update({ [category.column]: value as Delivery })}
+            >
               <SelectTrigger aria-label={`${category.label} notification channel`} style={{ width: 180 }}>
                 <SelectValue />
               </SelectTrigger>

@@ -5,14 +5,12 @@ export type Delivery = "off" | "email" | "push" | "email_push";
 export type DigestFrequency = "off" | "15min" | "hourly" | "daily";
 
 export type CategoryColumn =
-  | "notify_comments"
-  | "notify_replies"
-  | "notify_mentions"
-  | "notify_invites"
-  | "notify_uploads"
-  | "notify_project_updates";
+  "notify_comments" | "notify_replies" | "notify_mentions" | "notify_invites" | "notify_uploads" | "notify_project_updates";
 
-export type NotificationSettings = { user_id: string; email_digest_frequency: DigestFrequency | null } & Record<CategoryColumn, Delivery | null>;
+export type NotificationSettings = { user_id: string; email_digest_frequency: DigestFrequency | null } & Record<
+  CategoryColumn,
+  Delivery | null
+>;
 export type NotificationSettingsPatch = Partial<Omit<NotificationSettings, "user_id">>;
 
 export const NOTIFICATION_CATEGORIES: readonly { column: CategoryColumn; label: string; description: string }[] = [

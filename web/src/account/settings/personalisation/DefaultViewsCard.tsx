@@ -8,7 +8,13 @@ import { useUserSettings } from "../../../lib/userSettings";
 import { ChoiceButtons, type Choice } from "../components/ChoiceButtons";
 import { SettingRow } from "../components/SettingRow";
 import { SettingsPanel } from "../components/SettingsBlocks";
-import { defaultViewFor, presetHasDefaultViews, readPersonalPreferences, shownDefaultViewPages, type ToolbarStyle } from "./personalPreferences";
+import {
+  defaultViewFor,
+  presetHasDefaultViews,
+  readPersonalPreferences,
+  shownDefaultViewPages,
+  type ToolbarStyle,
+} from "./personalPreferences";
 import { savePreference } from "./savePreference";
 
 const TOOLBAR_STYLES: readonly Choice<ToolbarStyle>[] = [
@@ -24,10 +30,21 @@ export function DefaultViewsCard() {
   const { defaultViews, toolbarStyle } = readPersonalPreferences(settings?.shotlist_toolbar_config);
 
   return (
-    <SettingsPanel title="Default project views" tip="The view each page opens in. Each page keeps its own list of views, so the choices differ per row.">
-      <p style={{ fontSize: 12, color: "var(--text-sec)" }}>Applies to projects you create or join next. Any project can override it with "Save View".</p>
+    <SettingsPanel
+      title="Default project views"
+      tip="The view each page opens in. Each page keeps its own list of views, so the choices differ per row."
+    >
+      <p style={{ fontSize: 12, color: "var(--text-sec)" }}>
+        Applies to projects you create or join next. Any project can override it with "Save View".
+      </p>
       <SettingRow label="Toolbar buttons">
-        <ChoiceButtons label="Toolbar buttons" choices={TOOLBAR_STYLES} value={toolbarStyle} tick onChoose={(next) => void savePreference(queryClient, { toolbarStyle: next })} />
+        <ChoiceButtons
+          label="Toolbar buttons"
+          choices={TOOLBAR_STYLES}
+          value={toolbarStyle}
+          tick
+          onChoose={(next) => void savePreference(queryClient, { toolbarStyle: next })}
+        />
       </SettingRow>
       <div style={{ display: "grid", gridTemplateColumns: "max-content 1fr", alignItems: "center", columnGap: 24, rowGap: 8 }}>
         {shownDefaultViewPages(scheduleTimeline).map((page) => {

@@ -42,14 +42,32 @@ export function PreferencesCard() {
           <SettingRow label="Appearance">
             <ChoiceButtons label="Appearance" choices={APPEARANCES} value={preference} onChoose={setThemePreference} />
           </SettingRow>
-          <SettingRow label="Theme" tip="The colour palette. Cold is blue-grey, Warm is amber-tinted." note="Stays applied in both light and dark.">
+          <SettingRow
+            label="Theme"
+            tip="The colour palette. Cold is blue-grey, Warm is amber-tinted."
+            note="Stays applied in both light and dark."
+          >
             <ChoiceButtons label="Theme" choices={PALETTES} value={variant} onChoose={setVariant} />
           </SettingRow>
-          <SettingRow label="Reduced motion" tip="Cuts transitions and movement across the app. Your device's own reduced motion setting already applies on its own.">
-            <Switch aria-label="Toggle reduced motion" checked={settings?.reduced_motion === true} onCheckedChange={(on) => update({ reduced_motion: on })} />
+          <SettingRow
+            label="Reduced motion"
+            tip="Cuts transitions and movement across the app. Your device's own reduced motion setting already applies on its own."
+          >
+            <Switch
+              aria-label="Toggle reduced motion"
+              checked={settings?.reduced_motion === true}
+              onCheckedChange={(on) => update({ reduced_motion: on })}
+            />
           </SettingRow>
-          <SettingRow label="Compact density" tip="Tightens padding and row height so more fits on screen. Text size and button size do not change.">
-            <Switch aria-label="Toggle compact density" checked={settings?.compact_density === true} onCheckedChange={(on) => update({ compact_density: on })} />
+          <SettingRow
+            label="Compact density"
+            tip="Tightens padding and row height so more fits on screen. Text size and button size do not change."
+          >
+            <Switch
+              aria-label="Toggle compact density"
+              checked={settings?.compact_density === true}
+              onCheckedChange={(on) => update({ compact_density: on })}
+            />
           </SettingRow>
           <SettingRow
             label="Proactive help"
@@ -63,7 +81,13 @@ export function PreferencesCard() {
             />
           </SettingRow>
           <SettingRow label="Time format" tip="Every clock you see. A project can override it on its callsheets, schedule and set view.">
-            <ChoiceButtons label="Time format" choices={CLOCKS} value={timeFormat} tick onChoose={(next) => void savePreference(queryClient, { timeFormat: next })} />
+            <ChoiceButtons
+              label="Time format"
+              choices={CLOCKS}
+              value={timeFormat}
+              tick
+              onChoose={(next) => void savePreference(queryClient, { timeFormat: next })}
+            />
           </SettingRow>
         </div>
       )}

@@ -23,9 +23,12 @@ function SandboxCard() {
     <SettingsCard icon="beaker" title="Launch sandbox">
       <div className="flex items-start" style={{ gap: 6 }}>
         <p style={TEXT}>
-          Drag widgets, reorder columns and switch view modes. Nothing saves until you click <strong>Save preset</strong> from the in-app banner.
+          Drag widgets, reorder columns and switch view modes. Nothing saves until you click <strong>Save preset</strong> from the in-app
+          banner.
         </p>
-        <InfoPopover label="Launch sandbox">A throwaway practice project filled with sample data. Nothing you do in it touches your real projects.</InfoPopover>
+        <InfoPopover label="Launch sandbox">
+          A throwaway practice project filled with sample data. Nothing you do in it touches your real projects.
+        </InfoPopover>
       </div>
       <div>
         <Button onClick={() => navigate("/preset")} leadingIcon={<Icon name="beaker" size="sm" />}>

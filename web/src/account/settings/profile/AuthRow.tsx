@@ -20,7 +20,9 @@ export function AuthRow({ label, value, actionLabel, editing, onEdit, destructiv
       <div className="flex items-center" style={{ gap: 12 }}>
         <div className="flex flex-col" style={{ flex: 1, minWidth: 0 }}>
           <span style={{ fontSize: 13, fontWeight: 500, color: "var(--text-pri)" }}>{label}</span>
-          {value ? <span style={{ fontSize: 13, color: "var(--text-sec)", overflow: "hidden", textOverflow: "ellipsis" }}>{value}</span> : null}
+          {value ? (
+            <span style={{ fontSize: 13, color: "var(--text-sec)", overflow: "hidden", textOverflow: "ellipsis" }}>{value}</span>
+          ) : null}
         </div>
         {editing ? null : (
           <Button variant={destructive ? "destructive" : "secondary"} size="sm" onClick={onEdit}>
@@ -28,7 +30,11 @@ export function AuthRow({ label, value, actionLabel, editing, onEdit, destructiv
           </Button>
         )}
       </div>
-      {editing ? <div className="flex flex-col" style={{ gap: 8 }}>{children}</div> : null}
+      {editing ? (
+        <div className="flex flex-col" style={{ gap: 8 }}>
+          {children}
+        </div>
+      ) : null}
     </li>
   );
 }

@@ -18,7 +18,15 @@ export function AvatarCropper({ image, busy, onSave, onCancel }: AvatarCropperPr
   const [area, setArea] = useState<Area | null>(null);
   return (
     <section aria-label="Crop your photo" className="flex flex-col" style={{ gap: 12 }}>
-      <div style={{ position: "relative", height: 256, borderRadius: "var(--radius-lg)", overflow: "hidden", background: "var(--bg-sunken, #111)" }}>
+      <div
+        style={{
+          position: "relative",
+          height: 256,
+          borderRadius: "var(--radius-lg)",
+          overflow: "hidden",
+          background: "var(--bg-sunken, #111)",
+        }}
+      >
         <Cropper
           image={image}
           crop={crop}
@@ -33,7 +41,16 @@ export function AvatarCropper({ image, busy, onSave, onCancel }: AvatarCropperPr
       </div>
       <label className="flex items-center" style={{ gap: 8, fontSize: 13, color: "var(--text-sec)" }}>
         Zoom
-        <input type="range" aria-label="Zoom" min={1} max={3} step={0.05} value={zoom} onChange={(event) => setZoom(Number(event.target.value))} style={{ flex: 1 }} />
+        <input
+          type="range"
+          aria-label="Zoom"
+          min={1}
+          max={3}
+          step={0.05}
+          value={zoom}
+          onChange={(event) => setZoom(Number(event.target.value))}
+          style={{ flex: 1 }}
+        />
       </label>
       <div className="flex" style={{ gap: 8 }}>
         <Button onClick={() => area && onSave(area)} disabled={busy || area === null}>

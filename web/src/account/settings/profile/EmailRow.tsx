@@ -32,7 +32,14 @@ export function EmailRow() {
 
   return (
     <AuthRow label="Email" value={user?.email ?? ""} actionLabel="Edit" editing={editing} onEdit={() => setEditing(true)}>
-      <Input aria-label="New email" type="email" placeholder="name@example.com" autoFocus value={address} onChange={(event) => setAddress(event.target.value)} />
+      <Input
+        aria-label="New email"
+        type="email"
+        placeholder="name@example.com"
+        autoFocus
+        value={address}
+        onChange={(event) => setAddress(event.target.value)}
+      />
       <div className="flex" style={{ gap: 8 }}>
         <Button onClick={() => void save()} disabled={busy || address.trim() === ""}>
           {busy ? "Sending..." : "Save"}

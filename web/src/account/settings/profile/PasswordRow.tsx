@@ -36,7 +36,15 @@ export function PasswordRow() {
 
   return (
     <AuthRow label="Current password" value="••••••••" actionLabel="Change" editing={editing} onEdit={() => setEditing(true)}>
-      <Input aria-label="Current password" type="password" placeholder="Current password" autoComplete="current-password" autoFocus value={current} onChange={(event) => setCurrent(event.target.value)} />
+      <Input
+        aria-label="Current password"
+        type="password"
+        placeholder="Current password"
+        autoComplete="current-password"
+        autoFocus
+        value={current}
+        onChange={(event) => setCurrent(event.target.value)}
+      />
       <Input
         aria-label="New password"
         type="password"
@@ -45,7 +53,14 @@ export function PasswordRow() {
         value={next}
         onChange={(event) => setNext(event.target.value)}
       />
-      <Input aria-label="Confirm new password" type="password" placeholder="Confirm new password" autoComplete="new-password" value={confirm} onChange={(event) => setConfirm(event.target.value)} />
+      <Input
+        aria-label="Confirm new password"
+        type="password"
+        placeholder="Confirm new password"
+        autoComplete="new-password"
+        value={confirm}
+        onChange={(event) => setConfirm(event.target.value)}
+      />
       <div className="flex" style={{ gap: 8 }}>
         <Button onClick={() => void save()} disabled={busy || current === "" || next === "" || confirm === ""}>
           {busy ? "Updating..." : "Save"}

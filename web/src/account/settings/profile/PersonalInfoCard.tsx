@@ -68,7 +68,9 @@ export function PersonalInfoCard({ profile }: { profile: Profile | null | undefi
   };
 
   const chooseFile = (file: File) => {
-    readAsDataUrl(file).then(setCropImage, (error: unknown) => toast({ title: messageOf(error, "Could not read the chosen image"), variant: "destructive" }));
+    readAsDataUrl(file).then(setCropImage, (error: unknown) =>
+      toast({ title: messageOf(error, "Could not read the chosen image"), variant: "destructive" }),
+    );
   };
 
   const savePhoto = async (area: Area) => {
@@ -92,8 +94,19 @@ export function PersonalInfoCard({ profile }: { profile: Profile | null | undefi
         <ProfileAvatar userId={userId} name={shownName} avatarUrl={profile?.avatar_url ?? null} onFile={chooseFile} />
         {editing ? (
           <div className="flex flex-col" style={{ gap: 8, flex: 1 }}>
-            <Input aria-label="Your name" placeholder="Your name" autoFocus value={name} onChange={(event) => setName(event.target.value)} />
-            <Input aria-label="Your role" placeholder="Your role (e.g. Director, Producer)" value={role} onChange={(event) => setRole(event.target.value)} />
+            <Input
+              aria-label="Your name"
+              placeholder="Your name"
+              autoFocus
+              value={name}
+              onChange={(event) => setName(event.target.value)}
+            />
+            <Input
+              aria-label="Your role"
+              placeholder="Your role (e.g. Director, Producer)"
+              value={role}
+              onChange={(event) => setRole(event.target.value)}
+            />
             <div className="flex" style={{ gap: 8 }}>
               <Button onClick={() => void save()} disabled={saving || !loaded}>
                 {saving ? "Saving..." : "Save"}
@@ -117,7 +130,9 @@ export function PersonalInfoCard({ profile }: { profile: Profile | null | undefi
           </div>
         )}
       </div>
-      {cropImage ? <AvatarCropper image={cropImage} busy={uploading} onSave={(area) => void savePhoto(area)} onCancel={() => setCropImage(null)} /> : null}
+      {cropImage ? (
+        <AvatarCropper image={cropImage} busy={uploading} onSave={(area) => void savePhoto(area)} onCancel={() => setCropImage(null)} />
+      ) : null}
     </SettingsPanel>
   );
 }

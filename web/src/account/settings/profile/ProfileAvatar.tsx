@@ -44,7 +44,13 @@ export function ProfileAvatar({ userId, name, avatarUrl, onFile }: ProfileAvatar
       >
         <Icon name="camera" />
       </span>
-      <input type="file" accept="image/*" aria-label="Change photo" onChange={chosen} style={{ position: "absolute", width: 1, height: 1, opacity: 0, overflow: "hidden" }} />
+      <input
+        type="file"
+        accept="image/*"
+        aria-label="Change photo"
+        onChange={chosen}
+        style={{ position: "absolute", width: 1, height: 1, opacity: 0, overflow: "hidden" }}
+      />
     </label>
   );
 }

@@ -16,7 +16,16 @@ export function ProfileTab() {
       <UsernameCard key={profile.data?.username ?? ""} storedUsername={profile.data?.username ?? null} />
       <section aria-label="Authentication" className="flex flex-col" style={{ gap: 8 }}>
         <h3 style={{ fontSize: 14, fontWeight: 600, color: "var(--text-pri)" }}>Authentication</h3>
-        <ul style={{ listStyle: "none", margin: 0, padding: 0, borderRadius: "var(--radius-lg)", border: "1px solid var(--border-sub)", overflow: "hidden" }}>
+        <ul
+          style={{
+            listStyle: "none",
+            margin: 0,
+            padding: 0,
+            borderRadius: "var(--radius-lg)",
+            border: "1px solid var(--border-sub)",
+            overflow: "hidden",
+          }}
+        >
           <EmailRow />
           <PasswordRow />
           <SignOutEverywhereRow />

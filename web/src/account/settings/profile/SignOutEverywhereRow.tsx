@@ -10,7 +10,14 @@ export function SignOutEverywhereRow() {
   const [asking, setAsking] = useState(false);
   return (
     <>
-      <AuthRow label="Log out of all active sessions" value={null} actionLabel="Log out" destructive editing={false} onEdit={() => setAsking(true)} />
+      <AuthRow
+        label="Log out of all active sessions"
+        value={null}
+        actionLabel="Log out"
+        destructive
+        editing={false}
+        onEdit={() => setAsking(true)}
+      />
       <ConfirmDialog
         question={
           asking

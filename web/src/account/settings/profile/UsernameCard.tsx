@@ -10,7 +10,13 @@ import { useAuth } from "../../../lib/AuthProvider";
 import { toast } from "../../../lib/toastStore";
 import { invalidateIdentityQueries } from "../../identity/invalidateIdentityQueries";
 import { profileKey } from "../../identity/profile";
-import { USERNAME_MAX_LENGTH, USERNAME_PATTERN, sanitizeUsernameInput, suggestUsernames, type UsernameStatus } from "../../identity/username";
+import {
+  USERNAME_MAX_LENGTH,
+  USERNAME_PATTERN,
+  sanitizeUsernameInput,
+  suggestUsernames,
+  type UsernameStatus,
+} from "../../identity/username";
 import { useUsernameCheck } from "../../signup/profile/useUsernameCheck";
 import { SettingsPanel } from "../components/SettingsBlocks";
 import { messageOf } from "../model/errorMessage";
@@ -27,9 +33,19 @@ const STATUS_TEXT: Readonly<Record<Exclude<UsernameStatus, "idle">, string>> = {
 const TAKEN_TEXT = "This username is already taken";
 
 function StatusLine({ status }: { status: UsernameStatus }) {
-  const colour = status === "taken" || status === "invalid" ? "var(--danger)" : status === "available" ? "var(--success, var(--text-pri))" : "var(--text-sec)";
+  const colour =
+    status === "taken" || status === "invalid"
+      ? "var(--danger)"
+      : status === "available"
+        ? "var(--success, var(--text-pri))"
+        : "var(--text-sec)";
   return (
-    <p id="username-availability" aria-live="polite" className="flex items-center" style={{ gap: 4, minHeight: 18, fontSize: 12, color: colour }}>
+    <p
+      id="username-availability"
+      aria-live="polite"
+      className="flex items-center"
+      style={{ gap: 4, minHeight: 18, fontSize: 12, color: colour }}
+    >
       {status === "available" ? <Icon name="check" size="sm" /> : null}
       {status === "idle" ? null : STATUS_TEXT[status]}
     </p>
@@ -149,7 +165,10 @@ export function UsernameCard({ storedUsername }: { storedUsername: string | null
         </div>
       ) : (
         <div className="flex items-center" style={{ gap: 8 }}>
-          <span data-testid="profile-username" style={{ flex: 1, fontSize: 14, color: storedUsername ? "var(--text-pri)" : "var(--text-sec)" }}>
+          <span
+            data-testid="profile-username"
+            style={{ flex: 1, fontSize: 14, color: storedUsername ? "var(--text-pri)" : "var(--text-sec)" }}
+          >
             {storedUsername ? `@${storedUsername}` : "No username set"}
           </span>
           <Button

@@ -10,9 +10,7 @@ export interface PasswordChangeInput {
   email: string | null | undefined;
 }
 
-export type PasswordChangeResult =
-  | { ok: true; message: string }
-  | { ok: false; message: string };
+export type PasswordChangeResult = { ok: true; message: string } | { ok: false; message: string };
 
 /** The first check the form fails, as the text to show, or null when it may be sent. */
 export function passwordChangeProblem({ current, next, confirm, email }: PasswordChangeInput): string | null {
@@ -34,7 +32,9 @@ export async function changePassword(input: PasswordChangeInput): Promise<Passwo
     const others = await supabase.auth.signOut({ scope: "others" });
     return {
       ok: true,
-      message: others.error ? "Password updated, but signing out other sessions failed" : "Password updated. Other sessions were signed out.",
+      message: others.error
+        ? "Password updated, but signing out other sessions failed"
+        : "Password updated. Other sessions were signed out.",
     };
   } catch (error) {
     return { ok: false, message: error instanceof Error && error.message ? error.message : "Could not update your password" };

@@ -16,7 +16,11 @@ function fill(label: string, value: string) {
   fireEvent.change(screen.getByLabelText(label), { target: { value } });
 }
 
-function fillForm({ email = "ada@reelmark.test", password = "Abcdefg1", repeat }: { email?: string; password?: string; repeat?: string } = {}) {
+function fillForm({
+  email = "ada@reelmark.test",
+  password = "Abcdefg1",
+  repeat,
+}: { email?: string; password?: string; repeat?: string } = {}) {
   fill("First name", " Ada");
   fill("Last name", "Lovelace ");
   fill("Email", email);
@@ -85,7 +89,10 @@ describe("CreateAccountStep", () => {
   });
 
   it("shows any other refusal's own message", async () => {
-    auth.signUp.mockResolvedValue({ data: { user: null, session: null }, error: { message: "Signups not allowed for this instance", status: 422 } });
+    auth.signUp.mockResolvedValue({
+      data: { user: null, session: null },
+      error: { message: "Signups not allowed for this instance", status: 422 },
+    });
     renderStep();
     fillForm();
     fireEvent.click(submit());

@@ -50,7 +50,10 @@ describe("VerifyEmailStep", () => {
   });
 
   it("explains a used or expired code and offers sign-in", async () => {
-    auth.verifyOtp.mockResolvedValue({ data: { session: null }, error: { message: "Token has expired or is invalid", code: "otp_expired", status: 403 } });
+    auth.verifyOtp.mockResolvedValue({
+      data: { session: null },
+      error: { message: "Token has expired or is invalid", code: "otp_expired", status: 403 },
+    });
     const props = renderStep();
     paste("123456");
     fireEvent.click(screen.getByRole("button", { name: "Verify & continue" }));

@@ -19,7 +19,10 @@ vi.mock("../../../lib/supabase", () => ({
     from: (table: string) => ({
       select: () => ({
         eq: async () => ({
-          data: table === "workspace_members" ? [{ role: "owner", workspaces: { id: "w1", name: "Personal", owner_id: "u1", type: "personal", logo_url: null } }] : [],
+          data:
+            table === "workspace_members"
+              ? [{ role: "owner", workspaces: { id: "w1", name: "Personal", owner_id: "u1", type: "personal", logo_url: null } }]
+              : [],
           error: null,
         }),
       }),

@@ -44,7 +44,19 @@ function StartCard({ icon: Icon, title, sub, onClick }: { icon: LucideIcon; titl
         cursor: "pointer",
       }}
     >
-      <span style={{ width: 38, height: 38, flex: "none", borderRadius: 10, background: "#ECE8E424", color: "#F6F3EF", display: "inline-flex", alignItems: "center", justifyContent: "center" }}>
+      <span
+        style={{
+          width: 38,
+          height: 38,
+          flex: "none",
+          borderRadius: 10,
+          background: "#ECE8E424",
+          color: "#F6F3EF",
+          display: "inline-flex",
+          alignItems: "center",
+          justifyContent: "center",
+        }}
+      >
         <Icon size={18} aria-hidden />
       </span>
       <span style={{ display: "flex", flexDirection: "column", gap: 2 }}>
@@ -59,20 +71,49 @@ export function Launchpad({ onExplore, onStartWhiteboard, onStartDocument, onCre
   const reduced = useReducedMotion();
   const blend = reduced ? {} : { color: "#000000", mixBlendMode: "overlay" as const };
   return (
-    <div style={{ position: "absolute", inset: 0, display: "flex", flexDirection: "column", alignItems: "center", justifyContent: "center", gap: 28, padding: 20 }}>
+    <div
+      style={{
+        position: "absolute",
+        inset: 0,
+        display: "flex",
+        flexDirection: "column",
+        alignItems: "center",
+        justifyContent: "center",
+        gap: 28,
+        padding: 20,
+      }}
+    >
       <Entrance order={0} reduced={reduced}>
-        <h1 style={{ margin: 0, textAlign: "center", fontSize: 68, fontWeight: 700, letterSpacing: "-0.02em", lineHeight: "97%", color: onb("heading"), ...blend }}>
+        <h1
+          style={{
+            margin: 0,
+            textAlign: "center",
+            fontSize: 68,
+            fontWeight: 700,
+            letterSpacing: "-0.02em",
+            lineHeight: "97%",
+            color: onb("heading"),
+            ...blend,
+          }}
+        >
           Ready when
           <br />
           you are.
         </h1>
       </Entrance>
       <Entrance order={1} reduced={reduced}>
-        <p style={{ margin: 0, textAlign: "center", fontSize: 22, maxWidth: 688, color: onb("muted"), ...blend }}>Where would you like to start?</p>
+        <p style={{ margin: 0, textAlign: "center", fontSize: 22, maxWidth: 688, color: onb("muted"), ...blend }}>
+          Where would you like to start?
+        </p>
       </Entrance>
       <div style={{ display: "flex", flexDirection: "column", gap: 12, alignItems: "center" }}>
         <Entrance order={2} reduced={reduced}>
-          <StartCard icon={PenTool} title="Start on a whiteboard" sub="Sketch scenes & shots on an infinite canvas" onClick={onStartWhiteboard} />
+          <StartCard
+            icon={PenTool}
+            title="Start on a whiteboard"
+            sub="Sketch scenes & shots on an infinite canvas"
+            onClick={onStartWhiteboard}
+          />
         </Entrance>
         <Entrance order={3} reduced={reduced}>
           <StartCard icon={FileText} title="Start a document" sub="Draft notes, scripts & outlines" onClick={onStartDocument} />

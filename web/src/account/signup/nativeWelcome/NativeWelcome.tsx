@@ -104,7 +104,17 @@ export default function NativeWelcome({ onDone }: { onDone: () => void }) {
             initial={{ opacity: 0 }}
             animate={{ opacity: 1 }}
             transition={chrome}
-            style={{ position: "absolute", right: 0, border: "none", background: "transparent", fontSize: 13, fontWeight: 500, fontFamily: "inherit", color: onb("skipLink"), cursor: "pointer" }}
+            style={{
+              position: "absolute",
+              right: 0,
+              border: "none",
+              background: "transparent",
+              fontSize: 13,
+              fontWeight: 500,
+              fontFamily: "inherit",
+              color: onb("skipLink"),
+              cursor: "pointer",
+            }}
           >
             Skip →
           </motion.button>
@@ -119,14 +129,32 @@ export default function NativeWelcome({ onDone }: { onDone: () => void }) {
               style={{ width: "min(444px, calc(100vw - 40px))", display: "flex", flexDirection: "column", gap: 14, textAlign: "center" }}
             >
               {slide?.eyebrow ? (
-                <p style={{ margin: 0, fontSize: 11, fontWeight: 700, textTransform: "uppercase", letterSpacing: "0.08em", color: onb("accent") }}>{slide.eyebrow}</p>
+                <p
+                  style={{
+                    margin: 0,
+                    fontSize: 11,
+                    fontWeight: 700,
+                    textTransform: "uppercase",
+                    letterSpacing: "0.08em",
+                    color: onb("accent"),
+                  }}
+                >
+                  {slide.eyebrow}
+                </p>
               ) : null}
-              <h1 style={{ margin: 0, fontSize: 30, fontWeight: 500, letterSpacing: "-0.02em", lineHeight: "108%", color: onb("heading") }}>{slide?.headline}</h1>
+              <h1 style={{ margin: 0, fontSize: 30, fontWeight: 500, letterSpacing: "-0.02em", lineHeight: "108%", color: onb("heading") }}>
+                {slide?.headline}
+              </h1>
               <p style={{ margin: 0, fontSize: 15, lineHeight: "22px", color: onb("muted") }}>{slide?.body}</p>
             </motion.div>
           </AnimatePresence>
         </div>
-        <motion.div initial={{ opacity: 0 }} animate={{ opacity: 1 }} transition={chrome} style={{ display: "flex", flexDirection: "column", gap: 16, alignItems: "center" }}>
+        <motion.div
+          initial={{ opacity: 0 }}
+          animate={{ opacity: 1 }}
+          transition={chrome}
+          style={{ display: "flex", flexDirection: "column", gap: 16, alignItems: "center" }}
+        >
           <StepDots total={slides.length} current={index + 1} />
           <div style={{ width: "min(444px, calc(100vw - 40px))" }}>
             <PrimaryButton type="button" onClick={advance}>

@@ -36,7 +36,11 @@ export function AvatarPicker({ preview, uploading, onFile }: AvatarPickerProps) 
           }}
         >
           {preview ? (
-            <img src={preview} alt="Your avatar" style={{ width: "100%", height: "100%", objectFit: "cover", opacity: uploading ? 0.6 : 1 }} />
+            <img
+              src={preview}
+              alt="Your avatar"
+              style={{ width: "100%", height: "100%", objectFit: "cover", opacity: uploading ? 0.6 : 1 }}
+            />
           ) : (
             <ImageIcon size={24} aria-hidden />
           )}

@@ -121,10 +121,21 @@ export function ProfileStep({ onContinue }: { onContinue: () => void }) {
   return (
     <form onSubmit={submit} noValidate style={stepColumn(24)}>
       <StepHeading eyebrow="Your profile" title="Set up your account" />
-      <AuthField id="onb-step3-display-name" label="Your name" name="name" autoComplete="name" value={name} onChange={setName} disabled={saving} />
+      <AuthField
+        id="onb-step3-display-name"
+        label="Your name"
+        name="name"
+        autoComplete="name"
+        value={name}
+        onChange={setName}
+        disabled={saving}
+      />
       <AvatarPicker preview={preview} uploading={uploading} onFile={(file) => void chooseAvatar(file)} />
       <div style={{ display: "flex", flexDirection: "column", gap: 6 }}>
-        <label htmlFor={roleId} style={{ fontSize: 11, fontWeight: 600, textTransform: "uppercase", letterSpacing: "0.06em", color: onb("muted") }}>
+        <label
+          htmlFor={roleId}
+          style={{ fontSize: 11, fontWeight: 600, textTransform: "uppercase", letterSpacing: "0.06em", color: onb("muted") }}
+        >
           What do you do?
         </label>
         <RolePicker id={roleId} label="What do you do?" value={role} onChange={setRole} />

@@ -25,7 +25,15 @@ export function UsernameStatusLabel({ status }: { status: UsernameStatus }) {
   return (
     <span
       data-status={status}
-      style={{ display: "inline-flex", alignItems: "center", gap: 4, fontSize: 13, fontWeight: 500, whiteSpace: "nowrap", color: STATUS_COLOR[status] }}
+      style={{
+        display: "inline-flex",
+        alignItems: "center",
+        gap: 4,
+        fontSize: 13,
+        fontWeight: 500,
+        whiteSpace: "nowrap",
+        color: STATUS_COLOR[status],
+      }}
     >
       {status === "available" ? <Check size={13} aria-hidden /> : null}
       {USERNAME_STATUS_TEXT[status]}

@@ -52,7 +52,16 @@ export function CreateStep({ onContinue }: { onContinue: () => void }) {
                 cursor: "pointer",
               }}
             >
-              <span style={{ width: 30, height: 30, display: "inline-flex", alignItems: "center", justifyContent: "center", color: on ? onb("ruleMet") : onb("ruleUnmet") }}>
+              <span
+                style={{
+                  width: 30,
+                  height: 30,
+                  display: "inline-flex",
+                  alignItems: "center",
+                  justifyContent: "center",
+                  color: on ? onb("ruleMet") : onb("ruleUnmet"),
+                }}
+              >
                 <Icon size={18} aria-hidden />
               </span>
               <span style={{ flex: 1, color: on ? onb("heading") : onb("rowLabelOff") }}>{choice.label}</span>

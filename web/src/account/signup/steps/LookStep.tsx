@@ -6,7 +6,14 @@ import { stepColumn } from "./stepColumn";
 import { LookCard } from "./LookCard";
 import { AccentPreview, AppearancePreview } from "./lookPreviews";
 
-const GROUP_LABEL = { margin: 0, fontSize: 11, fontWeight: 600, textTransform: "uppercase", letterSpacing: "0.06em", color: onb("muted") } as const;
+const GROUP_LABEL = {
+  margin: 0,
+  fontSize: 11,
+  fontWeight: 600,
+  textTransform: "uppercase",
+  letterSpacing: "0.06em",
+  color: onb("muted"),
+} as const;
 
 export function LookStep({ onContinue }: { onContinue: () => void }) {
   const { accent, appearance, setAccent, setAppearance } = useOnboardingTheme();
@@ -19,8 +26,20 @@ export function LookStep({ onContinue }: { onContinue: () => void }) {
       <StepHeading eyebrow="Make it yours" title="Choose a look" />
       <p style={GROUP_LABEL}>Accent</p>
       <div style={{ display: "flex", gap: 12 }}>
-        <LookCard title="Warm" sub="Sunset · amber" chosen={accent === "warm"} onChoose={() => choose(() => setAccent("warm"))} preview={<AccentPreview accent="warm" />} />
-        <LookCard title="Cold" sub="Fog · slate" chosen={accent === "cold"} onChoose={() => choose(() => setAccent("cold"))} preview={<AccentPreview accent="cold" />} />
+        <LookCard
+          title="Warm"
+          sub="Sunset · amber"
+          chosen={accent === "warm"}
+          onChoose={() => choose(() => setAccent("warm"))}
+          preview={<AccentPreview accent="warm" />}
+        />
+        <LookCard
+          title="Cold"
+          sub="Fog · slate"
+          chosen={accent === "cold"}
+          onChoose={() => choose(() => setAccent("cold"))}
+          preview={<AccentPreview accent="cold" />}
+        />
       </div>
       <p style={GROUP_LABEL}>Appearance</p>
       <div style={{ display: "flex", gap: 12 }}>

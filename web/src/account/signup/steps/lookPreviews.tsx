@@ -28,7 +28,18 @@ const BAR_WIDTHS = ["42%", "72%", "56%"];
 export function AppearancePreview({ appearance }: { appearance: OnboardingAppearance }) {
   const screen = SCREENS[appearance];
   return (
-    <div aria-hidden style={{ height: "100%", boxSizing: "border-box", padding: 12, background: screen.surface, display: "flex", flexDirection: "column", gap: 6 }}>
+    <div
+      aria-hidden
+      style={{
+        height: "100%",
+        boxSizing: "border-box",
+        padding: 12,
+        background: screen.surface,
+        display: "flex",
+        flexDirection: "column",
+        gap: 6,
+      }}
+    >
       {screen.bars.map((color, index) => (
         <span key={index} style={{ height: 6, width: BAR_WIDTHS[index], borderRadius: 3, background: color }} />
       ))}

@@ -46,9 +46,17 @@ describe("presets", () => {
 
 describe("invitation messages", () => {
   it.each([
-    [{ message: 'duplicate key value violates unique constraint "x"', code: "23505" }, "An invite for this email is already pending", "An invite for this user is already pending"],
+    [
+      { message: 'duplicate key value violates unique constraint "x"', code: "23505" },
+      "An invite for this email is already pending",
+      "An invite for this user is already pending",
+    ],
     [{ message: "conflict", code: "23505" }, "conflict", "An invite for this user is already pending"],
-    [{ message: "Only the project owner and admins can manage collaborators" }, "Only the project owner and admins can manage collaborators", "Only the project owner and admins can manage collaborators"],
+    [
+      { message: "Only the project owner and admins can manage collaborators" },
+      "Only the project owner and admins can manage collaborators",
+      "Only the project owner and admins can manage collaborators",
+    ],
     [{ message: "" }, "Failed to invite", "Failed to invite user"],
     [null, "Failed to invite", "Failed to invite user"],
   ])("%j", (error, byEmail, byName) => {

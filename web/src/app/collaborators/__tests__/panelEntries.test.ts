@@ -33,7 +33,11 @@ describe("panelEntries", () => {
 
   it("marks presence only while connected, the signed-in user always online", () => {
     const connected = panelEntries(null, null, rows, "u-me", { connection: "connected", activeUserIds: new Set(["u-zoe"]) });
-    expect(Object.fromEntries(connected.map((entry) => [entry.userId, entry.presence]))).toEqual({ "u-me": "online", "u-zoe": "online", "u-x": "offline" });
+    expect(Object.fromEntries(connected.map((entry) => [entry.userId, entry.presence]))).toEqual({
+      "u-me": "online",
+      "u-zoe": "online",
+      "u-x": "offline",
+    });
     const failed = panelEntries(null, null, rows, "u-me", { connection: "error", activeUserIds: new Set(["u-zoe"]) });
     expect(failed.every((entry) => entry.presence === "unknown")).toBe(true);
   });

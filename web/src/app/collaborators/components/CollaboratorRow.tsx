@@ -24,18 +24,35 @@ export interface CollaboratorRowProps {
 
 export function CollaboratorRow({ entry, manageable, onChangeRole, onChangePermissions, onRemove }: CollaboratorRowProps) {
   const label = accessLabel(entry.role, entry.pagePerms);
-  const changeLevel = (key: string, level: PageAccess) => onChangePermissions(withPageLevel(entry.pagePerms, key, level), entry.role === "admin");
+  const changeLevel = (key: string, level: PageAccess) =>
+    onChangePermissions(withPageLevel(entry.pagePerms, key, level), entry.role === "admin");
   return (
     <li
       className="flex items-center"
       data-presence={entry.presence}
-      style={{ height: 60, gap: 12, padding: "0 12px", borderRadius: "var(--radius-lg)", border: "1px solid var(--border-sub)", background: "var(--bg-surface)" }}
+      style={{
+        height: 60,
+        gap: 12,
+        padding: "0 12px",
+        borderRadius: "var(--radius-lg)",
+        border: "1px solid var(--border-sub)",
+        background: "var(--bg-surface)",
+      }}
     >
       <span className="relative inline-flex">
         <Avatar id={entry.userId} name={entry.name} avatarUrl={entry.avatarUrl} size={36} />
         <span
           aria-hidden
-          style={{ position: "absolute", right: -1, bottom: -1, width: 10, height: 10, borderRadius: 999, background: DOT[entry.presence].background, border: `2px solid ${DOT[entry.presence].border}` }}
+          style={{
+            position: "absolute",
+            right: -1,
+            bottom: -1,
+            width: 10,
+            height: 10,
+            borderRadius: 999,
+            background: DOT[entry.presence].background,
+            border: `2px solid ${DOT[entry.presence].border}`,
+          }}
         />
       </span>
       <span className="flex min-w-0 flex-1 flex-col">
@@ -50,13 +67,24 @@ export function CollaboratorRow({ entry, manageable, onChangeRole, onChangePermi
       ) : manageable ? (
         <DropdownMenu>
           <DropdownMenuTrigger asChild>
-            <button type="button" aria-label={`Change role for ${entry.name}`} className="flex items-center justify-between" style={{ width: 104, fontSize: 13, color: "var(--text-sec)" }}>
+            <button
+              type="button"
+              aria-label={`Change role for ${entry.name}`}
+              className="flex items-center justify-between"
+              style={{ width: 104, fontSize: 13, color: "var(--text-sec)" }}
+            >
               {label}
               <Icon name="chevron-down" size="sm" />
             </button>
           </DropdownMenuTrigger>
           <DropdownMenuContent align="end">
-            <RoleMenu role={entry.role} permissions={entry.pagePerms} onChooseRole={onChangeRole} onChoosePageLevel={changeLevel} onRemove={onRemove} />
+            <RoleMenu
+              role={entry.role}
+              permissions={entry.pagePerms}
+              onChooseRole={onChangeRole}
+              onChoosePageLevel={changeLevel}
+              onRemove={onRemove}
+            />
           </DropdownMenuContent>
         </DropdownMenu>
       ) : (

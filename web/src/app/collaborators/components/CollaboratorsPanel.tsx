@@ -17,7 +17,11 @@ function useOwnerProfile(ownerId: string | null) {
     enabled: Boolean(ownerId),
     staleTime: 60_000,
     queryFn: async () => {
-      const { data, error } = await supabase.from("profiles").select("display_name, avatar_url, username").eq("id", ownerId as string).maybeSingle();
+      const { data, error } = await supabase
+        .from("profiles")
+        .select("display_name, avatar_url, username")
+        .eq("id", ownerId as string)
+        .maybeSingle();
       if (error) throw new Error(error.message);
       return (data ?? null) as OwnerProfile | null;
     },
@@ -40,7 +44,9 @@ export function CollaboratorsPanel({ projectId, presence = null }: Collaborators
       <PanelSectionHeader trailing={<CountPill count={entries.length} />}>PEOPLE &amp; ROLES</PanelSectionHeader>
       {presence && presence.connection !== "connected" ? (
         <p role="status" style={{ fontSize: 12, color: "var(--text-ter)" }}>
-          {presence.connection === "error" ? "Who is online is unavailable right now. Roles and access below are unaffected." : "Checking who is online."}
+          {presence.connection === "error"
+            ? "Who is online is unavailable right now. Roles and access below are unaffected."
+            : "Checking who is online."}
         </p>
       ) : null}
       <ul className="flex flex-col" style={{ gap: 14, maxHeight: 420, overflowY: "auto" }}>
@@ -61,7 +67,12 @@ export function CollaboratorsPanel({ projectId, presence = null }: Collaborators
       </ul>
       {data.isProjectAdmin ? (
         <>
-          <PendingInvitations invites={data.invites} inviteLinks={data.inviteLinks} onRevokeInvite={(id) => void data.revokeInvite(id)} onRevokeLink={(id) => void data.revokeInviteLink(id)} />
+          <PendingInvitations
+            invites={data.invites}
+            inviteLinks={data.inviteLinks}
+            onRevokeInvite={(id) => void data.revokeInvite(id)}
+            onRevokeLink={(id) => void data.revokeInviteLink(id)}
+          />
           <InviteForm invite={data.invite} addByUsername={data.addByUsername} mintInviteLink={data.mintInviteLink} />
         </>
       ) : null}

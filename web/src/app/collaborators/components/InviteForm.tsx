@@ -92,12 +92,24 @@ export function InviteForm({ invite, addByUsername, mintInviteLink }: InviteActi
             value={text}
             onChange={(event) => setText(event.target.value)}
             onKeyDown={(event) => (event.key === "Enter" ? void send() : undefined)}
-            style={{ width: "100%", height: 32, paddingLeft: 28, borderRadius: "var(--radius-md)", border: "1px solid var(--border-sub)", background: "var(--bg-elevated)" }}
+            style={{
+              width: "100%",
+              height: 32,
+              paddingLeft: 28,
+              borderRadius: "var(--radius-md)",
+              border: "1px solid var(--border-sub)",
+              background: "var(--bg-elevated)",
+            }}
           />
         </span>
         <DropdownMenu>
           <DropdownMenuTrigger asChild>
-            <button type="button" aria-label="Invite role" className="flex items-center justify-between" style={{ width: 106, height: 32, fontSize: 13 }}>
+            <button
+              type="button"
+              aria-label="Invite role"
+              className="flex items-center justify-between"
+              style={{ width: 106, height: 32, fontSize: 13 }}
+            >
               {accessLabel(draft.role, draft.permissions)}
               <Icon name="chevron-down" size="sm" />
             </button>
@@ -112,10 +124,29 @@ export function InviteForm({ invite, addByUsername, mintInviteLink }: InviteActi
           </DropdownMenuContent>
         </DropdownMenu>
         {suggestions.length > 0 ? (
-          <ul role="listbox" aria-label="People" className="absolute" style={{ top: 36, left: 0, right: 0, zIndex: 1, padding: 4, borderRadius: "var(--radius-md)", background: "var(--bg-elevated)", boxShadow: "var(--shadow-elevated)" }}>
+          <ul
+            role="listbox"
+            aria-label="People"
+            className="absolute"
+            style={{
+              top: 36,
+              left: 0,
+              right: 0,
+              zIndex: 1,
+              padding: 4,
+              borderRadius: "var(--radius-md)",
+              background: "var(--bg-elevated)",
+              boxShadow: "var(--shadow-elevated)",
+            }}
+          >
             {suggestions.map((suggestion) => (
               <li key={suggestion.user_id} role="option" aria-selected={false}>
-                <button type="button" onClick={() => pick(suggestion)} className="flex w-full items-center text-left" style={{ gap: 8, padding: 6 }}>
+                <button
+                  type="button"
+                  onClick={() => pick(suggestion)}
+                  className="flex w-full items-center text-left"
+                  style={{ gap: 8, padding: 6 }}
+                >
                   <Avatar id={suggestion.user_id} name={suggestion.display_name} avatarUrl={suggestion.avatar_url} size={24} />
                   <span>{suggestion.display_name || "Unnamed"}</span>
                   {suggestion.username ? <span style={{ color: "var(--text-ter)" }}>@{suggestion.username}</span> : null}

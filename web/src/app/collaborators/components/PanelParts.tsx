@@ -5,7 +5,9 @@ import type { ReactNode } from "react";
 export function PanelSectionHeader({ children, trailing }: { children: ReactNode; trailing?: ReactNode }) {
   return (
     <div className="flex items-center justify-between" style={{ height: 20 }}>
-      <span style={{ fontSize: 11, fontWeight: 600, textTransform: "uppercase", letterSpacing: "0.04em", color: "var(--text-ter)" }}>{children}</span>
+      <span style={{ fontSize: 11, fontWeight: 600, textTransform: "uppercase", letterSpacing: "0.04em", color: "var(--text-ter)" }}>
+        {children}
+      </span>
       {trailing}
     </div>
   );
@@ -13,7 +15,10 @@ export function PanelSectionHeader({ children, trailing }: { children: ReactNode
 
 export function CountPill({ count }: { count: number }) {
   return (
-    <span className="inline-flex items-center" style={{ height: 16, gap: 4, padding: "0 6px", borderRadius: 999, background: "var(--border-sub)" }}>
+    <span
+      className="inline-flex items-center"
+      style={{ height: 16, gap: 4, padding: "0 6px", borderRadius: 999, background: "var(--border-sub)" }}
+    >
       <span aria-hidden style={{ width: 6, height: 6, borderRadius: 999, background: "var(--text-ter)" }} />
       <span style={{ fontSize: 11, fontWeight: 700, color: "var(--text-pri)" }}>{count}</span>
     </span>

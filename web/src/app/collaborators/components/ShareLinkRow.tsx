@@ -17,9 +17,27 @@ export interface ShareLinkRowProps {
   leadingActions?: ReactNode;
 }
 
-const FRAME = { minHeight: 52, gap: 8, padding: "8px 12px", borderRadius: "var(--radius-md)", border: "1px solid var(--border-sub)", background: "var(--bg-body)" } as const;
+const FRAME = {
+  minHeight: 52,
+  gap: 8,
+  padding: "8px 12px",
+  borderRadius: "var(--radius-md)",
+  border: "1px solid var(--border-sub)",
+  background: "var(--bg-body)",
+} as const;
 
-export function ShareLinkRow({ title, meta, expiryNote, isActive, onOpen, onCopy, onUpdate, updatePending, onRevoke, leadingActions }: ShareLinkRowProps) {
+export function ShareLinkRow({
+  title,
+  meta,
+  expiryNote,
+  isActive,
+  onOpen,
+  onCopy,
+  onUpdate,
+  updatePending,
+  onRevoke,
+  leadingActions,
+}: ShareLinkRowProps) {
   return (
     <div className="flex items-center" style={{ ...FRAME, opacity: isActive ? 1 : 0.5 }}>
       <div className="flex min-w-0 flex-1 flex-col">

@@ -62,7 +62,10 @@ export function useHasCollaborators(projectId: string | undefined): boolean {
     enabled: Boolean(projectId),
     staleTime: 60_000,
     queryFn: async () => {
-      const { count, error } = await supabase.from("project_collaborators").select("id", { count: "exact", head: true }).eq("project_id", projectId as string);
+      const { count, error } = await supabase
+        .from("project_collaborators")
+        .select("id", { count: "exact", head: true })
+        .eq("project_id", projectId as string);
       if (error) throw new Error(error.message);
       return count ?? 0;
     },

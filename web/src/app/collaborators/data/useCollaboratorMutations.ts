@@ -177,7 +177,9 @@ export function useCollaboratorMutations(
   const updatePermissions = useCallback(
     async (collaboratorId: string, permissions: PagePermissions) => {
       const row = collaborators.find((collaborator) => collaborator.id === collaboratorId);
-      const error = refusalOf(await supabase.from("project_collaborators").update({ page_permissions: permissions }).eq("id", collaboratorId).select("id"));
+      const error = refusalOf(
+        await supabase.from("project_collaborators").update({ page_permissions: permissions }).eq("id", collaboratorId).select("id"),
+      );
       if (error) return void failed("Failed to update permissions");
       toast({ title: "Permissions updated" });
       refresh();

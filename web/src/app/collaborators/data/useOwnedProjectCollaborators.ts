@@ -34,7 +34,9 @@ async function fetchOwned(userId: string): Promise<OwnedCollaborator[]> {
   if (titles.size === 0) return [];
   const rows = await supabase
     .from("project_collaborators")
-    .select("id, project_id, user_id, role, page_permissions, profile:profiles!project_collaborators_user_id_profiles_fkey(display_name, username)")
+    .select(
+      "id, project_id, user_id, role, page_permissions, profile:profiles!project_collaborators_user_id_profiles_fkey(display_name, username)",
+    )
     .in("project_id", [...titles.keys()]);
   if (rows.error) throw new Error(rows.error.message);
   return ((rows.data ?? []) as unknown as CollaboratorRow[]).map((row) => ({
@@ -74,7 +76,10 @@ export function useOwnedProjectCollaborators() {
   const changeCollabRole = useCallback(
     async ({ collabId, role }: { collabId: string; role: string }) => {
       try {
-        assertChanged(await supabase.from("project_collaborators").update({ role }).eq("id", collabId).select("id"), "Could not change the role");
+        assertChanged(
+          await supabase.from("project_collaborators").update({ role }).eq("id", collabId).select("id"),
+          "Could not change the role",
+        );
       } finally {
         refresh();
       }

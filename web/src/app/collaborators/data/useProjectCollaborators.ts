@@ -7,7 +7,15 @@ import { useAuth } from "../../../lib/AuthProvider";
 import { useChangeChannel } from "../../workspaces/data/useChangeChannel";
 import type { PagePermissions } from "../model/access";
 import { fetchActiveInviteLinks, fetchCollaborators, fetchPendingInvites, fetchProjectOwner } from "./collaboratorQueries";
-import { collaboratorsKey, inviteLinksKey, invitesKey, projectOwnerKey, type Collaborator, type InviteLink, type ProjectInvite } from "./collaboratorTypes";
+import {
+  collaboratorsKey,
+  inviteLinksKey,
+  invitesKey,
+  projectOwnerKey,
+  type Collaborator,
+  type InviteLink,
+  type ProjectInvite,
+} from "./collaboratorTypes";
 import { useCollaboratorMutations, type CollaboratorMutations } from "./useCollaboratorMutations";
 import { useProjectIdentityChannel } from "./useProjectIdentityChannel";
 
@@ -29,9 +37,23 @@ const EMPTY: never[] = [];
 export function useProjectCollaborators(projectId: string | undefined): ProjectCollaborators {
   const userId = useAuth().user?.id;
   const enabled = Boolean(projectId && userId);
-  const collaborators = useQuery({ queryKey: collaboratorsKey(projectId), enabled, staleTime: 60_000, queryFn: () => fetchCollaborators(projectId as string) });
-  const invites = useQuery({ queryKey: invitesKey(projectId), enabled, staleTime: 60_000, queryFn: () => fetchPendingInvites(projectId as string) });
-  const inviteLinks = useQuery({ queryKey: inviteLinksKey(projectId), enabled, queryFn: () => fetchActiveInviteLinks(projectId as string) });
+  const collaborators = useQuery({
+    queryKey: collaboratorsKey(projectId),
+    enabled,
+    staleTime: 60_000,
+    queryFn: () => fetchCollaborators(projectId as string),
+  });
+  const invites = useQuery({
+    queryKey: invitesKey(projectId),
+    enabled,
+    staleTime: 60_000,
+    queryFn: () => fetchPendingInvites(projectId as string),
+  });
+  const inviteLinks = useQuery({
+    queryKey: inviteLinksKey(projectId),
+    enabled,
+    queryFn: () => fetchActiveInviteLinks(projectId as string),
+  });
   const owner = useQuery({ queryKey: projectOwnerKey(projectId), enabled, queryFn: () => fetchProjectOwner(projectId as string) });
 
   useChangeChannel(`collab-changes-${projectId}`, enabled ? `project_id=eq.${projectId}` : null, [

@@ -44,7 +44,11 @@ export function withPageLevel(permissions: PagePermissions | null | undefined, k
 }
 
 /** "Can Edit"/"Can View" while every page is at the role's full level, else "Custom". */
-export function accessLabel(role: string, permissions: PagePermissions | null | undefined, keys: readonly string[] = PAGE_PERMISSION_KEYS): string {
+export function accessLabel(
+  role: string,
+  permissions: PagePermissions | null | undefined,
+  keys: readonly string[] = PAGE_PERMISSION_KEYS,
+): string {
   if (role === "owner" || role === "admin") return roleLabel(role);
   const levels = keys.map((key) => pageLevel(permissions ?? {}, key));
   if (levels.every((level) => level === "edit")) return roleLabel(role);

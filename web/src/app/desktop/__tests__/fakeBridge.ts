@@ -16,9 +16,7 @@ export interface FakeBridge {
 
 export function installFakeBridge(answers: Record<string, () => Promise<unknown>> = {}): FakeBridge {
   const handlers = new Map<string, Set<Handler>>();
-  const invoke = vi.fn((command: string, _args?: Record<string, unknown>) =>
-    (answers[command] ?? (() => Promise.resolve(null)))(),
-  );
+  const invoke = vi.fn((command: string, _args?: Record<string, unknown>) => (answers[command] ?? (() => Promise.resolve(null)))());
   const bridge: FakeBridge = {
     invoke,
     listen(event, handler) {

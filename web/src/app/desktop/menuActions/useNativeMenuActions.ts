@@ -19,7 +19,10 @@ export function useNativeMenuActions(): void {
       menuHandlers({
         navigate: (to) => void navigate(to),
         openNewProjectWizard: () => openWizard(),
-        closeWindow: () => void desktopBridge()?.invoke(WINDOW_COMMANDS.close).catch(() => undefined),
+        closeWindow: () =>
+          void desktopBridge()
+            ?.invoke(WINDOW_COMMANDS.close)
+            .catch(() => undefined),
         openHelp: () => openExternal(HELP_SITE_URL),
       }),
     [navigate, openWizard],

@@ -103,9 +103,7 @@ describe("SidePanel", () => {
     ["a stored width below the limit", "10", "248px"],
   ])("starts a resizable panel from %s", (_case, stored, width) => {
     if (stored !== null) localStorage.setItem("reelmark-flushdrawer-width:notes", stored);
-    const { container } = render(
-      <SidePanel open onOpenChange={() => {}} resizable persistId="notes" defaultWidth={400} maxWidth={600} />,
-    );
+    const { container } = render(<SidePanel open onOpenChange={() => {}} resizable persistId="notes" defaultWidth={400} maxWidth={600} />);
     expect(outerWidth(container)).toBe(width);
   });
 
@@ -179,9 +177,13 @@ const stored = () => localStorage.getItem("reelmark-shell-sidebar-collapsed");
 
 describe("sidebar collapse", () => {
   const hook = (props: { canvas?: boolean; defaultCollapsed?: boolean } = {}) =>
-    renderHook(({ canvas, defaultCollapsed }: { canvas?: boolean; defaultCollapsed?: boolean }) => useSidebarCollapse(defaultCollapsed, canvas ?? false), {
-      initialProps: props,
-    });
+    renderHook(
+      ({ canvas, defaultCollapsed }: { canvas?: boolean; defaultCollapsed?: boolean }) =>
+        useSidebarCollapse(defaultCollapsed, canvas ?? false),
+      {
+        initialProps: props,
+      },
+    );
 
   it("starts collapsed on a narrow window, restores the stored choice once wide, and never stores the automatic collapse", () => {
     const setWidth = installWindowWidth(1100);

@@ -175,12 +175,30 @@ describe("planPaneDrawers", () => {
   it.each([
     ["one drawer leaves room", 700, { left: side(true) }, null, { mode: "flow", suppressed: null, cap: 596 }],
     ["two drawers in a wide pane", 1200, { left: side(true), right: side(true) }, "right", { mode: "flow", suppressed: null, cap: 1096 }],
-    ["two drawers in 600 px, right opened last", 600, { left: side(true), right: side(true) }, "right", { mode: "overlay", suppressed: "left", cap: 496 }],
-    ["two drawers in 600 px, left opened last", 600, { left: side(true), right: side(true) }, "left", { mode: "overlay", suppressed: "right", cap: 496 }],
+    [
+      "two drawers in 600 px, right opened last",
+      600,
+      { left: side(true), right: side(true) },
+      "right",
+      { mode: "overlay", suppressed: "left", cap: 496 },
+    ],
+    [
+      "two drawers in 600 px, left opened last",
+      600,
+      { left: side(true), right: side(true) },
+      "left",
+      { mode: "overlay", suppressed: "right", cap: 496 },
+    ],
     ["one drawer in 600 px leaves 352 px", 600, { left: side(true) }, "left", { mode: "overlay", suppressed: null, cap: 496 }],
     ["closed drawers take nothing", 400, { left: side(false), right: side(false) }, null, { mode: "flow", suppressed: null, cap: 296 }],
     ["a wide drawer counts at its cap", 470, { right: side(true, 720) }, "right", { mode: "overlay", suppressed: null, cap: 366 }],
-    ["an unmeasured pane stays in the flow", 0, { left: side(true), right: side(true) }, "left", { mode: "flow", suppressed: null, cap: undefined }],
+    [
+      "an unmeasured pane stays in the flow",
+      0,
+      { left: side(true), right: side(true) },
+      "left",
+      { mode: "flow", suppressed: null, cap: undefined },
+    ],
   ] as const)("%s", (_case, width, sides, last, expected) => {
     expect(planPaneDrawers(width, sides, last)).toEqual(expected);
   });

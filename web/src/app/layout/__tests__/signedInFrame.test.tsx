@@ -19,7 +19,14 @@ import { SignedInLayout } from "../SignedInLayout";
 const backend = vi.hoisted(() => ({ rows: {} as Record<string, unknown>, hold: new Set<string>() }));
 
 vi.mock("../../../lib/AuthProvider", () => ({
-  useAuth: () => ({ user: { id: "user-1", email: "ada@reelmark.test", user_metadata: {} }, session: {}, loading: false, logoutReason: null, recoveryPending: false, signOut: async () => {} }),
+  useAuth: () => ({
+    user: { id: "user-1", email: "ada@reelmark.test", user_metadata: {} },
+    session: {},
+    loading: false,
+    logoutReason: null,
+    recoveryPending: false,
+    signOut: async () => {},
+  }),
 }));
 
 vi.mock("../../../lib/supabase", () => {
@@ -31,7 +38,10 @@ vi.mock("../../../lib/supabase", () => {
     chain.maybeSingle = answer;
     // A read without maybeSingle answers a list, as the backend does.
     const list = () =>
-      (answer() as Promise<{ data: unknown; error: unknown }>).then((reply) => ({ ...reply, data: reply.data === null || Array.isArray(reply.data) ? reply.data : [reply.data] }));
+      (answer() as Promise<{ data: unknown; error: unknown }>).then((reply) => ({
+        ...reply,
+        data: reply.data === null || Array.isArray(reply.data) ? reply.data : [reply.data],
+      }));
     chain.then = (ok: (v: unknown) => unknown, fail: (e: unknown) => unknown) => list().then(ok, fail);
     return chain;
   };
@@ -189,13 +199,11 @@ describe("sidebar", () => {
       await userEvent.click(within(nav).getByRole("button", { name: "6 more" }));
       const popover = await screen.findByRole("dialog", { name: "6 more" });
       expect(within(popover).getByRole("region", { name: "Projects" })).toHaveTextContent("Archived");
-      expect(within(within(popover).getByRole("region", { name: "Documents" })).getAllByRole("button").map((row) => row.textContent)).toEqual([
-        "Whiteboards",
-        "Diagrams",
-        "Beat Boards",
-        "Documents",
-        "Slides",
-      ]);
+      expect(
+        within(within(popover).getByRole("region", { name: "Documents" }))
+          .getAllByRole("button")
+          .map((row) => row.textContent),
+      ).toEqual(["Whiteboards", "Diagrams", "Beat Boards", "Documents", "Slides"]);
       await userEvent.click(within(popover).getByRole("button", { name: "Archived" }));
       expect(router.state.location.search).toBe("?filter=archived");
       expect(screen.queryByRole("dialog", { name: "6 more" })).toBeNull();
@@ -205,7 +213,10 @@ describe("sidebar", () => {
   });
 
   it("shows the project's pages with a locked row for a page the user may not open", async () => {
-    backend.rows = { projects: { title: "Night Shoot", user_id: "owner-9" }, project_collaborators: { page_permissions: { gear: "none" } } };
+    backend.rows = {
+      projects: { title: "Night Shoot", user_id: "owner-9" },
+      project_collaborators: { page_permissions: { gear: "none" } },
+    };
     const router = visit(`/project/${REAL}`);
     const gear = await screen.findByRole("button", { name: "Gear, no access" });
     await userEvent.click(gear);

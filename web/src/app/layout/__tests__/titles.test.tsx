@@ -151,7 +151,14 @@ describe("BreadcrumbTrail", () => {
   });
 
   it("shows the last segment as plain text when it is not editable", () => {
-    renderInApp(<BreadcrumbTrail segments={[{ label: "Home", href: "/" }, { label: "Gear", status: "error" }]} />);
+    renderInApp(
+      <BreadcrumbTrail
+        segments={[
+          { label: "Home", href: "/" },
+          { label: "Gear", status: "error" },
+        ]}
+      />,
+    );
     expect(screen.queryByRole("button")).toBeNull();
     expect(screen.getByText("Gear")).toHaveAttribute("aria-current", "page");
     expect(screen.getByText("Error")).toBeInTheDocument();

@@ -26,7 +26,9 @@ vi.mock("../../../lib/supabase", () => {
       }),
       rpc: async (name: string, args: unknown) => {
         backend.writes.push([name, args]);
-        return backend.fail ? { data: null, error: { message: "permission denied" } } : { data: [{ out_document_id: "new-script-doc", out_script_id: "s1" }], error: null };
+        return backend.fail
+          ? { data: null, error: { message: "permission denied" } }
+          : { data: [{ out_document_id: "new-script-doc", out_script_id: "s1" }], error: null };
       },
     },
   };
@@ -34,7 +36,11 @@ vi.mock("../../../lib/supabase", () => {
 
 // The project list as the projects provider holds it; the settings dialog opens from it.
 vi.mock("../../projects/data/ProjectsProvider", () => ({
-  useProjects: () => ({ projects: [{ id: "p1", user_id: "u1", title: "Dune", currency: "AUD" }], setCoverImage: vi.fn(), leaveProject: vi.fn() }),
+  useProjects: () => ({
+    projects: [{ id: "p1", user_id: "u1", title: "Dune", currency: "AUD" }],
+    setCoverImage: vi.fn(),
+    leaveProject: vi.fn(),
+  }),
 }));
 
 vi.mock("../../../lib/ThemePreference", () => ({ useThemePreference: () => theme }));
@@ -165,10 +171,39 @@ describe("native host bridge", () => {
   });
 
   it.each<[string, unknown, [string, unknown], string]>([
-    ["an untitled project in the active workspace", { kind: "project" }, ["projects", { user_id: "u1", title: "Untitled Project", folder_id: null, workspace_id: "ws-studio" }], "/project/new-projects"],
-    ["a whiteboard", { kind: "document", docType: "whiteboard" }, ["documents", expect.objectContaining({ type: "whiteboard", title: "Untitled Whiteboard", workspace_id: "ws-studio", project_id: null, created_by: "u1" })], "/document/new-documents"],
-    ["a beat board", { kind: "document", docType: "beatboard" }, ["documents", expect.objectContaining({ type: "beatboard", title: "Untitled Beat Board" })], "/document/new-documents"],
-    ["a script through its database function", { kind: "document", docType: "script" }, ["create_script_document", { p_project_id: null, p_workspace_id: "ws-studio", p_title: "Untitled Script", p_folder_id: null }], "/document/new-script-doc"],
+    [
+      "an untitled project in the active workspace",
+      { kind: "project" },
+      ["projects", { user_id: "u1", title: "Untitled Project", folder_id: null, workspace_id: "ws-studio" }],
+      "/project/new-projects",
+    ],
+    [
+      "a whiteboard",
+      { kind: "document", docType: "whiteboard" },
+      [
+        "documents",
+        expect.objectContaining({
+          type: "whiteboard",
+          title: "Untitled Whiteboard",
+          workspace_id: "ws-studio",
+          project_id: null,
+          created_by: "u1",
+        }),
+      ],
+      "/document/new-documents",
+    ],
+    [
+      "a beat board",
+      { kind: "document", docType: "beatboard" },
+      ["documents", expect.objectContaining({ type: "beatboard", title: "Untitled Beat Board" })],
+      "/document/new-documents",
+    ],
+    [
+      "a script through its database function",
+      { kind: "document", docType: "script" },
+      ["create_script_document", { p_project_id: null, p_workspace_id: "ws-studio", p_title: "Untitled Script", p_folder_id: null }],
+      "/document/new-script-doc",
+    ],
   ])("creates %s and opens it", async (_name, detail, write, path) => {
     localStorage.setItem("reelmark.activeWorkspaceId.u1", "ws-studio");
     installNativeHost();

@@ -10,8 +10,12 @@ import { installNativeHost, removeNativeHost } from "./nativeHost";
 
 const backend = vi.hoisted(() => ({ collaborators: 0, counted: [] as string[] }));
 
-vi.mock("../../../lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1", email: "ada@reelmark.test", user_metadata: {} }, signOut: async () => {} }) }));
-vi.mock("../../../lib/ThemePreference", () => ({ useThemePreference: () => ({ preference: "system", variant: "cold", setThemePreference: () => {}, setVariant: () => {} }) }));
+vi.mock("../../../lib/AuthProvider", () => ({
+  useAuth: () => ({ user: { id: "u1", email: "ada@reelmark.test", user_metadata: {} }, signOut: async () => {} }),
+}));
+vi.mock("../../../lib/ThemePreference", () => ({
+  useThemePreference: () => ({ preference: "system", variant: "cold", setThemePreference: () => {}, setVariant: () => {} }),
+}));
 vi.mock("../../../lib/supabase", () => ({
   supabase: {
     from: (table: string) => ({
@@ -64,7 +68,14 @@ describe("the phone layout's native bridge", () => {
     backend.collaborators = 2;
     const posted = installNativeHost();
     mount("p1");
-    await waitFor(() => expect(contexts(posted).at(-1)).toMatchObject({ projectId: "p1", projectName: "Night Shoot", collaborative: true, pageName: "Documents" }));
+    await waitFor(() =>
+      expect(contexts(posted).at(-1)).toMatchObject({
+        projectId: "p1",
+        projectName: "Night Shoot",
+        collaborative: true,
+        pageName: "Documents",
+      }),
+    );
     expect(backend.counted).toEqual(["p1"]);
   });
 

@@ -17,9 +17,9 @@ describe("project pages", () => {
   });
 
   it("refuses a route item without its decoration", () => {
-    expect(() => buildProjectPageRegistry([...NAV_ITEMS, { id: "reports", label: "Reports", group: "project", type: "route" }], {})).toThrow(
-      /^projectPageRegistry: missing decoration for nav id "overview"/,
-    );
+    expect(() =>
+      buildProjectPageRegistry([...NAV_ITEMS, { id: "reports", label: "Reports", group: "project", type: "route" }], {}),
+    ).toThrow(/^projectPageRegistry: missing decoration for nav id "overview"/);
   });
 });
 
@@ -41,13 +41,24 @@ describe("sidebar items", () => {
 
   it("moving Gear above Shot List changes only the project group", () => {
     const ids = DEFAULT_SIDEBAR_ITEMS.filter((item) => item.group === "project").map((item) => item.id);
-    const moved = ["overview", "script", "docs", "gear", "shotlist", ...ids.filter((id) => !["overview", "script", "docs", "gear", "shotlist"].includes(id))];
+    const moved = [
+      "overview",
+      "script",
+      "docs",
+      "gear",
+      "shotlist",
+      ...ids.filter((id) => !["overview", "script", "docs", "gear", "shotlist"].includes(id)),
+    ];
     const result = reorderSidebarItems(DEFAULT_SIDEBAR_ITEMS, moved).map((item) => item.id);
     expect(result.slice(0, 10)).toEqual(DEFAULT_SIDEBAR_ITEMS.slice(0, 10).map((item) => item.id));
     expect(result.slice(10, 16)).toEqual(["overview", "script", "docs", "gear", "shotlist", "people"]);
   });
 
-  it.each([["new-canvas", "new-canvas"], ["launch-rocket", "new-project"], [null, "new-project"]])("plus action %s reads as %s", (stored, action) => {
+  it.each([
+    ["new-canvas", "new-canvas"],
+    ["launch-rocket", "new-project"],
+    [null, "new-project"],
+  ])("plus action %s reads as %s", (stored, action) => {
     expect(validShortcutAction(stored)).toBe(action);
   });
 });

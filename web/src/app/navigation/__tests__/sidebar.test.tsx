@@ -16,7 +16,12 @@ const backend = vi.hoisted(() => ({
 }));
 
 vi.mock("../../../lib/AuthProvider", () => ({
-  useAuth: () => ({ user: { id: "user-1", email: "ada@reelmark.test", user_metadata: {} }, session: {}, loading: false, signOut: async () => {} }),
+  useAuth: () => ({
+    user: { id: "user-1", email: "ada@reelmark.test", user_metadata: {} },
+    session: {},
+    loading: false,
+    signOut: async () => {},
+  }),
 }));
 
 vi.mock("../../../lib/supabase", () => {
@@ -34,7 +39,10 @@ vi.mock("../../../lib/supabase", () => {
       backend.rows[`${table}:error`] ? Promise.resolve({ data: null, error: { message: backend.rows[`${table}:error`] } }) : answer();
     // A read without single or maybeSingle answers a list, as the backend does.
     const list = () =>
-      (answer() as Promise<{ data: unknown; error: unknown }>).then((reply) => ({ ...reply, data: reply.data === null || Array.isArray(reply.data) ? reply.data : [reply.data] }));
+      (answer() as Promise<{ data: unknown; error: unknown }>).then((reply) => ({
+        ...reply,
+        data: reply.data === null || Array.isArray(reply.data) ? reply.data : [reply.data],
+      }));
     chain.then = (ok: (v: unknown) => unknown, fail: (e: unknown) => unknown) => list().then(ok, fail);
     return chain;
   };
@@ -49,7 +57,10 @@ vi.mock("../../../lib/supabase", () => {
 
 const PROJECT = "11111111-2222-3333-4444-555555555555";
 
-const workspaceRow = (id: string, name: string, type: string, role = "owner") => ({ role, workspaces: { id, name, owner_id: "user-1", type, logo_url: null } });
+const workspaceRow = (id: string, name: string, type: string, role = "owner") => ({
+  role,
+  workspaces: { id, name, owner_id: "user-1", type, logo_url: null },
+});
 
 function WizardProbe() {
   return <p data-testid="wizard">{useWizard().wizardOpen ? "open" : "closed"}</p>;
@@ -82,7 +93,8 @@ function visit(path: string) {
 }
 
 const sidebar = () => screen.findByRole("complementary", { name: "Primary navigation" });
-const upserts = () => backend.writes.filter((write) => write.table === "sidebar_preferences").map((write) => write.row as Record<string, unknown>);
+const upserts = () =>
+  backend.writes.filter((write) => write.table === "sidebar_preferences").map((write) => write.row as Record<string, unknown>);
 
 async function customize() {
   await userEvent.click(within(await sidebar()).getByRole("button", { name: "User menu" }));
@@ -102,10 +114,11 @@ describe("customising the sidebar", () => {
     visit("/");
     const panel = await customize();
     const projects = within(panel).getByRole("region", { name: "Projects" });
-    expect(within(projects).getAllByRole("button", { name: /^Drag / }).map((handle) => handle.getAttribute("aria-label"))).toEqual([
-      "Drag Starred",
-      "Drag Archived",
-    ]);
+    expect(
+      within(projects)
+        .getAllByRole("button", { name: /^Drag / })
+        .map((handle) => handle.getAttribute("aria-label")),
+    ).toEqual(["Drag Starred", "Drag Archived"]);
     await userEvent.click(within(projects).getByRole("button", { name: "Hide Starred" }));
     expect(within(projects).getByRole("button", { name: "Show Starred" })).toHaveAttribute("aria-pressed", "true");
     expect(upserts()).toHaveLength(1);
@@ -127,7 +140,9 @@ describe("customising the sidebar", () => {
     backend.rows = { projects: { title: "Night Shoot", user_id: "user-1" } };
     visit(`/project/${PROJECT}`);
     const panel = await customize();
-    const handles = within(panel).getAllByRole("button", { name: /^Drag / }).map((handle) => handle.getAttribute("aria-label"));
+    const handles = within(panel)
+      .getAllByRole("button", { name: /^Drag / })
+      .map((handle) => handle.getAttribute("aria-label"));
     expect(handles).toContain("Drag Set View");
     expect(handles).not.toContain("Drag Finance");
     expect(handles).not.toContain("Drag Project Settings");
@@ -151,7 +166,9 @@ describe("customising the sidebar", () => {
 
 describe("workspace switcher", () => {
   it("lists the current workspace first and makes the chosen one active", async () => {
-    backend.rows = { workspace_members: [workspaceRow("ws-p", "Ada's space", "personal"), workspaceRow("ws-o", "Northlight Films", "organisation")] };
+    backend.rows = {
+      workspace_members: [workspaceRow("ws-p", "Ada's space", "personal"), workspaceRow("ws-o", "Northlight Films", "organisation")],
+    };
     localStorage.setItem("reelmark.activeWorkspaceId.user-1", "ws-o");
     visit("/");
     const trigger = within(await sidebar()).getByRole("button", { name: "Switch workspace" });
@@ -159,7 +176,12 @@ describe("workspace switcher", () => {
     await userEvent.click(trigger);
     const items = await screen.findAllByRole("menuitem");
     // The organisation shows its initials for want of a logo.
-    expect(items.map((item) => item.textContent)).toEqual(["NFNorthlight FilmsOrganisation", "Ada's spacePersonal", "New Workspace", "Manage Workspace"]);
+    expect(items.map((item) => item.textContent)).toEqual([
+      "NFNorthlight FilmsOrganisation",
+      "Ada's spacePersonal",
+      "New Workspace",
+      "Manage Workspace",
+    ]);
     expect(items[0]).toHaveAttribute("aria-current", "true");
     await userEvent.click(items[1]!);
     await waitFor(() => expect(trigger).toHaveTextContent("Ada's space"));
@@ -174,8 +196,24 @@ describe("workspace switcher", () => {
 
 describe("plus button", () => {
   it.each([
-    ["new-canvas", "New Whiteboard", { table: "documents", kind: "insert", row: expect.objectContaining({ type: "whiteboard", title: "Untitled Whiteboard", workspace_id: "ws-o", project_id: null }) }],
-    ["new-script", "New Script", { table: "create_script_document", kind: "rpc", row: expect.objectContaining({ p_workspace_id: "ws-o", p_title: "Untitled Script" }) }],
+    [
+      "new-canvas",
+      "New Whiteboard",
+      {
+        table: "documents",
+        kind: "insert",
+        row: expect.objectContaining({ type: "whiteboard", title: "Untitled Whiteboard", workspace_id: "ws-o", project_id: null }),
+      },
+    ],
+    [
+      "new-script",
+      "New Script",
+      {
+        table: "create_script_document",
+        kind: "rpc",
+        row: expect.objectContaining({ p_workspace_id: "ws-o", p_title: "Untitled Script" }),
+      },
+    ],
   ])("%s makes a workspace document in the active workspace and opens it", async (action, label, write) => {
     backend.rows = {
       sidebar_preferences: { items: [], shortcut_action: action },
@@ -199,7 +237,9 @@ describe("plus button", () => {
   it("says why a document could not be made and stays where it is", async () => {
     backend.rows = {
       sidebar_preferences: { items: [], shortcut_action: "new-slides" },
-      workspace_members: [workspaceRow("ws-o", "Northlight Films", "organisation", "admin")], "documents:error": "quota reached" };
+      workspace_members: [workspaceRow("ws-o", "Northlight Films", "organisation", "admin")],
+      "documents:error": "quota reached",
+    };
     const router = visit("/");
     await userEvent.click(await within(await sidebar()).findByRole("button", { name: "New Slides" }));
     await waitFor(() => expect(getToasts()[0]).toMatchObject({ title: "quota reached", variant: "destructive" }));
@@ -209,7 +249,11 @@ describe("plus button", () => {
   const member = () => [workspaceRow("ws-p", "Ada's space", "personal")];
 
   it("quick idea saves the trimmed text with Ctrl+Enter, then closes and says so", async () => {
-    backend.rows = { sidebar_preferences: { items: [], shortcut_action: "quick-idea" }, workspace_members: member(), quick_ideas: { id: "idea-1" } };
+    backend.rows = {
+      sidebar_preferences: { items: [], shortcut_action: "quick-idea" },
+      workspace_members: member(),
+      quick_ideas: { id: "idea-1" },
+    };
     visit("/");
     await userEvent.click(await within(await sidebar()).findByRole("button", { name: "Quick Idea" }));
     const form = await screen.findByRole("form", { name: "Quick Idea" });
@@ -219,7 +263,11 @@ describe("plus button", () => {
     await userEvent.type(field, "  A chase at dawn  ");
     await userEvent.keyboard("{Control>}{Enter}{/Control}");
     await waitFor(() => expect(screen.queryByRole("form", { name: "Quick Idea" })).toBeNull());
-    expect(backend.writes).toContainEqual({ table: "quick_ideas", kind: "insert", row: { user_id: "user-1", content: "A chase at dawn", project_id: null } });
+    expect(backend.writes).toContainEqual({
+      table: "quick_ideas",
+      kind: "insert",
+      row: { user_id: "user-1", content: "A chase at dawn", project_id: null },
+    });
     expect(getToasts()[0]).toMatchObject({ title: "Idea captured" });
   });
 

@@ -14,13 +14,28 @@ const numbers = sceneNumbersOf([
 const answer = {
   shots_merged: [
     { id: "sh-3", shot_number: "12B", description: "Insert of the keys", lens: null, camera: null, scenes: null },
-    { id: "sh-1", shot_number: " 12 ", description: "Wide", lens: "35mm", camera: "A", scenes: { id: "sc-chase", name: "Chase", position: 4 } },
-    { id: "sh-2", shot_number: null, description: "  A very long description that keeps going past forty chars ", scenes: [{ id: "x", name: "", position: 1 }] },
+    {
+      id: "sh-1",
+      shot_number: " 12 ",
+      description: "Wide",
+      lens: "35mm",
+      camera: "A",
+      scenes: { id: "sc-chase", name: "Chase", position: 4 },
+    },
+    {
+      id: "sh-2",
+      shot_number: null,
+      description: "  A very long description that keeps going past forty chars ",
+      scenes: [{ id: "x", name: "", position: 1 }],
+    },
     { id: "sh-4", shot_number: "112", description: "", scenes: [] },
   ],
   shot_by_id: { id: "sh-1", shot_number: "12" },
   scenes: [{ id: "sc-chase", name: "Chase", position: 4 }],
-  scenes_by_position: [{ id: "sc-chase", name: "Chase", position: 4 }, { id: "sc-blank", name: "", position: 9 }],
+  scenes_by_position: [
+    { id: "sc-chase", name: "Chase", position: 4 },
+    { id: "sc-blank", name: "", position: 9 },
+  ],
   scene_by_id: null,
   camera_reports: [{ id: "cr-1", title: "", report_number: null }],
   camera_reports_by_num: [{ id: "cr-2", title: null, report_number: null }],
@@ -86,8 +101,12 @@ describe("rankSearchResults", () => {
   });
 
   it("keeps only the scope's types, hides flag-gated types and honours view restrictions", () => {
-    expect(rankSearchResults(items, "chase", { ...open, scope: "production" }).every((i) => ["camera_report", "live_feed"].includes(i.type))).toBe(true);
-    expect(rankSearchResults(items, "chase", { ...open, isPageVisible: (page) => page !== "set-view" }).some((i) => i.type === "live_feed")).toBe(false);
+    expect(
+      rankSearchResults(items, "chase", { ...open, scope: "production" }).every((i) => ["camera_report", "live_feed"].includes(i.type)),
+    ).toBe(true);
+    expect(
+      rankSearchResults(items, "chase", { ...open, isPageVisible: (page) => page !== "set-view" }).some((i) => i.type === "live_feed"),
+    ).toBe(false);
     const viewer = rankSearchResults(items, "chase", { ...open, permissions: { shotlist: "view", overview: "none" } });
     expect(viewer.some((i) => i.type === "shot")).toBe(true);
     expect(viewer.some((i) => i.type === "shotlist_version" || i.type === "layout_block" || i.type === "camera_report")).toBe(false);

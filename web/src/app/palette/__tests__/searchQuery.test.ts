@@ -3,7 +3,13 @@ import { describe, expect, it } from "vitest";
 import { parseSearchScope, visibleScopeChips } from "../model/paletteScopes";
 import { paletteSearchLabel } from "../model/paletteLabel";
 import { pageListsFor } from "../model/searchAccess";
-import { debounceFor, looksLikeShotNumber, normaliseSearchQuery, sceneNumberFromQuery, scriptSceneNumberFromQuery } from "../model/searchQuery";
+import {
+  debounceFor,
+  looksLikeShotNumber,
+  normaliseSearchQuery,
+  sceneNumberFromQuery,
+  scriptSceneNumberFromQuery,
+} from "../model/searchQuery";
 import { parseRecentQueries, withRecentQuery } from "../model/recentQueries";
 import { highlightParts } from "../model/highlightTerms";
 
@@ -57,7 +63,10 @@ describe("pageListsFor", () => {
   const base = { isOwner: false, permissionsLoading: false, projectOwnerLoading: false };
   it("sends no lists for owners, while loading and without a permission object", () => {
     expect(pageListsFor({ ...base, isOwner: true, myPagePermissions: { shotlist: "none" } })).toEqual({ allowed: null, edit: null });
-    expect(pageListsFor({ ...base, permissionsLoading: true, myPagePermissions: { shotlist: "none" } })).toEqual({ allowed: null, edit: null });
+    expect(pageListsFor({ ...base, permissionsLoading: true, myPagePermissions: { shotlist: "none" } })).toEqual({
+      allowed: null,
+      edit: null,
+    });
     expect(pageListsFor({ ...base, myPagePermissions: null })).toEqual({ allowed: null, edit: null });
   });
   it("puts edit pages in both lists, view pages in allowed only, none in neither; missing keys edit", () => {
@@ -100,7 +109,9 @@ describe("labels, chips and highlighting", () => {
   it("offers chips by page flags and the user's permissions", () => {
     const all = visibleScopeChips(() => true, null).map((c) => c.id);
     expect(all).toEqual(["all", "shotlist", "script", "gear", "people", "callsheet", "production", "finance"]);
-    const flagged = visibleScopeChips((page) => page === "camera-reports", { finance: "none", gear: "none", overview: "view" }).map((c) => c.id);
+    const flagged = visibleScopeChips((page) => page === "camera-reports", { finance: "none", gear: "none", overview: "view" }).map(
+      (c) => c.id,
+    );
     expect(flagged).toEqual(["all", "shotlist", "script", "people", "callsheet", "production"]);
     expect(visibleScopeChips(() => false, { overview: "none" }).map((c) => c.id)).not.toContain("production");
   });
@@ -114,7 +125,11 @@ describe("labels, chips and highlighting", () => {
       { text: "st", marked: true },
       { text: "reet", marked: false },
     ]);
-    expect(highlightParts("a (b)", "(b")).toEqual([{ text: "a ", marked: false }, { text: "(b", marked: true }, { text: ")", marked: false }]);
+    expect(highlightParts("a (b)", "(b")).toEqual([
+      { text: "a ", marked: false },
+      { text: "(b", marked: true },
+      { text: ")", marked: false },
+    ]);
     expect(highlightParts("plain", "")).toEqual([{ text: "plain", marked: false }]);
   });
 });

@@ -40,7 +40,11 @@ function StatusPill({ projectId, reduced, onOpen }: { projectId: string | undefi
       <span
         aria-hidden
         className="shrink-0 rounded-full"
-        style={{ width: 6, height: 6, background: alert ? "var(--text-destructive)" : "color-mix(in srgb, var(--text-sec) 40%, transparent)" }}
+        style={{
+          width: 6,
+          height: 6,
+          background: alert ? "var(--text-destructive)" : "color-mix(in srgb, var(--text-sec) 40%, transparent)",
+        }}
       />
       {/* A changed line slides in from just below. */}
       <motion.span
@@ -116,7 +120,12 @@ export function CommandIsland({ projectId }: { projectId?: string }) {
         }}
       >
         <div ref={content}>
-          <motion.div key={mode} initial={{ opacity: 0 }} animate={{ opacity: 1 }} transition={{ duration: duration(0.16), ease: EASE_STANDARD }}>
+          <motion.div
+            key={mode}
+            initial={{ opacity: 0 }}
+            animate={{ opacity: 1 }}
+            transition={{ duration: duration(0.16), ease: EASE_STANDARD }}
+          >
             {mode === "status" ? (
               <StatusPill projectId={projectId} reduced={reduced} onOpen={() => setMode("search")} />
             ) : projectId ? (

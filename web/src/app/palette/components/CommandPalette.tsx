@@ -3,7 +3,15 @@
 import { useMemo, useState, type KeyboardEvent } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { Command, CommandEmpty, CommandGroup, CommandInput, CommandItem, CommandList, CommandSeparator } from "../../../components/ui/command";
+import {
+  Command,
+  CommandEmpty,
+  CommandGroup,
+  CommandInput,
+  CommandItem,
+  CommandList,
+  CommandSeparator,
+} from "../../../components/ui/command";
 import { Icon } from "../../../components/primitives/Icon";
 import { useAuth } from "../../../lib/AuthProvider";
 import { cn } from "../../../lib/cn";
@@ -88,7 +96,10 @@ export function CommandPalette({ projectId, onClose }: { projectId: string; onCl
               aria-pressed={active}
               title={locked ? `Locked by in:${option.id}` : undefined}
               onClick={() => setChip(option.id)}
-              className={cn("rounded-full border px-2 py-0.5 text-caption", active ? "border-transparent bg-primary/15 text-primary" : "text-muted-foreground hover:bg-accent")}
+              className={cn(
+                "rounded-full border px-2 py-0.5 text-caption",
+                active ? "border-transparent bg-primary/15 text-primary" : "text-muted-foreground hover:bg-accent",
+              )}
             >
               {option.label}
             </button>

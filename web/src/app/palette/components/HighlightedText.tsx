@@ -2,16 +2,22 @@
 import { cn } from "../../../lib/cn";
 import { highlightParts } from "../model/highlightTerms";
 
-export function HighlightedText({ text, query, className, markClassName }: { text: string; query: string; className?: string; markClassName?: string }) {
+export function HighlightedText({
+  text,
+  query,
+  className,
+  markClassName,
+}: {
+  text: string;
+  query: string;
+  className?: string;
+  markClassName?: string;
+}) {
   return (
     <span className={className}>
       {highlightParts(text, query).map((part, index) =>
         part.marked ? (
-          <mark
-            key={index}
-            className={cn("rounded-sm bg-primary/20 text-inherit", markClassName)}
-            style={{ padding: "0 2px" }}
-          >
+          <mark key={index} className={cn("rounded-sm bg-primary/20 text-inherit", markClassName)} style={{ padding: "0 2px" }}>
             {part.text}
           </mark>
         ) : (

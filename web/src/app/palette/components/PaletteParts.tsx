@@ -16,7 +16,15 @@ export function PaletteLoadingRows() {
   );
 }
 
-export function RecentQueriesGroup({ queries, onPick, onClear }: { queries: readonly string[]; onPick: (query: string) => void; onClear: () => void }) {
+export function RecentQueriesGroup({
+  queries,
+  onPick,
+  onClear,
+}: {
+  queries: readonly string[];
+  onPick: (query: string) => void;
+  onClear: () => void;
+}) {
   if (queries.length === 0) return null;
   return (
     <CommandGroup heading="Recent">

@@ -18,7 +18,11 @@ export function sceneNumbersOf(rows: readonly { id: string; position: number }[]
 }
 
 async function readSceneNumbers(projectId: string): Promise<SceneNumbers> {
-  const { data, error } = await supabase.from("scenes").select("id, position").eq("project_id", projectId).order("position", { ascending: true });
+  const { data, error } = await supabase
+    .from("scenes")
+    .select("id, position")
+    .eq("project_id", projectId)
+    .order("position", { ascending: true });
   if (error || !data) return NO_SCENE_NUMBERS;
   return sceneNumbersOf(data as { id: string; position: number }[]);
 }

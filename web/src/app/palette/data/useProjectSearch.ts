@@ -15,7 +15,12 @@ export interface ProjectSearchState {
 
 const IDLE: ProjectSearchState = { results: [], loading: false };
 
-export function useProjectSearch(projectId: string | undefined, query: string, scope: PaletteScope, access: SearchAccess): ProjectSearchState {
+export function useProjectSearch(
+  projectId: string | undefined,
+  query: string,
+  scope: PaletteScope,
+  access: SearchAccess,
+): ProjectSearchState {
   const [state, setState] = useState<ProjectSearchState>(IDLE);
   const generation = useRef(0);
   const { isVisible } = usePageFlags();

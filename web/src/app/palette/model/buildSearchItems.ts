@@ -55,7 +55,12 @@ function rankedShots(rows: SearchRow[], query: string): SearchRow[] {
     .map((entry) => entry.row);
 }
 
-export function buildSearchItems(answer: SearchAnswer, projectId: string, query: string, numbers: SceneNumbers = NO_SCENE_NUMBERS): SearchResultItem[] {
+export function buildSearchItems(
+  answer: SearchAnswer,
+  projectId: string,
+  query: string,
+  numbers: SceneNumbers = NO_SCENE_NUMBERS,
+): SearchResultItem[] {
   const base = `/project/${projectId}`;
   const items: SearchResultItem[] = [];
   const seen = new Set<string>();
@@ -93,21 +98,50 @@ export function buildSearchItems(answer: SearchAnswer, projectId: string, query:
     const name = text(row, "name");
     const numbered = n !== null ? `Scene ${n}` : "";
     const detail = joined(name, numbered);
-    add("scene", row, name || numbered || "Scene", detail ? `Shot list · ${detail}` : "Shot list", `${base}/shotlist?focusType=scene&focusId=<id>`, [text(row, "id"), numbered.toLowerCase(), name].join(" "));
+    add(
+      "scene",
+      row,
+      name || numbered || "Scene",
+      detail ? `Shot list · ${detail}` : "Shot list",
+      `${base}/shotlist?focusType=scene&focusId=<id>`,
+      [text(row, "id"), numbered.toLowerCase(), name].join(" "),
+    );
   });
 
-  each(["equipment"], (row) => add("equipment", row, text(row, "name"), text(row, "category") || "Gear", `${base}/gear?focusType=equipment&focusId=<id>`));
+  each(["equipment"], (row) =>
+    add("equipment", row, text(row, "name"), text(row, "category") || "Gear", `${base}/gear?focusType=equipment&focusId=<id>`),
+  );
   each(["cast"], (row) => {
     const actor = text(row, "actor_name");
-    add("cast", row, text(row, "character_name"), actor ? `Played by ${actor}` : "Cast", `${base}/people?tab=cast&focusType=cast&focusId=<id>`);
+    add(
+      "cast",
+      row,
+      text(row, "character_name"),
+      actor ? `Played by ${actor}` : "Cast",
+      `${base}/people?tab=cast&focusType=cast&focusId=<id>`,
+    );
   });
-  each(["crew"], (row) => add("crew", row, text(row, "name"), text(row, "role") || "Crew", `${base}/people?tab=crew&focusType=crew&focusId=<id>`));
+  each(["crew"], (row) =>
+    add("crew", row, text(row, "name"), text(row, "role") || "Crew", `${base}/people?tab=crew&focusType=crew&focusId=<id>`),
+  );
   each(["callsheets"], (row) => add("callsheet", row, text(row, "title"), "Callsheet", `${base}/callsheets/<id>`));
-  each(["documents"], (row) => add("document", row, text(row, "title"), text(row, "type") === "diagram" ? "Diagram" : "Document", `${base}/documents?focusType=document&focusId=<id>`));
+  each(["documents"], (row) =>
+    add(
+      "document",
+      row,
+      text(row, "title"),
+      text(row, "type") === "diagram" ? "Diagram" : "Document",
+      `${base}/documents?focusType=document&focusId=<id>`,
+    ),
+  );
   each(["tasks"], (row) => add("task", row, text(row, "title"), text(row, "status") || "Task", `${base}?focusType=task&focusId=<id>`));
-  each(["contacts"], (row) => add("contact", row, text(row, "name"), text(row, "role") || "Contact", `${base}?focusType=contact&focusId=<id>`));
+  each(["contacts"], (row) =>
+    add("contact", row, text(row, "name"), text(row, "role") || "Contact", `${base}?focusType=contact&focusId=<id>`),
+  );
   each(["scripts"], (row) => add("script", row, text(row, "title") || "Script", "Script", `${base}/script?focusType=script&focusId=<id>`));
-  each(["shoot_days"], (row) => add("shoot_day", row, text(row, "label") || text(row, "date") || "Shoot day", "Set view", `${base}/set-view?shootDayId=<id>`));
+  each(["shoot_days"], (row) =>
+    add("shoot_day", row, text(row, "label") || text(row, "date") || "Shoot day", "Set view", `${base}/set-view?shootDayId=<id>`),
+  );
 
   each(["camera_reports", "camera_reports_by_num"], (row, member) => {
     const number = text(row, "report_number") || (member === "camera_reports" ? "?" : query);
@@ -116,25 +150,59 @@ export function buildSearchItems(answer: SearchAnswer, projectId: string, query:
 
   each(["gear_requirements"], (row) => {
     const department = text(row, "department");
-    add("gear_requirement", row, text(row, "gear_label") || department || "Requirement", department || "Gear", `${base}/gear?focusType=gear_requirement&focusId=<id>`);
+    add(
+      "gear_requirement",
+      row,
+      text(row, "gear_label") || department || "Requirement",
+      department || "Gear",
+      `${base}/gear?focusType=gear_requirement&focusId=<id>`,
+    );
   });
-  each(["finance_cost_lines"], (row) => add("cost_line", row, text(row, "title"), text(row, "category") || "Finance", `${base}/finance?focusType=cost_line&focusId=<id>`));
-  each(["document_folders"], (row) => add("document_folder", row, text(row, "name"), "Folder", `${base}/documents?focusType=document_folder&focusId=<id>`));
+  each(["finance_cost_lines"], (row) =>
+    add("cost_line", row, text(row, "title"), text(row, "category") || "Finance", `${base}/finance?focusType=cost_line&focusId=<id>`),
+  );
+  each(["document_folders"], (row) =>
+    add("document_folder", row, text(row, "name"), "Folder", `${base}/documents?focusType=document_folder&focusId=<id>`),
+  );
 
   each(["script_scenes_by_text", "script_scenes_by_num"], (row) => {
     const number = text(row, "scene_number");
     const scriptTitle = text(embedded(row, "scripts"), "title");
     const numbered = `Scene ${number}`;
-    add("script_scene", row, text(row, "heading") || numbered, scriptTitle ? `${scriptTitle} · ${numbered}` : numbered, `${base}/script?focusType=script_scene&focusId=<id>`);
+    add(
+      "script_scene",
+      row,
+      text(row, "heading") || numbered,
+      scriptTitle ? `${scriptTitle} · ${numbered}` : numbered,
+      `${base}/script?focusType=script_scene&focusId=<id>`,
+    );
   });
-  each(["script_snapshots"], (row) => add("script_snapshot", row, text(row, "name") || "Version", "Saved version", `${base}/script?focusType=script_snapshot&focusId=<id>`));
+  each(["script_snapshots"], (row) =>
+    add("script_snapshot", row, text(row, "name") || "Version", "Saved version", `${base}/script?focusType=script_snapshot&focusId=<id>`),
+  );
   const note = rowsOf(answer, "script_notes")[0];
   if (note) add("script_note", note, "Script notes", "Notes", `${base}/script?focusType=script_note&focusId=<id>`);
 
-  each(["budget_items"], (row) => add("budget_item", row, text(row, "category") || "Budget", cut(text(row, "description"), 48) || "Budget", `${base}/finance?focusType=budget_item&focusId=<id>`));
-  each(["finance_departments"], (row) => add("finance_department", row, text(row, "name"), "Department", `${base}/finance?focusType=finance_department&focusId=<id>`));
+  each(["budget_items"], (row) =>
+    add(
+      "budget_item",
+      row,
+      text(row, "category") || "Budget",
+      cut(text(row, "description"), 48) || "Budget",
+      `${base}/finance?focusType=budget_item&focusId=<id>`,
+    ),
+  );
+  each(["finance_departments"], (row) =>
+    add("finance_department", row, text(row, "name"), "Department", `${base}/finance?focusType=finance_department&focusId=<id>`),
+  );
   each(["finance_person_rates"], (row) =>
-    add("person_rate", row, cut(text(row, "deal_memo"), 56) || text(row, "rate_type") || text(row, "payment_terms") || "Person rate", "Finance", `${base}/finance?focusType=person_rate&focusId=<id>`),
+    add(
+      "person_rate",
+      row,
+      cut(text(row, "deal_memo"), 56) || text(row, "rate_type") || text(row, "payment_terms") || "Person rate",
+      "Finance",
+      `${base}/finance?focusType=person_rate&focusId=<id>`,
+    ),
   );
 
   each(["layout_blocks"], (row) => {
@@ -143,7 +211,14 @@ export function buildSearchItems(answer: SearchAnswer, projectId: string, query:
     const typeLabel = capitalise(blanksFor(text(row, "type"), /-/g));
     const customTitle = text(row, "custom_title");
     const context = customTitle || !typeLabel ? pageLabel : `${pageLabel} · ${typeLabel}`;
-    add("layout_block", row, customTitle || typeLabel || "Widget", context, `${base}?focusType=layout_block&focusId=<id>`, [text(row, "id"), pageKey, text(row, "type")].join(" "));
+    add(
+      "layout_block",
+      row,
+      customTitle || typeLabel || "Widget",
+      context,
+      `${base}?focusType=layout_block&focusId=<id>`,
+      [text(row, "id"), pageKey, text(row, "type")].join(" "),
+    );
   });
 
   each(["live_feeds", "live_feed_by_id"], (row) => {
@@ -155,14 +230,31 @@ export function buildSearchItems(answer: SearchAnswer, projectId: string, query:
     add("live_feed", row, "Live feed", joined(dayLabel, blanksFor(status, /_/g)), route, [text(row, "id"), text(row, "token")].join(" "));
   });
 
-  each(["shotlist_versions"], (row) => add("shotlist_version", row, text(row, "label") || "Shot list version", "Published / saved shot list", `${base}/shotlist?focusType=shotlist_version&focusId=<id>`));
+  each(["shotlist_versions"], (row) =>
+    add(
+      "shotlist_version",
+      row,
+      text(row, "label") || "Shot list version",
+      "Published / saved shot list",
+      `${base}/shotlist?focusType=shotlist_version&focusId=<id>`,
+    ),
+  );
   const shares: [string, SearchResultTypeId, string, string][] = [
     ["shotlist_shares", "shotlist_share", "Shot list link", "shotlist"],
     ["gear_shares", "gear_share", "Gear link", "gear"],
     ["script_shares", "script_share", "Script link", "script"],
   ];
   for (const [member, type, fallback, page] of shares) {
-    each([member], (row) => add(type, row, text(row, "label") || fallback, "Share link", `${base}/${page}?focusType=${type}&focusId=<id>`, [text(row, "id"), text(row, "token")].join(" ")));
+    each([member], (row) =>
+      add(
+        type,
+        row,
+        text(row, "label") || fallback,
+        "Share link",
+        `${base}/${page}?focusType=${type}&focusId=<id>`,
+        [text(row, "id"), text(row, "token")].join(" "),
+      ),
+    );
   }
   each(["callsheet_share_links"], (row) => {
     const callsheet = embedded(row, "callsheets");
@@ -170,7 +262,14 @@ export function buildSearchItems(answer: SearchAnswer, projectId: string, query:
     const route = callsheetId
       ? `${base}/callsheets/${encodeURIComponent(callsheetId)}?focusType=callsheet_share&focusId=<id>`
       : `${base}/callsheets?focusType=callsheet_share&focusId=<id>`;
-    add("callsheet_share", row, text(row, "label") || text(callsheet, "title") || "Callsheet link", "Share link", route, [text(row, "id"), text(row, "token")].join(" "));
+    add(
+      "callsheet_share",
+      row,
+      text(row, "label") || text(callsheet, "title") || "Callsheet link",
+      "Share link",
+      route,
+      [text(row, "id"), text(row, "token")].join(" "),
+    );
   });
 
   return items;

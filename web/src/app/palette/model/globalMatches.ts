@@ -21,7 +21,10 @@ export function matchingProjects(projects: readonly Project[], query: string): G
 
 /** The first live projects of the list, which is newest created first. */
 export function recentProjects(projects: readonly Project[]): GlobalItem[] {
-  return projects.filter((project) => !project.is_archived).slice(0, RECENT_PROJECTS_LIMIT).map(projectItem);
+  return projects
+    .filter((project) => !project.is_archived)
+    .slice(0, RECENT_PROJECTS_LIMIT)
+    .map(projectItem);
 }
 
 export const GO_TO_ITEMS: readonly GlobalItem[] = [

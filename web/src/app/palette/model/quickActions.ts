@@ -10,14 +10,27 @@ export interface QuickAction {
   route: string;
 }
 
-const QUICK_ACTION_ORDER = ["open-script", "open-docs", "open-shotlist", "open-overview", "open-schedule", "open-callsheet", "open-people", "open-gear"];
+const QUICK_ACTION_ORDER = [
+  "open-script",
+  "open-docs",
+  "open-shotlist",
+  "open-overview",
+  "open-schedule",
+  "open-callsheet",
+  "open-people",
+  "open-gear",
+];
 
 function orderOf(id: string): number {
   const index = QUICK_ACTION_ORDER.indexOf(id);
   return index === -1 ? QUICK_ACTION_ORDER.length : index;
 }
 
-export function quickActionsFor(projectId: string, visiblePages: readonly ProjectPage[], permissions: PagePermissions | null): QuickAction[] {
+export function quickActionsFor(
+  projectId: string,
+  visiblePages: readonly ProjectPage[],
+  permissions: PagePermissions | null,
+): QuickAction[] {
   const actions: QuickAction[] = visiblePages.map((page) => ({
     id: `open-${page.id}`,
     label: `Open ${page.label}`,
@@ -44,5 +57,12 @@ export function quickActionsFor(projectId: string, visiblePages: readonly Projec
 /** Page actions whose name (without "Open ") contains the query, within the scope. */
 export function matchingQuickActions(actions: readonly QuickAction[], query: string, scope: string): QuickAction[] {
   const q = query.toLowerCase();
-  return actions.filter((action) => action.label.replace(/^Open /, "").toLowerCase().includes(q) && (scope === "all" || action.scope === scope));
+  return actions.filter(
+    (action) =>
+      action.label
+        .replace(/^Open /, "")
+        .toLowerCase()
+        .includes(q) &&
+      (scope === "all" || action.scope === scope),
+  );
 }

@@ -22,13 +22,19 @@ export function rankSearchResult(item: SearchResultItem, query: string): number 
   const title = item.title.toLowerCase();
   const context = item.context.toLowerCase();
   const score =
-    title === query ? 0
-    : title.startsWith(query) ? 5
-    : title.includes(query) ? 12
-    : context.startsWith(query) ? 18
-    : context.includes(query) ? 22
-    : item.filterText.toLowerCase().includes(query) ? 28
-    : 50;
+    title === query
+      ? 0
+      : title.startsWith(query)
+        ? 5
+        : title.includes(query)
+          ? 12
+          : context.startsWith(query)
+            ? 18
+            : context.includes(query)
+              ? 22
+              : item.filterText.toLowerCase().includes(query)
+                ? 28
+                : 50;
   return score + resultTypeOf(item.type).weight;
 }
 

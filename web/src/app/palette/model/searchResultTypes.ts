@@ -15,7 +15,15 @@ export interface SearchResultType {
   icon: string;
 }
 
-function kind(label: string, order: number, weight: number, page: string, scope: SearchResultType["scope"], icon: string, extra: Partial<SearchResultType> = {}): SearchResultType {
+function kind(
+  label: string,
+  order: number,
+  weight: number,
+  page: string,
+  scope: SearchResultType["scope"],
+  icon: string,
+  extra: Partial<SearchResultType> = {},
+): SearchResultType {
   return { label, order, weight, page, scope, icon, flagPage: null, viewRestricted: false, ...extra };
 }
 

@@ -25,7 +25,9 @@ function ShotList({ renderAfterMs }: { renderAfterMs: number | null }) {
 }
 
 function start(url: string, renderAfterMs: number | null) {
-  const router = createMemoryRouter([{ path: "/project/:id/shotlist", element: <ShotList renderAfterMs={renderAfterMs} /> }], { initialEntries: [url] });
+  const router = createMemoryRouter([{ path: "/project/:id/shotlist", element: <ShotList renderAfterMs={renderAfterMs} /> }], {
+    initialEntries: [url],
+  });
   const view = render(<RouterProvider router={router} />);
   return { router, view };
 }

@@ -100,14 +100,22 @@ describe("seedPresetSandbox", () => {
   it("keeps each call sheet's planning record between its markers, readable as JSON", () => {
     seedPresetSandbox(client, now);
     const sheets = client.getQueryData<{ notes: string; status: string; general_call_time: string }[]>(["callsheets", P]) ?? [];
-    expect(sheets.map((s) => [s.status, s.general_call_time])).toEqual([["published", "07:00"], ["draft", "09:00"]]);
+    expect(sheets.map((s) => [s.status, s.general_call_time])).toEqual([
+      ["published", "07:00"],
+      ["draft", "09:00"],
+    ]);
     const record = JSON.parse(/<RK_CALLSHEET_V5>(.*)<\/RK_CALLSHEET_V5>$/.exec(sheets[0]!.notes)![1]!) as {
       schedule: { type: string; durationMinutes: number }[];
       walkieChannels: unknown[];
       locations: unknown[];
     };
     expect(record.schedule.map((item) => [item.type, item.durationMinutes])).toEqual([
-      ["crew_call", 30], ["scene", 90], ["scene", 75], ["lunch", 60], ["scene", 80], ["wrap", 30],
+      ["crew_call", 30],
+      ["scene", 90],
+      ["scene", 75],
+      ["lunch", 60],
+      ["scene", 80],
+      ["wrap", 30],
     ]);
     expect(record.walkieChannels).toHaveLength(3);
     expect(record.locations).toHaveLength(2);
@@ -206,7 +214,15 @@ describe("PresetSandboxStatusBar", () => {
   function showBar() {
     const router = createMemoryRouter(
       [
-        { path: "/project/:id", element: <><PresetSandboxStatusBar /><DraftChanger /></> },
+        {
+          path: "/project/:id",
+          element: (
+            <>
+              <PresetSandboxStatusBar />
+              <DraftChanger />
+            </>
+          ),
+        },
         { path: "/settings", element: <p>settings</p> },
       ],
       { initialEntries: [`/project/${P}`] },

@@ -25,7 +25,8 @@ vi.mock("../../../lib/featureFlags", async (importOriginal) => {
 });
 
 vi.mock("../../../lib/supabase", () => {
-  const row = (table: string) => (table === "projects" ? { title: "Night Shoot", user_id: "user-1" } : table === "profiles" ? { project_preset: null } : null);
+  const row = (table: string) =>
+    table === "projects" ? { title: "Night Shoot", user_id: "user-1" } : table === "profiles" ? { project_preset: null } : null;
   const chain = (table: string): Record<string, unknown> => {
     const self: Record<string, unknown> = {};
     for (const name of ["select", "eq"]) self[name] = () => self;

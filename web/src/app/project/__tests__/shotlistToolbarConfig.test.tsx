@@ -125,7 +125,12 @@ describe("ShotlistToolbarConfigProvider", () => {
     const { result } = setup({ sandbox: true, pageKey: "people" });
     act(() => result.current.toolbar.updateConfig({ rightOrder: ["add", "export", "contacts", "insights"] }));
     expect(result.current.toolbar.isDirty).toBe(false);
-    expect((result.current.sandbox.draft.toolbar?.people as { rightOrder: string[] }).rightOrder).toEqual(["add", "export", "contacts", "insights"]);
+    expect((result.current.sandbox.draft.toolbar?.people as { rightOrder: string[] }).rightOrder).toEqual([
+      "add",
+      "export",
+      "contacts",
+      "insights",
+    ]);
     expect(result.current.sandbox.draft.toolbar?.people).not.toHaveProperty("displayMode");
     await act(async () => {
       await result.current.toolbar.saveView();

@@ -8,10 +8,30 @@ const gear = DEFAULT_TOOLBAR_CONFIGS.gear!;
 describe("mergeToolbarConfig", () => {
   it.each([
     ["nothing stored gives the defaults", undefined, shotlist.leftOrder, shotlist.rightOrder],
-    ["unknown ids are dropped and the other side keeps its defaults", { rightOrder: ["addScene", "script", "bogus"] }, ["columns", "display", "smartShot"], ["addScene", "script"]],
-    ["a default missing from the stored order goes before the first present id that follows it by default", { leftOrder: ["smartShot", "columns"] }, ["display", "smartShot", "columns"], ["script", "addScene"]],
-    ["a default with no later neighbour present goes last", { leftOrder: ["display", "columns"] }, ["display", "columns", "smartShot"], ["script", "addScene"]],
-    ["duplicates and non-text entries are dropped", { leftOrder: ["columns", "columns", 3, "display"] }, ["columns", "display", "smartShot"], ["script", "addScene"]],
+    [
+      "unknown ids are dropped and the other side keeps its defaults",
+      { rightOrder: ["addScene", "script", "bogus"] },
+      ["columns", "display", "smartShot"],
+      ["addScene", "script"],
+    ],
+    [
+      "a default missing from the stored order goes before the first present id that follows it by default",
+      { leftOrder: ["smartShot", "columns"] },
+      ["display", "smartShot", "columns"],
+      ["script", "addScene"],
+    ],
+    [
+      "a default with no later neighbour present goes last",
+      { leftOrder: ["display", "columns"] },
+      ["display", "columns", "smartShot"],
+      ["script", "addScene"],
+    ],
+    [
+      "duplicates and non-text entries are dropped",
+      { leftOrder: ["columns", "columns", 3, "display"] },
+      ["columns", "display", "smartShot"],
+      ["script", "addScene"],
+    ],
   ])("%s", (_name, stored, left, right) => {
     const merged = mergeToolbarConfig(stored, shotlist, "icon-label");
     expect(merged.leftOrder).toEqual(left);
@@ -30,7 +50,13 @@ describe("storedToolbarFor", () => {
   const entry = { leftOrder: ["display"] };
   it.each([
     ["the project's page entry", { byProject: { [P]: { gear: entry } }, global: { leftOrder: [] } }, "gear", undefined, entry],
-    ["the older direct form for the shot list", { byProject: { [P]: { leftButtons: { columns: false } } } }, "shotlist", undefined, { leftButtons: { columns: false } }],
+    [
+      "the older direct form for the shot list",
+      { byProject: { [P]: { leftButtons: { columns: false } } } },
+      "shotlist",
+      undefined,
+      { leftButtons: { columns: false } },
+    ],
     ["the preset's entry before the global one", { global: { leftOrder: [] } }, "gear", entry, entry],
     ["the global entry when nothing else", { global: entry }, "gear", undefined, entry],
     ["the preset's entry without a stored object", null, "gear", entry, entry],

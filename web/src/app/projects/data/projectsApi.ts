@@ -72,12 +72,7 @@ export async function deleteFolderRow(id: string, mode: string): Promise<void> {
 }
 
 export async function getPersonalWorkspaceId(userId: string): Promise<string | null> {
-  const { data, error } = await supabase
-    .from("workspaces")
-    .select("id")
-    .eq("owner_id", userId)
-    .eq("type", "personal")
-    .maybeSingle();
+  const { data, error } = await supabase.from("workspaces").select("id").eq("owner_id", userId).eq("type", "personal").maybeSingle();
   failed(error);
   return (data as { id: string } | null)?.id ?? null;
 }

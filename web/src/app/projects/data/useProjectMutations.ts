@@ -7,14 +7,7 @@ import { logProjectActivity, profileDisplayName } from "../../../lib/projectActi
 import { toast } from "../../../lib/toastStore";
 import { UNTITLED_PROJECT_TITLE } from "../../native/hostCreate";
 import { foldersKey, projectsKey, type Project, type ProjectFolder } from "../model/project";
-import {
-  afterFolderDeletion,
-  archivedPatch,
-  patchFolder,
-  patchProject,
-  RESTORED_PATCH,
-  withoutProject,
-} from "../model/projectLists";
+import { afterFolderDeletion, archivedPatch, patchFolder, patchProject, RESTORED_PATCH, withoutProject } from "../model/projectLists";
 import { creationWorkspaceId } from "./creationWorkspace";
 import { ownedProjectCount, trackProjectCreated } from "./projectCreated";
 import { uploadCover, writeProjectCover } from "./projectCover";
@@ -103,7 +96,12 @@ export function useProjectMutations(userId: string | undefined, activeWorkspaceI
         try {
           const workspaceId = await creationWorkspaceId(activeWorkspaceId, userId);
           const ownedBefore = ownedProjectCount(client, userId);
-          const project = await insertProject({ user_id: userId, title: UNTITLED_PROJECT_TITLE, folder_id: folderId ?? null, workspace_id: workspaceId });
+          const project = await insertProject({
+            user_id: userId,
+            title: UNTITLED_PROJECT_TITLE,
+            folder_id: folderId ?? null,
+            workspace_id: workspaceId,
+          });
           changeProjects((list) => [project, ...withoutProject(list, project.id)]);
           trackProjectCreated(project.id, userId, ownedBefore);
           return project;

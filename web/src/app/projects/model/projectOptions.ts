@@ -4,14 +4,7 @@
 /** The select value that stands for "type your own"; never stored itself. */
 export const CUSTOM_OPTION = "__custom";
 
-export const PROJECT_TYPES = [
-  "Short Film",
-  "Feature Film",
-  "Documentary",
-  "Commercial",
-  "Music Video",
-  "Series / Episodic",
-] as const;
+export const PROJECT_TYPES = ["Short Film", "Feature Film", "Documentary", "Commercial", "Music Video", "Series / Episodic"] as const;
 
 export const PROJECT_STAGES = ["Development", "Pre-Production", "Production", "Post-Production", "Distribution"] as const;
 

@@ -54,7 +54,14 @@ export function CoverTile({ project }: { project: Project }) {
         )}
         <div
           className="rk-cover-veil"
-          style={{ position: "absolute", inset: 0, display: "flex", alignItems: "center", justifyContent: "center", background: "rgba(0, 0, 0, 0.4)" }}
+          style={{
+            position: "absolute",
+            inset: 0,
+            display: "flex",
+            alignItems: "center",
+            justifyContent: "center",
+            background: "rgba(0, 0, 0, 0.4)",
+          }}
         >
           <Button variant="secondary" size="sm" loading={uploading} onClick={() => input.current?.click()}>
             Change Cover

@@ -28,13 +28,27 @@ export function LeaveProjectBox({ projectId, onLeft }: { projectId: string; onLe
   return (
     <section
       aria-label="Leave this project"
-      style={{ display: "flex", alignItems: "center", justifyContent: "space-between", gap: 12, padding: 12, borderRadius: 12, border: "1px solid var(--border)" }}
+      style={{
+        display: "flex",
+        alignItems: "center",
+        justifyContent: "space-between",
+        gap: 12,
+        padding: 12,
+        borderRadius: 12,
+        border: "1px solid var(--border)",
+      }}
     >
       <div style={{ display: "flex", flexDirection: "column", gap: 2 }}>
         <span style={{ fontSize: 13, fontWeight: 600, color: "var(--text-pri)" }}>Leave this project</span>
         <span style={{ fontSize: 12, color: "var(--text-sec)" }}>Remove shared access from your dashboard.</span>
       </div>
-      <Button variant="destructive" size="sm" loading={leaving} leadingIcon={<Icon name="log-out" size="sm" />} onClick={() => void leave()}>
+      <Button
+        variant="destructive"
+        size="sm"
+        loading={leaving}
+        leadingIcon={<Icon name="log-out" size="sm" />}
+        onClick={() => void leave()}
+      >
         Leave project
       </Button>
     </section>

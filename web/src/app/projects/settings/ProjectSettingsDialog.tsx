@@ -85,7 +85,10 @@ export function ProjectSettingsDialog({ open, onClose, project }: ProjectSetting
 
   return (
     <ProjectDialogFrame open={open} onClose={onClose} testId="project-settings-dialog" style={SETTINGS_PANEL}>
-      <Modal.Header withCloseButton={false} style={{ display: "flex", flexDirection: "row", justifyContent: "space-between", alignItems: "center" }}>
+      <Modal.Header
+        withCloseButton={false}
+        style={{ display: "flex", flexDirection: "row", justifyContent: "space-between", alignItems: "center" }}
+      >
         <Modal.Title>{PROJECT_SETTINGS_TITLE}</Modal.Title>
         <Button variant="ghost" size="sm" aria-label="Close" onClick={onClose} leadingIcon={<Icon name="x" size="sm" />} />
       </Modal.Header>

@@ -67,7 +67,10 @@ export function NewProjectWizard({ open, onClose, folderId, onCreated }: NewProj
 
   return (
     <ProjectDialogFrame open={open} onClose={close} testId="new-project-wizard" overlayStyle={WIZARD_OVERLAY}>
-      <Modal.Header withCloseButton={false} style={{ display: "flex", flexDirection: "row", justifyContent: "space-between", alignItems: "flex-start" }}>
+      <Modal.Header
+        withCloseButton={false}
+        style={{ display: "flex", flexDirection: "row", justifyContent: "space-between", alignItems: "flex-start" }}
+      >
         <div>
           <Modal.Title style={{ fontSize: 12, fontWeight: 700, textTransform: "uppercase", letterSpacing: "0.08em" }}>
             {WIZARD_TITLE}
@@ -81,7 +84,13 @@ export function NewProjectWizard({ open, onClose, folderId, onCreated }: NewProj
           step={step}
           direction={direction}
           render={(shown) =>
-            shown === 0 ? <NameStep form={form} update={update} /> : shown === 1 ? <ProductionStep form={form} update={update} /> : <ReviewStep form={form} />
+            shown === 0 ? (
+              <NameStep form={form} update={update} />
+            ) : shown === 1 ? (
+              <ProductionStep form={form} update={update} />
+            ) : (
+              <ReviewStep form={form} />
+            )
           }
         />
       </Modal.Body>

@@ -47,11 +47,21 @@ export function StepSlide({ step, direction, render }: StepSlideProps) {
   return (
     <div className="rk-step-stack">
       {outgoing && (
-        <div key={`leaving-${leaving}`} className="rk-step-out" inert aria-hidden style={{ "--rk-step-to": `${-direction * shift}px` } as CSSProperties}>
+        <div
+          key={`leaving-${leaving}`}
+          className="rk-step-out"
+          inert
+          aria-hidden
+          style={{ "--rk-step-to": `${-direction * shift}px` } as CSSProperties}
+        >
           {render(leaving)}
         </div>
       )}
-      <div key={step} className={outgoing ? "rk-step-in" : undefined} style={{ "--rk-step-from": `${direction * shift}px` } as CSSProperties}>
+      <div
+        key={step}
+        className={outgoing ? "rk-step-in" : undefined}
+        style={{ "--rk-step-from": `${direction * shift}px` } as CSSProperties}
+      >
         {render(step)}
       </div>
     </div>

@@ -22,10 +22,7 @@ export interface ProjectInsert extends ProjectFacts {
   workspace_id: string;
 }
 
-export function projectInsertOf(
-  form: WizardForm,
-  target: { userId: string; folderId: string | null; workspaceId: string },
-): ProjectInsert {
+export function projectInsertOf(form: WizardForm, target: { userId: string; folderId: string | null; workspaceId: string }): ProjectInsert {
   return {
     user_id: target.userId,
     ...projectFactsOf(form),

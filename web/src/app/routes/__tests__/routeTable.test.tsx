@@ -22,7 +22,14 @@ vi.mock("../../../lib/supabase", () => {
   const chain = { select: () => chain, eq: () => chain, maybeSingle: async () => row };
   // The frame listens for row changes; nothing arrives here.
   const channel = { on: () => channel, subscribe: () => channel };
-  return { supabase: { from: () => chain, rpc: async () => ({ data: false, error: null }), channel: () => channel, removeChannel: async () => "ok" } };
+  return {
+    supabase: {
+      from: () => chain,
+      rpc: async () => ({ data: false, error: null }),
+      channel: () => channel,
+      removeChannel: async () => "ok",
+    },
+  };
 });
 
 vi.mock("../../../lib/featureFlags", async (importOriginal) => {

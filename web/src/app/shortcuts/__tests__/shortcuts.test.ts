@@ -13,7 +13,11 @@ function entry(action: string, index = 0) {
   return found;
 }
 
-function press(key: string, code: string, mods: Partial<Pick<ShortcutKeyEvent, "metaKey" | "ctrlKey" | "altKey" | "shiftKey">> = {}): KeyboardEvent {
+function press(
+  key: string,
+  code: string,
+  mods: Partial<Pick<ShortcutKeyEvent, "metaKey" | "ctrlKey" | "altKey" | "shiftKey">> = {},
+): KeyboardEvent {
   return new KeyboardEvent("keydown", { key, code, ...mods });
 }
 
@@ -88,7 +92,16 @@ describe("shortcutSections", () => {
   const sections = shortcutSections();
 
   it("lists scopes with entries in the dialog's order, leaving out the empty ones", () => {
-    expect(sections.map((s) => s.title)).toEqual(["General", "Command Palette", "Editing", "Shot List", "Cast and Crew", "Gear", "Script Editor", "Whiteboard"]);
+    expect(sections.map((s) => s.title)).toEqual([
+      "General",
+      "Command Palette",
+      "Editing",
+      "Shot List",
+      "Cast and Crew",
+      "Gear",
+      "Script Editor",
+      "Whiteboard",
+    ]);
   });
 
   it("puts both show-shortcuts keys on one row and the in: hint as a note", () => {

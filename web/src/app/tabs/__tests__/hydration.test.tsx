@@ -43,7 +43,17 @@ function Probe() {
 
 function start(url: string) {
   const router = createMemoryRouter(
-    [{ element: <DesktopTabsProvider><Probe /><Outlet /></DesktopTabsProvider>, children: [{ path: "*", element: null }] }],
+    [
+      {
+        element: (
+          <DesktopTabsProvider>
+            <Probe />
+            <Outlet />
+          </DesktopTabsProvider>
+        ),
+        children: [{ path: "*", element: null }],
+      },
+    ],
     { initialEntries: [url] },
   );
   render(<RouterProvider router={router} />);
@@ -54,7 +64,17 @@ function store(userId: string, state: object) {
   localStorage.setItem(desktopTabsStorageKey(userId), JSON.stringify(state));
 }
 
-const EMPTY = { docs: {}, tabOrder: {}, groupOrder: [], lastSegment: {}, workspaceDocs: {}, workspaceTabOrder: [], workspaceLast: null, split: {}, lastActive: null };
+const EMPTY = {
+  docs: {},
+  tabOrder: {},
+  groupOrder: [],
+  lastSegment: {},
+  workspaceDocs: {},
+  workspaceTabOrder: [],
+  workspaceLast: null,
+  split: {},
+  lastActive: null,
+};
 
 describe("desktop tabs across sessions", () => {
   beforeEach(() => {
@@ -81,7 +101,10 @@ describe("desktop tabs across sessions", () => {
       ...EMPTY,
       groups: { P: { gear: "/project/P/gear" } },
       groupOrder: ["P"],
-      workspaceDocs: { W: { path: "/document/W", title: "Gone", docType: "richdoc" }, M: { path: "/document/M", title: "Plan", docType: "diagram" } },
+      workspaceDocs: {
+        W: { path: "/document/W", title: "Gone", docType: "richdoc" },
+        M: { path: "/document/M", title: "Plan", docType: "diagram" },
+      },
       workspaceTabOrder: ["W", "M"],
     });
     scopes.answer.mockResolvedValue([{ id: "M", project_id: "P" }]);

@@ -2,7 +2,15 @@
 // malformed is dropped, never reported, so a damaged value costs only its own damaged parts.
 import { readKey, writeKey } from "../../../lib/authStorage";
 import { clampSplitRatio } from "./splitRatio";
-import { initialDesktopTabs, isDocType, projectsWithEntries, type DesktopTabsState, type DocTabMeta, type LastActive, type SplitState } from "./state";
+import {
+  initialDesktopTabs,
+  isDocType,
+  projectsWithEntries,
+  type DesktopTabsState,
+  type DocTabMeta,
+  type LastActive,
+  type SplitState,
+} from "./state";
 import { docIdFromKey, isTabPage, sameTabKey, workspaceDocIdFromKey } from "./tabKeys";
 
 export function desktopTabsStorageKey(userId: string): string {

@@ -15,7 +15,18 @@ import {
   type SplitSide,
   type SplitState,
 } from "./state";
-import { docIdFromKey, docTabKey, insertPageKey, isTabPage, projectDocPath, projectPagePath, sameTabKey, workspaceDocIdFromKey, workspaceDocKey, workspaceDocPath } from "./tabKeys";
+import {
+  docIdFromKey,
+  docTabKey,
+  insertPageKey,
+  isTabPage,
+  projectDocPath,
+  projectPagePath,
+  sameTabKey,
+  workspaceDocIdFromKey,
+  workspaceDocKey,
+  workspaceDocPath,
+} from "./tabKeys";
 
 export type DesktopTabsAction =
   | { type: "hydrate"; state: DesktopTabsState; replace: boolean }
@@ -50,7 +61,11 @@ function omit<T>(record: Record<string, T>, key: string): Record<string, T> {
 }
 
 /** Sets or, for an empty inner map, deletes one project's entry. */
-function putInner<T>(record: Record<string, Record<string, T>>, projectId: string, inner: Record<string, T>): Record<string, Record<string, T>> {
+function putInner<T>(
+  record: Record<string, Record<string, T>>,
+  projectId: string,
+  inner: Record<string, T>,
+): Record<string, Record<string, T>> {
   return Object.keys(inner).length === 0 ? omit(record, projectId) : { ...record, [projectId]: inner };
 }
 
@@ -203,13 +218,18 @@ function close(state: DesktopTabsState, projectId: string, segment: string): Des
   const next: DesktopTabsState = {
     ...state,
     groups: putInner(state.groups, projectId, omit(pages, segment)),
-    tabOrder: putOrder(state.tabOrder, projectId, (state.tabOrder[projectId] ?? []).filter((key) => key !== segment)),
+    tabOrder: putOrder(
+      state.tabOrder,
+      projectId,
+      (state.tabOrder[projectId] ?? []).filter((key) => key !== segment),
+    ),
   };
   if (!hasEntries(next, projectId)) {
     const gone = removeGroup(next, projectId);
     return wasActive ? { ...gone, lastActive: null } : gone;
   }
-  const lastSegment = state.lastSegment[projectId] === segment ? (neighbourAfterClose(before, segment) ?? "overview") : state.lastSegment[projectId];
+  const lastSegment =
+    state.lastSegment[projectId] === segment ? (neighbourAfterClose(before, segment) ?? "overview") : state.lastSegment[projectId];
   return {
     ...next,
     lastSegment: lastSegment === undefined ? next.lastSegment : { ...next.lastSegment, [projectId]: lastSegment },
@@ -224,11 +244,16 @@ function removeProjectDoc(state: DesktopTabsState, projectId: string, docId: str
   const key = docTabKey(docId);
   const before = orderedKeysFor(state, projectId);
   const wasActive = sameLastActive(state.lastActive, { projectId, segment: key });
-  const lastSegment = state.lastSegment[projectId] === key ? (neighbourAfterClose(before, key) ?? "overview") : state.lastSegment[projectId];
+  const lastSegment =
+    state.lastSegment[projectId] === key ? (neighbourAfterClose(before, key) ?? "overview") : state.lastSegment[projectId];
   const next: DesktopTabsState = {
     ...state,
     docs: putInner(state.docs, projectId, omit(entries, docId)),
-    tabOrder: putOrder(state.tabOrder, projectId, (state.tabOrder[projectId] ?? []).filter((other) => other !== key)),
+    tabOrder: putOrder(
+      state.tabOrder,
+      projectId,
+      (state.tabOrder[projectId] ?? []).filter((other) => other !== key),
+    ),
     lastSegment: lastSegment === undefined ? state.lastSegment : { ...state.lastSegment, [projectId]: lastSegment },
   };
   if (mode === "remove" && !hasEntries(next, projectId)) {
@@ -242,7 +267,13 @@ function removeProjectDoc(state: DesktopTabsState, projectId: string, docId: str
   };
 }
 
-function syncWorkspaceDoc(state: DesktopTabsState, docId: string, path: string, title?: string, docType?: DocType | null): DesktopTabsState {
+function syncWorkspaceDoc(
+  state: DesktopTabsState,
+  docId: string,
+  path: string,
+  title?: string,
+  docType?: DocType | null,
+): DesktopTabsState {
   const existing = state.workspaceDocs[docId];
   const meta: DocTabMeta = { path, title: title ?? existing?.title ?? "", docType: docType ?? existing?.docType ?? null };
   const active = { workspaceDocId: docId };
@@ -312,8 +343,7 @@ function moveDoc(state: DesktopTabsState, docId: string, to: DocHome): DesktopTa
   if (homeCount === 1 && (to.kind === "workspace" ? inWorkspace : projectHomes[0] === to.projectId)) return state;
   const key = docTabKey(docId);
   const active = state.lastActive;
-  const wasActive =
-    active !== null && ("workspaceDocId" in active ? active.workspaceDocId === docId : active.segment === key);
+  const wasActive = active !== null && ("workspaceDocId" in active ? active.workspaceDocId === docId : active.segment === key);
   const metas: DocTabMeta[] = [];
   for (const projectId of projectHomes) {
     const entry = state.docs[projectId]?.[docId];
@@ -343,7 +373,11 @@ function moveDoc(state: DesktopTabsState, docId: string, to: DocHome): DesktopTa
   };
 }
 
-function reconcileScopes(state: DesktopTabsState, checked: readonly string[], scopes: readonly { id: string; project_id: string | null }[]): DesktopTabsState {
+function reconcileScopes(
+  state: DesktopTabsState,
+  checked: readonly string[],
+  scopes: readonly { id: string; project_id: string | null }[],
+): DesktopTabsState {
   let next = state;
   for (const docId of checked) {
     const row = scopes.find((scope) => scope.id === docId);
@@ -364,13 +398,26 @@ function openPageForSplit(state: DesktopTabsState, projectId: string, key: strin
   };
 }
 
-function openSplit(state: DesktopTabsState, projectId: string, leftKey: string, rightKey: string, focus: SplitSide = "left"): DesktopTabsState {
+function openSplit(
+  state: DesktopTabsState,
+  projectId: string,
+  leftKey: string,
+  rightKey: string,
+  focus: SplitSide = "left",
+): DesktopTabsState {
   if (sameTabKey(leftKey, rightKey)) return state;
   const existing = state.split[projectId];
   const ratio = clampSplitRatio(existing?.ratio ?? 0.5);
   let next = openPageForSplit(state, projectId, leftKey);
   next = openPageForSplit(next, projectId, rightKey);
-  if (next === state && existing && existing.ratio === ratio && existing.leftKey === leftKey && existing.rightKey === rightKey && existing.focus === focus) {
+  if (
+    next === state &&
+    existing &&
+    existing.ratio === ratio &&
+    existing.leftKey === leftKey &&
+    existing.rightKey === rightKey &&
+    existing.focus === focus
+  ) {
     return state;
   }
   return { ...next, split: { ...next.split, [projectId]: { ratio, leftKey, rightKey, focus } } };

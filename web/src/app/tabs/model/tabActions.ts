@@ -164,7 +164,8 @@ export function createTabActions({ read, dispatch, currentPath, navigate }: TabA
     },
     openWorkspaceGroup() {
       const state = read();
-      const last = state.workspaceLast !== null && state.workspaceDocs[state.workspaceLast] ? state.workspaceLast : workspaceOrder(state)[0];
+      const last =
+        state.workspaceLast !== null && state.workspaceDocs[state.workspaceLast] ? state.workspaceLast : workspaceOrder(state)[0];
       const path = last === undefined ? undefined : state.workspaceDocs[last]?.path;
       if (path !== undefined) navigate(path);
     },

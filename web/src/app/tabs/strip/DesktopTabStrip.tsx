@@ -79,7 +79,7 @@ export function DesktopTabStrip() {
   const projectTitle = (id: string) => projects.find((project) => project.id === id)?.title || "Project";
   const captionWidth = captionAreaWidth(platform);
   const hasDocuments = tabs.workspaceOrder.length > 0;
-  const activeKey = tabs.activeGroup?.kind === "project" ? tabs.activeGroup.projectId : tabs.activeGroup?.kind ?? null;
+  const activeKey = tabs.activeGroup?.kind === "project" ? tabs.activeGroup.projectId : (tabs.activeGroup?.kind ?? null);
   const overflow = useOverflow(row, `${tabs.groupIds.join()}|${hasDocuments}|${activeKey}`);
 
   useEffect(() => registerTabStrip(), []);
@@ -117,7 +117,16 @@ export function DesktopTabStrip() {
       onContextMenu={(event) => {
         if (!isTextEntryTarget(event.target)) event.preventDefault();
       }}
-      style={{ height: STRIP_HEIGHT, flexShrink: 0, display: "flex", alignItems: "stretch", gap: 8, paddingRight: captionWidth > 0 ? 0 : 8, background: "var(--bg-app)", userSelect: "none" }}
+      style={{
+        height: STRIP_HEIGHT,
+        flexShrink: 0,
+        display: "flex",
+        alignItems: "stretch",
+        gap: 8,
+        paddingRight: captionWidth > 0 ? 0 : 8,
+        background: "var(--bg-app)",
+        userSelect: "none",
+      }}
     >
       <div {...DRAG_REGION_PROPS} data-testid="desktop-tab-left-inset" style={{ width: stripInset(platform), flexShrink: 0 }} />
       {captionWidth > 0 ? (
@@ -133,11 +142,23 @@ export function DesktopTabStrip() {
           data-overflow-left={overflow.left ? "1" : "0"}
           data-overflow-right={overflow.right ? "1" : "0"}
           className="desktop-tab-scroller"
-          style={{ display: "flex", alignItems: "stretch", gap: 8, minWidth: 0, overflowX: "auto", scrollbarWidth: "none", maskImage: fadeMask(overflow.left, overflow.right) }}
+          style={{
+            display: "flex",
+            alignItems: "stretch",
+            gap: 8,
+            minWidth: 0,
+            overflowX: "auto",
+            scrollbarWidth: "none",
+            maskImage: fadeMask(overflow.left, overflow.right),
+          }}
         >
           {hasDocuments ? <WorkspaceTabGroup reducedMotion={reducedMotion} /> : null}
           {hasDocuments && tabs.groupIds.length > 0 ? (
-            <div {...DRAG_REGION_PROPS} data-testid="desktop-tab-zone-divider" style={{ alignSelf: "center", width: 1, height: 18, flexShrink: 0, background: "var(--border-sub)" }} />
+            <div
+              {...DRAG_REGION_PROPS}
+              data-testid="desktop-tab-zone-divider"
+              style={{ alignSelf: "center", width: 1, height: 18, flexShrink: 0, background: "var(--border-sub)" }}
+            />
           ) : null}
           <DndContext
             sensors={groupSensors}

@@ -16,7 +16,19 @@ export function DocTypeIcon({ type, hovered, size }: { type: DocTabMeta["docType
   );
 }
 
-export function DocumentTab({ docId, meta, active, onSelect, onClose }: { docId: string; meta: DocTabMeta; active: boolean; onSelect: () => void; onClose: () => void }) {
+export function DocumentTab({
+  docId,
+  meta,
+  active,
+  onSelect,
+  onClose,
+}: {
+  docId: string;
+  meta: DocTabMeta;
+  active: boolean;
+  onSelect: () => void;
+  onClose: () => void;
+}) {
   return (
     <TabChip
       label={meta.title || "Document"}

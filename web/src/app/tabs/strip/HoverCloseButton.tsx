@@ -5,7 +5,19 @@ import { useState, type CSSProperties } from "react";
 import { Icon } from "../../../components/primitives/Icon";
 import { tabCloseStyle } from "./tabLook";
 
-export function HoverCloseButton({ label, visible, onClose, style, testId }: { label: string; visible: boolean; onClose: () => void; style?: CSSProperties; testId?: string }) {
+export function HoverCloseButton({
+  label,
+  visible,
+  onClose,
+  style,
+  testId,
+}: {
+  label: string;
+  visible: boolean;
+  onClose: () => void;
+  style?: CSSProperties;
+  testId?: string;
+}) {
   const [hovered, setHovered] = useState(false);
   const [focused, setFocused] = useState(false);
   const shown = visible || focused;

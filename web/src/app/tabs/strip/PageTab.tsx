@@ -3,7 +3,17 @@ import { AnimatedNavIcon } from "../../../components/ui/animated-icons/AnimatedN
 import { tabPageOf } from "../model/tabKeys";
 import { TabChip } from "./TabChip";
 
-export function PageTab({ segment, active, onSelect, onClose }: { segment: string; active: boolean; onSelect: () => void; onClose: () => void }) {
+export function PageTab({
+  segment,
+  active,
+  onSelect,
+  onClose,
+}: {
+  segment: string;
+  active: boolean;
+  onSelect: () => void;
+  onClose: () => void;
+}) {
   const page = tabPageOf(segment);
   if (!page) return null;
   return (

@@ -44,7 +44,11 @@ export function ProjectTabGroup({ projectId, title, reducedMotion }: { projectId
       reducedMotion={reducedMotion}
       drag={{
         setNodeRef: sortable.setNodeRef,
-        style: { transform: CSS.Translate.toString(sortable.transform), transition: sortable.transition, zIndex: sortable.isDragging ? 10 : undefined },
+        style: {
+          transform: CSS.Translate.toString(sortable.transform),
+          transition: sortable.transition,
+          zIndex: sortable.isDragging ? 10 : undefined,
+        },
         handle: { ...sortable.attributes, ...sortable.listeners },
       }}
     >
@@ -60,9 +64,25 @@ export function ProjectTabGroup({ projectId, title, reducedMotion }: { projectId
         )}
         renderTab={(key) => {
           const docId = docIdFromKey(key);
-          if (docId === null) return <PageTab segment={key} active={key === currentKey} onSelect={() => tabs.activate(projectId, key)} onClose={() => closeTab(key)} />;
+          if (docId === null)
+            return (
+              <PageTab
+                segment={key}
+                active={key === currentKey}
+                onSelect={() => tabs.activate(projectId, key)}
+                onClose={() => closeTab(key)}
+              />
+            );
           const meta = docs[docId];
-          return meta ? <DocumentTab docId={docId} meta={meta} active={key === currentKey} onSelect={() => tabs.activate(projectId, key)} onClose={() => closeTab(key)} /> : null;
+          return meta ? (
+            <DocumentTab
+              docId={docId}
+              meta={meta}
+              active={key === currentKey}
+              onSelect={() => tabs.activate(projectId, key)}
+              onClose={() => closeTab(key)}
+            />
+          ) : null;
         }}
       />
     </TabGroupPill>

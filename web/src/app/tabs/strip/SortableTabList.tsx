@@ -83,7 +83,14 @@ function ExitingSlot({ id, children }: { id: string; children: ReactNode }) {
     return () => cancelAnimationFrame(frame);
   }, []);
   return (
-    <span data-testid={`desktop-tab-slot-${id}`} data-open="0" data-exiting="1" aria-hidden inert style={{ display: "inline-flex", pointerEvents: "none" }}>
+    <span
+      data-testid={`desktop-tab-slot-${id}`}
+      data-open="0"
+      data-exiting="1"
+      aria-hidden
+      inert
+      style={{ display: "inline-flex", pointerEvents: "none" }}
+    >
       <Reveal open={open} animate>
         {children}
       </Reveal>
@@ -117,7 +124,14 @@ export function SortableTabList({ group, keys, reorder, wrap, renderTab, reduced
               {tab.node}
             </ExitingSlot>
           ) : (
-            <Fragment key={tab.key}>{wrap(tab.key, <TabSlot id={tab.key} animate={!reducedMotion}>{tab.node}</TabSlot>)}</Fragment>
+            <Fragment key={tab.key}>
+              {wrap(
+                tab.key,
+                <TabSlot id={tab.key} animate={!reducedMotion}>
+                  {tab.node}
+                </TabSlot>,
+              )}
+            </Fragment>
           ),
         )}
       </SortableContext>

@@ -14,9 +14,19 @@ const DESTRUCTIVE = "var(--text-destructive)";
 const ZONE_GAP = 6;
 
 function zoneLook(refused: boolean, hovered: boolean): CSSProperties {
-  if (refused) return { background: `color-mix(in srgb, ${DESTRUCTIVE} 8%, transparent)`, border: `2px dashed color-mix(in srgb, ${DESTRUCTIVE} 55%, transparent)`, color: DESTRUCTIVE };
-  if (hovered) return { background: `color-mix(in srgb, ${PRIMARY} 22%, transparent)`, border: `2px solid ${PRIMARY}`, color: "var(--text-pri)" };
-  return { background: `color-mix(in srgb, ${PRIMARY} 7%, transparent)`, border: `2px dashed color-mix(in srgb, ${PRIMARY} 45%, transparent)`, color: "var(--text-pri)" };
+  if (refused)
+    return {
+      background: `color-mix(in srgb, ${DESTRUCTIVE} 8%, transparent)`,
+      border: `2px dashed color-mix(in srgb, ${DESTRUCTIVE} 55%, transparent)`,
+      color: DESTRUCTIVE,
+    };
+  if (hovered)
+    return { background: `color-mix(in srgb, ${PRIMARY} 22%, transparent)`, border: `2px solid ${PRIMARY}`, color: "var(--text-pri)" };
+  return {
+    background: `color-mix(in srgb, ${PRIMARY} 7%, transparent)`,
+    border: `2px dashed color-mix(in srgb, ${PRIMARY} 45%, transparent)`,
+    color: "var(--text-pri)",
+  };
 }
 
 function Zone({ side, rect, label, refused, hovered }: { side: DropSide; rect: Rect; label: string; refused: boolean; hovered: boolean }) {
@@ -65,7 +75,11 @@ function Zone({ side, rect, label, refused, hovered }: { side: DropSide; rect: R
         }}
       >
         <Icon name={icon} size="xl" />
-        {labelled ? <span style={side === "center" ? undefined : { whiteSpace: "nowrap", overflow: "hidden", textOverflow: "ellipsis" }}>{label}</span> : null}
+        {labelled ? (
+          <span style={side === "center" ? undefined : { whiteSpace: "nowrap", overflow: "hidden", textOverflow: "ellipsis" }}>
+            {label}
+          </span>
+        ) : null}
       </span>
     </div>
   );
@@ -153,14 +167,40 @@ export function SplitDropOverlay({ reducedMotion }: { reducedMotion: boolean }) 
         data-testid="split-drop-overlay"
         data-side={drag.flight ? "released" : (drag.side ?? "strip")}
         data-refused={refused ? "1" : "0"}
-        style={{ position: "fixed", inset: 0, pointerEvents: "none", zIndex: 80, animation: reducedMotion ? undefined : "rk-split-drop-in 140ms cubic-bezier(0.32, 0.72, 0, 1)" }}
+        style={{
+          position: "fixed",
+          inset: 0,
+          pointerEvents: "none",
+          zIndex: 80,
+          animation: reducedMotion ? undefined : "rk-split-drop-in 140ms cubic-bezier(0.32, 0.72, 0, 1)",
+        }}
       >
         <div
           data-testid="split-drop-scrim"
-          style={{ position: "fixed", left: region.x, top: region.y, width: region.width, height: region.height, borderRadius: "var(--radius-lg)", background: "color-mix(in srgb, var(--bg-app) 72%, transparent)" }}
+          style={{
+            position: "fixed",
+            left: region.x,
+            top: region.y,
+            width: region.width,
+            height: region.height,
+            borderRadius: "var(--radius-lg)",
+            background: "color-mix(in srgb, var(--bg-app) 72%, transparent)",
+          }}
         />
-        <Zone side="left" rect={{ ...left, width: left.width - ZONE_GAP }} label={sideLabel("left")} refused={refused} hovered={side === "left"} />
-        <Zone side="right" rect={{ ...right, x: right.x + ZONE_GAP, width: right.width - ZONE_GAP }} label={sideLabel("right")} refused={refused} hovered={side === "right"} />
+        <Zone
+          side="left"
+          rect={{ ...left, width: left.width - ZONE_GAP }}
+          label={sideLabel("left")}
+          refused={refused}
+          hovered={side === "left"}
+        />
+        <Zone
+          side="right"
+          rect={{ ...right, x: right.x + ZONE_GAP, width: right.width - ZONE_GAP }}
+          label={sideLabel("right")}
+          refused={refused}
+          hovered={side === "right"}
+        />
         {centre ? <Zone side="center" rect={centre} label="Back to one pane" refused={false} hovered={side === "center"} /> : null}
       </div>
       <Ghost drag={drag} reducedMotion={reducedMotion} />

@@ -39,14 +39,34 @@ function InlineClose({ label, onClose, testId }: { label: string; onClose: () =>
       onPointerLeave={() => setHovered(false)}
       onFocus={() => setFocused(true)}
       onBlur={() => setFocused(false)}
-      style={{ width: 20, height: 20, marginLeft: 1, borderRadius: "var(--radius-sm)", display: "inline-flex", alignItems: "center", justifyContent: "center", ...tabCloseStyle(hovered, focused) }}
+      style={{
+        width: 20,
+        height: 20,
+        marginLeft: 1,
+        borderRadius: "var(--radius-sm)",
+        display: "inline-flex",
+        alignItems: "center",
+        justifyContent: "center",
+        ...tabCloseStyle(hovered, focused),
+      }}
     >
       <Icon name="x" size="xs" />
     </button>
   );
 }
 
-export function TabChip({ label, active, icon, onSelect, onClose, inlineClose, activePadding, testId, labelTestId, closeTestId }: TabChipProps) {
+export function TabChip({
+  label,
+  active,
+  icon,
+  onSelect,
+  onClose,
+  inlineClose,
+  activePadding,
+  testId,
+  labelTestId,
+  closeTestId,
+}: TabChipProps) {
   const [hovered, setHovered] = useState(false);
   const [focused, setFocused] = useState(false);
   const closeLabel = `Close ${label}`;
@@ -64,18 +84,43 @@ export function TabChip({ label, active, icon, onSelect, onClose, inlineClose, a
         aria-label={label}
         aria-current={active ? "page" : undefined}
         onClick={onSelect}
-        style={{ ...chipStyle(active, active ? activePadding : "0 8px"), color: active ? "var(--text-pri)" : hovered ? "var(--text-sec)" : "var(--text-ter)" }}
+        style={{
+          ...chipStyle(active, active ? activePadding : "0 8px"),
+          color: active ? "var(--text-pri)" : hovered ? "var(--text-sec)" : "var(--text-ter)",
+        }}
       >
         {icon(hovered)}
         {active ? (
-          <span data-testid={labelTestId} style={{ ...TAB_LABEL_STYLE, maxWidth: inlineClose ? DOC_LABEL_MAX_WIDTH : undefined, overflow: "hidden", textOverflow: "ellipsis" }}>
+          <span
+            data-testid={labelTestId}
+            style={{
+              ...TAB_LABEL_STYLE,
+              maxWidth: inlineClose ? DOC_LABEL_MAX_WIDTH : undefined,
+              overflow: "hidden",
+              textOverflow: "ellipsis",
+            }}
+          >
             {label}
           </span>
         ) : null}
         {active && inlineClose ? <InlineClose label={closeLabel} onClose={onClose} testId={closeTestId} /> : null}
       </button>
-      {active ? null : <HoverCloseButton label={closeLabel} visible={hovered || focused} onClose={onClose} testId={closeTestId} style={{ top: -2, right: -1 }} />}
+      {active ? null : (
+        <HoverCloseButton
+          label={closeLabel}
+          visible={hovered || focused}
+          onClose={onClose}
+          testId={closeTestId}
+          style={{ top: -2, right: -1 }}
+        />
+      )}
     </span>
   );
-  return active ? chip : <LabeledTooltip label={label} delayDuration={150}>{chip}</LabeledTooltip>;
+  return active ? (
+    chip
+  ) : (
+    <LabeledTooltip label={label} delayDuration={150}>
+      {chip}
+    </LabeledTooltip>
+  );
 }

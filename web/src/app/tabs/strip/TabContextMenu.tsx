@@ -18,7 +18,17 @@ import { splitShortcutLabel } from "./splitShortcutLabel";
 import { NO_SPLIT_PARTNER } from "./splitTexts";
 import { splitPartnerFor, tabSplitInfo, type TabGroupRef } from "./tabSplitInfo";
 
-export function TabContextMenu({ group, tabKey, onClose, children }: { group: TabGroupRef; tabKey: string; onClose: () => void; children: ReactNode }) {
+export function TabContextMenu({
+  group,
+  tabKey,
+  onClose,
+  children,
+}: {
+  group: TabGroupRef;
+  tabKey: string;
+  onClose: () => void;
+  children: ReactNode;
+}) {
   const tabs = useDesktopTabs();
   const platform = usePlatform();
   const state = tabs.snapshot();
@@ -54,7 +64,10 @@ export function TabContextMenu({ group, tabKey, onClose, children }: { group: Ta
           </ContextMenuItem>
         ) : null}
         {info.splitOpen && info.projectId !== null ? (
-          <ContextMenuItem data-testid={`tab-menu-close-split-${tabKey}`} onSelect={() => info.projectId !== null && tabs.closeSplit(info.projectId)}>
+          <ContextMenuItem
+            data-testid={`tab-menu-close-split-${tabKey}`}
+            onSelect={() => info.projectId !== null && tabs.closeSplit(info.projectId)}
+          >
             Close split
             <ContextMenuShortcut>{splitShortcutLabel(platform)}</ContextMenuShortcut>
           </ContextMenuItem>

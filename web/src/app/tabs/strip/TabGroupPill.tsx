@@ -77,14 +77,34 @@ function GroupClose({ title, onClose, id }: { title: string; onClose: () => void
       onPointerLeave={() => setHovered(false)}
       onFocus={() => setFocused(true)}
       onBlur={() => setFocused(false)}
-      style={{ width: 24, height: 24, borderRadius: "var(--radius-sm)", display: "inline-flex", alignItems: "center", justifyContent: "center", ...tabCloseStyle(hovered, focused) }}
+      style={{
+        width: 24,
+        height: 24,
+        borderRadius: "var(--radius-sm)",
+        display: "inline-flex",
+        alignItems: "center",
+        justifyContent: "center",
+        ...tabCloseStyle(hovered, focused),
+      }}
     >
       <Icon name="x" size="md" />
     </button>
   );
 }
 
-export function TabGroupPill({ group, id, title, collapsed, tabCount, onOpen, onTitleActivate, onCloseGroup, reducedMotion, drag, children }: TabGroupPillProps) {
+export function TabGroupPill({
+  group,
+  id,
+  title,
+  collapsed,
+  tabCount,
+  onOpen,
+  onTitleActivate,
+  onCloseGroup,
+  reducedMotion,
+  drag,
+  children,
+}: TabGroupPillProps) {
   const [hovered, setHovered] = useState(false);
   const [focused, setFocused] = useState(false);
   const hot = hovered || focused;
@@ -105,7 +125,13 @@ export function TabGroupPill({ group, id, title, collapsed, tabCount, onOpen, on
           onPointerLeave={() => setHovered(false)}
           onFocus={() => setFocused(true)}
           onBlur={() => setFocused(false)}
-          style={{ position: "relative", display: "flex", alignItems: "center", height: CONTROL_HEIGHT + (collapsed ? 0 : 8), ...pillLook(collapsed, reducedMotion) }}
+          style={{
+            position: "relative",
+            display: "flex",
+            alignItems: "center",
+            height: CONTROL_HEIGHT + (collapsed ? 0 : 8),
+            ...pillLook(collapsed, reducedMotion),
+          }}
         >
           <button
             {...(collapsed ? undefined : drag?.handle)}
@@ -132,13 +158,26 @@ export function TabGroupPill({ group, id, title, collapsed, tabCount, onOpen, on
             <span
               data-testid={`desktop-tab-count-${id}`}
               aria-label={`${tabCount} open pages`}
-              style={{ fontSize: 11, letterSpacing: "0.022em", fontVariantNumeric: "tabular-nums", color: "var(--text-ter)", opacity: hot ? 0 : 1, transition: "opacity 120ms ease-out" }}
+              style={{
+                fontSize: 11,
+                letterSpacing: "0.022em",
+                fontVariantNumeric: "tabular-nums",
+                color: "var(--text-ter)",
+                opacity: hot ? 0 : 1,
+                transition: "opacity 120ms ease-out",
+              }}
             >
               {tabCount}
             </span>
           ) : null}
           {collapsed ? (
-            <HoverCloseButton label={`Close ${title}`} visible={hot} onClose={onCloseGroup} testId={`desktop-tab-chip-close-${id}`} style={{ right: 4, top: "50%", marginTop: -8 }} />
+            <HoverCloseButton
+              label={`Close ${title}`}
+              visible={hot}
+              onClose={onCloseGroup}
+              testId={`desktop-tab-chip-close-${id}`}
+              style={{ right: 4, top: "50%", marginTop: -8 }}
+            />
           ) : (
             <div data-testid={`desktop-tab-reveal-${id}`} style={{ display: "flex", alignItems: "center", gap: 2 }}>
               <GroupClose title={title} onClose={onCloseGroup} id={id} />

@@ -19,7 +19,14 @@ export function pickerProjects(projects: readonly Project[], query: string): Pro
   return projects.filter((project) => !project.is_archived && project.title.toLowerCase().includes(needle)).slice(0, SECTION_LIMIT);
 }
 
-const headingStyle = { fontSize: 10.5, fontWeight: 600, letterSpacing: "0.06em", textTransform: "uppercase", color: "var(--text-ter)", padding: "6px 8px 4px" } as const;
+const headingStyle = {
+  fontSize: 10.5,
+  fontWeight: 600,
+  letterSpacing: "0.06em",
+  textTransform: "uppercase",
+  color: "var(--text-ter)",
+  padding: "6px 8px 4px",
+} as const;
 
 export function TabPicker({ projects }: { projects: readonly Project[] }) {
   const tabs = useDesktopTabs();
@@ -39,14 +46,32 @@ export function TabPicker({ projects }: { projects: readonly Project[] }) {
             type="button"
             data-testid="desktop-tab-plus"
             aria-label={PICKER_LABEL}
-            style={{ width: CONTROL_HEIGHT, height: CONTROL_HEIGHT, borderRadius: "var(--radius-md)", display: "inline-flex", alignItems: "center", justifyContent: "center", color: "var(--text-ter)", flexShrink: 0 }}
+            style={{
+              width: CONTROL_HEIGHT,
+              height: CONTROL_HEIGHT,
+              borderRadius: "var(--radius-md)",
+              display: "inline-flex",
+              alignItems: "center",
+              justifyContent: "center",
+              color: "var(--text-ter)",
+              flexShrink: 0,
+            }}
           >
             <Icon name="plus" size="md" />
           </button>
         </PopoverTrigger>
       </LabeledTooltip>
       <PopoverContent align="start" data-testid="desktop-tab-picker" style={{ padding: 6, minWidth: 288, maxWidth: 340 }}>
-        <label style={{ display: "flex", alignItems: "center", gap: 6, background: "var(--bg-hover)", borderRadius: "var(--radius-sm)", padding: "6px 8px" }}>
+        <label
+          style={{
+            display: "flex",
+            alignItems: "center",
+            gap: 6,
+            background: "var(--bg-hover)",
+            borderRadius: "var(--radius-sm)",
+            padding: "6px 8px",
+          }}
+        >
           <Icon name="search" size="sm" />
           <input
             autoFocus
@@ -73,16 +98,30 @@ export function TabPicker({ projects }: { projects: readonly Project[] }) {
                     setOpen(false);
                     tabs.openProject(project.id);
                   }}
-                  style={{ display: "flex", width: "100%", alignItems: "center", gap: 8, fontSize: 13, padding: "7px 8px", borderRadius: "var(--radius-sm)", textAlign: "left" }}
+                  style={{
+                    display: "flex",
+                    width: "100%",
+                    alignItems: "center",
+                    gap: 8,
+                    fontSize: 13,
+                    padding: "7px 8px",
+                    borderRadius: "var(--radius-sm)",
+                    textAlign: "left",
+                  }}
                 >
-                  <span style={{ flex: 1, overflow: "hidden", textOverflow: "ellipsis", whiteSpace: "nowrap" }}>{project.title || "Untitled project"}</span>
+                  <span style={{ flex: 1, overflow: "hidden", textOverflow: "ellipsis", whiteSpace: "nowrap" }}>
+                    {project.title || "Untitled project"}
+                  </span>
                   {tabs.groupIds.includes(project.id) ? <Icon name="check" size="sm" /> : null}
                 </button>
               ))}
             </div>
           )}
         </div>
-        <p data-testid="desktop-tab-picker-scope" style={{ fontSize: 11, color: "var(--text-ter)", borderTop: "1px solid var(--border-sub)", marginTop: 4, padding: "6px 8px 2px" }}>
+        <p
+          data-testid="desktop-tab-picker-scope"
+          style={{ fontSize: 11, color: "var(--text-ter)", borderTop: "1px solid var(--border-sub)", marginTop: 4, padding: "6px 8px 2px" }}
+        >
           Searches your projects and the documents on your dashboard. Documents inside a project open from that project's Documents page.
         </p>
       </PopoverContent>

@@ -35,7 +35,13 @@ export function WorkspaceTabGroup({ reducedMotion }: { reducedMotion: boolean })
         renderTab={(docId) => {
           const meta = tabs.workspaceDocs[docId];
           return meta ? (
-            <DocumentTab docId={docId} meta={meta} active={tabs.activeWorkspaceDocId === docId} onSelect={() => tabs.activateWorkspaceDoc(docId)} onClose={() => tabs.closeWorkspaceDoc(docId)} />
+            <DocumentTab
+              docId={docId}
+              meta={meta}
+              active={tabs.activeWorkspaceDocId === docId}
+              onSelect={() => tabs.activateWorkspaceDoc(docId)}
+              onClose={() => tabs.closeWorkspaceDoc(docId)}
+            />
           ) : null;
         }}
       />

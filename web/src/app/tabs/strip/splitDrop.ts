@@ -38,7 +38,11 @@ function inside(point: Point, rect: Rect): boolean {
   return point.x >= rect.x && point.x <= rect.x + rect.width && point.y >= rect.y && point.y <= rect.y + rect.height;
 }
 
-export function dropSideAt(pointer: Point, region: Rect, { splitOpen, ratio = 0.5, stripHeight = STRIP_HEIGHT }: { splitOpen: boolean; ratio?: number; stripHeight?: number }): DropSide | null {
+export function dropSideAt(
+  pointer: Point,
+  region: Rect,
+  { splitOpen, ratio = 0.5, stripHeight = STRIP_HEIGHT }: { splitOpen: boolean; ratio?: number; stripHeight?: number },
+): DropSide | null {
   if (pointer.y < stripHeight || region.width <= 0 || region.height <= 0 || !inside(pointer, region)) return null;
   if (splitOpen) {
     const centre = centreDropZone(region, ratio);

@@ -32,7 +32,8 @@ export function tabSplitInfo(state: DesktopTabsState, group: TabGroupRef, key: s
   const base = { paneKey, label, projectId: activeProjectId, splitOpen: split !== undefined, ratio: split?.ratio ?? 0.5 };
 
   // A project's tab only ever splits inside its own project, and only while that project is open.
-  if (group.kind === "project" && group.projectId !== activeProjectId) return { ...base, refusal: OPEN_THIS_PROJECT_TO_SPLIT, partner: null };
+  if (group.kind === "project" && group.projectId !== activeProjectId)
+    return { ...base, refusal: OPEN_THIS_PROJECT_TO_SPLIT, partner: null };
   if (activeProjectId === null) return { ...base, refusal: OPEN_A_PROJECT_FOR_DOCUMENT, partner: null };
 
   const last = lastTabOf(state, activeProjectId);

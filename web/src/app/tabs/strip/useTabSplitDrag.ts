@@ -42,7 +42,12 @@ export function useTabSplitDrag(group: TabGroupRef, reorder: (fromKey: string, t
       const pointer = pointOf(event.activatorEvent);
       const initial = event.active.rect.current.initial;
       const target = event.activatorEvent?.target;
-      const rect = initial && initial.width > 0 ? initial : target instanceof Element ? target.closest("[data-tab-sortable]")?.getBoundingClientRect() : undefined;
+      const rect =
+        initial && initial.width > 0
+          ? initial
+          : target instanceof Element
+            ? target.closest("[data-tab-sortable]")?.getBoundingClientRect()
+            : undefined;
       const region = measureDropRegion();
       start.current = { pointer, info };
       splitDragStore.set({
@@ -71,11 +76,14 @@ export function useTabSplitDrag(group: TabGroupRef, reorder: (fromKey: string, t
     const pointer = { x: start.current.pointer.x + event.delta.x, y: start.current.pointer.y + event.delta.y };
     const side = dropSideAt(pointer, state.region, { splitOpen: state.splitOpen, ratio: state.ratio });
     const outsideStrip = pointer.y >= STRIP_HEIGHT;
-    if (state.pointer?.x === pointer.x && state.pointer.y === pointer.y && state.side === side && state.outsideStrip === outsideStrip) return;
+    if (state.pointer?.x === pointer.x && state.pointer.y === pointer.y && state.side === side && state.outsideStrip === outsideStrip)
+      return;
     const now = performance.now();
     const previous = lastSample.current;
     lastSample.current = { point: pointer, at: now };
-    const speed = previous ? Math.hypot(pointer.x - previous.point.x, pointer.y - previous.point.y) / Math.max(1, now - previous.at) : state.speed;
+    const speed = previous
+      ? Math.hypot(pointer.x - previous.point.x, pointer.y - previous.point.y) / Math.max(1, now - previous.at)
+      : state.speed;
     splitDragStore.set({ ...state, pointer, side, outsideStrip, speed });
   }, []);
 
@@ -129,7 +137,10 @@ export function useTabSplitDrag(group: TabGroupRef, reorder: (fromKey: string, t
     [groupId],
   );
 
-  const collisionDetection = useMemo<CollisionDetection>(() => (args) => (splitDragStore.get().outsideStrip ? [] : closestCenter(args)), []);
+  const collisionDetection = useMemo<CollisionDetection>(
+    () => (args) => (splitDragStore.get().outsideStrip ? [] : closestCenter(args)),
+    [],
+  );
 
   return { onDragStart, onDragMove, onDragEnd, onDragCancel, collisionDetection };
 }

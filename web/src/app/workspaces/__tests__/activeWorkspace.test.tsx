@@ -3,7 +3,13 @@ import { act, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { WorkspaceProvider, useActiveWorkspace } from "../WorkspaceProvider";
-import { activeWorkspaceKey, resolveActiveWorkspaceId, workspacesOfMemberships, type MembershipRow, type Workspace } from "../workspaceModel";
+import {
+  activeWorkspaceKey,
+  resolveActiveWorkspaceId,
+  workspacesOfMemberships,
+  type MembershipRow,
+  type Workspace,
+} from "../workspaceModel";
 
 const backend = vi.hoisted(() => ({ rows: [] as unknown[], error: null as { message: string } | null, asked: [] as string[] }));
 
@@ -93,7 +99,9 @@ describe("WorkspaceProvider", () => {
     backend.rows = [PERSONAL];
     mount();
     await waitFor(() => expect(screen.getByTestId("current")).toHaveTextContent("ws-personal"));
-    expect(backend.asked).toEqual(["workspace_members?select=role, workspaces(id, name, owner_id, type, logo_url, deleted_at)&user_id=user-1"]);
+    expect(backend.asked).toEqual([
+      "workspace_members?select=role, workspaces(id, name, owner_id, type, logo_url, deleted_at)&user_id=user-1",
+    ]);
   });
 
   it("replaces a remembered workspace the user no longer belongs to and rewrites the key", async () => {

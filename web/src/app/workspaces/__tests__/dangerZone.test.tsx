@@ -55,6 +55,9 @@ describe("deleting a workspace", () => {
     await waitFor(() => expect(onDeleted).toHaveBeenCalled());
     expect(backend.calls).toEqual([{ name: "delete_workspace", args: { p_workspace_id: "ws-1" } }]);
     expect(backend.setActive).toEqual(["ws-personal"]);
-    expect(getToasts()[0]).toMatchObject({ title: "Workspace deleted", description: "You can recover it from the workspace switcher within 30 days." });
+    expect(getToasts()[0]).toMatchObject({
+      title: "Workspace deleted",
+      description: "You can recover it from the workspace switcher within 30 days.",
+    });
   });
 });

@@ -16,7 +16,9 @@ const backend = vi.hoisted(() => ({
 vi.mock("../../../lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-admin" } }) }));
 
 vi.mock("../WorkspaceProvider", () => ({
-  useActiveWorkspace: () => ({ currentWorkspace: { id: "ws-1", name: "Northern Films", owner_id: "u-owner", type: "organisation", logo_url: null, role: "admin" } }),
+  useActiveWorkspace: () => ({
+    currentWorkspace: { id: "ws-1", name: "Northern Films", owner_id: "u-owner", type: "organisation", logo_url: null, role: "admin" },
+  }),
   userWorkspacesKey: (userId: string) => ["user-workspaces", userId],
 }));
 
@@ -68,7 +70,11 @@ afterEach(() => {
 
 describe("workspace members", () => {
   backend.roster = {
-    members: [member("m1", "u-owner", "owner", "Olga"), member("m2", "u-admin", "admin", "Ada", "ada"), member("m3", "u-bea", "member", null, "bea")],
+    members: [
+      member("m1", "u-owner", "owner", "Olga"),
+      member("m2", "u-admin", "admin", "Ada", "ada"),
+      member("m3", "u-bea", "member", null, "bea"),
+    ],
     pending: [{ id: "i1", email: "guest@example.com", role: "viewer" }],
   };
 
@@ -76,8 +82,16 @@ describe("workspace members", () => {
     const list = await renderTab();
     expect(list).toHaveAccessibleName("Members (3)");
     expect(within(list).getByText("Ada (you)")).toBeInTheDocument();
-    expect(within(list).getAllByRole("combobox").map((select) => select.getAttribute("aria-label"))).toEqual(["Role for Workspace member"]);
-    expect(within(list).getAllByRole("button", { name: /^Remove / }).map((button) => button.getAttribute("aria-label"))).toEqual(["Remove Workspace member"]);
+    expect(
+      within(list)
+        .getAllByRole("combobox")
+        .map((select) => select.getAttribute("aria-label")),
+    ).toEqual(["Role for Workspace member"]);
+    expect(
+      within(list)
+        .getAllByRole("button", { name: /^Remove / })
+        .map((button) => button.getAttribute("aria-label")),
+    ).toEqual(["Remove Workspace member"]);
     expect(within(list).getByText("Pending")).toBeInTheDocument();
     expect(within(list).getByRole("button", { name: "Cancel invitation to guest@example.com" })).toBeInTheDocument();
   });
@@ -89,7 +103,11 @@ describe("workspace members", () => {
     await renderTab();
     await userEvent.type(screen.getByLabelText("Email or username"), `${value}{Enter}`);
     await waitFor(() => expect(getToasts()[0]?.title).toBe("Invitation sent"));
-    expect(backend.calls.find((call) => call.name === "create_workspace_invite")?.args).toEqual({ p_workspace_id: "ws-1", ...target, p_role: "member" });
+    expect(backend.calls.find((call) => call.name === "create_workspace_invite")?.args).toEqual({
+      p_workspace_id: "ws-1",
+      ...target,
+      p_role: "member",
+    });
     expect(backend.calls.find((call) => call.name === "send-workspace-invite")?.args).toEqual({ body: { invite_id: "invite-1" } });
     expect(screen.getByLabelText("Email or username")).toHaveValue("");
   });

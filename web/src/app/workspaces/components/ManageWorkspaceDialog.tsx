@@ -1,7 +1,10 @@
 // "Manage workspace": the sectioned settings dialog with Members, Branding and, for the owner,
 // the deletion of the workspace.
 import { useAuth } from "../../../lib/AuthProvider";
-import { SettingsSectionsModal, type SettingsSectionGroup } from "../../../components/primitives/SettingsSectionsModal/SettingsSectionsModal";
+import {
+  SettingsSectionsModal,
+  type SettingsSectionGroup,
+} from "../../../components/primitives/SettingsSectionsModal/SettingsSectionsModal";
 import { useActiveWorkspace } from "../WorkspaceProvider";
 import { WorkspaceBrandingTab } from "./WorkspaceBrandingTab";
 import { WorkspaceDangerZone } from "./WorkspaceDangerZone";
@@ -22,7 +25,14 @@ export function ManageWorkspaceDialog({ open, onOpenChange }: { open: boolean; o
   if (currentWorkspace && currentWorkspace.owner_id === userId) {
     groups.push({
       label: "Danger",
-      items: [{ id: "danger", label: "Delete workspace", icon: "triangle-alert", render: () => <WorkspaceDangerZone onDeleted={() => onOpenChange(false)} /> }],
+      items: [
+        {
+          id: "danger",
+          label: "Delete workspace",
+          icon: "triangle-alert",
+          render: () => <WorkspaceDangerZone onDeleted={() => onOpenChange(false)} />,
+        },
+      ],
     });
   }
   return (

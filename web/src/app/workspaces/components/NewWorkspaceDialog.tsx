@@ -36,7 +36,14 @@ export function NewWorkspaceDialog({ open, onOpenChange }: { open: boolean; onOp
         }
       >
         <form onSubmit={submit}>
-          <Input label="Workspace name" placeholder="e.g. Acme Productions" maxLength={80} autoFocus value={name} onChange={(event) => setName(event.target.value)} />
+          <Input
+            label="Workspace name"
+            placeholder="e.g. Acme Productions"
+            maxLength={80}
+            autoFocus
+            value={name}
+            onChange={(event) => setName(event.target.value)}
+          />
         </form>
       </Modal.Content>
     </Modal>

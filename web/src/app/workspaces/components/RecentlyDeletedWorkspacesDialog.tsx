@@ -10,7 +10,11 @@ export function RecentlyDeletedWorkspacesDialog({ open, onOpenChange }: { open: 
   const now = Date.now();
   return (
     <Modal open={open} onOpenChange={onOpenChange}>
-      <Modal.Content size="sm" title="Recently deleted" description="Recover a deleted workspace within 30 days. After that it is permanently removed.">
+      <Modal.Content
+        size="sm"
+        title="Recently deleted"
+        description="Recover a deleted workspace within 30 days. After that it is permanently removed."
+      >
         {isLoading ? (
           <p>Loading…</p>
         ) : deleted.length === 0 ? (
@@ -23,9 +27,17 @@ export function RecentlyDeletedWorkspacesDialog({ open, onOpenChange }: { open: 
                   <span className="truncate" style={{ fontWeight: 600, color: "var(--text-pri)" }}>
                     {workspace.name}
                   </span>
-                  <span style={{ fontSize: 12, color: "var(--text-ter)" }}>{daysLeftText(daysLeftToRecover(workspace.deleted_at, now))}</span>
+                  <span style={{ fontSize: 12, color: "var(--text-ter)" }}>
+                    {daysLeftText(daysLeftToRecover(workspace.deleted_at, now))}
+                  </span>
                 </span>
-                <Button size="sm" variant="secondary" leadingIcon={<Icon name="rotate-ccw" size="sm" />} disabled={isRecovering} onClick={() => recover(workspace.id)}>
+                <Button
+                  size="sm"
+                  variant="secondary"
+                  leadingIcon={<Icon name="rotate-ccw" size="sm" />}
+                  disabled={isRecovering}
+                  onClick={() => recover(workspace.id)}
+                >
                   Recover
                 </Button>
               </li>

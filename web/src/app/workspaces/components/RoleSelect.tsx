@@ -2,7 +2,17 @@
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "../../../components/primitives/Select";
 import { ASSIGNABLE_WORKSPACE_ROLES, workspaceRoleLabel } from "../rosterModel";
 
-export function RoleSelect({ value, onChange, label, width = 120 }: { value: string; onChange: (role: string) => void; label: string; width?: number }) {
+export function RoleSelect({
+  value,
+  onChange,
+  label,
+  width = 120,
+}: {
+  value: string;
+  onChange: (role: string) => void;
+  label: string;
+  width?: number;
+}) {
   return (
     <Select value={value} onValueChange={onChange}>
       <SelectTrigger aria-label={label} style={{ width }}>

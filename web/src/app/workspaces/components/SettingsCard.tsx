@@ -16,7 +16,10 @@ export function SettingsCard({ icon, title, children, tone }: { icon: string; ti
         background: tone === "danger" ? "color-mix(in srgb, var(--danger) 8%, var(--bg-surface))" : "var(--bg-surface)",
       }}
     >
-      <h3 className="flex items-center" style={{ gap: 8, fontSize: 14, fontWeight: 600, color: tone === "danger" ? "var(--danger)" : "var(--text-pri)" }}>
+      <h3
+        className="flex items-center"
+        style={{ gap: 8, fontSize: 14, fontWeight: 600, color: tone === "danger" ? "var(--danger)" : "var(--text-pri)" }}
+      >
         <Icon name={icon} size="sm" />
         {title}
       </h3>

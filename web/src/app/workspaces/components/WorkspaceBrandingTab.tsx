@@ -46,7 +46,17 @@ function NameCard({ workspaceId, name, isAdmin }: { workspaceId: string; name: s
   );
 }
 
-function LogoCard({ workspaceId, name, logoUrl, isAdmin }: { workspaceId: string; name: string; logoUrl: string | null; isAdmin: boolean }) {
+function LogoCard({
+  workspaceId,
+  name,
+  logoUrl,
+  isAdmin,
+}: {
+  workspaceId: string;
+  name: string;
+  logoUrl: string | null;
+  isAdmin: boolean;
+}) {
   const input = useRef<HTMLInputElement>(null);
   const { setLogo, removeLogo } = useWorkspaceLogo();
   return (
@@ -56,7 +66,11 @@ function LogoCard({ workspaceId, name, logoUrl, isAdmin }: { workspaceId: string
           className="flex items-center justify-center overflow-hidden"
           style={{ width: 64, height: 64, borderRadius: 12, background: "var(--bg-hover)", fontWeight: 600, color: "var(--text-sec)" }}
         >
-          {logoUrl ? <img src={logoUrl} alt="Workspace logo" style={{ width: "100%", height: "100%", objectFit: "cover" }} /> : initialsOf(name)}
+          {logoUrl ? (
+            <img src={logoUrl} alt="Workspace logo" style={{ width: "100%", height: "100%", objectFit: "cover" }} />
+          ) : (
+            initialsOf(name)
+          )}
         </span>
         {isAdmin ? (
           <>

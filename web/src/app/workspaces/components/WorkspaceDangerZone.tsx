@@ -11,7 +11,17 @@ import { projectCountText } from "../rosterModel";
 import type { Workspace } from "../workspaceModel";
 import { Placeholder, SectionHeading, SettingsCard } from "./SettingsCard";
 
-function DeleteWorkspaceConfirm({ workspace, open, onOpenChange, onDeleted }: { workspace: Workspace; open: boolean; onOpenChange: (open: boolean) => void; onDeleted: () => void }) {
+function DeleteWorkspaceConfirm({
+  workspace,
+  open,
+  onOpenChange,
+  onDeleted,
+}: {
+  workspace: Workspace;
+  open: boolean;
+  onOpenChange: (open: boolean) => void;
+  onDeleted: () => void;
+}) {
   const [typed, setTyped] = useState("");
   const remove = useDeleteWorkspace();
   useEffect(() => {
@@ -46,7 +56,13 @@ function DeleteWorkspaceConfirm({ workspace, open, onOpenChange, onDeleted }: { 
         }
       >
         <form onSubmit={submit}>
-          <Input label={`Type "${workspace.name}" to confirm`} placeholder={workspace.name} autoFocus value={typed} onChange={(event) => setTyped(event.target.value)} />
+          <Input
+            label={`Type "${workspace.name}" to confirm`}
+            placeholder={workspace.name}
+            autoFocus
+            value={typed}
+            onChange={(event) => setTyped(event.target.value)}
+          />
         </form>
       </Modal.Content>
     </Modal>
@@ -75,8 +91,8 @@ export function WorkspaceDangerZone({ onDeleted }: { onDeleted: () => void }) {
           <>
             <p style={{ fontSize: 13, color: "var(--text-sec)" }}>
               This deletes <strong>{currentWorkspace.name}</strong> and everything in it
-              {count === null ? "" : projectCountText(count)}. Everyone with access loses it immediately. You can recover it from the workspace switcher for 30
-              days, after which it is permanently deleted.
+              {count === null ? "" : projectCountText(count)}. Everyone with access loses it immediately. You can recover it from the
+              workspace switcher for 30 days, after which it is permanently deleted.
             </p>
             <div>
               <Button variant="destructive" onClick={() => setConfirming(true)}>

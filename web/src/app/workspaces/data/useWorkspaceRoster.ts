@@ -69,7 +69,11 @@ export function useWorkspaceRoster(): WorkspaceRoster {
   const userId = useAuth().user?.id;
   const client = useQueryClient();
   const workspaceId = currentWorkspace?.id;
-  const query = useQuery({ queryKey: workspaceRosterKey(workspaceId), enabled: Boolean(workspaceId), queryFn: () => fetchRoster(workspaceId as string) });
+  const query = useQuery({
+    queryKey: workspaceRosterKey(workspaceId),
+    enabled: Boolean(workspaceId),
+    queryFn: () => fetchRoster(workspaceId as string),
+  });
 
   useChangeChannel(`ws-membership-${workspaceId}`, workspaceId ? `workspace_id=eq.${workspaceId}` : null, [
     { table: "workspace_members", queryKeys: [workspaceRosterKey(workspaceId)] },
@@ -81,7 +85,11 @@ export function useWorkspaceRoster(): WorkspaceRoster {
   const invite = useCallback(
     async ({ value, role }: { value: string; role: string }) => {
       if (!workspaceId) return;
-      const { data, error } = await supabase.rpc("create_workspace_invite", { p_workspace_id: workspaceId, ...workspaceInviteTarget(value), p_role: role });
+      const { data, error } = await supabase.rpc("create_workspace_invite", {
+        p_workspace_id: workspaceId,
+        ...workspaceInviteTarget(value),
+        p_role: role,
+      });
       if (error || typeof data !== "string") {
         toast({ title: workspaceInviteErrorText(error?.message), variant: "destructive" });
         return;

@@ -46,14 +46,16 @@ export function useCreateOrganisationWorkspace() {
       if (userId) writeKey("local", activeWorkspaceKey(userId), id);
       await client.refetchQueries({ queryKey: userWorkspacesKey(userId) });
     },
-    onError: (error) => toast({ title: "Couldn't create workspace", description: messageOf(error) ?? "Please try again.", variant: "destructive" }),
+    onError: (error) =>
+      toast({ title: "Couldn't create workspace", description: messageOf(error) ?? "Please try again.", variant: "destructive" }),
   });
 }
 
 export function useRenameWorkspace() {
   const client = useQueryClient();
   return useMutation({
-    mutationFn: ({ workspaceId, name }: { workspaceId: string; name: string }) => rpc("set_workspace_name", { p_workspace_id: workspaceId, p_name: name }),
+    mutationFn: ({ workspaceId, name }: { workspaceId: string; name: string }) =>
+      rpc("set_workspace_name", { p_workspace_id: workspaceId, p_name: name }),
     onSuccess: () => {
       void client.invalidateQueries({ queryKey: ["user-workspaces"] });
       void client.invalidateQueries({ queryKey: ["workspace_roster"] });
@@ -156,7 +158,10 @@ export function useWorkspaceProjectCount(workspaceId: string | undefined): numbe
       queryKey: ["workspace-project-count", workspaceId],
       enabled: Boolean(workspaceId),
       queryFn: async () => {
-        const { count, error } = await supabase.from("projects").select("id", { count: "exact", head: true }).eq("workspace_id", workspaceId as string);
+        const { count, error } = await supabase
+          .from("projects")
+          .select("id", { count: "exact", head: true })
+          .eq("workspace_id", workspaceId as string);
         if (error) throw new Error(error.message);
         return count ?? 0;
       },

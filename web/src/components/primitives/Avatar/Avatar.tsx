@@ -29,11 +29,7 @@ export function Avatar({ id, name, avatarUrl, color, size = 20, className, style
         ...style,
       }}
     >
-      {avatarUrl ? (
-        <img src={avatarUrl} alt={name ?? ""} className="h-full w-full object-cover" />
-      ) : (
-        initialsOf(name)
-      )}
+      {avatarUrl ? <img src={avatarUrl} alt={name ?? ""} className="h-full w-full object-cover" /> : initialsOf(name)}
     </span>
   );
 }

@@ -34,7 +34,13 @@ export function Badge({ size = "sm", palette, tone, solid = false, dot = false, 
         ...style,
       }}
     >
-      {dot && <span aria-hidden className="shrink-0 rounded-full" style={{ width: 6, height: 6, background: solid ? "currentColor" : colours.dot }} />}
+      {dot && (
+        <span
+          aria-hidden
+          className="shrink-0 rounded-full"
+          style={{ width: 6, height: 6, background: solid ? "currentColor" : colours.dot }}
+        />
+      )}
       {children}
     </span>
   );

@@ -30,7 +30,18 @@ const VISUALLY_HIDDEN: CSSProperties = {
 
 function IconBox({ side, children }: { side: number; children: ReactNode }) {
   return (
-    <span aria-hidden style={{ display: "inline-flex", alignItems: "center", justifyContent: "center", width: side, height: side, flexShrink: 0, color: "inherit" }}>
+    <span
+      aria-hidden
+      style={{
+        display: "inline-flex",
+        alignItems: "center",
+        justifyContent: "center",
+        width: side,
+        height: side,
+        flexShrink: 0,
+        color: "inherit",
+      }}
+    >
       {children}
     </span>
   );
@@ -120,14 +131,14 @@ export const Button = forwardRef<HTMLButtonElement, ButtonProps>(function Button
         <>
           <span
             data-rk-spinner=""
-          style={{
-            width: spinnerSide,
-            height: spinnerSide,
-            borderRadius: 9999,
-            border: "1.5px solid currentColor",
-            borderTopColor: "transparent",
-            animation: "rk-btn-spin 600ms linear infinite",
-          }}
+            style={{
+              width: spinnerSide,
+              height: spinnerSide,
+              borderRadius: 9999,
+              border: "1.5px solid currentColor",
+              borderTopColor: "transparent",
+              animation: "rk-btn-spin 600ms linear infinite",
+            }}
           />
           {/* The label stays for assistive technology while only the spinner shows. */}
           {children ? <span style={VISUALLY_HIDDEN}>{children}</span> : null}

@@ -54,10 +54,12 @@ function installResizeObserver() {
 function Bar({ width, animating = false }: { width: number; animating?: boolean }) {
   const ref = useRef<HTMLDivElement>(null);
   return (
-    <div ref={(el) => {
-      ref.current = el;
-      if (el) el.getBoundingClientRect = () => ({ width }) as DOMRect;
-    }}>
+    <div
+      ref={(el) => {
+        ref.current = el;
+        if (el) el.getBoundingClientRect = () => ({ width }) as DOMRect;
+      }}
+    >
       <TopbarCollapseProvider observeRef={ref} sidebarAnimating={animating}>
         <BarButton icon={<svg />} label="Share" role="primary" />
         <BarButton icon={<svg />} label="Export" />

@@ -4,7 +4,12 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { Card } from "./index";
 
-function ExpandableCard(props: { onExpandedChange?: (expanded: boolean) => void; expanded?: boolean; onClick?: (event: React.MouseEvent) => void; onInner?: () => void }) {
+function ExpandableCard(props: {
+  onExpandedChange?: (expanded: boolean) => void;
+  expanded?: boolean;
+  onClick?: (event: React.MouseEvent) => void;
+  onInner?: () => void;
+}) {
   const { onInner, ...card } = props;
   return (
     <Card expandable aria-label="Scene 12" {...card}>

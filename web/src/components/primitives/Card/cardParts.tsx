@@ -35,7 +35,11 @@ export function CardExpandable({ expandMode = "animated", onClick, className, st
       onClick={click}
       aria-hidden={isExpanded ? undefined : true}
       className={cn("grid", className)}
-      style={{ gridTemplateRows: isExpanded ? "1fr" : "0fr", transition: "grid-template-rows 280ms cubic-bezier(0.32, 0.72, 0, 1)", ...style }}
+      style={{
+        gridTemplateRows: isExpanded ? "1fr" : "0fr",
+        transition: "grid-template-rows 280ms cubic-bezier(0.32, 0.72, 0, 1)",
+        ...style,
+      }}
     >
       <div className="min-h-0 overflow-hidden" inert={!isExpanded}>
         {children}
@@ -64,7 +68,14 @@ export interface CardOverlayProps extends HTMLAttributes<HTMLDivElement> {
 }
 
 export function CardOverlay({ position = "top-right", className, style, ...rest }: CardOverlayProps) {
-  return <div data-card-interactive="true" className={cn("absolute z-10", className)} style={{ ...OVERLAY_PLACES[position], ...style }} {...rest} />;
+  return (
+    <div
+      data-card-interactive="true"
+      className={cn("absolute z-10", className)}
+      style={{ ...OVERLAY_PLACES[position], ...style }}
+      {...rest}
+    />
+  );
 }
 
 export const CardDragHandle = forwardRef<HTMLButtonElement, ButtonHTMLAttributes<HTMLButtonElement>>(function CardDragHandle(

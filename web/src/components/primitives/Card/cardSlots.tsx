@@ -21,7 +21,18 @@ export interface CardThumbProps {
   children?: ReactNode;
 }
 
-export function CardThumb({ ratio = "16/9", src, alt = "", background, imageProps, fit = "cover", onClick, className, style, children }: CardThumbProps) {
+export function CardThumb({
+  ratio = "16/9",
+  src,
+  alt = "",
+  background,
+  imageProps,
+  fit = "cover",
+  onClick,
+  className,
+  style,
+  children,
+}: CardThumbProps) {
   const click = onClick
     ? (event: MouseEvent<HTMLDivElement>) => {
         event.stopPropagation();
@@ -33,9 +44,25 @@ export function CardThumb({ ratio = "16/9", src, alt = "", background, imageProp
       data-card-interactive={onClick ? "true" : undefined}
       onClick={click}
       className={cn("relative flex w-full items-center justify-center overflow-hidden", className)}
-      style={{ aspectRatio: RATIOS[ratio] ?? "1 / 1", background: background ?? "var(--bg-hover)", borderRadius: "var(--radius-md)", color: "var(--text-ter)", ...style }}
+      style={{
+        aspectRatio: RATIOS[ratio] ?? "1 / 1",
+        background: background ?? "var(--bg-hover)",
+        borderRadius: "var(--radius-md)",
+        color: "var(--text-ter)",
+        ...style,
+      }}
     >
-      {src ? <img src={src} alt={alt} {...imageProps} className={cn("h-full w-full", imageProps?.className)} style={{ objectFit: fit, ...imageProps?.style }} /> : children}
+      {src ? (
+        <img
+          src={src}
+          alt={alt}
+          {...imageProps}
+          className={cn("h-full w-full", imageProps?.className)}
+          style={{ objectFit: fit, ...imageProps?.style }}
+        />
+      ) : (
+        children
+      )}
     </div>
   );
 }

@@ -23,7 +23,20 @@ export interface ChipProps {
 
 const REMOVE_LABEL = "Remove";
 
-export function Chip({ size = "md", tone, palette, dot, icon, onClose, onClick, disabled = false, className, style, children, ...rest }: ChipProps) {
+export function Chip({
+  size = "md",
+  tone,
+  palette,
+  dot,
+  icon,
+  onClose,
+  onClick,
+  disabled = false,
+  className,
+  style,
+  children,
+  ...rest
+}: ChipProps) {
   const colours = toneColours(palette, tone);
   const small = size === "sm";
   const fontSize = small ? 11 : 12;
@@ -78,7 +91,14 @@ export function Chip({ size = "md", tone, palette, dot, icon, onClose, onClick, 
           onClick={remove}
           onKeyDown={(event) => event.stopPropagation()}
           className="inline-flex shrink-0 items-center justify-center rounded-full"
-          style={{ width: 14, height: 14, color: "currentColor", opacity: 0.7, background: "transparent", cursor: disabled ? "not-allowed" : "pointer" }}
+          style={{
+            width: 14,
+            height: 14,
+            color: "currentColor",
+            opacity: 0.7,
+            background: "transparent",
+            cursor: disabled ? "not-allowed" : "pointer",
+          }}
         >
           <Icon name="x" size="xs" />
         </button>

@@ -142,7 +142,15 @@ export function CustomColorPicker({ open, initialHex = "#ff0000", onChange, onOp
         <div style={{ position: "relative", flex: 1 }}>
           <span
             aria-hidden
-            style={{ position: "absolute", left: 8, top: "50%", transform: "translateY(-50%)", fontSize: 12, fontFamily: "monospace", color: "hsl(var(--muted-foreground))" }}
+            style={{
+              position: "absolute",
+              left: 8,
+              top: "50%",
+              transform: "translateY(-50%)",
+              fontSize: 12,
+              fontFamily: "monospace",
+              color: "hsl(var(--muted-foreground))",
+            }}
           >
             #
           </span>
@@ -174,7 +182,10 @@ export function CustomColorPicker({ open, initialHex = "#ff0000", onChange, onOp
             }}
           />
         </div>
-        <span aria-hidden style={{ width: 28, height: 28, borderRadius: 8, border: "1px solid hsl(var(--ui-border))", background: current }} />
+        <span
+          aria-hidden
+          style={{ width: 28, height: 28, borderRadius: 8, border: "1px solid hsl(var(--ui-border))", background: current }}
+        />
       </div>
     </div>,
     document.body,

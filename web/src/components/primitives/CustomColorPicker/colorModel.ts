@@ -47,10 +47,12 @@ export function hsvToHex({ h, s, v }: Hsv): string {
   const c = val * sat;
   const hue = (((h % 360) + 360) % 360) / 60;
   const x = c * (1 - Math.abs((hue % 2) - 1));
-  const [r, g, b] =
-    hue < 1 ? [c, x, 0] : hue < 2 ? [x, c, 0] : hue < 3 ? [0, c, x] : hue < 4 ? [0, x, c] : hue < 5 ? [x, 0, c] : [c, 0, x];
+  const [r, g, b] = hue < 1 ? [c, x, 0] : hue < 2 ? [x, c, 0] : hue < 3 ? [0, c, x] : hue < 4 ? [0, x, c] : hue < 5 ? [x, 0, c] : [c, 0, x];
   const m = val - c;
-  const channel = (n: number) => Math.round((n + m) * 255).toString(16).padStart(2, "0");
+  const channel = (n: number) =>
+    Math.round((n + m) * 255)
+      .toString(16)
+      .padStart(2, "0");
   return `#${channel(r)}${channel(g)}${channel(b)}`;
 }
 

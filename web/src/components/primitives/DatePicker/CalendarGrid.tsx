@@ -4,15 +4,7 @@ import { createContext, useContext, useState, type CSSProperties } from "react";
 import { DayPicker, getDefaultClassNames, useDayPicker, type DayButtonProps, type MonthCaptionProps } from "react-day-picker";
 import { Icon } from "../Icon";
 import type { CalendarProps } from "./Calendar";
-import {
-  chooseRangeDay,
-  chooseSingleDay,
-  dayFill,
-  dayMarks,
-  dayRadius,
-  dayTextColor,
-  type DayContext,
-} from "./calendarModel";
+import { chooseRangeDay, chooseSingleDay, dayFill, dayMarks, dayRadius, dayTextColor, type DayContext } from "./calendarModel";
 
 interface GridState {
   context: Omit<DayContext, "displayMonth">;
@@ -165,7 +157,11 @@ export default function CalendarGrid(props: CalendarProps) {
   // The facility draws day buttons only in a selection mode; choices are made by the day buttons.
   const selection =
     props.mode === "range"
-      ? ({ mode: "range", selected: props.selected?.from ? { from: props.selected.from, to: props.selected.to } : undefined, onSelect: ignore } as const)
+      ? ({
+          mode: "range",
+          selected: props.selected?.from ? { from: props.selected.from, to: props.selected.to } : undefined,
+          onSelect: ignore,
+        } as const)
       : ({ mode: "single", selected: props.selected, onSelect: ignore } as const);
   return (
     <GridContext.Provider value={{ context, setHovered, choose }}>

@@ -45,14 +45,7 @@ export function DateRangePicker({
     >
       <Popover.Root open={open} onOpenChange={setOpen}>
         <Popover.Trigger asChild disabled={disabled}>
-          <DateTrigger
-            id={fieldId}
-            text={text ?? placeholder}
-            hasValue={text !== null}
-            open={open}
-            state={state}
-            disabled={disabled}
-          />
+          <DateTrigger id={fieldId} text={text ?? placeholder} hasValue={text !== null} open={open} state={state} disabled={disabled} />
         </Popover.Trigger>
         <DatePanel aria-label={label ?? placeholder}>
           <Calendar

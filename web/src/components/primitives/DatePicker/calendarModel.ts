@@ -44,8 +44,7 @@ export interface DayContext {
   hovered?: Date;
 }
 
-const strictlyBetween = (day: Date, a: Date, b: Date) =>
-  isAfter(day, a) && isBefore(day, b) && !isSameDay(day, a) && !isSameDay(day, b);
+const strictlyBetween = (day: Date, a: Date, b: Date) => isAfter(day, a) && isBefore(day, b) && !isSameDay(day, a) && !isSameDay(day, b);
 
 export function dayMarks(day: Date, ctx: DayContext): DayMarks {
   const from = ctx.mode === "range" ? ctx.range?.from : undefined;
@@ -54,7 +53,11 @@ export function dayMarks(day: Date, ctx: DayContext): DayMarks {
   const end = !!to && isSameDay(day, to);
   const middle = !!from && !!to && strictlyBetween(day, from, to);
   const preview =
-    !!from && !to && !!ctx.hovered && isAfter(day, from) && !isSameDay(day, from) &&
+    !!from &&
+    !to &&
+    !!ctx.hovered &&
+    isAfter(day, from) &&
+    !isSameDay(day, from) &&
     (isBefore(day, ctx.hovered) || isSameDay(day, ctx.hovered));
   const selected = ctx.mode === "range" ? start || end : !!ctx.single && isSameDay(day, ctx.single);
   return {

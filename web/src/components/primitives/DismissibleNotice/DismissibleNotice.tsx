@@ -18,7 +18,16 @@ export interface DismissibleNoticeProps {
   "data-testid"?: string;
 }
 
-export function DismissibleNotice({ open, title, children, onDismiss, dismissLabel = "Dismiss", className, style, ...rest }: DismissibleNoticeProps) {
+export function DismissibleNotice({
+  open,
+  title,
+  children,
+  onDismiss,
+  dismissLabel = "Dismiss",
+  className,
+  style,
+  ...rest
+}: DismissibleNoticeProps) {
   const reduced = useReducedMotionPreference();
   const hidden = reduced ? { opacity: 0 } : { opacity: 0, y: -4 };
   return (

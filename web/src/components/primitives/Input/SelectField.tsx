@@ -5,26 +5,11 @@ import { fieldBorderColor, fieldFill, fieldShadow, type FieldFrameProps } from "
 import { useFieldId } from "./useFieldId";
 import { useHoverFocus } from "./useHoverFocus";
 
-export interface SelectFieldProps
-  extends FieldFrameProps,
-    Omit<SelectHTMLAttributes<HTMLSelectElement>, "id" | "disabled"> {}
+export interface SelectFieldProps extends FieldFrameProps, Omit<SelectHTMLAttributes<HTMLSelectElement>, "id" | "disabled"> {}
 
 /** A native select in the field look, for short fixed lists. */
 export const SelectField = forwardRef<HTMLSelectElement, SelectFieldProps>(function SelectField(
-  {
-    label,
-    helperText,
-    state = "default",
-    reserveHelper,
-    containerStyle,
-    disabled,
-    id,
-    children,
-    style,
-    onFocus,
-    onBlur,
-    ...rest
-  },
+  { label, helperText, state = "default", reserveHelper, containerStyle, disabled, id, children, style, onFocus, onBlur, ...rest },
   ref,
 ) {
   const fieldId = useFieldId("select", id);

@@ -4,9 +4,7 @@ import { fieldBorderColor, fieldFill, fieldShadow, type FieldFrameProps } from "
 import { useFieldId } from "./useFieldId";
 import { useHoverFocus } from "./useHoverFocus";
 
-export interface TextareaProps
-  extends FieldFrameProps,
-    Omit<TextareaHTMLAttributes<HTMLTextAreaElement>, "id" | "disabled"> {}
+export interface TextareaProps extends FieldFrameProps, Omit<TextareaHTMLAttributes<HTMLTextAreaElement>, "id" | "disabled"> {}
 
 export const Textarea = forwardRef<HTMLTextAreaElement, TextareaProps>(function Textarea(
   {

@@ -14,11 +14,7 @@ interface HoverHandlers<E> {
  * Tracks focus of a field and hover of its box for the shadow; the caller's handlers still run.
  * Hover is not tracked while the field is disabled.
  */
-export function useHoverFocus<E, B = E>(
-  focus: FocusHandlers<E>,
-  disabled: boolean | undefined,
-  hover: HoverHandlers<B> = {},
-) {
+export function useHoverFocus<E, B = E>(focus: FocusHandlers<E>, disabled: boolean | undefined, hover: HoverHandlers<B> = {}) {
   const [focused, setFocused] = useState(false);
   const [hovered, setHovered] = useState(false);
   const focusBind = {

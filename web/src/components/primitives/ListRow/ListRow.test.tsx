@@ -25,7 +25,12 @@ describe("ListRow", () => {
     vi.spyOn(HTMLElement.prototype, "getBoundingClientRect").mockReturnValue({ width: 240 } as DOMRect);
     const onColumnWidthChange = vi.fn();
     const { container } = render(
-      <ListRow.Header template="1fr 1fr" columns={[{ key: "role", label: "Role" }]} columnWidths={{}} onColumnWidthChange={onColumnWidthChange} />,
+      <ListRow.Header
+        template="1fr 1fr"
+        columns={[{ key: "role", label: "Role" }]}
+        columnWidths={{}}
+        onColumnWidthChange={onColumnWidthChange}
+      />,
     );
     const handle = container.querySelector("[data-column-resize='role']") as HTMLElement;
     fireEvent.pointerDown(handle, { clientX: 100 });
@@ -38,7 +43,9 @@ describe("ListRow", () => {
   });
 
   it("has no resize handles without stored widths", () => {
-    const { container } = render(<ListRow.Header template="1fr" columns={[{ key: "role", label: "Role" }]} onColumnWidthChange={() => undefined} />);
+    const { container } = render(
+      <ListRow.Header template="1fr" columns={[{ key: "role", label: "Role" }]} onColumnWidthChange={() => undefined} />,
+    );
     expect(container.querySelector("[data-column-resize]")).toBeNull();
   });
 

@@ -35,7 +35,12 @@ function ListRowRoot({ template, leading, primary, cells = [], selected = false,
         {primary}
       </div>
       {cells.map((cell, index) => (
-        <div key={index} role="cell" className="text-body min-w-0 truncate pr-3 text-muted-foreground" title={typeof cell === "string" && cell !== "" ? cell : undefined}>
+        <div
+          key={index}
+          role="cell"
+          className="text-body min-w-0 truncate pr-3 text-muted-foreground"
+          title={typeof cell === "string" && cell !== "" ? cell : undefined}
+        >
           {cell}
         </div>
       ))}
@@ -62,7 +67,18 @@ export interface ListRowHeaderProps {
   style?: CSSProperties;
 }
 
-function ListRowHeader({ template, columns, columnWidths, onColumnWidthChange, railLabel, primaryLabel, trailing, sticky = true, className, style }: ListRowHeaderProps) {
+function ListRowHeader({
+  template,
+  columns,
+  columnWidths,
+  onColumnWidthChange,
+  railLabel,
+  primaryLabel,
+  trailing,
+  sticky = true,
+  className,
+  style,
+}: ListRowHeaderProps) {
   return (
     <div
       role="row"
@@ -82,7 +98,9 @@ function ListRowHeader({ template, columns, columnWidths, onColumnWidthChange, r
       {columns.map((column) => (
         <div key={column.key} role="columnheader" className="relative min-w-0 truncate pr-3">
           {column.label}
-          {columnWidths && onColumnWidthChange && <ColumnResizeHandle colKey={column.key} width={columnWidths[column.key]} onWidthChange={onColumnWidthChange} />}
+          {columnWidths && onColumnWidthChange && (
+            <ColumnResizeHandle colKey={column.key} width={columnWidths[column.key]} onWidthChange={onColumnWidthChange} />
+          )}
         </div>
       ))}
       {trailing !== undefined && <div role="columnheader">{trailing}</div>}

@@ -54,8 +54,7 @@ export function StepperControl({
     height: side,
     opacity: unusable ? 0.4 : 1,
     color: disabled ? "var(--text-disabled)" : "var(--text-sec)",
-    borderRadius:
-      rounded === "left" ? "var(--radius-md) 0 0 var(--radius-md)" : "0 var(--radius-md) var(--radius-md) 0",
+    borderRadius: rounded === "left" ? "var(--radius-md) 0 0 var(--radius-md)" : "0 var(--radius-md) var(--radius-md) 0",
   });
   return (
     <div

@@ -1,12 +1,4 @@
-import {
-  useEffect,
-  useRef,
-  useState,
-  type CSSProperties,
-  type FocusEvent,
-  type InputHTMLAttributes,
-  type KeyboardEvent,
-} from "react";
+import { useEffect, useRef, useState, type CSSProperties, type FocusEvent, type InputHTMLAttributes, type KeyboardEvent } from "react";
 import { eventKey } from "../../../lib/eventKey";
 import { Icon } from "../Icon";
 import { focusRing, HOVER_INSET } from "../Input/fieldStyles";
@@ -14,8 +6,7 @@ import { SearchClearButton } from "./SearchClearButton";
 import { SearchIconButton } from "./SearchIconButton";
 import { useWindowNarrow } from "./useWindowNarrow";
 
-export interface SearchFieldProps
-  extends Omit<InputHTMLAttributes<HTMLInputElement>, "value" | "onChange" | "type"> {
+export interface SearchFieldProps extends Omit<InputHTMLAttributes<HTMLInputElement>, "value" | "onChange" | "type"> {
   value?: string;
   onChange?: (text: string) => void;
   /** Always folded to the icon until pressed (or Cmd/Ctrl+K). */

@@ -95,48 +95,46 @@ export const SelectContent = forwardRef<
   );
 });
 
-export const SelectLabel = forwardRef<
-  ComponentRef<typeof SelectPrimitive.Label>,
-  ComponentPropsWithoutRef<typeof SelectPrimitive.Label>
->(function SelectLabel({ className, ...props }, ref) {
-  return (
-    <SelectPrimitive.Label
-      ref={ref}
-      className={cn("py-1.5 pl-8 pr-2 text-overline-lg font-semibold uppercase text-[var(--text-ter)]", className)}
-      {...props}
-    />
-  );
-});
+export const SelectLabel = forwardRef<ComponentRef<typeof SelectPrimitive.Label>, ComponentPropsWithoutRef<typeof SelectPrimitive.Label>>(
+  function SelectLabel({ className, ...props }, ref) {
+    return (
+      <SelectPrimitive.Label
+        ref={ref}
+        className={cn("py-1.5 pl-8 pr-2 text-overline-lg font-semibold uppercase text-[var(--text-ter)]", className)}
+        {...props}
+      />
+    );
+  },
+);
 
-export const SelectItem = forwardRef<
-  ComponentRef<typeof SelectPrimitive.Item>,
-  ComponentPropsWithoutRef<typeof SelectPrimitive.Item>
->(function SelectItem({ className, children, onPointerUp, ...props }, ref) {
-  return (
-    <SelectPrimitive.Item
-      ref={ref}
-      className={cn(
-        "relative flex w-full cursor-default select-none items-center rounded-[var(--radius-sm)] py-1.5 pl-8 pr-2 text-body text-[var(--text-pri)] outline-none",
-        "hover:bg-[color-mix(in_srgb,var(--text-pri)_8%,transparent)] focus:bg-[color-mix(in_srgb,var(--text-pri)_8%,transparent)]",
-        "data-[highlighted]:bg-[color-mix(in_srgb,var(--text-pri)_8%,transparent)]",
-        "data-[disabled]:pointer-events-none data-[disabled]:opacity-50",
-        className,
-      )}
-      onPointerUp={(event) => {
-        triggerHaptic("selection");
-        onPointerUp?.(event);
-      }}
-      {...props}
-    >
-      <span className="absolute left-2 flex size-4 items-center justify-center">
-        <SelectPrimitive.ItemIndicator>
-          <Icon name="check" size="xs" />
-        </SelectPrimitive.ItemIndicator>
-      </span>
-      <SelectPrimitive.ItemText>{children}</SelectPrimitive.ItemText>
-    </SelectPrimitive.Item>
-  );
-});
+export const SelectItem = forwardRef<ComponentRef<typeof SelectPrimitive.Item>, ComponentPropsWithoutRef<typeof SelectPrimitive.Item>>(
+  function SelectItem({ className, children, onPointerUp, ...props }, ref) {
+    return (
+      <SelectPrimitive.Item
+        ref={ref}
+        className={cn(
+          "relative flex w-full cursor-default select-none items-center rounded-[var(--radius-sm)] py-1.5 pl-8 pr-2 text-body text-[var(--text-pri)] outline-none",
+          "hover:bg-[color-mix(in_srgb,var(--text-pri)_8%,transparent)] focus:bg-[color-mix(in_srgb,var(--text-pri)_8%,transparent)]",
+          "data-[highlighted]:bg-[color-mix(in_srgb,var(--text-pri)_8%,transparent)]",
+          "data-[disabled]:pointer-events-none data-[disabled]:opacity-50",
+          className,
+        )}
+        onPointerUp={(event) => {
+          triggerHaptic("selection");
+          onPointerUp?.(event);
+        }}
+        {...props}
+      >
+        <span className="absolute left-2 flex size-4 items-center justify-center">
+          <SelectPrimitive.ItemIndicator>
+            <Icon name="check" size="xs" />
+          </SelectPrimitive.ItemIndicator>
+        </span>
+        <SelectPrimitive.ItemText>{children}</SelectPrimitive.ItemText>
+      </SelectPrimitive.Item>
+    );
+  },
+);
 
 export const SelectSeparator = forwardRef<
   ComponentRef<typeof SelectPrimitive.Separator>,

@@ -22,10 +22,18 @@ export function DesktopSettings({ title, description, groups, active, onChoose, 
     <div className="flex h-full flex-col">
       <div style={{ padding: "16px 56px 16px 20px", borderBottom: "1px solid var(--border-sub)" }}>
         <Modal.Title style={{ fontSize: 16, fontWeight: 600, margin: 0 }}>{title}</Modal.Title>
-        {description !== undefined && <Modal.Description style={{ fontSize: 13, letterSpacing: "0.011em", color: "var(--text-sec)", margin: 0 }}>{description}</Modal.Description>}
+        {description !== undefined && (
+          <Modal.Description style={{ fontSize: 13, letterSpacing: "0.011em", color: "var(--text-sec)", margin: 0 }}>
+            {description}
+          </Modal.Description>
+        )}
       </div>
       <div className="flex min-h-0 flex-1">
-        <nav aria-label={railAriaLabel} className="flex shrink-0 flex-col gap-5 overflow-y-auto p-3" style={{ width: railWidth, borderRight: "1px solid var(--border-sub)" }}>
+        <nav
+          aria-label={railAriaLabel}
+          className="flex shrink-0 flex-col gap-5 overflow-y-auto p-3"
+          style={{ width: railWidth, borderRight: "1px solid var(--border-sub)" }}
+        >
           {groups.map((group, index) => (
             <div key={group.label ?? index} className="flex flex-col">
               {group.label && <div className="text-overline mb-2 px-3 font-semibold uppercase text-muted-foreground">{group.label}</div>}

@@ -23,13 +23,21 @@ export function PhoneSettings({ title, description, groups, active, view, onOpen
     <div className="flex h-full flex-col">
       <div style={{ padding: "14px 56px 14px 16px", borderBottom: "1px solid var(--border-sub)" }}>
         {inSection && (
-          <button type="button" onClick={onBack} className="text-label flex items-center gap-1 font-medium text-muted-foreground active:text-foreground">
+          <button
+            type="button"
+            onClick={onBack}
+            className="text-label flex items-center gap-1 font-medium text-muted-foreground active:text-foreground"
+          >
             <Icon name="chevron-left" size="md" />
             Back
           </button>
         )}
         <Modal.Title style={{ fontSize: 17, fontWeight: 700, margin: 0 }}>{inSection ? active.label : title}</Modal.Title>
-        {subtitle !== undefined && <Modal.Description style={{ fontSize: 13, letterSpacing: "0.011em", color: "var(--text-sec)", margin: 0 }}>{subtitle}</Modal.Description>}
+        {subtitle !== undefined && (
+          <Modal.Description style={{ fontSize: 13, letterSpacing: "0.011em", color: "var(--text-sec)", margin: 0 }}>
+            {subtitle}
+          </Modal.Description>
+        )}
       </div>
       <div className="min-h-0 flex-1 overflow-y-auto" style={{ WebkitOverflowScrolling: "touch" }}>
         {inSection ? (

@@ -13,7 +13,12 @@ const GROUPS: SettingsSectionGroup[] = [
   {
     label: "Account",
     items: [
-      { id: "profile", label: "Profile", icon: "user", render: ({ goTo }) => <button onClick={() => goTo("theme")}>Go to appearance</button> },
+      {
+        id: "profile",
+        label: "Profile",
+        icon: "user",
+        render: ({ goTo }) => <button onClick={() => goTo("theme")}>Go to appearance</button>,
+      },
       { id: "security", label: "Security", icon: "lock", render: () => <p>Security section</p> },
     ],
   },
@@ -31,7 +36,14 @@ function setWidth(width: number) {
 }
 
 const dialog = (open: boolean, defaultItemId?: string) => (
-  <SettingsSectionsModal open={open} onOpenChange={() => undefined} title="Settings" description="Your account and the app" groups={GROUPS} defaultItemId={defaultItemId} />
+  <SettingsSectionsModal
+    open={open}
+    onOpenChange={() => undefined}
+    title="Settings"
+    description="Your account and the app"
+    groups={GROUPS}
+    defaultItemId={defaultItemId}
+  />
 );
 
 describe("SettingsSectionsModal", { timeout: INTERACTION_TIMEOUT }, () => {

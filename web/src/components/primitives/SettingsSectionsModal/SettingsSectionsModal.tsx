@@ -58,7 +58,11 @@ export function SettingsSectionsModal({
 
   return (
     <Modal open={open} onOpenChange={onOpenChange}>
-      <Modal.Content size={size} {...(description === undefined ? { "aria-describedby": undefined } : {})} style={{ height: mobile ? undefined : desktopHeight, padding: 0, overflow: "hidden" }}>
+      <Modal.Content
+        size={size}
+        {...(description === undefined ? { "aria-describedby": undefined } : {})}
+        style={{ height: mobile ? undefined : desktopHeight, padding: 0, overflow: "hidden" }}
+      >
         {mobile ? (
           <PhoneSettings
             title={title}

@@ -42,9 +42,19 @@ export function StatusRing({ status, size = 20, onClick, disabled, ariaLabel, cl
   const circumference = 2 * Math.PI * radius;
   const tick = tickSize(size);
   return (
-    <StatusMarkFrame size={size} label={ariaLabel ?? STATUS_RING_LABELS[state]} onClick={onClick} disabled={disabled} className={className} style={style}>
+    <StatusMarkFrame
+      size={size}
+      label={ariaLabel ?? STATUS_RING_LABELS[state]}
+      onClick={onClick}
+      disabled={disabled}
+      className={className}
+      style={style}
+    >
       {state === "completed" ? (
-        <span className="inline-flex items-center justify-center rounded-full" style={{ width: size, height: size, background: "var(--success)", color: "var(--success-text)" }}>
+        <span
+          className="inline-flex items-center justify-center rounded-full"
+          style={{ width: size, height: size, background: "var(--success)", color: "var(--success-text)" }}
+        >
           <Icon name="check" size={tick.icon} className={tick.scale === 1 ? undefined : "scale-[0.8333]"} />
         </span>
       ) : (

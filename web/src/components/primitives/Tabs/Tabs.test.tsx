@@ -5,7 +5,12 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "./Tabs";
 
-function ThreeTabs(props: { value?: string; defaultValue?: string; onValueChange?: (value: string) => void; variant?: "underline" | "segmented" }) {
+function ThreeTabs(props: {
+  value?: string;
+  defaultValue?: string;
+  onValueChange?: (value: string) => void;
+  variant?: "underline" | "segmented";
+}) {
   return (
     <Tabs {...props}>
       <TabsList aria-label="Views">
@@ -31,23 +36,26 @@ const INTERACTION_TIMEOUT = 20_000;
 afterEach(cleanup);
 
 describe("Tabs", { timeout: INTERACTION_TIMEOUT }, () => {
-  it.each(["underline", "segmented"] as const)("moves and selects with the arrows, Home and End, skipping disabled tabs (%s)", async (variant) => {
-    const user = userEvent.setup();
-    const onValueChange = vi.fn();
-    render(<ThreeTabs variant={variant} defaultValue="script" onValueChange={onValueChange} />);
-    await user.click(tab("Script"));
-    await user.keyboard("{ArrowRight}");
-    expect(tab("Schedule")).toHaveFocus();
-    expect(tab("Schedule")).toHaveAttribute("aria-selected", "true");
-    expect(screen.getByText("Schedule panel")).toBeVisible();
-    await user.keyboard("{End}");
-    expect(tab("People")).toHaveAttribute("aria-selected", "true");
-    await user.keyboard("{Home}");
-    expect(tab("Script")).toHaveAttribute("aria-selected", "true");
-    await user.keyboard("{ArrowLeft}");
-    expect(tab("People")).toHaveFocus();
-    expect(onValueChange.mock.calls.map(([value]) => value)).toEqual(["schedule", "people", "script", "people"]);
-  });
+  it.each(["underline", "segmented"] as const)(
+    "moves and selects with the arrows, Home and End, skipping disabled tabs (%s)",
+    async (variant) => {
+      const user = userEvent.setup();
+      const onValueChange = vi.fn();
+      render(<ThreeTabs variant={variant} defaultValue="script" onValueChange={onValueChange} />);
+      await user.click(tab("Script"));
+      await user.keyboard("{ArrowRight}");
+      expect(tab("Schedule")).toHaveFocus();
+      expect(tab("Schedule")).toHaveAttribute("aria-selected", "true");
+      expect(screen.getByText("Schedule panel")).toBeVisible();
+      await user.keyboard("{End}");
+      expect(tab("People")).toHaveAttribute("aria-selected", "true");
+      await user.keyboard("{Home}");
+      expect(tab("Script")).toHaveAttribute("aria-selected", "true");
+      await user.keyboard("{ArrowLeft}");
+      expect(tab("People")).toHaveFocus();
+      expect(onValueChange.mock.calls.map(([value]) => value)).toEqual(["schedule", "people", "script", "people"]);
+    },
+  );
 
   it("follows a controlled value and only reports choices", async () => {
     const user = userEvent.setup();

@@ -35,7 +35,10 @@ export interface TabsProps extends Omit<ComponentPropsWithoutRef<typeof TabsPrim
   onValueChange?: (value: string) => void;
 }
 
-export const Tabs = forwardRef<HTMLDivElement, TabsProps>(function Tabs({ variant = "underline", value, defaultValue, onValueChange, ...rest }, ref) {
+export const Tabs = forwardRef<HTMLDivElement, TabsProps>(function Tabs(
+  { variant = "underline", value, defaultValue, onValueChange, ...rest },
+  ref,
+) {
   const instanceId = useId();
   const [own, setOwn] = useState(defaultValue);
   const controlled = value !== undefined;
@@ -54,13 +57,31 @@ export const Tabs = forwardRef<HTMLDivElement, TabsProps>(function Tabs({ varian
   );
 });
 
-export const TabsList = forwardRef<HTMLDivElement, ComponentPropsWithoutRef<typeof TabsPrimitive.List>>(function TabsList({ className, style, ...rest }, ref) {
+export const TabsList = forwardRef<HTMLDivElement, ComponentPropsWithoutRef<typeof TabsPrimitive.List>>(function TabsList(
+  { className, style, ...rest },
+  ref,
+) {
   const { variant } = useContext(TabsContext);
   const look: CSSProperties =
     variant === "segmented"
-      ? { gap: 2, padding: 2, height: 32, background: "var(--bg-hover)", border: "1px solid var(--border-sub)", borderRadius: "var(--radius-md)" }
+      ? {
+          gap: 2,
+          padding: 2,
+          height: 32,
+          background: "var(--bg-hover)",
+          border: "1px solid var(--border-sub)",
+          borderRadius: "var(--radius-md)",
+        }
       : { gap: 2 };
-  return <TabsPrimitive.List ref={ref} data-tabs-variant={variant} className={cn("relative inline-flex items-center", className)} style={{ ...look, ...style }} {...rest} />;
+  return (
+    <TabsPrimitive.List
+      ref={ref}
+      data-tabs-variant={variant}
+      className={cn("relative inline-flex items-center", className)}
+      style={{ ...look, ...style }}
+      {...rest}
+    />
+  );
 });
 
 export interface TabsTriggerProps extends ComponentPropsWithoutRef<typeof TabsPrimitive.Trigger> {
@@ -93,7 +114,10 @@ const SEGMENTED_TAB: CSSProperties = {
   transition: "color 200ms cubic-bezier(0.32,0.72,0,1)",
 };
 
-export const TabsTrigger = forwardRef<HTMLButtonElement, TabsTriggerProps>(function TabsTrigger({ value, icon, disabled, className, style, children, ...rest }, ref) {
+export const TabsTrigger = forwardRef<HTMLButtonElement, TabsTriggerProps>(function TabsTrigger(
+  { value, icon, disabled, className, style, children, ...rest },
+  ref,
+) {
   const { variant, instanceId, value: current } = useContext(TabsContext);
   const active = value === current;
   const segmented = variant === "segmented";
@@ -122,7 +146,11 @@ export const TabsTrigger = forwardRef<HTMLButtonElement, TabsTriggerProps>(funct
           layoutId={`rk-tabs-segmented-${instanceId}`}
           transition={{ duration: 0.2, ease: SEGMENT_EASE }}
           className="absolute inset-0"
-          style={{ background: "var(--bg-active)", borderRadius: "var(--radius-sm)", boxShadow: "0 1px 2px color-mix(in srgb, #000 20%, transparent)" }}
+          style={{
+            background: "var(--bg-active)",
+            borderRadius: "var(--radius-sm)",
+            boxShadow: "0 1px 2px color-mix(in srgb, #000 20%, transparent)",
+          }}
         />
       )}
       {segmented ? <span className="relative inline-flex items-center gap-1.5">{label}</span> : label}

@@ -19,17 +19,41 @@ export interface TogglDotProps {
   style?: CSSProperties;
 }
 
-export function TogglDot({ on, size = 12, palette = "teal", variant = "dot", onClick, disabled, ariaLabel, className, style }: TogglDotProps) {
+export function TogglDot({
+  on,
+  size = 12,
+  palette = "teal",
+  variant = "dot",
+  onClick,
+  disabled,
+  ariaLabel,
+  className,
+  style,
+}: TogglDotProps) {
   const reduced = useReducedMotion() ?? false;
   const stroke = size === 12 ? 1.25 : 1.5;
   const radius = (size - stroke) / 2;
   const centre = size / 2;
   const colour = `var(--color-${palette}-9)`;
   return (
-    <StatusMarkFrame size={size} label={ariaLabel ?? (on ? "On" : "Off")} onClick={onClick} disabled={disabled} className={className} style={style}>
+    <StatusMarkFrame
+      size={size}
+      label={ariaLabel ?? (on ? "On" : "Off")}
+      onClick={onClick}
+      disabled={disabled}
+      className={className}
+      style={style}
+    >
       <svg aria-hidden width={size} height={size} viewBox={`0 0 ${size} ${size}`} data-toggl-dot={on ? "on" : "off"}>
         {variant === "dot" ? (
-          <circle cx={centre} cy={centre} r={radius} fill={on ? colour : "transparent"} stroke={on ? colour : "var(--border)"} strokeWidth={stroke} />
+          <circle
+            cx={centre}
+            cy={centre}
+            r={radius}
+            fill={on ? colour : "transparent"}
+            stroke={on ? colour : "var(--border)"}
+            strokeWidth={stroke}
+          />
         ) : (
           <>
             <circle
@@ -39,7 +63,11 @@ export function TogglDot({ on, size = 12, palette = "teal", variant = "dot", onC
               fill={on ? "var(--accent)" : "transparent"}
               stroke={on ? "var(--accent)" : "var(--border-strong)"}
               strokeWidth={stroke}
-              style={{ transition: reduced ? "none" : `fill ${DURATION_BASE_MS}ms ${EASE_STANDARD_CSS}, stroke ${DURATION_BASE_MS}ms ${EASE_STANDARD_CSS}` }}
+              style={{
+                transition: reduced
+                  ? "none"
+                  : `fill ${DURATION_BASE_MS}ms ${EASE_STANDARD_CSS}, stroke ${DURATION_BASE_MS}ms ${EASE_STANDARD_CSS}`,
+              }}
             />
             <motion.circle
               data-toggl-dot-indicator

@@ -22,7 +22,14 @@ export function MenuSwitcher<V extends string>({ items, value, onValueChange, cl
   return (
     <Popover open={open} onOpenChange={setOpen}>
       <PopoverTrigger asChild>
-        <Button variant="secondary" size="md" aria-label={rest["aria-label"]} className={className} leadingIcon={current.icon} trailingIcon={<Icon name="chevron-down" size="sm" />}>
+        <Button
+          variant="secondary"
+          size="md"
+          aria-label={rest["aria-label"]}
+          className={className}
+          leadingIcon={current.icon}
+          trailingIcon={<Icon name="chevron-down" size="sm" />}
+        >
           {current.label}
         </Button>
       </PopoverTrigger>
@@ -39,7 +46,11 @@ export function MenuSwitcher<V extends string>({ items, value, onValueChange, cl
                 onValueChange(item.value);
                 setOpen(false);
               }}
-              className={cn("flex w-full items-center border-0 text-left", !isCurrent && "bg-transparent hover:bg-[var(--bg-hover)]", item.disabled && "cursor-not-allowed opacity-50")}
+              className={cn(
+                "flex w-full items-center border-0 text-left",
+                !isCurrent && "bg-transparent hover:bg-[var(--bg-hover)]",
+                item.disabled && "cursor-not-allowed opacity-50",
+              )}
               style={{
                 gap: "var(--space-2)",
                 padding: "var(--space-1) var(--space-2)",

@@ -16,7 +16,15 @@ export interface SegmentedSwitcherProps<V extends string> {
   className?: string;
 }
 
-export function SegmentedSwitcher<V extends string>({ items, value, onValueChange, compact, measuring, className, ...rest }: SegmentedSwitcherProps<V>) {
+export function SegmentedSwitcher<V extends string>({
+  items,
+  value,
+  onValueChange,
+  compact,
+  measuring,
+  className,
+  ...rest
+}: SegmentedSwitcherProps<V>) {
   const strip = useRef<HTMLDivElement>(null);
   const buttons = useRef<(HTMLButtonElement | null)[]>([]);
   const selectedIndex = items.findIndex((item) => item.value === value);
@@ -94,7 +102,10 @@ export function SegmentedSwitcher<V extends string>({ items, value, onValueChang
             aria-label={item.ariaLabel ?? (compact ? textLabel : undefined)}
             disabled={item.disabled}
             onClick={() => onValueChange(item.value)}
-            className={cn("relative inline-flex items-center border-0 bg-transparent font-medium", item.disabled && "cursor-not-allowed opacity-50")}
+            className={cn(
+              "relative inline-flex items-center border-0 bg-transparent font-medium",
+              item.disabled && "cursor-not-allowed opacity-50",
+            )}
             style={{
               gap: 6,
               height: 28,

@@ -20,7 +20,12 @@ export interface ViewSwitcherProps<V extends string> {
   className?: string;
 }
 
-export function ViewSwitcher<V extends string>({ collapsible = false, compact = false, measuring = false, ...props }: ViewSwitcherProps<V>) {
+export function ViewSwitcher<V extends string>({
+  collapsible = false,
+  compact = false,
+  measuring = false,
+  ...props
+}: ViewSwitcherProps<V>) {
   const { switcherCollapsed } = useTopbarCollapse();
   if (collapsible && switcherCollapsed) return <MenuSwitcher {...props} />;
   return <SegmentedSwitcher compact={compact} measuring={measuring} {...props} />;

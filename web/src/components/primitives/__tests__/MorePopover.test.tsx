@@ -31,10 +31,13 @@ describe("MorePopover", () => {
   it("puts plain items first and destructive ones after a separator", async () => {
     await openMenu([item("delete", { destructive: true }), item("rename"), item("duplicate")]);
     const groups = screen.getAllByRole("menu");
-    expect(groups.map((group) => within(group).getAllByRole("menuitem").map((button) => button.textContent))).toEqual([
-      ["Rename", "Duplicate"],
-      ["Delete"],
-    ]);
+    expect(
+      groups.map((group) =>
+        within(group)
+          .getAllByRole("menuitem")
+          .map((button) => button.textContent),
+      ),
+    ).toEqual([["Rename", "Duplicate"], ["Delete"]]);
     expect(screen.getByRole("separator")).toBeInTheDocument();
   });
 

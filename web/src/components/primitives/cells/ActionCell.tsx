@@ -53,7 +53,11 @@ export function ActionCell({ actions, align = "center", className, style }: Acti
 
 function ActionEntry({ action }: { action: CellAction }) {
   return (
-    <DropdownMenuItem disabled={action.disabled} onSelect={action.onSelect} className={cn(action.destructive && "text-[var(--text-destructive)]")}>
+    <DropdownMenuItem
+      disabled={action.disabled}
+      onSelect={action.onSelect}
+      className={cn(action.destructive && "text-[var(--text-destructive)]")}
+    >
       <span aria-hidden className="inline-flex size-4 shrink-0 items-center justify-center">
         {action.icon && <Icon name={action.icon} size="sm" />}
       </span>

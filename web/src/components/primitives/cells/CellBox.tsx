@@ -13,10 +13,19 @@ export interface CellStyleProps {
 
 const JUSTIFY: Record<CellAlign, string> = { left: "justify-start", center: "justify-center", right: "justify-end" };
 
-export function CellBox({ align, className, style, paddingX, children }: CellStyleProps & { align: CellAlign; paddingX?: number; children: ReactNode }) {
+export function CellBox({
+  align,
+  className,
+  style,
+  paddingX,
+  children,
+}: CellStyleProps & { align: CellAlign; paddingX?: number; children: ReactNode }) {
   const density = useTableDensity();
   return (
-    <div className={cn("flex min-w-0 items-center", JUSTIFY[align], className)} style={{ height: density.rowHeight, paddingInline: paddingX ?? density.cellPaddingX, ...style }}>
+    <div
+      className={cn("flex min-w-0 items-center", JUSTIFY[align], className)}
+      style={{ height: density.rowHeight, paddingInline: paddingX ?? density.cellPaddingX, ...style }}
+    >
       {children}
     </div>
   );

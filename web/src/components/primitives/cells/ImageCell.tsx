@@ -12,7 +12,16 @@ export interface ImageCellProps extends CellStyleProps {
   align?: CellAlign;
 }
 
-export function ImageCell({ src, alt = "Image", width = 32, height = 32, enableLightbox = true, align = "center", className, style }: ImageCellProps) {
+export function ImageCell({
+  src,
+  alt = "Image",
+  width = 32,
+  height = 32,
+  enableLightbox = true,
+  align = "center",
+  className,
+  style,
+}: ImageCellProps) {
   if (!src) return <EmptyCell align={align} className={className} style={style} />;
   return (
     <CellBox align={align} className={className} style={style}>

@@ -13,7 +13,15 @@ export interface MultiChipCellProps extends CellStyleProps {
   align?: CellAlign;
 }
 
-export function MultiChipCell({ value, toneByValue, defaultTone = "neutral", maxVisible = 2, align = "left", className, style }: MultiChipCellProps) {
+export function MultiChipCell({
+  value,
+  toneByValue,
+  defaultTone = "neutral",
+  maxVisible = 2,
+  align = "left",
+  className,
+  style,
+}: MultiChipCellProps) {
   if (!value || value.length === 0) return <EmptyCell align={align} className={className} style={style} />;
   const shown = value.slice(0, Math.max(0, maxVisible));
   const rest = value.length - shown.length;

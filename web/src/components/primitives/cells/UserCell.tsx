@@ -32,7 +32,10 @@ export function UserCell({ value, role, size = 20, align = "left", className, st
             {value.name}
           </span>
           {role !== undefined && (
-            <span className="truncate whitespace-nowrap text-[var(--text-ter)]" style={{ fontSize: roleSize, letterSpacing: letterSpacingFor(roleSize), lineHeight: 1.3 }}>
+            <span
+              className="truncate whitespace-nowrap text-[var(--text-ter)]"
+              style={{ fontSize: roleSize, letterSpacing: letterSpacingFor(roleSize), lineHeight: 1.3 }}
+            >
               {role}
             </span>
           )}

@@ -36,7 +36,10 @@ function dateText(date: Date, withTime: boolean, locale: string | undefined): st
   return cachedFormatter(key, () => new Intl.DateTimeFormat(locale, withTime ? DATETIME_OPTIONS : DATE_OPTIONS)).format(date);
 }
 
-export function formatCellNumber(value: number, { format = "decimal", unit, currencySymbol = "$", decimals, locale }: NumberFormatOptions = {}): string {
+export function formatCellNumber(
+  value: number,
+  { format = "decimal", unit, currencySymbol = "$", decimals, locale }: NumberFormatOptions = {},
+): string {
   switch (format) {
     case "integer":
       return grouped(value, 0, 0, locale);
@@ -72,14 +75,26 @@ function relative(date: Date, now: number, locale: string | undefined): string {
   const distance = Math.abs(difference);
   if (distance < MINUTE_MS) return "just now";
   const past = difference > 0;
-  const unit = distance < HOUR_MS ? { ms: MINUTE_MS, letter: "m" } : distance < DAY_MS ? { ms: HOUR_MS, letter: "h" } : distance < 7 * DAY_MS ? { ms: DAY_MS, letter: "d" } : null;
+  const unit =
+    distance < HOUR_MS
+      ? { ms: MINUTE_MS, letter: "m" }
+      : distance < DAY_MS
+        ? { ms: HOUR_MS, letter: "h" }
+        : distance < 7 * DAY_MS
+          ? { ms: DAY_MS, letter: "d" }
+          : null;
   if (!unit) return plainDate(date, locale);
   const count = Math.round(distance / unit.ms);
   return past ? `${count}${unit.letter} ago` : `in ${count}${unit.letter}`;
 }
 
 /** The text of a date cell; a value that is no date is shown as it came. */
-export function formatCellDate(value: Date | string, format: DateFormat | (string & {}) = "date", now = Date.now(), locale?: string): string {
+export function formatCellDate(
+  value: Date | string,
+  format: DateFormat | (string & {}) = "date",
+  now = Date.now(),
+  locale?: string,
+): string {
   const date = parseCellDate(value);
   if (Number.isNaN(date.getTime())) return String(value);
   switch (format) {

@@ -4,12 +4,7 @@ import type { CSSProperties, ReactNode } from "react";
 
 import { boxSlot, passThroughSlot, pickSlots } from "./slots";
 
-const SLOTS = [
-  "CanvasLayoutLeftPanel",
-  "CanvasLayoutSurface",
-  "CanvasLayoutFloatingToolbar",
-  "CanvasLayoutFloatingControls",
-] as const;
+const SLOTS = ["CanvasLayoutLeftPanel", "CanvasLayoutSurface", "CanvasLayoutFloatingToolbar", "CanvasLayoutFloatingControls"] as const;
 
 const FLOAT_INSET = 24;
 const FLOATING_LAYER = 10;
@@ -35,7 +30,13 @@ function CanvasLayoutFrame({ children, className, style }: CanvasLayoutProps) {
       {leftPanel.length > 0 ? (
         <aside
           data-rk-layout-part="left-panel"
-          style={{ width: 240, flexShrink: 0, borderRight: "1px solid var(--border-sub)", overflowY: "auto", background: "var(--bg-surface)" }}
+          style={{
+            width: 240,
+            flexShrink: 0,
+            borderRight: "1px solid var(--border-sub)",
+            overflowY: "auto",
+            background: "var(--bg-surface)",
+          }}
         >
           {leftPanel}
         </aside>

@@ -17,7 +17,18 @@ export interface MobileCardProps {
   "aria-label"?: string;
 }
 
-export function MobileCard({ to, onClick, cover, trailing, children, active = false, bodyPadding = 14, className, style, ...rest }: MobileCardProps) {
+export function MobileCard({
+  to,
+  onClick,
+  cover,
+  trailing,
+  children,
+  active = false,
+  bodyPadding = 14,
+  className,
+  style,
+  ...rest
+}: MobileCardProps) {
   const look: CSSProperties = {
     background: "hsl(var(--card))",
     color: "var(--text-pri)",
@@ -50,7 +61,13 @@ export function MobileCard({ to, onClick, cover, trailing, children, active = fa
   }
   if (onClick) {
     return (
-      <button type="button" onClick={onClick} aria-label={rest["aria-label"]} className={cn(classes, "w-full text-left")} style={{ font: "inherit", ...look }}>
+      <button
+        type="button"
+        onClick={onClick}
+        aria-label={rest["aria-label"]}
+        className={cn(classes, "w-full text-left")}
+        style={{ font: "inherit", ...look }}
+      >
         {content}
       </button>
     );

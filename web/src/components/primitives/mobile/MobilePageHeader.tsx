@@ -15,7 +15,10 @@ export function MobilePageHeader({ title, count, subtitle, actions }: MobilePage
         {(title !== undefined || count !== undefined) && (
           <div className="flex min-w-0 items-center" style={{ gap: 8 }}>
             {title !== undefined && (
-              <h2 className="truncate" style={{ fontSize: 18, letterSpacing: "-0.005em", fontWeight: 600, color: "var(--text-pri)", lineHeight: 1.2 }}>
+              <h2
+                className="truncate"
+                style={{ fontSize: 18, letterSpacing: "-0.005em", fontWeight: 600, color: "var(--text-pri)", lineHeight: 1.2 }}
+              >
                 {title}
               </h2>
             )}
@@ -39,7 +42,9 @@ export function MobilePageHeader({ title, count, subtitle, actions }: MobilePage
             )}
           </div>
         )}
-        {subtitle !== undefined && <div style={{ fontSize: 13, letterSpacing: "0.011em", color: "var(--text-ter)", lineHeight: 1.3 }}>{subtitle}</div>}
+        {subtitle !== undefined && (
+          <div style={{ fontSize: 13, letterSpacing: "0.011em", color: "var(--text-ter)", lineHeight: 1.3 }}>{subtitle}</div>
+        )}
       </div>
       {actions !== undefined && (
         <div className="flex shrink-0 items-center" style={{ gap: 8 }}>

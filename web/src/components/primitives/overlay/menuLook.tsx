@@ -48,9 +48,7 @@ export const canonicalMenuLook: MenuLook = {
   checkMark: <Icon name="check" size="xs" />,
   radioMark: <span className="block size-1.5 rounded-full bg-current" />,
   subTrigger: (inset) => cn(menuItemClass({ inset }), SUB_OPEN, "pr-7"),
-  subTriggerMark: (
-    <Icon name="chevron-right" size="sm" className="absolute right-2 text-[var(--text-ter)]" />
-  ),
+  subTriggerMark: <Icon name="chevron-right" size="sm" className="absolute right-2 text-[var(--text-ter)]" />,
   label: (inset) => cn("px-2 py-1.5 text-overline font-medium uppercase text-[var(--text-ter)]", inset && "pl-8"),
   separator: "-mx-1 my-1 h-px bg-[var(--border-sub)]",
   haptic: "selection",

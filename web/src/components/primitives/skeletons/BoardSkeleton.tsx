@@ -15,7 +15,11 @@ const PANEL = { borderRadius: "var(--radius-md)", border: "1px solid var(--borde
 export function BoardSkeleton({ railRows = 6, strips = 6, rosterRows = 5, className }: BoardSkeletonProps) {
   return (
     <div aria-hidden data-skeleton="board" className={cn("flex h-full overflow-hidden", className)}>
-      <div data-skeleton-drawer="left" className="hidden shrink-0 lg:block" style={{ width: 268 + 8, paddingRight: 8, paddingTop: 8, paddingBottom: 8 }}>
+      <div
+        data-skeleton-drawer="left"
+        className="hidden shrink-0 lg:block"
+        style={{ width: 268 + 8, paddingRight: 8, paddingTop: 8, paddingBottom: 8 }}
+      >
         <div className="flex h-full flex-col" style={{ ...PANEL, padding: 8, gap: 4 }}>
           {range(railRows).map((row) => (
             <div key={row} data-skeleton-rail-row className="flex items-center rounded-lg" style={{ padding: 8, gap: 8 }}>
@@ -46,7 +50,11 @@ export function BoardSkeleton({ railRows = 6, strips = 6, rosterRows = 5, classN
           </div>
         ))}
       </div>
-      <div data-skeleton-drawer="right" className="hidden shrink-0 lg:block" style={{ width: 340 + 8, paddingLeft: 8, paddingTop: 8, paddingBottom: 8 }}>
+      <div
+        data-skeleton-drawer="right"
+        className="hidden shrink-0 lg:block"
+        style={{ width: 340 + 8, paddingLeft: 8, paddingTop: 8, paddingBottom: 8 }}
+      >
         <div className="flex h-full flex-col" style={{ ...PANEL, padding: 12, gap: 12 }}>
           <Bar height={16} width="50%" />
           <div className="flex flex-col" style={{ gap: 8 }}>

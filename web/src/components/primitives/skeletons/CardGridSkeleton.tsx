@@ -32,7 +32,11 @@ export function CardGridSkeleton({
   return (
     <div aria-hidden data-skeleton="card-grid" className={className}>
       {bandHeader && (
-        <div data-skeleton-band className="flex items-center justify-between border-y bg-muted/40" style={{ padding: "10px 16px", marginBottom: 12 }}>
+        <div
+          data-skeleton-band
+          className="flex items-center justify-between border-y bg-muted/40"
+          style={{ padding: "10px 16px", marginBottom: 12 }}
+        >
           <Bar height={14} width={96} />
           <Bar height={12} width={32} />
         </div>

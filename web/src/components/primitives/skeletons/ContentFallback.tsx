@@ -45,7 +45,10 @@ export function ContentFallback() {
   return (
     <div aria-hidden data-testid="nav-content-fallback" className="w-full" style={{ paddingTop: 8, paddingBottom: 8 }}>
       {wrapper ? (
-        <div className={wrapper.scrollsSideways ? "overflow-x-auto" : undefined} style={{ paddingTop: wrapper.top, paddingBottom: wrapper.bottom }}>
+        <div
+          className={wrapper.scrollsSideways ? "overflow-x-auto" : undefined}
+          style={{ paddingTop: wrapper.top, paddingBottom: wrapper.bottom }}
+        >
           <SkeletonOf skeleton={skeleton} />
         </div>
       ) : (

@@ -24,7 +24,13 @@ export function KanbanSkeleton({ columns = 3, cardsPerColumn = 3, className }: K
                 key={card}
                 data-skeleton-card
                 className="flex flex-col"
-                style={{ borderRadius: "var(--radius-lg)", border: "1px solid var(--border-elevated)", background: "var(--bg-elevated)", padding: 10, gap: 8 }}
+                style={{
+                  borderRadius: "var(--radius-lg)",
+                  border: "1px solid var(--border-elevated)",
+                  background: "var(--bg-elevated)",
+                  padding: 10,
+                  gap: 8,
+                }}
               >
                 <Bar height={14} width={alternate(card, "50%", "66.667%")} />
                 <Skeleton className="rounded-full" style={{ height: 16, width: 56 }} />

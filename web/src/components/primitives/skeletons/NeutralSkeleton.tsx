@@ -4,7 +4,12 @@ import { range } from "./skeletonMath";
 
 export function ControlsBarSkeleton() {
   return (
-    <div aria-hidden data-skeleton="controls-bar" className="flex items-center justify-between bg-background" style={{ height: 56, padding: "8px 0" }}>
+    <div
+      aria-hidden
+      data-skeleton="controls-bar"
+      className="flex items-center justify-between bg-background"
+      style={{ height: 56, padding: "8px 0" }}
+    >
       <div className="flex items-center" style={{ gap: 8 }}>
         <Skeleton className="rounded-lg" style={{ height: 32, width: 124 }} />
         <Skeleton className="rounded-lg" style={{ height: 32, width: 32 }} />

@@ -28,7 +28,19 @@ export function defaultTableTemplate(columns: number): string {
   return ["minmax(160px, 2fr)", ...Array.from({ length: Math.max(1, countOf(columns)) - 1 }, () => "minmax(80px, 1fr)")].join(" ");
 }
 
-function Cell({ column, columnCount, rails, trailingRail, row }: { column: number; columnCount: number; rails: number; trailingRail: boolean; row: number | null }) {
+function Cell({
+  column,
+  columnCount,
+  rails,
+  trailingRail,
+  row,
+}: {
+  column: number;
+  columnCount: number;
+  rails: number;
+  trailingRail: boolean;
+  row: number | null;
+}) {
   if (column < rails) {
     return (
       <div className="flex items-center justify-center px-2">
@@ -70,7 +82,9 @@ export function TableViewSkeleton({
   const columnCount = Math.max(1, tracks.length || countOf(columns, 1));
   const rowList = range(rows);
   const cells = (row: number | null) =>
-    range(columnCount).map((column) => <Cell key={column} column={column} columnCount={columnCount} rails={countOf(rails)} trailingRail={trailingRail} row={row} />);
+    range(columnCount).map((column) => (
+      <Cell key={column} column={column} columnCount={columnCount} rails={countOf(rails)} trailingRail={trailingRail} row={row} />
+    ));
 
   return (
     <div aria-hidden data-skeleton="table" className={cn("isolate", className)}>
@@ -78,7 +92,11 @@ export function TableViewSkeleton({
         {range(countOf(sections, 1)).map((section) => (
           <div key={section} data-skeleton-section className={cn("overflow-hidden", sectionClassName)}>
             {groupHeaderClassName && (
-              <div data-skeleton-group-header className={cn("flex items-center gap-3", groupHeaderClassName)} style={{ height: 55, paddingLeft: 16, paddingRight: 8 }}>
+              <div
+                data-skeleton-group-header
+                className={cn("flex items-center gap-3", groupHeaderClassName)}
+                style={{ height: 55, paddingLeft: 16, paddingRight: 8 }}
+              >
                 <Skeleton style={{ width: 40, height: 16 }} />
                 <Bar height={14} width={128} style={{ maxWidth: "30%" }} />
                 <Bar height={12} width={40} className="ml-auto" />
@@ -86,7 +104,11 @@ export function TableViewSkeleton({
             )}
             <div className="overflow-x-auto">
               <div className={cn("w-full bg-card", scroll && "min-w-max")}>
-                <div data-skeleton-header className="grid border-b border-border/30" style={{ gridTemplateColumns: gridTemplate, height: headHeight }}>
+                <div
+                  data-skeleton-header
+                  className="grid border-b border-border/30"
+                  style={{ gridTemplateColumns: gridTemplate, height: headHeight }}
+                >
                   {cells(null)}
                 </div>
                 {rowList.map((row) => (

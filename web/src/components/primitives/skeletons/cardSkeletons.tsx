@@ -86,7 +86,13 @@ export function CardSkeleton({ variant, ratio, index, badge, footer }: CardSkele
     <div
       data-skeleton-card
       className="flex flex-col"
-      style={{ borderRadius: "var(--radius-lg)", border: "1px solid var(--border-elevated)", background: "var(--bg-elevated)", padding: 12, gap: 10 }}
+      style={{
+        borderRadius: "var(--radius-lg)",
+        border: "1px solid var(--border-elevated)",
+        background: "var(--bg-elevated)",
+        padding: 12,
+        gap: 10,
+      }}
     >
       {badge && (
         <div className="flex items-center justify-between">

@@ -2,7 +2,7 @@
 // templates.
 
 /** Even items take the first width, odd items the second. */
-export const alternate = <T,>(index: number, even: T, odd: T): T => (index % 2 === 0 ? even : odd);
+export const alternate = <T>(index: number, even: T, odd: T): T => (index % 2 === 0 ? even : odd);
 
 export function cycle<T>(list: readonly T[], index: number): T {
   const entry = list[((index % list.length) + list.length) % list.length];

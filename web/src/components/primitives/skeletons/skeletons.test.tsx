@@ -111,7 +111,10 @@ describe("chooseFallback", () => {
 
   it("gives the schedule board no wrapper and the call sheets 16 above", () => {
     expect(chooseFallback("/project/p1/schedule", () => null).wrapper).toBeNull();
-    expect(chooseFallback("/project/p1/callsheets", () => "kanban")).toEqual({ skeleton: { kind: "kanban" }, wrapper: { top: 16, bottom: 56 } });
+    expect(chooseFallback("/project/p1/callsheets", () => "kanban")).toEqual({
+      skeleton: { kind: "kanban" },
+      wrapper: { top: 16, bottom: 56 },
+    });
   });
 });
 

@@ -21,7 +21,13 @@ const SHOTS: Shot[] = [
 
 const COLUMNS: TableColumn<Shot>[] = [
   { key: "name", header: "Name", width: 200, value: (shot) => shot.name, editable: true },
-  { key: "duration", header: "Duration", width: 120, value: (shot) => shot.duration, render: (shot) => <NumberCell value={shot.duration} /> },
+  {
+    key: "duration",
+    header: "Duration",
+    width: 120,
+    value: (shot) => shot.duration,
+    render: (shot) => <NumberCell value={shot.duration} />,
+  },
 ];
 
 // The virtual list reads the viewport's size from layout, which the test document has none of.
@@ -38,7 +44,11 @@ function renderTable(props: Partial<DataTableProps<Shot>> = {}) {
   return render(<DataTable aria-label="Shots" rows={SHOTS} getRowId={(shot) => shot.id} columns={COLUMNS} {...props} />);
 }
 
-const names = () => screen.getAllByRole("row").slice(1).map((row) => within(row).getAllByRole("gridcell")[0]!.textContent);
+const names = () =>
+  screen
+    .getAllByRole("row")
+    .slice(1)
+    .map((row) => within(row).getAllByRole("gridcell")[0]!.textContent);
 const cell = (row: number, col: number) => document.querySelector<HTMLElement>(`[data-cell-id="${row}:${col}"]`)!;
 const rowOf = (name: string) => screen.getByText(name).closest<HTMLElement>("[role='row']")!;
 
@@ -81,10 +91,39 @@ describe("selection", () => {
 
   it.each<[string, [string, { shiftKey?: boolean; ctrlKey?: boolean; metaKey?: boolean }][], string[]]>([
     ["a click picks one row", [["Insert", {}]], ["Insert"]],
-    ["a second click moves the pick", [["Insert", {}], ["Wide", {}]], ["Wide"]],
-    ["Shift picks the run", [["Close-up", {}], ["Two shot", { shiftKey: true }]], ["Close-up", "Insert", "Two shot"]],
-    ["Ctrl adds one", [["Wide", {}], ["Insert", { ctrlKey: true }]], ["Wide", "Insert"]],
-    ["Cmd removes one", [["Wide", {}], ["Insert", { metaKey: true }], ["Wide", { metaKey: true }]], ["Insert"]],
+    [
+      "a second click moves the pick",
+      [
+        ["Insert", {}],
+        ["Wide", {}],
+      ],
+      ["Wide"],
+    ],
+    [
+      "Shift picks the run",
+      [
+        ["Close-up", {}],
+        ["Two shot", { shiftKey: true }],
+      ],
+      ["Close-up", "Insert", "Two shot"],
+    ],
+    [
+      "Ctrl adds one",
+      [
+        ["Wide", {}],
+        ["Insert", { ctrlKey: true }],
+      ],
+      ["Wide", "Insert"],
+    ],
+    [
+      "Cmd removes one",
+      [
+        ["Wide", {}],
+        ["Insert", { metaKey: true }],
+        ["Wide", { metaKey: true }],
+      ],
+      ["Insert"],
+    ],
   ])("%s", (_name, clicks, expected) => {
     const onSelectionChange = vi.fn();
     renderTable({ selectable: true, onSelectionChange });
@@ -116,7 +155,11 @@ describe("selection", () => {
 
   it.each([
     ["Space picks the active row", [{ key: " " }], ["Wide"]],
-    ["Shift+Space after moving picks the run", [{ key: " " }, { key: "ArrowDown" }, { key: "ArrowDown" }, { key: " ", shiftKey: true }], ["Wide", "Close-up", "Insert"]],
+    [
+      "Shift+Space after moving picks the run",
+      [{ key: " " }, { key: "ArrowDown" }, { key: "ArrowDown" }, { key: " ", shiftKey: true }],
+      ["Wide", "Close-up", "Insert"],
+    ],
     ["Ctrl+A picks every row", [{ key: "a", ctrlKey: true }], ["Wide", "Close-up", "Insert", "Two shot"]],
     ["Escape clears", [{ key: "a", ctrlKey: true }, { key: "Escape" }], []],
   ])("%s", (_name, keys, expected) => {
@@ -206,7 +249,10 @@ describe("large tables", () => {
 
 describe("groups", () => {
   it("collapses a group and selects all of its rows", () => {
-    renderTable({ selectable: true, groupBy: (shot) => ((shot.duration ?? 0) > 10 ? { id: "long", title: "Long" } : { id: "short", title: "Short" }) });
+    renderTable({
+      selectable: true,
+      groupBy: (shot) => ((shot.duration ?? 0) > 10 ? { id: "long", title: "Long" } : { id: "short", title: "Short" }),
+    });
     fireEvent.click(screen.getAllByRole("checkbox", { name: "Select all rows in this group" })[0]!);
     expect(rowOf("Wide")).toHaveAttribute("aria-selected", "true");
     expect(rowOf("Two shot")).toHaveAttribute("aria-selected", "true");

@@ -94,7 +94,10 @@ export function ColumnHeaderCell({
       ref={cellRef}
       role="columnheader"
       data-col-key={colKey}
-      className={cn("text-caption relative flex min-w-0 select-none items-center whitespace-nowrap px-3 py-2.5 font-medium text-muted-foreground", className)}
+      className={cn(
+        "text-caption relative flex min-w-0 select-none items-center whitespace-nowrap px-3 py-2.5 font-medium text-muted-foreground",
+        className,
+      )}
       style={{ ...(placement ? { position: "sticky", ...placement, zIndex: 12, background: "hsl(var(--card))" } : null), ...style }}
       {...rest}
     >
@@ -147,7 +150,9 @@ export function ColumnHeaderCell({
             case "extras":
               return <Fragment key={entry}>{menuExtras}</Fragment>;
             case "delete":
-              return <MenuEntry key={entry} icon="trash" label={COLUMN_MENU_TEXT.delete} destructive onSelect={() => onDeleteColumn?.(colKey)} />;
+              return (
+                <MenuEntry key={entry} icon="trash" label={COLUMN_MENU_TEXT.delete} destructive onSelect={() => onDeleteColumn?.(colKey)} />
+              );
           }
         })}
       </ContextMenuContent>

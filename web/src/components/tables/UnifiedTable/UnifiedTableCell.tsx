@@ -19,7 +19,14 @@ function frozenFill(selected: boolean, dragging: boolean, hovered: boolean): str
   return CARD;
 }
 
-export function UnifiedTableCellBase({ colKey, hovered, className, style, children, ...rest }: UnifiedTableCellProps & { hovered: boolean }) {
+export function UnifiedTableCellBase({
+  colKey,
+  hovered,
+  className,
+  style,
+  children,
+  ...rest
+}: UnifiedTableCellProps & { hovered: boolean }) {
   const table = useUnifiedTable();
   const row = useContext(RowContext);
   const placement = frozenPlacement(table, colKey);
@@ -30,7 +37,11 @@ export function UnifiedTableCellBase({ colKey, hovered, className, style, childr
     <div
       role="cell"
       data-col-key={colKey}
-      className={cn("flex min-w-0 shrink items-center overflow-hidden px-3 transition-[background-color,color] duration-200", table.isCompact ? "py-1.5" : "py-3", className)}
+      className={cn(
+        "flex min-w-0 shrink items-center overflow-hidden px-3 transition-[background-color,color] duration-200",
+        table.isCompact ? "py-1.5" : "py-3",
+        className,
+      )}
       style={{ ...frozenStyle, ...style }}
       {...rest}
     >

@@ -95,7 +95,14 @@ export function UnifiedTableDragHandle({ className, children, ...rest }: HTMLAtt
     );
   }
   return (
-    <span {...drag.attributes} {...drag.listeners} role="button" aria-label={DRAG_HANDLE_LABEL} className={cn("cursor-grab touch-none", className)} {...rest}>
+    <span
+      {...drag.attributes}
+      {...drag.listeners}
+      role="button"
+      aria-label={DRAG_HANDLE_LABEL}
+      className={cn("cursor-grab touch-none", className)}
+      {...rest}
+    >
       {children}
     </span>
   );

@@ -22,7 +22,11 @@ export interface TableLayout {
 
 export const DEFAULT_MIN_WIDTH = 80;
 
-export function computeTableLayout(columns: readonly UnifiedColumn[], headerMinWidths: Readonly<Record<string, number>>, mode: LayoutMode): TableLayout {
+export function computeTableLayout(
+  columns: readonly UnifiedColumn[],
+  headerMinWidths: Readonly<Record<string, number>>,
+  mode: LayoutMode,
+): TableLayout {
   const tracks: string[] = [];
   const frozenOffsets: Record<string, number> = {};
   const frozenRightKeys: string[] = [];
@@ -42,7 +46,14 @@ export function computeTableLayout(columns: readonly UnifiedColumn[], headerMinW
   return { gridTemplateColumns: tracks.join(" "), frozenOffsets, frozenRightKeys, columnWidths };
 }
 
-function track(column: UnifiedColumn, minWidth: number, declared: number | undefined, header: number, effective: number | undefined, mode: LayoutMode): string {
+function track(
+  column: UnifiedColumn,
+  minWidth: number,
+  declared: number | undefined,
+  header: number,
+  effective: number | undefined,
+  mode: LayoutMode,
+): string {
   if (declared === undefined || effective === undefined) {
     return typeof column.width === "string" && column.width !== "" ? column.width : `minmax(${Math.max(minWidth, header)}px, 120fr)`;
   }

@@ -16,7 +16,15 @@ export type AnimatedStarIconProps = Omit<HTMLAttributes<HTMLDivElement>, "childr
   isAnimating?: boolean;
 };
 
-export function AnimatedStarIcon({ size = 28, strokeWidth = 1.5, isAnimating, className, onMouseEnter, onMouseLeave, ...rest }: AnimatedStarIconProps) {
+export function AnimatedStarIcon({
+  size = 28,
+  strokeWidth = 1.5,
+  isAnimating,
+  className,
+  onMouseEnter,
+  onMouseLeave,
+  ...rest
+}: AnimatedStarIconProps) {
   const controls = useAnimationControls();
   const driven = isAnimating !== undefined;
   useEffect(() => {

@@ -41,10 +41,11 @@ export function useAnimatedIcon(props: AnimatedIconProps, options: Options = {})
   const stop = useCallback(() => stopWith(controls), [stopWith, controls]);
   useImperativeHandle(ref, () => ({ startAnimation: start, stopAnimation: stop }), [start, stop]);
 
-  const pointer = (own: () => void, theirs: ((event: MouseEvent<HTMLDivElement>) => void) | undefined) => (event: MouseEvent<HTMLDivElement>) => {
-    if (!attended) own();
-    if (attended || alwaysPassPointerEvents) theirs?.(event);
-  };
+  const pointer =
+    (own: () => void, theirs: ((event: MouseEvent<HTMLDivElement>) => void) | undefined) => (event: MouseEvent<HTMLDivElement>) => {
+      if (!attended) own();
+      if (attended || alwaysPassPointerEvents) theirs?.(event);
+    };
 
   return {
     controls,

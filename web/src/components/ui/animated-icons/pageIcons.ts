@@ -31,9 +31,7 @@ import { TruckIcon } from "./TruckIcon";
 import { UsersIcon } from "./UsersIcon";
 import { WrenchIcon } from "./WrenchIcon";
 
-export type PageIcon =
-  | { kind: "animated"; icon: ComponentType<AnimatedIconProps> }
-  | { kind: "star"; icon: typeof AnimatedStarIcon };
+export type PageIcon = { kind: "animated"; icon: ComponentType<AnimatedIconProps> } | { kind: "star"; icon: typeof AnimatedStarIcon };
 
 const animated = (icon: ComponentType<AnimatedIconProps>): PageIcon => ({ kind: "animated", icon });
 

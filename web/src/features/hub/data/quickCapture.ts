@@ -64,11 +64,26 @@ export function useCreateQuickTodo() {
   const userId = useAuth().user?.id;
   const queryClient = useQueryClient();
   return useMutation({
-    mutationFn: async ({ content, projectId = null, dueDate = null }: { content: string; projectId?: string | null; dueDate?: string | null }): Promise<QuickTodo> => {
+    mutationFn: async ({
+      content,
+      projectId = null,
+      dueDate = null,
+    }: {
+      content: string;
+      projectId?: string | null;
+      dueDate?: string | null;
+    }): Promise<QuickTodo> => {
       const sortOrder = nextTodoSortOrder(queryClient.getQueryData<QuickTodo[]>(quickTodosKey(userId)));
       const { data, error } = await supabase
         .from("quick_todos")
-        .insert({ user_id: requireUser(userId), content, project_id: projectId, due_date: dueDate, priority: "none", sort_order: sortOrder })
+        .insert({
+          user_id: requireUser(userId),
+          content,
+          project_id: projectId,
+          due_date: dueDate,
+          priority: "none",
+          sort_order: sortOrder,
+        })
         .select()
         .single();
       if (error) throw new Error(error.message);

@@ -48,7 +48,7 @@ describe("readProjectSnapshot", () => {
   });
 
   it.each([
-    ["does not parse", "{\"savedAt\": 1, "],
+    ["does not parse", '{"savedAt": 1, '],
     ["has a text for its time", JSON.stringify({ ...snapshot, savedAt: "1700000000000" })],
     ["has no time", JSON.stringify({ data: snapshot.data })],
     ["is not an object", "[1, 2]"],

@@ -6,7 +6,10 @@ import { createQueryCacheStore, offlineCacheKey } from "../queryCacheStore";
 import { isStorageLockError } from "../storageErrors";
 
 function cacheFor(session: { userId: string | null }) {
-  return createQueryCacheStore(async () => session.userId, () => 42);
+  return createQueryCacheStore(
+    async () => session.userId,
+    () => 42,
+  );
 }
 
 describe("offline query cache", () => {

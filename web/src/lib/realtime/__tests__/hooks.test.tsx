@@ -36,7 +36,12 @@ describe("useRealtimeRoom", () => {
       initialProps: { keys: [["shots", "p1"]] as unknown[][] },
     });
     expect(open().map((c) => c.name)).toEqual(["room:shots::project_id=eq.p1"]);
-    rerender({ keys: [["shots", "p1"], ["scenes", "p1"]] });
+    rerender({
+      keys: [
+        ["shots", "p1"],
+        ["scenes", "p1"],
+      ],
+    });
     expect(open()).toHaveLength(1);
 
     for (let i = 0; i < 5; i += 1) {
@@ -45,7 +50,10 @@ describe("useRealtimeRoom", () => {
     }
     expect(keysInvalidated()).toEqual([]);
     act(() => vi.advanceTimersByTime(300));
-    expect(keysInvalidated()).toEqual([["shots", "p1"], ["scenes", "p1"]]);
+    expect(keysInvalidated()).toEqual([
+      ["shots", "p1"],
+      ["scenes", "p1"],
+    ]);
 
     unmount();
     expect(open()).toHaveLength(0);

@@ -26,7 +26,11 @@ describe("describeForLog", () => {
     ["an array", [1, 2, 3], "array(3)"],
     ["a plain object", { code: "42501", message: "denied", details: "x" }, "{code=42501 message=denied keys=[code,message,details]}"],
     ["an empty object", {}, "{}"],
-    ["numbers and booleans, other types skipped", { status: 401, name: { n: 1 }, message: true }, "{status=401 message=true keys=[status,name,message]}"],
+    [
+      "numbers and booleans, other types skipped",
+      { status: 401, name: { n: 1 }, message: true },
+      "{status=401 message=true keys=[status,name,message]}",
+    ],
     ["a class instance", new PostgrestLikeError(), "PostgrestLikeError {code=PGRST301 keys=[code]}"],
     ["a null-prototype object", Object.assign(Object.create(null) as object, { statusCode: 500 }), "{statusCode=500 keys=[statusCode]}"],
     ["a field that throws", throwingField, "{status=[threw] keys=[status]}"],
@@ -43,8 +47,14 @@ describe("describeForLog", () => {
 
   it("describes an error by name, redacted message and its first 8 stack lines", () => {
     const error = new TypeError("token=abc failed");
-    error.stack = ["TypeError: token=abc failed", ...Array.from({ length: 10 }, (_, i) => `    at f${i} (https://h.example/a.js?v=${i}:1:2)`)].join("\n");
-    const stack = ["TypeError: token=[redacted] failed", ...Array.from({ length: 7 }, (_, i) => `at f${i} (https://h.example/a.js?[query])`)];
+    error.stack = [
+      "TypeError: token=abc failed",
+      ...Array.from({ length: 10 }, (_, i) => `    at f${i} (https://h.example/a.js?v=${i}:1:2)`),
+    ].join("\n");
+    const stack = [
+      "TypeError: token=[redacted] failed",
+      ...Array.from({ length: 7 }, (_, i) => `at f${i} (https://h.example/a.js?[query])`),
+    ];
     expect(describeForLog(error)).toBe(`TypeError: token=[redacted] failed stack=${stack.join(" | ")}`);
   });
 
@@ -64,7 +74,11 @@ describe("describeUrlForLog", () => {
     ["a dot file counts as no extension", "https://cdn.example.com/x/.hidden", "https://cdn.example.com/x/~"],
     ["a foreign folder stays", "https://cdn.example.com/x/", "https://cdn.example.com/x/"],
     ["a backend table keeps its path", "http://127.0.0.1:54321/rest/v1/shots?select=*&apikey=k", "http://127.0.0.1:54321/rest/v1/shots"],
-    ["a backend function keeps its path", "https://ref.example.co/functions/v1/send-callsheet", "https://ref.example.co/functions/v1/send-callsheet"],
+    [
+      "a backend function keeps its path",
+      "https://ref.example.co/functions/v1/send-callsheet",
+      "https://ref.example.co/functions/v1/send-callsheet",
+    ],
     ["the page's own address keeps its path", `${own}/assets/index-abc.js#x`, `${own}/assets/index-abc.js`],
     ["a relative address resolves against the page", "/project/7/shotlist?focusId=1", `${own}/project/7/shotlist`],
     ["an own share link loses its token", "/share/script/Zx81kQ", `${own}/share/script/[redacted]`],

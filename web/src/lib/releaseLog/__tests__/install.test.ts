@@ -34,7 +34,8 @@ function fakeGl() {
     RENDERER: 2,
     VERSION: 3,
     MAX_TEXTURE_SIZE: 4,
-    getExtension: (name: string) => (name === "WEBGL_debug_renderer_info" ? { UNMASKED_VENDOR_WEBGL: 10, UNMASKED_RENDERER_WEBGL: 11 } : null),
+    getExtension: (name: string) =>
+      name === "WEBGL_debug_renderer_info" ? { UNMASKED_VENDOR_WEBGL: 10, UNMASKED_RENDERER_WEBGL: 11 } : null,
     getParameter: (which: number) => ({ 3: "WebGL 2.0", 4: 8192, 10: "Mesa", 11: "llvmpipe" })[which],
   };
 }
@@ -54,7 +55,11 @@ beforeAll(() => {
   console.info = originalConsoleInfo;
   window.fetch = () => nextFetch();
   vi.stubGlobal("PerformanceObserver", FakePerformanceObserver);
-  HTMLCanvasElement.prototype.getContext = function (this: HTMLCanvasElement, kind: string, options?: { failIfMajorPerformanceCaveat?: boolean }) {
+  HTMLCanvasElement.prototype.getContext = function (
+    this: HTMLCanvasElement,
+    kind: string,
+    options?: { failIfMajorPerformanceCaveat?: boolean },
+  ) {
     if (kind === "2d") return {};
     return kind === "webgl2" && !options?.failIfMajorPerformanceCaveat ? fakeGl() : null;
   } as unknown as HTMLCanvasElement["getContext"];
@@ -120,7 +125,12 @@ describe("installed in the desktop shell", () => {
     expect(originalConsoleError).toHaveBeenCalledWith("[auth] refresh failed", failure, { code: "42501", access_token: "x" });
     expect(originalConsoleInfo).toHaveBeenCalledWith("not forwarded");
     expect(linesSent()).toEqual([
-      { level: 5, message: expect.stringMatching(/^\+\d+ms console\.error \[auth\] refresh failed Error: denied for \[email\] \{code=42501 keys=\[code,access_token\]\}$/) },
+      {
+        level: 5,
+        message: expect.stringMatching(
+          /^\+\d+ms console\.error \[auth\] refresh failed Error: denied for \[email\] \{code=42501 keys=\[code,access_token\]\}$/,
+        ),
+      },
       { level: 4, message: expect.stringMatching(/^\+\d+ms console\.warn Authorization=\[redacted\] \[redacted\]$/) },
     ]);
   });
@@ -213,8 +223,18 @@ describe("installed in the desktop shell", () => {
     vi.advanceTimersByTime(3_500);
     const lines = linesSent();
     expect(lines).toHaveLength(2);
-    expect(lines[0]).toMatchObject({ level: 3, message: expect.stringMatching(/ \[frames\] \[canvas a\] frames=\d+ over 1000ms longestGap=\d+ms sinceLast=\d+ms visibility=visible$/) });
-    expect(lines[1]).toMatchObject({ level: 5, message: expect.stringMatching(/ \[frames\] stalled frames=0 over 3000ms longestGap=0ms sinceLast=\d+ms visibility=visible NO FRAMES ARRIVING$/) });
+    expect(lines[0]).toMatchObject({
+      level: 3,
+      message: expect.stringMatching(
+        / \[frames\] \[canvas a\] frames=\d+ over 1000ms longestGap=\d+ms sinceLast=\d+ms visibility=visible$/,
+      ),
+    });
+    expect(lines[1]).toMatchObject({
+      level: 5,
+      message: expect.stringMatching(
+        / \[frames\] stalled frames=0 over 3000ms longestGap=0ms sinceLast=\d+ms visibility=visible NO FRAMES ARRIVING$/,
+      ),
+    });
   });
 
   it("stops a cancelled frame watch before it reports", () => {

@@ -32,7 +32,11 @@ describe("object paths", () => {
     expect(extensionForMime(mime)).toBe(expected);
   });
 
-  it.each([["A.PNG", ".png"], ["archive.tar.gz", ".gz"], ["README", ""]])("extension of %s", (name, expected) => {
+  it.each([
+    ["A.PNG", ".png"],
+    ["archive.tar.gz", ".gz"],
+    ["README", ""],
+  ])("extension of %s", (name, expected) => {
     expect(fileExtension(name)).toBe(expected);
   });
 });

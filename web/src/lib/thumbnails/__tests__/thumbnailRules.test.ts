@@ -34,7 +34,11 @@ describe("blank test", () => {
     ["white with noise within tolerance", pixels(SAMPLE, (i) => [250 + (i % 5), 255, 250, 255]), true],
     ["a few stray pixels (under 0.4 %)", pixels(SAMPLE, (i) => (i < 30 ? [0, 0, 0, 255] : [255, 255, 255, 255])), true],
     ["a line of text (over 0.4 %)", pixels(SAMPLE, (i) => (i < 60 ? [0, 0, 0, 255] : [255, 255, 255, 255])), false],
-    ["transparent around a drawing", pixels(SAMPLE, (i) => (i < 100 ? [0, 0, 0, 255] : i < 200 ? [200, 30, 30, 255] : [0, 0, 0, 0])), false],
+    [
+      "transparent around a drawing",
+      pixels(SAMPLE, (i) => (i < 100 ? [0, 0, 0, 255] : i < 200 ? [200, 30, 30, 255] : [0, 0, 0, 0])),
+      false,
+    ],
   ])("%s", (_name, data, blank) => {
     expect(isBlankPixels(data)).toBe(blank);
   });

@@ -48,7 +48,9 @@ vi.mock("../../../../lib/supabase", () => {
 });
 
 const everyPage = (level: string) =>
-  Object.fromEntries(["overview", "docs", "script", "shotlist", "gear", "people", "callsheet", "finance", "schedule"].map((key) => [key, level]));
+  Object.fromEntries(
+    ["overview", "docs", "script", "shotlist", "gear", "people", "callsheet", "finance", "schedule"].map((key) => [key, level]),
+  );
 
 function seed() {
   const inAnHour = new Date(Date.now() + 3_600_000).toISOString();
@@ -59,8 +61,22 @@ function seed() {
       { id: "p-9", title: "Harbour", user_id: "u-olga", is_archived: false },
     ],
     project_collaborators: [
-      { id: "c-bob", project_id: "p-1", user_id: "u-bob", role: "editor", page_permissions: everyPage("none"), profile: { display_name: "Bob Gaffer", username: "bob" } },
-      { id: "c-cara", project_id: "p-1", user_id: "u-cara", role: "viewer", page_permissions: null, profile: { display_name: " ", username: "cara" } },
+      {
+        id: "c-bob",
+        project_id: "p-1",
+        user_id: "u-bob",
+        role: "editor",
+        page_permissions: everyPage("none"),
+        profile: { display_name: "Bob Gaffer", username: "bob" },
+      },
+      {
+        id: "c-cara",
+        project_id: "p-1",
+        user_id: "u-cara",
+        role: "viewer",
+        page_permissions: null,
+        profile: { display_name: " ", username: "cara" },
+      },
       { id: "c-me", project_id: "p-9", user_id: "u-ann", role: "viewer", page_permissions: {} },
     ],
     project_invites: [
@@ -96,7 +112,10 @@ async function renderTab() {
   return screen.findByRole("region", { name: "Project collaborators (2)" });
 }
 
-const toastTitles = () => getToasts().filter((item) => item.open !== false).map((item) => item.title);
+const toastTitles = () =>
+  getToasts()
+    .filter((item) => item.open !== false)
+    .map((item) => item.title);
 
 describe("CollaboratorsTab", () => {
   it("lists collaborators with their pages, only open invitations and the joined projects with their owners", async () => {

@@ -3,7 +3,9 @@ import { describe, expect, it } from "vitest";
 import { ownerName, pageAccessSummary, settingsRoleLabel } from "../model/collaboratorLabels";
 
 const every = (level: "edit" | "view" | "none") =>
-  Object.fromEntries(["overview", "docs", "script", "shotlist", "gear", "people", "callsheet", "finance", "schedule"].map((key) => [key, level]));
+  Object.fromEntries(
+    ["overview", "docs", "script", "shotlist", "gear", "people", "callsheet", "finance", "schedule"].map((key) => [key, level]),
+  );
 
 describe("pageAccessSummary", () => {
   it.each([
@@ -12,7 +14,11 @@ describe("pageAccessSummary", () => {
     ["every page open, some view-only", { ...every("edit"), gear: "view" }, "All pages"],
     ["an empty object (a missing page counts as edit)", {}, "All pages"],
     ["two pages open", { ...every("none"), script: "view", shotlist: "edit" }, "script, shotlist"],
-    ["a hidden extra page", { ...every("edit"), "set-view": "none" }, "overview, docs, script, shotlist, gear, people, callsheet, finance, schedule"],
+    [
+      "a hidden extra page",
+      { ...every("edit"), "set-view": "none" },
+      "overview, docs, script, shotlist, gear, people, callsheet, finance, schedule",
+    ],
   ] as const)("%s", (_name, permissions, expected) => {
     expect(pageAccessSummary(permissions)).toBe(expected);
   });

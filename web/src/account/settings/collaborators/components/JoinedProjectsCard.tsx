@@ -30,7 +30,12 @@ export function JoinedProjectsCard({ projects, onLeave }: Props) {
             {projects.map((project) => (
               <tr key={project.id} className="group">
                 <td style={CELL}>
-                  <button type="button" className="hover:underline" style={{ color: "var(--text-pri)" }} onClick={() => navigate(`/project/${project.project_id}`)}>
+                  <button
+                    type="button"
+                    className="hover:underline"
+                    style={{ color: "var(--text-pri)" }}
+                    onClick={() => navigate(`/project/${project.project_id}`)}
+                  >
                     {project.project_title}
                   </button>
                 </td>

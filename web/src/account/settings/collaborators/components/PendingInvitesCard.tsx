@@ -16,10 +16,16 @@ export function PendingInvitesCard({ invites, onRevoke }: Props) {
     <SettingsCard icon="mail" title={`Pending project invites (${invites.length})`}>
       <ul className="flex flex-col">
         {invites.map((invite) => (
-          <li key={invite.invite_id} className="flex items-center" style={{ gap: 10, padding: "8px 0", borderTop: "1px solid var(--border-sub)", fontSize: 13 }}>
+          <li
+            key={invite.invite_id}
+            className="flex items-center"
+            style={{ gap: 10, padding: "8px 0", borderTop: "1px solid var(--border-sub)", fontSize: 13 }}
+          >
             <div className="flex min-w-0 flex-1 flex-col" style={{ gap: 2 }}>
               <div className="flex items-center" style={{ gap: 8 }}>
-                <span className={`truncate ${NO_CAPTURE}`} style={{ color: "var(--text-pri)" }}>{invite.email}</span>
+                <span className={`truncate ${NO_CAPTURE}`} style={{ color: "var(--text-pri)" }}>
+                  {invite.email}
+                </span>
                 <Badge tone={invite.role === "admin" ? "accent" : "neutral"}>{settingsRoleLabel(invite.role)}</Badge>
               </div>
               <div className="flex items-center" style={{ gap: 8, fontSize: 12, color: "var(--text-sec)" }}>

@@ -27,8 +27,14 @@ function MemberCell({ collaborator }: { collaborator: OwnedCollaborator }) {
     <div className="flex items-center" style={{ gap: 8 }}>
       <Avatar id={collaborator.user_id} name={nameOrFallback(collaborator.display_name, "Unknown")} size={28} />
       <div className={`flex min-w-0 flex-col ${NO_CAPTURE}`}>
-        <span className="truncate" style={{ color: "var(--text-pri)" }}>{primary}</span>
-        {collaborator.username && name ? <span className="truncate" style={{ fontSize: 12, color: "var(--text-sec)" }}>{name}</span> : null}
+        <span className="truncate" style={{ color: "var(--text-pri)" }}>
+          {primary}
+        </span>
+        {collaborator.username && name ? (
+          <span className="truncate" style={{ fontSize: 12, color: "var(--text-sec)" }}>
+            {name}
+          </span>
+        ) : null}
       </div>
     </div>
   );
@@ -58,7 +64,12 @@ export function ProjectCollaboratorsCard({ collaborators, onChangeRole, onRevoke
                     <MemberCell collaborator={collaborator} />
                   </td>
                   <td style={CELL}>
-                    <button type="button" className="hover:underline" style={{ color: "var(--text-pri)" }} onClick={() => navigate(`/project/${collaborator.project_id}`)}>
+                    <button
+                      type="button"
+                      className="hover:underline"
+                      style={{ color: "var(--text-pri)" }}
+                      onClick={() => navigate(`/project/${collaborator.project_id}`)}
+                    >
                       {collaborator.project_title}
                     </button>
                   </td>

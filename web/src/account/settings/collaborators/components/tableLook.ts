@@ -7,7 +7,14 @@ export const scrollBelow = (minWidth: number): { outer: CSSProperties; table: CS
   table: { width: "100%", minWidth, borderCollapse: "collapse", fontSize: 13 },
 });
 
-export const HEAD_CELL: CSSProperties = { textAlign: "left", padding: "6px 8px", fontSize: 11, fontWeight: 600, color: "var(--text-ter)", textTransform: "uppercase" };
+export const HEAD_CELL: CSSProperties = {
+  textAlign: "left",
+  padding: "6px 8px",
+  fontSize: 11,
+  fontWeight: 600,
+  color: "var(--text-ter)",
+  textTransform: "uppercase",
+};
 export const CELL: CSSProperties = { padding: "8px", borderTop: "1px solid var(--border-sub)", verticalAlign: "middle" };
 export const HOVER_ACTION = "opacity-0 transition-opacity group-hover:opacity-100 focus-visible:opacity-100";
 // Names and addresses stay out of the analytics service's session captures.

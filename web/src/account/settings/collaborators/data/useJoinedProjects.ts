@@ -29,13 +29,24 @@ async function fetchJoined(userId: string): Promise<JoinedProject[]> {
   failOn(memberships.error);
   const rows = (memberships.data ?? []) as { id: string; project_id: string; role: string }[];
   if (rows.length === 0) return [];
-  const projects = await supabase.from("projects").select("id, title, user_id").in("id", rows.map((row) => row.project_id));
+  const projects = await supabase
+    .from("projects")
+    .select("id, title, user_id")
+    .in(
+      "id",
+      rows.map((row) => row.project_id),
+    );
   failOn(projects.error);
   const byId = new Map(((projects.data ?? []) as { id: string; title: string; user_id: string }[]).map((project) => [project.id, project]));
   const ownerIds = [...new Set([...byId.values()].map((project) => project.user_id))];
-  const owners = ownerIds.length === 0 ? { data: [], error: null } : await supabase.from("profiles").select("id, display_name, username").in("id", ownerIds);
+  const owners =
+    ownerIds.length === 0
+      ? { data: [], error: null }
+      : await supabase.from("profiles").select("id, display_name, username").in("id", ownerIds);
   failOn(owners.error);
-  const profiles = new Map(((owners.data ?? []) as { id: string; display_name: string | null; username: string | null }[]).map((p) => [p.id, p]));
+  const profiles = new Map(
+    ((owners.data ?? []) as { id: string; display_name: string | null; username: string | null }[]).map((p) => [p.id, p]),
+  );
   return rows.map((row) => {
     const project = byId.get(row.project_id);
     return {
@@ -67,7 +78,10 @@ export function useJoinedProjects() {
         targetLabel: await profileDisplayName(userId),
       });
       try {
-        assertChanged(await supabase.from("project_collaborators").delete().eq("id", membershipId).select("id"), "Could not leave the project");
+        assertChanged(
+          await supabase.from("project_collaborators").delete().eq("id", membershipId).select("id"),
+          "Could not leave the project",
+        );
       } catch (error) {
         toast({ title: refusalText(error, "Could not leave the project"), variant: "destructive" });
         return;

@@ -42,14 +42,21 @@ async function fetchOwnedInvites(userId: string, now: Date): Promise<OwnedInvite
 export function useOwnedProjectInvites() {
   const userId = useAuth().user?.id;
   const client = useQueryClient();
-  const query = useQuery({ queryKey: ownedInvitesKey(userId), enabled: Boolean(userId), queryFn: () => fetchOwnedInvites(userId as string, new Date()) });
+  const query = useQuery({
+    queryKey: ownedInvitesKey(userId),
+    enabled: Boolean(userId),
+    queryFn: () => fetchOwnedInvites(userId as string, new Date()),
+  });
 
   // Resolves once the invitation is revoked and throws the refusal otherwise; the list is read
   // again either way, so a refused invitation stays listed.
   const revokeInvite = useCallback(
     async (inviteId: string) => {
       try {
-        assertChanged(await supabase.from("project_invites").update({ status: "revoked" }).eq("id", inviteId).select("id"), "Could not revoke the invite");
+        assertChanged(
+          await supabase.from("project_invites").update({ status: "revoked" }).eq("id", inviteId).select("id"),
+          "Could not revoke the invite",
+        );
       } finally {
         void client.invalidateQueries({ queryKey: ["owned-project-invites"] });
       }

@@ -10,7 +10,8 @@ export const TOOL_CALL_LIMIT = 100;
 
 export const toolCallsKey = (userId: string | undefined) => ["mcp-tool-calls", userId] as const;
 
-const COLUMNS = "id, tool_name, outcome, status, client_id, client_name, project_id, document_id, target_table, target_label, changed_fields, created_at";
+const COLUMNS =
+  "id, tool_name, outcome, status, client_id, client_name, project_id, document_id, target_table, target_label, changed_fields, created_at";
 
 async function fetchToolCalls(userId: string): Promise<ToolCall[]> {
   const { data, error } = await supabase

@@ -68,5 +68,7 @@ export function formatToolName(name: string): string {
 export function unknownOutcomeNotice(calls: readonly Pick<ToolCall, "status">[]): string | null {
   const count = calls.filter((call) => call.status === "intent").length;
   if (count === 0) return null;
-  return count === 1 ? "1 change was attempted and its outcome is unknown" : `${count} changes were attempted and their outcomes are unknown`;
+  return count === 1
+    ? "1 change was attempted and its outcome is unknown"
+    : `${count} changes were attempted and their outcomes are unknown`;
 }

@@ -57,7 +57,9 @@ describe("ProjectPresetTab", () => {
   ])("a preset %s reads as not saved, with nothing to clear", async (_name, stored) => {
     backend.preset = stored;
     renderTab();
-    expect(await screen.findByRole("region", { name: "No preset saved yet" })).toHaveTextContent("Layouts and default views you save in the sandbox appear here.");
+    expect(await screen.findByRole("region", { name: "No preset saved yet" })).toHaveTextContent(
+      "Layouts and default views you save in the sandbox appear here.",
+    );
     expect(screen.queryByRole("button", { name: "Clear preset" })).toBeNull();
   });
 

@@ -25,7 +25,10 @@ describe("presetSummaryLines", () => {
       { columns: { shotlist: { a: 1 }, people: { b: 2 } }, defaultViews: {}, overviewLayout: { kind: "builtin", builtinId: "production" } },
       ["2 table layouts configured", "0 default views set", "Overview widget layout: saved"],
     ],
-    [{ overviewBlocks: [{ type: "scene-readiness" }] }, ["0 table layouts configured", "0 default views set", "Overview widget layout: saved"]],
+    [
+      { overviewBlocks: [{ type: "scene-readiness" }] },
+      ["0 table layouts configured", "0 default views set", "Overview widget layout: saved"],
+    ],
   ] as const)("sums up %o", (preset, lines) => {
     expect(presetSummaryLines(preset)).toEqual(lines);
   });

@@ -16,5 +16,9 @@ export function presetSummaryLines(preset: ProjectPreset): [string, string, stri
   const layouts = Object.values(preset.columns ?? {}).filter(holdsSomething).length;
   const views = Object.keys(preset.defaultViews ?? {}).length;
   const overview = holdsSomething(preset.overviewBlocks) || holdsSomething(preset.overviewLayout);
-  return [counted(layouts, "table layout", "configured"), counted(views, "default view", "set"), `Overview widget layout: ${overview ? "saved" : "not set"}`];
+  return [
+    counted(layouts, "table layout", "configured"),
+    counted(views, "default view", "set"),
+    `Overview widget layout: ${overview ? "saved" : "not set"}`,
+  ];
 }

@@ -105,7 +105,8 @@ describe("handleAuthCallbackUrl", () => {
 
   it("records a refused exchange with the backend's message", async () => {
     startSignIn();
-    tokenAnswer = () => Response.json({ code: 400, error_code: "bad_code_verifier", msg: "code challenge does not match" }, { status: 400 });
+    tokenAnswer = () =>
+      Response.json({ code: 400, error_code: "bad_code_verifier", msg: "code challenge does not match" }, { status: 400 });
     const navigate = vi.fn();
     await handleAuthCallbackUrl("reelmark://auth/callback?code=the-code", navigate);
     expect(tokenRequests).toHaveLength(1);

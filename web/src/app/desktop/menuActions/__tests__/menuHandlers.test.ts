@@ -35,9 +35,9 @@ beforeEach(() => {
 afterEach(() => window.removeEventListener(MENU_ACTION_EVENT, record));
 
 it("maps every id of the shell's menu", () => {
-  expect(Object.keys(menuHandlers({ navigate: vi.fn(), openNewProjectWizard: vi.fn(), closeWindow: vi.fn(), openHelp: vi.fn() })).sort()).toEqual(
-    [...MENU_IDS].sort(),
-  );
+  expect(
+    Object.keys(menuHandlers({ navigate: vi.fn(), openNewProjectWizard: vi.fn(), closeWindow: vi.fn(), openHelp: vi.fn() })).sort(),
+  ).toEqual([...MENU_IDS].sort());
 });
 
 it.each(MENU_IDS.map((id) => [id, table[id]] as const))("%s → %o", (id, expected) => {

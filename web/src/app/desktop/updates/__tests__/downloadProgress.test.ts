@@ -34,11 +34,7 @@ it.each<[string, DownloadEvent[], string]>([
   ],
   [
     "the finished download installs",
-    [
-      { event: "Started", data: { contentLength: 10 } },
-      { event: "Progress", data: { chunkLength: 10 } },
-      { event: "Finished" },
-    ],
+    [{ event: "Started", data: { contentLength: 10 } }, { event: "Progress", data: { chunkLength: 10 } }, { event: "Finished" }],
     "Installing…",
   ],
 ])("%s", (_name, events, text) => {

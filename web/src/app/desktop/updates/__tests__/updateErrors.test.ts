@@ -5,7 +5,10 @@ import { PRODUCT_WEBSITE } from "../updateSettings";
 
 describe("describeUpdateCheckError", () => {
   it.each([
-    ["cannot fetch https://x/latest.json: the server answered 404", `No update manifest was found on the release server. If this keeps happening, download the latest build from ${PRODUCT_WEBSITE}.`],
+    [
+      "cannot fetch https://x/latest.json: the server answered 404",
+      `No update manifest was found on the release server. If this keeps happening, download the latest build from ${PRODUCT_WEBSITE}.`,
+    ],
     ["Could not resolve host (DNS)", "Could not reach the update server. Check your connection and try again."],
     ["cannot fetch https://x: Failed to connect to x port 443", "Could not reach the update server. Check your connection and try again."],
     ["HTTP status 503", "The update server is temporarily unavailable. Please try again later."],
@@ -25,9 +28,18 @@ describe("describeUpdateCheckError", () => {
 
 describe("describeUpdateInstallError", () => {
   it.each([
-    ["minisign verification failed", `The update's signature could not be verified, so it was not installed. Download the latest version from ${PRODUCT_WEBSITE}.`],
-    ["Operation timed out after 30000 ms", "Could not download the update. Check your connection and try again. (Operation timed out after 30000 ms)"],
-    ["cannot install the update: permission denied", `The update could not be installed. cannot install the update: permission denied If this keeps happening, download the latest build from ${PRODUCT_WEBSITE}.`],
+    [
+      "minisign verification failed",
+      `The update's signature could not be verified, so it was not installed. Download the latest version from ${PRODUCT_WEBSITE}.`,
+    ],
+    [
+      "Operation timed out after 30000 ms",
+      "Could not download the update. Check your connection and try again. (Operation timed out after 30000 ms)",
+    ],
+    [
+      "cannot install the update: permission denied",
+      `The update could not be installed. cannot install the update: permission denied If this keeps happening, download the latest build from ${PRODUCT_WEBSITE}.`,
+    ],
   ])("%s", (text, message) => {
     expect(describeUpdateInstallError(text)).toBe(message);
   });

@@ -20,7 +20,6 @@ function Updater() {
   return <Toaster />;
 }
 
-
 // The toast facility shows a change a few timer turns after it is made.
 const TOAST_SETTLE_MS = 100;
 
@@ -32,8 +31,7 @@ async function elapse(ms = 0) {
 }
 
 // The texts of the toasts on screen, leaving out those already on their way out.
-const shownToasts = () =>
-  [...document.querySelectorAll('[data-sonner-toast][data-removed="false"]')].map((toast) => toast.textContent);
+const shownToasts = () => [...document.querySelectorAll('[data-sonner-toast][data-removed="false"]')].map((toast) => toast.textContent);
 
 const commands = (bridge: FakeBridge) => bridge.invoke.mock.calls.map(([name]) => name);
 const messages = (bridge: FakeBridge) => bridge.callsOf("plugin:dialog|message");

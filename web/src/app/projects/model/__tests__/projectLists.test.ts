@@ -5,7 +5,16 @@ import type { Project } from "../project";
 import { afterFolderDeletion, listRetryDelay, projectsErrorOf, projectsInWorkspace } from "../projectLists";
 
 const project = (id: string, patch: Partial<Project> = {}): Project =>
-  ({ id, user_id: "u1", workspace_id: "personal", folder_id: null, is_archived: false, archived_at: null, is_starred: false, ...patch }) as Project;
+  ({
+    id,
+    user_id: "u1",
+    workspace_id: "personal",
+    folder_id: null,
+    is_archived: false,
+    archived_at: null,
+    is_starred: false,
+    ...patch,
+  }) as Project;
 
 describe("projectsInWorkspace", () => {
   const projects = [
@@ -24,15 +33,17 @@ describe("projectsInWorkspace", () => {
 });
 
 describe("afterFolderDeletion", () => {
-  const projects = [
-    project("a", { folder_id: "f1", is_starred: true, archived_at: null }),
-    project("b", { folder_id: "f2" }),
-  ];
+  const projects = [project("a", { folder_id: "f1", is_starred: true, archived_at: null }), project("b", { folder_id: "f2" })];
   it("keep leaves the folder's projects unfiled and nothing else changed", () => {
     expect(afterFolderDeletion(projects, "f1", "keep")).toEqual([{ ...projects[0], folder_id: null }, projects[1]]);
   });
   it("any other mode archives them without a time and keeps their star", () => {
-    expect(afterFolderDeletion(projects, "f1", "archive")[0]).toMatchObject({ folder_id: null, is_archived: true, archived_at: null, is_starred: true });
+    expect(afterFolderDeletion(projects, "f1", "archive")[0]).toMatchObject({
+      folder_id: null,
+      is_archived: true,
+      archived_at: null,
+      is_starred: true,
+    });
   });
 });
 

@@ -35,7 +35,14 @@ function visit(path: string) {
     [
       { path: "/signin", element: <SignInProbe /> },
       { path: "/signup", element: <p>sign-up</p> },
-      { path: "*", element: <RequireAuth><p>private page</p></RequireAuth> },
+      {
+        path: "*",
+        element: (
+          <RequireAuth>
+            <p>private page</p>
+          </RequireAuth>
+        ),
+      },
     ],
     { initialEntries: [path] },
   );
@@ -81,7 +88,10 @@ describe("RequireAuth", () => {
 
 describe("DisplayNameGate", () => {
   const signedIn = () =>
-    session({ session: { access_token: "t" } as AuthSession["session"], user: { id: "u1", user_metadata: { full_name: "Ada L" } } as unknown as AuthSession["user"] });
+    session({
+      session: { access_token: "t" } as AuthSession["session"],
+      user: { id: "u1", user_metadata: { full_name: "Ada L" } } as unknown as AuthSession["user"],
+    });
 
   it.each<[string, () => Promise<{ data: unknown; error: unknown }>]>([
     ["a failed read", async () => ({ data: null, error: { message: "boom" } })],

@@ -36,7 +36,12 @@ describe("tabSplitInfo", () => {
   it("finds a default partner for a lone overview, and none when there is none to find", () => {
     const lone = desktopTabsReducer(initialDesktopTabs(), { type: "sync", projectId: "C", segment: "overview", path: "/project/C" });
     expect(tabSplitInfo(lone, { kind: "project", projectId: "C" }, "overview", "C").partner).toBe("shotlist");
-    const shotlistOnly = desktopTabsReducer(initialDesktopTabs(), { type: "sync", projectId: "C", segment: "shotlist", path: "/project/C/shotlist" });
+    const shotlistOnly = desktopTabsReducer(initialDesktopTabs(), {
+      type: "sync",
+      projectId: "C",
+      segment: "shotlist",
+      path: "/project/C/shotlist",
+    });
     expect(tabSplitInfo(shotlistOnly, { kind: "project", projectId: "C" }, "shotlist", "C").partner).toBe("overview");
     const info = tabSplitInfo(lone, { kind: "project", projectId: "C" }, "overview", "C");
     expect(info.refusal).not.toBe(NO_SPLIT_PARTNER);

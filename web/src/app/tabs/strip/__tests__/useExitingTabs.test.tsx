@@ -11,7 +11,9 @@ describe("exiting tabs", () => {
   afterEach(() => vi.useRealTimers());
 
   it("keeps a closed tab at its place for its exit, then lets it go", () => {
-    const { result, rerender } = renderHook(({ current }) => useExitingTabs(current, true), { initialProps: { current: tabs("a", "b", "c") } });
+    const { result, rerender } = renderHook(({ current }) => useExitingTabs(current, true), {
+      initialProps: { current: tabs("a", "b", "c") },
+    });
     rerender({ current: tabs("a", "c") });
     expect(view(result.current)).toEqual(["a", "(b)", "c"]);
     act(() => vi.advanceTimersByTime(TAB_EXIT_MS));

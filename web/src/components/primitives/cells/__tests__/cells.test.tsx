@@ -3,7 +3,20 @@ import type { ReactElement } from "react";
 import { describe, expect, it, vi } from "vitest";
 
 import { TableDensityProvider } from "../../../tables/UnifiedTable/tableDensity";
-import { ActionCell, BadgeCell, ChipCell, DateCell, EMPTY_CELL_TEXT, ImageCell, MultiChipCell, NumberCell, StatusCell, TextCell, ToggleCell, UserCell } from "..";
+import {
+  ActionCell,
+  BadgeCell,
+  ChipCell,
+  DateCell,
+  EMPTY_CELL_TEXT,
+  ImageCell,
+  MultiChipCell,
+  NumberCell,
+  StatusCell,
+  TextCell,
+  ToggleCell,
+  UserCell,
+} from "..";
 
 describe("missing values", () => {
   it.each<[string, ReactElement, string]>([
@@ -94,7 +107,11 @@ describe("ActionCell", () => {
       />,
     );
     const menu = open();
-    expect(within(menu).getAllByRole("menuitem").map((item) => item.textContent)).toEqual(["Duplicate", "Delete"]);
+    expect(
+      within(menu)
+        .getAllByRole("menuitem")
+        .map((item) => item.textContent),
+    ).toEqual(["Duplicate", "Delete"]);
     expect(within(menu).getByRole("separator")).toBeInTheDocument();
     fireEvent.click(within(menu).getByRole("menuitem", { name: "Delete" }));
     expect(remove).toHaveBeenCalledOnce();

@@ -6,20 +6,33 @@ import { measureHorizontalScroll, NO_HORIZONTAL_OVERFLOW, scrollStepPx } from ".
 
 describe("computeTableLayout", () => {
   it.each<[string, UnifiedColumn[], Record<string, number>, LayoutMode, string]>([
-    ["a narrow column takes the minimum and its header's width in fit", [{ key: "a", width: 50 }], { a: 120 }, "fit", "minmax(120px, 80fr)"],
+    [
+      "a narrow column takes the minimum and its header's width in fit",
+      [{ key: "a", width: 50 }],
+      { a: 120 },
+      "fit",
+      "minmax(120px, 80fr)",
+    ],
     ["the same in squeeze", [{ key: "a", width: 50 }], { a: 120 }, "squeeze", "minmax(120px, 80fr)"],
     ["the same exactly in scroll", [{ key: "a", width: 50 }], { a: 120 }, "scroll", "120px"],
-    ["fit never shrinks below the stored width", [{ key: "a", width: 100 }, { key: "b", width: 300 }], {}, "fit", "minmax(100px, 100fr) minmax(300px, 300fr)"],
-    ["squeeze shrinks down to the header", [{ key: "a", width: 200 }], { a: 90 }, "squeeze", "minmax(90px, 200fr)"],
-    ...(["fit", "scroll", "squeeze"] as const).map(
-      (mode): [string, UnifiedColumn[], Record<string, number>, LayoutMode, string] => [
-        `a fixed column ignores its header in ${mode}`,
-        [{ key: "check", width: 44, minWidth: 44, fixed: true }],
-        { check: 90 },
-        mode,
-        "44px",
+    [
+      "fit never shrinks below the stored width",
+      [
+        { key: "a", width: 100 },
+        { key: "b", width: 300 },
       ],
-    ),
+      {},
+      "fit",
+      "minmax(100px, 100fr) minmax(300px, 300fr)",
+    ],
+    ["squeeze shrinks down to the header", [{ key: "a", width: 200 }], { a: 90 }, "squeeze", "minmax(90px, 200fr)"],
+    ...(["fit", "scroll", "squeeze"] as const).map((mode): [string, UnifiedColumn[], Record<string, number>, LayoutMode, string] => [
+      `a fixed column ignores its header in ${mode}`,
+      [{ key: "check", width: 44, minWidth: 44, fixed: true }],
+      { check: 90 },
+      mode,
+      "44px",
+    ]),
     ["a column without width is flexible from its header", [{ key: "a" }], { a: 130 }, "fit", "minmax(130px, 120fr)"],
     ["a track text is kept", [{ key: "a", width: "1fr" }], {}, "scroll", "1fr"],
   ])("%s", (_name, columns, headers, mode, template) => {
@@ -47,9 +60,18 @@ describe("horizontal overflow", () => {
   it.each([
     [{ scrollWidth: 500, clientWidth: 500, scrollLeft: 0 }, NO_HORIZONTAL_OVERFLOW],
     [{ scrollWidth: 501, clientWidth: 500, scrollLeft: 0 }, NO_HORIZONTAL_OVERFLOW],
-    [{ scrollWidth: 900, clientWidth: 500, scrollLeft: 0 }, { overflows: true, canScrollLeft: false, canScrollRight: true }],
-    [{ scrollWidth: 900, clientWidth: 500, scrollLeft: 200 }, { overflows: true, canScrollLeft: true, canScrollRight: true }],
-    [{ scrollWidth: 900, clientWidth: 500, scrollLeft: 399.5 }, { overflows: true, canScrollLeft: true, canScrollRight: false }],
+    [
+      { scrollWidth: 900, clientWidth: 500, scrollLeft: 0 },
+      { overflows: true, canScrollLeft: false, canScrollRight: true },
+    ],
+    [
+      { scrollWidth: 900, clientWidth: 500, scrollLeft: 200 },
+      { overflows: true, canScrollLeft: true, canScrollRight: true },
+    ],
+    [
+      { scrollWidth: 900, clientWidth: 500, scrollLeft: 399.5 },
+      { overflows: true, canScrollLeft: true, canScrollRight: false },
+    ],
   ])("measures %o", (metrics, expected) => {
     expect(measureHorizontalScroll(metrics)).toEqual(expected);
   });
@@ -68,10 +90,26 @@ describe("columnMenuEntries", () => {
   it.each([
     ["a built-in column offers no delete", { ...all, colKey: "status" }, ["add", "hide", "reset"]],
     ["a custom field adds a separator and delete", { ...all, colKey: "cf_mood" }, ["add", "hide", "reset", "separator", "delete"]],
-    ["extras follow a separator after hide or reset", { ...all, colKey: "status", canAdd: false, hasExtras: true }, ["hide", "reset", "separator", "extras"]],
-    ["extras alone get no separator", { colKey: "status", canAdd: false, canHide: false, canReset: false, canDelete: false, hasExtras: true }, ["extras"]],
-    ["delete alone gets no separator", { colKey: "cf_x", canAdd: false, canHide: false, canReset: false, canDelete: true, hasExtras: false }, ["delete"]],
-    ["nothing offered, no menu", { colKey: "cf_x", canAdd: false, canHide: false, canReset: false, canDelete: false, hasExtras: false }, []],
+    [
+      "extras follow a separator after hide or reset",
+      { ...all, colKey: "status", canAdd: false, hasExtras: true },
+      ["hide", "reset", "separator", "extras"],
+    ],
+    [
+      "extras alone get no separator",
+      { colKey: "status", canAdd: false, canHide: false, canReset: false, canDelete: false, hasExtras: true },
+      ["extras"],
+    ],
+    [
+      "delete alone gets no separator",
+      { colKey: "cf_x", canAdd: false, canHide: false, canReset: false, canDelete: true, hasExtras: false },
+      ["delete"],
+    ],
+    [
+      "nothing offered, no menu",
+      { colKey: "cf_x", canAdd: false, canHide: false, canReset: false, canDelete: false, hasExtras: false },
+      [],
+    ],
   ])("%s", (_name, offer, entries) => {
     expect(columnMenuEntries(offer)).toEqual(entries);
   });

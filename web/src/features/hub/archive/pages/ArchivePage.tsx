@@ -13,7 +13,15 @@ function ArchivedCard({ project, onDelete }: { project: Project; onDelete(): voi
   return (
     <li
       aria-label={project.title}
-      style={{ display: "flex", flexDirection: "column", gap: 12, padding: 16, border: "1px solid var(--border)", borderRadius: "var(--radius-lg)", background: "var(--bg-elevated)" }}
+      style={{
+        display: "flex",
+        flexDirection: "column",
+        gap: 12,
+        padding: 16,
+        border: "1px solid var(--border)",
+        borderRadius: "var(--radius-lg)",
+        background: "var(--bg-elevated)",
+      }}
     >
       <div style={{ minWidth: 0 }}>
         <div style={{ fontWeight: 600, overflow: "hidden", textOverflow: "ellipsis", whiteSpace: "nowrap" }}>{project.title}</div>

@@ -20,7 +20,8 @@ export interface BrandFormProps {
 export function BrandForm({ brand, saving, onSave, onCancel, uploadLogo }: BrandFormProps) {
   const [values, setValues] = useState<BrandFormValues>(() => formValuesOf(brand));
   const nameId = useId();
-  const set = <K extends keyof BrandFormValues>(key: K, value: BrandFormValues[K]) => setValues((current) => ({ ...current, [key]: value }));
+  const set = <K extends keyof BrandFormValues>(key: K, value: BrandFormValues[K]) =>
+    setValues((current) => ({ ...current, [key]: value }));
 
   return (
     <form
@@ -29,7 +30,15 @@ export function BrandForm({ brand, saving, onSave, onCancel, uploadLogo }: Brand
         event.preventDefault();
         if (canSaveBrand(values) && !saving) onSave(brandFieldsOf(values));
       }}
-      style={{ display: "flex", flexDirection: "column", gap: 16, padding: 16, borderRadius: 12, border: "1px solid var(--border)", marginBottom: 24 }}
+      style={{
+        display: "flex",
+        flexDirection: "column",
+        gap: 16,
+        padding: 16,
+        borderRadius: 12,
+        border: "1px solid var(--border)",
+        marginBottom: 24,
+      }}
     >
       <div style={{ display: "flex", flexDirection: "column", gap: 6 }}>
         <label htmlFor={nameId} style={{ fontSize: 12, fontWeight: 500, color: "var(--text-sec)" }}>

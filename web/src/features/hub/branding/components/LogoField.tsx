@@ -33,7 +33,16 @@ export function LogoField({ logoUrl, onChange, upload }: LogoFieldProps) {
     <div style={{ display: "flex", flexDirection: "column", gap: 6 }}>
       <span style={{ fontSize: 12, fontWeight: 500, color: "var(--text-sec)" }}>Logo</span>
       {logoUrl ? (
-        <div style={{ position: "relative", width: SIDE, height: SIDE, borderRadius: 8, border: "1px solid var(--border)", background: "var(--bg-hover)" }}>
+        <div
+          style={{
+            position: "relative",
+            width: SIDE,
+            height: SIDE,
+            borderRadius: 8,
+            border: "1px solid var(--border)",
+            background: "var(--bg-hover)",
+          }}
+        >
           <img src={logoUrl} alt="Brand logo" style={{ width: "100%", height: "100%", objectFit: "contain" }} />
           <button
             type="button"
@@ -77,11 +86,7 @@ export function LogoField({ logoUrl, onChange, upload }: LogoFieldProps) {
             cursor: uploading ? "progress" : "pointer",
           }}
         >
-          {uploading ? (
-            <Spinner />
-          ) : (
-            <Icon name="upload" size="lg" />
-          )}
+          {uploading ? <Spinner /> : <Icon name="upload" size="lg" />}
         </button>
       )}
       <span style={{ fontSize: 12, color: "var(--text-ter)" }}>PNG, SVG, or JPG recommended</span>

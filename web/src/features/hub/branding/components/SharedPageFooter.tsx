@@ -21,7 +21,9 @@ export function SharedPageFooter({ lastUpdatedIso, branding, maxWidth = "max-w-6
         {updated ? <span>Last updated {updated}</span> : <span />}
         {custom ? (
           <span className="flex items-center gap-2">
-            {branding?.logo_url ? <img src={branding.logo_url} alt="" style={{ maxWidth: 140, maxHeight: 20, objectFit: "contain" }} /> : null}
+            {branding?.logo_url ? (
+              <img src={branding.logo_url} alt="" style={{ maxWidth: 140, maxHeight: 20, objectFit: "contain" }} />
+            ) : null}
             {branding?.name ? <span>{branding.name}</span> : null}
           </span>
         ) : (

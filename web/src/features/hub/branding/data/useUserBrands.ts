@@ -59,7 +59,10 @@ export function useUserBrands() {
 
   const updateBrand = useMutation({
     mutationFn: async ({ id, fields }: { id: string; fields: Partial<BrandFields> }) => {
-      const { error } = await supabase.from("user_brands").update({ ...fields, updated_at: new Date().toISOString() }).eq("id", id);
+      const { error } = await supabase
+        .from("user_brands")
+        .update({ ...fields, updated_at: new Date().toISOString() })
+        .eq("id", id);
       if (error) throw new Error(error.message);
     },
     onSuccess: () => {

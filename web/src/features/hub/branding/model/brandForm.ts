@@ -22,11 +22,7 @@ export function formValuesOf(brand: UserBrand | null): BrandFormValues {
 
 /** Whether Save may be pressed: a name and colours in the stored form. */
 export function canSaveBrand(values: BrandFormValues): boolean {
-  return (
-    values.name.trim() !== "" &&
-    colorError(values.primaryColor, false) === null &&
-    colorError(values.secondaryColor, true) === null
-  );
+  return values.name.trim() !== "" && colorError(values.primaryColor, false) === null && colorError(values.secondaryColor, true) === null;
 }
 
 /** The columns saving writes; an empty secondary colour or font is stored as null. */

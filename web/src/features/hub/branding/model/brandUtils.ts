@@ -14,7 +14,11 @@ export interface PageBranding {
 
 export function hasCustomBranding(branding: PageBranding | null | undefined): boolean {
   if (!branding) return false;
-  return Boolean(branding.logo_url) || (Boolean(branding.primary_color) && branding.primary_color !== DEFAULT_BRAND_COLOR) || Boolean(branding.font_family);
+  return (
+    Boolean(branding.logo_url) ||
+    (Boolean(branding.primary_color) && branding.primary_color !== DEFAULT_BRAND_COLOR) ||
+    Boolean(branding.font_family)
+  );
 }
 
 /** "Mar 4, 2026, 3:05 PM GMT+1"-style text; empty for a missing or unreadable date. */

@@ -64,7 +64,9 @@ export default function UtilitiesBranding() {
       ) : brands.length === 0 && !form ? (
         <div style={{ textAlign: "center", padding: "48px 16px" }}>
           <p style={{ margin: 0, fontWeight: 600 }}>No brands yet</p>
-          <p style={{ margin: "6px 0 0", color: "var(--text-ter)" }}>Brands you create appear here, ready to apply to share links and exports.</p>
+          <p style={{ margin: "6px 0 0", color: "var(--text-ter)" }}>
+            Brands you create appear here, ready to apply to share links and exports.
+          </p>
         </div>
       ) : (
         <ul style={{ listStyle: "none", margin: 0, padding: 0, display: "flex", flexDirection: "column", gap: 8 }}>

@@ -11,7 +11,15 @@ export function DashboardEmptyState({ kind, mobile }: { kind: Exclude<FullPageEm
   const { icon, title, text } = TEXTS[kind];
   return (
     <div
-      style={{ display: "flex", flexDirection: "column", alignItems: "center", justifyContent: "center", gap: 8, minHeight: mobile ? 320 : "calc(100vh - 128px)", color: "var(--text-sec)" }}
+      style={{
+        display: "flex",
+        flexDirection: "column",
+        alignItems: "center",
+        justifyContent: "center",
+        gap: 8,
+        minHeight: mobile ? 320 : "calc(100vh - 128px)",
+        color: "var(--text-sec)",
+      }}
     >
       <Icon name={icon} size="xl" />
       <p style={{ margin: 0, color: "var(--text-pri)", fontWeight: 600 }}>{title}</p>

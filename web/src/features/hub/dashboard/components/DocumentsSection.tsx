@@ -14,7 +14,17 @@ function isCreatableType(type: string | null): type is WorkspaceDocType {
 
 export function EmptyFilteredDocuments({ docType }: { docType: WorkspaceDocType }) {
   return (
-    <div style={{ display: "flex", flexDirection: "column", alignItems: "center", justifyContent: "center", gap: 8, minHeight: "calc(100vh - 128px)", color: "var(--text-sec)" }}>
+    <div
+      style={{
+        display: "flex",
+        flexDirection: "column",
+        alignItems: "center",
+        justifyContent: "center",
+        gap: 8,
+        minHeight: "calc(100vh - 128px)",
+        color: "var(--text-sec)",
+      }}
+    >
       <Icon name="file-text" size="xl" />
       <p style={{ margin: 0, color: "var(--text-pri)", fontWeight: 600 }}>{`No ${pluralOf(DOC_TYPE_LABELS[docType])} yet`}</p>
       <p style={{ margin: 0 }}>Nothing here yet</p>

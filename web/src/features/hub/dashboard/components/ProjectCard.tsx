@@ -63,7 +63,11 @@ export function ProjectCard({ project, userId, hasCollaborators, fallbackCover, 
     leave: () => void leaveProject(project.id).then((left) => left && toast({ title: "Left project" })),
     delete: () => onDelete(project),
   };
-  const items: MorePopoverItem[] = projectMenuEntries({ isOwner, archived: project.is_archived, hasCover: Boolean(project.cover_image_url) }).map((entry) => ({
+  const items: MorePopoverItem[] = projectMenuEntries({
+    isOwner,
+    archived: project.is_archived,
+    hasCover: Boolean(project.cover_image_url),
+  }).map((entry) => ({
     id: entry,
     label: PROJECT_MENU_LABELS[entry],
     destructive: DESTRUCTIVE_ENTRIES.has(entry),
@@ -88,7 +92,13 @@ export function ProjectCard({ project, userId, hasCollaborators, fallbackCover, 
         containIntrinsicSize: "auto 200px",
       }}
     >
-      <div style={{ position: "relative", aspectRatio: "16 / 9", background: "linear-gradient(180deg, var(--bg-surface, var(--bg-elevated)), var(--bg-app, var(--bg)))" }}>
+      <div
+        style={{
+          position: "relative",
+          aspectRatio: "16 / 9",
+          background: "linear-gradient(180deg, var(--bg-surface, var(--bg-elevated)), var(--bg-app, var(--bg)))",
+        }}
+      >
         {cover && !coverFailed ? (
           <img
             src={cover}
@@ -116,10 +126,25 @@ export function ProjectCard({ project, userId, hasCollaborators, fallbackCover, 
             padding: "0 24px",
           }}
         >
-          <span style={{ display: "-webkit-box", WebkitLineClamp: 2, WebkitBoxOrient: "vertical", overflow: "hidden" }}>{project.title}</span>
+          <span style={{ display: "-webkit-box", WebkitLineClamp: 2, WebkitBoxOrient: "vertical", overflow: "hidden" }}>
+            {project.title}
+          </span>
         </button>
         {status ? (
-          <span style={{ position: "absolute", top: 10, left: 10, padding: "2px 8px", borderRadius: 999, fontSize: 11, background: "rgb(0 0 0 / 0.45)", color: "#fff" }}>{status}</span>
+          <span
+            style={{
+              position: "absolute",
+              top: 10,
+              left: 10,
+              padding: "2px 8px",
+              borderRadius: 999,
+              fontSize: 11,
+              background: "rgb(0 0 0 / 0.45)",
+              color: "#fff",
+            }}
+          >
+            {status}
+          </span>
         ) : null}
         <div style={{ position: "absolute", top: 6, right: 6, display: "flex", gap: 4 }}>
           {canEdit ? (
@@ -129,7 +154,15 @@ export function ProjectCard({ project, userId, hasCollaborators, fallbackCover, 
               aria-pressed={project.is_starred}
               onClick={() => toggleStarProject(project.id)}
               className={project.is_starred ? undefined : REVEAL}
-              style={{ width: 32, height: 32, border: 0, borderRadius: 8, cursor: "pointer", background: "rgb(0 0 0 / 0.35)", color: project.is_starred ? "#f5c542" : "#fff" }}
+              style={{
+                width: 32,
+                height: 32,
+                border: 0,
+                borderRadius: 8,
+                cursor: "pointer",
+                background: "rgb(0 0 0 / 0.35)",
+                color: project.is_starred ? "#f5c542" : "#fff",
+              }}
             >
               <Icon name="star" size="sm" />
             </button>

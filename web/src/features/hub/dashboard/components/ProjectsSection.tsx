@@ -32,7 +32,21 @@ const FILTER_EMPTY = {
   starred: { icon: "star", text: "No starred projects yet. Star one from the project card." },
 } as const;
 
-export function ProjectsSection({ view, filterSet, projects, loading, collapsed, canCreate, mobile, sharedProjectIds, coverOf, onToggle, onCreate, onDropBrief, ...card }: ProjectsSectionProps) {
+export function ProjectsSection({
+  view,
+  filterSet,
+  projects,
+  loading,
+  collapsed,
+  canCreate,
+  mobile,
+  sharedProjectIds,
+  coverOf,
+  onToggle,
+  onCreate,
+  onDropBrief,
+  ...card
+}: ProjectsSectionProps) {
   // Cards sliding under the pointer while the sidebar animates must not catch hovers or clicks.
   const sidebarAnimating = useContext(AppShellContext)?.sidebarAnimating ?? false;
   const showAction = canCreate && !mobile && !view.archived && !view.archivedDocuments;
@@ -49,13 +63,35 @@ export function ProjectsSection({ view, filterSet, projects, loading, collapsed,
       {collapsed ? null : loading ? (
         <CardGridSkeleton count={6} footer />
       ) : (
-        <div className={mobile ? "grid grid-cols-1 gap-4" : "grid grid-cols-2 gap-5 xl:grid-cols-3"} style={{ pointerEvents: sidebarAnimating ? "none" : undefined }}>
-          {!filterSet && canCreate && !mobile ? <NewProjectTile empty={projects.length === 0} onClick={onCreate} onDropBrief={onDropBrief} /> : null}
+        <div
+          className={mobile ? "grid grid-cols-1 gap-4" : "grid grid-cols-2 gap-5 xl:grid-cols-3"}
+          style={{ pointerEvents: sidebarAnimating ? "none" : undefined }}
+        >
+          {!filterSet && canCreate && !mobile ? (
+            <NewProjectTile empty={projects.length === 0} onClick={onCreate} onDropBrief={onDropBrief} />
+          ) : null}
           {projects.map((project) => (
-            <ProjectCard key={project.id} project={project} hasCollaborators={sharedProjectIds.has(project.id)} fallbackCover={coverOf(project)} {...card} />
+            <ProjectCard
+              key={project.id}
+              project={project}
+              hasCollaborators={sharedProjectIds.has(project.id)}
+              fallbackCover={coverOf(project)}
+              {...card}
+            />
           ))}
           {filterSet && empty && projects.length === 0 ? (
-            <div style={{ gridColumn: "1 / -1", display: "flex", alignItems: "center", gap: 8, padding: 24, border: "1px dashed var(--border)", borderRadius: "var(--radius-lg)", color: "var(--text-sec)" }}>
+            <div
+              style={{
+                gridColumn: "1 / -1",
+                display: "flex",
+                alignItems: "center",
+                gap: 8,
+                padding: 24,
+                border: "1px dashed var(--border)",
+                borderRadius: "var(--radius-lg)",
+                color: "var(--text-sec)",
+              }}
+            >
               <Icon name={empty.icon} />
               {empty.text}
             </div>

@@ -19,13 +19,28 @@ export function SectionHeader({ label, count, collapsed, onToggle, action }: Sec
           type="button"
           aria-expanded={!collapsed}
           onClick={onToggle}
-          style={{ display: "inline-flex", alignItems: "center", gap: 6, padding: "4px 10px", borderRadius: 999, border: "1px solid var(--border)", background: "var(--bg-elevated)", color: "var(--text-pri)", fontWeight: 600, fontSize: 14, cursor: "pointer" }}
+          style={{
+            display: "inline-flex",
+            alignItems: "center",
+            gap: 6,
+            padding: "4px 10px",
+            borderRadius: 999,
+            border: "1px solid var(--border)",
+            background: "var(--bg-elevated)",
+            color: "var(--text-pri)",
+            fontWeight: 600,
+            fontSize: 14,
+            cursor: "pointer",
+          }}
         >
           {label}
           <Icon name={collapsed ? "chevron-down" : "chevron-up"} size="sm" />
         </button>
       </h2>
-      <span aria-label={`${count} ${label.toLowerCase()}`} style={{ fontSize: 12, color: "var(--text-sec)", padding: "2px 8px", borderRadius: 999, background: "var(--bg-hover)" }}>
+      <span
+        aria-label={`${count} ${label.toLowerCase()}`}
+        style={{ fontSize: 12, color: "var(--text-sec)", padding: "2px 8px", borderRadius: 999, background: "var(--bg-hover)" }}
+      >
         {count}
       </span>
       <div style={{ marginLeft: "auto" }}>{action}</div>

@@ -5,7 +5,9 @@ import { readKey, writeKey } from "../../../../lib/authStorage";
 import { collapsedSectionsKey, parseCollapsedSections, type CollapsedSections } from "../model/collapsedSections";
 
 export function useCollapsedSections(userId: string | undefined) {
-  const [collapsed, setCollapsed] = useState<CollapsedSections>(() => parseCollapsedSections(readKey("local", collapsedSectionsKey(userId))));
+  const [collapsed, setCollapsed] = useState<CollapsedSections>(() =>
+    parseCollapsedSections(readKey("local", collapsedSectionsKey(userId))),
+  );
   useEffect(() => {
     setCollapsed(parseCollapsedSections(readKey("local", collapsedSectionsKey(userId))));
   }, [userId]);

@@ -5,7 +5,8 @@ export const BRIEF_MAX_BYTES = 3_670_016;
 export const BRIEF_TOAST_NAME_LENGTH = 40;
 
 export const UNSUPPORTED_BRIEF_TEXT = "Unsupported file type. Use PDF, DOCX, PPTX, TXT, or an image.";
-export const BRIEF_TOO_LARGE_TEXT = "Brief is too large (about 3.5 MB max for this upload). Compress images in PowerPoint or export as PDF.";
+export const BRIEF_TOO_LARGE_TEXT =
+  "Brief is too large (about 3.5 MB max for this upload). Compress images in PowerPoint or export as PDF.";
 export const BRIEF_UPLOADED_TEXT = "Brief uploaded. Setting up your project…";
 export const NO_PROJECT_TEXT = "No project returned";
 export const UNREACHABLE_TEXT = "Could not reach Reelmark. Check your connection and try again.";

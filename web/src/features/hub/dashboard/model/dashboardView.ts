@@ -47,7 +47,11 @@ export interface DashboardDocument {
   thumb_path: string | null;
 }
 
-export function documentsOfView(documents: readonly DashboardDocument[], view: DashboardView, folderId: string | null): DashboardDocument[] {
+export function documentsOfView(
+  documents: readonly DashboardDocument[],
+  view: DashboardView,
+  folderId: string | null,
+): DashboardDocument[] {
   const archivedOnly = view.archived || view.archivedDocuments;
   return documents.filter(
     (document) =>

@@ -16,7 +16,15 @@ export const PROJECT_MENU_LABELS: Readonly<Record<ProjectMenuEntry, string>> = {
 
 export const DESTRUCTIVE_ENTRIES: ReadonlySet<ProjectMenuEntry> = new Set(["archive", "leave", "delete"]);
 
-export function projectMenuEntries({ isOwner, archived, hasCover }: { isOwner: boolean; archived: boolean; hasCover: boolean }): ProjectMenuEntry[] {
+export function projectMenuEntries({
+  isOwner,
+  archived,
+  hasCover,
+}: {
+  isOwner: boolean;
+  archived: boolean;
+  hasCover: boolean;
+}): ProjectMenuEntry[] {
   if (!isOwner) return ["leave"];
   const cover: ProjectMenuEntry[] = hasCover ? ["replace-cover", "remove-cover"] : ["add-cover"];
   return ["rename", ...cover, archived ? "unarchive" : "archive", ...(archived ? (["delete"] as const) : [])];

@@ -74,11 +74,17 @@ export default function Index() {
   const onCreate = useMemo(() => () => openWizard(), [openWizard]);
   useDashboardBars(canCreate, onCreate);
 
-  const inWorkspace = useMemo(() => projectsInWorkspace(projects, currentWorkspace, memberWorkspaceIds), [projects, currentWorkspace, memberWorkspaceIds]);
+  const inWorkspace = useMemo(
+    () => projectsInWorkspace(projects, currentWorkspace, memberWorkspaceIds),
+    [projects, currentWorkspace, memberWorkspaceIds],
+  );
   const shown = useMemo(() => projectsOfView(inWorkspace, view), [inWorkspace, view]);
   // Assigned over the whole workspace list, so a card keeps its cover in every view.
   const defaultCovers = useMemo(() => assignDefaultCovers(inWorkspace, activeWorkspaceId), [inWorkspace, activeWorkspaceId]);
-  const coverOf = useCallback((project: Project) => coverImageUrl(defaultCovers.get(project.id) ?? defaultCoverFor(project.id)), [defaultCovers]);
+  const coverOf = useCallback(
+    (project: Project) => coverImageUrl(defaultCovers.get(project.id) ?? defaultCoverFor(project.id)),
+    [defaultCovers],
+  );
   const sharedProjectIds = useMemo(() => new Set(collaborators.map((row) => row.project_id)), [collaborators]);
   const fullPage = fullPageEmptyOf(view, { projects: shown.length, documents: DOCUMENT_COUNT }, isLoading);
 
@@ -94,13 +100,18 @@ export default function Index() {
   }
 
   return (
-    <div data-testid="projects-page" style={{ padding: mobile ? "16px" : 24, display: "flex", flexDirection: "column", gap: mobile ? 40 : 0 }}>
+    <div
+      data-testid="projects-page"
+      style={{ padding: mobile ? "16px" : 24, display: "flex", flexDirection: "column", gap: mobile ? 40 : 0 }}
+    >
       <h1 className="sr-only">Home</h1>
       {fullPage ? (
         <DashboardEmptyState kind={fullPage} mobile={mobile} />
       ) : (
         <>
-          {showsDocumentsSection(view, DOCUMENT_COUNT) ? <DocumentsSection view={view} collapsed={collapsed.documents} onToggle={() => toggle("documents")} /> : null}
+          {showsDocumentsSection(view, DOCUMENT_COUNT) ? (
+            <DocumentsSection view={view} collapsed={collapsed.documents} onToggle={() => toggle("documents")} />
+          ) : null}
           {view.projectsZone ? (
             <div style={{ order: mobile ? -1 : undefined }}>
               <ProjectsSection
@@ -125,7 +136,12 @@ export default function Index() {
           ) : null}
         </>
       )}
-      <RenameDialog title="Rename project" name={renaming?.title ?? null} onRename={(name) => renaming && renameProject(renaming.id, name)} onClose={() => setRenaming(null)} />
+      <RenameDialog
+        title="Rename project"
+        name={renaming?.title ?? null}
+        onRename={(name) => renaming && renameProject(renaming.id, name)}
+        onClose={() => setRenaming(null)}
+      />
       <ConfirmDialog
         question={
           archiving && {

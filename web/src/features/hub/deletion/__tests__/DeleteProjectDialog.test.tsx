@@ -23,7 +23,12 @@ function renderDialog() {
       <DeleteProjectDialog project={pier} onClose={onClose} />
     </QueryClientProvider>,
   );
-  return { client, onClose, input: screen.getByLabelText('Please type "Old Pier" below to proceed'), button: screen.getByRole("button", { name: "Delete forever" }) };
+  return {
+    client,
+    onClose,
+    input: screen.getByLabelText('Please type "Old Pier" below to proceed'),
+    button: screen.getByRole("button", { name: "Delete forever" }),
+  };
 }
 
 beforeEach(() => {
@@ -55,7 +60,10 @@ describe("DeleteProjectDialog", () => {
   });
 
   it.each([
-    [{ data: null, error: { message: "Only the project's owner can delete it permanently", code: "42501" } }, "Only the project's owner can delete it permanently"],
+    [
+      { data: null, error: { message: "Only the project's owner can delete it permanently", code: "42501" } },
+      "Only the project's owner can delete it permanently",
+    ],
     [{ data: null, error: { message: "" } }, "Failed to delete project"],
   ])("keeps the dialog and the project when the backend refuses (%j)", async (answer, text) => {
     rpc.mockResolvedValue(answer);

@@ -21,14 +21,32 @@ export interface GridWidgetProps {
 
 const stopDrag = (event: { stopPropagation: () => void }) => event.stopPropagation();
 
-export const GridWidget = memo(function GridWidget({ id, widgetType, size, projectId, isEditMode, onRemove, onChangeSize, contentHtml, onUpdateContentHtml }: GridWidgetProps) {
+export const GridWidget = memo(function GridWidget({
+  id,
+  widgetType,
+  size,
+  projectId,
+  isEditMode,
+  onRemove,
+  onChangeSize,
+  contentHtml,
+  onUpdateContentHtml,
+}: GridWidgetProps) {
   const definition = getWidgetDefinition(widgetType);
   const sizes = definition ? WIDGET_SIZES.filter((s) => definition.supported_sizes.includes(s)) : WIDGET_SIZES;
   const onText = useCallback((text: string) => onUpdateContentHtml(id, text), [id, onUpdateContentHtml]);
 
   return (
     <div data-block-id={id} data-layout_block-id={id} className="group/widget relative h-full">
-      <WidgetCard id={id} widgetType={widgetType} size={size} projectId={projectId} isEditMode={isEditMode} contentHtml={contentHtml} onUpdateContentHtml={onText} />
+      <WidgetCard
+        id={id}
+        widgetType={widgetType}
+        size={size}
+        projectId={projectId}
+        isEditMode={isEditMode}
+        contentHtml={contentHtml}
+        onUpdateContentHtml={onText}
+      />
       {isEditMode ? (
         <div
           role="toolbar"

@@ -18,7 +18,10 @@ export function plainText(html: string): string {
 function TextBlock({ block, heading }: { block: LayoutBlock; heading: boolean }) {
   const text = block.contentHtml ? plainText(block.contentHtml) : block.customTitle || TEXT_DEFAULTS[block.type];
   return (
-    <div className={heading ? "text-2xl font-semibold" : "text-sm leading-relaxed text-muted-foreground"} style={{ textAlign: block.textAlign ?? "left", minHeight: "1.5em" }}>
+    <div
+      className={heading ? "text-2xl font-semibold" : "text-sm leading-relaxed text-muted-foreground"}
+      style={{ textAlign: block.textAlign ?? "left", minHeight: "1.5em" }}
+    >
       {text}
     </div>
   );
@@ -32,7 +35,12 @@ function ProjectActions({ projectId }: { projectId: string }) {
       <Button variant="secondary" size="sm" leadingIcon={<Icon name="settings" size="xs" />} onClick={openSettings}>
         Settings
       </Button>
-      <Button variant="secondary" size="sm" leadingIcon={<Icon name="share" size="xs" />} onClick={() => navigate(`/project/${projectId}/shares`)}>
+      <Button
+        variant="secondary"
+        size="sm"
+        leadingIcon={<Icon name="share" size="xs" />}
+        onClick={() => navigate(`/project/${projectId}/shares`)}
+      >
         Share
       </Button>
     </div>
@@ -56,7 +64,11 @@ export const LayoutBlockView = memo(function LayoutBlockView({ block, isEditMode
         <div
           aria-label="Spacer"
           className="h-full rounded-2xl border border-dashed"
-          style={{ borderColor: "#C5C7C8", backgroundImage: "radial-gradient(color-mix(in srgb, var(--color-muted-foreground) 35%, transparent) 1px, transparent 1px)", backgroundSize: "16px 16px" }}
+          style={{
+            borderColor: "#C5C7C8",
+            backgroundImage: "radial-gradient(color-mix(in srgb, var(--color-muted-foreground) 35%, transparent) 1px, transparent 1px)",
+            backgroundSize: "16px 16px",
+          }}
         />
       ) : (
         <div className="h-full" />

@@ -3,7 +3,9 @@ import { Icon } from "../../../../components/primitives/Icon";
 
 export function emptyOverviewHint(isMobile: boolean, isEditMode: boolean): string {
   if (isMobile) return isEditMode ? "Tap Add widget below to start." : "Tap Customize, then Add widget to build your dashboard.";
-  return isEditMode ? "Select a preset or add widgets from the dock below." : "Customize your dashboard by adding widgets from the dock below.";
+  return isEditMode
+    ? "Select a preset or add widgets from the dock below."
+    : "Customize your dashboard by adding widgets from the dock below.";
 }
 
 export function OverviewEmptyState({ isMobile, isEditMode }: { isMobile: boolean; isEditMode: boolean }) {

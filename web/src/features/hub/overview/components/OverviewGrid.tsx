@@ -47,7 +47,17 @@ const DROP_ANIMATION = { duration: MOVE_DURATION_MS, easing: MOVE_EASING };
 
 const sizeOf = (block: LayoutBlock) => sizeFromSpan(block.colSpan, block.rowSpan ?? 1);
 
-export function OverviewGrid({ blocks, columns, projectId, isEditMode, containerRef, onDrop, onRemove, onChangeSize, onUpdateContentHtml }: OverviewGridProps) {
+export function OverviewGrid({
+  blocks,
+  columns,
+  projectId,
+  isEditMode,
+  containerRef,
+  onDrop,
+  onRemove,
+  onChangeSize,
+  onUpdateContentHtml,
+}: OverviewGridProps) {
   const width = useGridWidth(containerRef);
   const [dragged, setDragged] = useState<LayoutBlock | null>(null);
   const sensors = useSensors(
@@ -66,7 +76,14 @@ export function OverviewGrid({ blocks, columns, projectId, isEditMode, container
   const overlay = dragged ? dragOverlaySize(dragged, columns, width) : null;
 
   return (
-    <DndContext sensors={sensors} collisionDetection={closestCenter} measuring={MEASURING} onDragStart={onDragStart} onDragEnd={onDragEnd} onDragCancel={() => setDragged(null)}>
+    <DndContext
+      sensors={sensors}
+      collisionDetection={closestCenter}
+      measuring={MEASURING}
+      onDragStart={onDragStart}
+      onDragEnd={onDragEnd}
+      onDragCancel={() => setDragged(null)}
+    >
       <SortableContext items={blocks.map((block) => block.id)} strategy={noShift}>
         <div
           ref={containerRef}
@@ -102,7 +119,14 @@ export function OverviewGrid({ blocks, columns, projectId, isEditMode, container
         {dragged && overlay ? (
           <div className="shadow-2xl" style={{ ...overlay, borderRadius: 20, transform: "scale(0.97)", overflow: "hidden" }}>
             {isWidgetType(dragged.type) ? (
-              <WidgetCard id={dragged.id} widgetType={dragged.type} size={sizeOf(dragged)} projectId={projectId} isEditMode={false} contentHtml={dragged.contentHtml} />
+              <WidgetCard
+                id={dragged.id}
+                widgetType={dragged.type}
+                size={sizeOf(dragged)}
+                projectId={projectId}
+                isEditMode={false}
+                contentHtml={dragged.contentHtml}
+              />
             ) : (
               <LayoutBlockView block={dragged} isEditMode={false} projectId={projectId} />
             )}

@@ -36,7 +36,16 @@ export function clickOpensCard(target: EventTarget | null, card: Element): boole
   return !selection || selection.isCollapsed || selection.toString() === "";
 }
 
-export const WidgetCard = memo(function WidgetCard({ id, widgetType, size, projectId, isEditMode, className, contentHtml, onUpdateContentHtml }: WidgetCardProps) {
+export const WidgetCard = memo(function WidgetCard({
+  id,
+  widgetType,
+  size,
+  projectId,
+  isEditMode,
+  className,
+  contentHtml,
+  onUpdateContentHtml,
+}: WidgetCardProps) {
   const navigate = useNavigate();
   const [overridePath, setOverridePath] = useState<string | null>(null);
   const link = useMemo(() => ({ setOverridePath }), []);
@@ -66,10 +75,15 @@ export const WidgetCard = memo(function WidgetCard({ id, widgetType, size, proje
         {category ? (
           <>
             <span aria-hidden className="shrink-0 rounded-full" style={{ width: 6, height: 6, background: category.color }} />
-            <span className="font-semibold uppercase" style={{ fontSize: 10, letterSpacing: "0.08em", color: category.color, opacity: 0.8 }}>
+            <span
+              className="font-semibold uppercase"
+              style={{ fontSize: 10, letterSpacing: "0.08em", color: category.color, opacity: 0.8 }}
+            >
               {category.label}
             </span>
-            <span aria-hidden className="text-muted-foreground">·</span>
+            <span aria-hidden className="text-muted-foreground">
+              ·
+            </span>
           </>
         ) : null}
         <span className="min-w-0 flex-1 truncate text-[13px] font-medium">{definition?.title ?? widgetType}</span>
@@ -91,7 +105,15 @@ export const WidgetCard = memo(function WidgetCard({ id, widgetType, size, proje
       <div aria-hidden style={{ height: 1, background: "rgba(255,255,255,0.06)" }} />
       <div className="min-h-0 flex-1 overflow-y-auto" style={{ padding: "12px 16px" }}>
         <WidgetLinkContext.Provider value={link}>
-          <WidgetRenderer widgetType={widgetType} projectId={projectId} bare size={size} isEditMode={isEditMode} contentHtml={contentHtml} onUpdateContentHtml={onUpdateContentHtml} />
+          <WidgetRenderer
+            widgetType={widgetType}
+            projectId={projectId}
+            bare
+            size={size}
+            isEditMode={isEditMode}
+            contentHtml={contentHtml}
+            onUpdateContentHtml={onUpdateContentHtml}
+          />
         </WidgetLinkContext.Provider>
       </div>
     </div>

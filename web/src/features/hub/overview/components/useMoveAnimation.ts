@@ -5,7 +5,11 @@ import { useCallback, useLayoutEffect, useRef, type RefObject } from "react";
 export const MOVE_DURATION_MS = 220;
 export const MOVE_EASING = "cubic-bezier(0.2, 0, 0, 1)";
 
-export function useMoveAnimation(container: RefObject<HTMLElement | null>, layoutKey: string, reducedMotion: boolean): (skipId?: string) => void {
+export function useMoveAnimation(
+  container: RefObject<HTMLElement | null>,
+  layoutKey: string,
+  reducedMotion: boolean,
+): (skipId?: string) => void {
   const recorded = useRef<Map<string, DOMRect> | null>(null);
 
   const record = useCallback(

@@ -24,7 +24,13 @@ function SharingButton({ projectId }: { projectId: string }) {
   const navigate = useNavigate();
   if (!allowed) return null;
   return (
-    <Button variant="secondary" size="chip" aria-label="Sharing" leadingIcon={<Icon name="share-2" size="sm" />} onClick={() => navigate(`/project/${projectId}/shares`)}>
+    <Button
+      variant="secondary"
+      size="chip"
+      aria-label="Sharing"
+      leadingIcon={<Icon name="share-2" size="sm" />}
+      onClick={() => navigate(`/project/${projectId}/shares`)}
+    >
       Sharing
     </Button>
   );

@@ -17,7 +17,9 @@ export interface LayoutRowShape {
   slot_h: number;
 }
 
-export type LayoutRowPatch = Partial<Pick<LayoutBlockRow, "custom_title" | "content_html" | "text_align" | "order_index" | "col_span" | "row_span" | "slot_w" | "slot_h">>;
+export type LayoutRowPatch = Partial<
+  Pick<LayoutBlockRow, "custom_title" | "content_html" | "text_align" | "order_index" | "col_span" | "row_span" | "slot_w" | "slot_h">
+>;
 
 function rowsOrThrow(data: unknown, error: { message: string } | null): LayoutBlockRow[] {
   if (error) throw error;
@@ -25,12 +27,21 @@ function rowsOrThrow(data: unknown, error: { message: string } | null): LayoutBl
 }
 
 export async function fetchLayoutBlocks(projectId: string, pageKey: string): Promise<LayoutBlockRow[]> {
-  const { data, error } = await supabase.from("layout_blocks").select("*").eq("project_id", projectId).eq("page_key", pageKey).order("order_index", { ascending: true });
+  const { data, error } = await supabase
+    .from("layout_blocks")
+    .select("*")
+    .eq("project_id", projectId)
+    .eq("page_key", pageKey)
+    .order("order_index", { ascending: true });
   return rowsOrThrow(data, error);
 }
 
 export async function insertLayoutBlock(projectId: string, pageKey: string, row: LayoutRowShape): Promise<LayoutBlockRow> {
-  const { data, error } = await supabase.from("layout_blocks").insert({ ...row, project_id: projectId, page_key: pageKey }).select().single();
+  const { data, error } = await supabase
+    .from("layout_blocks")
+    .insert({ ...row, project_id: projectId, page_key: pageKey })
+    .select()
+    .single();
   if (error) throw error;
   return data as LayoutBlockRow;
 }
@@ -48,14 +59,21 @@ export async function updateLayoutBlock(id: string, patch: LayoutRowPatch): Prom
 /** Inserts blocks into a page; rows another client inserted first are skipped, not doubled. */
 export async function seedLayoutBlocks(projectId: string, pageKey: string, rows: readonly LayoutRowShape[]): Promise<LayoutBlockRow[]> {
   const withPage = rows.map((row) => ({ ...row, project_id: projectId, page_key: pageKey }));
-  const { data, error } = await supabase.from("layout_blocks").upsert(withPage, { onConflict: ONE_WIDGET_PER_PAGE, ignoreDuplicates: true }).select();
+  const { data, error } = await supabase
+    .from("layout_blocks")
+    .upsert(withPage, { onConflict: ONE_WIDGET_PER_PAGE, ignoreDuplicates: true })
+    .select();
   return rowsOrThrow(data, error);
 }
 
 export const seedStarterLayout = (projectId: string, pageKey: string) => seedLayoutBlocks(projectId, pageKey, STARTER_LAYOUT);
 
 export async function countLayoutBlocks(projectId: string, pageKey: string): Promise<number> {
-  const { count, error } = await supabase.from("layout_blocks").select("id", { count: "exact", head: true }).eq("project_id", projectId).eq("page_key", pageKey);
+  const { count, error } = await supabase
+    .from("layout_blocks")
+    .select("id", { count: "exact", head: true })
+    .eq("project_id", projectId)
+    .eq("page_key", pageKey);
   if (error) throw error;
   return count ?? 0;
 }
@@ -67,7 +85,11 @@ export async function fetchProjectOwner(projectId: string): Promise<string | nul
 }
 
 /** Replaces the page's widgets by these blocks in one transaction; answers the inserted rows. */
-export async function applyLayoutPreset(projectId: string, pageKey: string, blocks: readonly Omit<LayoutRowShape, "order_index">[]): Promise<LayoutBlockRow[]> {
+export async function applyLayoutPreset(
+  projectId: string,
+  pageKey: string,
+  blocks: readonly Omit<LayoutRowShape, "order_index">[],
+): Promise<LayoutBlockRow[]> {
   const { data, error } = await supabase.rpc("apply_layout_preset", { p_project_id: projectId, p_page_key: pageKey, p_blocks: blocks });
   return rowsOrThrow(data, error);
 }

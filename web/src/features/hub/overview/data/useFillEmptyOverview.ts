@@ -44,5 +44,16 @@ export function useFillEmptyOverview({ projectId, layout, canEdit, onOwnerLayout
     return () => {
       cancelled = true;
     };
-  }, [empty, presetLoading, hasOwnerLayout, userId, ownerSeed, canEdit, title, seedDefaults, seedInitialWidgetsIfEmpty, onOwnerLayoutApplied]);
+  }, [
+    empty,
+    presetLoading,
+    hasOwnerLayout,
+    userId,
+    ownerSeed,
+    canEdit,
+    title,
+    seedDefaults,
+    seedInitialWidgetsIfEmpty,
+    onOwnerLayoutApplied,
+  ]);
 }

@@ -11,7 +11,17 @@ import { toast } from "../../../../lib/toastStore";
 import { writeErrorCopy } from "../../../../lib/writeErrorCopy";
 import type { WidgetSize } from "../../widgets/model/sizes";
 import { blockFromRow, blockToRow, OVERVIEW_PAGE_KEY, type LayoutBlock, type LayoutBlockRow, type TextAlign } from "../model/layoutBlock";
-import { batchUpdates, moveBlock as moved, newBlockShape, nextOrderIndex, presetLayout, resizeBlock, sameIdsInOrder, sortByOrder, type PresetBlock } from "../model/layoutOps";
+import {
+  batchUpdates,
+  moveBlock as moved,
+  newBlockShape,
+  nextOrderIndex,
+  presetLayout,
+  resizeBlock,
+  sameIdsInOrder,
+  sortByOrder,
+  type PresetBlock,
+} from "../model/layoutOps";
 import { sandboxBlocks, sandboxDraft } from "../model/sandboxLayout";
 import { seedRows, type SeedBlock } from "../model/ownerDefault";
 import {
@@ -84,7 +94,10 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
   const seeding = useRef(false);
   const server = query.data;
 
-  const fromSandbox = useMemo(() => (inSandbox && projectId ? sandboxBlocks(sandbox.draft.overviewBlocks, projectId) : null), [inSandbox, projectId, sandbox.draft.overviewBlocks]);
+  const fromSandbox = useMemo(
+    () => (inSandbox && projectId ? sandboxBlocks(sandbox.draft.overviewBlocks, projectId) : null),
+    [inSandbox, projectId, sandbox.draft.overviewBlocks],
+  );
   const blocks = useMemo(() => local ?? fromSandbox ?? server ?? [], [local, fromSandbox, server]);
   const shown = useRef(blocks);
   shown.current = blocks;
@@ -104,7 +117,10 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
       shown.current = next;
       setLocal(next);
       if (inSandbox) {
-        queryClient.setQueryData(key, next.map((block) => blockToRow(block, pageKey)));
+        queryClient.setQueryData(
+          key,
+          next.map((block) => blockToRow(block, pageKey)),
+        );
         setOverviewBlocks(sandboxDraft(next));
       }
     },
@@ -153,7 +169,14 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
         return;
       }
       try {
-        const row = await insertLayoutBlock(projectId, pageKey, { type, col_span: shape.colSpan, row_span: shape.rowSpan, order_index: orderIndex, slot_w: shape.slotW, slot_h: shape.slotH });
+        const row = await insertLayoutBlock(projectId, pageKey, {
+          type,
+          col_span: shape.colSpan,
+          row_span: shape.rowSpan,
+          order_index: orderIndex,
+          slot_w: shape.slotW,
+          slot_h: shape.slotH,
+        });
         setLocal((list) => [...(list ?? blocksFromRows(queryClient.getQueryData<LayoutBlockRow[]>(key) ?? [])), blockFromRow(row)]);
         invalidate();
       } catch (error) {
@@ -245,7 +268,13 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
         const rows = await applyLayoutPreset(
           projectId,
           pageKey,
-          placed.map((block) => ({ type: block.type, col_span: block.colSpan, row_span: block.rowSpan, slot_w: block.slotW, slot_h: block.slotH })),
+          placed.map((block) => ({
+            type: block.type,
+            col_span: block.colSpan,
+            row_span: block.rowSpan,
+            slot_w: block.slotW,
+            slot_h: block.slotH,
+          })),
         );
         setLocal([...kept, ...sortByOrder(rows.map(blockFromRow))]);
       } catch (error) {
@@ -281,7 +310,10 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
         if ((await fetchProjectOwner(projectId).catch(() => null)) !== ownerUserId) return false;
         if ((await countLayoutBlocks(projectId, pageKey)) > 0) return false;
         const rows = await seedLayoutBlocks(projectId, pageKey, seedRows(seed));
-        queryClient.setQueryData(key, [...rows].sort((a, b) => (a.order_index ?? 0) - (b.order_index ?? 0)));
+        queryClient.setQueryData(
+          key,
+          [...rows].sort((a, b) => (a.order_index ?? 0) - (b.order_index ?? 0)),
+        );
         void queryClient.invalidateQueries({ queryKey: key });
         return true;
       } catch (error) {

@@ -1,6 +1,19 @@
 // The changes a layout goes through, as pure functions of the block list.
-import { getWidgetDefinition, HIDDEN_WIDGET_TYPES, isWidgetAlias, KNOWN_WIDGET_TYPES, resolveWidgetType } from "../../widgets/model/registry";
-import { sizeFromSlots, sizeFromSpan, slotsOfBlock, WIDGET_SIZE_SLOTS, WIDGET_SIZE_SPANS, type WidgetSize } from "../../widgets/model/sizes";
+import {
+  getWidgetDefinition,
+  HIDDEN_WIDGET_TYPES,
+  isWidgetAlias,
+  KNOWN_WIDGET_TYPES,
+  resolveWidgetType,
+} from "../../widgets/model/registry";
+import {
+  sizeFromSlots,
+  sizeFromSpan,
+  slotsOfBlock,
+  WIDGET_SIZE_SLOTS,
+  WIDGET_SIZE_SPANS,
+  type WidgetSize,
+} from "../../widgets/model/sizes";
 import { PINNED_BLOCK_TYPES, SLOT_WIDTH_BY_COL_SPAN, type LayoutBlock } from "./layoutBlock";
 
 const order = (block: LayoutBlock) => block.orderIndex ?? 0;
@@ -51,7 +64,12 @@ export function newBlockShape(type: string, given: { colSpan?: number; slotW?: n
   const slotW = given.slotW ?? defaults.slotW;
   const slotH = given.slotH ?? defaults.slotH;
   const bySlots = sizeFromSlots(slotW, slotH);
-  return { colSpan: given.colSpan ?? defaults.colSpan, rowSpan: bySlots ? WIDGET_SIZE_SPANS[bySlots].rowSpan : defaults.rowSpan, slotW, slotH };
+  return {
+    colSpan: given.colSpan ?? defaults.colSpan,
+    rowSpan: bySlots ? WIDGET_SIZE_SPANS[bySlots].rowSpan : defaults.rowSpan,
+    slotW,
+    slotH,
+  };
 }
 
 export function sameIdsInOrder(a: readonly LayoutBlock[], b: readonly LayoutBlock[]): boolean {
@@ -87,7 +105,11 @@ export interface PresetBlock {
 }
 
 /** The pinned blocks kept in front, renumbered, and the preset's blocks placed after them. */
-export function presetLayout(shown: readonly LayoutBlock[], preset: readonly PresetBlock[], projectId: string): { kept: LayoutBlock[]; placed: (LayoutBlock & NewBlockShape)[] } {
+export function presetLayout(
+  shown: readonly LayoutBlock[],
+  preset: readonly PresetBlock[],
+  projectId: string,
+): { kept: LayoutBlock[]; placed: (LayoutBlock & NewBlockShape)[] } {
   const kept = renumber(sortByOrder(shown).filter((block) => PINNED_BLOCK_TYPES.has(block.type)));
   const placed = preset.map((block, index) => {
     const size = sizeFromSpan(block.colSpan, block.rowSpan ?? 1);

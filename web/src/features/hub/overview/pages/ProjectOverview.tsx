@@ -100,7 +100,10 @@ export default function ProjectOverview() {
 
   const { moveBlock, removeBlock, setBlockSize, updateContentHtml, addBlock } = layout;
   const activeWidgetTypes = useMemo(() => new Set(blocks.map((block) => block.type)), [blocks]);
-  const activeWidgetSizes = useMemo(() => new Map(blocks.map((block) => [block.type, sizeFromSpan(block.colSpan, block.rowSpan ?? 1)])), [blocks]);
+  const activeWidgetSizes = useMemo(
+    () => new Map(blocks.map((block) => [block.type, sizeFromSpan(block.colSpan, block.rowSpan ?? 1)])),
+    [blocks],
+  );
   const onAddWidget = useCallback(
     (type: string, colSpan: number, slotW: number, slotH: number) => {
       if (!latestBlocks.current.some((block) => block.type === type)) recordPositions();
@@ -124,7 +127,8 @@ export default function ProjectOverview() {
   );
   const onChangeSize = useCallback(
     (idOrType: string, size: WidgetSize) => {
-      const target = latestBlocks.current.find((block) => block.id === idOrType) ?? latestBlocks.current.find((block) => block.type === idOrType);
+      const target =
+        latestBlocks.current.find((block) => block.id === idOrType) ?? latestBlocks.current.find((block) => block.type === idOrType);
       if (!target) return;
       recordPositions();
       setBlockSize(target.id, size);

@@ -65,7 +65,15 @@ export interface WidgetRendererProps {
   onUpdateContentHtml?: (text: string) => void;
 }
 
-export function WidgetRenderer({ widgetType, projectId, bare = false, size = "square", isEditMode = false, contentHtml, onUpdateContentHtml }: WidgetRendererProps) {
+export function WidgetRenderer({
+  widgetType,
+  projectId,
+  bare = false,
+  size = "square",
+  isEditMode = false,
+  contentHtml,
+  onUpdateContentHtml,
+}: WidgetRendererProps) {
   const type = resolveWidgetType(widgetType);
   const Widget = widgetComponent(type);
   const configValue = useMemo(() => {

@@ -4,7 +4,15 @@ import type { ReactNode } from "react";
 import { cn } from "../../../../lib/cn";
 import { useScrollFade } from "../../../../lib/useScrollFade";
 
-export function WidgetScrollArea({ className, contentClassName, children }: { className?: string; contentClassName?: string; children?: ReactNode }) {
+export function WidgetScrollArea({
+  className,
+  contentClassName,
+  children,
+}: {
+  className?: string;
+  contentClassName?: string;
+  children?: ReactNode;
+}) {
   const fade = useScrollFade<HTMLDivElement>(32);
   return (
     <div className={cn("relative min-h-0 flex-1", className)}>
@@ -12,7 +20,11 @@ export function WidgetScrollArea({ className, contentClassName, children }: { cl
         <div className={cn("min-h-full", contentClassName)}>{children}</div>
       </div>
       {fade.showBottom ? (
-        <div aria-hidden className="pointer-events-none absolute inset-x-0 bottom-0" style={{ height: 32, background: "linear-gradient(to bottom, transparent, var(--color-card))" }} />
+        <div
+          aria-hidden
+          className="pointer-events-none absolute inset-x-0 bottom-0"
+          style={{ height: 32, background: "linear-gradient(to bottom, transparent, var(--color-card))" }}
+        />
       ) : null}
     </div>
   );

@@ -24,7 +24,13 @@ export function WidgetEmptyState({ message }: { message?: string }) {
     <div className="flex h-full flex-col items-center justify-center gap-3 text-center">
       <p className="text-muted-foreground text-[11px] lg:text-[13px]">{text}</p>
       {canOpen ? (
-        <Button variant="secondary" size="sm" aria-label={`Open ${label}`} trailingIcon={<Icon name="arrow-right" size="xs" />} onClick={() => navigate(path)}>
+        <Button
+          variant="secondary"
+          size="sm"
+          aria-label={`Open ${label}`}
+          trailingIcon={<Icon name="arrow-right" size="xs" />}
+          onClick={() => navigate(path)}
+        >
           {`Open ${label}`}
         </Button>
       ) : null}
@@ -35,7 +41,12 @@ export function WidgetEmptyState({ message }: { message?: string }) {
 export function WidgetLoading() {
   return (
     <div className="flex h-full items-center justify-center">
-      <span role="status" aria-label="Loading" className="inline-block animate-spin rounded-full border-2 border-[var(--border-sub)] border-t-[var(--text-sec)]" style={{ width: 20, height: 20 }} />
+      <span
+        role="status"
+        aria-label="Loading"
+        className="inline-block animate-spin rounded-full border-2 border-[var(--border-sub)] border-t-[var(--text-sec)]"
+        style={{ width: 20, height: 20 }}
+      />
     </div>
   );
 }

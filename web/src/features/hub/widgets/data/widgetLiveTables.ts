@@ -26,7 +26,10 @@ export const WIDGET_LIVE_TABLES: ReadonlyArray<readonly [table: string, keys: re
   ["script_scenes", [w("scene-readiness"), w("scene-velocity")]],
   ["shotlist_versions", [COVERAGE_TRACKER_KEY]],
   ["project_crew", [w("crew-status"), w("pending-crew"), w("crew-picker"), w("production-countdown")]],
-  ["project_equipment", [w("equipment-status"), w("missing-equipment"), w("equipment-by-cat"), w("lighting-setup"), w("production-countdown")]],
+  [
+    "project_equipment",
+    [w("equipment-status"), w("missing-equipment"), w("equipment-by-cat"), w("lighting-setup"), w("production-countdown")],
+  ],
   ["shoot_days", [w("weather"), w("shoot-days"), w("production-calendar"), w("production-countdown")]],
   ["callsheets", [w("weather"), w("production-calendar"), w("production-countdown")]],
   ["shoot_day_shots", [w("shoot-days"), w("shooting-order")]],

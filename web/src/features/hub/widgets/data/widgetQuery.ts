@@ -6,13 +6,23 @@ import { PRESET_PROJECT_ID } from "../../../../app/routes/presetProject";
 
 export const WIDGET_FRESH_MS = 60_000;
 
-export const widgetKey = (name: string, projectId: string | undefined, ...extra: unknown[]): QueryKey => ["widget", name, projectId, ...extra];
+export const widgetKey = (name: string, projectId: string | undefined, ...extra: unknown[]): QueryKey => [
+  "widget",
+  name,
+  projectId,
+  ...extra,
+];
 
 export function widgetQueryRuns(projectId: string | undefined): projectId is string {
   return typeof projectId === "string" && projectId !== "" && projectId !== PRESET_PROJECT_ID;
 }
 
-export function useWidgetQuery<T>(name: string, projectId: string | undefined, fetch: (projectId: string) => Promise<T>, ...extra: unknown[]): UseQueryResult<T> {
+export function useWidgetQuery<T>(
+  name: string,
+  projectId: string | undefined,
+  fetch: (projectId: string) => Promise<T>,
+  ...extra: unknown[]
+): UseQueryResult<T> {
   return useQuery({
     queryKey: widgetKey(name, projectId, ...extra),
     enabled: widgetQueryRuns(projectId),

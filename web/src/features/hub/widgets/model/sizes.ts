@@ -61,7 +61,12 @@ export function sizeFromSlots(slotW: number, slotH: number): WidgetSize | null {
 const isSlot = (value: unknown): value is number => typeof value === "number" && Number.isFinite(value) && value >= 1;
 
 /** The slots a block occupies: its own when both are usable numbers, else those of its spans. */
-export function slotsOfBlock(block: { colSpan?: number | null; rowSpan?: number | null; slotW?: number | null; slotH?: number | null }): Slots {
+export function slotsOfBlock(block: {
+  colSpan?: number | null;
+  rowSpan?: number | null;
+  slotW?: number | null;
+  slotH?: number | null;
+}): Slots {
   if (isSlot(block.slotW) && isSlot(block.slotH)) return { slotW: block.slotW, slotH: block.slotH };
   return WIDGET_SIZE_SLOTS[sizeFromSpan(block.colSpan || 4, block.rowSpan || 1)];
 }

@@ -29,7 +29,9 @@ describe("useBriefImport", () => {
     const { result } = renderHook(() => useBriefImport(), { wrapper });
     await act(() => result.current.importBrief(pdfOf(3_670_016), "ws-1"));
     expect(invoke).toHaveBeenCalledTimes(1);
-    expect(invoke.mock.calls[0]?.[1]).toMatchObject({ body: { content_type: "application/pdf", filename: "brief.pdf", workspace_id: "ws-1" } });
+    expect(invoke.mock.calls[0]?.[1]).toMatchObject({
+      body: { content_type: "application/pdf", filename: "brief.pdf", workspace_id: "ws-1" },
+    });
     expect(result.current.error).toBeNull();
 
     await act(() => result.current.importBrief(pdfOf(3_670_017)));
@@ -49,7 +51,13 @@ describe("useBriefImport", () => {
   it.each([
     [{ data: { error: "Nothing to import" }, error: null }, "Nothing to import"],
     [{ data: {}, error: null }, "No project returned"],
-    [{ data: null, error: { name: "FunctionsHttpError", message: "non-2xx", context: new Response('{"error":"Too many slides"}', { status: 422 }) } }, "Too many slides"],
+    [
+      {
+        data: null,
+        error: { name: "FunctionsHttpError", message: "non-2xx", context: new Response('{"error":"Too many slides"}', { status: 422 }) },
+      },
+      "Too many slides",
+    ],
   ])("keeps the failure %j as its error and its toast", async (answer, text) => {
     invoke.mockResolvedValue(answer);
     const { result } = renderHook(() => useBriefImport(), { wrapper });

@@ -46,7 +46,10 @@ describe("texts", () => {
   });
 
   it.each([
-    [{ name: "FunctionsFetchError", message: "Failed to send a request" }, "Could not reach Reelmark. Check your connection and try again."],
+    [
+      { name: "FunctionsFetchError", message: "Failed to send a request" },
+      "Could not reach Reelmark. Check your connection and try again.",
+    ],
     [{ name: "Error", message: "Edge Function returned a non-2xx status code" }, "Brief import failed. Try again or export as PDF."],
     [{ name: "Error", message: "quota exceeded" }, "quota exceeded"],
   ])("a call error %j says %j", (error, text) => {

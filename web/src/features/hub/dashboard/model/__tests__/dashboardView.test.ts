@@ -39,7 +39,12 @@ describe("resolveDashboardView", () => {
 });
 
 describe("projectsOfView", () => {
-  const list = [project("live"), project("star", { is_starred: true }), project("gone", { is_archived: true }), project("gone-star", { is_archived: true, is_starred: true })];
+  const list = [
+    project("live"),
+    project("star", { is_starred: true }),
+    project("gone", { is_archived: true }),
+    project("gone-star", { is_archived: true, is_starred: true }),
+  ];
   it.each([
     [null, ["live", "star"]],
     ["starred", ["star"]],

@@ -21,7 +21,13 @@ function card(options: { projectId?: string; isEditMode?: boolean } = {}) {
             path="*"
             element={
               <>
-                <WidgetCard id="b1" widgetType="gear-case" size="wide" projectId={options.projectId ?? "p1"} isEditMode={options.isEditMode ?? false} />
+                <WidgetCard
+                  id="b1"
+                  widgetType="gear-case"
+                  size="wide"
+                  projectId={options.projectId ?? "p1"}
+                  isEditMode={options.isEditMode ?? false}
+                />
                 <Where />
               </>
             }

@@ -5,7 +5,15 @@ import { useState } from "react";
 import { Icon } from "../../../../../components/primitives/Icon";
 import { cn } from "../../../../../lib/cn";
 import { getWidgetCategory, type WidgetDefinition } from "../../../widgets/model/registry";
-import { firstSupportedSize, WIDGET_SIZE_ICONS, WIDGET_SIZE_LABELS, WIDGET_SIZE_SLOTS, WIDGET_SIZE_SPANS, WIDGET_SIZES, type WidgetSize } from "../../../widgets/model/sizes";
+import {
+  firstSupportedSize,
+  WIDGET_SIZE_ICONS,
+  WIDGET_SIZE_LABELS,
+  WIDGET_SIZE_SLOTS,
+  WIDGET_SIZE_SPANS,
+  WIDGET_SIZES,
+  type WidgetSize,
+} from "../../../widgets/model/sizes";
 import { searchWidgets } from "../../model/widgetSearch";
 
 export interface WidgetSearchPanelProps {
@@ -18,7 +26,17 @@ export interface WidgetSearchPanelProps {
   className?: string;
 }
 
-function WidgetRow({ definition, activeSize, onAdd, onResize }: { definition: WidgetDefinition; activeSize: WidgetSize | undefined; onAdd: (size: WidgetSize) => void; onResize: (size: WidgetSize) => void }) {
+function WidgetRow({
+  definition,
+  activeSize,
+  onAdd,
+  onResize,
+}: {
+  definition: WidgetDefinition;
+  activeSize: WidgetSize | undefined;
+  onAdd: (size: WidgetSize) => void;
+  onResize: (size: WidgetSize) => void;
+}) {
   const category = getWidgetCategory(definition.category);
   const active = activeSize !== undefined;
   const text = (
@@ -36,7 +54,12 @@ function WidgetRow({ definition, activeSize, onAdd, onResize }: { definition: Wi
       {active ? (
         <div className="min-w-0 flex-1">{text}</div>
       ) : (
-        <button type="button" title={`Add ${definition.title}`} className="min-w-0 flex-1 text-left" onClick={() => onAdd(firstSupportedSize(definition))}>
+        <button
+          type="button"
+          title={`Add ${definition.title}`}
+          className="min-w-0 flex-1 text-left"
+          onClick={() => onAdd(firstSupportedSize(definition))}
+        >
           {text}
         </button>
       )}
@@ -58,7 +81,15 @@ function WidgetRow({ definition, activeSize, onAdd, onResize }: { definition: Wi
   );
 }
 
-export function WidgetSearchPanel({ onAddWidget, onResizeWidget, onClose, activeWidgetTypes, activeWidgetSizes, hiddenTypes, className }: WidgetSearchPanelProps) {
+export function WidgetSearchPanel({
+  onAddWidget,
+  onResizeWidget,
+  onClose,
+  activeWidgetTypes,
+  activeWidgetSizes,
+  hiddenTypes,
+  className,
+}: WidgetSearchPanelProps) {
   const [query, setQuery] = useState("");
   const widgets = searchWidgets(query, hiddenTypes);
   const add = (type: string, size: WidgetSize) => {
@@ -91,7 +122,9 @@ export function WidgetSearchPanel({ onAddWidget, onResizeWidget, onClose, active
             <WidgetRow
               key={definition.widget_type}
               definition={definition}
-              activeSize={activeWidgetTypes.has(definition.widget_type) ? (activeWidgetSizes.get(definition.widget_type) ?? "square") : undefined}
+              activeSize={
+                activeWidgetTypes.has(definition.widget_type) ? (activeWidgetSizes.get(definition.widget_type) ?? "square") : undefined
+              }
               onAdd={(size) => add(definition.widget_type, size)}
               onResize={(size) => onResizeWidget(definition.widget_type, size)}
             />

@@ -130,15 +130,41 @@ describe("layout batch", () => {
 describe("inside the preset sandbox", () => {
   it("shows the sample blocks and keeps changes in the draft, sending nothing", () => {
     sandbox.active = true;
-    const sample = [{ ...row("shot-completion", 0), slot_w: null, slot_h: null }, { ...row("scene-readiness", 1), col_span: 12, row_span: 2, slot_w: null, slot_h: null }];
+    const sample = [
+      { ...row("shot-completion", 0), slot_w: null, slot_h: null },
+      { ...row("scene-readiness", 1), col_span: 12, row_span: 2, slot_w: null, slot_h: null },
+    ];
     const view = mount(sample);
-    expect(view.result.current.blocks.map((b) => [b.type, b.colSpan])).toEqual([["shot-completion", 4], ["scene-readiness", 12]]);
+    expect(view.result.current.blocks.map((b) => [b.type, b.colSpan])).toEqual([
+      ["shot-completion", 4],
+      ["scene-readiness", 12],
+    ]);
     act(() => view.result.current.moveBlock("shot-completion", "scene-readiness"));
     act(() => view.result.current.updateTitle("scene-readiness", "Scenes"));
     expect(view.result.current.blocks.map((b) => b.type)).toEqual(["scene-readiness", "shot-completion"]);
     expect(sandbox.drafts.at(-1)).toEqual([
-      { type: "scene-readiness", colSpan: 12, rowSpan: 2, orderIndex: 0, customTitle: "Scenes", contentHtml: null, textAlign: null, slotW: null, slotH: null },
-      { type: "shot-completion", colSpan: 4, rowSpan: 1, orderIndex: 1, customTitle: null, contentHtml: null, textAlign: null, slotW: null, slotH: null },
+      {
+        type: "scene-readiness",
+        colSpan: 12,
+        rowSpan: 2,
+        orderIndex: 0,
+        customTitle: "Scenes",
+        contentHtml: null,
+        textAlign: null,
+        slotW: null,
+        slotH: null,
+      },
+      {
+        type: "shot-completion",
+        colSpan: 4,
+        rowSpan: 1,
+        orderIndex: 1,
+        customTitle: null,
+        contentHtml: null,
+        textAlign: null,
+        slotW: null,
+        slotH: null,
+      },
     ]);
     view.unmount();
     expect(api.updates).toEqual([]);

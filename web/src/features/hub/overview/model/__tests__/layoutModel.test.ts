@@ -7,7 +7,14 @@ import { HIDDEN_WIDGET_TYPES } from "../../../widgets/model/registry";
 import { presetSeedBlocks, seedRows } from "../ownerDefault";
 import { sandboxBlocks, sandboxDraft } from "../sandboxLayout";
 
-const block = (id: string, orderIndex: number | undefined, extra: Partial<LayoutBlock> = {}): LayoutBlock => ({ id, projectId: "p", type: id, orderIndex, colSpan: 4, ...extra });
+const block = (id: string, orderIndex: number | undefined, extra: Partial<LayoutBlock> = {}): LayoutBlock => ({
+  id,
+  projectId: "p",
+  type: id,
+  orderIndex,
+  colSpan: 4,
+  ...extra,
+});
 const ids = (blocks: readonly LayoutBlock[] | null) => blocks?.map((b) => b.id) ?? null;
 
 describe("moving a block", () => {
@@ -77,8 +84,18 @@ describe("layout writes", () => {
 
   it("a preset keeps the title blocks in front and places its blocks after them", () => {
     const shown = [block("tasks", 0), block("project-title", 3), block("project-actions", 5)];
-    const { kept, placed } = presetLayout(shown, [{ type: "weather", colSpan: 12, rowSpan: 1 }, { type: "tasks", colSpan: 8 }], "p");
-    expect(kept.map((b) => [b.type, b.orderIndex])).toEqual([["project-title", 0], ["project-actions", 1]]);
+    const { kept, placed } = presetLayout(
+      shown,
+      [
+        { type: "weather", colSpan: 12, rowSpan: 1 },
+        { type: "tasks", colSpan: 8 },
+      ],
+      "p",
+    );
+    expect(kept.map((b) => [b.type, b.orderIndex])).toEqual([
+      ["project-title", 0],
+      ["project-actions", 1],
+    ]);
     expect(placed.map((b) => [b.type, b.orderIndex, b.colSpan, b.rowSpan, b.slotW, b.slotH])).toEqual([
       ["weather", 2, 12, 1, 8, 2],
       ["tasks", 3, 8, 1, 4, 2],
@@ -98,7 +115,17 @@ describe("the sandbox layout", () => {
       ["sandbox-weather-0", 1, 3, 4],
       ["sandbox-tasks-1", 2, 4, 2],
     ]);
-    expect(sandboxDraft(blocks ?? [])[1]).toEqual({ type: "tasks", colSpan: 8, rowSpan: 1, orderIndex: 2, customTitle: null, contentHtml: null, textAlign: null, slotW: 4, slotH: 2 });
+    expect(sandboxDraft(blocks ?? [])[1]).toEqual({
+      type: "tasks",
+      colSpan: 8,
+      rowSpan: 1,
+      orderIndex: 2,
+      customTitle: null,
+      contentHtml: null,
+      textAlign: null,
+      slotW: 4,
+      slotH: 2,
+    });
     expect(sandboxBlocks([], "p")).toBeNull();
   });
 });

@@ -19,7 +19,15 @@ function shell(children: ReactNode) {
     <QueryClientProvider client={client}>
       <MemoryRouter initialEntries={["/project/p1"]}>
         <Routes>
-          <Route path="*" element={<>{children}<Where /></>} />
+          <Route
+            path="*"
+            element={
+              <>
+                {children}
+                <Where />
+              </>
+            }
+          />
         </Routes>
       </MemoryRouter>
     </QueryClientProvider>,

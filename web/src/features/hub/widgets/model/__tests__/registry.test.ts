@@ -61,11 +61,26 @@ describe("sizes", () => {
   });
 
   it.each([
-    [{ colSpan: 4, slotW: 3, slotH: 3 }, { slotW: 3, slotH: 3 }],
-    [{ colSpan: 12, rowSpan: 1, slotW: null, slotH: 2 }, { slotW: 8, slotH: 2 }],
-    [{ colSpan: 8, slotW: 0, slotH: 0 }, { slotW: 4, slotH: 2 }],
-    [{ colSpan: 6, rowSpan: 1 }, { slotW: 2, slotH: 2 }],
-    [{ colSpan: 0, rowSpan: 0, slotW: Number.NaN, slotH: 2 }, { slotW: 2, slotH: 2 }],
+    [
+      { colSpan: 4, slotW: 3, slotH: 3 },
+      { slotW: 3, slotH: 3 },
+    ],
+    [
+      { colSpan: 12, rowSpan: 1, slotW: null, slotH: 2 },
+      { slotW: 8, slotH: 2 },
+    ],
+    [
+      { colSpan: 8, slotW: 0, slotH: 0 },
+      { slotW: 4, slotH: 2 },
+    ],
+    [
+      { colSpan: 6, rowSpan: 1 },
+      { slotW: 2, slotH: 2 },
+    ],
+    [
+      { colSpan: 0, rowSpan: 0, slotW: Number.NaN, slotH: 2 },
+      { slotW: 2, slotH: 2 },
+    ],
   ])("slots of %o are %o", (block, slots) => {
     expect(slotsOfBlock(block)).toEqual(slots);
   });
