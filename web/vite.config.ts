@@ -3,6 +3,7 @@ import react from "@vitejs/plugin-react";
 import { defineConfig, loadEnv } from "vite";
 import { iconSet } from "./build/iconSet.ts";
 import { shellPage } from "./build/shellPage.ts";
+import { sourceAlias } from "./build/sourceAlias.ts";
 import { DEFAULT_BACKEND_URL, DEFAULT_PUBLIC_APP_ORIGIN } from "./src/lib/deploymentDefaults.ts";
 
 export default defineConfig(({ mode }) => {
@@ -23,6 +24,7 @@ export default defineConfig(({ mode }) => {
         buildRelease: env.VITE_BUILD_RELEASE,
       }),
     ],
+    resolve: { alias: sourceAlias },
     logLevel: "warn",
     build: { outDir: "dist", emptyOutDir: true, chunkSizeWarningLimit: 1500 },
   };

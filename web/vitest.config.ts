@@ -4,9 +4,11 @@ import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 
 import { iconSet } from "./build/iconSet.ts";
+import { sourceAlias } from "./build/sourceAlias.ts";
 
 export default defineConfig({
   plugins: [react(), iconSet()],
+  resolve: { alias: sourceAlias },
   test: {
     environment: "jsdom",
     include: ["src/**/*.test.{ts,tsx}", "build/**/*.test.ts"],

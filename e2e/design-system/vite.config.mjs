@@ -20,23 +20,24 @@ function packagesFromWeb() {
     },
     async resolveId(source, importer, options) {
       if (!importer || !importer.startsWith(root) || source.startsWith('.') || source.startsWith('/')) return null;
-      if (source.startsWith('\0') || source.startsWith('virtual:')) return null;
+      if (source.startsWith('\0') || source.startsWith('virtual:') || source.startsWith('@/')) return null;
       return this.resolve(source, standIn, { ...options, skipSelf: true });
     },
   };
 }
 
 export default async function config() {
-  const [{ default: react }, { default: tailwindcss }, { iconSet }] = await Promise.all([
+  const [{ default: react }, { default: tailwindcss }, { iconSet }, { sourceAlias }] = await Promise.all([
     importFromWeb('@vitejs/plugin-react/dist/index.js'),
     importFromWeb('@tailwindcss/vite/dist/index.mjs'),
     import('../../web/build/iconSet.ts'),
+    import('../../web/build/sourceAlias.ts'),
   ]);
   return {
     root: fixture,
     base: './',
     plugins: [packagesFromWeb(), react(), tailwindcss(), iconSet()],
-    resolve: { dedupe: ['react', 'react-dom'] },
+    resolve: { alias: sourceAlias, dedupe: ['react', 'react-dom'] },
     server: { fs: { allow: [dirname(web), here] } },
     logLevel: 'warn',
     build: { outDir: join(here, 'dist'), emptyOutDir: true, chunkSizeWarningLimit: 4000 },

@@ -2,8 +2,8 @@
 // every other error goes on to the root boundary.
 import { Component, type ErrorInfo, type ReactNode } from "react";
 import { useLocation } from "react-router-dom";
-import { NewVersionScreen } from "../components/screens/NewVersionScreen";
-import { OfflinePageScreen } from "../components/screens/OfflinePageScreen";
+import { NewVersionScreen } from "@/components/screens/NewVersionScreen";
+import { OfflinePageScreen } from "@/components/screens/OfflinePageScreen";
 import { isOnlineNow, probeConnectivityNow } from "./connectivity";
 import { isChunkLoadError, isNetworkOrChunkError } from "./networkErrors";
 import { hasFreshUpdateIntent } from "./updateIntent";

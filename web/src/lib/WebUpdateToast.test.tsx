@@ -2,8 +2,8 @@ import { act, cleanup, render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { Toaster } from "../components/ui/sonner";
-import { installLayoutShims } from "../test/viewport";
+import { Toaster } from "@/components/ui/sonner";
+import { installLayoutShims } from "@/test/viewport";
 import { UPDATE_DISMISSED_KEY } from "./webUpdateCheck";
 import { WebUpdateToast } from "./WebUpdateToast";
 

@@ -1,7 +1,7 @@
 // Pages load on demand and survive a lost network or a replaced deployment.
 import { useReducer, type ComponentType } from "react";
-import { NewVersionScreen } from "../components/screens/NewVersionScreen";
-import { OfflinePageScreen } from "../components/screens/OfflinePageScreen";
+import { NewVersionScreen } from "@/components/screens/NewVersionScreen";
+import { OfflinePageScreen } from "@/components/screens/OfflinePageScreen";
 import { probeConnectivityNow } from "./connectivity";
 import { chunkUrlFromError, isChunkLoadError, isNetworkLikeError } from "./networkErrors";
 import { claimAutomaticReload, hasFreshUpdateIntent, settleReloadGuard, withRetryParam } from "./updateIntent";

@@ -3,7 +3,7 @@
 // mutation failures are left to each mutation's own handlers.
 import { MutationCache, QueryClient } from "@tanstack/react-query";
 
-import { notifyNativeDataChanged } from "../app/native/nativeDataChanged";
+import { notifyNativeDataChanged } from "@/app/native/nativeDataChanged";
 
 let registered: QueryClient | undefined;
 

@@ -1,7 +1,7 @@
 // An invitation that is no longer open: already accepted, declined, or expired and revoked.
 import { useNavigate } from "react-router-dom";
 
-import { Button } from "../../components/primitives/Button";
+import { Button } from "@/components/primitives/Button";
 import { InviteFrame, InviteIcon } from "./InviteFrame";
 import type { InvitePreview } from "./invitePreview";
 

@@ -1,8 +1,8 @@
 // An open invitation: who invites the visitor to what, with which role, and the answers the
 // visitor has. Without a session the answers are to sign in or sign up first; a shareable link
 // can be joined or left for now, never declined.
-import { Button } from "../../components/primitives/Button";
-import { Icon } from "../../components/primitives/Icon";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
 import { InviteFrame, InviteIcon } from "./InviteFrame";
 import { capitalised, type InvitePreview } from "./invitePreview";
 

@@ -2,9 +2,9 @@
 // makes the workspace the user's active one on this device.
 import type { QueryClient } from "@tanstack/react-query";
 
-import { writeKey } from "../../lib/authStorage";
-import { supabase } from "../../lib/supabase";
-import { activeWorkspaceKey } from "../../app/workspaces/workspaceModel";
+import { writeKey } from "@/lib/authStorage";
+import { supabase } from "@/lib/supabase";
+import { activeWorkspaceKey } from "@/app/workspaces/workspaceModel";
 import type { WorkspaceInviteDetails } from "./invitePreview";
 
 // Null on an error or for a token no workspace invitation has.

@@ -2,8 +2,8 @@
 // when it shows and what it renders.
 import type { ComponentType } from "react";
 
-import { WorkspaceBrandingTab } from "../../app/workspaces/components/WorkspaceBrandingTab";
-import { WorkspaceMembersTab } from "../../app/workspaces/components/WorkspaceMembersTab";
+import { WorkspaceBrandingTab } from "@/app/workspaces/components/WorkspaceBrandingTab";
+import { WorkspaceMembersTab } from "@/app/workspaces/components/WorkspaceMembersTab";
 import { CollaboratorsTab } from "./collaborators/CollaboratorsTab";
 import { ConnectedAppsTab } from "./connectedApps/ConnectedAppsTab";
 import type { TabEntry } from "./model/tabAvailability";

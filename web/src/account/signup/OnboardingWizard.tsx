@@ -5,10 +5,10 @@ import { useQueryClient } from "@tanstack/react-query";
 import { useEffect, useRef, useState } from "react";
 import { Navigate, useNavigate } from "react-router-dom";
 
-import { WorkspaceProvider } from "../../app/workspaces/WorkspaceProvider";
-import { trackEvent } from "../../lib/analytics";
-import { AnalyticsEvent } from "../../lib/analyticsEvents";
-import { useAuth } from "../../lib/AuthProvider";
+import { WorkspaceProvider } from "@/app/workspaces/WorkspaceProvider";
+import { trackEvent } from "@/lib/analytics";
+import { AnalyticsEvent } from "@/lib/analyticsEvents";
+import { useAuth } from "@/lib/AuthProvider";
 import { OnboardingShell, OnboardingThemeProvider, useOnboardingTheme } from "../shell";
 import { CreateAccountStep } from "./CreateAccountStep";
 import { LaunchpadView } from "./launchpad/LaunchpadView";

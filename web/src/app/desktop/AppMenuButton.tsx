@@ -1,9 +1,9 @@
 // Opens the shell's application menu, dropped down from the button's lower left corner.
 import { useMemo, useRef, useState } from "react";
 
-import { Button } from "../../components/primitives/Button";
-import { Icon } from "../../components/primitives/Icon";
-import { LabeledTooltip } from "../../components/primitives/Tooltip";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { desktopBridge } from "./desktopBridge";
 
 export const SHOW_APP_MENU = "show_app_menu";

@@ -2,7 +2,7 @@
 // shell's window has no native frame.
 import { useState, type CSSProperties, type Ref } from "react";
 
-import { Button } from "../../components/primitives/Button";
+import { Button } from "@/components/primitives/Button";
 import { CAPTION_BUTTON_WIDTH, TITLE_BAR_HEIGHT } from "./captionArea";
 
 export type CaptionKind = "minimize" | "maximize" | "restore" | "close";

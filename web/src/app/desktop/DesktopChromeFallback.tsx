@@ -6,7 +6,7 @@ import { WindowControls } from "./WindowControls";
 import { TITLE_BAR_HEIGHT, captionAreaWidth } from "./captionArea";
 import { DRAG_REGION_PROPS } from "./desktopBridge";
 import { useTabStripMounted } from "./tabStrips";
-import { isDesktop } from "../../lib/host";
+import { isDesktop } from "@/lib/host";
 import { usePlatform } from "../providers/platform";
 
 const CHROME_LAYER = 50;

@@ -1,6 +1,6 @@
 // The page's side of the desktop shell's bridge: typed access to its global, the window commands
 // the title bar runs, and subscriptions that survive being torn down before they are set up.
-import { DESKTOP_BRIDGE_GLOBAL } from "../../lib/host";
+import { DESKTOP_BRIDGE_GLOBAL } from "@/lib/host";
 
 export interface BridgeEvent<T> {
   event: string;

@@ -3,7 +3,7 @@
 import { Fragment } from "react";
 import { Link } from "react-router-dom";
 
-import { LabeledTooltip } from "../../components/primitives/Tooltip";
+import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { RENAME_HINT, RenamePencil } from "./RenamePencil";
 import type { BreadcrumbSegment } from "./TopbarBreadcrumb";
 import { useTitleEditing } from "./useTitleEditing";

@@ -1,8 +1,8 @@
 // An editor page's title in the top bar, renamed in place, and the bar that leads back from the
 // editor. Keys typed into the title stay in it, so the page's shortcuts stay quiet meanwhile.
-import { Button } from "../../components/primitives/Button";
-import { Icon } from "../../components/primitives/Icon";
-import { LabeledTooltip } from "../../components/primitives/Tooltip";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { RENAME_HINT, RenamePencil } from "./RenamePencil";
 import { useTitleEditing } from "./useTitleEditing";
 

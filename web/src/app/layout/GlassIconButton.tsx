@@ -1,7 +1,7 @@
 // The round 44 px icon button of the phone header: frosted over the page, or plain.
 import type { ComponentProps } from "react";
 
-import { LabeledTooltip } from "../../components/primitives/Tooltip";
+import { LabeledTooltip } from "@/components/primitives/Tooltip";
 
 const SURFACES = {
   glass: {

@@ -3,10 +3,10 @@
 import { useState } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { Avatar } from "../../components/primitives/Avatar/Avatar";
-import { Popover, PopoverContent, PopoverTrigger } from "../../components/primitives/Popover";
-import { useAuth } from "../../lib/AuthProvider";
-import { triggerHaptic } from "../../lib/haptics";
+import { Avatar } from "@/components/primitives/Avatar/Avatar";
+import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
+import { useAuth } from "@/lib/AuthProvider";
+import { triggerHaptic } from "@/lib/haptics";
 import { AppearanceSwitchers } from "./AppearanceSwitchers";
 import { GlassIconButton } from "./GlassIconButton";
 

@@ -13,9 +13,9 @@ import {
   type SetStateAction,
 } from "react";
 
-import { Button } from "../../components/primitives/Button";
-import { Icon } from "../../components/primitives/Icon";
-import { LabeledTooltip } from "../../components/primitives/Tooltip";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { SidePanel } from "./SidePanel";
 
 export interface DrawerDescription {

@@ -2,10 +2,10 @@
 // content below 1280 px), or the phone layout below 768 px.
 import { useMemo, useRef, useState, type ReactNode } from "react";
 
-import { TopbarCollapseProvider } from "../../components/primitives/Button";
-import { useShellScope } from "../../components/primitives/layouts/ShellScope";
-import { useIsMobile } from "../../lib/useIsMobile";
-import { Z_LAYERS } from "../../styles/zLayers";
+import { TopbarCollapseProvider } from "@/components/primitives/Button";
+import { useShellScope } from "@/components/primitives/layouts/ShellScope";
+import { useIsMobile } from "@/lib/useIsMobile";
+import { Z_LAYERS } from "@/styles/zLayers";
 import { isMobileShellEnabled } from "../navigation/mobileShell";
 import { MobileLayout } from "../navigation/MobileLayout";
 import { Sidebar } from "../navigation/Sidebar";

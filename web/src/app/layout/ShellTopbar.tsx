@@ -2,9 +2,9 @@
 // primary action on the right. It is the desktop window's drag region.
 import type { ReactNode } from "react";
 
-import { Icon } from "../../components/primitives/Icon";
-import { useShellScope } from "../../components/primitives/layouts/ShellScope";
-import { LabeledTooltip } from "../../components/primitives/Tooltip";
+import { Icon } from "@/components/primitives/Icon";
+import { useShellScope } from "@/components/primitives/layouts/ShellScope";
+import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { useFallbackCaptionWidth } from "../desktop/DesktopChromeFallback";
 import { DRAG_REGION_PROPS } from "../desktop/desktopBridge";
 import { CommandIsland } from "../palette/components/CommandIsland";

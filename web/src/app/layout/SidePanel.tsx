@@ -2,7 +2,7 @@
 // width remembered per drawer, closed with Escape.
 import { useEffect, useRef, useState, type ReactNode, type PointerEvent as ReactPointerEvent } from "react";
 
-import { readKey, writeKey } from "../../lib/authStorage";
+import { readKey, writeKey } from "@/lib/authStorage";
 
 const GUTTER = 8;
 const widthKey = (persistId: string) => `reelmark-flushdrawer-width:${persistId}`;

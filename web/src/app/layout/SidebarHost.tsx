@@ -1,7 +1,7 @@
 // Whom the sidebar serves (the dashboard or the open project) and how the frame hosts the page.
 import { createContext, useCallback, useContext, useMemo, useState, type ReactNode } from "react";
 
-import { DASHBOARD_SCOPE, type ShellScope } from "../../components/primitives/layouts/ShellScope";
+import { DASHBOARD_SCOPE, type ShellScope } from "@/components/primitives/layouts/ShellScope";
 
 export interface SidebarHost {
   scope: ShellScope;

@@ -3,10 +3,10 @@
 import { Suspense, type ReactNode } from "react";
 import { Outlet } from "react-router-dom";
 
-import { ShellScopeProvider } from "../../components/primitives/layouts/ShellScope";
-import { ContentFallback } from "../../components/primitives/skeletons";
-import { usePendingInviteAcceptance } from "../../account/invitations/usePendingInviteAcceptance";
-import { isDesktop } from "../../lib/host";
+import { ShellScopeProvider } from "@/components/primitives/layouts/ShellScope";
+import { ContentFallback } from "@/components/primitives/skeletons";
+import { usePendingInviteAcceptance } from "@/account/invitations/usePendingInviteAcceptance";
+import { isDesktop } from "@/lib/host";
 import { useFileDropBlocker } from "../desktop/useFileDropBlocker";
 import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";
 import { GlobalViewPreferencesProvider } from "../project/GlobalViewPreferences";
@@ -22,7 +22,7 @@ import { PageDrawersProvider } from "./PageDrawers";
 import { ShellLayout, type ShellLayoutProps } from "./ShellLayout";
 import { SidebarHostProvider, useSidebarHost } from "./SidebarHost";
 import { trailInForce, TopbarBreadcrumbProvider, useTopbarBreadcrumb, type BreadcrumbSegment } from "./TopbarBreadcrumb";
-import type { ShellScope } from "../../components/primitives/layouts/ShellScope";
+import type { ShellScope } from "@/components/primitives/layouts/ShellScope";
 
 export interface AppShellProps extends Omit<ShellLayoutProps, "topbar" | "defaultSidebarCollapsed"> {
   defaultNavCollapsed?: boolean;

@@ -2,17 +2,17 @@
 // appearance switches, the admin console for administrators and signing out.
 import { useLocation, useNavigate } from "react-router-dom";
 
-import { Avatar } from "../../components/primitives/Avatar/Avatar";
+import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import {
   DropdownMenu,
   DropdownMenuContent,
   DropdownMenuItem,
   DropdownMenuSeparator,
   DropdownMenuTrigger,
-} from "../../components/primitives/DropdownMenu";
-import { Icon } from "../../components/primitives/Icon";
-import { accountDisplayName } from "../../lib/accountDisplayName";
-import { useAuth } from "../../lib/AuthProvider";
+} from "@/components/primitives/DropdownMenu";
+import { Icon } from "@/components/primitives/Icon";
+import { accountDisplayName } from "@/lib/accountDisplayName";
+import { useAuth } from "@/lib/AuthProvider";
 import { useIsAppAdmin } from "../routes/guards/AdminGate";
 import { AppearanceSwitchers } from "./AppearanceSwitchers";
 

@@ -2,7 +2,7 @@
 // narrow one that is never remembered, and the canvas layout that folds a hosted sidebar away.
 import { useCallback, useEffect, useRef, useState } from "react";
 
-import { readKey, writeKey } from "../../lib/authStorage";
+import { readKey, writeKey } from "@/lib/authStorage";
 import { AUTO_COLLAPSE_QUERY, SIDEBAR_COLLAPSED_KEY } from "./AppShellState";
 
 export function storedCollapseChoice(): boolean | null {

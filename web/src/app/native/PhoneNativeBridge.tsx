@@ -2,8 +2,8 @@
 // the open page, and whether the open project is shared with collaborators.
 import { useQuery } from "@tanstack/react-query";
 
-import { isNativeHosted } from "../../lib/host";
-import { supabase } from "../../lib/supabase";
+import { isNativeHosted } from "@/lib/host";
+import { supabase } from "@/lib/supabase";
 import type { MobileDocTitle } from "../layout/BarControls";
 import { PRESET_PROJECT_ID } from "../routes/presetProject";
 import { NativeShellBridge } from "./NativeShellBridge";

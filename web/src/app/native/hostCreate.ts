@@ -1,7 +1,7 @@
 // What the native host's create command makes: an untitled project, or a workspace-level document
 // of one of the six types the host offers (titled by its type unless a title is given). Each
 // resolves to the new record's id, or throws.
-import { supabase } from "../../lib/supabase";
+import { supabase } from "@/lib/supabase";
 import type { WorkspaceDocType } from "./nativeCommands";
 
 export const DOC_TYPE_LABELS: Readonly<Record<WorkspaceDocType, string>> = {

@@ -1,6 +1,6 @@
 // The native host's commands: window events named "reelmark:<command>" with their data in the
 // event's detail. A detail of the wrong shape makes no command.
-import type { ThemeChoice, ThemeVariant } from "../../lib/ThemePreference";
+import type { ThemeChoice, ThemeVariant } from "@/lib/ThemePreference";
 
 export const WORKSPACE_DOC_TYPES = ["richdoc", "beatboard", "whiteboard", "diagram", "slides", "script"] as const;
 export type WorkspaceDocType = (typeof WORKSPACE_DOC_TYPES)[number];

@@ -1,7 +1,7 @@
 // The native host refreshes its own views of project data after the page has written some; a
 // burst of writes is told once, 500 ms after the last.
-import { isNativeHosted } from "../../lib/host";
-import { postToNativeShell } from "../../lib/nativeSession";
+import { isNativeHosted } from "@/lib/host";
+import { postToNativeShell } from "@/lib/nativeSession";
 
 export const DATA_CHANGED_DELAY_MS = 500;
 

@@ -2,7 +2,7 @@
 // they are heard only in the native host, where the host is the one sending them.
 import { useEffect, useRef } from "react";
 
-import { isNativeHosted } from "../../lib/host";
+import { isNativeHosted } from "@/lib/host";
 import { NATIVE_COMMAND_EVENTS, parseNativeCommand, type NativeCommand } from "./nativeCommands";
 
 export function useNativeCommands(onCommand: (command: NativeCommand) => void): void {

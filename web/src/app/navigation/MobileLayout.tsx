@@ -5,10 +5,10 @@
 import type { CSSProperties, ReactNode } from "react";
 import { useLocation } from "react-router-dom";
 
-import type { ShellScope } from "../../components/primitives/layouts/ShellScope";
-import { useAuth } from "../../lib/AuthProvider";
-import { isNativeHosted } from "../../lib/host";
-import { usePageFlags } from "../../lib/featureFlags";
+import type { ShellScope } from "@/components/primitives/layouts/ShellScope";
+import { useAuth } from "@/lib/AuthProvider";
+import { isNativeHosted } from "@/lib/host";
+import { usePageFlags } from "@/lib/featureFlags";
 import { useBarControls } from "../layout/BarControls";
 import { HOSTED_GLASS_BOTTOM, HOSTED_GLASS_TOP } from "../layout/useHostedGlassClearance";
 import { PhoneNativeBridge } from "../native/PhoneNativeBridge";

@@ -3,11 +3,11 @@ import { motion } from "motion/react";
 import { useEffect, useState, type ButtonHTMLAttributes, type Ref } from "react";
 import { useLocation, useNavigate } from "react-router-dom";
 
-import { Icon } from "../../components/primitives/Icon";
-import { Popover, PopoverContent, PopoverTrigger } from "../../components/primitives/Popover";
-import { triggerHaptic } from "../../lib/haptics";
-import { useReducedMotionPreference } from "../../lib/reducedMotion";
-import { useShellScope } from "../../components/primitives/layouts/ShellScope";
+import { Icon } from "@/components/primitives/Icon";
+import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
+import { triggerHaptic } from "@/lib/haptics";
+import { useReducedMotionPreference } from "@/lib/reducedMotion";
+import { useShellScope } from "@/components/primitives/layouts/ShellScope";
 import { useOpenProjectSettings } from "../projects/settings/useOpenProjectSettings";
 import { isMobileNavItemActive, type MobileNavItem } from "./mobileNav";
 

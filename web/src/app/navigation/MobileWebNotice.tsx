@@ -1,5 +1,5 @@
 // The notice at the top of the phone layout that the mobile product is still being built.
-import { DismissibleNotice } from "../../components/primitives/DismissibleNotice/DismissibleNotice";
+import { DismissibleNotice } from "@/components/primitives/DismissibleNotice/DismissibleNotice";
 import { useMobileWebNotice } from "./useMobileWebNotice";
 
 export function MobileWebNotice() {

@@ -2,9 +2,9 @@
 // every workspace, the current one tinted and checked, ending with the creation of a new one.
 import { useState } from "react";
 
-import { Icon } from "../../components/primitives/Icon";
-import { Popover, PopoverContent, PopoverTrigger } from "../../components/primitives/Popover";
-import { triggerHaptic } from "../../lib/haptics";
+import { Icon } from "@/components/primitives/Icon";
+import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
+import { triggerHaptic } from "@/lib/haptics";
 import { useActiveWorkspace } from "../workspaces/WorkspaceProvider";
 import { NewWorkspaceDialog } from "../workspaces/components/NewWorkspaceDialog";
 import { WorkspaceMark } from "./WorkspaceMark";

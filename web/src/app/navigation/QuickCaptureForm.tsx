@@ -2,7 +2,7 @@
 // button that stays off while the text is blank or a save runs.
 import { useEffect, useRef, useState, type KeyboardEvent } from "react";
 
-import { Button } from "../../components/primitives/Button/Button";
+import { Button } from "@/components/primitives/Button/Button";
 
 export interface QuickCaptureFormProps {
   title: string;

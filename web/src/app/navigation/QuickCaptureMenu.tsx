@@ -4,10 +4,10 @@
 import { useState } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { Popover, PopoverAnchor, PopoverContent } from "../../components/primitives/Popover";
-import { useCreateQuickIdea, useCreateQuickTodo } from "../../features/hub/data/quickCapture";
-import { useAuth } from "../../lib/AuthProvider";
-import { toast } from "../../lib/toastStore";
+import { Popover, PopoverAnchor, PopoverContent } from "@/components/primitives/Popover";
+import { useCreateQuickIdea, useCreateQuickTodo } from "@/features/hub/data/quickCapture";
+import { useAuth } from "@/lib/AuthProvider";
+import { toast } from "@/lib/toastStore";
 import { createWorkspaceDocument } from "../native/hostCreate";
 import type { WorkspaceDocType } from "../native/nativeCommands";
 import { useActiveWorkspace } from "../workspaces/WorkspaceProvider";

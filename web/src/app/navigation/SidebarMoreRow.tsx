@@ -2,7 +2,7 @@
 // under their section titles in a popover to the right.
 import { useState } from "react";
 
-import { Popover, PopoverAnchor, PopoverContent } from "../../components/primitives/Popover";
+import { Popover, PopoverAnchor, PopoverContent } from "@/components/primitives/Popover";
 import { SectionHeading } from "./SectionHeading";
 import type { FitSection } from "./sidebarFit";
 import { SidebarNavRow, type SidebarRow } from "./SidebarNavRow";

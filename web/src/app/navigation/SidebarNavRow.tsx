@@ -3,11 +3,11 @@
 // reads as disabled.
 import { useState, type ReactNode } from "react";
 
-import { Icon } from "../../components/primitives/Icon";
-import { LabeledTooltip } from "../../components/primitives/Tooltip";
-import { AnimatedNavIcon } from "../../components/ui/animated-icons/AnimatedNavIcon";
-import { PAGE_ICONS } from "../../components/ui/animated-icons/pageIcons";
-import { ownEntry } from "../../lib/icons/iconNames";
+import { Icon } from "@/components/primitives/Icon";
+import { LabeledTooltip } from "@/components/primitives/Tooltip";
+import { AnimatedNavIcon } from "@/components/ui/animated-icons/AnimatedNavIcon";
+import { PAGE_ICONS } from "@/components/ui/animated-icons/pageIcons";
+import { ownEntry } from "@/lib/icons/iconNames";
 
 export interface SidebarNavRowProps {
   id: string;

@@ -10,9 +10,9 @@ import {
   DropdownMenuLabel,
   DropdownMenuSeparator,
   DropdownMenuTrigger,
-} from "../../components/primitives/DropdownMenu";
-import { Icon } from "../../components/primitives/Icon";
-import { LabeledTooltip } from "../../components/primitives/Tooltip";
+} from "@/components/primitives/DropdownMenu";
+import { Icon } from "@/components/primitives/Icon";
+import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { useActiveWorkspace } from "../workspaces/WorkspaceProvider";
 import { currentFirst, type Workspace } from "../workspaces/workspaceModel";
 import { ManageWorkspaceDialog } from "../workspaces/components/ManageWorkspaceDialog";

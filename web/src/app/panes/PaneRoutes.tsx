@@ -3,7 +3,7 @@
 import { Suspense } from "react";
 import { Route, Routes, UNSAFE_RouteContext, type Location } from "react-router-dom";
 
-import { ContentFallback } from "../../components/primitives/skeletons";
+import { ContentFallback } from "@/components/primitives/skeletons";
 import { pages as P } from "../routes/pages";
 import { projectPageRoutes } from "../routes/projectPageRoutes";
 import { workspaceDocIdFromKey } from "../tabs/model/tabKeys";

@@ -3,9 +3,9 @@
 import { useMutation, useQueryClient } from "@tanstack/react-query";
 import { createContext, useContext, useMemo, useState, type ReactNode } from "react";
 
-import { useAuth } from "../../lib/AuthProvider";
-import { toast } from "../../lib/toastStore";
-import { mergeUserPreferences, userSettingsKey, useUserSettings, type UserSettings } from "../../lib/userSettings";
+import { useAuth } from "@/lib/AuthProvider";
+import { toast } from "@/lib/toastStore";
+import { mergeUserPreferences, userSettingsKey, useUserSettings, type UserSettings } from "@/lib/userSettings";
 
 export interface PageViewPreference {
   showOwnerAddress?: boolean;

@@ -5,9 +5,9 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 
-import { useAuth } from "../../lib/AuthProvider";
-import { suspendWrites } from "../../lib/writeSuspension";
-import { toast } from "../../lib/toastStore";
+import { useAuth } from "@/lib/AuthProvider";
+import { suspendWrites } from "@/lib/writeSuspension";
+import { toast } from "@/lib/toastStore";
 import { PRESET_PROJECT_ID } from "../routes/presetProject";
 import {
   copyPreset,

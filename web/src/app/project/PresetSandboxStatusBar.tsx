@@ -2,8 +2,8 @@
 // the draft differs from the stored preset and no save runs.
 import { useNavigate } from "react-router-dom";
 
-import { Button } from "../../components/primitives/Button";
-import { Icon } from "../../components/primitives/Icon";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
 import { usePresetSandbox } from "./PresetSandboxContext";
 
 export function PresetSandboxStatusBar() {

@@ -12,10 +12,10 @@ import {
   ContextMenuSubContent,
   ContextMenuSubTrigger,
   ContextMenuTrigger,
-} from "../../components/primitives/ContextMenu";
-import { Icon } from "../../components/primitives/Icon";
-import { usePageFlags } from "../../lib/featureFlags";
-import { useIsMobile } from "../../lib/useIsMobile";
+} from "@/components/primitives/ContextMenu";
+import { Icon } from "@/components/primitives/Icon";
+import { usePageFlags } from "@/lib/featureFlags";
+import { useIsMobile } from "@/lib/useIsMobile";
 import { keepsBrowserMenu } from "../providers/useContextMenuSuppression";
 import { contextPageEntries } from "./projectContextPages";
 import { useProjectAccess } from "./projectAccess";

@@ -4,9 +4,9 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 
-import { useAuth } from "../../lib/AuthProvider";
-import { toast } from "../../lib/toastStore";
-import { fetchUserSettings, mergeUserPreferences, userSettingsKey, useUserSettings, type UserSettings } from "../../lib/userSettings";
+import { useAuth } from "@/lib/AuthProvider";
+import { toast } from "@/lib/toastStore";
+import { fetchUserSettings, mergeUserPreferences, userSettingsKey, useUserSettings, type UserSettings } from "@/lib/userSettings";
 import { usePresetSandbox } from "./PresetSandboxContext";
 import { useProjectPreset } from "./projectPreset";
 import {

@@ -2,8 +2,8 @@
 // collaborator row. The sandbox is the user's own sample project and reads nothing.
 import { useQuery } from "@tanstack/react-query";
 
-import { useAuth } from "../../lib/AuthProvider";
-import { supabase } from "../../lib/supabase";
+import { useAuth } from "@/lib/AuthProvider";
+import { supabase } from "@/lib/supabase";
 import { type PagePermissions } from "../navigation/navItems";
 import { PRESET_PROJECT_ID } from "../routes/presetProject";
 

@@ -2,9 +2,9 @@
 // default views, toolbars, overview widgets), kept in `profiles`.project_preset.
 import { useQuery } from "@tanstack/react-query";
 
-import { useAuth } from "../../lib/AuthProvider";
-import { supabase } from "../../lib/supabase";
-import { passThroughSuspension } from "../../lib/writeSuspension";
+import { useAuth } from "@/lib/AuthProvider";
+import { supabase } from "@/lib/supabase";
+import { passThroughSuspension } from "@/lib/writeSuspension";
 
 export type JsonObject = Record<string, unknown>;
 

@@ -1,7 +1,7 @@
 // The page of /preset: opens the sandbox project once its flag is known to be on.
 import { Navigate } from "react-router-dom";
 
-import { Skeleton } from "../../components/primitives/skeletons";
+import { Skeleton } from "@/components/primitives/skeletons";
 import { PRESET_PROJECT_ID } from "./presetProject";
 import { useLayoutSandboxEnabled } from "./useLayoutSandboxEnabled";
 

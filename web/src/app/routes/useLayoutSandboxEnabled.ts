@@ -1,7 +1,7 @@
 // The preset sandbox's flag, read three ways: its raw state, whether it is on, and whether it keeps
 // the sandbox project closed.
-import { useFeatureFlag } from "../../lib/featureFlags";
-import { isFlagOnByPolicy, withOverride, type FlagState } from "../../lib/flagPolicy";
+import { useFeatureFlag } from "@/lib/featureFlags";
+import { isFlagOnByPolicy, withOverride, type FlagState } from "@/lib/flagPolicy";
 import { PRESET_PROJECT_ID } from "./presetProject";
 
 export const LAYOUT_SANDBOX_FLAG = "layout-sandbox";

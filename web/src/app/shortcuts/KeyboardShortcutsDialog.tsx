@@ -1,5 +1,5 @@
 // The "Keyboard shortcuts" dialog: every scope of the shortcut table with its key caps.
-import { Dialog, DialogContent, DialogHeader, DialogTitle } from "../../components/ui/dialog";
+import { Dialog, DialogContent, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { formatShortcut } from "./formatShortcut";
 import { shortcutSections } from "./shortcutGroups";
 

@@ -1,6 +1,6 @@
 // Whether a key press is a given shortcut. With Alt (Option) held the character a key produces
 // depends on the keyboard layout, so those entries compare the physical key instead.
-import { eventCodeKey, eventKey } from "../../lib/eventKey";
+import { eventCodeKey, eventKey } from "@/lib/eventKey";
 import { firstEntryFor } from "./shortcutRegistry";
 
 export type ShortcutKeyEvent = Pick<KeyboardEvent, "key" | "code" | "metaKey" | "ctrlKey" | "altKey" | "shiftKey">;

@@ -2,7 +2,7 @@
 // and of the page's scopes become actions, handed to the page and announced to the window.
 import { useEffect, useRef } from "react";
 
-import { eventCodeKey, eventKey } from "../../lib/eventKey";
+import { eventCodeKey, eventKey } from "@/lib/eventKey";
 import { usePaneActive } from "../panes/activePane";
 import { isEditableTarget } from "./isEditableTarget";
 import { announceShortcutAction } from "./shortcutAction";

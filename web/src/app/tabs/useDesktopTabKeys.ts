@@ -2,7 +2,7 @@
 // focus is, and the application menu's Close Tab.
 import { useEffect, useRef } from "react";
 
-import { isDesktop } from "../../lib/host";
+import { isDesktop } from "@/lib/host";
 import { desktopBridge, WINDOW_COMMANDS } from "../desktop/desktopBridge";
 import { onMenuAction } from "../desktop/menuActions/menuActionEvents";
 import { detectPlatform, type Platform } from "../providers/platform";

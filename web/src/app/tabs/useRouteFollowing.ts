@@ -4,7 +4,7 @@
 import { useEffect, useRef } from "react";
 import { useLocation, useNavigate } from "react-router-dom";
 
-import { onDocumentLifecycle } from "../../lib/offline/documentLifecycle";
+import { onDocumentLifecycle } from "@/lib/offline/documentLifecycle";
 import { getDocument, type DocumentRecord } from "./data/documentReads";
 import { isDocType, neighbourAfterClose, orderedKeysFor, paneRetargetPlan, tabPath, workspaceOrder } from "./model/state";
 import {

@@ -2,9 +2,9 @@
 // use while an empty box of the same size holds their place.
 import { Suspense } from "react";
 
-import { cn } from "../../lib/cn";
-import { ICON_SIZES, type IconSize } from "../../lib/icons/iconSizes";
-import { resolveIcon } from "../../lib/icons/resolveIcon";
+import { cn } from "@/lib/cn";
+import { ICON_SIZES, type IconSize } from "@/lib/icons/iconSizes";
+import { resolveIcon } from "@/lib/icons/resolveIcon";
 
 const STROKE_WIDTH = 1.5;
 

@@ -2,9 +2,9 @@
 // set by display-style name, else a marked placeholder so a missing icon is visible.
 import type { ComponentPropsWithRef } from "react";
 
-import { lazyIcon } from "../../lib/icons/dynamicIcons";
-import { ownEntry } from "../../lib/icons/iconNames";
-import { STATIC_ICONS } from "../../lib/icons/staticIcons";
+import { lazyIcon } from "@/lib/icons/dynamicIcons";
+import { ownEntry } from "@/lib/icons/iconNames";
+import { STATIC_ICONS } from "@/lib/icons/staticIcons";
 import { UTILITY_ICONS } from "./UtilityIcons";
 
 export type UiIconProps = Omit<ComponentPropsWithRef<"svg">, "name"> & {

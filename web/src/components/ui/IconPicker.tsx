@@ -2,9 +2,9 @@
 // whole set, and the button that opens it in a popover.
 import { useEffect, useRef, useState, type CSSProperties } from "react";
 
-import { cn } from "../../lib/cn";
-import { ICON_PICKER_CATEGORIES } from "../../lib/icons/iconPickerCategories";
-import { ICON_SEARCH_LIMIT, searchIcons } from "../../lib/icons/searchIcons";
+import { cn } from "@/lib/cn";
+import { ICON_PICKER_CATEGORIES } from "@/lib/icons/iconPickerCategories";
+import { ICON_SEARCH_LIMIT, searchIcons } from "@/lib/icons/searchIcons";
 import { Icon } from "../primitives/Icon";
 import { Input } from "../primitives/Input";
 import { Popover, PopoverContent, PopoverTrigger } from "../primitives/Popover";

@@ -3,9 +3,9 @@
 import type { ComponentProps } from "react";
 import { Drawer as DrawerPrimitive } from "vaul";
 
-import { cn } from "../../lib/cn";
+import { cn } from "@/lib/cn";
 import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
-import { zLayerClasses } from "../../styles/zLayers";
+import { zLayerClasses } from "@/styles/zLayers";
 
 export function UiDrawer({ shouldScaleBackground = true, ...props }: ComponentProps<typeof DrawerPrimitive.Root>) {
   return <DrawerPrimitive.Root shouldScaleBackground={shouldScaleBackground} {...props} />;

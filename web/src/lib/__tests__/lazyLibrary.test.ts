@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
 
-import { deferred } from "../../test/deferred";
+import { deferred } from "@/test/deferred";
 import { lazyLibrary } from "../lazyLibrary";
 
 describe("lazyLibrary", () => {

@@ -1,7 +1,7 @@
 import { cleanup, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { hostNatively } from "../../test/viewport";
+import { hostNatively } from "@/test/viewport";
 import { NATIVE_ACTION_EVENT, postNativeMenu, useNativeMenuActions, type MenuActionItem } from "../nativeMenu";
 
 const menu = { target: "document", id: "doc-1", title: "Call sheet" };

@@ -1,7 +1,7 @@
 import { act, cleanup, renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { hostNatively, installLayoutShims, resizeWindow } from "../../test/viewport";
+import { hostNatively, installLayoutShims, resizeWindow } from "@/test/viewport";
 import { isMobileViewport, useIsMobile } from "../useIsMobile";
 
 beforeEach(installLayoutShims);

@@ -1,5 +1,5 @@
 // The one way an export reaches the user's disk, in whichever host the page runs.
-import { desktopBridge } from "../../app/desktop/desktopBridge";
+import { desktopBridge } from "@/app/desktop/desktopBridge";
 import { isIosNative } from "../host";
 import { saveOnDesktop } from "./desktopSave";
 import { downloadBlob } from "./downloadBlob";

@@ -1,5 +1,5 @@
 // The release log's default sink: one record per line through the shell's log plugin.
-import { desktopBridge } from "../../app/desktop/desktopBridge";
+import { desktopBridge } from "@/app/desktop/desktopBridge";
 import type { ReleaseLogLevel } from "./stream";
 
 export const LOG_COMMAND = "plugin:log|log";

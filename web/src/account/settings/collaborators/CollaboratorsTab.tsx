@@ -1,11 +1,11 @@
 // The Collaborators tab: who the user shares projects with, the invitations still open and the
 // projects others shared with the user. Every change is reported once the backend has answered,
 // with its refusal when it was refused.
-import { InfoPopover } from "../../../components/primitives/Popover";
-import { Placeholder, SectionHeading } from "../../../app/workspaces/components/SettingsCard";
-import { useOwnedProjectCollaborators, type OwnedCollaborator } from "../../../app/collaborators/data/useOwnedProjectCollaborators";
-import { refusalText } from "../../../app/collaborators/data/writeOutcome";
-import { toast } from "../../../lib/toastStore";
+import { InfoPopover } from "@/components/primitives/Popover";
+import { Placeholder, SectionHeading } from "@/app/workspaces/components/SettingsCard";
+import { useOwnedProjectCollaborators, type OwnedCollaborator } from "@/app/collaborators/data/useOwnedProjectCollaborators";
+import { refusalText } from "@/app/collaborators/data/writeOutcome";
+import { toast } from "@/lib/toastStore";
 import { JoinedProjectsCard } from "./components/JoinedProjectsCard";
 import { PendingInvitesCard } from "./components/PendingInvitesCard";
 import { ProjectCollaboratorsCard } from "./components/ProjectCollaboratorsCard";

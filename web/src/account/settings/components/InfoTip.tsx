@@ -1,6 +1,6 @@
 // A small information icon that explains the setting beside it on hover or focus.
-import { Icon } from "../../../components/primitives/Icon";
-import { LabeledTooltip } from "../../../components/primitives/Tooltip";
+import { Icon } from "@/components/primitives/Icon";
+import { LabeledTooltip } from "@/components/primitives/Tooltip";
 
 export function InfoTip({ text }: { text: string }) {
   return (

@@ -1,7 +1,7 @@
 // The building blocks every settings tab is laid out with: the tab's heading and its cards.
 import type { ReactNode } from "react";
 
-import { Bar } from "../../../components/primitives/skeletons/Skeleton";
+import { Bar } from "@/components/primitives/skeletons/Skeleton";
 import { InfoTip } from "./InfoTip";
 
 export function TabHeading({ title, tip, line }: { title: string; tip?: string; line?: string }) {

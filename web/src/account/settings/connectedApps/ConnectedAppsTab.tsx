@@ -3,8 +3,8 @@
 import { format } from "date-fns";
 import type { CSSProperties } from "react";
 
-import { SectionHeading } from "../../../app/workspaces/components/SettingsCard";
-import { ListRowSkeleton } from "../../../components/primitives/skeletons/ListRowSkeleton";
+import { SectionHeading } from "@/app/workspaces/components/SettingsCard";
+import { ListRowSkeleton } from "@/components/primitives/skeletons/ListRowSkeleton";
 import { TOOL_CALL_LIMIT, useToolCalls } from "./data/useToolCalls";
 import { describeToolCall, formatToolName, unknownOutcomeNotice, type ToolCall, type ToolCallTone } from "./model/toolCalls";
 

@@ -2,9 +2,9 @@
 // a narrow one; both lead back to the project the user came from.
 import { useNavigate } from "react-router-dom";
 
-import { Button } from "../../../components/primitives/Button";
-import { Icon } from "../../../components/primitives/Icon";
-import { PRIVACY_URL, TERMS_URL } from "../../../lib/buildSettings";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { PRIVACY_URL, TERMS_URL } from "@/lib/buildSettings";
 import { groupTabs } from "../model/tabAvailability";
 import { useSettingsTabs } from "./useSettingsTabs";
 

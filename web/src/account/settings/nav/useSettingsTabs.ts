@@ -2,9 +2,9 @@
 import { useCallback, useMemo } from "react";
 import { useLocation, useSearchParams } from "react-router-dom";
 
-import { useLayoutSandboxEnabled } from "../../../app/routes/useLayoutSandboxEnabled";
-import { useActiveWorkspace } from "../../../app/workspaces/WorkspaceProvider";
-import { useAuth } from "../../../lib/AuthProvider";
+import { useLayoutSandboxEnabled } from "@/app/routes/useLayoutSandboxEnabled";
+import { useActiveWorkspace } from "@/app/workspaces/WorkspaceProvider";
+import { useAuth } from "@/lib/AuthProvider";
 import { availableTabs, backToProject, currentTab } from "../model/tabAvailability";
 import { SETTINGS_TABS, type SettingsTab, type SettingsTabId } from "../settingsTabs";
 

@@ -1,8 +1,8 @@
 // The Notifications tab: product e-mails, the digest frequency and the channel of each category.
-import { Badge } from "../../../components/primitives/Badge/Badge";
-import { Icon } from "../../../components/primitives/Icon";
-import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "../../../components/primitives/Select";
-import { Switch } from "../../../components/primitives/Switch";
+import { Badge } from "@/components/primitives/Badge/Badge";
+import { Icon } from "@/components/primitives/Icon";
+import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/primitives/Select";
+import { Switch } from "@/components/primitives/Switch";
 import { SettingRow } from "../components/SettingRow";
 import { SettingsPanel, SkeletonLines, TabHeading } from "../components/SettingsBlocks";
 import {

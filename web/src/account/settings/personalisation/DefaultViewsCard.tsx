@@ -1,10 +1,10 @@
 // "Default project views": the toolbar style and the view each project page opens in.
 import { useQueryClient } from "@tanstack/react-query";
 
-import { Button } from "../../../components/primitives/Button";
-import { useProjectPreset } from "../../../app/project/projectPreset";
-import { useScheduleViewFlags } from "../../../lib/useScheduleViewFlags";
-import { useUserSettings } from "../../../lib/userSettings";
+import { Button } from "@/components/primitives/Button";
+import { useProjectPreset } from "@/app/project/projectPreset";
+import { useScheduleViewFlags } from "@/lib/useScheduleViewFlags";
+import { useUserSettings } from "@/lib/userSettings";
 import { ChoiceButtons, type Choice } from "../components/ChoiceButtons";
 import { SettingRow } from "../components/SettingRow";
 import { SettingsPanel } from "../components/SettingsBlocks";

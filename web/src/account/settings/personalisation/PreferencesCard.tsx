@@ -1,10 +1,10 @@
 // "Preferences": appearance, palette, motion, density, proactive help and the clock format.
 import { useQueryClient } from "@tanstack/react-query";
 
-import { Switch } from "../../../components/primitives/Switch";
-import { useThemePreference, type ThemeChoice, type ThemeVariant } from "../../../lib/ThemePreference";
-import type { TimeFormat } from "../../../lib/timeFormat";
-import { useUserSettings } from "../../../lib/userSettings";
+import { Switch } from "@/components/primitives/Switch";
+import { useThemePreference, type ThemeChoice, type ThemeVariant } from "@/lib/ThemePreference";
+import type { TimeFormat } from "@/lib/timeFormat";
+import { useUserSettings } from "@/lib/userSettings";
 import { ChoiceButtons, type Choice } from "../components/ChoiceButtons";
 import { SettingRow } from "../components/SettingRow";
 import { SettingsPanel, SkeletonLines } from "../components/SettingsBlocks";

@@ -3,9 +3,9 @@
 // seen.
 import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
 
-import { useAuth } from "../../../lib/AuthProvider";
-import { supabase } from "../../../lib/supabase";
-import { toast } from "../../../lib/toastStore";
+import { useAuth } from "@/lib/AuthProvider";
+import { supabase } from "@/lib/supabase";
+import { toast } from "@/lib/toastStore";
 import { messageOf } from "../model/errorMessage";
 
 export interface HelpNudgeState {

@@ -2,7 +2,7 @@
 // the row's form.
 import type { ReactNode } from "react";
 
-import { Button } from "../../../components/primitives/Button";
+import { Button } from "@/components/primitives/Button";
 
 interface AuthRowProps {
   label: string;

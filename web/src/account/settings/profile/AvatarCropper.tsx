@@ -3,7 +3,7 @@
 import { useState } from "react";
 import Cropper, { type Area } from "react-easy-crop";
 
-import { Button } from "../../../components/primitives/Button";
+import { Button } from "@/components/primitives/Button";
 
 interface AvatarCropperProps {
   image: string;

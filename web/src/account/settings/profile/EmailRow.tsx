@@ -1,11 +1,11 @@
 // "Email": the account's address and its change, which the backend confirms from the new mailbox.
 import { useState } from "react";
 
-import { Button } from "../../../components/primitives/Button";
-import { Input } from "../../../components/primitives/Input";
-import { useAuth } from "../../../lib/AuthProvider";
-import { supabase } from "../../../lib/supabase";
-import { toast } from "../../../lib/toastStore";
+import { Button } from "@/components/primitives/Button";
+import { Input } from "@/components/primitives/Input";
+import { useAuth } from "@/lib/AuthProvider";
+import { supabase } from "@/lib/supabase";
+import { toast } from "@/lib/toastStore";
 import { AuthRow } from "./AuthRow";
 
 export function EmailRow() {

@@ -1,10 +1,10 @@
 // "Current password": the change form with the current, new and repeated password.
 import { useState } from "react";
 
-import { Button } from "../../../components/primitives/Button";
-import { Input } from "../../../components/primitives/Input";
-import { useAuth } from "../../../lib/AuthProvider";
-import { toast } from "../../../lib/toastStore";
+import { Button } from "@/components/primitives/Button";
+import { Input } from "@/components/primitives/Input";
+import { useAuth } from "@/lib/AuthProvider";
+import { toast } from "@/lib/toastStore";
 import { AuthRow } from "./AuthRow";
 import { changePassword } from "./changePassword";
 

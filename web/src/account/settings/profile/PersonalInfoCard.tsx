@@ -4,11 +4,11 @@ import { useQueryClient } from "@tanstack/react-query";
 import { useState } from "react";
 import type { Area } from "react-easy-crop";
 
-import { Button } from "../../../components/primitives/Button";
-import { Icon } from "../../../components/primitives/Icon";
-import { Input } from "../../../components/primitives/Input";
-import { useAuth } from "../../../lib/AuthProvider";
-import { toast } from "../../../lib/toastStore";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { Input } from "@/components/primitives/Input";
+import { useAuth } from "@/lib/AuthProvider";
+import { toast } from "@/lib/toastStore";
 import { invalidateIdentityQueries } from "../../identity/invalidateIdentityQueries";
 import { nameOrFallback } from "../../identity/names";
 import { profileKey, type Profile } from "../../identity/profile";

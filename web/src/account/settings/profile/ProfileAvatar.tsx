@@ -2,8 +2,8 @@
 // file input that takes images only.
 import { useState, type ChangeEvent } from "react";
 
-import { Avatar } from "../../../components/primitives/Avatar/Avatar";
-import { Icon } from "../../../components/primitives/Icon";
+import { Avatar } from "@/components/primitives/Avatar/Avatar";
+import { Icon } from "@/components/primitives/Icon";
 
 interface ProfileAvatarProps {
   userId: string;

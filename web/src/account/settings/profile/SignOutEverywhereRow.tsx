@@ -1,8 +1,8 @@
 // "Log out of all active sessions": ends every session of the account, this one included.
 import { useState } from "react";
 
-import { useAuth } from "../../../lib/AuthProvider";
-import { ConfirmDialog } from "../../../app/workspaces/components/ConfirmDialog";
+import { useAuth } from "@/lib/AuthProvider";
+import { ConfirmDialog } from "@/app/workspaces/components/ConfirmDialog";
 import { AuthRow } from "./AuthRow";
 
 export function SignOutEverywhereRow() {

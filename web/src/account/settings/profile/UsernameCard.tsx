@@ -3,11 +3,11 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
 
-import { Button } from "../../../components/primitives/Button";
-import { Icon } from "../../../components/primitives/Icon";
-import { Input } from "../../../components/primitives/Input";
-import { useAuth } from "../../../lib/AuthProvider";
-import { toast } from "../../../lib/toastStore";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { Input } from "@/components/primitives/Input";
+import { useAuth } from "@/lib/AuthProvider";
+import { toast } from "@/lib/toastStore";
 import { invalidateIdentityQueries } from "../../identity/invalidateIdentityQueries";
 import { profileKey } from "../../identity/profile";
 import {

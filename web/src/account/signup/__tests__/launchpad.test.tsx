@@ -2,8 +2,8 @@ import { fireEvent, screen } from "@testing-library/react";
 import { Route, Routes } from "react-router-dom";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-import { useWizard, WizardProvider } from "../../../app/projects/wizard/WizardProvider";
-import { useActiveWorkspace, WorkspaceProvider } from "../../../app/workspaces/WorkspaceProvider";
+import { useWizard, WizardProvider } from "@/app/projects/wizard/WizardProvider";
+import { useActiveWorkspace, WorkspaceProvider } from "@/app/workspaces/WorkspaceProvider";
 import { renderWithClient } from "../../testing/renderWithClient";
 import { LaunchpadView } from "../launchpad/LaunchpadView";
 
@@ -12,9 +12,9 @@ const backend = vi.hoisted(() => ({
   insertAnswer: { data: { id: "d9" }, error: null } as { data: unknown; error: unknown },
 }));
 
-vi.mock("../../../lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1" }, session: {}, loading: false }) }));
+vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1" }, session: {}, loading: false }) }));
 
-vi.mock("../../../lib/supabase", () => ({
+vi.mock("@/lib/supabase", () => ({
   supabase: {
     from: (table: string) => ({
       select: () => ({

@@ -3,10 +3,10 @@
 import { useRef } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { createWorkspaceDocument } from "../../../app/native/hostCreate";
-import { useWizard } from "../../../app/projects/wizard/WizardProvider";
-import { useActiveWorkspace } from "../../../app/workspaces/WorkspaceProvider";
-import { useAuth } from "../../../lib/AuthProvider";
+import { createWorkspaceDocument } from "@/app/native/hostCreate";
+import { useWizard } from "@/app/projects/wizard/WizardProvider";
+import { useActiveWorkspace } from "@/app/workspaces/WorkspaceProvider";
+import { useAuth } from "@/lib/AuthProvider";
 
 export function useLaunchpadStarts() {
   const userId = useAuth().user?.id;

@@ -3,8 +3,8 @@
 import { Check, ChevronDown } from "lucide-react";
 import { useEffect, useRef, useState, type KeyboardEvent } from "react";
 
-import { CREW_ROLES } from "../../../features/people/model/crewRoles";
-import { triggerHaptic } from "../../../lib/haptics";
+import { CREW_ROLES } from "@/features/people/model/crewRoles";
+import { triggerHaptic } from "@/lib/haptics";
 import { onb } from "../../shell";
 import { highlightAfterKey, typeaheadIndex } from "./rolePickerKeys";
 

@@ -1,9 +1,9 @@
 // One person of the project: avatar with presence, their handle and name, and their access,
 // which an owner or admin can change here.
-import { Avatar } from "../../../components/primitives/Avatar/Avatar";
-import { Badge } from "../../../components/primitives/Badge/Badge";
-import { DropdownMenu, DropdownMenuContent, DropdownMenuTrigger } from "../../../components/primitives/DropdownMenu";
-import { Icon } from "../../../components/primitives/Icon";
+import { Avatar } from "@/components/primitives/Avatar/Avatar";
+import { Badge } from "@/components/primitives/Badge/Badge";
+import { DropdownMenu, DropdownMenuContent, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";
+import { Icon } from "@/components/primitives/Icon";
 import { accessLabel, withPageLevel, type PageAccess } from "../model/access";
 import type { MemberEntry, Presence } from "../model/panelEntries";
 import { RoleMenu } from "./RoleMenu";

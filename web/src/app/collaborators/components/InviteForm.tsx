@@ -2,14 +2,14 @@
 // with, the invite button and the button that mints a shareable link.
 import { useEffect, useRef, useState } from "react";
 
-import { copyText } from "../../../lib/clipboard";
-import { buildInviteUrl } from "../../../lib/host";
-import { toast } from "../../../lib/toastStore";
-import { supabase } from "../../../lib/supabase";
-import { Avatar } from "../../../components/primitives/Avatar/Avatar";
-import { Button } from "../../../components/primitives/Button/Button";
-import { DropdownMenu, DropdownMenuContent, DropdownMenuTrigger } from "../../../components/primitives/DropdownMenu";
-import { Icon } from "../../../components/primitives/Icon";
+import { copyText } from "@/lib/clipboard";
+import { buildInviteUrl } from "@/lib/host";
+import { toast } from "@/lib/toastStore";
+import { supabase } from "@/lib/supabase";
+import { Avatar } from "@/components/primitives/Avatar/Avatar";
+import { Button } from "@/components/primitives/Button/Button";
+import { DropdownMenu, DropdownMenuContent, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";
+import { Icon } from "@/components/primitives/Icon";
 import { accessLabel, permissionsForRole } from "../model/access";
 import { chooseInvitePageLevel, chooseInviteRole, initialInviteDraft, inviteTarget, suggestionQuery } from "../model/inviteDraft";
 import { COPY_FAILED_TEXT } from "../model/inviteMessages";

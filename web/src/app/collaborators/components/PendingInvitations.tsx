@@ -1,10 +1,10 @@
 // For owners and admins: the pending invitations and the active invite links, each with its
 // copy and revoke buttons.
-import { copyText } from "../../../lib/clipboard";
-import { buildInviteUrl } from "../../../lib/host";
-import { supabase } from "../../../lib/supabase";
-import { toast } from "../../../lib/toastStore";
-import { Icon } from "../../../components/primitives/Icon";
+import { copyText } from "@/lib/clipboard";
+import { buildInviteUrl } from "@/lib/host";
+import { supabase } from "@/lib/supabase";
+import { toast } from "@/lib/toastStore";
+import { Icon } from "@/components/primitives/Icon";
 import { accessLabel } from "../model/access";
 import { COPY_FAILED_TEXT } from "../model/inviteMessages";
 import type { InviteLink, ProjectInvite } from "../data/collaboratorTypes";

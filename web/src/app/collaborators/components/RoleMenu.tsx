@@ -6,8 +6,8 @@ import {
   DropdownMenuSub,
   DropdownMenuSubContent,
   DropdownMenuSubTrigger,
-} from "../../../components/primitives/DropdownMenu";
-import { Icon } from "../../../components/primitives/Icon";
+} from "@/components/primitives/DropdownMenu";
+import { Icon } from "@/components/primitives/Icon";
 import { INVITABLE_PROJECT_ROLES, roleLabel, type PageAccess, type PagePermissions } from "../model/access";
 import { PageAccessList } from "./PageAccessList";
 

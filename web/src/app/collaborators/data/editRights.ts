@@ -3,8 +3,8 @@
 // not "viewer". The database decides the same way, page by page, whatever the page shows.
 import { useQuery } from "@tanstack/react-query";
 
-import { useAuth } from "../../../lib/AuthProvider";
-import { supabase } from "../../../lib/supabase";
+import { useAuth } from "@/lib/AuthProvider";
+import { supabase } from "@/lib/supabase";
 import { useProjects } from "../../projects/data/ProjectsProvider";
 import { useActiveWorkspace } from "../../workspaces/WorkspaceProvider";
 import { canCreateInWorkspace } from "../../workspaces/workspaceModel";

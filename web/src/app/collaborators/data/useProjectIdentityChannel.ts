@@ -3,8 +3,8 @@
 import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useEffect } from "react";
 
-import { invalidateIdentityQueries } from "../../../account/identity/invalidateIdentityQueries";
-import { supabase } from "../../../lib/supabase";
+import { invalidateIdentityQueries } from "@/account/identity/invalidateIdentityQueries";
+import { supabase } from "@/lib/supabase";
 
 interface SharedChannel {
   users: number;

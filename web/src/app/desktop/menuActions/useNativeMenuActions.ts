@@ -3,8 +3,8 @@
 import { useMemo } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { HELP_SITE_URL } from "../../../lib/buildSettings";
-import { openExternal } from "../../../lib/desktop/externalLinks";
+import { HELP_SITE_URL } from "@/lib/buildSettings";
+import { openExternal } from "@/lib/desktop/externalLinks";
 import { useWizard } from "../../projects/wizard/WizardProvider";
 import { desktopBridge, WINDOW_COMMANDS } from "../desktopBridge";
 import { useDesktopUpdater } from "../updates/useDesktopUpdater";

@@ -2,7 +2,7 @@
 // desktop shell only. Ids without a handler are ignored.
 import { useEffect, useRef } from "react";
 
-import { isDesktop } from "../../../lib/host";
+import { isDesktop } from "@/lib/host";
 import { desktopBridge, subscribe } from "../desktopBridge";
 import { SHELL_MENU_ACTION_EVENT } from "./menuIds";
 

@@ -3,7 +3,7 @@
 // check at a time; the start-up check yields to all three.
 import { toast } from "sonner";
 
-import { readKey, writeKey } from "../../../lib/authStorage";
+import { readKey, writeKey } from "@/lib/authStorage";
 import type { DesktopBridge } from "../desktopBridge";
 import { advance, NO_PROGRESS, progressText } from "./downloadProgress";
 import { describeUpdateCheckError, describeUpdateInstallError, errorText } from "./updateErrors";

@@ -3,7 +3,7 @@
 // outside the desktop shell.
 import { useEffect } from "react";
 
-import { isDesktop } from "../../../lib/host";
+import { isDesktop } from "@/lib/host";
 import { desktopBridge } from "../desktopBridge";
 import { onMenuAction } from "../menuActions/menuActionEvents";
 import { createDesktopUpdater } from "./desktopUpdater";

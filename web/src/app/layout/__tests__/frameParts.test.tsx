@@ -2,8 +2,8 @@ import { act, fireEvent, render, renderHook, screen } from "@testing-library/rea
 import { useEffect } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { BarButton } from "../../../components/primitives/Button";
-import { TooltipProvider } from "../../../components/primitives/Tooltip";
+import { BarButton } from "@/components/primitives/Button";
+import { TooltipProvider } from "@/components/primitives/Tooltip";
 import { BarControlsProvider, useBarControls } from "../BarControls";
 import { PageDrawersProvider } from "../PageDrawers";
 import { ShellLayout } from "../ShellLayout";

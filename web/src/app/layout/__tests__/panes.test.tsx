@@ -3,7 +3,7 @@ import userEvent from "@testing-library/user-event";
 import { useEffect, useState, type ReactNode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { TooltipProvider } from "../../../components/primitives/Tooltip";
+import { TooltipProvider } from "@/components/primitives/Tooltip";
 import { BarControlsProvider, useBarControls } from "../BarControls";
 import { PageDrawersProvider, ShellPageDrawers, usePageDrawers, type PageDrawerSet } from "../PageDrawers";
 import { PaneBarControls } from "../PaneBarControls";

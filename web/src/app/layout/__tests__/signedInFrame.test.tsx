@@ -5,9 +5,9 @@ import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { getToasts } from "../../../lib/toastStore";
+import { getToasts } from "@/lib/toastStore";
 import { installFakeBridge, removeFakeBridge } from "../../desktop/__tests__/fakeBridge";
-import { isScopeSuspended, scopedSuspension } from "../../../lib/writeSuspension";
+import { isScopeSuspended, scopedSuspension } from "@/lib/writeSuspension";
 import { ProjectShell } from "../../project/ProjectShell";
 import { WizardProvider } from "../../projects/wizard/WizardProvider";
 import { PresetSandboxProvider } from "../../project/PresetSandboxContext";
@@ -18,7 +18,7 @@ import { SignedInLayout } from "../SignedInLayout";
 // `backend.hold` names it (a read still in flight).
 const backend = vi.hoisted(() => ({ rows: {} as Record<string, unknown>, hold: new Set<string>() }));
 
-vi.mock("../../../lib/AuthProvider", () => ({
+vi.mock("@/lib/AuthProvider", () => ({
   useAuth: () => ({
     user: { id: "user-1", email: "ada@reelmark.test", user_metadata: {} },
     session: {},
@@ -29,7 +29,7 @@ vi.mock("../../../lib/AuthProvider", () => ({
   }),
 }));
 
-vi.mock("../../../lib/supabase", () => {
+vi.mock("@/lib/supabase", () => {
   const from = (table: string) => {
     const answer = () =>
       backend.hold.has(table) ? new Promise(() => {}) : Promise.resolve({ data: backend.rows[table] ?? null, error: null });
@@ -50,8 +50,8 @@ vi.mock("../../../lib/supabase", () => {
   return { supabase: { from, rpc: async () => ({ data: {}, error: null }), channel: () => channel, removeChannel: async () => "ok" } };
 });
 
-vi.mock("../../../lib/featureFlags", async (importOriginal) => {
-  const actual = await importOriginal<typeof import("../../../lib/featureFlags")>();
+vi.mock("@/lib/featureFlags", async (importOriginal) => {
+  const actual = await importOriginal<typeof import("@/lib/featureFlags")>();
   return { ...actual, useFeatureFlag: (flag: string) => (flag === "layout-sandbox" ? "on" : actual.useFeatureFlag(flag)) };
 });
 

@@ -4,8 +4,8 @@ import { useState } from "react";
 import { MemoryRouter } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { Modal } from "../../../components/primitives/Modal";
-import { TooltipProvider } from "../../../components/primitives/Tooltip";
+import { Modal } from "@/components/primitives/Modal";
+import { TooltipProvider } from "@/components/primitives/Tooltip";
 import { BreadcrumbTrail } from "../BreadcrumbTrail";
 import { DocumentTitle, DocumentTitleBar } from "../DocumentTitle";
 import { SidePanel } from "../SidePanel";

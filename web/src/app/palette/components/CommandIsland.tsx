@@ -3,10 +3,10 @@
 import { motion } from "motion/react";
 import { useEffect, useRef, useState } from "react";
 
-import { Kbd } from "../../../components/primitives/Kbd";
-import { EASE_STANDARD } from "../../../lib/motion";
-import { useReducedMotionPreference } from "../../../lib/reducedMotion";
-import { Z_LAYERS } from "../../../styles/zLayers";
+import { Kbd } from "@/components/primitives/Kbd";
+import { EASE_STANDARD } from "@/lib/motion";
+import { useReducedMotionPreference } from "@/lib/reducedMotion";
+import { Z_LAYERS } from "@/styles/zLayers";
 import { useBarControls } from "../../layout/BarControls";
 import { useMeasuredHeight } from "../../navigation/useMeasuredHeight";
 import { useProjectAccess } from "../../project/projectAccess";

@@ -3,19 +3,11 @@
 import { useMemo, useState, type KeyboardEvent } from "react";
 import { useNavigate } from "react-router-dom";
 
-import {
-  Command,
-  CommandEmpty,
-  CommandGroup,
-  CommandInput,
-  CommandItem,
-  CommandList,
-  CommandSeparator,
-} from "../../../components/ui/command";
-import { Icon } from "../../../components/primitives/Icon";
-import { useAuth } from "../../../lib/AuthProvider";
-import { cn } from "../../../lib/cn";
-import { usePageFlags } from "../../../lib/featureFlags";
+import { Command, CommandEmpty, CommandGroup, CommandInput, CommandItem, CommandList, CommandSeparator } from "@/components/ui/command";
+import { Icon } from "@/components/primitives/Icon";
+import { useAuth } from "@/lib/AuthProvider";
+import { cn } from "@/lib/cn";
+import { usePageFlags } from "@/lib/featureFlags";
 import { useProjectPages } from "../../navigation/useProjectPages";
 import { useProjectAccess } from "../../project/projectAccess";
 import { matchesShortcut } from "../../shortcuts/matchesShortcut";

@@ -4,10 +4,10 @@ import { useQueryClient } from "@tanstack/react-query";
 import { useRef, useState } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { Command, CommandEmpty, CommandGroup, CommandInput, CommandItem, CommandList } from "../../../components/ui/command";
-import { Icon } from "../../../components/primitives/Icon";
-import { useAuth } from "../../../lib/AuthProvider";
-import { toast } from "../../../lib/toastStore";
+import { Command, CommandEmpty, CommandGroup, CommandInput, CommandItem, CommandList } from "@/components/ui/command";
+import { Icon } from "@/components/primitives/Icon";
+import { useAuth } from "@/lib/AuthProvider";
+import { toast } from "@/lib/toastStore";
 import { createWorkspaceDocument, DOC_TYPE_LABELS } from "../../native/hostCreate";
 import type { WorkspaceDocType } from "../../native/nativeCommands";
 import { useProjects } from "../../projects/data/ProjectsProvider";

@@ -1,8 +1,8 @@
 // Pieces both palettes draw: the loading rows, the recent-query group and the footer hints.
 import type { ReactNode } from "react";
 
-import { CommandGroup, CommandItem } from "../../../components/ui/command";
-import { Icon } from "../../../components/primitives/Icon";
+import { CommandGroup, CommandItem } from "@/components/ui/command";
+import { Icon } from "@/components/primitives/Icon";
 import { formatShortcut } from "../../shortcuts/formatShortcut";
 import { firstEntryFor } from "../../shortcuts/shortcutRegistry";
 

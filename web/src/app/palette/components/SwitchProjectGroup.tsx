@@ -1,6 +1,6 @@
 // "Switch project": other projects of the active workspace, from the cached projects list.
-import { CommandGroup, CommandItem } from "../../../components/ui/command";
-import { Icon } from "../../../components/primitives/Icon";
+import { CommandGroup, CommandItem } from "@/components/ui/command";
+import { Icon } from "@/components/primitives/Icon";
 import { useProjects } from "../../projects/data/ProjectsProvider";
 import { projectsInWorkspace } from "../../projects/model/projectLists";
 import { useActiveWorkspace } from "../../workspaces/WorkspaceProvider";

@@ -5,7 +5,7 @@ import type { ReactNode } from "react";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { getToasts, dismissToast } from "../../../lib/toastStore";
+import { getToasts, dismissToast } from "@/lib/toastStore";
 import { PRESET_PROJECT_ID as P } from "../../routes/presetProject";
 import { PresetSandboxProvider, usePresetSandbox } from "../PresetSandboxContext";
 import { PresetSandboxStatusBar } from "../PresetSandboxStatusBar";
@@ -22,9 +22,9 @@ const backend = vi.hoisted(() => ({
   gate: null as Promise<void> | null,
 }));
 
-vi.mock("../../../lib/AuthProvider", () => ({ useAuth: () => ({ user: backend.user }) }));
+vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: backend.user }) }));
 
-vi.mock("../../../lib/supabase", () => ({
+vi.mock("@/lib/supabase", () => ({
   supabase: {
     from: (table: string) => {
       if (table !== "profiles") throw new Error(`unexpected table ${table}`);

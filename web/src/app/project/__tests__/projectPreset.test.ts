@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { supabase } from "../../../lib/supabase";
-import { suspendWrites } from "../../../lib/writeSuspension";
+import { supabase } from "@/lib/supabase";
+import { suspendWrites } from "@/lib/writeSuspension";
 import { PRESET_PROJECT_ID } from "../../routes/presetProject";
 import { storeProjectPreset } from "../projectPreset";
 

@@ -4,7 +4,7 @@ import { useEffect } from "react";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { useOfflineCache } from "../../../lib/offline/OfflineCacheProvider";
+import { useOfflineCache } from "@/lib/offline/OfflineCacheProvider";
 import { SidebarHostProvider } from "../../layout/SidebarHost";
 import { PRESET_PROJECT_ID } from "../../routes/presetProject";
 import { ProjectShell } from "../ProjectShell";
@@ -12,19 +12,19 @@ import { ProjectShell } from "../ProjectShell";
 const flags = vi.hoisted(() => ({ sandbox: "on" as string, offline: false }));
 
 // What the connectivity monitor concludes; its probes are its own tests' business.
-vi.mock("../../../lib/connectivity", async (importOriginal) => {
-  const actual = await importOriginal<typeof import("../../../lib/connectivity")>();
+vi.mock("@/lib/connectivity", async (importOriginal) => {
+  const actual = await importOriginal<typeof import("@/lib/connectivity")>();
   return { ...actual, useOnlineStatus: () => !flags.offline };
 });
 
-vi.mock("../../../lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
+vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
 
-vi.mock("../../../lib/featureFlags", async (importOriginal) => {
-  const actual = await importOriginal<typeof import("../../../lib/featureFlags")>();
+vi.mock("@/lib/featureFlags", async (importOriginal) => {
+  const actual = await importOriginal<typeof import("@/lib/featureFlags")>();
   return { ...actual, useFeatureFlag: (flag: string) => (flag === "layout-sandbox" ? flags.sandbox : actual.useFeatureFlag(flag)) };
 });
 
-vi.mock("../../../lib/supabase", () => {
+vi.mock("@/lib/supabase", () => {
   const row = (table: string) =>
     table === "projects" ? { title: "Night Shoot", user_id: "user-1" } : table === "profiles" ? { project_preset: null } : null;
   const chain = (table: string): Record<string, unknown> => {

@@ -3,7 +3,7 @@ import { act, renderHook, waitFor } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { dismissToast, getToasts } from "../../../lib/toastStore";
+import { dismissToast, getToasts } from "@/lib/toastStore";
 import { PRESET_PROJECT_ID } from "../../routes/presetProject";
 import { PresetSandboxProvider, usePresetSandbox } from "../PresetSandboxContext";
 import { ShotlistToolbarConfigProvider, useShotlistToolbarConfig } from "../ShotlistToolbarConfig";
@@ -16,9 +16,9 @@ const backend = vi.hoisted(() => ({
   failMerge: false,
 }));
 
-vi.mock("../../../lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
+vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
 
-vi.mock("../../../lib/supabase", () => ({
+vi.mock("@/lib/supabase", () => ({
   supabase: {
     from: (table: string) => ({
       select: () => ({

@@ -1,6 +1,6 @@
 // A select over a fixed list with "Custom...": choosing it shows a text field beside which the
 // user types their own value.
-import { Input, SelectField } from "../../../components/primitives/Input";
+import { Input, SelectField } from "@/components/primitives/Input";
 import { CUSTOM_OPTION } from "../model/projectOptions";
 
 export interface ChoiceFieldProps {

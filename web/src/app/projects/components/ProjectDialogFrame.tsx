@@ -5,9 +5,9 @@ import { Dialog } from "radix-ui";
 import { motion } from "motion/react";
 import type { CSSProperties, ReactNode } from "react";
 
-import { Modal } from "../../../components/primitives/Modal";
-import { panelLook } from "../../../components/primitives/overlay/dialogParts";
-import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "../../../components/primitives/overlay/layers";
+import { Modal } from "@/components/primitives/Modal";
+import { panelLook } from "@/components/primitives/overlay/dialogParts";
+import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "@/components/primitives/overlay/layers";
 
 const PANEL_SPRING = { type: "spring", stiffness: 400, damping: 30 } as const;
 

@@ -1,8 +1,8 @@
 // The fields of a project's facts, shared by the new-project wizard and the settings dialog so
 // that both ask the same way and keep the same limits.
-import { DateRangePicker } from "../../../components/primitives/DatePicker";
-import { Input } from "../../../components/primitives/Input";
-import { installStyleOnce } from "../../../lib/installStyleOnce";
+import { DateRangePicker } from "@/components/primitives/DatePicker";
+import { Input } from "@/components/primitives/Input";
+import { installStyleOnce } from "@/lib/installStyleOnce";
 import type { ProjectFactsForm } from "../model/projectFacts";
 import { ASPECT_RATIOS, PROJECT_STAGES, PROJECT_TYPES } from "../model/projectOptions";
 import { ChoiceField } from "./ChoiceField";

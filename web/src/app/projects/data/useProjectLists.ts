@@ -3,8 +3,8 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useMemo, useState } from "react";
 
-import { useCacheQueryData } from "../../../lib/offline/useOfflineFallback";
-import { getCachedQueryData } from "../../../lib/offline/queryCache";
+import { useCacheQueryData } from "@/lib/offline/useOfflineFallback";
+import { getCachedQueryData } from "@/lib/offline/queryCache";
 import { foldersKey, projectsKey, type Project, type ProjectFolder } from "../model/project";
 import { listRetryDelay, projectsErrorOf } from "../model/projectLists";
 import { fetchFolders, fetchProjects } from "./projectsApi";

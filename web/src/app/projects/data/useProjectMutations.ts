@@ -3,8 +3,8 @@
 import { useQueryClient, type QueryKey } from "@tanstack/react-query";
 import { useMemo } from "react";
 
-import { logProjectActivity, profileDisplayName } from "../../../lib/projectActivity";
-import { toast } from "../../../lib/toastStore";
+import { logProjectActivity, profileDisplayName } from "@/lib/projectActivity";
+import { toast } from "@/lib/toastStore";
 import { UNTITLED_PROJECT_TITLE } from "../../native/hostCreate";
 import { foldersKey, projectsKey, type Project, type ProjectFolder } from "../model/project";
 import { afterFolderDeletion, archivedPatch, patchFolder, patchProject, RESTORED_PATCH, withoutProject } from "../model/projectLists";

@@ -2,9 +2,9 @@
 // offers "Change Cover" on hover or keyboard focus.
 import { useRef, useState } from "react";
 
-import { Button } from "../../../components/primitives/Button";
-import { Icon } from "../../../components/primitives/Icon";
-import { installStyleOnce } from "../../../lib/installStyleOnce";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { installStyleOnce } from "@/lib/installStyleOnce";
 import { useProjects } from "../data/ProjectsProvider";
 import type { Project } from "../model/project";
 

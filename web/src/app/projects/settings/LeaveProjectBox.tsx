@@ -2,9 +2,9 @@
 import { useState } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { Button } from "../../../components/primitives/Button";
-import { Icon } from "../../../components/primitives/Icon";
-import { toast } from "../../../lib/toastStore";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { toast } from "@/lib/toastStore";
 import { useProjects } from "../data/ProjectsProvider";
 
 export const LEFT_PROJECT_TEXT = "Left project";

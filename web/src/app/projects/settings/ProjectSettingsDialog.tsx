@@ -3,12 +3,12 @@
 // project as stored.
 import { useState, type ReactNode } from "react";
 
-import { Button } from "../../../components/primitives/Button";
-import { Icon } from "../../../components/primitives/Icon";
-import { SelectField } from "../../../components/primitives/Input";
-import { Modal } from "../../../components/primitives/Modal";
-import { ProjectBrandField } from "../../../features/hub/branding/components/ProjectBrandField";
-import { useAuth } from "../../../lib/AuthProvider";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { SelectField } from "@/components/primitives/Input";
+import { Modal } from "@/components/primitives/Modal";
+import { ProjectBrandField } from "@/features/hub/branding/components/ProjectBrandField";
+import { useAuth } from "@/lib/AuthProvider";
 import { ProjectDialogFrame } from "../components/ProjectDialogFrame";
 import {
   AspectRatioField,

@@ -2,9 +2,9 @@
 // resets the form; while the project is being created it cannot be closed.
 import { useState } from "react";
 
-import { Button } from "../../../components/primitives/Button";
-import { Icon } from "../../../components/primitives/Icon";
-import { Modal } from "../../../components/primitives/Modal";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { Modal } from "@/components/primitives/Modal";
 import { ProjectDialogFrame } from "../components/ProjectDialogFrame";
 import { StepSlide } from "./StepSlide";
 import { useWizardSubmit } from "./useWizardSubmit";

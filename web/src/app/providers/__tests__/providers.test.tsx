@@ -3,17 +3,17 @@ import { act, fireEvent, render, renderHook, screen } from "@testing-library/rea
 import { MemoryRouter, useNavigate } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { useAuth } from "../../../lib/AuthProvider";
-import { createAppQueryClient, QUERY_DEFAULTS } from "../../../lib/queryClient";
-import { useThemePreference } from "../../../lib/ThemePreference";
-import { useTimeFormat } from "../../../lib/TimeFormat";
+import { useAuth } from "@/lib/AuthProvider";
+import { createAppQueryClient, QUERY_DEFAULTS } from "@/lib/queryClient";
+import { useThemePreference } from "@/lib/ThemePreference";
+import { useTimeFormat } from "@/lib/TimeFormatScope";
 import { installNativeHost, removeNativeHost } from "../../native/__tests__/nativeHost";
 import { platformOfUserAgent, usePlatformClass } from "../platform";
 import { RouteChangeHaptic } from "../RouteChangeHaptic";
 import { keepsBrowserMenu, useContextMenuSuppression } from "../useContextMenuSuppression";
 
 const haptics = vi.hoisted(() => ({ triggerHaptic: vi.fn() }));
-vi.mock("../../../lib/haptics", () => haptics);
+vi.mock("@/lib/haptics", () => haptics);
 
 afterEach(() => {
   removeNativeHost();

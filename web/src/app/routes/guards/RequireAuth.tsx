@@ -3,10 +3,10 @@
 import type { ReactNode } from "react";
 import { Navigate, useLocation } from "react-router-dom";
 
-import { DisplayNameGate } from "../../../account/identity/DisplayNameGate";
-import { hasSeenNativeWelcome } from "../../../account/signin/nativeWelcome";
-import { pathOfLocation } from "../../../account/signin/returnPath";
-import { useAuth } from "../../../lib/AuthProvider";
+import { DisplayNameGate } from "@/account/identity/DisplayNameGate";
+import { hasSeenNativeWelcome } from "@/account/signin/nativeWelcome";
+import { pathOfLocation } from "@/account/signin/returnPath";
+import { useAuth } from "@/lib/AuthProvider";
 import { SignedOutScreen } from "./SignedOutScreen";
 
 // The native host opens on sign-up until its welcome has been seen once.

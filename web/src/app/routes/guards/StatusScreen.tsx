@@ -2,8 +2,8 @@
 // small buttons.
 import type { ReactNode } from "react";
 
-import { Button } from "../../../components/primitives/Button";
-import { Icon } from "../../../components/primitives/Icon";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
 
 export type StatusAction = { label: string; onClick: () => void };
 

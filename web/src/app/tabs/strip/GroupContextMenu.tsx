@@ -12,7 +12,7 @@ import {
   ContextMenuSubContent,
   ContextMenuSubTrigger,
   ContextMenuTrigger,
-} from "../../../components/primitives/ContextMenu";
+} from "@/components/primitives/ContextMenu";
 import { usePlatform } from "../../providers/platform";
 import { useDesktopTabs } from "../DesktopTabsProvider";
 import { lastTabOf } from "../model/state";

@@ -1,6 +1,6 @@
 // The strip's split-view button for the active project.
-import { Icon } from "../../../components/primitives/Icon";
-import { LabeledTooltip } from "../../../components/primitives/Tooltip";
+import { Icon } from "@/components/primitives/Icon";
+import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { usePlatform } from "../../providers/platform";
 import { useDesktopTabs } from "../DesktopTabsProvider";
 import { splitShortcutLabel } from "./splitShortcutLabel";

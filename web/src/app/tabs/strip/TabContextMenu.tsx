@@ -10,7 +10,7 @@ import {
   ContextMenuSeparator,
   ContextMenuShortcut,
   ContextMenuTrigger,
-} from "../../../components/primitives/ContextMenu";
+} from "@/components/primitives/ContextMenu";
 import { usePlatform } from "../../providers/platform";
 import { useDesktopTabs } from "../DesktopTabsProvider";
 import type { SplitSide } from "../model/state";

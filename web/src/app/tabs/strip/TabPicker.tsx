@@ -2,9 +2,9 @@
 // as a group. Its open state is the model's, so Ctrl+T opens it too.
 import { useState } from "react";
 
-import { Icon } from "../../../components/primitives/Icon";
-import { Popover, PopoverContent, PopoverTrigger } from "../../../components/primitives/Popover";
-import { LabeledTooltip } from "../../../components/primitives/Tooltip";
+import { Icon } from "@/components/primitives/Icon";
+import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
+import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import type { Project } from "../../projects/model/project";
 import { projectsInWorkspace } from "../../projects/model/projectLists";
 import { useActiveWorkspace } from "../../workspaces/WorkspaceProvider";

@@ -1,5 +1,5 @@
 // A yes-or-no question before a change that cannot be undone.
-import { AlertDialog } from "../../../components/primitives/AlertDialog";
+import { AlertDialog } from "@/components/primitives/AlertDialog";
 
 export interface ConfirmQuestion {
   title: string;

@@ -1,10 +1,7 @@
 // "Manage workspace": the sectioned settings dialog with Members, Branding and, for the owner,
 // the deletion of the workspace.
-import { useAuth } from "../../../lib/AuthProvider";
-import {
-  SettingsSectionsModal,
-  type SettingsSectionGroup,
-} from "../../../components/primitives/SettingsSectionsModal/SettingsSectionsModal";
+import { useAuth } from "@/lib/AuthProvider";
+import { SettingsSectionsModal, type SettingsSectionGroup } from "@/components/primitives/SettingsSectionsModal/SettingsSectionsModal";
 import { useActiveWorkspace } from "../WorkspaceProvider";
 import { WorkspaceBrandingTab } from "./WorkspaceBrandingTab";
 import { WorkspaceDangerZone } from "./WorkspaceDangerZone";

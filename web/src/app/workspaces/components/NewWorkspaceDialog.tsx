@@ -1,9 +1,9 @@
 // "New workspace": names an organisation workspace, creates it and makes it the active one.
 import { useEffect, useState, type FormEvent } from "react";
 
-import { Button } from "../../../components/primitives/Button/Button";
-import { Input } from "../../../components/primitives/Input/Input";
-import { Modal } from "../../../components/primitives/Modal";
+import { Button } from "@/components/primitives/Button/Button";
+import { Input } from "@/components/primitives/Input/Input";
+import { Modal } from "@/components/primitives/Modal";
 import { useCreateOrganisationWorkspace } from "../data/workspaceAdmin";
 
 export function NewWorkspaceDialog({ open, onOpenChange }: { open: boolean; onOpenChange: (open: boolean) => void }) {

@@ -1,7 +1,7 @@
 // "Recently deleted": the user's deleted workspaces with the days left to recover each.
-import { Button } from "../../../components/primitives/Button/Button";
-import { Icon } from "../../../components/primitives/Icon";
-import { Modal } from "../../../components/primitives/Modal";
+import { Button } from "@/components/primitives/Button/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { Modal } from "@/components/primitives/Modal";
 import { useDeletedWorkspaces } from "../data/workspaceAdmin";
 import { daysLeftText, daysLeftToRecover } from "../rosterModel";
 

@@ -1,5 +1,5 @@
 // A select of the roles an admin can give in a workspace.
-import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "../../../components/primitives/Select";
+import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/primitives/Select";
 import { ASSIGNABLE_WORKSPACE_ROLES, workspaceRoleLabel } from "../rosterModel";
 
 export function RoleSelect({

@@ -1,9 +1,9 @@
 // One row of the workspace roster: a member with their role, or a pending invitation.
-import { Avatar } from "../../../components/primitives/Avatar/Avatar";
-import { Badge } from "../../../components/primitives/Badge/Badge";
-import { Button } from "../../../components/primitives/Button/Button";
-import { Icon } from "../../../components/primitives/Icon";
-import { nameOrFallback } from "../../../account/identity/names";
+import { Avatar } from "@/components/primitives/Avatar/Avatar";
+import { Badge } from "@/components/primitives/Badge/Badge";
+import { Button } from "@/components/primitives/Button/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { nameOrFallback } from "@/account/identity/names";
 import { workspaceRoleLabel, type PendingWorkspaceInvite, type WorkspaceMember } from "../rosterModel";
 import { RoleSelect } from "./RoleSelect";
 

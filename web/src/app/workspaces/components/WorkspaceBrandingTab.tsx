@@ -1,12 +1,12 @@
 // The Branding section: the workspace's name and logo, changed by owners and admins.
 import { useEffect, useRef, useState } from "react";
 
-import { initialsOf } from "../../../lib/initials";
-import { toast } from "../../../lib/toastStore";
-import { Button } from "../../../components/primitives/Button/Button";
-import { Icon } from "../../../components/primitives/Icon";
-import { Input } from "../../../components/primitives/Input/Input";
-import { LabeledTooltip } from "../../../components/primitives/Tooltip";
+import { initialsOf } from "@/lib/initials";
+import { toast } from "@/lib/toastStore";
+import { Button } from "@/components/primitives/Button/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { Input } from "@/components/primitives/Input/Input";
+import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { useActiveWorkspace } from "../WorkspaceProvider";
 import { useRenameWorkspace, useWorkspaceLogo } from "../data/workspaceAdmin";
 import { isWorkspaceAdminRole } from "../rosterModel";

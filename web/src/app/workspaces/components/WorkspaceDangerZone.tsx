@@ -1,10 +1,10 @@
 // The Danger zone: the owner deletes the workspace after typing its exact name.
 import { useEffect, useState, type FormEvent } from "react";
 
-import { useAuth } from "../../../lib/AuthProvider";
-import { Button } from "../../../components/primitives/Button/Button";
-import { Input } from "../../../components/primitives/Input/Input";
-import { Modal } from "../../../components/primitives/Modal";
+import { useAuth } from "@/lib/AuthProvider";
+import { Button } from "@/components/primitives/Button/Button";
+import { Input } from "@/components/primitives/Input/Input";
+import { Modal } from "@/components/primitives/Modal";
 import { useActiveWorkspace } from "../WorkspaceProvider";
 import { useDeleteWorkspace, useWorkspaceProjectCount } from "../data/workspaceAdmin";
 import { projectCountText } from "../rosterModel";

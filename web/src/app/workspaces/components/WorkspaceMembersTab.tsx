@@ -2,10 +2,10 @@
 // changes, removals and cancellable invitations.
 import { useState, type KeyboardEvent } from "react";
 
-import { useAuth } from "../../../lib/AuthProvider";
-import { toast } from "../../../lib/toastStore";
-import { Button } from "../../../components/primitives/Button/Button";
-import { Input } from "../../../components/primitives/Input/Input";
+import { useAuth } from "@/lib/AuthProvider";
+import { toast } from "@/lib/toastStore";
+import { Button } from "@/components/primitives/Button/Button";
+import { Input } from "@/components/primitives/Input/Input";
 import { useWorkspaceRoster } from "../data/useWorkspaceRoster";
 import { ConfirmDialog, type ConfirmQuestion } from "./ConfirmDialog";
 import { RoleSelect } from "./RoleSelect";

@@ -4,8 +4,8 @@
 import { useQueryClient, type QueryKey } from "@tanstack/react-query";
 import { useEffect } from "react";
 
-import { invalidateKeys } from "../../../lib/realtime/invalidate";
-import { backendChannels } from "../../../lib/realtime/types";
+import { invalidateKeys } from "@/lib/realtime/invalidate";
+import { backendChannels } from "@/lib/realtime/types";
 
 export interface WatchedTable {
   table: string;

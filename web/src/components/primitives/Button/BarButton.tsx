@@ -2,7 +2,7 @@ import { forwardRef, useState, type ReactNode } from "react";
 import { Tooltip, TooltipContent, TooltipTrigger } from "../Tooltip";
 import { Button, type ButtonProps } from "./Button";
 import type { ButtonVariant } from "./buttonLooks";
-import { useTopbarCollapse } from "./TopbarCollapse";
+import { useTopbarCollapse } from "./TopbarCollapseProvider";
 
 export interface BarButtonProps extends Omit<ButtonProps, "size" | "leadingIcon" | "variant" | "role"> {
   icon: ReactNode;

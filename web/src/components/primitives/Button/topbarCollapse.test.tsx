@@ -3,7 +3,7 @@ import { useRef } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { BarButton } from "./BarButton";
 import { collapseAtWidth, TOPBAR_EXPANDED, type TopbarCollapse } from "./topbarCollapse";
-import { TopbarCollapseProvider } from "./TopbarCollapse";
+import { TopbarCollapseProvider } from "./TopbarCollapseProvider";
 
 afterEach(cleanup);
 

@@ -3,7 +3,7 @@ import userEvent from "@testing-library/user-event";
 import { useRef, type ReactNode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { TopbarCollapseProvider } from "../Button/TopbarCollapse";
+import { TopbarCollapseProvider } from "../Button/TopbarCollapseProvider";
 import { ViewSwitcher } from "./ViewSwitcher";
 
 // Simulated typing and clicking is slow on a loaded machine; the default 5 s is too tight.

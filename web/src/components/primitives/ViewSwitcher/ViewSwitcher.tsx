@@ -1,6 +1,6 @@
 // Switches between a page's views: segments in the top bar, folded into a menu when the bar
 // is too narrow for them.
-import { useTopbarCollapse } from "../Button/TopbarCollapse";
+import { useTopbarCollapse } from "../Button/TopbarCollapseProvider";
 import { MenuSwitcher } from "./MenuSwitcher";
 import { SegmentedSwitcher } from "./SegmentedSwitcher";
 import type { ViewSwitcherItem } from "./viewSwitcherItems";

@@ -2,9 +2,9 @@ import { render, screen } from "@testing-library/react";
 import { Camera, CircleHelp, Folder, House, IdCard, LoaderCircle, Star } from "lucide-react";
 import { describe, expect, it, vi } from "vitest";
 
-import { ICON_MODULES } from "../../../lib/icons/iconModules";
-import { NAMED_ICONS } from "../../../lib/icons/namedIcons";
-import { resolveIcon } from "../../../lib/icons/resolveIcon";
+import { ICON_MODULES } from "@/lib/icons/iconModules";
+import { NAMED_ICONS } from "@/lib/icons/namedIcons";
+import { resolveIcon } from "@/lib/icons/resolveIcon";
 import { Icon } from "../Icon";
 
 describe("Icon", () => {

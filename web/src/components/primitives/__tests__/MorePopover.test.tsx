@@ -2,7 +2,7 @@ import { act, cleanup, fireEvent, render, screen, within } from "@testing-librar
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { hostNatively, installLayoutShims } from "../../../test/viewport";
+import { hostNatively, installLayoutShims } from "@/test/viewport";
 import { MorePopover, type MorePopoverItem } from "../MorePopover";
 import { LabeledTooltip, TooltipProvider } from "../Tooltip";
 

@@ -2,7 +2,7 @@ import { cleanup, render, screen, waitFor, within } from "@testing-library/react
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { installLayoutShims, resizeWindow } from "../../../test/viewport";
+import { installLayoutShims, resizeWindow } from "@/test/viewport";
 import { AlertDialog } from "../AlertDialog";
 import { Drawer, drawerGeometry } from "../Drawer";
 import { Modal } from "../Modal";

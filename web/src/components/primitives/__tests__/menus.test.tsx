@@ -2,7 +2,7 @@ import { cleanup, render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { installLayoutShims } from "../../../test/viewport";
+import { installLayoutShims } from "@/test/viewport";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from "../DropdownMenu";
 import { Menubar, MenubarContent, MenubarItem, MenubarMenu, MenubarTrigger } from "../Menubar";
 

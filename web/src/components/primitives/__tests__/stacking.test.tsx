@@ -2,7 +2,7 @@ import { cleanup, render, screen } from "@testing-library/react";
 import type { ComponentType, ReactNode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { installLayoutShims, resizeWindow } from "../../../test/viewport";
+import { installLayoutShims, resizeWindow } from "@/test/viewport";
 import { UiAlertDialog, UiAlertDialogContent, UiAlertDialogTitle } from "../../ui/alert-dialog";
 import { Dialog, DialogContent, DialogTitle } from "../../ui/dialog";
 import { UiDropdownMenu, UiDropdownMenuContent, UiDropdownMenuItem, UiDropdownMenuTrigger } from "../../ui/dropdown-menu";

@@ -1,5 +1,5 @@
 // How every cell shows a missing value: an em dash.
-import { letterSpacingFor } from "../../../styles/typography";
+import { letterSpacingFor } from "@/styles/typography";
 import { useTableDensity } from "../../tables/UnifiedTable/tableDensity";
 import { CellBox, type CellAlign, type CellStyleProps } from "./CellBox";
 

@@ -1,5 +1,5 @@
 // A person: avatar, name and, when given, their role under it.
-import { letterSpacingFor } from "../../../styles/typography";
+import { letterSpacingFor } from "@/styles/typography";
 import { useTableDensity } from "../../tables/UnifiedTable/tableDensity";
 import { Avatar } from "../Avatar/Avatar";
 import { CellBox, densityText, type CellAlign, type CellStyleProps } from "./CellBox";

@@ -2,7 +2,7 @@
 // overlay (a menu in a dialog, a confirmation from a popover) rises above the one it came from.
 import { createContext, useContext, type CSSProperties, type ReactNode } from "react";
 
-import { Z_LAYERS } from "../../../styles/zLayers";
+import { Z_LAYERS } from "@/styles/zLayers";
 
 export const OVERLAY_LAYERS = {
   dialogOverlay: Z_LAYERS.modalOverlay,

@@ -1,7 +1,7 @@
 // Row height, side padding and type size of table rows and cells, switched for a whole table at once.
 import { createContext, useContext, type ReactNode } from "react";
 
-import { letterSpacingFor } from "../../../styles/typography";
+import { letterSpacingFor } from "@/styles/typography";
 
 export type TableDensityName = "compact" | "comfortable" | "spacious";
 

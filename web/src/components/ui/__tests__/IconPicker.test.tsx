@@ -2,9 +2,9 @@ import { act, cleanup, fireEvent, render, screen, within } from "@testing-librar
 import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { ICON_MODULES } from "../../../lib/icons/iconModules";
-import { ICON_PICKER_CATEGORIES } from "../../../lib/icons/iconPickerCategories";
-import { searchIcons } from "../../../lib/icons/searchIcons";
+import { ICON_MODULES } from "@/lib/icons/iconModules";
+import { ICON_PICKER_CATEGORIES } from "@/lib/icons/iconPickerCategories";
+import { searchIcons } from "@/lib/icons/searchIcons";
 import { BlockIconPicker, BlockIconPickerButton } from "../IconPicker";
 
 afterEach(() => {

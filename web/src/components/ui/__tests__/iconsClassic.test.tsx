@@ -2,8 +2,8 @@ import { cleanup, render, screen } from "@testing-library/react";
 import { Calendar, Square } from "lucide-react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { getIconComponent, lazyIcon, listIconNames } from "../../../lib/icons/dynamicIcons";
-import { ICON_MODULES } from "../../../lib/icons/iconModules";
+import { getIconComponent, lazyIcon, listIconNames } from "@/lib/icons/dynamicIcons";
+import { ICON_MODULES } from "@/lib/icons/iconModules";
 import { UiIcon } from "../Icon";
 import { ReelmarkLogo, Logo } from "../Logo";
 

@@ -2,7 +2,7 @@
 // through the forwarded handle), never on its own hover.
 import { useEffect, useImperativeHandle, useRef, type Ref } from "react";
 
-import { ownEntry } from "../../../lib/icons/iconNames";
+import { ownEntry } from "@/lib/icons/iconNames";
 import { Icon } from "../../primitives/Icon";
 import type { AnimatedIconHandle } from "./animatedIcon";
 import { PAGE_ICONS } from "./pageIcons";

@@ -2,7 +2,7 @@
 // its icon; icons without an animation stay plain nodes.
 import type { ReactNode } from "react";
 
-import { ownEntry } from "../../../lib/icons/iconNames";
+import { ownEntry } from "@/lib/icons/iconNames";
 import { AnimatedNavIcon } from "./AnimatedNavIcon";
 import { DOC_TYPE_SECTION, PAGE_ICONS } from "./pageIcons";
 

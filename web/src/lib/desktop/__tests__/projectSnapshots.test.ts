@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { installFakeBridge, removeFakeBridge } from "../../../app/desktop/__tests__/fakeBridge";
+import { installFakeBridge, removeFakeBridge } from "@/app/desktop/__tests__/fakeBridge";
 import { projectSnapshotKey, readProjectSnapshot, writeProjectSnapshot } from "../projectSnapshots";
 import { serveFakeFiles } from "./fakeFiles";
 

@@ -3,8 +3,8 @@ import userEvent from "@testing-library/user-event";
 import { Toaster, toast } from "sonner";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { installFakeBridge, removeFakeBridge } from "../../../app/desktop/__tests__/fakeBridge";
-import { installLayoutShims } from "../../../test/viewport";
+import { installFakeBridge, removeFakeBridge } from "@/app/desktop/__tests__/fakeBridge";
+import { installLayoutShims } from "@/test/viewport";
 import { MOBILE_BRIDGE_GLOBAL } from "../../host";
 import { folderOf } from "../savePaths";
 import { saveFile } from "../saveFile";

@@ -3,7 +3,7 @@ import { act, renderHook } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { installFakeBridge, removeFakeBridge, type FakeBridge } from "../../../app/desktop/__tests__/fakeBridge";
+import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/app/desktop/__tests__/fakeBridge";
 import { QUERY_DEFAULTS } from "../../queryClient";
 import { useProjectSnapshot } from "../useProjectSnapshot";
 import { serveFakeFiles } from "./fakeFiles";

@@ -1,9 +1,9 @@
 // The projects other people shared with the user, each of which the user may leave.
 import { useNavigate } from "react-router-dom";
 
-import { Badge } from "../../../../components/primitives/Badge/Badge";
-import { Button } from "../../../../components/primitives/Button";
-import { SettingsCard } from "../../../../app/workspaces/components/SettingsCard";
+import { Badge } from "@/components/primitives/Badge/Badge";
+import { Button } from "@/components/primitives/Button";
+import { SettingsCard } from "@/app/workspaces/components/SettingsCard";
 import type { JoinedProject } from "../data/useJoinedProjects";
 import { settingsRoleLabel } from "../model/collaboratorLabels";
 import { CELL, HEAD_CELL, HOVER_ACTION, NO_CAPTURE, scrollBelow } from "./tableLook";

@@ -1,10 +1,10 @@
 // The invitations the user sent that are still open, each revocable.
 import { format } from "date-fns";
 
-import { Badge } from "../../../../components/primitives/Badge/Badge";
-import { Button } from "../../../../components/primitives/Button";
-import { Icon } from "../../../../components/primitives/Icon";
-import { SettingsCard } from "../../../../app/workspaces/components/SettingsCard";
+import { Badge } from "@/components/primitives/Badge/Badge";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { SettingsCard } from "@/app/workspaces/components/SettingsCard";
 import type { OwnedInvite } from "../data/useOwnedProjectInvites";
 import { settingsRoleLabel } from "../model/collaboratorLabels";
 import { NO_CAPTURE } from "./tableLook";

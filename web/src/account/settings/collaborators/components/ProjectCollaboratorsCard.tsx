@@ -2,12 +2,12 @@
 // once the backend has answered.
 import { useNavigate } from "react-router-dom";
 
-import { Avatar } from "../../../../components/primitives/Avatar/Avatar";
-import { Button } from "../../../../components/primitives/Button";
-import { Icon } from "../../../../components/primitives/Icon";
-import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "../../../../components/primitives/Select";
-import type { OwnedCollaborator } from "../../../../app/collaborators/data/useOwnedProjectCollaborators";
-import { SettingsCard } from "../../../../app/workspaces/components/SettingsCard";
+import { Avatar } from "@/components/primitives/Avatar/Avatar";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/primitives/Select";
+import type { OwnedCollaborator } from "@/app/collaborators/data/useOwnedProjectCollaborators";
+import { SettingsCard } from "@/app/workspaces/components/SettingsCard";
 import { nameOrFallback } from "../../../identity/names";
 import { ASSIGNABLE_ROLES, pageAccessSummary, settingsRoleLabel } from "../model/collaboratorLabels";
 import { CELL, HEAD_CELL, HOVER_ACTION, NO_CAPTURE, scrollBelow } from "./tableLook";

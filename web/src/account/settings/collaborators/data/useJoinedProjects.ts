@@ -2,11 +2,11 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback } from "react";
 
-import { useAuth } from "../../../../lib/AuthProvider";
-import { logProjectActivity, profileDisplayName } from "../../../../lib/projectActivity";
-import { supabase } from "../../../../lib/supabase";
-import { toast } from "../../../../lib/toastStore";
-import { assertChanged, refusalText } from "../../../../app/collaborators/data/writeOutcome";
+import { useAuth } from "@/lib/AuthProvider";
+import { logProjectActivity, profileDisplayName } from "@/lib/projectActivity";
+import { supabase } from "@/lib/supabase";
+import { toast } from "@/lib/toastStore";
+import { assertChanged, refusalText } from "@/app/collaborators/data/writeOutcome";
 import { ownerName } from "../model/collaboratorLabels";
 
 export interface JoinedProject {

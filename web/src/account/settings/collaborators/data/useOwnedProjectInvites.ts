@@ -2,9 +2,9 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback } from "react";
 
-import { useAuth } from "../../../../lib/AuthProvider";
-import { supabase } from "../../../../lib/supabase";
-import { assertChanged } from "../../../../app/collaborators/data/writeOutcome";
+import { useAuth } from "@/lib/AuthProvider";
+import { supabase } from "@/lib/supabase";
+import { assertChanged } from "@/app/collaborators/data/writeOutcome";
 
 export interface OwnedInvite {
   invite_id: string;

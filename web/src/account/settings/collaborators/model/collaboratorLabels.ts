@@ -1,5 +1,5 @@
 // What the collaborators settings call roles, pages and people.
-import { DEFAULT_PAGE_PERMISSIONS, pageLevel, type PagePermissions } from "../../../../app/collaborators/model/access";
+import { DEFAULT_PAGE_PERMISSIONS, pageLevel, type PagePermissions } from "@/app/collaborators/model/access";
 
 const ROLE_LABELS: Readonly<Record<string, string>> = {
   owner: "Owner",

@@ -4,7 +4,7 @@ import { act, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation } from "react-router-dom";
 import { afterEach, expect, it, vi } from "vitest";
 
-import { HELP_SITE_URL } from "../../../../lib/buildSettings";
+import { HELP_SITE_URL } from "@/lib/buildSettings";
 import { NewProjectWizardHost } from "../../../projects/wizard/NewProjectWizardHost";
 import { WizardProvider } from "../../../projects/wizard/WizardProvider";
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from "../../__tests__/fakeBridge";

@@ -2,10 +2,10 @@
 import { useState } from "react";
 import { Link } from "react-router-dom";
 
-import { useProjects } from "../../../../app/projects/data/ProjectsProvider";
-import type { Project } from "../../../../app/projects/model/project";
-import { Button } from "../../../../components/primitives/Button";
-import { Skeleton } from "../../../../components/primitives/skeletons";
+import { useProjects } from "@/app/projects/data/ProjectsProvider";
+import type { Project } from "@/app/projects/model/project";
+import { Button } from "@/components/primitives/Button";
+import { Skeleton } from "@/components/primitives/skeletons";
 import { DeleteProjectDialog } from "../../deletion/components/DeleteProjectDialog";
 
 function ArchivedCard({ project, onDelete }: { project: Project; onDelete(): void }) {

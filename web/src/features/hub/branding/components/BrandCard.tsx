@@ -3,8 +3,8 @@
 // the font itself.
 import { useEffect } from "react";
 
-import { Icon } from "../../../../components/primitives/Icon";
-import { installStyleOnce } from "../../../../lib/installStyleOnce";
+import { Icon } from "@/components/primitives/Icon";
+import { installStyleOnce } from "@/lib/installStyleOnce";
 import type { UserBrand } from "../model/brand";
 import { loadBrandFont } from "../model/brandUtils";
 

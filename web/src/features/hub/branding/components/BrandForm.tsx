@@ -2,8 +2,8 @@
 // for: the page remounts it (by key) when another brand's edit button is pressed.
 import { useId, useState } from "react";
 
-import { Button } from "../../../../components/primitives/Button";
-import { Input, SelectField } from "../../../../components/primitives/Input";
+import { Button } from "@/components/primitives/Button";
+import { Input, SelectField } from "@/components/primitives/Input";
 import { BRAND_FONTS, BRAND_NAME_MAX, type BrandFields, type UserBrand } from "../model/brand";
 import { brandFieldsOf, canSaveBrand, formValuesOf, type BrandFormValues } from "../model/brandForm";
 import { ColorField } from "./ColorField";

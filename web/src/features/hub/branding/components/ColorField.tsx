@@ -2,7 +2,7 @@
 // one value; a value that is not "#RRGGBB" is marked and cannot be saved.
 import { useId } from "react";
 
-import { Input } from "../../../../components/primitives/Input";
+import { Input } from "@/components/primitives/Input";
 import { colorError, isHexColor } from "../model/brandColor";
 
 const EMPTY_SWATCH = "#e5e5e5";

@@ -3,7 +3,7 @@
 // opening the menu.
 import { useState } from "react";
 
-import { SelectField } from "../../../../components/primitives/Input";
+import { SelectField } from "@/components/primitives/Input";
 import { useSetProjectBrand } from "../data/useSetProjectBrand";
 import { useUserBrandList } from "../data/useUserBrands";
 

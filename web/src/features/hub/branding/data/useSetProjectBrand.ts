@@ -2,8 +2,8 @@
 // the project and of its brand refreshed.
 import { useMutation, useQueryClient } from "@tanstack/react-query";
 
-import { updateProjectSettings } from "../../../../app/projects/data/projectsApi";
-import { toast } from "../../../../lib/toastStore";
+import { updateProjectSettings } from "@/app/projects/data/projectsApi";
+import { toast } from "@/lib/toastStore";
 import { PROJECT_BRAND_KEY } from "./useUserBrands";
 
 export const PROJECT_BRAND_SAVED_TEXT = "Project brand saved";

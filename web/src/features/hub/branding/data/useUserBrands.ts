@@ -2,10 +2,10 @@
 // and every project's brand, which may be one of them.
 import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
 
-import { useActiveWorkspace } from "../../../../app/workspaces/WorkspaceProvider";
-import { useAuth } from "../../../../lib/AuthProvider";
-import { supabase } from "../../../../lib/supabase";
-import { toast } from "../../../../lib/toastStore";
+import { useActiveWorkspace } from "@/app/workspaces/WorkspaceProvider";
+import { useAuth } from "@/lib/AuthProvider";
+import { supabase } from "@/lib/supabase";
+import { toast } from "@/lib/toastStore";
 import type { BrandFields, UserBrand } from "../model/brand";
 import { uploadBrandLogo } from "./brandLogo";
 

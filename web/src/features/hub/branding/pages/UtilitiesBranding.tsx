@@ -2,9 +2,9 @@
 // here are chosen for projects in the project settings.
 import { useCallback, useEffect, useState } from "react";
 
-import { useBarControls } from "../../../../app/layout/BarControls";
-import { useTopbarBreadcrumb } from "../../../../app/layout/TopbarBreadcrumb";
-import { CreateButton } from "../../../../app/projects/components/CreateButton";
+import { useBarControls } from "@/app/layout/BarControls";
+import { useTopbarBreadcrumb } from "@/app/layout/TopbarBreadcrumb";
+import { CreateButton } from "@/app/projects/components/CreateButton";
 import { BrandCard } from "../components/BrandCard";
 import { BrandForm } from "../components/BrandForm";
 import { Spinner } from "../components/Spinner";

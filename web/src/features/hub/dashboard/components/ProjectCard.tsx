@@ -3,12 +3,12 @@
 import { useRef, useState } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { useCanEditProject } from "../../../../app/collaborators/data/editRights";
-import { useProjects } from "../../../../app/projects/data/ProjectsProvider";
-import type { Project } from "../../../../app/projects/model/project";
-import { Icon } from "../../../../components/primitives/Icon";
-import { MorePopover, type MorePopoverItem } from "../../../../components/primitives/MorePopover";
-import { toast } from "../../../../lib/toastStore";
+import { useCanEditProject } from "@/app/collaborators/data/editRights";
+import { useProjects } from "@/app/projects/data/ProjectsProvider";
+import type { Project } from "@/app/projects/model/project";
+import { Icon } from "@/components/primitives/Icon";
+import { MorePopover, type MorePopoverItem } from "@/components/primitives/MorePopover";
+import { toast } from "@/lib/toastStore";
 import { useProjectGraphSummary } from "../data/useProjectGraphSummary";
 import { DESTRUCTIVE_ENTRIES, PROJECT_MENU_LABELS, projectMenuEntries, type ProjectMenuEntry } from "../model/projectCardMenu";
 import { formatProjectDates } from "../model/projectDates";

@@ -2,11 +2,11 @@
 // under a filter that matches nothing.
 import { useContext } from "react";
 
-import { AppShellContext } from "../../../../app/layout/AppShellState";
-import type { Project } from "../../../../app/projects/model/project";
-import { CreateButton } from "../../../../app/projects/components/CreateButton";
-import { Icon } from "../../../../components/primitives/Icon";
-import { CardGridSkeleton } from "../../../../components/primitives/skeletons";
+import { AppShellContext } from "@/app/layout/AppShellState";
+import type { Project } from "@/app/projects/model/project";
+import { CreateButton } from "@/app/projects/components/CreateButton";
+import { Icon } from "@/components/primitives/Icon";
+import { CardGridSkeleton } from "@/components/primitives/skeletons";
 import type { DashboardView } from "../model/dashboardView";
 import { NewProjectTile } from "./NewProjectTile";
 import { ProjectCard, type ProjectCardProps } from "./ProjectCard";

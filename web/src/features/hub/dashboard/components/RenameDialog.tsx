@@ -1,9 +1,9 @@
 // Renames a project or a document: Rename (or Enter) takes a trimmed name that is new.
 import { useState } from "react";
 
-import { Button } from "../../../../components/primitives/Button";
-import { Input } from "../../../../components/primitives/Input";
-import { Modal } from "../../../../components/primitives/Modal";
+import { Button } from "@/components/primitives/Button";
+import { Input } from "@/components/primitives/Input";
+import { Modal } from "@/components/primitives/Modal";
 
 export interface RenameDialogProps {
   title: string;

@@ -4,10 +4,10 @@ import { useQueryClient } from "@tanstack/react-query";
 import { useCallback, useState } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { projectsKey } from "../../../../app/projects/model/project";
-import { useAuth } from "../../../../lib/AuthProvider";
-import { supabase } from "../../../../lib/supabase";
-import { toast } from "../../../../lib/toastStore";
+import { projectsKey } from "@/app/projects/model/project";
+import { useAuth } from "@/lib/AuthProvider";
+import { supabase } from "@/lib/supabase";
+import { toast } from "@/lib/toastStore";
 import {
   BRIEF_MAX_BYTES,
   BRIEF_TOO_LARGE_TEXT,

@@ -1,8 +1,8 @@
 // One realtime channel per active workspace: a change of one of its projects refetches the list.
 import { useMemo } from "react";
 
-import { projectsKey } from "../../../../app/projects/model/project";
-import { useListLiveSync } from "../../../../lib/realtime";
+import { projectsKey } from "@/app/projects/model/project";
+import { useListLiveSync } from "@/lib/realtime";
 
 export function useDashboardLiveSync(userId: string | undefined, workspaceId: string | undefined): void {
   const tables = useMemo(

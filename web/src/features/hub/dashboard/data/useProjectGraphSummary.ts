@@ -2,8 +2,8 @@
 // answer stands in while offline or after a failed load.
 import { useQuery } from "@tanstack/react-query";
 
-import { supabase } from "../../../../lib/supabase";
-import { useCacheQueryData, useOfflineFallback } from "../../../../lib/offline/useOfflineFallback";
+import { supabase } from "@/lib/supabase";
+import { useCacheQueryData, useOfflineFallback } from "@/lib/offline/useOfflineFallback";
 
 export interface GraphSummary {
   scenes: number;

@@ -1,6 +1,6 @@
 // What the dashboard shows for its two query parameters: which zones, which projects and
 // documents, and whether a full-page empty state replaces the sections.
-import type { Project } from "../../../../app/projects/model/project";
+import type { Project } from "@/app/projects/model/project";
 
 export interface DashboardView {
   starred: boolean;

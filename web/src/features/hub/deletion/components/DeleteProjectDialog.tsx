@@ -2,10 +2,10 @@
 // on the exact title; both buttons wait while the deletion runs and a failure keeps it open.
 import { useState } from "react";
 
-import { Button } from "../../../../components/primitives/Button";
-import { Input } from "../../../../components/primitives/Input";
-import { Modal } from "../../../../components/primitives/Modal";
-import type { Project } from "../../../../app/projects/model/project";
+import { Button } from "@/components/primitives/Button";
+import { Input } from "@/components/primitives/Input";
+import { Modal } from "@/components/primitives/Modal";
+import type { Project } from "@/app/projects/model/project";
 import { useDeleteProjectForever } from "../data/useDeleteProjectForever";
 
 export interface DeleteProjectDialogProps {

@@ -1,8 +1,8 @@
 // Permanent deletion of a project. The backend writes the deletion log, removes the project's
 // rows and every stored file of it in one transaction, and refuses anyone but the owner, so a
 // delete that reports no error really took the project away.
-import type { Project } from "../../../../app/projects/model/project";
-import { supabase } from "../../../../lib/supabase";
+import type { Project } from "@/app/projects/model/project";
+import { supabase } from "@/lib/supabase";
 
 export type DeletionResult = { error: null } | { error: Error };
 

@@ -2,10 +2,10 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useCallback } from "react";
 
-import { projectsKey, type Project } from "../../../../app/projects/model/project";
-import { withoutProject } from "../../../../app/projects/model/projectLists";
-import { useAuth } from "../../../../lib/AuthProvider";
-import { toast } from "../../../../lib/toastStore";
+import { projectsKey, type Project } from "@/app/projects/model/project";
+import { withoutProject } from "@/app/projects/model/projectLists";
+import { useAuth } from "@/lib/AuthProvider";
+import { toast } from "@/lib/toastStore";
 import { hardDeleteProject } from "./hardDeleteProject";
 
 export const DELETED_TEXT = "Project deleted permanently.";

@@ -3,10 +3,10 @@
 import { memo } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { useOpenProjectSettings } from "../../../../app/projects/settings/useOpenProjectSettings";
+import { useOpenProjectSettings } from "@/app/projects/settings/useOpenProjectSettings";
 
-import { Button } from "../../../../components/primitives/Button";
-import { Icon } from "../../../../components/primitives/Icon";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
 import { blockLabel, type LayoutBlock } from "../model/layoutBlock";
 
 const TEXT_DEFAULTS: Readonly<Record<string, string>> = { "section-header": "Section Header", "body-text": "Enter text here..." };

@@ -16,7 +16,7 @@ import {
 import { SortableContext, sortableKeyboardCoordinates } from "@dnd-kit/sortable";
 import { useRef, useState, type RefObject } from "react";
 
-import { OVERVIEW_GRID_GAP, OVERVIEW_ROW_UNIT_PX } from "../../../../components/primitives/skeletons/overviewGrid";
+import { OVERVIEW_GRID_GAP, OVERVIEW_ROW_UNIT_PX } from "@/components/primitives/skeletons/overviewGrid";
 import { sizeFromSpan, type WidgetSize } from "../../widgets/model/sizes";
 import { cellSpan, dragOverlaySize } from "../model/gridGeometry";
 import type { LayoutBlock } from "../model/layoutBlock";

@@ -3,9 +3,9 @@
 import { memo, useMemo, useState, type MouseEvent } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { PRESET_PROJECT_ID } from "../../../../app/routes/presetProject";
-import { Icon } from "../../../../components/primitives/Icon";
-import { cn } from "../../../../lib/cn";
+import { PRESET_PROJECT_ID } from "@/app/routes/presetProject";
+import { Icon } from "@/components/primitives/Icon";
+import { cn } from "@/lib/cn";
 import { WidgetLinkContext } from "../../widgets/context/widgetContexts";
 import { WidgetRenderer } from "../../widgets/components/WidgetRenderer";
 import { getWidgetCategory, getWidgetDefinition, widgetPageLabel, widgetPagePath } from "../../widgets/model/registry";

@@ -3,9 +3,9 @@
 // a titled project.
 import { useEffect, useMemo } from "react";
 
-import { useProjectPreset } from "../../../../app/project/projectPreset";
-import { useProjects } from "../../../../app/projects/data/ProjectsProvider";
-import { useAuth } from "../../../../lib/AuthProvider";
+import { useProjectPreset } from "@/app/project/projectPreset";
+import { useProjects } from "@/app/projects/data/ProjectsProvider";
+import { useAuth } from "@/lib/AuthProvider";
 import { HIDDEN_WIDGET_TYPES } from "../../widgets/model/registry";
 import { presetSeedBlocks } from "../model/ownerDefault";
 import type { LayoutBlocks } from "./useLayoutBlocks";

@@ -1,6 +1,6 @@
 // Where a block sits on the overview grid: columns and rows it spans, its height before it is
 // drawn, and the size of its floating copy while dragged.
-import { OVERVIEW_GRID_GAP, OVERVIEW_ROW_UNIT_PX } from "../../../../components/primitives/skeletons/overviewGrid";
+import { OVERVIEW_GRID_GAP, OVERVIEW_ROW_UNIT_PX } from "@/components/primitives/skeletons/overviewGrid";
 import { slotsOfBlock } from "../../widgets/model/sizes";
 import type { LayoutBlock } from "./layoutBlock";
 

@@ -2,9 +2,9 @@
 import { useContext } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { Button } from "../../../../components/primitives/Button";
-import { Icon } from "../../../../components/primitives/Icon";
-import { PRESET_PROJECT_ID } from "../../../../app/routes/presetProject";
+import { Button } from "@/components/primitives/Button";
+import { Icon } from "@/components/primitives/Icon";
+import { PRESET_PROJECT_ID } from "@/app/routes/presetProject";
 import { WidgetIdentityContext, useWidgetEditMode } from "../context/widgetContexts";
 import { getWidgetDefinition, widgetPageLabel, widgetPagePath } from "../model/registry";
 

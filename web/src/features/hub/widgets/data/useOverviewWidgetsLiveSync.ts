@@ -2,7 +2,7 @@
 // change burst invalidating the widget keys that table feeds.
 import { useMemo } from "react";
 
-import { useRealtimeRoom } from "../../../../lib/realtime/useRealtimeRoom";
+import { useRealtimeRoom } from "@/lib/realtime/useRealtimeRoom";
 import { WIDGET_LIVE_TABLES, liveKeysFor } from "./widgetLiveTables";
 
 function useTableRoom(table: string, keys: Parameters<typeof liveKeysFor>[0], projectId: string | undefined) {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import type { Project } from "../../../../../app/projects/model/project";
+import type { Project } from "@/app/projects/model/project";
 import {
   documentsOfView,
   fullPageEmptyOf,

@@ -2,8 +2,8 @@
 // the widget (at a chosen size or its first one) or, for a widget on the page, resizes it.
 import { useState } from "react";
 
-import { Icon } from "../../../../../components/primitives/Icon";
-import { cn } from "../../../../../lib/cn";
+import { Icon } from "@/components/primitives/Icon";
+import { cn } from "@/lib/cn";
 import { getWidgetCategory, type WidgetDefinition } from "../../../widgets/model/registry";
 import {
   firstSupportedSize,

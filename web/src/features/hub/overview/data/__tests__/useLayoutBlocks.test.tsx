@@ -11,7 +11,7 @@ const sandbox = vi.hoisted(() => ({
   drafts: [] as unknown[],
 }));
 
-vi.mock("../../../../../app/project/PresetSandboxContext", () => ({
+vi.mock("@/app/project/PresetSandboxContext", () => ({
   usePresetSandbox: () => ({
     isPresetSandbox: sandbox.active,
     draft: {},
@@ -25,7 +25,7 @@ const api = vi.hoisted(() => ({
   failUpdates: false,
 }));
 
-vi.mock("../../../../../lib/realtime/useRealtimeRoom", () => ({ useRealtimeRoom: () => undefined }));
+vi.mock("@/lib/realtime/useRealtimeRoom", () => ({ useRealtimeRoom: () => undefined }));
 vi.mock("../layoutBlocksApi", async (importOriginal) => ({
   ...(await importOriginal<typeof import("../layoutBlocksApi")>()),
   fetchLayoutBlocks: async () => api.rows,
