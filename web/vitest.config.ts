@@ -1,5 +1,6 @@
 import { availableParallelism } from "node:os";
 
+import { defaultClientConditions } from "vite";
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 
@@ -8,7 +9,8 @@ import { sourceAlias } from "./build/sourceAlias.ts";
 
 export default defineConfig({
   plugins: [react(), iconSet()],
-  resolve: { alias: sourceAlias },
+  // "module-sync" picks the ES build of packages (the router) whose Node entry is CommonJS.
+  resolve: { alias: sourceAlias, conditions: ["module-sync", ...defaultClientConditions] },
   test: {
     environment: "jsdom",
     include: ["src/**/*.test.{ts,tsx}", "build/**/*.test.ts"],
@@ -22,10 +24,29 @@ export default defineConfig({
     // Each file still gets a fresh context, module graph and DOM, but a worker loads jsdom once
     // instead of once per file: that load was most of the suite's processor time.
     pool: "vmThreads",
-    deps: {
-      // Inside a VM context the router's CommonJS entry would require its ES module build, which
-      // Node's sandbox cannot load; bundled ahead of time it loads as one ES module.
-      optimizer: { client: { enabled: true, include: ["react-router-dom", "react-router"] } },
+    // An external ES module that imports React is linked by Node's VM module support, which fails
+    // now and then ("request for 'react' is not in cache") when several such modules link at once;
+    // inlined, they run through Vite instead, and React itself stays one external CommonJS module.
+    // A new dependency whose ES build imports React belongs in this list.
+    server: {
+      deps: {
+        inline: [
+          /react-router/,
+          /@floating-ui/,
+          /lucide-react/,
+          /radix-ui/,
+          /motion/,
+          /@tanstack/,
+          /sonner/,
+          /vaul/,
+          /cmdk/,
+          /@dnd-kit/,
+          /react-day-picker/,
+          /react-resizable-panels/,
+          /react-easy-crop/,
+          /@paper-design/,
+        ],
+      },
     },
   },
 });
