@@ -18,7 +18,7 @@ if ((${#missing[@]})); then
 fi
 
 # npm folders: reinstall only when the lock file changed since the last install.
-for dir in backend/tests backend/fonts web e2e sync; do
+for dir in backend/tests backend/fonts web web/checks e2e sync; do
   [[ -f "$root/$dir/package.json" ]] || continue
   stamp="$root/$dir/node_modules/.package-lock.json"
   lock="$root/$dir/package-lock.json"

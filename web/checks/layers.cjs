@@ -1,0 +1,36 @@
+// The page's layers, lowest first: lib/ → components/ → features/ (and account/, a feature area
+// still outside features/) → app/ (the frame). A module imports only from its own layer or lower
+// ones. Run from web/: `npm run check:layers`.
+const LAYER_BREAK = "an import from a higher layer; move the shared piece down instead";
+
+module.exports = {
+  forbidden: [
+    {
+      name: "lib-imports-upward",
+      comment: LAYER_BREAK,
+      severity: "error",
+      from: { path: "^src/lib/" },
+      to: { path: "^src/(components|features|account|app)/" },
+    },
+    {
+      name: "components-import-upward",
+      comment: LAYER_BREAK,
+      severity: "error",
+      from: { path: "^src/components/" },
+      to: { path: "^src/(features|account|app)/" },
+    },
+    {
+      name: "features-import-the-frame",
+      comment: LAYER_BREAK,
+      severity: "error",
+      from: { path: "^src/(features|account)/" },
+      to: { path: "^src/app/" },
+    },
+  ],
+  options: {
+    tsConfig: { fileName: "tsconfig.json" },
+    enhancedResolveOptions: { extensions: [".ts", ".tsx", ".js", ".mjs", ".json"] },
+    doNotFollow: { path: "node_modules" },
+    exclude: { path: "node_modules" },
+  },
+};
