@@ -39,9 +39,10 @@ export async function migrationsWith(extra) {
 // and every migration for each backend were a large share of a test run's processor time.
 const clusterTemplate = process.env.REELMARK_CLUSTER_TEMPLATE;
 
-// `cp -a` keeps the owner: as root the cluster belongs to the database's own account.
-async function copyClusterTemplate(dataDir) {
-  await promisify(execFile)('cp', ['-a', join(clusterTemplate, 'pg'), join(dataDir, 'pg')]);
+// Copies the cluster of one data directory into another. `cp -a` keeps the owner: as root the
+// cluster belongs to the database's own account.
+export async function copyCluster(fromDataDir, toDataDir) {
+  await promisify(execFile)('cp', ['-a', join(fromDataDir, 'pg'), join(toDataDir, 'pg')]);
 }
 
 // The database's lock file is the last thing it removes on the way out. Its processes can still
@@ -80,7 +81,7 @@ export function clientOptions(options = {}) {
 export async function startBackend(options = {}) {
   const ownDir = options.dataDir === undefined;
   const dataDir = options.dataDir ?? (await mkdtemp(join(tmpdir(), 'reelmark-backend-')));
-  if (ownDir && clusterTemplate && !options.migrations && !options.databaseUrl) await copyClusterTemplate(dataDir);
+  if (ownDir && clusterTemplate && !options.migrations && !options.databaseUrl) await copyCluster(clusterTemplate, dataDir);
   const args = ['serve', '--data-dir', dataDir, '--port', String(options.port ?? 0)];
   if (options.migrations) args.push('--migrations', options.migrations);
   if (options.databaseUrl) args.push('--database-url', options.databaseUrl);

@@ -3,12 +3,9 @@
 // startBackend copies it instead of repeating that work for each backend of a run.
 //
 //   node makeClusterTemplate.mjs <dir>
-import { execFile } from 'node:child_process';
 import { mkdir, rename, rm } from 'node:fs/promises';
-import { join } from 'node:path';
-import { promisify } from 'node:util';
 
-import { startBackend } from './backend.mjs';
+import { copyCluster, startBackend } from './backend.mjs';
 
 const [dir] = process.argv.slice(2);
 if (!dir) {
@@ -31,7 +28,7 @@ if (code !== 0) {
 const building = `${dir}.building`;
 await rm(building, { recursive: true, force: true });
 await mkdir(building, { recursive: true });
-await promisify(execFile)('cp', ['-a', join(backend.dataDir, 'pg'), join(building, 'pg')]);
+await copyCluster(backend.dataDir, building);
 await rm(backend.dataDir, { recursive: true, force: true });
 await rm(dir, { recursive: true, force: true });
 await rename(building, dir);
