@@ -1,0 +1,69 @@
+import { readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { describe, expect, it } from "vitest";
+import { connectSources, contentSecurityPolicy } from "../csp.ts";
+import { inlineScriptHashes } from "../shellPage.ts";
+
+const here = (path: string) => fileURLToPath(new URL(path, import.meta.url));
+
+describe("content-security policy", () => {
+  it("connects only to the configured services, with their socket forms", () => {
+    expect(
+      connectSources({
+        backendUrl: "https://abc.backend.example/",
+        analyticsHost: "https://eu.analytics.example/ingest",
+        errorReportingDsn: "https://key@o1.reports.example/42",
+        syncUrl: "wss://sync.example/rooms",
+      }),
+    ).toEqual([
+      "'self'",
+      "https://abc.backend.example",
+      "wss://abc.backend.example",
+      "https://eu.analytics.example",
+      "https://o1.reports.example",
+      "https://sync.example",
+      "wss://sync.example",
+    ]);
+  });
+
+  it("drops settings that are not addresses", () => {
+    expect(connectSources({ backendUrl: "http://127.0.0.1:54321", analyticsHost: "", syncUrl: "not a url" })).toEqual([
+      "'self'",
+      "http://127.0.0.1:54321",
+      "ws://127.0.0.1:54321",
+    ]);
+  });
+
+  it("allows scripts only from the page and the given hashes, never eval", () => {
+    const policy = contentSecurityPolicy({ backendUrl: "http://127.0.0.1:54321" }, ["'sha256-abc='"], true);
+    expect(policy).toContain("script-src 'self' 'sha256-abc=';");
+    expect(policy).not.toContain("unsafe-eval");
+    expect(policy).toContain("frame-ancestors 'none'");
+    expect(contentSecurityPolicy({ backendUrl: "" }, [], false)).not.toContain("frame-ancestors");
+  });
+
+  it("admits the brand fonts' stylesheets and files from their service, by default the backend", () => {
+    const byBackend = contentSecurityPolicy({ backendUrl: "http://127.0.0.1:54321" }, [], false);
+    expect(byBackend).toContain("style-src 'self' 'unsafe-inline' http://127.0.0.1:54321;");
+    expect(byBackend).toContain("font-src 'self' data: http://127.0.0.1:54321;");
+    const elsewhere = contentSecurityPolicy(
+      { backendUrl: "http://127.0.0.1:54321", brandFontUrl: "https://fonts.example/css2" },
+      [],
+      false,
+    );
+    expect(elsewhere).toContain("font-src 'self' data: https://fonts.example;");
+  });
+
+  // The shell's compiled-in policy names the boot script by its hash; an edit of the script
+  // without the policy would leave the desktop page without its first-paint theme.
+  it("names the shell page's boot script in the shell's configuration", () => {
+    const hashes = inlineScriptHashes(readFileSync(here("../../index.html"), "utf8"));
+    expect(hashes).toHaveLength(1);
+    const config = JSON.parse(readFileSync(here("../../../shell/config/app.json"), "utf8")) as {
+      app: { security: { content_security_policy: string } };
+    };
+    const shellPolicy = config.app.security.content_security_policy;
+    expect(shellPolicy).toContain(`script-src 'self' ${hashes[0]};`);
+    expect(shellPolicy).not.toContain("unsafe-eval");
+  });
+});
