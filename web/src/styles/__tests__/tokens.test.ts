@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { loadStylesheets, rootProperties, type RootState } from "./cascade";
+import { loadStylesheets, rootProperties, type RootState } from "@/test/cascade";
 
 const rules = loadStylesheets("tokens.css", "component-colors.css");
 

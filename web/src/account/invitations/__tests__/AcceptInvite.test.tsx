@@ -4,14 +4,14 @@ import userEvent from "@testing-library/user-event";
 import { MemoryRouter, Route, Routes, useLocation } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { authSession, type AuthState } from "@/app/routes/__tests__/testAuth";
+import { authSession, type AuthState } from "@/test/testAuth";
 import { dismissToast, getToasts } from "@/lib/toastStore";
 import AcceptInvite from "../AcceptInvite";
 import { readPendingInvite } from "../pendingInvite";
-import { answers, calledFunctions, resetInviteBackend, rpc, workspaceNames, type Answer } from "./inviteBackend";
+import { answers, calledFunctions, resetInviteBackend, rpc, workspaceNames, type Answer } from "@/test/inviteBackend";
 
 const auth = vi.hoisted(() => ({ state: "guest" as string }));
-vi.mock("@/lib/supabase", async () => ({ supabase: (await import("./inviteBackend")).supabase }));
+vi.mock("@/lib/supabase", async () => ({ supabase: (await import("@/test/inviteBackend")).supabase }));
 vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => authSession(auth.state as AuthState) }));
 
 afterEach(() => {

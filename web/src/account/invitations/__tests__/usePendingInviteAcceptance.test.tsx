@@ -3,13 +3,13 @@ import { render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, Route, Routes, useLocation } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { authSession } from "@/app/routes/__tests__/testAuth";
+import { authSession } from "@/test/testAuth";
 import { dismissToast, getToasts } from "@/lib/toastStore";
 import { PENDING_INVITE_KEY, readPendingInvite, savePendingInvite } from "../pendingInvite";
 import { usePendingInviteAcceptance } from "../usePendingInviteAcceptance";
-import { answers, calledFunctions, resetInviteBackend, rpc, workspaceNames } from "./inviteBackend";
+import { answers, calledFunctions, resetInviteBackend, rpc, workspaceNames } from "@/test/inviteBackend";
 
-vi.mock("@/lib/supabase", async () => ({ supabase: (await import("./inviteBackend")).supabase }));
+vi.mock("@/lib/supabase", async () => ({ supabase: (await import("@/test/inviteBackend")).supabase }));
 vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => authSession("signed-in") }));
 
 afterEach(() => {

@@ -5,7 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { AuthSession } from "@/lib/AuthProvider";
 import { CONSENT_RETURN_KEY } from "../../signin/consentReturn";
-import { renderWithClient } from "../../testing/renderWithClient";
+import { renderWithClient } from "@/test/renderWithClient";
 import OAuthConsent from "../consent/OAuthConsent";
 
 // The session as a small store, so a test can change it under a mounted page.

@@ -7,7 +7,7 @@ import { OAuthCallbackError } from "@/lib/authModel";
 import { CONSENT_RETURN_KEY } from "../../signin/consentReturn";
 import { SignInForm } from "../../signin/SignInForm";
 import { CreateAccountStep } from "../../signup/CreateAccountStep";
-import { renderWithClient } from "../../testing/renderWithClient";
+import { renderWithClient } from "@/test/renderWithClient";
 import { OAuthFailureNotice } from "../OAuthFailureNotice";
 
 const signInWithOAuth = vi.hoisted(() => vi.fn());

@@ -1,7 +1,7 @@
 import { fireEvent, screen, waitFor } from "@testing-library/react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-import { renderWithClient } from "../../testing/renderWithClient";
+import { renderWithClient } from "@/test/renderWithClient";
 import { UsernameCard } from "../profile/UsernameCard";
 
 const backend = vi.hoisted(() => ({

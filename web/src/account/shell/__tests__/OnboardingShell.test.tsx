@@ -2,7 +2,7 @@ import { screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { describe, expect, it, vi } from "vitest";
 
-import { renderWithClient as render } from "../../testing/renderWithClient";
+import { renderWithClient as render } from "@/test/renderWithClient";
 import { OnboardingShell } from "../OnboardingShell";
 import { ONBOARDING_THEMES, onboardingCssVars } from "../onboardingTheme";
 import { staticGradient } from "../staticGradient";

@@ -3,7 +3,7 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import type { AuthSession } from "@/lib/AuthProvider";
-import { renderWithClient } from "../../testing/renderWithClient";
+import { renderWithClient } from "@/test/renderWithClient";
 import SignIn from "../SignIn";
 import { REVOKE_FAILED_NOTICE } from "../SignInForm";
 

@@ -3,7 +3,7 @@ import { Route, Routes } from "react-router-dom";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { WizardProvider } from "@/app/projects/wizard/WizardProvider";
-import { renderWithClient } from "../../testing/renderWithClient";
+import { renderWithClient } from "@/test/renderWithClient";
 import Onboarding from "../Onboarding";
 
 type Row = { display_name: string; username: string | null; onboarding_step: number | null; onboarding_completed: boolean | null };

@@ -4,7 +4,7 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { useWizard, WizardProvider } from "@/app/projects/wizard/WizardProvider";
 import { useActiveWorkspace, WorkspaceProvider } from "@/app/workspaces/WorkspaceProvider";
-import { renderWithClient } from "../../testing/renderWithClient";
+import { renderWithClient } from "@/test/renderWithClient";
 import { LaunchpadView } from "../launchpad/LaunchpadView";
 
 const backend = vi.hoisted(() => ({

@@ -1,7 +1,7 @@
 import { fireEvent, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { renderWithClient } from "../../testing/renderWithClient";
+import { renderWithClient } from "@/test/renderWithClient";
 import { NATIVE_WELCOME_SEEN_KEY } from "../../signin/nativeWelcome";
 import NativeWelcome from "../nativeWelcome/NativeWelcome";
 import { welcomeSlides } from "../nativeWelcome/welcomeSlides";

@@ -2,7 +2,7 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { afterEach, expect, it, vi } from "vitest";
 
 import { AppMenuButton } from "../AppMenuButton";
-import { installFakeBridge, removeFakeBridge } from "./fakeBridge";
+import { installFakeBridge, removeFakeBridge } from "@/test/fakeBridge";
 
 afterEach(() => {
   cleanup();

@@ -3,7 +3,7 @@ import { afterEach, beforeEach, expect, it, vi } from "vitest";
 
 import { DesktopChromeFallback } from "../DesktopChromeFallback";
 import { registerTabStrip } from "../tabStrips";
-import { installFakeBridge, removeFakeBridge } from "./fakeBridge";
+import { installFakeBridge, removeFakeBridge } from "@/test/fakeBridge";
 
 const LINUX = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15 (KHTML, like Gecko)";
 const MAC = "Mozilla/5.0 (Macintosh; Intel Mac OS X 14_5) AppleWebKit/605.1.15 (KHTML, like Gecko)";

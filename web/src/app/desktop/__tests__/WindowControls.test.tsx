@@ -2,7 +2,7 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { WindowControls } from "../WindowControls";
-import { installFakeBridge, removeFakeBridge, type FakeBridge } from "./fakeBridge";
+import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/test/fakeBridge";
 
 type Target = { x: number; y: number; width: number; height: number; seq: number };
 

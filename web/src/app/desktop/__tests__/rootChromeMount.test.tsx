@@ -5,7 +5,7 @@ import { afterEach, expect, it, vi } from "vitest";
 
 import { createAppQueryClient } from "@/lib/queryClient";
 import { AppProviders } from "../../providers/AppProviders";
-import { installFakeBridge, removeFakeBridge } from "./fakeBridge";
+import { installFakeBridge, removeFakeBridge } from "@/test/fakeBridge";
 
 const LINUX = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15 (KHTML, like Gecko)";
 

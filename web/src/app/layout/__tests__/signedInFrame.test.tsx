@@ -6,7 +6,7 @@ import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { getToasts } from "@/lib/toastStore";
-import { installFakeBridge, removeFakeBridge } from "../../desktop/__tests__/fakeBridge";
+import { installFakeBridge, removeFakeBridge } from "@/test/fakeBridge";
 import { isScopeSuspended, scopedSuspension } from "@/lib/writeSuspension";
 import { ProjectShell } from "../../project/ProjectShell";
 import { WizardProvider } from "../../projects/wizard/WizardProvider";

@@ -6,7 +6,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { ProjectSettingsProvider } from "../../projects/settings/ProjectSettingsProvider";
 import { userWorkspacesKey, WorkspaceProvider } from "../../workspaces/WorkspaceProvider";
 import { NativeShellBridge } from "../NativeShellBridge";
-import { installNativeHost, removeNativeHost } from "./nativeHost";
+import { installNativeHost, removeNativeHost } from "@/test/nativeHost";
 
 const theme = vi.hoisted(() => ({ preference: "system", variant: "warm", setThemePreference: vi.fn(), setVariant: vi.fn() }));
 const auth = vi.hoisted(() => ({ signOut: vi.fn(async () => {}) }));

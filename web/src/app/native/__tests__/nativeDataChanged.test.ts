@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, expect, it, vi } from "vitest";
 
 import { notifyNativeDataChanged } from "../nativeDataChanged";
-import { installNativeHost, removeNativeHost } from "./nativeHost";
+import { installNativeHost, removeNativeHost } from "@/test/nativeHost";
 
 beforeEach(() => vi.useFakeTimers());
 afterEach(() => {

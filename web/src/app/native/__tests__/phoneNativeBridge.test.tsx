@@ -6,7 +6,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { ProjectSettingsProvider } from "../../projects/settings/ProjectSettingsProvider";
 import { WorkspaceProvider } from "../../workspaces/WorkspaceProvider";
 import { PhoneNativeBridge } from "../PhoneNativeBridge";
-import { installNativeHost, removeNativeHost } from "./nativeHost";
+import { installNativeHost, removeNativeHost } from "@/test/nativeHost";
 
 const backend = vi.hoisted(() => ({ collaborators: 0, counted: [] as string[] }));
 

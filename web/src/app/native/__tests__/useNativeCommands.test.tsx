@@ -2,7 +2,7 @@ import { render } from "@testing-library/react";
 import { afterEach, expect, it, vi } from "vitest";
 
 import { useNativeCommands } from "../useNativeCommands";
-import { installNativeHost, removeNativeHost } from "./nativeHost";
+import { installNativeHost, removeNativeHost } from "@/test/nativeHost";
 
 afterEach(removeNativeHost);
 

@@ -7,7 +7,7 @@ import { useAuth } from "@/lib/AuthProvider";
 import { createAppQueryClient, QUERY_DEFAULTS } from "@/lib/queryClient";
 import { useThemePreference } from "@/lib/ThemePreference";
 import { useTimeFormat } from "@/lib/TimeFormatScope";
-import { installNativeHost, removeNativeHost } from "../../native/__tests__/nativeHost";
+import { installNativeHost, removeNativeHost } from "@/test/nativeHost";
 import { platformOfUserAgent, usePlatformClass } from "../platform";
 import { RouteChangeHaptic } from "../RouteChangeHaptic";
 import { keepsBrowserMenu, useContextMenuSuppression } from "../useContextMenuSuppression";

@@ -6,13 +6,13 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { WizardProvider } from "../../projects/wizard/WizardProvider";
 import { AppRoutes } from "../AppRoutes";
 import { RecoveryRedirect } from "../guards/RecoveryRedirect";
-import type { AuthState } from "./testAuth";
+import type { AuthState } from "@/test/testAuth";
 
 const auth = vi.hoisted(() => ({ state: "guest" as string }));
 const flags = vi.hoisted(() => ({ sandbox: "off" as string }));
 
 vi.mock("@/lib/AuthProvider", async () => {
-  const { authSession: session } = await import("./testAuth");
+  const { authSession: session } = await import("@/test/testAuth");
   return { useAuth: () => session(auth.state as AuthState), useAbandonRecovery: () => async () => {} };
 });
 

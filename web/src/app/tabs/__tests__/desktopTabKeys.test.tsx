@@ -2,7 +2,7 @@ import { act, render } from "@testing-library/react";
 import { Outlet, createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { installFakeBridge, removeFakeBridge, type FakeBridge } from "../../desktop/__tests__/fakeBridge";
+import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/test/fakeBridge";
 import { dispatchMenuAction } from "../../desktop/menuActions/menuActionEvents";
 import { DesktopTabsProvider, useDesktopTabs, type DesktopTabsContextValue } from "../DesktopTabsProvider";
 import { tabKeyCommand } from "../useDesktopTabKeys";

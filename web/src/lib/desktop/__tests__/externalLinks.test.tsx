@@ -1,7 +1,7 @@
 import { renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/app/desktop/__tests__/fakeBridge";
+import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/test/fakeBridge";
 import { openExternal, parseExternalUrl } from "../externalLinks";
 import { useExternalLinkInterceptor } from "../useExternalLinkInterceptor";
 

@@ -1,8 +1,8 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { installFakeBridge, removeFakeBridge } from "@/app/desktop/__tests__/fakeBridge";
+import { installFakeBridge, removeFakeBridge } from "@/test/fakeBridge";
 import { projectSnapshotKey, readProjectSnapshot, writeProjectSnapshot } from "../projectSnapshots";
-import { serveFakeFiles } from "./fakeFiles";
+import { serveFakeFiles } from "@/test/fakeFiles";
 
 afterEach(() => {
   removeFakeBridge();

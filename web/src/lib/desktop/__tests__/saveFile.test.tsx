@@ -3,7 +3,7 @@ import userEvent from "@testing-library/user-event";
 import { Toaster, toast } from "sonner";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { installFakeBridge, removeFakeBridge } from "@/app/desktop/__tests__/fakeBridge";
+import { installFakeBridge, removeFakeBridge } from "@/test/fakeBridge";
 import { installLayoutShims } from "@/test/viewport";
 import { MOBILE_BRIDGE_GLOBAL } from "../../host";
 import { folderOf } from "../savePaths";

@@ -3,10 +3,10 @@ import { act, renderHook } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/app/desktop/__tests__/fakeBridge";
+import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/test/fakeBridge";
 import { QUERY_DEFAULTS } from "../../queryClient";
 import { useProjectSnapshot } from "../useProjectSnapshot";
-import { serveFakeFiles } from "./fakeFiles";
+import { serveFakeFiles } from "@/test/fakeFiles";
 
 const FILE = "snapshots/project-p1.json";
 

@@ -4,7 +4,7 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { offlineStore } from "../offlineStore";
 import { createWriteQueue, SAVED_OFFLINE_TEXT, type NoticeKind } from "../writeQueue";
 import type { OfflineWriteEntry } from "../writeEntries";
-import { fakeBackend } from "./fakeBackend";
+import { fakeBackend } from "@/test/fakeOfflineBackend";
 
 let userCounter = 0;
 

@@ -3,7 +3,7 @@ import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import type { ReactNode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { fakeChannelSource, insert } from "./fakeChannels";
+import { fakeChannelSource, insert } from "@/test/fakeChannels";
 
 const fake = vi.hoisted(() => ({ current: undefined as unknown }));
 vi.mock("../../supabase", () => ({

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 
 import { RealtimeManager } from "../realtimeManager";
-import { fakeChannelSource, insert } from "./fakeChannels";
+import { fakeChannelSource, insert } from "@/test/fakeChannels";
 
 function setup() {
   const fake = fakeChannelSource();

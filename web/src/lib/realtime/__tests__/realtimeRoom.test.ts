@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 
 import { createRoomRegistry } from "../realtimeRoom";
-import { fakeChannelSource, insert } from "./fakeChannels";
+import { fakeChannelSource, insert } from "@/test/fakeChannels";
 
 describe("realtime rooms", () => {
   it("shares the first subscriber's channel and filter, counts references and closes at zero", () => {

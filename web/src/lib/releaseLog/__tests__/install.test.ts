@@ -2,7 +2,7 @@
 // shell's log command. One installation serves the whole file, as one serves a page load.
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { installFakeBridge, type FakeBridge } from "@/app/desktop/__tests__/fakeBridge";
+import { installFakeBridge, type FakeBridge } from "@/test/fakeBridge";
 import { LOG_COMMAND } from "../shellSink";
 import { releaseLogState } from "../state";
 import { extendResourceLogging, installReleaseLog, isReleaseLogActive, releaseLog, watchFrames } from "..";

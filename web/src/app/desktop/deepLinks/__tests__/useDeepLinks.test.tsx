@@ -6,7 +6,7 @@ import { afterEach, expect, it, vi } from "vitest";
 import { AuthProvider } from "@/lib/AuthProvider";
 import { MOBILE_BRIDGE_GLOBAL } from "@/lib/host";
 import { RequireAuth } from "../../../routes/guards/RequireAuth";
-import { installFakeBridge, removeFakeBridge } from "../../__tests__/fakeBridge";
+import { installFakeBridge, removeFakeBridge } from "@/test/fakeBridge";
 import { DEEP_LINK_GET_CURRENT, DEEP_LINK_NEW_URL_EVENT } from "../desktopDeepLinks";
 import { useDeepLinks } from "../useDeepLinks";
 

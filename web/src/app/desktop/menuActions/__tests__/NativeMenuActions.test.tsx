@@ -7,7 +7,7 @@ import { afterEach, expect, it, vi } from "vitest";
 import { HELP_SITE_URL } from "@/lib/buildSettings";
 import { NewProjectWizardHost } from "../../../projects/wizard/NewProjectWizardHost";
 import { WizardProvider } from "../../../projects/wizard/WizardProvider";
-import { installFakeBridge, removeFakeBridge, type FakeBridge } from "../../__tests__/fakeBridge";
+import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/test/fakeBridge";
 import { MENU_ACTION_EVENT } from "../menuActionEvents";
 import { NativeMenuActions } from "../NativeMenuActions";
 

@@ -3,7 +3,7 @@ import { act, renderHook } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { fakeChannelSource, insert } from "@/lib/realtime/__tests__/fakeChannels";
+import { fakeChannelSource, insert } from "@/test/fakeChannels";
 
 const fake = vi.hoisted(() => ({ current: undefined as unknown }));
 vi.mock("@/lib/supabase", () => ({

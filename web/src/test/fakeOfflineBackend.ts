@@ -1,7 +1,7 @@
 // An in-memory stand-in for the backend's tables that answers replay operations the way the real
 // one does: updates match by id and, when given, by the row version they were based on.
-import type { ReplayBackend, ReplayOutcome } from "../replayBackend";
-import type { ReplayOp } from "../writeEntries";
+import type { ReplayBackend, ReplayOutcome } from "@/lib/offline/replayBackend";
+import type { ReplayOp } from "@/lib/offline/writeEntries";
 
 export type Row = Record<string, unknown> & { id: string; updated_at?: string };
 

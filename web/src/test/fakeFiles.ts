@@ -1,5 +1,5 @@
 // The file commands of a fake desktop bridge over an in-memory folder, as the shell answers them.
-import type { FakeBridge } from "@/app/desktop/__tests__/fakeBridge";
+import type { FakeBridge } from "@/test/fakeBridge";
 
 export function serveFakeFiles(bridge: FakeBridge, files = new Map<string, string>()): Map<string, string> {
   bridge.invoke.mockImplementation((command: string, args?: Record<string, unknown>) => {

@@ -1,5 +1,5 @@
 // An in-memory stand-in for the backend client's channels: records bindings and lets a test push changes.
-import type { ChangeBinding, ChangeChannel, ChannelSource, RowChange } from "../types";
+import type { ChangeBinding, ChangeChannel, ChannelSource, RowChange } from "@/lib/realtime/types";
 
 export interface FakeChannel extends ChangeChannel {
   name: string;

@@ -46,8 +46,9 @@ function matchRoot(selector: string, state: RootState): number | null {
   return parts.length;
 }
 
+// Stylesheets of src/styles by file name.
 export function loadStylesheets(...files: string[]): Rule[] {
-  return files.flatMap((file) => parseRules(readFileSync(resolve(__dirname, "..", file), "utf8")));
+  return files.flatMap((file) => parseRules(readFileSync(resolve(__dirname, "../styles", file), "utf8")));
 }
 
 export function rootProperties(rules: Rule[], state: RootState): (name: string) => string | undefined {
