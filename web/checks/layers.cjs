@@ -1,6 +1,5 @@
-// The page's layers, lowest first: lib/ → components/ → features/ (and account/, a feature area
-// still outside features/) → app/ (the frame). A module imports only from its own layer or lower
-// ones. Run from web/: `npm run check:layers`.
+// The page's layers, lowest first: lib/ → components/ → features/ → app/ (the frame). A module
+// imports only from its own layer or lower ones. Run from web/: `npm run check:layers`.
 const LAYER_BREAK = "an import from a higher layer; move the shared piece down instead";
 
 module.exports = {
@@ -10,20 +9,20 @@ module.exports = {
       comment: LAYER_BREAK,
       severity: "error",
       from: { path: "^src/lib/" },
-      to: { path: "^src/(components|features|account|app)/" },
+      to: { path: "^src/(components|features|app)/" },
     },
     {
       name: "components-import-upward",
       comment: LAYER_BREAK,
       severity: "error",
       from: { path: "^src/components/" },
-      to: { path: "^src/(features|account|app)/" },
+      to: { path: "^src/(features|app)/" },
     },
     {
       name: "features-import-the-frame",
       comment: LAYER_BREAK,
       severity: "error",
-      from: { path: "^src/(features|account)/" },
+      from: { path: "^src/features/" },
       to: { path: "^src/app/" },
     },
   ],

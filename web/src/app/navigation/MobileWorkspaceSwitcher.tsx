@@ -5,8 +5,8 @@ import { useState } from "react";
 import { Icon } from "@/components/primitives/Icon";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
 import { triggerHaptic } from "@/lib/haptics";
-import { useActiveWorkspace } from "../workspaces/WorkspaceProvider";
-import { NewWorkspaceDialog } from "../workspaces/components/NewWorkspaceDialog";
+import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
+import { NewWorkspaceDialog } from "@/features/workspaces/components/NewWorkspaceDialog";
 import { WorkspaceMark } from "./WorkspaceMark";
 
 export function MobileWorkspaceSwitcher() {

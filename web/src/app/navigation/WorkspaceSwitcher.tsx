@@ -13,12 +13,12 @@ import {
 } from "@/components/primitives/DropdownMenu";
 import { Icon } from "@/components/primitives/Icon";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
-import { useActiveWorkspace } from "../workspaces/WorkspaceProvider";
-import { currentFirst, type Workspace } from "../workspaces/workspaceModel";
-import { ManageWorkspaceDialog } from "../workspaces/components/ManageWorkspaceDialog";
-import { NewWorkspaceDialog } from "../workspaces/components/NewWorkspaceDialog";
-import { RecentlyDeletedWorkspacesDialog } from "../workspaces/components/RecentlyDeletedWorkspacesDialog";
-import { useDeletedWorkspaces } from "../workspaces/data/workspaceAdmin";
+import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
+import { currentFirst, type Workspace } from "@/features/workspaces/workspaceModel";
+import { ManageWorkspaceDialog } from "@/features/workspaces/components/ManageWorkspaceDialog";
+import { NewWorkspaceDialog } from "@/features/workspaces/components/NewWorkspaceDialog";
+import { RecentlyDeletedWorkspacesDialog } from "@/features/workspaces/components/RecentlyDeletedWorkspacesDialog";
+import { useDeletedWorkspaces } from "@/features/workspaces/data/workspaceAdmin";
 import { WorkspaceMark } from "./WorkspaceMark";
 
 export const WORKSPACE_KIND: Readonly<Record<Workspace["type"], { label: string; icon: string }>> = {

@@ -9,7 +9,7 @@ import { getToasts } from "@/lib/toastStore";
 import { installFakeBridge, removeFakeBridge } from "@/test/fakeBridge";
 import { isScopeSuspended, scopedSuspension } from "@/lib/writeSuspension";
 import { ProjectShell } from "../../project/ProjectShell";
-import { WizardProvider } from "../../projects/wizard/WizardProvider";
+import { WizardProvider } from "@/features/projects/wizard/WizardProvider";
 import { PresetSandboxProvider } from "../../project/PresetSandboxContext";
 import { PRESET_PROJECT_ID } from "../../routes/presetProject";
 import { SignedInLayout } from "../SignedInLayout";

@@ -3,8 +3,8 @@ import { act, cleanup, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { ProjectSettingsProvider } from "../../projects/settings/ProjectSettingsProvider";
-import { userWorkspacesKey, WorkspaceProvider } from "../../workspaces/WorkspaceProvider";
+import { ProjectSettingsProvider } from "@/features/projects/settings/ProjectSettingsProvider";
+import { userWorkspacesKey, WorkspaceProvider } from "@/features/workspaces/WorkspaceProvider";
 import { NativeShellBridge } from "../NativeShellBridge";
 import { installNativeHost, removeNativeHost } from "@/test/nativeHost";
 
@@ -35,7 +35,7 @@ vi.mock("@/lib/supabase", () => {
 });
 
 // The project list as the projects provider holds it; the settings dialog opens from it.
-vi.mock("../../projects/data/ProjectsProvider", () => ({
+vi.mock("@/features/projects/data/ProjectsProvider", () => ({
   useProjects: () => ({
     projects: [{ id: "p1", user_id: "u1", title: "Dune", currency: "AUD" }],
     setCoverImage: vi.fn(),

@@ -3,8 +3,8 @@ import { act, render, waitFor } from "@testing-library/react";
 import { MemoryRouter } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { ProjectSettingsProvider } from "../../projects/settings/ProjectSettingsProvider";
-import { WorkspaceProvider } from "../../workspaces/WorkspaceProvider";
+import { ProjectSettingsProvider } from "@/features/projects/settings/ProjectSettingsProvider";
+import { WorkspaceProvider } from "@/features/workspaces/WorkspaceProvider";
 import { PhoneNativeBridge } from "../PhoneNativeBridge";
 import { installNativeHost, removeNativeHost } from "@/test/nativeHost";
 
@@ -32,7 +32,7 @@ vi.mock("@/lib/supabase", () => ({
   },
 }));
 
-vi.mock("../../projects/data/ProjectsProvider", () => ({ useProjects: () => ({ projects: [] }) }));
+vi.mock("@/features/projects/data/ProjectsProvider", () => ({ useProjects: () => ({ projects: [] }) }));
 
 afterEach(() => {
   removeNativeHost();

@@ -1,9 +1,9 @@
 // "Switch project": other projects of the active workspace, from the cached projects list.
 import { CommandGroup, CommandItem } from "@/components/ui/command";
 import { Icon } from "@/components/primitives/Icon";
-import { useProjects } from "../../projects/data/ProjectsProvider";
-import { projectsInWorkspace } from "../../projects/model/projectLists";
-import { useActiveWorkspace } from "../../workspaces/WorkspaceProvider";
+import { useProjects } from "@/features/projects/data/ProjectsProvider";
+import { projectsInWorkspace } from "@/features/projects/model/projectLists";
+import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
 import { switchProjectChoices } from "../model/switchProjects";
 
 export function SwitchProjectGroup({ currentProjectId, onPick }: { currentProjectId: string; onPick: (route: string) => void }) {

@@ -1,5 +1,5 @@
 // The global palette's local lists: already loaded records whose text contains the query.
-import type { Project } from "../../projects/model/project";
+import type { Project } from "@/features/projects/model/project";
 
 export interface GlobalItem {
   id: string;

@@ -1,5 +1,5 @@
 // The palette's project switcher: up to five other live projects, most recently updated first.
-import type { Project } from "../../projects/model/project";
+import type { Project } from "@/features/projects/model/project";
 
 export const SWITCH_PROJECT_LIMIT = 5;
 

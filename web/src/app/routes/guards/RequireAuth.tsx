@@ -3,9 +3,9 @@
 import type { ReactNode } from "react";
 import { Navigate, useLocation } from "react-router-dom";
 
-import { DisplayNameGate } from "@/account/identity/DisplayNameGate";
-import { hasSeenNativeWelcome } from "@/account/signin/nativeWelcome";
-import { pathOfLocation } from "@/account/signin/returnPath";
+import { DisplayNameGate } from "@/features/account/identity/DisplayNameGate";
+import { hasSeenNativeWelcome } from "@/features/account/signin/nativeWelcome";
+import { pathOfLocation } from "@/features/account/signin/returnPath";
 import { useAuth } from "@/lib/AuthProvider";
 import { SignedOutScreen } from "./SignedOutScreen";
 

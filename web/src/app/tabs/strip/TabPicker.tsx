@@ -5,9 +5,9 @@ import { useState } from "react";
 import { Icon } from "@/components/primitives/Icon";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
-import type { Project } from "../../projects/model/project";
-import { projectsInWorkspace } from "../../projects/model/projectLists";
-import { useActiveWorkspace } from "../../workspaces/WorkspaceProvider";
+import type { Project } from "@/features/projects/model/project";
+import { projectsInWorkspace } from "@/features/projects/model/projectLists";
+import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
 import { useDesktopTabs } from "../DesktopTabsProvider";
 import { CONTROL_HEIGHT } from "./tabLook";
 

@@ -1,0 +1,173 @@
+// A project's index page: the grid of widgets and layout blocks every user of the project sees
+// alike, customised in place.
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useNavigate, useParams } from "react-router-dom";
+
+import { useCanEditProject } from "@/features/collaborators/data/editRights";
+import { useFocusEntity } from "@/app/panes/useFocusEntity";
+import { useGlobalViewPreferences } from "@/app/project/GlobalViewPreferences";
+import { useProjectContextMenu } from "@/app/project/ProjectContextMenu";
+import { useWizard } from "@/features/projects/wizard/WizardProvider";
+import { PRESET_PROJECT_ID } from "@/app/routes/presetProject";
+import { KeyboardShortcutsDialog } from "@/app/shortcuts/KeyboardShortcutsDialog";
+import { useShortcuts } from "@/app/shortcuts/useShortcuts";
+import { OverviewSkeleton } from "@/components/primitives/skeletons";
+import { useOverviewGrid } from "@/components/primitives/skeletons/overviewGrid";
+import { usePageFlags } from "@/lib/featureFlags";
+import { useReducedMotion } from "@/lib/reducedMotion";
+import { useIsMobile } from "@/lib/useIsMobile";
+import { useOverviewWidgetsLiveSync } from "@/features/widgets/data/useOverviewWidgetsLiveSync";
+import { widgetDependentPage } from "@/features/widgets/model/registry";
+import { sizeFromSpan, type WidgetSize } from "@/features/widgets/model/sizes";
+import { WidgetDock } from "../components/dock/WidgetDock";
+import { OverviewEmptyState } from "../components/OverviewEmptyState";
+import { OverviewGrid } from "../components/OverviewGrid";
+import { useMoveAnimation } from "../components/useMoveAnimation";
+import { useOverviewBarControls } from "../components/useOverviewBarControls";
+import { useFillEmptyOverview } from "../data/useFillEmptyOverview";
+import { useLayoutBlocks } from "../data/useLayoutBlocks";
+import { hiddenWidgetTypes, sortByOrder, visibleBlocks } from "../model/layoutOps";
+
+const FOCUS_TYPES = ["task", "contact", "layout_block"] as const;
+
+export default function ProjectOverview() {
+  const { id: projectId = "" } = useParams();
+  const navigate = useNavigate();
+  const canEdit = useCanEditProject(projectId);
+  const isMobile = useIsMobile();
+  const { columns: windowColumns } = useOverviewGrid();
+  const columns = isMobile ? 1 : windowColumns;
+  const reducedMotion = useReducedMotion();
+  const { openWizard } = useWizard();
+  const { isGlobalEditMode: isEditMode, setIsGlobalEditMode } = useGlobalViewPreferences();
+  const [shortcutsOpen, setShortcutsOpen] = useState(false);
+  const layout = useLayoutBlocks(projectId);
+  const { blocks, isLoading, updateLayoutBatch } = layout;
+
+  useFocusEntity(FOCUS_TYPES);
+  // Widget queries never run for the sandbox's sample project, so nothing there needs refreshing.
+  useOverviewWidgetsLiveSync(projectId === PRESET_PROJECT_ID ? undefined : projectId);
+
+  const { isVisible } = usePageFlags();
+  // Built each render from the page flags; keyed by its contents so the visible list keeps its identity.
+  const hiddenKey = [
+    ...hiddenWidgetTypes((type) => {
+      const page = widgetDependentPage(type);
+      return page !== null && !isVisible(page);
+    }),
+  ].join(",");
+  const hidden = useMemo(() => new Set(hiddenKey.split(",")), [hiddenKey]);
+  const visible = useMemo(() => visibleBlocks(blocks, hidden), [blocks, hidden]);
+
+  const toggleEditMode = useCallback(() => setIsGlobalEditMode(!isEditMode), [setIsGlobalEditMode, isEditMode]);
+  const { setMenuItems } = useProjectContextMenu();
+  useEffect(() => {
+    setMenuItems([
+      { key: "overview-customize-workspace", label: "Customize workspace", icon: "settings-2", onSelect: () => setIsGlobalEditMode(true) },
+    ]);
+    return () => setMenuItems([]);
+  }, [setMenuItems, setIsGlobalEditMode]);
+  useOverviewBarControls({ projectId, canEdit, isMobile, isEditMode, toggleEditMode });
+
+  useShortcuts(
+    "project",
+    useCallback(
+      (action: string) => {
+        if (action === "toggle-edit-surface") toggleEditMode();
+        else if (action === "new-project") openWizard();
+        else if (action === "open-settings") navigate("/settings");
+        else if (action === "show-shortcuts") setShortcutsOpen(true);
+      },
+      [toggleEditMode, openWizard, navigate],
+    ),
+  );
+
+  // Leaving customise mode writes the arranged order and sizes of every block.
+  const wasEditing = useRef(isEditMode);
+  const latestBlocks = useRef(blocks);
+  latestBlocks.current = blocks;
+  useEffect(() => {
+    if (wasEditing.current && !isEditMode && latestBlocks.current.length > 0) void updateLayoutBatch(sortByOrder(latestBlocks.current));
+    wasEditing.current = isEditMode;
+  }, [isEditMode, updateLayoutBatch]);
+
+  const leaveEditMode = useCallback(() => setIsGlobalEditMode(false), [setIsGlobalEditMode]);
+  useFillEmptyOverview({ projectId, layout, canEdit, onOwnerLayoutApplied: leaveEditMode });
+
+  const gridRef = useRef<HTMLDivElement | null>(null);
+  const layoutKey = visible.map((block) => `${block.id}:${block.slotW}x${block.slotH}`).join(",");
+  const recordPositions = useMoveAnimation(gridRef, layoutKey, reducedMotion);
+
+  const { moveBlock, removeBlock, setBlockSize, updateContentHtml, addBlock } = layout;
+  const activeWidgetTypes = useMemo(() => new Set(blocks.map((block) => block.type)), [blocks]);
+  const activeWidgetSizes = useMemo(
+    () => new Map(blocks.map((block) => [block.type, sizeFromSpan(block.colSpan, block.rowSpan ?? 1)])),
+    [blocks],
+  );
+  const onAddWidget = useCallback(
+    (type: string, colSpan: number, slotW: number, slotH: number) => {
+      if (!latestBlocks.current.some((block) => block.type === type)) recordPositions();
+      void addBlock(type, colSpan, slotW, slotH);
+    },
+    [recordPositions, addBlock],
+  );
+  const onDrop = useCallback(
+    (activeId: string, overId: string) => {
+      recordPositions(activeId);
+      moveBlock(activeId, overId);
+    },
+    [recordPositions, moveBlock],
+  );
+  const onRemove = useCallback(
+    (id: string) => {
+      recordPositions();
+      void removeBlock(id);
+    },
+    [recordPositions, removeBlock],
+  );
+  const onChangeSize = useCallback(
+    (idOrType: string, size: WidgetSize) => {
+      const target =
+        latestBlocks.current.find((block) => block.id === idOrType) ?? latestBlocks.current.find((block) => block.type === idOrType);
+      if (!target) return;
+      recordPositions();
+      setBlockSize(target.id, size);
+    },
+    [recordPositions, setBlockSize],
+  );
+
+  return (
+    <main data-testid="project-overview" className="flex flex-col" style={{ paddingTop: 16, paddingBottom: 56 }}>
+      <div style={{ padding: isMobile ? "0 16px" : undefined }}>
+        {isLoading && blocks.length === 0 ? (
+          <OverviewSkeleton />
+        ) : blocks.length === 0 ? (
+          <OverviewEmptyState isMobile={isMobile} isEditMode={isEditMode} />
+        ) : (
+          <OverviewGrid
+            blocks={visible}
+            columns={columns}
+            projectId={projectId}
+            isEditMode={isEditMode}
+            containerRef={gridRef}
+            onDrop={onDrop}
+            onRemove={onRemove}
+            onChangeSize={onChangeSize}
+            onUpdateContentHtml={updateContentHtml}
+          />
+        )}
+      </div>
+      {isEditMode && !isMobile ? (
+        <WidgetDock
+          onExitEdit={leaveEditMode}
+          onAddWidget={onAddWidget}
+          onResizeWidget={onChangeSize}
+          activeWidgetTypes={activeWidgetTypes}
+          activeWidgetSizes={activeWidgetSizes}
+          hiddenTypes={hidden}
+        />
+      ) : null}
+      <KeyboardShortcutsDialog open={shortcutsOpen} onOpenChange={setShortcutsOpen} />
+    </main>
+  );
+}
