@@ -4,7 +4,7 @@ import { defineConfig, loadEnv } from "vite";
 import { iconSet } from "./build/iconSet.ts";
 import { shellPage } from "./build/shellPage.ts";
 import { sourceAlias } from "./build/sourceAlias.ts";
-import { DEFAULT_BACKEND_URL, DEFAULT_PUBLIC_APP_ORIGIN } from "./src/lib/deploymentDefaults.ts";
+import { DEFAULT_BACKEND_URL, DEFAULT_PUBLIC_APP_ORIGIN } from "./src/lib/deployment/deploymentDefaults.ts";
 
 export default defineConfig(({ mode }) => {
   const env = loadEnv(mode, process.cwd(), "VITE_");

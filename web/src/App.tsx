@@ -4,8 +4,8 @@ import { usePlatformClass } from "./app/providers/platform";
 import { AppRoutes } from "./app/routes/AppRoutes";
 import { Toaster } from "./components/ui/sonner";
 import { useExternalLinkInterceptor } from "./lib/desktop/useExternalLinkInterceptor";
-import { getQueryClient } from "./lib/queryClient";
-import { WebUpdateToast } from "./lib/WebUpdateToast";
+import { getQueryClient } from "@/lib/backend/queryClient";
+import { WebUpdateToast } from "@/components/screens/WebUpdateToast";
 
 export function App() {
   useContextMenuSuppression();

@@ -1,7 +1,7 @@
 // The last boundary: a render error nothing else handled is reported and replaces the application
 // with the crash fallback. Reloading the page starts a new boot.
 import { Component, useEffect, type ErrorInfo, type ReactNode } from "react";
-import { offerCrashReport, reportRenderCrash } from "@/lib/errorReporting";
+import { offerCrashReport, reportRenderCrash } from "@/lib/errors/errorReporting";
 
 export function RootCrashFallback({ eventId }: { eventId: string | null }) {
   useEffect(() => offerCrashReport(eventId), [eventId]);

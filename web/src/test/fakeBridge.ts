@@ -1,7 +1,7 @@
 // A stand-in for the shell's page bridge: records invocations and lets a test deliver events.
 import { vi } from "vitest";
 
-import type { BridgeEvent } from "@/app/desktop/desktopBridge";
+import type { BridgeEvent } from "@/lib/desktop/desktopBridge";
 
 type Handler = (event: BridgeEvent<unknown>) => void;
 

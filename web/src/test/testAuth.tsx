@@ -1,7 +1,7 @@
 // A session state for route tests, standing in for the backend's session.
 import type { Session, User } from "@supabase/supabase-js";
 
-import type { AuthSession } from "@/lib/AuthProvider";
+import type { AuthSession } from "@/lib/auth/AuthProvider";
 
 export type AuthState = "signed-in" | "guest" | "signed-out" | "loading" | "recovering";
 

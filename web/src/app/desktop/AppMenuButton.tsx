@@ -4,7 +4,7 @@ import { useMemo, useRef, useState } from "react";
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/primitives/Icon";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
-import { desktopBridge } from "./desktopBridge";
+import { desktopBridge } from "@/lib/desktop/desktopBridge";
 
 export const SHOW_APP_MENU = "show_app_menu";
 export const APP_MENU_BUTTON_WIDTH = 32;

@@ -4,9 +4,9 @@
 import { AppMenuButton, APP_MENU_BUTTON_WIDTH } from "./AppMenuButton";
 import { WindowControls } from "./WindowControls";
 import { TITLE_BAR_HEIGHT, captionAreaWidth } from "./captionArea";
-import { DRAG_REGION_PROPS } from "./desktopBridge";
+import { DRAG_REGION_PROPS } from "@/lib/desktop/desktopBridge";
 import { useTabStripMounted } from "./tabStrips";
-import { isDesktop } from "@/lib/host";
+import { isDesktop } from "@/lib/host/host";
 import { usePlatform } from "../providers/platform";
 
 const CHROME_LAYER = 50;

@@ -12,7 +12,7 @@ import {
   subscribe,
   type DesktopBridge,
   type WindowOperation,
-} from "./desktopBridge";
+} from "@/lib/desktop/desktopBridge";
 import { claimSnapOwner, emptySnapTarget, nextSnapSeq, releaseSnapOwner, snapTargetOf, type SnapLayoutTarget } from "./snapTarget";
 
 export const SET_SNAP_LAYOUT_TARGET = "set_snap_layout_target";

@@ -2,7 +2,7 @@
 // bound to the theme preference so the root marks change at once and the settings row follows.
 import { Icon } from "@/components/primitives/Icon";
 import { ViewSwitcher, type ViewSwitcherItem } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
-import { useThemePreference, type ThemeChoice, type ThemeVariant } from "@/lib/ThemePreference";
+import { useThemePreference, type ThemeChoice, type ThemeVariant } from "@/lib/appearance/ThemePreference";
 
 const THEME_ITEMS: ViewSwitcherItem<ThemeChoice>[] = [
   { value: "light", label: "Light", icon: <Icon name="sun" size="sm" /> },

@@ -5,10 +5,10 @@ import { useNavigate } from "react-router-dom";
 
 import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
-import { useAuth } from "@/lib/AuthProvider";
-import { triggerHaptic } from "@/lib/haptics";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { triggerHaptic } from "@/lib/native/haptics";
 import { AppearanceSwitchers } from "./AppearanceSwitchers";
-import { GlassIconButton } from "./GlassIconButton";
+import { GlassIconButton } from "@/components/frame/GlassIconButton";
 
 export interface MobileUserMenuProps {
   userId: string;

@@ -2,7 +2,7 @@
 // frame only while the pane is the active one.
 import { useEffect, type ReactNode } from "react";
 
-import { BarControlsProvider, useBarControls, type BarControls } from "./BarControls";
+import { BarControlsProvider, useBarControls, type BarControls } from "@/components/frame/BarControls";
 
 function MirrorIntoFrame({ active, frame }: { active: boolean; frame: BarControls }) {
   const pane = useBarControls();

@@ -10,9 +10,9 @@ import {
   type DrawerSideName,
   type PageDrawerSet,
   type PageDrawers,
-} from "./PageDrawers";
+} from "@/components/frame/PageDrawers";
 import { planPaneDrawers, type PaneDrawerSide } from "./paneDrawerLayout";
-import { panelWidth } from "./SidePanel";
+import { panelWidth } from "@/components/frame/SidePanel";
 
 // A shell-scoped pane's drawers are drawn by the shell, not here.
 const NO_DRAWERS: PageDrawerSet = {};

@@ -3,7 +3,7 @@
 // them and their open state for the pane's own drawer host.
 import { useEffect, useMemo, type ReactNode } from "react";
 
-import { PageDrawersContext, useDrawerState, usePageDrawers, type PageDrawers } from "./PageDrawers";
+import { PageDrawersContext, useDrawerState, usePageDrawers, type PageDrawers } from "@/components/frame/PageDrawers";
 
 export interface PaneDrawersScopeProps {
   active: boolean;

@@ -4,13 +4,19 @@ import { useMemo, useRef, useState, type ReactNode } from "react";
 
 import { TopbarCollapseProvider } from "@/components/primitives/Button";
 import { useShellScope } from "@/components/primitives/layouts/ShellScope";
-import { useIsMobile } from "@/lib/useIsMobile";
+import { useIsMobile } from "@/lib/host/useIsMobile";
 import { Z_LAYERS } from "@/styles/zLayers";
 import { isMobileShellEnabled } from "../navigation/mobileShell";
 import { MobileLayout } from "../navigation/MobileLayout";
 import { Sidebar } from "../navigation/Sidebar";
-import { AppShellContext, SIDEBAR_COLLAPSED_WIDTH, SIDEBAR_WIDTH, type AppShellState, type LayoutMode } from "./AppShellState";
-import { ShellPageDrawers } from "./PageDrawers";
+import {
+  AppShellContext,
+  SIDEBAR_COLLAPSED_WIDTH,
+  SIDEBAR_WIDTH,
+  type AppShellState,
+  type LayoutMode,
+} from "@/components/frame/AppShellState";
+import { ShellPageDrawers } from "@/components/frame/PageDrawers";
 import { ShellTopbar } from "./ShellTopbar";
 import { useSidebarCollapse } from "./sidebarCollapse";
 

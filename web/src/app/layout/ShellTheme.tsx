@@ -3,7 +3,7 @@
 // follow it as they follow the appearance menu.
 import { createContext, useContext, useMemo, type ReactNode } from "react";
 
-import { useThemePreference } from "@/lib/ThemePreference";
+import { useThemePreference } from "@/lib/appearance/ThemePreference";
 
 export type ShellThemeName = "light" | "dark";
 

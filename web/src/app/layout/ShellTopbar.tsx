@@ -6,10 +6,10 @@ import { Icon } from "@/components/primitives/Icon";
 import { useShellScope } from "@/components/primitives/layouts/ShellScope";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { useFallbackCaptionWidth } from "../desktop/DesktopChromeFallback";
-import { DRAG_REGION_PROPS } from "../desktop/desktopBridge";
+import { DRAG_REGION_PROPS } from "@/lib/desktop/desktopBridge";
 import { CommandIsland } from "../palette/components/CommandIsland";
-import { useAppShell } from "./AppShellState";
-import { useBarControls } from "./BarControls";
+import { useAppShell } from "@/components/frame/AppShellState";
+import { useBarControls } from "@/components/frame/BarControls";
 
 export function SidebarToggleButton() {
   const { sidebarCollapsed, toggleSidebar } = useAppShell();

@@ -11,8 +11,8 @@ import {
   DropdownMenuTrigger,
 } from "@/components/primitives/DropdownMenu";
 import { Icon } from "@/components/primitives/Icon";
-import { accountDisplayName } from "@/lib/accountDisplayName";
-import { useAuth } from "@/lib/AuthProvider";
+import { accountDisplayName } from "@/lib/auth/accountDisplayName";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { useIsAppAdmin } from "../routes/guards/AdminGate";
 import { AppearanceSwitchers } from "./AppearanceSwitchers";
 

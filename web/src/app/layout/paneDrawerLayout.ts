@@ -1,7 +1,7 @@
 // How a pane's drawers fit its width: side by side with the content while at least 360 px are
 // left to it, else floating over it, where two open drawers would cover each other, so only the
 // one opened last shows.
-import type { DrawerSideName } from "./PageDrawers";
+import type { DrawerSideName } from "@/components/frame/PageDrawers";
 
 export const MIN_CONTENT_WIDTH = 360;
 export const DRAWER_GUTTER = 8;

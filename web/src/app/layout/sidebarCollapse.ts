@@ -2,8 +2,8 @@
 // narrow one that is never remembered, and the canvas layout that folds a hosted sidebar away.
 import { useCallback, useEffect, useRef, useState } from "react";
 
-import { readKey, writeKey } from "@/lib/authStorage";
-import { AUTO_COLLAPSE_QUERY, SIDEBAR_COLLAPSED_KEY } from "./AppShellState";
+import { readKey, writeKey } from "@/lib/auth/authStorage";
+import { AUTO_COLLAPSE_QUERY, SIDEBAR_COLLAPSED_KEY } from "@/components/frame/AppShellState";
 
 export function storedCollapseChoice(): boolean | null {
   const raw = readKey("local", SIDEBAR_COLLAPSED_KEY);

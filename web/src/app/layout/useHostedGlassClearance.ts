@@ -3,8 +3,8 @@
 // shows through the glass.
 import type { CSSProperties } from "react";
 
-import { isNativeHosted } from "@/lib/host";
-import { useIsMobile } from "@/lib/useIsMobile";
+import { isNativeHosted } from "@/lib/host/host";
+import { useIsMobile } from "@/lib/host/useIsMobile";
 
 export const HOSTED_GLASS_TOP = "calc(env(safe-area-inset-top) + 52px)";
 export const HOSTED_GLASS_BOTTOM = "88px";

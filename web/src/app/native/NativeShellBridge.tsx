@@ -5,19 +5,19 @@ import { useQueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useSyncExternalStore } from "react";
 import { useLocation, useNavigate } from "react-router-dom";
 
-import { trackEvent } from "@/lib/analytics";
-import { AnalyticsEvent } from "@/lib/analyticsEvents";
-import { useAuth } from "@/lib/AuthProvider";
-import { isNativeHosted } from "@/lib/host";
-import { useNativeMenuActions } from "@/lib/nativeMenu";
-import { postToNativeShell } from "@/lib/nativeSession";
-import { useThemePreference } from "@/lib/ThemePreference";
+import { trackEvent } from "@/lib/analytics/analytics";
+import { AnalyticsEvent } from "@/lib/analytics/analyticsEvents";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { isNativeHosted } from "@/lib/host/host";
+import { useNativeMenuActions } from "@/lib/native/nativeMenu";
+import { postToNativeShell } from "@/lib/native/nativeSession";
+import { useThemePreference } from "@/lib/appearance/ThemePreference";
 import { useOpenProjectSettings } from "@/features/projects/settings/useOpenProjectSettings";
 import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
-import { createUntitledProject, createWorkspaceDocument } from "./hostCreate";
-import type { NativeCommand } from "./nativeCommands";
-import { NATIVE_READY_MESSAGE, nativeContextMessage, nativeUserMessage, type DocTitle } from "./nativeMessages";
-import { useNativeCommands } from "./useNativeCommands";
+import { createUntitledProject, createWorkspaceDocument } from "@/lib/native/hostCreate";
+import type { NativeCommand } from "@/lib/native/nativeCommands";
+import { NATIVE_READY_MESSAGE, nativeContextMessage, nativeUserMessage, type DocTitle } from "@/lib/native/nativeMessages";
+import { useNativeCommands } from "@/lib/native/useNativeCommands";
 
 export type NativeShellBridgeProps = {
   projectId: string | null;

@@ -2,10 +2,10 @@
 // the open page, and whether the open project is shared with collaborators.
 import { useQuery } from "@tanstack/react-query";
 
-import { isNativeHosted } from "@/lib/host";
-import { supabase } from "@/lib/supabase";
-import type { MobileDocTitle } from "../layout/BarControls";
-import { PRESET_PROJECT_ID } from "../routes/presetProject";
+import { isNativeHosted } from "@/lib/host/host";
+import { supabase } from "@/lib/backend/supabase";
+import type { MobileDocTitle } from "@/components/frame/BarControls";
+import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 import { NativeShellBridge } from "./NativeShellBridge";
 
 export const projectHasCollaboratorsKey = (projectId: string | null) => ["project-has-collaborators", projectId] as const;

@@ -6,10 +6,10 @@ import type { CSSProperties, ReactNode } from "react";
 import { useLocation } from "react-router-dom";
 
 import type { ShellScope } from "@/components/primitives/layouts/ShellScope";
-import { useAuth } from "@/lib/AuthProvider";
-import { isNativeHosted } from "@/lib/host";
-import { usePageFlags } from "@/lib/featureFlags";
-import { useBarControls } from "../layout/BarControls";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { isNativeHosted } from "@/lib/host/host";
+import { usePageFlags } from "@/lib/flags/featureFlags";
+import { useBarControls } from "@/components/frame/BarControls";
 import { HOSTED_GLASS_BOTTOM, HOSTED_GLASS_TOP } from "../layout/useHostedGlassClearance";
 import { PhoneNativeBridge } from "../native/PhoneNativeBridge";
 import { MobileUserMenu } from "../layout/MobileUserMenu";

@@ -5,8 +5,8 @@ import { useLocation, useNavigate } from "react-router-dom";
 
 import { Icon } from "@/components/primitives/Icon";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
-import { triggerHaptic } from "@/lib/haptics";
-import { useReducedMotionPreference } from "@/lib/reducedMotion";
+import { triggerHaptic } from "@/lib/native/haptics";
+import { useReducedMotionPreference } from "@/lib/appearance/reducedMotion";
 import { useShellScope } from "@/components/primitives/layouts/ShellScope";
 import { useOpenProjectSettings } from "@/features/projects/settings/useOpenProjectSettings";
 import { isMobileNavItemActive, type MobileNavItem } from "./mobileNav";

@@ -4,7 +4,7 @@ import { useState } from "react";
 
 import { Icon } from "@/components/primitives/Icon";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
-import { triggerHaptic } from "@/lib/haptics";
+import { triggerHaptic } from "@/lib/native/haptics";
 import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
 import { NewWorkspaceDialog } from "@/features/workspaces/components/NewWorkspaceDialog";
 import { WorkspaceMark } from "./WorkspaceMark";

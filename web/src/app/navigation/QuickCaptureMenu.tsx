@@ -6,10 +6,10 @@ import { useNavigate } from "react-router-dom";
 
 import { Popover, PopoverAnchor, PopoverContent } from "@/components/primitives/Popover";
 import { useCreateQuickIdea, useCreateQuickTodo } from "@/features/quickCapture/data/quickCapture";
-import { useAuth } from "@/lib/AuthProvider";
-import { toast } from "@/lib/toastStore";
-import { createWorkspaceDocument } from "../native/hostCreate";
-import type { WorkspaceDocType } from "../native/nativeCommands";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { toast } from "@/lib/toast/toastStore";
+import { createWorkspaceDocument } from "@/lib/native/hostCreate";
+import type { WorkspaceDocType } from "@/lib/native/nativeCommands";
 import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
 import { canCreateInWorkspace } from "@/features/workspaces/workspaceModel";
 import { plusButtonActionLabel } from "./plusButtonActions";

@@ -7,8 +7,8 @@ import { useLocation, useNavigate } from "react-router-dom";
 
 import { Icon } from "@/components/primitives/Icon";
 import { useShellScope } from "@/components/primitives/layouts/ShellScope";
-import { useAppShell, SIDEBAR_COLLAPSED_WIDTH, SIDEBAR_WIDTH } from "../layout/AppShellState";
-import { HELP_SITE_URL } from "@/lib/buildSettings";
+import { useAppShell, SIDEBAR_COLLAPSED_WIDTH, SIDEBAR_WIDTH } from "@/components/frame/AppShellState";
+import { HELP_SITE_URL } from "@/lib/deployment/buildSettings";
 import { openExternal } from "@/lib/desktop/externalLinks";
 import { dispatchMenuAction } from "../desktop/menuActions/menuActionEvents";
 import { UserMenu } from "../layout/UserMenu";

@@ -2,9 +2,9 @@
 // device. Writes are not reported; the state and the local copy keep the new value.
 import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { readKey, writeKey } from "@/lib/authStorage";
-import { supabase } from "@/lib/supabase";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { readKey, writeKey } from "@/lib/auth/authStorage";
+import { supabase } from "@/lib/backend/supabase";
 import {
   DEFAULT_SIDEBAR_ITEMS,
   normaliseSidebarItems,

@@ -1,7 +1,7 @@
 // Whether the phone layout may replace the frame: a local flag override first, then the
 // mobileshell query parameter (never stored), else on.
-import { flagOverrideKey } from "@/lib/flagPolicy";
-import { readKey } from "@/lib/authStorage";
+import { flagOverrideKey } from "@/lib/flags/flagPolicy";
+import { readKey } from "@/lib/auth/authStorage";
 
 export function isMobileShellEnabled(): boolean {
   const override = readKey("local", flagOverrideKey("mobile_shell"));

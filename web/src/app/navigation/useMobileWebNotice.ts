@@ -4,9 +4,9 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback, useSyncExternalStore } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { isPlainWeb } from "@/lib/host";
-import { supabase } from "@/lib/supabase";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { isPlainWeb } from "@/lib/host/host";
+import { supabase } from "@/lib/backend/supabase";
 
 interface NoticeProfile {
   onboarding_completed: boolean | null;

@@ -1,5 +1,5 @@
 // The project's pages, and those of them whose page flag lets them show.
-import { usePageFlags } from "@/lib/featureFlags";
+import { usePageFlags } from "@/lib/flags/featureFlags";
 import { projectPageRegistry, type ProjectPage } from "./navItems";
 
 export function useProjectPages(): { pages: readonly ProjectPage[]; visiblePages: readonly ProjectPage[] } {

@@ -3,9 +3,9 @@
 // layout mode.
 import { useContext, useEffect, useMemo, type ReactNode } from "react";
 
-import { AppShellContext } from "../layout/AppShellState";
+import { AppShellContext } from "@/components/frame/AppShellState";
 import { SidebarHostProvider } from "../layout/SidebarHost";
-import { TopbarBreadcrumbProvider, useTopbarBreadcrumb, type TopbarBreadcrumb } from "../layout/TopbarBreadcrumb";
+import { TopbarBreadcrumbProvider, useTopbarBreadcrumb, type TopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 
 function MirrorBreadcrumb({ active, frame }: { active: boolean; frame: TopbarBreadcrumb | null }) {
   const pane = useTopbarBreadcrumb();

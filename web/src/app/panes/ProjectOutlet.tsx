@@ -2,7 +2,7 @@
 // kept alive or the project has a split open, else the matched page itself.
 import { Outlet, useLocation, useParams } from "react-router-dom";
 
-import { lazyWithRetry } from "@/lib/lazyWithRetry";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 import { useOptionalDesktopTabs } from "../tabs/DesktopTabsProvider";
 import { isKeepAlivePath } from "../tabs/model/tabKeys";
 

@@ -1,7 +1,7 @@
 // The breadcrumb of a pane that shows a dashboard document beside a project's page.
 import { useEffect } from "react";
 
-import { useTopbarBreadcrumb } from "../layout/TopbarBreadcrumb";
+import { useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 import { useDesktopTabs } from "../tabs/DesktopTabsProvider";
 
 export function WorkspaceDocBreadcrumb({ docId }: { docId: string }) {

@@ -4,7 +4,7 @@ import { useNavigate } from "react-router-dom";
 
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/primitives/Icon";
-import { usePresetSandbox } from "./PresetSandboxContext";
+import { usePresetSandbox } from "@/components/frame/PresetSandboxContext";
 
 export function PresetSandboxStatusBar() {
   const { isDirty, isSaving, resetDraft, savePreset } = usePresetSandbox();

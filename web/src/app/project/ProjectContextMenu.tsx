@@ -14,8 +14,8 @@ import {
   ContextMenuTrigger,
 } from "@/components/primitives/ContextMenu";
 import { Icon } from "@/components/primitives/Icon";
-import { usePageFlags } from "@/lib/featureFlags";
-import { useIsMobile } from "@/lib/useIsMobile";
+import { usePageFlags } from "@/lib/flags/featureFlags";
+import { useIsMobile } from "@/lib/host/useIsMobile";
 import { keepsBrowserMenu } from "../providers/useContextMenuSuppression";
 import { contextPageEntries } from "./projectContextPages";
 import { useProjectAccess } from "./projectAccess";

@@ -2,7 +2,7 @@
 // rely on, Latin placeholder texts, and dates counted from the moment of seeding.
 import { addDays, format } from "date-fns";
 
-import { PRESET_PROJECT_ID as P } from "../routes/presetProject";
+import { PRESET_PROJECT_ID as P } from "@/lib/preset/presetProject";
 import { SANDBOX_PROJECT_TITLE } from "./projectAccess";
 
 export const SANDBOX_OWNER = "preset-sandbox-user";

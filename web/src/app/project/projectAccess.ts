@@ -2,10 +2,10 @@
 // collaborator row. The sandbox is the user's own sample project and reads nothing.
 import { useQuery } from "@tanstack/react-query";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { supabase } from "@/lib/supabase";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { supabase } from "@/lib/backend/supabase";
 import { type PagePermissions } from "../navigation/navItems";
-import { PRESET_PROJECT_ID } from "../routes/presetProject";
+import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 
 export const SANDBOX_PROJECT_TITLE = "Preset Sandbox: Lorem Ipsum";
 

@@ -2,7 +2,7 @@
 // overview widgets read, so they show it as if it had loaded. Nothing of it reaches the backend.
 import type { QueryClient, QueryKey } from "@tanstack/react-query";
 
-import { PRESET_PROJECT_ID as P } from "../routes/presetProject";
+import { PRESET_PROJECT_ID as P } from "@/lib/preset/presetProject";
 import { buildPresetSandboxSample, SANDBOX_OWNER, SANDBOX_VERSION_ID as V } from "./presetSandboxSample";
 
 const CREW_PER_DAY = 6;

@@ -8,12 +8,12 @@ import { BrowserRouter } from "react-router-dom";
 
 import { TooltipProvider } from "@/components/primitives/Tooltip";
 import { UiToaster } from "@/components/ui/toaster";
-import { AuthProvider } from "@/lib/AuthProvider";
+import { AuthProvider } from "@/lib/auth/AuthProvider";
 import { OfflineSync } from "@/lib/offline/OfflineSync";
-import { MotionPreferenceProvider, ReducedMotionAttribute } from "@/lib/reducedMotion";
-import { RouteErrorBoundary } from "@/lib/RouteErrorBoundary";
-import { ThemePreferenceProvider } from "@/lib/ThemePreference";
-import { TimeFormatProvider } from "@/lib/TimeFormatScope";
+import { MotionPreferenceProvider, ReducedMotionAttribute } from "@/lib/appearance/reducedMotion";
+import { RouteErrorBoundary } from "../routes/RouteErrorBoundary";
+import { ThemePreferenceProvider } from "@/lib/appearance/ThemePreference";
+import { TimeFormatProvider } from "@/lib/time/TimeFormatScope";
 import { DeepLinkHandler } from "../desktop/deepLinks/DeepLinkHandler";
 import { DesktopChromeFallback } from "../desktop/DesktopChromeFallback";
 import { NativeMenuActions } from "../desktop/menuActions/NativeMenuActions";

@@ -2,7 +2,7 @@
 import { useEffect, useRef } from "react";
 import { useLocation } from "react-router-dom";
 
-import { triggerHaptic } from "@/lib/haptics";
+import { triggerHaptic } from "@/lib/native/haptics";
 
 export function RouteChangeHaptic() {
   const { pathname } = useLocation();

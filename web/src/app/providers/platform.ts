@@ -2,7 +2,7 @@
 // stylesheet and the window chrome key on. Outside the shell the platform is "web".
 import { useEffect, useMemo } from "react";
 
-import { isDesktop } from "@/lib/host";
+import { isDesktop } from "@/lib/host/host";
 
 export type Platform = "mac" | "windows" | "linux" | "web";
 

@@ -3,7 +3,7 @@
 // decides, so nothing is installed.
 import { useEffect } from "react";
 
-import { isDesktop } from "@/lib/host";
+import { isDesktop } from "@/lib/host/host";
 
 /** Text fields, selects, comboboxes and editable content (unless switched off) keep the browser's menu. */
 export function keepsBrowserMenu(target: EventTarget | null): boolean {

@@ -2,7 +2,7 @@
 // specificity, so /share/doc/:token wins over /share/:token whatever the order here.
 import { Navigate, Route, Routes } from "react-router-dom";
 
-import { RedirectWithQuery } from "@/lib/RedirectWithQuery";
+import { RedirectWithQuery } from "./RedirectWithQuery";
 import { SignedInLayout } from "../layout/SignedInLayout";
 import { ProjectShell } from "../project/ProjectShell";
 import { AdminGate } from "./guards/AdminGate";

@@ -2,8 +2,8 @@
 // shows whose session the page holds, so an address can be checked before its page exists.
 import { useSuspenseQuery } from "@tanstack/react-query";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { supabase } from "@/lib/supabase";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { supabase } from "@/lib/backend/supabase";
 
 function SignedInAs({ userId, email }: { userId: string; email: string | undefined }) {
   const { data } = useSuspenseQuery({

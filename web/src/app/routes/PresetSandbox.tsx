@@ -2,8 +2,8 @@
 import { Navigate } from "react-router-dom";
 
 import { Skeleton } from "@/components/primitives/skeletons";
-import { PRESET_PROJECT_ID } from "./presetProject";
-import { useLayoutSandboxEnabled } from "./useLayoutSandboxEnabled";
+import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
+import { useLayoutSandboxEnabled } from "@/lib/preset/useLayoutSandboxEnabled";
 
 export default function PresetSandbox() {
   const { state, isLayoutSandboxEnabled } = useLayoutSandboxEnabled();

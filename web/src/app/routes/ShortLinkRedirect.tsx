@@ -3,7 +3,7 @@ import { useEffect, useState, type ReactNode } from "react";
 import { useNavigate, useParams } from "react-router-dom";
 
 import { Button } from "@/components/primitives/Button";
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import { leavePageFor, shortLinkTarget } from "./shortLinkTarget";
 
 function Centred({ children }: { children: ReactNode }) {

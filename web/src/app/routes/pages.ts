@@ -1,6 +1,6 @@
 // Every page of the route table, each its own module loaded on first use. Pages of other parts of
 // the application that are not built yet come from the pending table.
-import { lazyWithRetry } from "@/lib/lazyWithRetry";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 import { pendingPages } from "./pendingPages";
 
 export const pages = {

@@ -3,7 +3,7 @@
 // pages.ts.
 import type { ComponentType, ReactNode } from "react";
 
-import { lazyWithRetry } from "@/lib/lazyWithRetry";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
 const PendingPage = lazyWithRetry(() => import("./PendingPage"));
 

@@ -2,8 +2,8 @@
 // /project/:id, and each kept-alive pane resolves its own location against the same list.
 import { Navigate, Outlet, Route } from "react-router-dom";
 
-import { PageFlagGate } from "@/lib/featureFlags";
-import { ShareDashboardGate } from "@/lib/shareDashboardAccess";
+import { PageFlagGate } from "@/lib/flags/featureFlags";
+import { ShareDashboardGate } from "@/lib/flags/shareDashboardAccess";
 import { pages as P } from "./pages";
 
 // A function, not a component: route tables take only routes and fragments of them as children.

@@ -3,7 +3,7 @@
 import { useState } from "react";
 
 import { useMenuAction } from "../desktop/menuActions/menuActionEvents";
-import { KeyboardShortcutsDialog } from "./KeyboardShortcutsDialog";
+import { KeyboardShortcutsDialog } from "@/components/frame/shortcuts/KeyboardShortcutsDialog";
 
 export function ShortcutsDialogHost() {
   const [open, setOpen] = useState(false);

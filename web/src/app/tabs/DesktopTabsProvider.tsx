@@ -4,7 +4,7 @@
 import { createContext, useContext, useMemo, useRef, useState, type ReactNode } from "react";
 import { useLocation, useNavigate } from "react-router-dom";
 
-import { isDesktop } from "@/lib/host";
+import { isDesktop } from "@/lib/host/host";
 import { isKeepAliveEnabled } from "./keepAliveSwitches";
 import { createTabActions, referenceDispatch, type TabActions } from "./model/tabActions";
 import {

@@ -1,6 +1,6 @@
 // Local switches that run the tabs model and keep-alive panes outside the desktop shell, or let
 // every pane see the live location. A URL parameter "1" or "0" sets or clears the stored switch.
-import { readKey, removeKey, writeKey } from "@/lib/authStorage";
+import { readKey, removeKey, writeKey } from "@/lib/auth/authStorage";
 
 function readSwitch(parameter: string, storageKey: string): boolean {
   if (typeof window === "undefined") return false;

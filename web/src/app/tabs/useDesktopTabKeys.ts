@@ -2,8 +2,8 @@
 // focus is, and the application menu's Close Tab.
 import { useEffect, useRef } from "react";
 
-import { isDesktop } from "@/lib/host";
-import { desktopBridge, WINDOW_COMMANDS } from "../desktop/desktopBridge";
+import { isDesktop } from "@/lib/host/host";
+import { desktopBridge, WINDOW_COMMANDS } from "@/lib/desktop/desktopBridge";
 import { onMenuAction } from "../desktop/menuActions/menuActionEvents";
 import { detectPlatform, type Platform } from "../providers/platform";
 import { groupIds } from "./model/state";

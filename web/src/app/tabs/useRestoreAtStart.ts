@@ -3,7 +3,7 @@
 import { useEffect, useRef } from "react";
 import { useLocation, useNavigate } from "react-router-dom";
 
-import { isDesktop } from "@/lib/host";
+import { isDesktop } from "@/lib/host/host";
 import { useTabProjects } from "./data/useTabProjects";
 import { tabPath } from "./model/state";
 import { docIdFromKey, projectPagePath } from "./model/tabKeys";

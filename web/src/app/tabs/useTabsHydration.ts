@@ -2,7 +2,7 @@
 // documents' homes against the backend, and writes every later change 300 ms after it settles.
 import { useEffect, useRef, useState } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { listDocumentScopes } from "./data/documentReads";
 import { loadDesktopTabs, saveDesktopTabs } from "./model/persist";
 import type { DesktopTabsState } from "./model/state";

@@ -3,9 +3,9 @@
 import type { ComponentProps, CSSProperties } from "react";
 import { AlertDialog as Alert } from "radix-ui";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Button, type ButtonProps } from "./Button";
-import { installStyleOnce } from "@/lib/installStyleOnce";
+import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
 import { backdropLook, centredDialogMotion, descriptionLook, footerLook, headerLook, panelLook, titleLook } from "./overlay/dialogParts";
 import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
 

@@ -3,7 +3,7 @@
 import type { ComponentProps } from "react";
 import { ContextMenu as Menu } from "radix-ui";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { easeOutTiming } from "./overlay/floatingLook";
 import { canonicalMenuLook, menuPanelClass, MenuShortcut } from "./overlay/menuLook";
 import { createMenuParts } from "./overlay/menuParts";

@@ -2,7 +2,7 @@
 // example from a call sheet without crew to the project's people page.
 import { useNavigate } from "react-router-dom";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Button } from "./Button/Button";
 import { Icon } from "./Icon";
 

@@ -3,8 +3,8 @@
 import type { ComponentProps, CSSProperties } from "react";
 import { Dialog } from "radix-ui";
 
-import { cn } from "@/lib/cn";
-import { installStyleOnce } from "@/lib/installStyleOnce";
+import { cn } from "@/lib/util/cn";
+import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
 import {
   backdropLook,
   bodyLook,

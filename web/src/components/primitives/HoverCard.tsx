@@ -3,7 +3,7 @@
 import type { ComponentProps } from "react";
 import { HoverCard as HoverCardPrimitive } from "radix-ui";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { easeOutTiming, elevatedSurface, FLOATING_MOTION } from "./overlay/floatingLook";
 import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
 

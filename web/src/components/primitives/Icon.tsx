@@ -2,7 +2,7 @@
 // use while an empty box of the same size holds their place.
 import { Suspense } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { ICON_SIZES, type IconSize } from "@/lib/icons/iconSizes";
 import { resolveIcon } from "@/lib/icons/resolveIcon";
 

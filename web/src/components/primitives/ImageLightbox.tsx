@@ -3,7 +3,7 @@ import { AnimatePresence, motion } from "motion/react";
 import { Dialog, VisuallyHidden } from "radix-ui";
 import { useState, type CSSProperties, type MouseEvent, type ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Icon } from "./Icon";
 
 export const CLOSE_PREVIEW_LABEL = "Close image preview";

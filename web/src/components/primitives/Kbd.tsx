@@ -1,9 +1,9 @@
 // A key hint such as "⌘K", given ready or as an action of the shortcut table; phones have no
 // keyboard, so it shows nothing there.
-import { formatShortcut } from "@/app/shortcuts/formatShortcut";
+import { formatShortcut } from "@/lib/shortcuts/formatShortcut";
 import { firstEntryFor } from "@/app/shortcuts/shortcutRegistry";
-import { useIsMobile } from "@/lib/useIsMobile";
-import { cn } from "@/lib/cn";
+import { useIsMobile } from "@/lib/host/useIsMobile";
+import { cn } from "@/lib/util/cn";
 
 export interface KbdProps {
   shortcut?: string;

@@ -3,9 +3,9 @@
 import type { ComponentProps, CSSProperties, ReactNode } from "react";
 import { Dialog } from "radix-ui";
 
-import { cn } from "@/lib/cn";
-import { installStyleOnce } from "@/lib/installStyleOnce";
-import { useIsMobile } from "@/lib/useIsMobile";
+import { cn } from "@/lib/util/cn";
+import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
+import { useIsMobile } from "@/lib/host/useIsMobile";
 import {
   backdropLook,
   bodyLook,

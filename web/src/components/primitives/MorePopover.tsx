@@ -3,9 +3,9 @@
 import { useRef, useState, type ComponentProps, type CSSProperties } from "react";
 import { Popover as PopoverPrimitive } from "radix-ui";
 
-import { cn } from "@/lib/cn";
-import { TRANSITION_BASE } from "@/lib/motion";
-import { hasNativeShellHandler, postNativeMenu, type MenuActionItem, type NativeMenuTarget } from "@/lib/nativeMenu";
+import { cn } from "@/lib/util/cn";
+import { TRANSITION_BASE } from "@/lib/appearance/motion";
+import { hasNativeShellHandler, postNativeMenu, type MenuActionItem, type NativeMenuTarget } from "@/lib/native/nativeMenu";
 import { Button } from "./Button";
 import { Icon } from "./Icon";
 import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";

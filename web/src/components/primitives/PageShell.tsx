@@ -2,7 +2,7 @@
 // scrolls.
 import { forwardRef, type HTMLAttributes } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 export interface WorkspaceSurfaceProps extends HTMLAttributes<HTMLDivElement> {
   isScrollable?: boolean;

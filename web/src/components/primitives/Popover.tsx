@@ -3,7 +3,7 @@
 import { useId, useState, type ComponentProps, type CSSProperties, type ReactNode } from "react";
 import { Popover as PopoverPrimitive } from "radix-ui";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Icon } from "./Icon";
 import { easeOutTiming, elevatedSurface, FLOATING_MOTION } from "./overlay/floatingLook";
 import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";

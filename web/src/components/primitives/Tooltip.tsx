@@ -3,7 +3,7 @@
 import { createContext, useContext, type ComponentProps, type ReactElement, type ReactNode } from "react";
 import { Tooltip as TooltipPrimitive } from "radix-ui";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { elevatedSurface, standardTiming } from "./overlay/floatingLook";
 import { OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
 

@@ -2,7 +2,7 @@
 // same hover wash, focus ring and disabled look.
 import type { CSSProperties, ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 export interface StatusMarkFrameProps {
   size: number;

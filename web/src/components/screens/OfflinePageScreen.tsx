@@ -1,4 +1,4 @@
-import { useOnlineStatus } from "@/lib/connectivity";
+import { useOnlineStatus } from "@/lib/offline/connectivity";
 import { FullPageNotice } from "./FullPageNotice";
 import { WifiOffIcon } from "./noticeIcons";
 

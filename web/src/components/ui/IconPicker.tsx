@@ -2,7 +2,7 @@
 // whole set, and the button that opens it in a popover.
 import { useEffect, useRef, useState, type CSSProperties } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { ICON_PICKER_CATEGORIES } from "@/lib/icons/iconPickerCategories";
 import { ICON_SEARCH_LIMIT, searchIcons } from "@/lib/icons/searchIcons";
 import { Icon } from "../primitives/Icon";

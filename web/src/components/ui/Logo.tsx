@@ -3,7 +3,7 @@
 import { motion } from "motion/react";
 import type { ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 const BRAND_NAME = "Reelmark";
 const BRAND_RED = "var(--color-brand-reelmark-red, #E94740)";

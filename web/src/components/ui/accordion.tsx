@@ -3,7 +3,7 @@
 import { Accordion as AccordionPrimitive } from "radix-ui";
 import { forwardRef, type ComponentPropsWithoutRef, type ElementRef } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Icon } from "../primitives/Icon";
 
 export const Accordion = AccordionPrimitive.Root;

@@ -3,8 +3,8 @@
 import type { ComponentProps, MouseEvent } from "react";
 import { AlertDialog as AlertPrimitive } from "radix-ui";
 
-import { cn } from "@/lib/cn";
-import { triggerHaptic, type HapticKind } from "@/lib/haptics";
+import { cn } from "@/lib/util/cn";
+import { triggerHaptic, type HapticKind } from "@/lib/native/haptics";
 import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
 import { buttonVariants, type ButtonVariant } from "./button-variants";
 

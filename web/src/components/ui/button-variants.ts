@@ -1,6 +1,6 @@
 // Class names of the classic button look, for elements that must look like a button without being
 // the canonical one (the classic alert dialog's actions, links styled as buttons).
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 const BASE =
   "inline-flex items-center justify-center gap-2 whitespace-nowrap rounded-[calc(var(--radius)-2px)] text-body font-medium " +

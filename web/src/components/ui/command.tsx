@@ -3,9 +3,9 @@ import type { ComponentProps } from "react";
 import { Command as CommandPrimitive, useCommandState } from "cmdk";
 import { useComposedRefs } from "radix-ui/internal";
 
-import { cn } from "@/lib/cn";
-import { triggerHaptic } from "@/lib/haptics";
-import { useScrollFade } from "@/lib/useScrollFade";
+import { cn } from "@/lib/util/cn";
+import { triggerHaptic } from "@/lib/native/haptics";
+import { useScrollFade } from "@/lib/appearance/useScrollFade";
 import { Icon } from "../primitives/Icon";
 
 export function Command({ className, ...props }: ComponentProps<typeof CommandPrimitive>) {

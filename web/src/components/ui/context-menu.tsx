@@ -3,7 +3,7 @@
 import type { ComponentProps } from "react";
 import { ContextMenu as Menu } from "radix-ui";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { createMenuParts } from "../primitives/overlay/menuParts";
 import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
 import { useFadingPanel } from "./fadingPanel";

@@ -3,8 +3,8 @@
 import type { ComponentProps } from "react";
 import { Dialog as DialogPrimitive } from "radix-ui";
 
-import { cn } from "@/lib/cn";
-import { useIsMobile } from "@/lib/useIsMobile";
+import { cn } from "@/lib/util/cn";
+import { useIsMobile } from "@/lib/host/useIsMobile";
 import { Icon } from "../primitives/Icon";
 import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
 import { zLayerClasses } from "@/styles/zLayers";

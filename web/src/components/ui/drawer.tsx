@@ -3,7 +3,7 @@
 import type { ComponentProps } from "react";
 import { Drawer as DrawerPrimitive } from "vaul";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
 import { zLayerClasses } from "@/styles/zLayers";
 

@@ -2,7 +2,7 @@
 import type { CSSProperties, Ref } from "react";
 import { useComposedRefs } from "radix-ui/internal";
 
-import { useScrollFade } from "@/lib/useScrollFade";
+import { useScrollFade } from "@/lib/appearance/useScrollFade";
 import type { StackingLayer } from "../primitives/overlay/layers";
 
 export interface FadingPanelOptions {

@@ -1,6 +1,6 @@
 import { Label as LabelPrimitive } from "radix-ui";
 import { forwardRef, type ComponentPropsWithoutRef, type ComponentRef } from "react";
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 /** The classic layer's label: like `Label`, without a colour of its own. */
 export const UiLabel = forwardRef<ComponentRef<typeof LabelPrimitive.Root>, ComponentPropsWithoutRef<typeof LabelPrimitive.Root>>(

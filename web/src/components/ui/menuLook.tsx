@@ -1,7 +1,7 @@
 // The classic menu look shared by the classic dropdown and context menus: popover-coloured panels
 // that scroll with edge fades, accent-filled focused items.
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Icon } from "../primitives/Icon";
 import type { ItemLookOptions, MenuLook } from "../primitives/overlay/menuParts";
 

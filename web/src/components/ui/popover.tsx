@@ -3,8 +3,8 @@
 import type { ComponentProps } from "react";
 import { Popover as PopoverPrimitive } from "radix-ui";
 
-import { cn } from "@/lib/cn";
-import { triggerHaptic } from "@/lib/haptics";
+import { cn } from "@/lib/util/cn";
+import { triggerHaptic } from "@/lib/native/haptics";
 import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "../primitives/overlay/layers";
 import { useFadingPanel } from "./fadingPanel";
 

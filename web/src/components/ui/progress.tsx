@@ -1,6 +1,6 @@
 import { Progress as ProgressPrimitive } from "radix-ui";
 import { forwardRef, type ComponentPropsWithoutRef, type ComponentRef } from "react";
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 /** A full-width pill that fills to `value` percent (a missing value counts as 0). */
 export const Progress = forwardRef<ComponentRef<typeof ProgressPrimitive.Root>, ComponentPropsWithoutRef<typeof ProgressPrimitive.Root>>(

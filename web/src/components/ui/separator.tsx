@@ -2,7 +2,7 @@
 import { Separator as SeparatorPrimitive } from "radix-ui";
 import { forwardRef, type ComponentPropsWithoutRef, type ElementRef } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 export const Separator = forwardRef<ElementRef<typeof SeparatorPrimitive.Root>, ComponentPropsWithoutRef<typeof SeparatorPrimitive.Root>>(
   function Separator({ className, orientation = "horizontal", decorative = true, ...props }, ref) {

@@ -2,7 +2,7 @@
 import type { ComponentProps, CSSProperties } from "react";
 import { Toaster as ToastViewport } from "sonner";
 
-import { useThemePreference } from "@/lib/ThemePreference";
+import { useThemePreference } from "@/lib/appearance/ThemePreference";
 
 // The facility's own sheet sits outside the utility layers and so outranks utility classes; its
 // colour variables and important utilities carry the classic colours instead.

@@ -4,7 +4,7 @@
 // its exit animation can play.
 import { Toast } from "radix-ui";
 
-import { useToast } from "@/lib/useToast";
+import { useToast } from "@/lib/toast/useToast";
 import { UiToast, UiToastAction, UiToastClose, UiToastDescription, UiToastTitle, UiToastViewport } from "./toast";
 
 export function UiToaster() {

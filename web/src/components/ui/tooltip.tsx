@@ -3,7 +3,7 @@
 import type { ComponentProps } from "react";
 import { Tooltip as TooltipPrimitive } from "radix-ui";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
 import { Tooltip, TooltipProvider, TooltipTrigger } from "../primitives/Tooltip";
 

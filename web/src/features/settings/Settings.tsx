@@ -2,10 +2,10 @@
 // a wide window and as chips above the tab on a narrow one.
 import { useEffect } from "react";
 
-import { usePageDrawers } from "@/app/layout/PageDrawers";
-import { useTopbarBreadcrumb } from "@/app/layout/TopbarBreadcrumb";
+import { usePageDrawers } from "@/components/frame/PageDrawers";
+import { useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 import { PageLayout } from "@/components/primitives/layouts/PageLayout";
-import { useIsMobile } from "@/lib/useIsMobile";
+import { useIsMobile } from "@/lib/host/useIsMobile";
 import { SettingsNav } from "./nav/SettingsNav";
 import { useSettingsTabs } from "./nav/useSettingsTabs";
 

@@ -3,9 +3,9 @@
 import { useQuery } from "@tanstack/react-query";
 import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { readKey, writeKey } from "@/lib/authStorage";
-import { supabase } from "@/lib/supabase";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { readKey, writeKey } from "@/lib/auth/authStorage";
+import { supabase } from "@/lib/backend/supabase";
 import {
   activeWorkspaceKey,
   resolveActiveWorkspaceId,

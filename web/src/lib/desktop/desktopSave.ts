@@ -3,7 +3,7 @@
 // and a toast names the file and offers to show its folder.
 import { toast } from "sonner";
 
-import { desktopBridge, type DesktopBridge } from "@/app/desktop/desktopBridge";
+import { desktopBridge, type DesktopBridge } from "./desktopBridge";
 import { errorText } from "../offline/storageErrors";
 import { SHELL_OPEN_COMMAND } from "./externalLinks";
 import { fileNameOf, folderOf } from "./savePaths";

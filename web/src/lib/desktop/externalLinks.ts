@@ -1,7 +1,7 @@
 // The one way a link leaves the app: only web addresses (and, where the caller allows it, mail
 // addresses) are handed to the system; anything else — file:, javascript:, custom schemes — is
 // refused, so a crafted link cannot start a local program.
-import { desktopBridge } from "@/app/desktop/desktopBridge";
+import { desktopBridge } from "./desktopBridge";
 
 export const SHELL_OPEN_COMMAND = "plugin:shell|open";
 

@@ -2,7 +2,7 @@
 // shell's file system and is offered in the system share sheet, from where the user keeps it.
 import { toast } from "sonner";
 
-import { MOBILE_BRIDGE_GLOBAL } from "../host";
+import { MOBILE_BRIDGE_GLOBAL } from "../host/host";
 import { errorText } from "../offline/storageErrors";
 
 interface MobileFilesystem {

@@ -3,7 +3,7 @@
 // missing, damaged or unwritable snapshot only means the project opens without it.
 import type { QueryKey } from "@tanstack/react-query";
 
-import { desktopBridge } from "@/app/desktop/desktopBridge";
+import { desktopBridge } from "./desktopBridge";
 
 const SNAPSHOT_FOLDER = "snapshots";
 

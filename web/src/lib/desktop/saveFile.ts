@@ -1,6 +1,6 @@
 // The one way an export reaches the user's disk, in whichever host the page runs.
-import { desktopBridge } from "@/app/desktop/desktopBridge";
-import { isIosNative } from "../host";
+import { desktopBridge } from "./desktopBridge";
+import { isIosNative } from "../host/host";
 import { saveOnDesktop } from "./desktopSave";
 import { downloadBlob } from "./downloadBlob";
 import { shareOnIos } from "./mobileShare";

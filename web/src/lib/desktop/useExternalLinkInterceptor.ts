@@ -3,7 +3,7 @@
 // relative links and downloads keep their default.
 import { useEffect } from "react";
 
-import { isDesktop } from "../host";
+import { isDesktop } from "../host/host";
 import { openExternal, parseExternalUrl } from "./externalLinks";
 
 function externalTarget(event: MouseEvent): URL | null {

@@ -7,7 +7,7 @@
 import { useQueryClient, type Query, type QueryClient, type QueryKey } from "@tanstack/react-query";
 import { useEffect } from "react";
 
-import { isDesktop } from "../host";
+import { isDesktop } from "../host/host";
 import { projectSnapshotKey, readProjectSnapshot, writeProjectSnapshot, type SnapshotQuery } from "./projectSnapshots";
 
 const SNAPSHOT_WRITE_DELAY_MS = 800;

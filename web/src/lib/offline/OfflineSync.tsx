@@ -5,8 +5,8 @@
 // Nothing runs without a signed-in user, and a change of user starts afresh for the new one.
 import { useEffect } from "react";
 
-import { useAuth } from "../AuthProvider";
-import { useOfflineSync } from "../availability/useOfflineSync";
+import { useAuth } from "../auth/AuthProvider";
+import { useOfflineSync } from "./availability/useOfflineSync";
 import { replayOfflineQueue } from "./offlineQueue";
 
 export const FIRST_RETRY_MS = 2_000;

@@ -1,7 +1,7 @@
 // The page's one offline write queue, bound to the backend client, the signed-in user and toasts.
-import { isNetworkLikeError } from "../networkErrors";
-import { supabase } from "../supabase";
-import { toast } from "../toastStore";
+import { isNetworkLikeError } from "../backend/networkErrors";
+import { supabase } from "../backend/supabase";
+import { toast } from "../toast/toastStore";
 import { currentOfflineUserId } from "./currentUser";
 import { supabaseReplayBackend } from "./replayBackend";
 import { createWriteQueue } from "./writeQueue";

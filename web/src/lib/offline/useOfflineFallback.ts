@@ -3,7 +3,7 @@
 import type { QueryKey } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
 
-import { useOnlineStatus } from "../connectivity";
+import { useOnlineStatus } from "./connectivity";
 import { useOfflineCache } from "./OfflineCacheProvider";
 import { cacheQueryData, getCachedQueryData } from "./queryCache";
 

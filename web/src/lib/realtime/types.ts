@@ -1,5 +1,5 @@
 // The narrow slice of the backend client the realtime helpers use, so tests can hand in a fake.
-import { supabase } from "../supabase";
+import { supabase } from "../backend/supabase";
 import type { RealtimePostgresChangesPayload } from "@supabase/supabase-js";
 
 export type RowChange = RealtimePostgresChangesPayload<Record<string, unknown>>;

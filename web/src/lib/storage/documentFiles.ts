@@ -1,5 +1,5 @@
 // Files of documents in the assets bucket: type checks, image preparation, upload and signed URLs.
-import { supabase } from "../supabase";
+import { supabase } from "../backend/supabase";
 import { compressImageForUpload } from "./compressImage";
 import { normalizeImageTransform, isTransformableImagePath, type ImageTransform } from "./imageTransform";
 import { ASSETS_BUCKET, ASSETS_BUCKET_MAX_BYTES, RICH_DOC_ASSET_MAX_BYTES, SIGNED_URL_LIFETIME_SECONDS } from "./limits";

@@ -1,6 +1,6 @@
 // Signed URLs of private objects, cached per object variant until five minutes before they expire.
 // Concurrent requests for one variant share one signing request; nothing here throws.
-import { supabase } from "../supabase";
+import { supabase } from "../backend/supabase";
 import {
   isTransformableImagePath,
   normalizeImageTransform,

@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { describe, expect, it } from "vitest";
 
-import { TYPE_ROLES } from "@/lib/cn";
+import { TYPE_ROLES } from "@/lib/util/cn";
 import { letterSpacingFor } from "../typography";
 
 describe("letterSpacingFor", () => {

@@ -3,7 +3,7 @@
 import { cleanup, render, screen } from "@testing-library/react";
 import { afterEach, expect, it, vi } from "vitest";
 
-import { createAppQueryClient } from "@/lib/queryClient";
+import { createAppQueryClient } from "@/lib/backend/queryClient";
 import { AppProviders } from "../../providers/AppProviders";
 import { installFakeBridge, removeFakeBridge } from "@/test/fakeBridge";
 

@@ -1,6 +1,6 @@
 // What a link handed to the app through its URL scheme (or a universal link) asks for: an auth
 // callback, or the live feed of a token. Pure; never throws.
-import { PUBLIC_APP_ORIGIN } from "@/lib/buildSettings";
+import { PUBLIC_APP_ORIGIN } from "@/lib/deployment/buildSettings";
 
 const SCHEME_LIVE_PREFIX = "reelmark://live/";
 const PUBLIC_LIVE_PREFIX = "/live/";

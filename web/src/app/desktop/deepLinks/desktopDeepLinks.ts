@@ -1,6 +1,6 @@
 // Deep links inside the desktop shell: the link the program was launched with, then the links of
 // later launches, which the running instance receives from the deep-link plugin.
-import { desktopBridge, subscribe, WINDOW_COMMANDS, type DesktopBridge } from "../desktopBridge";
+import { desktopBridge, subscribe, WINDOW_COMMANDS, type DesktopBridge } from "@/lib/desktop/desktopBridge";
 import { isAuthCallbackUrl } from "./deepLinkUrls";
 import { isLastHandledLink, rememberHandledLink } from "./lastHandledLink";
 

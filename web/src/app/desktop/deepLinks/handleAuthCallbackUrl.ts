@@ -1,8 +1,8 @@
 // Completes a sign-in that comes back through the app's URL scheme. Only the PKCE code of a sign-in
 // this app started is taken: a link can reach the app from any web page or e-mail, so a session in
 // its fragment, or a code nobody here asked for, would sign the app into someone else's account.
-import { reportOAuthExchangeFailure } from "@/lib/oauthLanding";
-import { supabase } from "@/lib/supabase";
+import { reportOAuthExchangeFailure } from "@/lib/auth/oauthLanding";
+import { supabase } from "@/lib/backend/supabase";
 import { isAuthCallbackUrl, linkForLog } from "./deepLinkUrls";
 import { hasPendingSignIn } from "./pendingSignIn";
 import type { Navigate } from "./routeDeepLink";

@@ -1,6 +1,6 @@
 // Deep links inside the mobile app shell: the link that launched the app, then every link the
 // system opens in it while it runs.
-import { MOBILE_BRIDGE_GLOBAL } from "@/lib/host";
+import { MOBILE_BRIDGE_GLOBAL } from "@/lib/host/host";
 import { linkForLog } from "./deepLinkUrls";
 import { isLastHandledLink, rememberHandledLink } from "./lastHandledLink";
 

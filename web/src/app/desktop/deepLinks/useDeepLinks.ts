@@ -3,8 +3,8 @@
 import { useEffect, useRef } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { isAppShellHost, isDesktop } from "@/lib/host";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { isAppShellHost, isDesktop } from "@/lib/host/host";
 import { listenDesktopDeepLinks } from "./desktopDeepLinks";
 import { handleDeepLink } from "./handleDeepLink";
 import { listenMobileDeepLinks } from "./mobileDeepLinks";

@@ -2,7 +2,7 @@
 import { useEffect, useRef } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { isNativeHosted } from "@/lib/host";
+import { isNativeHosted } from "@/lib/host/host";
 import { handleAuthCallbackUrl } from "./handleAuthCallbackUrl";
 
 export const NATIVE_OAUTH_CALLBACK_EVENT = "reelmark:oauth-callback";

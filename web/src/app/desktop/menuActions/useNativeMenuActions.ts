@@ -3,10 +3,10 @@
 import { useMemo } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { HELP_SITE_URL } from "@/lib/buildSettings";
+import { HELP_SITE_URL } from "@/lib/deployment/buildSettings";
 import { openExternal } from "@/lib/desktop/externalLinks";
 import { useWizard } from "@/features/projects/wizard/WizardProvider";
-import { desktopBridge, WINDOW_COMMANDS } from "../desktopBridge";
+import { desktopBridge, WINDOW_COMMANDS } from "@/lib/desktop/desktopBridge";
 import { useDesktopUpdater } from "../updates/useDesktopUpdater";
 import { menuHandlers } from "./menuHandlers";
 import { useShellMenuActionListener } from "./useShellMenuActionListener";

@@ -2,8 +2,8 @@
 // desktop shell only. Ids without a handler are ignored.
 import { useEffect, useRef } from "react";
 
-import { isDesktop } from "@/lib/host";
-import { desktopBridge, subscribe } from "../desktopBridge";
+import { isDesktop } from "@/lib/host/host";
+import { desktopBridge, subscribe } from "@/lib/desktop/desktopBridge";
 import { SHELL_MENU_ACTION_EVENT } from "./menuIds";
 
 export type MenuActionHandlers = Readonly<Record<string, () => void>>;

@@ -3,8 +3,8 @@
 // check at a time; the start-up check yields to all three.
 import { toast } from "sonner";
 
-import { readKey, writeKey } from "@/lib/authStorage";
-import type { DesktopBridge } from "../desktopBridge";
+import { readKey, writeKey } from "@/lib/auth/authStorage";
+import type { DesktopBridge } from "@/lib/desktop/desktopBridge";
 import { advance, NO_PROGRESS, progressText } from "./downloadProgress";
 import { describeUpdateCheckError, describeUpdateInstallError, errorText } from "./updateErrors";
 import { updatePromptText } from "./updatePrompt";

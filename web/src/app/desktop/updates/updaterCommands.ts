@@ -1,5 +1,5 @@
 // The shell's updater, dialog and process commands as the desktop updater calls them.
-import type { DesktopBridge } from "../desktopBridge";
+import type { DesktopBridge } from "@/lib/desktop/desktopBridge";
 
 export interface AvailableUpdate {
   version: string;

@@ -3,8 +3,8 @@
 // outside the desktop shell.
 import { useEffect } from "react";
 
-import { isDesktop } from "@/lib/host";
-import { desktopBridge } from "../desktopBridge";
+import { isDesktop } from "@/lib/host/host";
+import { desktopBridge } from "@/lib/desktop/desktopBridge";
 import { onMenuAction } from "../menuActions/menuActionEvents";
 import { createDesktopUpdater } from "./desktopUpdater";
 import { STARTUP_CHECK_DELAY_MS } from "./updateSettings";

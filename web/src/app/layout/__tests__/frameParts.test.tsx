@@ -4,11 +4,11 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { BarButton } from "@/components/primitives/Button";
 import { TooltipProvider } from "@/components/primitives/Tooltip";
-import { BarControlsProvider, useBarControls } from "../BarControls";
-import { PageDrawersProvider } from "../PageDrawers";
+import { BarControlsProvider, useBarControls } from "@/components/frame/BarControls";
+import { PageDrawersProvider } from "@/components/frame/PageDrawers";
 import { ShellLayout } from "../ShellLayout";
-import { GlobalUndoProvider, undoKind, useUndoScopes, type UndoScope } from "../GlobalUndo";
-import { SidePanel } from "../SidePanel";
+import { GlobalUndoProvider, undoKind, useUndoScopes, type UndoScope } from "@/components/frame/GlobalUndo";
+import { SidePanel } from "@/components/frame/SidePanel";
 import { useSidebarCollapse } from "../sidebarCollapse";
 
 afterEach(() => {

@@ -4,8 +4,8 @@ import { useEffect, useState, type ReactNode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { TooltipProvider } from "@/components/primitives/Tooltip";
-import { BarControlsProvider, useBarControls } from "../BarControls";
-import { PageDrawersProvider, ShellPageDrawers, usePageDrawers, type PageDrawerSet } from "../PageDrawers";
+import { BarControlsProvider, useBarControls } from "@/components/frame/BarControls";
+import { PageDrawersProvider, ShellPageDrawers, usePageDrawers, type PageDrawerSet } from "@/components/frame/PageDrawers";
 import { PaneBarControls } from "../PaneBarControls";
 import { PaneDrawerHost } from "../PaneDrawerHost";
 import { PaneDrawersScope } from "../PaneDrawersScope";

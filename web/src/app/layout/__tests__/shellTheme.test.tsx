@@ -2,7 +2,7 @@ import { act, renderHook } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { ThemePreferenceProvider } from "@/lib/ThemePreference";
+import { ThemePreferenceProvider } from "@/lib/appearance/ThemePreference";
 import { ShellThemeProvider, useShellTheme } from "../ShellTheme";
 
 function systemPrefersDark(dark: boolean) {

@@ -5,20 +5,20 @@ import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { getToasts } from "@/lib/toastStore";
+import { getToasts } from "@/lib/toast/toastStore";
 import { installFakeBridge, removeFakeBridge } from "@/test/fakeBridge";
-import { isScopeSuspended, scopedSuspension } from "@/lib/writeSuspension";
+import { isScopeSuspended, scopedSuspension } from "@/lib/offline/writeSuspension";
 import { ProjectShell } from "../../project/ProjectShell";
 import { WizardProvider } from "@/features/projects/wizard/WizardProvider";
-import { PresetSandboxProvider } from "../../project/PresetSandboxContext";
-import { PRESET_PROJECT_ID } from "../../routes/presetProject";
+import { PresetSandboxProvider } from "@/components/frame/PresetSandboxContext";
+import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 import { SignedInLayout } from "../SignedInLayout";
 
 // The backend as these tests need it: each table answers from `backend.rows`, or never while
 // `backend.hold` names it (a read still in flight).
 const backend = vi.hoisted(() => ({ rows: {} as Record<string, unknown>, hold: new Set<string>() }));
 
-vi.mock("@/lib/AuthProvider", () => ({
+vi.mock("@/lib/auth/AuthProvider", () => ({
   useAuth: () => ({
     user: { id: "user-1", email: "ada@reelmark.test", user_metadata: {} },
     session: {},
@@ -29,7 +29,7 @@ vi.mock("@/lib/AuthProvider", () => ({
   }),
 }));
 
-vi.mock("@/lib/supabase", () => {
+vi.mock("@/lib/backend/supabase", () => {
   const from = (table: string) => {
     const answer = () =>
       backend.hold.has(table) ? new Promise(() => {}) : Promise.resolve({ data: backend.rows[table] ?? null, error: null });
@@ -50,8 +50,8 @@ vi.mock("@/lib/supabase", () => {
   return { supabase: { from, rpc: async () => ({ data: {}, error: null }), channel: () => channel, removeChannel: async () => "ok" } };
 });
 
-vi.mock("@/lib/featureFlags", async (importOriginal) => {
-  const actual = await importOriginal<typeof import("@/lib/featureFlags")>();
+vi.mock("@/lib/flags/featureFlags", async (importOriginal) => {
+  const actual = await importOriginal<typeof import("@/lib/flags/featureFlags")>();
   return { ...actual, useFeatureFlag: (flag: string) => (flag === "layout-sandbox" ? "on" : actual.useFeatureFlag(flag)) };
 });
 

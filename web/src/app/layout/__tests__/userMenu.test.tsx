@@ -4,8 +4,8 @@ import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { ThemePreferenceProvider } from "@/lib/ThemePreference";
-import { triggerHaptic } from "@/lib/haptics";
+import { ThemePreferenceProvider } from "@/lib/appearance/ThemePreference";
+import { triggerHaptic } from "@/lib/native/haptics";
 import { MobileUserMenu } from "../MobileUserMenu";
 import { UserMenu } from "../UserMenu";
 
@@ -14,11 +14,11 @@ const writes = vi.hoisted(() => [] as Record<string, unknown>[]);
 const admin = vi.hoisted(() => ({ is: false }));
 const signOut = vi.hoisted(() => vi.fn(async () => {}));
 
-vi.mock("@/lib/AuthProvider", () => ({
+vi.mock("@/lib/auth/AuthProvider", () => ({
   useAuth: () => ({ user: { id: "user-1", email: "ada@reelmark.test", user_metadata: { full_name: "Ada Lovelace" } }, signOut }),
 }));
 
-vi.mock("@/lib/supabase", () => {
+vi.mock("@/lib/backend/supabase", () => {
   const from = () => {
     const chain: Record<string, unknown> = {};
     for (const name of ["select", "eq"]) chain[name] = () => chain;
@@ -32,7 +32,7 @@ vi.mock("@/lib/supabase", () => {
   return { supabase: { from, rpc: async (name: string) => ({ data: name === "is_app_admin" && admin.is, error: null }) } };
 });
 
-vi.mock("@/lib/haptics", () => ({ triggerHaptic: vi.fn() }));
+vi.mock("@/lib/native/haptics", () => ({ triggerHaptic: vi.fn() }));
 
 afterEach(() => {
   writes.length = 0;

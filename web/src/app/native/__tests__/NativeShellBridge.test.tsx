@@ -14,7 +14,7 @@ const auth = vi.hoisted(() => ({ signOut: vi.fn(async () => {}) }));
 // The backend as the create commands meet it: every write sent, and whether it fails.
 const backend = vi.hoisted(() => ({ writes: [] as [string, unknown][], fail: false }));
 
-vi.mock("@/lib/supabase", () => {
+vi.mock("@/lib/backend/supabase", () => {
   const answer = (table: string, payload: unknown) => {
     backend.writes.push([table, payload]);
     return backend.fail ? { data: null, error: { message: "permission denied" } } : { data: { id: `new-${table}` }, error: null };
@@ -43,8 +43,8 @@ vi.mock("@/features/projects/data/ProjectsProvider", () => ({
   }),
 }));
 
-vi.mock("@/lib/ThemePreference", () => ({ useThemePreference: () => theme }));
-vi.mock("@/lib/AuthProvider", () => ({
+vi.mock("@/lib/appearance/ThemePreference", () => ({ useThemePreference: () => theme }));
+vi.mock("@/lib/auth/AuthProvider", () => ({
   useAuth: () => ({
     user: { id: "u1", email: "ada@reelmark.test", user_metadata: { full_name: "Ada Lovelace" } },
     signOut: auth.signOut,

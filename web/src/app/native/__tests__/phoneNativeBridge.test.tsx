@@ -10,13 +10,13 @@ import { installNativeHost, removeNativeHost } from "@/test/nativeHost";
 
 const backend = vi.hoisted(() => ({ collaborators: 0, counted: [] as string[] }));
 
-vi.mock("@/lib/AuthProvider", () => ({
+vi.mock("@/lib/auth/AuthProvider", () => ({
   useAuth: () => ({ user: { id: "u1", email: "ada@reelmark.test", user_metadata: {} }, signOut: async () => {} }),
 }));
-vi.mock("@/lib/ThemePreference", () => ({
+vi.mock("@/lib/appearance/ThemePreference", () => ({
   useThemePreference: () => ({ preference: "system", variant: "cold", setThemePreference: () => {}, setVariant: () => {} }),
 }));
-vi.mock("@/lib/supabase", () => ({
+vi.mock("@/lib/backend/supabase", () => ({
   supabase: {
     from: (table: string) => ({
       select: () => ({

@@ -4,7 +4,7 @@ import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { getToasts } from "@/lib/toastStore";
+import { getToasts } from "@/lib/toast/toastStore";
 import { ProjectShell } from "../../project/ProjectShell";
 import { useWizard, WizardProvider } from "@/features/projects/wizard/WizardProvider";
 import { SignedInLayout } from "../../layout/SignedInLayout";
@@ -15,7 +15,7 @@ const backend = vi.hoisted(() => ({
   writes: [] as { table: string; kind: string; row: unknown }[],
 }));
 
-vi.mock("@/lib/AuthProvider", () => ({
+vi.mock("@/lib/auth/AuthProvider", () => ({
   useAuth: () => ({
     user: { id: "user-1", email: "ada@reelmark.test", user_metadata: {} },
     session: {},
@@ -24,7 +24,7 @@ vi.mock("@/lib/AuthProvider", () => ({
   }),
 }));
 
-vi.mock("@/lib/supabase", () => {
+vi.mock("@/lib/backend/supabase", () => {
   const from = (table: string) => {
     const answer = () => Promise.resolve({ data: backend.rows[table] ?? null, error: null });
     const chain: Record<string, unknown> = {};

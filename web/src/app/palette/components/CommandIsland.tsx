@@ -4,13 +4,13 @@ import { motion } from "motion/react";
 import { useEffect, useRef, useState } from "react";
 
 import { Kbd } from "@/components/primitives/Kbd";
-import { EASE_STANDARD } from "@/lib/motion";
-import { useReducedMotionPreference } from "@/lib/reducedMotion";
+import { EASE_STANDARD } from "@/lib/appearance/motion";
+import { useReducedMotionPreference } from "@/lib/appearance/reducedMotion";
 import { Z_LAYERS } from "@/styles/zLayers";
-import { useBarControls } from "../../layout/BarControls";
+import { useBarControls } from "@/components/frame/BarControls";
 import { useMeasuredHeight } from "../../navigation/useMeasuredHeight";
 import { useProjectAccess } from "../../project/projectAccess";
-import { matchesShortcut } from "../../shortcuts/matchesShortcut";
+import { matchesShortcut } from "@/lib/shortcuts/matchesShortcut";
 import { paletteSearchLabel } from "../model/paletteLabel";
 import { CommandPalette } from "./CommandPalette";
 import { GlobalCommandPalette } from "./GlobalCommandPalette";

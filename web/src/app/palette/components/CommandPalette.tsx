@@ -5,12 +5,12 @@ import { useNavigate } from "react-router-dom";
 
 import { Command, CommandEmpty, CommandGroup, CommandInput, CommandItem, CommandList, CommandSeparator } from "@/components/ui/command";
 import { Icon } from "@/components/primitives/Icon";
-import { useAuth } from "@/lib/AuthProvider";
-import { cn } from "@/lib/cn";
-import { usePageFlags } from "@/lib/featureFlags";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { cn } from "@/lib/util/cn";
+import { usePageFlags } from "@/lib/flags/featureFlags";
 import { useProjectPages } from "../../navigation/useProjectPages";
 import { useProjectAccess } from "../../project/projectAccess";
-import { matchesShortcut } from "../../shortcuts/matchesShortcut";
+import { matchesShortcut } from "@/lib/shortcuts/matchesShortcut";
 import { useProjectSearch } from "../data/useProjectSearch";
 import { useRecentPaletteQueries } from "../data/useRecentPaletteQueries";
 import { paletteSearchLabel } from "../model/paletteLabel";

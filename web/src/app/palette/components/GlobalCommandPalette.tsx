@@ -6,10 +6,10 @@ import { useNavigate } from "react-router-dom";
 
 import { Command, CommandEmpty, CommandGroup, CommandInput, CommandItem, CommandList } from "@/components/ui/command";
 import { Icon } from "@/components/primitives/Icon";
-import { useAuth } from "@/lib/AuthProvider";
-import { toast } from "@/lib/toastStore";
-import { createWorkspaceDocument, DOC_TYPE_LABELS } from "../../native/hostCreate";
-import type { WorkspaceDocType } from "../../native/nativeCommands";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { toast } from "@/lib/toast/toastStore";
+import { createWorkspaceDocument, DOC_TYPE_LABELS } from "@/lib/native/hostCreate";
+import type { WorkspaceDocType } from "@/lib/native/nativeCommands";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useWizard } from "@/features/projects/wizard/WizardProvider";
 import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";

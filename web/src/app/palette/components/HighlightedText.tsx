@@ -1,5 +1,5 @@
 // A text with the parts that match the query marked.
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { highlightParts } from "../model/highlightTerms";
 
 export function HighlightedText({

@@ -3,7 +3,7 @@ import type { ReactNode } from "react";
 
 import { CommandGroup, CommandItem } from "@/components/ui/command";
 import { Icon } from "@/components/primitives/Icon";
-import { formatShortcut } from "../../shortcuts/formatShortcut";
+import { formatShortcut } from "@/lib/shortcuts/formatShortcut";
 import { firstEntryFor } from "../../shortcuts/shortcutRegistry";
 
 export function PaletteLoadingRows() {

@@ -1,7 +1,7 @@
 // Scene numbers for search results: a scene's 1-based place in its project's order, kept per
 // project for a minute (a failed read too, as no numbers, so a broken read is not retried on
 // every keystroke).
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import { NO_SCENE_NUMBERS, type SceneNumbers } from "../model/buildSearchItems";
 
 const TTL_MS = 60_000;

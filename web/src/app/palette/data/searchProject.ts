@@ -1,6 +1,6 @@
 // One project search: the database call with the page's narrowing lists, then the items built,
 // filtered and ranked.
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import { buildSearchItems } from "../model/buildSearchItems";
 import { rankSearchResults } from "../model/rankSearchResults";
 import { pageListsFor, restrictingPermissions, type SearchAccess } from "../model/searchAccess";

@@ -2,7 +2,7 @@
 // latest input's answer is shown, and dropped when the project changes meanwhile.
 import { useEffect, useRef, useState } from "react";
 
-import { usePageFlags } from "@/lib/featureFlags";
+import { usePageFlags } from "@/lib/flags/featureFlags";
 import type { SearchAccess } from "../model/searchAccess";
 import { debounceFor, MIN_QUERY_LENGTH, normaliseSearchQuery } from "../model/searchQuery";
 import type { PaletteScope, SearchResultItem } from "../model/searchResultTypes";

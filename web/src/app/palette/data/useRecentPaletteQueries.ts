@@ -1,7 +1,7 @@
 // The recent palette queries of the signed-in user, shared by the project and global palettes.
 import { useCallback, useState } from "react";
 
-import { readKey, removeKey, writeKey } from "@/lib/authStorage";
+import { readKey, removeKey, writeKey } from "@/lib/auth/authStorage";
 import { parseRecentQueries, recentQueriesKey, withRecentQuery } from "../model/recentQueries";
 
 export function useRecentPaletteQueries(userId: string | undefined) {

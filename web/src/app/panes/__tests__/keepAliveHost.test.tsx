@@ -3,9 +3,9 @@ import { act, render, screen, waitFor } from "@testing-library/react";
 import { Outlet, createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
-import { BarControlsProvider } from "../../layout/BarControls";
-import { PageDrawersProvider } from "../../layout/PageDrawers";
-import { TopbarBreadcrumbProvider } from "../../layout/TopbarBreadcrumb";
+import { BarControlsProvider } from "@/components/frame/BarControls";
+import { PageDrawersProvider } from "@/components/frame/PageDrawers";
+import { TopbarBreadcrumbProvider } from "@/components/frame/TopbarBreadcrumb";
 import { DesktopTabsProvider, useDesktopTabs, type DesktopTabsContextValue } from "../../tabs/DesktopTabsProvider";
 import PaneKeepAliveHost from "../PaneKeepAliveHost";
 

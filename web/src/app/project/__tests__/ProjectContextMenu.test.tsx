@@ -11,8 +11,8 @@ import { contextPageEntries } from "../projectContextPages";
 
 const view = vi.hoisted(() => ({ mobile: false }));
 
-vi.mock("@/lib/useIsMobile", () => ({ useIsMobile: () => view.mobile }));
-vi.mock("@/lib/featureFlags", () => ({ usePageFlags: () => ({ isVisible: (page: string) => page !== "finance" }) }));
+vi.mock("@/lib/host/useIsMobile", () => ({ useIsMobile: () => view.mobile }));
+vi.mock("@/lib/flags/featureFlags", () => ({ usePageFlags: () => ({ isVisible: (page: string) => page !== "finance" }) }));
 vi.mock("../projectAccess", () => ({
   useProjectAccess: () => ({ status: "ready", title: "Dune", isOwner: false, permissions: { shotlist: "none", gear: "view" } }),
 }));

@@ -5,11 +5,11 @@ import type { ReactNode } from "react";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { getToasts, dismissToast } from "@/lib/toastStore";
-import { PRESET_PROJECT_ID as P } from "../../routes/presetProject";
-import { PresetSandboxProvider, usePresetSandbox } from "../PresetSandboxContext";
+import { getToasts, dismissToast } from "@/lib/toast/toastStore";
+import { PRESET_PROJECT_ID as P } from "@/lib/preset/presetProject";
+import { PresetSandboxProvider, usePresetSandbox } from "@/components/frame/PresetSandboxContext";
 import { PresetSandboxStatusBar } from "../PresetSandboxStatusBar";
-import { projectPresetKey } from "../projectPreset";
+import { projectPresetKey } from "@/lib/preset/projectPreset";
 import { presetSandboxEntries, seedPresetSandbox } from "../seedPresetSandbox";
 
 // The profiles row as the backend holds it, and every update sent to it.
@@ -22,9 +22,9 @@ const backend = vi.hoisted(() => ({
   gate: null as Promise<void> | null,
 }));
 
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: backend.user }) }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: backend.user }) }));
 
-vi.mock("@/lib/supabase", () => ({
+vi.mock("@/lib/backend/supabase", () => ({
   supabase: {
     from: (table: string) => {
       if (table !== "profiles") throw new Error(`unexpected table ${table}`);

@@ -6,25 +6,25 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { useOfflineCache } from "@/lib/offline/OfflineCacheProvider";
 import { SidebarHostProvider } from "../../layout/SidebarHost";
-import { PRESET_PROJECT_ID } from "../../routes/presetProject";
+import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 import { ProjectShell } from "../ProjectShell";
 
 const flags = vi.hoisted(() => ({ sandbox: "on" as string, offline: false }));
 
 // What the connectivity monitor concludes; its probes are its own tests' business.
-vi.mock("@/lib/connectivity", async (importOriginal) => {
-  const actual = await importOriginal<typeof import("@/lib/connectivity")>();
+vi.mock("@/lib/offline/connectivity", async (importOriginal) => {
+  const actual = await importOriginal<typeof import("@/lib/offline/connectivity")>();
   return { ...actual, useOnlineStatus: () => !flags.offline };
 });
 
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
 
-vi.mock("@/lib/featureFlags", async (importOriginal) => {
-  const actual = await importOriginal<typeof import("@/lib/featureFlags")>();
+vi.mock("@/lib/flags/featureFlags", async (importOriginal) => {
+  const actual = await importOriginal<typeof import("@/lib/flags/featureFlags")>();
   return { ...actual, useFeatureFlag: (flag: string) => (flag === "layout-sandbox" ? flags.sandbox : actual.useFeatureFlag(flag)) };
 });
 
-vi.mock("@/lib/supabase", () => {
+vi.mock("@/lib/backend/supabase", () => {
   const row = (table: string) =>
     table === "projects" ? { title: "Night Shoot", user_id: "user-1" } : table === "profiles" ? { project_preset: null } : null;
   const chain = (table: string): Record<string, unknown> => {

@@ -3,17 +3,17 @@ import { act, fireEvent, render, renderHook, screen } from "@testing-library/rea
 import { MemoryRouter, useNavigate } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { createAppQueryClient, QUERY_DEFAULTS } from "@/lib/queryClient";
-import { useThemePreference } from "@/lib/ThemePreference";
-import { useTimeFormat } from "@/lib/TimeFormatScope";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { createAppQueryClient, QUERY_DEFAULTS } from "@/lib/backend/queryClient";
+import { useThemePreference } from "@/lib/appearance/ThemePreference";
+import { useTimeFormat } from "@/lib/time/TimeFormatScope";
 import { installNativeHost, removeNativeHost } from "@/test/nativeHost";
 import { platformOfUserAgent, usePlatformClass } from "../platform";
 import { RouteChangeHaptic } from "../RouteChangeHaptic";
 import { keepsBrowserMenu, useContextMenuSuppression } from "../useContextMenuSuppression";
 
 const haptics = vi.hoisted(() => ({ triggerHaptic: vi.fn() }));
-vi.mock("@/lib/haptics", () => haptics);
+vi.mock("@/lib/native/haptics", () => haptics);
 
 afterEach(() => {
   removeNativeHost();

@@ -11,13 +11,13 @@ import type { AuthState } from "@/test/testAuth";
 const auth = vi.hoisted(() => ({ state: "guest" as string }));
 const flags = vi.hoisted(() => ({ sandbox: "off" as string }));
 
-vi.mock("@/lib/AuthProvider", async () => {
+vi.mock("@/lib/auth/AuthProvider", async () => {
   const { authSession: session } = await import("@/test/testAuth");
   return { useAuth: () => session(auth.state as AuthState), useAbandonRecovery: () => async () => {} };
 });
 
 // The signed-in test user has a name and has finished onboarding.
-vi.mock("@/lib/supabase", () => {
+vi.mock("@/lib/backend/supabase", () => {
   const row = { data: { display_name: "Test User", onboarding_completed: true }, error: null };
   const chain = { select: () => chain, eq: () => chain, maybeSingle: async () => row };
   // The frame listens for row changes; nothing arrives here.
@@ -32,8 +32,8 @@ vi.mock("@/lib/supabase", () => {
   };
 });
 
-vi.mock("@/lib/featureFlags", async (importOriginal) => {
-  const actual = await importOriginal<typeof import("@/lib/featureFlags")>();
+vi.mock("@/lib/flags/featureFlags", async (importOriginal) => {
+  const actual = await importOriginal<typeof import("@/lib/flags/featureFlags")>();
   return {
     ...actual,
     useFeatureFlag: (flag: string) => (flag === "layout-sandbox" ? flags.sandbox : actual.useFeatureFlag(flag)),

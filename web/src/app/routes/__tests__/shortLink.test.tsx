@@ -9,7 +9,7 @@ import { shortLinkTarget } from "../shortLinkTarget";
 const backend = vi.hoisted(() => ({ rpc: vi.fn() }));
 const leave = vi.hoisted(() => vi.fn());
 
-vi.mock("@/lib/supabase", () => ({ supabase: { rpc: backend.rpc } }));
+vi.mock("@/lib/backend/supabase", () => ({ supabase: { rpc: backend.rpc } }));
 vi.mock("../shortLinkTarget", async (importOriginal) => ({
   ...(await importOriginal<typeof import("../shortLinkTarget")>()),
   leavePageFor: leave,

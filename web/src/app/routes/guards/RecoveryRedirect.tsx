@@ -2,7 +2,7 @@
 import type { ReactNode } from "react";
 import { Navigate, useLocation } from "react-router-dom";
 
-import { useAuth } from "@/lib/AuthProvider";
+import { useAuth } from "@/lib/auth/AuthProvider";
 
 const RECOVERY_PATHS: ReadonlySet<string> = new Set(["/forgot-password", "/reset-password"]);
 

@@ -6,7 +6,7 @@ import { Navigate, useLocation } from "react-router-dom";
 import { DisplayNameGate } from "@/features/account/identity/DisplayNameGate";
 import { hasSeenNativeWelcome } from "@/features/account/signin/nativeWelcome";
 import { pathOfLocation } from "@/features/account/signin/returnPath";
-import { useAuth } from "@/lib/AuthProvider";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { SignedOutScreen } from "./SignedOutScreen";
 
 // The native host opens on sign-up until its welcome has been seen once.

@@ -1,8 +1,8 @@
 // After a sign-out the signed-in page says so; "Log in again" brings the user back here.
 import { useNavigate } from "react-router-dom";
 
-import type { LogoutReason } from "@/lib/authModel";
-import { useOnlineStatus } from "@/lib/connectivity";
+import type { LogoutReason } from "@/lib/auth/authModel";
+import { useOnlineStatus } from "@/lib/offline/connectivity";
 import { StatusScreen } from "./StatusScreen";
 
 const TEXTS: Readonly<Record<LogoutReason, { title: string; subtitle: string; button: string }>> = {

@@ -1,11 +1,11 @@
 import { describe, expect, it } from "vitest";
 
-import { formatShortcut } from "../formatShortcut";
-import { matchesShortcut, type ShortcutKeyEvent } from "../matchesShortcut";
-import { isAppleUserAgentString } from "../platformKeys";
-import { shortcutSections } from "../shortcutGroups";
+import { formatShortcut } from "@/lib/shortcuts/formatShortcut";
+import { matchesShortcut, type ShortcutKeyEvent } from "@/lib/shortcuts/matchesShortcut";
+import { isAppleUserAgentString } from "@/lib/shortcuts/platformKeys";
+import { shortcutSections } from "@/lib/shortcuts/shortcutGroups";
 import { firstEntryFor, shortcutRegistry } from "../shortcutRegistry";
-import { tableEntryFor } from "../useShortcuts";
+import { tableEntryFor } from "@/components/frame/shortcuts/useShortcuts";
 
 function entry(action: string, index = 0) {
   const found = shortcutRegistry.filter((e) => e.action === action)[index];

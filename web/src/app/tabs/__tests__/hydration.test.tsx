@@ -8,7 +8,7 @@ import { desktopTabsStorageKey } from "../model/persist";
 const auth = vi.hoisted(() => ({ userId: null as string | null, listeners: new Set<() => void>() }));
 const scopes = vi.hoisted(() => ({ answer: vi.fn<(ids: readonly string[]) => Promise<{ id: string; project_id: string | null }[]>>() }));
 
-vi.mock("@/lib/AuthProvider", async () => {
+vi.mock("@/lib/auth/AuthProvider", async () => {
   const { useSyncExternalStore } = await import("react");
   return {
     useAuth: () => {

@@ -1,6 +1,6 @@
 // The two reads of the documents table that keep document tabs honest: one document on a visit,
 // and the homes of every stored document tab at once after loading.
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 
 export interface DocumentScope {
   id: string;

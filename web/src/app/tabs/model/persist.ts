@@ -1,6 +1,6 @@
 // The tabs state per user in local storage. Reading sanitises field by field: whatever is
 // malformed is dropped, never reported, so a damaged value costs only its own damaged parts.
-import { readKey, writeKey } from "@/lib/authStorage";
+import { readKey, writeKey } from "@/lib/auth/authStorage";
 import { clampSplitRatio } from "./splitRatio";
 import {
   initialDesktopTabs,

@@ -6,11 +6,11 @@ import { useEffect, useRef, useState, type RefObject } from "react";
 
 import { AppMenuButton } from "../../desktop/AppMenuButton";
 import { captionAreaWidth } from "../../desktop/captionArea";
-import { DRAG_REGION_PROPS } from "../../desktop/desktopBridge";
+import { DRAG_REGION_PROPS } from "@/lib/desktop/desktopBridge";
 import { registerTabStrip } from "../../desktop/tabStrips";
 import { WindowControls } from "../../desktop/WindowControls";
-import { isTextEntryTarget } from "@/lib/host";
-import { useReducedMotion } from "@/lib/reducedMotion";
+import { isTextEntryTarget } from "@/lib/host/host";
+import { useReducedMotion } from "@/lib/appearance/reducedMotion";
 import { usePlatform } from "../../providers/platform";
 import { useTabProjects } from "../data/useTabProjects";
 import { useDesktopTabs } from "../DesktopTabsProvider";

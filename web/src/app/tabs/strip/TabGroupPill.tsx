@@ -3,7 +3,7 @@
 import { useState, type CSSProperties, type HTMLAttributes, type ReactNode } from "react";
 
 import { Icon } from "@/components/primitives/Icon";
-import { DRAG_REGION_PROPS } from "../../desktop/desktopBridge";
+import { DRAG_REGION_PROPS } from "@/lib/desktop/desktopBridge";
 import { GroupContextMenu } from "./GroupContextMenu";
 import { HoverCloseButton } from "./HoverCloseButton";
 import { CONTROL_HEIGHT, EXPAND_CURVE, GROUP_TITLE_MAX_WIDTH, tabCloseStyle } from "./tabLook";

@@ -2,7 +2,7 @@
 // pane's document, else the active project.
 import { useEffect } from "react";
 
-import { desktopBridge } from "../../desktop/desktopBridge";
+import { desktopBridge } from "@/lib/desktop/desktopBridge";
 
 const SET_TITLE = "plugin:window|set_title";
 

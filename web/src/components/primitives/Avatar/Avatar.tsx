@@ -1,8 +1,8 @@
 // A round avatar: the person's picture, else their initials on a colour picked from their id.
 import type { CSSProperties } from "react";
 
-import { cn } from "@/lib/cn";
-import { initialsOf } from "@/lib/initials";
+import { cn } from "@/lib/util/cn";
+import { initialsOf } from "@/lib/util/initials";
 import { avatarColour } from "./avatarColour";
 
 export interface AvatarProps {

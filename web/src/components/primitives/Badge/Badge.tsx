@@ -1,7 +1,7 @@
 // A small pill label in one of the shared tones, tinted or solid.
 import type { CSSProperties, ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { toneColours, type Tone } from "../tonePalette";
 
 export interface BadgeProps {

@@ -1,7 +1,7 @@
 import { forwardRef, useState, type ButtonHTMLAttributes, type CSSProperties, type ReactNode } from "react";
-import { TRANSITION_BASE } from "@/lib/motion";
+import { TRANSITION_BASE } from "@/lib/appearance/motion";
 import { buttonColors, SIZES, type ButtonSize, type ButtonVariant } from "./buttonLooks";
-import { installStyleOnce } from "@/lib/installStyleOnce";
+import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
 
 installStyleOnce("rk-btn-spinner-keyframes", "@keyframes rk-btn-spin { to { transform: rotate(360deg); } }");
 

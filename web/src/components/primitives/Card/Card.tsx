@@ -1,7 +1,7 @@
 // The card: a raised or flat surface that may be a link, a button or an expandable block.
 import { useCallback, useState, type CSSProperties, type FocusEvent, type KeyboardEvent, type MouseEvent, type ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { CardContext, startedInsideInteractive, type CardContextValue } from "./cardContext";
 
 type CardElement = HTMLDivElement & HTMLButtonElement & HTMLAnchorElement;

@@ -2,7 +2,7 @@
 // overlays and the drag handle.
 import { forwardRef, type ButtonHTMLAttributes, type CSSProperties, type HTMLAttributes, type MouseEvent, type ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Icon } from "../Icon";
 import { useCardContext } from "./cardContext";
 

@@ -1,7 +1,7 @@
 // The card's content slots: thumbnail, header, title, description, meta, body, footer, actions.
 import type { CSSProperties, HTMLAttributes, ImgHTMLAttributes, MouseEvent, ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { useCardContext } from "./cardContext";
 
 type SlotProps = HTMLAttributes<HTMLDivElement>;

@@ -1,7 +1,7 @@
 // A pill-shaped chip in one of the shared tones; optionally clickable and removable.
 import type { CSSProperties, KeyboardEvent, MouseEvent, ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { letterSpacingFor } from "@/styles/typography";
 import { Icon } from "../Icon";
 import { toneColours, type Tone } from "../tonePalette";

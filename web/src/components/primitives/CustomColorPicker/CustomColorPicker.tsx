@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 import { createPortal } from "react-dom";
-import { installStyleOnce } from "@/lib/installStyleOnce";
+import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
 import { COLOR_PRESETS, hexToHsv, hsvToHex, parseHex, pickerPosition, PANEL_WIDTH, type AnchorRect, type Hsv } from "./colorModel";
 import { SaturationArea } from "./SaturationArea";
 

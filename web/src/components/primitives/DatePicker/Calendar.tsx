@@ -1,5 +1,5 @@
 import { Suspense, type CSSProperties } from "react";
-import { lazyWithFallback } from "@/lib/lazyWithFallback";
+import { lazyWithFallback } from "../../screens/lazyWithFallback";
 import type { DateRange } from "./calendarModel";
 
 interface CalendarCommonProps {

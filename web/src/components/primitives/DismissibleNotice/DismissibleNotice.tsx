@@ -2,9 +2,9 @@
 import { AnimatePresence, motion } from "motion/react";
 import type { CSSProperties, ReactNode } from "react";
 
-import { useReducedMotionPreference } from "@/lib/reducedMotion";
-import { cn } from "@/lib/cn";
-import { EASE_STANDARD } from "@/lib/motion";
+import { useReducedMotionPreference } from "@/lib/appearance/reducedMotion";
+import { cn } from "@/lib/util/cn";
+import { EASE_STANDARD } from "@/lib/appearance/motion";
 import { Icon } from "../Icon";
 
 export interface DismissibleNoticeProps {

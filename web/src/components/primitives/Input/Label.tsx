@@ -1,6 +1,6 @@
 import { Label as LabelPrimitive } from "radix-ui";
 import { forwardRef, type ComponentPropsWithoutRef, type ComponentRef } from "react";
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 /**
  * The label of a check box, radio or switch; dims when the control before it (marked `peer`) is

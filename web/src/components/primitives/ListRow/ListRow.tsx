@@ -2,7 +2,7 @@
 // column header. Rows and header are table rows, so the list that holds them has role table.
 import type { CSSProperties, ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { ColumnResizeHandle } from "../table/ColumnResizeHandle";
 
 export interface ListRowProps {

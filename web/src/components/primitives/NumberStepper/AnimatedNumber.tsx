@@ -1,6 +1,6 @@
 import { animate, motion, useMotionValue, useTransform } from "motion/react";
 import { useEffect } from "react";
-import { useReducedMotionPreference } from "@/lib/reducedMotion";
+import { useReducedMotionPreference } from "@/lib/appearance/reducedMotion";
 import { decimalsOf } from "./stepperValue";
 
 /** A number that tweens to each new value over 0.18 s (at once when motion is reduced). */

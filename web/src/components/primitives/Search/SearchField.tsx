@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState, type CSSProperties, type FocusEvent, type InputHTMLAttributes, type KeyboardEvent } from "react";
-import { eventKey } from "@/lib/eventKey";
+import { eventKey } from "@/lib/util/eventKey";
 import { Icon } from "../Icon";
 import { focusRing, HOVER_INSET } from "../Input/fieldStyles";
 import { SearchClearButton } from "./SearchClearButton";

@@ -1,7 +1,7 @@
 // The wide settings dialog: a header, a rail of sections and the active section beside it.
 import type { ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Icon } from "../Icon";
 import { Modal } from "../Modal";
 import type { SettingsSectionGroup, SettingsSectionItem } from "./settingsSections";

@@ -2,7 +2,7 @@
 // that opens one section at a time on a phone. Every opening starts at the first section.
 import { useState, type ReactNode } from "react";
 
-import { useIsMobile } from "@/lib/useIsMobile";
+import { useIsMobile } from "@/lib/host/useIsMobile";
 import { Modal, type ModalSize } from "../Modal";
 import { DesktopSettings } from "./DesktopSettings";
 import { PhoneSettings } from "./PhoneSettings";

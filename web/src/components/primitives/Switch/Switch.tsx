@@ -1,7 +1,7 @@
 import { Switch as SwitchPrimitive } from "radix-ui";
 import { forwardRef, type ComponentPropsWithoutRef, type ComponentRef } from "react";
-import { cn } from "@/lib/cn";
-import { triggerHaptic } from "@/lib/haptics";
+import { cn } from "@/lib/util/cn";
+import { triggerHaptic } from "@/lib/native/haptics";
 
 /** A 40 × 22 on/off pill. */
 export const Switch = forwardRef<ComponentRef<typeof SwitchPrimitive.Root>, ComponentPropsWithoutRef<typeof SwitchPrimitive.Root>>(

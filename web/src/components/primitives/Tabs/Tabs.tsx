@@ -14,7 +14,7 @@ import {
   type ReactNode,
 } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 export type TabsVariant = "underline" | "segmented";
 

@@ -1,7 +1,7 @@
 // The inline text link; `external` opens the address in a new browsing context.
 import { forwardRef, type AnchorHTMLAttributes } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 export interface TextLinkProps extends AnchorHTMLAttributes<HTMLAnchorElement> {
   external?: boolean;

@@ -2,7 +2,7 @@
 import { motion, useReducedMotion } from "motion/react";
 import type { CSSProperties } from "react";
 
-import { DURATION_BASE_MS, DURATION_BASE_S, EASE_STANDARD, EASE_STANDARD_CSS } from "@/lib/motion";
+import { DURATION_BASE_MS, DURATION_BASE_S, EASE_STANDARD, EASE_STANDARD_CSS } from "@/lib/appearance/motion";
 import { StatusMarkFrame } from "../statusMarkFrame";
 
 export type TogglDotPalette = "teal" | "amber" | "olive" | "red" | "blue";

@@ -1,7 +1,7 @@
 // The view switcher folded into a button that opens a menu of the views.
 import { useState } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Button } from "../Button/Button";
 import { Icon } from "../Icon";
 import { Popover, PopoverContent, PopoverTrigger } from "../Popover";

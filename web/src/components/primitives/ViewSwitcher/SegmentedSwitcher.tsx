@@ -2,7 +2,7 @@
 import { animate, motion, useMotionValue } from "motion/react";
 import { useLayoutEffect, useRef, useState, type ReactElement, type ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { LabeledTooltip } from "../Tooltip";
 import { SWITCH_EASE, type ViewSwitcherItem } from "./viewSwitcherItems";
 

@@ -1,5 +1,5 @@
 // A "more" button that opens the row's actions: the ordinary ones first, then the destructive ones.
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { useTableDensity } from "../../tables/UnifiedTable/tableDensity";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuSeparator, DropdownMenuTrigger } from "../DropdownMenu";
 import { Icon } from "../Icon";

@@ -1,7 +1,7 @@
 // The box every cell draws in: the row height and side padding of the table density in scope.
 import type { CSSProperties, ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { useTableDensity, type TableDensity } from "../../tables/UnifiedTable/tableDensity";
 
 export type CellAlign = "left" | "center" | "right";

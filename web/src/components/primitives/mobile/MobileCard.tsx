@@ -2,7 +2,7 @@
 import type { CSSProperties, ReactNode } from "react";
 import { Link } from "react-router-dom";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 export interface MobileCardProps {
   to?: string;

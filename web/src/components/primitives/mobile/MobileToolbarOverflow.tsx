@@ -1,7 +1,7 @@
 // The phone layout's "more" button: the toolbar's actions in a bottom sheet.
 import { useState } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { UiDrawer, UiDrawerContent, UiDrawerTitle } from "../../ui/drawer";
 import { Icon } from "../Icon";
 

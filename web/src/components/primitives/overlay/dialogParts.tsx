@@ -3,7 +3,7 @@
 import type { CSSProperties } from "react";
 import { Dialog } from "radix-ui";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Icon } from "../Icon";
 
 export const backdropLook: CSSProperties = {

@@ -1,7 +1,7 @@
 // The look and motion that floating panels (popovers, hover cards, menus, tooltips) share.
 import type { CSSProperties } from "react";
 
-import { EASE_STANDARD_CSS } from "@/lib/motion";
+import { EASE_STANDARD_CSS } from "@/lib/appearance/motion";
 
 export const elevatedSurface: CSSProperties = {
   background: "var(--bg-elevated)",

@@ -2,7 +2,7 @@
 // menu bar and the context menu.
 import type { ComponentProps } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Icon } from "../Icon";
 import { FLOATING_MOTION } from "./floatingLook";
 import type { ItemLookOptions, MenuLook } from "./menuParts";

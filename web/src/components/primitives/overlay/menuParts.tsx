@@ -3,8 +3,8 @@
 import type { ComponentProps, ReactNode } from "react";
 import type { DropdownMenu } from "radix-ui";
 
-import { cn } from "@/lib/cn";
-import { triggerHaptic, type HapticKind } from "@/lib/haptics";
+import { cn } from "@/lib/util/cn";
+import { triggerHaptic, type HapticKind } from "@/lib/native/haptics";
 
 // The menu primitives share their item parts' shapes; the dropdown's types stand for all of them.
 export interface MenuPrimitiveSet {

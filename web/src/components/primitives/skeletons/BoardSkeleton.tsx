@@ -1,5 +1,5 @@
 // The skeleton of the shooting-schedule board: scene rail, day strips and cast roster.
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Bar, Skeleton } from "./Skeleton";
 import { alternate, range } from "./skeletonMath";
 

@@ -1,5 +1,5 @@
 // The skeleton of a card or tile grid, with an optional band header above it.
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { CardSkeleton, type CardSkeletonRatio, type CardSkeletonVariant } from "./cardSkeletons";
 import { Bar } from "./Skeleton";
 import { range } from "./skeletonMath";

@@ -2,7 +2,7 @@
 // the address and the page's remembered view mode.
 import { useLocation } from "react-router-dom";
 
-import { viewModeMirrorKey } from "@/lib/viewModeResolution";
+import { viewModeMirrorKey } from "@/lib/preferences/viewModeResolution";
 import { BoardSkeleton } from "./BoardSkeleton";
 import { CardGridSkeleton } from "./CardGridSkeleton";
 import { chooseFallback, type FallbackSkeleton } from "./fallbackChoice";

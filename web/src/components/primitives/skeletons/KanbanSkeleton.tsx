@@ -1,5 +1,5 @@
 // The skeleton of a board of columns with cards.
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Bar, Skeleton } from "./Skeleton";
 import { alternate, range } from "./skeletonMath";
 

@@ -1,5 +1,5 @@
 // The skeleton of a list page: an optional sticky header and rows on one grid template.
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Bar, Skeleton } from "./Skeleton";
 import { alternate, countOf, cycle, range, templateTracks } from "./skeletonMath";
 

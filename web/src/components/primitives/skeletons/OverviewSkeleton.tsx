@@ -1,5 +1,5 @@
 // The skeleton of the project overview: widget tiles on the overview's own grid.
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { OVERVIEW_GRID_GAP, OVERVIEW_ROW_UNIT_PX, OVERVIEW_TILE_SPANS } from "./overviewGrid";
 import { Bar, Skeleton } from "./Skeleton";
 import { alternate, cycle, range } from "./skeletonMath";

@@ -1,7 +1,7 @@
 // The skeleton block: a pulsing placeholder in the text colour at low alpha.
 import type { HTMLAttributes } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 export function Skeleton({ className, style, ...rest }: HTMLAttributes<HTMLDivElement>) {
   return (

@@ -1,7 +1,7 @@
 // The strip on a column header's right edge that resizes the column by dragging.
 import { useRef, type MouseEvent, type PointerEvent } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { DEFAULT_COLUMN_WIDTH, resizedWidth, type ResizeStart } from "./columnResize";
 
 export interface ColumnResizeHandleProps {

@@ -2,7 +2,7 @@
 // how narrow the column may get, the resize strip and the column's right-click menu.
 import { Fragment, useContext, useLayoutEffect, useRef, type CSSProperties, type HTMLAttributes, type ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Icon } from "../../primitives/Icon";
 import { ContextMenu, ContextMenuContent, ContextMenuItem, ContextMenuSeparator, ContextMenuTrigger } from "../../primitives/ContextMenu";
 import { ColumnResizeHandle } from "../../primitives/table/ColumnResizeHandle";

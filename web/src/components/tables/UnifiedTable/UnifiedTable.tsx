@@ -2,7 +2,7 @@
 // definitions. Pages own data, order, widths and persistence; the table owns layout.
 import { forwardRef, useCallback, useMemo, useState, type CSSProperties, type HTMLAttributes, type ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { computeTableLayout, type LayoutMode, type UnifiedColumn } from "./gridTemplate";
 import { useCompactDensity } from "./useCompactDensity";
 import { UnifiedTableContext, useUnifiedTable, type UnifiedTableContextValue } from "./tableContext";

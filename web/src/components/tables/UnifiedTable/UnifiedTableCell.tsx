@@ -2,7 +2,7 @@
 // content scrolled sideways passes under them.
 import { useContext, type CSSProperties, type HTMLAttributes, type ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { frozenPlacement, RowContext, useUnifiedTable } from "./tableContext";
 
 export interface UnifiedTableCellProps extends HTMLAttributes<HTMLDivElement> {

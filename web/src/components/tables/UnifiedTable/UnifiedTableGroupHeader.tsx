@@ -2,7 +2,7 @@
 // whatever the page puts before and after the title.
 import type { CSSProperties, HTMLAttributes, ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { Checkbox } from "../../primitives/Checkbox";
 import { Icon } from "../../primitives/Icon";
 import { DRAG_HANDLE_LABEL } from "./UnifiedTableRow";

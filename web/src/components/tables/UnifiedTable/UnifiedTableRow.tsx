@@ -4,7 +4,7 @@ import { useSortable } from "@dnd-kit/sortable";
 import { CSS } from "@dnd-kit/utilities";
 import { forwardRef, useContext, useMemo, useState, type CSSProperties, type HTMLAttributes, type ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { RowContext, RowDragContext, useUnifiedTable, type RowDragContextValue } from "./tableContext";
 
 export const DRAG_HANDLE_LABEL = "Drag to reorder";

@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { dismissToast, getToasts, toast } from "@/lib/toastStore";
+import { dismissToast, getToasts, toast } from "@/lib/toast/toastStore";
 import { UiToaster } from "../toaster";
 
 // The primitive's own display time when a toast names none.

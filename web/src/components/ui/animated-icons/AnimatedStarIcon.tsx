@@ -3,7 +3,7 @@
 import { motion, useAnimationControls, type Variants } from "motion/react";
 import { useEffect, type HTMLAttributes } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 const star: Variants = {
   normal: { scale: 1 },

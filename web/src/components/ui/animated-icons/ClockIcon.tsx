@@ -1,6 +1,6 @@
 import { motion, type Variants } from "motion/react";
 
-import { EASE_STANDARD } from "@/lib/motion";
+import { EASE_STANDARD } from "@/lib/appearance/motion";
 import { IconFrame, pivot, useAnimatedIcon, type AnimatedIconProps } from "./animatedIcon";
 
 const longHand: Variants = { normal: { rotate: 0 }, animate: { rotate: 360, transition: { duration: 0.6, ease: EASE_STANDARD } } };

@@ -7,7 +7,7 @@
 import { motion, useAnimationControls, type LegacyAnimationControls } from "motion/react";
 import { useCallback, useImperativeHandle, type HTMLAttributes, type MouseEvent, type ReactNode, type Ref } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 export type AnimatedIconHandle = { startAnimation: () => void; stopAnimation: () => void };
 

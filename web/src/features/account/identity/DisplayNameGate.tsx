@@ -2,7 +2,7 @@
 // read never locks anybody out.
 import { Suspense, useState, type ReactNode } from "react";
 
-import { lazyWithRetry } from "@/lib/lazyWithRetry";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 import { ONBOARDING_THEMES } from "../shell/onboardingTheme";
 import { isBlank } from "./names";
 import { useProfileIdentity } from "./useProfileIdentity";

@@ -2,8 +2,8 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useState, type FormEvent } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { triggerHaptic } from "@/lib/haptics";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { triggerHaptic } from "@/lib/native/haptics";
 import {
   AuthField,
   FieldError,

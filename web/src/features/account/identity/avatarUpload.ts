@@ -1,7 +1,7 @@
 // Stores a new avatar for the user and answers its public address. The address carries the
 // upload time so that a replaced picture is never served from a cache.
 import { compressImageForUpload } from "@/lib/storage/compressImage";
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 
 export const AVATAR_BUCKET = "avatars";
 

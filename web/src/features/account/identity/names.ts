@@ -1,6 +1,6 @@
 // Turning a profile into the name people see.
-export { accountDisplayName } from "@/lib/accountDisplayName";
-export { initialsOf } from "@/lib/initials";
+export { accountDisplayName } from "@/lib/auth/accountDisplayName";
+export { initialsOf } from "@/lib/util/initials";
 
 export function isBlank(value: unknown): boolean {
   return typeof value !== "string" || value.trim() === "";

@@ -1,6 +1,6 @@
 // Writes a user's display name, trimmed with single inner spaces; returns the text to show when
 // it could not be saved, or null.
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import { normalizeDisplayName } from "./names";
 
 export const BLANK_NAME_MESSAGE = "Enter the name you want to be called by.";

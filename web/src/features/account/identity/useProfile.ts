@@ -1,8 +1,8 @@
 // The signed-in user's whole profile row.
 import { useQuery } from "@tanstack/react-query";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { supabase } from "@/lib/supabase";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { supabase } from "@/lib/backend/supabase";
 import { profileKey, type Profile } from "./profile";
 
 export async function readProfile(userId: string): Promise<Profile | null> {

@@ -1,8 +1,8 @@
 // The signed-in user's username, display name and avatar, as every name and avatar shows them.
 import { useQuery } from "@tanstack/react-query";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { supabase } from "@/lib/supabase";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { supabase } from "@/lib/backend/supabase";
 import { accountDisplayName } from "./names";
 import { profileIdentityKey, type ProfileIdentity } from "./profile";
 

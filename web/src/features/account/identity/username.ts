@@ -1,5 +1,5 @@
 // Username rules, the availability check and suggestions for a new handle.
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 
 // One limit for every place a handle is typed or made; the database holds new handles to it too.
 export const USERNAME_MAX_LENGTH = 30;

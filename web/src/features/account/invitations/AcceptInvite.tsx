@@ -4,7 +4,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useNavigate, useParams } from "react-router-dom";
 
-import { useAuth } from "@/lib/AuthProvider";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { AnsweredInviteCard } from "./AnsweredInviteCard";
 import { InviteErrorScreen } from "./InviteErrorScreen";
 import { InviteProgress } from "./InviteProgress";

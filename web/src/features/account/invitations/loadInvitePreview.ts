@@ -1,6 +1,6 @@
 // Finds out what one token stands for: a project invitation or link first, else a workspace
 // invitation; null when it is neither.
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import { previewOfProjectAnswer, previewOfWorkspaceDetails, type InvitePreview } from "./invitePreview";
 import { fetchWorkspaceInviteDetails } from "./workspaceInvites";
 

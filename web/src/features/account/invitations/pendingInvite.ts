@@ -1,7 +1,7 @@
 // The invitation a signed-out visitor chose to sign in or sign up for, kept in the browser until
 // the signed-in layout accepts it. One at a time; its kind travels with the token so that a
 // workspace invitation is accepted by the workspace function.
-import { readKey, removeKey, writeKey } from "@/lib/authStorage";
+import { readKey, removeKey, writeKey } from "@/lib/auth/authStorage";
 import { isInviteKind, type InviteKind } from "./inviteKind";
 
 export const PENDING_INVITE_KEY = "pendingInviteToken";

@@ -2,7 +2,7 @@
 // caller may: the invited address or account only, while pending and unexpired, once.
 import type { QueryClient } from "@tanstack/react-query";
 
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 
 // Answers the id of the project joined.
 export async function acceptProjectInvite(token: string): Promise<string> {

@@ -5,8 +5,8 @@ import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useEffect, useRef } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { toast } from "@/lib/toastStore";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { toast } from "@/lib/toast/toastStore";
 import { messageOr } from "./inviteErrors";
 import { clearPendingInvite, readPendingInvite, type PendingInvite } from "./pendingInvite";
 import { acceptProjectInvite, refreshAfterProjectJoined } from "./projectInvites";

@@ -2,8 +2,8 @@
 // and raising a failure to the caller.
 import { useMutation, useQueryClient } from "@tanstack/react-query";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { toast } from "@/lib/toastStore";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { toast } from "@/lib/toast/toastStore";
 import { messageOr } from "./inviteErrors";
 import {
   declineWorkspaceInvite,

@@ -2,8 +2,8 @@
 // makes the workspace the user's active one on this device.
 import type { QueryClient } from "@tanstack/react-query";
 
-import { writeKey } from "@/lib/authStorage";
-import { supabase } from "@/lib/supabase";
+import { writeKey } from "@/lib/auth/authStorage";
+import { supabase } from "@/lib/backend/supabase";
 import { activeWorkspaceKey } from "@/features/workspaces/workspaceModel";
 import type { WorkspaceInviteDetails } from "./invitePreview";
 

@@ -1,8 +1,8 @@
 // Why the last provider round trip came back without a session, with a way to try again.
 import { useSyncExternalStore } from "react";
 
-import type { OAuthProvider } from "@/lib/authModel";
-import { clearOAuthCallbackError, getOAuthCallbackError, subscribeOAuthCallbackError } from "@/lib/oauthLanding";
+import type { OAuthProvider } from "@/lib/auth/authModel";
+import { clearOAuthCallbackError, getOAuthCallbackError, subscribeOAuthCallbackError } from "@/lib/auth/oauthLanding";
 
 const RETRY_LABELS: Record<OAuthProvider, string> = { google: "Try Google again", apple: "Try Apple again" };
 

@@ -1,7 +1,7 @@
 // The provider part of the sign-in and sign-up forms: the notice of a failed round trip (its
 // retry starts Apple again after an Apple failure, Google otherwise), the two buttons and the
 // divider before the e-mail fields.
-import type { OAuthProvider } from "@/lib/authModel";
+import type { OAuthProvider } from "@/lib/auth/authModel";
 import { AppleButton, GoogleButton, onb } from "../shell";
 import { OAuthFailureNotice } from "./OAuthFailureNotice";
 

@@ -1,12 +1,12 @@
 // Starting a sign-in with Google or Apple. On the web the page leaves for the provider and comes
 // back to the return address; in the desktop shell and the native host the provider's page opens
 // in the system browser and the session comes back through the app's URL scheme.
-import { desktopBridge } from "@/app/desktop/desktopBridge";
-import { rememberOAuthReturn } from "@/lib/authStorage";
-import type { OAuthProvider } from "@/lib/authModel";
+import { desktopBridge } from "@/lib/desktop/desktopBridge";
+import { rememberOAuthReturn } from "@/lib/auth/authStorage";
+import type { OAuthProvider } from "@/lib/auth/authModel";
 import { SHELL_OPEN_COMMAND } from "@/lib/desktop/externalLinks";
-import { AUTH_REDIRECT_URL, getAuthRedirectUrl, isDesktop, isNativeHosted, nativeShellHandler } from "@/lib/host";
-import { supabase } from "@/lib/supabase";
+import { AUTH_REDIRECT_URL, getAuthRedirectUrl, isDesktop, isNativeHosted, nativeShellHandler } from "@/lib/host/host";
+import { supabase } from "@/lib/backend/supabase";
 
 export type ProviderSignInOptions = { webRedirectTo?: string };
 

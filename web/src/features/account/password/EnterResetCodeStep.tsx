@@ -1,7 +1,7 @@
 // Phase 2 of the reset: the six-digit recovery code, which opens a recovery session.
 import { useState, type FormEvent } from "react";
 
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import { FieldError, PrimaryButton, StepHeading, onb } from "../shell";
 import { CodeInput } from "../signup/CodeInput";
 import { emptyCode, isCodeComplete } from "../signup/codeDigits";

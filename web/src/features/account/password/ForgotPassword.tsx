@@ -2,7 +2,7 @@
 import { useState } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { useAbandonRecovery } from "@/lib/AuthProvider";
+import { useAbandonRecovery } from "@/lib/auth/AuthProvider";
 import { OnboardingShell, OnboardingThemeProvider } from "../shell";
 import { RESET_FOOTER, RESET_HEROES, RESET_STEPS, type ResetPhase } from "./resetHero";
 import { ResetPasswordFlow } from "./ResetPasswordFlow";

@@ -1,7 +1,7 @@
 // Phase 1 of the reset: the address that should get a recovery code.
 import { useState, type FormEvent } from "react";
 
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import { AuthField, FieldError, PrimaryButton, StepHeading } from "../shell";
 import { isEmailAccepted } from "../signup/passwordRules";
 import { recoveryRedirectUrl } from "./resetHero";

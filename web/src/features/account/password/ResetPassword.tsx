@@ -3,7 +3,7 @@
 import { useEffect, useState } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { useAbandonRecovery, useAuth } from "@/lib/AuthProvider";
+import { useAbandonRecovery, useAuth } from "@/lib/auth/AuthProvider";
 import { OnboardingShell, OnboardingThemeProvider, PrimaryButton, StepHeading, onb } from "../shell";
 import { RESET_FOOTER, RESET_HEROES, RESET_STEPS } from "./resetHero";
 import { ResetPasswordFlow } from "./ResetPasswordFlow";

@@ -2,9 +2,9 @@
 // every session of the account is ended.
 import { useState, type FormEvent } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { clearRecoveryPending } from "@/lib/authStorage";
-import { supabase } from "@/lib/supabase";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { clearRecoveryPending } from "@/lib/auth/authStorage";
+import { supabase } from "@/lib/backend/supabase";
 import { FieldError, PrimaryButton, StepHeading } from "../shell";
 import { NewPasswordFields } from "../signup/NewPasswordFields";
 import { newPasswordReady } from "../signup/passwordRules";

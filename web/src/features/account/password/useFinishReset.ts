@@ -4,8 +4,8 @@
 import { useCallback, useState } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { clearRecoveryPending } from "@/lib/authStorage";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { clearRecoveryPending } from "@/lib/auth/authStorage";
 import type { ResetResult } from "./SetNewPasswordStep";
 
 export function useFinishReset(): { finish: (result: ResetResult) => Promise<void>; stuckWarning: boolean } {

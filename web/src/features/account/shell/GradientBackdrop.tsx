@@ -4,7 +4,7 @@
 import { MeshGradient } from "@paper-design/shaders-react";
 import { Component, type ReactNode } from "react";
 
-import { useRecentInput } from "@/lib/recentInput";
+import { useRecentInput } from "@/lib/util/recentInput";
 import { staticGradient } from "./staticGradient";
 import { supportsWebGL2 } from "./supportsWebGL2";
 import type { GradientColors } from "./onboardingTheme";

@@ -1,5 +1,5 @@
 // The small print under every account form.
-import { PRIVACY_URL, TERMS_URL } from "@/lib/buildSettings";
+import { PRIVACY_URL, TERMS_URL } from "@/lib/deployment/buildSettings";
 import { onb } from "./onboardingTheme";
 
 const LINK_STYLE = { color: "inherit", textDecoration: "underline" } as const;

@@ -3,8 +3,8 @@
 import { AnimatePresence, motion, type Transition } from "motion/react";
 import { useEffect, useRef, type CSSProperties, type ReactNode } from "react";
 
-import { useReducedMotion } from "@/lib/reducedMotion";
-import { useIsMobile } from "@/lib/useIsMobile";
+import { useReducedMotion } from "@/lib/appearance/reducedMotion";
+import { useIsMobile } from "@/lib/host/useIsMobile";
 import { BackPill, RoundBackButton } from "./BackButton";
 import { GradientBackdrop } from "./GradientBackdrop";
 import { OnboardingFooter } from "./OnboardingFooter";

@@ -2,7 +2,7 @@
 // that changes them.
 import { createContext, useCallback, useContext, useMemo, useState, type ReactNode } from "react";
 
-import { runThemeTransition } from "@/lib/themeTransition";
+import { runThemeTransition } from "@/lib/appearance/themeTransition";
 import {
   ONBOARDING_GRADIENTS,
   ONBOARDING_THEMES,

@@ -1,5 +1,5 @@
 // State rules the inline styles of the frame's parts cannot express, installed once per document.
-import { installStyleOnce } from "@/lib/installStyleOnce";
+import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
 import { onb } from "./onboardingTheme";
 
 export const ONBOARDING_FIELD_CLASS = "onb-field";

@@ -2,7 +2,7 @@
 import { useMemo } from "react";
 import { Navigate, useLocation, useNavigate } from "react-router-dom";
 
-import { useAuth } from "@/lib/AuthProvider";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { OnboardingShell } from "../shell";
 import { resolvePostSignInPath } from "./postSignInPath";
 import { SignInForm } from "./SignInForm";

@@ -3,8 +3,8 @@
 import { useState, type FormEvent } from "react";
 import { Link } from "react-router-dom";
 
-import type { OAuthProvider } from "@/lib/authModel";
-import { supabase } from "@/lib/supabase";
+import type { OAuthProvider } from "@/lib/auth/authModel";
+import { supabase } from "@/lib/backend/supabase";
 import { ProviderButtons, ProviderFailureNotice } from "../oauth/ProviderChoices";
 import { pickProvider } from "../oauth/providerSignIn";
 import { AuthField, FieldError, LegalNotice, ONBOARDING_CONTENT_WIDTH, PasswordToggle, PrimaryButton, StepHeading, onb } from "../shell";

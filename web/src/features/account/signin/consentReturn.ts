@@ -1,5 +1,5 @@
 // The OAuth consent page's return path, kept for the round trip through sign-in.
-import { readKey, removeKey, writeKey } from "@/lib/authStorage";
+import { readKey, removeKey, writeKey } from "@/lib/auth/authStorage";
 import { isInAppPath } from "./returnPath";
 
 export const CONSENT_RETURN_KEY = "reelmark.oauthConsentReturn";

@@ -1,6 +1,6 @@
 // Whether the native host's welcome has been seen; outside that host there is none to see.
-import { writeKey } from "@/lib/authStorage";
-import { isNativeHosted } from "@/lib/host";
+import { writeKey } from "@/lib/auth/authStorage";
+import { isNativeHosted } from "@/lib/host/host";
 
 export const NATIVE_WELCOME_SEEN_KEY = "reelmark-native-welcome-seen";
 

@@ -1,10 +1,10 @@
 // Step 1 of sign-up: name, address and a new password, sent to the backend's sign-up.
 import { useRef, useState, type FormEvent } from "react";
 
-import { trackEvent } from "@/lib/analytics";
-import type { OAuthProvider } from "@/lib/authModel";
-import { triggerHaptic } from "@/lib/haptics";
-import { supabase } from "@/lib/supabase";
+import { trackEvent } from "@/lib/analytics/analytics";
+import type { OAuthProvider } from "@/lib/auth/authModel";
+import { triggerHaptic } from "@/lib/native/haptics";
+import { supabase } from "@/lib/backend/supabase";
 import { ProviderButtons, ProviderFailureNotice } from "../oauth/ProviderChoices";
 import { pickProvider } from "../oauth/providerSignIn";
 import { AuthField, FieldError, LegalNotice, ONBOARDING_TWO_UP_CLASS, PrimaryButton, StepHeading } from "../shell";

@@ -2,8 +2,8 @@
 // wizard, from a new account to the launchpad.
 import { Suspense, useState } from "react";
 
-import { isNativeHosted } from "@/lib/host";
-import { lazyWithRetry } from "@/lib/lazyWithRetry";
+import { isNativeHosted } from "@/lib/host/host";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 import { hasSeenNativeWelcome } from "../signin/nativeWelcome";
 import { NativeWelcomeFrame } from "./nativeWelcome/NativeWelcomeFrame";
 import { OnboardingWizard } from "./OnboardingWizard";

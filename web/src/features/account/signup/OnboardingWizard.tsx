@@ -6,9 +6,9 @@ import { useEffect, useRef, useState } from "react";
 import { Navigate, useNavigate } from "react-router-dom";
 
 import { WorkspaceProvider } from "@/features/workspaces/WorkspaceProvider";
-import { trackEvent } from "@/lib/analytics";
-import { AnalyticsEvent } from "@/lib/analyticsEvents";
-import { useAuth } from "@/lib/AuthProvider";
+import { trackEvent } from "@/lib/analytics/analytics";
+import { AnalyticsEvent } from "@/lib/analytics/analyticsEvents";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { OnboardingShell, OnboardingThemeProvider, useOnboardingTheme } from "../shell";
 import { CreateAccountStep } from "./CreateAccountStep";
 import { LaunchpadView } from "./launchpad/LaunchpadView";

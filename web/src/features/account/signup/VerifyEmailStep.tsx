@@ -1,8 +1,8 @@
 // Step 2 of sign-up: the six-digit code from the confirmation mail, with a timed resend.
 import { useState, type FormEvent } from "react";
 
-import { triggerHaptic } from "@/lib/haptics";
-import { supabase } from "@/lib/supabase";
+import { triggerHaptic } from "@/lib/native/haptics";
+import { supabase } from "@/lib/backend/supabase";
 import { FieldError, PrimaryButton, StepHeading, onb } from "../shell";
 import { isAlreadyRegisteredError, isOtpExpiredError } from "./authErrors";
 import { CodeInput } from "./CodeInput";

@@ -2,8 +2,8 @@
 // writes that move it on. The stored step only ever goes up.
 import { useQuery, type QueryClient } from "@tanstack/react-query";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { supabase } from "@/lib/supabase";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { supabase } from "@/lib/backend/supabase";
 import type { Profile } from "../identity/profile";
 import { readProfile } from "../identity/useProfile";
 

@@ -4,7 +4,7 @@
 import { useEffect } from "react";
 
 import { Icon } from "@/components/primitives/Icon";
-import { installStyleOnce } from "@/lib/installStyleOnce";
+import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
 import type { UserBrand } from "../model/brand";
 import { loadBrandFont } from "../model/brandUtils";
 

@@ -2,8 +2,8 @@
 // and name for a custom branding, else the product's own line and a sign-up link.
 import { Link } from "react-router-dom";
 
-import { cn } from "@/lib/cn";
-import { useTimeFormat } from "@/lib/TimeFormatScope";
+import { cn } from "@/lib/util/cn";
+import { useTimeFormat } from "@/lib/time/TimeFormatScope";
 import { formatLastUpdated, hasCustomBranding, type PageBranding } from "../model/brandUtils";
 
 export interface SharedPageFooterProps {

@@ -1,6 +1,6 @@
 // The header band of a public share page: the document type as an overline, the title and an
 // optional subtitle, centred within the page's width.
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 
 export interface SharedPageHeaderProps {
   title: string;

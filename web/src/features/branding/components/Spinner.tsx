@@ -1,6 +1,6 @@
 // The turning circle the branding page shows while brands load and a logo uploads.
 import { Icon } from "@/components/primitives/Icon";
-import { installStyleOnce } from "@/lib/installStyleOnce";
+import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
 
 installStyleOnce("rk-brand-spin", "@keyframes rk-brand-spin { to { transform: rotate(360deg); } }");
 

@@ -1,7 +1,7 @@
 // Stores a brand logo in the public logo bucket and answers its address. Every upload gets a
 // new name (the user's folder and the time), so a replaced logo is never served from a cache.
 import { compressImageForUpload } from "@/lib/storage/compressImage";
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import { BRAND_LOGO_BUCKET, brandLogoPath, isSvgFile, logoContentType, logoExtension, LOGO_TYPE_TEXT } from "../model/logoFile";
 import { rasteriseSvg } from "./rasteriseSvg";
 

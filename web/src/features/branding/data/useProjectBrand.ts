@@ -3,9 +3,9 @@
 // workspace is not yet known.
 import { useQuery } from "@tanstack/react-query";
 
-import { useIsPresetSandbox } from "@/app/project/PresetSandboxContext";
+import { useIsPresetSandbox } from "@/components/frame/PresetSandboxContext";
 import { usePersonalWorkspaceId } from "@/features/workspaces/data/workspaceAdmin";
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import type { UserBrand } from "../model/brand";
 import { resolveProjectBrand, type ProjectBrand } from "../model/resolveBranding";
 import { PROJECT_BRAND_KEY } from "./useUserBrands";

@@ -3,7 +3,7 @@
 import { useMutation, useQueryClient } from "@tanstack/react-query";
 
 import { updateProjectSettings } from "@/features/projects/data/projectsApi";
-import { toast } from "@/lib/toastStore";
+import { toast } from "@/lib/toast/toastStore";
 import { PROJECT_BRAND_KEY } from "./useUserBrands";
 
 export const PROJECT_BRAND_SAVED_TEXT = "Project brand saved";

@@ -1,7 +1,7 @@
 // What the public share pages need of a branding: whether it is custom, the footer's date and
 // the brand font's stylesheet.
-import { BRAND_FONT_STYLESHEET_URL } from "@/lib/buildSettings";
-import { timeFormatOptions, type TimeFormat } from "@/lib/timeFormat";
+import { BRAND_FONT_STYLESHEET_URL } from "@/lib/deployment/buildSettings";
+import { timeFormatOptions, type TimeFormat } from "@/lib/time/timeFormat";
 import { DEFAULT_BRAND_COLOR } from "./brand";
 
 /** The branding fields a share page reads from its snapshot. */

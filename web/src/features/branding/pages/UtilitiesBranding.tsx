@@ -2,8 +2,8 @@
 // here are chosen for projects in the project settings.
 import { useCallback, useEffect, useState } from "react";
 
-import { useBarControls } from "@/app/layout/BarControls";
-import { useTopbarBreadcrumb } from "@/app/layout/TopbarBreadcrumb";
+import { useBarControls } from "@/components/frame/BarControls";
+import { useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 import { CreateButton } from "@/features/projects/components/CreateButton";
 import { BrandCard } from "../components/BrandCard";
 import { BrandForm } from "../components/BrandForm";

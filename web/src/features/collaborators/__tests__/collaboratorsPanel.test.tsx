@@ -3,7 +3,7 @@ import { render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { getToasts } from "@/lib/toastStore";
+import { getToasts } from "@/lib/toast/toastStore";
 import { PAGE_PERMISSION_KEYS } from "@/app/navigation/navItems";
 import { DEFAULT_PAGE_PERMISSIONS } from "../model/access";
 import { CollaboratorsPanel } from "../components/CollaboratorsPanel";
@@ -14,10 +14,10 @@ const backend = vi.hoisted(() => ({
   writes: [] as { table: string; kind: string; row: unknown }[],
 }));
 
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-owner" } }) }));
-vi.mock("@/lib/projectActivity", () => ({ logProjectActivity: () => undefined }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-owner" } }) }));
+vi.mock("@/lib/backend/projectActivity", () => ({ logProjectActivity: () => undefined }));
 
-vi.mock("@/lib/supabase", () => {
+vi.mock("@/lib/backend/supabase", () => {
   const from = (table: string) => {
     const answer = () => Promise.resolve({ data: backend.rows[table] ?? [], error: null });
     const chain: Record<string, unknown> = {};

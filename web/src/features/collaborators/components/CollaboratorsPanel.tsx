@@ -2,8 +2,8 @@
 // and for owners and admins the pending invitations, invite links and the invite form.
 import { useQuery } from "@tanstack/react-query";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { supabase } from "@/lib/supabase";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { supabase } from "@/lib/backend/supabase";
 import { useProjectCollaborators } from "../data/useProjectCollaborators";
 import { canManageEntry, panelEntries, type OwnerProfile, type PresenceState } from "../model/panelEntries";
 import { CollaboratorRow } from "./CollaboratorRow";

@@ -2,10 +2,10 @@
 // with, the invite button and the button that mints a shareable link.
 import { useEffect, useRef, useState } from "react";
 
-import { copyText } from "@/lib/clipboard";
-import { buildInviteUrl } from "@/lib/host";
-import { toast } from "@/lib/toastStore";
-import { supabase } from "@/lib/supabase";
+import { copyText } from "@/lib/util/clipboard";
+import { buildInviteUrl } from "@/lib/host/host";
+import { toast } from "@/lib/toast/toastStore";
+import { supabase } from "@/lib/backend/supabase";
 import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import { Button } from "@/components/primitives/Button/Button";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";

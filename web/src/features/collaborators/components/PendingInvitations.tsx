@@ -1,9 +1,9 @@
 // For owners and admins: the pending invitations and the active invite links, each with its
 // copy and revoke buttons.
-import { copyText } from "@/lib/clipboard";
-import { buildInviteUrl } from "@/lib/host";
-import { supabase } from "@/lib/supabase";
-import { toast } from "@/lib/toastStore";
+import { copyText } from "@/lib/util/clipboard";
+import { buildInviteUrl } from "@/lib/host/host";
+import { supabase } from "@/lib/backend/supabase";
+import { toast } from "@/lib/toast/toastStore";
 import { Icon } from "@/components/primitives/Icon";
 import { accessLabel } from "../model/access";
 import { COPY_FAILED_TEXT } from "../model/inviteMessages";

@@ -1,6 +1,6 @@
 // Reads of one project's collaborator tables: collaborators with profiles, pending invitations,
 // active invite links and the project's owner.
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import type { Collaborator, InviteLink, ProjectInvite } from "./collaboratorTypes";
 import { linkToken } from "./inviteTokens";
 

@@ -3,8 +3,8 @@
 // not "viewer". The database decides the same way, page by page, whatever the page shows.
 import { useQuery } from "@tanstack/react-query";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { supabase } from "@/lib/supabase";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { supabase } from "@/lib/backend/supabase";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
 import { canCreateInWorkspace } from "@/features/workspaces/workspaceModel";

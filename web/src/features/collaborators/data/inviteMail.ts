@@ -1,6 +1,6 @@
 // Asks the backend to mail a project invitation, and reads whether it went out. A failed or
 // refused mail never fails the invitation: it is logged and the caller falls back to the link.
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 
 export interface MailOutcome {
   emailed: boolean;

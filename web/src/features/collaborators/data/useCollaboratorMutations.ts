@@ -4,12 +4,12 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useCallback, useMemo } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { copyText } from "@/lib/clipboard";
-import { buildInviteUrl } from "@/lib/host";
-import { logProjectActivity } from "@/lib/projectActivity";
-import { supabase } from "@/lib/supabase";
-import { toast } from "@/lib/toastStore";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { copyText } from "@/lib/util/clipboard";
+import { buildInviteUrl } from "@/lib/host/host";
+import { logProjectActivity } from "@/lib/backend/projectActivity";
+import { supabase } from "@/lib/backend/supabase";
+import { toast } from "@/lib/toast/toastStore";
 import type { PagePermissions } from "../model/access";
 import { emailInviteErrorText, unsentMailText, usernameInviteErrorText } from "../model/inviteMessages";
 import { collaboratorsKey, inviteLinksKey, invitesKey, type Collaborator, type InviteLink } from "./collaboratorTypes";

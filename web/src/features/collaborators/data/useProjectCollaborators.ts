@@ -3,7 +3,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useMemo } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { useChangeChannel } from "@/features/workspaces/data/useChangeChannel";
 import type { PagePermissions } from "../model/access";
 import { fetchActiveInviteLinks, fetchCollaborators, fetchPendingInvites, fetchProjectOwner } from "./collaboratorQueries";

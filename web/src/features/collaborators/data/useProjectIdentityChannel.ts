@@ -4,7 +4,7 @@ import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useEffect } from "react";
 
 import { invalidateIdentityQueries } from "@/features/account/identity/invalidateIdentityQueries";
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 
 interface SharedChannel {
   users: number;

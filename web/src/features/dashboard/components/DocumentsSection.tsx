@@ -1,8 +1,8 @@
 // The workspace documents shelf. Workspace documents are not stored by this backend yet, so the
 // list is always empty and the section shows the empty state that fits the view.
 import type { DashboardView } from "../model/dashboardView";
-import { DOC_TYPE_LABELS } from "@/app/native/hostCreate";
-import type { WorkspaceDocType } from "@/app/native/nativeCommands";
+import { DOC_TYPE_LABELS } from "@/lib/native/hostCreate";
+import type { WorkspaceDocType } from "@/lib/native/nativeCommands";
 import { Icon } from "@/components/primitives/Icon";
 import { SectionHeader } from "./SectionHeader";
 

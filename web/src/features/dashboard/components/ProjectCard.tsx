@@ -8,7 +8,7 @@ import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import type { Project } from "@/features/projects/model/project";
 import { Icon } from "@/components/primitives/Icon";
 import { MorePopover, type MorePopoverItem } from "@/components/primitives/MorePopover";
-import { toast } from "@/lib/toastStore";
+import { toast } from "@/lib/toast/toastStore";
 import { useProjectGraphSummary } from "../data/useProjectGraphSummary";
 import { DESTRUCTIVE_ENTRIES, PROJECT_MENU_LABELS, projectMenuEntries, type ProjectMenuEntry } from "../model/projectCardMenu";
 import { formatProjectDates } from "../model/projectDates";

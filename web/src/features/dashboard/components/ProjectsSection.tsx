@@ -2,7 +2,7 @@
 // under a filter that matches nothing.
 import { useContext } from "react";
 
-import { AppShellContext } from "@/app/layout/AppShellState";
+import { AppShellContext } from "@/components/frame/AppShellState";
 import type { Project } from "@/features/projects/model/project";
 import { CreateButton } from "@/features/projects/components/CreateButton";
 import { Icon } from "@/components/primitives/Icon";

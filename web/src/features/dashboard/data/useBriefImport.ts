@@ -5,9 +5,9 @@ import { useCallback, useState } from "react";
 import { useNavigate } from "react-router-dom";
 
 import { projectsKey } from "@/features/projects/model/project";
-import { useAuth } from "@/lib/AuthProvider";
-import { supabase } from "@/lib/supabase";
-import { toast } from "@/lib/toastStore";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { supabase } from "@/lib/backend/supabase";
+import { toast } from "@/lib/toast/toastStore";
 import {
   BRIEF_MAX_BYTES,
   BRIEF_TOO_LARGE_TEXT,

@@ -1,7 +1,7 @@
 // The dashboard's collapsed sections, read again whenever the signed-in user changes.
 import { useCallback, useEffect, useState } from "react";
 
-import { readKey, writeKey } from "@/lib/authStorage";
+import { readKey, writeKey } from "@/lib/auth/authStorage";
 import { collapsedSectionsKey, parseCollapsedSections, type CollapsedSections } from "../model/collapsedSections";
 
 export function useCollapsedSections(userId: string | undefined) {

@@ -2,7 +2,7 @@
 // answer stands in while offline or after a failed load.
 import { useQuery } from "@tanstack/react-query";
 
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import { useCacheQueryData, useOfflineFallback } from "@/lib/offline/useOfflineFallback";
 
 export interface GraphSummary {

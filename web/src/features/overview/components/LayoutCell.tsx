@@ -3,7 +3,7 @@
 import { useSortable } from "@dnd-kit/sortable";
 import { memo, type CSSProperties, type ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { cellHeight } from "../model/gridGeometry";
 
 export interface LayoutCellProps {

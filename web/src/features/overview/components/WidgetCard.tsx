@@ -3,9 +3,9 @@
 import { memo, useMemo, useState, type MouseEvent } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { PRESET_PROJECT_ID } from "@/app/routes/presetProject";
+import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 import { Icon } from "@/components/primitives/Icon";
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { WidgetLinkContext } from "@/features/widgets/context/widgetContexts";
 import { WidgetRenderer } from "@/features/widgets/components/WidgetRenderer";
 import { getWidgetCategory, getWidgetDefinition, widgetPageLabel, widgetPagePath } from "@/features/widgets/model/registry";

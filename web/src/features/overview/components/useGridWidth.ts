@@ -2,7 +2,7 @@
 // reflow on every frame; the last width lands when the animation ends.
 import { useContext, useEffect, useRef, useState, type RefObject } from "react";
 
-import { AppShellContext } from "@/app/layout/AppShellState";
+import { AppShellContext } from "@/components/frame/AppShellState";
 
 export const INITIAL_GRID_WIDTH = 800;
 

@@ -4,12 +4,12 @@
 import { useEffect } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { useBarControls } from "@/app/layout/BarControls";
-import { GlassIconButton } from "@/app/layout/GlassIconButton";
+import { useBarControls } from "@/components/frame/BarControls";
+import { GlassIconButton } from "@/components/frame/GlassIconButton";
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/primitives/Icon";
-import { postToNativeShell } from "@/lib/nativeSession";
-import { useShareDashboardAccess } from "@/lib/shareDashboardAccess";
+import { postToNativeShell } from "@/lib/native/nativeSession";
+import { useShareDashboardAccess } from "@/lib/flags/shareDashboardAccess";
 
 export interface OverviewBarOptions {
   projectId: string;

@@ -1,6 +1,6 @@
 // The backend calls behind a page layout. Each answers the rows it changed or throws the
 // backend's error, whose message the page shows.
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import { STARTER_LAYOUT, type LayoutBlockRow } from "../model/layoutBlock";
 
 export const layoutBlocksKey = (projectId: string | undefined, pageKey: string) => ["layout_blocks", projectId, pageKey] as const;

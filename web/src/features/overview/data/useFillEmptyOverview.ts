@@ -3,9 +3,9 @@
 // a titled project.
 import { useEffect, useMemo } from "react";
 
-import { useProjectPreset } from "@/app/project/projectPreset";
+import { useProjectPreset } from "@/lib/preset/projectPreset";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
-import { useAuth } from "@/lib/AuthProvider";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { HIDDEN_WIDGET_TYPES } from "@/features/widgets/model/registry";
 import { presetSeedBlocks } from "../model/ownerDefault";
 import type { LayoutBlocks } from "./useLayoutBlocks";

@@ -4,11 +4,11 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 
-import { usePresetSandbox } from "@/app/project/PresetSandboxContext";
-import { isNetworkLikeError } from "@/lib/networkErrors";
+import { usePresetSandbox } from "@/components/frame/PresetSandboxContext";
+import { isNetworkLikeError } from "@/lib/backend/networkErrors";
 import { useRealtimeRoom } from "@/lib/realtime/useRealtimeRoom";
-import { toast } from "@/lib/toastStore";
-import { writeErrorCopy } from "@/lib/writeErrorCopy";
+import { toast } from "@/lib/toast/toastStore";
+import { writeErrorCopy } from "@/lib/backend/writeErrorCopy";
 import type { WidgetSize } from "@/features/widgets/model/sizes";
 import { blockFromRow, blockToRow, OVERVIEW_PAGE_KEY, type LayoutBlock, type LayoutBlockRow, type TextAlign } from "../model/layoutBlock";
 import {

@@ -1,6 +1,6 @@
 // The layout a project's owner gets on a new, empty overview: the overview widgets of the owner's
 // project preset, in their order, without title blocks and hidden widget types.
-import type { JsonObject } from "@/app/project/projectPreset";
+import type { JsonObject } from "@/lib/preset/projectPreset";
 import { resolveWidgetType } from "@/features/widgets/model/registry";
 import { sizeFromSpan, WIDGET_SIZE_SLOTS } from "@/features/widgets/model/sizes";
 import { PINNED_BLOCK_TYPES } from "./layoutBlock";

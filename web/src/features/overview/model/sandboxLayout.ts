@@ -1,5 +1,5 @@
 // The overview inside the preset sandbox: its blocks live in the preset draft, not the backend.
-import type { JsonObject } from "@/app/project/projectPreset";
+import type { JsonObject } from "@/lib/preset/projectPreset";
 import { sizeFromSpan, WIDGET_SIZE_SLOTS } from "@/features/widgets/model/sizes";
 import { PINNED_BLOCK_TYPES, type LayoutBlock, type TextAlign } from "./layoutBlock";
 

@@ -2,7 +2,7 @@
 // that both ask the same way and keep the same limits.
 import { DateRangePicker } from "@/components/primitives/DatePicker";
 import { Input } from "@/components/primitives/Input";
-import { installStyleOnce } from "@/lib/installStyleOnce";
+import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
 import type { ProjectFactsForm } from "../model/projectFacts";
 import { ASPECT_RATIOS, PROJECT_STAGES, PROJECT_TYPES } from "../model/projectOptions";
 import { ChoiceField } from "./ChoiceField";

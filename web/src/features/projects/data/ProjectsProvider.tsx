@@ -2,7 +2,7 @@
 // project and folder mutations. Mounted once inside the workspace provider.
 import { createContext, useContext, useMemo, type ReactNode } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
 import type { Project, ProjectFolder } from "../model/project";
 import { useMyCollaborationsChannel } from "./useMyCollaborationsChannel";

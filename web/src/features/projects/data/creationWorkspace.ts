@@ -1,7 +1,7 @@
 // Which workspace a new project or folder goes to: the active one, else the user's personal one.
 import type { QueryClient } from "@tanstack/react-query";
 
-import { readKey } from "@/lib/authStorage";
+import { readKey } from "@/lib/auth/authStorage";
 import { userWorkspacesKey } from "@/features/workspaces/WorkspaceProvider";
 import { activeWorkspaceKey, resolveActiveWorkspaceId, type Workspace } from "@/features/workspaces/workspaceModel";
 import { getPersonalWorkspaceId } from "./projectsApi";

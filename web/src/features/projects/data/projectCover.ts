@@ -1,8 +1,8 @@
 // A project's cover image: the upload, the write of its URL onto the project, and the removal of
 // the object it replaced (or of the new one, when the project refused it).
-import { trackException } from "@/lib/analytics";
+import { trackException } from "@/lib/analytics/analytics";
 import { compressImageForUpload } from "@/lib/storage/compressImage";
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import { COVER_BUCKET, coverObjectKey, ownCoverKey } from "../model/coverKeys";
 
 export const COVER_REFUSED_TEXT = "Cover was not saved. You may not have permission to edit this project.";

@@ -2,9 +2,9 @@
 // first-project event once per account.
 import type { QueryClient } from "@tanstack/react-query";
 
-import { trackEvent } from "@/lib/analytics";
-import { claimFirstProjectEvent, isZeroProjectCount } from "@/lib/analyticsCounting";
-import { AnalyticsEvent } from "@/lib/analyticsEvents";
+import { trackEvent } from "@/lib/analytics/analytics";
+import { claimFirstProjectEvent, isZeroProjectCount } from "@/lib/analytics/analyticsCounting";
+import { AnalyticsEvent } from "@/lib/analytics/analyticsEvents";
 import { projectsKey, type Project } from "../model/project";
 
 /** The user's own projects in the cached list, or null while the list has not loaded. */

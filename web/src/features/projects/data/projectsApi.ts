@@ -1,6 +1,6 @@
 // The backend calls behind the projects and folders lists. Each resolves with its rows or
 // throws an Error carrying the backend's message.
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import type { Project, ProjectFolder } from "../model/project";
 
 function failed(error: { message: string } | null): void {

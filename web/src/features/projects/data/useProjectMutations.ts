@@ -3,9 +3,9 @@
 import { useQueryClient, type QueryKey } from "@tanstack/react-query";
 import { useMemo } from "react";
 
-import { logProjectActivity, profileDisplayName } from "@/lib/projectActivity";
-import { toast } from "@/lib/toastStore";
-import { UNTITLED_PROJECT_TITLE } from "@/app/native/hostCreate";
+import { logProjectActivity, profileDisplayName } from "@/lib/backend/projectActivity";
+import { toast } from "@/lib/toast/toastStore";
+import { UNTITLED_PROJECT_TITLE } from "@/lib/native/hostCreate";
 import { foldersKey, projectsKey, type Project, type ProjectFolder } from "../model/project";
 import { afterFolderDeletion, archivedPatch, patchFolder, patchProject, RESTORED_PATCH, withoutProject } from "../model/projectLists";
 import { creationWorkspaceId } from "./creationWorkspace";

@@ -4,7 +4,7 @@ import { useNavigate } from "react-router-dom";
 
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/primitives/Icon";
-import { toast } from "@/lib/toastStore";
+import { toast } from "@/lib/toast/toastStore";
 import { useProjects } from "../data/ProjectsProvider";
 
 export const LEFT_PROJECT_TEXT = "Left project";

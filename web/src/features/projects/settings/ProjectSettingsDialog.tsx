@@ -8,7 +8,7 @@ import { Icon } from "@/components/primitives/Icon";
 import { SelectField } from "@/components/primitives/Input";
 import { Modal } from "@/components/primitives/Modal";
 import { ProjectBrandField } from "@/features/branding/components/ProjectBrandField";
-import { useAuth } from "@/lib/AuthProvider";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { ProjectDialogFrame } from "../components/ProjectDialogFrame";
 import {
   AspectRatioField,

@@ -1,7 +1,7 @@
 // The "Project Settings" entries of the navigation and the native host's command: open the
 // dialog for a project of the list; the preset sandbox refuses, as it refuses every write.
-import { refusePreviewWrite } from "@/app/project/PresetSandboxContext";
-import { PRESET_PROJECT_ID } from "@/app/routes/presetProject";
+import { refusePreviewWrite } from "@/components/frame/PresetSandboxContext";
+import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 import { useProjects } from "../data/ProjectsProvider";
 import { useProjectSettings } from "./ProjectSettingsProvider";
 

@@ -2,7 +2,7 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useState } from "react";
 
-import { toast } from "@/lib/toastStore";
+import { toast } from "@/lib/toast/toastStore";
 import { updateProjectSettings } from "../data/projectsApi";
 import type { Project } from "../model/project";
 import { shootDaysKey } from "../model/project";

@@ -4,8 +4,8 @@
 // for animation frames (the desktop web view was seen holding them back, leaving the old step up).
 import { useEffect, useState, type CSSProperties, type ReactNode } from "react";
 
-import { installStyleOnce } from "@/lib/installStyleOnce";
-import { useReducedMotion } from "@/lib/reducedMotion";
+import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
+import { useReducedMotion } from "@/lib/appearance/reducedMotion";
 
 const STEP_SHIFT_PX = 60;
 const STEP_MS = 200;

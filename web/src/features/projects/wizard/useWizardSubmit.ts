@@ -3,8 +3,8 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useCallback, useState } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { toast } from "@/lib/toastStore";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { toast } from "@/lib/toast/toastStore";
 import { creationWorkspaceId, rememberedActiveWorkspaceId } from "../data/creationWorkspace";
 import { ownedProjectCount, trackProjectCreated } from "../data/projectCreated";
 import { insertProject } from "../data/projectsApi";

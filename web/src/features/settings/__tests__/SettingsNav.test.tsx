@@ -4,11 +4,11 @@ import { describe, expect, it, vi } from "vitest";
 
 import { SettingsNav } from "../nav/SettingsNav";
 
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1" } }) }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1" } }) }));
 vi.mock("@/features/workspaces/WorkspaceProvider", () => ({
   useActiveWorkspace: () => ({ currentWorkspace: { id: "w1", type: "personal", owner_id: "u1" } }),
 }));
-vi.mock("@/app/routes/useLayoutSandboxEnabled", () => ({ useLayoutSandboxEnabled: () => ({ isLayoutSandboxEnabled: false }) }));
+vi.mock("@/lib/preset/useLayoutSandboxEnabled", () => ({ useLayoutSandboxEnabled: () => ({ isLayoutSandboxEnabled: false }) }));
 
 function Address() {
   const location = useLocation();

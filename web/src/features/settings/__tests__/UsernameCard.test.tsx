@@ -11,9 +11,9 @@ const backend = vi.hoisted(() => ({
 }));
 const toasts = vi.hoisted(() => [] as { title?: string }[]);
 
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1", email: "ann@example.com" } }) }));
-vi.mock("@/lib/toastStore", () => ({ toast: (fields: { title?: string }) => toasts.push(fields) }));
-vi.mock("@/lib/supabase", () => ({
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1", email: "ann@example.com" } }) }));
+vi.mock("@/lib/toast/toastStore", () => ({ toast: (fields: { title?: string }) => toasts.push(fields) }));
+vi.mock("@/lib/backend/supabase", () => ({
   supabase: {
     from: () => ({
       update: (values: unknown) => {

@@ -3,7 +3,7 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { changePassword, passwordChangeProblem, type PasswordChangeInput } from "../profile/changePassword";
 
 const auth = vi.hoisted(() => ({ signInWithPassword: vi.fn(), updateUser: vi.fn(), signOut: vi.fn() }));
-vi.mock("@/lib/supabase", () => ({ supabase: { auth } }));
+vi.mock("@/lib/backend/supabase", () => ({ supabase: { auth } }));
 
 const valid: PasswordChangeInput = { current: "Old-pass1", next: "New-pass2", confirm: "New-pass2", email: "ann@example.com" };
 

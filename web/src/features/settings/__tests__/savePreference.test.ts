@@ -6,10 +6,10 @@ import { savePreference } from "../personalisation/savePreference";
 const backend = vi.hoisted(() => ({ user: { id: "u1" } as { id: string } | null, rpc: vi.fn() }));
 const toasts = vi.hoisted(() => [] as unknown[]);
 
-vi.mock("@/lib/supabase", () => ({
+vi.mock("@/lib/backend/supabase", () => ({
   supabase: { auth: { getUser: async () => ({ data: { user: backend.user } }) }, rpc: backend.rpc },
 }));
-vi.mock("@/lib/toastStore", () => ({ toast: (fields: unknown) => toasts.push(fields) }));
+vi.mock("@/lib/toast/toastStore", () => ({ toast: (fields: unknown) => toasts.push(fields) }));
 
 let client: QueryClient;
 let invalidated: unknown[];

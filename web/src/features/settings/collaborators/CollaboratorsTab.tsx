@@ -5,7 +5,7 @@ import { InfoPopover } from "@/components/primitives/Popover";
 import { Placeholder, SectionHeading } from "@/features/workspaces/components/SettingsCard";
 import { useOwnedProjectCollaborators, type OwnedCollaborator } from "@/features/collaborators/data/useOwnedProjectCollaborators";
 import { refusalText } from "@/features/collaborators/data/writeOutcome";
-import { toast } from "@/lib/toastStore";
+import { toast } from "@/lib/toast/toastStore";
 import { JoinedProjectsCard } from "./components/JoinedProjectsCard";
 import { PendingInvitesCard } from "./components/PendingInvitesCard";
 import { ProjectCollaboratorsCard } from "./components/ProjectCollaboratorsCard";

@@ -4,7 +4,7 @@ import { useNavigate } from "react-router-dom";
 
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/primitives/Icon";
-import { PRIVACY_URL, TERMS_URL } from "@/lib/buildSettings";
+import { PRIVACY_URL, TERMS_URL } from "@/lib/deployment/buildSettings";
 import { groupTabs } from "../model/tabAvailability";
 import { useSettingsTabs } from "./useSettingsTabs";
 

@@ -2,9 +2,9 @@
 import { useQueryClient } from "@tanstack/react-query";
 
 import { Button } from "@/components/primitives/Button";
-import { useProjectPreset } from "@/app/project/projectPreset";
-import { useScheduleViewFlags } from "@/lib/useScheduleViewFlags";
-import { useUserSettings } from "@/lib/userSettings";
+import { useProjectPreset } from "@/lib/preset/projectPreset";
+import { useScheduleViewFlags } from "@/lib/flags/useScheduleViewFlags";
+import { useUserSettings } from "@/lib/preferences/userSettings";
 import { ChoiceButtons, type Choice } from "../components/ChoiceButtons";
 import { SettingRow } from "../components/SettingRow";
 import { SettingsPanel } from "../components/SettingsBlocks";

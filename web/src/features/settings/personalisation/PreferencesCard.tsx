@@ -2,9 +2,9 @@
 import { useQueryClient } from "@tanstack/react-query";
 
 import { Switch } from "@/components/primitives/Switch";
-import { useThemePreference, type ThemeChoice, type ThemeVariant } from "@/lib/ThemePreference";
-import type { TimeFormat } from "@/lib/timeFormat";
-import { useUserSettings } from "@/lib/userSettings";
+import { useThemePreference, type ThemeChoice, type ThemeVariant } from "@/lib/appearance/ThemePreference";
+import type { TimeFormat } from "@/lib/time/timeFormat";
+import { useUserSettings } from "@/lib/preferences/userSettings";
 import { ChoiceButtons, type Choice } from "../components/ChoiceButtons";
 import { SettingRow } from "../components/SettingRow";
 import { SettingsPanel, SkeletonLines } from "../components/SettingsBlocks";

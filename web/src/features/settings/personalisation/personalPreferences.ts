@@ -1,6 +1,6 @@
 // The keys the Personalisation tab keeps in the user's general preference object, the default view
 // choices of each project page, and how stored values read back.
-import { normalizeTimeFormat, type TimeFormat } from "@/lib/timeFormat";
+import { normalizeTimeFormat, type TimeFormat } from "@/lib/time/timeFormat";
 
 export type ToolbarStyle = "icon-text" | "icon-only";
 

@@ -2,9 +2,9 @@
 // database in one statement, so keys other pages write at the same time are never lost.
 import type { QueryClient } from "@tanstack/react-query";
 
-import { supabase } from "@/lib/supabase";
-import { toast } from "@/lib/toastStore";
-import { mergeUserPreferences } from "@/lib/userSettings";
+import { supabase } from "@/lib/backend/supabase";
+import { toast } from "@/lib/toast/toastStore";
+import { mergeUserPreferences } from "@/lib/preferences/userSettings";
 import { messageOf } from "../model/errorMessage";
 import type { PersonalPreferencePatch } from "./personalPreferences";
 

@@ -3,9 +3,9 @@
 // seen.
 import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { supabase } from "@/lib/supabase";
-import { toast } from "@/lib/toastStore";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { supabase } from "@/lib/backend/supabase";
+import { toast } from "@/lib/toast/toastStore";
 import { messageOf } from "../model/errorMessage";
 
 export interface HelpNudgeState {

@@ -4,15 +4,15 @@ import { useQueryClient } from "@tanstack/react-query";
 import { useState } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { clearProjectPreset, EMPTY_PRESET, projectPresetKey, useProjectPreset } from "@/app/project/projectPreset";
+import { clearProjectPreset, EMPTY_PRESET, projectPresetKey, useProjectPreset } from "@/lib/preset/projectPreset";
 import { SectionHeading, SettingsCard } from "@/features/workspaces/components/SettingsCard";
 import { Badge } from "@/components/primitives/Badge/Badge";
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/primitives/Icon";
 import { InfoPopover } from "@/components/primitives/Popover";
 import { Skeleton } from "@/components/primitives/skeletons";
-import { useAuth } from "@/lib/AuthProvider";
-import { toast } from "@/lib/toastStore";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { toast } from "@/lib/toast/toastStore";
 import { isPresetActive, presetSummaryLines } from "./model/presetSummary";
 
 const TEXT = { fontSize: 13, color: "var(--text-sec)" } as const;

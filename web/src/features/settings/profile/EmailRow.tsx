@@ -3,9 +3,9 @@ import { useState } from "react";
 
 import { Button } from "@/components/primitives/Button";
 import { Input } from "@/components/primitives/Input";
-import { useAuth } from "@/lib/AuthProvider";
-import { supabase } from "@/lib/supabase";
-import { toast } from "@/lib/toastStore";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { supabase } from "@/lib/backend/supabase";
+import { toast } from "@/lib/toast/toastStore";
 import { AuthRow } from "./AuthRow";
 
 export function EmailRow() {

@@ -3,8 +3,8 @@ import { useState } from "react";
 
 import { Button } from "@/components/primitives/Button";
 import { Input } from "@/components/primitives/Input";
-import { useAuth } from "@/lib/AuthProvider";
-import { toast } from "@/lib/toastStore";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { toast } from "@/lib/toast/toastStore";
 import { AuthRow } from "./AuthRow";
 import { changePassword } from "./changePassword";
 

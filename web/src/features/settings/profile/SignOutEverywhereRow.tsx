@@ -1,7 +1,7 @@
 // "Log out of all active sessions": ends every session of the account, this one included.
 import { useState } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { ConfirmDialog } from "@/features/workspaces/components/ConfirmDialog";
 import { AuthRow } from "./AuthRow";
 

@@ -6,8 +6,8 @@ import { useEffect, useState } from "react";
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/primitives/Icon";
 import { Input } from "@/components/primitives/Input";
-import { useAuth } from "@/lib/AuthProvider";
-import { toast } from "@/lib/toastStore";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { toast } from "@/lib/toast/toastStore";
 import { invalidateIdentityQueries } from "@/features/account/identity/invalidateIdentityQueries";
 import { profileKey } from "@/features/account/identity/profile";
 import {

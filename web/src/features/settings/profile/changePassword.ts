@@ -1,6 +1,6 @@
 // Changing the password from Settings: the form's checks in order, then proving the current
 // password, the update, and signing out the account's other sessions.
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import { passesRequiredRules } from "@/features/account/signup/passwordRules";
 
 export interface PasswordChangeInput {

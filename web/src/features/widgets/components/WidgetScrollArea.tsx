@@ -1,8 +1,8 @@
 // The scrolling body of list-like widgets, with a fade along the bottom while more lies below.
 import type { ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
-import { useScrollFade } from "@/lib/useScrollFade";
+import { cn } from "@/lib/util/cn";
+import { useScrollFade } from "@/lib/appearance/useScrollFade";
 
 export function WidgetScrollArea({
   className,

@@ -2,7 +2,7 @@
 // widgets (inside a card that draws its own header) get only the body.
 import { useContext, type ReactNode } from "react";
 
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { WidgetBareContext, useWidgetSize } from "../context/widgetContexts";
 import { getWidgetCategory, getWidgetDefinition } from "../model/registry";
 import type { WidgetSize } from "../model/sizes";

@@ -4,7 +4,7 @@ import { useNavigate } from "react-router-dom";
 
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/primitives/Icon";
-import { PRESET_PROJECT_ID } from "@/app/routes/presetProject";
+import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 import { WidgetIdentityContext, useWidgetEditMode } from "../context/widgetContexts";
 import { getWidgetDefinition, widgetPageLabel, widgetPagePath } from "../model/registry";
 

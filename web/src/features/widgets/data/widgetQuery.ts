@@ -2,7 +2,7 @@
 // never run for the preset sandbox's project or without a project.
 import { useQuery, type QueryKey, type UseQueryResult } from "@tanstack/react-query";
 
-import { PRESET_PROJECT_ID } from "@/app/routes/presetProject";
+import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 
 export const WIDGET_FRESH_MS = 60_000;
 

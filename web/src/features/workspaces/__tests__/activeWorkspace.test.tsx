@@ -13,9 +13,9 @@ import {
 
 const backend = vi.hoisted(() => ({ rows: [] as unknown[], error: null as { message: string } | null, asked: [] as string[] }));
 
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
 
-vi.mock("@/lib/supabase", () => ({
+vi.mock("@/lib/backend/supabase", () => ({
   supabase: {
     from: (table: string) => ({
       select: (columns: string) => ({

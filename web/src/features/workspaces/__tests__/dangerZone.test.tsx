@@ -3,12 +3,12 @@ import { render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { describe, expect, it, vi } from "vitest";
 
-import { getToasts } from "@/lib/toastStore";
+import { getToasts } from "@/lib/toast/toastStore";
 import { WorkspaceDangerZone } from "../components/WorkspaceDangerZone";
 
 const backend = vi.hoisted(() => ({ calls: [] as { name: string; args: unknown }[], setActive: [] as string[] }));
 
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-owner" } }) }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-owner" } }) }));
 
 vi.mock("../WorkspaceProvider", () => ({
   useActiveWorkspace: () => ({
@@ -19,7 +19,7 @@ vi.mock("../WorkspaceProvider", () => ({
   userWorkspacesKey: (userId: string) => ["user-workspaces", userId],
 }));
 
-vi.mock("@/lib/supabase", () => {
+vi.mock("@/lib/backend/supabase", () => {
   const counted = { select: () => counted, eq: () => Promise.resolve({ count: 1, error: null }) };
   return {
     supabase: {

@@ -3,7 +3,7 @@ import { render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { getToasts } from "@/lib/toastStore";
+import { getToasts } from "@/lib/toast/toastStore";
 import { WorkspaceMembersTab } from "../components/WorkspaceMembersTab";
 
 // The backend as the roster reads it: the roster answer per test, and every call kept.
@@ -13,7 +13,7 @@ const backend = vi.hoisted(() => ({
   inviteAnswer: { data: "invite-1", error: null } as { data: unknown; error: unknown },
 }));
 
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-admin" } }) }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-admin" } }) }));
 
 vi.mock("../WorkspaceProvider", () => ({
   useActiveWorkspace: () => ({
@@ -22,7 +22,7 @@ vi.mock("../WorkspaceProvider", () => ({
   userWorkspacesKey: (userId: string) => ["user-workspaces", userId],
 }));
 
-vi.mock("@/lib/supabase", () => {
+vi.mock("@/lib/backend/supabase", () => {
   const channel = { on: () => channel, subscribe: () => channel };
   return {
     supabase: {

@@ -1,6 +1,6 @@
 // "Manage workspace": the sectioned settings dialog with Members, Branding and, for the owner,
 // the deletion of the workspace.
-import { useAuth } from "@/lib/AuthProvider";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { SettingsSectionsModal, type SettingsSectionGroup } from "@/components/primitives/SettingsSectionsModal/SettingsSectionsModal";
 import { useActiveWorkspace } from "../WorkspaceProvider";
 import { WorkspaceBrandingTab } from "./WorkspaceBrandingTab";

@@ -1,8 +1,8 @@
 // The Branding section: the workspace's name and logo, changed by owners and admins.
 import { useEffect, useRef, useState } from "react";
 
-import { initialsOf } from "@/lib/initials";
-import { toast } from "@/lib/toastStore";
+import { initialsOf } from "@/lib/util/initials";
+import { toast } from "@/lib/toast/toastStore";
 import { Button } from "@/components/primitives/Button/Button";
 import { Icon } from "@/components/primitives/Icon";
 import { Input } from "@/components/primitives/Input/Input";

@@ -1,7 +1,7 @@
 // The Danger zone: the owner deletes the workspace after typing its exact name.
 import { useEffect, useState, type FormEvent } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { Button } from "@/components/primitives/Button/Button";
 import { Input } from "@/components/primitives/Input/Input";
 import { Modal } from "@/components/primitives/Modal";

@@ -2,8 +2,8 @@
 // changes, removals and cancellable invitations.
 import { useState, type KeyboardEvent } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { toast } from "@/lib/toastStore";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { toast } from "@/lib/toast/toastStore";
 import { Button } from "@/components/primitives/Button/Button";
 import { Input } from "@/components/primitives/Input/Input";
 import { useWorkspaceRoster } from "../data/useWorkspaceRoster";

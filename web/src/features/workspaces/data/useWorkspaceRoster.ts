@@ -3,9 +3,9 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback, useMemo } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { supabase } from "@/lib/supabase";
-import { toast } from "@/lib/toastStore";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { supabase } from "@/lib/backend/supabase";
+import { toast } from "@/lib/toast/toastStore";
 import { useActiveWorkspace } from "../WorkspaceProvider";
 import {
   isWorkspaceAdminRole,

@@ -2,11 +2,11 @@
 // function, and the counts and lists the dialogs show.
 import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { writeKey } from "@/lib/authStorage";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { writeKey } from "@/lib/auth/authStorage";
 import { compressImageForUpload } from "@/lib/storage/compressImage";
-import { supabase } from "@/lib/supabase";
-import { toast } from "@/lib/toastStore";
+import { supabase } from "@/lib/backend/supabase";
+import { toast } from "@/lib/toast/toastStore";
 import { useActiveWorkspace, userWorkspacesKey } from "../WorkspaceProvider";
 import { activeWorkspaceKey } from "../workspaceModel";
 

@@ -5,7 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { installFakeBridge, removeFakeBridge } from "@/test/fakeBridge";
 import { installLayoutShims } from "@/test/viewport";
-import { MOBILE_BRIDGE_GLOBAL } from "../../host";
+import { MOBILE_BRIDGE_GLOBAL } from "../../host/host";
 import { folderOf } from "../savePaths";
 import { saveFile } from "../saveFile";
 

@@ -4,7 +4,7 @@ import type { ReactNode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/test/fakeBridge";
-import { QUERY_DEFAULTS } from "../../queryClient";
+import { QUERY_DEFAULTS } from "../../backend/queryClient";
 import { useProjectSnapshot } from "../useProjectSnapshot";
 import { serveFakeFiles } from "@/test/fakeFiles";
 

@@ -9,7 +9,7 @@ const online = vi.hoisted(() => ({ value: true }));
 const replay = vi.hoisted(() => vi.fn(async () => {}));
 const userId = vi.hoisted(() => `fallback-${Date.now()}`);
 
-vi.mock("../../connectivity", () => ({ useOnlineStatus: () => online.value }));
+vi.mock("../connectivity", () => ({ useOnlineStatus: () => online.value }));
 vi.mock("../offlineQueue", () => ({ replayOfflineQueue: replay }));
 vi.mock("../currentUser", () => ({ currentOfflineUserId: async () => userId }));
 

@@ -3,8 +3,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 const replayOfflineQueue = vi.hoisted(() => vi.fn<() => Promise<"done" | "offline">>());
 vi.mock("../offlineQueue", () => ({ replayOfflineQueue }));
-vi.mock("../../availability/useOfflineSync", () => ({ useOfflineSync: () => undefined }));
-vi.mock("../../AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
+vi.mock("../availability/useOfflineSync", () => ({ useOfflineSync: () => undefined }));
+vi.mock("../../auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
 
 import { FIRST_RETRY_MS, OfflineSync } from "../OfflineSync";
 

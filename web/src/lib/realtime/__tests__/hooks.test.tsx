@@ -6,7 +6,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { fakeChannelSource, insert } from "@/test/fakeChannels";
 
 const fake = vi.hoisted(() => ({ current: undefined as unknown }));
-vi.mock("../../supabase", () => ({
+vi.mock("../../backend/supabase", () => ({
   get supabase() {
     return fake.current;
   },

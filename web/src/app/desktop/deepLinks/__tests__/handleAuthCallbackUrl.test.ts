@@ -2,8 +2,8 @@
 // stood in for, so the test sees what the client would send and store.
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { clearOAuthCallbackError, getOAuthCallbackError } from "@/lib/oauthLanding";
-import { SUPABASE_AUTH_STORAGE_KEY, SUPABASE_PKCE_VERIFIER_KEY } from "@/lib/supabase";
+import { clearOAuthCallbackError, getOAuthCallbackError } from "@/lib/auth/oauthLanding";
+import { SUPABASE_AUTH_STORAGE_KEY, SUPABASE_PKCE_VERIFIER_KEY } from "@/lib/backend/supabase";
 import { handleAuthCallbackUrl } from "../handleAuthCallbackUrl";
 import { hasPendingSignIn } from "../pendingSignIn";
 

@@ -3,8 +3,8 @@ import { StrictMode } from "react";
 import { MemoryRouter, Route, Routes, useLocation } from "react-router-dom";
 import { afterEach, expect, it, vi } from "vitest";
 
-import { AuthProvider } from "@/lib/AuthProvider";
-import { MOBILE_BRIDGE_GLOBAL } from "@/lib/host";
+import { AuthProvider } from "@/lib/auth/AuthProvider";
+import { MOBILE_BRIDGE_GLOBAL } from "@/lib/host/host";
 import { RequireAuth } from "../../../routes/guards/RequireAuth";
 import { installFakeBridge, removeFakeBridge } from "@/test/fakeBridge";
 import { DEEP_LINK_GET_CURRENT, DEEP_LINK_NEW_URL_EVENT } from "../desktopDeepLinks";

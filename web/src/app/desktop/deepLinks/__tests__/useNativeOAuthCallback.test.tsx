@@ -2,8 +2,8 @@ import { render, waitFor } from "@testing-library/react";
 import { MemoryRouter } from "react-router-dom";
 import { afterEach, beforeEach, expect, it, vi } from "vitest";
 
-import { NATIVE_SHELL_HANDLER } from "@/lib/host";
-import { SUPABASE_PKCE_VERIFIER_KEY } from "@/lib/supabase";
+import { NATIVE_SHELL_HANDLER } from "@/lib/host/host";
+import { SUPABASE_PKCE_VERIFIER_KEY } from "@/lib/backend/supabase";
 import { NATIVE_OAUTH_CALLBACK_EVENT, useNativeOAuthCallback } from "../useNativeOAuthCallback";
 
 function Callback() {

@@ -4,7 +4,7 @@ import { act, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation } from "react-router-dom";
 import { afterEach, expect, it, vi } from "vitest";
 
-import { HELP_SITE_URL } from "@/lib/buildSettings";
+import { HELP_SITE_URL } from "@/lib/deployment/buildSettings";
 import { NewProjectWizardHost } from "@/features/projects/wizard/NewProjectWizardHost";
 import { WizardProvider } from "@/features/projects/wizard/WizardProvider";
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/test/fakeBridge";

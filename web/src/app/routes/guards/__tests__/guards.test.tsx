@@ -4,14 +4,14 @@ import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, RouterProvider, useLocation } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import type { AuthSession } from "@/lib/AuthProvider";
+import type { AuthSession } from "@/lib/auth/AuthProvider";
 import { RequireAuth } from "../RequireAuth";
 
 const auth = vi.hoisted(() => ({ value: null as AuthSession | null }));
 const profile = vi.hoisted(() => ({ read: async () => ({ data: null as unknown, error: null as unknown }) }));
 
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => auth.value }));
-vi.mock("@/lib/supabase", () => {
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => auth.value }));
+vi.mock("@/lib/backend/supabase", () => {
   const chain = { select: () => chain, eq: () => chain, maybeSingle: () => profile.read() };
   return { supabase: { from: () => chain } };
 });

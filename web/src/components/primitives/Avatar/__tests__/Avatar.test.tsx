@@ -1,7 +1,7 @@
 import { cleanup, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 
-import { initialsOf } from "@/lib/initials";
+import { initialsOf } from "@/lib/util/initials";
 import { Avatar } from "../Avatar";
 import { AVATAR_PALETTE, avatarPaletteIndex } from "../avatarColour";
 

@@ -7,7 +7,7 @@ const backend = vi.hoisted(() => ({
   answer: async (): Promise<{ data: unknown; error: unknown }> => ({ data: [{ id: "u1" }], error: null }),
 }));
 
-vi.mock("@/lib/supabase", () => ({
+vi.mock("@/lib/backend/supabase", () => ({
   supabase: {
     from: () => ({
       update: (values: unknown) => {

@@ -10,7 +10,7 @@ import {
 } from "../username";
 
 const rpc = vi.hoisted(() => vi.fn());
-vi.mock("@/lib/supabase", () => ({ supabase: { rpc } }));
+vi.mock("@/lib/backend/supabase", () => ({ supabase: { rpc } }));
 
 describe("username rules", () => {
   it.each([

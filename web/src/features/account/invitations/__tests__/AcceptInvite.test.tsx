@@ -5,14 +5,14 @@ import { MemoryRouter, Route, Routes, useLocation } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { authSession, type AuthState } from "@/test/testAuth";
-import { dismissToast, getToasts } from "@/lib/toastStore";
+import { dismissToast, getToasts } from "@/lib/toast/toastStore";
 import AcceptInvite from "../AcceptInvite";
 import { readPendingInvite } from "../pendingInvite";
 import { answers, calledFunctions, resetInviteBackend, rpc, workspaceNames, type Answer } from "@/test/inviteBackend";
 
 const auth = vi.hoisted(() => ({ state: "guest" as string }));
-vi.mock("@/lib/supabase", async () => ({ supabase: (await import("@/test/inviteBackend")).supabase }));
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => authSession(auth.state as AuthState) }));
+vi.mock("@/lib/backend/supabase", async () => ({ supabase: (await import("@/test/inviteBackend")).supabase }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => authSession(auth.state as AuthState) }));
 
 afterEach(() => {
   resetInviteBackend();

@@ -4,13 +4,13 @@ import { MemoryRouter, Route, Routes, useLocation } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { authSession } from "@/test/testAuth";
-import { dismissToast, getToasts } from "@/lib/toastStore";
+import { dismissToast, getToasts } from "@/lib/toast/toastStore";
 import { PENDING_INVITE_KEY, readPendingInvite, savePendingInvite } from "../pendingInvite";
 import { usePendingInviteAcceptance } from "../usePendingInviteAcceptance";
 import { answers, calledFunctions, resetInviteBackend, rpc, workspaceNames } from "@/test/inviteBackend";
 
-vi.mock("@/lib/supabase", async () => ({ supabase: (await import("@/test/inviteBackend")).supabase }));
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => authSession("signed-in") }));
+vi.mock("@/lib/backend/supabase", async () => ({ supabase: (await import("@/test/inviteBackend")).supabase }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => authSession("signed-in") }));
 
 afterEach(() => {
   resetInviteBackend();

@@ -3,7 +3,7 @@ import userEvent from "@testing-library/user-event";
 import { Route, Routes, useLocation } from "react-router-dom";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import type { AuthSession } from "@/lib/AuthProvider";
+import type { AuthSession } from "@/lib/auth/AuthProvider";
 import { CONSENT_RETURN_KEY } from "../../signin/consentReturn";
 import { renderWithClient } from "@/test/renderWithClient";
 import OAuthConsent from "../consent/OAuthConsent";
@@ -20,7 +20,7 @@ const auth = vi.hoisted(() => {
     },
   };
 });
-vi.mock("@/lib/AuthProvider", async () => {
+vi.mock("@/lib/auth/AuthProvider", async () => {
   const { useSyncExternalStore } = await import("react");
   const subscribe = (listener: () => void) => {
     auth.listeners.add(listener);
@@ -28,8 +28,8 @@ vi.mock("@/lib/AuthProvider", async () => {
   };
   return { useAuth: () => useSyncExternalStore(subscribe, () => auth.value) };
 });
-vi.mock("@/lib/buildSettings", async (importOriginal) => ({
-  ...(await importOriginal<typeof import("@/lib/buildSettings")>()),
+vi.mock("@/lib/deployment/buildSettings", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("@/lib/deployment/buildSettings")>()),
   BACKEND_URL: "http://backend.test",
   BACKEND_ANON_KEY: "anon-key",
 }));

@@ -2,8 +2,8 @@ import { act, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import type { AuthSession } from "@/lib/AuthProvider";
-import { OAuthCallbackError } from "@/lib/authModel";
+import type { AuthSession } from "@/lib/auth/AuthProvider";
+import { OAuthCallbackError } from "@/lib/auth/authModel";
 import { CONSENT_RETURN_KEY } from "../../signin/consentReturn";
 import { SignInForm } from "../../signin/SignInForm";
 import { CreateAccountStep } from "../../signup/CreateAccountStep";
@@ -11,11 +11,11 @@ import { renderWithClient } from "@/test/renderWithClient";
 import { OAuthFailureNotice } from "../OAuthFailureNotice";
 
 const signInWithOAuth = vi.hoisted(() => vi.fn());
-vi.mock("@/lib/supabase", () => ({
+vi.mock("@/lib/backend/supabase", () => ({
   supabase: { auth: { signInWithOAuth } },
   SUPABASE_PKCE_VERIFIER_KEY: "sb-test-auth-token-code-verifier",
 }));
-vi.mock("@/lib/AuthProvider", () => ({
+vi.mock("@/lib/auth/AuthProvider", () => ({
   useAuth: (): Partial<AuthSession> => ({ session: null, user: null, loading: false }),
 }));
 
@@ -36,7 +36,7 @@ const kept = vi.hoisted(() => {
     },
   };
 });
-vi.mock("@/lib/oauthLanding", () => ({
+vi.mock("@/lib/auth/oauthLanding", () => ({
   getOAuthCallbackError: kept.get,
   subscribeOAuthCallbackError: kept.subscribe,
   clearOAuthCallbackError: () => kept.set(null),

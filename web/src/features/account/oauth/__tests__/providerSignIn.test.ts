@@ -1,10 +1,10 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { OAUTH_PROVIDER_KEY, OAUTH_RETURN_TARGET_KEY } from "@/lib/authStorage";
+import { OAUTH_PROVIDER_KEY, OAUTH_RETURN_TARGET_KEY } from "@/lib/auth/authStorage";
 import { pickProvider, signInWithApple, signInWithGoogle } from "../providerSignIn";
 
 const signInWithOAuth = vi.hoisted(() => vi.fn());
-vi.mock("@/lib/supabase", () => ({ supabase: { auth: { signInWithOAuth } } }));
+vi.mock("@/lib/backend/supabase", () => ({ supabase: { auth: { signInWithOAuth } } }));
 
 const PROVIDER_PAGE = "http://backend.test/auth/v1/authorize?provider=google&code_challenge=c";
 const SCHEME_START = { redirectTo: "reelmark://auth/callback", skipBrowserRedirect: true };

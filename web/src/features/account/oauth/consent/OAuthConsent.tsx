@@ -3,7 +3,7 @@
 import { useEffect, type ReactNode } from "react";
 import { useLocation, useNavigate } from "react-router-dom";
 
-import { useAuth } from "@/lib/AuthProvider";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { ONBOARDING_CONTENT_WIDTH, OnboardingShell, StepHeading } from "../../shell";
 import { rememberConsentReturn, takeConsentReturn } from "../../signin/consentReturn";
 import type { AuthorizationRequest } from "./authorizationRequest";

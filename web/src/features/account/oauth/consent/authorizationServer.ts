@@ -1,6 +1,6 @@
 // The consent page's two calls to the backend's OAuth authorization server: read a request, and
 // record the user's decision on it.
-import { BACKEND_ANON_KEY, BACKEND_URL } from "@/lib/buildSettings";
+import { BACKEND_ANON_KEY, BACKEND_URL } from "@/lib/deployment/buildSettings";
 import { parseJsonBody, readAuthorizationAnswer, SERVER_UNREACHABLE, type AuthorizationRequest } from "./authorizationRequest";
 
 export const AUTHORIZATION_SERVER = `${BACKEND_URL}/auth/v1`;

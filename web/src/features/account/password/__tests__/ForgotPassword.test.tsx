@@ -7,8 +7,8 @@ import ForgotPassword from "../ForgotPassword";
 
 const client = vi.hoisted(() => ({ resetPasswordForEmail: vi.fn(), verifyOtp: vi.fn() }));
 const recovery = vi.hoisted(() => ({ abandon: vi.fn() }));
-vi.mock("@/lib/supabase", () => ({ supabase: { auth: client } }));
-vi.mock("@/lib/AuthProvider", () => ({
+vi.mock("@/lib/backend/supabase", () => ({ supabase: { auth: client } }));
+vi.mock("@/lib/auth/AuthProvider", () => ({
   useAuth: () => ({ signOut: async () => {} }),
   useAbandonRecovery: () => recovery.abandon,
 }));

@@ -7,11 +7,11 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import ResetPassword, { LINK_CHECK_TIMEOUT_MS } from "../ResetPassword";
 
 const auth = vi.hoisted(() => ({ value: { session: null as object | null, loading: false, recoveryPending: false } }));
-vi.mock("@/lib/AuthProvider", () => ({
+vi.mock("@/lib/auth/AuthProvider", () => ({
   useAuth: () => ({ ...auth.value, signOut: async () => {} }),
   useAbandonRecovery: () => async () => {},
 }));
-vi.mock("@/lib/supabase", () => ({ supabase: { auth: {} } }));
+vi.mock("@/lib/backend/supabase", () => ({ supabase: { auth: {} } }));
 
 afterEach(() => {
   vi.useRealTimers();

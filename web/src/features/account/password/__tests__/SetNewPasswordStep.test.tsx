@@ -2,7 +2,7 @@ import { fireEvent, render, screen } from "@testing-library/react";
 import { MemoryRouter, Route, Routes, useLocation } from "react-router-dom";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-import { readRecoveryPending, setRecoveryPending } from "@/lib/authStorage";
+import { readRecoveryPending, setRecoveryPending } from "@/lib/auth/authStorage";
 import { SetNewPasswordStep } from "../SetNewPasswordStep";
 import { useFinishReset } from "../useFinishReset";
 import { ResetPasswordFlow } from "../ResetPasswordFlow";
@@ -10,8 +10,8 @@ import { RevokeFailedNotice } from "../RevokeFailedNotice";
 
 const client = vi.hoisted(() => ({ updateUser: vi.fn() }));
 const session = vi.hoisted(() => ({ signOut: vi.fn() }));
-vi.mock("@/lib/supabase", () => ({ supabase: { auth: client } }));
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ signOut: session.signOut }) }));
+vi.mock("@/lib/backend/supabase", () => ({ supabase: { auth: client } }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ signOut: session.signOut }) }));
 
 beforeEach(() => {
   client.updateUser.mockReset().mockResolvedValue({ data: {}, error: null });

@@ -2,14 +2,14 @@ import { screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import type { AuthSession } from "@/lib/AuthProvider";
+import type { AuthSession } from "@/lib/auth/AuthProvider";
 import { renderWithClient } from "@/test/renderWithClient";
 import SignIn from "../SignIn";
 import { REVOKE_FAILED_NOTICE } from "../SignInForm";
 
 const signInWithPassword = vi.hoisted(() => vi.fn());
-vi.mock("@/lib/supabase", () => ({ supabase: { auth: { signInWithPassword } } }));
-vi.mock("@/lib/AuthProvider", () => ({
+vi.mock("@/lib/backend/supabase", () => ({ supabase: { auth: { signInWithPassword } } }));
+vi.mock("@/lib/auth/AuthProvider", () => ({
   useAuth: (): Partial<AuthSession> => ({ session: null, user: null, loading: false }),
 }));
 

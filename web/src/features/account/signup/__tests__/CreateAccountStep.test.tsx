@@ -4,7 +4,7 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { CreateAccountStep } from "../CreateAccountStep";
 
 const auth = vi.hoisted(() => ({ signUp: vi.fn() }));
-vi.mock("@/lib/supabase", () => ({ supabase: { auth } }));
+vi.mock("@/lib/backend/supabase", () => ({ supabase: { auth } }));
 
 function renderStep() {
   const props = { onSignedUp: vi.fn(), onSignedUpAndVerified: vi.fn(), onSignIn: vi.fn(), onResetPassword: vi.fn() };

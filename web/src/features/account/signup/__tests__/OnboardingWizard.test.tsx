@@ -11,13 +11,13 @@ type Row = { display_name: string; username: string | null; onboarding_step: num
 const backend = vi.hoisted(() => ({ row: null as Row | null, writes: [] as { values: unknown; filters: unknown[][] }[] }));
 const analytics = vi.hoisted(() => ({ trackEvent: vi.fn() }));
 
-vi.mock("@/lib/analytics", () => analytics);
-vi.mock("@/lib/AuthProvider", () => ({
+vi.mock("@/lib/analytics/analytics", () => analytics);
+vi.mock("@/lib/auth/AuthProvider", () => ({
   useAuth: () => ({ user: { id: "u1", email: "ada@reelmark.test", user_metadata: {} }, session: {}, loading: false }),
 }));
 
 // Reads give the profile row (or no rows for lists); updates are recorded with their filters.
-vi.mock("@/lib/supabase", () => ({
+vi.mock("@/lib/backend/supabase", () => ({
   supabase: {
     from: () => {
       let write: { values: unknown; filters: unknown[][] } | null = null;

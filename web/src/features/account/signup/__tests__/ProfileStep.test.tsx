@@ -16,11 +16,11 @@ const backend = vi.hoisted(() => ({
   saveAnswer: { data: [{ id: "u1" }], error: null } as { data: unknown; error: unknown },
 }));
 
-vi.mock("@/lib/AuthProvider", () => ({
+vi.mock("@/lib/auth/AuthProvider", () => ({
   useAuth: () => ({ user: { id: "u1", email: "Film.Maker+1@studio.test", user_metadata: {} }, session: {}, loading: false }),
 }));
 
-vi.mock("@/lib/supabase", () => ({
+vi.mock("@/lib/backend/supabase", () => ({
   supabase: {
     from: () => ({
       select: () => ({ eq: () => ({ maybeSingle: async () => ({ data: backend.row, error: null }) }) }),

@@ -4,7 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { VerifyEmailStep } from "../VerifyEmailStep";
 
 const auth = vi.hoisted(() => ({ verifyOtp: vi.fn(), resend: vi.fn() }));
-vi.mock("@/lib/supabase", () => ({ supabase: { auth } }));
+vi.mock("@/lib/backend/supabase", () => ({ supabase: { auth } }));
 
 beforeEach(() => {
   auth.verifyOtp.mockReset();

@@ -12,9 +12,9 @@ const backend = vi.hoisted(() => ({
   insertAnswer: { data: { id: "d9" }, error: null } as { data: unknown; error: unknown },
 }));
 
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1" }, session: {}, loading: false }) }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1" }, session: {}, loading: false }) }));
 
-vi.mock("@/lib/supabase", () => ({
+vi.mock("@/lib/backend/supabase", () => ({
   supabase: {
     from: (table: string) => ({
       select: () => ({

@@ -7,7 +7,7 @@ import NativeWelcome from "../nativeWelcome/NativeWelcome";
 import { welcomeSlides } from "../nativeWelcome/welcomeSlides";
 import Onboarding from "../Onboarding";
 
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: null, session: null, loading: false }) }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: null, session: null, loading: false }) }));
 
 const host = window as unknown as Record<string, unknown>;
 

@@ -9,7 +9,7 @@ const backend = vi.hoisted(() => ({
 }));
 
 // Records each builder call in order; awaiting the chain gives the configured answer.
-vi.mock("@/lib/supabase", () => {
+vi.mock("@/lib/backend/supabase", () => {
   const chain: Record<string, unknown> = {};
   for (const method of ["update", "eq", "or"]) {
     chain[method] = (...args: unknown[]) => {

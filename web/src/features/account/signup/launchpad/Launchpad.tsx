@@ -3,8 +3,8 @@ import { ArrowRight, FileText, Film, PenTool, type LucideIcon } from "lucide-rea
 import { motion, type Transition } from "motion/react";
 import type { ReactNode } from "react";
 
-import { triggerHaptic } from "@/lib/haptics";
-import { useReducedMotion } from "@/lib/reducedMotion";
+import { triggerHaptic } from "@/lib/native/haptics";
+import { useReducedMotion } from "@/lib/appearance/reducedMotion";
 import { onb } from "../../shell";
 
 type LaunchpadProps = { onExplore: () => void; onStartWhiteboard: () => void; onStartDocument: () => void; onCreateProject: () => void };

@@ -3,10 +3,10 @@
 import { useRef } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { createWorkspaceDocument } from "@/app/native/hostCreate";
+import { createWorkspaceDocument } from "@/lib/native/hostCreate";
 import { useWizard } from "@/features/projects/wizard/WizardProvider";
 import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
-import { useAuth } from "@/lib/AuthProvider";
+import { useAuth } from "@/lib/auth/AuthProvider";
 
 export function useLaunchpadStarts() {
   const userId = useAuth().user?.id;

@@ -3,9 +3,9 @@
 import { AnimatePresence, motion, type Transition } from "motion/react";
 import { useLayoutEffect, useRef, useState } from "react";
 
-import { triggerHaptic } from "@/lib/haptics";
-import { getNativeOs } from "@/lib/host";
-import { useReducedMotion } from "@/lib/reducedMotion";
+import { triggerHaptic } from "@/lib/native/haptics";
+import { getNativeOs } from "@/lib/host/host";
+import { useReducedMotion } from "@/lib/appearance/reducedMotion";
 import { PrimaryButton, StepDots, Wordmark, onb, onboardingCssVars } from "../../shell";
 import { ONBOARDING_THEMES, WORDMARK_COLORS } from "../../shell/onboardingTheme";
 import { markNativeWelcomeSeen } from "../../signin/nativeWelcome";

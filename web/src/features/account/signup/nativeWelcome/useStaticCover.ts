@@ -3,7 +3,7 @@
 // still gradient in place.
 import { useEffect, useState, type RefObject } from "react";
 
-import { readKey } from "@/lib/authStorage";
+import { readKey } from "@/lib/auth/authStorage";
 
 const FRAMES_TO_TRUST = 3;
 const GIVE_UP_MS = 10_000;

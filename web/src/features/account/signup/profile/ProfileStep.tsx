@@ -3,8 +3,8 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useEffect, useId, useRef, useState, type FormEvent } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { triggerHaptic } from "@/lib/haptics";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { triggerHaptic } from "@/lib/native/haptics";
 import { uploadAvatar } from "../../identity/avatarUpload";
 import { displayNameFromProfile, isDisplayNameBlank } from "../../identity/names";
 import { profileKey } from "../../identity/profile";

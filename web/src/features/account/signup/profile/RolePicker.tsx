@@ -4,7 +4,7 @@ import { Check, ChevronDown } from "lucide-react";
 import { useEffect, useRef, useState, type KeyboardEvent } from "react";
 
 import { CREW_ROLES } from "@/features/people/model/crewRoles";
-import { triggerHaptic } from "@/lib/haptics";
+import { triggerHaptic } from "@/lib/native/haptics";
 import { onb } from "../../shell";
 import { highlightAfterKey, typeaheadIndex } from "./rolePickerKeys";
 

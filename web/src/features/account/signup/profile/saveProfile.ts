@@ -1,5 +1,5 @@
 // The profile step's one write: name, handle, job title and avatar together.
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 import { normalizeDisplayName } from "../../identity/names";
 
 export const USERNAME_JUST_TAKEN_TEXT = "That username was just taken. Try another.";

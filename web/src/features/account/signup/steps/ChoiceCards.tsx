@@ -1,7 +1,7 @@
 // Three equal cards of which exactly one is chosen, as the persona and team steps ask.
 import type { LucideIcon } from "lucide-react";
 
-import { triggerHaptic } from "@/lib/haptics";
+import { triggerHaptic } from "@/lib/native/haptics";
 import { onb } from "../../shell";
 
 export type Choice<K extends string> = { key: K; title: string; sub: string; icon: LucideIcon };

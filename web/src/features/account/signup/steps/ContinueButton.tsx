@@ -1,5 +1,5 @@
 // The Continue of the question steps: a light tick, then on to the next step.
-import { triggerHaptic } from "@/lib/haptics";
+import { triggerHaptic } from "@/lib/native/haptics";
 import { PrimaryButton } from "../../shell";
 
 export function ContinueButton({ onContinue }: { onContinue: () => void }) {

@@ -3,7 +3,7 @@
 import { Check, Clapperboard, FileText, ListChecks, Palette, PenTool, Wrench, type LucideIcon } from "lucide-react";
 import { useState } from "react";
 
-import { triggerHaptic } from "@/lib/haptics";
+import { triggerHaptic } from "@/lib/native/haptics";
 import { StepHeading, onb } from "../../shell";
 import { ContinueButton } from "./ContinueButton";
 import { stepColumn } from "./stepColumn";

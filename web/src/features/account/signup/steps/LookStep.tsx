@@ -1,5 +1,5 @@
 // Step 4: the frame's accent and appearance, applied at once and kept only for this page.
-import { triggerHaptic } from "@/lib/haptics";
+import { triggerHaptic } from "@/lib/native/haptics";
 import { StepHeading, onb, useOnboardingTheme } from "../../shell";
 import { ContinueButton } from "./ContinueButton";
 import { stepColumn } from "./stepColumn";

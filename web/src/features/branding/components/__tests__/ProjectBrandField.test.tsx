@@ -5,12 +5,12 @@ import { render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, expect, it, vi } from "vitest";
 
-import { getToasts } from "@/lib/toastStore";
+import { getToasts } from "@/lib/toast/toastStore";
 import { NO_BRAND_LABEL, ProjectBrandField } from "../ProjectBrandField";
 
 const backend = vi.hoisted(() => ({ patches: [] as unknown[], rows: [{ id: "p1" }] as { id: string }[] }));
 
-vi.mock("@/lib/supabase", () => ({
+vi.mock("@/lib/backend/supabase", () => ({
   supabase: {
     from: (table: string) =>
       table === "user_brands"
@@ -35,7 +35,7 @@ vi.mock("@/lib/supabase", () => ({
           },
   },
 }));
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1" } }) }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1" } }) }));
 
 afterEach(() => {
   backend.patches = [];

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 
-import { BRAND_FONT_STYLESHEET_URL } from "@/lib/buildSettings";
+import { BRAND_FONT_STYLESHEET_URL } from "@/lib/deployment/buildSettings";
 import { formatLastUpdated, hasCustomBranding, loadBrandFont } from "../brandUtils";
 
 describe("custom branding", () => {

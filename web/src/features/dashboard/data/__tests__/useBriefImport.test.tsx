@@ -4,12 +4,12 @@ import type { ReactNode } from "react";
 import { MemoryRouter } from "react-router-dom";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-import { getToasts } from "@/lib/toastStore";
+import { getToasts } from "@/lib/toast/toastStore";
 import { useBriefImport } from "../useBriefImport";
 
 const invoke = vi.fn();
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
-vi.mock("@/lib/supabase", () => ({ supabase: { functions: { invoke: (...args: unknown[]) => invoke(...args) } } }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
+vi.mock("@/lib/backend/supabase", () => ({ supabase: { functions: { invoke: (...args: unknown[]) => invoke(...args) } } }));
 
 function wrapper({ children }: { children: ReactNode }) {
   return (

@@ -4,7 +4,7 @@ import userEvent from "@testing-library/user-event";
 import { MemoryRouter, Route, Routes, useLocation } from "react-router-dom";
 import { describe, expect, it } from "vitest";
 
-import { PRESET_PROJECT_ID } from "@/app/routes/presetProject";
+import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 import { GridWidget } from "../GridWidget";
 import { WidgetCard } from "../WidgetCard";
 

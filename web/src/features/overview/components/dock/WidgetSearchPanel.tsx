@@ -3,7 +3,7 @@
 import { useState } from "react";
 
 import { Icon } from "@/components/primitives/Icon";
-import { cn } from "@/lib/cn";
+import { cn } from "@/lib/util/cn";
 import { getWidgetCategory, type WidgetDefinition } from "@/features/widgets/model/registry";
 import {
   firstSupportedSize,

@@ -11,7 +11,7 @@ const sandbox = vi.hoisted(() => ({
   drafts: [] as unknown[],
 }));
 
-vi.mock("@/app/project/PresetSandboxContext", () => ({
+vi.mock("@/components/frame/PresetSandboxContext", () => ({
   usePresetSandbox: () => ({
     isPresetSandbox: sandbox.active,
     draft: {},

@@ -4,12 +4,12 @@ import userEvent from "@testing-library/user-event";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { Project } from "../../model/project";
-import { dismissToast, getToasts } from "@/lib/toastStore";
+import { dismissToast, getToasts } from "@/lib/toast/toastStore";
 import { DeleteProjectDialog } from "../components/DeleteProjectDialog";
 
 const rpc = vi.fn();
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
-vi.mock("@/lib/supabase", () => ({ supabase: { rpc: (...args: unknown[]) => rpc(...args) } }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
+vi.mock("@/lib/backend/supabase", () => ({ supabase: { rpc: (...args: unknown[]) => rpc(...args) } }));
 
 const pier = { id: "p1", title: "Old Pier", user_id: "user-1", is_archived: true } as Project;
 const other = { id: "p2", title: "Kept", user_id: "user-1", is_archived: false } as Project;

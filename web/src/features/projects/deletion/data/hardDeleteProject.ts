@@ -2,7 +2,7 @@
 // rows and every stored file of it in one transaction, and refuses anyone but the owner, so a
 // delete that reports no error really took the project away.
 import type { Project } from "../../model/project";
-import { supabase } from "@/lib/supabase";
+import { supabase } from "@/lib/backend/supabase";
 
 export type DeletionResult = { error: null } | { error: Error };
 

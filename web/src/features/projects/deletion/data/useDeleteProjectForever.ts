@@ -4,8 +4,8 @@ import { useCallback } from "react";
 
 import { projectsKey, type Project } from "../../model/project";
 import { withoutProject } from "../../model/projectLists";
-import { useAuth } from "@/lib/AuthProvider";
-import { toast } from "@/lib/toastStore";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { toast } from "@/lib/toast/toastStore";
 import { hardDeleteProject } from "./hardDeleteProject";
 
 export const DELETED_TEXT = "Project deleted permanently.";

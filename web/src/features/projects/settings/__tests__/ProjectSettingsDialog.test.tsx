@@ -7,7 +7,7 @@ import { useState } from "react";
 import { MemoryRouter, useLocation } from "react-router-dom";
 import { afterEach, expect, it, vi } from "vitest";
 
-import { getToasts } from "@/lib/toastStore";
+import { getToasts } from "@/lib/toast/toastStore";
 import { SETTINGS_REFUSED_TEXT } from "../../data/projectsApi";
 import type { Project } from "../../model/project";
 import { CUSTOM_OPTION } from "../../model/projectOptions";
@@ -17,7 +17,7 @@ import { ProjectSettingsDialog } from "../ProjectSettingsDialog";
 const backend = vi.hoisted(() => ({ patches: [] as unknown[], rows: [{ id: "p1" }] as { id: string }[] }));
 const projects = vi.hoisted(() => ({ leaveProject: vi.fn(async () => true), setCoverImage: vi.fn(async () => {}) }));
 
-vi.mock("@/lib/supabase", () => ({
+vi.mock("@/lib/backend/supabase", () => ({
   supabase: {
     from: () => ({
       update: (patch: unknown) => {
@@ -27,7 +27,7 @@ vi.mock("@/lib/supabase", () => ({
     }),
   },
 }));
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1" } }) }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1" } }) }));
 vi.mock("../../data/ProjectsProvider", () => ({ useProjects: () => projects }));
 
 afterEach(() => {

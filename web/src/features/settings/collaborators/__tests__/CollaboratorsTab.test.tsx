@@ -4,7 +4,7 @@ import userEvent from "@testing-library/user-event";
 import { MemoryRouter } from "react-router-dom";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 
-import { dismissToast, getToasts } from "@/lib/toastStore";
+import { dismissToast, getToasts } from "@/lib/toast/toastStore";
 import { CollaboratorsTab } from "../CollaboratorsTab";
 
 // A small table store answering the client's chains: reads filter the rows, writes change the
@@ -16,10 +16,10 @@ const db = vi.hoisted(() => ({
   gate: null as Promise<void> | null,
 }));
 
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-ann" } }) }));
-vi.mock("@/lib/projectActivity", () => ({ logProjectActivity: () => undefined, profileDisplayName: async () => "Ann" }));
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-ann" } }) }));
+vi.mock("@/lib/backend/projectActivity", () => ({ logProjectActivity: () => undefined, profileDisplayName: async () => "Ann" }));
 
-vi.mock("@/lib/supabase", () => {
+vi.mock("@/lib/backend/supabase", () => {
   function chain(table: string) {
     const filters: ((row: Row) => boolean)[] = [];
     let write: { kind: "update"; patch: Row } | { kind: "delete" } | null = null;

@@ -2,10 +2,10 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback } from "react";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { logProjectActivity, profileDisplayName } from "@/lib/projectActivity";
-import { supabase } from "@/lib/supabase";
-import { toast } from "@/lib/toastStore";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { logProjectActivity, profileDisplayName } from "@/lib/backend/projectActivity";
+import { supabase } from "@/lib/backend/supabase";
+import { toast } from "@/lib/toast/toastStore";
 import { assertChanged, refusalText } from "@/features/collaborators/data/writeOutcome";
 import { ownerName } from "../model/collaboratorLabels";
 

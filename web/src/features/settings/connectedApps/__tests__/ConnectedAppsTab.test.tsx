@@ -10,8 +10,8 @@ const backend = vi.hoisted(() => ({
   asked: [] as unknown[][],
 }));
 
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-ann" } }) }));
-vi.mock("@/lib/supabase", () => ({
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-ann" } }) }));
+vi.mock("@/lib/backend/supabase", () => ({
   supabase: {
     from: (table: string) => {
       const builder: Record<string, unknown> = {};

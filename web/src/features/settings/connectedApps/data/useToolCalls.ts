@@ -2,8 +2,8 @@
 // shows each user only their own rows; the filter says the same for readability.
 import { useQuery } from "@tanstack/react-query";
 
-import { useAuth } from "@/lib/AuthProvider";
-import { supabase } from "@/lib/supabase";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { supabase } from "@/lib/backend/supabase";
 import type { ToolCall } from "../model/toolCalls";
 
 export const TOOL_CALL_LIMIT = 100;

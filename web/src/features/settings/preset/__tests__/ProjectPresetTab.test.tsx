@@ -4,14 +4,14 @@ import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { dismissToast, getToasts } from "@/lib/toastStore";
+import { dismissToast, getToasts } from "@/lib/toast/toastStore";
 import { ProjectPresetTab } from "../ProjectPresetTab";
 
 // The user's profiles row: its stored preset and every update sent to it.
 const backend = vi.hoisted(() => ({ preset: null as unknown, updates: [] as unknown[], refuse: null as string | null }));
 
-vi.mock("@/lib/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-ann" } }) }));
-vi.mock("@/lib/supabase", () => ({
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-ann" } }) }));
+vi.mock("@/lib/backend/supabase", () => ({
   supabase: {
     from: () => ({
       select: () => ({ eq: () => ({ maybeSingle: async () => ({ data: { project_preset: backend.preset }, error: null }) }) }),

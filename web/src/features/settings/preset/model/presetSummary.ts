@@ -1,5 +1,5 @@
 // What the saved project preset holds, as the Settings tab sums it up.
-import type { ProjectPreset } from "@/app/project/projectPreset";
+import type { ProjectPreset } from "@/lib/preset/projectPreset";
 
 const holdsSomething = (value: unknown): boolean =>
   Array.isArray(value) ? value.length > 0 : typeof value === "object" && value !== null && Object.keys(value).length > 0;

@@ -5,7 +5,7 @@ import { useState, type ReactNode } from "react";
 import { MemoryRouter, Route, Routes, useLocation } from "react-router-dom";
 import { describe, expect, it, vi } from "vitest";
 
-import { PRESET_PROJECT_ID } from "@/app/routes/presetProject";
+import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 import { WidgetErrorBoundary } from "../WidgetErrorBoundary";
 import { parseWidgetConfig, WidgetRenderer } from "../WidgetRenderer";
 
