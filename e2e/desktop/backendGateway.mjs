@@ -5,7 +5,7 @@
 // the page's. Everything else passes unchanged, so the backend still checks every session token.
 import http from "node:http";
 
-// The address of a page built without VITE_BACKEND_URL (web/src/lib/deploymentDefaults.ts).
+// The address of a page built without VITE_BACKEND_URL (web/src/lib/deployment/deploymentDefaults.ts).
 export const builtInBackendPort = 54321;
 
 // Request headers and path with the page's key swapped for `anonKey`: the apikey header, the apikey

@@ -5,8 +5,8 @@ import { useEffect, useLayoutEffect } from "react";
 import { createRoot } from "react-dom/client";
 
 import "../../../web/src/styles/base.css";
-import { DateCell, NumberCell, StatusCell, TextCell, ToggleCell } from "../../../web/src/components/primitives/cells";
-import { DataTable, type TableColumn } from "../../../web/src/components/table-system";
+import { DateCell, NumberCell, StatusCell, TextCell, ToggleCell } from "../../../web/src/components/table/cells";
+import { DataTable, type TableColumn } from "../../../web/src/components/table/data";
 
 interface BenchRow {
   id: string;

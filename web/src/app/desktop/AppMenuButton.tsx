@@ -2,7 +2,7 @@
 import { useMemo, useRef, useState } from "react";
 
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { desktopBridge } from "@/lib/desktop/desktopBridge";
 

@@ -1,6 +1,6 @@
 // The two appearance switches shared by the account menus: theme mode and palette variant,
 // bound to the theme preference so the root marks change at once and the settings row follows.
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { ViewSwitcher, type ViewSwitcherItem } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
 import { useThemePreference, type ThemeChoice, type ThemeVariant } from "@/lib/appearance/ThemePreference";
 

@@ -2,7 +2,7 @@
 // primary action on the right. It is the desktop window's drag region.
 import type { ReactNode } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { useShellScope } from "@/components/primitives/layouts/ShellScope";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { useFallbackCaptionWidth } from "../desktop/DesktopChromeFallback";

@@ -10,7 +10,7 @@ import {
   DropdownMenuSeparator,
   DropdownMenuTrigger,
 } from "@/components/primitives/DropdownMenu";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { accountDisplayName } from "@/lib/auth/accountDisplayName";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { useIsAppAdmin } from "../routes/guards/AdminGate";

@@ -3,7 +3,7 @@ import { motion } from "motion/react";
 import { useEffect, useState, type ButtonHTMLAttributes, type Ref } from "react";
 import { useLocation, useNavigate } from "react-router-dom";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
 import { triggerHaptic } from "@/lib/native/haptics";
 import { useReducedMotionPreference } from "@/lib/appearance/reducedMotion";

@@ -2,7 +2,7 @@
 // every workspace, the current one tinted and checked, ending with the creation of a new one.
 import { useState } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
 import { triggerHaptic } from "@/lib/native/haptics";
 import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";

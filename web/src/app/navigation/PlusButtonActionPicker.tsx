@@ -1,5 +1,5 @@
 // The chooser of the plus button's action: three groups of rows, the chosen one outlined.
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { PLUS_BUTTON_ACTION_GROUPS } from "./plusButtonActions";
 import { useSidebarPreferences } from "./SidebarPreferences";
 import { SectionHeading } from "./SectionHeading";

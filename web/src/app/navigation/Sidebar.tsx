@@ -5,7 +5,7 @@
 import { useState } from "react";
 import { useLocation, useNavigate } from "react-router-dom";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { useShellScope } from "@/components/primitives/layouts/ShellScope";
 import { useAppShell, SIDEBAR_COLLAPSED_WIDTH, SIDEBAR_WIDTH } from "@/components/frame/AppShellState";
 import { HELP_SITE_URL } from "@/lib/deployment/buildSettings";

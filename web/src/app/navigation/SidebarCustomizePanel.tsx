@@ -16,7 +16,7 @@ import { arrayMove, SortableContext, sortableKeyboardCoordinates, useSortable, v
 import { CSS } from "@dnd-kit/utilities";
 import { useState, type ReactNode } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
 import { plusButtonActionLabel } from "./plusButtonActions";
 import { PlusButtonActionPicker } from "./PlusButtonActionPicker";

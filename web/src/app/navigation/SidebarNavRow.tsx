@@ -3,10 +3,10 @@
 // reads as disabled.
 import { useState, type ReactNode } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
-import { AnimatedNavIcon } from "@/components/ui/animated-icons/AnimatedNavIcon";
-import { PAGE_ICONS } from "@/components/ui/animated-icons/pageIcons";
+import { AnimatedNavIcon } from "@/components/icons/animated/AnimatedNavIcon";
+import { PAGE_ICONS } from "@/components/icons/animated/pageIcons";
 import { ownEntry } from "@/lib/icons/iconNames";
 
 export interface SidebarNavRowProps {

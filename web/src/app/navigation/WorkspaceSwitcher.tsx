@@ -11,7 +11,7 @@ import {
   DropdownMenuSeparator,
   DropdownMenuTrigger,
 } from "@/components/primitives/DropdownMenu";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
 import { currentFirst, type Workspace } from "@/features/workspaces/workspaceModel";

@@ -1,7 +1,7 @@
 // The notice that a project shows its last synced data while the browser is offline.
 import { formatDistanceToNow } from "date-fns";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 
 export function OfflineBanner({ cachedAt }: { cachedAt?: number | Date | null }) {
   const age = cachedAt ? ` (${formatDistanceToNow(cachedAt, { addSuffix: true })})` : "";

@@ -3,7 +3,7 @@
 import { useNavigate } from "react-router-dom";
 
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { usePresetSandbox } from "@/components/frame/PresetSandboxContext";
 
 export function PresetSandboxStatusBar() {

@@ -13,7 +13,7 @@ import {
   ContextMenuSubTrigger,
   ContextMenuTrigger,
 } from "@/components/primitives/ContextMenu";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { usePageFlags } from "@/lib/flags/featureFlags";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { keepsBrowserMenu } from "../providers/useContextMenuSuppression";

@@ -3,7 +3,7 @@
 import type { ReactNode } from "react";
 import { useLocation, useParams } from "react-router-dom";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { pageAccess, pageKeyOfSegment } from "../navigation/navItems";
 import { useProjectAccess } from "./projectAccess";
 

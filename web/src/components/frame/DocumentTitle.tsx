@@ -1,7 +1,7 @@
 // An editor page's title in the top bar, renamed in place, and the bar that leads back from the
 // editor. Keys typed into the title stay in it, so the page's shortcuts stay quiet meanwhile.
 import { Button } from "../primitives/Button";
-import { Icon } from "../primitives/Icon";
+import { Icon } from "../icons/Icon";
 import { LabeledTooltip } from "../primitives/Tooltip";
 import { RENAME_HINT, RenamePencil } from "./RenamePencil";
 import { useTitleEditing } from "./useTitleEditing";

@@ -14,7 +14,7 @@ import {
 } from "react";
 
 import { Button } from "../primitives/Button";
-import { Icon } from "../primitives/Icon";
+import { Icon } from "../icons/Icon";
 import { LabeledTooltip } from "../primitives/Tooltip";
 import { SidePanel } from "./SidePanel";
 

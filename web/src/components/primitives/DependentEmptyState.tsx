@@ -4,7 +4,7 @@ import { useNavigate } from "react-router-dom";
 
 import { cn } from "@/lib/util/cn";
 import { Button } from "./Button/Button";
-import { Icon } from "./Icon";
+import { Icon } from "../icons/Icon";
 
 export interface DependentEmptyStateProps {
   title: string;

@@ -4,7 +4,7 @@ import { Dialog, VisuallyHidden } from "radix-ui";
 import { useState, type CSSProperties, type MouseEvent, type ReactNode } from "react";
 
 import { cn } from "@/lib/util/cn";
-import { Icon } from "./Icon";
+import { Icon } from "../icons/Icon";
 
 export const CLOSE_PREVIEW_LABEL = "Close image preview";
 

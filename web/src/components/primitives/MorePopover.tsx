@@ -7,7 +7,7 @@ import { cn } from "@/lib/util/cn";
 import { TRANSITION_BASE } from "@/lib/appearance/motion";
 import { hasNativeShellHandler, postNativeMenu, type MenuActionItem, type NativeMenuTarget } from "@/lib/native/nativeMenu";
 import { Button } from "./Button";
-import { Icon } from "./Icon";
+import { Icon } from "../icons/Icon";
 import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
 import { Tooltip, TooltipContent, TooltipTrigger } from "./Tooltip";
 

@@ -4,7 +4,7 @@ import { useId, useState, type ComponentProps, type CSSProperties, type ReactNod
 import { Popover as PopoverPrimitive } from "radix-ui";
 
 import { cn } from "@/lib/util/cn";
-import { Icon } from "./Icon";
+import { Icon } from "../icons/Icon";
 import { easeOutTiming, elevatedSurface, FLOATING_MOTION } from "./overlay/floatingLook";
 import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
 

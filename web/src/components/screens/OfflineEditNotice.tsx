@@ -1,5 +1,5 @@
 // The small notice that a page cannot be edited while the device is offline.
-import { Icon } from "../primitives/Icon";
+import { Icon } from "../icons/Icon";
 import { cn } from "@/lib/util/cn";
 
 export const OFFLINE_EDIT_TEXT = "Editing unavailable offline";

@@ -4,7 +4,7 @@ import { Accordion as AccordionPrimitive } from "radix-ui";
 import { forwardRef, type ComponentPropsWithoutRef, type ElementRef } from "react";
 
 import { cn } from "@/lib/util/cn";
-import { Icon } from "../primitives/Icon";
+import { Icon } from "../icons/Icon";
 
 export const Accordion = AccordionPrimitive.Root;
 

@@ -6,7 +6,7 @@ import { useComposedRefs } from "radix-ui/internal";
 import { cn } from "@/lib/util/cn";
 import { triggerHaptic } from "@/lib/native/haptics";
 import { useScrollFade } from "@/lib/appearance/useScrollFade";
-import { Icon } from "../primitives/Icon";
+import { Icon } from "../icons/Icon";
 
 export function Command({ className, ...props }: ComponentProps<typeof CommandPrimitive>) {
   return (

@@ -5,7 +5,7 @@ import { Dialog as DialogPrimitive } from "radix-ui";
 
 import { cn } from "@/lib/util/cn";
 import { useIsMobile } from "@/lib/host/useIsMobile";
-import { Icon } from "../primitives/Icon";
+import { Icon } from "../icons/Icon";
 import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
 import { zLayerClasses } from "@/styles/zLayers";
 

@@ -2,7 +2,7 @@
 // that scroll with edge fades, accent-filled focused items.
 
 import { cn } from "@/lib/util/cn";
-import { Icon } from "../primitives/Icon";
+import { Icon } from "../icons/Icon";
 import type { ItemLookOptions, MenuLook } from "../primitives/overlay/menuParts";
 
 const PANEL =

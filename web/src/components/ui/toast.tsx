@@ -4,7 +4,7 @@ import type { ComponentProps } from "react";
 import { Toast } from "radix-ui";
 
 import { cn } from "@/lib/util/cn";
-import { Icon } from "../primitives/Icon";
+import { Icon } from "../icons/Icon";
 
 // Phones: the top of the window, newest at the bottom; from the small breakpoint on, the
 // bottom-right corner.

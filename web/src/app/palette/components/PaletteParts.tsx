@@ -2,7 +2,7 @@
 import type { ReactNode } from "react";
 
 import { CommandGroup, CommandItem } from "@/components/ui/command";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { formatShortcut } from "@/lib/shortcuts/formatShortcut";
 import { firstEntryFor } from "../../shortcuts/shortcutRegistry";
 

@@ -1,6 +1,6 @@
 // "Switch project": other projects of the active workspace, from the cached projects list.
 import { CommandGroup, CommandItem } from "@/components/ui/command";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { projectsInWorkspace } from "@/features/projects/model/projectLists";
 import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";

@@ -3,7 +3,7 @@
 import type { ReactNode } from "react";
 
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 
 export type StatusAction = { label: string; onClick: () => void };
 

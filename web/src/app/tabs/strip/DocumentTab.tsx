@@ -1,7 +1,7 @@
 // A document's tab, marked with its type's icon in the type's colour.
-import { Icon } from "@/components/primitives/Icon";
-import { AnimatedNavIcon } from "@/components/ui/animated-icons/AnimatedNavIcon";
-import { DOC_TYPE_SECTION } from "@/components/ui/animated-icons/pageIcons";
+import { Icon } from "@/components/icons/Icon";
+import { AnimatedNavIcon } from "@/components/icons/animated/AnimatedNavIcon";
+import { DOC_TYPE_SECTION } from "@/components/icons/animated/pageIcons";
 import type { DocTabMeta } from "../model/state";
 import { DOC_TYPE_ACCENT_CLASSES } from "./docTypeAccent";
 import { TabChip } from "./TabChip";

@@ -2,7 +2,7 @@
 // Its presses never reach the tab, so closing neither selects nor drags it.
 import { useState, type CSSProperties } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { tabCloseStyle } from "./tabLook";
 
 export function HoverCloseButton({

@@ -1,5 +1,5 @@
 // A project page's tab.
-import { AnimatedNavIcon } from "@/components/ui/animated-icons/AnimatedNavIcon";
+import { AnimatedNavIcon } from "@/components/icons/animated/AnimatedNavIcon";
 import { tabPageOf } from "../model/tabKeys";
 import { TabChip } from "./TabChip";
 

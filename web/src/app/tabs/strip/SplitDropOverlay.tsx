@@ -4,7 +4,7 @@
 import { useEffect, useRef, type CSSProperties } from "react";
 import { createPortal } from "react-dom";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { centreDropZone, sideRect, type DropSide, type Rect } from "./splitDrop";
 import { IDLE_SPLIT_DRAG, splitDragStore, useSplitDrag, type SplitDragState } from "./splitDragStore";
 import { EXPAND_CURVE } from "./tabLook";

@@ -1,5 +1,5 @@
 // The strip's split-view button for the active project.
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { usePlatform } from "../../providers/platform";
 import { useDesktopTabs } from "../DesktopTabsProvider";

@@ -2,7 +2,7 @@
 // is active, and a close button (inline on an active document, on hover otherwise).
 import { useState, type ReactNode } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { HoverCloseButton } from "./HoverCloseButton";
 import { chipStyle, DOC_LABEL_MAX_WIDTH, TAB_LABEL_STYLE, tabCloseStyle } from "./tabLook";

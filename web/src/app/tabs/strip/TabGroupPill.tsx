@@ -2,7 +2,7 @@
 // its tabs; collapsed, it is a chip with its title, its number of tabs and a close button.
 import { useState, type CSSProperties, type HTMLAttributes, type ReactNode } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { DRAG_REGION_PROPS } from "@/lib/desktop/desktopBridge";
 import { GroupContextMenu } from "./GroupContextMenu";
 import { HoverCloseButton } from "./HoverCloseButton";

@@ -2,7 +2,7 @@
 // as a group. Its open state is the model's, so Ctrl+T opens it too.
 import { useState } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import type { Project } from "@/features/projects/model/project";

@@ -3,7 +3,7 @@
 import { forwardRef, type ButtonHTMLAttributes, type CSSProperties, type HTMLAttributes, type MouseEvent, type ReactNode } from "react";
 
 import { cn } from "@/lib/util/cn";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 import { useCardContext } from "./cardContext";
 
 export interface CardExpandableProps {

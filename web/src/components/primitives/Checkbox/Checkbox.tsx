@@ -2,7 +2,7 @@ import { Checkbox as CheckboxPrimitive } from "radix-ui";
 import { forwardRef, type ComponentPropsWithoutRef, type ComponentRef } from "react";
 import { cn } from "@/lib/util/cn";
 import { triggerHaptic } from "@/lib/native/haptics";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 
 const RING = "focus-visible:outline-none focus-visible:shadow-[0_0_0_2px_color-mix(in_srgb,var(--color-teal-9)_50%,transparent)]";
 

@@ -3,7 +3,7 @@ import type { CSSProperties, KeyboardEvent, MouseEvent, ReactNode } from "react"
 
 import { cn } from "@/lib/util/cn";
 import { letterSpacingFor } from "@/styles/typography";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 import { toneColours, type Tone } from "../tonePalette";
 
 export interface ChipProps {

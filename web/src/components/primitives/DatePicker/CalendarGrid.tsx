@@ -2,7 +2,7 @@
 import { format } from "date-fns";
 import { createContext, useContext, useState, type CSSProperties } from "react";
 import { DayPicker, getDefaultClassNames, useDayPicker, type DayButtonProps, type MonthCaptionProps } from "react-day-picker";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 import type { CalendarProps } from "./Calendar";
 import { chooseRangeDay, chooseSingleDay, dayFill, dayMarks, dayRadius, dayTextColor, type DayContext } from "./calendarModel";
 

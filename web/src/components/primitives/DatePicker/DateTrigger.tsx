@@ -1,5 +1,5 @@
 import { forwardRef, useState, type ButtonHTMLAttributes } from "react";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 import { fieldBorderColor, fieldFill, fieldShadow, type FieldState } from "../Input/fieldStyles";
 
 export interface DateTriggerProps extends ButtonHTMLAttributes<HTMLButtonElement> {

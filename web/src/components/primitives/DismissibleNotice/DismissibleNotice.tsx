@@ -5,7 +5,7 @@ import type { CSSProperties, ReactNode } from "react";
 import { useReducedMotionPreference } from "@/lib/appearance/reducedMotion";
 import { cn } from "@/lib/util/cn";
 import { EASE_STANDARD } from "@/lib/appearance/motion";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 
 export interface DismissibleNoticeProps {
   open: boolean;

@@ -1,5 +1,5 @@
 import type { CSSProperties, ReactNode } from "react";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 import { fieldHelperColor, type FieldState } from "./fieldStyles";
 
 const LABEL_STYLE: CSSProperties = {

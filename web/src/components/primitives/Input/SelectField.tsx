@@ -1,5 +1,5 @@
 import { forwardRef, type SelectHTMLAttributes } from "react";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 import { FieldFrame } from "./FieldFrame";
 import { fieldBorderColor, fieldFill, fieldShadow, type FieldFrameProps } from "./fieldStyles";
 import { useFieldId } from "./useFieldId";

@@ -1,5 +1,5 @@
 import { useState, type CSSProperties } from "react";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 
 export interface StepButtonProps {
   direction: "decrement" | "increment";

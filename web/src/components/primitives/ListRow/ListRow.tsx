@@ -3,7 +3,7 @@
 import type { CSSProperties, ReactNode } from "react";
 
 import { cn } from "@/lib/util/cn";
-import { ColumnResizeHandle } from "../table/ColumnResizeHandle";
+import { ColumnResizeHandle } from "../../table/resize/ColumnResizeHandle";
 
 export interface ListRowProps {
   template: string;

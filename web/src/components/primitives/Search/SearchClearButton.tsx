@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 
 export function SearchClearButton({ onClear }: { onClear: () => void }) {
   const [hovered, setHovered] = useState(false);

@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState, type CSSProperties, type FocusEvent, type InputHTMLAttributes, type KeyboardEvent } from "react";
 import { eventKey } from "@/lib/util/eventKey";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 import { focusRing, HOVER_INSET } from "../Input/fieldStyles";
 import { SearchClearButton } from "./SearchClearButton";
 import { SearchIconButton } from "./SearchIconButton";

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 
 /** The search field folded to a 32 px icon button. */
 export function SearchIconButton({ label, disabled, onPress }: { label: string; disabled?: boolean; onPress: () => void }) {

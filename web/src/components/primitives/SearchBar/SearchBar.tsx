@@ -1,5 +1,5 @@
 import { useState, type CSSProperties, type MouseEventHandler } from "react";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 
 export interface SearchBarProps {
   variant?: "topbar" | "inline";

@@ -2,7 +2,7 @@ import { Select as SelectPrimitive } from "radix-ui";
 import { forwardRef, type ComponentPropsWithoutRef, type ComponentRef } from "react";
 import { cn } from "@/lib/util/cn";
 import { triggerHaptic } from "@/lib/native/haptics";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../overlay/layers";
 
 export const Select = SelectPrimitive.Root;

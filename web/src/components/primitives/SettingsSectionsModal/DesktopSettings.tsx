@@ -2,7 +2,7 @@
 import type { ReactNode } from "react";
 
 import { cn } from "@/lib/util/cn";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 import { Modal } from "../Modal";
 import type { SettingsSectionGroup, SettingsSectionItem } from "./settingsSections";
 

@@ -1,7 +1,7 @@
 // The phone settings dialog: a list of sections, and one section at a time with a way back.
 import type { ReactNode } from "react";
 
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 import { Modal } from "../Modal";
 import type { SettingsSectionGroup, SettingsSectionItem } from "./settingsSections";
 

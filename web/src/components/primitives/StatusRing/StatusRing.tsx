@@ -1,7 +1,7 @@
 // A progress mark: an empty ring (not started), a half arc (in progress) or a ticked disc.
 import type { CSSProperties } from "react";
 
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 import { StatusMarkFrame } from "../statusMarkFrame";
 
 export type RingStatus = "completed" | "in-progress" | "not-started";

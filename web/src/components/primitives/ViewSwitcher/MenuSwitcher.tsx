@@ -3,7 +3,7 @@ import { useState } from "react";
 
 import { cn } from "@/lib/util/cn";
 import { Button } from "../Button/Button";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 import { Popover, PopoverContent, PopoverTrigger } from "../Popover";
 import type { ViewSwitcherItem } from "./viewSwitcherItems";
 

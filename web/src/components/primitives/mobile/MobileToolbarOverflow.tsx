@@ -3,7 +3,7 @@ import { useState } from "react";
 
 import { cn } from "@/lib/util/cn";
 import { UiDrawer, UiDrawerContent, UiDrawerTitle } from "../../ui/drawer";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 
 export interface MobileToolbarAction {
   label: string;

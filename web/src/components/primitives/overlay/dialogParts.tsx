@@ -4,7 +4,7 @@ import type { CSSProperties } from "react";
 import { Dialog } from "radix-ui";
 
 import { cn } from "@/lib/util/cn";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 
 export const backdropLook: CSSProperties = {
   position: "fixed",

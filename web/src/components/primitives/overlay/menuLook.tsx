@@ -3,7 +3,7 @@
 import type { ComponentProps } from "react";
 
 import { cn } from "@/lib/util/cn";
-import { Icon } from "../Icon";
+import { Icon } from "../../icons/Icon";
 import { FLOATING_MOTION } from "./floatingLook";
 import type { ItemLookOptions, MenuLook } from "./menuParts";
 

@@ -1,7 +1,7 @@
 // The skeleton of a table page: optional group headers, a header row and body rows on one
 // grid template, with rail columns for checkboxes or handles.
 import { cn } from "@/lib/util/cn";
-import { TABLE_DENSITY, type TableDensityName } from "../../tables/UnifiedTable/tableDensity";
+import { TABLE_DENSITY, type TableDensityName } from "../../table/unified/tableDensity";
 import { Bar, Skeleton } from "./Skeleton";
 import { countOf, cycle, range, templateTracks } from "./skeletonMath";
 

@@ -1,7 +1,7 @@
 // The invitation page's frame: one centred column on the page background.
 import type { ReactNode } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 
 export function InviteFrame({ children }: { children: ReactNode }) {
   return (

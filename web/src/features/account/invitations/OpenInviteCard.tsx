@@ -2,7 +2,7 @@
 // visitor has. Without a session the answers are to sign in or sign up first; a shareable link
 // can be joined or left for now, never declined.
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { InviteFrame, InviteIcon } from "./InviteFrame";
 import { capitalised, type InvitePreview } from "./invitePreview";
 

@@ -3,7 +3,7 @@
 // the font itself.
 import { useEffect } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
 import type { UserBrand } from "../model/brand";
 import { loadBrandFont } from "../model/brandUtils";

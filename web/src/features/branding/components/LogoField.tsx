@@ -2,7 +2,7 @@
 // button that picks an image and stores it. A failed upload only stops the spinner.
 import { useRef, useState } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { Spinner } from "./Spinner";
 
 const SIDE = 80;

@@ -1,5 +1,5 @@
 // The turning circle the branding page shows while brands load and a logo uploads.
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
 
 installStyleOnce("rk-brand-spin", "@keyframes rk-brand-spin { to { transform: rotate(360deg); } }");

@@ -3,7 +3,7 @@
 import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import { Badge } from "@/components/primitives/Badge/Badge";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { accessLabel, withPageLevel, type PageAccess } from "../model/access";
 import type { MemberEntry, Presence } from "../model/panelEntries";
 import { RoleMenu } from "./RoleMenu";

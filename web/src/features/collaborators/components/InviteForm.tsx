@@ -9,7 +9,7 @@ import { supabase } from "@/lib/backend/supabase";
 import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import { Button } from "@/components/primitives/Button/Button";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { accessLabel, permissionsForRole } from "../model/access";
 import { chooseInvitePageLevel, chooseInviteRole, initialInviteDraft, inviteTarget, suggestionQuery } from "../model/inviteDraft";
 import { COPY_FAILED_TEXT } from "../model/inviteMessages";

@@ -4,7 +4,7 @@ import { copyText } from "@/lib/util/clipboard";
 import { buildInviteUrl } from "@/lib/host/host";
 import { supabase } from "@/lib/backend/supabase";
 import { toast } from "@/lib/toast/toastStore";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { accessLabel } from "../model/access";
 import { COPY_FAILED_TEXT } from "../model/inviteMessages";
 import type { InviteLink, ProjectInvite } from "../data/collaboratorTypes";

@@ -7,7 +7,7 @@ import {
   DropdownMenuSubContent,
   DropdownMenuSubTrigger,
 } from "@/components/primitives/DropdownMenu";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { INVITABLE_PROJECT_ROLES, roleLabel, type PageAccess, type PagePermissions } from "../model/access";
 import { PageAccessList } from "./PageAccessList";
 

@@ -1,7 +1,7 @@
 // One shareable link in a panel: its title and meta line, an expiry note, and its actions.
 import type { ReactNode } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { PanelIconButton } from "./PanelParts";
 
 export interface ShareLinkRowProps {

@@ -1,5 +1,5 @@
 // The full-page empty state of the starred and archived views.
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import type { FullPageEmpty } from "../model/dashboardView";
 
 const TEXTS = {

@@ -3,7 +3,7 @@
 import type { DashboardView } from "../model/dashboardView";
 import { DOC_TYPE_LABELS } from "@/lib/native/hostCreate";
 import type { WorkspaceDocType } from "@/lib/native/nativeCommands";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { SectionHeader } from "./SectionHeader";
 
 const pluralOf = (label: string) => (label.endsWith("s") ? label : `${label}s`);

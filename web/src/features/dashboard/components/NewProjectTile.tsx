@@ -2,7 +2,7 @@
 // imported as a brief. Alone in an empty grid it spans the whole row and invites the first project.
 import { useState, type DragEvent } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 
 export interface NewProjectTileProps {
   empty: boolean;

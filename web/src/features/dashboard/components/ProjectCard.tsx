@@ -6,7 +6,7 @@ import { useNavigate } from "react-router-dom";
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import type { Project } from "@/features/projects/model/project";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { MorePopover, type MorePopoverItem } from "@/components/primitives/MorePopover";
 import { toast } from "@/lib/toast/toastStore";
 import { useProjectGraphSummary } from "../data/useProjectGraphSummary";

@@ -5,7 +5,7 @@ import { useContext } from "react";
 import { AppShellContext } from "@/components/frame/AppShellState";
 import type { Project } from "@/features/projects/model/project";
 import { CreateButton } from "@/features/projects/components/CreateButton";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { CardGridSkeleton } from "@/components/primitives/skeletons";
 import type { DashboardView } from "../model/dashboardView";
 import { NewProjectTile } from "./NewProjectTile";

@@ -1,7 +1,7 @@
 // A dashboard section's header: the chip that folds the section, its count and its create action.
 import type { ReactNode } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 
 export interface SectionHeaderProps {
   label: string;

@@ -2,7 +2,7 @@
 // toolbar. Presses on the toolbar never start a drag.
 import { memo, useCallback } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { getWidgetDefinition } from "@/features/widgets/model/registry";
 import { WIDGET_SIZE_ICONS, WIDGET_SIZE_LABELS, WIDGET_SIZES, type WidgetSize } from "@/features/widgets/model/sizes";
 import { WidgetCard } from "./WidgetCard";

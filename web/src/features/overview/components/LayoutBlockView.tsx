@@ -6,7 +6,7 @@ import { useNavigate } from "react-router-dom";
 import { useOpenProjectSettings } from "@/features/projects/settings/useOpenProjectSettings";
 
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { blockLabel, type LayoutBlock } from "../model/layoutBlock";
 
 const TEXT_DEFAULTS: Readonly<Record<string, string>> = { "section-header": "Section Header", "body-text": "Enter text here..." };

@@ -1,5 +1,5 @@
 // What an overview without blocks says, by layout and mode.
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 
 export function emptyOverviewHint(isMobile: boolean, isEditMode: boolean): string {
   if (isMobile) return isEditMode ? "Tap Add widget below to start." : "Tap Customize, then Add widget to build your dashboard.";

@@ -4,7 +4,7 @@ import { memo, useMemo, useState, type MouseEvent } from "react";
 import { useNavigate } from "react-router-dom";
 
 import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { cn } from "@/lib/util/cn";
 import { WidgetLinkContext } from "@/features/widgets/context/widgetContexts";
 import { WidgetRenderer } from "@/features/widgets/components/WidgetRenderer";

@@ -7,7 +7,7 @@ import { useNavigate } from "react-router-dom";
 import { useBarControls } from "@/components/frame/BarControls";
 import { GlassIconButton } from "@/components/frame/GlassIconButton";
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { postToNativeShell } from "@/lib/native/nativeSession";
 import { useShareDashboardAccess } from "@/lib/flags/shareDashboardAccess";
 

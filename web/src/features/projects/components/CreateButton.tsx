@@ -1,6 +1,6 @@
 // A page's primary create action: the chip button with a plus, its label hidden when icon-only.
 import { Button, type ButtonProps } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 
 export interface CreateButtonProps extends Omit<ButtonProps, "children" | "size"> {
   label: string;

@@ -4,7 +4,7 @@
 import { useState, type ReactNode } from "react";
 
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { SelectField } from "@/components/primitives/Input";
 import { Modal } from "@/components/primitives/Modal";
 import { ProjectBrandField } from "@/features/branding/components/ProjectBrandField";

@@ -3,7 +3,7 @@
 import { useState } from "react";
 
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { Modal } from "@/components/primitives/Modal";
 import { ProjectDialogFrame } from "../components/ProjectDialogFrame";
 import { StepSlide } from "./StepSlide";

@@ -1,7 +1,7 @@
 // A row of pressed-state buttons for one setting: the current choice is pressed, optionally with
 // a tick.
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 
 export interface Choice<Value extends string> {
   value: Value;

@@ -1,5 +1,5 @@
 // A small information icon that explains the setting beside it on hover or focus.
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
 
 export function InfoTip({ text }: { text: string }) {

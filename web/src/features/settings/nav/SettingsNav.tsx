@@ -3,7 +3,7 @@
 import { useNavigate } from "react-router-dom";
 
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { PRIVACY_URL, TERMS_URL } from "@/lib/deployment/buildSettings";
 import { groupTabs } from "../model/tabAvailability";
 import { useSettingsTabs } from "./useSettingsTabs";

@@ -1,6 +1,6 @@
 // The Notifications tab: product e-mails, the digest frequency and the channel of each category.
 import { Badge } from "@/components/primitives/Badge/Badge";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/primitives/Select";
 import { Switch } from "@/components/primitives/Switch";
 import { SettingRow } from "../components/SettingRow";

@@ -8,7 +8,7 @@ import { clearProjectPreset, EMPTY_PRESET, projectPresetKey, useProjectPreset } 
 import { SectionHeading, SettingsCard } from "@/features/workspaces/components/SettingsCard";
 import { Badge } from "@/components/primitives/Badge/Badge";
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { InfoPopover } from "@/components/primitives/Popover";
 import { Skeleton } from "@/components/primitives/skeletons";
 import { useAuth } from "@/lib/auth/AuthProvider";

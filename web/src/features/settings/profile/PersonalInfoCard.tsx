@@ -5,7 +5,7 @@ import { useState } from "react";
 import type { Area } from "react-easy-crop";
 
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { Input } from "@/components/primitives/Input";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { toast } from "@/lib/toast/toastStore";

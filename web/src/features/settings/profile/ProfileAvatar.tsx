@@ -3,7 +3,7 @@
 import { useState, type ChangeEvent } from "react";
 
 import { Avatar } from "@/components/primitives/Avatar/Avatar";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 
 interface ProfileAvatarProps {
   userId: string;

@@ -4,7 +4,7 @@ import { useQueryClient } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
 
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { Input } from "@/components/primitives/Input";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { toast } from "@/lib/toast/toastStore";

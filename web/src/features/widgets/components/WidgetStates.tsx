@@ -3,7 +3,7 @@ import { useContext } from "react";
 import { useNavigate } from "react-router-dom";
 
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 import { WidgetIdentityContext, useWidgetEditMode } from "../context/widgetContexts";
 import { getWidgetDefinition, widgetPageLabel, widgetPagePath } from "../model/registry";

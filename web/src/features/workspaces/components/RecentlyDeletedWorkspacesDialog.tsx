@@ -1,6 +1,6 @@
 // "Recently deleted": the user's deleted workspaces with the days left to recover each.
 import { Button } from "@/components/primitives/Button/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { Modal } from "@/components/primitives/Modal";
 import { useDeletedWorkspaces } from "../data/workspaceAdmin";
 import { daysLeftText, daysLeftToRecover } from "../rosterModel";

@@ -2,7 +2,7 @@
 import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import { Badge } from "@/components/primitives/Badge/Badge";
 import { Button } from "@/components/primitives/Button/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { nameOrFallback } from "@/features/account/identity/names";
 import { workspaceRoleLabel, type PendingWorkspaceInvite, type WorkspaceMember } from "../rosterModel";
 import { RoleSelect } from "./RoleSelect";

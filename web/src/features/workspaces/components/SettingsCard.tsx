@@ -1,7 +1,7 @@
 // The bordered card each workspace settings section is built from: an icon, a title, content.
 import type { ReactNode } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 
 export function SettingsCard({ icon, title, children, tone }: { icon: string; title: string; children: ReactNode; tone?: "danger" }) {
   return (

@@ -4,7 +4,7 @@ import { useEffect, useRef, useState } from "react";
 import { initialsOf } from "@/lib/util/initials";
 import { toast } from "@/lib/toast/toastStore";
 import { Button } from "@/components/primitives/Button/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { Input } from "@/components/primitives/Input/Input";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { useActiveWorkspace } from "../WorkspaceProvider";

@@ -2,7 +2,7 @@
 // customise mode. Escape or a press outside closes the open catalogue.
 import { useEffect, useRef, useState } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { WidgetSearchPanel, type WidgetSearchPanelProps } from "./WidgetSearchPanel";
 
 export interface WidgetDockProps extends Omit<WidgetSearchPanelProps, "onClose" | "className"> {

@@ -2,7 +2,7 @@
 // the widget (at a chosen size or its first one) or, for a widget on the page, resizes it.
 import { useState } from "react";
 
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { cn } from "@/lib/util/cn";
 import { getWidgetCategory, type WidgetDefinition } from "@/features/widgets/model/registry";
 import {

@@ -3,7 +3,7 @@ import { format } from "date-fns";
 
 import { Badge } from "@/components/primitives/Badge/Badge";
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { SettingsCard } from "@/features/workspaces/components/SettingsCard";
 import type { OwnedInvite } from "../data/useOwnedProjectInvites";
 import { settingsRoleLabel } from "../model/collaboratorLabels";

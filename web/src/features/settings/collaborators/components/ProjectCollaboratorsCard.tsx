@@ -4,7 +4,7 @@ import { useNavigate } from "react-router-dom";
 
 import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import { Button } from "@/components/primitives/Button";
-import { Icon } from "@/components/primitives/Icon";
+import { Icon } from "@/components/icons/Icon";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/primitives/Select";
 import type { OwnedCollaborator } from "@/features/collaborators/data/useOwnedProjectCollaborators";
 import { SettingsCard } from "@/features/workspaces/components/SettingsCard";

@@ -1,0 +1,11 @@
+export { UnifiedTable, UnifiedTableBody, UnifiedTableHeader, type UnifiedTableProps } from "./UnifiedTable";
+export { UnifiedTableDragHandle, UnifiedTableRow, UnifiedTableRowBody, DRAG_HANDLE_LABEL } from "./UnifiedTableRow";
+export { UnifiedTableCell, UnifiedTableCellBase, UnifiedTableCellWithHover, UnifiedTableCellWithoutHover } from "./UnifiedTableCell";
+export { ColumnHeaderCell, COLUMN_MENU_TEXT, type ColumnHeaderCellProps } from "./ColumnHeaderCell";
+export { ColumnResizeHandle, type ColumnResizeHandleProps } from "../resize/ColumnResizeHandle";
+export { UnifiedTableGroupHeader, GROUP_HEADER_TEXT, type UnifiedTableGroupHeaderProps } from "./UnifiedTableGroupHeader";
+export { TABLE_DENSITY, TableDensityProvider, useTableDensity, type TableDensity, type TableDensityName } from "./tableDensity";
+export { computeTableLayout, DEFAULT_MIN_WIDTH, type LayoutMode, type TableLayout, type UnifiedColumn } from "./gridTemplate";
+export { CUSTOM_FIELD_PREFIX } from "./columnMenu";
+export { useUnifiedTable } from "./tableContext";
+export * from "./horizontalScroll";
