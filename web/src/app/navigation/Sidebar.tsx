@@ -16,7 +16,9 @@ import { useOpenProjectSettings } from "@/features/projects/settings/useOpenProj
 import { useWizard } from "@/features/projects/wizard/WizardProvider";
 import { useProjectAccess } from "../project/projectAccess";
 import { isDashboardItemActive, isProjectItemActive } from "./navActivity";
-import { DASHBOARD_ICONS, DASHBOARD_NAV_HREFS, DASHBOARD_SECTIONS, NAV_ITEMS, navPermKey, pageAccess, projectPageHref } from "./navItems";
+import { DASHBOARD_ICONS, DASHBOARD_NAV_HREFS, DASHBOARD_SECTIONS, NAV_ITEMS, navPermKey } from "./navItems";
+import { pageAccess } from "@/lib/access/pagePermissions";
+import { projectPageHref } from "@/components/frame/projectPages";
 import { fitSidebarSections, type FitSection } from "./sidebarFit";
 import { QuickCaptureMenu } from "./QuickCaptureMenu";
 import { SectionHeading } from "./SectionHeading";

@@ -1,5 +1,7 @@
 // The phone's navigation: up to six primary destinations and the rest in "More".
-import { DASHBOARD_NAV_HREFS, NAV_ITEMS, projectPageHref, projectPageRegistry } from "./navItems";
+import { FEATURES } from "../features";
+import { DASHBOARD_NAV_HREFS, NAV_ITEMS, projectPageRegistry } from "./navItems";
+import { projectPageHref } from "@/components/frame/projectPages";
 
 export interface MobileNavItem {
   id: string;
@@ -18,9 +20,17 @@ export interface MobileNavInput {
   shootDayCount: number;
 }
 
-const SHORT_LABELS: Readonly<Record<string, string>> = { overview: "Overview", people: "People" };
-const PRIMARY_PROJECT_IDS = ["home", "overview", "shotlist", "gear", "people", "callsheet"];
-const FLAGGED = new Set(["finance", "set-view", "camera-reports"]);
+const DECLARED = FEATURES.flatMap((feature) => feature.projectPages ?? []);
+const SHORT_LABELS: ReadonlyMap<string, string> = new Map(
+  DECLARED.flatMap((page) => (page.phone?.label ? [[page.navId, page.phone.label] as const] : [])),
+);
+const PRIMARY_PROJECT_IDS = [
+  "home",
+  ...DECLARED.filter((page) => page.phone?.primaryRank !== undefined)
+    .sort((a, b) => (a.phone?.primaryRank ?? 0) - (b.phone?.primaryRank ?? 0))
+    .map((page) => page.navId),
+];
+const NEEDS_SHOOT_DAYS = new Set(DECLARED.filter((page) => page.phone?.needsShootDays).map((page) => page.navId));
 
 const HOME: MobileNavItem = { id: "home", label: "Home", icon: "home", href: "/", exact: true };
 
@@ -44,11 +54,11 @@ export function buildMobileNav({ mode, projectId, visibleProjectIds, isFlagVisib
   const visible = new Set(visibleProjectIds);
   const pages: MobileNavItem[] = projectPageRegistry
     .filter((page) => visible.has(page.id))
-    .filter((page) => !FLAGGED.has(page.id) || isFlagVisible(page.id))
-    .filter((page) => page.id !== "camera-reports" || shootDayCount > 0)
+    .filter((page) => page.flagNavId === null || isFlagVisible(page.flagNavId))
+    .filter((page) => !NEEDS_SHOOT_DAYS.has(page.id) || shootDayCount > 0)
     .map((page) => ({
       id: page.id,
-      label: SHORT_LABELS[page.id] ?? page.label,
+      label: SHORT_LABELS.get(page.id) ?? page.label,
       icon: page.icon,
       href: projectPageHref(projectId, page),
       exact: page.id === "overview",

@@ -1,6 +1,6 @@
 // The sidebar's entries as the user arranged them: the stored list read against the defaults, and
 // the reorder rule that moves entries of one group only.
-import type { NavGroup } from "./navItems";
+import { NAV_ITEMS, type NavGroup } from "./navItems";
 
 export interface SidebarItem {
   id: string;
@@ -23,18 +23,7 @@ export const DEFAULT_SIDEBAR_ITEMS: readonly SidebarItem[] = [
   dashboard("documents", "Documents"),
   dashboard("slides", "Slides"),
   dashboard("scripts", "Scripts"),
-  project("overview", "Project Overview"),
-  project("script", "Script"),
-  project("docs", "Documents"),
-  project("shotlist", "Shot List"),
-  project("people", "Cast and Crew"),
-  project("gear", "Gear"),
-  project("schedule", "Schedule"),
-  project("callsheet", "Callsheets"),
-  project("finance", "Finance"),
-  project("set-view", "Set View"),
-  project("camera-reports", "Camera Reports"),
-  project("settings", "Project Settings"),
+  ...NAV_ITEMS.filter((item) => item.group === "project").map((item) => project(item.id, item.label)),
 ];
 
 export const PLUS_BUTTON_ACTION_IDS = [

@@ -1,10 +1,10 @@
 // The routes of one pane, over the pane's own location: a project page under the project route,
 // or, for a dashboard document beside it, the document editor.
 import { Suspense } from "react";
-import { Route, Routes, UNSAFE_RouteContext, type Location } from "react-router-dom";
+import { Routes, UNSAFE_RouteContext, type Location } from "react-router-dom";
 
 import { ContentFallback } from "@/components/primitives/skeletons";
-import { pages as P } from "../routes/pages";
+import { featureRoutes } from "../routes/featureRoutes";
 import { projectPageRoutes } from "../routes/projectPageRoutes";
 import { workspaceDocIdFromKey } from "../tabs/model/tabKeys";
 
@@ -22,9 +22,7 @@ export function PaneRoutes({ paneKey, paneLocation }: { paneKey: string; paneLoc
       <Suspense fallback={<ContentFallback />}>
         {workspaceDocIdFromKey(paneKey) !== null ? (
           <UNSAFE_RouteContext.Provider value={ROOT_ROUTE_CONTEXT}>
-            <Routes location={paneLocation}>
-              <Route path="/document/:id" element={<P.DocumentEditor />} />
-            </Routes>
+            <Routes location={paneLocation}>{featureRoutes("signed-in")}</Routes>
           </UNSAFE_RouteContext.Provider>
         ) : (
           <ProjectPaneRoutes location={paneLocation} />

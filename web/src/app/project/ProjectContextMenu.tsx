@@ -1,6 +1,6 @@
 // The right-click menu of a project's pages: search, a way to any page, the settings, then what
 // the page on show adds. Editable targets keep the platform's own menu; phones get no menu.
-import { createContext, useContext, useMemo, useState, type ReactNode } from "react";
+import { useMemo, useState, type ReactNode } from "react";
 import { useNavigate, useParams } from "react-router-dom";
 
 import {
@@ -13,28 +13,13 @@ import {
   ContextMenuSubTrigger,
   ContextMenuTrigger,
 } from "@/components/primitives/ContextMenu";
+import { ProjectContextMenuContext, type ProjectContextMenuItem } from "@/components/frame/projectContextMenu";
 import { Icon } from "@/components/icons/Icon";
 import { usePageFlags } from "@/lib/flags/featureFlags";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { keepsBrowserMenu } from "../providers/useContextMenuSuppression";
 import { contextPageEntries } from "./projectContextPages";
 import { useProjectAccess } from "./projectAccess";
-
-export interface ProjectContextMenuItem {
-  key: string;
-  label: string;
-  icon: string;
-  onSelect(): void;
-  destructive?: boolean;
-  separatorBefore?: boolean;
-}
-
-export interface ProjectContextMenuValue {
-  menuItems: readonly ProjectContextMenuItem[];
-  setMenuItems(items: readonly ProjectContextMenuItem[]): void;
-}
-
-const ProjectContextMenuContext = createContext<ProjectContextMenuValue | null>(null);
 
 const MENU_WIDTH = 224;
 
@@ -124,10 +109,4 @@ export function ProjectContextMenuProvider({ children }: { children: ReactNode }
       </ContextMenu>
     </ProjectContextMenuContext.Provider>
   );
-}
-
-export function useProjectContextMenu(): ProjectContextMenuValue {
-  const value = useContext(ProjectContextMenuContext);
-  if (!value) throw new Error("useProjectContextMenu must be used inside <ProjectContextMenuProvider>.");
-  return value;
 }

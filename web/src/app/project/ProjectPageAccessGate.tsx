@@ -4,7 +4,8 @@ import type { ReactNode } from "react";
 import { useLocation, useParams } from "react-router-dom";
 
 import { Icon } from "@/components/icons/Icon";
-import { pageAccess, pageKeyOfSegment } from "../navigation/navItems";
+import { pageKeyOfSegment } from "../navigation/navItems";
+import { pageAccess } from "@/lib/access/pagePermissions";
 import { useProjectAccess } from "./projectAccess";
 
 /** The permission key of a project page path: its first segment after /project/<id>. */

@@ -4,7 +4,7 @@ import { useQuery } from "@tanstack/react-query";
 
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { supabase } from "@/lib/backend/supabase";
-import { type PagePermissions } from "../navigation/navItems";
+import { type PagePermissions } from "@/lib/access/pagePermissions";
 import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 
 export const SANDBOX_PROJECT_TITLE = "Preset Sandbox: Lorem Ipsum";

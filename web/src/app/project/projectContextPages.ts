@@ -1,6 +1,7 @@
 // The "Go to" list of the project's context menu: which pages it offers, where each leads, and
 // which a collaborator's page permissions close.
-import { pageAccess, pageKeyOfSegment, projectPageRegistry, type PagePermissions } from "../navigation/navItems";
+import { pageKeyOfSegment, projectPageRegistry } from "../navigation/navItems";
+import { pageAccess, type PagePermissions } from "@/lib/access/pagePermissions";
 
 export interface ProjectContextPage {
   id: string;

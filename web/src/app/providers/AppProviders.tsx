@@ -1,5 +1,5 @@
-// The application-wide providers, outermost first. The order is load-bearing: the query cache and
-// tooltips sit outside the router; the session sits inside it, and every preference provider below
+// The application-wide providers, outermost first. The order is load-bearing: the query cache, the
+// frame's tables and tooltips sit outside the router; the session sits inside it, and every preference provider below
 // reads the session. The menu handler comes last inside them all: it navigates and opens the
 // new-project wizard.
 import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
@@ -22,39 +22,42 @@ import { WizardProvider } from "@/features/projects/wizard/WizardProvider";
 import { RecoveryRedirect } from "../routes/guards/RecoveryRedirect";
 import { RouteFallbackSpinner } from "../routes/RouteFallbackSpinner";
 import { ShortcutsDialogHost } from "../shortcuts/ShortcutsDialogHost";
+import { FrameTables } from "./FrameTables";
 import { RouteChangeHaptic } from "./RouteChangeHaptic";
 
 export function AppProviders({ queryClient, children }: { queryClient: QueryClient; children: ReactNode }) {
   return (
     <QueryClientProvider client={queryClient}>
-      <TooltipProvider>
-        <UiToaster />
-        <DesktopChromeFallback />
-        <BrowserRouter>
-          <RouteChangeHaptic />
-          <AuthProvider>
-            <OfflineSync />
-            <DeepLinkHandler />
-            <ReducedMotionAttribute />
-            <MotionPreferenceProvider>
-              <TimeFormatProvider>
-                <ThemePreferenceProvider>
-                  <WizardProvider>
-                    <Suspense fallback={<RouteFallbackSpinner />}>
-                      <RouteErrorBoundary>
-                        <RecoveryRedirect>{children}</RecoveryRedirect>
-                      </RouteErrorBoundary>
-                    </Suspense>
-                    <NewProjectWizardHost />
-                    <NativeMenuActions />
-                    <ShortcutsDialogHost />
-                  </WizardProvider>
-                </ThemePreferenceProvider>
-              </TimeFormatProvider>
-            </MotionPreferenceProvider>
-          </AuthProvider>
-        </BrowserRouter>
-      </TooltipProvider>
+      <FrameTables>
+        <TooltipProvider>
+          <UiToaster />
+          <DesktopChromeFallback />
+          <BrowserRouter>
+            <RouteChangeHaptic />
+            <AuthProvider>
+              <OfflineSync />
+              <DeepLinkHandler />
+              <ReducedMotionAttribute />
+              <MotionPreferenceProvider>
+                <TimeFormatProvider>
+                  <ThemePreferenceProvider>
+                    <WizardProvider>
+                      <Suspense fallback={<RouteFallbackSpinner />}>
+                        <RouteErrorBoundary>
+                          <RecoveryRedirect>{children}</RecoveryRedirect>
+                        </RouteErrorBoundary>
+                      </Suspense>
+                      <NewProjectWizardHost />
+                      <NativeMenuActions />
+                      <ShortcutsDialogHost />
+                    </WizardProvider>
+                  </ThemePreferenceProvider>
+                </TimeFormatProvider>
+              </MotionPreferenceProvider>
+            </AuthProvider>
+          </BrowserRouter>
+        </TooltipProvider>
+      </FrameTables>
     </QueryClientProvider>
   );
 }

@@ -1,54 +1,18 @@
 // The pages of one project, relative to its route: the route table mounts them under
-// /project/:id, and each kept-alive pane resolves its own location against the same list.
-import { Navigate, Outlet, Route } from "react-router-dom";
+// /project/:id, and each kept-alive pane resolves its own location against the same list. Each
+// feature brings its own routes in its manifest.
+import { Fragment } from "react";
 
-import { PageFlagGate } from "@/lib/flags/featureFlags";
-import { ShareDashboardGate } from "@/lib/flags/shareDashboardAccess";
-import { pages as P } from "./pages";
+import { FEATURES } from "../features";
 
-// A function, not a component: route tables take only routes and fragments of them as children.
+// Functions, not components: route tables take only routes and fragments of them as children.
 export function projectPageRoutes() {
-  return (
-    <>
-      <Route index element={<P.ProjectOverview />} />
-      <Route path="shotlist" element={<P.ShotList />} />
-      <Route path="gear" element={<P.GearList />} />
-      <Route path="people" element={<P.People />} />
-      <Route path="schedule" element={<P.Schedule />} />
-      <Route path="callsheets" element={<P.CallsheetList />} />
-      <Route path="callsheets/dashboard" element={<P.CallsheetDashboard />} />
-      <Route path="callsheets/:callsheetId" element={<P.CallsheetEditor />} />
-      <Route
-        path="shares"
-        element={
-          <ShareDashboardGate>
-            <P.ShareDashboard />
-          </ShareDashboardGate>
-        }
-      />
-      <Route path="documents/:docId" element={<P.Diagrams />} />
-      <Route path="diagrams/:docId" element={<P.Diagrams />} />
-      <Route path="script" element={<P.Script />} />
-      <Route path="finance" element={<Navigate to=".." relative="path" replace />} />
-      <Route
-        path="set-view"
-        element={
-          <PageFlagGate page="set-view">
-            <P.SetView />
-          </PageFlagGate>
-        }
-      />
-      <Route
-        path="camera-reports"
-        element={
-          <PageFlagGate page="camera-reports">
-            <Outlet />
-          </PageFlagGate>
-        }
-      >
-        <Route index element={<P.CameraReportList />} />
-        <Route path=":reportId" element={<P.CameraReportEditor />} />
-      </Route>
-    </>
+  return FEATURES.map((feature) => (feature.projectRoutes ? <Fragment key={feature.id}>{feature.projectRoutes()}</Fragment> : null));
+}
+
+/** Routes of the project frame that the panes do not show. */
+export function projectFrameRoutes() {
+  return FEATURES.map((feature) =>
+    feature.projectFrameRoutes ? <Fragment key={feature.id}>{feature.projectFrameRoutes()}</Fragment> : null,
   );
 }

@@ -1,25 +1,24 @@
-// A key hint such as "⌘K", given ready or as an action of the shortcut table; phones have no
+// A key hint such as "⌘K", given ready or as an entry of the shortcut table; phones have no
 // keyboard, so it shows nothing there.
 import { formatShortcut } from "@/lib/shortcuts/formatShortcut";
-import { firstEntryFor } from "@/app/shortcuts/shortcutRegistry";
+import type { ShortcutEntry } from "@/lib/shortcuts/shortcutEntry";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { cn } from "@/lib/util/cn";
 
 export interface KbdProps {
   shortcut?: string;
-  action?: string;
+  entry?: ShortcutEntry;
   className?: string;
 }
 
-function labelOf(shortcut: string | undefined, action: string | undefined): string | undefined {
+function labelOf(shortcut: string | undefined, entry: ShortcutEntry | undefined): string | undefined {
   if (shortcut) return shortcut;
-  const entry = action ? firstEntryFor(action) : undefined;
   return entry ? formatShortcut(entry) : undefined;
 }
 
-export function Kbd({ shortcut, action, className }: KbdProps) {
+export function Kbd({ shortcut, entry, className }: KbdProps) {
   const mobile = useIsMobile();
-  const label = labelOf(shortcut, action);
+  const label = labelOf(shortcut, entry);
   if (mobile || !label) return null;
   return (
     <kbd

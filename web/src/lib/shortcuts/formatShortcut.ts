@@ -1,6 +1,6 @@
 // An entry as the key label users see: Alt+Shift+A elsewhere, ⌥⇧A on Apple systems.
 import { isAppleUserAgent } from "./platformKeys";
-import type { ShortcutEntry } from "@/app/shortcuts/shortcutRegistry";
+import type { ShortcutEntry } from "./shortcutEntry";
 
 const KEY_NAMES: Readonly<Record<string, string>> = { Escape: "Esc", Enter: "↵", Tab: "⇥" };
 const KEPT_AS_TYPED = new Set([",", "\\", "/", "?"]);

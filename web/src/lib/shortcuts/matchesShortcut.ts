@@ -1,7 +1,7 @@
 // Whether a key press is a given shortcut. With Alt (Option) held the character a key produces
 // depends on the keyboard layout, so those entries compare the physical key instead.
 import { eventCodeKey, eventKey } from "../util/eventKey";
-import { firstEntryFor } from "@/app/shortcuts/shortcutRegistry";
+import { firstEntryIn, type ShortcutEntry } from "./shortcutEntry";
 
 export type ShortcutKeyEvent = Pick<KeyboardEvent, "key" | "code" | "metaKey" | "ctrlKey" | "altKey" | "shiftKey">;
 
@@ -19,8 +19,8 @@ export function shortcutKeyMatches(event: ShortcutKeyEvent, key: string, alt: bo
   return eventKey(event) === wanted;
 }
 
-export function matchesShortcut(event: ShortcutKeyEvent, action: string): boolean {
-  const entry = firstEntryFor(action);
+export function matchesShortcut(event: ShortcutKeyEvent, action: string, table: readonly ShortcutEntry[]): boolean {
+  const entry = firstEntryIn(table, action);
   if (!entry) return false;
   if (Boolean(entry.meta) !== (event.metaKey || event.ctrlKey)) return false;
   if (Boolean(entry.alt) !== event.altKey || Boolean(entry.shift) !== event.shiftKey) return false;

@@ -1,11 +1,5 @@
 // The dialog's listing: scopes in their order, and within each the entries grouped by action.
-import {
-  SHORTCUT_SCOPE_ORDER,
-  SHORTCUT_SCOPE_TITLES,
-  shortcutRegistry,
-  type ShortcutEntry,
-  type ShortcutScope,
-} from "@/app/shortcuts/shortcutRegistry";
+import { SHORTCUT_SCOPE_ORDER, SHORTCUT_SCOPE_TITLES, type ShortcutEntry, type ShortcutScope } from "./shortcutEntry";
 
 export interface ShortcutGroup {
   action: string;
@@ -21,7 +15,7 @@ export interface ShortcutSection {
   groups: readonly ShortcutGroup[];
 }
 
-export function shortcutSections(registry: readonly ShortcutEntry[] = shortcutRegistry): ShortcutSection[] {
+export function shortcutSections(registry: readonly ShortcutEntry[]): ShortcutSection[] {
   return SHORTCUT_SCOPE_ORDER.flatMap((scope) => {
     const groups = new Map<string, ShortcutGroup>();
     for (const entry of registry) {

@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
 
 import { buildMobileNav, hostDrawsWholeScreen, isMobileNavItemActive } from "../mobileNav";
-import { NAV_ITEMS, buildProjectPageRegistry, pageKeyOfSegment } from "../navItems";
+import type { FeatureManifest, ProjectPageEntry } from "@/components/frame/featureManifest";
+import { buildProjectPageRegistry, pageKeyOfSegment } from "../navItems";
 import { DEFAULT_SIDEBAR_ITEMS, normaliseSidebarItems, reorderSidebarItems, validShortcutAction } from "../sidebarItems";
 
 describe("project pages", () => {
@@ -16,10 +17,27 @@ describe("project pages", () => {
     expect(pageKeyOfSegment(segment)).toBe(key);
   });
 
-  it("refuses a route item without its decoration", () => {
-    expect(() =>
-      buildProjectPageRegistry([...NAV_ITEMS, { id: "reports", label: "Reports", group: "project", type: "route" }], {}),
-    ).toThrow(/^projectPageRegistry: missing decoration for nav id "overview"/);
+  it("refuses two pages with one id or one address", () => {
+    const page: ProjectPageEntry = {
+      navId: "reports",
+      label: "Reports",
+      icon: "file",
+      routeSegment: "reports",
+      permKey: "overview",
+      searchScope: null,
+      flagNavId: null,
+    };
+    const twice = (second: Partial<ProjectPageEntry>): FeatureManifest[] => [
+      { id: "a", projectPages: [page] },
+      { id: "b", projectPages: [{ ...page, ...second }] },
+    ];
+    expect(() => buildProjectPageRegistry(twice({ routeSegment: "other" }))).toThrow(
+      /^projectPageRegistry: two pages have the id "reports"/,
+    );
+    expect(() => buildProjectPageRegistry(twice({ navId: "other" }))).toThrow(
+      /^projectPageRegistry: two pages answer the address segment "reports"/,
+    );
+    expect(buildProjectPageRegistry(twice({ navId: "other", routeSegment: "other" })).map((p) => p.id)).toEqual(["reports", "other"]);
   });
 });
 

@@ -11,6 +11,7 @@ import { useBarControls } from "@/components/frame/BarControls";
 import { useMeasuredHeight } from "../../navigation/useMeasuredHeight";
 import { useProjectAccess } from "../../project/projectAccess";
 import { matchesShortcut } from "@/lib/shortcuts/matchesShortcut";
+import { firstEntryFor, shortcutRegistry } from "../../shortcuts/shortcutRegistry";
 import { paletteSearchLabel } from "../model/paletteLabel";
 import { CommandPalette } from "./CommandPalette";
 import { GlobalCommandPalette } from "./GlobalCommandPalette";
@@ -57,7 +58,7 @@ function StatusPill({ projectId, reduced, onOpen }: { projectId: string | undefi
       >
         {signal?.text || (projectId ? <ProjectTitleLabel projectId={projectId} /> : "Search…")}
       </motion.span>
-      <Kbd action="open-palette" />
+      <Kbd entry={firstEntryFor("open-palette")} />
     </button>
   );
 }
@@ -77,7 +78,7 @@ export function CommandIsland({ projectId }: { projectId?: string }) {
 
   useEffect(() => {
     const onKeyDown = (event: KeyboardEvent) => {
-      if (matchesShortcut(event, "open-palette")) {
+      if (matchesShortcut(event, "open-palette", shortcutRegistry)) {
         event.preventDefault();
         setMode(modeRef.current === "search" ? "status" : "search");
       } else if (event.key === "Escape" && modeRef.current !== "status") {

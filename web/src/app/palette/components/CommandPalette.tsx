@@ -11,6 +11,7 @@ import { usePageFlags } from "@/lib/flags/featureFlags";
 import { useProjectPages } from "../../navigation/useProjectPages";
 import { useProjectAccess } from "../../project/projectAccess";
 import { matchesShortcut } from "@/lib/shortcuts/matchesShortcut";
+import { shortcutRegistry } from "../../shortcuts/shortcutRegistry";
 import { useProjectSearch } from "../data/useProjectSearch";
 import { useRecentPaletteQueries } from "../data/useRecentPaletteQueries";
 import { paletteSearchLabel } from "../model/paletteLabel";
@@ -63,7 +64,7 @@ export function CommandPalette({ projectId, onClose }: { projectId: string; onCl
   };
 
   const onKeyDownCapture = (event: KeyboardEvent<HTMLDivElement>) => {
-    if (!matchesShortcut(event.nativeEvent, "palette-open-new-tab")) return;
+    if (!matchesShortcut(event.nativeEvent, "palette-open-new-tab", shortcutRegistry)) return;
     event.preventDefault();
     event.stopPropagation();
     // The first row as shown: groups go by type, so it is the first of the first group.

@@ -1,47 +1,21 @@
-// The palette's scope chips and the in: tokens that lock a scope from the input.
+// The palette's scope chips and the in: tokens that lock a scope from the input, from the
+// features' manifests.
+import { FEATURES } from "../../features";
 import type { PaletteScope } from "./searchResultTypes";
 
+const DECLARED = FEATURES.flatMap((feature) => feature.palette ?? []);
+
+/** "All", then the features' scope chips in their order. */
 export const PALETTE_SCOPES: readonly { id: PaletteScope; label: string }[] = [
   { id: "all", label: "All" },
-  { id: "shotlist", label: "Shot list" },
-  { id: "script", label: "Script" },
-  { id: "gear", label: "Gear" },
-  { id: "people", label: "People" },
-  { id: "callsheet", label: "Callsheets" },
-  { id: "production", label: "Production" },
-  { id: "finance", label: "Finance" },
+  ...DECLARED.flatMap((entry) => (entry.chip ? [{ id: entry.scope, label: entry.chip.label, rank: entry.chip.rank }] : []))
+    .sort((a, b) => a.rank - b.rank)
+    .map(({ id, label }) => ({ id, label })),
 ];
 
-const ALIASES: Readonly<Record<string, PaletteScope>> = {
-  shot: "shotlist",
-  shots: "shotlist",
-  shotlist: "shotlist",
-  scene: "shotlist",
-  scenes: "shotlist",
-  script: "script",
-  scripts: "script",
-  gear: "gear",
-  equipment: "gear",
-  people: "people",
-  cast: "people",
-  crew: "people",
-  contact: "people",
-  contacts: "people",
-  callsheet: "callsheet",
-  callsheets: "callsheet",
-  finance: "finance",
-  budget: "finance",
-  docs: "docs",
-  documents: "docs",
-  document: "docs",
-  overview: "overview",
-  production: "production",
-  set: "production",
-  "camera-report": "production",
-  "camera-reports": "production",
-  "shoot-day": "production",
-  "shoot-days": "production",
-};
+const ALIASES: ReadonlyMap<string, PaletteScope> = new Map(
+  DECLARED.flatMap((entry) => entry.aliases.map((alias) => [alias, entry.scope] as const)),
+);
 
 const IN_TOKEN = /(?<![\w-])in:([A-Za-z_-]+)(?![\w-])/g;
 
@@ -49,7 +23,7 @@ const IN_TOKEN = /(?<![\w-])in:([A-Za-z_-]+)(?![\w-])/g;
 export function parseSearchScope(raw: string): { query: string; scope: PaletteScope | null } {
   for (const match of raw.matchAll(IN_TOKEN)) {
     const alias = match[1]?.toLowerCase() ?? "";
-    const scope = Object.hasOwn(ALIASES, alias) ? ALIASES[alias] : undefined;
+    const scope = ALIASES.get(alias);
     if (!scope) continue;
     const start = match.index ?? 0;
     const rest = raw.slice(0, start) + raw.slice(start + match[0].length);

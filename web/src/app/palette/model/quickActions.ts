@@ -1,5 +1,6 @@
 // The palette's "Open <page>" actions for the project's visible pages.
-import { pageAccess, projectPageHref, type PagePermissions, type ProjectPage } from "../../navigation/navItems";
+import { pageAccess, type PagePermissions } from "@/lib/access/pagePermissions";
+import { projectPageHref, type ProjectPage } from "@/components/frame/projectPages";
 
 export interface QuickAction {
   id: string;

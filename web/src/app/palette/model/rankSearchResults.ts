@@ -1,5 +1,5 @@
 // Which built items the user may see, and in what order.
-import { pageAccess, type PagePermissions } from "../../navigation/navItems";
+import { pageAccess, type PagePermissions } from "@/lib/access/pagePermissions";
 import { resultTypeOf, type PaletteScope, type SearchResultItem } from "./searchResultTypes";
 
 export interface ResultFilter {

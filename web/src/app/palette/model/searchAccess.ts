@@ -1,6 +1,7 @@
 // What the page tells the search about the user's access. The database decides access on its
 // own; these lists only narrow what it returns, and they filter the built items once more.
-import { pageAccess, projectPageRegistry, type PagePermissions } from "../../navigation/navItems";
+import { projectPageRegistry } from "../../navigation/navItems";
+import { pageAccess, type PagePermissions } from "@/lib/access/pagePermissions";
 
 export interface SearchAccess {
   isOwner: boolean;

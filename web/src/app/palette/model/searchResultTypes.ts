@@ -1,8 +1,9 @@
 // The kinds of record the project search finds: group label, display order, rank weight, the
 // permission key that decides access, the scope that keeps the kind, the page flag that hides
 // it, and whether users who only view its page lose it.
+import type { PaletteScope } from "@/components/frame/featureManifest";
 
-export type PaletteScope = "all" | "shotlist" | "script" | "gear" | "people" | "callsheet" | "production" | "finance" | "docs" | "overview";
+export type { PaletteScope };
 
 export interface SearchResultType {
   label: string;

@@ -6,7 +6,8 @@ import { useEffect } from "react";
 import { MemoryRouter, Route, Routes, useLocation } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { ProjectContextMenuProvider, useProjectContextMenu } from "../ProjectContextMenu";
+import { useProjectContextMenu } from "@/components/frame/projectContextMenu";
+import { ProjectContextMenuProvider } from "../ProjectContextMenu";
 import { contextPageEntries } from "../projectContextPages";
 
 const view = vi.hoisted(() => ({ mobile: false }));

@@ -67,7 +67,7 @@ describe("matchesShortcut", () => {
     ["toggle-script-dock", "«", "Backslash", { altKey: true }, true],
     ["no-such-action", "k", "KeyK", { ctrlKey: true }, false],
   ])("%s for key %s code %s %o is %s", (action, key, code, mods, expected) => {
-    expect(matchesShortcut(press(key, code, mods), action)).toBe(expected);
+    expect(matchesShortcut(press(key, code, mods), action, shortcutRegistry)).toBe(expected);
   });
 });
 
@@ -84,12 +84,12 @@ describe("the page table's matching", () => {
     ["z", "KeyZ", { ctrlKey: true }, ["project"], undefined],
     ["1", "Digit1", { altKey: true }, ["project"], undefined],
   ])("%s (%s) %o on %o gives %s", (key, code, mods, scopes, action) => {
-    expect(tableEntryFor(press(key, code, mods), scopes)?.action).toBe(action);
+    expect(tableEntryFor(press(key, code, mods), scopes, shortcutRegistry)?.action).toBe(action);
   });
 });
 
 describe("shortcutSections", () => {
-  const sections = shortcutSections();
+  const sections = shortcutSections(shortcutRegistry);
 
   it("lists scopes with entries in the dialog's order, leaving out the empty ones", () => {
     expect(sections.map((s) => s.title)).toEqual([

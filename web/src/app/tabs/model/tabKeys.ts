@@ -1,32 +1,21 @@
 // Tab keys and the project paths they stand for. A tab is a project page (its route segment), a
 // project document ("doc:<id>") or, only inside a split, a workspace document ("wsdoc:<id>").
+import { FEATURES } from "../../features";
 
-export const TAB_PAGES = [
-  { segment: "overview", navId: "overview", label: "Overview" },
-  { segment: "script", navId: "script", label: "Script" },
-  { segment: "shotlist", navId: "shotlist", label: "Shot List" },
-  { segment: "people", navId: "people", label: "Cast & Crew" },
-  { segment: "gear", navId: "gear", label: "Gear" },
-  { segment: "schedule", navId: "schedule", label: "Schedule" },
-  { segment: "callsheets", navId: "callsheet", label: "Callsheets" },
-  { segment: "finance", navId: "finance", label: "Finance" },
-  { segment: "set-view", navId: "set-view", label: "Set View" },
-  { segment: "camera-reports", navId: "camera-reports", label: "Camera Reports" },
-] as const;
+export interface TabPage {
+  segment: string;
+  navId: string;
+  label: string;
+}
 
-export type TabPage = (typeof TAB_PAGES)[number];
+/** The pages that open as tabs, in the tab strip's order: the features' project pages that declare a tab. */
+export const TAB_PAGES: readonly TabPage[] = FEATURES.flatMap((feature) =>
+  (feature.projectPages ?? []).flatMap((page) =>
+    page.tab ? [{ segment: page.tab.segment, navId: page.navId, label: page.tab.label }] : [],
+  ),
+);
 
-export const KEEP_ALIVE_SEGMENTS: ReadonlySet<string> = new Set([
-  "shotlist",
-  "gear",
-  "people",
-  "schedule",
-  "callsheets",
-  "shares",
-  "script",
-  "set-view",
-  "camera-reports",
-]);
+export const KEEP_ALIVE_SEGMENTS: ReadonlySet<string> = new Set(FEATURES.flatMap((feature) => feature.keepAliveSegments ?? []));
 
 const DOC_PREFIX = "doc:";
 const WORKSPACE_DOC_PREFIX = "wsdoc:";

@@ -2,10 +2,12 @@
 import { Dialog, DialogContent, DialogHeader, DialogTitle } from "../../ui/dialog";
 import { formatShortcut } from "@/lib/shortcuts/formatShortcut";
 import { shortcutSections } from "@/lib/shortcuts/shortcutGroups";
-
-const SECTIONS = shortcutSections();
+import { useMemo } from "react";
+import { useShortcutTable } from "./shortcutTable";
 
 export function KeyboardShortcutsDialog({ open, onOpenChange }: { open: boolean; onOpenChange: (open: boolean) => void }) {
+  const table = useShortcutTable();
+  const sections = useMemo(() => shortcutSections(table), [table]);
   return (
     <Dialog open={open} onOpenChange={onOpenChange}>
       <DialogContent style={{ maxWidth: 448 }} aria-describedby={undefined}>
@@ -13,7 +15,7 @@ export function KeyboardShortcutsDialog({ open, onOpenChange }: { open: boolean;
           <DialogTitle style={{ fontSize: 14, fontWeight: 600 }}>Keyboard shortcuts</DialogTitle>
         </DialogHeader>
         <div className="flex flex-col overflow-y-auto" style={{ maxHeight: "70vh", padding: "8px 4px 8px 0", gap: 20 }}>
-          {SECTIONS.map((section) => (
+          {sections.map((section) => (
             <section key={section.scope} aria-label={section.title}>
               <h3 className="text-overline-sm font-medium uppercase text-muted-foreground" style={{ marginBottom: 8 }}>
                 {section.title}

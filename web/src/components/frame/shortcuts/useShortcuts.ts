@@ -6,7 +6,8 @@ import { eventCodeKey, eventKey } from "@/lib/util/eventKey";
 import { usePaneActive } from "../activePane";
 import { isEditableTarget } from "@/lib/shortcuts/isEditableTarget";
 import { announceShortcutAction } from "@/lib/shortcuts/shortcutAction";
-import { shortcutRegistry, type ShortcutEntry, type ShortcutScope } from "@/app/shortcuts/shortcutRegistry";
+import type { ShortcutEntry, ShortcutScope } from "@/lib/shortcuts/shortcutEntry";
+import { useShortcutTable } from "./shortcutTable";
 
 const ALT_CODES: Readonly<Record<string, string>> = { ",": "comma", "\\": "backslash", Escape: "escape" };
 
@@ -18,8 +19,12 @@ function tableKeyMatches(event: KeyboardEvent, entry: ShortcutEntry): boolean {
 }
 
 /** The first table entry a key press stands for on a page of these scopes (Ctrl and Meta are not looked at). */
-export function tableEntryFor(event: KeyboardEvent, scopes: readonly ShortcutScope[]): ShortcutEntry | undefined {
-  return shortcutRegistry.find(
+export function tableEntryFor(
+  event: KeyboardEvent,
+  scopes: readonly ShortcutScope[],
+  table: readonly ShortcutEntry[],
+): ShortcutEntry | undefined {
+  return table.find(
     (entry) =>
       !entry.displayOnly &&
       entry.handledBy !== "component" &&
@@ -40,6 +45,7 @@ function isCommandSlash(event: KeyboardEvent): boolean {
 
 export function useShortcuts(scopes: ShortcutScope | readonly ShortcutScope[], onAction: (action: string) => void): void {
   const paneActive = usePaneActive();
+  const table = useShortcutTable();
   const active = useRef(paneActive);
   useEffect(() => {
     active.current = paneActive;
@@ -56,7 +62,7 @@ export function useShortcuts(scopes: ShortcutScope | readonly ShortcutScope[], o
     };
     const onTable = (event: KeyboardEvent) => {
       if (!active.current || isEditableTarget(event.target)) return;
-      const entry = tableEntryFor(event, pageScopes);
+      const entry = tableEntryFor(event, pageScopes, table);
       if (!entry) return;
       event.stopPropagation();
       run(event, entry.action);
@@ -76,5 +82,5 @@ export function useShortcuts(scopes: ShortcutScope | readonly ShortcutScope[], o
       window.removeEventListener("keydown", onQuestionMark);
       window.removeEventListener("keydown", onSlash);
     };
-  }, [scopeKey, onAction]);
+  }, [scopeKey, onAction, table]);
 }

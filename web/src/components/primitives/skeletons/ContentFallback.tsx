@@ -1,11 +1,12 @@
 // What the page frame shows while a page's code loads: the skeleton of that page, chosen from
-// the address and the page's remembered view mode.
+// the address and the page's remembered view mode; project pages bring their own skeletons.
 import { useLocation } from "react-router-dom";
 
 import { viewModeMirrorKey } from "@/lib/preferences/viewModeResolution";
 import { BoardSkeleton } from "./BoardSkeleton";
 import { CardGridSkeleton } from "./CardGridSkeleton";
 import { chooseFallback, type FallbackSkeleton } from "./fallbackChoice";
+import { useProjectPageSkeletons } from "./projectPageSkeletons";
 import { KanbanSkeleton } from "./KanbanSkeleton";
 import { ListRowSkeleton } from "./ListRowSkeleton";
 import { NeutralSkeleton } from "./NeutralSkeleton";
@@ -41,7 +42,8 @@ function SkeletonOf({ skeleton }: { skeleton: FallbackSkeleton }) {
 
 export function ContentFallback() {
   const { pathname } = useLocation();
-  const { skeleton, wrapper } = chooseFallback(pathname, storedViewMode);
+  const projectPages = useProjectPageSkeletons();
+  const { skeleton, wrapper } = chooseFallback(pathname, storedViewMode, projectPages);
   return (
     <div aria-hidden data-testid="nav-content-fallback" className="w-full" style={{ paddingTop: 8, paddingBottom: 8 }}>
       {wrapper ? (

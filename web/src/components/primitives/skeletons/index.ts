@@ -9,3 +9,5 @@ export { OVERVIEW_GRID_GAP, OVERVIEW_ROW_UNIT_PX, OVERVIEW_TILE_SPANS, useOvervi
 export { ControlsBarSkeleton, NeutralSkeleton } from "./NeutralSkeleton";
 export { ContentFallback } from "./ContentFallback";
 export * from "./presets";
+export { ProjectPageSkeletonsProvider } from "./projectPageSkeletons";
+export { standardFallback, type FallbackChoice, type ProjectPageSkeleton, type ReadViewMode } from "./fallbackChoice";

@@ -4,7 +4,8 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { getToasts } from "@/lib/toast/toastStore";
-import { PAGE_PERMISSION_KEYS } from "@/app/navigation/navItems";
+import { PAGE_PERMISSION_KEYS } from "@/lib/access/pagePermissions";
+import { FrameTables } from "@/test/frameTables";
 import { DEFAULT_PAGE_PERMISSIONS } from "../model/access";
 import { CollaboratorsPanel } from "../components/CollaboratorsPanel";
 
@@ -50,7 +51,9 @@ const collaborator = (id: string, userId: string, role: string, name: string, pe
 function renderPanel() {
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
-      <CollaboratorsPanel projectId="p1" />
+      <FrameTables>
+        <CollaboratorsPanel projectId="p1" />
+      </FrameTables>
     </QueryClientProvider>,
   );
 }

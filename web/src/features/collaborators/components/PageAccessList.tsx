@@ -1,5 +1,5 @@
 // One access switch per visible project page.
-import { useProjectPages } from "@/app/navigation/useProjectPages";
+import { useVisibleProjectPages } from "@/components/frame/projectPages";
 import { pageLevel, type PageAccess, type PagePermissions } from "../model/access";
 import { PageAccessSwitch } from "./PageAccessSwitch";
 
@@ -10,7 +10,7 @@ export function PageAccessList({
   permissions: PagePermissions | null;
   onChange: (key: string, level: PageAccess) => void;
 }) {
-  const { visiblePages } = useProjectPages();
+  const visiblePages = useVisibleProjectPages();
   return (
     <div className="flex flex-col" style={{ width: 283, gap: 4, padding: 4 }}>
       {visiblePages.map((page) => (

@@ -1,13 +1,13 @@
 // Project roles and page permissions: the vocabulary, its labels and the presets an invitation
 // starts from. The permission object itself (keys, levels, a missing key counting as "edit")
-// is the navigation's, so the sidebar, the shell and this panel read pages the same way.
+// is the database's, so the sidebar, the shell and this panel read pages the same way.
 import {
   DEFAULT_PAGE_PERMISSIONS,
   PAGE_PERMISSION_KEYS,
   pageAccess,
   type PageAccess,
   type PagePermissions,
-} from "@/app/navigation/navItems";
+} from "@/lib/access/pagePermissions";
 
 export { DEFAULT_PAGE_PERMISSIONS, type PageAccess, type PagePermissions };
 export const pageLevel = pageAccess;

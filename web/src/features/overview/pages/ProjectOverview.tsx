@@ -6,7 +6,7 @@ import { useNavigate, useParams } from "react-router-dom";
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { useFocusEntity } from "@/components/frame/useFocusEntity";
 import { useGlobalViewPreferences } from "@/components/frame/GlobalViewPreferences";
-import { useProjectContextMenu } from "@/app/project/ProjectContextMenu";
+import { useProjectContextMenu } from "@/components/frame/projectContextMenu";
 import { useWizard } from "@/features/projects/wizard/WizardProvider";
 import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 import { KeyboardShortcutsDialog } from "@/components/frame/shortcuts/KeyboardShortcutsDialog";

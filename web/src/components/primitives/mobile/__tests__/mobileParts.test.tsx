@@ -55,12 +55,13 @@ describe("Kbd", { timeout: INTERACTION_TIMEOUT }, () => {
     expect(render(<Kbd />).container).toBeEmptyDOMElement();
   });
 
-  it("labels an action from the shortcut table, and nothing for an action without an entry", () => {
+  it("labels an entry of the shortcut table, and nothing for an action without an entry", () => {
     setWidth(1280);
-    const { container, unmount } = render(<Kbd action="new-scene" />);
+    const entry = { key: "a", alt: true, shift: true, label: "New scene", action: "new-scene", scope: "shotlist" } as const;
+    const { container, unmount } = render(<Kbd entry={entry} />);
     expect(container.querySelector("kbd")?.textContent).toMatch(/^(Alt\+Shift\+A|⌥⇧A)$/);
     unmount();
-    expect(render(<Kbd action="no-such-action" />).container).toBeEmptyDOMElement();
+    expect(render(<Kbd entry={undefined} />).container).toBeEmptyDOMElement();
   });
 });
 

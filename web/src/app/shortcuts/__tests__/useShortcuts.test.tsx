@@ -2,12 +2,13 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { dispatchMenuAction } from "@/app/desktop/menuActions/menuActionEvents";
-import { PaneActiveProvider } from "../../activePane";
-import { KeyboardShortcutsDialog } from "../KeyboardShortcutsDialog";
+import { PaneActiveProvider } from "@/components/frame/activePane";
+import { KeyboardShortcutsDialog } from "@/components/frame/shortcuts/KeyboardShortcutsDialog";
+import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
+import type { ShortcutScope } from "@/lib/shortcuts/shortcutEntry";
 import { SHORTCUT_ACTION_EVENT, useShortcutAction } from "@/lib/shortcuts/shortcutAction";
-import { ShortcutsDialogHost } from "@/app/shortcuts/ShortcutsDialogHost";
-import { useShortcuts } from "../useShortcuts";
-import type { ShortcutScope } from "@/app/shortcuts/shortcutRegistry";
+import { FrameTables } from "../../providers/FrameTables";
+import { ShortcutsDialogHost } from "../ShortcutsDialogHost";
 
 afterEach(cleanup);
 
@@ -28,9 +29,11 @@ function renderPage(scope: ShortcutScope, active = true, onNewScene?: () => void
   const listener = (event: Event) => announced.push(String((event as CustomEvent).detail));
   window.addEventListener(SHORTCUT_ACTION_EVENT, listener);
   const view = render(
-    <PaneActiveProvider active={active}>
-      <Page scope={scope} onAction={onAction} onNewScene={onNewScene} />
-    </PaneActiveProvider>,
+    <FrameTables>
+      <PaneActiveProvider active={active}>
+        <Page scope={scope} onAction={onAction} onNewScene={onNewScene} />
+      </PaneActiveProvider>
+    </FrameTables>,
   );
   return { onAction, announced, view, stop: () => window.removeEventListener(SHORTCUT_ACTION_EVENT, listener) };
 }
@@ -79,7 +82,11 @@ describe("useShortcuts", () => {
 
 describe("KeyboardShortcutsDialog", () => {
   it("lists General first and the palette's in: hint as a note; scopes without entries are absent", () => {
-    render(<KeyboardShortcutsDialog open onOpenChange={() => undefined} />);
+    render(
+      <FrameTables>
+        <KeyboardShortcutsDialog open onOpenChange={() => undefined} />
+      </FrameTables>,
+    );
     expect(screen.getByRole("heading", { name: "Keyboard shortcuts" })).toBeInTheDocument();
     const sections = screen.getAllByRole("region");
     expect(sections[0]).toHaveAccessibleName("General");
@@ -92,7 +99,11 @@ describe("KeyboardShortcutsDialog", () => {
 
 describe("ShortcutsDialogHost", () => {
   it("opens the dialog when the menu or the sidebar asks for the shortcuts", async () => {
-    render(<ShortcutsDialogHost />);
+    render(
+      <FrameTables>
+        <ShortcutsDialogHost />
+      </FrameTables>,
+    );
     expect(screen.queryByRole("dialog")).toBeNull();
     act(() => dispatchMenuAction("show-shortcuts"));
     expect(await screen.findByRole("dialog", { name: "Keyboard shortcuts" })).toBeInTheDocument();

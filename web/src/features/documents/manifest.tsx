@@ -1,0 +1,55 @@
+// Documents: the project's documents page (also under its older diagrams address) and the editor
+// of a workspace document.
+import { Route } from "react-router-dom";
+
+import { pendingPage } from "@/components/frame/pendingStandIns";
+import type { FeatureManifest } from "@/components/frame/featureManifest";
+import {
+  DOCUMENTS_GRID_SKELETON,
+  DOCUMENTS_LIST_SKELETON,
+  DOCUMENTS_TABLE_SKELETON,
+  standardFallback,
+  type ProjectPageSkeleton,
+} from "@/components/primitives/skeletons";
+
+const Diagrams = pendingPage("Diagrams", "Documents");
+const DocumentEditor = pendingPage("DocumentEditor", "Document");
+
+// Both addresses remember one view mode.
+const documentsSkeleton: ProjectPageSkeleton = (projectId, readMode) => {
+  const mode = readMode(`diagrams:${projectId}`);
+  if (mode === "table") return standardFallback({ kind: "table", props: DOCUMENTS_TABLE_SKELETON });
+  if (mode === "rows") return standardFallback({ kind: "list", props: DOCUMENTS_LIST_SKELETON });
+  return standardFallback({ kind: "card-grid", props: DOCUMENTS_GRID_SKELETON });
+};
+
+export const documentsManifest: FeatureManifest = {
+  id: "documents",
+  projectPages: [
+    {
+      navId: "docs",
+      label: "Documents",
+      icon: "folder-open",
+      routeSegment: "documents",
+      aliasSegments: ["diagrams"],
+      permKey: "docs",
+      searchScope: "docs",
+      flagNavId: null,
+    },
+  ],
+  projectRoutes: () => (
+    <>
+      <Route path="documents/:docId" element={<Diagrams />} />
+      <Route path="diagrams/:docId" element={<Diagrams />} />
+    </>
+  ),
+  projectFrameRoutes: () => (
+    <>
+      <Route path="documents" element={<Diagrams />} />
+      <Route path="diagrams" element={<Diagrams />} />
+    </>
+  ),
+  skeletons: { documents: documentsSkeleton, diagrams: documentsSkeleton },
+  routes: [{ path: "/document/:id", area: "signed-in", element: <DocumentEditor /> }],
+  palette: [{ scope: "docs", aliases: ["docs", "documents", "document"] }],
+};

@@ -1,0 +1,28 @@
+// The schedule: its project page and its shared page.
+import { Route } from "react-router-dom";
+
+import { pendingPage } from "@/components/frame/pendingStandIns";
+import type { FeatureManifest } from "@/components/frame/featureManifest";
+
+const Schedule = pendingPage("Schedule", "Schedule");
+const SharedSchedule = pendingPage("SharedSchedule", "Shared schedule");
+
+export const scheduleManifest: FeatureManifest = {
+  id: "schedule",
+  projectPages: [
+    {
+      navId: "schedule",
+      label: "Schedule",
+      icon: "rows-3",
+      routeSegment: "schedule",
+      permKey: "schedule",
+      searchScope: null,
+      flagNavId: null,
+      tab: { segment: "schedule", label: "Schedule" },
+    },
+  ],
+  projectRoutes: () => <Route path="schedule" element={<Schedule />} />,
+  keepAliveSegments: ["schedule"],
+  skeletons: { schedule: () => ({ skeleton: { kind: "board" }, wrapper: null }) },
+  routes: [{ path: "/share/schedule/:token", area: "public", element: <SharedSchedule /> }],
+};

@@ -1,0 +1,10 @@
+// The user's settings.
+import type { FeatureManifest } from "@/components/frame/featureManifest";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
+
+const Settings = lazyWithRetry(() => import("./Settings"));
+
+export const settingsManifest: FeatureManifest = {
+  id: "settings",
+  routes: [{ path: "/settings", area: "signed-in", element: <Settings /> }],
+};

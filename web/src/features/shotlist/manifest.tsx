@@ -1,0 +1,39 @@
+// The shot list: its project page, its shared page and its shortcuts.
+import { Route } from "react-router-dom";
+
+import { pendingPage } from "@/components/frame/pendingStandIns";
+import type { FeatureManifest } from "@/components/frame/featureManifest";
+import { SHOTLIST_SKELETON } from "@/components/primitives/skeletons";
+
+const ShotList = pendingPage("ShotList", "Shot list");
+const SharedShotList = pendingPage("SharedShotList", "Shared shot list");
+
+export const shotlistManifest: FeatureManifest = {
+  id: "shotlist",
+  projectPages: [
+    {
+      navId: "shotlist",
+      label: "Shot List",
+      icon: "clapperboard",
+      routeSegment: "shotlist",
+      permKey: "shotlist",
+      searchScope: "shotlist",
+      flagNavId: null,
+      phone: { primaryRank: 2 },
+      tab: { segment: "shotlist", label: "Shot List" },
+    },
+  ],
+  projectRoutes: () => <Route path="shotlist" element={<ShotList />} />,
+  keepAliveSegments: ["shotlist"],
+  skeletons: {
+    shotlist: () => ({ skeleton: { kind: "table", props: SHOTLIST_SKELETON }, wrapper: { top: 16, bottom: 56, scrollsSideways: true } }),
+  },
+  routes: [{ path: "/share/:token", area: "public", element: <SharedShotList /> }],
+  palette: [{ scope: "shotlist", chip: { label: "Shot list", rank: 1 }, aliases: ["shot", "shots", "shotlist", "scene", "scenes"] }],
+  shortcuts: [
+    { key: "\\", alt: true, label: "Toggle script dock", action: "toggle-script-dock", scope: "shotlist" },
+    { key: "a", alt: true, shift: true, label: "New scene", action: "new-scene", scope: "shotlist" },
+    { key: "t", alt: true, shift: true, label: "New shot", action: "new-shot", scope: "shotlist" },
+    { key: "s", alt: true, shift: true, label: "Export PDF", action: "export-pdf", scope: "shotlist" },
+  ],
+};
