@@ -27,6 +27,10 @@ const FRACTION_PROPERTY = "--rk-split-fraction";
 // keep the grid margin on their outer side.
 const EDGE_TO_EDGE_TYPES: ReadonlySet<string> = new Set(["whiteboard", "diagram", "slides", "markup", "file"]);
 
+// The pages of a project with no tabs yet: one record for every render, so the effect that
+// depends on the pages sees no change.
+const NO_PAGES: Readonly<Record<string, string>> = {};
+
 function hasGutter(key: string, meta: DocTabMeta | undefined): boolean {
   if (docIdFromKey(key) === null && workspaceDocIdFromKey(key) === null) return true;
   return meta?.docType == null || !EDGE_TO_EDGE_TYPES.has(meta.docType);
@@ -42,7 +46,7 @@ export default function PaneKeepAliveHost() {
   const projectId = parseProjectPath(pathname)?.projectId ?? "";
   const segment = pageSegmentOf(pathname);
   const onKeepAlivePage = isKeepAlivePath(pathname);
-  const pages = tabs.groupFor(projectId) ?? {};
+  const pages = tabs.groupFor(projectId) ?? NO_PAGES;
   const split = projectId ? tabs.splitFor(projectId) : undefined;
   const docPath = parseProjectDocPath(pathname);
   const currentKey = docPath ? docTabKey(docPath.docId) : segment;

@@ -32,6 +32,6 @@ export function useCreateOnArrival(kind: string, action: () => void, options: { 
     const rest = params.toString();
     navigate({ pathname, search: rest ? `?${rest}` : "", hash }, { replace: true });
     actionRef.current();
-    // The search string is read when the parameter is seen; it is not a trigger of its own.
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- the location is read when the parameter is seen; it is not a trigger of its own.
   }, [requested, kind, ready, key]);
 }

@@ -8,7 +8,7 @@ export const CONSENT_COOKIE = "reelmark_consent_v1";
 export type ConsentValue = "essential" | "analytics" | "unknown";
 
 export function classifyConsentValue(raw: string): ConsentValue {
-  let value = raw;
+  let value: string;
   try {
     value = decodeURIComponent(raw);
   } catch {

@@ -52,7 +52,7 @@ export function flagOverrideKey(flag: string): string {
 // The local override ("ff:<flag>" = "true" / "false"), else the query parameter (1 / 0).
 export function readFlagOverride(flag: string, queryParam: string | null): "on" | "off" | null {
   if (typeof window === "undefined") return null;
-  let stored: string | null = null;
+  let stored: string | null;
   try {
     stored = window.localStorage.getItem(flagOverrideKey(flag));
   } catch {

@@ -32,7 +32,7 @@ export function TopbarCollapseProvider({ observeRef, sidebarAnimating = false, c
     });
     observer.observe(element);
     return () => observer.disconnect();
-    // The observed element is fixed for the provider's life.
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- the observed element is fixed for the provider's life.
   }, []);
 
   const wasAnimating = useRef(sidebarAnimating);
@@ -42,6 +42,7 @@ export function TopbarCollapseProvider({ observeRef, sidebarAnimating = false, c
       if (element && typeof ResizeObserver !== "undefined") apply(element.getBoundingClientRect().width);
     }
     wasAnimating.current = sidebarAnimating;
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- the observed element is fixed for the provider's life.
   }, [sidebarAnimating]);
 
   return <TopbarCollapseContext.Provider value={model}>{children}</TopbarCollapseContext.Provider>;

@@ -11,8 +11,8 @@ function useTableRoom(table: string, keys: Parameters<typeof liveKeysFor>[0], pr
 }
 
 export function useOverviewWidgetsLiveSync(projectId: string | undefined): void {
-  // The table list is a constant, so the hooks below run in the same order on every render.
   for (const [table, keys] of WIDGET_LIVE_TABLES) {
+    // eslint-disable-next-line react-hooks/rules-of-hooks -- the table list is a constant, so these calls run in the same order on every render.
     useTableRoom(table, keys, projectId);
   }
 }

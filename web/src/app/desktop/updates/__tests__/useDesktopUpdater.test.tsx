@@ -197,7 +197,7 @@ describe("install", () => {
 
 describe("declining", () => {
   it("keeps the start-up check quiet about that version, while the menu's check still offers it", async () => {
-    let bridge = installFakeBridge({
+    installFakeBridge({
       "plugin:updater|check": () => Promise.resolve(UPDATE),
       "plugin:dialog|ask": () => Promise.resolve(false),
     });
@@ -206,7 +206,7 @@ describe("declining", () => {
     expect(sessionStorage.getItem(declinedUpdateKey("1.4.0"))).toBe("1");
     first.unmount();
 
-    bridge = installFakeBridge({
+    const bridge = installFakeBridge({
       "plugin:updater|check": () => Promise.resolve(UPDATE),
       "plugin:dialog|ask": () => Promise.resolve(false),
     });

@@ -1,0 +1,43 @@
+// ESLint for the page (web/src) and the end-to-end tests (e2e/). Run from web/: `npm run lint`.
+// Only rules that find mistakes; the formatting is Prettier's (.prettierrc.json at the root).
+// Patterns are relative to the repository's root, where the lint script runs ESLint.
+import js from "@eslint/js";
+import { defineConfig, globalIgnores } from "eslint/config";
+import reactHooks from "eslint-plugin-react-hooks";
+import globals from "globals";
+import tseslint from "typescript-eslint";
+
+export default defineConfig(
+  // Installed packages and builds (the design-system fixture builds into e2e/design-system/dist).
+  globalIgnores(["**/node_modules/", "**/dist/"]),
+  {
+    files: ["web/src/**/*.{ts,tsx}", "e2e/**/*.{mjs,ts,tsx}"],
+    extends: [js.configs.recommended, tseslint.configs.recommended],
+    plugins: { "react-hooks": reactHooks },
+    linterOptions: { reportUnusedDisableDirectives: "error" },
+    rules: {
+      // The two classic hook rules only; the plugin's React Compiler rules are left out.
+      "react-hooks/rules-of-hooks": "error",
+      "react-hooks/exhaustive-deps": "error",
+      // A leading underscore marks a name kept on purpose (a parameter a signature needs, a key
+      // dropped by a rest pattern), as with TypeScript's own unused checks.
+      "@typescript-eslint/no-unused-vars": [
+        "error",
+        {
+          argsIgnorePattern: "^_",
+          varsIgnorePattern: "^_",
+          caughtErrorsIgnorePattern: "^_",
+          destructuredArrayIgnorePattern: "^_",
+        },
+      ],
+      // Control characters in patterns here are deliberate: addresses and file names are checked
+      // for them, since browsers drop tabs and line breaks inside addresses.
+      "no-control-regex": "off",
+    },
+  },
+  {
+    // Node scripts whose callbacks handed to the browser (page.evaluate) use its globals.
+    files: ["e2e/**/*.mjs"],
+    languageOptions: { globals: { ...globals.node, ...globals.browser } },
+  },
+);
