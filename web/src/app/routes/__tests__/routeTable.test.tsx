@@ -6,6 +6,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { WizardProvider } from "@/features/projects/wizard/WizardProvider";
 import { AppRoutes } from "../AppRoutes";
 import { RecoveryRedirect } from "../guards/RecoveryRedirect";
+import { LAZY_MODULE_WAIT } from "@/test/lazyModuleWait";
 import type { AuthState } from "@/test/testAuth";
 
 const auth = vi.hoisted(() => ({ state: "guest" as string }));
@@ -101,14 +102,13 @@ const BUILT_PAGE_TEST_IDS: Readonly<Record<string, string>> = {
 
 // Built pages are loaded on first visit, and the first import of a large page module takes its
 // time to transform on a busy machine; the wait is longer than the default for that reason.
-const PAGE_LOAD_WAIT = { timeout: 15_000 };
 
 async function pageShown(expected: string): Promise<string | null> {
   const testId = BUILT_PAGE_TEST_IDS[expected];
-  if (testId) return (await screen.findByTestId(testId, undefined, PAGE_LOAD_WAIT)) ? expected : null;
+  if (testId) return (await screen.findByTestId(testId, undefined, LAZY_MODULE_WAIT)) ? expected : null;
   const heading = BUILT_PAGE_HEADINGS[expected];
-  if (heading) return (await screen.findByRole("heading", { name: heading }, PAGE_LOAD_WAIT)) ? expected : null;
-  const frame = await screen.findByTestId("pending-page", undefined, PAGE_LOAD_WAIT);
+  if (heading) return (await screen.findByRole("heading", { name: heading }, LAZY_MODULE_WAIT)) ? expected : null;
+  const frame = await screen.findByTestId("pending-page", undefined, LAZY_MODULE_WAIT);
   return frame.getAttribute("data-page");
 }
 

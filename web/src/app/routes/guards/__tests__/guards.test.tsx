@@ -5,6 +5,7 @@ import { createMemoryRouter, RouterProvider, useLocation } from "react-router-do
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import type { AuthSession } from "@/lib/auth/AuthProvider";
+import { LAZY_MODULE_WAIT } from "@/test/lazyModuleWait";
 import { RequireAuth } from "../RequireAuth";
 
 const auth = vi.hoisted(() => ({ value: null as AuthSession | null }));
@@ -112,7 +113,7 @@ describe("DisplayNameGate", () => {
     profile.read = async () => ({ data: { display_name: "  ", username: null, avatar_url: null }, error: null });
     auth.value = signedIn();
     visit("/");
-    expect(await screen.findByRole("heading", { name: "What should we call you?" })).toBeInTheDocument();
+    expect(await screen.findByRole("heading", { name: "What should we call you?" }, LAZY_MODULE_WAIT)).toBeInTheDocument();
     expect(screen.getByLabelText("Your name")).toHaveValue("Ada L");
     expect(screen.queryByText("private page")).toBeNull();
   });
