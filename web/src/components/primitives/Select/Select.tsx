@@ -1,11 +1,21 @@
 import { Select as SelectPrimitive } from "radix-ui";
-import { forwardRef, type ComponentPropsWithoutRef, type ComponentRef } from "react";
+import { createContext, forwardRef, useContext, type ComponentProps, type ComponentPropsWithoutRef, type ComponentRef } from "react";
 import { cn } from "@/lib/util/cn";
 import { triggerHaptic } from "@/lib/native/haptics";
 import { Icon } from "../../icons/Icon";
+import { FieldBox } from "../Input/FieldBox";
 import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../overlay/layers";
 
-export const Select = SelectPrimitive.Root;
+// The trigger learns from the root whether the select is disabled, for its field box.
+const SelectDisabled = createContext(false);
+
+export function Select(props: ComponentProps<typeof SelectPrimitive.Root>) {
+  return (
+    <SelectDisabled.Provider value={props.disabled ?? false}>
+      <SelectPrimitive.Root {...props} />
+    </SelectDisabled.Provider>
+  );
+}
 export const SelectGroup = SelectPrimitive.Group;
 export const SelectValue = SelectPrimitive.Value;
 
@@ -13,27 +23,29 @@ export const SelectTrigger = forwardRef<
   ComponentRef<typeof SelectPrimitive.Trigger>,
   ComponentPropsWithoutRef<typeof SelectPrimitive.Trigger>
 >(function SelectTrigger({ className, children, ...props }, ref) {
+  const disabled = useContext(SelectDisabled) || props.disabled === true;
   return (
-    <SelectPrimitive.Trigger
-      ref={ref}
-      className={cn(
-        "flex h-8 w-full items-center justify-between gap-2 rounded-[var(--radius-md)] border border-[var(--border-sub)] bg-[var(--bg-elevated)] px-3 py-1",
-        "text-body text-left text-[var(--text-pri)] shadow-[var(--shadow-elevated)] transition-shadow duration-[120ms] ease-out",
-        "enabled:hover:shadow-[inset_0_0_0_1px_var(--border)]",
-        "focus:outline-none focus-visible:outline-none focus:shadow-[0_0_0_2px_color-mix(in_srgb,var(--color-teal-8)_50%,transparent)]",
-        "disabled:pointer-events-none disabled:cursor-not-allowed disabled:bg-[var(--bg-hover)] disabled:opacity-60",
-        "[&>span]:line-clamp-1",
-        className,
-      )}
-      {...props}
-    >
-      {children}
-      <SelectPrimitive.Icon asChild>
-        <span className="inline-flex shrink-0 text-[var(--text-ter)]">
-          <Icon name="chevron-down" size="sm" />
-        </span>
-      </SelectPrimitive.Icon>
-    </SelectPrimitive.Trigger>
+    <FieldBox asChild disabled={disabled}>
+      <SelectPrimitive.Trigger
+        ref={ref}
+        className={cn(
+          "flex h-8 w-full items-center justify-between gap-2 px-3 py-1",
+          "text-body text-left text-[var(--text-pri)]",
+          "focus:outline-none focus-visible:outline-none",
+          "disabled:pointer-events-none disabled:cursor-not-allowed",
+          "[&>span]:line-clamp-1",
+          className,
+        )}
+        {...props}
+      >
+        {children}
+        <SelectPrimitive.Icon asChild>
+          <span className="inline-flex shrink-0 text-[var(--text-ter)]">
+            <Icon name="chevron-down" size="sm" />
+          </span>
+        </SelectPrimitive.Icon>
+      </SelectPrimitive.Trigger>
+    </FieldBox>
   );
 });
 
