@@ -4,7 +4,8 @@ import { cn } from "@/lib/util/cn";
 import { triggerHaptic } from "@/lib/native/haptics";
 import { Icon } from "../../icons/Icon";
 import { FieldBox } from "../Input/FieldBox";
-import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../overlay/layers";
+import { OVERLAY_LAYERS, raisedStyle } from "../overlay/layers";
+import { OverlayPortal } from "../overlay/OverlayPortal";
 
 // The trigger learns from the root whether the select is disabled, for its field box.
 const SelectDisabled = createContext(false);
@@ -77,33 +78,34 @@ export const SelectContent = forwardRef<
   ComponentPropsWithoutRef<typeof SelectPrimitive.Content>
 >(function SelectContent({ className, children, position = "popper", sideOffset, style, ...props }, ref) {
   const popper = position === "popper";
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.floatingMenu);
   return (
-    <SelectPrimitive.Portal>
-      <SelectPrimitive.Content
-        ref={ref}
-        position={position}
-        sideOffset={sideOffset ?? (popper ? 4 : undefined)}
-        style={raisedStyle(layer, style)}
-        className={cn(
-          "relative z-[75] max-h-96 min-w-[8rem] overflow-hidden rounded-[var(--radius-lg)] border border-[var(--border-elevated)] bg-[var(--bg-elevated)] text-[var(--text-pri)] shadow-[var(--shadow-elevated)]",
-          "data-[state=open]:animate-in data-[state=open]:fade-in data-[state=open]:zoom-in-95",
-          "data-[state=closed]:animate-out data-[state=closed]:fade-out data-[state=closed]:zoom-out-95",
-          "data-[side=bottom]:slide-in-from-top-2 data-[side=top]:slide-in-from-bottom-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2",
-          popper && "max-h-[min(24rem,var(--radix-select-content-available-height))]",
-          className,
-        )}
-        {...props}
-      >
-        <SelectScrollUpButton />
-        <SelectPrimitive.Viewport
-          className={cn("p-1", popper && "h-[var(--radix-select-trigger-height)] w-full min-w-[var(--radix-select-trigger-width)]")}
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.floatingMenu} portal={SelectPrimitive.Portal}>
+      {(layer) => (
+        <SelectPrimitive.Content
+          ref={ref}
+          position={position}
+          sideOffset={sideOffset ?? (popper ? 4 : undefined)}
+          style={raisedStyle(layer, style)}
+          className={cn(
+            "relative z-[75] max-h-96 min-w-[8rem] overflow-hidden rounded-[var(--radius-lg)] border border-[var(--border-elevated)] bg-[var(--bg-elevated)] text-[var(--text-pri)] shadow-[var(--shadow-elevated)]",
+            "data-[state=open]:animate-in data-[state=open]:fade-in data-[state=open]:zoom-in-95",
+            "data-[state=closed]:animate-out data-[state=closed]:fade-out data-[state=closed]:zoom-out-95",
+            "data-[side=bottom]:slide-in-from-top-2 data-[side=top]:slide-in-from-bottom-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2",
+            popper && "max-h-[min(24rem,var(--radix-select-content-available-height))]",
+            className,
+          )}
+          {...props}
         >
-          <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-        </SelectPrimitive.Viewport>
-        <SelectScrollDownButton />
-      </SelectPrimitive.Content>
-    </SelectPrimitive.Portal>
+          <SelectScrollUpButton />
+          <SelectPrimitive.Viewport
+            className={cn("p-1", popper && "h-[var(--radix-select-trigger-height)] w-full min-w-[var(--radix-select-trigger-width)]")}
+          >
+            {children}
+          </SelectPrimitive.Viewport>
+          <SelectScrollDownButton />
+        </SelectPrimitive.Content>
+      )}
+    </OverlayPortal>
   );
 });
 
