@@ -2,59 +2,34 @@
 // frame only while the pane is the active one.
 import { useEffect, type ReactNode } from "react";
 
-import { BarControlsProvider, useBarControls, type BarControls } from "@/components/frame/BarControls";
+import {
+  BAR_SLOTS,
+  BarControlsProvider,
+  barSetterList,
+  copyBar,
+  resetBar,
+  useBarControls,
+  type BarControls,
+} from "@/components/frame/BarControls";
 
 function MirrorIntoFrame({ active, frame }: { active: boolean; frame: BarControls }) {
   const pane = useBarControls();
-  const { controls, primaryAction, mobileActions, mobileScope, mobileCount, mobileDocTitle, navHidden, signal } = pane;
-  const { setControls, setPrimaryAction, setMobileActions, setMobileScope, setMobileCount, setMobileDocTitle, setNavHidden, setSignal } =
-    frame;
+  const paneSlots = BAR_SLOTS.map((slot) => pane[slot]);
+  const frameSetters = barSetterList(frame);
 
+  // Every change of one of the pane's slots copies them all into the frame. The effects depend on
+  // the slots and on the frame's setters, not on the two objects, which change with any slot.
   useEffect(() => {
     if (!active) return;
-    setControls(controls);
-    setPrimaryAction(primaryAction);
-    setMobileActions(mobileActions);
-    setMobileScope(mobileScope);
-    setMobileCount(mobileCount);
-    setMobileDocTitle(mobileDocTitle);
-    setNavHidden(navHidden);
-    setSignal(signal);
-  }, [
-    active,
-    controls,
-    primaryAction,
-    mobileActions,
-    mobileScope,
-    mobileCount,
-    mobileDocTitle,
-    navHidden,
-    signal,
-    setControls,
-    setPrimaryAction,
-    setMobileActions,
-    setMobileScope,
-    setMobileCount,
-    setMobileDocTitle,
-    setNavHidden,
-    setSignal,
-  ]);
+    copyBar(pane, frame);
+  }, [active, ...paneSlots, ...frameSetters]);
 
   // Resets run before the next active pane copies its own in (effect clean-ups come first), so a
   // switch of panes in one update never leaves the frame empty; an inactive pane resets nothing.
   useEffect(() => {
     if (!active) return;
-    return () => {
-      setControls(null);
-      setPrimaryAction(null);
-      setMobileActions(null);
-      setMobileScope(null);
-      setMobileCount(null);
-      setMobileDocTitle(null);
-      setNavHidden(false);
-      setSignal(null);
-    };
-  }, [active, setControls, setPrimaryAction, setMobileActions, setMobileScope, setMobileCount, setMobileDocTitle, setNavHidden, setSignal]);
+    return () => resetBar(frame);
+  }, [active, ...frameSetters]);
 
   return null;
 }

@@ -1,5 +1,7 @@
 // What a page shows in the frame's bars: controls, a primary action and the mobile header's parts.
-// Pages set these in effects and clear them when they unmount.
+// Pages set these in effects and clear them when they unmount. The slots are listed once, in
+// `EMPTY_BAR`; the state, a setter for each slot, and the copying of a pane's slots into the
+// frame (`copyBar`, `resetBar`) all follow from that list.
 import { createContext, useContext, useMemo, useState, type ReactNode } from "react";
 
 export interface BarSignal {
@@ -23,49 +25,66 @@ export interface BarControlsState {
   signal: BarSignal | null;
 }
 
-export interface BarControls extends BarControlsState {
-  setControls: (value: ReactNode | null) => void;
-  setPrimaryAction: (value: ReactNode | null) => void;
-  setMobileActions: (value: ReactNode | null) => void;
-  setMobileScope: (value: ReactNode | null) => void;
-  setMobileCount: (value: number | string | null) => void;
-  setMobileDocTitle: (value: MobileDocTitle | null) => void;
-  setNavHidden: (value: boolean) => void;
-  setSignal: (value: BarSignal | null) => void;
+export type BarSlot = keyof BarControlsState;
+
+/** Every slot of the bar, as it is while no page has set it. */
+export const EMPTY_BAR: Readonly<BarControlsState> = {
+  controls: null,
+  primaryAction: null,
+  mobileActions: null,
+  mobileScope: null,
+  mobileCount: null,
+  mobileDocTitle: null,
+  navHidden: false,
+  signal: null,
+};
+
+export const BAR_SLOTS = Object.keys(EMPTY_BAR) as ReadonlyArray<BarSlot>;
+
+type SetterName<S extends BarSlot> = `set${Capitalize<S>}`;
+
+/** A setter for each slot: `setControls`, `setPrimaryAction`, … */
+export type BarSetters = { readonly [S in BarSlot as SetterName<S>]: (value: BarControlsState[S]) => void };
+
+export interface BarControls extends BarControlsState, BarSetters {}
+
+const setterName = <S extends BarSlot>(slot: S) => `set${slot.charAt(0).toUpperCase()}${slot.slice(1)}` as SetterName<S>;
+
+function setterOf<S extends BarSlot>(bar: BarSetters, slot: S): (value: BarControlsState[S]) => void {
+  return bar[setterName(slot)] as (value: BarControlsState[S]) => void;
+}
+
+/** The setters of a bar in slot order; they never change, so effects may depend on them. */
+export function barSetterList(bar: BarSetters): ReadonlyArray<BarSetters[SetterName<BarSlot>]> {
+  return BAR_SLOTS.map((slot) => bar[setterName(slot)]);
+}
+
+/** Sets every slot of `into` to the value it has in `from`. */
+export function copyBar(from: BarControlsState, into: BarSetters): void {
+  for (const slot of BAR_SLOTS) setterOf(into, slot)(from[slot]);
+}
+
+/** Empties every slot of `bar`. */
+export function resetBar(bar: BarSetters): void {
+  copyBar(EMPTY_BAR, bar);
 }
 
 const BarControlsContext = createContext<BarControls | null>(null);
 
 export function BarControlsProvider({ children }: { children: ReactNode }) {
-  const [controls, setControls] = useState<ReactNode | null>(null);
-  const [primaryAction, setPrimaryAction] = useState<ReactNode | null>(null);
-  const [mobileActions, setMobileActions] = useState<ReactNode | null>(null);
-  const [mobileScope, setMobileScope] = useState<ReactNode | null>(null);
-  const [mobileCount, setMobileCount] = useState<number | string | null>(null);
-  const [mobileDocTitle, setMobileDocTitle] = useState<MobileDocTitle | null>(null);
-  const [navHidden, setNavHidden] = useState(false);
-  const [signal, setSignal] = useState<BarSignal | null>(null);
-  const value = useMemo<BarControls>(
-    () => ({
-      controls,
-      primaryAction,
-      mobileActions,
-      mobileScope,
-      mobileCount,
-      mobileDocTitle,
-      navHidden,
-      signal,
-      setControls,
-      setPrimaryAction,
-      setMobileActions,
-      setMobileScope,
-      setMobileCount,
-      setMobileDocTitle,
-      setNavHidden,
-      setSignal,
-    }),
-    [controls, primaryAction, mobileActions, mobileScope, mobileCount, mobileDocTitle, navHidden, signal],
+  const [bar, setBar] = useState<BarControlsState>(EMPTY_BAR);
+  const setters = useMemo(
+    () =>
+      Object.fromEntries(
+        BAR_SLOTS.map((slot) => [
+          setterName(slot),
+          (value: BarControlsState[typeof slot]) =>
+            setBar((current) => (Object.is(current[slot], value) ? current : { ...current, [slot]: value })),
+        ]),
+      ) as unknown as BarSetters,
+    [],
   );
+  const value = useMemo<BarControls>(() => ({ ...bar, ...setters }), [bar, setters]);
   return <BarControlsContext.Provider value={value}>{children}</BarControlsContext.Provider>;
 }
 

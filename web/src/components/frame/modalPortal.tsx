@@ -1,7 +1,8 @@
 // Modal layers of a page inside a pane: drawn into the document body, but not while the pane is
 // hidden, so a kept-alive page cannot cover the page the user is looking at.
 import { createContext, useContext, type ReactNode } from "react";
-import { createPortal } from "react-dom";
+
+import { BodyPortal } from "../primitives/overlay/OverlayPortal";
 
 const PaneVisibleContext = createContext(true);
 
@@ -11,6 +12,5 @@ export function PaneModalPortalProvider({ visible, children }: { visible: boolea
 
 export function PaneModalPortal({ children }: { children: ReactNode }) {
   const visible = useContext(PaneVisibleContext);
-  if (!visible || typeof document === "undefined") return null;
-  return createPortal(children, document.body);
+  return visible ? <BodyPortal>{children}</BodyPortal> : null;
 }

@@ -7,7 +7,8 @@ import { cn } from "@/lib/util/cn";
 import { Button, type ButtonProps } from "./Button";
 import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
 import { backdropLook, centredDialogMotion, descriptionLook, footerLook, headerLook, panelLook, titleLook } from "./overlay/dialogParts";
-import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+import { OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+import { OverlayPortal } from "./overlay/OverlayPortal";
 
 export const ALERT_DIALOG_WIDTHS = { sm: 400, md: 560 } as const;
 export type AlertDialogSize = keyof typeof ALERT_DIALOG_WIDTHS;
@@ -30,7 +31,6 @@ export interface AlertDialogContentProps extends ComponentProps<typeof Alert.Con
 }
 
 function AlertDialogContent({ size = "sm", className, style, children, ...props }: AlertDialogContentProps) {
-  const layer = useStackingLayer("dialogContent", OVERLAY_LAYERS.dialogContent);
   const geometry: CSSProperties = {
     position: "fixed",
     top: "50%",
@@ -41,16 +41,17 @@ function AlertDialogContent({ size = "sm", className, style, children, ...props 
     borderRadius: "var(--radius-lg)",
   };
   return (
-    <Alert.Portal>
-      <AlertDialogOverlay />
-      <Alert.Content
-        className={cn("rk-alert-dialog-content", className)}
-        style={{ ...geometry, ...panelLook, zIndex: layer.zIndex, ...style }}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </Alert.Content>
-    </Alert.Portal>
+    <OverlayPortal kind="dialogContent" level={OVERLAY_LAYERS.dialogContent} portal={Alert.Portal} backdrop={<AlertDialogOverlay />}>
+      {(layer) => (
+        <Alert.Content
+          className={cn("rk-alert-dialog-content", className)}
+          style={{ ...geometry, ...panelLook, zIndex: layer.zIndex, ...style }}
+          {...props}
+        >
+          {children}
+        </Alert.Content>
+      )}
+    </OverlayPortal>
   );
 }
 

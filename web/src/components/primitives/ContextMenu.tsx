@@ -7,7 +7,8 @@ import { cn } from "@/lib/util/cn";
 import { easeOutTiming } from "./overlay/floatingLook";
 import { canonicalMenuLook, menuPanelClass, MenuShortcut } from "./overlay/menuLook";
 import { createMenuParts } from "./overlay/menuParts";
-import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+import { OVERLAY_LAYERS } from "./overlay/layers";
+import { OverlayPortal } from "./overlay/OverlayPortal";
 
 const parts = createMenuParts(Menu, canonicalMenuLook);
 
@@ -38,19 +39,20 @@ export function ContextMenuContent({
   children,
   ...props
 }: ComponentProps<typeof Menu.Content>) {
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.floatingMenu);
   return (
-    <Menu.Portal>
-      <Menu.Content
-        collisionPadding={collisionPadding}
-        sticky={sticky}
-        className={cn(menuPanelClass, className)}
-        style={{ zIndex: layer.zIndex, ...CONTEXT_MENU_TIMING, ...style }}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </Menu.Content>
-    </Menu.Portal>
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.floatingMenu} portal={Menu.Portal}>
+      {(layer) => (
+        <Menu.Content
+          collisionPadding={collisionPadding}
+          sticky={sticky}
+          className={cn(menuPanelClass, className)}
+          style={{ zIndex: layer.zIndex, ...CONTEXT_MENU_TIMING, ...style }}
+          {...props}
+        >
+          {children}
+        </Menu.Content>
+      )}
+    </OverlayPortal>
   );
 }
 
@@ -61,17 +63,18 @@ export function ContextMenuSubContent({
   children,
   ...props
 }: ComponentProps<typeof Menu.SubContent>) {
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.floatingMenu);
   return (
-    <Menu.Portal>
-      <Menu.SubContent
-        collisionPadding={collisionPadding}
-        className={cn(menuPanelClass, className)}
-        style={{ zIndex: layer.zIndex, ...CONTEXT_MENU_TIMING, ...style }}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </Menu.SubContent>
-    </Menu.Portal>
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.floatingMenu} portal={Menu.Portal}>
+      {(layer) => (
+        <Menu.SubContent
+          collisionPadding={collisionPadding}
+          className={cn(menuPanelClass, className)}
+          style={{ zIndex: layer.zIndex, ...CONTEXT_MENU_TIMING, ...style }}
+          {...props}
+        >
+          {children}
+        </Menu.SubContent>
+      )}
+    </OverlayPortal>
   );
 }

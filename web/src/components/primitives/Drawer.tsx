@@ -15,7 +15,8 @@ import {
   panelLook,
   titleLook,
 } from "./overlay/dialogParts";
-import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+import { OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+import { OverlayPortal } from "./overlay/OverlayPortal";
 
 export type DrawerPlacement = "right" | "left" | "bottom";
 
@@ -105,28 +106,26 @@ function DrawerContent({
   children,
   ...props
 }: DrawerContentProps) {
-  const layer = useStackingLayer("dialogContent", OVERLAY_LAYERS.dialogContent);
   return (
-    <Dialog.Portal>
-      <DrawerOverlay />
-      <Dialog.Content
-        className={cn("rk-drawer-content", className)}
-        data-placement={placement}
-        style={{
-          position: "fixed",
-          ...panelLook,
-          ...drawerGeometry(placement, width, height),
-          zIndex: layer.zIndex,
-          ...style,
-        }}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>
+    <OverlayPortal kind="dialogContent" level={OVERLAY_LAYERS.dialogContent} portal={Dialog.Portal} backdrop={<DrawerOverlay />}>
+      {(layer) => (
+        <Dialog.Content
+          className={cn("rk-drawer-content", className)}
+          data-placement={placement}
+          style={{
+            position: "fixed",
+            ...panelLook,
+            ...drawerGeometry(placement, width, height),
+            zIndex: layer.zIndex,
+            ...style,
+          }}
+          {...props}
+        >
           {children}
           {!hideCloseButton && <OverlayCloseButton top="12px" />}
-        </EnclosingLayer>
-      </Dialog.Content>
-    </Dialog.Portal>
+        </Dialog.Content>
+      )}
+    </OverlayPortal>
   );
 }
 

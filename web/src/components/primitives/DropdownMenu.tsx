@@ -7,7 +7,8 @@ import { cn } from "@/lib/util/cn";
 import { easeOutTiming, standardTiming } from "./overlay/floatingLook";
 import { canonicalMenuLook, menuPanelClass, MenuShortcut } from "./overlay/menuLook";
 import { createMenuParts } from "./overlay/menuParts";
-import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+import { OVERLAY_LAYERS } from "./overlay/layers";
+import { OverlayPortal } from "./overlay/OverlayPortal";
 
 const parts = createMenuParts(Menu, canonicalMenuLook);
 
@@ -32,19 +33,20 @@ export function DropdownMenuContent({
   children,
   ...props
 }: ComponentProps<typeof Menu.Content>) {
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.floatingMenu);
   return (
-    <Menu.Portal>
-      <Menu.Content
-        sideOffset={sideOffset}
-        collisionPadding={collisionPadding}
-        className={cn(menuPanelClass, className)}
-        style={{ zIndex: layer.zIndex, ...standardTiming(200), ...style }}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </Menu.Content>
-    </Menu.Portal>
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.floatingMenu} portal={Menu.Portal}>
+      {(layer) => (
+        <Menu.Content
+          sideOffset={sideOffset}
+          collisionPadding={collisionPadding}
+          className={cn(menuPanelClass, className)}
+          style={{ zIndex: layer.zIndex, ...standardTiming(200), ...style }}
+          {...props}
+        >
+          {children}
+        </Menu.Content>
+      )}
+    </OverlayPortal>
   );
 }
 
@@ -55,17 +57,18 @@ export function DropdownMenuSubContent({
   children,
   ...props
 }: ComponentProps<typeof Menu.SubContent>) {
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.floatingMenu);
   return (
-    <Menu.Portal>
-      <Menu.SubContent
-        collisionPadding={collisionPadding}
-        className={cn(menuPanelClass, className)}
-        style={{ zIndex: layer.zIndex, ...easeOutTiming(180), ...style }}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </Menu.SubContent>
-    </Menu.Portal>
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.floatingMenu} portal={Menu.Portal}>
+      {(layer) => (
+        <Menu.SubContent
+          collisionPadding={collisionPadding}
+          className={cn(menuPanelClass, className)}
+          style={{ zIndex: layer.zIndex, ...easeOutTiming(180), ...style }}
+          {...props}
+        >
+          {children}
+        </Menu.SubContent>
+      )}
+    </OverlayPortal>
   );
 }

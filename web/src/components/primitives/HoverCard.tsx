@@ -5,7 +5,8 @@ import { HoverCard as HoverCardPrimitive } from "radix-ui";
 
 import { cn } from "@/lib/util/cn";
 import { easeOutTiming, elevatedSurface, FLOATING_MOTION } from "./overlay/floatingLook";
-import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+import { OVERLAY_LAYERS } from "./overlay/layers";
+import { OverlayPortal } from "./overlay/OverlayPortal";
 
 export function HoverCard({ openDelay = 700, closeDelay = 300, ...props }: ComponentProps<typeof HoverCardPrimitive.Root>) {
   return <HoverCardPrimitive.Root openDelay={openDelay} closeDelay={closeDelay} {...props} />;
@@ -22,28 +23,29 @@ export function HoverCardContent({
   children,
   ...props
 }: ComponentProps<typeof HoverCardPrimitive.Content>) {
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.classic);
   return (
-    <HoverCardPrimitive.Portal>
-      <HoverCardPrimitive.Content
-        align={align}
-        sideOffset={sideOffset}
-        collisionPadding={collisionPadding}
-        className={cn(FLOATING_MOTION, className)}
-        style={{
-          minWidth: 240,
-          maxWidth: 320,
-          padding: 12,
-          ...elevatedSurface,
-          outline: "none",
-          zIndex: layer.zIndex,
-          ...easeOutTiming(180),
-          ...style,
-        }}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </HoverCardPrimitive.Content>
-    </HoverCardPrimitive.Portal>
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.classic} portal={HoverCardPrimitive.Portal}>
+      {(layer) => (
+        <HoverCardPrimitive.Content
+          align={align}
+          sideOffset={sideOffset}
+          collisionPadding={collisionPadding}
+          className={cn(FLOATING_MOTION, className)}
+          style={{
+            minWidth: 240,
+            maxWidth: 320,
+            padding: 12,
+            ...elevatedSurface,
+            outline: "none",
+            zIndex: layer.zIndex,
+            ...easeOutTiming(180),
+            ...style,
+          }}
+          {...props}
+        >
+          {children}
+        </HoverCardPrimitive.Content>
+      )}
+    </OverlayPortal>
   );
 }

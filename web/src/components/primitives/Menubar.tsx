@@ -7,7 +7,8 @@ import { cn } from "@/lib/util/cn";
 import { easeOutTiming } from "./overlay/floatingLook";
 import { canonicalMenuLook, menuPanelClass, MenuShortcut } from "./overlay/menuLook";
 import { createMenuParts } from "./overlay/menuParts";
-import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+import { OVERLAY_LAYERS } from "./overlay/layers";
+import { OverlayPortal } from "./overlay/OverlayPortal";
 
 const parts = createMenuParts(Bar, canonicalMenuLook);
 
@@ -53,35 +54,37 @@ export function MenubarContent({
   children,
   ...props
 }: ComponentProps<typeof Bar.Content>) {
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.floatingMenu);
   return (
-    <Bar.Portal>
-      <Bar.Content
-        align={align}
-        alignOffset={alignOffset}
-        sideOffset={sideOffset}
-        className={cn(menuPanelClass, className)}
-        style={{ zIndex: layer.zIndex, ...easeOutTiming(180), ...style }}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </Bar.Content>
-    </Bar.Portal>
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.floatingMenu} portal={Bar.Portal}>
+      {(layer) => (
+        <Bar.Content
+          align={align}
+          alignOffset={alignOffset}
+          sideOffset={sideOffset}
+          className={cn(menuPanelClass, className)}
+          style={{ zIndex: layer.zIndex, ...easeOutTiming(180), ...style }}
+          {...props}
+        >
+          {children}
+        </Bar.Content>
+      )}
+    </OverlayPortal>
   );
 }
 
 export function MenubarSubContent({ collisionPadding = 8, className, style, children, ...props }: ComponentProps<typeof Bar.SubContent>) {
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.floatingMenu);
   return (
-    <Bar.Portal>
-      <Bar.SubContent
-        collisionPadding={collisionPadding}
-        className={cn(menuPanelClass, className)}
-        style={{ zIndex: layer.zIndex, ...easeOutTiming(180), ...style }}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </Bar.SubContent>
-    </Bar.Portal>
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.floatingMenu} portal={Bar.Portal}>
+      {(layer) => (
+        <Bar.SubContent
+          collisionPadding={collisionPadding}
+          className={cn(menuPanelClass, className)}
+          style={{ zIndex: layer.zIndex, ...easeOutTiming(180), ...style }}
+          {...props}
+        >
+          {children}
+        </Bar.SubContent>
+      )}
+    </OverlayPortal>
   );
 }

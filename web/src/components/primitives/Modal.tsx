@@ -17,7 +17,8 @@ import {
   panelLook,
   titleLook,
 } from "./overlay/dialogParts";
-import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+import { OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+import { OverlayPortal } from "./overlay/OverlayPortal";
 
 export const MODAL_WIDTHS = { sm: 400, md: 560, lg: 800, xl: 1100 } as const;
 export type ModalSize = keyof typeof MODAL_WIDTHS;
@@ -86,19 +87,17 @@ function ModalContent({
   ...props
 }: ModalContentProps) {
   const mobile = useIsMobile();
-  const layer = useStackingLayer("dialogContent", OVERLAY_LAYERS.dialogContent);
   const slotted = title !== undefined || description !== undefined || footer !== undefined;
   const undescribed = slotted && description === undefined ? { "aria-describedby": undefined } : {};
   return (
-    <Dialog.Portal>
-      <ModalOverlay />
-      <Dialog.Content
-        className={cn("rk-modal-content", mobile && "rk-modal-content--mobile", className)}
-        style={{ ...centred(size), ...panelLook, zIndex: layer.zIndex, ...style, ...(mobile ? fullScreen : null) }}
-        {...undescribed}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>
+    <OverlayPortal kind="dialogContent" level={OVERLAY_LAYERS.dialogContent} portal={Dialog.Portal} backdrop={<ModalOverlay />}>
+      {(layer) => (
+        <Dialog.Content
+          className={cn("rk-modal-content", mobile && "rk-modal-content--mobile", className)}
+          style={{ ...centred(size), ...panelLook, zIndex: layer.zIndex, ...style, ...(mobile ? fullScreen : null) }}
+          {...undescribed}
+          {...props}
+        >
           {slotted ? (
             <>
               {(title !== undefined || description !== undefined) && (
@@ -114,9 +113,9 @@ function ModalContent({
             children
           )}
           {!hideCloseButton && <OverlayCloseButton top={mobile ? "calc(env(safe-area-inset-top) + 12px)" : "12px"} />}
-        </EnclosingLayer>
-      </Dialog.Content>
-    </Dialog.Portal>
+        </Dialog.Content>
+      )}
+    </OverlayPortal>
   );
 }
 

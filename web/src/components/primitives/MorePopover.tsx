@@ -8,7 +8,8 @@ import { TRANSITION_BASE } from "@/lib/appearance/motion";
 import { hasNativeShellHandler, postNativeMenu, type MenuActionItem, type NativeMenuTarget } from "@/lib/native/nativeMenu";
 import { Button } from "./Button";
 import { Icon } from "../icons/Icon";
-import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+import { OVERLAY_LAYERS } from "./overlay/layers";
+import { OverlayPortal } from "./overlay/OverlayPortal";
 import { Tooltip, TooltipContent, TooltipTrigger } from "./Tooltip";
 
 export type MorePopoverItem = MenuActionItem;
@@ -112,7 +113,6 @@ export function MorePopover({
 }: MorePopoverProps) {
   const [open, setOpen] = useState(false);
   const triggerRef = useRef<HTMLButtonElement>(null);
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.morePopover);
 
   const changeOpen = (next: boolean) => {
     setOpen(next);
@@ -159,28 +159,28 @@ export function MorePopover({
         </TooltipTrigger>
         {!open && <TooltipContent side="bottom">{ariaLabel}</TooltipContent>}
       </Tooltip>
-      <PopoverPrimitive.Portal>
-        <PopoverPrimitive.Content
-          side={side}
-          align={align}
-          sideOffset={6}
-          collisionPadding={8}
-          aria-label={ariaLabel}
-          className={cn("outline-none", className)}
-          style={{
-            width: 200,
-            padding: 4,
-            background: "var(--bg-elevated)",
-            border: "1px solid var(--border-elevated)",
-            borderRadius: "var(--radius-lg)",
-            boxShadow: "0 12px 32px color-mix(in srgb, #000 40%, transparent)",
-            color: "var(--text-pri)",
-            zIndex: layer.zIndex,
-            ...style,
-          }}
-          {...panelProps}
-        >
-          <EnclosingLayer layer={layer.zIndex}>
+      <OverlayPortal kind="floating" level={OVERLAY_LAYERS.morePopover} portal={PopoverPrimitive.Portal}>
+        {(layer) => (
+          <PopoverPrimitive.Content
+            side={side}
+            align={align}
+            sideOffset={6}
+            collisionPadding={8}
+            aria-label={ariaLabel}
+            className={cn("outline-none", className)}
+            style={{
+              width: 200,
+              padding: 4,
+              background: "var(--bg-elevated)",
+              border: "1px solid var(--border-elevated)",
+              borderRadius: "var(--radius-lg)",
+              boxShadow: "0 12px 32px color-mix(in srgb, #000 40%, transparent)",
+              color: "var(--text-pri)",
+              zIndex: layer.zIndex,
+              ...style,
+            }}
+            {...panelProps}
+          >
             {plain.length > 0 && (
               <div role="menu" aria-label={ariaLabel} className="flex flex-col" style={{ gap: 1 }}>
                 {plain.map((item) => (
@@ -198,9 +198,9 @@ export function MorePopover({
                 ))}
               </div>
             )}
-          </EnclosingLayer>
-        </PopoverPrimitive.Content>
-      </PopoverPrimitive.Portal>
+          </PopoverPrimitive.Content>
+        )}
+      </OverlayPortal>
     </PopoverPrimitive.Root>
   );
 }

@@ -6,7 +6,8 @@ import { Popover as PopoverPrimitive } from "radix-ui";
 import { cn } from "@/lib/util/cn";
 import { Icon } from "../icons/Icon";
 import { easeOutTiming, elevatedSurface, FLOATING_MOTION } from "./overlay/floatingLook";
-import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+import { OVERLAY_LAYERS } from "./overlay/layers";
+import { OverlayPortal } from "./overlay/OverlayPortal";
 
 export function Popover({ modal = true, ...props }: ComponentProps<typeof PopoverPrimitive.Root>) {
   return <PopoverPrimitive.Root modal={modal} {...props} />;
@@ -23,28 +24,29 @@ export function PopoverContent({
   children,
   ...props
 }: ComponentProps<typeof PopoverPrimitive.Content>) {
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.floatingMenu);
   return (
-    <PopoverPrimitive.Portal>
-      <PopoverPrimitive.Content
-        sideOffset={sideOffset}
-        collisionPadding={collisionPadding}
-        className={cn(FLOATING_MOTION, className)}
-        style={{
-          minWidth: 240,
-          padding: 8,
-          ...elevatedSurface,
-          font: "inherit",
-          outline: "none",
-          zIndex: layer.zIndex,
-          ...easeOutTiming(180),
-          ...style,
-        }}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </PopoverPrimitive.Content>
-    </PopoverPrimitive.Portal>
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.floatingMenu} portal={PopoverPrimitive.Portal}>
+      {(layer) => (
+        <PopoverPrimitive.Content
+          sideOffset={sideOffset}
+          collisionPadding={collisionPadding}
+          className={cn(FLOATING_MOTION, className)}
+          style={{
+            minWidth: 240,
+            padding: 8,
+            ...elevatedSurface,
+            font: "inherit",
+            outline: "none",
+            zIndex: layer.zIndex,
+            ...easeOutTiming(180),
+            ...style,
+          }}
+          {...props}
+        >
+          {children}
+        </PopoverPrimitive.Content>
+      )}
+    </OverlayPortal>
   );
 }
 

@@ -5,7 +5,8 @@ import { Tooltip as TooltipPrimitive } from "radix-ui";
 
 import { cn } from "@/lib/util/cn";
 import { elevatedSurface, standardTiming } from "./overlay/floatingLook";
-import { OVERLAY_LAYERS, useStackingLayer } from "./overlay/layers";
+import { OVERLAY_LAYERS } from "./overlay/layers";
+import { OverlayPortal } from "./overlay/OverlayPortal";
 
 const ProvidedContext = createContext(false);
 
@@ -33,26 +34,27 @@ const TOOLTIP_MOTION =
   "data-[state=closed]:animate-out data-[state=closed]:fade-out data-[state=closed]:zoom-out-95";
 
 export function TooltipContent({ sideOffset = 6, className, style, ...props }: ComponentProps<typeof TooltipPrimitive.Content>) {
-  const layer = useStackingLayer("tooltip", OVERLAY_LAYERS.tooltip);
   return (
-    <TooltipPrimitive.Portal>
-      <TooltipPrimitive.Content
-        sideOffset={sideOffset}
-        className={cn(TOOLTIP_MOTION, className)}
-        style={{
-          padding: "6px 10px",
-          maxWidth: 240,
-          ...elevatedSurface,
-          fontSize: 12,
-          letterSpacing: "0.016em",
-          lineHeight: 1.3,
-          zIndex: layer.zIndex,
-          ...standardTiming(200),
-          ...style,
-        }}
-        {...props}
-      />
-    </TooltipPrimitive.Portal>
+    <OverlayPortal kind="tooltip" level={OVERLAY_LAYERS.tooltip} portal={TooltipPrimitive.Portal}>
+      {(layer) => (
+        <TooltipPrimitive.Content
+          sideOffset={sideOffset}
+          className={cn(TOOLTIP_MOTION, className)}
+          style={{
+            padding: "6px 10px",
+            maxWidth: 240,
+            ...elevatedSurface,
+            fontSize: 12,
+            letterSpacing: "0.016em",
+            lineHeight: 1.3,
+            zIndex: layer.zIndex,
+            ...standardTiming(200),
+            ...style,
+          }}
+          {...props}
+        />
+      )}
+    </OverlayPortal>
   );
 }
 

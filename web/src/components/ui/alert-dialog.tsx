@@ -5,7 +5,8 @@ import { AlertDialog as AlertPrimitive } from "radix-ui";
 
 import { cn } from "@/lib/util/cn";
 import { triggerHaptic, type HapticKind } from "@/lib/native/haptics";
-import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
+import { OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
+import { OverlayPortal } from "../primitives/overlay/OverlayPortal";
 import { buttonVariants, type ButtonVariant } from "./button-variants";
 
 export const UiAlertDialog = AlertPrimitive.Root;
@@ -28,26 +29,26 @@ export function UiAlertDialogOverlay({ className, style, ...props }: ComponentPr
 }
 
 export function UiAlertDialogContent({ className, style, children, ...props }: ComponentProps<typeof AlertPrimitive.Content>) {
-  const layer = useStackingLayer("dialogContent", OVERLAY_LAYERS.classic);
   return (
-    <UiAlertDialogPortal>
-      <UiAlertDialogOverlay />
-      <AlertPrimitive.Content
-        className={cn(
-          "fixed left-[50%] top-[50%] z-50 grid w-full max-w-lg max-h-[calc(100dvh-2rem)] translate-x-[-50%] translate-y-[-50%]",
-          "gap-4 overflow-y-auto border bg-background p-6 shadow-lg duration-200 outline-none sm:rounded-[var(--radius)]",
-          "data-[state=open]:animate-in data-[state=open]:fade-in data-[state=open]:zoom-in-95",
-          "data-[state=open]:slide-in-from-left-1/2 data-[state=open]:slide-in-from-top-[48%]",
-          "data-[state=closed]:animate-out data-[state=closed]:fade-out data-[state=closed]:zoom-out-95",
-          "data-[state=closed]:slide-out-to-left-1/2 data-[state=closed]:slide-out-to-top-[48%]",
-          className,
-        )}
-        style={raisedStyle(layer, style)}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </AlertPrimitive.Content>
-    </UiAlertDialogPortal>
+    <OverlayPortal kind="dialogContent" level={OVERLAY_LAYERS.classic} portal={UiAlertDialogPortal} backdrop={<UiAlertDialogOverlay />}>
+      {(layer) => (
+        <AlertPrimitive.Content
+          className={cn(
+            "fixed left-[50%] top-[50%] z-50 grid w-full max-w-lg max-h-[calc(100dvh-2rem)] translate-x-[-50%] translate-y-[-50%]",
+            "gap-4 overflow-y-auto border bg-background p-6 shadow-lg duration-200 outline-none sm:rounded-[var(--radius)]",
+            "data-[state=open]:animate-in data-[state=open]:fade-in data-[state=open]:zoom-in-95",
+            "data-[state=open]:slide-in-from-left-1/2 data-[state=open]:slide-in-from-top-[48%]",
+            "data-[state=closed]:animate-out data-[state=closed]:fade-out data-[state=closed]:zoom-out-95",
+            "data-[state=closed]:slide-out-to-left-1/2 data-[state=closed]:slide-out-to-top-[48%]",
+            className,
+          )}
+          style={raisedStyle(layer, style)}
+          {...props}
+        >
+          {children}
+        </AlertPrimitive.Content>
+      )}
+    </OverlayPortal>
   );
 }
 

@@ -5,7 +5,8 @@ import { ContextMenu as Menu } from "radix-ui";
 
 import { cn } from "@/lib/util/cn";
 import { createMenuParts } from "../primitives/overlay/menuParts";
-import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
+import { OVERLAY_LAYERS, raisedStyle } from "../primitives/overlay/layers";
+import { OverlayPortal } from "../primitives/overlay/OverlayPortal";
 import { useFadingPanel } from "./fadingPanel";
 import { classicMenuLook, classicMenuPanelClass, classicSubMenuPanelClass } from "./menuLook";
 
@@ -24,24 +25,26 @@ export const UiContextMenuLabel = parts.Label;
 export const UiContextMenuSeparator = parts.Separator;
 
 export function UiContextMenuContent({ className, style, ref, children, ...props }: ComponentProps<typeof Menu.Content>) {
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.classic);
-  const panel = useFadingPanel({ ref, style, layer });
+  const panel = useFadingPanel({ ref, style });
   return (
-    <Menu.Portal>
-      <Menu.Content ref={panel.ref} className={cn(classicMenuPanelClass, className)} style={panel.style} {...props}>
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </Menu.Content>
-    </Menu.Portal>
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.classic} portal={Menu.Portal}>
+      {(layer) => (
+        <Menu.Content ref={panel.ref} className={cn(classicMenuPanelClass, className)} style={panel.styleAt(layer)} {...props}>
+          {children}
+        </Menu.Content>
+      )}
+    </OverlayPortal>
   );
 }
 
 export function UiContextMenuSubContent({ className, style, children, ...props }: ComponentProps<typeof Menu.SubContent>) {
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.classic);
   return (
-    <Menu.Portal>
-      <Menu.SubContent className={cn(classicSubMenuPanelClass, className)} style={raisedStyle(layer, style)} {...props}>
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </Menu.SubContent>
-    </Menu.Portal>
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.classic} portal={Menu.Portal}>
+      {(layer) => (
+        <Menu.SubContent className={cn(classicSubMenuPanelClass, className)} style={raisedStyle(layer, style)} {...props}>
+          {children}
+        </Menu.SubContent>
+      )}
+    </OverlayPortal>
   );
 }

@@ -6,7 +6,8 @@ import { Dialog as DialogPrimitive } from "radix-ui";
 import { cn } from "@/lib/util/cn";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { Icon } from "../icons/Icon";
-import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
+import { OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
+import { OverlayPortal } from "../primitives/overlay/OverlayPortal";
 import { zLayerClasses } from "@/styles/zLayers";
 
 export const Dialog = DialogPrimitive.Root;
@@ -44,22 +45,20 @@ const PHONE =
 
 export function DialogContent({ className, style, children, ...props }: ComponentProps<typeof DialogPrimitive.Content>) {
   const mobile = useIsMobile();
-  const layer = useStackingLayer("dialogContent", OVERLAY_LAYERS.dialogContent);
   return (
-    <DialogPortal>
-      <DialogOverlay />
-      <DialogPrimitive.Content
-        className={cn(
-          "fixed overflow-y-auto bg-background shadow-lg duration-200 outline-none",
-          zLayerClasses.modalContent,
-          "data-[state=open]:animate-in data-[state=open]:fade-in data-[state=closed]:animate-out data-[state=closed]:fade-out",
-          mobile ? PHONE : DESKTOP,
-          className,
-        )}
-        style={raisedStyle(layer, style)}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>
+    <OverlayPortal kind="dialogContent" level={OVERLAY_LAYERS.dialogContent} portal={DialogPortal} backdrop={<DialogOverlay />}>
+      {(layer) => (
+        <DialogPrimitive.Content
+          className={cn(
+            "fixed overflow-y-auto bg-background shadow-lg duration-200 outline-none",
+            zLayerClasses.modalContent,
+            "data-[state=open]:animate-in data-[state=open]:fade-in data-[state=closed]:animate-out data-[state=closed]:fade-out",
+            mobile ? PHONE : DESKTOP,
+            className,
+          )}
+          style={raisedStyle(layer, style)}
+          {...props}
+        >
           {children}
           <DialogPrimitive.Close
             className={cn(
@@ -71,9 +70,9 @@ export function DialogContent({ className, style, children, ...props }: Componen
             <Icon name="x" />
             <span className="sr-only">Close</span>
           </DialogPrimitive.Close>
-        </EnclosingLayer>
-      </DialogPrimitive.Content>
-    </DialogPortal>
+        </DialogPrimitive.Content>
+      )}
+    </OverlayPortal>
   );
 }
 

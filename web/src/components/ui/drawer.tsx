@@ -4,7 +4,8 @@ import type { ComponentProps } from "react";
 import { Drawer as DrawerPrimitive } from "vaul";
 
 import { cn } from "@/lib/util/cn";
-import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
+import { OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
+import { OverlayPortal } from "../primitives/overlay/OverlayPortal";
 import { zLayerClasses } from "@/styles/zLayers";
 
 export function UiDrawer({ shouldScaleBackground = true, ...props }: ComponentProps<typeof DrawerPrimitive.Root>) {
@@ -27,25 +28,23 @@ export function UiDrawerOverlay({ className, style, ...props }: ComponentProps<t
 }
 
 export function UiDrawerContent({ className, style, children, ...props }: ComponentProps<typeof DrawerPrimitive.Content>) {
-  const layer = useStackingLayer("dialogContent", OVERLAY_LAYERS.dialogContent);
   return (
-    <UiDrawerPortal>
-      <UiDrawerOverlay />
-      <DrawerPrimitive.Content
-        className={cn(
-          "fixed inset-x-0 bottom-0 mt-24 flex max-h-[85vh] flex-col rounded-t-[10px] border bg-background outline-none",
-          zLayerClasses.modalContent,
-          className,
-        )}
-        style={raisedStyle(layer, style)}
-        {...props}
-      >
-        <div aria-hidden="true" className="mx-auto mt-4 h-2 w-[100px] shrink-0 rounded-full bg-muted" />
-        <div className="flex min-h-0 flex-col overflow-y-auto">
-          <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-        </div>
-      </DrawerPrimitive.Content>
-    </UiDrawerPortal>
+    <OverlayPortal kind="dialogContent" level={OVERLAY_LAYERS.dialogContent} portal={UiDrawerPortal} backdrop={<UiDrawerOverlay />}>
+      {(layer) => (
+        <DrawerPrimitive.Content
+          className={cn(
+            "fixed inset-x-0 bottom-0 mt-24 flex max-h-[85vh] flex-col rounded-t-[10px] border bg-background outline-none",
+            zLayerClasses.modalContent,
+            className,
+          )}
+          style={raisedStyle(layer, style)}
+          {...props}
+        >
+          <div aria-hidden="true" className="mx-auto mt-4 h-2 w-[100px] shrink-0 rounded-full bg-muted" />
+          <div className="flex min-h-0 flex-col overflow-y-auto">{children}</div>
+        </DrawerPrimitive.Content>
+      )}
+    </OverlayPortal>
   );
 }
 

@@ -4,7 +4,8 @@ import { DropdownMenu as Menu } from "radix-ui";
 
 import { cn } from "@/lib/util/cn";
 import { createMenuParts } from "../primitives/overlay/menuParts";
-import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
+import { OVERLAY_LAYERS, raisedStyle } from "../primitives/overlay/layers";
+import { OverlayPortal } from "../primitives/overlay/OverlayPortal";
 import { useFadingPanel } from "./fadingPanel";
 import { classicMenuLook, classicMenuPanelClass, classicSubMenuPanelClass } from "./menuLook";
 
@@ -23,24 +24,32 @@ export const UiDropdownMenuLabel = parts.Label;
 export const UiDropdownMenuSeparator = parts.Separator;
 
 export function UiDropdownMenuContent({ sideOffset = 4, className, style, ref, children, ...props }: ComponentProps<typeof Menu.Content>) {
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.classic);
-  const panel = useFadingPanel({ ref, style, layer });
+  const panel = useFadingPanel({ ref, style });
   return (
-    <Menu.Portal>
-      <Menu.Content ref={panel.ref} sideOffset={sideOffset} className={cn(classicMenuPanelClass, className)} style={panel.style} {...props}>
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </Menu.Content>
-    </Menu.Portal>
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.classic} portal={Menu.Portal}>
+      {(layer) => (
+        <Menu.Content
+          ref={panel.ref}
+          sideOffset={sideOffset}
+          className={cn(classicMenuPanelClass, className)}
+          style={panel.styleAt(layer)}
+          {...props}
+        >
+          {children}
+        </Menu.Content>
+      )}
+    </OverlayPortal>
   );
 }
 
 export function UiDropdownMenuSubContent({ className, style, children, ...props }: ComponentProps<typeof Menu.SubContent>) {
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.classic);
   return (
-    <Menu.Portal>
-      <Menu.SubContent className={cn(classicSubMenuPanelClass, "shadow-lg", className)} style={raisedStyle(layer, style)} {...props}>
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </Menu.SubContent>
-    </Menu.Portal>
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.classic} portal={Menu.Portal}>
+      {(layer) => (
+        <Menu.SubContent className={cn(classicSubMenuPanelClass, "shadow-lg", className)} style={raisedStyle(layer, style)} {...props}>
+          {children}
+        </Menu.SubContent>
+      )}
+    </OverlayPortal>
   );
 }

@@ -8,19 +8,19 @@ import type { StackingLayer } from "../primitives/overlay/layers";
 export interface FadingPanelOptions {
   ref: Ref<HTMLDivElement> | undefined;
   style: CSSProperties | undefined;
-  layer: StackingLayer;
   fade?: boolean;
 }
 
-export function useFadingPanel({ ref, style, layer, fade = true }: FadingPanelOptions) {
+/** The panel's ref, and its style at a layer (the raised level only when its class's level no longer holds). */
+export function useFadingPanel({ ref, style, fade = true }: FadingPanelOptions) {
   const scrollFade = useScrollFade<HTMLDivElement>();
   const composedRef = useComposedRefs(ref, scrollFade.ref);
   return {
     ref: composedRef,
-    style: {
+    styleAt: (layer: StackingLayer): CSSProperties => ({
       ...(fade ? scrollFade.style : null),
       ...(layer.raised ? { zIndex: layer.zIndex } : null),
       ...style,
-    },
+    }),
   };
 }

@@ -5,7 +5,8 @@ import { Popover as PopoverPrimitive } from "radix-ui";
 
 import { cn } from "@/lib/util/cn";
 import { triggerHaptic } from "@/lib/native/haptics";
-import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "../primitives/overlay/layers";
+import { OVERLAY_LAYERS } from "../primitives/overlay/layers";
+import { OverlayPortal } from "../primitives/overlay/OverlayPortal";
 import { useFadingPanel } from "./fadingPanel";
 
 export const UiPopover = PopoverPrimitive.Root;
@@ -23,33 +24,34 @@ export function UiPopoverContent({
   children,
   ...props
 }: ComponentProps<typeof PopoverPrimitive.Content> & { noScrollFade?: boolean }) {
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.classic);
-  const panel = useFadingPanel({ ref, style, layer, fade: !noScrollFade });
+  const panel = useFadingPanel({ ref, style, fade: !noScrollFade });
   return (
-    <PopoverPrimitive.Portal>
-      <PopoverPrimitive.Content
-        ref={panel.ref}
-        align={align}
-        sideOffset={sideOffset}
-        onOpenAutoFocus={(event) => {
-          triggerHaptic("light");
-          onOpenAutoFocus?.(event);
-        }}
-        className={cn(
-          "z-50 w-auto min-w-[8rem] max-w-[min(448px,calc(var(--radix-popover-content-available-width)-16px))]",
-          "max-h-[var(--radix-popover-content-available-height,80vh)] overflow-y-auto",
-          "rounded-[calc(var(--radius)-2px)] border bg-popover p-4 text-popover-foreground shadow-md outline-none",
-          "data-[state=open]:animate-in data-[state=open]:fade-in data-[state=open]:zoom-in-95",
-          "data-[state=closed]:animate-out data-[state=closed]:fade-out data-[state=closed]:zoom-out-95",
-          "data-[side=bottom]:slide-in-from-top-2 data-[side=top]:slide-in-from-bottom-2",
-          "data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2",
-          className,
-        )}
-        style={panel.style}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </PopoverPrimitive.Content>
-    </PopoverPrimitive.Portal>
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.classic} portal={PopoverPrimitive.Portal}>
+      {(layer) => (
+        <PopoverPrimitive.Content
+          ref={panel.ref}
+          align={align}
+          sideOffset={sideOffset}
+          onOpenAutoFocus={(event) => {
+            triggerHaptic("light");
+            onOpenAutoFocus?.(event);
+          }}
+          className={cn(
+            "z-50 w-auto min-w-[8rem] max-w-[min(448px,calc(var(--radix-popover-content-available-width)-16px))]",
+            "max-h-[var(--radix-popover-content-available-height,80vh)] overflow-y-auto",
+            "rounded-[calc(var(--radius)-2px)] border bg-popover p-4 text-popover-foreground shadow-md outline-none",
+            "data-[state=open]:animate-in data-[state=open]:fade-in data-[state=open]:zoom-in-95",
+            "data-[state=closed]:animate-out data-[state=closed]:fade-out data-[state=closed]:zoom-out-95",
+            "data-[side=bottom]:slide-in-from-top-2 data-[side=top]:slide-in-from-bottom-2",
+            "data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2",
+            className,
+          )}
+          style={panel.styleAt(layer)}
+          {...props}
+        >
+          {children}
+        </PopoverPrimitive.Content>
+      )}
+    </OverlayPortal>
   );
 }

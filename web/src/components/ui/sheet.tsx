@@ -4,7 +4,8 @@ import type { ComponentProps } from "react";
 import { Dialog as SheetPrimitive } from "radix-ui";
 
 import { cn } from "@/lib/util/cn";
-import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../primitives/overlay/layers";
+import { OVERLAY_LAYERS, raisedStyle } from "../primitives/overlay/layers";
+import { OverlayPortal } from "../primitives/overlay/OverlayPortal";
 import { zLayerClasses } from "@/styles/zLayers";
 import { DialogOverlay } from "./dialog";
 
@@ -36,24 +37,24 @@ export function SheetContent({
   children,
   ...props
 }: ComponentProps<typeof SheetPrimitive.Content> & { side?: SheetSide }) {
-  const layer = useStackingLayer("dialogContent", OVERLAY_LAYERS.dialogContent);
   return (
-    <SheetPortal>
-      <SheetOverlay />
-      <SheetPrimitive.Content
-        className={cn(
-          "fixed gap-4 overflow-y-auto bg-background p-6 shadow-lg outline-none transition ease-in-out",
-          zLayerClasses.modalContent,
-          "data-[state=open]:animate-in data-[state=open]:duration-500 data-[state=closed]:animate-out data-[state=closed]:duration-300",
-          SIDES[side],
-          className,
-        )}
-        style={raisedStyle(layer, style)}
-        {...props}
-      >
-        <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-      </SheetPrimitive.Content>
-    </SheetPortal>
+    <OverlayPortal kind="dialogContent" level={OVERLAY_LAYERS.dialogContent} portal={SheetPortal} backdrop={<SheetOverlay />}>
+      {(layer) => (
+        <SheetPrimitive.Content
+          className={cn(
+            "fixed gap-4 overflow-y-auto bg-background p-6 shadow-lg outline-none transition ease-in-out",
+            zLayerClasses.modalContent,
+            "data-[state=open]:animate-in data-[state=open]:duration-500 data-[state=closed]:animate-out data-[state=closed]:duration-300",
+            SIDES[side],
+            className,
+          )}
+          style={raisedStyle(layer, style)}
+          {...props}
+        >
+          {children}
+        </SheetPrimitive.Content>
+      )}
+    </OverlayPortal>
   );
 }
 

@@ -2,9 +2,10 @@
 // the tab cannot split here) and, with a split open, the zone on the divider that goes back to one
 // pane; and the ghost of the tab under the pointer.
 import { useEffect, useRef, type CSSProperties } from "react";
-import { createPortal } from "react-dom";
 
 import { Icon } from "@/components/icons/Icon";
+import { OverlayPortal } from "@/components/primitives/overlay/OverlayPortal";
+import { Z_LAYERS } from "@/styles/zLayers";
 import { centreDropZone, sideRect, type DropSide, type Rect } from "./splitDrop";
 import { IDLE_SPLIT_DRAG, splitDragStore, useSplitDrag, type SplitDragState } from "./splitDragStore";
 import { EXPAND_CURVE } from "./tabLook";
@@ -85,7 +86,10 @@ function Zone({ side, rect, label, refused, hovered }: { side: DropSide; rect: R
   );
 }
 
-function Ghost({ drag, reducedMotion }: { drag: SplitDragState; reducedMotion: boolean }) {
+// The ghost flies above the zones it is dragged over.
+const GHOST_ABOVE_ZONES = 10;
+
+function Ghost({ drag, reducedMotion, zIndex }: { drag: SplitDragState; reducedMotion: boolean; zIndex: number }) {
   const element = useRef<HTMLDivElement>(null);
   const { flight } = drag;
 
@@ -141,7 +145,7 @@ function Ghost({ drag, reducedMotion }: { drag: SplitDragState; reducedMotion: b
         whiteSpace: "nowrap",
         overflow: "hidden",
         pointerEvents: "none",
-        zIndex: 90,
+        zIndex,
         boxSizing: "border-box",
       }}
     >
@@ -153,7 +157,7 @@ function Ghost({ drag, reducedMotion }: { drag: SplitDragState; reducedMotion: b
 
 export function SplitDropOverlay({ reducedMotion }: { reducedMotion: boolean }) {
   const drag = useSplitDrag();
-  if ((!drag.active && !drag.flight) || !drag.region || typeof document === "undefined") return null;
+  if ((!drag.active && !drag.flight) || !drag.region) return null;
   const side = drag.flight ? drag.flight.side : drag.side;
   const { region, ratio, refusal } = drag;
   const refused = refusal !== null;
@@ -161,50 +165,53 @@ export function SplitDropOverlay({ reducedMotion }: { reducedMotion: boolean }) 
   const right = sideRect(region, "right", ratio);
   const centre = drag.splitOpen ? centreDropZone(region, ratio) : null;
   const sideLabel = (side: "left" | "right") => refusal ?? `${drag.label} on the ${side}`;
-  return createPortal(
-    <>
-      <div
-        data-testid="split-drop-overlay"
-        data-side={drag.flight ? "released" : (drag.side ?? "strip")}
-        data-refused={refused ? "1" : "0"}
-        style={{
-          position: "fixed",
-          inset: 0,
-          pointerEvents: "none",
-          zIndex: 80,
-          animation: reducedMotion ? undefined : "rk-split-drop-in 140ms cubic-bezier(0.32, 0.72, 0, 1)",
-        }}
-      >
-        <div
-          data-testid="split-drop-scrim"
-          style={{
-            position: "fixed",
-            left: region.x,
-            top: region.y,
-            width: region.width,
-            height: region.height,
-            borderRadius: "var(--radius-lg)",
-            background: "color-mix(in srgb, var(--bg-app) 72%, transparent)",
-          }}
-        />
-        <Zone
-          side="left"
-          rect={{ ...left, width: left.width - ZONE_GAP }}
-          label={sideLabel("left")}
-          refused={refused}
-          hovered={side === "left"}
-        />
-        <Zone
-          side="right"
-          rect={{ ...right, x: right.x + ZONE_GAP, width: right.width - ZONE_GAP }}
-          label={sideLabel("right")}
-          refused={refused}
-          hovered={side === "right"}
-        />
-        {centre ? <Zone side="center" rect={centre} label="Back to one pane" refused={false} hovered={side === "center"} /> : null}
-      </div>
-      <Ghost drag={drag} reducedMotion={reducedMotion} />
-    </>,
-    document.body,
+  return (
+    <OverlayPortal kind="floating" level={Z_LAYERS.nestedOverlay}>
+      {(layer) => (
+        <>
+          <div
+            data-testid="split-drop-overlay"
+            data-side={drag.flight ? "released" : (drag.side ?? "strip")}
+            data-refused={refused ? "1" : "0"}
+            style={{
+              position: "fixed",
+              inset: 0,
+              pointerEvents: "none",
+              zIndex: layer.zIndex,
+              animation: reducedMotion ? undefined : "rk-split-drop-in 140ms cubic-bezier(0.32, 0.72, 0, 1)",
+            }}
+          >
+            <div
+              data-testid="split-drop-scrim"
+              style={{
+                position: "fixed",
+                left: region.x,
+                top: region.y,
+                width: region.width,
+                height: region.height,
+                borderRadius: "var(--radius-lg)",
+                background: "color-mix(in srgb, var(--bg-app) 72%, transparent)",
+              }}
+            />
+            <Zone
+              side="left"
+              rect={{ ...left, width: left.width - ZONE_GAP }}
+              label={sideLabel("left")}
+              refused={refused}
+              hovered={side === "left"}
+            />
+            <Zone
+              side="right"
+              rect={{ ...right, x: right.x + ZONE_GAP, width: right.width - ZONE_GAP }}
+              label={sideLabel("right")}
+              refused={refused}
+              hovered={side === "right"}
+            />
+            {centre ? <Zone side="center" rect={centre} label="Back to one pane" refused={false} hovered={side === "center"} /> : null}
+          </div>
+          <Ghost drag={drag} reducedMotion={reducedMotion} zIndex={layer.zIndex + GHOST_ABOVE_ZONES} />
+        </>
+      )}
+    </OverlayPortal>
   );
 }

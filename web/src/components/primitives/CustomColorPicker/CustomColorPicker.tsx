@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from "react";
-import { createPortal } from "react-dom";
 import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
+import { OVERLAY_LAYERS } from "../overlay/layers";
+import { OverlayPortal } from "../overlay/OverlayPortal";
 import { COLOR_PRESETS, hexToHsv, hsvToHex, parseHex, pickerPosition, PANEL_WIDTH, type AnchorRect, type Hsv } from "./colorModel";
 import { SaturationArea } from "./SaturationArea";
 
@@ -79,115 +80,118 @@ export function CustomColorPicker({ open, initialHex = "#ff0000", onChange, onOp
   };
   const { left, top } = pickerPosition(anchorRect, viewport);
 
-  return createPortal(
-    <div
-      ref={panelRef}
-      role="dialog"
-      aria-label="Custom color picker"
-      onPointerDown={(event) => event.stopPropagation()}
-      onMouseDown={(event) => event.stopPropagation()}
-      style={{
-        position: "fixed",
-        left,
-        top,
-        zIndex: 600,
-        width: PANEL_WIDTH,
-        padding: 8,
-        border: "1px solid hsl(var(--ui-border))",
-        background: "hsl(var(--card))",
-        borderRadius: "var(--radius, 16px)",
-        boxShadow: "0 10px 15px -3px rgb(0 0 0 / 0.1), 0 4px 6px -4px rgb(0 0 0 / 0.1)",
-      }}
-    >
-      <div style={{ display: "grid", gridTemplateColumns: "repeat(9, 1fr)", gap: 4, marginBottom: 8 }}>
-        {COLOR_PRESETS.map((preset) => {
-          const chosen = preset.hex.toLowerCase() === current.toLowerCase();
-          return (
-            <button
-              key={preset.hex}
-              type="button"
-              aria-label={preset.label}
-              title={preset.label}
-              aria-pressed={chosen}
-              onClick={() => apply(hexToHsv(preset.hex), preset.hex)}
-              className="transition-transform hover:scale-110"
-              style={{
-                width: 24,
-                height: 24,
-                padding: 0,
-                borderRadius: 9999,
-                background: preset.hex,
-                border: `1px solid ${chosen ? "hsl(var(--foreground))" : "hsl(var(--ui-border))"}`,
-                boxShadow: chosen ? "0 0 0 2px hsl(var(--foreground))" : undefined,
-                transform: chosen ? "scale(1.1)" : undefined,
-                cursor: "pointer",
-              }}
-            />
-          );
-        })}
-      </div>
-      <SaturationArea hsv={hsv} onPick={(s, v) => apply({ ...hsv, s, v })} />
-      <input
-        type="range"
-        min={0}
-        max={360}
-        step={1}
-        aria-label="Hue"
-        value={Math.round(hsv.h)}
-        onChange={(event) => apply({ ...hsv, h: Number(event.target.value) })}
-        className={HUE_CLASS}
-        style={{ width: "100%", marginTop: 8, ["--rk-hue-thumb" as string]: `hsl(${hsv.h} 100% 50%)` }}
-      />
-      <div style={{ display: "flex", alignItems: "center", gap: 8, marginTop: 8 }}>
-        <div style={{ position: "relative", flex: 1 }}>
-          <span
-            aria-hidden
-            style={{
-              position: "absolute",
-              left: 8,
-              top: "50%",
-              transform: "translateY(-50%)",
-              fontSize: 12,
-              fontFamily: "monospace",
-              color: "hsl(var(--muted-foreground))",
-            }}
-          >
-            #
-          </span>
+  return (
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.colorPicker}>
+      {(layer) => (
+        <div
+          ref={panelRef}
+          role="dialog"
+          aria-label="Custom color picker"
+          onPointerDown={(event) => event.stopPropagation()}
+          onMouseDown={(event) => event.stopPropagation()}
+          style={{
+            position: "fixed",
+            left,
+            top,
+            zIndex: layer.zIndex,
+            width: PANEL_WIDTH,
+            padding: 8,
+            border: "1px solid hsl(var(--ui-border))",
+            background: "hsl(var(--card))",
+            borderRadius: "var(--radius, 16px)",
+            boxShadow: "0 10px 15px -3px rgb(0 0 0 / 0.1), 0 4px 6px -4px rgb(0 0 0 / 0.1)",
+          }}
+        >
+          <div style={{ display: "grid", gridTemplateColumns: "repeat(9, 1fr)", gap: 4, marginBottom: 8 }}>
+            {COLOR_PRESETS.map((preset) => {
+              const chosen = preset.hex.toLowerCase() === current.toLowerCase();
+              return (
+                <button
+                  key={preset.hex}
+                  type="button"
+                  aria-label={preset.label}
+                  title={preset.label}
+                  aria-pressed={chosen}
+                  onClick={() => apply(hexToHsv(preset.hex), preset.hex)}
+                  className="transition-transform hover:scale-110"
+                  style={{
+                    width: 24,
+                    height: 24,
+                    padding: 0,
+                    borderRadius: 9999,
+                    background: preset.hex,
+                    border: `1px solid ${chosen ? "hsl(var(--foreground))" : "hsl(var(--ui-border))"}`,
+                    boxShadow: chosen ? "0 0 0 2px hsl(var(--foreground))" : undefined,
+                    transform: chosen ? "scale(1.1)" : undefined,
+                    cursor: "pointer",
+                  }}
+                />
+              );
+            })}
+          </div>
+          <SaturationArea hsv={hsv} onPick={(s, v) => apply({ ...hsv, s, v })} />
           <input
-            aria-label="Hex value"
-            value={hexText}
-            spellCheck={false}
-            autoCapitalize="off"
-            autoCorrect="off"
-            onChange={(event) => {
-              setHexText(event.target.value.replace(/^#/, ""));
-              const parsed = parseHex(event.target.value);
-              if (parsed) {
-                setHsv(hexToHsv(parsed));
-                onChange(parsed);
-              }
-            }}
-            style={{
-              width: "100%",
-              height: 32,
-              paddingLeft: 20,
-              paddingRight: 8,
-              border: "1px solid hsl(var(--input))",
-              borderRadius: 8,
-              background: "hsl(var(--background))",
-              color: "hsl(var(--foreground))",
-              fontSize: 12,
-              fontFamily: "monospace",
-            }}
+            type="range"
+            min={0}
+            max={360}
+            step={1}
+            aria-label="Hue"
+            value={Math.round(hsv.h)}
+            onChange={(event) => apply({ ...hsv, h: Number(event.target.value) })}
+            className={HUE_CLASS}
+            style={{ width: "100%", marginTop: 8, ["--rk-hue-thumb" as string]: `hsl(${hsv.h} 100% 50%)` }}
           />
+          <div style={{ display: "flex", alignItems: "center", gap: 8, marginTop: 8 }}>
+            <div style={{ position: "relative", flex: 1 }}>
+              <span
+                aria-hidden
+                style={{
+                  position: "absolute",
+                  left: 8,
+                  top: "50%",
+                  transform: "translateY(-50%)",
+                  fontSize: 12,
+                  fontFamily: "monospace",
+                  color: "hsl(var(--muted-foreground))",
+                }}
+              >
+                #
+              </span>
+              <input
+                aria-label="Hex value"
+                value={hexText}
+                spellCheck={false}
+                autoCapitalize="off"
+                autoCorrect="off"
+                onChange={(event) => {
+                  setHexText(event.target.value.replace(/^#/, ""));
+                  const parsed = parseHex(event.target.value);
+                  if (parsed) {
+                    setHsv(hexToHsv(parsed));
+                    onChange(parsed);
+                  }
+                }}
+                style={{
+                  width: "100%",
+                  height: 32,
+                  paddingLeft: 20,
+                  paddingRight: 8,
+                  border: "1px solid hsl(var(--input))",
+                  borderRadius: 8,
+                  background: "hsl(var(--background))",
+                  color: "hsl(var(--foreground))",
+                  fontSize: 12,
+                  fontFamily: "monospace",
+                }}
+              />
+            </div>
+            <span
+              aria-hidden
+              style={{ width: 28, height: 28, borderRadius: 8, border: "1px solid hsl(var(--ui-border))", background: current }}
+            />
+          </div>
         </div>
-        <span
-          aria-hidden
-          style={{ width: 28, height: 28, borderRadius: 8, border: "1px solid hsl(var(--ui-border))", background: current }}
-        />
-      </div>
-    </div>,
-    document.body,
+      )}
+    </OverlayPortal>
   );
 }

@@ -1,8 +1,8 @@
-import { useState } from "react";
 import { stepValue } from "../NumberStepper/stepperValue";
 import { useTypedNumber } from "../NumberStepper/useTypedNumber";
+import { FieldBox } from "./FieldBox";
 import { FieldFrame } from "./FieldFrame";
-import { fieldBorderColor, fieldFill, focusRing, fieldRingColor, type FieldFrameProps } from "./fieldStyles";
+import type { FieldFrameProps } from "./fieldStyles";
 import { PLAIN_NUMBER_INPUT } from "./numberInputStyle";
 import { StepButton } from "./StepButton";
 import { useFieldId } from "./useFieldId";
@@ -33,7 +33,6 @@ export function FieldStepper({
   id,
 }: FieldStepperProps) {
   const fieldId = useFieldId("stepper", id);
-  const [focused, setFocused] = useState(false);
   const { text, onInputChange, onInputBlur } = useTypedNumber(value, min, max, onChange);
   return (
     <FieldFrame
@@ -44,19 +43,11 @@ export function FieldStepper({
       reserveHelper={reserveHelper}
       containerStyle={containerStyle}
     >
-      <div
-        style={{
-          display: "flex",
-          alignItems: "center",
-          width: 112,
-          height: 32,
-          background: fieldFill(disabled),
-          border: `1px solid ${fieldBorderColor(state)}`,
-          borderRadius: "var(--radius-md)",
-          boxShadow: focused ? focusRing(fieldRingColor(state)) : "var(--shadow-elevated)",
-          opacity: disabled ? 0.6 : 1,
-          overflow: "hidden",
-        }}
+      <FieldBox
+        state={state}
+        disabled={disabled}
+        hoverLine={false}
+        style={{ display: "flex", alignItems: "center", width: 112, height: 32, overflow: "hidden" }}
       >
         <StepButton
           direction="decrement"
@@ -74,11 +65,7 @@ export function FieldStepper({
           step={step}
           value={text}
           onChange={onInputChange}
-          onFocus={() => setFocused(true)}
-          onBlur={() => {
-            setFocused(false);
-            onInputBlur();
-          }}
+          onBlur={onInputBlur}
           style={{ ...PLAIN_NUMBER_INPUT, flex: 1, width: "100%", height: "100%" }}
         />
         <StepButton
@@ -87,7 +74,7 @@ export function FieldStepper({
           onStep={() => onChange(stepValue(value, 1, step, min, max))}
           style={{ width: 30, height: 30 }}
         />
-      </div>
+      </FieldBox>
     </FieldFrame>
   );
 }

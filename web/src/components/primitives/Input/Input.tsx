@@ -1,9 +1,9 @@
 import { forwardRef, type CSSProperties, type InputHTMLAttributes, type ReactNode } from "react";
 import { Icon } from "../../icons/Icon";
+import { FieldBox } from "./FieldBox";
 import { FieldFrame } from "./FieldFrame";
-import { fieldBorderColor, fieldFill, fieldShadow, type FieldFrameProps } from "./fieldStyles";
+import type { FieldFrameProps } from "./fieldStyles";
 import { useFieldId } from "./useFieldId";
-import { useHoverFocus } from "./useHoverFocus";
 
 export interface InputProps extends FieldFrameProps, Omit<InputHTMLAttributes<HTMLInputElement>, "id" | "disabled"> {
   leadingIcon?: ReactNode;
@@ -36,14 +36,11 @@ export const Input = forwardRef<HTMLInputElement, InputProps>(function Input(
     controlHeight = 32,
     type,
     style,
-    onFocus,
-    onBlur,
     ...rest
   },
   ref,
 ) {
   const fieldId = useFieldId("input", id);
-  const { focused, hovered, focusBind, hoverBind } = useHoverFocus<HTMLInputElement, HTMLDivElement>({ onFocus, onBlur }, disabled);
   const leading = leadingIcon ?? (search ? <Icon name="search" size="sm" /> : null);
   return (
     <FieldFrame
@@ -54,22 +51,17 @@ export const Input = forwardRef<HTMLInputElement, InputProps>(function Input(
       reserveHelper={reserveHelper}
       containerStyle={containerStyle}
     >
-      <div
-        {...hoverBind}
+      <FieldBox
+        state={state}
+        disabled={disabled}
         style={{
           position: "relative",
           display: "flex",
           alignItems: "center",
-          background: fieldFill(disabled),
-          border: `1px solid ${fieldBorderColor(state)}`,
-          borderRadius: "var(--radius-md)",
           height: controlHeight,
           paddingLeft: leading ? 30 : 10,
           paddingRight: trailingIcon ? 30 : 10,
-          boxShadow: fieldShadow(state, focused, hovered),
-          transition: "box-shadow 120ms ease-out",
           cursor: disabled ? "not-allowed" : "text",
-          opacity: disabled ? 0.6 : 1,
         }}
       >
         {leading ? <span style={{ ...ICON_SLOT, left: 8 }}>{leading}</span> : null}
@@ -80,7 +72,6 @@ export const Input = forwardRef<HTMLInputElement, InputProps>(function Input(
           disabled={disabled}
           aria-invalid={state === "error" || undefined}
           {...rest}
-          {...focusBind}
           style={{
             flex: 1,
             minWidth: 0,
@@ -99,7 +90,7 @@ export const Input = forwardRef<HTMLInputElement, InputProps>(function Input(
           }}
         />
         {trailingIcon ? <span style={{ ...ICON_SLOT, right: 8 }}>{trailingIcon}</span> : null}
-      </div>
+      </FieldBox>
     </FieldFrame>
   );
 });

@@ -1,19 +1,18 @@
 import { forwardRef, type SelectHTMLAttributes } from "react";
 import { Icon } from "../../icons/Icon";
+import { FieldBox } from "./FieldBox";
 import { FieldFrame } from "./FieldFrame";
-import { fieldBorderColor, fieldFill, fieldShadow, type FieldFrameProps } from "./fieldStyles";
+import type { FieldFrameProps } from "./fieldStyles";
 import { useFieldId } from "./useFieldId";
-import { useHoverFocus } from "./useHoverFocus";
 
 export interface SelectFieldProps extends FieldFrameProps, Omit<SelectHTMLAttributes<HTMLSelectElement>, "id" | "disabled"> {}
 
 /** A native select in the field look, for short fixed lists. */
 export const SelectField = forwardRef<HTMLSelectElement, SelectFieldProps>(function SelectField(
-  { label, helperText, state = "default", reserveHelper, containerStyle, disabled, id, children, style, onFocus, onBlur, ...rest },
+  { label, helperText, state = "default", reserveHelper, containerStyle, disabled, id, children, style, ...rest },
   ref,
 ) {
   const fieldId = useFieldId("select", id);
-  const { focused, hovered, focusBind, hoverBind } = useHoverFocus<HTMLSelectElement, HTMLDivElement>({ onFocus, onBlur }, disabled);
   return (
     <FieldFrame
       fieldId={fieldId}
@@ -23,28 +22,13 @@ export const SelectField = forwardRef<HTMLSelectElement, SelectFieldProps>(funct
       reserveHelper={reserveHelper}
       containerStyle={containerStyle}
     >
-      <div
-        {...hoverBind}
-        style={{
-          position: "relative",
-          display: "flex",
-          alignItems: "center",
-          height: 32,
-          background: fieldFill(disabled),
-          border: `1px solid ${fieldBorderColor(state)}`,
-          borderRadius: "var(--radius-md)",
-          boxShadow: fieldShadow(state, focused, hovered),
-          transition: "box-shadow 120ms ease-out",
-          opacity: disabled ? 0.6 : 1,
-        }}
-      >
+      <FieldBox state={state} disabled={disabled} style={{ position: "relative", display: "flex", alignItems: "center", height: 32 }}>
         <select
           ref={ref}
           id={fieldId}
           disabled={disabled}
           aria-invalid={state === "error" || undefined}
           {...rest}
-          {...focusBind}
           style={{
             appearance: "none",
             width: "100%",
@@ -70,7 +54,7 @@ export const SelectField = forwardRef<HTMLSelectElement, SelectFieldProps>(funct
         >
           <Icon name="chevron-down" size="sm" />
         </span>
-      </div>
+      </FieldBox>
     </FieldFrame>
   );
 });

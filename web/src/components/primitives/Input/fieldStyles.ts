@@ -1,4 +1,5 @@
-// The looks every field shares: border, helper colour and focus ring by state, and the shadow.
+// The looks every field shares: border, helper colour and focus ring by state, and the shadow
+// (drawn by the field box, `FieldBox`).
 import type { CSSProperties } from "react";
 
 export type FieldState = "default" | "error" | "warning" | "success";
@@ -24,7 +25,7 @@ export function focusRing(color: string): string {
   return `0 0 0 2px color-mix(in srgb, ${color} 50%, transparent)`;
 }
 
-export const HOVER_INSET = "inset 0 0 0 1px var(--border)";
+const HOVER_INSET = "inset 0 0 0 1px var(--border)";
 
 /** Focus ring while focused; the inset line while hovered in the default state; else elevated. */
 export function fieldShadow(state: FieldState, focused: boolean, hovered: boolean): string {

@@ -1,14 +1,7 @@
+export { FieldBox, fieldBoxStyle, type FieldBoxLook, type FieldBoxProps } from "./FieldBox";
 export { FieldFrame, type FieldFrameOwnProps } from "./FieldFrame";
 export { FieldStepper, type FieldStepperProps } from "./FieldStepper";
-export {
-  fieldBorderColor,
-  fieldHelperColor,
-  fieldRingColor,
-  fieldShadow,
-  focusRing,
-  type FieldFrameProps,
-  type FieldState,
-} from "./fieldStyles";
+export { type FieldFrameProps, type FieldState } from "./fieldStyles";
 export { Input, type InputProps } from "./Input";
 export { Label } from "./Label";
 export { SelectField, type SelectFieldProps } from "./SelectField";

@@ -3,7 +3,8 @@ import { useRef, useState } from "react";
 import { FieldFrame } from "../Input/FieldFrame";
 import type { FieldFrameProps } from "../Input/fieldStyles";
 import { useFieldId } from "../Input/useFieldId";
-import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "../overlay/layers";
+import { OVERLAY_LAYERS } from "../overlay/layers";
+import { OverlayPortal } from "../overlay/OverlayPortal";
 import { AnimatedNumber } from "./AnimatedNumber";
 import { StepperControl, type StepperSize } from "./StepperControl";
 import { clampValue } from "./stepperValue";
@@ -96,8 +97,6 @@ function CellStepper({ value, onChange, min, max, step, size, disabled, ariaLabe
   const [hovered, setHovered] = useState(false);
   const valueAtOpen = useRef(value);
   const inputRef = useRef<HTMLInputElement>(null);
-  // At the classic level inside table cells; raised above any overlay the table sits in.
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.classic);
 
   const changeOpen = (next: boolean) => {
     if (next) valueAtOpen.current = value;
@@ -129,26 +128,27 @@ function CellStepper({ value, onChange, min, max, step, size, disabled, ariaLabe
           <AnimatedNumber value={value} />
         </button>
       </Popover.Trigger>
-      <Popover.Portal>
-        <Popover.Content
-          sideOffset={4}
-          onOpenAutoFocus={(event) => {
-            event.preventDefault();
-            inputRef.current?.focus();
-          }}
-          onEscapeKeyDown={() => {
-            if (value !== valueAtOpen.current) onChange(valueAtOpen.current);
-          }}
-          style={{
-            zIndex: layer.zIndex,
-            background: "var(--bg-elevated)",
-            border: "1px solid var(--border-sub)",
-            borderRadius: "var(--radius-lg)",
-            padding: 8,
-            boxShadow: "var(--shadow-elevated)",
-          }}
-        >
-          <EnclosingLayer layer={layer.zIndex}>
+      {/* At the classic level inside table cells; raised above any overlay the table sits in. */}
+      <OverlayPortal kind="floating" level={OVERLAY_LAYERS.classic} portal={Popover.Portal}>
+        {(layer) => (
+          <Popover.Content
+            sideOffset={4}
+            onOpenAutoFocus={(event) => {
+              event.preventDefault();
+              inputRef.current?.focus();
+            }}
+            onEscapeKeyDown={() => {
+              if (value !== valueAtOpen.current) onChange(valueAtOpen.current);
+            }}
+            style={{
+              zIndex: layer.zIndex,
+              background: "var(--bg-elevated)",
+              border: "1px solid var(--border-sub)",
+              borderRadius: "var(--radius-lg)",
+              padding: 8,
+              boxShadow: "var(--shadow-elevated)",
+            }}
+          >
             <StepperControl
               value={value}
               onChange={onChange}
@@ -166,10 +166,10 @@ function CellStepper({ value, onChange, min, max, step, size, disabled, ariaLabe
                 }
               }}
             />
-          </EnclosingLayer>
-          <Popover.Arrow width={10} height={5} style={{ fill: "var(--border-elevated)" }} />
-        </Popover.Content>
-      </Popover.Portal>
+            <Popover.Arrow width={10} height={5} style={{ fill: "var(--border-elevated)" }} />
+          </Popover.Content>
+        )}
+      </OverlayPortal>
     </Popover.Root>
   );
 }

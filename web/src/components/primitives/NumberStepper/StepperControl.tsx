@@ -1,5 +1,6 @@
-import { useState, type KeyboardEvent, type Ref } from "react";
-import { fieldBorderColor, fieldFill, fieldShadow, type FieldState } from "../Input/fieldStyles";
+import type { KeyboardEvent, Ref } from "react";
+import { FieldBox } from "../Input/FieldBox";
+import type { FieldState } from "../Input/fieldStyles";
 import { PLAIN_NUMBER_INPUT } from "../Input/numberInputStyle";
 import { StepButton } from "../Input/StepButton";
 import { AnimatedNumber } from "./AnimatedNumber";
@@ -40,8 +41,6 @@ export function StepperControl({
   onInputKeyDown,
 }: StepperControlProps) {
   const side = SIDE[size];
-  const [focused, setFocused] = useState(false);
-  const [hovered, setHovered] = useState(false);
   const { text, onInputChange, onInputBlur } = useTypedNumber(value, min, max, onChange);
   const stepBy = (direction: 1 | -1) => {
     const next = stepValue(value, direction, step, min, max);
@@ -57,20 +56,11 @@ export function StepperControl({
     borderRadius: rounded === "left" ? "var(--radius-md) 0 0 var(--radius-md)" : "0 var(--radius-md) var(--radius-md) 0",
   });
   return (
-    <div
-      onMouseEnter={() => !disabled && setHovered(true)}
-      onMouseLeave={() => setHovered(false)}
-      style={{
-        display: "flex",
-        alignItems: "center",
-        width: side * 3 + 8,
-        height: side,
-        background: fieldFill(disabled),
-        border: `1px solid ${fieldBorderColor(state)}`,
-        borderRadius: "var(--radius-md)",
-        boxShadow: fieldShadow(state, focused, hovered && !disabled),
-        boxSizing: "content-box",
-      }}
+    <FieldBox
+      state={state}
+      disabled={disabled}
+      dimWhenDisabled={false}
+      style={{ display: "flex", alignItems: "center", width: side * 3 + 8, height: side, boxSizing: "content-box" }}
     >
       <StepButton
         direction="decrement"
@@ -102,11 +92,7 @@ export function StepperControl({
           step={step}
           value={text}
           onChange={onInputChange}
-          onFocus={() => setFocused(true)}
-          onBlur={() => {
-            setFocused(false);
-            onInputBlur();
-          }}
+          onBlur={onInputBlur}
           onKeyDown={(event) => {
             if (event.key === "ArrowUp" || event.key === "ArrowDown") {
               event.preventDefault();
@@ -131,6 +117,6 @@ export function StepperControl({
         onStep={() => stepBy(1)}
         style={buttonStyle("right", disabled || atMax)}
       />
-    </div>
+    </FieldBox>
   );
 }

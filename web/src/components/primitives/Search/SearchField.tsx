@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState, type CSSProperties, type FocusEvent, type InputHTMLAttributes, type KeyboardEvent } from "react";
 import { eventKey } from "@/lib/util/eventKey";
 import { Icon } from "../../icons/Icon";
-import { focusRing, HOVER_INSET } from "../Input/fieldStyles";
+import { FieldBox } from "../Input/FieldBox";
 import { SearchClearButton } from "./SearchClearButton";
 import { SearchIconButton } from "./SearchIconButton";
 import { useWindowNarrow } from "./useWindowNarrow";
@@ -39,7 +39,6 @@ export function SearchField({
   const [text, setText] = useState(value ?? "");
   const [expanded, setExpanded] = useState(false);
   const [focused, setFocused] = useState(false);
-  const [hovered, setHovered] = useState(false);
   const inputRef = useRef<HTMLInputElement>(null);
   const focusTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   const narrow = useWindowNarrow(collapseBelow);
@@ -95,9 +94,10 @@ export function SearchField({
   };
 
   return (
-    <div
-      onMouseEnter={() => setHovered(true)}
-      onMouseLeave={() => setHovered(false)}
+    <FieldBox
+      disabled={disabled}
+      focused={focused}
+      trackFocus={false}
       style={{
         position: "relative",
         display: "flex",
@@ -107,11 +107,6 @@ export function SearchField({
         height: 32,
         paddingLeft: 8,
         paddingRight: showKbd && empty ? 44 : empty ? 8 : 32,
-        background: disabled ? "var(--bg-hover)" : "var(--bg-elevated)",
-        border: "1px solid var(--border-sub)",
-        borderRadius: "var(--radius-md)",
-        boxShadow: focused ? focusRing("var(--color-teal-8)") : hovered && !disabled ? HOVER_INSET : "var(--shadow-elevated)",
-        opacity: disabled ? 0.6 : 1,
         color: "var(--text-ter)",
         ...containerStyle,
       }}
@@ -177,6 +172,6 @@ export function SearchField({
           }}
         />
       ) : null}
-    </div>
+    </FieldBox>
   );
 }

@@ -1,11 +1,22 @@
 import { Select as SelectPrimitive } from "radix-ui";
-import { forwardRef, type ComponentPropsWithoutRef, type ComponentRef } from "react";
+import { createContext, forwardRef, useContext, type ComponentProps, type ComponentPropsWithoutRef, type ComponentRef } from "react";
 import { cn } from "@/lib/util/cn";
 import { triggerHaptic } from "@/lib/native/haptics";
 import { Icon } from "../../icons/Icon";
-import { EnclosingLayer, OVERLAY_LAYERS, raisedStyle, useStackingLayer } from "../overlay/layers";
+import { FieldBox } from "../Input/FieldBox";
+import { OVERLAY_LAYERS, raisedStyle } from "../overlay/layers";
+import { OverlayPortal } from "../overlay/OverlayPortal";
 
-export const Select = SelectPrimitive.Root;
+// The trigger learns from the root whether the select is disabled, for its field box.
+const SelectDisabled = createContext(false);
+
+export function Select(props: ComponentProps<typeof SelectPrimitive.Root>) {
+  return (
+    <SelectDisabled.Provider value={props.disabled ?? false}>
+      <SelectPrimitive.Root {...props} />
+    </SelectDisabled.Provider>
+  );
+}
 export const SelectGroup = SelectPrimitive.Group;
 export const SelectValue = SelectPrimitive.Value;
 
@@ -13,27 +24,29 @@ export const SelectTrigger = forwardRef<
   ComponentRef<typeof SelectPrimitive.Trigger>,
   ComponentPropsWithoutRef<typeof SelectPrimitive.Trigger>
 >(function SelectTrigger({ className, children, ...props }, ref) {
+  const disabled = useContext(SelectDisabled) || props.disabled === true;
   return (
-    <SelectPrimitive.Trigger
-      ref={ref}
-      className={cn(
-        "flex h-8 w-full items-center justify-between gap-2 rounded-[var(--radius-md)] border border-[var(--border-sub)] bg-[var(--bg-elevated)] px-3 py-1",
-        "text-body text-left text-[var(--text-pri)] shadow-[var(--shadow-elevated)] transition-shadow duration-[120ms] ease-out",
-        "enabled:hover:shadow-[inset_0_0_0_1px_var(--border)]",
-        "focus:outline-none focus-visible:outline-none focus:shadow-[0_0_0_2px_color-mix(in_srgb,var(--color-teal-8)_50%,transparent)]",
-        "disabled:pointer-events-none disabled:cursor-not-allowed disabled:bg-[var(--bg-hover)] disabled:opacity-60",
-        "[&>span]:line-clamp-1",
-        className,
-      )}
-      {...props}
-    >
-      {children}
-      <SelectPrimitive.Icon asChild>
-        <span className="inline-flex shrink-0 text-[var(--text-ter)]">
-          <Icon name="chevron-down" size="sm" />
-        </span>
-      </SelectPrimitive.Icon>
-    </SelectPrimitive.Trigger>
+    <FieldBox asChild disabled={disabled}>
+      <SelectPrimitive.Trigger
+        ref={ref}
+        className={cn(
+          "flex h-8 w-full items-center justify-between gap-2 px-3 py-1",
+          "text-body text-left text-[var(--text-pri)]",
+          "focus:outline-none focus-visible:outline-none",
+          "disabled:pointer-events-none disabled:cursor-not-allowed",
+          "[&>span]:line-clamp-1",
+          className,
+        )}
+        {...props}
+      >
+        {children}
+        <SelectPrimitive.Icon asChild>
+          <span className="inline-flex shrink-0 text-[var(--text-ter)]">
+            <Icon name="chevron-down" size="sm" />
+          </span>
+        </SelectPrimitive.Icon>
+      </SelectPrimitive.Trigger>
+    </FieldBox>
   );
 });
 
@@ -65,33 +78,34 @@ export const SelectContent = forwardRef<
   ComponentPropsWithoutRef<typeof SelectPrimitive.Content>
 >(function SelectContent({ className, children, position = "popper", sideOffset, style, ...props }, ref) {
   const popper = position === "popper";
-  const layer = useStackingLayer("floating", OVERLAY_LAYERS.floatingMenu);
   return (
-    <SelectPrimitive.Portal>
-      <SelectPrimitive.Content
-        ref={ref}
-        position={position}
-        sideOffset={sideOffset ?? (popper ? 4 : undefined)}
-        style={raisedStyle(layer, style)}
-        className={cn(
-          "relative z-[75] max-h-96 min-w-[8rem] overflow-hidden rounded-[var(--radius-lg)] border border-[var(--border-elevated)] bg-[var(--bg-elevated)] text-[var(--text-pri)] shadow-[var(--shadow-elevated)]",
-          "data-[state=open]:animate-in data-[state=open]:fade-in data-[state=open]:zoom-in-95",
-          "data-[state=closed]:animate-out data-[state=closed]:fade-out data-[state=closed]:zoom-out-95",
-          "data-[side=bottom]:slide-in-from-top-2 data-[side=top]:slide-in-from-bottom-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2",
-          popper && "max-h-[min(24rem,var(--radix-select-content-available-height))]",
-          className,
-        )}
-        {...props}
-      >
-        <SelectScrollUpButton />
-        <SelectPrimitive.Viewport
-          className={cn("p-1", popper && "h-[var(--radix-select-trigger-height)] w-full min-w-[var(--radix-select-trigger-width)]")}
+    <OverlayPortal kind="floating" level={OVERLAY_LAYERS.floatingMenu} portal={SelectPrimitive.Portal}>
+      {(layer) => (
+        <SelectPrimitive.Content
+          ref={ref}
+          position={position}
+          sideOffset={sideOffset ?? (popper ? 4 : undefined)}
+          style={raisedStyle(layer, style)}
+          className={cn(
+            "relative z-[75] max-h-96 min-w-[8rem] overflow-hidden rounded-[var(--radius-lg)] border border-[var(--border-elevated)] bg-[var(--bg-elevated)] text-[var(--text-pri)] shadow-[var(--shadow-elevated)]",
+            "data-[state=open]:animate-in data-[state=open]:fade-in data-[state=open]:zoom-in-95",
+            "data-[state=closed]:animate-out data-[state=closed]:fade-out data-[state=closed]:zoom-out-95",
+            "data-[side=bottom]:slide-in-from-top-2 data-[side=top]:slide-in-from-bottom-2 data-[side=left]:slide-in-from-right-2 data-[side=right]:slide-in-from-left-2",
+            popper && "max-h-[min(24rem,var(--radix-select-content-available-height))]",
+            className,
+          )}
+          {...props}
         >
-          <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-        </SelectPrimitive.Viewport>
-        <SelectScrollDownButton />
-      </SelectPrimitive.Content>
-    </SelectPrimitive.Portal>
+          <SelectScrollUpButton />
+          <SelectPrimitive.Viewport
+            className={cn("p-1", popper && "h-[var(--radix-select-trigger-height)] w-full min-w-[var(--radix-select-trigger-width)]")}
+          >
+            {children}
+          </SelectPrimitive.Viewport>
+          <SelectScrollDownButton />
+        </SelectPrimitive.Content>
+      )}
+    </OverlayPortal>
   );
 });
 

@@ -13,6 +13,10 @@ export const OVERLAY_LAYERS = {
   morePopover: 60,
   // The older component layer's popovers, menus, tooltips and alert dialog.
   classic: 50,
+  // The image lightbox's backdrop; its image and close button stand one and two above it.
+  lightbox: 100,
+  // The custom colour picker, over everything, the swatch popover it is opened from included.
+  colorPicker: 600,
 } as const;
 
 // Offsets above the enclosing overlay's own level: floating panels just above it, tooltips above

@@ -3,6 +3,7 @@
 import { useRef, useState } from "react";
 
 import { Icon } from "@/components/icons/Icon";
+import { FilePicker, type FilePickerHandle } from "@/components/primitives/FilePicker";
 import { Spinner } from "./Spinner";
 
 const SIDE = 80;
@@ -14,7 +15,7 @@ export interface LogoFieldProps {
 }
 
 export function LogoField({ logoUrl, onChange, upload }: LogoFieldProps) {
-  const input = useRef<HTMLInputElement>(null);
+  const picker = useRef<FilePickerHandle>(null);
   const [uploading, setUploading] = useState(false);
 
   const pick = async (file: File) => {
@@ -25,7 +26,6 @@ export function LogoField({ logoUrl, onChange, upload }: LogoFieldProps) {
       // The picked logo stays unset; the user may pick another file.
     } finally {
       setUploading(false);
-      if (input.current) input.current.value = "";
     }
   };
 
@@ -72,7 +72,7 @@ export function LogoField({ logoUrl, onChange, upload }: LogoFieldProps) {
           aria-label="Upload logo"
           aria-busy={uploading}
           disabled={uploading}
-          onClick={() => input.current?.click()}
+          onClick={() => picker.current?.open()}
           style={{
             width: SIDE,
             height: SIDE,
@@ -90,17 +90,7 @@ export function LogoField({ logoUrl, onChange, upload }: LogoFieldProps) {
         </button>
       )}
       <span style={{ fontSize: 12, color: "var(--text-ter)" }}>PNG, SVG, or JPG recommended</span>
-      <input
-        ref={input}
-        type="file"
-        accept="image/*"
-        hidden
-        data-testid="brand-logo-input"
-        onChange={(event) => {
-          const file = event.target.files?.[0];
-          if (file) void pick(file);
-        }}
-      />
+      <FilePicker ref={picker} accept="image/*" data-testid="brand-logo-input" onPick={([file]) => void pick(file)} />
     </div>
   );
 }

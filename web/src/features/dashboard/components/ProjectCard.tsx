@@ -7,6 +7,7 @@ import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import type { Project } from "@/features/projects/model/project";
 import { Icon } from "@/components/icons/Icon";
+import { FilePicker, type FilePickerHandle } from "@/components/primitives/FilePicker";
 import { MorePopover, type MorePopoverItem } from "@/components/primitives/MorePopover";
 import { toast } from "@/lib/toast/toastStore";
 import { useProjectGraphSummary } from "../data/useProjectGraphSummary";
@@ -47,7 +48,7 @@ export function ProjectCard({ project, userId, hasCollaborators, fallbackCover, 
   const navigate = useNavigate();
   const canEdit = useCanEditProject(project.id);
   const { toggleStarProject, archiveProject, restoreProject, leaveProject, setCoverImage, removeCoverImage } = useProjects();
-  const coverInput = useRef<HTMLInputElement>(null);
+  const coverPicker = useRef<FilePickerHandle>(null);
   const [coverFailed, setCoverFailed] = useState(false);
   const [menuOpen, setMenuOpen] = useState(false);
   const isOwner = project.user_id === userId;
@@ -55,9 +56,9 @@ export function ProjectCard({ project, userId, hasCollaborators, fallbackCover, 
 
   const run: Record<ProjectMenuEntry, () => void> = {
     rename: () => onRename(project),
-    "replace-cover": () => coverInput.current?.click(),
+    "replace-cover": () => coverPicker.current?.open(),
     "remove-cover": () => void removeCoverImage(project.id),
-    "add-cover": () => coverInput.current?.click(),
+    "add-cover": () => coverPicker.current?.open(),
     unarchive: () => restoreProject(project.id),
     archive: () => onArchive(project),
     leave: () => void leaveProject(project.id).then((left) => left && toast({ title: "Left project" })),
@@ -178,18 +179,7 @@ export function ProjectCard({ project, userId, hasCollaborators, fallbackCover, 
         </div>
       </div>
       <CardFooter project={project} />
-      <input
-        ref={coverInput}
-        type="file"
-        accept="image/*"
-        hidden
-        aria-hidden="true"
-        onChange={(event) => {
-          const file = event.target.files?.[0];
-          event.target.value = "";
-          if (file) void setCoverImage(project.id, file);
-        }}
-      />
+      <FilePicker ref={coverPicker} accept="image/*" aria-hidden="true" onPick={([file]) => void setCoverImage(project.id, file)} />
     </article>
   );
 }

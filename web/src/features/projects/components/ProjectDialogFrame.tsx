@@ -7,7 +7,8 @@ import type { CSSProperties, ReactNode } from "react";
 
 import { Modal } from "@/components/primitives/Modal";
 import { panelLook } from "@/components/primitives/overlay/dialogParts";
-import { EnclosingLayer, OVERLAY_LAYERS, useStackingLayer } from "@/components/primitives/overlay/layers";
+import { OVERLAY_LAYERS } from "@/components/primitives/overlay/layers";
+import { OverlayPortal } from "@/components/primitives/overlay/OverlayPortal";
 
 const PANEL_SPRING = { type: "spring", stiffness: 400, damping: 30 } as const;
 
@@ -35,23 +36,28 @@ export interface ProjectDialogFrameProps {
 }
 
 export function ProjectDialogFrame({ open, onClose, testId, overlayStyle, style, children }: ProjectDialogFrameProps) {
-  const layer = useStackingLayer("dialogContent", OVERLAY_LAYERS.dialogContent);
   return (
     <Modal open={open} onOpenChange={(next) => !next && onClose()}>
-      <Modal.Portal>
-        <Modal.Overlay style={overlayStyle} />
-        <Dialog.Content asChild aria-describedby={undefined}>
-          <motion.div
-            data-testid={testId}
-            initial={{ opacity: 0, y: 24, scale: 0.97 }}
-            animate={{ opacity: 1, y: 0, scale: 1 }}
-            transition={PANEL_SPRING}
-            style={{ ...panelStyle, zIndex: layer.zIndex, ...style }}
-          >
-            <EnclosingLayer layer={layer.zIndex}>{children}</EnclosingLayer>
-          </motion.div>
-        </Dialog.Content>
-      </Modal.Portal>
+      <OverlayPortal
+        kind="dialogContent"
+        level={OVERLAY_LAYERS.dialogContent}
+        portal={Modal.Portal}
+        backdrop={<Modal.Overlay style={overlayStyle} />}
+      >
+        {(layer) => (
+          <Dialog.Content asChild aria-describedby={undefined}>
+            <motion.div
+              data-testid={testId}
+              initial={{ opacity: 0, y: 24, scale: 0.97 }}
+              animate={{ opacity: 1, y: 0, scale: 1 }}
+              transition={PANEL_SPRING}
+              style={{ ...panelStyle, zIndex: layer.zIndex, ...style }}
+            >
+              {children}
+            </motion.div>
+          </Dialog.Content>
+        )}
+      </OverlayPortal>
     </Modal>
   );
 }

@@ -3,6 +3,7 @@
 import { useRef, useState } from "react";
 
 import { Button } from "@/components/primitives/Button";
+import { FilePicker, type FilePickerHandle } from "@/components/primitives/FilePicker";
 import { Icon } from "@/components/icons/Icon";
 import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
 import { useProjects } from "../data/ProjectsProvider";
@@ -16,7 +17,7 @@ installStyleOnce(
 
 export function CoverTile({ project }: { project: Project }) {
   const { setCoverImage } = useProjects();
-  const input = useRef<HTMLInputElement>(null);
+  const picker = useRef<FilePickerHandle>(null);
   const [uploading, setUploading] = useState(false);
 
   const upload = async (file: File) => {
@@ -25,7 +26,6 @@ export function CoverTile({ project }: { project: Project }) {
       await setCoverImage(project.id, file);
     } finally {
       setUploading(false);
-      if (input.current) input.current.value = "";
     }
   };
 
@@ -63,21 +63,11 @@ export function CoverTile({ project }: { project: Project }) {
             background: "rgba(0, 0, 0, 0.4)",
           }}
         >
-          <Button variant="secondary" size="sm" loading={uploading} onClick={() => input.current?.click()}>
+          <Button variant="secondary" size="sm" loading={uploading} onClick={() => picker.current?.open()}>
             Change Cover
           </Button>
         </div>
-        <input
-          ref={input}
-          type="file"
-          accept="image/*"
-          hidden
-          data-testid="project-cover-input"
-          onChange={(event) => {
-            const file = event.target.files?.[0];
-            if (file) void upload(file);
-          }}
-        />
+        <FilePicker ref={picker} accept="image/*" data-testid="project-cover-input" onPick={([file]) => void upload(file)} />
       </div>
     </div>
   );

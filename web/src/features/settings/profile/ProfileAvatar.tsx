@@ -1,8 +1,9 @@
 // The 80 px avatar of the personal information card; hovering it shows a camera over a hidden
 // file input that takes images only.
-import { useState, type ChangeEvent } from "react";
+import { useState } from "react";
 
 import { Avatar } from "@/components/primitives/Avatar/Avatar";
+import { FilePicker } from "@/components/primitives/FilePicker";
 import { Icon } from "@/components/icons/Icon";
 
 interface ProfileAvatarProps {
@@ -14,12 +15,6 @@ interface ProfileAvatarProps {
 
 export function ProfileAvatar({ userId, name, avatarUrl, onFile }: ProfileAvatarProps) {
   const [hovered, setHovered] = useState(false);
-  const chosen = (event: ChangeEvent<HTMLInputElement>) => {
-    const file = event.target.files?.[0];
-    // Cleared so that choosing the same file again still reports a change.
-    event.target.value = "";
-    if (file) onFile(file);
-  };
   return (
     <label
       onMouseEnter={() => setHovered(true)}
@@ -44,13 +39,7 @@ export function ProfileAvatar({ userId, name, avatarUrl, onFile }: ProfileAvatar
       >
         <Icon name="camera" />
       </span>
-      <input
-        type="file"
-        accept="image/*"
-        aria-label="Change photo"
-        onChange={chosen}
-        style={{ position: "absolute", width: 1, height: 1, opacity: 0, overflow: "hidden" }}
-      />
+      <FilePicker focusable accept="image/*" aria-label="Change photo" onPick={([file]) => onFile(file)} />
     </label>
   );
 }

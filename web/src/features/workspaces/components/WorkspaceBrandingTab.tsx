@@ -4,6 +4,7 @@ import { useEffect, useRef, useState } from "react";
 import { initialsOf } from "@/lib/util/initials";
 import { toast } from "@/lib/toast/toastStore";
 import { Button } from "@/components/primitives/Button/Button";
+import { FilePicker, type FilePickerHandle } from "@/components/primitives/FilePicker";
 import { Icon } from "@/components/icons/Icon";
 import { Input } from "@/components/primitives/Input/Input";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
@@ -57,7 +58,7 @@ function LogoCard({
   logoUrl: string | null;
   isAdmin: boolean;
 }) {
-  const input = useRef<HTMLInputElement>(null);
+  const picker = useRef<FilePickerHandle>(null);
   const { setLogo, removeLogo } = useWorkspaceLogo();
   return (
     <SettingsCard icon="image" title="Workspace logo">
@@ -74,18 +75,8 @@ function LogoCard({
         </span>
         {isAdmin ? (
           <>
-            <input
-              ref={input}
-              type="file"
-              accept="image/*"
-              hidden
-              onChange={(event) => {
-                const file = event.target.files?.[0];
-                event.target.value = "";
-                if (file) setLogo.mutate({ workspaceId, file });
-              }}
-            />
-            <Button variant="secondary" onClick={() => input.current?.click()} loading={setLogo.isPending}>
+            <FilePicker ref={picker} accept="image/*" onPick={([file]) => setLogo.mutate({ workspaceId, file })} />
+            <Button variant="secondary" onClick={() => picker.current?.open()} loading={setLogo.isPending}>
               {logoUrl ? "Replace logo" : "Upload logo"}
             </Button>
             {logoUrl ? (

@@ -1,21 +1,16 @@
 // The avatar row of the profile step: the picture (or a placeholder), a camera button on it and a
 // text button beside it, both opening the file chooser.
 import { Camera, ImageIcon } from "lucide-react";
-import { useRef, type ChangeEvent } from "react";
+import { useRef } from "react";
 
+import { FilePicker, type FilePickerHandle } from "@/components/primitives/FilePicker";
 import { onb } from "../../shell";
 
 type AvatarPickerProps = { preview: string | null; uploading: boolean; onFile: (file: File) => void };
 
 export function AvatarPicker({ preview, uploading, onFile }: AvatarPickerProps) {
-  const input = useRef<HTMLInputElement>(null);
-  const choose = () => input.current?.click();
-  const chosen = (event: ChangeEvent<HTMLInputElement>) => {
-    const file = event.target.files?.[0];
-    // Cleared so that choosing the same file again still reports a change.
-    event.target.value = "";
-    if (file) onFile(file);
-  };
+  const picker = useRef<FilePickerHandle>(null);
+  const choose = () => picker.current?.open();
 
   return (
     <div style={{ display: "flex", alignItems: "center", gap: 16 }}>
@@ -89,7 +84,7 @@ export function AvatarPicker({ preview, uploading, onFile }: AvatarPickerProps) 
         </button>
         <span style={{ fontSize: 12, color: onb("muted") }}>JPG or PNG · up to 4MB</span>
       </div>
-      <input ref={input} type="file" accept="image/*" hidden onChange={chosen} />
+      <FilePicker ref={picker} accept="image/*" onPick={([file]) => onFile(file)} />
     </div>
   );
 }

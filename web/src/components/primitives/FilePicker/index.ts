@@ -1,0 +1,1 @@
+export { FilePicker, type FilePickerHandle, type FilePickerProps, type PickedFiles } from "./FilePicker";
