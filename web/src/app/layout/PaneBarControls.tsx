@@ -22,6 +22,7 @@ function MirrorIntoFrame({ active, frame }: { active: boolean; frame: BarControl
   useEffect(() => {
     if (!active) return;
     copyBar(pane, frame);
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- the slots and setters form a fixed list, spread so that each is a dependency
   }, [active, ...paneSlots, ...frameSetters]);
 
   // Resets run before the next active pane copies its own in (effect clean-ups come first), so a
@@ -29,6 +30,7 @@ function MirrorIntoFrame({ active, frame }: { active: boolean; frame: BarControl
   useEffect(() => {
     if (!active) return;
     return () => resetBar(frame);
+    // eslint-disable-next-line react-hooks/exhaustive-deps -- the setters form a fixed list, spread so that each is a dependency
   }, [active, ...frameSetters]);
 
   return null;
