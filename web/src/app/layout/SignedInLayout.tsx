@@ -14,7 +14,7 @@ import { ProjectsProvider } from "@/features/projects/data/ProjectsProvider";
 import { ProjectSettingsProvider } from "@/features/projects/settings/ProjectSettingsProvider";
 import { DesktopTabsProvider } from "../tabs/DesktopTabsProvider";
 import { DesktopTabStrip } from "../tabs/strip/DesktopTabStrip";
-import { WorkspaceProvider } from "@/features/workspaces/WorkspaceProvider";
+import { WorkspaceProvider } from "@/features/workspaces/data/WorkspaceProvider";
 import { BarControlsProvider } from "@/components/frame/BarControls";
 import { BreadcrumbTrail } from "@/components/frame/BreadcrumbTrail";
 import { GlobalUndoProvider } from "@/components/frame/GlobalUndo";

@@ -13,7 +13,7 @@ import { useNativeMenuActions } from "@/lib/native/nativeMenu";
 import { postToNativeShell } from "@/lib/native/nativeSession";
 import { useThemePreference } from "@/lib/appearance/ThemePreference";
 import { useOpenProjectSettings } from "@/features/projects/settings/useOpenProjectSettings";
-import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
+import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import { createUntitledProject, createWorkspaceDocument } from "@/lib/native/hostCreate";
 import type { NativeCommand } from "@/lib/native/nativeCommands";
 import { NATIVE_READY_MESSAGE, nativeContextMessage, nativeUserMessage, type DocTitle } from "@/lib/native/nativeMessages";

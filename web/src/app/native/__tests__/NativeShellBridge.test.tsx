@@ -4,7 +4,7 @@ import { MemoryRouter, useLocation } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { ProjectSettingsProvider } from "@/features/projects/settings/ProjectSettingsProvider";
-import { userWorkspacesKey, WorkspaceProvider } from "@/features/workspaces/WorkspaceProvider";
+import { userWorkspacesKey, WorkspaceProvider } from "@/features/workspaces/data/WorkspaceProvider";
 import { NativeShellBridge } from "../NativeShellBridge";
 import { installNativeHost, removeNativeHost } from "@/test/nativeHost";
 

@@ -4,7 +4,7 @@ import { MemoryRouter } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { ProjectSettingsProvider } from "@/features/projects/settings/ProjectSettingsProvider";
-import { WorkspaceProvider } from "@/features/workspaces/WorkspaceProvider";
+import { WorkspaceProvider } from "@/features/workspaces/data/WorkspaceProvider";
 import { PhoneNativeBridge } from "../PhoneNativeBridge";
 import { installNativeHost, removeNativeHost } from "@/test/nativeHost";
 

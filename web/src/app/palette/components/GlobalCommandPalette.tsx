@@ -12,8 +12,8 @@ import { createWorkspaceDocument, DOC_TYPE_LABELS } from "@/lib/native/hostCreat
 import type { WorkspaceDocType } from "@/lib/native/nativeCommands";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useWizard } from "@/features/projects/wizard/WizardProvider";
-import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
-import { canCreateInWorkspace } from "@/features/workspaces/workspaceModel";
+import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
+import { canCreateInWorkspace } from "@/features/workspaces/model/workspaceModel";
 import { useRecentPaletteQueries } from "../data/useRecentPaletteQueries";
 import { GO_TO_ITEMS, matchingProjects, recentProjects, type GlobalItem } from "../model/globalMatches";
 import { HighlightedText } from "./HighlightedText";

@@ -4,7 +4,7 @@ import type { QueryClient } from "@tanstack/react-query";
 
 import { writeKey } from "@/lib/auth/authStorage";
 import { supabase } from "@/lib/backend/supabase";
-import { activeWorkspaceKey } from "@/features/workspaces/workspaceModel";
+import { activeWorkspaceKey } from "@/features/workspaces/model/workspaceModel";
 import type { WorkspaceInviteDetails } from "./invitePreview";
 
 // Null on an error or for a token no workspace invitation has.

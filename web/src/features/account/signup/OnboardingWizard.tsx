@@ -5,7 +5,7 @@ import { useQueryClient } from "@tanstack/react-query";
 import { useEffect, useRef, useState } from "react";
 import { Navigate, useNavigate } from "react-router-dom";
 
-import { WorkspaceProvider } from "@/features/workspaces/WorkspaceProvider";
+import { WorkspaceProvider } from "@/features/workspaces/data/WorkspaceProvider";
 import { trackEvent } from "@/lib/analytics/analytics";
 import { AnalyticsEvent } from "@/lib/analytics/analyticsEvents";
 import { useAuth } from "@/lib/auth/AuthProvider";

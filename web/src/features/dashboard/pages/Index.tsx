@@ -14,7 +14,7 @@ import type { Project } from "@/features/projects/model/project";
 import { projectsInWorkspace } from "@/features/projects/model/projectLists";
 import { useWizard } from "@/features/projects/wizard/WizardProvider";
 import { ConfirmDialog } from "@/features/workspaces/components/ConfirmDialog";
-import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
+import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import { Button } from "@/components/primitives/Button";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { useIsMobile } from "@/lib/host/useIsMobile";

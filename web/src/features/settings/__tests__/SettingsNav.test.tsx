@@ -5,7 +5,7 @@ import { describe, expect, it, vi } from "vitest";
 import { SettingsNav } from "../nav/SettingsNav";
 
 vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1" } }) }));
-vi.mock("@/features/workspaces/WorkspaceProvider", () => ({
+vi.mock("@/features/workspaces/data/WorkspaceProvider", () => ({
   useActiveWorkspace: () => ({ currentWorkspace: { id: "w1", type: "personal", owner_id: "u1" } }),
 }));
 vi.mock("@/lib/preset/useLayoutSandboxEnabled", () => ({ useLayoutSandboxEnabled: () => ({ isLayoutSandboxEnabled: false }) }));

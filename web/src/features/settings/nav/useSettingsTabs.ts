@@ -3,7 +3,7 @@ import { useCallback, useMemo } from "react";
 import { useLocation, useSearchParams } from "react-router-dom";
 
 import { useLayoutSandboxEnabled } from "@/lib/preset/useLayoutSandboxEnabled";
-import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
+import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { availableTabs, backToProject, currentTab } from "../model/tabAvailability";
 import { SETTINGS_TABS, type SettingsTab, type SettingsTabId } from "../settingsTabs";

@@ -3,7 +3,7 @@ import { Route, Routes } from "react-router-dom";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { useWizard, WizardProvider } from "@/features/projects/wizard/WizardProvider";
-import { useActiveWorkspace, WorkspaceProvider } from "@/features/workspaces/WorkspaceProvider";
+import { useActiveWorkspace, WorkspaceProvider } from "@/features/workspaces/data/WorkspaceProvider";
 import { renderWithClient } from "@/test/renderWithClient";
 import { LaunchpadView } from "../launchpad/LaunchpadView";
 

@@ -5,7 +5,7 @@ import { useNavigate } from "react-router-dom";
 
 import { createWorkspaceDocument } from "@/lib/native/hostCreate";
 import { useWizard } from "@/features/projects/wizard/WizardProvider";
-import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
+import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import { useAuth } from "@/lib/auth/AuthProvider";
 
 export function useLaunchpadStarts() {

@@ -12,7 +12,7 @@ import {
   workspacesOfMemberships,
   type MembershipRow,
   type Workspace,
-} from "./workspaceModel";
+} from "../model/workspaceModel";
 
 export interface ActiveWorkspace {
   workspaces: readonly Workspace[];

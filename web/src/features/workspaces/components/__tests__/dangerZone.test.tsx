@@ -4,13 +4,13 @@ import userEvent from "@testing-library/user-event";
 import { describe, expect, it, vi } from "vitest";
 
 import { getToasts } from "@/lib/toast/toastStore";
-import { WorkspaceDangerZone } from "../components/WorkspaceDangerZone";
+import { WorkspaceDangerZone } from "../WorkspaceDangerZone";
 
 const backend = vi.hoisted(() => ({ calls: [] as { name: string; args: unknown }[], setActive: [] as string[] }));
 
 vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-owner" } }) }));
 
-vi.mock("../WorkspaceProvider", () => ({
+vi.mock("../../data/WorkspaceProvider", () => ({
   useActiveWorkspace: () => ({
     currentWorkspace: { id: "ws-1", name: "Harbour Crew", owner_id: "u-owner", type: "organisation", logo_url: null, role: "owner" },
     personalWorkspaceId: "ws-personal",

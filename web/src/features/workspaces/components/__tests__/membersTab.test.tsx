@@ -4,7 +4,7 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { getToasts } from "@/lib/toast/toastStore";
-import { WorkspaceMembersTab } from "../components/WorkspaceMembersTab";
+import { WorkspaceMembersTab } from "../WorkspaceMembersTab";
 
 // The backend as the roster reads it: the roster answer per test, and every call kept.
 const backend = vi.hoisted(() => ({
@@ -15,7 +15,7 @@ const backend = vi.hoisted(() => ({
 
 vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u-admin" } }) }));
 
-vi.mock("../WorkspaceProvider", () => ({
+vi.mock("../../data/WorkspaceProvider", () => ({
   useActiveWorkspace: () => ({
     currentWorkspace: { id: "ws-1", name: "Northern Films", owner_id: "u-owner", type: "organisation", logo_url: null, role: "admin" },
   }),

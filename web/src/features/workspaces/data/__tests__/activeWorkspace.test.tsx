@@ -9,7 +9,7 @@ import {
   workspacesOfMemberships,
   type MembershipRow,
   type Workspace,
-} from "../workspaceModel";
+} from "../../model/workspaceModel";
 
 const backend = vi.hoisted(() => ({ rows: [] as unknown[], error: null as { message: string } | null, asked: [] as string[] }));
 
