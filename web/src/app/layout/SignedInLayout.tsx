@@ -11,7 +11,7 @@ import { useFileDropBlocker } from "../desktop/useFileDropBlocker";
 import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";
 import { GlobalViewPreferencesProvider } from "@/components/frame/GlobalViewPreferences";
 import { ProjectsProvider } from "@/features/projects/data/ProjectsProvider";
-import { ProjectSettingsProvider } from "@/features/projects/settings/ProjectSettingsProvider";
+import { ProjectSettingsProvider } from "@/features/projects/settings/components/ProjectSettingsProvider";
 import { DesktopTabsProvider } from "../tabs/DesktopTabsProvider";
 import { DesktopTabStrip } from "../tabs/strip/DesktopTabStrip";
 import { WorkspaceProvider } from "@/features/workspaces/data/WorkspaceProvider";

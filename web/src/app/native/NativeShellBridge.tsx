@@ -12,7 +12,7 @@ import { isNativeHosted } from "@/lib/host/host";
 import { useNativeMenuActions } from "@/lib/native/nativeMenu";
 import { postToNativeShell } from "@/lib/native/nativeSession";
 import { useThemePreference } from "@/lib/appearance/ThemePreference";
-import { useOpenProjectSettings } from "@/features/projects/settings/useOpenProjectSettings";
+import { useOpenProjectSettings } from "@/features/projects/settings/components/useOpenProjectSettings";
 import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import { createUntitledProject, createWorkspaceDocument } from "@/lib/native/hostCreate";
 import type { NativeCommand } from "@/lib/native/nativeCommands";

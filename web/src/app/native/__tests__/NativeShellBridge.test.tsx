@@ -3,7 +3,7 @@ import { act, cleanup, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { ProjectSettingsProvider } from "@/features/projects/settings/ProjectSettingsProvider";
+import { ProjectSettingsProvider } from "@/features/projects/settings/components/ProjectSettingsProvider";
 import { userWorkspacesKey, WorkspaceProvider } from "@/features/workspaces/data/WorkspaceProvider";
 import { NativeShellBridge } from "../NativeShellBridge";
 import { installNativeHost, removeNativeHost } from "@/test/nativeHost";

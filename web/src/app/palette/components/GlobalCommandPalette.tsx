@@ -11,7 +11,7 @@ import { toast } from "@/lib/toast/toastStore";
 import { createWorkspaceDocument, DOC_TYPE_LABELS } from "@/lib/native/hostCreate";
 import type { WorkspaceDocType } from "@/lib/native/nativeCommands";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
-import { useWizard } from "@/features/projects/wizard/WizardProvider";
+import { useWizard } from "@/features/projects/wizard/components/WizardProvider";
 import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import { canCreateInWorkspace } from "@/features/workspaces/model/workspaceModel";
 import { useRecentPaletteQueries } from "../data/useRecentPaletteQueries";

@@ -12,7 +12,7 @@ import { CreateButton } from "@/features/projects/components/CreateButton";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import type { Project } from "@/features/projects/model/project";
 import { projectsInWorkspace } from "@/features/projects/model/projectLists";
-import { useWizard } from "@/features/projects/wizard/WizardProvider";
+import { useWizard } from "@/features/projects/wizard/components/WizardProvider";
 import { ConfirmDialog } from "@/features/workspaces/components/ConfirmDialog";
 import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import { Button } from "@/components/primitives/Button";

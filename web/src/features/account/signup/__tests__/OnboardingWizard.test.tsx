@@ -2,7 +2,7 @@ import { fireEvent, screen, waitFor } from "@testing-library/react";
 import { Route, Routes } from "react-router-dom";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-import { WizardProvider } from "@/features/projects/wizard/WizardProvider";
+import { WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
 import { renderWithClient } from "@/test/renderWithClient";
 import Onboarding from "../Onboarding";
 

@@ -2,7 +2,7 @@ import { fireEvent, screen } from "@testing-library/react";
 import { Route, Routes } from "react-router-dom";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-import { useWizard, WizardProvider } from "@/features/projects/wizard/WizardProvider";
+import { useWizard, WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
 import { useActiveWorkspace, WorkspaceProvider } from "@/features/workspaces/data/WorkspaceProvider";
 import { renderWithClient } from "@/test/renderWithClient";
 import { LaunchpadView } from "../launchpad/LaunchpadView";

@@ -4,7 +4,7 @@ import { useRef } from "react";
 import { useNavigate } from "react-router-dom";
 
 import { createWorkspaceDocument } from "@/lib/native/hostCreate";
-import { useWizard } from "@/features/projects/wizard/WizardProvider";
+import { useWizard } from "@/features/projects/wizard/components/WizardProvider";
 import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import { useAuth } from "@/lib/auth/AuthProvider";
 

@@ -2,7 +2,7 @@
 // dialog for a project of the list; the preset sandbox refuses, as it refuses every write.
 import { refusePreviewWrite } from "@/components/frame/PresetSandboxContext";
 import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
-import { useProjects } from "../data/ProjectsProvider";
+import { useProjects } from "../../data/ProjectsProvider";
 import { useProjectSettings } from "./ProjectSettingsProvider";
 
 export const PROJECT_SETTINGS_ACTION = "Changing project settings";

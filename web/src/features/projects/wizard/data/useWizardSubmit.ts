@@ -5,11 +5,11 @@ import { useCallback, useState } from "react";
 
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { toast } from "@/lib/toast/toastStore";
-import { creationWorkspaceId, rememberedActiveWorkspaceId } from "../data/creationWorkspace";
-import { ownedProjectCount, trackProjectCreated } from "../data/projectCreated";
-import { insertProject } from "../data/projectsApi";
-import { projectsKey, shootDaysKey } from "../model/project";
-import { projectInsertOf, type WizardForm } from "./wizardForm";
+import { creationWorkspaceId, rememberedActiveWorkspaceId } from "../../data/creationWorkspace";
+import { ownedProjectCount, trackProjectCreated } from "../../data/projectCreated";
+import { insertProject } from "../../data/projectsApi";
+import { projectsKey, shootDaysKey } from "../../model/project";
+import { projectInsertOf, type WizardForm } from "../model/wizardForm";
 
 export const PROJECT_CREATED_TEXT = "Project initialized";
 export const CREATE_FAILED_TEXT = "Failed to create project";

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
-import type { Project } from "../../model/project";
-import { CUSTOM_OPTION } from "../../model/projectOptions";
+import type { Project } from "../../../model/project";
+import { CUSTOM_OPTION } from "../../../model/projectOptions";
 import { settingsFormOf, settingsPatchOf } from "../settingsForm";
 
 const project = (patch: Partial<Project>): Project =>

@@ -3,10 +3,10 @@ import { useQueryClient } from "@tanstack/react-query";
 import { useState } from "react";
 
 import { toast } from "@/lib/toast/toastStore";
-import { updateProjectSettings } from "../data/projectsApi";
-import type { Project } from "../model/project";
-import { shootDaysKey } from "../model/project";
-import { settingsPatchOf, type SettingsForm } from "./settingsForm";
+import { updateProjectSettings } from "../../data/projectsApi";
+import type { Project } from "../../model/project";
+import { shootDaysKey } from "../../model/project";
+import { settingsPatchOf, type SettingsForm } from "../model/settingsForm";
 
 export const SETTINGS_SAVED_TEXT = "Settings saved";
 export const SETTINGS_FAILED_TEXT = "Failed to save";

@@ -1,7 +1,7 @@
 // The new-project wizard's form: its initial values, which steps may be left, and the
 // `projects` row a finished form becomes.
-import { EMPTY_FACTS_FORM, projectFactsOf, type ProjectFacts, type ProjectFactsForm } from "../model/projectFacts";
-import { isChoiceComplete } from "../model/projectOptions";
+import { EMPTY_FACTS_FORM, projectFactsOf, type ProjectFacts, type ProjectFactsForm } from "../../model/projectFacts";
+import { isChoiceComplete } from "../../model/projectOptions";
 
 export const WIZARD_STEPS = 3;
 export const LAST_STEP = WIZARD_STEPS - 1;

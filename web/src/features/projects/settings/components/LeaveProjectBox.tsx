@@ -5,7 +5,7 @@ import { useNavigate } from "react-router-dom";
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/icons/Icon";
 import { toast } from "@/lib/toast/toastStore";
-import { useProjects } from "../data/ProjectsProvider";
+import { useProjects } from "../../data/ProjectsProvider";
 
 export const LEFT_PROJECT_TEXT = "Left project";
 

@@ -3,8 +3,8 @@
 // dialog is mounted for them. Mounted inside the projects provider.
 import { createContext, useCallback, useContext, useMemo, useState, type ReactNode } from "react";
 
-import { useProjects } from "../data/ProjectsProvider";
-import type { Project } from "../model/project";
+import { useProjects } from "../../data/ProjectsProvider";
+import type { Project } from "../../model/project";
 import { ProjectSettingsDialog } from "./ProjectSettingsDialog";
 
 export interface ProjectSettingsOpener {

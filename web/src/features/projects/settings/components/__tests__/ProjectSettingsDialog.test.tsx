@@ -8,9 +8,9 @@ import { MemoryRouter, useLocation } from "react-router-dom";
 import { afterEach, expect, it, vi } from "vitest";
 
 import { getToasts } from "@/lib/toast/toastStore";
-import { SETTINGS_REFUSED_TEXT } from "../../data/projectsApi";
-import type { Project } from "../../model/project";
-import { CUSTOM_OPTION } from "../../model/projectOptions";
+import { SETTINGS_REFUSED_TEXT } from "../../../data/projectsApi";
+import type { Project } from "../../../model/project";
+import { CUSTOM_OPTION } from "../../../model/projectOptions";
 import { ProjectSettingsDialog } from "../ProjectSettingsDialog";
 
 // The backend as the update meets it: each patch sent, and the rows the policy let through.
@@ -28,7 +28,7 @@ vi.mock("@/lib/backend/supabase", () => ({
   },
 }));
 vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "u1" } }) }));
-vi.mock("../../data/ProjectsProvider", () => ({ useProjects: () => projects }));
+vi.mock("../../../data/ProjectsProvider", () => ({ useProjects: () => projects }));
 
 afterEach(() => {
   backend.patches = [];

@@ -5,8 +5,8 @@ import { useRef, useState } from "react";
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/icons/Icon";
 import { installStyleOnce } from "@/lib/appearance/installStyleOnce";
-import { useProjects } from "../data/ProjectsProvider";
-import type { Project } from "../model/project";
+import { useProjects } from "../../data/ProjectsProvider";
+import type { Project } from "../../model/project";
 
 installStyleOnce(
   "rk-project-cover-tile",

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { CUSTOM_OPTION } from "../../model/projectOptions";
+import { CUSTOM_OPTION } from "../../../model/projectOptions";
 import { INITIAL_WIZARD_FORM, isStepValid, projectInsertOf, type WizardForm } from "../wizardForm";
 
 const form = (patch: Partial<WizardForm>): WizardForm => ({ ...INITIAL_WIZARD_FORM, ...patch });

@@ -10,8 +10,8 @@ import {
   ProjectTypeField,
   ShootDatesField,
   type FactFieldProps,
-} from "../components/ProjectFactFields";
-import { resolvedFacts } from "../model/projectFacts";
+} from "../../components/ProjectFactFields";
+import { resolvedFacts } from "../../model/projectFacts";
 
 export type StepProps = FactFieldProps;
 

@@ -1,7 +1,7 @@
 // The project settings form: the project's facts plus the clock format forced on its members,
 // filled afresh from the stored project and turned back into the columns to update.
-import { factsFormOf, projectFactsOf, type ProjectFacts, type ProjectFactsForm } from "../model/projectFacts";
-import type { Project } from "../model/project";
+import { factsFormOf, projectFactsOf, type ProjectFacts, type ProjectFactsForm } from "../../model/projectFacts";
+import type { Project } from "../../model/project";
 
 export interface SettingsForm extends ProjectFactsForm {
   /** "12h", "24h", or empty for each member's own preference. */

@@ -9,7 +9,7 @@ import { SelectField } from "@/components/primitives/Input";
 import { Modal } from "@/components/primitives/Modal";
 import { ProjectBrandField } from "@/features/branding/components/ProjectBrandField";
 import { useAuth } from "@/lib/auth/AuthProvider";
-import { ProjectDialogFrame } from "../components/ProjectDialogFrame";
+import { ProjectDialogFrame } from "../../components/ProjectDialogFrame";
 import {
   AspectRatioField,
   CrewFields,
@@ -18,12 +18,12 @@ import {
   ProjectTypeField,
   ShootDatesField,
   type FactFieldProps,
-} from "../components/ProjectFactFields";
-import type { Project } from "../model/project";
+} from "../../components/ProjectFactFields";
+import type { Project } from "../../model/project";
 import { CoverTile } from "./CoverTile";
 import { LeaveProjectBox } from "./LeaveProjectBox";
-import { settingsFormOf, TIME_DISPLAY_OPTIONS, type SettingsForm } from "./settingsForm";
-import { useSaveProjectSettings } from "./useSaveProjectSettings";
+import { settingsFormOf, TIME_DISPLAY_OPTIONS, type SettingsForm } from "../model/settingsForm";
+import { useSaveProjectSettings } from "../data/useSaveProjectSettings";
 
 export const PROJECT_SETTINGS_TITLE = "Project Settings";
 

@@ -3,9 +3,9 @@ import { act, render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
-import type { Project } from "../../model/project";
+import type { Project } from "../../../model/project";
 import { dismissToast, getToasts } from "@/lib/toast/toastStore";
-import { DeleteProjectDialog } from "../components/DeleteProjectDialog";
+import { DeleteProjectDialog } from "../DeleteProjectDialog";
 
 const rpc = vi.fn();
 vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));

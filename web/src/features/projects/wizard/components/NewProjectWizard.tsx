@@ -5,11 +5,11 @@ import { useState } from "react";
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/icons/Icon";
 import { Modal } from "@/components/primitives/Modal";
-import { ProjectDialogFrame } from "../components/ProjectDialogFrame";
+import { ProjectDialogFrame } from "../../components/ProjectDialogFrame";
 import { StepSlide } from "./StepSlide";
-import { useWizardSubmit } from "./useWizardSubmit";
+import { useWizardSubmit } from "../data/useWizardSubmit";
 import { NameStep, ProductionStep, ReviewStep } from "./WizardSteps";
-import { INITIAL_WIZARD_FORM, isStepValid, LAST_STEP, WIZARD_STEPS, type WizardForm } from "./wizardForm";
+import { INITIAL_WIZARD_FORM, isStepValid, LAST_STEP, WIZARD_STEPS, type WizardForm } from "../model/wizardForm";
 
 export const WIZARD_TITLE = "Initialize Project";
 
