@@ -5,7 +5,7 @@ import { Outlet } from "react-router-dom";
 
 import { ShellScopeProvider } from "@/components/primitives/layouts/ShellScope";
 import { ContentFallback } from "@/components/primitives/skeletons";
-import { usePendingInviteAcceptance } from "@/features/account/invitations/usePendingInviteAcceptance";
+import { usePendingInviteAcceptance } from "@/features/account/invitations/data/usePendingInviteAcceptance";
 import { isDesktop } from "@/lib/host/host";
 import { useFileDropBlocker } from "../desktop/useFileDropBlocker";
 import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";

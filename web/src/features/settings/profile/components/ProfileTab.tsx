@@ -1,5 +1,5 @@
 // The Profile tab: personal information, the username, and how the user signs in.
-import { useProfile } from "@/features/account/identity/useProfile";
+import { useProfile } from "@/features/account/identity/data/useProfile";
 import { TabHeading } from "../../components/SettingsBlocks";
 import { EmailRow } from "./EmailRow";
 import { PasswordRow } from "./PasswordRow";

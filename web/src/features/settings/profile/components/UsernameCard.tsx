@@ -8,16 +8,16 @@ import { Icon } from "@/components/icons/Icon";
 import { Input } from "@/components/primitives/Input";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { toast } from "@/lib/toast/toastStore";
-import { invalidateIdentityQueries } from "@/features/account/identity/invalidateIdentityQueries";
-import { profileKey } from "@/features/account/identity/profile";
+import { invalidateIdentityQueries } from "@/features/account/identity/data/invalidateIdentityQueries";
+import { profileKey } from "@/features/account/identity/model/profile";
 import {
   USERNAME_MAX_LENGTH,
   USERNAME_PATTERN,
   sanitizeUsernameInput,
   suggestUsernames,
   type UsernameStatus,
-} from "@/features/account/identity/username";
-import { useUsernameCheck } from "@/features/account/signup/profile/useUsernameCheck";
+} from "@/features/account/identity/data/username";
+import { useUsernameCheck } from "@/features/account/signup/data/useUsernameCheck";
 import { SettingsPanel } from "../../components/SettingsBlocks";
 import { messageOf } from "../../model/errorMessage";
 import { ProfileWriteError, saveUsername } from "../data/profileWrites";

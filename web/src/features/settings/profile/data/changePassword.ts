@@ -1,7 +1,7 @@
 // Changing the password from Settings: the form's checks in order, then proving the current
 // password, the update, and signing out the account's other sessions.
 import { supabase } from "@/lib/backend/supabase";
-import { passesRequiredRules } from "@/features/account/signup/passwordRules";
+import { passesRequiredRules } from "@/features/account/signup/model/passwordRules";
 
 export interface PasswordChangeInput {
   current: string;

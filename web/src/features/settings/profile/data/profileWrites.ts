@@ -1,8 +1,8 @@
 // The Profile tab's writes to the user's own profile row. Each reports a refusal as an error with
 // the backend's message and code, and an update that reached no row as a failure of its own.
 import { supabase } from "@/lib/backend/supabase";
-import { uploadAvatar } from "@/features/account/identity/avatarUpload";
-import { normalizeDisplayName } from "@/features/account/identity/names";
+import { uploadAvatar } from "@/features/account/identity/data/avatarUpload";
+import { normalizeDisplayName } from "@/features/account/identity/model/names";
 import { cropAvatar, type CropArea } from "./cropAvatar";
 
 export class ProfileWriteError extends Error {
