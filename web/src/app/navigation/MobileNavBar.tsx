@@ -8,7 +8,7 @@ import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives
 import { triggerHaptic } from "@/lib/native/haptics";
 import { useReducedMotionPreference } from "@/lib/appearance/reducedMotion";
 import { useShellScope } from "@/components/primitives/layouts/ShellScope";
-import { useOpenProjectSettings } from "@/features/projects/settings/useOpenProjectSettings";
+import { useOpenProjectSettings } from "@/features/projects/settings/components/useOpenProjectSettings";
 import { isMobileNavItemActive, type MobileNavItem } from "./mobileNav";
 
 type NavSlotProps = ButtonHTMLAttributes<HTMLButtonElement> & {

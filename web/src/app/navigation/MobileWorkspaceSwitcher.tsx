@@ -5,7 +5,7 @@ import { useState } from "react";
 import { Icon } from "@/components/icons/Icon";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
 import { triggerHaptic } from "@/lib/native/haptics";
-import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
+import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import { NewWorkspaceDialog } from "@/features/workspaces/components/NewWorkspaceDialog";
 import { WorkspaceMark } from "./WorkspaceMark";
 

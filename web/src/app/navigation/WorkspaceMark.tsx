@@ -1,7 +1,7 @@
 // A workspace's mark: an organisation's logo (or initials), or the brand mark for a personal one.
 import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import { ReelmarkLogo } from "@/components/icons/Logo";
-import type { Workspace } from "@/features/workspaces/workspaceModel";
+import type { Workspace } from "@/features/workspaces/model/workspaceModel";
 
 export function WorkspaceMark({ workspace, size = 24 }: { workspace: Workspace | undefined; size?: number }) {
   if (workspace && workspace.type === "organisation") {

@@ -13,8 +13,8 @@ import {
 } from "@/components/primitives/DropdownMenu";
 import { Icon } from "@/components/icons/Icon";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
-import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
-import { currentFirst, type Workspace } from "@/features/workspaces/workspaceModel";
+import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
+import { currentFirst, type Workspace } from "@/features/workspaces/model/workspaceModel";
 import { ManageWorkspaceDialog } from "@/features/workspaces/components/ManageWorkspaceDialog";
 import { NewWorkspaceDialog } from "@/features/workspaces/components/NewWorkspaceDialog";
 import { RecentlyDeletedWorkspacesDialog } from "@/features/workspaces/components/RecentlyDeletedWorkspacesDialog";

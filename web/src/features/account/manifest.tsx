@@ -3,12 +3,12 @@
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
-const SignIn = lazyWithRetry(() => import("./signin/SignIn"));
-const Onboarding = lazyWithRetry(() => import("./signup/Onboarding"));
-const ForgotPassword = lazyWithRetry(() => import("./password/ForgotPassword"));
-const ResetPassword = lazyWithRetry(() => import("./password/ResetPassword"));
-const OAuthConsent = lazyWithRetry(() => import("./oauth/consent/OAuthConsent"));
-const AcceptInvite = lazyWithRetry(() => import("./invitations/AcceptInvite"));
+const SignIn = lazyWithRetry(() => import("./signin/pages/SignIn"));
+const Onboarding = lazyWithRetry(() => import("./signup/pages/Onboarding"));
+const ForgotPassword = lazyWithRetry(() => import("./password/pages/ForgotPassword"));
+const ResetPassword = lazyWithRetry(() => import("./password/pages/ResetPassword"));
+const OAuthConsent = lazyWithRetry(() => import("./oauth/pages/OAuthConsent"));
+const AcceptInvite = lazyWithRetry(() => import("./invitations/pages/AcceptInvite"));
 
 export const accountManifest: FeatureManifest = {
   id: "account",

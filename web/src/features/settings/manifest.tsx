@@ -2,7 +2,7 @@
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
-const Settings = lazyWithRetry(() => import("./Settings"));
+const Settings = lazyWithRetry(() => import("./pages/Settings"));
 
 export const settingsManifest: FeatureManifest = {
   id: "settings",

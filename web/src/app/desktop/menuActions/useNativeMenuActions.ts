@@ -5,7 +5,7 @@ import { useNavigate } from "react-router-dom";
 
 import { HELP_SITE_URL } from "@/lib/deployment/buildSettings";
 import { openExternal } from "@/lib/desktop/externalLinks";
-import { useWizard } from "@/features/projects/wizard/WizardProvider";
+import { useWizard } from "@/features/projects/wizard/components/WizardProvider";
 import { desktopBridge, WINDOW_COMMANDS } from "@/lib/desktop/desktopBridge";
 import { useDesktopUpdater } from "../updates/useDesktopUpdater";
 import { menuHandlers } from "./menuHandlers";

@@ -9,7 +9,7 @@ import { getToasts } from "@/lib/toast/toastStore";
 import { installFakeBridge, removeFakeBridge } from "@/test/fakeBridge";
 import { isScopeSuspended, scopedSuspension } from "@/lib/offline/writeSuspension";
 import { ProjectShell } from "../../project/ProjectShell";
-import { WizardProvider } from "@/features/projects/wizard/WizardProvider";
+import { WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
 import { PresetSandboxProvider } from "@/components/frame/PresetSandboxContext";
 import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 import { SignedInLayout } from "../SignedInLayout";

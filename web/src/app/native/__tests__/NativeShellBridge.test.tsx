@@ -3,8 +3,8 @@ import { act, cleanup, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { ProjectSettingsProvider } from "@/features/projects/settings/ProjectSettingsProvider";
-import { userWorkspacesKey, WorkspaceProvider } from "@/features/workspaces/WorkspaceProvider";
+import { ProjectSettingsProvider } from "@/features/projects/settings/components/ProjectSettingsProvider";
+import { userWorkspacesKey, WorkspaceProvider } from "@/features/workspaces/data/WorkspaceProvider";
 import { NativeShellBridge } from "../NativeShellBridge";
 import { installNativeHost, removeNativeHost } from "@/test/nativeHost";
 

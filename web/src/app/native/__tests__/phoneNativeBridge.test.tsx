@@ -3,8 +3,8 @@ import { act, render, waitFor } from "@testing-library/react";
 import { MemoryRouter } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { ProjectSettingsProvider } from "@/features/projects/settings/ProjectSettingsProvider";
-import { WorkspaceProvider } from "@/features/workspaces/WorkspaceProvider";
+import { ProjectSettingsProvider } from "@/features/projects/settings/components/ProjectSettingsProvider";
+import { WorkspaceProvider } from "@/features/workspaces/data/WorkspaceProvider";
 import { PhoneNativeBridge } from "../PhoneNativeBridge";
 import { installNativeHost, removeNativeHost } from "@/test/nativeHost";
 

@@ -6,7 +6,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { getToasts } from "@/lib/toast/toastStore";
 import { ProjectShell } from "../../project/ProjectShell";
-import { useWizard, WizardProvider } from "@/features/projects/wizard/WizardProvider";
+import { useWizard, WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
 import { SignedInLayout } from "../../layout/SignedInLayout";
 
 // The backend as the frame reads it: each table answers from `backend.rows`; writes are kept.

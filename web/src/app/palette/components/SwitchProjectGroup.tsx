@@ -3,7 +3,7 @@ import { CommandGroup, CommandItem } from "@/components/ui/command";
 import { Icon } from "@/components/icons/Icon";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { projectsInWorkspace } from "@/features/projects/model/projectLists";
-import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
+import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import { switchProjectChoices } from "../model/switchProjects";
 
 export function SwitchProjectGroup({ currentProjectId, onPick }: { currentProjectId: string; onPick: (route: string) => void }) {

@@ -3,7 +3,7 @@ import { render, screen } from "@testing-library/react";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { WizardProvider } from "@/features/projects/wizard/WizardProvider";
+import { WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
 import { AppRoutes } from "../AppRoutes";
 import { RecoveryRedirect } from "../guards/RecoveryRedirect";
 import { LAZY_MODULE_WAIT } from "@/test/lazyModuleWait";

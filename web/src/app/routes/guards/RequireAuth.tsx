@@ -3,9 +3,9 @@
 import type { ReactNode } from "react";
 import { Navigate, useLocation } from "react-router-dom";
 
-import { DisplayNameGate } from "@/features/account/identity/DisplayNameGate";
-import { hasSeenNativeWelcome } from "@/features/account/signin/nativeWelcome";
-import { pathOfLocation } from "@/features/account/signin/returnPath";
+import { DisplayNameGate } from "@/features/account/identity/components/DisplayNameGate";
+import { hasSeenNativeWelcome } from "@/features/account/signin/data/nativeWelcome";
+import { pathOfLocation } from "@/features/account/signin/model/returnPath";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { SignedOutScreen } from "./SignedOutScreen";
 

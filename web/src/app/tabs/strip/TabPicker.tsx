@@ -7,7 +7,7 @@ import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import type { Project } from "@/features/projects/model/project";
 import { projectsInWorkspace } from "@/features/projects/model/projectLists";
-import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
+import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import { useDesktopTabs } from "../DesktopTabsProvider";
 import { CONTROL_HEIGHT } from "./tabLook";
 

@@ -2,7 +2,7 @@
 // and every project's brand, which may be one of them.
 import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
 
-import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
+import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { supabase } from "@/lib/backend/supabase";
 import { toast } from "@/lib/toast/toastStore";

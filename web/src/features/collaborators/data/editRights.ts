@@ -6,8 +6,8 @@ import { useQuery } from "@tanstack/react-query";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { supabase } from "@/lib/backend/supabase";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
-import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
-import { canCreateInWorkspace } from "@/features/workspaces/workspaceModel";
+import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
+import { canCreateInWorkspace } from "@/features/workspaces/model/workspaceModel";
 
 export function useIsWorkspaceMember(workspaceId?: string | null): boolean {
   const { workspaces, activeWorkspaceId } = useActiveWorkspace();

@@ -3,7 +3,7 @@
 import { useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useEffect } from "react";
 
-import { invalidateIdentityQueries } from "@/features/account/identity/invalidateIdentityQueries";
+import { invalidateIdentityQueries } from "@/features/account/identity/data/invalidateIdentityQueries";
 import { supabase } from "@/lib/backend/supabase";
 
 interface SharedChannel {

@@ -3,7 +3,7 @@
 import { memo } from "react";
 import { useNavigate } from "react-router-dom";
 
-import { useOpenProjectSettings } from "@/features/projects/settings/useOpenProjectSettings";
+import { useOpenProjectSettings } from "@/features/projects/settings/components/useOpenProjectSettings";
 
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/icons/Icon";

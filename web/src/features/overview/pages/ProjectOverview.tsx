@@ -7,7 +7,7 @@ import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { useFocusEntity } from "@/components/frame/useFocusEntity";
 import { useGlobalViewPreferences } from "@/components/frame/GlobalViewPreferences";
 import { useProjectContextMenu } from "@/components/frame/projectContextMenu";
-import { useWizard } from "@/features/projects/wizard/WizardProvider";
+import { useWizard } from "@/features/projects/wizard/components/WizardProvider";
 import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 import { KeyboardShortcutsDialog } from "@/components/frame/shortcuts/KeyboardShortcutsDialog";
 import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";

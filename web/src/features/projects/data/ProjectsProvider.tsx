@@ -3,7 +3,7 @@
 import { createContext, useContext, useMemo, type ReactNode } from "react";
 
 import { useAuth } from "@/lib/auth/AuthProvider";
-import { useActiveWorkspace } from "@/features/workspaces/WorkspaceProvider";
+import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import type { Project, ProjectFolder } from "../model/project";
 import { useMyCollaborationsChannel } from "./useMyCollaborationsChannel";
 import { useProjectLists } from "./useProjectLists";

@@ -2,8 +2,8 @@
 import type { QueryClient } from "@tanstack/react-query";
 
 import { readKey } from "@/lib/auth/authStorage";
-import { userWorkspacesKey } from "@/features/workspaces/WorkspaceProvider";
-import { activeWorkspaceKey, resolveActiveWorkspaceId, type Workspace } from "@/features/workspaces/workspaceModel";
+import { userWorkspacesKey } from "@/features/workspaces/data/WorkspaceProvider";
+import { activeWorkspaceKey, resolveActiveWorkspaceId, type Workspace } from "@/features/workspaces/model/workspaceModel";
 import { getPersonalWorkspaceId } from "./projectsApi";
 
 export const NO_WORKSPACE_MESSAGE = "No workspace to create the project in";

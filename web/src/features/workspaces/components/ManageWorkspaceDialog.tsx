@@ -2,7 +2,7 @@
 // the deletion of the workspace.
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { SettingsSectionsModal, type SettingsSectionGroup } from "@/components/primitives/SettingsSectionsModal/SettingsSectionsModal";
-import { useActiveWorkspace } from "../WorkspaceProvider";
+import { useActiveWorkspace } from "../data/WorkspaceProvider";
 import { WorkspaceBrandingTab } from "./WorkspaceBrandingTab";
 import { WorkspaceDangerZone } from "./WorkspaceDangerZone";
 import { WorkspaceMembersTab } from "./WorkspaceMembersTab";

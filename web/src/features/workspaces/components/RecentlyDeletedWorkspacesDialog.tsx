@@ -3,7 +3,7 @@ import { Button } from "@/components/primitives/Button/Button";
 import { Icon } from "@/components/icons/Icon";
 import { Modal } from "@/components/primitives/Modal";
 import { useDeletedWorkspaces } from "../data/workspaceAdmin";
-import { daysLeftText, daysLeftToRecover } from "../rosterModel";
+import { daysLeftText, daysLeftToRecover } from "../model/rosterModel";
 
 export function RecentlyDeletedWorkspacesDialog({ open, onOpenChange }: { open: boolean; onOpenChange: (open: boolean) => void }) {
   const { deleted, isLoading, recover, isRecovering } = useDeletedWorkspaces();

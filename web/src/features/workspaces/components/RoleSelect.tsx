@@ -1,6 +1,6 @@
 // A select of the roles an admin can give in a workspace.
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/primitives/Select";
-import { ASSIGNABLE_WORKSPACE_ROLES, workspaceRoleLabel } from "../rosterModel";
+import { ASSIGNABLE_WORKSPACE_ROLES, workspaceRoleLabel } from "../model/rosterModel";
 
 export function RoleSelect({
   value,

@@ -3,8 +3,8 @@ import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import { Badge } from "@/components/primitives/Badge/Badge";
 import { Button } from "@/components/primitives/Button/Button";
 import { Icon } from "@/components/icons/Icon";
-import { nameOrFallback } from "@/features/account/identity/names";
-import { workspaceRoleLabel, type PendingWorkspaceInvite, type WorkspaceMember } from "../rosterModel";
+import { nameOrFallback } from "@/features/account/identity/model/names";
+import { workspaceRoleLabel, type PendingWorkspaceInvite, type WorkspaceMember } from "../model/rosterModel";
 import { RoleSelect } from "./RoleSelect";
 
 const ROW = { gap: 12, minHeight: 48, padding: "8px 0" } as const;

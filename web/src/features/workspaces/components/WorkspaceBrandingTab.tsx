@@ -8,9 +8,9 @@ import { FilePicker, type FilePickerHandle } from "@/components/primitives/FileP
 import { Icon } from "@/components/icons/Icon";
 import { Input } from "@/components/primitives/Input/Input";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
-import { useActiveWorkspace } from "../WorkspaceProvider";
+import { useActiveWorkspace } from "../data/WorkspaceProvider";
 import { useRenameWorkspace, useWorkspaceLogo } from "../data/workspaceAdmin";
-import { isWorkspaceAdminRole } from "../rosterModel";
+import { isWorkspaceAdminRole } from "../model/rosterModel";
 import { Placeholder, SectionHeading, SettingsCard } from "./SettingsCard";
 
 function NameCard({ workspaceId, name, isAdmin }: { workspaceId: string; name: string; isAdmin: boolean }) {

@@ -5,10 +5,10 @@ import { useAuth } from "@/lib/auth/AuthProvider";
 import { Button } from "@/components/primitives/Button/Button";
 import { Input } from "@/components/primitives/Input/Input";
 import { Modal } from "@/components/primitives/Modal";
-import { useActiveWorkspace } from "../WorkspaceProvider";
+import { useActiveWorkspace } from "../data/WorkspaceProvider";
 import { useDeleteWorkspace, useWorkspaceProjectCount } from "../data/workspaceAdmin";
-import { projectCountText } from "../rosterModel";
-import type { Workspace } from "../workspaceModel";
+import { projectCountText } from "../model/rosterModel";
+import type { Workspace } from "../model/workspaceModel";
 import { Placeholder, SectionHeading, SettingsCard } from "./SettingsCard";
 
 function DeleteWorkspaceConfirm({

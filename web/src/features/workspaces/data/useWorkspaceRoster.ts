@@ -6,7 +6,7 @@ import { useCallback, useMemo } from "react";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { supabase } from "@/lib/backend/supabase";
 import { toast } from "@/lib/toast/toastStore";
-import { useActiveWorkspace } from "../WorkspaceProvider";
+import { useActiveWorkspace } from "./WorkspaceProvider";
 import {
   isWorkspaceAdminRole,
   membersOfRoster,
@@ -17,8 +17,8 @@ import {
   type RosterAnswer,
   type RosterEntry,
   type WorkspaceMember,
-} from "../rosterModel";
-import type { Workspace } from "../workspaceModel";
+} from "../model/rosterModel";
+import type { Workspace } from "../model/workspaceModel";
 import { useChangeChannel } from "./useChangeChannel";
 
 export const workspaceRosterKey = (workspaceId: string | undefined) => ["workspace_roster", workspaceId] as const;

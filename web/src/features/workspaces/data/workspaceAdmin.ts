@@ -7,8 +7,8 @@ import { writeKey } from "@/lib/auth/authStorage";
 import { compressImageForUpload } from "@/lib/storage/compressImage";
 import { supabase } from "@/lib/backend/supabase";
 import { toast } from "@/lib/toast/toastStore";
-import { useActiveWorkspace, userWorkspacesKey } from "../WorkspaceProvider";
-import { activeWorkspaceKey } from "../workspaceModel";
+import { useActiveWorkspace, userWorkspacesKey } from "./WorkspaceProvider";
+import { activeWorkspaceKey } from "../model/workspaceModel";
 
 const LOGO_BUCKET = "workspace-logos";
 const RECOVERY_WINDOW_MS = 2_592_000_000;

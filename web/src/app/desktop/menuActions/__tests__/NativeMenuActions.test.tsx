@@ -5,8 +5,8 @@ import { MemoryRouter, useLocation } from "react-router-dom";
 import { afterEach, expect, it, vi } from "vitest";
 
 import { HELP_SITE_URL } from "@/lib/deployment/buildSettings";
-import { NewProjectWizardHost } from "@/features/projects/wizard/NewProjectWizardHost";
-import { WizardProvider } from "@/features/projects/wizard/WizardProvider";
+import { NewProjectWizardHost } from "@/features/projects/wizard/components/NewProjectWizardHost";
+import { WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/test/fakeBridge";
 import { MENU_ACTION_EVENT } from "../menuActionEvents";
 import { NativeMenuActions } from "../NativeMenuActions";

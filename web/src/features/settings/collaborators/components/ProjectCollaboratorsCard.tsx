@@ -8,7 +8,7 @@ import { Icon } from "@/components/icons/Icon";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/primitives/Select";
 import type { OwnedCollaborator } from "@/features/collaborators/data/useOwnedProjectCollaborators";
 import { SettingsCard } from "@/features/workspaces/components/SettingsCard";
-import { nameOrFallback } from "@/features/account/identity/names";
+import { nameOrFallback } from "@/features/account/identity/model/names";
 import { ASSIGNABLE_ROLES, pageAccessSummary, settingsRoleLabel } from "../model/collaboratorLabels";
 import { CELL, HEAD_CELL, HOVER_ACTION, NO_CAPTURE, scrollBelow } from "./tableLook";
 
