@@ -45,7 +45,6 @@ export function AppRoutes() {
         }
       />
       {featureRoutes("admin", behindAdminGate)}
-      <Route path="/l/:slug" element={<P.ShortLinkRedirect />} />
       <Route path="*" element={<P.NotFound />} />
     </Routes>
   );

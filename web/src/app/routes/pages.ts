@@ -4,6 +4,5 @@ import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
 export const pages = {
   NotFound: lazyWithRetry(() => import("./NotFound")),
-  ShortLinkRedirect: lazyWithRetry(() => import("./ShortLinkRedirect")),
   PresetSandbox: lazyWithRetry(() => import("./PresetSandbox")),
 };

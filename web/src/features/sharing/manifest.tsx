@@ -1,11 +1,14 @@
-// Sharing: a project's share dashboard, open to its one configured address.
+// Sharing: a project's share dashboard, open to its one configured address, and the short links
+// that lead to a shared page.
 import { Route } from "react-router-dom";
 
 import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 import { ShareDashboardGate } from "@/lib/flags/shareDashboardAccess";
 
 const ShareDashboard = pendingPage("ShareDashboard", "Shares");
+const ShortLinkRedirect = lazyWithRetry(() => import("./pages/ShortLinkRedirect"));
 
 export const sharingManifest: FeatureManifest = {
   id: "sharing",
@@ -20,4 +23,5 @@ export const sharingManifest: FeatureManifest = {
     />
   ),
   keepAliveSegments: ["shares"],
+  routes: [{ path: "/l/:slug", area: "public", element: <ShortLinkRedirect /> }],
 };

@@ -4,7 +4,7 @@ import { useNavigate, useParams } from "react-router-dom";
 
 import { Button } from "@/components/primitives/Button";
 import { supabase } from "@/lib/backend/supabase";
-import { leavePageFor, shortLinkTarget } from "./shortLinkTarget";
+import { leavePageFor, shortLinkTarget } from "../model/shortLinkTarget";
 
 function Centred({ children }: { children: ReactNode }) {
   return <div className="flex min-h-dvh flex-col items-center justify-center gap-3 bg-[var(--bg-page)] p-6 text-center">{children}</div>;

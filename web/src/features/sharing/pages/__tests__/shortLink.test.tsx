@@ -4,14 +4,14 @@ import { MemoryRouter, Route, Routes } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import ShortLinkRedirect from "../ShortLinkRedirect";
-import { shortLinkTarget } from "../shortLinkTarget";
+import { shortLinkTarget } from "../../model/shortLinkTarget";
 
 const backend = vi.hoisted(() => ({ rpc: vi.fn() }));
 const leave = vi.hoisted(() => vi.fn());
 
 vi.mock("@/lib/backend/supabase", () => ({ supabase: { rpc: backend.rpc } }));
-vi.mock("../shortLinkTarget", async (importOriginal) => ({
-  ...(await importOriginal<typeof import("../shortLinkTarget")>()),
+vi.mock("../../model/shortLinkTarget", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../../model/shortLinkTarget")>()),
   leavePageFor: leave,
 }));
 
