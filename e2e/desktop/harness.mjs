@@ -191,6 +191,9 @@ export class Driver {
       headers: body === undefined ? {} : { "content-type": "application/json" },
       body: body === undefined ? undefined : JSON.stringify(body),
       signal: AbortSignal.timeout(commandTimeoutMs),
+    }).catch((error) => {
+      if (error.name !== "TimeoutError") throw error;
+      throw new WebDriverError(`${method} ${route}: no answer from WebKitWebDriver within ${commandTimeoutMs / 1000} s`);
     });
     const answer = await response.json();
     if (!response.ok) {
