@@ -1,7 +1,7 @@
 // Every feature of the application, by its manifest. The frame's tables (routes, navigation,
 // tabs, the palette's scopes, shortcuts, skeletons) are built from this list, in its order: the
 // project pages appear in the navigation as they come here.
-import type { FeatureManifest } from "@/components/frame/featureManifest";
+import type { FeatureManifest, ProjectPageEntry } from "@/components/frame/featureManifest";
 import { accountManifest } from "@/features/account/manifest";
 import { adminManifest } from "@/features/admin/manifest";
 import { archiveManifest } from "@/features/archive/manifest";
@@ -43,3 +43,6 @@ export const FEATURES: readonly FeatureManifest[] = [
   adminManifest,
   labManifest,
 ];
+
+/** The project pages the features declare, in the navigation's order. */
+export const PROJECT_PAGE_ENTRIES: readonly ProjectPageEntry[] = FEATURES.flatMap((feature) => feature.projectPages ?? []);

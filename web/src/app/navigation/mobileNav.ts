@@ -1,5 +1,5 @@
 // The phone's navigation: up to six primary destinations and the rest in "More".
-import { FEATURES } from "../features";
+import { PROJECT_PAGE_ENTRIES } from "../features";
 import { DASHBOARD_NAV_HREFS, NAV_ITEMS, projectPageRegistry } from "./navItems";
 import { projectPageHref } from "@/components/frame/projectPages";
 
@@ -20,17 +20,16 @@ export interface MobileNavInput {
   shootDayCount: number;
 }
 
-const DECLARED = FEATURES.flatMap((feature) => feature.projectPages ?? []);
 const SHORT_LABELS: ReadonlyMap<string, string> = new Map(
-  DECLARED.flatMap((page) => (page.phone?.label ? [[page.navId, page.phone.label] as const] : [])),
+  PROJECT_PAGE_ENTRIES.flatMap((page) => (page.phone?.label ? [[page.navId, page.phone.label] as const] : [])),
 );
 const PRIMARY_PROJECT_IDS = [
   "home",
-  ...DECLARED.filter((page) => page.phone?.primaryRank !== undefined)
+  ...PROJECT_PAGE_ENTRIES.filter((page) => page.phone?.primaryRank !== undefined)
     .sort((a, b) => (a.phone?.primaryRank ?? 0) - (b.phone?.primaryRank ?? 0))
     .map((page) => page.navId),
 ];
-const NEEDS_SHOOT_DAYS = new Set(DECLARED.filter((page) => page.phone?.needsShootDays).map((page) => page.navId));
+const NEEDS_SHOOT_DAYS = new Set(PROJECT_PAGE_ENTRIES.filter((page) => page.phone?.needsShootDays).map((page) => page.navId));
 
 const HOME: MobileNavItem = { id: "home", label: "Home", icon: "home", href: "/", exact: true };
 

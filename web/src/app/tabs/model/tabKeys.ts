@@ -1,6 +1,6 @@
 // Tab keys and the project paths they stand for. A tab is a project page (its route segment), a
 // project document ("doc:<id>") or, only inside a split, a workspace document ("wsdoc:<id>").
-import { FEATURES } from "../../features";
+import { FEATURES, PROJECT_PAGE_ENTRIES } from "../../features";
 
 export interface TabPage {
   segment: string;
@@ -9,10 +9,8 @@ export interface TabPage {
 }
 
 /** The pages that open as tabs, in the tab strip's order: the features' project pages that declare a tab. */
-export const TAB_PAGES: readonly TabPage[] = FEATURES.flatMap((feature) =>
-  (feature.projectPages ?? []).flatMap((page) =>
-    page.tab ? [{ segment: page.tab.segment, navId: page.navId, label: page.tab.label }] : [],
-  ),
+export const TAB_PAGES: readonly TabPage[] = PROJECT_PAGE_ENTRIES.flatMap((page) =>
+  page.tab ? [{ segment: page.tab.segment, navId: page.navId, label: page.tab.label }] : [],
 );
 
 export const KEEP_ALIVE_SEGMENTS: ReadonlySet<string> = new Set(FEATURES.flatMap((feature) => feature.keepAliveSegments ?? []));

@@ -1,8 +1,9 @@
 // The "Keyboard shortcuts" dialog: every scope of the shortcut table with its key caps.
-import { Dialog, DialogContent, DialogHeader, DialogTitle } from "../../ui/dialog";
+import { useMemo } from "react";
+
 import { formatShortcut } from "@/lib/shortcuts/formatShortcut";
 import { shortcutSections } from "@/lib/shortcuts/shortcutGroups";
-import { useMemo } from "react";
+import { Dialog, DialogContent, DialogHeader, DialogTitle } from "../../ui/dialog";
 import { useShortcutTable } from "./shortcutTable";
 
 export function KeyboardShortcutsDialog({ open, onOpenChange }: { open: boolean; onOpenChange: (open: boolean) => void }) {

@@ -23,7 +23,6 @@ export interface FallbackChoice {
 const NEUTRAL: FallbackSkeleton = { kind: "neutral" };
 /** The usual placement of a skeleton: 8 px (or `top`) above it, 56 px below. */
 export const standardFallback = (skeleton: FallbackSkeleton, top = 8): FallbackChoice => ({ skeleton, wrapper: { top, bottom: 56 } });
-const standard = standardFallback;
 
 export type ReadViewMode = (scope: string) => string | null;
 
@@ -43,15 +42,15 @@ export function chooseFallback(pathname: string, readMode: ReadViewMode, project
     if (page === undefined) return { skeleton: { kind: "overview" }, wrapper: { top: 8, bottom: 56 } };
     if (deeper.length === 0) {
       const choose = Object.hasOwn(projectPages, page) ? projectPages[page] : undefined;
-      return choose ? choose(projectId, readMode) : standard(NEUTRAL);
+      return choose ? choose(projectId, readMode) : standardFallback(NEUTRAL);
     }
-    return standard(NEUTRAL);
+    return standardFallback(NEUTRAL);
   }
-  if (parts.length === 0) return standard({ kind: "card-grid", props: PROJECTS_GRID_SKELETON });
+  if (parts.length === 0) return standardFallback({ kind: "card-grid", props: PROJECTS_GRID_SKELETON });
   if (first === "utilities") {
-    if (path === "utilities/contacts") return standard({ kind: "list", props: CONTACTS_TABLE_SKELETON });
-    if (path === "utilities/gear-packages") return standard({ kind: "list", props: GEAR_PACKAGES_TABLE_SKELETON });
-    return standard({ kind: "list", props: {} });
+    if (path === "utilities/contacts") return standardFallback({ kind: "list", props: CONTACTS_TABLE_SKELETON });
+    if (path === "utilities/gear-packages") return standardFallback({ kind: "list", props: GEAR_PACKAGES_TABLE_SKELETON });
+    return standardFallback({ kind: "list", props: {} });
   }
-  return standard(NEUTRAL);
+  return standardFallback(NEUTRAL);
 }
