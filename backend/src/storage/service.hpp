@@ -40,6 +40,10 @@ class StorageService {
   // project's rows).
   void sweep() const;
 
+  // Removes the file of one version once no row names it any more; a version still named, or
+  // one whose use cannot be read, keeps its file (the sweep tries again later).
+  void release(const std::string& bucket, const std::string& version) const;
+
   // request.path is the full path ("/storage/v1/object/…").
   [[nodiscard]] http::Response handle(const http::Request& request, const db::Caller& caller) const;
 
