@@ -25,8 +25,9 @@ create trigger zz_refuse_delete after delete on public.projects
   for each row execute function public.refuse_delete();
 `
 
-// Every table of every schema whose rows mention the text, for the service role.
-const rowsNaming = `
+// Every table of every schema whose rows mention the text, and a way to lose the release
+// notices, for the service role.
+const testHelpers = `
 create function public.tables_naming(p_text text) returns setof text
 language plpgsql security definer set search_path = '' as $$
 declare
@@ -42,6 +43,14 @@ begin
 end $$;
 revoke execute on function public.tables_naming(text) from public, anon, authenticated;
 grant execute on function public.tables_naming(text) to service_role;
+
+-- From now on deleted objects announce nothing, as when the storage service missed the notices.
+create function public.silence_release_notices() returns void
+language sql security definer set search_path = '' as $$
+  alter table storage.objects disable trigger objects_announce_released;
+$$;
+revoke execute on function public.silence_release_notices() from public, anon, authenticated;
+grant execute on function public.silence_release_notices() to service_role;
 `
 
 const png = (text) => new Blob([text], { type: 'image/png' })
@@ -54,7 +63,7 @@ let owner, editor, outsider
 let workspaceId
 
 before(async () => {
-  migrations = await migrationsWith({ '9999_refuse_delete.sql': failingDelete, '9999_tables_naming.sql': rowsNaming })
+  migrations = await migrationsWith({ '9999_refuse_delete.sql': failingDelete, '9999_test_helpers.sql': testHelpers })
   backend = await startBackend({ migrations })
   owner = await backend.signedInUser('owner')
   editor = await backend.signedInUser('editor')
@@ -246,7 +255,7 @@ test('no row anywhere names a deleted project but its deletion log', async () =>
   }
 })
 
-test("the storage sweep takes a deleted project's files off the disk and keeps every named one", async () => {
+test("the storage sweep takes off the disk a deleted project's files whose release went unheard, and keeps every named one", async () => {
   const root = join(backend.dataDir, 'storage')
   const onDisk = async () => {
     const found = new Set()
@@ -260,7 +269,10 @@ test("the storage sweep takes a deleted project's files off the disk and keeps e
   const kept = await owner.sb.from('projects').insert({ user_id: owner.id, title: 'Dune', workspace_id: workspaceId }).select().single()
   const keptPath = `${owner.id}/${kept.data.id}/cover.png`
   assert.equal((await owner.sb.storage.from('project-covers').upload(keptPath, png('dune'))).error, null)
+  assert.equal((await backend.serviceClient().rpc('silence_release_notices')).error, null)
   assert.equal((await owner.sb.rpc('hard_delete_project', { p_project_id: id })).error, null)
+  const unheard = await onDisk()
+  assert.deepEqual(projectFiles.filter((file) => !unheard.has(file)), [], 'without the notices the files stay for now')
 
   // The sweep leaves young files alone (an upload may still be committing), so age them all.
   keptDataDir = backend.dataDir
