@@ -37,7 +37,7 @@ class StorageService {
   StorageService(db::Database& database, const tokens::Signer& signer, StorageSettings settings);
 
   // Removes files that no object row names (left by a crash, a replaced version or a deleted
-  // project's rows).
+  // row whose release was never heard).
   void sweep() const;
 
   // Removes the file of one version once no row names it any more; a version still named, or
