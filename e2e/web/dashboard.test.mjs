@@ -1,8 +1,10 @@
 // The dashboard in Chromium against a real backend: a starred project shows under the starred
 // view, an archived one leaves the grid for the archived view and the archive page, and a
 // permanent deletion from its card leaves none of the project's rows or stored files behind, as
-// the service role sees them.
+// the service role sees them, nor their bytes on the disk.
 import assert from 'node:assert/strict';
+import { readdir } from 'node:fs/promises';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
@@ -20,6 +22,15 @@ after(async () => {
 });
 
 const png = (text) => new Blob([text], { type: 'image/png' });
+
+// The object files on the backend's disk, as "<bucket>/<version>".
+async function filesOnDisk() {
+  const root = join(stack.backend.dataDir, 'storage');
+  const found = new Set();
+  for (const bucket of await readdir(root).catch(() => []))
+    for (const file of await readdir(join(root, bucket))) found.add(join(bucket, file));
+  return found;
+}
 
 test('star, archive and delete forever from the dashboard', { timeout: 120_000 }, async () => {
   const admin = stack.backend.serviceClient();
@@ -49,7 +60,10 @@ test('star, archive and delete forever from the dashboard', { timeout: 120_000 }
     ['reelmark-assets', `project/${south}/documents/board.png`],
     ['shot-storyboards', `${south}/shot-1.png`],
   ];
+  const diskBefore = await filesOnDisk();
   for (const [bucket, path] of files) assert.equal((await admin.storage.from(bucket).upload(path, png(path))).error, null);
+  const southBytes = [...(await filesOnDisk())].filter((file) => !diskBefore.has(file));
+  assert.equal(southBytes.length, files.length);
 
   const stored = async (id) => (await admin.from('projects').select('is_starred, is_archived').eq('id', id).maybeSingle()).data;
   const until = async (what, check) => {
@@ -116,11 +130,10 @@ test('star, archive and delete forever from the dashboard', { timeout: 120_000 }
     {
       projects: await left('projects', 'id'),
       collaborators: await left('project_collaborators'),
-      kept: await left('archived_project_collaborators'),
       scenes: await left('scenes'),
       logs: await left('project_deletion_log'),
     },
-    { projects: 0, collaborators: 0, kept: 0, scenes: 0, logs: 1 },
+    { projects: 0, collaborators: 0, scenes: 0, logs: 1 },
   );
   for (const [bucket, path] of files) {
     const folder = path.slice(0, path.lastIndexOf('/'));
@@ -128,5 +141,9 @@ test('star, archive and delete forever from the dashboard', { timeout: 120_000 }
     assert.deepEqual(listed.data, [], `${bucket}/${folder} is empty`);
     assert.notEqual((await admin.storage.from(bucket).download(path)).error, null, `${bucket}/${path} is gone`);
   }
+  await until('the deleted files are off the disk', async () => {
+    const now = await filesOnDisk();
+    return southBytes.every((file) => !now.has(file));
+  });
   assert.notEqual(await stored(north), null, 'the other project stays');
 });

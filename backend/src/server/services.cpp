@@ -1,12 +1,14 @@
 #include "server/services.hpp"
 
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
 
 #include "auth/service.hpp"
 #include "auth/settings.hpp"
 #include "fonts/service.hpp"
 #include "functions/service.hpp"
+#include "realtime/listener.hpp"
 #include "realtime/service.hpp"
 #include "rest/service.hpp"
 #include "server/workspace_purge.hpp"
@@ -19,6 +21,10 @@ struct Services::State {
   std::unique_ptr<rest::RestService> rest;
   std::unique_ptr<realtime::RealtimeService> realtime;
   std::unique_ptr<storage::StorageService> storage;
+  // Hears the versions whose object rows a committed transaction deleted (a deleted project's
+  // files among them) and has storage remove their bytes at once; declared after storage, so it
+  // stops first.
+  std::unique_ptr<realtime::Listener> storage_released;
   // Server functions send their mail through the same outbox and SMTP server as auth.
   std::unique_ptr<auth::Mailer> mailer;
   std::unique_ptr<functions::FunctionsService> functions;
@@ -31,6 +37,29 @@ namespace {
 // multipart body may be this much larger for its field headers.
 constexpr std::size_t storage_upload_limit = 50 * 1024 * 1024;
 constexpr std::size_t multipart_overhead = 64 * 1024;
+constexpr std::string_view storage_released_channel = "storage_released";
+constexpr auto listen_wait = std::chrono::seconds(30);
+
+// Listens for released object versions ("<bucket>/<version>") and hands each to storage.
+std::unique_ptr<realtime::Listener> listen_for_released_versions(const std::string& conninfo,
+                                                                 const storage::StorageService& storage) {
+  auto ready = std::make_shared<std::promise<void>>();
+  auto listening = ready->get_future();
+  auto listener = std::make_unique<realtime::Listener>(
+      conninfo, std::vector<std::string>{std::string(storage_released_channel)},
+      [&storage](std::string_view, std::string_view payload) {
+        const auto slash = payload.rfind('/');
+        if (slash == std::string_view::npos) return;
+        storage.release(std::string(payload.substr(0, slash)), std::string(payload.substr(slash + 1)));
+      },
+      [ready, first = true]() mutable {
+        if (std::exchange(first, false)) ready->set_value();
+      });
+  if (listening.wait_for(listen_wait) != std::future_status::ready) {
+    throw std::runtime_error("storage: the database did not accept the listening connection");
+  }
+  return listener;
+}
 }  // namespace
 
 Services::Services(const ServiceContext& context)
@@ -59,6 +88,7 @@ Services::Services(const ServiceContext& context)
   state_->storage = std::make_unique<storage::StorageService>(
       context.database, context.signer,
       storage::StorageSettings{context.data_dir / "storage", storage_upload_limit});
+  state_->storage_released = listen_for_released_versions(context.conninfo, *state_->storage);
   state_->storage->sweep();
   state_->workspace_purge = std::make_unique<WorkspacePurge>(context.database, std::chrono::hours(1));
   state_->fonts = std::make_unique<fonts::FontService>(context.fonts_dir);

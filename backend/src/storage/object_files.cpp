@@ -1,5 +1,7 @@
 #include "storage/object_files.hpp"
 
+#include <algorithm>
+
 #include <sodium.h>
 #include <spdlog/spdlog.h>
 
@@ -21,6 +23,12 @@ std::string new_version_id() {
   unsigned char bytes[16];
   randombytes_buf(bytes, sizeof bytes);
   return hex(bytes, sizeof bytes);
+}
+
+bool is_version_id(std::string_view text) {
+  return text.size() == 32 && std::ranges::all_of(text, [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+  });
 }
 
 std::string entity_tag(std::string_view bytes) {

@@ -39,6 +39,8 @@ class ObjectFiles {
 
 // A new random version id: 32 lower-case hexadecimal digits.
 [[nodiscard]] std::string new_version_id();
+// Whether text has the form of a version id (and so names a file inside its bucket's folder).
+[[nodiscard]] bool is_version_id(std::string_view text);
 
 // An entity tag for the bytes (a quoted hash).
 [[nodiscard]] std::string entity_tag(std::string_view bytes);

@@ -327,24 +327,8 @@ struct StorageService::Call {
       service.files_.remove(ref.bucket, *version);
       return ran.error().response();
     }
-    if (previous && *previous != *version) release(ref.bucket, *previous);
+    if (previous && *previous != *version) service.release(ref.bucket, *previous);
     return Response::json(200, {{"Id", id}, {"Key", ref.bucket + "/" + ref.name}});
-  }
-
-  // Removes a version's file once no row names it any more.
-  void release(const std::string& bucket_id, const std::string& version) const {
-    bool in_use = true;
-    auto ran = run(service_role(), [&](db::Connection& conn) -> std::expected<void, StorageError> {
-      auto used = version_in_use(conn, bucket_id, version);
-      if (!used) return std::unexpected(errors::from_database(used.error()));
-      in_use = *used;
-      return {};
-    });
-    if (!ran) {
-      spdlog::warn("storage: cannot tell whether version {} is still used: {}", version, ran.error().message);
-      return;
-    }
-    if (!in_use) service.files_.remove(bucket_id, version);
   }
 
   Response upload(std::string_view rest, bool replace) const {
@@ -543,6 +527,30 @@ void StorageService::sweep() const {
   // Without the list of live versions nothing may be removed.
   if (!ran || !read) return;
   files_.sweep(live, settings_.sweep_grace);
+}
+
+void StorageService::release(const std::string& bucket, const std::string& version) const {
+  if (!bucket_id_problem(bucket).empty() || !is_version_id(version)) {
+    spdlog::warn("storage: ignoring the release of a malformed version {}/{}", bucket, version);
+    return;
+  }
+  std::optional<bool> in_use;
+  std::string failure;
+  auto ran = database_.as_caller(service_role(), [&](db::Connection& conn) {
+    auto used = version_in_use(conn, bucket, version);
+    if (!used) {
+      failure = used.error().message;
+      return false;
+    }
+    in_use = *used;
+    return true;
+  });
+  if (!ran || !in_use) {
+    spdlog::warn("storage: cannot tell whether version {} is still used: {}", version,
+                 failure.empty() ? ran.error().message : failure);
+    return;
+  }
+  if (!*in_use) files_.remove(bucket, version);
 }
 
 http::Response StorageService::handle(const http::Request& request, const db::Caller& caller) const {

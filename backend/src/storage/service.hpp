@@ -37,8 +37,12 @@ class StorageService {
   StorageService(db::Database& database, const tokens::Signer& signer, StorageSettings settings);
 
   // Removes files that no object row names (left by a crash, a replaced version or a deleted
-  // project's rows).
+  // row whose release was never heard).
   void sweep() const;
+
+  // Removes the file of one version once no row names it any more; a version still named, or
+  // one whose use cannot be read, keeps its file (the sweep tries again later).
+  void release(const std::string& bucket, const std::string& version) const;
 
   // request.path is the full path ("/storage/v1/object/…").
   [[nodiscard]] http::Response handle(const http::Request& request, const db::Caller& caller) const;

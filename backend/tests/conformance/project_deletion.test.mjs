@@ -1,11 +1,13 @@
 // Permanent deletion of a project: the owner's delete removes the project's rows and every stored
-// file of it (the collaborators' uploads too) and writes the deletion log; nobody else may delete
-// it; a delete that fails half-way leaves the project, its files and the log as they were; the
-// storage sweep then takes the deleted files' bytes off the disk.
+// file of it (the collaborators' uploads too), its bytes on disk as soon as the deletion commits,
+// and every per-user row that names it, and writes the deletion log; nobody else may delete it;
+// a delete that fails half-way leaves the project, its files and the log as they were; the
+// storage sweep stays behind as the safety net for bytes left on the disk.
 import { after, before, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { readdir, rm, utimes } from 'node:fs/promises'
 import { join } from 'node:path'
+import { setTimeout as sleep } from 'node:timers/promises'
 
 import { migrationsWith, startBackend } from '../support/backend.mjs'
 
@@ -23,6 +25,34 @@ create trigger zz_refuse_delete after delete on public.projects
   for each row execute function public.refuse_delete();
 `
 
+// Every table of every schema whose rows mention the text, and a way to lose the release
+// notices, for the service role.
+const testHelpers = `
+create function public.tables_naming(p_text text) returns setof text
+language plpgsql security definer set search_path = '' as $$
+declare
+  t record;
+  found boolean;
+begin
+  for t in select n.nspname, c.relname from pg_catalog.pg_class c join pg_catalog.pg_namespace n on n.oid = c.relnamespace
+           where c.relkind in ('r', 'p') and n.nspname not in ('pg_catalog', 'information_schema', 'pg_toast') loop
+    execute pg_catalog.format('select exists (select 1 from %I.%I x where pg_catalog.strpos(x::text, $1) > 0)', t.nspname, t.relname)
+      into found using p_text;
+    if found then return next t.nspname || '.' || t.relname; end if;
+  end loop;
+end $$;
+revoke execute on function public.tables_naming(text) from public, anon, authenticated;
+grant execute on function public.tables_naming(text) to service_role;
+
+-- From now on deleted objects announce nothing, as when the storage service missed the notices.
+create function public.silence_release_notices() returns void
+language sql security definer set search_path = '' as $$
+  alter table storage.objects disable trigger objects_announce_released;
+$$;
+revoke execute on function public.silence_release_notices() from public, anon, authenticated;
+grant execute on function public.silence_release_notices() to service_role;
+`
+
 const png = (text) => new Blob([text], { type: 'image/png' })
 
 let backend
@@ -33,7 +63,7 @@ let owner, editor, outsider
 let workspaceId
 
 before(async () => {
-  migrations = await migrationsWith({ '9999_refuse_delete.sql': failingDelete })
+  migrations = await migrationsWith({ '9999_refuse_delete.sql': failingDelete, '9999_test_helpers.sql': testHelpers })
   backend = await startBackend({ migrations })
   owner = await backend.signedInUser('owner')
   editor = await backend.signedInUser('editor')
@@ -67,6 +97,23 @@ async function projectWithFiles(title) {
     assert.equal(up.error, null, `${bucket}/${path}`)
   }
   return { id, files: files.map(([, bucket, path]) => ({ bucket, path })) }
+}
+
+// The object files on disk, as "<bucket>/<version>".
+async function filesOnDisk() {
+  const root = join(backend.dataDir, 'storage')
+  const found = new Set()
+  for (const bucket of await readdir(root)) for (const file of await readdir(join(root, bucket))) found.add(join(bucket, file))
+  return found
+}
+
+// Waits until check() holds, asking again every 50 ms for at most 20 s.
+async function until(what, check) {
+  for (let waited = 0; waited < 20_000; waited += 50) {
+    if (await check()) return
+    await sleep(50)
+  }
+  assert.fail(`never ${what}`)
 }
 
 // What is left of a project, as the service role sees it.
@@ -137,13 +184,78 @@ test("anyone but the owner is refused with an error and the project stays whole"
 test('a delete that fails inside leaves the project, its files and the log as they were', async () => {
   const { id, files } = await projectWithFiles(FAILING_TITLE)
   const before = await remains(id, files)
+  const onDisk = await filesOnDisk()
   const failed = await owner.sb.rpc('hard_delete_project', { p_project_id: id })
   assert.match(failed.error?.message ?? '', /delete refused for the test/)
   assert.deepEqual(await remains(id, files), before)
   assert.deepEqual(before.logs, [])
+  // A later deletion's release reaches the storage service after this one; by then every file
+  // of the project that stayed must still be on the disk.
+  const { id: later } = await projectWithFiles('Released after')
+  const laterFiles = [...(await filesOnDisk())].filter((file) => !onDisk.has(file))
+  assert.equal((await owner.sb.rpc('hard_delete_project', { p_project_id: later })).error, null)
+  await until('the later project\'s files are gone', async () => {
+    const now = await filesOnDisk()
+    return laterFiles.every((file) => !now.has(file))
+  })
+  const now = await filesOnDisk()
+  assert.deepEqual([...onDisk].filter((file) => !now.has(file)), [])
 })
 
-test("the storage sweep takes a deleted project's files off the disk and keeps every named one", async () => {
+test("the deleted project's bytes leave the disk as soon as the deletion commits", async () => {
+  const before = await filesOnDisk()
+  const { id } = await projectWithFiles('Quick Sand')
+  const projectFiles = [...(await filesOnDisk())].filter((file) => !before.has(file))
+  assert.equal(projectFiles.length, 4)
+  assert.equal((await owner.sb.rpc('hard_delete_project', { p_project_id: id })).error, null)
+  // No restart, no aging: the files are young, which the sweep would leave alone.
+  await until("the deleted project's files are gone", async () => {
+    const now = await filesOnDisk()
+    return projectFiles.every((file) => !now.has(file))
+  })
+  const now = await filesOnDisk()
+  assert.deepEqual([...before].filter((file) => !now.has(file)), [], 'every other file stays')
+})
+
+test('no row anywhere names a deleted project but its deletion log', async () => {
+  const { id } = await projectWithFiles('Still Water')
+  const other = (await owner.sb.from('projects').insert({ user_id: owner.id, title: 'Running Water', workspace_id: workspaceId }).select('id').single()).data.id
+  // Both people keep per-project choices: views scoped to the project, preference entries
+  // keyed by its id, next to those of another project and the global ones.
+  const preferences = (projectId) => ({
+    byProject: { [projectId]: { shotlist: { viewMode: 'board' } } },
+    scheduleDetailColumns: { [projectId]: ['status', 'notes'] },
+    pdfExportPrefs: { lastPageSize: 'A4', pageSizeByProject: { [projectId]: 'Letter' } },
+  })
+  const merged = (a, b) => ({
+    byProject: { ...a.byProject, ...b.byProject },
+    scheduleDetailColumns: { ...a.scheduleDetailColumns, ...b.scheduleDetailColumns },
+    pdfExportPrefs: { lastPageSize: 'A4', pageSizeByProject: { ...a.pdfExportPrefs.pageSizeByProject, ...b.pdfExportPrefs.pageSizeByProject } },
+    toolbarStyle: 'icon-only',
+  })
+  for (const user of [owner, editor]) {
+    const views = ['shotlist', 'people'].flatMap((page) => [id, other, 'global'].map((scope) => ({ user_id: user.id, scope_key: `${page}:${scope}`, view_mode: 'board' })))
+    assert.equal((await user.sb.from('user_view_preferences').insert(views)).error, null)
+    const settings = { user_id: user.id, shotlist_toolbar_config: merged(preferences(id), preferences(other)) }
+    assert.equal((await user.sb.from('user_settings').upsert(settings, { onConflict: 'user_id' })).error, null)
+  }
+
+  assert.equal((await owner.sb.rpc('hard_delete_project', { p_project_id: id })).error, null)
+
+  const admin = backend.serviceClient()
+  const naming = await admin.rpc('tables_naming', { p_text: id })
+  assert.equal(naming.error, null)
+  assert.deepEqual(naming.data, ['public.project_deletion_log'])
+  for (const user of [owner, editor]) {
+    const views = await admin.from('user_view_preferences').select('scope_key').eq('user_id', user.id)
+    assert.deepEqual(views.data.map((row) => row.scope_key).sort(), [`people:${other}`, 'people:global', `shotlist:${other}`, 'shotlist:global'].sort())
+    const settings = await admin.from('user_settings').select('shotlist_toolbar_config').eq('user_id', user.id).single()
+    const kept = merged(preferences(other), { byProject: {}, scheduleDetailColumns: {}, pdfExportPrefs: { pageSizeByProject: {} } })
+    assert.deepEqual(settings.data.shotlist_toolbar_config, kept)
+  }
+})
+
+test("the storage sweep takes off the disk a deleted project's files whose release went unheard, and keeps every named one", async () => {
   const root = join(backend.dataDir, 'storage')
   const onDisk = async () => {
     const found = new Set()
@@ -157,7 +269,10 @@ test("the storage sweep takes a deleted project's files off the disk and keeps e
   const kept = await owner.sb.from('projects').insert({ user_id: owner.id, title: 'Dune', workspace_id: workspaceId }).select().single()
   const keptPath = `${owner.id}/${kept.data.id}/cover.png`
   assert.equal((await owner.sb.storage.from('project-covers').upload(keptPath, png('dune'))).error, null)
+  assert.equal((await backend.serviceClient().rpc('silence_release_notices')).error, null)
   assert.equal((await owner.sb.rpc('hard_delete_project', { p_project_id: id })).error, null)
+  const unheard = await onDisk()
+  assert.deepEqual(projectFiles.filter((file) => !unheard.has(file)), [], 'without the notices the files stay for now')
 
   // The sweep leaves young files alone (an upload may still be committing), so age them all.
   keptDataDir = backend.dataDir

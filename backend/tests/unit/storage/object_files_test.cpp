@@ -42,5 +42,14 @@ TEST_F(ObjectFilesTest, SweepRemovesOnlyOldFilesNoRowNames) {
   EXPECT_EQ(files.read("b", live).value(), "named");
 }
 
+TEST(VersionId, OnlyThirtyTwoLowerCaseHexDigitsNameAFile) {
+  EXPECT_TRUE(is_version_id(new_version_id()));
+  for (const char* text : {"", "0123456789abcdef0123456789abcde", "0123456789abcdef0123456789abcdef0",
+                           "0123456789ABCDEF0123456789abcdef", "../../../../etc/passwd0123456789",
+                           "0123456789abcdef/123456789abcdef"}) {
+    EXPECT_FALSE(is_version_id(text)) << text;
+  }
+}
+
 }  // namespace
 }  // namespace reelmark::backend::storage

@@ -64,11 +64,12 @@ export async function updateFolder(id: string, patch: Partial<Pick<ProjectFolder
   failed((await supabase.from("folders").update(patch).eq("id", id)).error);
 }
 
-/** With "keep" the folder's projects become unfiled; otherwise they are archived with it. */
+/**
+ * With "keep" the folder's projects become unfiled; otherwise those the user administers are
+ * archived with it. One database call, since only it may change a project's archive flag.
+ */
 export async function deleteFolderRow(id: string, mode: string): Promise<void> {
-  const patch = mode === "keep" ? { folder_id: null } : { folder_id: null, is_archived: true };
-  failed((await supabase.from("projects").update(patch).eq("folder_id", id)).error);
-  failed((await supabase.from("folders").delete().eq("id", id)).error);
+  failed((await supabase.rpc("delete_folder", { p_folder_id: id, p_archive_projects: mode !== "keep" })).error);
 }
 
 export async function getPersonalWorkspaceId(userId: string): Promise<string | null> {
