@@ -233,6 +233,12 @@ describe('keyboard shortcuts', () => {
         await page.keyboard.press('Escape');
         await wizard.waitFor({ state: 'hidden' });
       }
+
+      // The overview takes the edit-mode toggle the frame announces.
+      await page.keyboard.press('Alt+e');
+      await page.getByRole('button', { name: 'Exit customize mode' }).waitFor();
+      await page.keyboard.press('Alt+e');
+      await page.getByRole('button', { name: 'Customize workspace' }).waitFor();
     } finally {
       await page.close();
     }
