@@ -200,3 +200,47 @@ describe('preset sandbox', () => {
     }
   });
 });
+
+describe('keyboard shortcuts', () => {
+  test('the general shortcuts work on every signed-in page', { timeout: 300_000 }, async () => {
+    const page = await signedInPage(stack, user);
+    const shortcuts = page.getByRole('dialog', { name: 'Keyboard shortcuts' });
+    const wizard = page.getByRole('dialog', { name: 'Initialize Project' });
+    try {
+      for (const [path, name] of [
+        ['/', 'Index'],
+        ['/utilities/contacts', 'UtilitiesContacts'],
+        [`/project/${projectId}/schedule`, 'Schedule'],
+        [`/project/${projectId}`, 'ProjectOverview'],
+      ]) {
+        await page.goto(`${stack.site.url}${path}`);
+        await pageFrame(page, name).waitFor();
+        await page.locator('body').click({ position: { x: 5, y: 5 } });
+
+        await page.keyboard.press('Shift+?');
+        await shortcuts.waitFor();
+        assert.match(await shortcuts.innerText(), /Show keyboard shortcuts\s*\?\s*Ctrl\+\//, path);
+        await page.keyboard.press('Escape');
+        await shortcuts.waitFor({ state: 'hidden' });
+
+        await page.keyboard.press('Control+/');
+        await shortcuts.waitFor();
+        await page.keyboard.press('Escape');
+        await shortcuts.waitFor({ state: 'hidden' });
+
+        await page.keyboard.press('Alt+n');
+        await wizard.waitFor();
+        await page.keyboard.press('Escape');
+        await wizard.waitFor({ state: 'hidden' });
+      }
+
+      // The overview takes the edit-mode toggle the frame announces.
+      await page.keyboard.press('Alt+e');
+      await page.getByRole('button', { name: 'Exit customize mode' }).waitFor();
+      await page.keyboard.press('Alt+e');
+      await page.getByRole('button', { name: 'Customize workspace' }).waitFor();
+    } finally {
+      await page.close();
+    }
+  });
+});

@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 
 import { launchChromium } from './support/browser.mjs';
 import { providerSettings, startOidcProvider } from './support/oidcProvider.mjs';
-import { signedInUser, startStack } from './support/stack.mjs';
+import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const FAILED_ATTEMPT = 'We could not finish signing you in. Your account is fine, only this sign in attempt failed.';
 const VERIFIER_MISSING =
@@ -210,6 +210,26 @@ test('a signed-out user approves an application on the consent page after signin
     // A route handler still bound to the page holds its closing.
     await page.unrouteAll({ behavior: 'ignoreErrors' });
     await page.close();
+  }
+});
+
+test('the consent card names where an approval sends the data, an application scheme in full', { timeout: FLOW_TIMEOUT }, async () => {
+  const user = await signedInUser(stack.backend, 'destination');
+  for (const [redirectUri, shown] of [
+    ['myapp://cb', 'myapp://cb'],
+    ['com.example.notes:/oauth', 'com.example.notes:/oauth'],
+    ['https://notes.example:8443/oauth/back', 'notes.example:8443'],
+  ]) {
+    const request = await startAuthorization(await registerApplication(redirectUri), redirectUri);
+    const page = await signedInPage(stack, user);
+    try {
+      await page.goto(`${stack.site.url}${request.path}`);
+      await page.getByRole('heading', { name: 'Approve this connection?' }).waitFor();
+      const destination = page.getByText('Your data will be sent to', { exact: true }).locator('xpath=following-sibling::*[1]');
+      assert.equal(await destination.textContent(), shown, redirectUri);
+    } finally {
+      await page.close();
+    }
   }
 });
 

@@ -120,3 +120,48 @@ test('a widget dragged in customise mode keeps its new place after a reload', { 
     await page.close();
   }
 });
+
+test("a collaborator who opens the owner's new project first gets the owner's preset, not the starter", { timeout: 120_000 }, async () => {
+  const admin = stack.backend.serviceClient();
+  const owner = await signedInUser(stack.backend, 'presetowner');
+  const collaborator = await signedInUser(stack.backend, 'presetcollab');
+  const preset = {
+    overviewBlocks: [
+      { type: 'weather', colSpan: 4, rowSpan: 1, orderIndex: 1 },
+      { type: 'tasks', colSpan: 8, rowSpan: 1, orderIndex: 0 },
+    ],
+  };
+  assert.equal((await admin.from('profiles').update({ project_preset: preset }).eq('id', owner.userId)).error, null);
+  const personal = await admin.from('workspaces').select('id').eq('owner_id', owner.userId).eq('type', 'personal').single();
+  const created = await admin
+    .from('projects')
+    .insert({ user_id: owner.userId, workspace_id: personal.data.id, title: 'Dry Lake' })
+    .select()
+    .single();
+  assert.equal(created.error, null);
+  const shared = await admin
+    .from('project_collaborators')
+    .insert({ project_id: created.data.id, user_id: collaborator.userId, role: 'editor', page_permissions: {} });
+  assert.equal(shared.error, null);
+  const storedTypes = async () => {
+    const { data, error } = await admin
+      .from('layout_blocks')
+      .select('type')
+      .eq('project_id', created.data.id)
+      .eq('page_key', 'project_overview')
+      .order('order_index');
+    assert.equal(error, null);
+    return data.map((row) => row.type);
+  };
+
+  for (const user of [collaborator, owner]) {
+    const page = await signedInPage(stack, user);
+    try {
+      await page.goto(`${stack.site.url}/project/${created.data.id}`);
+      assert.equal((await shownOrder(page, 2)).length, 2);
+      assert.deepEqual(await storedTypes(), ['tasks', 'weather']);
+    } finally {
+      await page.close();
+    }
+  }
+});

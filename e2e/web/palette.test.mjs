@@ -165,3 +165,95 @@ test('outside a project the palette finds projects by title, and the Shortcuts r
     await page.close();
   }
 });
+
+test("the native host's searches are answered from the project search, once per request", { timeout: 180_000 }, async () => {
+  const page = await signedInPage(stack, user);
+  try {
+    // The host's message handler, recording what the page posts to it.
+    await page.addInitScript(() => {
+      window.hostMessages = [];
+      window.webkit = {
+        messageHandlers: { reelmarkShell: { postMessage: (message) => window.hostMessages.push(JSON.parse(JSON.stringify(message))) } },
+      };
+    });
+    await page.setViewportSize({ width: 390, height: 844 });
+    const answers = () => page.evaluate(() => window.hostMessages.filter((message) => message.type === 'search-results'));
+    const ask = (requestId, query) =>
+      page.evaluate(
+        ([id, text]) => window.dispatchEvent(new CustomEvent('reelmark:search', { detail: { requestId: id, query: text } })),
+        [requestId, query],
+      );
+    const answerTo = async (requestId) =>
+      (
+        await page.waitForFunction(
+          (id) => window.hostMessages.find((message) => message.type === 'search-results' && message.requestId === id),
+          requestId,
+        )
+      ).jsonValue();
+
+    await page.goto(`${stack.site.url}/project/${project.id}`);
+    await page.waitForFunction(
+      (id) => window.hostMessages.some((message) => message.type === 'context' && message.projectId === id),
+      project.id,
+    );
+
+    await ask(1, 'crane');
+    const found = await answerTo(1);
+    assert.equal(found.query, 'crane');
+    assert.equal(found.projectId, project.id);
+    assert.deepEqual(found.recents, []);
+    const { id, type, typeLabel, title, subtitle, route } = found.results[0];
+    assert.deepEqual(
+      { id, type, typeLabel, route },
+      {
+        id: rows.crane.id,
+        type: 'shot',
+        typeLabel: 'Shot',
+        route: `/project/${project.id}/shotlist?focusType=shot&focusId=${rows.crane.id}`,
+      },
+    );
+    assert.match(`${title} ${subtitle}`, /2C|Crane/);
+    assert.equal(
+      found.results.some((result) => result.type === 'page'),
+      false,
+      'no page is named like crane',
+    );
+
+    await ask(2, 's');
+    const short = await answerTo(2);
+    assert.equal(
+      short.results.every((result) => result.type === 'page'),
+      true,
+      'a one-letter request finds no records',
+    );
+    assert.deepEqual(
+      short.results.find((result) => result.id === 'page-shotlist'),
+      {
+        id: 'page-shotlist',
+        type: 'page',
+        typeLabel: 'Pages',
+        title: 'Open Shot List',
+        subtitle: 'Go to page',
+        route: `/project/${project.id}/shotlist`,
+        pageId: 'shotlist',
+      },
+    );
+    assert.deepEqual(short.results.at(-1)?.pageId, 'callsheet');
+
+    await ask(3, 'in:shotlist shot list');
+    const scoped = await answerTo(3);
+    assert.deepEqual(
+      scoped.results.filter((result) => result.type === 'page').map((result) => result.title),
+      ['Open Shot List'],
+    );
+    await ask(4, 'in:shotlist shot list');
+    assert.deepEqual((await answerTo(4)).results, scoped.results, 'the same request again is answered with the same results');
+    assert.deepEqual(
+      (await answers()).map((answer) => answer.requestId),
+      [1, 2, 3, 4],
+      'one answer per request',
+    );
+  } finally {
+    await page.close();
+  }
+});

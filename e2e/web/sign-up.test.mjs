@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { mailTo } from './support/outbox.mjs';
-import { signedInUser, startStack } from './support/stack.mjs';
+import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let settingsDir;
@@ -87,6 +87,8 @@ test('a new account is confirmed through the mailed link and then signs in with 
   await linkPage.goto(mail.link);
   await waitForSignedIn(linkPage, email);
   await linkPage.getByRole('heading', { name: 'Set up your account' }).waitFor();
+  await linkPage.getByText('available', { exact: true }).waitFor();
+  assert.equal(await linkPage.getByLabel('Username').inputValue(), 'ada_lovelace');
   await linkPage.close();
 
   const admin = stack.backend.serviceClient();
@@ -185,6 +187,30 @@ test('after confirmation the profile step refuses a taken username, and the rema
     onboarding_step: 7,
     onboarding_completed: true,
   });
+  await page.close();
+});
+
+test('a profile step resumed after a reload fills the username with the free suggestion', async () => {
+  const user = await signedInUser(stack.backend, 'resumer');
+  const admin = stack.backend.serviceClient();
+  const base = `rs_${Date.now()}`;
+  const taken = await signedInUser(stack.backend, 'resumertaken');
+  const seeded = [
+    admin.from('profiles').update({ display_name: base, onboarding_step: 3, onboarding_completed: false }).eq('id', user.userId),
+    admin.from('profiles').update({ username: base }).eq('id', taken.userId),
+  ];
+  for (const { error } of await Promise.all(seeded)) assert.equal(error, null);
+
+  const page = await signedInPage(stack, user);
+  await page.goto(`${stack.site.url}/signup`);
+  await page.getByRole('heading', { name: 'Set up your account' }).waitFor();
+  await page.getByText('available', { exact: true }).waitFor();
+  assert.equal(await page.getByLabel('Username').inputValue(), `${base}2`);
+  await page.reload();
+  await page.getByRole('heading', { name: 'Set up your account' }).waitFor();
+  await page.getByText('available', { exact: true }).waitFor();
+  assert.equal(await page.getByLabel('Username').inputValue(), `${base}2`);
+  assert.equal(await page.getByRole('button', { name: 'Continue' }).isEnabled(), true);
   await page.close();
 });
 

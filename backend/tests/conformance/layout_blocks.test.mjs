@@ -180,3 +180,77 @@ describe('applying a preset', () => {
     })
   }
 })
+
+describe('filling an empty overview', () => {
+  const PRESET_BLOCKS = [
+    { type: 'tasks', colSpan: 12, rowSpan: 2, orderIndex: 1 },
+    { type: 'weather', colSpan: 4, rowSpan: 1, orderIndex: 0 },
+  ]
+  const PRESET_ROWS = [
+    { type: 'weather', col_span: 4, row_span: 1, order_index: 0, slot_w: 2, slot_h: 2 },
+    { type: 'tasks', col_span: 12, row_span: 2, order_index: 1, slot_w: 4, slot_h: 4 },
+  ]
+  const fill = (sb, projectId, rows) => sb.rpc('fill_empty_layout', { p_project_id: projectId, p_page_key: PAGE, p_rows: rows })
+
+  before(async () => {
+    const { error } = await admin.from('profiles').update({ project_preset: { overviewBlocks: PRESET_BLOCKS } }).eq('id', users.owner.id)
+    assert.equal(error, null)
+  })
+  after(async () => {
+    await admin.from('profiles').update({ project_preset: null }).eq('id', users.owner.id)
+  })
+
+  // [who, the preset blocks they are told of]
+  for (const [who, expected] of [
+    ['owner', PRESET_BLOCKS],
+    ['editor', PRESET_BLOCKS],
+    ['viewing', null],
+    ['outsider', null],
+  ]) {
+    test(`the owner's preset is read by ${who} as ${expected ? 'its overview blocks' : 'nothing'}`, async () => {
+      const projectId = await newProject(`Preset for ${who}`)
+      const { data, error } = await users[who].sb.rpc('owner_overview_preset', { p_project_id: projectId })
+      assert.equal(error, null)
+      assert.deepEqual(data, expected)
+    })
+  }
+
+  test('a project whose owner has no preset tells its editors nothing', async () => {
+    const { data: ws } = await admin.from('workspaces').select('id').eq('owner_id', users.editor.id).limit(1).single()
+    const own = await users.editor.sb.from('projects').insert({ title: 'No preset', workspace_id: ws.id }).select().single()
+    assert.equal(own.error, null)
+    const { data, error } = await users.editor.sb.rpc('owner_overview_preset', { p_project_id: own.data.id })
+    assert.equal(error, null)
+    assert.equal(data, null)
+  })
+
+  test('two fills at once leave one whole layout, and a later fill adds nothing', async () => {
+    const projectId = await newProject('Fill race')
+    const answers = await Promise.all([fill(users.editor.sb, projectId, PRESET_ROWS), fill(users.owner.sb, projectId, STARTER)])
+    for (const answer of answers) assert.equal(answer.error, null)
+    const filled = answers.filter((answer) => answer.data.length > 0)
+    assert.equal(filled.length, 1, 'exactly one fill inserts')
+    assert.deepEqual(await storedTypes(projectId), filled[0].data.map((row) => row.type))
+
+    const again = await fill(users.editor.sb, projectId, STARTER)
+    assert.equal(again.error, null)
+    assert.deepEqual(again.data, [])
+    assert.equal((await storedTypes(projectId)).length, filled[0].data.length)
+  })
+
+  test('a fill stores the rows as given and is refused to a viewer of the overview', async () => {
+    const projectId = await newProject('Fill rows')
+    const { data, error } = await fill(users.editor.sb, projectId, PRESET_ROWS)
+    assert.equal(error, null)
+    assert.deepEqual(
+      data.map((row) => [row.type, row.order_index, row.col_span, row.row_span, row.slot_w, row.slot_h]),
+      [['weather', 0, 4, 1, 2, 2], ['tasks', 1, 12, 2, 4, 4]],
+    )
+    const other = await newProject('Fill refused')
+    const refused = await fill(users.viewing.sb, other, STARTER)
+    assert.equal(refused.error?.code, '42501')
+    assert.deepEqual(await storedTypes(other), [])
+    const malformed = await fill(users.editor.sb, other, { type: 'tasks' })
+    assert.equal(malformed.error?.code, '22023')
+  })
+})

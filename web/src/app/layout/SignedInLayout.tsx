@@ -8,6 +8,7 @@ import { ContentFallback } from "@/components/primitives/skeletons";
 import { usePendingInviteAcceptance } from "@/features/account/invitations/data/usePendingInviteAcceptance";
 import { isDesktop } from "@/lib/host/host";
 import { useFileDropBlocker } from "../desktop/useFileDropBlocker";
+import { GlobalShortcuts } from "../shortcuts/GlobalShortcuts";
 import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";
 import { GlobalViewPreferencesProvider } from "@/components/frame/GlobalViewPreferences";
 import { ProjectsProvider } from "@/features/projects/data/ProjectsProvider";
@@ -51,6 +52,7 @@ function AppLayoutFrame({ children }: { children: ReactNode }) {
   const desktop = isDesktop();
   return (
     <>
+      <GlobalShortcuts />
       <div
         data-testid="signed-in-layout"
         style={{ position: "fixed", inset: 0, overflow: "hidden", display: "flex", flexDirection: "column" }}

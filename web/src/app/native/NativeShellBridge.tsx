@@ -1,6 +1,6 @@
 // The page's side of the native Apple host: it tells the host which page is on show and who is
-// signed in, and carries out the host's commands. Mounted by the phone layout; renders nothing
-// outside the native host.
+// signed in, answers its searches and carries out its commands. Mounted by the phone layout;
+// renders nothing outside the native host.
 import { useQueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useSyncExternalStore } from "react";
 import { useLocation, useNavigate } from "react-router-dom";
@@ -18,6 +18,7 @@ import { createUntitledProject, createWorkspaceDocument } from "@/lib/native/hos
 import type { NativeCommand } from "@/lib/native/nativeCommands";
 import { NATIVE_READY_MESSAGE, nativeContextMessage, nativeUserMessage, type DocTitle } from "@/lib/native/nativeMessages";
 import { useNativeCommands } from "@/lib/native/useNativeCommands";
+import { NativeSearchResponder } from "./NativeSearchResponder";
 
 export type NativeShellBridgeProps = {
   projectId: string | null;
@@ -127,12 +128,12 @@ function ConnectedBridge({ projectId, hasCollaborators, pageName, openPalette, p
       case "project-settings":
         openSettings();
         return;
-      // The project search answers once that part of the application is in this build.
+      // The search responder below keeps and answers these.
       case "search":
         return;
     }
   });
-  return null;
+  return <NativeSearchResponder projectId={projectId} />;
 }
 
 export function NativeShellBridge(props: NativeShellBridgeProps) {

@@ -34,7 +34,7 @@ export function computeTableLayout(
   let x = 0;
   for (const column of columns) {
     const minWidth = column.minWidth ?? DEFAULT_MIN_WIDTH;
-    const declared = typeof column.width === "number" ? Math.max(minWidth, column.width) : undefined;
+    const declared = declaredWidth(column, minWidth);
     const header = column.fixed ? 0 : (headerMinWidths[column.key] ?? 0);
     const effective = declared === undefined ? undefined : Math.max(declared, header);
     if (effective !== undefined) columnWidths[column.key] = effective;
@@ -44,6 +44,13 @@ export function computeTableLayout(
     tracks.push(track(column, minWidth, declared, header, effective, mode));
   }
   return { gridTemplateColumns: tracks.join(" "), frozenOffsets, frozenRightKeys, columnWidths };
+}
+
+// A fixed column (a check box, a drag grip) is drawn at exactly its width, even below the
+// default minimum; the columns frozen after it are offset by that same width.
+function declaredWidth(column: UnifiedColumn, minWidth: number): number | undefined {
+  if (typeof column.width !== "number") return undefined;
+  return column.fixed ? column.width : Math.max(minWidth, column.width);
 }
 
 function track(

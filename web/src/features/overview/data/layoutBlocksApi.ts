@@ -1,12 +1,10 @@
 // The backend calls behind a page layout. Each answers the rows it changed or throws the
 // backend's error, whose message the page shows.
 import { supabase } from "@/lib/backend/supabase";
+import type { JsonObject } from "@/lib/preset/projectPreset";
 import { STARTER_LAYOUT, type LayoutBlockRow } from "../model/layoutBlock";
 
 export const layoutBlocksKey = (projectId: string | undefined, pageKey: string) => ["layout_blocks", projectId, pageKey] as const;
-
-// The unique key of a widget on a page; a second client filling the same page skips its rows.
-const ONE_WIDGET_PER_PAGE = "project_id,page_key,widget_key";
 
 export interface LayoutRowShape {
   type: string;
@@ -56,32 +54,24 @@ export async function updateLayoutBlock(id: string, patch: LayoutRowPatch): Prom
   if (error) throw error;
 }
 
-/** Inserts blocks into a page; rows another client inserted first are skipped, not doubled. */
-export async function seedLayoutBlocks(projectId: string, pageKey: string, rows: readonly LayoutRowShape[]): Promise<LayoutBlockRow[]> {
-  const withPage = rows.map((row) => ({ ...row, project_id: projectId, page_key: pageKey }));
-  const { data, error } = await supabase
-    .from("layout_blocks")
-    .upsert(withPage, { onConflict: ONE_WIDGET_PER_PAGE, ignoreDuplicates: true })
-    .select();
+/**
+ * Inserts a page's first blocks, only while the page has none: of two pages filling it at once
+ * the second inserts nothing. Answers the inserted rows.
+ */
+export async function fillEmptyLayout(projectId: string, pageKey: string, rows: readonly LayoutRowShape[]): Promise<LayoutBlockRow[]> {
+  const { data, error } = await supabase.rpc("fill_empty_layout", { p_project_id: projectId, p_page_key: pageKey, p_rows: rows });
   return rowsOrThrow(data, error);
 }
 
-export const seedStarterLayout = (projectId: string, pageKey: string) => seedLayoutBlocks(projectId, pageKey, STARTER_LAYOUT);
+export const fillWithStarterLayout = (projectId: string, pageKey: string) => fillEmptyLayout(projectId, pageKey, STARTER_LAYOUT);
 
-export async function countLayoutBlocks(projectId: string, pageKey: string): Promise<number> {
-  const { count, error } = await supabase
-    .from("layout_blocks")
-    .select("id", { count: "exact", head: true })
-    .eq("project_id", projectId)
-    .eq("page_key", pageKey);
-  if (error) throw error;
-  return count ?? 0;
-}
+export const ownerOverviewPresetKey = (projectId: string) => ["owner_overview_preset", projectId] as const;
 
-export async function fetchProjectOwner(projectId: string): Promise<string | null> {
-  const { data, error } = await supabase.from("projects").select("user_id").eq("id", projectId).maybeSingle();
+/** The overview blocks of the project owner's preset; null without any (or for a user who cannot edit the overview). */
+export async function fetchOwnerOverviewPreset(projectId: string): Promise<JsonObject[] | null> {
+  const { data, error } = await supabase.rpc("owner_overview_preset", { p_project_id: projectId });
   if (error) throw error;
-  return (data as { user_id: string } | null)?.user_id ?? null;
+  return Array.isArray(data) ? (data as JsonObject[]) : null;
 }
 
 /** Replaces the page's widgets by these blocks in one transaction; answers the inserted rows. */
@@ -92,4 +82,10 @@ export async function applyLayoutPreset(
 ): Promise<LayoutBlockRow[]> {
   const { data, error } = await supabase.rpc("apply_layout_preset", { p_project_id: projectId, p_page_key: pageKey, p_blocks: blocks });
   return rowsOrThrow(data, error);
+}
+
+export async function fetchProjectOwner(projectId: string): Promise<string | null> {
+  const { data, error } = await supabase.from("projects").select("user_id").eq("id", projectId).maybeSingle();
+  if (error) throw error;
+  return (data as { user_id: string } | null)?.user_id ?? null;
 }

@@ -1,44 +1,55 @@
-// Fills an overview that has no block yet: the owner gets the overview widgets of their project
-// preset, anyone else who may write it (or an owner without such a preset) the starter layout of
-// a titled project.
+// Fills an overview that has no block yet with the project owner's choice, whoever opens it
+// first: the overview widgets of the owner's project preset, or without them the starter layout
+// of a titled project. The backend tells every editor of the overview about the owner's preset
+// and inserts a fill only into a page that is still empty.
+import { useQuery } from "@tanstack/react-query";
 import { useEffect, useMemo } from "react";
 
-import { useProjectPreset } from "@/lib/preset/projectPreset";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useAuth } from "@/lib/auth/AuthProvider";
+import { usePresetSandbox } from "@/components/frame/PresetSandboxContext";
 import { HIDDEN_WIDGET_TYPES } from "@/features/widgets/model/registry";
 import { presetSeedBlocks } from "../model/ownerDefault";
+import { fetchOwnerOverviewPreset, ownerOverviewPresetKey } from "./layoutBlocksApi";
 import type { LayoutBlocks } from "./useLayoutBlocks";
 
 export interface FillEmptyOptions {
   projectId: string;
   layout: Pick<LayoutBlocks, "blocks" | "blocksResolved" | "isLoading" | "seedDefaults" | "seedInitialWidgetsIfEmpty">;
   canEdit: boolean;
-  /** Called once the owner's layout is in place. */
+  /** Called once the owner's preset is in place on an overview the signed-in owner opened. */
   onOwnerLayoutApplied: () => void;
 }
 
 export function useFillEmptyOverview({ projectId, layout, canEdit, onOwnerLayoutApplied }: FillEmptyOptions): void {
   const userId = useAuth().user?.id;
+  const { isPresetSandbox } = usePresetSandbox();
   const { projects } = useProjects();
   const project = projects.find((row) => row.id === projectId);
-  const { preset, isLoading: presetLoading } = useProjectPreset();
-  const presetBlocks = preset?.overviewBlocks;
-  const ownerSeed = useMemo(() => presetSeedBlocks(presetBlocks, HIDDEN_WIDGET_TYPES), [presetBlocks]);
-  const isOwner = userId !== undefined && project?.user_id === userId;
-  const hasOwnerLayout = isOwner && (presetBlocks?.length ?? 0) > 0;
   const { blocksResolved, isLoading, seedDefaults, seedInitialWidgetsIfEmpty } = layout;
   const empty = blocksResolved && !isLoading && layout.blocks.length === 0;
+  const ownerPreset = useQuery({
+    queryKey: ownerOverviewPresetKey(projectId),
+    queryFn: () => fetchOwnerOverviewPreset(projectId),
+    enabled: empty && canEdit && projectId !== "" && !isPresetSandbox,
+  });
+  const presetBlocks = ownerPreset.data;
+  const ownerSeed = useMemo(() => presetSeedBlocks(presetBlocks, HIDDEN_WIDGET_TYPES), [presetBlocks]);
+  const hasOwnerLayout = (presetBlocks?.length ?? 0) > 0;
+  const ownerId = project?.user_id;
+  const isOwner = userId !== undefined && ownerId === userId;
+  const presetKnown = ownerPreset.isSuccess;
   const title = project?.title;
 
   useEffect(() => {
-    if (!empty || presetLoading) return;
+    if (!empty || !canEdit || !presetKnown) return;
     let cancelled = false;
-    if (hasOwnerLayout && userId) {
-      void seedInitialWidgetsIfEmpty(ownerSeed, { ownerUserId: userId }).then((applied) => {
-        if (applied && !cancelled) onOwnerLayoutApplied();
+    if (hasOwnerLayout) {
+      if (!ownerId) return;
+      void seedInitialWidgetsIfEmpty(ownerSeed, { ownerUserId: ownerId }).then((applied) => {
+        if (applied && isOwner && !cancelled) onOwnerLayoutApplied();
       });
-    } else if (canEdit && title) {
+    } else if (title) {
       void seedDefaults();
     }
     return () => {
@@ -46,11 +57,12 @@ export function useFillEmptyOverview({ projectId, layout, canEdit, onOwnerLayout
     };
   }, [
     empty,
-    presetLoading,
-    hasOwnerLayout,
-    userId,
-    ownerSeed,
     canEdit,
+    presetKnown,
+    hasOwnerLayout,
+    ownerId,
+    isOwner,
+    ownerSeed,
     title,
     seedDefaults,
     seedInitialWidgetsIfEmpty,

@@ -26,14 +26,13 @@ import { sandboxBlocks, sandboxDraft } from "../model/sandboxLayout";
 import { seedRows, type SeedBlock } from "../model/ownerDefault";
 import {
   applyLayoutPreset,
-  countLayoutBlocks,
   deleteLayoutBlock,
   fetchLayoutBlocks,
   fetchProjectOwner,
+  fillEmptyLayout,
+  fillWithStarterLayout,
   insertLayoutBlock,
   layoutBlocksKey,
-  seedLayoutBlocks,
-  seedStarterLayout,
   updateLayoutBlock,
   type LayoutRowPatch,
 } from "./layoutBlocksApi";
@@ -291,7 +290,7 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
     if (!projectId || inSandbox || seeding.current) return;
     seeding.current = true;
     try {
-      await seedStarterLayout(projectId, pageKey);
+      await fillWithStarterLayout(projectId, pageKey);
     } catch (error) {
       if (!isNetworkLikeError(error)) showError(error);
     } finally {
@@ -308,8 +307,12 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
       seedsInFlight.add(flight);
       try {
         if ((await fetchProjectOwner(projectId).catch(() => null)) !== ownerUserId) return false;
-        if ((await countLayoutBlocks(projectId, pageKey)) > 0) return false;
-        const rows = await seedLayoutBlocks(projectId, pageKey, seedRows(seed));
+        // Inserts nothing when the page has blocks by now, from another pane or another user.
+        const rows = await fillEmptyLayout(projectId, pageKey, seedRows(seed));
+        if (rows.length === 0) {
+          void queryClient.invalidateQueries({ queryKey: key });
+          return false;
+        }
         queryClient.setQueryData(
           key,
           [...rows].sort((a, b) => (a.order_index ?? 0) - (b.order_index ?? 0)),

@@ -1,16 +1,15 @@
 // A project's index page: the grid of widgets and layout blocks every user of the project sees
 // alike, customised in place.
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
-import { useNavigate, useParams } from "react-router-dom";
+import { useCallback, useEffect, useMemo, useRef } from "react";
+import { useParams } from "react-router-dom";
 
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { useFocusEntity } from "@/components/frame/useFocusEntity";
 import { useGlobalViewPreferences } from "@/components/frame/GlobalViewPreferences";
 import { useProjectContextMenu } from "@/components/frame/projectContextMenu";
-import { useWizard } from "@/features/projects/wizard/components/WizardProvider";
 import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
-import { KeyboardShortcutsDialog } from "@/components/frame/shortcuts/KeyboardShortcutsDialog";
-import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
+import { usePaneActive } from "@/components/frame/activePane";
+import { useShortcutAction } from "@/lib/shortcuts/shortcutAction";
 import { OverviewSkeleton } from "@/components/primitives/skeletons";
 import { useOverviewGrid } from "@/components/primitives/skeletons/overviewGrid";
 import { usePageFlags } from "@/lib/flags/featureFlags";
@@ -32,15 +31,12 @@ const FOCUS_TYPES = ["task", "contact", "layout_block"] as const;
 
 export default function ProjectOverview() {
   const { id: projectId = "" } = useParams();
-  const navigate = useNavigate();
   const canEdit = useCanEditProject(projectId);
   const isMobile = useIsMobile();
   const { columns: windowColumns } = useOverviewGrid();
   const columns = isMobile ? 1 : windowColumns;
   const reducedMotion = useReducedMotion();
-  const { openWizard } = useWizard();
   const { isGlobalEditMode: isEditMode, setIsGlobalEditMode } = useGlobalViewPreferences();
-  const [shortcutsOpen, setShortcutsOpen] = useState(false);
   const layout = useLayoutBlocks(projectId);
   const { blocks, isLoading, updateLayoutBatch } = layout;
 
@@ -69,18 +65,12 @@ export default function ProjectOverview() {
   }, [setMenuItems, setIsGlobalEditMode]);
   useOverviewBarControls({ projectId, canEdit, isMobile, isEditMode, toggleEditMode });
 
-  useShortcuts(
-    "project",
-    useCallback(
-      (action: string) => {
-        if (action === "toggle-edit-surface") toggleEditMode();
-        else if (action === "new-project") openWizard();
-        else if (action === "open-settings") navigate("/settings");
-        else if (action === "show-shortcuts") setShortcutsOpen(true);
-      },
-      [toggleEditMode, openWizard, navigate],
-    ),
-  );
+  // The frame matches the general shortcuts on every page and announces them; the overview takes
+  // the edit-mode toggle while its pane is the active one.
+  const paneActive = usePaneActive();
+  useShortcutAction("toggle-edit-surface", () => {
+    if (paneActive) toggleEditMode();
+  });
 
   // Leaving customise mode writes the arranged order and sizes of every block.
   const wasEditing = useRef(isEditMode);
@@ -167,7 +157,6 @@ export default function ProjectOverview() {
           hiddenTypes={hidden}
         />
       ) : null}
-      <KeyboardShortcutsDialog open={shortcutsOpen} onOpenChange={setShortcutsOpen} />
     </main>
   );
 }

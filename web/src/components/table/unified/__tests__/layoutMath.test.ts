@@ -33,6 +33,13 @@ describe("computeTableLayout", () => {
       mode,
       "44px",
     ]),
+    ...(["fit", "scroll", "squeeze"] as const).map((mode): [string, UnifiedColumn[], Record<string, number>, LayoutMode, string] => [
+      `a fixed column narrower than the default minimum keeps its width in ${mode}`,
+      [{ key: "check", width: 32, fixed: true }],
+      {},
+      mode,
+      "32px",
+    ]),
     ["a column without width is flexible from its header", [{ key: "a" }], { a: 130 }, "fit", "minmax(130px, 120fr)"],
     ["a track text is kept", [{ key: "a", width: "1fr" }], {}, "scroll", "1fr"],
   ])("%s", (_name, columns, headers, mode, template) => {
@@ -53,6 +60,21 @@ describe("computeTableLayout", () => {
     expect(layout.frozenOffsets).toEqual({ check: 0, name: 44 });
     expect(layout.frozenRightKeys).toEqual(["menu"]);
     expect(layout.columnWidths).toEqual({ check: 44, name: 200, menu: 80 });
+  });
+
+  it("offsets the frozen columns after a narrow fixed one by its own width", () => {
+    const layout = computeTableLayout(
+      [
+        { key: "drag", width: 24, fixed: true, frozen: "left" },
+        { key: "check", width: 40, fixed: true, frozen: "left" },
+        { key: "name", width: 200, frozen: "left" },
+      ],
+      {},
+      "scroll",
+    );
+    expect(layout.gridTemplateColumns).toBe("24px 40px 200px");
+    expect(layout.frozenOffsets).toEqual({ drag: 0, check: 24, name: 64 });
+    expect(layout.columnWidths).toEqual({ drag: 24, check: 40, name: 200 });
   });
 });
 

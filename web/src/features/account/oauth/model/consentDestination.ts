@@ -1,5 +1,7 @@
 // Where an approval sends the user's data, as the consent card names it. Pure.
 
+const WEB_SCHEMES = new Set(["http:", "https:"]);
+
 export function describeDestination(redirectUri: string): string {
   let parsed: URL;
   try {
@@ -7,7 +9,8 @@ export function describeDestination(redirectUri: string): string {
   } catch {
     return redirectUri === "" ? "unknown destination" : redirectUri;
   }
-  // An application's own scheme has no host name to show; the whole address says more.
-  if (parsed.hostname === "") return redirectUri;
+  // An application's own scheme (myapp://cb) names no web host: what follows the scheme is the
+  // application's own route, so the whole address says more than the part a parser calls a host.
+  if (!WEB_SCHEMES.has(parsed.protocol) || parsed.hostname === "") return redirectUri;
   return parsed.port === "" ? parsed.hostname : `${parsed.hostname}:${parsed.port}`;
 }

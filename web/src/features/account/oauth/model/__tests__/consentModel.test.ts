@@ -62,6 +62,8 @@ describe("describeDestination", () => {
     ["http://127.0.0.1:8765/cb", "127.0.0.1:8765"],
     ["https://notes.example:443/cb", "notes.example"],
     ["com.example.notes:/oauth", "com.example.notes:/oauth"],
+    ["myapp://cb", "myapp://cb"],
+    ["myapp://auth.example:77/cb", "myapp://auth.example:77/cb"],
     ["not an address", "not an address"],
     ["", "unknown destination"],
   ])("%s → %s", (uri, shown) => {

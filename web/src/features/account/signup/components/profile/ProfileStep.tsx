@@ -62,16 +62,29 @@ export function ProfileStep({ onContinue }: { onContinue: () => void }) {
     if (row?.username) {
       setUsername(row.username);
       settle("owned");
-      return;
     }
-    const base = usernameSuggestionBase(row, user?.user_metadata, user?.email);
-    if (base === null) return;
-    void findFreeUsername(base, isUsernameAvailable).then((found) => {
-      if (!mounted.current || edits.current > 0) return;
+  }, [profile.isSuccess, profile.data, user, settle]);
+
+  // The search for a free handle belongs to the effect that started it: when the step is left or
+  // its effects are torn down (a hidden step), the answer is dropped and a later run asks again,
+  // until one answer has been taken.
+  const suggestionBase =
+    profile.isSuccess && !profile.data?.username ? usernameSuggestionBase(profile.data, user?.user_metadata, user?.email) : null;
+  const [suggested, setSuggested] = useState(false);
+  useEffect(() => {
+    if (suggestionBase === null || suggested) return;
+    let current = true;
+    void findFreeUsername(suggestionBase, isUsernameAvailable).then((found) => {
+      if (!current) return;
+      setSuggested(true);
+      if (edits.current > 0) return;
       setUsername(found.username);
       settle(found.status);
     });
-  }, [profile.isSuccess, profile.data, user, settle]);
+    return () => {
+      current = false;
+    };
+  }, [suggestionBase, suggested, settle]);
 
   const typeUsername = (value: string) => {
     edits.current += 1;

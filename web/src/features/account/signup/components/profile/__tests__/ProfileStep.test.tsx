@@ -1,4 +1,5 @@
-import { fireEvent, screen, waitFor } from "@testing-library/react";
+import { act, fireEvent, screen, waitFor } from "@testing-library/react";
+import { Activity, useState } from "react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { renderWithClient } from "@/test/renderWithClient";
@@ -74,6 +75,29 @@ describe("ProfileStep", () => {
     await screen.findByText("available");
     expect(usernameField().value).toBe("my_handle");
     expect(backend.checked).toContain("my_handle");
+  });
+
+  it("fills the suggestion once the step is shown again after its answer came while it was hidden", async () => {
+    let release = () => {};
+    backend.hold = new Promise<void>((resolve) => (release = resolve));
+    let show: (visible: boolean) => void = () => {};
+    function Shown() {
+      const [visible, setVisible] = useState(true);
+      show = setVisible;
+      return (
+        <Activity mode={visible ? "visible" : "hidden"}>
+          <ProfileStep onContinue={vi.fn()} />
+        </Activity>
+      );
+    }
+    renderWithClient(<Shown />);
+    await waitFor(() => expect(backend.checked).toEqual(["film_maker_1"]));
+    act(() => show(false));
+    await act(async () => release());
+    act(() => show(true));
+    await screen.findByText("available");
+    expect(usernameField().value).toBe("film_maker_1");
+    expect(continueButton()).toBeDisabled();
   });
 
   it.each([
