@@ -11,13 +11,16 @@ Answer answer_for(const EmbeddedAssets& table, std::string_view target,
   auto asset = resolve(table, path, policy);
   if (!asset) return Answer{.status = 500, .headers = {}, .body = {}};
 
-  Answer answer{.status = 200, .headers = {{"Content-Type", std::move(asset->mime_type)}}, .body = {}};
-  if (asset->content_security_policy) {
-    answer.headers.emplace_back("Content-Security-Policy", std::move(*asset->content_security_policy));
-  }
-  answer.headers.emplace_back("Cache-Control", "no-cache");
-  answer.body = std::move(asset->bytes);
-  return answer;
+  return Answer{.status = 200,
+                .headers = asset_headers(std::move(asset->mime_type), std::move(asset->content_security_policy)),
+                .body = std::move(asset->bytes)};
+}
+
+Headers asset_headers(std::string mime_type, std::optional<std::string> policy) {
+  Headers headers{{"Content-Type", std::move(mime_type)}};
+  if (policy) headers.emplace_back("Content-Security-Policy", std::move(*policy));
+  headers.emplace_back("Cache-Control", "no-cache");
+  return headers;
 }
 
 }  // namespace reelmark::shell::assets

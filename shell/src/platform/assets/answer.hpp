@@ -13,11 +13,16 @@
 
 namespace reelmark::shell::assets {
 
+using Headers = std::vector<std::pair<std::string, std::string>>;  // in sending order
+
 struct Answer {
   unsigned status = 200;
-  std::vector<std::pair<std::string, std::string>> headers;  // in sending order
+  Headers headers;
   std::string body;
 };
+
+// The headers of a file's answer: its type, its policy (HTML with a policy only), no-cache.
+[[nodiscard]] Headers asset_headers(std::string mime_type, std::optional<std::string> policy);
 
 // `target` is the request target as sent ("/assets/app.js?v=3"); an empty path is "/".
 [[nodiscard]] Answer answer_for(const EmbeddedAssets& table, std::string_view target,

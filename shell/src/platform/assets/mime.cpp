@@ -62,6 +62,13 @@ constexpr std::array signatures{
     Signature{0, "\x00" "asm"sv, "application/wasm"},
 };
 
+static_assert([] {
+  for (const Signature& s : signatures) {
+    if (s.offset + s.magic.size() > signature_bytes) return false;
+  }
+  return true;
+}());
+
 bool matches(std::string_view bytes, const Signature& s) {
   if (bytes.size() < s.offset + s.magic.size()) return false;
   if (s.type == "image/webp" && !bytes.starts_with("RIFF")) return false;
