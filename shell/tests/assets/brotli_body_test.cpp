@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "compression.hpp"
+#include "embed/compression.hpp"
 #include "platform/assets/brotli_body.hpp"
 
 namespace reelmark::shell::assets {

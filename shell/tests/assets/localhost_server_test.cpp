@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "fixture_page.hpp"
+#include "assets/fixture_page.hpp"
 #include "platform/assets/brotli_body.hpp"
 #include "plugins/localhost/localhost_server.hpp"
-#include "raw_http.hpp"
+#include "assets/raw_http.hpp"
 
 namespace reelmark::shell::plugins::localhost {
 namespace {

@@ -1,11 +1,11 @@
 // Request paths against the fixture page: which file answers, with which type and headers.
 #include <gtest/gtest.h>
 
-#include "fixture_page.hpp"
+#include "assets/fixture_page.hpp"
 #include "platform/assets/answer.hpp"
 #include "platform/assets/mime.hpp"
 #include "platform/assets/resolver.hpp"
-#include "test_table.hpp"
+#include "assets/test_table.hpp"
 
 namespace reelmark::shell::assets {
 namespace {

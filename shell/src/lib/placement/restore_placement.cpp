@@ -1,4 +1,4 @@
-#include "restore_placement.hpp"
+#include "lib/placement/restore_placement.hpp"
 
 #include <algorithm>
 #include <fstream>

@@ -9,7 +9,7 @@
 #include <optional>
 #include <span>
 
-#include "clamp_to_monitor.hpp"
+#include "lib/placement/clamp_to_monitor.hpp"
 #include "platform/app.hpp"
 #include "platform/monitors.hpp"
 #include "platform/window_geometry.hpp"

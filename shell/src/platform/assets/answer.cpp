@@ -1,6 +1,6 @@
-#include "answer.hpp"
+#include "platform/assets/answer.hpp"
 
-#include "resolver.hpp"
+#include "platform/assets/resolver.hpp"
 
 namespace reelmark::shell::assets {
 

@@ -1,4 +1,4 @@
-#include "brotli_body.hpp"
+#include "platform/assets/brotli_body.hpp"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "mime.hpp"
+#include "platform/assets/mime.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,9 +1,9 @@
-#include "resolver.hpp"
+#include "platform/assets/resolver.hpp"
 
 #include <algorithm>
 #include <array>
 
-#include "mime.hpp"
+#include "platform/assets/mime.hpp"
 
 namespace reelmark::shell::assets {
 namespace {

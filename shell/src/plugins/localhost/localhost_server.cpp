@@ -1,5 +1,5 @@
 // Boost.Beast lives only in this file, so the rest of the shell builds without it.
-#include "localhost_server.hpp"
+#include "plugins/localhost/localhost_server.hpp"
 
 #include <atomic>
 #include <memory>
