@@ -4,6 +4,7 @@
 
 #include "platform/event_guard.hpp"
 #include "platform/gobject_ptr.hpp"
+#include "platform/window.hpp"
 
 namespace reelmark::shell::platform {
 

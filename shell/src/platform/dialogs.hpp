@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/window.hpp"
-
 namespace reelmark::shell::platform {
+
+class Window;
 
 struct FileFilter {
   std::string name;
