@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/assets/mime.hpp"
 
 namespace reelmark::shell::assets {
 namespace {
@@ -100,22 +99,6 @@ const AssetTableEntry* find_asset(const EmbeddedAssets& table, std::string_view 
 
 std::string page_policy(const EmbeddedAssets& table, std::string_view key, std::string_view policy) {
   return policy_with_hashes(policy, table.csp_hashes(key));
-}
-
-std::expected<Asset, AssetError> resolve(const EmbeddedAssets& table,
-                                         std::string_view request_path,
-                                         const std::optional<std::string>& policy) {
-  const AssetTableEntry* entry = find_asset(table, request_path);
-  if (entry == nullptr) return std::unexpected(AssetError::missing);
-  auto bytes = table.get(entry->key);
-  if (!bytes) return std::unexpected(bytes.error());
-  Asset asset{.key = std::string(entry->key), .bytes = std::move(*bytes), .mime_type = {},
-              .content_security_policy = {}};
-  asset.mime_type = std::string(mime_type(asset.key, asset.bytes));
-  if (policy && asset.mime_type == "text/html") {
-    asset.content_security_policy = page_policy(table, asset.key, *policy);
-  }
-  return asset;
 }
 
 }  // namespace reelmark::shell::assets

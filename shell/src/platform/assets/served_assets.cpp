@@ -7,6 +7,17 @@
 #include "platform/assets/resolver.hpp"
 
 namespace reelmark::shell::assets {
+namespace {
+
+Headers file_headers(std::string_view mime_type, std::optional<std::string> policy) {
+  Headers headers{{"Content-Type", std::string(mime_type)}};
+  if (policy) headers.emplace_back("Content-Security-Policy", std::move(*policy));
+  headers.emplace_back("Cache-Control", "no-cache");
+  headers.emplace_back("Vary", "Accept-Encoding");
+  return headers;
+}
+
+}  // namespace
 
 // What is known of one stored file once it has been asked for. The type and the stream check
 // come from one pass over the body that keeps only its first bytes; the plain copy is made only
@@ -38,8 +49,7 @@ ServedAnswer ServedAssets::answer(std::string_view target, bool brotli) const {
     const std::string_view type = mime_type(entry->key, *prefix);
     std::optional<std::string> policy;
     if (policy_ && type == "text/html") policy = page_policy(table_, entry->key, *policy_);
-    file.headers = asset_headers(std::string(type), std::move(policy));
-    file.headers->emplace_back("Vary", "Accept-Encoding");
+    file.headers = file_headers(type, std::move(policy));
   });
   if (!file.headers) return ServedAnswer{.status = 500, .headers = {}, .body = {}};
 
@@ -49,7 +59,9 @@ ServedAnswer ServedAssets::answer(std::string_view target, bool brotli) const {
     answer.body = std::string_view(reinterpret_cast<const char*>(entry->body.data()), entry->body.size());
     return answer;
   }
-  std::call_once(file.decoded, [&] { file.plain = decode_brotli(entry->body); });
+  std::call_once(file.decoded, [&] {
+    if (auto bytes = table_.get(entry->key)) file.plain = std::move(*bytes);
+  });
   if (!file.plain) return ServedAnswer{.status = 500, .headers = {}, .body = {}};
   answer.body = *file.plain;
   return answer;
