@@ -159,6 +159,7 @@ TEST(LocalhostServer, AnswersA500WhenAnsweringThrows) {
       [&calls](std::string_view target, bool) -> assets::ServedAnswer {
         if (calls++ % 2 == 0) {
           if (target == "/memory") throw std::bad_alloc();
+          if (target == "/odd") throw 42;
           throw std::runtime_error("no answer for " + std::string(target));
         }
         return {.status = 200, .headers = {{"Content-Type", "text/plain"}}, .body = "fine"};
@@ -166,7 +167,7 @@ TEST(LocalhostServer, AnswersA500WhenAnsweringThrows) {
       "127.0.0.1", 0);
   ASSERT_TRUE(started.has_value()) << started.error();
   const auto& server = *started;
-  for (const std::string_view target : {"/memory", "/project/7"}) {
+  for (const std::string_view target : {"/memory", "/odd", "/project/7"}) {
     RawConnection failing(server->port());
     failing.send(get_request(target));
     const auto refused = failing.read_response();

@@ -110,21 +110,29 @@ class Session : public std::enable_shared_from_this<Session> {
     const bool brotli = accept_encoding != request.end() &&
                         assets::accepts_brotli(std::string_view(accept_encoding->value().data(),
                                                                 accept_encoding->value().size()));
+    const std::string_view target(request.target().data(), request.target().size());
     assets::ServedAnswer answer;
     try {
-      answer = answerer_(std::string_view(request.target().data(), request.target().size()), brotli);
+      answer = answerer_(target, brotli);
     } catch (const std::exception& e) {
-      log::error(log_target, "answering {} failed: {}",
-                 std::string_view(request.target().data(), request.target().size()), e.what());
-      return send(plain_answer(http::status::internal_server_error, request.version(),
-                               "Internal server error\n"));
+      return fail(target, request.version(), e.what());
+    } catch (...) {
+      return fail(target, request.version(), "an exception of unknown type");
     }
     Response res{static_cast<http::status>(answer.status), request.version()};
     for (auto& [name, value] : answer.headers) res.set(name, value);
     res.keep_alive(request.keep_alive());
     res.content_length(answer.body.size());
-    if (request.method() == http::verb::get) res.body() = std::span<const char>(answer.body.data(), answer.body.size());
+    if (request.method() == http::verb::get) {
+      res.body() = std::span<const char>(answer.body.data(), answer.body.size());
+    }
     send(std::move(res));
+  }
+
+  // The client learns that this request failed; the connection closes, the server goes on.
+  void fail(std::string_view target, unsigned version, std::string_view why) {
+    log::error(log_target, "answering {} failed: {}", target, why);
+    send(plain_answer(http::status::internal_server_error, version, "Internal server error\n"));
   }
 
   // Every answer carries the policy and forbids type sniffing: any of them may be opened as a
