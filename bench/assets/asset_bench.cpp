@@ -20,10 +20,10 @@
 
 #include <fmt/core.h>
 
-#include "compression.hpp"
-#include "file_io.hpp"
-#include "memory_table.hpp"
-#include "page_files.hpp"
+#include "embed/compression.hpp"
+#include "embed/file_io.hpp"
+#include "embed/memory_table.hpp"
+#include "embed/page_files.hpp"
 #include "platform/assets/brotli_body.hpp"
 #include "plugins/localhost/localhost_server.hpp"
 

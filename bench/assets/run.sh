@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Asset server against nginx, side by side on loopback ports: throughput and p99 latency for the
-# page's main module and the shell page (ours decodes Brotli per request; nginx sends the plain
-# files), then our Brotli decoder against the brotli command on the same stored bodies.
+# page's main module and the shell page, asked for by a client that accepts Brotli and by one
+# that names no coding (nginx sends the plain files to both), in alternating rounds; then our
+# Brotli decoder against the brotli command on the same stored bodies.
 #
-#   bash bench/assets/run.sh    # knobs: DURATION CONNECTIONS THREADS WORKERS QUALITY DECODE_ROUNDS PAGE
+#   bash bench/assets/run.sh    # knobs: DURATION CONNECTIONS THREADS WORKERS QUALITY ROUNDS DECODE_ROUNDS PAGE
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$root/build-bench"
@@ -12,6 +13,7 @@ connections="${CONNECTIONS:-16}"
 threads="${THREADS:-2}"
 workers="${WORKERS:-2}"
 quality="${QUALITY:-10}"
+rounds="${ROUNDS:-3}"
 decode_rounds="${DECODE_ROUNDS:-50}"
 
 bash "$root/scripts/setup.sh"
@@ -79,24 +81,38 @@ nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do (exec 5<>"/dev/tcp/127.0.0.1/$nginx_port") 2>/dev/null && break; sleep 0.1; done
 
-# wrk's requests per second and 99th-percentile latency (in ms) for one URL.
+# wrk's requests per second and 99th-percentile latency (in ms) for one URL; the second argument
+# is the request's Accept-Encoding ("-" for none).
 measure() {
-  local out rps p99
-  out="$(wrk -t"$threads" -c"$connections" -d"${duration}s" --latency "$1")"
+  local out rps p99 header=()
+  [[ "$2" != - ]] && header=(-H "Accept-Encoding: $2")
+  out="$(wrk -t"$threads" -c"$connections" -d"${duration}s" --latency "${header[@]}" "$1")"
   rps="$(awk '/^Requests\/sec:/ {print $2}' <<<"$out")"
   p99="$(awk '$1 == "99%" {v=$2; if (v ~ /us$/) {sub(/us$/,"",v); v/=1000} else if (v ~ /ms$/) {sub(/ms$/,"",v)} else if (v ~ /s$/) {sub(/s$/,"",v); v*=1000}; print v}' <<<"$out")"
   echo "$rps $p99"
 }
 
+median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
 printf '\npage %s, main module %s\n' "$page" "$module"
-printf 'asset server vs nginx, %s s each, %s connections, %s wrk threads, %s server workers\n' \
-  "$duration" "$connections" "$threads" "$workers"
-printf '%-24s %12s %12s %10s %10s %10s %10s\n' path "ours req/s" "nginx req/s" ratio "ours p99" "nginx p99" ratio
+printf 'asset server vs nginx, %s rounds of %s s each, %s connections, %s wrk threads, %s server workers; medians\n' \
+  "$rounds" "$duration" "$connections" "$threads" "$workers"
+printf '%-24s %-18s %12s %12s %10s %10s %10s %10s\n' path accept-encoding "ours req/s" "nginx req/s" ratio "ours p99" "nginx p99" ratio
 for path in "$module" "/project/7/shotlist"; do
-  read -r ours_rps ours_p99 <<<"$(measure "http://127.0.0.1:$ours_port$path")"
-  read -r nginx_rps nginx_p99 <<<"$(measure "http://127.0.0.1:$nginx_port$path")"
-  awk -v p="$path" -v a="$ours_rps" -v b="$nginx_rps" -v c="$ours_p99" -v d="$nginx_p99" \
-    'BEGIN { printf "%-24s %12.0f %12.0f %10.2f %8.2fms %8.2fms %10.2f\n", p, a, b, a / b, c, d, c / d }'
+  for coding in "gzip, deflate, br" -; do
+    : >"$work/rounds"
+    for _ in $(seq "$rounds"); do
+      read -r ours_rps ours_p99 <<<"$(measure "http://127.0.0.1:$ours_port$path" "$coding")"
+      read -r nginx_rps nginx_p99 <<<"$(measure "http://127.0.0.1:$nginx_port$path" "$coding")"
+      echo "$ours_rps $nginx_rps $ours_p99 $nginx_p99" >>"$work/rounds"
+    done
+    columns=()
+    for column in 1 2 3 4; do columns+=("$(awk -v c="$column" '{print $c}' "$work/rounds" | median)"); done
+    ratios="$(awk '{printf "%.2f ", $1 / $2}' "$work/rounds")"
+    awk -v p="$path" -v e="$coding" -v a="${columns[0]}" -v b="${columns[1]}" -v c="${columns[2]}" -v d="${columns[3]}" \
+      'BEGIN { printf "%-24s %-18s %12.0f %12.0f %10.2f %8.2fms %8.2fms %10.2f\n", p, e, a, b, a / b, c, d, c / d }'
+    printf '%-24s %-18s per-round req/s ratios: %s\n' "" "" "$ratios"
+  done
 done
 
 # Decoding the same stored bodies: ours in-process, the brotli command once per round.

@@ -1,6 +1,6 @@
-#include "app_invoke_handler.hpp"
+#include "lib/app_invoke_handler.hpp"
 
-#include "menu/app_menu.hpp"
+#include "lib/menu/app_menu.hpp"
 #include "platform/command_args.hpp"
 #include "platform/dispatch.hpp"
 #include "snap_layout/window_overlay_backend.hpp"

@@ -4,7 +4,7 @@
 // its body and answers null or an error text; any other name is answered as not found.
 
 #include "platform/app.hpp"
-#include "snap_layout_target.hpp"
+#include "lib/snap_layout_target.hpp"
 
 namespace reelmark::shell {
 

@@ -1,4 +1,4 @@
-#include "main_window.hpp"
+#include "lib/main_window.hpp"
 
 #include <fmt/core.h>
 

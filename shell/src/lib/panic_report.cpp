@@ -1,4 +1,4 @@
-#include "panic_report.hpp"
+#include "lib/panic_report.hpp"
 
 #include <cstdio>
 #include <fmt/core.h>

@@ -1,13 +1,13 @@
-#include "run.hpp"
+#include "lib/run.hpp"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <string_view>
 
-#include "app_invoke_handler.hpp"
+#include "lib/app_invoke_handler.hpp"
 #include "context/generated_context.hpp"
-#include "main_window.hpp"
+#include "lib/main_window.hpp"
 #include "platform/assets/embedded_assets.hpp"
 #include "platform/panic.hpp"
 #include "plugins/deep_link/deep_link_plugin.hpp"
@@ -23,9 +23,9 @@
 #include "plugins/updater/updater_plugin.hpp"
 #include "plugins/window/window_commands.hpp"
 #include "plugins/window_state/window_state_plugin.hpp"
-#include "second_instance.hpp"
-#include "setup_app.hpp"
-#include "startup_thread.hpp"
+#include "lib/second_instance.hpp"
+#include "lib/setup_app.hpp"
+#include "lib/startup_thread.hpp"
 
 namespace reelmark::shell {
 

@@ -1,6 +1,6 @@
-#include "second_instance.hpp"
+#include "lib/second_instance.hpp"
 
-#include "main_window.hpp"
+#include "lib/main_window.hpp"
 #include "plugins/deep_link/deep_link_plugin.hpp"
 
 namespace reelmark::shell {

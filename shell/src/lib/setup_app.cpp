@@ -1,17 +1,17 @@
-#include "setup_app.hpp"
+#include "lib/setup_app.hpp"
 
 #include <cstdlib>
 #include <fmt/core.h>
 
-#include "main_window.hpp"
-#include "menu/app_menu.hpp"
-#include "placement/restore_placement.hpp"
+#include "lib/main_window.hpp"
+#include "lib/menu/app_menu.hpp"
+#include "lib/placement/restore_placement.hpp"
 #include "platform/message_dialog.hpp"
 #include "platform/runtime_info.hpp"
 #include "plugins/deep_link/deep_link_plugin.hpp"
 #include "plugins/log/log.hpp"
 #include "plugins/plugin_set/localhost_plugin.hpp"
-#include "startup_line.hpp"
+#include "lib/startup_line.hpp"
 
 namespace reelmark::shell {
 namespace {

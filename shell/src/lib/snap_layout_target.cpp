@@ -1,4 +1,4 @@
-#include "snap_layout_target.hpp"
+#include "lib/snap_layout_target.hpp"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "startup_line.hpp"
+#include "lib/startup_line.hpp"
 
 #include <fmt/core.h>
 

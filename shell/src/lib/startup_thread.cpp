@@ -1,4 +1,4 @@
-#include "startup_thread.hpp"
+#include "lib/startup_thread.hpp"
 
 #include <pthread.h>
 
@@ -8,7 +8,7 @@
 #include <exception>
 #include <string>
 
-#include "panic_report.hpp"
+#include "lib/panic_report.hpp"
 #include "platform/panic.hpp"
 
 namespace reelmark::shell {

@@ -1,14 +1,14 @@
-#include "app.hpp"
+#include "platform/app.hpp"
 
 #include <gtk/gtk.h>
 
-#include "bridge/bridge_script.hpp"
-#include "command_path.hpp"
-#include "dispatch.hpp"
-#include "event_guard.hpp"
-#include "panic.hpp"
+#include "platform/bridge/bridge_script.hpp"
+#include "platform/command_path.hpp"
+#include "platform/dispatch.hpp"
+#include "platform/event_guard.hpp"
+#include "platform/panic.hpp"
 #include "plugins/log/log.hpp"
-#include "web_context.hpp"
+#include "platform/web_context.hpp"
 
 namespace reelmark::shell::platform {
 namespace {

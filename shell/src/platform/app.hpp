@@ -19,14 +19,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bridge/page_bridge.hpp"
-#include "command.hpp"
-#include "command_worker.hpp"
+#include "platform/bridge/page_bridge.hpp"
+#include "platform/command.hpp"
+#include "platform/command_worker.hpp"
 #include "context/generated_context.hpp"
-#include "gobject_ptr.hpp"
-#include "managed_state.hpp"
-#include "plugin_host.hpp"
-#include "window.hpp"
+#include "platform/gobject_ptr.hpp"
+#include "platform/managed_state.hpp"
+#include "platform/plugin_host.hpp"
+#include "platform/window.hpp"
 
 namespace reelmark::shell::platform {
 

@@ -1,4 +1,4 @@
-#include "command.hpp"
+#include "platform/command.hpp"
 
 #include <atomic>
 

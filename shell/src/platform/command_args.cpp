@@ -1,4 +1,4 @@
-#include "command_args.hpp"
+#include "platform/command_args.hpp"
 
 #include <limits>
 

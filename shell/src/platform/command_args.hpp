@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "command.hpp"
+#include "platform/command.hpp"
 
 namespace reelmark::shell::platform {
 

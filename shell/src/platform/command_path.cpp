@@ -1,10 +1,10 @@
-#include "command_path.hpp"
+#include "platform/command_path.hpp"
 
 #include <exception>
 
-#include "app.hpp"
-#include "bridge/call_arguments.hpp"
-#include "command_worker.hpp"
+#include "platform/app.hpp"
+#include "platform/bridge/call_arguments.hpp"
+#include "platform/command_worker.hpp"
 
 namespace reelmark::shell::platform {
 namespace {

@@ -6,7 +6,7 @@
 // handler is missing "Command <command> not found" (the piece after the vertical bar); an allowed
 // bare name goes to the application's own handler. Main thread.
 
-#include "command.hpp"
+#include "platform/command.hpp"
 
 namespace reelmark::shell::platform {
 

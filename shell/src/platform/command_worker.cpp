@@ -1,4 +1,4 @@
-#include "command_worker.hpp"
+#include "platform/command_worker.hpp"
 
 namespace reelmark::shell::platform {
 

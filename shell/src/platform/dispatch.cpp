@@ -1,4 +1,4 @@
-#include "dispatch.hpp"
+#include "platform/dispatch.hpp"
 
 #include <glib.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "event_guard.hpp"
+#include "platform/event_guard.hpp"
 
 namespace reelmark::shell::platform {
 namespace {

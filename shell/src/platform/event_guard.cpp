@@ -1,4 +1,4 @@
-#include "event_guard.hpp"
+#include "platform/event_guard.hpp"
 
 #include <gtk/gtk.h>
 

@@ -1,4 +1,4 @@
-#include "menu.hpp"
+#include "platform/menu.hpp"
 
 #include <webkit2/webkit2.h>
 
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "accelerator.hpp"
-#include "app.hpp"
-#include "event_guard.hpp"
+#include "platform/accelerator.hpp"
+#include "platform/app.hpp"
+#include "platform/event_guard.hpp"
 
 namespace reelmark::shell::platform {
 namespace {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "gobject_ptr.hpp"
-#include "menu_spec.hpp"
-#include "window.hpp"
+#include "platform/gobject_ptr.hpp"
+#include "platform/menu_spec.hpp"
+#include "platform/window.hpp"
 
 namespace reelmark::shell::platform {
 

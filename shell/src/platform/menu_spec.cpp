@@ -1,4 +1,4 @@
-#include "menu_spec.hpp"
+#include "platform/menu_spec.hpp"
 
 namespace reelmark::shell::platform {
 

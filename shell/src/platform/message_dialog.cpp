@@ -1,4 +1,4 @@
-#include "message_dialog.hpp"
+#include "platform/message_dialog.hpp"
 
 #include <gtk/gtk.h>
 

@@ -1,4 +1,4 @@
-#include "monitors.hpp"
+#include "platform/monitors.hpp"
 
 #include <gtk/gtk.h>
 

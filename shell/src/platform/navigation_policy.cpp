@@ -1,4 +1,4 @@
-#include "navigation_policy.hpp"
+#include "platform/navigation_policy.hpp"
 
 #include <webkit2/webkit2.h>
 

@@ -1,8 +1,8 @@
-#include "overlay_window.hpp"
+#include "platform/overlay_window.hpp"
 
 #include <algorithm>
 
-#include "event_guard.hpp"
+#include "platform/event_guard.hpp"
 
 namespace reelmark::shell::platform {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "gobject_ptr.hpp"
-#include "window.hpp"
+#include "platform/gobject_ptr.hpp"
+#include "platform/window.hpp"
 
 namespace reelmark::shell::platform {
 

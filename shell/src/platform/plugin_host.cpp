@@ -1,4 +1,4 @@
-#include "plugin_host.hpp"
+#include "platform/plugin_host.hpp"
 
 namespace reelmark::shell::platform {
 

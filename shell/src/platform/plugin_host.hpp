@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plugin.hpp"
+#include "platform/plugin.hpp"
 
 namespace reelmark::shell::platform {
 

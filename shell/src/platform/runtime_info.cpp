@@ -1,4 +1,4 @@
-#include "runtime_info.hpp"
+#include "platform/runtime_info.hpp"
 
 #include <sys/utsname.h>
 #include <webkit2/webkit2.h>

@@ -1,8 +1,8 @@
-#include "timer.hpp"
+#include "platform/timer.hpp"
 
 #include <utility>
 
-#include "event_guard.hpp"
+#include "platform/event_guard.hpp"
 
 namespace reelmark::shell::platform {
 

@@ -1,4 +1,4 @@
-#include "web_context.hpp"
+#include "platform/web_context.hpp"
 
 namespace reelmark::shell::platform {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "gobject_ptr.hpp"
-#include "window_settings.hpp"
+#include "platform/gobject_ptr.hpp"
+#include "platform/window_settings.hpp"
 
 namespace reelmark::shell::platform {
 

@@ -1,8 +1,8 @@
-#include "window.hpp"
+#include "platform/window.hpp"
 
-#include "compat.hpp"
-#include "event_guard.hpp"
-#include "navigation_policy.hpp"
+#include "platform/compat.hpp"
+#include "platform/event_guard.hpp"
+#include "platform/navigation_policy.hpp"
 #include "plugins/log/log.hpp"
 
 namespace reelmark::shell::platform {

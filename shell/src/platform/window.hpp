@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "gobject_ptr.hpp"
-#include "window_settings.hpp"
+#include "platform/gobject_ptr.hpp"
+#include "platform/window_settings.hpp"
 
 namespace reelmark::shell::platform {
 

@@ -1,4 +1,4 @@
-#include "window_geometry.hpp"
+#include "platform/window_geometry.hpp"
 
 #include <algorithm>
 #include <limits>

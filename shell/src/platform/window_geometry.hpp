@@ -8,7 +8,7 @@
 #include <expected>
 #include <string>
 
-#include "window.hpp"
+#include "platform/window.hpp"
 
 namespace reelmark::shell::platform {
 

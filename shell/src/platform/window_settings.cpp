@@ -1,4 +1,4 @@
-#include "window_settings.hpp"
+#include "platform/window_settings.hpp"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "window_watch.hpp"
+#include "platform/window_watch.hpp"
 
-#include "event_guard.hpp"
+#include "platform/event_guard.hpp"
 
 namespace reelmark::shell::platform {
 

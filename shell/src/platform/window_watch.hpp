@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "gobject_ptr.hpp"
-#include "window.hpp"
+#include "platform/gobject_ptr.hpp"
+#include "platform/window.hpp"
 
 namespace reelmark::shell::platform {
 

@@ -1,4 +1,4 @@
-#include "snap_overlay.hpp"
+#include "snap_layout/snap_overlay.hpp"
 
 #include "plugins/log/log.hpp"
 

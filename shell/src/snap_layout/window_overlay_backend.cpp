@@ -1,4 +1,4 @@
-#include "window_overlay_backend.hpp"
+#include "snap_layout/window_overlay_backend.hpp"
 
 namespace reelmark::shell::snap_layout {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/app.hpp"
 #include "platform/overlay_window.hpp"
-#include "snap_overlay.hpp"
+#include "snap_layout/snap_overlay.hpp"
 
 namespace reelmark::shell::snap_layout {
 

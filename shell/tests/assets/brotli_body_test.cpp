@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "compression.hpp"
+#include "embed/compression.hpp"
 #include "platform/assets/brotli_body.hpp"
 
 namespace reelmark::shell::assets {
@@ -28,6 +28,7 @@ TEST(BrotliBody, RoundTripsWhatTheBuildStepStores) {
       const auto decoded = decode_brotli(body);
       ASSERT_TRUE(decoded.has_value()) << size;
       EXPECT_EQ(*decoded, content) << size << " compressible=" << compressible;
+      EXPECT_EQ(brotli_prefix(body, 262), content.substr(0, 262)) << size;
     }
   }
 }
@@ -40,6 +41,7 @@ TEST(BrotliBody, RefusesWhatIsNotOneCompleteStream) {
   std::vector<std::uint8_t> garbage{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'};
   for (const auto& damaged : {truncated, trailing, garbage, std::vector<std::uint8_t>{}}) {
     EXPECT_FALSE(decode_brotli(damaged).has_value()) << damaged.size();
+    EXPECT_FALSE(brotli_prefix(damaged, 262).has_value()) << damaged.size();
   }
 }
 

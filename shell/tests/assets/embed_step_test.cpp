@@ -6,11 +6,11 @@
 
 #include <filesystem>
 
-#include "compression.hpp"
-#include "file_io.hpp"
-#include "page_files.hpp"
+#include "embed/compression.hpp"
+#include "embed/file_io.hpp"
+#include "embed/page_files.hpp"
 #include "platform/assets/brotli_body.hpp"
-#include "script_hashes.hpp"
+#include "embed/script_hashes.hpp"
 
 namespace reelmark::shell::embed {
 namespace {

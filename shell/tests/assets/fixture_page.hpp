@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "file_io.hpp"
+#include "embed/file_io.hpp"
 
 namespace reelmark::shell::assets::testing {
 

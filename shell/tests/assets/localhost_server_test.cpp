@@ -1,7 +1,9 @@
 // The localhost asset server over real loopback sockets, each test on a port of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <span>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -9,9 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "fixture_page.hpp"
+#include "assets/fixture_page.hpp"
+#include "platform/assets/brotli_body.hpp"
 #include "plugins/localhost/localhost_server.hpp"
-#include "raw_http.hpp"
+#include "assets/raw_http.hpp"
 
 namespace reelmark::shell::plugins::localhost {
 namespace {
@@ -20,6 +23,7 @@ using assets::embedded_assets;
 using assets::testing::fixture_file;
 using assets::testing::get_request;
 using assets::testing::RawConnection;
+using StoredBody = std::span<const std::uint8_t>;
 
 ServerOptions with_workers(std::size_t workers) {
   ServerOptions options;
@@ -85,6 +89,100 @@ TEST(LocalhostServer, EveryAnswerCarriesThePolicyAndNoSniffing) {
     EXPECT_EQ(response->headers.at("x-content-type-options"), "nosniff") << c.request;
     EXPECT_EQ(response->headers.at("content-security-policy"), "default-src 'self'; script-src 'self'")
         << c.request;
+  }
+}
+
+std::string request_with(std::string_view target, std::string_view accept_encoding,
+                         std::string_view method = "GET") {
+  std::string request = std::string(method) + " " + std::string(target) + " HTTP/1.1\r\nHost: localhost\r\n";
+  if (!accept_encoding.empty()) request += "Accept-Encoding: " + std::string(accept_encoding) + "\r\n";
+  return request + "\r\n";
+}
+
+std::span<const std::uint8_t> bytes_of(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// A client that accepts Brotli gets the stored body as it is; any other gets the plain bytes. Both
+// are the same file, with the same type and headers, and say the answer depends on the header.
+TEST(LocalhostServer, SendsTheStoredBrotliBodyToClientsThatAcceptItAndPlainBytesToOthers) {
+  ServerOptions options;
+  options.content_security_policy = "default-src 'self'; script-src 'self'";
+  const auto server = start_server(options);
+  RawConnection client(server->port());
+  struct Case {
+    std::string_view accept_encoding;
+    bool brotli;
+  };
+  for (const std::string_view target : {"/assets/index-CL81YMNQ.js", "/project/7", "/images/logo.png"}) {
+    const std::string key = target == "/project/7" ? "/index.html" : std::string(target);
+    const std::string file = fixture_file(key);
+    const StoredBody stored = embedded_assets().find(key)->body;
+    for (const Case& c : std::initializer_list<Case>{{"gzip, deflate, br, zstd", true},
+                                                     {"br", true},
+                                                     {"BR;q=0.5", true},
+                                                     {"*", true},
+                                                     {"gzip, deflate", false},
+                                                     {"br;q=0, gzip", false},
+                                                     {"", false}}) {
+      client.send(request_with(target, c.accept_encoding));
+      const auto response = client.read_response();
+      ASSERT_TRUE(response.has_value()) << target << " " << c.accept_encoding;
+      EXPECT_EQ(response->status, 200U);
+      EXPECT_EQ(response->headers.at("vary"), "Accept-Encoding");
+      EXPECT_EQ(response->headers.at("content-type"), key == "/images/logo.png" ? "image/png"
+                                                      : key == "/index.html"    ? "text/html"
+                                                                                : "text/javascript");
+      EXPECT_EQ(response->headers.at("content-security-policy"), *options.content_security_policy);
+      if (c.brotli) {
+        EXPECT_EQ(response->headers.at("content-encoding"), "br") << c.accept_encoding;
+        EXPECT_TRUE(std::ranges::equal(bytes_of(response->body), stored)) << "sent as stored";
+        EXPECT_EQ(assets::decode_brotli(bytes_of(response->body)), file) << target;
+      } else {
+        EXPECT_FALSE(response->headers.contains("content-encoding")) << c.accept_encoding;
+        EXPECT_EQ(response->body, file) << target << " " << c.accept_encoding;
+      }
+    }
+  }
+  client.send(request_with("/assets/index-CL81YMNQ.js", "br", "HEAD"));
+  const auto head = client.read_response(/*head_only=*/true);
+  ASSERT_TRUE(head.has_value());
+  EXPECT_EQ(head->headers.at("content-length"),
+            std::to_string(embedded_assets().find("/assets/index-CL81YMNQ.js")->body.size()));
+}
+
+// An answer that throws (here on purpose) is a 500 for that request, and the connection closes;
+// the server keeps answering others.
+TEST(LocalhostServer, AnswersA500WhenAnsweringThrows) {
+  std::atomic<int> calls{0};
+  auto started = LocalhostServer::start(
+      [&calls](std::string_view target, bool) -> assets::ServedAnswer {
+        if (calls++ % 2 == 0) {
+          if (target == "/memory") throw std::bad_alloc();
+          if (target == "/odd") throw 42;
+          throw std::runtime_error("no answer for " + std::string(target));
+        }
+        return {.status = 200, .headers = {{"Content-Type", "text/plain"}}, .body = "fine"};
+      },
+      "127.0.0.1", 0);
+  ASSERT_TRUE(started.has_value()) << started.error();
+  const auto& server = *started;
+  for (const std::string_view target : {"/memory", "/odd", "/project/7"}) {
+    RawConnection failing(server->port());
+    failing.send(get_request(target));
+    const auto refused = failing.read_response();
+    ASSERT_TRUE(refused.has_value()) << target;
+    EXPECT_EQ(refused->status, 500U) << target;
+    EXPECT_EQ(refused->headers.at("content-type"), "text/plain; charset=utf-8");
+    EXPECT_EQ(refused->headers.at("x-content-type-options"), "nosniff");
+    EXPECT_TRUE(failing.closed_by_server()) << target;
+
+    RawConnection next(server->port());
+    next.send(get_request(target));
+    const auto answered = next.read_response();
+    ASSERT_TRUE(answered.has_value()) << target;
+    EXPECT_EQ(answered->status, 200U);
+    EXPECT_EQ(answered->body, "fine");
   }
 }
 

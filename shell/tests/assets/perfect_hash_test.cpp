@@ -10,7 +10,7 @@
 
 #include "platform/assets/perfect_hash.hpp"
 #include "platform/assets/siphash.hpp"
-#include "table_layout.hpp"
+#include "embed/table_layout.hpp"
 
 namespace reelmark::shell::assets {
 namespace {

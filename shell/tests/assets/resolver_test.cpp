@@ -1,16 +1,31 @@
 // Request paths against the fixture page: which file answers, with which type and headers.
 #include <gtest/gtest.h>
 
-#include "fixture_page.hpp"
-#include "platform/assets/answer.hpp"
+#include "assets/fixture_page.hpp"
+#include "assets/test_table.hpp"
 #include "platform/assets/mime.hpp"
 #include "platform/assets/resolver.hpp"
-#include "test_table.hpp"
+#include "platform/assets/served_assets.hpp"
 
 namespace reelmark::shell::assets {
 namespace {
 
 using testing::fixture_file;
+
+// The plain answer, as a client that names no coding gets it, with a body of its own (a served
+// body lives only as long as its ServedAssets).
+struct PlainAnswer {
+  unsigned status;
+  Headers headers;
+  std::string body;
+};
+
+PlainAnswer answer_for(const EmbeddedAssets& table, std::string_view target,
+                       std::optional<std::string> policy = std::nullopt) {
+  const ServedAssets served(table, std::move(policy));
+  ServedAnswer answer = served.answer(target, false);
+  return {answer.status, std::move(answer.headers), std::string(answer.body)};
+}
 
 TEST(Resolver, FindsTheFileEachPathNames) {
   struct Case {
@@ -45,10 +60,10 @@ TEST(Resolver, FindsTheFileEachPathNames) {
            {"/%2e%2e/%2e%2e/etc/passwd", "/index.html"},
            {"/index.html%00.js", "/index.html"},
        }) {
-    auto asset = resolve(embedded_assets(), c.path);
-    ASSERT_TRUE(asset.has_value()) << c.path;
-    EXPECT_EQ(asset->key, c.key) << c.path;
-    EXPECT_EQ(asset->bytes, fixture_file(c.key)) << c.path;
+    const AssetTableEntry* entry = find_asset(embedded_assets(), c.path);
+    ASSERT_NE(entry, nullptr) << c.path;
+    EXPECT_EQ(entry->key, c.key) << c.path;
+    EXPECT_EQ(answer_for(embedded_assets(), c.path).body, fixture_file(c.key)) << c.path;
   }
 }
 
@@ -85,9 +100,10 @@ TEST(Resolver, TypesComeFromFirstBytesThenTheExtensionTable) {
            {"/site.webmanifest", "text/html"},
            {"/downloads/LICENSE", "application/octet-stream"},
        }) {
-    auto asset = resolve(embedded_assets(), c.path);
-    ASSERT_TRUE(asset.has_value()) << c.path;
-    EXPECT_EQ(asset->mime_type, c.type) << c.path;
+    const PlainAnswer answer = answer_for(embedded_assets(), c.path);
+    ASSERT_EQ(answer.status, 200U) << c.path;
+    EXPECT_EQ(answer.headers[0], (std::pair<std::string, std::string>{"Content-Type", std::string(c.type)}))
+        << c.path;
   }
 }
 
@@ -123,11 +139,12 @@ TEST(Mime, ExtensionTableIsExactAndSvgIsNeverSniffed) {
 TEST(Answer, CarriesTheTypeAndNoCacheAndNoPolicyByDefault) {
   for (const std::string_view target : {"/", "", "/assets/index-CL81YMNQ.js?v=3",
                                         "/project/7/shotlist?tab=2", "/fonts/Test-Regular.woff2"}) {
-    const Answer answer = answer_for(embedded_assets(), target);
+    const PlainAnswer answer = answer_for(embedded_assets(), target);
     EXPECT_EQ(answer.status, 200U) << target;
-    ASSERT_EQ(answer.headers.size(), 2U) << target;
+    ASSERT_EQ(answer.headers.size(), 3U) << target;
     EXPECT_EQ(answer.headers[0].first, "Content-Type");
     EXPECT_EQ(answer.headers[1], (std::pair<std::string, std::string>{"Cache-Control", "no-cache"}));
+    EXPECT_EQ(answer.headers[2], (std::pair<std::string, std::string>{"Vary", "Accept-Encoding"}));
   }
   EXPECT_EQ(answer_for(embedded_assets(), "/assets/index-CL81YMNQ.js?v=3").body,
             fixture_file("/assets/index-CL81YMNQ.js"));
@@ -143,8 +160,8 @@ TEST(Answer, HtmlGetsThePolicyWithTheScriptHashesWhereItsScriptSourcesNeedThem) 
     return all;
   }();
   const std::optional<std::string> policy = "default-src 'self'; script-src 'self'; img-src *";
-  const Answer page = answer_for(embedded_assets(), "/project/7", policy);
-  ASSERT_EQ(page.headers.size(), 3U);
+  const PlainAnswer page = answer_for(embedded_assets(), "/project/7", policy);
+  ASSERT_EQ(page.headers.size(), 4U);
   EXPECT_EQ(page.headers[1].first, "Content-Security-Policy");
   // Script sources that allow this origin already cover every embedded script.
   EXPECT_EQ(page.headers[1].second, *policy);
@@ -155,7 +172,7 @@ TEST(Answer, HtmlGetsThePolicyWithTheScriptHashesWhereItsScriptSourcesNeedThem) 
   EXPECT_EQ(answer_for(embedded_assets(), "/", std::optional<std::string>("default-src 'self'"))
                 .headers[1].second,
             "default-src 'self'; script-src" + hashes);
-  EXPECT_EQ(answer_for(embedded_assets(), "/assets/index-CL81YMNQ.js", policy).headers.size(), 2U);
+  EXPECT_EQ(answer_for(embedded_assets(), "/assets/index-CL81YMNQ.js", policy).headers.size(), 3U);
 }
 
 TEST(Answer, TableWithoutTheShellPageAnswersEmpty500) {
@@ -164,7 +181,7 @@ TEST(Answer, TableWithoutTheShellPageAnswersEmpty500) {
   EXPECT_EQ(answer_for(no_shell_page.table(), "/app.js").status, 200U);
   EXPECT_EQ(answer_for(no_shell_page.table(), "/docs/").status, 200U);
   for (const std::string_view target : {"/", "/index.html", "/project/7"}) {
-    const Answer answer = answer_for(no_shell_page.table(), target);
+    const PlainAnswer answer = answer_for(no_shell_page.table(), target);
     EXPECT_EQ(answer.status, 500U) << target;
     EXPECT_TRUE(answer.body.empty());
   }
@@ -179,8 +196,12 @@ TEST(Answer, DamagedBodyIsAnErrorNotTheShellPage) {
   const auto body = damaged.table().get("/app.js");
   ASSERT_FALSE(body.has_value());
   EXPECT_EQ(body.error(), AssetError::corrupt_body);
-  EXPECT_EQ(answer_for(damaged.table(), "/app.js").status, 500U);
-  EXPECT_EQ(answer_for(damaged.table(), "/").body, "<!doctype html>");
+  const ServedAssets served(damaged.table(), std::nullopt);
+  for (const bool brotli : {false, true}) {
+    EXPECT_EQ(served.answer("/app.js", brotli).status, 500U) << "brotli " << brotli;
+    EXPECT_EQ(served.answer("/", brotli).status, 200U) << "brotli " << brotli;
+  }
+  EXPECT_EQ(served.answer("/", false).body, "<!doctype html>");
 }
 
 }  // namespace

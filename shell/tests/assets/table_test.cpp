@@ -6,10 +6,10 @@
 #include <cctype>
 #include <set>
 
-#include "fixture_page.hpp"
-#include "page_files.hpp"
+#include "assets/fixture_page.hpp"
+#include "embed/page_files.hpp"
 #include "platform/assets/embedded_assets.hpp"
-#include "script_hashes.hpp"
+#include "embed/script_hashes.hpp"
 
 namespace reelmark::shell::assets {
 namespace {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "compression.hpp"
-#include "memory_table.hpp"
+#include "embed/compression.hpp"
+#include "embed/memory_table.hpp"
 
 namespace reelmark::shell::assets::testing {
 

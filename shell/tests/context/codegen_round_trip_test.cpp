@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "app_config.hpp"
+#include "context_generator/app_config.hpp"
 #include "context/shipped_context.hpp"
 
 namespace reelmark::shell::context {

@@ -3,9 +3,9 @@
 
 #include <initializer_list>
 
-#include "app_config.hpp"
-#include "cpp_literal.hpp"
-#include "icon_map.hpp"
+#include "context_generator/app_config.hpp"
+#include "context_generator/cpp_literal.hpp"
+#include "context_generator/icon_map.hpp"
 
 namespace reelmark::shell::context::generator {
 namespace {

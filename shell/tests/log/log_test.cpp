@@ -13,7 +13,7 @@
 #include <sstream>
 #include <thread>
 
-#include "../support/temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace reelmark::shell::log {
 namespace {

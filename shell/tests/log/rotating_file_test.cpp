@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <set>
 
-#include "../support/temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace reelmark::shell::log {
 namespace {

@@ -56,10 +56,15 @@ TEST(Placement, RectangleFromTheSavedStateOrTheWindow) {
   // A framed window: 10 pixels of frame across, 30 down.
   const MeasuredWindow window{{5, 6}, {1290, 830}, {1280, 800}};
   EXPECT_EQ(placement_rect(std::nullopt, window), (ScreenRect{5, 6, 1290, 830}));
-  EXPECT_EQ(placement_rect(SavedWindowState{1024, 700, -20, 10, false, false}, window),
-            (ScreenRect{-20, 10, 1034, 730}));
-  EXPECT_EQ(placement_rect(SavedWindowState{1024, 700, -20, 10, true, false}, window), std::nullopt);
-  EXPECT_EQ(placement_rect(SavedWindowState{1024, 700, -20, 10, false, true}, window), std::nullopt);
+  const WindowStateRecord saved{.width = 1024, .height = 700, .x = -20, .y = 10, .prev_x = -20, .prev_y = 10,
+                                .maximized = false, .visible = false, .decorated = false, .fullscreen = false};
+  EXPECT_EQ(placement_rect(saved, window), (ScreenRect{-20, 10, 1034, 730}));
+  WindowStateRecord maximized = saved;
+  maximized.maximized = true;
+  EXPECT_EQ(placement_rect(maximized, window), std::nullopt);
+  WindowStateRecord fullscreen = saved;
+  fullscreen.fullscreen = true;
+  EXPECT_EQ(placement_rect(fullscreen, window), std::nullopt);
 
   // The client area never drops below 1 x 1, whatever the frame.
   EXPECT_EQ(inner_size_for({0, 0, 1034, 730}, window), (platform::PhysicalSize{1024, 700}));

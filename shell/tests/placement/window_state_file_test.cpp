@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "plugins/window_state/window_state_file.hpp"
-#include "../support/temp_dir.hpp"
+#include "support/temp_dir.hpp"
 
 namespace reelmark::shell::plugins::window_state {
 namespace {

@@ -1,4 +1,4 @@
-#include "app_menu.hpp"
+#include "lib/menu/app_menu.hpp"
 
 namespace reelmark::shell::menu {
 namespace {

@@ -1,4 +1,4 @@
-#include "clamp_to_monitor.hpp"
+#include "lib/placement/clamp_to_monitor.hpp"
 
 #include <algorithm>
 

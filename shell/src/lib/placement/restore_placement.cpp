@@ -1,4 +1,4 @@
-#include "restore_placement.hpp"
+#include "lib/placement/restore_placement.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -47,7 +47,7 @@ std::int32_t to_i32(std::int64_t value) {
 
 // Steps after the restore; an error is the operation that failed.
 std::expected<void, std::string> clamp_onto_monitor(platform::Window& window,
-                                                    const std::optional<SavedWindowState>& saved) {
+                                                    const std::optional<WindowStateRecord>& saved) {
   const auto measured = measure(window);
   if (!measured) return std::unexpected(measured.error());
   const auto rect = placement_rect(saved, *measured);
@@ -69,7 +69,7 @@ std::expected<void, std::string> clamp_onto_monitor(platform::Window& window,
 
 }  // namespace
 
-std::optional<ScreenRect> placement_rect(const std::optional<SavedWindowState>& saved, const MeasuredWindow& window) {
+std::optional<ScreenRect> placement_rect(const std::optional<WindowStateRecord>& saved, const MeasuredWindow& window) {
   if (saved && (saved->maximized || saved->fullscreen)) return std::nullopt;
   if (saved) {
     return ScreenRect{saved->x, saved->y,
@@ -95,14 +95,14 @@ std::optional<ScreenRect> fallback_area(std::span<const ScreenRect> areas,
 
 ScreenRect screen_rect(const platform::WorkArea& area) { return {area.x, area.y, area.width, area.height}; }
 
-std::optional<SavedWindowState> read_saved_state(platform::App& app, std::string_view label) {
+std::optional<WindowStateRecord> read_saved_state(platform::App& app, std::string_view label) {
   const auto folder = plugins::fs::BaseDirs::from_environment(app.config().app_identifier).folder("$APPCONFIG");
   const auto handle = app.state().try_get<window_state::WindowStateHandle>();
   if (!folder || !handle) return std::nullopt;
   std::ifstream in(*folder / handle->store->filename(), std::ios::binary);
   if (!in) return std::nullopt;
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const auto states = read_saved_window_states(bytes);
+  const auto states = window_state::parse_window_states(bytes);
   if (!states) return std::nullopt;
   const auto found = states->find(label);
   if (found == states->end()) return std::nullopt;

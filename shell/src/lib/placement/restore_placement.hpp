@@ -9,13 +9,15 @@
 #include <optional>
 #include <span>
 
-#include "clamp_to_monitor.hpp"
+#include "lib/placement/clamp_to_monitor.hpp"
 #include "platform/app.hpp"
 #include "platform/monitors.hpp"
 #include "platform/window_geometry.hpp"
-#include "saved_window_state.hpp"
+#include "plugins/window_state/window_state_record.hpp"
 
 namespace reelmark::shell::placement {
+
+using plugins::window_state::WindowStateRecord;
 
 struct MeasuredWindow {
   platform::PhysicalPosition outer_position;
@@ -25,7 +27,7 @@ struct MeasuredWindow {
 
 // The rectangle to keep on a monitor: the saved one (client size plus the window's frame) or the
 // window's own; none when the saved window was maximised or fullscreen.
-[[nodiscard]] std::optional<ScreenRect> placement_rect(const std::optional<SavedWindowState>& saved,
+[[nodiscard]] std::optional<ScreenRect> placement_rect(const std::optional<WindowStateRecord>& saved,
                                                        const MeasuredWindow& window);
 // The client-area size that gives the window this outer size, never below 1 x 1.
 [[nodiscard]] platform::PhysicalSize inner_size_for(const ScreenRect& outer, const MeasuredWindow& window);
@@ -36,7 +38,7 @@ struct MeasuredWindow {
 
 // The saved state of `label` in the configuration folder's window-state file; none when the file
 // is missing, unreadable or invalid, or has no record of that window.
-[[nodiscard]] std::optional<SavedWindowState> read_saved_state(platform::App& app, std::string_view label);
+[[nodiscard]] std::optional<WindowStateRecord> read_saved_state(platform::App& app, std::string_view label);
 
 void restore_main_window_placement(platform::App& app, platform::Window& window);
 

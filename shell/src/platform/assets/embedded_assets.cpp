@@ -1,6 +1,6 @@
-#include "embedded_assets.hpp"
+#include "platform/assets/embedded_assets.hpp"
 
-#include "brotli_body.hpp"
+#include "platform/assets/brotli_body.hpp"
 
 namespace reelmark::shell::assets {
 

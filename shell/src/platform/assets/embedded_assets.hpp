@@ -1,6 +1,6 @@
 // The page built into the program: one constant table of Brotli-compressed files keyed by their
 // URL path ("/index.html", "/assets/index-XXXX.js"), found through a perfect-hash map, plus the
-// content-security hashes of every script. The build step in shell/config/embed generates the
+// content-security hashes of every script. The build step in shell/tools/embed generates the
 // data and `embedded_assets()`; nothing here is read from disk or built at start-up.
 //
 // Threads: the table is constant data; every member function may be called from any thread at

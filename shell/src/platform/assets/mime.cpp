@@ -1,4 +1,4 @@
-#include "mime.hpp"
+#include "platform/assets/mime.hpp"
 
 #include <array>
 #include <cstddef>
@@ -61,6 +61,13 @@ constexpr std::array signatures{
     Signature{0, "%PDF-"sv, "application/pdf"},
     Signature{0, "\x00" "asm"sv, "application/wasm"},
 };
+
+static_assert([] {
+  for (const Signature& s : signatures) {
+    if (s.offset + s.magic.size() > signature_bytes) return false;
+  }
+  return true;
+}());
 
 bool matches(std::string_view bytes, const Signature& s) {
   if (bytes.size() < s.offset + s.magic.size()) return false;

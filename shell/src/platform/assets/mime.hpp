@@ -2,10 +2,14 @@
 // archives) wins; otherwise the extension table. SVG always takes the table's type.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 namespace reelmark::shell::assets {
+
+// The most leading bytes `mime_from_signature` looks at: the rest of a file plays no part.
+inline constexpr std::size_t signature_bytes = 262;
 
 // The fixed extension table (byte-for-byte, so "JS" is not "js"): the text after the last dot of
 // `path`; not in the table -> "text/html"; no dot -> "application/octet-stream".

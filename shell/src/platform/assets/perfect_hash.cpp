@@ -1,4 +1,4 @@
-#include "perfect_hash.hpp"
+#include "platform/assets/perfect_hash.hpp"
 
 namespace reelmark::shell::assets {
 

@@ -1,9 +1,8 @@
-#include "resolver.hpp"
+#include "platform/assets/resolver.hpp"
 
 #include <algorithm>
 #include <array>
 
-#include "mime.hpp"
 
 namespace reelmark::shell::assets {
 namespace {
@@ -85,9 +84,7 @@ std::string key_for_path(std::string_view path) {
   return key;
 }
 
-std::expected<Asset, AssetError> resolve(const EmbeddedAssets& table,
-                                         std::string_view request_path,
-                                         const std::optional<std::string>& policy) {
+const AssetTableEntry* find_asset(const EmbeddedAssets& table, std::string_view request_path) {
   std::string path = percent_decode(without_query(request_path));
   if (path.starts_with('/')) path.erase(0, 1);
   if (path.empty()) path = "index.html";
@@ -95,17 +92,13 @@ std::expected<Asset, AssetError> resolve(const EmbeddedAssets& table,
   const std::array candidates{key_for_path(path), key_for_path(path + ".html"),
                               key_for_path(path + "/index.html"), std::string(shell_page_key)};
   for (const std::string& key : candidates) {
-    if (table.find(key) == nullptr) continue;
-    auto bytes = table.get(key);
-    if (!bytes) return std::unexpected(bytes.error());
-    Asset asset{.key = key, .bytes = std::move(*bytes), .mime_type = {}, .content_security_policy = {}};
-    asset.mime_type = std::string(mime_type(asset.key, asset.bytes));
-    if (policy && asset.mime_type == "text/html") {
-      asset.content_security_policy = policy_with_hashes(*policy, table.csp_hashes(asset.key));
-    }
-    return asset;
+    if (const AssetTableEntry* entry = table.find(key)) return entry;
   }
-  return std::unexpected(AssetError::missing);
+  return nullptr;
+}
+
+std::string page_policy(const EmbeddedAssets& table, std::string_view key, std::string_view policy) {
+  return policy_with_hashes(policy, table.csp_hashes(key));
 }
 
 }  // namespace reelmark::shell::assets

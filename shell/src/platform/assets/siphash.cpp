@@ -1,4 +1,4 @@
-#include "siphash.hpp"
+#include "platform/assets/siphash.hpp"
 
 #include <bit>
 

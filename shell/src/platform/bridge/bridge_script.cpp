@@ -18,7 +18,7 @@
 // the primary button goes down on the element itself (not on a child without the attribute, nor
 // on a link, button, form field, interactive role, focusable or editable element) and toggles
 // maximise on a double-click there.
-#include "bridge_script.hpp"
+#include "platform/bridge/bridge_script.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "call_arguments.hpp"
+#include "platform/bridge/call_arguments.hpp"
 
 #include <fmt/core.h>
 

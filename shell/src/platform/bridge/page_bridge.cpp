@@ -1,4 +1,4 @@
-#include "page_bridge.hpp"
+#include "platform/bridge/page_bridge.hpp"
 
 #include <memory>
 #include <optional>
@@ -8,7 +8,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "bridge_script.hpp"
+#include "platform/bridge/bridge_script.hpp"
 #include "platform/dispatch.hpp"
 #include "platform/event_guard.hpp"
 

@@ -1,8 +1,8 @@
-#include "deep_link_plugin.hpp"
+#include "plugins/deep_link/deep_link_plugin.hpp"
 
-#include "launch_urls.hpp"
+#include "plugins/deep_link/launch_urls.hpp"
 #include "platform/app.hpp"
-#include "scheme_registration.hpp"
+#include "plugins/deep_link/scheme_registration.hpp"
 
 namespace reelmark::shell::plugins::deep_link {
 

@@ -1,4 +1,4 @@
-#include "desktop_entry.hpp"
+#include "plugins/deep_link/desktop_entry.hpp"
 
 #include <glib.h>
 

@@ -1,4 +1,4 @@
-#include "launch_urls.hpp"
+#include "plugins/deep_link/launch_urls.hpp"
 
 #include <algorithm>
 #include <cctype>

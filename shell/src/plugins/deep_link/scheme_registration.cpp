@@ -1,4 +1,4 @@
-#include "scheme_registration.hpp"
+#include "plugins/deep_link/scheme_registration.hpp"
 
 #include <gio/gdesktopappinfo.h>
 

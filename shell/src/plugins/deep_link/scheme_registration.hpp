@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "desktop_entry.hpp"
+#include "plugins/deep_link/desktop_entry.hpp"
 
 namespace reelmark::shell::plugins::deep_link {
 

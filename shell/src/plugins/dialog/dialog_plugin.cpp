@@ -1,12 +1,10 @@
-#include "dialog_plugin.hpp"
-
-#include <gtk/gtk.h>
+#include "plugins/dialog/dialog_plugin.hpp"
 
 #include <filesystem>
 #include <memory>
 
-#include "filter_pattern.hpp"
 #include "platform/app.hpp"
+#include "plugins/dialog/filter_pattern.hpp"
 #include "plugins/fs/fs_plugin.hpp"
 
 namespace reelmark::shell::plugins::dialog {
@@ -17,114 +15,67 @@ std::string text_arg(const nlohmann::json& args, const char* name, std::string f
   return found != args.end() && found->is_string() ? found->get<std::string>() : std::move(fallback);
 }
 
-GtkWindow* parent_of(platform::App& app, const platform::CommandCall& call) {
-  const platform::Window* window = app.find_window(call.window_label);
-  return window != nullptr ? window->gtk_window() : nullptr;
+platform::MessageKind message_kind(const std::string& kind) {
+  if (kind == "warning") return platform::MessageKind::warning;
+  if (kind == "error") return platform::MessageKind::error;
+  return platform::MessageKind::info;
 }
 
-GtkMessageType message_type(const std::string& kind) {
-  if (kind == "warning") return GTK_MESSAGE_WARNING;
-  if (kind == "error") return GTK_MESSAGE_ERROR;
-  return GTK_MESSAGE_INFO;
-}
-
-// What a response handler needs; freed with the handler's connection.
-struct Pending {
-  platform::Responder respond;
-  std::shared_ptr<fs::FsScope> scope;
-};
-
-void free_pending(gpointer data, GClosure*) { delete static_cast<Pending*>(data); }
-
-void connect_response(gpointer dialog, GCallback handler, Pending pending) {
-  g_signal_connect_data(dialog, "response", handler, new Pending(std::move(pending)), free_pending,
-                        static_cast<GConnectFlags>(0));
-}
-
-void on_save_response(GtkNativeDialog* dialog, gint response, gpointer data) {
-  const auto& pending = *static_cast<Pending*>(data);
-  nlohmann::json answer;
-  if (response == GTK_RESPONSE_ACCEPT) {
-    if (g_autofree char* file = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog)); file != nullptr) {
-      if (pending.scope) pending.scope->allow_picked(file);
-      answer = file;
-    }
-  }
-  pending.respond(std::move(answer));
-  g_object_unref(dialog);  // the reference taken when the dialog was made; frees `data` too
-}
-
-void on_message_response(GtkDialog* dialog, gint response, gpointer data) {
-  static_cast<Pending*>(data)->respond(nlohmann::json(response == GTK_RESPONSE_YES));
-  gtk_widget_destroy(GTK_WIDGET(dialog));
-}
-
-void add_filters(GtkFileChooser* chooser, const nlohmann::json& filters) {
-  if (!filters.is_array()) return;
+std::vector<platform::FileFilter> file_filters(const nlohmann::json& filters) {
+  std::vector<platform::FileFilter> out;
+  if (!filters.is_array()) return out;
   for (const auto& filter : filters) {
     if (!filter.is_object() || !filter.contains("extensions") || !filter["extensions"].is_array()) continue;
-    GtkFileFilter* gtk_filter = gtk_file_filter_new();  // floating; the chooser sinks it
-    gtk_file_filter_set_name(gtk_filter, text_arg(filter, "name").c_str());
+    platform::FileFilter& added = out.emplace_back(platform::FileFilter{.name = text_arg(filter, "name"), .patterns = {}});
     for (const auto& extension : filter["extensions"]) {
-      if (extension.is_string()) gtk_file_filter_add_pattern(gtk_filter, filter_pattern(extension.get<std::string>()).c_str());
+      if (extension.is_string()) added.patterns.push_back(filter_pattern(extension.get<std::string>()));
     }
-    gtk_file_chooser_add_filter(chooser, gtk_filter);
   }
+  return out;
 }
 
-void save(platform::App& app, const platform::CommandCall& call, platform::Responder respond) {
-  const std::string title = text_arg(call.args, "title", "Save");
-  GtkFileChooserNative* dialog = gtk_file_chooser_native_new(title.c_str(), parent_of(app, call),
-                                                             GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
-  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
-  gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
-  if (const std::string path = text_arg(call.args, "defaultPath"); !path.empty()) {
+platform::SaveDialog save_dialog(const nlohmann::json& args) {
+  platform::SaveDialog dialog{.title = text_arg(args, "title", "Save"), .folder = {}, .file_name = {},
+                              .filters = file_filters(args.value("filters", nlohmann::json()))};
+  if (const std::string path = text_arg(args, "defaultPath"); !path.empty()) {
     const std::filesystem::path given(path);
-    if (given.has_parent_path() && given.is_absolute()) {
-      gtk_file_chooser_set_current_folder(chooser, given.parent_path().c_str());
-    }
-    gtk_file_chooser_set_current_name(chooser, given.filename().c_str());
+    if (given.has_parent_path() && given.is_absolute()) dialog.folder = given.parent_path();
+    dialog.file_name = given.filename().string();
   }
-  add_filters(chooser, call.args.value("filters", nlohmann::json()));
-  const auto shared = app.state().try_get<fs::SharedFsScope>();
-  connect_response(dialog, G_CALLBACK(on_save_response), {std::move(respond), shared ? shared->scope : nullptr});
-  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
-  gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
-}
-
-GtkWidget* message_dialog(platform::App& app, const platform::CommandCall& call, GtkButtonsType buttons) {
-  GtkWidget* dialog = gtk_message_dialog_new(parent_of(app, call), GTK_DIALOG_MODAL,
-                                             message_type(text_arg(call.args, "kind", "info")), buttons, "%s",
-                                             text_arg(call.args, "message").c_str());
-  gtk_window_set_title(GTK_WINDOW(dialog), text_arg(call.args, "title", "Reelmark").c_str());
   return dialog;
 }
 
-void ask(platform::App& app, const platform::CommandCall& call, platform::Responder respond) {
-  GtkWidget* dialog = message_dialog(app, call, GTK_BUTTONS_NONE);
-  gtk_dialog_add_buttons(GTK_DIALOG(dialog), text_arg(call.args, "noLabel", "No").c_str(), GTK_RESPONSE_NO,
-                         text_arg(call.args, "yesLabel", "Yes").c_str(), GTK_RESPONSE_YES, nullptr);
-  connect_response(dialog, G_CALLBACK(on_message_response), {std::move(respond), nullptr});
-  gtk_widget_show(dialog);
-}
-
-void message(platform::App& app, const platform::CommandCall& call, platform::Responder respond) {
-  GtkWidget* dialog = message_dialog(app, call, GTK_BUTTONS_OK);
-  // Any way of closing it answers the same.
-  connect_response(dialog, G_CALLBACK(+[](GtkDialog* closed, gint, gpointer data) {
-                     static_cast<Pending*>(data)->respond(nlohmann::json());
-                     gtk_widget_destroy(GTK_WIDGET(closed));
-                   }),
-                   {std::move(respond), nullptr});
-  gtk_widget_show(dialog);
+platform::MessageDialog message_dialog(const nlohmann::json& args) {
+  return {.title = text_arg(args, "title", "Reelmark"),
+          .message = text_arg(args, "message"),
+          .kind = message_kind(text_arg(args, "kind", "info"))};
 }
 
 }  // namespace
 
 std::expected<void, std::string> DialogPlugin::init(platform::App& app) {
-  app.commands().add_async("plugin:dialog|save", save);
-  app.commands().add_async("plugin:dialog|ask", ask);
-  app.commands().add_async("plugin:dialog|message", message);
+  app.commands().add_async("plugin:dialog|save", [this](platform::App& app, const platform::CommandCall& call,
+                                                        platform::Responder respond) {
+    const auto shared = app.state().try_get<fs::SharedFsScope>();
+    dialogs_.save(app.find_window(call.window_label), save_dialog(call.args),
+                  [respond = std::move(respond), scope = shared ? shared->scope : nullptr](
+                      std::optional<std::filesystem::path> picked) {
+                    if (!picked) return respond(nlohmann::json());
+                    if (scope) scope->allow_picked(*picked);
+                    respond(nlohmann::json(picked->string()));
+                  });
+  });
+  app.commands().add_async("plugin:dialog|ask", [this](platform::App& app, const platform::CommandCall& call,
+                                                       platform::Responder respond) {
+    dialogs_.ask(app.find_window(call.window_label), message_dialog(call.args),
+                 text_arg(call.args, "yesLabel", "Yes"), text_arg(call.args, "noLabel", "No"),
+                 [respond = std::move(respond)](bool yes) { respond(nlohmann::json(yes)); });
+  });
+  app.commands().add_async("plugin:dialog|message", [this](platform::App& app, const platform::CommandCall& call,
+                                                           platform::Responder respond) {
+    dialogs_.message(app.find_window(call.window_label), message_dialog(call.args),
+                     [respond = std::move(respond)] { respond(nlohmann::json()); });
+  });
   return {};
 }
 

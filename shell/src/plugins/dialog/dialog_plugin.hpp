@@ -10,6 +10,7 @@
 // answer from its response handler.
 #pragma once
 
+#include "platform/dialogs.hpp"
 #include "platform/plugin.hpp"
 
 namespace reelmark::shell::plugins::dialog {
@@ -18,6 +19,9 @@ class DialogPlugin final : public platform::Plugin {
  public:
   [[nodiscard]] std::string_view name() const override { return "dialog"; }
   [[nodiscard]] std::expected<void, std::string> init(platform::App& app) override;
+
+ private:
+  platform::Dialogs dialogs_;  // the dialogs on screen, closed with the plugin
 };
 
 }  // namespace reelmark::shell::plugins::dialog

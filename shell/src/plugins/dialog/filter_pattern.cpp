@@ -1,4 +1,4 @@
-#include "filter_pattern.hpp"
+#include "plugins/dialog/filter_pattern.hpp"
 
 namespace reelmark::shell::plugins::dialog {
 

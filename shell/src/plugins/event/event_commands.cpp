@@ -1,4 +1,4 @@
-#include "event_commands.hpp"
+#include "plugins/event/event_commands.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "access_patterns.hpp"
+#include "plugins/fs/access_patterns.hpp"
 
 namespace reelmark::shell::plugins::fs {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "context/access_authority.hpp"
-#include "scope.hpp"
+#include "plugins/fs/scope.hpp"
 
 namespace reelmark::shell::plugins::fs {
 

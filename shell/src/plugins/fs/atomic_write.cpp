@@ -1,4 +1,4 @@
-#include "atomic_write.hpp"
+#include "plugins/fs/atomic_write.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

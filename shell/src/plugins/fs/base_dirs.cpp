@@ -1,4 +1,4 @@
-#include "base_dirs.hpp"
+#include "plugins/fs/base_dirs.hpp"
 
 #include <glib.h>
 

@@ -1,4 +1,4 @@
-#include "commands.hpp"
+#include "plugins/fs/commands.hpp"
 
 #include <fcntl.h>
 #include <glib.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "atomic_write.hpp"
-#include "open_folder.hpp"
+#include "plugins/fs/atomic_write.hpp"
+#include "plugins/fs/open_folder.hpp"
 #include "plugins/log/unique_fd.hpp"
 
 namespace reelmark::shell::plugins::fs {

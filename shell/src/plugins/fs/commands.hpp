@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "scope.hpp"
+#include "plugins/fs/scope.hpp"
 
 namespace reelmark::shell::plugins::fs {
 

@@ -1,9 +1,9 @@
-#include "fs_plugin.hpp"
+#include "plugins/fs/fs_plugin.hpp"
 
 #include <utility>
 
-#include "access_patterns.hpp"
-#include "commands.hpp"
+#include "plugins/fs/access_patterns.hpp"
+#include "plugins/fs/commands.hpp"
 #include "platform/app.hpp"
 
 namespace reelmark::shell::plugins::fs {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/plugin.hpp"
-#include "scope.hpp"
+#include "plugins/fs/scope.hpp"
 
 namespace reelmark::shell::plugins::fs {
 

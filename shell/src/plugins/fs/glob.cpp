@@ -1,4 +1,4 @@
-#include "glob.hpp"
+#include "plugins/fs/glob.hpp"
 
 #include <ranges>
 #include <span>

@@ -1,4 +1,4 @@
-#include "open_folder.hpp"
+#include "plugins/fs/open_folder.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "resolve_path.hpp"
+#include "plugins/fs/resolve_path.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>

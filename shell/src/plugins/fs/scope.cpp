@@ -1,9 +1,9 @@
-#include "scope.hpp"
+#include "plugins/fs/scope.hpp"
 
 #include <algorithm>
 
-#include "glob.hpp"
-#include "resolve_path.hpp"
+#include "plugins/fs/glob.hpp"
+#include "plugins/fs/resolve_path.hpp"
 
 namespace reelmark::shell::plugins::fs {
 namespace {

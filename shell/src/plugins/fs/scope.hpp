@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base_dirs.hpp"
+#include "plugins/fs/base_dirs.hpp"
 
 namespace reelmark::shell::plugins::fs {
 

@@ -1,5 +1,5 @@
 // Boost.Beast lives only in this file, so the rest of the shell builds without it.
-#include "localhost_server.hpp"
+#include "plugins/localhost/localhost_server.hpp"
 
 #include <atomic>
 #include <memory>
@@ -18,10 +18,10 @@
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
-#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/span_body.hpp>
 #include <boost/beast/http/write.hpp>
 
-#include "platform/assets/answer.hpp"
+#include "platform/assets/content_coding.hpp"
 #include "plugins/log/log.hpp"
 
 namespace reelmark::shell::plugins::localhost {
@@ -37,7 +37,9 @@ constexpr std::string_view log_target = "reelmark::shell::plugins::localhost";
 constexpr int free_port_attempts = 16;
 constexpr auto accept_retry_pause = std::chrono::milliseconds(50);
 
-using Response = http::response<http::string_body>;
+// Bodies are never copied: they point into the table, the kept plain copies, or the session's
+// own text for the answers it makes itself.
+using Response = http::response<http::span_body<const char>>;
 
 // Asio opens sockets without close-on-exec; without it every child process the shell starts
 // (the web view's own processes among them) would keep the port open after the shell is gone.
@@ -46,11 +48,12 @@ void close_on_exec(int descriptor) {
   if (flags >= 0) ::fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC);
 }
 
+// `reason` must be a literal: the body points at it.
 Response plain_answer(http::status status, unsigned version, std::string_view reason) {
   Response res{status, version};
   res.set(http::field::content_type, "text/plain; charset=utf-8");
   res.set(http::field::cache_control, "no-cache");
-  res.body() = std::string(reason) + "\n";
+  res.body() = std::span<const char>(reason.data(), reason.size());
   res.keep_alive(false);
   res.prepare_payload();
   return res;
@@ -60,8 +63,8 @@ Response plain_answer(http::status status, unsigned version, std::string_view re
 // time-out passes or a request is refused. All of its handlers run on its own strand.
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(tcp::socket socket, const assets::EmbeddedAssets& table, const ServerOptions& options)
-      : stream_(std::move(socket)), table_(table), options_(options),
+  Session(tcp::socket socket, const Answerer& answerer, const ServerOptions& options)
+      : stream_(std::move(socket)), answerer_(answerer), options_(options),
         buffer_(options.max_header_bytes) {}
 
   void start() { read_request(); }
@@ -84,34 +87,52 @@ class Session : public std::enable_shared_from_this<Session> {
     }
     if (error == http::error::header_limit || error == http::error::buffer_overflow) {
       return send(plain_answer(http::status::request_header_fields_too_large, 11,
-                               "Request header too large"));
+                               "Request header too large\n"));
     }
     if (error == http::error::unexpected_body) {
       return send(plain_answer(http::status::payload_too_large, 11,
-                               "Requests to this server carry no body"));
+                               "Requests to this server carry no body\n"));
     }
     if (error) {
-      return send(plain_answer(http::status::bad_request, 11, "Malformed request"));
+      return send(plain_answer(http::status::bad_request, 11, "Malformed request\n"));
     }
 
     const auto& request = parser_->get();
     if (request.method() != http::verb::get && request.method() != http::verb::head) {
       Response res = plain_answer(http::status::method_not_allowed, request.version(),
-                                  "Only GET and HEAD are allowed");
+                                  "Only GET and HEAD are allowed\n");
       res.set(http::field::allow, "GET, HEAD");
       res.keep_alive(request.keep_alive());
       return send(std::move(res));
     }
 
-    assets::Answer answer =
-        assets::answer_for(table_, std::string_view(request.target().data(), request.target().size()),
-                           options_.content_security_policy);
+    const auto accept_encoding = request.find(http::field::accept_encoding);
+    const bool brotli = accept_encoding != request.end() &&
+                        assets::accepts_brotli(std::string_view(accept_encoding->value().data(),
+                                                                accept_encoding->value().size()));
+    const std::string_view target(request.target().data(), request.target().size());
+    assets::ServedAnswer answer;
+    try {
+      answer = answerer_(target, brotli);
+    } catch (const std::exception& e) {
+      return fail(target, request.version(), e.what());
+    } catch (...) {
+      return fail(target, request.version(), "an exception of unknown type");
+    }
     Response res{static_cast<http::status>(answer.status), request.version()};
     for (auto& [name, value] : answer.headers) res.set(name, value);
     res.keep_alive(request.keep_alive());
     res.content_length(answer.body.size());
-    if (request.method() == http::verb::get) res.body() = std::move(answer.body);
+    if (request.method() == http::verb::get) {
+      res.body() = std::span<const char>(answer.body.data(), answer.body.size());
+    }
     send(std::move(res));
+  }
+
+  // The client learns that this request failed; the connection closes, the server goes on.
+  void fail(std::string_view target, unsigned version, std::string_view why) {
+    log::error(log_target, "answering {} failed: {}", target, why);
+    send(plain_answer(http::status::internal_server_error, version, "Internal server error\n"));
   }
 
   // Every answer carries the policy and forbids type sniffing: any of them may be opened as a
@@ -141,7 +162,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   beast::tcp_stream stream_;
-  const assets::EmbeddedAssets& table_;
+  const Answerer& answerer_;
   const ServerOptions& options_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::empty_body>> parser_;
@@ -168,8 +189,8 @@ bool address_missing(const beast::error_code& error) {
 
 class LocalhostServer::Impl {
  public:
-  Impl(const assets::EmbeddedAssets& table, ServerOptions options)
-      : table_(table), options_(std::move(options)) {
+  Impl(Answerer answerer, ServerOptions options)
+      : answerer_(std::move(answerer)), options_(std::move(options)) {
     accept_io_.emplace(1);
     work_io_.emplace();
     work_guard_.emplace(work_io_->get_executor());
@@ -251,7 +272,7 @@ class LocalhostServer::Impl {
                             if (error == asio::error::operation_aborted) return;
                             if (!error) {
                               close_on_exec(socket.native_handle());
-                              std::make_shared<Session>(std::move(socket), table_, options_)->start();
+                              std::make_shared<Session>(std::move(socket), answerer_, options_)->start();
                               return accept(acceptor);
                             }
                             // Out of descriptors, for one: wait a little rather than spin.
@@ -263,7 +284,8 @@ class LocalhostServer::Impl {
                           });
   }
 
-  // A handler that throws (an allocation failure while answering) loses only its connection.
+  // Answering a request is guarded on its own (a 500); a handler that throws elsewhere (an
+  // allocation failure while reading or writing) loses only its connection.
   static void run_loop(asio::io_context& io) {
     for (;;) {
       try {
@@ -275,7 +297,7 @@ class LocalhostServer::Impl {
     }
   }
 
-  const assets::EmbeddedAssets& table_;
+  const Answerer answerer_;
   const ServerOptions options_;
   // The io_contexts outlive the sockets and handlers they own (members are destroyed in reverse).
   std::optional<asio::io_context> accept_io_;
@@ -291,9 +313,16 @@ class LocalhostServer::Impl {
 std::expected<std::unique_ptr<LocalhostServer>, std::string> LocalhostServer::start(
     const assets::EmbeddedAssets& table, std::string_view host, std::uint16_t port,
     ServerOptions options) {
+  auto files = std::make_shared<const assets::ServedAssets>(table, options.content_security_policy);
+  return start([files](std::string_view target, bool brotli) { return files->answer(target, brotli); },
+               host, port, std::move(options));
+}
+
+std::expected<std::unique_ptr<LocalhostServer>, std::string> LocalhostServer::start(
+    Answerer answerer, std::string_view host, std::uint16_t port, ServerOptions options) {
   auto addresses = loopback_addresses(host);
   if (!addresses) return std::unexpected(addresses.error());
-  auto impl = std::make_unique<Impl>(table, std::move(options));
+  auto impl = std::make_unique<Impl>(std::move(answerer), std::move(options));
   if (auto listening = impl->listen(*addresses, port); !listening) {
     return std::unexpected(listening.error());
   }

@@ -1,11 +1,11 @@
-#include "file_sink.hpp"
+#include "plugins/log/file_sink.hpp"
 
 #include <cstdio>
 #include <utility>
 
 #include <fmt/core.h>
 
-#include "line_format.hpp"
+#include "plugins/log/line_format.hpp"
 
 namespace reelmark::shell::log {
 

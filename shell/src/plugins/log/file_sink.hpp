@@ -7,7 +7,7 @@
 
 #include <spdlog/sinks/base_sink.h>
 
-#include "rotating_file.hpp"
+#include "plugins/log/rotating_file.hpp"
 
 namespace reelmark::shell::log {
 

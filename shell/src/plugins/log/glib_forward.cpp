@@ -1,11 +1,11 @@
-#include "glib_forward.hpp"
+#include "plugins/log/glib_forward.hpp"
 
 #include <glib.h>
 
 #include <cstring>
 #include <mutex>
 
-#include "log.hpp"
+#include "plugins/log/log.hpp"
 
 namespace reelmark::shell::log {
 namespace {

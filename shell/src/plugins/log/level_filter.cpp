@@ -1,4 +1,4 @@
-#include "level_filter.hpp"
+#include "plugins/log/level_filter.hpp"
 
 #include <algorithm>
 #include <utility>

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "log.hpp"
+#include "plugins/log/log.hpp"
 
 namespace reelmark::shell::log {
 

@@ -1,4 +1,4 @@
-#include "line_format.hpp"
+#include "plugins/log/line_format.hpp"
 
 #include <string_view>
 

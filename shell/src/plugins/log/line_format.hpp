@@ -6,7 +6,7 @@
 #include <spdlog/common.h>
 #include <spdlog/formatter.h>
 
-#include "log.hpp"
+#include "plugins/log/log.hpp"
 
 namespace reelmark::shell::log {
 

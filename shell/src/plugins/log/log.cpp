@@ -1,4 +1,4 @@
-#include "log.hpp"
+#include "plugins/log/log.hpp"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,10 +8,10 @@
 #include <spdlog/logger.h>
 #include <spdlog/spdlog.h>
 
-#include "file_sink.hpp"
-#include "glib_forward.hpp"
-#include "level_filter.hpp"
-#include "line_format.hpp"
+#include "plugins/log/file_sink.hpp"
+#include "plugins/log/glib_forward.hpp"
+#include "plugins/log/level_filter.hpp"
+#include "plugins/log/line_format.hpp"
 
 namespace reelmark::shell::log {
 namespace {

@@ -1,4 +1,4 @@
-#include "rotating_file.hpp"
+#include "plugins/log/rotating_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "unique_fd.hpp"
+#include "plugins/log/unique_fd.hpp"
 
 namespace reelmark::shell::log {
 

@@ -1,4 +1,4 @@
-#include "localhost_plugin.hpp"
+#include "plugins/plugin_set/localhost_plugin.hpp"
 
 #include "platform/app.hpp"
 #include "plugins/log/log.hpp"

@@ -1,4 +1,4 @@
-#include "log_plugin.hpp"
+#include "plugins/plugin_set/log_plugin.hpp"
 
 #include "platform/app.hpp"
 #include "platform/command_args.hpp"

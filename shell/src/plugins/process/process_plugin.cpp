@@ -1,4 +1,4 @@
-#include "process_plugin.hpp"
+#include "plugins/process/process_plugin.hpp"
 
 #include <glib.h>
 

@@ -1,4 +1,4 @@
-#include "open_target.hpp"
+#include "plugins/shell/open_target.hpp"
 
 #include <glib.h>
 

@@ -1,8 +1,8 @@
-#include "shell_plugin.hpp"
+#include "plugins/shell/shell_plugin.hpp"
 
 #include <gio/gio.h>
 
-#include "open_target.hpp"
+#include "plugins/shell/open_target.hpp"
 #include "platform/app.hpp"
 #include "plugins/log/log.hpp"
 

@@ -1,4 +1,4 @@
-#include "election_lock.hpp"
+#include "plugins/single_instance/election_lock.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,9 +1,9 @@
-#include "handoff_listener.hpp"
+#include "plugins/single_instance/handoff_listener.hpp"
 
 #include <gio/gunixsocketaddress.h>
 #include <unistd.h>
 
-#include "log_target.hpp"
+#include "plugins/single_instance/log_target.hpp"
 #include "plugins/log/log.hpp"
 
 namespace reelmark::shell::plugins::single_instance {

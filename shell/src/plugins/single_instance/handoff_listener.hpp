@@ -14,7 +14,7 @@
 
 #include <gio/gio.h>
 
-#include "handoff_message.hpp"
+#include "plugins/single_instance/handoff_message.hpp"
 #include "platform/gobject_ptr.hpp"
 
 namespace reelmark::shell::plugins::single_instance {

@@ -1,4 +1,4 @@
-#include "handoff_message.hpp"
+#include "plugins/single_instance/handoff_message.hpp"
 
 #include <fmt/core.h>
 

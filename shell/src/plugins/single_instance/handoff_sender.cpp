@@ -1,4 +1,4 @@
-#include "handoff_sender.hpp"
+#include "plugins/single_instance/handoff_sender.hpp"
 
 #include <gio/gunixsocketaddress.h>
 

@@ -1,4 +1,4 @@
-#include "instance_paths.hpp"
+#include "plugins/single_instance/instance_paths.hpp"
 
 #include <sys/stat.h>
 #include <sys/un.h>

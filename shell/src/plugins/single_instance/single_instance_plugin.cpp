@@ -1,15 +1,15 @@
-#include "single_instance_plugin.hpp"
+#include "plugins/single_instance/single_instance_plugin.hpp"
 
 #include <glib.h>
 #include <unistd.h>
 
 #include <chrono>
 
-#include "election_lock.hpp"
-#include "handoff_listener.hpp"
-#include "handoff_sender.hpp"
-#include "instance_paths.hpp"
-#include "log_target.hpp"
+#include "plugins/single_instance/election_lock.hpp"
+#include "plugins/single_instance/handoff_listener.hpp"
+#include "plugins/single_instance/handoff_sender.hpp"
+#include "plugins/single_instance/instance_paths.hpp"
+#include "plugins/single_instance/log_target.hpp"
 #include "platform/app.hpp"
 #include "plugins/deep_link/launch_urls.hpp"
 #include "plugins/log/log.hpp"

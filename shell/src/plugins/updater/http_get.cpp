@@ -1,4 +1,4 @@
-#include "http_get.hpp"
+#include "plugins/updater/http_get.hpp"
 
 #include <curl/curl.h>
 

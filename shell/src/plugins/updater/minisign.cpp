@@ -1,4 +1,4 @@
-#include "minisign.hpp"
+#include "plugins/updater/minisign.hpp"
 
 #include <sodium.h>
 

@@ -1,4 +1,4 @@
-#include "release.hpp"
+#include "plugins/updater/release.hpp"
 
 #include <algorithm>
 #include <ranges>

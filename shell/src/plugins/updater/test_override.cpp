@@ -1,8 +1,8 @@
-#include "test_override.hpp"
+#include "plugins/updater/test_override.hpp"
 
 #include <fmt/core.h>
 
-#include "http_get.hpp"
+#include "plugins/updater/http_get.hpp"
 
 namespace reelmark::shell::plugins::updater {
 namespace {

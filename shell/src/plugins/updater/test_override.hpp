@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "updater.hpp"
+#include "plugins/updater/updater.hpp"
 
 namespace reelmark::shell::plugins::updater {
 

@@ -1,9 +1,9 @@
-#include "updater.hpp"
+#include "plugins/updater/updater.hpp"
 
 #include <system_error>
 
-#include "http_get.hpp"
-#include "minisign.hpp"
+#include "plugins/updater/http_get.hpp"
+#include "plugins/updater/minisign.hpp"
 #include "plugins/fs/atomic_write.hpp"
 
 namespace reelmark::shell::plugins::updater {

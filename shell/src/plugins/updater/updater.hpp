@@ -20,7 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "context/semver.hpp"
-#include "release.hpp"
+#include "plugins/updater/release.hpp"
 
 namespace reelmark::shell::plugins::updater {
 

@@ -1,4 +1,4 @@
-#include "updater_plugin.hpp"
+#include "plugins/updater/updater_plugin.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -6,7 +6,7 @@
 
 #include "platform/app.hpp"
 #include "plugins/log/log.hpp"
-#include "test_override.hpp"
+#include "plugins/updater/test_override.hpp"
 
 namespace reelmark::shell::plugins::updater {
 namespace {

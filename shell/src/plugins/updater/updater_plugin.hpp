@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/plugin.hpp"
-#include "updater.hpp"
+#include "plugins/updater/updater.hpp"
 
 namespace reelmark::shell::plugins::updater {
 

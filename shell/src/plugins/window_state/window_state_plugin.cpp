@@ -1,4 +1,4 @@
-#include "window_state_plugin.hpp"
+#include "plugins/window_state/window_state_plugin.hpp"
 
 #include <algorithm>
 #include <chrono>

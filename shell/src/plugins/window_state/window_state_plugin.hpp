@@ -23,8 +23,8 @@
 #include "platform/timer.hpp"
 #include "platform/window.hpp"
 #include "platform/window_watch.hpp"
-#include "state_flags.hpp"
-#include "window_state_file.hpp"
+#include "plugins/window_state/state_flags.hpp"
+#include "plugins/window_state/window_state_file.hpp"
 
 namespace reelmark::shell::plugins::window_state {
 

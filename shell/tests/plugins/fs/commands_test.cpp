@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "../../support/temp_dir.hpp"
+#include "support/temp_dir.hpp"
 #include "plugins/fs/atomic_write.hpp"
 #include "plugins/fs/commands.hpp"
 #include "plugins/fs/open_folder.hpp"

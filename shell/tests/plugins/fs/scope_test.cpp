@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "../../support/temp_dir.hpp"
+#include "support/temp_dir.hpp"
 #include "plugins/fs/access_patterns.hpp"
 #include "plugins/fs/glob.hpp"
 #include "plugins/fs/resolve_path.hpp"

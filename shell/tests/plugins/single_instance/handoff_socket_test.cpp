@@ -10,7 +10,7 @@
 #include <future>
 #include <optional>
 
-#include "../../support/temp_dir.hpp"
+#include "support/temp_dir.hpp"
 #include "plugins/single_instance/handoff_listener.hpp"
 #include "plugins/single_instance/handoff_sender.hpp"
 #include "plugins/single_instance/instance_paths.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "minisign_fixture.hpp"
+#include "plugins/updater/minisign_fixture.hpp"
 
 namespace reelmark::shell::plugins::updater {
 namespace {

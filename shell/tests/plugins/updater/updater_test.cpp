@@ -9,9 +9,9 @@
 
 #include <map>
 
-#include "../../support/temp_dir.hpp"
-#include "minisign_fixture.hpp"
-#include "release_server.hpp"
+#include "support/temp_dir.hpp"
+#include "plugins/updater/minisign_fixture.hpp"
+#include "plugins/updater/release_server.hpp"
 
 namespace reelmark::shell::plugins::updater {
 namespace {

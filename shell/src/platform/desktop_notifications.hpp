@@ -1,0 +1,27 @@
+#pragma once
+// Desktop notifications through the session's notification service (libnotify). Main thread only.
+
+#include <expected>
+#include <string>
+
+namespace reelmark::shell::platform {
+
+// Connected to the service for as long as it lives.
+class DesktopNotifications {
+ public:
+  // `app_name`: what the service shows as the sender.
+  explicit DesktopNotifications(const std::string& app_name);
+  ~DesktopNotifications();
+  DesktopNotifications(const DesktopNotifications&) = delete;
+  DesktopNotifications& operator=(const DesktopNotifications&) = delete;
+
+  // False when the library could not start; `show` then fails too.
+  [[nodiscard]] bool available() const { return started_; }
+  // The error says why the service did not take it.
+  [[nodiscard]] std::expected<void, std::string> show(const std::string& title, const std::string& body) const;
+
+ private:
+  bool started_ = false;
+};
+
+}  // namespace reelmark::shell::platform
