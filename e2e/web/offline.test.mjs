@@ -1,7 +1,8 @@
-// The offline write queue in Chromium against a real backend: writes made while the backend is
-// unreachable survive a reload and arrive exactly once each when the page is back online,
-// whichever of the user's tabs replays them and even when a tab closes mid-replay; the user
-// learns what was saved and what was not.
+// The offline write queue and the offline banner in Chromium against a real backend: writes made
+// while the backend is unreachable survive a reload and arrive exactly once each when the page is
+// back online, whichever of the user's tabs replays them and even when a tab closes mid-replay;
+// the user learns what was saved and what was not; going offline shows the banner promptly, with
+// its icon and the age of the data shown.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -264,5 +265,54 @@ test('a replay where some writes fail and others succeed tells the user both', {
   assert.match(shown, /1 change failed to sync, will retry/);
   assert.match(shown, /Synced 2 offline changes/);
   assert.equal(await queuedCount(page, user.userId), 1);
+  await page.close();
+});
+
+test('going offline shows the banner at once, with its icon and the age of the data', { timeout: 240_000 }, async () => {
+  const user = await signedInUser(stack.backend, 'banner');
+  const { projectId } = await projectWithShot(user);
+  const page = await signedInPage(stack, user);
+  await page.clock.install();
+  await page.goto(`${stack.site.url}/project/${projectId}`);
+  await page.getByTestId('project-overview').waitFor();
+  // The overview's layout has been kept for offline use.
+  await page.waitForFunction(async (name) => {
+    const db = await new Promise((resolve, reject) => {
+      const open = indexedDB.open(name);
+      open.onsuccess = () => resolve(open.result);
+      open.onerror = () => reject(open.error);
+    });
+    const keys = await new Promise((resolve) => {
+      const request = db.transaction('offline_cache').objectStore('offline_cache').getAllKeys();
+      request.onsuccess = () => resolve(request.result);
+    });
+    db.close();
+    return keys.some((key) => String(key).startsWith('v1:["layout_blocks"'));
+  }, `reelmark:${user.userId}`);
+
+  // The page's first look at its services still gets through, as it can in the moment the
+  // browser reports the network gone; every later one fails.
+  const answered = new Set();
+  await page.route(
+    (url) => url.pathname === '/',
+    (route) => {
+      const { origin } = new URL(route.request().url());
+      if (route.request().method() !== 'HEAD' || answered.has(origin)) return route.continue();
+      answered.add(origin);
+      return route.fulfill({ status: 204 });
+    },
+  );
+  await page.context().setOffline(true);
+  const banner = page.getByTestId('offline-banner');
+  await banner.waitFor({ timeout: 15_000 });
+  assert.equal(answered.size, 2);
+  await banner.locator('svg').waitFor({ timeout: 15_000 });
+  await banner.getByText('Offline mode, showing last synced data (less than a minute ago)', { exact: true }).waitFor();
+
+  await page.clock.fastForward('05:00');
+  await banner.getByText('Offline mode, showing last synced data (5 minutes ago)', { exact: true }).waitFor();
+
+  await page.context().setOffline(false);
+  await banner.waitFor({ state: 'detached' });
   await page.close();
 });

@@ -1,5 +1,5 @@
 import { render, screen } from "@testing-library/react";
-import { Camera, CircleHelp, Folder, House, IdCard, LoaderCircle, Star } from "lucide-react";
+import { Camera, CircleHelp, Folder, House, IdCard, LoaderCircle, Star, WifiOff } from "lucide-react";
 import { describe, expect, it, vi } from "vitest";
 
 import { ICON_MODULES } from "@/lib/icons/iconModules";
@@ -19,6 +19,8 @@ describe("Icon", () => {
     ["projects", Folder],
     ["starred", Star],
     ["camera", Camera],
+    // Shown while offline, when no icon module can be fetched.
+    ["wifi-off", WifiOff],
   ])("resolves %s to its built-in glyph", (name, glyph) => {
     expect(resolveIcon(name)).toBe(glyph);
   });
