@@ -273,6 +273,14 @@ test('going offline shows the banner at once, with its icon and the age of the d
   const { projectId } = await projectWithShot(user);
   const page = await signedInPage(stack, user);
   await page.clock.install();
+  // An icon the overview fetches on first use is still on its way when the network goes.
+  let iconRequested;
+  const iconOnItsWay = new Promise((resolve) => (iconRequested = resolve));
+  const heldIcons = [];
+  await page.route('**/assets/arrow-up-right-*.js', (route) => {
+    heldIcons.push(route);
+    iconRequested();
+  });
   await page.goto(`${stack.site.url}/project/${projectId}`);
   await page.getByTestId('project-overview').waitFor();
   // The overview's layout has been kept for offline use.
@@ -302,7 +310,9 @@ test('going offline shows the banner at once, with its icon and the age of the d
       return route.fulfill({ status: 204 });
     },
   );
+  await iconOnItsWay;
   await page.context().setOffline(true);
+  for (const route of heldIcons) await route.abort('internetdisconnected');
   const banner = page.getByTestId('offline-banner');
   await banner.waitFor({ timeout: 15_000 });
   assert.equal(answered.size, 2);

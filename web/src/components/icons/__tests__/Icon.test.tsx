@@ -77,6 +77,21 @@ describe("Icon", () => {
     expect(load).toHaveBeenCalledTimes(1);
   });
 
+  it("draws an empty box for an icon whose module cannot be fetched, and asks again for the next one", async () => {
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    const load = vi
+      .spyOn(ICON_MODULES as Record<string, () => Promise<{ default: unknown }>>, "rocking-chair")
+      .mockRejectedValueOnce(new TypeError("Failed to fetch dynamically imported module"));
+    const first = render(<Icon name="rocking-chair" />);
+    await vi.waitFor(() => expect(load).toHaveBeenCalledTimes(1));
+    await vi.waitFor(() => expect(first.container.querySelector("svg")).not.toBeNull());
+    expect(first.container.querySelector("svg path")).toBeNull();
+
+    const second = render(<Icon name="rocking-chair" />);
+    await vi.waitFor(() => expect(second.container.querySelector("svg.lucide-rocking-chair")).not.toBeNull());
+    expect(load).toHaveBeenCalledTimes(2);
+  });
+
   it("answers at once for icon-set names already built in", async () => {
     await expect(ICON_MODULES["camera"]?.()).resolves.toEqual({ default: Camera });
     expect(resolveIcon("camera")).toBe(Camera);
