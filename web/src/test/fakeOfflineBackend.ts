@@ -1,6 +1,6 @@
 // An in-memory stand-in for the backend's tables that answers replay operations the way the real
 // one does: updates match by id and, when given, by the row version they were based on.
-import type { ReplayBackend, ReplayOutcome } from "@/lib/offline/replayBackend";
+import { rowHolds, type ReplayBackend, type ReplayOutcome } from "@/lib/offline/replayBackend";
 import type { ReplayOp } from "@/lib/offline/writeEntries";
 
 export type Row = Record<string, unknown> & { id: string; updated_at?: string };
@@ -16,6 +16,10 @@ export function fakeBackend() {
   };
   let tick = 0;
   const backend: ReplayBackend = {
+    async holds(op) {
+      if (failures.length > 0) throw failures.shift();
+      return rowHolds(table(op.table).get(op.id), op);
+    },
     async apply(op): Promise<ReplayOutcome> {
       calls.push(op);
       if (failures.length > 0) throw failures.shift();

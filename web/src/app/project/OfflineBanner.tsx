@@ -1,10 +1,23 @@
-// The notice that a project shows its last synced data while the browser is offline.
-import { formatDistanceToNow } from "date-fns";
+// The notice that a project shows its last synced data while the browser is offline, with the
+// data's age kept current while it shows.
+import { useEffect, useState } from "react";
 
 import { Icon } from "@/components/icons/Icon";
+import { offlineBannerText } from "./offlineBannerText";
+
+const AGE_REFRESH_MS = 30_000;
+
+function useNow(periodMs: number): number {
+  const [now, setNow] = useState(Date.now);
+  useEffect(() => {
+    const timer = setInterval(() => setNow(Date.now()), periodMs);
+    return () => clearInterval(timer);
+  }, [periodMs]);
+  return now;
+}
 
 export function OfflineBanner({ cachedAt }: { cachedAt?: number | Date | null }) {
-  const age = cachedAt ? ` (${formatDistanceToNow(cachedAt, { addSuffix: true })})` : "";
+  const now = useNow(AGE_REFRESH_MS);
   return (
     <div
       role="status"
@@ -13,7 +26,7 @@ export function OfflineBanner({ cachedAt }: { cachedAt?: number | Date | null })
       style={{ gap: 6, fontSize: 12, color: "var(--text-sec)", background: "var(--bg-hover)", borderRadius: 8, padding: "4px 8px" }}
     >
       <Icon name="wifi-off" size="sm" />
-      <span>{`Offline mode, showing last synced data${age}`}</span>
+      <span>{offlineBannerText(cachedAt, now)}</span>
     </div>
   );
 }

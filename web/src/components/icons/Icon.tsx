@@ -1,6 +1,6 @@
 // An icon of the set by kebab-case name. Built-in names draw at once; the rest load on first
 // use while an empty box of the same size holds their place.
-import { Suspense } from "react";
+import { Suspense, useMemo } from "react";
 
 import { cn } from "@/lib/util/cn";
 import { ICON_SIZES, type IconSize } from "@/lib/icons/iconSizes";
@@ -17,7 +17,8 @@ export type IconProps = {
 
 export function Icon({ name, size = "md", className, "aria-label": label }: IconProps) {
   const px = ICON_SIZES[size];
-  const Glyph = resolveIcon(name);
+  // Kept for the icon's life, so one that failed to load is not asked for again on every render.
+  const Glyph = useMemo(() => resolveIcon(name), [name]);
   return (
     <span
       className={cn("inline-flex shrink-0 items-center justify-center", className)}

@@ -1,11 +1,12 @@
 // Every icon of the set by kebab-case name, each behind a loader that fetches its own module on
 // first use (with the small table of loaders for its first letter). Glyphs the page carries
-// anyway (the named and static icons) answer at once.
+// anyway (the named, static and offline icons) answer at once.
 import type { LucideIcon } from "lucide-react";
 import { ICON_SET_NAMES as SET_NAMES, ICON_SET_TABLES } from "virtual:icon-set";
 
 import { displayNameOf, ownEntry } from "./iconNames";
 import { NAMED_ICONS } from "./namedIcons";
+import { OFFLINE_ICONS } from "./offlineIcons";
 import { STATIC_ICONS } from "./staticIcons";
 
 export type IconModule = { default: LucideIcon };
@@ -23,7 +24,7 @@ function fromSet(name: string): IconLoader {
 function builtInGlyphs(): Record<string, LucideIcon> {
   const glyphs: Record<string, LucideIcon> = {};
   for (const name of SET_NAMES) {
-    const glyph = ownEntry(NAMED_ICONS, name) ?? ownEntry(STATIC_ICONS, displayNameOf(name));
+    const glyph = ownEntry(NAMED_ICONS, name) ?? ownEntry(OFFLINE_ICONS, name) ?? ownEntry(STATIC_ICONS, displayNameOf(name));
     if (glyph) glyphs[name] = glyph;
   }
   return glyphs;

@@ -1,7 +1,8 @@
 // The glyph for a kebab-case name: built in, or a lazily loaded one shared by every caller, so
-// each icon module is fetched at most once per page load.
+// each icon module is fetched once per page load. A module that cannot be fetched (the network
+// went away) draws nothing rather than failing the page, and the next icon drawn asks again.
 import { lazy, type LazyExoticComponent } from "react";
-import type { LucideIcon } from "lucide-react";
+import { createLucideIcon, type LucideIcon } from "lucide-react";
 
 import { ownEntry } from "./iconNames";
 import { BUILT_IN_GLYPHS, ICON_MODULES } from "./iconModules";
@@ -11,12 +12,20 @@ export type IconGlyph = LucideIcon | LazyExoticComponent<LucideIcon>;
 
 const lazyGlyphs = new Map<string, LazyExoticComponent<LucideIcon>>();
 
+const NO_GLYPH = createLucideIcon("no-glyph", []);
+
 function lazyGlyph(name: string): LazyExoticComponent<LucideIcon> | null {
   const cached = lazyGlyphs.get(name);
   if (cached) return cached;
   const load = ownEntry(ICON_MODULES, name);
   if (!load) return null;
-  const glyph = lazy(load);
+  const glyph = lazy(() =>
+    load().catch((error: unknown) => {
+      if (lazyGlyphs.get(name) === glyph) lazyGlyphs.delete(name);
+      console.warn(`[icons] The icon module "${name}" failed to load`, error);
+      return { default: NO_GLYPH };
+    }),
+  );
   lazyGlyphs.set(name, glyph);
   return glyph;
 }

@@ -5,12 +5,15 @@ import { localAppOrigins } from "../host/host";
 
 export const PROBE_TIMEOUT_MS = 4_000;
 export const REPROBE_PERIOD_MS = 30_000;
+export const FIRST_RECHECK_MS = 3_000;
 
 type Listener = () => void;
 
 let online = true;
 let generation = 0;
 let reprobe: ReturnType<typeof setInterval> | null = null;
+let recheck: ReturnType<typeof setTimeout> | null = null;
+let recheckDelay = FIRST_RECHECK_MS;
 const listeners = new Set<Listener>();
 
 // What must answer for the page to work: its own origin (unless a host shell serves it locally,
@@ -66,10 +69,31 @@ export function isOnlineNow(): boolean {
   return online;
 }
 
+function stopRechecks(): void {
+  if (recheck !== null) clearTimeout(recheck);
+  recheck = null;
+  recheckDelay = FIRST_RECHECK_MS;
+}
+
+// The browser may say offline a moment before the network is really gone, while a first probe
+// still gets through. As long as it keeps saying so and the probes keep answering, look again,
+// soon at first and then less often, so that going offline shows within seconds.
+function recheckWhileBrowserOffline(): void {
+  if (recheck !== null || typeof navigator === "undefined" || navigator.onLine !== false) return;
+  recheck = setTimeout(() => {
+    recheck = null;
+    if (navigator.onLine === false) void probeConnectivityNow();
+  }, recheckDelay);
+  recheckDelay = Math.min(recheckDelay * 2, REPROBE_PERIOD_MS);
+}
+
 export async function probeConnectivityNow(): Promise<boolean> {
   const mine = ++generation;
   const reachable = await probe();
-  if (mine === generation) apply(reachable);
+  if (mine !== generation) return reachable;
+  apply(reachable);
+  if (reachable) recheckWhileBrowserOffline();
+  else stopRechecks();
   return reachable;
 }
 
@@ -92,6 +116,7 @@ export function startConnectivityMonitor(): void {
   started = true;
   window.addEventListener("online", () => {
     generation += 1;
+    stopRechecks();
     apply(true);
   });
   window.addEventListener("offline", () => void probeConnectivityNow());

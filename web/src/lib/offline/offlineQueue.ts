@@ -9,7 +9,7 @@ import { createWriteQueue } from "./writeQueue";
 export const offlineQueue = createWriteQueue({
   currentUserId: currentOfflineUserId,
   backend: supabaseReplayBackend(supabase),
-  notify: (kind, text) => toast({ title: text, variant: kind === "error" ? "destructive" : "default" }),
+  notify: (kind, text, description) => toast({ title: text, description, variant: kind === "error" ? "destructive" : "default" }),
   isNetworkError: isNetworkLikeError,
 });
 

@@ -1,14 +1,29 @@
 // Carries out one planned replay operation on the backend and says how it went. A write that
 // matched no row, or a row that changed since the write was made, is an outcome, not a success.
 import type { SupabaseClient } from "@supabase/supabase-js";
+import { dequal } from "dequal";
 
-import type { ReplayOp } from "./writeEntries";
+import type { ReplayOp, UpdateOp } from "./writeEntries";
 
 export type ReplayOutcome = "applied" | "missing" | "conflict";
 
 export interface ReplayBackend {
   // Resolves to the outcome; rejects with the backend's error when the call itself failed.
   apply(op: ReplayOp): Promise<ReplayOutcome>;
+  // Whether the row an update names already holds the update's values; rejects like apply.
+  holds(op: UpdateOp): Promise<boolean>;
+}
+
+// Columns a replay stamps with its own time: they differ on every delivery, so they cannot tell
+// whether an earlier one arrived.
+export const REPLAY_STAMPED_COLUMNS: readonly string[] = ["updated_at"];
+
+export function comparedColumns(op: UpdateOp): string[] {
+  return Object.keys(op.values).filter((column) => !REPLAY_STAMPED_COLUMNS.includes(column));
+}
+
+export function rowHolds(row: Record<string, unknown> | undefined, op: UpdateOp): boolean {
+  return row !== undefined && comparedColumns(op).every((column) => dequal(row[column], op.values[column]));
 }
 
 type Reply<T> = { data: T | null; error: unknown };
@@ -26,6 +41,17 @@ export function supabaseReplayBackend(client: SupabaseClient): ReplayBackend {
   }
 
   return {
+    async holds(op) {
+      const columns = comparedColumns(op);
+      const rows = check(
+        await client
+          .from(op.table)
+          .select(["id", ...columns].join(","))
+          .eq("id", op.id)
+          .limit(1),
+      );
+      return rowHolds((rows as Record<string, unknown>[] | null)?.[0], op);
+    },
     async apply(op) {
       switch (op.kind) {
         case "insert":

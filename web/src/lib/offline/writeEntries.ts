@@ -10,9 +10,12 @@ export interface OfflineWriteEntry {
   // Changes on every store of the entry; the replay's follow-up (removal, retry count, setting
   // aside) applies only while the stored entry still carries the revision the replay sent.
   revision: string;
+  // Set just before a replay sends this revision and dropped when the backend turns it down. An
+  // entry still carrying it was sent by a replay that never learned the outcome (its tab closed).
+  sentAt?: number;
 }
 
-export type SetAsideReason = "failed" | "conflict";
+export type SetAsideReason = "failed" | "conflict" | "unconfirmed";
 
 export interface SetAsideWrite extends OfflineWriteEntry {
   deadLetteredAt: number;
@@ -143,6 +146,23 @@ const planners = new Map<string, Planner>([
     },
   ],
 ]);
+
+export type UpdateOp = Extract<ReplayOp, { kind: "update" }>;
+
+// What to do with an operation that was sent but never confirmed. Inserts carry the row's id and
+// deletes name one, so sending them again changes nothing; an update is checked against the row
+// first; a database function cannot be asked whether it already ran, so it is not run again.
+export function afterUnconfirmedSend(op: ReplayOp): "send again" | "check the row" | "keep aside" {
+  switch (op.kind) {
+    case "insert":
+    case "delete":
+      return "send again";
+    case "update":
+      return "check the row";
+    case "rpc":
+      return "keep aside";
+  }
+}
 
 // Null for a type no planner knows: such an entry is set aside, never dropped.
 export function planReplay(entry: OfflineWriteEntry, context: ReplayContext): ReplayOp | null {

@@ -11,11 +11,17 @@
 // - A replayed insert carries the row's id and is ignored when that row exists; a delete is
 //   idempotent; an update applies only to the row version it was made against. An entry whose
 //   removal failed after it was applied is remembered and not sent again.
+// - One tab replays a user's queue at a time. An entry is marked as sent before it is sent; one
+//   still marked when the next replay finds it was sent by a tab that closed before it heard
+//   back. Such an entry is sent again only when that cannot apply it twice (see
+//   afterUnconfirmedSend); otherwise it is set aside for the user.
 // - Entries belong to one user and are replayed only while that user is signed in.
 import { errorText, isStorageLockError } from "./storageErrors";
 import { offlineStore, type OfflineKeyValue } from "./offlineStore";
 import type { ReplayBackend } from "./replayBackend";
-import { planReplay, type OfflineWriteEntry, type SetAsideReason, type SetAsideWrite } from "./writeEntries";
+import { browserReplayLock, type ReplayLock } from "./replayLock";
+import { NO_REPLAY_COUNTS, replayReport, type ReplayCounts } from "./replayReport";
+import { afterUnconfirmedSend, planReplay, type OfflineWriteEntry, type SetAsideReason, type SetAsideWrite } from "./writeEntries";
 
 export const SAVED_OFFLINE_TEXT = "Saved offline. Will sync when you reconnect.";
 export const MAX_REPLAY_FAILURES = 5;
@@ -27,9 +33,10 @@ export type ReplayOutcome = "done" | "offline";
 export interface WriteQueueDeps {
   currentUserId(): Promise<string | null>;
   backend: ReplayBackend;
-  notify(kind: NoticeKind, text: string): void;
+  notify(kind: NoticeKind, text: string, description?: string): void;
   isNetworkError(error: unknown): boolean;
   now?: () => number;
+  lock?: ReplayLock;
 }
 
 export class OfflineEnqueueError extends Error {
@@ -42,14 +49,6 @@ export class OfflineEnqueueError extends Error {
 const NOT_SIGNED_IN = "Sign in to keep changes offline.";
 const COULD_NOT_KEEP = "Your change could not be kept offline and was not saved.";
 
-function plural(n: number): string {
-  return n > 1 ? "s" : "";
-}
-
-function wasWere(n: number): string {
-  return n === 1 ? "was" : "were";
-}
-
 function newId(now: number): string {
   return `${now}-${Math.random().toString(36).slice(2, 9)}`;
 }
@@ -60,8 +59,11 @@ function newRevision(): string {
 
 type Stored = OfflineWriteEntry | undefined;
 
+const UNCONFIRMED_TEXT = "A replay sent this write and closed before the backend confirmed it";
+
 export function createWriteQueue(deps: WriteQueueDeps) {
   const now = deps.now ?? Date.now;
+  const lock = deps.lock ?? browserReplayLock;
   let running: { userId: string; promise: Promise<ReplayOutcome> } | null = null;
   // Revisions the backend confirmed but whose removal from the queue failed.
   const applied = new Set<string>();
@@ -125,8 +127,9 @@ export function createWriteQueue(deps: WriteQueueDeps) {
       const { queue } = await queueOf();
       const insertKey = `shotsInsert:${shotId}`;
       let foldedIntoInsert = false;
+      // An insert already sent may have arrived: the change then follows it as an update.
       await coalesce(queue, insertKey, (pending) => {
-        if (pending?.type !== "shotsInsert") return null;
+        if (pending?.type !== "shotsInsert" || pending.sentAt !== undefined) return null;
         foldedIntoInsert = true;
         const insertData = { ...(pending.payload.insertData as Record<string, unknown>), ...updates };
         return { ...pending, payload: { ...pending.payload, insertData }, revision: newRevision() };
@@ -147,8 +150,9 @@ export function createWriteQueue(deps: WriteQueueDeps) {
       const { queue } = await queueOf();
       const insertKey = `shotsInsert:${shotId}`;
       let cancelledInsert = false;
+      // An insert already sent may have arrived, so only an unsent one is cancelled.
       await coalesce(queue, insertKey, (pending) => {
-        if (pending === undefined) return null;
+        if (pending === undefined || pending.sentAt !== undefined) return null;
         cancelledInsert = true;
         return undefined;
       });
@@ -171,7 +175,7 @@ export function createWriteQueue(deps: WriteQueueDeps) {
   async function run(userId: string): Promise<ReplayOutcome> {
     const queue = offlineStore(userId, "offline_write_queue");
     const setAsideStore = offlineStore(userId, "offline_write_deadletter");
-    const counts = { synced: 0, failed: 0, setAside: 0, conflicts: 0 };
+    const counts: ReplayCounts = { ...NO_REPLAY_COUNTS };
     let outcome: ReplayOutcome = "done";
     const sameRevision = (sent: OfflineWriteEntry) => (stored: Stored) => stored?.revision === sent.revision;
 
@@ -185,6 +189,27 @@ export function createWriteQueue(deps: WriteQueueDeps) {
       }
     }
 
+    // Records that this revision is about to be sent; false when it must not be sent now (a
+    // newer edit replaced it, or the mark could not be stored).
+    async function markSent(sent: OfflineWriteEntry): Promise<boolean> {
+      try {
+        return await queue.replaceIf(sent.id, sameRevision(sent), { ...sent, sentAt: now() });
+      } catch (error) {
+        if (!isStorageLockError(error)) console.error("[offline-queue] could not mark a write as sent:", error);
+        counts.failed += 1;
+        return false;
+      }
+    }
+
+    // The network failed this send: the entry stands as it was before it (as read by this run).
+    async function restore(sent: OfflineWriteEntry): Promise<void> {
+      try {
+        await queue.replaceIf(sent.id, sameRevision(sent), sent);
+      } catch (error) {
+        if (!isStorageLockError(error)) console.error("[offline-queue] retry write-back failed:", error);
+      }
+    }
+
     async function setAside(sent: OfflineWriteEntry, reason: SetAsideReason, lastError: string, retryCount: number) {
       const copy: SetAsideWrite = { ...sent, retryCount, deadLetteredAt: now(), lastError, reason };
       try {
@@ -192,6 +217,7 @@ export function createWriteQueue(deps: WriteQueueDeps) {
         await setAsideStore.set(`${sent.id}#${sent.revision}`, copy);
         await queue.replaceIf(sent.id, sameRevision(sent), undefined);
         if (reason === "conflict") counts.conflicts += 1;
+        else if (reason === "unconfirmed") counts.unconfirmed += 1;
         else counts.setAside += 1;
       } catch (error) {
         if (!isStorageLockError(error)) console.error("[offline-queue] dead-letter write failed:", error);
@@ -199,6 +225,8 @@ export function createWriteQueue(deps: WriteQueueDeps) {
       }
     }
 
+    // The backend turned this send down, so it applied nothing; the entry keeps any mark of an
+    // earlier, unconfirmed send.
     async function failed(sent: OfflineWriteEntry, error: unknown): Promise<void> {
       console.error(`[offline-queue] Failed to replay ${sent.type}:`, error);
       const retryCount = (sent.retryCount ?? 0) + 1;
@@ -214,31 +242,39 @@ export function createWriteQueue(deps: WriteQueueDeps) {
       counts.failed += 1;
     }
 
-    try {
-      for (const sent of await readEntries(queue)) {
-        if ((await deps.currentUserId()) !== userId) break;
-        if (applied.has(sent.revision)) {
-          await removeSent(sent);
-          continue;
-        }
-        const op = planReplay(sent, { nowIso: new Date(now()).toISOString(), userId });
-        if (op === null) {
-          await setAside(sent, "failed", `Unknown queued write type "${sent.type}"`, sent.retryCount ?? 0);
-          continue;
-        }
-        let result;
-        try {
-          result = await deps.backend.apply(op);
-        } catch (error) {
-          // Without a network nothing later can succeed either, and the write is not at fault.
-          if (deps.isNetworkError(error)) {
-            counts.failed += 1;
-            outcome = "offline";
-            break;
+    // Replays one entry; false when the network stopped the run.
+    async function replay(sent: OfflineWriteEntry): Promise<boolean> {
+      if (applied.has(sent.revision)) {
+        await removeSent(sent);
+        return true;
+      }
+      const op = planReplay(sent, { nowIso: new Date(now()).toISOString(), userId });
+      if (op === null) {
+        await setAside(sent, "failed", `Unknown queued write type "${sent.type}"`, sent.retryCount ?? 0);
+        return true;
+      }
+      try {
+        if (sent.sentAt !== undefined) {
+          const way = afterUnconfirmedSend(op);
+          if (way === "keep aside") {
+            await setAside(sent, "unconfirmed", UNCONFIRMED_TEXT, sent.retryCount ?? 0);
+            return true;
           }
-          await failed(sent, error);
-          continue;
+          if (way === "check the row" && op.kind === "update") {
+            if (await deps.backend.holds(op)) {
+              await removeSent(sent);
+              counts.synced += 1;
+              return true;
+            }
+            // Without a row version to check against, sending again could overwrite a later edit.
+            if (op.basedOn === undefined) {
+              await setAside(sent, "unconfirmed", UNCONFIRMED_TEXT, sent.retryCount ?? 0);
+              return true;
+            }
+          }
         }
+        if (!(await markSent(sent))) return true;
+        const result = await deps.backend.apply(op);
         if (result === "applied") {
           await removeSent(sent);
           counts.synced += 1;
@@ -247,25 +283,31 @@ export function createWriteQueue(deps: WriteQueueDeps) {
         } else {
           await failed(sent, new Error("No record matched this change"));
         }
+        return true;
+      } catch (error) {
+        // Without a network nothing later can succeed either, and the write is not at fault.
+        if (deps.isNetworkError(error)) {
+          await restore(sent);
+          counts.failed += 1;
+          outcome = "offline";
+          return false;
+        }
+        await failed(sent, error);
+        return true;
+      }
+    }
+
+    try {
+      for (const sent of await readEntries(queue)) {
+        if ((await deps.currentUserId()) !== userId) break;
+        if (!(await replay(sent))) break;
       }
     } catch (error) {
       if (!isStorageLockError(error)) console.warn("[offline-queue] replayOfflineQueue failed:", error);
       return "done";
     }
-    if (counts.synced > 0) deps.notify("success", `Synced ${counts.synced} offline change${plural(counts.synced)}`);
-    if (counts.failed > 0) deps.notify("error", `${counts.failed} change${plural(counts.failed)} failed to sync, will retry`);
-    if (counts.setAside > 0) {
-      deps.notify(
-        "error",
-        `${counts.setAside} change${plural(counts.setAside)} could not be synced and ${wasWere(counts.setAside)} set aside`,
-      );
-    }
-    if (counts.conflicts > 0) {
-      deps.notify(
-        "error",
-        `${counts.conflicts} change${plural(counts.conflicts)} ${wasWere(counts.conflicts)} set aside because the record was edited elsewhere meanwhile`,
-      );
-    }
+    const report = replayReport(counts);
+    if (report !== null) deps.notify(report.kind, report.title, report.description);
     return outcome;
   }
 
@@ -282,9 +324,14 @@ export function createWriteQueue(deps: WriteQueueDeps) {
       // Another user's run stops at its next entry; this user's starts after it.
       return running.promise.then(replayOfflineQueue);
     }
-    const promise = run(userId).finally(() => {
-      running = null;
-    });
+    const promise = lock(userId, () => run(userId))
+      .catch((error: unknown): ReplayOutcome => {
+        console.warn("[offline-queue] replayOfflineQueue failed:", error);
+        return "done";
+      })
+      .finally(() => {
+        running = null;
+      });
     running = { userId, promise };
     return promise;
   }

@@ -1,5 +1,5 @@
 import { render, screen } from "@testing-library/react";
-import { Camera, CircleHelp, Folder, House, IdCard, LoaderCircle, Star } from "lucide-react";
+import { Camera, CircleHelp, Folder, House, IdCard, LoaderCircle, Star, WifiOff } from "lucide-react";
 import { describe, expect, it, vi } from "vitest";
 
 import { ICON_MODULES } from "@/lib/icons/iconModules";
@@ -19,6 +19,8 @@ describe("Icon", () => {
     ["projects", Folder],
     ["starred", Star],
     ["camera", Camera],
+    // Shown while offline, when no icon module can be fetched.
+    ["wifi-off", WifiOff],
   ])("resolves %s to its built-in glyph", (name, glyph) => {
     expect(resolveIcon(name)).toBe(glyph);
   });
@@ -73,6 +75,21 @@ describe("Icon", () => {
 
     await vi.waitFor(() => expect(container.querySelectorAll("svg.lucide-rocket")).toHaveLength(2));
     expect(load).toHaveBeenCalledTimes(1);
+  });
+
+  it("draws an empty box for an icon whose module cannot be fetched, and asks again for the next one", async () => {
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    const load = vi
+      .spyOn(ICON_MODULES as Record<string, () => Promise<{ default: unknown }>>, "rocking-chair")
+      .mockRejectedValueOnce(new TypeError("Failed to fetch dynamically imported module"));
+    const first = render(<Icon name="rocking-chair" />);
+    await vi.waitFor(() => expect(load).toHaveBeenCalledTimes(1));
+    await vi.waitFor(() => expect(first.container.querySelector("svg")).not.toBeNull());
+    expect(first.container.querySelector("svg path")).toBeNull();
+
+    const second = render(<Icon name="rocking-chair" />);
+    await vi.waitFor(() => expect(second.container.querySelector("svg.lucide-rocking-chair")).not.toBeNull());
+    expect(load).toHaveBeenCalledTimes(2);
   });
 
   it("answers at once for icon-set names already built in", async () => {

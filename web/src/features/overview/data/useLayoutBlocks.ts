@@ -6,6 +6,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 
 import { usePresetSandbox } from "@/components/frame/PresetSandboxContext";
 import { isNetworkLikeError } from "@/lib/backend/networkErrors";
+import { useCacheQueryData, useOfflineFallback } from "@/lib/offline/useOfflineFallback";
 import { useRealtimeRoom } from "@/lib/realtime/useRealtimeRoom";
 import { toast } from "@/lib/toast/toastStore";
 import { writeErrorCopy } from "@/lib/backend/writeErrorCopy";
@@ -87,11 +88,14 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
     select: blocksFromRows,
   });
   useRealtimeRoom("layout_blocks", [key], projectId && !inSandbox ? `project_id=eq.${projectId}` : null);
+  // The last loaded layout stands in while offline or after a failed load.
+  useCacheQueryData(key, query.data, query.isSuccess && !inSandbox);
+  const cached = useOfflineFallback<LayoutBlock[]>(key, query.isError, "layout_blocks");
 
   const [local, setLocal] = useState<LayoutBlock[] | null>(null);
   const batching = useRef(false);
   const seeding = useRef(false);
-  const server = query.data;
+  const server = query.data ?? cached;
 
   const fromSandbox = useMemo(
     () => (inSandbox && projectId ? sandboxBlocks(sandbox.draft.overviewBlocks, projectId) : null),

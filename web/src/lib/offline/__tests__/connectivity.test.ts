@@ -65,6 +65,46 @@ describe("connectivity monitor", () => {
   });
 });
 
+describe("connectivity monitor while the browser says offline", () => {
+  beforeEach(() => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "setInterval", "clearInterval"] });
+    vi.spyOn(navigator, "onLine", "get").mockReturnValue(false);
+  });
+  afterEach(() => vi.restoreAllMocks());
+
+  async function answeringMonitor() {
+    const network = { up: true };
+    const { monitor, calls } = await freshMonitor(async () => {
+      if (!network.up) throw new TypeError("Failed to fetch");
+      return new Response(null);
+    });
+    // The monitor probes at once when it starts while the browser says offline.
+    await vi.waitFor(() => expect(calls.length).toBeGreaterThan(0));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(monitor.isOnlineNow()).toBe(true);
+    return { monitor, calls, network };
+  }
+
+  it("looks again within seconds when a first probe still got through, and turns offline", async () => {
+    const { monitor, network } = await answeringMonitor();
+    network.up = false;
+    await vi.advanceTimersByTimeAsync(3_000);
+    expect(monitor.isOnlineNow()).toBe(false);
+  });
+
+  it("looks less often while the services keep answering, and stops on the online event", async () => {
+    const { calls } = await answeringMonitor();
+    const probesAt = async (ms: number) => {
+      const before = calls.length;
+      await vi.advanceTimersByTimeAsync(ms);
+      return calls.length > before;
+    };
+    expect([await probesAt(3_000), await probesAt(5_999), await probesAt(1), await probesAt(12_000)]).toEqual([true, false, true, true]);
+    window.dispatchEvent(new Event("online"));
+    expect(await probesAt(120_000)).toBe(false);
+  });
+});
+
 describe("probeTargets", () => {
   it.each([
     ["https://app.reelmark.app", "https://abc.backend.example", ["https://app.reelmark.app/", "https://abc.backend.example/"]],

@@ -16,13 +16,13 @@ function first<T>(list: readonly T[]): T {
 
 function setup() {
   const fake = fakeBackend();
-  const notices: Array<[NoticeKind, string]> = [];
+  const notices: Array<[NoticeKind, string] | [NoticeKind, string, string]> = [];
   const session = { userId: `user-${++userCounter}-${Date.now()}` as string | null };
   let clock = 1_000;
   const queue = createWriteQueue({
     currentUserId: async () => session.userId,
     backend: fake.backend,
-    notify: (kind, text) => notices.push([kind, text]),
+    notify: (kind, text, description) => notices.push(description === undefined ? [kind, text] : [kind, text, description]),
     isNetworkError: (error) => error instanceof TypeError && error.message === "Failed to fetch",
     now: () => (clock += 10),
   });
@@ -32,7 +32,13 @@ function setup() {
     const entries = await Promise.all((await kv.keys()).map((key) => kv.get<OfflineWriteEntry>(key)));
     return entries.filter((entry): entry is OfflineWriteEntry => entry !== undefined);
   };
-  return { fake, notices, session, queue, stored };
+  // Leaves an entry as a replay in a tab that closed leaves it: sent, never confirmed.
+  const leftSent = async (entry: Omit<OfflineWriteEntry, "revision" | "queuedAt">) => {
+    if (session.userId === null) throw new Error("no user");
+    const value: OfflineWriteEntry = { ...entry, queuedAt: 500, revision: `r-${entry.id}`, sentAt: 900 };
+    await offlineStore(session.userId, "offline_write_queue").set(entry.id, value);
+  };
+  return { fake, notices, session, queue, stored, leftSent };
 }
 
 beforeEach(() => {
@@ -211,5 +217,128 @@ describe("offline write queue", () => {
     await expect(queue.enqueueDocumentContent("d4", "text")).rejects.toThrow("could not be kept offline");
     put.mockRestore();
     expect(notices.at(-1)).toEqual(["error", "Your change could not be kept offline and was not saved."]);
+  });
+
+  it("tells both how many changes failed and how many were saved, in one notice", async () => {
+    const { fake, notices, queue } = setup();
+    fake.table("documents").set("d5", { id: "d5" });
+    await queue.enqueueDocumentContent("d5", "text");
+    await queue.enqueueShotUpdate("gone", { title: "D" });
+    await queue.enqueueOfflineWrite("deleteTake", { takeId: "t5" });
+    await queue.replayOfflineQueue();
+    expect(notices.at(-1)).toEqual(["error", "1 change failed to sync, will retry", "Synced 2 offline changes."]);
+  });
+
+  const shot = { id: "s9", shot_number: "1A", description: "Wide" };
+  it.each([
+    ["an insert", { type: "shotsInsert", payload: { insertData: shot } }, undefined, true, "Synced 1 offline change"],
+    ["a delete", { type: "shotsDelete", payload: { shotId: "s9" } }, shot, true, "Synced 1 offline change"],
+    [
+      "an update the row already holds",
+      { type: "shotsUpdate", payload: { shotId: "s9", updates: { description: "Dusk" } } },
+      { ...shot, description: "Dusk", updated_at: "v-later" },
+      false,
+      "Synced 1 offline change",
+    ],
+    [
+      "an update the row does not hold",
+      { type: "shotsUpdate", payload: { shotId: "s9", updates: { description: "Dusk" } } },
+      { ...shot, updated_at: "v-later" },
+      false,
+      "1 change may already have been saved and was set aside so as not to save twice",
+    ],
+    [
+      "an update made against the row version still stored",
+      { type: "updateDocumentContent", payload: { documentId: "s9", content: "new", basedOn: "v-base" } },
+      { id: "s9", content: "old", updated_at: "v-base" },
+      true,
+      "Synced 1 offline change",
+    ],
+    [
+      "an update made against a row version edited since",
+      { type: "updateDocumentContent", payload: { documentId: "s9", content: "new", basedOn: "v-base" } },
+      { id: "s9", content: "theirs", updated_at: "v-theirs" },
+      true,
+      "1 change was set aside because the record was edited elsewhere meanwhile",
+    ],
+    [
+      "a database function",
+      { type: "addTake", payload: { reportShotId: "rs1", projectId: "p1" } },
+      undefined,
+      false,
+      "1 change may already have been saved and was set aside so as not to save twice",
+    ],
+  ])("after a closed tab sent %s unconfirmed, sends it again only when that is safe", async (_, write, row, sentAgain, notice) => {
+    const { fake, notices, queue, stored, leftSent } = setup();
+    const table = write.type === "updateDocumentContent" ? "documents" : "shots";
+    if (row !== undefined) fake.table(table).set(row.id, row);
+    await leftSent({ id: `${write.type}:s9`, ...write });
+
+    await queue.replayOfflineQueue();
+
+    expect(fake.calls.length > 0).toBe(sentAgain);
+    expect(await stored()).toEqual([]);
+    expect(notices.at(-1)?.[1]).toBe(notice);
+  });
+
+  it("keeps a write the backend turned down marked when an earlier send went unconfirmed", async () => {
+    const { fake, queue, stored, leftSent } = setup();
+    await leftSent({ id: "deleteTake:t7", type: "deleteTake", payload: { takeId: "t7" } });
+    fake.failNext({ code: "42501", message: "permission denied" });
+    await queue.replayOfflineQueue();
+    expect(await stored()).toMatchObject([{ id: "deleteTake:t7", retryCount: 1, sentAt: 900 }]);
+  });
+
+  it("neither folds an edit into nor cancels an insert that a replay already sent", async () => {
+    const { queue, stored, leftSent } = setup();
+    await leftSent({ id: "shotsInsert:s8", type: "shotsInsert", payload: { insertData: { id: "s8", description: "Wide" } } });
+    await queue.enqueueShotUpdate("s8", { description: "Close" });
+    await queue.enqueueShotDelete("s8");
+    expect((await stored()).map((entry) => entry.id).sort()).toEqual(["shotsDelete:s8", "shotsInsert:s8"]);
+    expect((await stored()).find((entry) => entry.id === "shotsInsert:s8")?.payload.insertData).toEqual({ id: "s8", description: "Wide" });
+  });
+
+  it("marks a write as sent while it is on its way and restores it when the network fails", async () => {
+    const { fake, queue, stored } = setup();
+    fake.table("shots").set("s6", { id: "s6" });
+    await queue.enqueueShotUpdate("s6", { title: "E" });
+    const seen: Array<number | undefined> = [];
+    const apply = fake.backend.apply;
+    fake.backend.apply = async () => {
+      seen.push((await stored())[0]?.sentAt);
+      throw new TypeError("Failed to fetch");
+    };
+    expect(await queue.replayOfflineQueue()).toBe("offline");
+    fake.backend.apply = apply;
+    expect(seen).toEqual([expect.any(Number)]);
+    expect((await stored())[0]?.sentAt).toBeUndefined();
+  });
+
+  it("lets one replay at a time hold the lock, so two tabs send each write once", async () => {
+    let held = Promise.resolve();
+    // The browser's lock as two tabs see it: each waits for the other's replay to end.
+    const lock = <T>(_user: string, work: () => Promise<T>): Promise<T> => {
+      const run = held.then(work);
+      held = run.then(
+        () => undefined,
+        () => undefined,
+      );
+      return run;
+    };
+    const fake = fakeBackend();
+    const userId = `user-lock-${Date.now()}`;
+    const tab = () =>
+      createWriteQueue({
+        currentUserId: async () => userId,
+        backend: fake.backend,
+        notify: () => {},
+        isNetworkError: () => false,
+        lock,
+      });
+    const [first, second] = [tab(), tab()];
+    await first.enqueueShotInsert({ id: "s10" });
+    await first.enqueueOfflineWrite("addTake", { reportShotId: "rs2", projectId: "p2" });
+    await Promise.all([first.replayOfflineQueue(), second.replayOfflineQueue()]);
+    expect(fake.calls.map((op) => op.kind).sort()).toEqual(["insert", "rpc"]);
   });
 });
