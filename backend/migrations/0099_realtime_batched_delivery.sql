@@ -29,37 +29,50 @@ revoke all on realtime.feed_positions from public, anon, authenticated, service_
 drop function if exists realtime.visible_subscribers(bigint, jsonb);
 drop function if exists realtime.readers(regclass, text, jsonb, jsonb);
 
--- The changes among images ([{id, image}]) whose ids are in ids and whose row the caller
--- ({role, claims}) can select: the row is looked up by its primary key as the caller's role with
--- the caller's claims. The role is switched back before returning.
-create or replace function realtime.readable_changes(rel regclass, key_match text, images jsonb,
-                                                     ids bigint[], caller jsonb)
+-- The changes among images ([{id, image}]) whose row the caller ({role, claims}) can select: the
+-- row is looked up by its primary key as the caller's role with the caller's claims. The role is
+-- switched back before returning.
+create or replace function realtime.readable_changes(rel regclass, key_match text, images jsonb, caller jsonb)
   returns bigint[]
   language plpgsql
   set search_path = ''
+  -- Compiling these short statements would take longer than running them.
+  set jit = off
   as $$
 declare
   readable bigint[];
 begin
-  if cardinality(ids) = 0 then
+  if images is null or jsonb_array_length(images) = 0 then
     return '{}';
   end if;
   perform set_config('role', caller->>'role', true);
   perform set_config('request.jwt.claims', (caller->'claims')::text, true);
   perform set_config('request.jwt.claim.sub', coalesce(caller->'claims'->>'sub', ''), true);
   perform set_config('request.jwt.claim.role', caller->>'role', true);
-  execute format('select coalesce(array_agg(i.id), ''{}'') '
+  execute format('select coalesce(array_agg((rt_change->>''id'')::bigint), ''{}'') '
                  'from pg_catalog.jsonb_array_elements($1) rt_change '
-                 'cross join lateral (select (rt_change->>''id'')::bigint as id) i '
                  'cross join lateral pg_catalog.jsonb_populate_record(null::%1$s, rt_change->''image'') r '
-                 'where i.id = any($2) and exists (select from %1$s t where %2$s)',
+                 'where exists (select from %1$s t where %2$s)',
                  rel, key_match)
-    into readable using images, ids;
+    into readable using images;
   perform set_config('role', 'none', true);
   return readable;
 end
 $$;
-revoke execute on function realtime.readable_changes(regclass, text, jsonb, bigint[], jsonb) from public, anon, authenticated, service_role;
+revoke execute on function realtime.readable_changes(regclass, text, jsonb, jsonb) from public, anon, authenticated, service_role;
+
+-- The entries of images ([{id, …}]) with the given ids.
+create or replace function realtime.images_of(images jsonb, ids bigint[])
+  returns jsonb
+  language sql
+  immutable
+  set search_path = ''
+  as $$
+  select coalesce(pg_catalog.jsonb_agg(i.image), '[]')
+  from pg_catalog.jsonb_array_elements(images) i(image)
+  join pg_catalog.unnest(ids) w(id) on w.id = (i.image->>'id')::bigint
+$$;
+revoke execute on function realtime.images_of(jsonb, bigint[]) from public, anon, authenticated, service_role;
 
 -- Which subscriptions may receive which of the given changes of one table. callers is
 --   [{"role": …, "claims": {…}, "subscriptions": [{"id": 7, "event": "*", "filters": [{column, op, negated, values}]}]}]
@@ -74,6 +87,7 @@ create or replace function realtime.visible_changes(rel regclass, change_ids big
   returns table (change_id bigint, subscription_ids bigint[])
   language plpgsql
   set search_path = ''
+  set jit = off
   as $$
 declare
   images jsonb;             -- [{id, kind, image}]
@@ -95,6 +109,8 @@ declare
   caller_no text;
   caller jsonb;
   ids bigint[];
+  asked_ids bigint[];
+  asked_images jsonb;
 begin
   select pg_catalog.jsonb_agg(pg_catalog.jsonb_build_object(
            'id', c.id, 'kind', c.kind,
@@ -136,12 +152,15 @@ begin
     rel, test_values)
     into test_changes using images;
 
-  select coalesce(pg_catalog.jsonb_object_agg(q.caller_no, q.changes), '{}')
+  select coalesce(pg_catalog.jsonb_object_agg(q.caller_no, q.changes) filter (where q.changes is not null), '{}')
     into candidates
-  from (select s->>'caller' as caller_no, pg_catalog.jsonb_agg(distinct ch.value) as changes
-        from pg_catalog.jsonb_array_elements(subscriptions) s,
-             pg_catalog.jsonb_array_elements(test_changes->(s->>'test')) ch(value)
-        group by 1) q;
+  from (select l.caller_no,
+               case when cardinality(l.tests) = 1 then test_changes->l.tests[1]
+                    else (select pg_catalog.jsonb_agg(distinct ch.value)
+                          from pg_catalog.unnest(l.tests) t(test), pg_catalog.jsonb_array_elements(test_changes->t.test) ch(value))
+               end as changes
+        from (select s->>'caller' as caller_no, pg_catalog.array_agg(distinct s->>'test') as tests
+              from pg_catalog.jsonb_array_elements(subscriptions) s group by 1) l) q;
   if candidates = '{}' then
     return;
   end if;
@@ -169,12 +188,21 @@ begin
     rel, key_match, key_of)
     into present, gone using images, candidates;
 
-  -- Rows that are there, asked once per caller.
+  -- Rows that are there, asked once per caller. Callers mostly share their candidates (the
+  -- sessions of one user), so the images to ask about are narrowed once per distinct set.
   for caller_no, caller in select c.pos::text, c.caller from pg_catalog.jsonb_array_elements(callers) with ordinality c(caller, pos) loop
-    ids := array(select pg_catalog.jsonb_array_elements_text(candidates->caller_no)::bigint
-                 intersect select pg_catalog.unnest(present));
+    if jsonb_array_length(gone) = 0 then
+      ids := array(select pg_catalog.jsonb_array_elements_text(candidates->caller_no)::bigint);
+    else
+      ids := array(select pg_catalog.jsonb_array_elements_text(candidates->caller_no)::bigint
+                   intersect select pg_catalog.unnest(present));
+    end if;
+    if asked_ids is distinct from ids then
+      asked_ids := ids;
+      asked_images := realtime.images_of(images, ids);
+    end if;
     readable := readable || pg_catalog.jsonb_build_object(caller_no,
-      pg_catalog.to_jsonb(realtime.readable_changes(rel, key_match, images, ids, caller)));
+      pg_catalog.to_jsonb(realtime.readable_changes(rel, key_match, asked_images, caller)));
   end loop;
 
   select coalesce(max((g->>'round')::int), 0) into rounds from pg_catalog.jsonb_array_elements(gone) g;
@@ -234,7 +262,7 @@ begin
                      intersect select pg_catalog.unnest(round_ids));
         readable := readable || pg_catalog.jsonb_build_object(caller_no,
           coalesce(readable->caller_no, '[]') ||
-          pg_catalog.to_jsonb(realtime.readable_changes(rel, key_match, images, ids, caller)));
+          pg_catalog.to_jsonb(realtime.readable_changes(rel, key_match, realtime.images_of(images, ids), caller)));
       end loop;
       raise exception using errcode = 'RTCHK', message = 'undo the copies';
     exception when sqlstate 'RTCHK' then

@@ -255,6 +255,8 @@ PacedResult paced_through_backend(const BackendProcess& backend, std::size_t sub
                                   std::size_t per_second, std::size_t count) {
   ChangeSubscribers fleet(backend, "bench_paced", subscribers, count);
   const Pg pg(backend.conninfo());
+  // The road measured starts at the commit; waiting for the disk would only cap the rate.
+  pg.exec("set synchronous_commit = off");
   std::vector<std::atomic<std::int64_t>> committed(count + 1);
   const auto seconds = pace(per_second, committed, [&](std::size_t n) {
     pg.exec("insert into public.bench_paced (owner, n) values ('" + std::string(owner) + "', " + std::to_string(n) + ")");

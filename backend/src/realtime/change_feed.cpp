@@ -28,6 +28,12 @@ constexpr auto longest_retry = 2s;
 // does not hold every later one for good.
 constexpr auto give_up_after = 60s;
 
+// How long a batch waits for room in the queues of the connections it goes to. A burst is
+// written faster than sockets drain; waiting keeps subscribers that read as fast as they can
+// from being closed as slow, and one that truly reads too slowly is closed after this.
+constexpr auto room_wait = 2s;
+constexpr auto room_poll = 2ms;
+
 constexpr std::string_view fence_prefix = "fence:";
 
 // The change as clients read it (data of a postgres_changes message).
@@ -214,9 +220,7 @@ void ChangeFeed::dispatch(const std::stop_token& stop) {
       const auto batch = std::move(in_flight_.front());
       in_flight_.pop_front();
       lock.unlock();
-      for (auto& delivery : batch->deliveries) {
-        if (auto sink = delivery.sink.lock()) sink->send(std::move(delivery.frame));
-      }
+      hand_over(*batch, stop);
       lock.lock();
       if (batch->horizon) delivered_before_ = std::max(delivered_before_, *batch->horizon);
     }
@@ -239,6 +243,29 @@ void ChangeFeed::dispatch(const std::stop_token& stop) {
       ++checking_;
       boost::asio::post(workers_, [this, batch] { check(batch); });
     }
+  }
+}
+
+void ChangeFeed::hand_over(Batch& batch, const std::stop_token& stop) {
+  std::unordered_map<Sink*, std::pair<std::shared_ptr<Sink>, std::size_t>> frames_for;
+  for (const auto& delivery : batch.deliveries) {
+    if (auto sink = delivery.sink.lock()) {
+      auto& [held, count] = frames_for[sink.get()];
+      held = std::move(sink);
+      ++count;
+    }
+  }
+  const auto deadline = Clock::now() + room_wait;
+  const auto has_room = [&] {
+    return std::ranges::all_of(frames_for, [](const auto& entry) {
+      return entry.second.first->room() >= entry.second.second;
+    });
+  };
+  while (!has_room() && Clock::now() < deadline && !stop.stop_requested()) {
+    std::this_thread::sleep_for(room_poll);
+  }
+  for (auto& delivery : batch.deliveries) {
+    if (auto sink = delivery.sink.lock()) sink->send(std::move(delivery.frame));
   }
 }
 

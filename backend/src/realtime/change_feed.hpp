@@ -5,7 +5,9 @@
 // check batches side by side: one call to realtime.visible_changes per batch and table
 // evaluates every subscriber's filter on all the rows and reads them as each distinct caller,
 // so the table's policies decide who gets what. Finished batches are handed to the connections
-// strictly in the order they were taken, so every subscriber gets its changes in commit order.
+// strictly in the order they were taken, so every subscriber gets its changes in commit order,
+// and each once its connection's queue has room for it (for a while: a connection that truly
+// reads too slowly is still closed, and told why).
 // A batch whose database work fails is tried again.
 //
 // Upkeep, every few seconds: the backend records how far it has delivered, removes changes
@@ -84,6 +86,8 @@ class ChangeFeed {
 
   void dispatch(const std::stop_token& stop);
   void check(const std::shared_ptr<Batch>& batch);
+  // Sends the batch's frames once their connections have room for them, or after a while.
+  void hand_over(Batch& batch, const std::stop_token& stop);
   // The batch's deliveries, or the database's error.
   [[nodiscard]] std::expected<std::vector<Delivery>, db::Error> deliveries_of(
       const std::vector<Arrival>& changes);

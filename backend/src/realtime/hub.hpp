@@ -41,6 +41,8 @@ class Sink {
  public:
   virtual ~Sink() = default;
   virtual void send(Frame frame) = 0;
+  // How many more frames its queue takes now (any thread; a moment's view).
+  [[nodiscard]] virtual std::size_t room() const = 0;
 };
 
 // One joined channel of one connection. Fixed once joined, except caller and rights (a new
