@@ -44,11 +44,12 @@ async function until(list, predicate, what, timeoutMs = 10000) {
   }
 }
 
-// Waits until the async check resolves true, at most timeoutMs.
+// Waits until the async check resolves true, at most timeoutMs; what may be a function, for a
+// description of how far things got.
 async function settled(check, what, timeoutMs = 30000) {
   const deadline = Date.now() + timeoutMs
   while (!(await check())) {
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`)
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${typeof what === 'function' ? what() : what}`)
     await new Promise((resolve) => setTimeout(resolve, 100))
   }
 }
@@ -401,7 +402,8 @@ describe('bursts of row changes', () => {
       const expected = (owner) => Array.from({ length: rows }, (_, i) => i + 1).filter((n) => (n % 2 === 0) === (owner === users.ann.id))
       const anns = subscribers.filter((s) => s.owner === users.ann.id)
       const cys = subscribers.filter((s) => s.owner === cy.id)
-      await until(anns, (list) => list.every((s) => s.got.length >= rows / 2), 'the burst at Ann\'s subscribers', 60000)
+      const counts = (list) => () => `the burst at ${list.map((s) => s.got.length).join(', ')} of ${rows / 2} changes`
+      await settled(async () => anns.every((s) => s.got.length >= rows / 2), counts(anns), 60000)
       for (const s of anns) assert.deepEqual(s.got, expected(users.ann.id))
       assert.match(backend.stderr(), /checking \d+ row change\(s\) failed \(attempt 1\).*forced failure for the test/)
       assert.match(backend.stderr(), /row change\(s\) checked on attempt 2/)
@@ -422,7 +424,7 @@ describe('bursts of row changes', () => {
       assert.ok(cys.every((s) => s.got.length === 0))
 
       await psql(`delete from public.rt_burst_hold`)
-      await until(cys, (list) => list.every((s) => s.got.length >= rows / 2), 'the burst at Cy\'s subscribers', 60000)
+      await settled(async () => cys.every((s) => s.got.length >= rows / 2), counts(cys), 60000)
       for (const s of cys) assert.deepEqual(s.got, expected(cy.id))
       // Once both backends have it, the burst is cleaned away.
       await settled(async () => (await psql(`select count(*) from realtime.changes where table_name = 'rt_burst'`)) === '0', 'the delivered burst cleaned away')
