@@ -88,7 +88,7 @@ std::string id_array(const auto& ids) {
 template <typename Number>
 bool parse_number(std::string_view text, Number& value) {
   return !text.empty() &&
-         std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc() ;
+         std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
 }
 
 // Errors that trying again will not mend: the table or a column is gone.
