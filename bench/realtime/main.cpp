@@ -2,8 +2,10 @@
 // - fan-out: one sender broadcasts to N subscribers of one channel of reelmark-backend, and the
 //   same over a bare Beast WebSocket broadcast server in this process (no channel protocol);
 // - row changes: the time from a committed insert to its change at a subscriber, against the
-//   time from a committed NOTIFY to a LISTENing libpq connection.
-// Prints messages per second and p50/p99 latency for both roads and their ratios.
+//   time from a committed NOTIFY to a LISTENing libpq connection;
+// - a burst of rows written in one statement to many subscribers, and rows at a steady rate to
+//   many subscribers, each against NOTIFY -> LISTEN carrying the same numbers (row_changes.hpp).
+// Prints messages per second, times and p50/p99 latency for both roads and their ratios.
 #include <libpq-fe.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -23,6 +25,8 @@
 #include "backend_process.hpp"
 #include "bare_broadcast_server.hpp"
 #include "fleet.hpp"
+#include "pg.hpp"
+#include "row_changes.hpp"
 #include "tokens/jwt.hpp"
 
 namespace {
@@ -51,25 +55,9 @@ void raise_descriptor_limit() {
   }
 }
 
-struct Pg {
-  explicit Pg(const std::string& conninfo) : conn(PQconnectdb(conninfo.c_str())) {
-    if (PQstatus(conn) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn));
-  }
-  ~Pg() { PQfinish(conn); }
-  void exec(const std::string& sql) const {
-    PGresult* result = PQexec(conn, sql.c_str());
-    const auto status = PQresultStatus(result);
-    PQclear(result);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-      throw std::runtime_error(sql + ": " + PQerrorMessage(conn));
-    }
-  }
-  PGconn* conn;
-};
-
 // Commit to arrival at a subscriber of the backend, for count inserts one after another.
 std::vector<double> row_change_latencies(const bench::BackendProcess& backend, std::size_t count) {
-  const Pg pg(backend.conninfo());
+  const bench::Pg pg(backend.conninfo());
   pg.exec("create table if not exists public.bench_changes (id bigint generated always as identity "
           "primary key, owner uuid not null, body text)");
   pg.exec("drop policy if exists bench_changes_own on public.bench_changes");
@@ -115,8 +103,8 @@ std::vector<double> row_change_latencies(const bench::BackendProcess& backend, s
 
 // Commit of a NOTIFY to its arrival at a LISTENing connection.
 std::vector<double> notify_latencies(const std::string& conninfo, std::size_t count) {
-  const Pg listener(conninfo);
-  const Pg sender(conninfo);
+  const bench::Pg listener(conninfo);
+  const bench::Pg sender(conninfo);
   listener.exec("listen bench_baseline");
   std::vector<double> latencies;
   for (std::size_t i = 0; i < count; ++i) {
@@ -141,6 +129,40 @@ void print_fan_out(const char* road, const bench::FanOutResult& r) {
               r.deliveries_per_second, r.p50_ms, r.p99_ms);
 }
 
+void fan_out(const bench::BackendProcess& backend, std::size_t subscribers, std::size_t messages,
+             std::size_t window) {
+  bench::FleetOptions realtime{
+      .port = backend.port(),
+      .target = "/realtime/v1/websocket?vsn=2.0.0&apikey=" + backend.anon_key(),
+      .subscribers = subscribers,
+      .threads = 4,
+      .join_frame = R"(["1","1","realtime:bench","phx_join",{"config":{"broadcast":{"self":false}}}])",
+      .join_answers = 1,
+      .message = broadcast_push,
+      .messages = messages,
+      .window = window};
+  std::fprintf(stderr, "fan-out through the realtime channel\n");
+  const auto channel = bench::run_fan_out(realtime);
+  std::fprintf(stderr, "fan-out through the bare server\n");
+
+  const bench::BareBroadcastServer bare_server(2);  // as many io threads as the backend
+  auto bare = realtime;
+  bare.port = bare_server.port();
+  bare.target = "/";
+  bare.join_frame.clear();
+  bare.join_answers = 0;
+  const auto baseline = bench::run_fan_out(bare);
+
+  std::printf("Fan-out: %zu subscribers of one channel, %zu broadcasts of ~60 bytes, %zu in flight, loopback\n\n",
+              subscribers, messages, window);
+  std::printf("| road | messages/s | deliveries/s | p50 ms | p99 ms |\n|---|---|---|---|---|\n");
+  print_fan_out("realtime channel", channel);
+  print_fan_out("bare WebSocket broadcast", baseline);
+  std::printf("\nratio channel / bare: throughput %.2f, p50 %.2f, p99 %.2f\n\n",
+              channel.messages_per_second / baseline.messages_per_second,
+              channel.p50_ms / baseline.p50_ms, channel.p99_ms / baseline.p99_ms);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,46 +171,27 @@ int main(int argc, char** argv) {
   std::size_t messages = 2000;
   std::size_t window = 16;
   std::size_t changes = 300;
+  std::size_t burst_rows = 25000;
+  std::size_t change_subscribers = 50;
+  std::size_t paced_rate = 1000;
+  std::size_t paced_changes = 10000;
+  bool row_changes_only = false;
   app.add_option("--subscribers", subscribers, "Subscribers of the one channel")->capture_default_str();
   app.add_option("--messages", messages, "Broadcasts per road")->capture_default_str();
   app.add_option("--window", window, "Broadcasts in flight at once")->capture_default_str();
   app.add_option("--changes", changes, "Row changes per road")->capture_default_str();
+  app.add_option("--burst-rows", burst_rows, "Rows written in one statement")->capture_default_str();
+  app.add_option("--change-subscribers", change_subscribers, "Subscribers of the burst and the paced rows")->capture_default_str();
+  app.add_option("--paced-rate", paced_rate, "Rows per second, one at a time")->capture_default_str();
+  app.add_option("--paced-changes", paced_changes, "Rows written at that rate")->capture_default_str();
+  app.add_flag("--row-changes-only", row_changes_only, "Skip the fan-out of broadcasts");
   CLI11_PARSE(app, argc, argv);
   raise_descriptor_limit();
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
   try {
     const bench::BackendProcess backend(REELMARK_BACKEND_BINARY);
-    bench::FleetOptions realtime{
-        .port = backend.port(),
-        .target = "/realtime/v1/websocket?vsn=2.0.0&apikey=" + backend.anon_key(),
-        .subscribers = subscribers,
-        .threads = 4,
-        .join_frame = R"(["1","1","realtime:bench","phx_join",{"config":{"broadcast":{"self":false}}}])",
-        .join_answers = 1,
-        .message = broadcast_push,
-        .messages = messages,
-        .window = window};
-    std::fprintf(stderr, "fan-out through the realtime channel\n");
-    const auto channel = bench::run_fan_out(realtime);
-    std::fprintf(stderr, "fan-out through the bare server\n");
-
-    const bench::BareBroadcastServer bare_server(2);  // as many io threads as the backend
-    auto bare = realtime;
-    bare.port = bare_server.port();
-    bare.target = "/";
-    bare.join_frame.clear();
-    bare.join_answers = 0;
-    const auto baseline = bench::run_fan_out(bare);
-
-    std::printf("Fan-out: %zu subscribers of one channel, %zu broadcasts of ~60 bytes, %zu in flight, loopback\n\n",
-                subscribers, messages, window);
-    std::printf("| road | messages/s | deliveries/s | p50 ms | p99 ms |\n|---|---|---|---|---|\n");
-    print_fan_out("realtime channel", channel);
-    print_fan_out("bare WebSocket broadcast", baseline);
-    std::printf("\nratio channel / bare: throughput %.2f, p50 %.2f, p99 %.2f\n\n",
-                channel.messages_per_second / baseline.messages_per_second,
-                channel.p50_ms / baseline.p50_ms, channel.p99_ms / baseline.p99_ms);
+    if (!row_changes_only) fan_out(backend, subscribers, messages, window);
 
     std::fprintf(stderr, "row changes\n");
     const auto [row_p50, row_p99] = bench::percentiles(row_change_latencies(backend, changes));
@@ -197,7 +200,31 @@ int main(int argc, char** argv) {
     std::printf("| road | p50 ms | p99 ms |\n|---|---|---|\n");
     std::printf("| insert -> subscriber (trigger, NOTIFY, policy check, WebSocket) | %.2f | %.2f |\n", row_p50, row_p99);
     std::printf("| NOTIFY -> LISTEN (libpq) | %.2f | %.2f |\n", notify_p50, notify_p99);
-    std::printf("\nratio row change / NOTIFY: p50 %.2f, p99 %.2f\n", row_p50 / notify_p50, row_p99 / notify_p99);
+    std::printf("\nratio row change / NOTIFY: p50 %.2f, p99 %.2f\n\n", row_p50 / notify_p50, row_p99 / notify_p99);
+
+    std::fprintf(stderr, "burst\n");
+    const auto burst = bench::burst_through_backend(backend, change_subscribers, burst_rows);
+    const auto burst_notify = bench::burst_through_notify(backend.conninfo(), change_subscribers, burst_rows);
+    std::printf("Burst: %zu rows in one statement, %zu subscribers (sessions of one user), commit until every "
+                "subscriber has every change, each checked whole and in order\n\n", burst_rows, change_subscribers);
+    std::printf("| road | seconds | changes/s per subscriber |\n|---|---|---|\n");
+    std::printf("| insert -> subscribers (trigger, NOTIFY, batched policy check, WebSocket) | %.2f | %.0f |\n",
+                burst.seconds, static_cast<double>(burst_rows) / burst.seconds);
+    std::printf("| NOTIFY -> LISTEN (libpq), same ids | %.2f | %.0f |\n", burst_notify.seconds,
+                static_cast<double>(burst_rows) / burst_notify.seconds);
+    std::printf("\nratio row change / NOTIFY: %.2f\n\n", burst.seconds / burst_notify.seconds);
+
+    std::fprintf(stderr, "paced\n");
+    const auto paced = bench::paced_through_backend(backend, change_subscribers, paced_rate, paced_changes);
+    const auto paced_notify = bench::paced_through_notify(backend.conninfo(), change_subscribers, paced_rate, paced_changes);
+    std::printf("Paced: %zu rows one at a time at %zu/s, %zu subscribers, commit to arrival at each\n\n",
+                paced_changes, paced_rate, change_subscribers);
+    std::printf("| road | achieved rows/s | p50 ms | p99 ms |\n|---|---|---|---|\n");
+    std::printf("| insert -> subscribers | %.0f | %.2f | %.2f |\n", paced.achieved_per_second, paced.p50_ms, paced.p99_ms);
+    std::printf("| NOTIFY -> LISTEN (libpq) | %.0f | %.2f | %.2f |\n", paced_notify.achieved_per_second,
+                paced_notify.p50_ms, paced_notify.p99_ms);
+    std::printf("\nratio row change / NOTIFY: p50 %.2f, p99 %.2f\n", paced.p50_ms / paced_notify.p50_ms,
+                paced.p99_ms / paced_notify.p99_ms);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -58,10 +58,18 @@ void Connection::start(beast::http::request<beast::http::string_body> upgrade) {
 }
 
 void Connection::send(Frame frame) {
+  ++posted_;
   asio::post(ws_.get_executor(),
              [self = shared_from_this(), frame = std::move(frame)]() mutable {
+               --self->posted_;
                self->queue(std::move(frame));
              });
+}
+
+std::size_t Connection::room() const {
+  const auto taken = posted_.load() + queued_.load();
+  const auto limit = outbox_.limits().frames;
+  return taken >= limit ? 0 : limit - taken;
 }
 
 void Connection::read() {
@@ -367,12 +375,14 @@ void Connection::queue(Frame frame) {
                  "too many messages waiting (" + std::to_string(outbox_.size()) +
                      "): the client reads too slowly");
   }
+  queued_ = outbox_.size();
   if (!writing_) write();
 }
 
 void Connection::write() {
   in_flight_ = outbox_.front();
   outbox_.pop();
+  queued_ = outbox_.size();
   writing_ = true;
   ws_.binary(in_flight_.binary);
   ws_.async_write(asio::buffer(*in_flight_.data),
@@ -398,6 +408,7 @@ void Connection::on_write(beast::error_code error) {
 void Connection::close(websocket::close_code code, std::string reason) {
   if (closing_) return;
   outbox_.clear();
+  queued_ = 0;
   finish();
   if (writing_) {
     close_after_write_ = {code, std::move(reason)};

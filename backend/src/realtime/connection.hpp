@@ -3,6 +3,7 @@
 // presence), answers each push that carries a ref, and writes what its channels receive from
 // one bounded queue. Everything here runs on the connection's strand; database work (joins,
 // new tokens on private channels) goes to the service's workers and comes back to the strand.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -33,6 +34,7 @@ class Connection final : public Sink, public std::enable_shared_from_this<Connec
   void start(boost::beast::http::request<boost::beast::http::string_body> upgrade);
   // Any thread: queues the frame on the strand.
   void send(Frame frame) override;
+  [[nodiscard]] std::size_t room() const override;
 
  private:
   struct Joined {
@@ -74,6 +76,9 @@ class Connection final : public Sink, public std::enable_shared_from_this<Connec
   std::string oversized_prefix_;  // the start of a message past the limit, for its address
   std::size_t oversized_bytes_ = 0;
   Outbox outbox_;
+  // Frames sent but not yet on the strand, and the outbox's size, for room() off the strand.
+  std::atomic<std::size_t> posted_{0};
+  std::atomic<std::size_t> queued_{0};
   Frame in_flight_;
   bool writing_ = false;
   bool closing_ = false;

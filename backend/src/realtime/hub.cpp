@@ -11,10 +11,6 @@ void deliver(const Member& member, const Frame& frame) {
   if (auto sink = member.sink.lock()) sink->send(frame);
 }
 
-bool reaches(const ChangeSubscription& subscription, std::string_view kind) {
-  return subscription.event == "*" || subscription.event == kind;
-}
-
 }  // namespace
 
 std::string topic_key(std::string_view topic, bool is_private) {
@@ -165,15 +161,14 @@ bool Hub::watches(std::uint32_t table_oid) const {
   return watched_.contains(table_oid);
 }
 
-std::vector<ChangeAudience> Hub::change_audience(std::uint32_t table_oid,
-                                                 std::string_view kind) const {
+std::vector<ChangeAudience> Hub::change_audience(std::uint32_t table_oid) const {
   std::lock_guard lock(mutex_);
   std::vector<ChangeAudience> audience;
   if (!watched_.contains(table_oid)) return audience;
   for (const auto& [id, member] : members_) {
     ChangeAudience entry{member, member->caller, {}};
     for (const auto& subscription : member->changes) {
-      if (subscription.table_oid == table_oid && reaches(subscription, kind)) {
+      if (subscription.table_oid == table_oid) {
         entry.subscriptions.push_back(&subscription);
       }
     }

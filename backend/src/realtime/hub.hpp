@@ -41,6 +41,8 @@ class Sink {
  public:
   virtual ~Sink() = default;
   virtual void send(Frame frame) = 0;
+  // How many more frames its queue takes now (any thread; a moment's view).
+  [[nodiscard]] virtual std::size_t room() const = 0;
 };
 
 // One joined channel of one connection. Fixed once joined, except caller and rights (a new
@@ -64,7 +66,7 @@ struct Member {
 // Public and private channels of one name are different topics.
 [[nodiscard]] std::string topic_key(std::string_view topic, bool is_private);
 
-// A member's row-change subscriptions that a change of this kind may reach, with its caller.
+// A member's row-change subscriptions on one table, with its caller.
 struct ChangeAudience {
   std::shared_ptr<const Member> member;
   db::Caller caller;
@@ -103,8 +105,8 @@ class Hub {
   void drop_instance(const std::string& instance);
 
   [[nodiscard]] bool watches(std::uint32_t table_oid) const;
-  [[nodiscard]] std::vector<ChangeAudience> change_audience(std::uint32_t table_oid,
-                                                            std::string_view kind) const;
+  // The members with row-change subscriptions on the table, of any event.
+  [[nodiscard]] std::vector<ChangeAudience> change_audience(std::uint32_t table_oid) const;
 
   [[nodiscard]] const std::string& instance() const { return instance_; }
   [[nodiscard]] std::string owner_of(std::uint64_t member_id) const;

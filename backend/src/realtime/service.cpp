@@ -22,6 +22,7 @@ using nlohmann::json;
 
 constexpr std::string_view socket_path = "/realtime/v1/websocket";
 constexpr std::string_view broadcast_path = "/realtime/v1/api/broadcast";
+constexpr std::string_view health_path = "/realtime/v1/api/health";
 constexpr auto listen_wait = std::chrono::seconds(30);
 
 http::Response problem(int status, std::string_view message) {
@@ -107,6 +108,10 @@ http::Response RealtimeService::handle(const http::Request& request, const db::C
     }
     return problem(400, "this address takes WebSocket connections only");
   }
+  if (request.path == health_path) {
+    if (request.method != "GET") return problem(405, "the health is read with GET");
+    return health();
+  }
   if (request.path == broadcast_path) {
     if (request.method != "POST") return problem(405, "broadcasts are sent with POST");
     return broadcast_batch(request, caller);
@@ -121,6 +126,14 @@ http::Response RealtimeService::handle(const http::Request& request, const db::C
     }
   }
   return problem(404, "no realtime endpoint at " + request.path);
+}
+
+http::Response RealtimeService::health() const {
+  const auto backlog = feed_->backlog();
+  return http::Response::json(200, {{"name", "reelmark-realtime"},
+                                    {"description", "Reelmark realtime service"},
+                                    {"row_changes_waiting", backlog.changes},
+                                    {"row_change_lag_ms", backlog.oldest.count()}});
 }
 
 http::Response RealtimeService::broadcast_batch(const http::Request& request,

@@ -1,10 +1,13 @@
 #pragma once
 // The realtime service under /realtime/v1: channels over WebSocket at /realtime/v1/websocket
-// (broadcast, presence and row changes) and broadcasts over HTTP at /realtime/v1/api/broadcast.
+// (broadcast, presence and row changes), broadcasts over HTTP at /realtime/v1/api/broadcast, and
+// at /realtime/v1/api/health how many row changes wait for delivery and for how long the oldest
+// has waited.
 //
 // Threads: the server's io threads run the WebSocket connections, each on its strand; the
 // service's workers (in Core) do the database work of joins; one listener thread holds the
-// LISTEN connection; the change feed and the relay have a thread each. HTTP broadcasts run on
+// LISTEN connection; the change feed has a dispatcher, a few workers and an upkeep thread; the
+// relay has a thread. HTTP broadcasts run on
 // the server's workers like any request.
 #include <memory>
 #include <string>
@@ -34,6 +37,7 @@ class RealtimeService {
   bool upgrade(http::UpgradeRequest& request);
 
  private:
+  [[nodiscard]] http::Response health() const;
   [[nodiscard]] http::Response broadcast_batch(const http::Request& request, const db::Caller& caller);
   [[nodiscard]] http::Response broadcast_one(const http::Request& request, const db::Caller& caller,
                                              std::string_view topic, std::string_view event);

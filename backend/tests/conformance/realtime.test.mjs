@@ -1,6 +1,7 @@
 // Realtime channels against the real client library: row changes that follow the table's
 // policies, filters, broadcast (self, acknowledgement, the HTTP fallback), presence, private
-// topics, two backends on one database, and what bad input and slow readers get.
+// topics, two backends on one database, bursts of row changes, and what bad input and slow
+// readers get.
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { execFile } from 'node:child_process'
@@ -18,7 +19,8 @@ let admin
 const users = {} // name -> { id, sb }
 
 async function psql(sql, dataDir = backend.dataDir) {
-  await promisify(execFile)('psql', ['-h', join(dataDir, 'run'), '-U', 'postgres', '-d', 'postgres', '-v', 'ON_ERROR_STOP=1', '-c', sql])
+  const { stdout } = await promisify(execFile)('psql', ['-h', join(dataDir, 'run'), '-U', 'postgres', '-d', 'postgres', '-v', 'ON_ERROR_STOP=1', '-At', '-c', sql])
+  return stdout.trim()
 }
 
 const signedInUser = (name, target = backend) => target.signedInUser(name)
@@ -33,12 +35,22 @@ function subscribed(channel) {
   })
 }
 
-// Waits until predicate holds over the list (which callbacks fill), at most 10 s.
-async function until(list, predicate, what) {
-  const deadline = Date.now() + 10000
+// Waits until predicate holds over the list (which callbacks fill), at most timeoutMs.
+async function until(list, predicate, what, timeoutMs = 10000) {
+  const deadline = Date.now() + timeoutMs
   while (!predicate(list)) {
     if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(list)}`)
     await new Promise((resolve) => setTimeout(resolve, 20))
+  }
+}
+
+// Waits until the async check resolves true, at most timeoutMs; what may be a function, for a
+// description of how far things got.
+async function settled(check, what, timeoutMs = 30000) {
+  const deadline = Date.now() + timeoutMs
+  while (!(await check())) {
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${typeof what === 'function' ? what() : what}`)
+    await new Promise((resolve) => setTimeout(resolve, 100))
   }
 }
 
@@ -319,6 +331,105 @@ describe('two backends on one database', () => {
       await users.ann.sb.removeChannel(sender)
       await users.ann.sb.removeChannel(lobby)
     } finally {
+      await second.stop()
+    }
+  })
+})
+
+describe('bursts of row changes', () => {
+  // The table's read policy asks a gate of the test's own: it refuses callers listed in
+  // rt_burst_hold, and fails the first call after the test arms its counter. Both make the
+  // database work of a delivery batch fail, as a lost connection or a busy database would.
+  before(async () => {
+    await psql(`
+      create table public.rt_burst (id bigint generated always as identity primary key, owner uuid not null, n int not null);
+      create table public.rt_burst_hold (uid uuid primary key);
+      create sequence public.rt_burst_calls;
+      create function public.rt_burst_gate() returns boolean language plpgsql security definer set search_path = '' as $$
+      begin
+        if exists (select from public.rt_burst_hold h where h.uid = (select auth.uid())) then
+          raise exception 'held by the test';
+        end if;
+        if nextval('public.rt_burst_calls') = 1 then
+          raise exception 'forced failure for the test';
+        end if;
+        return true;
+      end $$;
+      grant execute on function public.rt_burst_gate() to authenticated;
+      alter table public.rt_burst enable row level security;
+      create policy rt_burst_own on public.rt_burst for select to authenticated
+        using (owner = (select auth.uid()) and (select public.rt_burst_gate()));
+      select setval('public.rt_burst_calls', 100);`)
+  })
+
+  // Another session of an existing account, on the backend it signed up with.
+  async function sessionOf(user, target) {
+    const sb = target.client()
+    const { error } = await sb.auth.signInWithPassword({ email: user.email, password: user.password })
+    if (error) throw error
+    return sb
+  }
+
+  async function health(target) {
+    const response = await fetch(`${target.url}/realtime/v1/api/health`, { headers: { apikey: target.anonKey } })
+    assert.equal(response.status, 200)
+    return response.json()
+  }
+
+  test('a burst in one statement reaches every subscriber on two backends whole and in order; failed checks are tried again, and nothing is cleaned away before the slowest backend has it', async () => {
+    const url = `postgresql:///postgres?host=${encodeURIComponent(join(backend.dataDir, 'run'))}&user=postgres`
+    const second = await startBackend({ databaseUrl: url })
+    const clients = []
+    try {
+      const cy = await signedInUser('cy-burst', second)
+      const subscribers = [
+        ...await Promise.all([1, 2, 3].map(() => sessionOf(users.ann, backend))).then((list) => list.map((sb) => ({ owner: users.ann.id, sb }))),
+        ...await Promise.all([1, 2].map(() => sessionOf(cy, second))).then((list) => list.map((sb) => ({ owner: cy.id, sb }))),
+      ]
+      for (const subscriber of subscribers) {
+        clients.push(subscriber.sb)
+        subscriber.got = []
+        subscriber.channel = subscriber.sb.channel('burst')
+          .on('postgres_changes', { event: 'INSERT', schema: 'public', table: 'rt_burst' }, (c) => subscriber.got.push(c.new.n))
+      }
+      await Promise.all(subscribers.map((s) => subscribed(s.channel)))
+
+      // Cy's backend cannot check anything until released; the first check on Ann's fails.
+      await psql(`insert into public.rt_burst_hold values ('${cy.id}'); select setval('public.rt_burst_calls', 1, false);`)
+      const rows = 3000
+      await psql(`insert into public.rt_burst (owner, n)
+                  select case when i % 2 = 0 then '${users.ann.id}'::uuid else '${cy.id}'::uuid end, i from generate_series(1, ${rows}) i`)
+      const expected = (owner) => Array.from({ length: rows }, (_, i) => i + 1).filter((n) => (n % 2 === 0) === (owner === users.ann.id))
+      const anns = subscribers.filter((s) => s.owner === users.ann.id)
+      const cys = subscribers.filter((s) => s.owner === cy.id)
+      const counts = (list) => () => `the burst at ${list.map((s) => s.got.length).join(', ')} of ${rows / 2} changes`
+      await settled(async () => anns.every((s) => s.got.length >= rows / 2), counts(anns), 60000)
+      for (const s of anns) assert.deepEqual(s.got, expected(users.ann.id))
+      assert.match(backend.stderr(), /checking \d+ row change\(s\) failed \(attempt 1\).*forced failure for the test/)
+      assert.match(backend.stderr(), /row change\(s\) checked on attempt 2/)
+      assert.deepEqual(await health(backend), { name: 'reelmark-realtime', description: 'Reelmark realtime service', row_changes_waiting: 0, row_change_lag_ms: 0 })
+
+      // Ann's backend has delivered the burst and cleaned up since, yet the changes Cy's backend
+      // still owes are kept; that backend says it lags.
+      const burstEnd = await psql(`select max(xact) from realtime.changes where table_name = 'rt_burst'`)
+      const annPassedAt = () => psql(`select seen_at from realtime.feed_positions where delivered_before > '${burstEnd}'::xid8`)
+      let passedAt = ''
+      await settled(async () => (passedAt = await annPassedAt()) !== '', 'Ann\'s backend recording a position past the burst')
+      // Its next record comes with a clean-up.
+      await settled(async () => (await annPassedAt()) !== passedAt, 'Ann\'s backend recording its position again')
+      assert.equal(await psql(`select count(*) from realtime.changes where table_name = 'rt_burst'`), String(rows))
+      await until([second], () => /row changes are \d+ ms behind \(\d+ waiting to be delivered\)/.test(second.stderr()), 'the lag warning', 30000)
+      const lagging = await health(second)
+      assert.ok(lagging.row_changes_waiting > 0 && lagging.row_change_lag_ms >= 5000, JSON.stringify(lagging))
+      assert.ok(cys.every((s) => s.got.length === 0))
+
+      await psql(`delete from public.rt_burst_hold`)
+      await settled(async () => cys.every((s) => s.got.length >= rows / 2), counts(cys), 60000)
+      for (const s of cys) assert.deepEqual(s.got, expected(cy.id))
+      // Once both backends have it, the burst is cleaned away.
+      await settled(async () => (await psql(`select count(*) from realtime.changes where table_name = 'rt_burst'`)) === '0', 'the delivered burst cleaned away')
+    } finally {
+      for (const sb of clients) await sb.removeAllChannels()
       await second.stop()
     }
   })

@@ -24,7 +24,7 @@ TEST(ChangeFeed, CallersAreGroupedSoEachRoleAndClaimsIsAskedOnce) {
     if (caller["claims"]["sub"] == "ann") {
       EXPECT_EQ(caller["subscriptions"].size(), 2U);
     } else {
-      EXPECT_EQ(caller["subscriptions"], json::parse(R"([{"id":2,"filters":[
+      EXPECT_EQ(caller["subscriptions"], json::parse(R"([{"id":2,"event":"INSERT","filters":[
         {"column":"project_id","op":"eq","negated":false,"values":["p"]}]}])"));
     }
     EXPECT_EQ(caller["role"], "authenticated");

@@ -10,6 +10,7 @@ using nlohmann::json;
 struct Collect final : Sink {
   std::vector<std::string> frames;
   void send(Frame frame) override { frames.push_back(*frame.data); }
+  [[nodiscard]] std::size_t room() const override { return 1; }
 };
 
 std::shared_ptr<Member> member_on(std::string topic, std::uint64_t id, const std::shared_ptr<Collect>& sink) {
