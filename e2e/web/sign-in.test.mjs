@@ -1,5 +1,6 @@
 // Signing in through the page against the real backend: password and "Remember me", the way back
-// to a page opened while signed out, and the display-name prompt for an account without a name.
+// to a page opened while signed out, the display-name prompt for an account without a name, and
+// the signed-out screen once the session has ended elsewhere.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -126,3 +127,38 @@ test('an account without a display name is held at the name prompt until it give
     await page.close();
   }
 });
+
+test(
+  'a background refresh refused because the session ended elsewhere shows the signed-out screen at once',
+  { timeout: 120_000 },
+  async () => {
+    const user = await account('ended', { full_name: 'Ended Tester' });
+    const page = await stack.browser.newPage();
+    try {
+      // The page's timers run on a clock this test holds.
+      await page.clock.install();
+      await page.goto(`${stack.site.url}/robots.txt`);
+      await page.evaluate(() => localStorage.clear());
+      await page.goto(`${stack.site.url}/signin`);
+      await submitSignIn(page, user.email, PASSWORD);
+      await signedIn(page).waitFor();
+
+      // Another device signs out everywhere, which ends this page's session on the server.
+      const device = stack.backend.client();
+      assert.equal((await device.auth.signInWithPassword({ email: user.email, password: PASSWORD })).error, null);
+      assert.equal((await device.auth.signOut({ scope: 'global' })).error, null);
+
+      // To a moment when the access token is close to expiring but still valid: the client's next
+      // tick refreshes it in the background. Time then stands still, so nothing but the refused
+      // refresh can end the session.
+      const expiresAt = await page.evaluate(() => {
+        const key = Object.keys(localStorage).find((name) => name.startsWith('sb-') && name.endsWith('-auth-token'));
+        return JSON.parse(localStorage.getItem(key)).expires_at;
+      });
+      await page.clock.pauseAt((expiresAt - 100) * 1000);
+      await page.getByRole('heading', { name: "You've been logged out" }).waitFor({ timeout: 20_000 });
+    } finally {
+      await page.close();
+    }
+  },
+);

@@ -180,13 +180,15 @@ Answer admin_delete_user(Context& ctx, const http::Request& request, std::string
     if (soft->value_or(false)) {
       // The row stays for what refers to it; its credentials and ways in are gone.
       tx.run("delete from auth.identities where user_id = $1::uuid", {std::string(id)});
-      tx.run("delete from auth.sessions where user_id = $1::uuid", {std::string(id)});
+      end_user_sessions(tx, ctx.ended_sessions, id);
       tx.run("delete from auth.one_time_tokens where user_id = $1::uuid", {std::string(id)});
       tx.run(
           "update auth.users set deleted_at = now(), email = null, encrypted_password = null, "
           "email_change = null, updated_at = now() where id = $1::uuid",
           {std::string(id)});
     } else {
+      // The sessions would go with the account anyway; ending them first records them here.
+      end_user_sessions(tx, ctx.ended_sessions, id);
       tx.run("delete from auth.users where id = $1::uuid", {std::string(id)});
     }
     return reply(200, view);

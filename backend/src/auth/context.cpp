@@ -43,6 +43,7 @@ CodeUse code_use(CodeKind kind) {
 
 Answer transact(Context& ctx, const std::function<Answer(Tx&)>& fn) {
   std::optional<Answer> answer;
+  std::vector<std::function<void()>> after_commit;
   const auto done = ctx.database.as_owner([&](db::Connection& connection) {
     Tx tx(connection);
     try {
@@ -56,13 +57,16 @@ Answer transact(Context& ctx, const std::function<Answer(Tx&)>& fn) {
       }
       return false;
     }
-    return answer->has_value() || answer->error().commit;
+    const bool commits = answer->has_value() || answer->error().commit;
+    if (commits) after_commit = tx.take_after_commit();
+    return commits;
   });
   if (!done) {
     spdlog::error("auth: transaction failed: {} ({})", done.error().message, done.error().sqlstate);
     if (answer && !answer->has_value()) return answer.value();
     return std::unexpected(errors::unexpected("Database error while handling the request"));
   }
+  for (const auto& action : after_commit) action();
   if (!answer) return std::unexpected(errors::unexpected("The request was not handled"));
   return *answer;
 }

@@ -21,6 +21,7 @@
 #include "db/database.hpp"
 #include "http/message.hpp"
 #include "http/url.hpp"
+#include "tokens/ended_sessions.hpp"
 #include "tokens/signer.hpp"
 
 namespace reelmark::backend::auth {
@@ -28,6 +29,9 @@ namespace reelmark::backend::auth {
 struct Context {
   db::Database& database;
   const tokens::Signer& signer;
+  // Sessions ended here are recorded at once, so the gate refuses their tokens from the next
+  // request on (other backends learn of them from the database).
+  tokens::EndedSessions& ended_sessions;
   AuthSettings settings;
   Mailer mailer;
   // Failed password sign-ins per address, kept for the life of the process.
@@ -40,7 +44,8 @@ using Answer = std::expected<http::Response, AuthError>;
 using json = nlohmann::json;
 
 // Runs fn in one transaction as the schema owner. It commits when fn answers, or when its
-// error asks to keep the writes; a failed statement rolls back and answers 500.
+// error asks to keep the writes, then runs the transaction's after-commit work; a failed
+// statement rolls back and answers 500.
 [[nodiscard]] Answer transact(Context& ctx, const std::function<Answer(Tx&)>& fn);
 
 // A JSON answer with the API version header.

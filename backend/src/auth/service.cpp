@@ -127,9 +127,10 @@ struct AuthService::State {
   Context context;
 };
 
-AuthService::AuthService(db::Database& database, const tokens::Signer& signer, AuthSettings settings)
+AuthService::AuthService(db::Database& database, const tokens::Signer& signer,
+                         tokens::EndedSessions& ended_sessions, AuthSettings settings)
     : state_(std::make_unique<State>(State{Context{
-          database, signer, settings, Mailer(settings.outbox, settings.smtp)}})) {}
+          database, signer, ended_sessions, settings, Mailer(settings.outbox, settings.smtp)}})) {}
 
 AuthService::~AuthService() = default;
 

@@ -11,15 +11,17 @@
 #include "auth/settings.hpp"
 #include "db/database.hpp"
 #include "http/message.hpp"
+#include "tokens/ended_sessions.hpp"
 #include "tokens/signer.hpp"
 
 namespace reelmark::backend::auth {
 
 class AuthService {
  public:
-  // Access tokens are signed and bearer tokens verified with signer, which must outlive the
-  // service.
-  AuthService(db::Database& database, const tokens::Signer& signer, AuthSettings settings);
+  // Access tokens are signed and bearer tokens verified with signer; the sessions the service
+  // ends are recorded in ended_sessions. Both must outlive the service.
+  AuthService(db::Database& database, const tokens::Signer& signer,
+              tokens::EndedSessions& ended_sessions, AuthSettings settings);
   ~AuthService();
   AuthService(const AuthService&) = delete;
   AuthService& operator=(const AuthService&) = delete;

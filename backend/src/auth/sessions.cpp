@@ -20,6 +20,17 @@ std::string insert_token(Tx& tx, std::string_view user_id, std::string_view sess
   return token;
 }
 
+// Deletes the sessions the statement names (it ends in "returning to_jsonb(id::text)").
+void delete_sessions(Tx& tx, tokens::EndedSessions& ended, std::string_view sql,
+                     const std::vector<db::Param>& params) {
+  auto ids = tx.all(sql, params);
+  if (ids.empty()) return;
+  tx.after_commit([&ended, ids = std::move(ids)] {
+    const auto now = tokens::EndedSessions::Clock::now();
+    for (const auto& id : ids) ended.add(id.get<std::string>(), now);
+  });
+}
+
 }  // namespace
 
 IssuedRefresh start_session(Tx& tx, std::string_view user_id, std::string_view method) {
@@ -76,21 +87,32 @@ std::optional<LogoutScope> parse_logout_scope(std::string_view text) {
   return std::nullopt;
 }
 
-void end_sessions(Tx& tx, std::string_view user_id, std::string_view current_session,
-                  LogoutScope scope) {
+void end_sessions(Tx& tx, tokens::EndedSessions& ended, std::string_view user_id,
+                  std::string_view current_session, LogoutScope scope) {
   switch (scope) {
-    case LogoutScope::global:
-      tx.run("delete from auth.sessions where user_id = $1::uuid", {std::string(user_id)});
-      return;
+    case LogoutScope::global: return end_user_sessions(tx, ended, user_id);
     case LogoutScope::local:
-      tx.run("delete from auth.sessions where user_id = $1::uuid and id::text = $2",
-             {std::string(user_id), std::string(current_session)});
-      return;
+      return delete_sessions(tx, ended,
+                             "delete from auth.sessions where user_id = $1::uuid and id::text = $2 "
+                             "returning to_jsonb(id::text)",
+                             {std::string(user_id), std::string(current_session)});
     case LogoutScope::others:
-      tx.run("delete from auth.sessions where user_id = $1::uuid and id::text <> $2",
-             {std::string(user_id), std::string(current_session)});
-      return;
+      return delete_sessions(tx, ended,
+                             "delete from auth.sessions where user_id = $1::uuid and id::text <> $2 "
+                             "returning to_jsonb(id::text)",
+                             {std::string(user_id), std::string(current_session)});
   }
+}
+
+void end_session(Tx& tx, tokens::EndedSessions& ended, std::string_view session_id) {
+  delete_sessions(tx, ended, "delete from auth.sessions where id = $1::uuid returning to_jsonb(id::text)",
+                  {std::string(session_id)});
+}
+
+void end_user_sessions(Tx& tx, tokens::EndedSessions& ended, std::string_view user_id) {
+  delete_sessions(tx, ended,
+                  "delete from auth.sessions where user_id = $1::uuid returning to_jsonb(id::text)",
+                  {std::string(user_id)});
 }
 
 }  // namespace reelmark::backend::auth

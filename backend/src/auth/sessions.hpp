@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "auth/store.hpp"
+#include "tokens/ended_sessions.hpp"
 
 namespace reelmark::backend::auth {
 
@@ -31,10 +32,15 @@ IssuedRefresh issue_child_token(Tx& tx, const nlohmann::json& parent);
 
 [[nodiscard]] bool session_exists(Tx& tx, std::string_view session_id, std::string_view user_id);
 
+// Ending a session deletes it with its refresh tokens; once the transaction commits, ended
+// holds it, so this process refuses its access tokens from the next request on.
 enum class LogoutScope { global, local, others };
 [[nodiscard]] std::optional<LogoutScope> parse_logout_scope(std::string_view text);
-// Ends sessions (and with them their refresh tokens) relative to the current one.
-void end_sessions(Tx& tx, std::string_view user_id, std::string_view current_session,
-                  LogoutScope scope);
+// Ends sessions relative to the current one.
+void end_sessions(Tx& tx, tokens::EndedSessions& ended, std::string_view user_id,
+                  std::string_view current_session, LogoutScope scope);
+void end_session(Tx& tx, tokens::EndedSessions& ended, std::string_view session_id);
+// Ends every session of the account.
+void end_user_sessions(Tx& tx, tokens::EndedSessions& ended, std::string_view user_id);
 
 }  // namespace reelmark::backend::auth

@@ -37,4 +37,8 @@ long Tx::run(std::string_view sql, const std::vector<db::Param>& params) {
   return exec(connection_, sql, params).affected_rows();
 }
 
+void Tx::after_commit(std::function<void()> action) { after_commit_.push_back(std::move(action)); }
+
+std::vector<std::function<void()>> Tx::take_after_commit() { return std::move(after_commit_); }
+
 }  // namespace reelmark::backend::auth

@@ -1,6 +1,7 @@
 #pragma once
 // The auth service's side of one transaction: statements whose rows are single JSON values,
 // so each query hands back nlohmann::json and the SQL stays next to the code that reads it.
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -33,8 +34,15 @@ class Tx {
   // Runs a statement; returns the number of rows it touched.
   long run(std::string_view sql, const std::vector<db::Param>& params = {});
 
+  // Work for once the transaction has committed (telling other parts of this process what
+  // changed); it never runs for a transaction rolled back.
+  void after_commit(std::function<void()> action);
+  // The work after_commit collected, for the one who commits.
+  [[nodiscard]] std::vector<std::function<void()>> take_after_commit();
+
  private:
   db::Connection& connection_;
+  std::vector<std::function<void()>> after_commit_;
 };
 
 }  // namespace reelmark::backend::auth

@@ -78,7 +78,7 @@ Answer refresh_grant(Context& ctx, const json& body) {
       case RefreshDecision::refuse:
         return std::unexpected(grant_error("session_expired", "Invalid Refresh Token: Session Expired"));
       case RefreshDecision::revoke_family: {
-        tx.run("delete from auth.sessions where id = $1::uuid", {stored->at("session_id").get<std::string>()});
+        end_session(tx, ctx.ended_sessions, stored->at("session_id").get<std::string>());
         auto error = grant_error("refresh_token_already_used", "Invalid Refresh Token: Already Used");
         error.commit = true;
         return std::unexpected(error);

@@ -91,7 +91,7 @@ Answer logout(Context& ctx, const http::Request& request) {
   const auto scope = parse_logout_scope(http::query_value(*query, "scope").value_or(""));
   if (!scope) return std::unexpected(errors::validation("Unsupported logout scope: use global, local or others"));
   return transact(ctx, [&](Tx& tx) -> Answer {
-    end_sessions(tx, current->user_id, current->session_id, *scope);
+    end_sessions(tx, ctx.ended_sessions, current->user_id, current->session_id, *scope);
     return no_content();
   });
 }

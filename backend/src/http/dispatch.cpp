@@ -37,8 +37,14 @@ ErrorStyle Dispatcher::style_for(std::string_view path) const {
 }
 
 std::expected<db::Caller, GateRefusal> Dispatcher::caller(const Request& request) const {
-  const auto* route = router_.find(request.path);
-  return caller_of(request, signer_, route != nullptr && is_open(*route, request.path));
+  return caller_on(request, router_.find(request.path));
+}
+
+std::expected<db::Caller, GateRefusal> Dispatcher::caller_on(const Request& request,
+                                                             const Route* route) const {
+  const bool own_check = route != nullptr && route->checks_sessions;
+  return caller_of(request, signer_, own_check ? nullptr : &ended_,
+                   route != nullptr && is_open(*route, request.path));
 }
 
 Response Dispatcher::operator()(const Request& request) const {
@@ -50,7 +56,7 @@ Response Dispatcher::operator()(const Request& request) const {
   std::string stages;
   if (route == nullptr) {
     response = refusal(Refusal::not_found, ErrorStyle::rest, "no service answers " + request.path);
-  } else if (auto caller = caller_of(request, signer_, is_open(*route, request.path)); !caller) {
+  } else if (auto caller = caller_on(request, route); !caller) {
     response = refusal(caller.error().kind, route->errors, caller.error().message);
   } else {
     stages = timing("gate", ms_since(start)) + ", ";

@@ -12,8 +12,9 @@ namespace reelmark::backend::http {
 
 class Dispatcher {
  public:
-  Dispatcher(const Router& router, const tokens::Signer& signer)
-      : router_(router), signer_(signer) {}
+  // ended: the sessions whose tokens the gate refuses; it must outlive the dispatcher.
+  Dispatcher(const Router& router, const tokens::Signer& signer, const tokens::EndedSessions& ended)
+      : router_(router), signer_(signer), ended_(ended) {}
 
   // Never throws: a handler's exception is logged and answered with 500.
   [[nodiscard]] Response operator()(const Request& request) const;
@@ -27,8 +28,13 @@ class Dispatcher {
   [[nodiscard]] const Router& router() const noexcept { return router_; }
 
  private:
+  // The gate's decision for a request on route (nullptr when no service answers).
+  [[nodiscard]] std::expected<db::Caller, GateRefusal> caller_on(const Request& request,
+                                                                const Route* route) const;
+
   const Router& router_;
   const tokens::Signer& signer_;
+  const tokens::EndedSessions& ended_;
 };
 
 // Adds the CORS and Server-Timing headers to an answer the server made itself.

@@ -36,6 +36,13 @@ std::expected<nlohmann::json, GateRefusal> verified(std::string_view token,
   return std::move(*claims);
 }
 
+// Tokens without a session (API keys, tokens the service role makes) never end this way.
+bool has_ended(const nlohmann::json& claims, const tokens::EndedSessions& ended) {
+  const auto session = claims.find("session_id");
+  return session != claims.end() && session->is_string() &&
+         ended.contains(session->get_ref<const std::string&>());
+}
+
 }  // namespace
 
 std::string without_api_key(std::string_view query) {
@@ -52,7 +59,8 @@ std::string without_api_key(std::string_view query) {
 }
 
 std::expected<db::Caller, GateRefusal> caller_of(const Request& request,
-                                                 const tokens::Signer& signer, bool open_path) {
+                                                 const tokens::Signer& signer,
+                                                 const tokens::EndedSessions* ended, bool open_path) {
   const auto key = api_key_of(request);
   if (key.empty() && open_path && request.header("authorization").empty()) {
     return db::Caller{"anon", {{"role", "anon"}}};
@@ -74,6 +82,9 @@ std::expected<db::Caller, GateRefusal> caller_of(const Request& request,
   }
   auto claims = verified(authorization.substr(scheme.size()), signer, Refusal::bad_token);
   if (!claims) return std::unexpected(claims.error());
+  if (ended != nullptr && has_ended(*claims, *ended)) {
+    return refuse(Refusal::expired_token, "the token's session has ended");
+  }
   return db::Caller{(*claims)["role"].get<std::string>(), std::move(*claims)};
 }
 

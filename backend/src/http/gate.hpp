@@ -1,14 +1,16 @@
 #pragma once
 // Who a request speaks for, decided once for every service. The apikey (header or ?apikey=)
 // must be one of this server's keys; the bearer token, when present, says the role and claims,
-// otherwise the apikey itself does. Only the three request roles pass. An open path takes a
-// request that carries neither as anon.
+// otherwise the apikey itself does. Only the three request roles pass. A token whose session
+// has ended is refused as an expired one is. An open path takes a request that carries neither
+// as anon.
 #include <expected>
 #include <string>
 
 #include "db/database.hpp"
 #include "http/errors.hpp"
 #include "http/message.hpp"
+#include "tokens/ended_sessions.hpp"
 #include "tokens/signer.hpp"
 
 namespace reelmark::backend::http {
@@ -18,8 +20,11 @@ struct GateRefusal {
   std::string message;
 };
 
+// ended: the sessions whose tokens are refused, or nullptr for a service that looks a token's
+// session up itself.
 [[nodiscard]] std::expected<db::Caller, GateRefusal> caller_of(const Request& request,
                                                                const tokens::Signer& signer,
+                                                               const tokens::EndedSessions* ended,
                                                                bool open_path);
 
 // The raw query without its apikey parameters: the key is the gate's, services never see it.

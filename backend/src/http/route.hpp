@@ -35,6 +35,9 @@ struct Route {
   // a browser opens from an e-mail or a provider's redirect carry no headers.
   std::vector<std::string> open = {};
   UpgradeHandler upgrade = {};  // for services that speak WebSocket
+  // The service looks a token's session up itself and answers an ended one in its own words,
+  // so the gate lets tokens of ended sessions through to it.
+  bool checks_sessions = false;
 };
 
 // Whether path is prefix itself or lies below it ("/a/b" is under "/a", "/ab" is not).

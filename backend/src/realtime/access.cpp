@@ -13,12 +13,13 @@ using nlohmann::json;
 }  // namespace
 
 std::expected<db::Caller, std::string> caller_for_token(const tokens::Signer& signer,
+                                                        const tokens::EndedSessions& ended,
                                                         std::string_view api_key,
                                                         std::string_view token) {
   http::Request request;
   request.headers = {{"apikey", std::string(api_key)},
                      {"authorization", "Bearer " + std::string(token)}};
-  auto caller = http::caller_of(request, signer, false);
+  auto caller = http::caller_of(request, signer, &ended, false);
   if (!caller) return std::unexpected(caller.error().message);
   return std::move(*caller);
 }

@@ -14,14 +14,16 @@
 #include "db/database.hpp"
 #include "realtime/hub.hpp"
 #include "realtime/join_config.hpp"
+#include "tokens/ended_sessions.hpp"
 #include "tokens/signer.hpp"
 
 namespace reelmark::backend::realtime {
 
-// The caller an access token stands for, next to the socket's API key; the error says why not.
-[[nodiscard]] std::expected<db::Caller, std::string> caller_for_token(const tokens::Signer& signer,
-                                                                      std::string_view api_key,
-                                                                      std::string_view token);
+// The caller an access token stands for, next to the socket's API key; the error says why not
+// (a token of an ended session among them).
+[[nodiscard]] std::expected<db::Caller, std::string> caller_for_token(
+    const tokens::Signer& signer, const tokens::EndedSessions& ended, std::string_view api_key,
+    std::string_view token);
 
 // The caller's token expiry (seconds since the epoch), when it has one.
 [[nodiscard]] std::optional<std::int64_t> expiry_of(const db::Caller& caller);

@@ -159,7 +159,8 @@ void Connection::join(Message message) {
   if (!config) return answer(error_reply(message, config.error()));
   auto caller = caller_;
   if (config->access_token) {
-    auto token_caller = caller_for_token(core_->signer, api_key_, *config->access_token);
+    auto token_caller =
+        caller_for_token(core_->signer, core_->ended_sessions, api_key_, *config->access_token);
     if (!token_caller) return answer(error_reply(message, "Invalid token: " + token_caller.error()));
     caller = std::move(*token_caller);
   }
@@ -243,7 +244,7 @@ void Connection::finish_join(
   }
   const auto key = topic_key(member->topic, member->is_private);
   if (core_->hub.join(member)) core_->relay.request_presence(key);
-  channels_[message.topic] = Joined{member, expiry_of(caller)};
+  channels_[message.topic] = Joined{member, token_life(caller)};
 
   answer(reply(message, true, {{"postgres_changes", std::move(bindings)}}));
   if (member->presence_enabled && rights.presence_read) {
@@ -272,7 +273,8 @@ void Connection::access_token(const Message& message, Joined& joined) {
   if (token == message.payload.end() || !token->is_string()) {
     return answer(error_reply(message, "access_token needs a token"));
   }
-  auto caller = caller_for_token(core_->signer, api_key_, token->get<std::string>());
+  auto caller = caller_for_token(core_->signer, core_->ended_sessions, api_key_,
+                                 token->get<std::string>());
   if (!caller) {
     answer(error_reply(message, "Invalid token: " + caller.error()));
     return close_channel(message.topic, "Invalid token: " + caller.error());
@@ -280,7 +282,7 @@ void Connection::access_token(const Message& message, Joined& joined) {
   const auto member = joined.member;
   if (!member->is_private) {
     core_->hub.update_access(member->id, *caller, member->rights);
-    joined.expires_at = expiry_of(*caller);
+    joined.token = token_life(*caller);
     return answer(reply(message, true, json::object()));
   }
   // The policies may say something else for the new caller.
@@ -307,7 +309,7 @@ void Connection::access_token(const Message& message, Joined& joined) {
             message.topic, "Unauthorized: you no longer have permissions to read from this channel topic");
       }
       self->core_->hub.update_access(member->id, caller, *rights);
-      joined->second.expires_at = expiry_of(caller);
+      joined->second.token = token_life(caller);
       self->answer(reply(message, true, json::object()));
     });
   });
@@ -430,15 +432,13 @@ void Connection::watch_expiry() {
   expiry_timer_.async_wait([self = shared_from_this()](beast::error_code error) {
     if (error || self->closing_) return;
     const auto now = tokens::unix_now();
-    std::vector<std::string> expired;
+    std::vector<std::pair<std::string, std::string>> ended;
     for (const auto& [topic, joined] : self->channels_) {
-      if (joined.expires_at && *joined.expires_at <= now) expired.push_back(topic);
+      if (auto reason = token_end(joined.token, now, self->core_->ended_sessions)) {
+        ended.emplace_back(topic, std::move(*reason));
+      }
     }
-    for (const auto& topic : expired) {
-      self->close_channel(topic, "Token has expired " +
-                                     std::to_string(now - *self->channels_[topic].expires_at) +
-                                     " seconds ago");
-    }
+    for (const auto& [topic, reason] : ended) self->close_channel(topic, reason);
     self->watch_expiry();
   });
 }

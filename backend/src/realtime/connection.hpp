@@ -20,6 +20,7 @@
 
 #include "realtime/core.hpp"
 #include "realtime/join_config.hpp"
+#include "realtime/token_watch.hpp"
 
 namespace reelmark::backend::realtime {
 
@@ -39,7 +40,7 @@ class Connection final : public Sink, public std::enable_shared_from_this<Connec
  private:
   struct Joined {
     std::shared_ptr<Member> member;
-    std::optional<std::int64_t> expires_at;
+    TokenLife token;
   };
 
   void read();
@@ -65,6 +66,7 @@ class Connection final : public Sink, public std::enable_shared_from_this<Connec
   void close(boost::beast::websocket::close_code code, std::string reason);
   // Leaves every channel; the socket is done for.
   void finish();
+  // Once a second: closes the channels whose token has expired or whose session has ended.
   void watch_expiry();
 
   std::shared_ptr<Core> core_;

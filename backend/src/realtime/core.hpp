@@ -13,6 +13,7 @@
 #include "realtime/hub.hpp"
 #include "realtime/outbox.hpp"
 #include "realtime/relay.hpp"
+#include "tokens/ended_sessions.hpp"
 #include "tokens/signer.hpp"
 
 namespace reelmark::backend::realtime {
@@ -24,16 +25,18 @@ struct Limits {
 };
 
 struct Core {
-  Core(db::Database& db, const tokens::Signer& token_signer, std::string instance_id,
-       Limits connection_limits)
+  Core(db::Database& db, const tokens::Signer& token_signer,
+       const tokens::EndedSessions& ended, std::string instance_id, Limits connection_limits)
       : database(db),
         signer(token_signer),
+        ended_sessions(ended),
         limits(connection_limits),
         hub(std::move(instance_id)),
         relay(db, hub) {}
 
   db::Database& database;
   const tokens::Signer& signer;
+  const tokens::EndedSessions& ended_sessions;  // their tokens join nothing, their channels close
   const Limits limits;
   Hub hub;
   Relay relay;

@@ -20,12 +20,14 @@ using Owned = std::unique_ptr<PGconn, Finish>;
 constexpr auto poll_interval = std::chrono::milliseconds(200);
 constexpr auto reconnect_delay = std::chrono::seconds(1);
 
-Owned open(const std::string& conninfo, const std::vector<std::string>& channels) {
+Owned open(const std::string& conninfo, const std::vector<std::string>& channels,
+           const std::string& name) {
+  const std::string application = "reelmark-backend " + name;
   const std::array<const char*, 3> keywords{"dbname", "application_name", nullptr};
-  const std::array<const char*, 3> values{conninfo.c_str(), "reelmark-backend realtime", nullptr};
+  const std::array<const char*, 3> values{conninfo.c_str(), application.c_str(), nullptr};
   Owned conn(PQconnectdbParams(keywords.data(), values.data(), 1));
   if (!conn || PQstatus(conn.get()) != CONNECTION_OK) {
-    spdlog::warn("realtime: cannot open the listening connection: {}",
+    spdlog::warn("{}: cannot open the listening connection: {}", name,
                  conn ? PQerrorMessage(conn.get()) : "out of memory");
     return nullptr;
   }
@@ -35,7 +37,7 @@ Owned open(const std::string& conninfo, const std::vector<std::string>& channels
     PQfreemem(quoted);
     std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(conn.get(), sql.c_str()), PQclear);
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
-      spdlog::warn("realtime: {} failed: {}", sql, PQerrorMessage(conn.get()));
+      spdlog::warn("{}: {} failed: {}", name, sql, PQerrorMessage(conn.get()));
       return nullptr;
     }
   }
@@ -45,11 +47,12 @@ Owned open(const std::string& conninfo, const std::vector<std::string>& channels
 }  // namespace
 
 Listener::Listener(std::string conninfo, std::vector<std::string> channels, Handler handler,
-                   std::function<void()> on_ready)
+                   std::function<void()> on_ready, std::string name)
     : conninfo_(std::move(conninfo)),
       channels_(std::move(channels)),
       handler_(std::move(handler)),
       on_ready_(std::move(on_ready)),
+      name_(std::move(name)),
       thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
 Listener::~Listener() {
@@ -60,19 +63,19 @@ Listener::~Listener() {
 void Listener::run(const std::stop_token& stop) {
   bool connected_before = false;
   while (!stop.stop_requested()) {
-    auto conn = open(conninfo_, channels_);
+    auto conn = open(conninfo_, channels_, name_);
     if (!conn) {
       std::this_thread::sleep_for(reconnect_delay);
       continue;
     }
-    if (connected_before) spdlog::warn("realtime: listening again; notifications of the gap are lost");
+    if (connected_before) spdlog::warn("{}: listening again; notifications of the gap are lost", name_);
     connected_before = true;
     if (on_ready_) on_ready_();
     while (!stop.stop_requested()) {
       pollfd fd{PQsocket(conn.get()), POLLIN, 0};
       if (::poll(&fd, 1, static_cast<int>(poll_interval.count())) < 0) continue;
       if (PQconsumeInput(conn.get()) == 0) {
-        spdlog::warn("realtime: the listening connection broke: {}", PQerrorMessage(conn.get()));
+        spdlog::warn("{}: the listening connection broke: {}", name_, PQerrorMessage(conn.get()));
         break;
       }
       while (PGnotify* note = PQnotifies(conn.get())) {

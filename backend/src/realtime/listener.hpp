@@ -1,6 +1,7 @@
 #pragma once
 // A connection of its own that LISTENs for the notifications realtime lives on (row changes,
-// and broadcasts and presence from other backends), on a thread of its own. This is the one
+// and broadcasts and presence from other backends), on a thread of its own; the server's
+// record of ended sessions listens through one as well. This is the one
 // libpq user outside src/db: a listening session holds its connection for good, which the
 // pool's one-transaction road does not offer. A lost connection is reopened after a second;
 // notifications sent meanwhile are lost, which the log says.
@@ -17,9 +18,10 @@ class Listener {
   using Handler = std::function<void(std::string_view channel, std::string_view payload)>;
 
   // Calls handler on the listener's thread for each notification, in the order sent.
-  // on_ready runs once the first LISTEN is in place, then after every reconnection.
+  // on_ready runs once the first LISTEN is in place, then after every reconnection. name says
+  // whose connection it is, in the log and to the database.
   Listener(std::string conninfo, std::vector<std::string> channels, Handler handler,
-           std::function<void()> on_ready);
+           std::function<void()> on_ready, std::string name = "realtime");
   ~Listener();
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;
@@ -31,6 +33,7 @@ class Listener {
   std::vector<std::string> channels_;
   Handler handler_;
   std::function<void()> on_ready_;
+  std::string name_;
   std::jthread thread_;
 };
 

@@ -52,8 +52,9 @@ void raise_descriptor_limit() {
 }  // namespace
 
 RealtimeService::RealtimeService(db::Database& database, const tokens::Signer& signer,
+                                 const tokens::EndedSessions& ended_sessions,
                                  std::string conninfo, Limits limits)
-    : core_(std::make_shared<Core>(database, signer, random_uuid(), limits)),
+    : core_(std::make_shared<Core>(database, signer, ended_sessions, random_uuid(), limits)),
       feed_(std::make_unique<ChangeFeed>(database, core_->hub)) {
   raise_descriptor_limit();
   auto ready = std::make_shared<std::promise<void>>();

@@ -16,6 +16,7 @@
 #include "http/message.hpp"
 #include "http/upgrade.hpp"
 #include "realtime/core.hpp"
+#include "tokens/ended_sessions.hpp"
 #include "tokens/signer.hpp"
 
 namespace reelmark::backend::realtime {
@@ -25,8 +26,10 @@ class Listener;
 
 class RealtimeService {
  public:
-  // conninfo: the database, for the listening connection. Returns once it listens.
-  RealtimeService(db::Database& database, const tokens::Signer& signer, std::string conninfo,
+  // conninfo: the database, for the listening connection; ended_sessions: the sessions whose
+  // tokens are refused, which must outlive the service. Returns once it listens.
+  RealtimeService(db::Database& database, const tokens::Signer& signer,
+                  const tokens::EndedSessions& ended_sessions, std::string conninfo,
                   Limits limits = {});
   ~RealtimeService();
   RealtimeService(const RealtimeService&) = delete;

@@ -15,6 +15,7 @@
 #include "server/data_dir.hpp"
 #include "server/keys.hpp"
 #include "server/services.hpp"
+#include "tokens/ended_sessions.hpp"
 #include "tokens/secret.hpp"
 
 namespace reelmark::backend::server {
@@ -23,11 +24,13 @@ void serve(const ServeOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   const DataDirLock lock(options.data_dir);
   const tokens::Signer signer(tokens::load_or_create_secret(options.data_dir / "jwt_secret"));
+  // Filled by the services before the server takes its first request.
+  tokens::EndedSessions ended_sessions;
 
   // The port first: a taken port fails at once, before a cluster is created or started, and
   // SIGINT or SIGTERM from here on stops the server cleanly once it runs.
   http::Router router;
-  const http::Dispatcher dispatcher(router, signer);
+  const http::Dispatcher dispatcher(router, signer, ended_sessions);
   http::Server server({.port = options.port}, dispatcher);
   const auto url = "http://127.0.0.1:" + std::to_string(server.port());
 
@@ -44,7 +47,7 @@ void serve(const ServeOptions& options) {
   db::Pool pool({.conninfo = conninfo});
   if (auto checked = pool.check(); !checked) throw std::runtime_error(checked.error().message);
 
-  Services services({pool, signer, options.data_dir, url, conninfo, options.fonts});
+  Services services({pool, signer, ended_sessions, options.data_dir, url, conninfo, options.fonts});
   services.add_routes(router);
 
   write_keys(options.data_dir / "keys.json", url,

@@ -11,12 +11,14 @@
 #include "realtime/listener.hpp"
 #include "realtime/service.hpp"
 #include "rest/service.hpp"
+#include "server/ended_sessions_feed.hpp"
 #include "server/workspace_purge.hpp"
 #include "storage/service.hpp"
 
 namespace reelmark::backend::server {
 
 struct Services::State {
+  std::unique_ptr<EndedSessionsFeed> ended_sessions;
   std::unique_ptr<auth::AuthService> auth;
   std::unique_ptr<rest::RestService> rest;
   std::unique_ptr<realtime::RealtimeService> realtime;
@@ -77,14 +79,18 @@ Services::Services(const ServiceContext& context)
                                    .site_url = settings->site_url,
                                    .test_functions = test_functions != nullptr &&
                                                      std::string_view(test_functions) == "1"});
+  // Every access token lives as long as the auth service says, so an ended session is
+  // remembered that long.
+  state_->ended_sessions = std::make_unique<EndedSessionsFeed>(
+      context.database, context.ended_sessions, context.conninfo, settings->jwt_expiry);
   state_->auth = std::make_unique<auth::AuthService>(context.database, context.signer,
-                                                     std::move(*settings));
+                                                     context.ended_sessions, std::move(*settings));
   state_->rest = std::make_unique<rest::RestService>(context.database);
   if (auto loaded = state_->rest->reload_schema(); !loaded) {
     throw std::runtime_error("cannot read the table schema: " + loaded.error().message);
   }
-  state_->realtime = std::make_unique<realtime::RealtimeService>(context.database, context.signer,
-                                                                 context.conninfo);
+  state_->realtime = std::make_unique<realtime::RealtimeService>(
+      context.database, context.signer, context.ended_sessions, context.conninfo);
   state_->storage = std::make_unique<storage::StorageService>(
       context.database, context.signer,
       storage::StorageSettings{context.data_dir / "storage", storage_upload_limit});
@@ -106,7 +112,10 @@ void Services::add_routes(http::Router& router) {
               // E-mail links and OAuth redirects arrive from a browser without an API key, and
               // outside applications signing their users in through us never hold our key.
               .open = {"/auth/v1/verify", "/auth/v1/callback", "/auth/v1/authorize",
-                       "/auth/v1/oauth/authorize", "/auth/v1/oauth/token"}});
+                       "/auth/v1/oauth/authorize", "/auth/v1/oauth/token"},
+              // It answers an ended session's token with session_not_found, which the client
+              // reads as the end of its session.
+              .checks_sessions = true});
   router.add({.prefix = "/rest/v1",
               .handler = [rest = state_->rest.get()](const http::Request& request,
                                                      const db::Caller& caller) {

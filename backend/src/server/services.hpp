@@ -6,6 +6,7 @@
 
 #include "db/database.hpp"
 #include "http/route.hpp"
+#include "tokens/ended_sessions.hpp"
 #include "tokens/signer.hpp"
 
 namespace reelmark::backend::server {
@@ -13,6 +14,7 @@ namespace reelmark::backend::server {
 struct ServiceContext {
   db::Database& database;
   const tokens::Signer& signer;
+  tokens::EndedSessions& ended_sessions;  // kept current by the services, read by the gate
   std::filesystem::path data_dir;
   std::string url;  // this server's public address
   std::string conninfo;  // the database, for services that hold a connection of their own

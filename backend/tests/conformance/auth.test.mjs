@@ -1,12 +1,13 @@
 // The auth service against the real client library: sign-up with and without e-mail
 // confirmation, password sign-in, the signed-in user, refresh-token rotation and reuse,
-// sign-out scopes, OAuth through an OpenID Connect provider with PKCE, password recovery,
+// sign-out scopes and what tokens of ended sessions get (here and on a backend beside this
+// one), OAuth through an OpenID Connect provider with PKCE, password recovery,
 // user administration and refusals of bad input. The backend runs on its own embedded
 // database; the OpenID provider is a small real HTTP server started here on a loopback port.
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { createHash, randomBytes } from 'node:crypto'
-import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises'
+import { chmod, copyFile, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises'
 import { createServer } from 'node:http'
 import { createServer as createTcpServer } from 'node:net'
 import { tmpdir } from 'node:os'
@@ -223,6 +224,40 @@ async function signedIn(backend, email, password = PASSWORD) {
   const { data, error } = await sb.auth.signInWithPassword({ email, password })
   assert.equal(error, null)
   return { sb, session: data.session }
+}
+
+// What a table read with a session's access token gets: 'reads', or the refusal's status and code.
+async function reads(backend, session) {
+  const res = await api(backend, 'GET', '/rest/v1/profiles?select=id', { token: session.access_token })
+  return res.status === 200 ? 'reads' : `${res.status} ${res.body?.code}`
+}
+// The table API's answer to an expired token.
+const refusedAsExpired = '401 PGRST303'
+
+// Waits until condition (which may be async) holds, at most 10 s.
+async function until(condition, what) {
+  const deadline = Date.now() + 10000
+  while (!(await condition())) {
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`)
+    await new Promise((resolve) => setTimeout(resolve, 50))
+  }
+}
+
+// A second backend on another backend's database, with the same token secret so that each
+// takes the other's tokens.
+async function backendBeside(backend) {
+  const dataDir = await mkdtemp(join(tmpdir(), 'reelmark-beside-'))
+  await copyFile(join(backend.dataDir, 'jwt_secret'), join(dataDir, 'jwt_secret'))
+  await chmod(join(dataDir, 'jwt_secret'), 0o600)
+  const databaseUrl = `postgresql:///postgres?host=${encodeURIComponent(join(backend.dataDir, 'run'))}&user=postgres`
+  const beside = await startBackend({ dataDir, databaseUrl })
+  return {
+    ...beside,
+    async stop() {
+      await beside.stop()
+      await rm(dataDir, { recursive: true, force: true })
+    },
+  }
 }
 
 // ---- the tests ----------------------------------------------------------------------------
@@ -501,6 +536,7 @@ describe('refresh tokens', () => {
     assert.equal(newest.status, 400)
     assert.equal(newest.body.code, 'refresh_token_not_found')
     assert.equal((await api(confirming, 'GET', '/auth/v1/user', { token: first.body.access_token })).body.code, 'session_not_found')
+    assert.equal(await reads(confirming, first.body), refusedAsExpired)
   })
 
   test('the client refreshes its session through the same endpoint', async () => {
@@ -541,6 +577,50 @@ describe('sign-out scopes', () => {
     assert.equal(await alive(b), false)
     const unknown = await api(confirming, 'POST', '/auth/v1/logout?scope=everyone', { token: b.session.access_token })
     assert.equal(unknown.status, 400)
+  })
+
+  test('the access tokens of an ended session stop reading tables at once, however it ended', async () => {
+    const admin = client(confirming, { key: confirming.serviceKey }).auth.admin
+    const cases = [
+      ['global', async (a) => a.sb.auth.signOut({ scope: 'global' }), { a: refusedAsExpired, b: refusedAsExpired }],
+      ['others', async (a) => a.sb.auth.signOut({ scope: 'others' }), { a: 'reads', b: refusedAsExpired }],
+      ['local', async (a) => a.sb.auth.signOut({ scope: 'local' }), { a: refusedAsExpired, b: 'reads' }],
+      ['account deleted', async (a) => admin.deleteUser(a.session.user.id), { a: refusedAsExpired, b: refusedAsExpired }],
+      ['account soft-deleted', async (a) => admin.deleteUser(a.session.user.id, true), { a: refusedAsExpired, b: refusedAsExpired }],
+    ]
+    for (const [name, end, expected] of cases) {
+      const [a, b] = await sessions(await confirmedUser(confirming, `ended-${name.replace(/\W/g, '')}`), 2)
+      assert.deepEqual({ a: await reads(confirming, a.session), b: await reads(confirming, b.session) }, { a: 'reads', b: 'reads' }, name)
+      assert.equal((await end(a)).error, null, name)
+      assert.deepEqual({ a: await reads(confirming, a.session), b: await reads(confirming, b.session) }, expected, name)
+    }
+  })
+
+  test('backends beside it on the same database refuse them too, one started after the sign-out as well', async () => {
+    const beside = await backendBeside(confirming)
+    let late
+    try {
+      const [a] = await sessions(await confirmedUser(confirming, 'beside'), 1)
+      assert.equal(await reads(beside, a.session), 'reads')
+      // A channel on the other backend, joined with the session's token.
+      const watcher = beside.client({ accessToken: async () => a.session.access_token })
+      await until(() => watcher.realtime.accessTokenValue === a.session.access_token, 'the token in the client')
+      const states = []
+      const system = []
+      watcher.channel('beside-lobby').on('system', {}, (message) => system.push(message)).subscribe((status) => states.push(status))
+      await until(() => states.includes('SUBSCRIBED'), 'the channel joining')
+
+      assert.equal((await a.sb.auth.signOut({ scope: 'global' })).error, null)
+      await until(async () => (await reads(beside, a.session)) === refusedAsExpired, 'the other backend refusing the token')
+      await until(() => states.includes('CLOSED'), 'the channel closing')
+      assert.match(system.at(-1).message, /session has ended/)
+      await watcher.removeAllChannels()
+
+      late = await backendBeside(confirming)
+      assert.equal(await reads(late, a.session), refusedAsExpired)
+    } finally {
+      await Promise.all([beside.stop(), late?.stop()])
+    }
   })
 })
 

@@ -1,7 +1,7 @@
 // Realtime channels against the real client library: row changes that follow the table's
-// policies, filters, broadcast (self, acknowledgement, the HTTP fallback), presence, private
-// topics, two backends on one database, bursts of row changes, and what bad input and slow
-// readers get.
+// policies, filters, tokens that expire or whose session ends, broadcast (self,
+// acknowledgement, the HTTP fallback), presence, private topics, two backends on one database,
+// bursts of row changes, and what bad input and slow readers get.
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { execFile } from 'node:child_process'
@@ -169,6 +169,26 @@ describe('row changes', () => {
     assert.deepEqual(states, ['SUBSCRIBED', 'CLOSED'])
     assert.equal(system.at(-1).status, 'error')
     assert.match(system.at(-1).message, /Token has expired/)
+  })
+
+  test('a channel is closed when its session is signed out everywhere, saying so; the token joins no more', async () => {
+    const dee = await signedInUser('dee')
+    const system = []
+    const states = []
+    dee.sb.channel('signed-out-everywhere').on('system', {}, (message) => system.push(message)).subscribe((status) => states.push(status))
+    await until(states, (list) => list.includes('SUBSCRIBED'), 'the channel joining')
+    // Another device of the same account signs out everywhere.
+    const device = backend.client()
+    assert.equal((await device.auth.signInWithPassword({ email: dee.email, password: dee.password })).error, null)
+    assert.equal((await device.auth.signOut({ scope: 'global' })).error, null)
+    await until(states, (list) => list.includes('CLOSED'), 'the channel closing')
+    assert.deepEqual(states, ['SUBSCRIBED', 'CLOSED'])
+    assert.equal(system.at(-1).status, 'error')
+    assert.match(system.at(-1).message, /session has ended/)
+    const again = await subscribed(dee.sb.channel('after-sign-out')).then(() => null, (e) => e)
+    assert.equal(again?.status, 'CHANNEL_ERROR')
+    assert.match(again.message, /Invalid token: .*session has ended/)
+    await dee.sb.removeAllChannels()
   })
 
   test('a subscription to a table that does not exist or a bad filter is refused', async () => {

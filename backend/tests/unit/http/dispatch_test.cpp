@@ -29,6 +29,12 @@ class DispatchTest : public ::testing::Test {
                    return Response::json(200, {{"ok", true}});
                  },
                  .open = {"/links/v1/verify"}});
+    router_.add({.prefix = "/own/v1",
+                 .handler = [this](const Request&, const db::Caller& caller) {
+                   seen_caller_ = caller;
+                   return Response::json(200, {{"ok", true}});
+                 },
+                 .checks_sessions = true});
   }
 
   Request get(std::string path, Headers headers, std::string query = "") const {
@@ -39,7 +45,8 @@ class DispatchTest : public ::testing::Test {
   const tokens::Signer signer_{"a-test-secret-that-is-long-enough-for-hs256"};
   const std::string anon_ = signer_.sign({{"role", "anon"}, {"exp", far_future}});
   Router router_;
-  const Dispatcher dispatch_{router_, signer_};
+  tokens::EndedSessions ended_;
+  const Dispatcher dispatch_{router_, signer_, ended_};
   Request seen_request_;
   db::Caller seen_caller_;
 };
@@ -98,6 +105,36 @@ TEST_F(DispatchTest, RefusalsCarryTheShapeOfTheServicesClient) {
   EXPECT_EQ(body["code"], 401);
   EXPECT_EQ(body["error_code"], "bad_jwt");
   EXPECT_EQ(body["msg"], "the token has expired");
+}
+
+TEST_F(DispatchTest, TokensOfEndedSessionsAreRefusedAsExpiredUnlessTheServiceChecksThem) {
+  ended_.add("s-ended", tokens::EndedSessions::Clock::now());
+  const auto token = [&](const nlohmann::json& session) {
+    nlohmann::json claims{{"role", "authenticated"}, {"sub", "u1"}, {"exp", far_future}};
+    if (!session.is_null()) claims["session_id"] = session;
+    return signer_.sign(claims);
+  };
+  struct Case {
+    std::string name;
+    std::string path;
+    std::string token;
+    int status;
+  };
+  for (const auto& c : std::vector<Case>{
+           {"ended", "/rest/v1/projects", token("s-ended"), 401},
+           {"live", "/rest/v1/projects", token("s-live"), 200},
+           {"no session", "/rest/v1/projects", token(nullptr), 200},
+           {"session not a text", "/rest/v1/projects", token(7), 200},
+           {"ended, service checks", "/own/v1/user", token("s-ended"), 200}}) {
+    const auto response = dispatch_(get(c.path, {{"apikey", anon_}, {"Authorization", "Bearer " + c.token}}));
+    EXPECT_EQ(response.status, c.status) << c.name;
+    if (c.status == 401) {
+      const auto body = nlohmann::json::parse(response.body);
+      EXPECT_EQ(body["code"], "PGRST303") << c.name;
+      EXPECT_EQ(body["message"], "the token's session has ended") << c.name;
+    }
+  }
+  EXPECT_EQ(seen_caller_.claims["session_id"], "s-ended");
 }
 
 TEST_F(DispatchTest, OpenPathsTakeRequestsWithoutAKeyAsAnon) {

@@ -22,6 +22,7 @@ import {
 } from "../native/nativeSession";
 import { isNetworkLikeError } from "../backend/networkErrors";
 import { getQueryClient } from "../backend/queryClient";
+import { onSessionEndedByServer } from "../backend/sessionEndedByServer";
 import { isStorageLockTimeout, supabase } from "../backend/supabase";
 import { useProfileHeartbeat } from "./useProfileHeartbeat";
 import { enrollWelcomeAutomation } from "./welcomeAutomation";
@@ -70,6 +71,18 @@ function startSignedInServices(user: User, session: Session, counted: boolean): 
   void enrollWelcomeAutomation(user);
 }
 
+// The server refused a refresh because the session is over. The client drops it, and the
+// sign-out event that follows records an involuntary loss; should the client fail to, the page
+// ends the session itself. Inside the native host a newer session of its own may still be good.
+async function dropEndedSession(endSession: (reason: LogoutReason) => void): Promise<void> {
+  if (isNativeHosted() && (await requestNativeSessionSync()) === "adopted") return;
+  const { error } = await supabase.auth.signOut({ scope: "local" });
+  if (!error) return;
+  console.warn("[auth] the client could not drop a session the server has ended", error);
+  const reason = classifyLogout({ voluntary: false, hadSession: pageHadSession, online: browserOnline() });
+  if (reason) endSession(reason);
+}
+
 export function AuthProvider({ children }: { children: ReactNode }) {
   const [session, setSessionState] = useState<Session | null>(null);
   const [loading, setLoading] = useState(true);
@@ -107,6 +120,8 @@ export function AuthProvider({ children }: { children: ReactNode }) {
   }, []);
 
   useEffect(() => listenForNativeSessions(() => sessionRef.current?.expires_at), []);
+
+  useEffect(() => onSessionEndedByServer(() => void dropEndedSession(endSession)), [endSession]);
 
   // Auth events.
   useEffect(() => {
