@@ -56,7 +56,8 @@ std::unique_ptr<realtime::Listener> listen_for_released_versions(const std::stri
       },
       [ready, first = true]() mutable {
         if (std::exchange(first, false)) ready->set_value();
-      });
+      },
+      "storage");
   if (listening.wait_for(listen_wait) != std::future_status::ready) {
     throw std::runtime_error("storage: the database did not accept the listening connection");
   }
