@@ -7,12 +7,11 @@
 #include "auth/password.hpp"
 #include "auth/url.hpp"
 #include "auth/user_view.hpp"
+#include "db/sqlstate.hpp"
 #include "tokens/jwt.hpp"
 
 namespace reelmark::backend::auth {
 namespace {
-
-constexpr std::string_view db_unique_violation = "23505";
 
 std::string_view bearer_token(const http::Request& request) {
   const std::string_view value = request.header("Authorization");
@@ -49,7 +48,7 @@ Answer transact(Context& ctx, const std::function<Answer(Tx&)>& fn) {
     try {
       answer = fn(tx);
     } catch (const StoreError& e) {
-      if (e.error().sqlstate == db_unique_violation) {
+      if (e.error().sqlstate == db::sqlstate::unique_violation) {
         answer = std::unexpected(errors::email_exists());
       } else {
         spdlog::error("auth: database statement failed: {} ({})", e.error().message, e.error().sqlstate);

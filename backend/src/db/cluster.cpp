@@ -1,6 +1,5 @@
 #include "db/cluster.hpp"
 
-#include <fcntl.h>
 #include <libpq-fe.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -15,7 +14,6 @@
 #include <spdlog/spdlog.h>
 
 #include "files/atomic_file.hpp"
-#include "files/fd.hpp"
 
 namespace reelmark::backend::db {
 namespace fs = std::filesystem;
@@ -70,6 +68,7 @@ Cluster::Cluster(ClusterOptions options)
   }
   conninfo_ = "host=" + socket_dir_.string() + " port=5432 dbname=postgres user=postgres";
   prepare_directories();
+  open_log();
   if (!fs::exists(pg_dir_ / "PG_VERSION")) create_cluster();
   clear_stale_lock();
   start();
@@ -83,6 +82,7 @@ Cluster::~Cluster() {
     ::kill(pid_, SIGQUIT);
     (void)wait_exit(pid_, stop_timeout);
   }
+  output_.reset();
   spdlog::info("database stopped");
 }
 
@@ -115,14 +115,16 @@ void Cluster::create_cluster() {
   fs::remove_all(building, error);
   make_private_dir(building, account_);
   spdlog::info("creating the database cluster in {}", pg_dir_.string());
-  const auto log = open_log();
+  OutputCapture output(*log_);
   const pid_t pid = spawn({.argv = {(options_.bin_dir / "initdb").string(), "-D",
                                     building.string(), "-U", "postgres", "-A", "trust", "-E",
                                     "UTF8", "--locale=C.UTF-8"},
                            .account = account_,
-                           .output_fd = log.get(),
+                           .output_fd = output.child_end(),
                            .stop_with_parent = true});
+  output.close_child_end();
   const auto status = wait_exit(pid, std::chrono::minutes(5));
+  output.finish();
   if (status != 0) {
     fail("initdb failed (exit " + (status ? std::to_string(*status) : "time-out") + "):\n" +
          log_tail());
@@ -153,18 +155,20 @@ void Cluster::clear_stale_lock() {
 }
 
 void Cluster::start() {
-  const auto log = open_log();
+  output_.emplace(*log_);
   pid_ = spawn({.argv = {(options_.bin_dir / "postgres").string(), "-D", pg_dir_.string(),
                          "-c", "listen_addresses=", "-c",
                          "unix_socket_directories=" + socket_dir_.string(), "-c", "fsync=on",
                          "-c", "wal_level=logical", "-c", "logging_collector=off"},
                 .account = account_,
-                .output_fd = log.get(),
+                .output_fd = output_->child_end(),
                 .stop_with_parent = true});
+  output_->close_child_end();
   const auto deadline = std::chrono::steady_clock::now() + start_timeout;
   while (PQping(conninfo_.c_str()) != PQPING_OK) {
     if (const auto status = wait_exit(pid_, std::chrono::milliseconds(0))) {
       pid_ = -1;
+      output_->finish();
       fail("the database server exited with status " + std::to_string(*status) +
            " while starting:\n" + log_tail());
     }
@@ -172,6 +176,7 @@ void Cluster::start() {
       ::kill(pid_, SIGQUIT);
       (void)wait_exit(pid_, stop_timeout);
       pid_ = -1;
+      output_->finish();
       fail("the database server did not accept connections within " +
            std::to_string(start_timeout.count()) + " s:\n" + log_tail());
     }
@@ -180,10 +185,10 @@ void Cluster::start() {
   spdlog::info("database ready (postmaster pid {})", pid_);
 }
 
-files::Fd Cluster::open_log() const {
-  files::Fd log(::open(log_path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
-  if (!log.valid()) fail("cannot open " + log_path_.string() + ": " + std::strerror(errno));
-  return log;
+void Cluster::open_log() {
+  auto log = files::RotatingLog::open(log_path_, options_.log_limits);
+  if (!log) fail(log.error());
+  log_.emplace(std::move(*log));
 }
 
 std::string Cluster::log_tail() const {

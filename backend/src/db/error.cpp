@@ -1,5 +1,7 @@
 #include "db/error.hpp"
 
+#include "db/sqlstate.hpp"
+
 namespace reelmark::backend::db {
 namespace {
 
@@ -21,14 +23,14 @@ Error error_of(PGconn* conn, const PGresult* result) {
     const char* reason = result ? PQresultErrorMessage(result) : PQerrorMessage(conn);
     auto message = trimmed(reason);
     if (message.empty()) message = "the database connection was lost";
-    return {"08006", std::move(message), "", ""};
+    return server_error(sqlstate::connection_failure, std::move(message));
   }
   return {field(result, PG_DIAG_SQLSTATE), field(result, PG_DIAG_MESSAGE_PRIMARY),
           field(result, PG_DIAG_MESSAGE_DETAIL), field(result, PG_DIAG_MESSAGE_HINT)};
 }
 
-Error server_error(std::string sqlstate, std::string message) {
-  return {std::move(sqlstate), std::move(message), "", ""};
+Error server_error(std::string_view sqlstate, std::string message) {
+  return {std::string(sqlstate), std::move(message), "", ""};
 }
 
 }  // namespace reelmark::backend::db

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "db/error.hpp"
+#include "db/sqlstate.hpp"
 #include "http/json_text.hpp"
 
 namespace reelmark::backend::db {
@@ -42,10 +43,13 @@ std::expected<Pool::Owned, Error> Pool::connect() const {
   const std::array<const char*, 3> keywords{"dbname", "application_name", nullptr};
   const std::array<const char*, 3> values{options_.conninfo.c_str(), "reelmark-backend", nullptr};
   Owned conn(PQconnectdbParams(keywords.data(), values.data(), 1));
-  if (!conn) return std::unexpected(server_error("08001", "out of memory opening a connection"));
+  constexpr auto cannot_connect = sqlstate::sqlclient_unable_to_establish_sqlconnection;
+  if (!conn) {
+    return std::unexpected(server_error(cannot_connect, "out of memory opening a connection"));
+  }
   if (PQstatus(conn.get()) != CONNECTION_OK) {
-    return std::unexpected(server_error("08001", std::string("could not connect to the database: ") +
-                                                     PQerrorMessage(conn.get())));
+    return std::unexpected(server_error(
+        cannot_connect, std::string("could not connect to the database: ") + PQerrorMessage(conn.get())));
   }
   Connection connection(conn.get());
   const auto timeout = std::to_string(options_.statement_timeout.count());
@@ -63,8 +67,8 @@ std::expected<Pool::Owned, Error> Pool::acquire() {
   });
   if (!free) {
     return std::unexpected(server_error(
-        "53300", "no database connection came free within " +
-                     std::to_string(options_.wait.count()) + " ms"));
+        sqlstate::too_many_connections,
+        "no database connection came free within " + std::to_string(options_.wait.count()) + " ms"));
   }
   if (!idle_.empty()) {
     Owned conn = std::move(idle_.back());
@@ -114,18 +118,21 @@ std::expected<void, Error> Pool::transaction(const Work& set_up, const Work& wor
       return std::unexpected(begun.error());
     }
     if (set_up && !set_up(conn)) {
-      return std::unexpected(server_error("XX000", "could not set up the request transaction"));
+      return std::unexpected(
+          server_error(sqlstate::internal_error, "could not set up the request transaction"));
     }
     if (!work(conn)) return {};  // the lease rolls back
     if (PQtransactionStatus(lease.raw()) != PQTRANS_INTRANS) {
       // The work ignored a failed statement; committing now would report a rollback as success.
       return std::unexpected(
-          server_error("25P02", "the transaction failed and was rolled back, nothing was saved"));
+          server_error(sqlstate::in_failed_sql_transaction,
+                       "the transaction failed and was rolled back, nothing was saved"));
     }
     auto committed = conn.exec("commit");
     if (!committed) return std::unexpected(committed.error());
     if (std::string_view(PQcmdStatus(committed->raw())) != "COMMIT") {
-      return std::unexpected(server_error("40000", "the transaction was rolled back at COMMIT"));
+      return std::unexpected(
+          server_error(sqlstate::transaction_rollback, "the transaction was rolled back at COMMIT"));
     }
     return {};
   }
@@ -133,7 +140,8 @@ std::expected<void, Error> Pool::transaction(const Work& set_up, const Work& wor
 
 std::expected<void, Error> Pool::as_caller(const Caller& caller, const Work& work) {
   if (!is_request_role(caller.role)) {
-    return std::unexpected(server_error("42501", "role \"" + caller.role + "\" may not make requests"));
+    return std::unexpected(server_error(sqlstate::insufficient_privilege,
+                                        "role \"" + caller.role + "\" may not make requests"));
   }
   const auto sub = caller.claims.contains("sub") && caller.claims["sub"].is_string()
                        ? caller.claims["sub"].get<std::string>()

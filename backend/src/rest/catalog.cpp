@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "db/sqlstate.hpp"
+
 namespace reelmark::backend::rest {
 namespace {
 
@@ -109,10 +111,14 @@ std::expected<SchemaCache, db::Error> load_schema(db::Connection& connection) {
   if (!result) return std::unexpected(result.error());
   auto document = nlohmann::json::parse(result->value(0, 0), nullptr, false);
   if (document.is_discarded()) {
-    return std::unexpected(db::Error{"XX000", "the schema query returned invalid JSON", "", ""});
+    return std::unexpected(db::Error{std::string(db::sqlstate::internal_error),
+                                     "the schema query returned invalid JSON", "", ""});
   }
   auto cache = SchemaCache::from_json(document);
-  if (!cache) return std::unexpected(db::Error{"XX000", cache.error(), "", ""});
+  if (!cache) {
+    return std::unexpected(
+        db::Error{std::string(db::sqlstate::internal_error), cache.error(), "", ""});
+  }
   return std::move(*cache);
 }
 

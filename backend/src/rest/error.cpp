@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "db/sqlstate.hpp"
+
 namespace reelmark::backend::rest {
 
 nlohmann::json ApiError::body() const {
@@ -18,15 +20,16 @@ nlohmann::json text_or_null(const std::string& text) {
 // branch on status see the same answers.
 int status_for(std::string_view state, bool anonymous) {
   auto starts = [&](std::string_view prefix) { return state.starts_with(prefix); };
-  if (state == "42501") return anonymous ? 401 : 403;  // insufficient privilege: who is asking decides
-  if (state == "23503") return 409;                    // foreign key violation: conflicts with other rows
-  if (state == "23505") return 409;                    // unique violation: duplicate key
-  if (state == "25006") return 405;                    // read-only transaction: a write through GET
-  if (state == "42883") return 404;                    // undefined function
-  if (state == "42P01") return 404;                    // undefined table
-  if (state == "42P17") return 500;                    // infinite recursion in a policy: our fault
-  if (state == "P0001") return 400;                    // raise exception in a function: the caller's input
-  if (state.size() == 5 && starts("PT")) {             // PTnnn: a function chose the status nnn
+  namespace code = db::sqlstate;
+  if (state == code::insufficient_privilege) return anonymous ? 401 : 403;  // who is asking decides
+  if (state == code::foreign_key_violation) return 409;      // conflicts with other rows
+  if (state == code::unique_violation) return 409;           // duplicate key
+  if (state == code::read_only_sql_transaction) return 405;  // a write through GET
+  if (state == code::undefined_function) return 404;
+  if (state == code::undefined_table) return 404;
+  if (state == code::invalid_object_definition) return 500;  // infinite recursion in a policy: our fault
+  if (state == code::raise_exception) return 400;            // raised in a function: the caller's input
+  if (state.size() == 5 && starts("PT")) {  // PTnnn: a function chose the status nnn
     int status = 0;
     for (char c : state.substr(2)) {
       if (c < '0' || c > '9') return 500;
@@ -150,7 +153,8 @@ ApiError unknown_table(std::string table, std::optional<std::string> hint) {
 }
 
 ApiError unknown_column(std::string table, std::string column) {
-  return make(400, "42703", "column " + table + "." + column + " does not exist");
+  return make(400, std::string(db::sqlstate::undefined_column),
+              "column " + table + "." + column + " does not exist");
 }
 
 ApiError method_not_allowed(std::string method) {

@@ -19,6 +19,17 @@ constexpr std::size_t max_identifier = 63;
 // Embeds and logic groups nest; a bound keeps the parser's and the database's stacks safe.
 constexpr int max_depth = 32;
 
+// Filter operators by their query-string names; parsing and printing both read this table.
+constexpr std::pair<std::string_view, Op> operator_names[] = {
+    {"eq", Op::eq},       {"neq", Op::neq},     {"gt", Op::gt},       {"gte", Op::gte},
+    {"lt", Op::lt},       {"lte", Op::lte},     {"like", Op::like},   {"ilike", Op::ilike},
+    {"match", Op::match}, {"imatch", Op::imatch}, {"is", Op::is},   {"isdistinct", Op::isdistinct},
+    {"in", Op::in},       {"cs", Op::cs},       {"cd", Op::cd},       {"ov", Op::ov},
+    {"sl", Op::sl},       {"sr", Op::sr},       {"nxl", Op::nxl},     {"nxr", Op::nxr},
+    {"adj", Op::adj},     {"fts", Op::fts},     {"plfts", Op::plfts}, {"phfts", Op::phfts},
+    {"wfts", Op::wfts},
+};
+
 class Cursor {
  public:
   explicit Cursor(std::string_view text) : text_(text) {}
@@ -174,16 +185,7 @@ std::vector<SelectItem> select_list(Cursor& c, int depth) {
 }
 
 std::optional<Op> operator_named(std::string_view name) {
-  static constexpr std::pair<std::string_view, Op> table[] = {
-      {"eq", Op::eq},       {"neq", Op::neq},     {"gt", Op::gt},       {"gte", Op::gte},
-      {"lt", Op::lt},       {"lte", Op::lte},     {"like", Op::like},   {"ilike", Op::ilike},
-      {"match", Op::match}, {"imatch", Op::imatch}, {"is", Op::is},   {"isdistinct", Op::isdistinct},
-      {"in", Op::in},       {"cs", Op::cs},       {"cd", Op::cd},       {"ov", Op::ov},
-      {"sl", Op::sl},       {"sr", Op::sr},       {"nxl", Op::nxl},     {"nxr", Op::nxr},
-      {"adj", Op::adj},     {"fts", Op::fts},     {"plfts", Op::plfts}, {"phfts", Op::phfts},
-      {"wfts", Op::wfts},
-  };
-  for (const auto& [n, op] : table) {
+  for (const auto& [n, op] : operator_names) {
     if (n == name) return op;
   }
   return std::nullopt;
@@ -370,6 +372,13 @@ std::expected<std::vector<OrderTerm>, ApiError> parse_order(std::string_view tex
     } while (c.eat(","));
     return terms;
   });
+}
+
+std::string_view operator_name(Op op) {
+  for (const auto& [name, o] : operator_names) {
+    if (o == op) return name;
+  }
+  return "?";
 }
 
 std::expected<Field, ApiError> parse_field(std::string_view text) {

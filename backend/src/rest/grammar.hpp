@@ -26,6 +26,9 @@ std::expected<std::vector<OrderTerm>, ApiError> parse_order(std::string_view tex
 // A filter key's field: col or col->key->>key
 std::expected<Field, ApiError> parse_field(std::string_view text);
 
+// The name a filter operator has in the query string: eq, in, fts …
+std::string_view operator_name(Op op);
+
 // columns= and on_conflict=: a,b or "a","b"
 std::expected<std::vector<std::string>, ApiError> parse_columns(std::string_view what,
                                                                std::string_view text);

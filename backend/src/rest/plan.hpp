@@ -1,8 +1,10 @@
 #pragma once
 // ApiRequest + SchemaCache -> Plan: every name checked against the schema, embedded resources
 // resolved along foreign keys, writes and function calls shaped. A plan is plain data; the sql
-// stage turns it into one statement.
+// stage turns it into one statement. Plans compare by value and print as indented text, so
+// planner tests state the whole plan they expect.
 #include <expected>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@ struct OutputItem {
   static OutputItem embedded(std::string key, std::size_t index) {
     return OutputItem{Kind::embed, std::move(key), {}, std::nullopt, index};
   }
+  friend bool operator==(const OutputItem&, const OutputItem&) = default;
 };
 
 // One relation in the reply: the root, or an embedded resource joined to its parent.
@@ -49,6 +52,7 @@ struct PlanNode {
   bool inner = false;   // parent rows without a match are dropped
   bool output = true;   // false for rel!inner(): it only filters
   std::vector<std::pair<std::string, std::string>> join;  // (this node's column, parent's column)
+  friend bool operator==(const PlanNode&, const PlanNode&) = default;
 };
 
 struct WritePlan {
@@ -59,6 +63,7 @@ struct WritePlan {
   std::vector<std::string> conflict;  // on_conflict columns (primary key by default)
   Resolution resolution = Resolution::none;
   nlohmann::json body;  // insert: array of objects; update: one object
+  friend bool operator==(const WritePlan&, const WritePlan&) = default;
 };
 
 struct CallPlan {
@@ -69,6 +74,7 @@ struct CallPlan {
   nlohmann::json values = nlohmann::json::object();
   Function::Returns returns = Function::Returns::scalar;
   bool returns_set = false;
+  friend bool operator==(const CallPlan&, const CallPlan&) = default;
 };
 
 struct Plan {
@@ -84,7 +90,11 @@ struct Plan {
   bool strip_nulls = false;
   bool rollback = false;
   bool read_only = false;  // function called with GET/HEAD: the transaction is read-only
+  friend bool operator==(const Plan&, const Plan&) = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const PlanNode& node);
+std::ostream& operator<<(std::ostream& out, const Plan& plan);
 
 std::expected<Plan, ApiError> make_plan(const ApiRequest& request, const SchemaCache& schema);
 

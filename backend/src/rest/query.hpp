@@ -1,6 +1,7 @@
 #pragma once
 // What a request asks for, as parsed from the query string: fields, filters, logic trees,
 // order terms and the select tree. Plain values, not yet checked against the schema.
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ struct Condition {
   std::string value;
   std::vector<std::string> list;
   std::optional<std::string> fts_config;
+  friend bool operator==(const Condition&, const Condition&) = default;
 };
 
 // A filter expression: one condition, or an and/or group of expressions.
@@ -47,13 +49,21 @@ struct Expr {
   bool negated = false;  // only for groups; a condition carries its own
   Condition condition;
   std::vector<Expr> children;
+  friend bool operator==(const Expr&, const Expr&) = default;
 };
 
 struct OrderTerm {
   Field field;
   bool descending = false;
   std::optional<bool> nulls_first;  // absent: the database's default for the direction
+  friend bool operator==(const OrderTerm&, const OrderTerm&) = default;
 };
+
+// Text forms in the query string's own terms (data->>theme, title eq "Film", or(…), id desc),
+// for logs and test failures.
+std::ostream& operator<<(std::ostream& out, const Field& field);
+std::ostream& operator<<(std::ostream& out, const Expr& expr);
+std::ostream& operator<<(std::ostream& out, const OrderTerm& term);
 
 enum class JoinKind { left, inner };
 

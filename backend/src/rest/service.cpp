@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "db/sqlstate.hpp"
 #include "rest/catalog.hpp"
 #include "rest/execute.hpp"
 #include "rest/plan.hpp"
@@ -16,7 +17,7 @@ namespace {
 // Errors that mean the schema cache may be older than the database.
 bool names_unknown(const ApiError& error) {
   return error.code == "PGRST200" || error.code == "PGRST202" || error.code == "PGRST204" ||
-         error.code == "PGRST205" || error.code == "42703";
+         error.code == "PGRST205" || error.code == db::sqlstate::undefined_column;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "db/sqlstate.hpp"
+
 namespace reelmark::backend::storage {
 
 http::Response StorageError::response() const {
@@ -56,12 +58,16 @@ StorageError unknown_route() { return {404, "not_found", "no storage operation a
 StorageError internal(std::string message) { return {500, "InternalError", std::move(message)}; }
 
 StorageError from_database(const db::Error& error) {
-  // 42501: a policy refused the row (or the role lacks the privilege).
-  if (error.sqlstate == "42501") return {403, "AccessDenied", error.message};
-  // 23505: the object exists already and the upload did not ask to overwrite it.
-  if (error.sqlstate == "23505") return duplicate();
-  // 23503: the bucket row vanished while the request ran.
-  if (error.sqlstate == "23503") return {404, "NoSuchBucket", error.message};
+  // A policy refused the row (or the role lacks the privilege).
+  if (error.sqlstate == db::sqlstate::insufficient_privilege) {
+    return {403, "AccessDenied", error.message};
+  }
+  // The object exists already and the upload did not ask to overwrite it.
+  if (error.sqlstate == db::sqlstate::unique_violation) return duplicate();
+  // The bucket row vanished while the request ran.
+  if (error.sqlstate == db::sqlstate::foreign_key_violation) {
+    return {404, "NoSuchBucket", error.message};
+  }
   return internal("the database failed: " + error.message);
 }
 

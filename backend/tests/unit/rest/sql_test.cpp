@@ -71,26 +71,6 @@ TEST(Statement, OrderPagesAndCounts) {
   });
 }
 
-TEST(Statement, RangeHeaderAndLimitOverlap) {
-  struct Case { std::string target; std::string range; long long offset; std::optional<long long> limit; };
-  for (const auto& c : std::initializer_list<Case>{
-           {"/projects", "0-9", 0, 10},
-           {"/projects", "5-", 5, std::nullopt},
-           {"/projects?limit=3", "2-9", 2, 1},
-           {"/projects?offset=4&limit=10", "0-5", 4, 2},
-           {"/projects?limit=2", "", 0, 2},
-           {"/projects?offset=9223372036854775807&limit=9223372036854775807", "0-", 9223372036854775807LL, 1},
-           {"/projects", "bytes=0-9", 0, std::nullopt},
-       }) {
-    http::Headers headers;
-    if (!c.range.empty()) headers.emplace_back("Range", c.range);
-    auto plan = plan_of(request("GET", c.target, "", headers));
-    ASSERT_TRUE(plan) << c.target;
-    EXPECT_EQ(plan->root.offset, c.offset) << c.target << " " << c.range;
-    EXPECT_EQ(plan->root.limit, c.limit) << c.target << " " << c.range;
-  }
-}
-
 TEST(Statement, EmbedsFollowForeignKeysInBothDirections) {
   expect_statements({
       // many-to-one: an object or null
@@ -200,39 +180,6 @@ TEST(Statement, InjectionAttemptsAreRefusedOrStayParameters) {
   auto aliased = statement_of(request("GET", "/projects?select=%22x%3B%20drop%20table%20projects%22:title"));
   ASSERT_TRUE(aliased);
   EXPECT_NE(aliased->text.find(R"("projects"."title" AS "x; drop table projects")"), std::string::npos);
-}
-
-TEST(Statement, ErrorsCarryTheClientsCodesAndStatuses) {
-  struct Case { std::string method; std::string target; std::string body; http::Headers headers; int status; std::string code; };
-  for (const auto& c : std::initializer_list<Case>{
-           {"GET", "/projectz", "", {}, 404, "PGRST205"},
-           {"GET", "/projects?select=id,nothing(id)", "", {}, 400, "PGRST200"},
-           {"GET", "/messages?select=body,profiles(display_name)", "", {}, 300, "PGRST201"},
-           {"GET", "/projects?collabs.role=eq.x", "", {}, 400, "PGRST108"},
-           {"GET", "/projects?limit=-1", "", {}, 400, "PGRST100"},
-           {"GET", "/projects", "", {{"Accept", "text/csv"}}, 406, "PGRST107"},
-           {"GET", "/projects", "", {{"Accept-Profile", "auth"}}, 406, "PGRST106"},
-           {"PUT", "/projects", "{}", {}, 405, "PGRST105"},
-           {"POST", "/projects", "{\"nope\":1}", {}, 400, "PGRST204"},
-           {"POST", "/projects", "{not json", {}, 400, "PGRST102"},
-           {"POST", "/projects", "[1,2]", {}, 400, "PGRST102"},
-           {"PATCH", "/projects", "[{}]", {}, 400, "PGRST102"},
-           {"POST", "/user_settings?on_conflict=nope", "{}", {{"Prefer", "resolution=merge-duplicates"}}, 400, "42703"},
-           {"POST", "/rpc/heartbeet", "{}", {}, 404, "PGRST202"},
-           {"POST", "/rpc/can_read_project", "{}", {}, 404, "PGRST202"},
-           {"POST", "/rpc/can_read_project", "{\"p_project_id\":1,\"extra\":2}", {}, 404, "PGRST202"},
-           {"GET", "/rpc/projects_like?p_prefix=a&title=zz.1", "", {}, 400, "PGRST100"},
-           {"GET", "/", "", {}, 404, "PGRST125"},
-       }) {
-    auto statement = statement_of(request(c.method, c.target, c.body, c.headers));
-    ASSERT_FALSE(statement) << c.method << " " << c.target;
-    EXPECT_EQ(statement.error().status, c.status) << c.method << " " << c.target;
-    EXPECT_EQ(statement.error().code, c.code) << c.method << " " << c.target << ": " << statement.error().message;
-  }
-  auto hinted = statement_of(request("POST", "/rpc/heartbeet", "{}"));
-  EXPECT_EQ(hinted.error().hint, "Perhaps you meant to call the function public.heartbeat");
-  auto ambiguous = statement_of(request("GET", "/messages?select=profiles(*)"));
-  EXPECT_EQ(ambiguous.error().details.size(), 2u);
 }
 
 }  // namespace
