@@ -190,7 +190,9 @@ struct StorageService::Call {
     auto params = query_of(request);
     if (!params) return params.error().response();
     const auto token = http::query_value(*params, "token").value_or("");
-    auto grant = check_download(service.signer_, token, *ref, tokens::unix_now());
+    auto claims = check_token(service.signer_, token, TokenPurpose::download, *ref, tokens::unix_now());
+    if (!claims) return errors::invalid_signature(claims.error()).response();
+    auto grant = download_grant(*claims);
     if (!grant) return errors::invalid_signature(grant.error()).response();
     auto fetched = fetch(service_role(), *ref);
     if (!fetched) return fetched.error().response();
@@ -369,9 +371,10 @@ struct StorageService::Call {
     auto params = query_of(request);
     if (!params) return params.error().response();
     const auto token = http::query_value(*params, "token").value_or("");
-    auto grant = check_upload(service.signer_, token, *ref, tokens::unix_now());
-    if (!grant) return errors::invalid_signature(grant.error()).response();
-    return store(service_role(), *ref, grant->owner, grant->upsert, false);
+    auto claims = check_token(service.signer_, token, TokenPurpose::upload, *ref, tokens::unix_now());
+    if (!claims) return errors::invalid_signature(claims.error()).response();
+    const auto grant = upload_grant(*claims);
+    return store(service_role(), *ref, grant.owner, grant.upsert, false);
   }
 
   // The listing asked for in a body such as {prefix, limit, offset, sortBy, search}.
