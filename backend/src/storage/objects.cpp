@@ -1,6 +1,17 @@
 #include "storage/endpoints.hpp"
 
 namespace reelmark::backend::storage {
+namespace {
+
+// An upload as the caller, who owns what it writes; "x-upsert: true" may overwrite.
+http::Response store_as_caller(const Call& call, std::string_view rest, bool must_exist) {
+  auto ref = object_ref(rest);
+  if (!ref) return ref.error().response();
+  const bool upsert = http::iequals(call.request.header("x-upsert"), "true");
+  return store(call, call.caller, *ref, user_of(call.caller), upsert, must_exist);
+}
+
+}  // namespace
 
 http::Response download(const Call& call, std::string_view rest) {
   auto ref = object_ref(rest);
@@ -16,17 +27,11 @@ http::Response download_public(const Call& call, std::string_view rest) {
 }
 
 http::Response upload(const Call& call, std::string_view rest) {
-  auto ref = object_ref(rest);
-  if (!ref) return ref.error().response();
-  const bool upsert = http::iequals(call.request.header("x-upsert"), "true");
-  return store(call, call.caller, *ref, user_of(call.caller), upsert, false);
+  return store_as_caller(call, rest, false);
 }
 
 http::Response replace(const Call& call, std::string_view rest) {
-  auto ref = object_ref(rest);
-  if (!ref) return ref.error().response();
-  const bool upsert = http::iequals(call.request.header("x-upsert"), "true");
-  return store(call, call.caller, *ref, user_of(call.caller), upsert, true);
+  return store_as_caller(call, rest, true);
 }
 
 http::Response remove_objects(const Call& call, std::string_view rest) {
