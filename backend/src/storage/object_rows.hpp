@@ -62,7 +62,7 @@ using Rows = std::expected<void, db::Error>;
 [[nodiscard]] std::expected<std::vector<std::string>, db::Error> visible_names(
     db::Connection& conn, const std::string& bucket, const std::vector<std::string>& names);
 // Inserts the row, or with upsert replaces an existing one; returns the row id. Without upsert
-// an existing name fails with 23505.
+// an existing name fails with db::sqlstate::unique_violation.
 [[nodiscard]] std::expected<std::string, db::Error> write_object(db::Connection& conn,
                                                                  const NewObject& object, bool upsert);
 // Points an existing row at a new version; nullopt when no row (visible to the caller) exists.

@@ -2,7 +2,8 @@
 // The storage API under /storage/v1, as the backend client's storage calls it: uploads (with
 // or without overwriting, to a signed upload URL), downloads (as the caller, by public URL, by
 // signed URL, each optionally as a resized image), signed URLs one by one and in batches,
-// listing a folder and removing objects.
+// listing a folder and removing objects. Each family of operations has a file of its own
+// (endpoints.hpp); this class owns what they share and routes requests to them.
 //
 // Object rows are read and written in the caller's transaction, so the policies on
 // storage.objects decide; a signed URL is the one exception: its token is the permission, and
@@ -12,29 +13,25 @@
 // Threads: handle() runs on the server's worker threads, several at once; the service holds
 // only read-only settings and thread-safe helpers. A thread of its own sweeps unnamed files
 // every sweep_interval; it stops when the service is destroyed.
-#include <chrono>
-#include <cstdint>
+#include <memory>
+#include <string>
 #include <thread>
-#include <filesystem>
 
 #include "db/database.hpp"
 #include "http/message.hpp"
-#include "storage/object_files.hpp"
+#include "storage/settings.hpp"
 #include "tokens/signer.hpp"
 
 namespace reelmark::backend::storage {
 
-struct StorageSettings {
-  std::filesystem::path root;     // where object files live
-  std::uint64_t upload_limit = 0;  // bytes; for buckets without a limit of their own
-  std::chrono::seconds sweep_interval{3600};
-  // Files younger than this are never swept: their upload may not have committed yet.
-  std::chrono::seconds sweep_grace{600};
-};
+struct Context;
 
 class StorageService {
  public:
   StorageService(db::Database& database, const tokens::Signer& signer, StorageSettings settings);
+  ~StorageService();
+  StorageService(const StorageService&) = delete;
+  StorageService& operator=(const StorageService&) = delete;
 
   // Removes files that no object row names (left by a crash, a replaced version or a deleted
   // row whose release was never heard).
@@ -48,13 +45,8 @@ class StorageService {
   [[nodiscard]] http::Response handle(const http::Request& request, const db::Caller& caller) const;
 
  private:
-  struct Call;
-
-  db::Database& database_;
-  const tokens::Signer& signer_;
-  StorageSettings settings_;
-  ObjectFiles files_;
-  std::jthread sweeper_;  // last: stopped and joined before the members it uses go
+  std::unique_ptr<Context> context_;
+  std::jthread sweeper_;  // last: stopped and joined before the context it uses goes
 };
 
 }  // namespace reelmark::backend::storage

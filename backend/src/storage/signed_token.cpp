@@ -7,10 +7,32 @@ using json = nlohmann::json;
 
 std::string url_of(const ObjectRef& object) { return object.bucket + "/" + object.name; }
 
-// The claims of a live token of this kind for this object.
-std::expected<json, std::string> checked_claims(const tokens::Signer& signer, std::string_view token,
-                                                std::string_view kind, const ObjectRef& object,
-                                                std::int64_t now) {
+std::string_view name_of(TokenPurpose purpose) {
+  return purpose == TokenPurpose::download ? "download" : "upload";
+}
+
+}  // namespace
+
+std::string sign_download(const tokens::Signer& signer, const ObjectRef& object,
+                          const std::optional<Transform>& transform, std::int64_t expires_in,
+                          std::int64_t now) {
+  json claims = {{"storage", name_of(TokenPurpose::download)}, {"url", url_of(object)}, {"iat", now},
+                 {"exp", now + expires_in}};
+  if (transform) claims["transform"] = transform->to_json();
+  return signer.sign(claims);
+}
+
+std::string sign_upload(const tokens::Signer& signer, const ObjectRef& object,
+                        const UploadGrant& grant, std::int64_t now) {
+  json claims = {{"storage", name_of(TokenPurpose::upload)}, {"url", url_of(object)}, {"iat", now},
+                 {"exp", now + upload_token_seconds}, {"upsert", grant.upsert}};
+  if (grant.owner) claims["owner"] = *grant.owner;
+  return signer.sign(claims);
+}
+
+std::expected<json, std::string> check_token(const tokens::Signer& signer, std::string_view token,
+                                             TokenPurpose purpose, const ObjectRef& object,
+                                             std::int64_t now) {
   if (token.empty()) return std::unexpected("the URL carries no token");
   auto claims = signer.verify(token, now);
   if (!claims) {
@@ -19,6 +41,7 @@ std::expected<json, std::string> checked_claims(const tokens::Signer& signer, st
     }
     return std::unexpected("the signed URL's token is not valid: " + claims.error().message);
   }
+  const auto kind = name_of(purpose);
   const auto storage = claims->find("storage");
   if (storage == claims->end() || *storage != kind || claims->contains("role")) {
     return std::unexpected("the token is not a signed " + std::string(kind) + " URL token");
@@ -31,25 +54,9 @@ std::expected<json, std::string> checked_claims(const tokens::Signer& signer, st
   return std::move(*claims);
 }
 
-}  // namespace
-
-std::string sign_download(const tokens::Signer& signer, const ObjectRef& object,
-                          const std::optional<Transform>& transform, std::int64_t expires_in,
-                          std::int64_t now) {
-  json claims = {{"storage", "download"}, {"url", url_of(object)}, {"iat", now},
-                 {"exp", now + expires_in}};
-  if (transform) claims["transform"] = transform->to_json();
-  return signer.sign(claims);
-}
-
-std::expected<DownloadGrant, std::string> check_download(const tokens::Signer& signer,
-                                                         std::string_view token,
-                                                         const ObjectRef& object,
-                                                         std::int64_t now) {
-  auto claims = checked_claims(signer, token, "download", object, now);
-  if (!claims) return std::unexpected(claims.error());
+std::expected<DownloadGrant, std::string> download_grant(const json& claims) {
   DownloadGrant grant;
-  if (const auto it = claims->find("transform"); it != claims->end()) {
+  if (const auto it = claims.find("transform"); it != claims.end()) {
     auto transform = transform_from_json(*it);
     if (!transform) return std::unexpected("the token's transform is not valid: " + transform.error());
     grant.transform = *transform;
@@ -57,22 +64,10 @@ std::expected<DownloadGrant, std::string> check_download(const tokens::Signer& s
   return grant;
 }
 
-std::string sign_upload(const tokens::Signer& signer, const ObjectRef& object,
-                        const UploadGrant& grant, std::int64_t now) {
-  json claims = {{"storage", "upload"}, {"url", url_of(object)}, {"iat", now},
-                 {"exp", now + upload_token_seconds}, {"upsert", grant.upsert}};
-  if (grant.owner) claims["owner"] = *grant.owner;
-  return signer.sign(claims);
-}
-
-std::expected<UploadGrant, std::string> check_upload(const tokens::Signer& signer,
-                                                     std::string_view token,
-                                                     const ObjectRef& object, std::int64_t now) {
-  auto claims = checked_claims(signer, token, "upload", object, now);
-  if (!claims) return std::unexpected(claims.error());
+UploadGrant upload_grant(const json& claims) {
   UploadGrant grant;
-  grant.upsert = claims->value("upsert", false);
-  if (const auto it = claims->find("owner"); it != claims->end() && it->is_string()) {
+  grant.upsert = claims.value("upsert", false);
+  if (const auto it = claims.find("owner"); it != claims.end() && it->is_string()) {
     grant.owner = it->get<std::string>();
   }
   return grant;

@@ -28,21 +28,25 @@ struct UploadGrant {
   bool upsert = false;
 };
 
+enum class TokenPurpose { download, upload };
+
 [[nodiscard]] std::string sign_download(const tokens::Signer& signer, const ObjectRef& object,
                                         const std::optional<Transform>& transform,
                                         std::int64_t expires_in, std::int64_t now);
 
-// The grant when token is a live download token for exactly this object; otherwise why not.
-[[nodiscard]] std::expected<DownloadGrant, std::string> check_download(
-    const tokens::Signer& signer, std::string_view token, const ObjectRef& object,
-    std::int64_t now);
-
 [[nodiscard]] std::string sign_upload(const tokens::Signer& signer, const ObjectRef& object,
                                       const UploadGrant& grant, std::int64_t now);
 
-[[nodiscard]] std::expected<UploadGrant, std::string> check_upload(const tokens::Signer& signer,
-                                                                   std::string_view token,
-                                                                   const ObjectRef& object,
-                                                                   std::int64_t now);
+// The claims of token when it is a live token of this purpose for exactly this object;
+// otherwise why not. Every signed URL's token is checked here, whatever it opens.
+[[nodiscard]] std::expected<nlohmann::json, std::string> check_token(const tokens::Signer& signer,
+                                                                     std::string_view token,
+                                                                     TokenPurpose purpose,
+                                                                     const ObjectRef& object,
+                                                                     std::int64_t now);
+
+// What the claims of a checked token grant.
+[[nodiscard]] std::expected<DownloadGrant, std::string> download_grant(const nlohmann::json& claims);
+[[nodiscard]] UploadGrant upload_grant(const nlohmann::json& claims);
 
 }  // namespace reelmark::backend::storage

@@ -409,4 +409,29 @@ describe('bad input', () => {
     assert.equal(forever.error?.status, 400)
     assert.match(forever.error.message, /expiresIn must be a number of seconds from 1/)
   })
+
+  test('an operation refuses the methods it does not take, and unknown operations are not found', async () => {
+    const headers = { apikey: backend.anonKey, authorization: `Bearer ${users.ann.token}`, 'content-type': 'application/pdf' }
+    const object = `${ASSETS}/${folder}/1-a-bytes.pdf`
+    const filesBefore = await storedFiles(ASSETS)
+    for (const [method, path, status, code] of [
+      // A shorter operation's method is not tried: none of these writes or removes the object.
+      ['PUT', `object/sign/${object}`, 405, 'MethodNotAllowed'],
+      ['POST', `object/public/${object}`, 405, 'MethodNotAllowed'],
+      ['DELETE', `object/authenticated/${object}`, 405, 'MethodNotAllowed'],
+      ['GET', `object/upload/sign/${object}`, 405, 'MethodNotAllowed'],
+      ['POST', `render/image/authenticated/${object}`, 405, 'MethodNotAllowed'],
+      ['GET', `object/list/${ASSETS}`, 405, 'MethodNotAllowed'],
+      ['PATCH', `object/${object}`, 405, 'MethodNotAllowed'],
+      ['GET', `objects/${object}`, 404, 'not_found'],
+    ]) {
+      const answer = await fetch(`${backend.url}/storage/v1/${path}`, { method, headers, body: method === 'GET' ? undefined : 'x' })
+      assert.equal(answer.status, status, `${method} ${path}`)
+      assert.equal((await answer.json()).error, code, `${method} ${path}`)
+    }
+    assert.equal(await storedFiles(ASSETS), filesBefore)
+    const head = await fetch(`${backend.url}/storage/v1/object/${object}`, { method: 'HEAD', headers })
+    assert.equal(head.status, 200)
+    assert.equal(head.headers.get('content-length'), String(allBytes.length))
+  })
 })
