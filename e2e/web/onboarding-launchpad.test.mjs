@@ -50,6 +50,13 @@ async function waitForFrameColour(page, colour) {
 const completed = async (userId) =>
   (await stack.backend.serviceClient().from('profiles').select('onboarding_completed').eq('id', userId).single()).data.onboarding_completed;
 
+// Reaching the launchpad finishes onboarding with a write the page does not wait for, so the
+// row is polled rather than read once.
+async function waitUntilCompleted(page, userId) {
+  for (let attempt = 0; attempt < 50 && !(await completed(userId)); attempt += 1) await page.waitForTimeout(100);
+  assert.equal(await completed(userId), true, 'reaching the launchpad finishes onboarding');
+}
+
 const DARK_WARM = 'rgb(23, 21, 18)';
 const LIGHT_COLD = 'rgb(231, 233, 236)';
 
@@ -94,8 +101,7 @@ test(
 
       await page.getByText('Where would you like to start?').waitFor();
       assert.equal(await page.getByRole('button', { name: 'Back' }).count(), 0, 'the launchpad has no way back');
-      for (let attempt = 0; attempt < 50 && !(await completed(user.userId)); attempt += 1) await page.waitForTimeout(100);
-      assert.equal(await completed(user.userId), true, 'reaching the launchpad finishes onboarding');
+      await waitUntilCompleted(page, user.userId);
 
       await page.getByRole('button', { name: /^Create your first project/ }).click();
       await page.waitForURL(`${stack.site.url}/`);
@@ -124,7 +130,7 @@ test('skipping every question still reaches the launchpad, and exploring lands o
     await page.getByText('Where would you like to start?').waitFor();
     await page.getByRole('button', { name: "I'll explore on my own" }).click();
     await page.waitForURL(`${stack.site.url}/`);
-    assert.equal(await completed(user.userId), true);
+    await waitUntilCompleted(page, user.userId);
   } finally {
     await page.close();
   }
