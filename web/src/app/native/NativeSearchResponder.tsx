@@ -6,11 +6,10 @@ import { postToNativeShell } from "@/lib/native/nativeSession";
 import type { NativeCommand } from "@/lib/native/nativeCommands";
 import { useNativeCommands } from "@/lib/native/useNativeCommands";
 import { useProjectPages } from "../navigation/useProjectPages";
-import { useProjectAccess } from "../project/projectAccess";
 import { useProjectSearch } from "../palette/data/useProjectSearch";
+import { useSearchAccess } from "../palette/data/useSearchAccess";
 import { parseSearchScope } from "../palette/model/paletteScopes";
 import { matchingQuickActions, quickActionsFor } from "../palette/model/quickActions";
-import { restrictingPermissions, type SearchAccess } from "../palette/model/searchAccess";
 import { MIN_QUERY_LENGTH, normaliseSearchQuery } from "../palette/model/searchQuery";
 import { hostSearchResults, type SearchResultsMessage } from "./nativeSearchAnswer";
 
@@ -23,17 +22,8 @@ interface Answered {
 }
 
 function ProjectSearchAnswers({ projectId, request }: { projectId: string; request: SearchRequest | null }) {
-  const projectAccess = useProjectAccess(projectId);
+  const { access, permissions } = useSearchAccess(projectId);
   const { visiblePages } = useProjectPages();
-  const loading = projectAccess.status === "loading";
-  const ready = projectAccess.status === "ready" ? projectAccess : null;
-  const access: SearchAccess = {
-    isOwner: ready?.isOwner ?? false,
-    myPagePermissions: ready?.permissions ?? null,
-    permissionsLoading: loading,
-    projectOwnerLoading: loading,
-  };
-  const permissions = restrictingPermissions(access);
   const parsed = parseSearchScope(request?.query ?? "");
   const text = parsed.query;
   const scope = parsed.scope ?? "all";

@@ -9,16 +9,15 @@ import { useAuth } from "@/lib/auth/AuthProvider";
 import { cn } from "@/lib/util/cn";
 import { usePageFlags } from "@/lib/flags/featureFlags";
 import { useProjectPages } from "../../navigation/useProjectPages";
-import { useProjectAccess } from "../../project/projectAccess";
 import { matchesShortcut } from "@/lib/shortcuts/matchesShortcut";
 import { shortcutRegistry } from "../../shortcuts/shortcutRegistry";
 import { useProjectSearch } from "../data/useProjectSearch";
 import { useRecentPaletteQueries } from "../data/useRecentPaletteQueries";
+import { useSearchAccess } from "../data/useSearchAccess";
 import { paletteSearchLabel } from "../model/paletteLabel";
 import { parseSearchScope, visibleScopeChips } from "../model/paletteScopes";
 import { matchingQuickActions, quickActionsFor } from "../model/quickActions";
 import { groupResultsByType } from "../model/rankSearchResults";
-import { restrictingPermissions, type SearchAccess } from "../model/searchAccess";
 import { MIN_QUERY_LENGTH } from "../model/searchQuery";
 import { resultTypeOf, type PaletteScope } from "../model/searchResultTypes";
 import { HighlightedText } from "./HighlightedText";
@@ -29,7 +28,7 @@ import { useOpenInNewTab } from "./useOpenInNewTab";
 export function CommandPalette({ projectId, onClose }: { projectId: string; onClose: () => void }) {
   const navigate = useNavigate();
   const userId = useAuth().user?.id;
-  const projectAccess = useProjectAccess(projectId);
+  const { access, ready, permissions } = useSearchAccess(projectId);
   const { visiblePages } = useProjectPages();
   const { isVisible } = usePageFlags();
   const { recentQueries, pushRecentQuery, clearRecentQueries } = useRecentPaletteQueries(userId);
@@ -37,15 +36,6 @@ export function CommandPalette({ projectId, onClose }: { projectId: string; onCl
   const [chip, setChip] = useState<PaletteScope>("all");
   const openInNewTab = useOpenInNewTab();
 
-  const loading = projectAccess.status === "loading";
-  const ready = projectAccess.status === "ready" ? projectAccess : null;
-  const access: SearchAccess = {
-    isOwner: ready?.isOwner ?? false,
-    myPagePermissions: ready?.permissions ?? null,
-    permissionsLoading: loading,
-    projectOwnerLoading: loading,
-  };
-  const permissions = restrictingPermissions(access);
   const parsed = parseSearchScope(input);
   const scope = parsed.scope ?? chip;
   const searching = parsed.query.trim().length >= MIN_QUERY_LENGTH;
