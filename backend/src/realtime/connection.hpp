@@ -1,15 +1,14 @@
 #pragma once
-// One client's WebSocket: reads its pushes (join, leave, heartbeat, access_token, broadcast,
-// presence), answers each push that carries a ref, and writes what its channels receive from
-// one bounded queue. Everything here runs on the connection's strand; database work (joins,
-// new tokens on private channels) goes to the service's workers and comes back to the strand.
+// One client's WebSocket: reads its messages, hands each decoded push to its channels, and
+// writes what they answer and receive from one bounded queue; a once-a-second timer closes the
+// channels whose token has ended. Everything here runs on the connection's strand; send() and
+// room() may be called from any thread.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -18,13 +17,14 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "realtime/channels.hpp"
 #include "realtime/core.hpp"
-#include "realtime/join_config.hpp"
-#include "realtime/token_watch.hpp"
 
 namespace reelmark::backend::realtime {
 
-class Connection final : public Sink, public std::enable_shared_from_this<Connection> {
+class Connection final : public Sink,
+                         private ChannelLink,
+                         public std::enable_shared_from_this<Connection> {
  public:
   // caller: who the API key on the socket speaks for; api_key: that key, for checking the
   // access tokens channels send.
@@ -38,29 +38,17 @@ class Connection final : public Sink, public std::enable_shared_from_this<Connec
   [[nodiscard]] std::size_t room() const override;
 
  private:
-  struct Joined {
-    std::shared_ptr<Member> member;
-    TokenLife token;
-  };
+  // ChannelLink: what the channels use of this connection.
+  [[nodiscard]] bool closing() const override { return closing_; }
+  [[nodiscard]] boost::asio::any_io_executor strand() override { return ws_.get_executor(); }
+  [[nodiscard]] std::shared_ptr<void> hold() override { return shared_from_this(); }
+  [[nodiscard]] std::weak_ptr<Sink> sink() override { return weak_from_this(); }
 
   void read();
   void on_read(boost::beast::error_code error);
   void on_frame(std::string_view data, bool binary);
-  void on_message(Message message);
 
-  void join(Message message);
-  void finish_join(Message message, JoinConfig config, db::Caller caller, std::uint64_t attempt,
-                   std::expected<std::pair<Rights, std::vector<std::uint32_t>>, std::string> prepared);
-  void leave(const Message& message);
-  void access_token(const Message& message, Joined& joined);
-  void broadcast(const Message& message, Joined& joined, const Broadcast& broadcast);
-  void presence(const Message& message, Joined& joined);
-  // Ends a channel from the server's side: a system message saying why, then phx_close.
-  void close_channel(const std::string& topic, std::string_view reason);
-  void drop_channel(const std::string& topic);
-
-  void answer(const Message& message);
-  void queue(Frame frame);
+  void queue(Frame frame) override;
   void write();
   void on_write(boost::beast::error_code error);
   void close(boost::beast::websocket::close_code code, std::string reason);
@@ -71,8 +59,6 @@ class Connection final : public Sink, public std::enable_shared_from_this<Connec
 
   std::shared_ptr<Core> core_;
   boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
-  db::Caller caller_;
-  std::string api_key_;
   Vsn vsn_;
   boost::beast::flat_buffer buffer_;
   std::string oversized_prefix_;  // the start of a message past the limit, for its address
@@ -85,10 +71,8 @@ class Connection final : public Sink, public std::enable_shared_from_this<Connec
   bool writing_ = false;
   bool closing_ = false;
   std::optional<std::pair<boost::beast::websocket::close_code, std::string>> close_after_write_;
-  std::unordered_map<std::string, Joined> channels_;     // by wire topic
-  std::unordered_map<std::string, std::uint64_t> joining_;  // topic -> attempt being prepared
-  std::uint64_t attempts_ = 0;
   boost::asio::steady_timer expiry_timer_;
+  Channels channels_;
 };
 
 }  // namespace reelmark::backend::realtime
