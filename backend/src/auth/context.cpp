@@ -8,6 +8,7 @@
 #include "auth/url.hpp"
 #include "auth/user_view.hpp"
 #include "db/sqlstate.hpp"
+#include "http/request_reader.hpp"
 #include "tokens/jwt.hpp"
 
 namespace reelmark::backend::auth {
@@ -93,17 +94,20 @@ http::Response no_content() {
 }
 
 std::expected<http::QueryParams, AuthError> query_of(const http::Request& request) {
-  auto params = http::parse_query(request.query);
+  auto params = http::read_query(request);
   if (!params) return std::unexpected(errors::validation("The query string is not validly encoded"));
-  return *params;
+  return std::move(*params);
+}
+
+AuthError body_refusal(http::ReadError error) {
+  return errors::bad_json(error == http::ReadError::not_object ? "the body must be a JSON object"
+                                                               : "the body is not valid JSON");
 }
 
 std::expected<json, AuthError> body_object(const http::Request& request) {
-  if (request.body.find_first_not_of(" \t\r\n") == std::string::npos) return json::object();
-  json body = json::parse(request.body, nullptr, false);
-  if (body.is_discarded()) return std::unexpected(errors::bad_json("the body is not valid JSON"));
-  if (!body.is_object()) return std::unexpected(errors::bad_json("the body must be a JSON object"));
-  return body;
+  auto body = http::read_json_object(request);
+  if (!body) return std::unexpected(body_refusal(body.error()));
+  return std::move(*body);
 }
 
 std::expected<std::optional<std::string>, AuthError> text_field(const json& body, const char* name) {

@@ -20,6 +20,7 @@
 #include "auth/store.hpp"
 #include "db/database.hpp"
 #include "http/message.hpp"
+#include "http/request_reader.hpp"
 #include "http/url.hpp"
 #include "tokens/ended_sessions.hpp"
 #include "tokens/signer.hpp"
@@ -58,6 +59,8 @@ using json = nlohmann::json;
 [[nodiscard]] std::expected<http::QueryParams, AuthError> query_of(const http::Request& request);
 // The body as a JSON object; an empty body is an empty object.
 [[nodiscard]] std::expected<json, AuthError> body_object(const http::Request& request);
+// The 400 for a body that could not be read as JSON.
+[[nodiscard]] AuthError body_refusal(http::ReadError error);
 // An optional text field; another type is a 400 naming the field.
 [[nodiscard]] std::expected<std::optional<std::string>, AuthError> text_field(const json& body,
                                                                               const char* name);

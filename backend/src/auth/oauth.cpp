@@ -5,6 +5,7 @@
 #include "auth/oidc.hpp"
 #include "auth/secrets.hpp"
 #include "auth/url.hpp"
+#include "http/request_reader.hpp"
 
 namespace reelmark::backend::auth {
 namespace {
@@ -115,7 +116,7 @@ Answer oauth_callback(Context& ctx, const http::Request& request) {
   if (!query) return std::unexpected(query.error());
   // Providers answering with response_mode=form_post send the same fields in the body.
   if (request.method == "POST") {
-    auto form = http::parse_query(request.body);
+    auto form = http::read_form(request);
     if (!form) return std::unexpected(errors::validation("The callback form is not validly encoded"));
     query->insert(query->end(), form->begin(), form->end());
   }
