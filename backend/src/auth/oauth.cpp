@@ -1,9 +1,13 @@
 #include <spdlog/spdlog.h>
 
 #include "auth/accounts.hpp"
+#include "auth/codes.hpp"
 #include "auth/endpoints.hpp"
 #include "auth/oidc.hpp"
+#include "auth/replies.hpp"
+#include "auth/request_fields.hpp"
 #include "auth/secrets.hpp"
+#include "auth/session_answer.hpp"
 #include "auth/url.hpp"
 #include "http/request_reader.hpp"
 

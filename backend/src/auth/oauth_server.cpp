@@ -3,8 +3,12 @@
 #include <sstream>
 
 #include "auth/accounts.hpp"
+#include "auth/current_user.hpp"
 #include "auth/endpoints.hpp"
+#include "auth/replies.hpp"
+#include "auth/request_fields.hpp"
 #include "auth/secrets.hpp"
+#include "auth/session_answer.hpp"
 #include "auth/url.hpp"
 #include "http/request_reader.hpp"
 
