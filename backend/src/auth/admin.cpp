@@ -3,6 +3,9 @@
 #include "auth/accounts.hpp"
 #include "auth/endpoints.hpp"
 #include "auth/password.hpp"
+#include "auth/replies.hpp"
+#include "auth/request_fields.hpp"
+#include "auth/sessions.hpp"
 
 namespace reelmark::backend::auth {
 namespace {

@@ -1,10 +1,15 @@
 #include <spdlog/spdlog.h>
 
 #include "auth/accounts.hpp"
+#include "auth/codes.hpp"
 #include "auth/endpoints.hpp"
 #include "auth/oidc.hpp"
+#include "auth/replies.hpp"
+#include "auth/request_fields.hpp"
 #include "auth/secrets.hpp"
+#include "auth/session_answer.hpp"
 #include "auth/url.hpp"
+#include "http/request_reader.hpp"
 
 namespace reelmark::backend::auth {
 namespace {
@@ -115,7 +120,7 @@ Answer oauth_callback(Context& ctx, const http::Request& request) {
   if (!query) return std::unexpected(query.error());
   // Providers answering with response_mode=form_post send the same fields in the body.
   if (request.method == "POST") {
-    auto form = http::parse_query(request.body);
+    auto form = http::read_form(request);
     if (!form) return std::unexpected(errors::validation("The callback form is not validly encoded"));
     query->insert(query->end(), form->begin(), form->end());
   }

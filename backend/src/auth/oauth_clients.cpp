@@ -1,5 +1,7 @@
 #include "auth/accounts.hpp"
 #include "auth/endpoints.hpp"
+#include "auth/replies.hpp"
+#include "auth/request_fields.hpp"
 #include "auth/secrets.hpp"
 #include "auth/url.hpp"
 

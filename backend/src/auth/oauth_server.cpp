@@ -3,9 +3,14 @@
 #include <sstream>
 
 #include "auth/accounts.hpp"
+#include "auth/current_user.hpp"
 #include "auth/endpoints.hpp"
+#include "auth/replies.hpp"
+#include "auth/request_fields.hpp"
 #include "auth/secrets.hpp"
+#include "auth/session_answer.hpp"
 #include "auth/url.hpp"
+#include "http/request_reader.hpp"
 
 namespace reelmark::backend::auth {
 namespace {
@@ -84,14 +89,12 @@ std::string approve(Tx& tx, const json& row, std::string_view user_id) {
 
 // The token endpoint takes a form (as OAuth clients send it) or JSON.
 std::expected<json, AuthError> token_body(const http::Request& request) {
-  if (request.header("Content-Type").find("application/x-www-form-urlencoded") == std::string_view::npos) {
-    return body_object(request);
+  auto body = http::read_fields(request);
+  if (!body && body.error() == http::ReadError::bad_form) {
+    return std::unexpected(oauth_error(400, "invalid_request", "The form is not validly encoded"));
   }
-  const auto form = http::parse_query(request.body);
-  if (!form) return std::unexpected(oauth_error(400, "invalid_request", "The form is not validly encoded"));
-  json body = json::object();
-  for (const auto& [key, value] : *form) body[key] = value;
-  return body;
+  if (!body) return std::unexpected(body_refusal(body.error()));
+  return std::move(*body);
 }
 
 struct ClientCredentials {

@@ -56,4 +56,9 @@ std::optional<WeakPassword> check_strength(std::string_view password, const Pass
   return weak;
 }
 
+void spend_password_time(std::string_view password) {
+  static const std::string dummy = hash_password("reelmark-timing-equaliser");
+  (void)verify_password(dummy, password);
+}
+
 }  // namespace reelmark::backend::auth

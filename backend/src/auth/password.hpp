@@ -31,4 +31,8 @@ struct WeakPassword {
 [[nodiscard]] std::optional<WeakPassword> check_strength(std::string_view password,
                                                          const PasswordRule& rule);
 
+// Burns about the time of one password check, so an unknown address answers as slowly as a
+// wrong password.
+void spend_password_time(std::string_view password);
+
 }  // namespace reelmark::backend::auth

@@ -2,6 +2,7 @@
 
 #include "auth/context.hpp"
 #include "auth/endpoints.hpp"
+#include "auth/replies.hpp"
 
 namespace reelmark::backend::auth {
 namespace {

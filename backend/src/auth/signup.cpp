@@ -1,6 +1,11 @@
 #include "auth/accounts.hpp"
+#include "auth/code_mail.hpp"
+#include "auth/codes.hpp"
 #include "auth/endpoints.hpp"
 #include "auth/password.hpp"
+#include "auth/replies.hpp"
+#include "auth/request_fields.hpp"
+#include "auth/session_answer.hpp"
 
 namespace reelmark::backend::auth {
 namespace {

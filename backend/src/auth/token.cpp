@@ -1,7 +1,12 @@
 #include "auth/accounts.hpp"
+#include "auth/codes.hpp"
 #include "auth/endpoints.hpp"
 #include "auth/password.hpp"
 #include "auth/refresh_rules.hpp"
+#include "auth/replies.hpp"
+#include "auth/request_fields.hpp"
+#include "auth/session_answer.hpp"
+#include "auth/sessions.hpp"
 
 namespace reelmark::backend::auth {
 namespace {

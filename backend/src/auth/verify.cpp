@@ -1,5 +1,9 @@
 #include "auth/accounts.hpp"
+#include "auth/codes.hpp"
 #include "auth/endpoints.hpp"
+#include "auth/replies.hpp"
+#include "auth/request_fields.hpp"
+#include "auth/session_answer.hpp"
 #include "auth/url.hpp"
 
 namespace reelmark::backend::auth {

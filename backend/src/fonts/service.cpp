@@ -5,7 +5,7 @@
 
 #include "files/atomic_file.hpp"
 #include "fonts/stylesheet.hpp"
-#include "http/url.hpp"
+#include "http/request_reader.hpp"
 
 namespace reelmark::backend::fonts {
 namespace {
@@ -60,7 +60,7 @@ http::Response FontService::handle(const http::Request& request) const {
 }
 
 http::Response FontService::stylesheet(const http::Request& request) const {
-  const auto params = http::parse_query(request.query);
+  const auto params = http::read_query(request);
   if (!params) return error(400, "the query is not properly encoded");
   const auto family = http::query_value(*params, "family");
   if (!family) return error(400, "the query names no family");

@@ -2,15 +2,14 @@
 
 #include <stdexcept>
 
+#include "http/request_reader.hpp"
+
 namespace reelmark::backend::functions {
 
 std::expected<nlohmann::json, http::Response> FunctionCall::json_body() const {
-  if (request.body.empty()) return nlohmann::json::object();
-  auto body = nlohmann::json::parse(request.body, nullptr, false);
-  if (body.is_discarded() || !body.is_object()) {
-    return std::unexpected(failure(400, "the request body must be a JSON object"));
-  }
-  return body;
+  auto body = http::read_json_object(request);
+  if (!body) return std::unexpected(failure(400, "the request body must be a JSON object"));
+  return std::move(*body);
 }
 
 http::Response failure(int status, std::string_view message) {

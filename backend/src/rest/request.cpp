@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "http/url.hpp"
+#include "http/request_reader.hpp"
 #include "rest/grammar.hpp"
 
 namespace reelmark::backend::rest {
@@ -176,8 +176,9 @@ std::expected<void, ApiError> read_parameter(std::string key, std::string value,
   return {};
 }
 
-std::expected<void, ApiError> read_query(std::string_view query, ApiRequest& out) {
-  auto params = http::parse_query(query);
+std::expected<void, ApiError> read_query(const http::Request& request, ApiRequest& out) {
+  const std::string_view query = request.query;
+  auto params = http::read_query(request);
   if (!params) {
     return std::unexpected(errors::parse("query string", std::string(query), "invalid percent-encoding"));
   }
@@ -192,14 +193,13 @@ std::expected<void, ApiError> read_query(std::string_view query, ApiRequest& out
 }
 
 std::expected<void, ApiError> read_body(const http::Request& request, ApiRequest& out) {
-  std::string_view text = trim(request.body);
-  if (text.empty()) {
-    if (out.action == Action::call) out.body = nlohmann::json::object();
-    return {};
+  auto body = http::read_json(request);
+  if (!body) return std::unexpected(errors::invalid_body("The request body is not valid JSON."));
+  if (*body) {
+    out.body = std::move(**body);
+  } else if (out.action == Action::call) {
+    out.body = nlohmann::json::object();
   }
-  auto body = nlohmann::json::parse(text, nullptr, false);
-  if (body.is_discarded()) return std::unexpected(errors::invalid_body("The request body is not valid JSON."));
-  out.body = std::move(body);
   return {};
 }
 
@@ -233,7 +233,7 @@ std::expected<ApiRequest, ApiError> parse_request(const http::Request& request) 
   if (out.read_method) {
     if (auto r = read_range(request, out); !r) return std::unexpected(r.error());
   }
-  if (auto r = read_query(request.query, out); !r) return std::unexpected(r.error());
+  if (auto r = read_query(request, out); !r) return std::unexpected(r.error());
   if (!out.select_given) out.select = {SelectItem::star()};
   if (!out.read_method) {
     if (auto r = read_body(request, out); !r) return std::unexpected(r.error());

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "http/request_reader.hpp"
+
 namespace reelmark::backend::storage {
 namespace {
 
@@ -22,16 +24,13 @@ std::optional<std::string> user_of(const db::Caller& caller) {
 }
 
 std::expected<json, StorageError> json_body(const http::Request& request) {
-  if (request.body.empty()) return json::object();
-  auto body = json::parse(request.body, nullptr, false);
-  if (body.is_discarded() || !body.is_object()) {
-    return std::unexpected(errors::invalid_request("the request body is not a JSON object"));
-  }
-  return body;
+  auto body = http::read_json_object(request);
+  if (!body) return std::unexpected(errors::invalid_request("the request body is not a JSON object"));
+  return std::move(*body);
 }
 
 std::expected<http::QueryParams, StorageError> query_of(const http::Request& request) {
-  auto params = http::parse_query(request.query);
+  auto params = http::read_query(request);
   if (!params) return std::unexpected(errors::invalid_request("the query string is badly encoded"));
   return std::move(*params);
 }
