@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <exception>
 
-#include <CLI/CLI.hpp>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
 
 #include "server/data_dir.hpp"
 #include "server/serve.hpp"
@@ -28,8 +28,7 @@ int main(int argc, char** argv) {
   serve_command->add_option("--migrations", serve.migrations, "Folder of numbered SQL migrations")
       ->capture_default_str()
       ->check(CLI::ExistingDirectory);
-  serve_command->add_option("--fonts", serve.fonts, "Folder of brand font packages")
-      ->capture_default_str();
+  serve_command->add_option("--fonts", serve.fonts, "Folder of brand font packages")->capture_default_str();
 
   std::filesystem::path keys_dir = server::default_data_dir();
   auto* keys_command = app.add_subcommand("keys", "Print the address and API keys (keys.json)");

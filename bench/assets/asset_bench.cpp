@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/core.h>
@@ -35,10 +35,12 @@ namespace fs = std::filesystem;
 // Text with the shape of a bundled module: keywords, punctuation and hashed identifiers.
 std::string module_text(std::size_t size, unsigned seed) {
   static const std::vector<std::string> words{
-      "const", "let", "function", "return", "import", "export", "from", "if", "else", "for",
-      "new", "this", "null", "true", "false", "async", "await", "=>", "{", "}", "(", ")", ";",
-      "=", "===", "&&", "?", ":", ".map(", "useState(", "useEffect(", "props.", "children",
-      "className:", "\"shotlist\"", "scene", "project_id", "shoot_days", "jsx(\"div\","};
+      "const", "let",        "function",   "return",      "import",   "export",     "from",
+      "if",    "else",       "for",        "new",         "this",     "null",       "true",
+      "false", "async",      "await",      "=>",          "{",        "}",          "(",
+      ")",     ";",          "=",          "===",         "&&",       "?",          ":",
+      ".map(", "useState(",  "useEffect(", "props.",      "children", "className:", "\"shotlist\"",
+      "scene", "project_id", "shoot_days", "jsx(\"div\","};
   std::mt19937 random(seed);
   std::string text;
   text.reserve(size + 32);
@@ -62,7 +64,8 @@ int make_page(const fs::path& dir) {
       "id=\"root\"></div><script>";
   std::string page = head + module_text(7227 - head.size() - 25, 1);
   page += "</script></body></html>\n";
-  if (auto w = embed::write_file_atomically(dir / "index.html", page); !w) throw std::runtime_error(w.error());
+  if (auto w = embed::write_file_atomically(dir / "index.html", page); !w)
+    throw std::runtime_error(w.error());
   if (auto w = embed::write_file_atomically(dir / "assets/index-main.js", module_text(2'445'404, 2)); !w) {
     throw std::runtime_error(w.error());
   }
@@ -76,13 +79,14 @@ int serve(const fs::path& dir, int quality, std::size_t workers) {
   auto bodies = embed::compress_all(
       contents, {.quality = quality, .threads = std::thread::hardware_concurrency(), .cache = {}});
   std::vector<embed::StoredFile> stored;
-  for (std::size_t i = 0; i < files.size(); ++i) stored.push_back({.key = files[i].key, .body = std::move(bodies.value()[i])});
+  for (std::size_t i = 0; i < files.size(); ++i)
+    stored.push_back({.key = files[i].key, .body = std::move(bodies.value()[i])});
   const embed::MemoryTable table(std::move(stored));
 
   reelmark::shell::plugins::localhost::ServerOptions options;
   options.workers = workers;
-  auto server = reelmark::shell::plugins::localhost::LocalhostServer::start(table.table(), "127.0.0.1", 0,
-                                                                           options);
+  auto server =
+      reelmark::shell::plugins::localhost::LocalhostServer::start(table.table(), "127.0.0.1", 0, options);
   if (!server) {
     fmt::print(stderr, "asset_bench: {}\n", server.error());
     return 1;
@@ -108,7 +112,8 @@ int decode(int iterations, const std::vector<fs::path>& bodies) {
                                              stored.size());
     std::size_t decoded = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < iterations; ++i) decoded += reelmark::shell::assets::decode_brotli(body).value().size();
+    for (int i = 0; i < iterations; ++i)
+      decoded += reelmark::shell::assets::decode_brotli(body).value().size();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     fmt::print("{} {:.1f}\n", path.filename().string(), decoded / took.count() / 1e6);
   }
@@ -136,7 +141,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     if (args.size() == 2 && args[0] == "make-page") return make_page(args[1]);
-    if (args.size() == 4 && args[0] == "serve") return serve(args[1], std::stoi(args[2]), std::stoul(args[3]));
+    if (args.size() == 4 && args[0] == "serve")
+      return serve(args[1], std::stoi(args[2]), std::stoul(args[3]));
     if (args.size() == 4 && args[0] == "store") return store(args[1], args[2], std::stoi(args[3]));
     if (args.size() >= 3 && args[0] == "decode") {
       return decode(std::stoi(args[1]), std::vector<fs::path>(args.begin() + 2, args.end()));

@@ -25,8 +25,8 @@ HttpClient::HttpClient(std::uint16_t port) : state_(std::make_unique<State>()) {
 HttpClient::~HttpClient() = default;
 
 int HttpClient::send(const std::string& method, const std::string& target,
-                     const std::vector<std::pair<std::string, std::string>>& headers,
-                     const std::string& body, std::string* answer) {
+                     const std::vector<std::pair<std::string, std::string>>& headers, const std::string& body,
+                     std::string* answer) {
   wire::request<wire::string_body> request{wire::string_to_verb(method), target, 11};
   request.set(wire::field::host, "127.0.0.1");
   for (const auto& [name, value] : headers) request.set(name, value);

@@ -18,8 +18,8 @@ class HttpClient {
   // Sends one request and reads the whole answer; returns the status (and the body into
   // answer when given).
   int send(const std::string& method, const std::string& target,
-           const std::vector<std::pair<std::string, std::string>>& headers,
-           const std::string& body = {}, std::string* answer = nullptr);
+           const std::vector<std::pair<std::string, std::string>>& headers, const std::string& body = {},
+           std::string* answer = nullptr);
 
  private:
   struct State;

@@ -17,7 +17,7 @@ void Samples::add(const Samples& other) {
 }
 
 Samples run_load(std::size_t threads, std::chrono::milliseconds duration,
-                    const std::function<Operation()>& make) {
+                 const std::function<Operation()>& make) {
   constexpr int warm_up = 50;
   std::vector<std::vector<double>> latencies(threads);
   std::atomic<std::size_t> failures{0};

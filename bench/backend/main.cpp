@@ -46,12 +46,11 @@ const std::vector<std::string> seed = {
         "', 'Bench', '" + owner_id + "') on conflict do nothing",
     std::string("insert into public.workspace_members (workspace_id, user_id, role) values ('") +
         workspace_id + "', '" + owner_id + "', 'owner') on conflict do nothing",
-    std::string("insert into public.projects (id, user_id, workspace_id, title) values ('") +
-        project_id + "', '" + owner_id + "', '" + workspace_id +
-        "', 'Bench project') on conflict do nothing",
+    std::string("insert into public.projects (id, user_id, workspace_id, title) values ('") + project_id +
+        "', '" + owner_id + "', '" + workspace_id + "', 'Bench project') on conflict do nothing",
     std::string("insert into public.project_collaborators (project_id, user_id, role) select '") +
-        project_id + "', id, 'editor' from auth.users where email like 'bench%' and id <> '" +
-        owner_id + "' on conflict do nothing",
+        project_id + "', id, 'editor' from auth.users where email like 'bench%' and id <> '" + owner_id +
+        "' on conflict do nothing",
     std::string("insert into auth.sessions (id, user_id) select gen_random_uuid(), '") + owner_id +
         "' from generate_series(2, " + std::to_string(ended_sessions) + ")",
     std::string("insert into auth.sessions (id, user_id) values ('") + session_id + "', '" + owner_id +
@@ -59,10 +58,10 @@ const std::vector<std::string> seed = {
     std::string("delete from auth.sessions where id <> '") + session_id + "'",
 };
 
-const std::string read_target =
-    std::string("/rest/v1/projects?select=id,title,project_collaborators(id,role,user_id,"
-                "profiles(display_name))&id=eq.") +
-    project_id;
+const std::string read_target = std::string(
+                                    "/rest/v1/projects?select=id,title,project_collaborators(id,role,user_id,"
+                                    "profiles(display_name))&id=eq.") +
+                                project_id;
 
 // What the read asks for, written by hand as one statement.
 constexpr const char* read_sql = R"(
@@ -93,8 +92,8 @@ void print(const std::vector<Row>& rows, std::size_t threads, int seconds) {
     if (row.baseline) roads.emplace_back("HTTP baseline", &*row.baseline);
     roads.emplace_back("libpq", &row.direct);
     for (const auto& [road, result] : roads) {
-      std::printf("| %s | %s | %.0f | %.2f | %.2f | %zu |\n", row.name.c_str(), road,
-                  result->per_second, result->p50_ms, result->p99_ms, result->failures);
+      std::printf("| %s | %s | %.0f | %.2f | %.2f | %zu |\n", row.name.c_str(), road, result->per_second,
+                  result->p50_ms, result->p99_ms, result->failures);
     }
   }
   std::printf("\n| path | req/s HTTP / libpq | p99 HTTP / libpq |\n|---|---|---|\n");
@@ -103,10 +102,12 @@ void print(const std::vector<Row>& rows, std::size_t threads, int seconds) {
                 row.http.p99_ms / row.direct.p99_ms);
   }
   if (rows.empty() || !rows.front().baseline) return;
-  std::printf("\n| path | req/s HTTP / baseline | p50 HTTP / baseline | p99 HTTP / baseline |\n|---|---|---|---|\n");
+  std::printf(
+      "\n| path | req/s HTTP / baseline | p50 HTTP / baseline | p99 HTTP / baseline |\n|---|---|---|---|\n");
   for (const auto& row : rows) {
-    std::printf("| %s | %.3f | %.3f | %.3f |\n", row.name.c_str(), row.http.per_second / row.baseline->per_second,
-                row.http.p50_ms / row.baseline->p50_ms, row.http.p99_ms / row.baseline->p99_ms);
+    std::printf("| %s | %.3f | %.3f | %.3f |\n", row.name.c_str(),
+                row.http.per_second / row.baseline->per_second, row.http.p50_ms / row.baseline->p50_ms,
+                row.http.p99_ms / row.baseline->p99_ms);
   }
 }
 
@@ -132,8 +133,11 @@ struct Target {
 };
 
 nlohmann::json claims_for(const char* session) {
-  return {{"sub", owner_id}, {"role", "authenticated"}, {"aud", "authenticated"},
-          {"session_id", session}, {"exp", backend::tokens::unix_now() + 3600}};
+  return {{"sub", owner_id},
+          {"role", "authenticated"},
+          {"aud", "authenticated"},
+          {"session_id", session},
+          {"exp", backend::tokens::unix_now() + 3600}};
 }
 
 std::vector<std::pair<std::string, std::string>> read_headers(const bench::BackendProcess& backend,
@@ -170,10 +174,12 @@ GateRow gate_side_by_side(const bench::BackendProcess& backend, std::size_t thre
   backend::http::Request request;
   request.method = "GET";
   request.path = "/rest/v1/projects";
-  for (const auto& [name, value] : read_headers(backend, session_id)) request.headers.emplace_back(name, value);
+  for (const auto& [name, value] : read_headers(backend, session_id))
+    request.headers.emplace_back(name, value);
   const auto decide = [&](const backend::tokens::EndedSessions* with) {
     return bench::run_load(threads, duration, [&, with] {
-      return bench::Operation([&, with] { return backend::http::caller_of(request, signer, with, false).has_value(); });
+      return bench::Operation(
+          [&, with] { return backend::http::caller_of(request, signer, with, false).has_value(); });
     });
   };
   bench::Samples checked;
@@ -190,11 +196,14 @@ void print_gate(const GateRow& row, std::size_t threads, int seconds) {
   std::printf("\nThe gate alone: %zu threads, %d s per road, %d ended sessions on record\n\n", threads,
               seconds, ended_sessions);
   std::printf("| road | decisions/s | p50 us | p99 us | failures |\n|---|---|---|---|---|\n");
-  for (const auto& [road, result] : {std::pair{"sessions checked", &row.checked}, std::pair{"unchecked", &row.unchecked}}) {
+  for (const auto& [road, result] :
+       {std::pair{"sessions checked", &row.checked}, std::pair{"unchecked", &row.unchecked}}) {
     std::printf("| %s | %.0f | %.2f | %.2f | %zu |\n", road, result->per_second, result->p50_ms * 1000,
                 result->p99_ms * 1000, result->failures);
   }
-  std::printf("\n| decisions/s checked / unchecked | p50 checked / unchecked | p99 checked / unchecked |\n|---|---|---|\n");
+  std::printf(
+      "\n| decisions/s checked / unchecked | p50 checked / unchecked | p99 checked / unchecked "
+      "|\n|---|---|---|\n");
   std::printf("| %.3f | %.3f | %.3f |\n", row.checked.per_second / row.unchecked.per_second,
               row.checked.p50_ms / row.unchecked.p50_ms, row.checked.p99_ms / row.unchecked.p99_ms);
 }
@@ -245,8 +254,9 @@ int main(int argc, char** argv) {
   });
   const auto collaborators = [](const std::string& text) {
     const auto rows = nlohmann::json::parse(text, nullptr, false);
-    return rows.is_array() && rows.size() == 1 ? rows[0].value("project_collaborators", nlohmann::json::array()).size()
-                                               : 0;
+    return rows.is_array() && rows.size() == 1
+               ? rows[0].value("project_collaborators", nlohmann::json::array()).size()
+               : 0;
   };
   if (collaborators(over_http_answer) != 5 || collaborators(direct_answer) != 5) {
     std::fprintf(stderr, "the read does not give the seeded project:\nHTTP: %s\nlibpq: %s\n",
@@ -254,7 +264,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::printf("refuses a token of an ended session: this build %s", refuses_ended_sessions(backend) ? "yes" : "no");
+  std::printf("refuses a token of an ended session: this build %s",
+              refuses_ended_sessions(backend) ? "yes" : "no");
   if (baseline) std::printf(", baseline %s", refuses_ended_sessions(baseline->backend) ? "yes" : "no");
   std::printf("\n");
 
@@ -307,9 +318,12 @@ int main(int argc, char** argv) {
   rows.push_back(side_by_side(
       "insert one project",
       [&](const bench::BackendProcess& to) {
-        return over_http(to, "POST", "/rest/v1/projects", writes(read_headers(to, session_id)), insert_body, 201);
+        return over_http(to, "POST", "/rest/v1/projects", writes(read_headers(to, session_id)), insert_body,
+                         201);
       },
-      [&] { return over_libpq(insert_sql, {std::string("Bench insert"), std::string(workspace_id)}); }));
+      [&] {
+        return over_libpq(insert_sql, {std::string("Bench insert"), std::string(workspace_id)});
+      }));
   print(rows, threads, seconds * rounds);
   print_gate(gate_side_by_side(backend, threads, duration, rounds), threads, seconds * rounds);
   return 0;

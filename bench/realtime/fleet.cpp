@@ -1,8 +1,8 @@
 #include "fleet.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -106,7 +106,9 @@ std::int64_t now_ns() {
 std::pair<double, double> percentiles(std::vector<double> ms) {
   if (ms.empty()) return {0, 0};
   std::ranges::sort(ms);
-  const auto at = [&](double q) { return ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
+  const auto at = [&](double q) {
+    return ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))];
+  };
   return {at(0.50), at(0.99)};
 }
 
@@ -131,9 +133,8 @@ FanOutResult run_fan_out(const FleetOptions& options) {
   for (std::size_t i = 0; i < options.messages; ++i) {
     {
       std::unique_lock lock(progress.mutex);
-      if (!progress.changed.wait_for(lock, std::chrono::seconds(30), [&] {
-            return i - progress.completed.load() < options.window;
-          })) {
+      if (!progress.changed.wait_for(lock, std::chrono::seconds(30),
+                                     [&] { return i - progress.completed.load() < options.window; })) {
         throw std::runtime_error("fan-out stalled at message " + std::to_string(i));
       }
     }

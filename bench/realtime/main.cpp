@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "backend_process.hpp"
@@ -58,11 +58,13 @@ void raise_descriptor_limit() {
 // Commit to arrival at a subscriber of the backend, for count inserts one after another.
 std::vector<double> row_change_latencies(const bench::BackendProcess& backend, std::size_t count) {
   const bench::Pg pg(backend.conninfo());
-  pg.exec("create table if not exists public.bench_changes (id bigint generated always as identity "
-          "primary key, owner uuid not null, body text)");
+  pg.exec(
+      "create table if not exists public.bench_changes (id bigint generated always as identity "
+      "primary key, owner uuid not null, body text)");
   pg.exec("drop policy if exists bench_changes_own on public.bench_changes");
-  pg.exec("create policy bench_changes_own on public.bench_changes for select to authenticated "
-          "using (owner = (select auth.uid()))");
+  pg.exec(
+      "create policy bench_changes_own on public.bench_changes for select to authenticated "
+      "using (owner = (select auth.uid()))");
   const auto token = backend::tokens::sign_jwt(
       {{"sub", owner}, {"role", "authenticated"}, {"exp", backend::tokens::unix_now() + 3600}},
       backend.secret());
@@ -72,12 +74,17 @@ std::vector<double> row_change_latencies(const bench::BackendProcess& backend, s
   beast::get_lowest_layer(ws).connect({asio::ip::make_address("127.0.0.1"), backend.port()});
   beast::get_lowest_layer(ws).socket().set_option(asio::ip::tcp::no_delay(true));
   ws.handshake("127.0.0.1", "/realtime/v1/websocket?vsn=2.0.0&apikey=" + backend.anon_key());
-  const json join = json::array(
-      {"1", "1", "realtime:bench-changes", "phx_join",
-       {{"config", {{"postgres_changes", json::array({{{"event", "INSERT"}, {"schema", "public"},
-                                                       {"table", "bench_changes"},
-                                                       {"filter", std::string("owner=eq.") + owner}}})}}},
-        {"access_token", token}}});
+  const json join =
+      json::array({"1",
+                   "1",
+                   "realtime:bench-changes",
+                   "phx_join",
+                   {{"config",
+                     {{"postgres_changes", json::array({{{"event", "INSERT"},
+                                                         {"schema", "public"},
+                                                         {"table", "bench_changes"},
+                                                         {"filter", std::string("owner=eq.") + owner}}})}}},
+                    {"access_token", token}}});
   ws.write(asio::buffer(join.dump()));
   beast::flat_buffer buffer;
   ws.read(buffer);  // the reply
@@ -92,7 +99,8 @@ std::vector<double> row_change_latencies(const bench::BackendProcess& backend, s
     const auto committed = bench::now_ns();
     while (true) {
       ws.read(buffer);
-      const bool change = beast::buffers_to_string(buffer.data()).find(",\"postgres_changes\",") != std::string::npos;
+      const bool change =
+          beast::buffers_to_string(buffer.data()).find(",\"postgres_changes\",") != std::string::npos;
       buffer.consume(buffer.size());
       if (change) break;
     }
@@ -125,8 +133,8 @@ std::vector<double> notify_latencies(const std::string& conninfo, std::size_t co
 }
 
 void print_fan_out(const char* road, const bench::FanOutResult& r) {
-  std::printf("| %s | %.0f | %.0f | %.2f | %.2f |\n", road, r.messages_per_second,
-              r.deliveries_per_second, r.p50_ms, r.p99_ms);
+  std::printf("| %s | %.0f | %.0f | %.2f | %.2f |\n", road, r.messages_per_second, r.deliveries_per_second,
+              r.p50_ms, r.p99_ms);
 }
 
 void fan_out(const bench::BackendProcess& backend, std::size_t subscribers, std::size_t messages,
@@ -153,14 +161,15 @@ void fan_out(const bench::BackendProcess& backend, std::size_t subscribers, std:
   bare.join_answers = 0;
   const auto baseline = bench::run_fan_out(bare);
 
-  std::printf("Fan-out: %zu subscribers of one channel, %zu broadcasts of ~60 bytes, %zu in flight, loopback\n\n",
-              subscribers, messages, window);
+  std::printf(
+      "Fan-out: %zu subscribers of one channel, %zu broadcasts of ~60 bytes, %zu in flight, loopback\n\n",
+      subscribers, messages, window);
   std::printf("| road | messages/s | deliveries/s | p50 ms | p99 ms |\n|---|---|---|---|---|\n");
   print_fan_out("realtime channel", channel);
   print_fan_out("bare WebSocket broadcast", baseline);
   std::printf("\nratio channel / bare: throughput %.2f, p50 %.2f, p99 %.2f\n\n",
-              channel.messages_per_second / baseline.messages_per_second,
-              channel.p50_ms / baseline.p50_ms, channel.p99_ms / baseline.p99_ms);
+              channel.messages_per_second / baseline.messages_per_second, channel.p50_ms / baseline.p50_ms,
+              channel.p99_ms / baseline.p99_ms);
 }
 
 }  // namespace
@@ -181,7 +190,8 @@ int main(int argc, char** argv) {
   app.add_option("--window", window, "Broadcasts in flight at once")->capture_default_str();
   app.add_option("--changes", changes, "Row changes per road")->capture_default_str();
   app.add_option("--burst-rows", burst_rows, "Rows written in one statement")->capture_default_str();
-  app.add_option("--change-subscribers", change_subscribers, "Subscribers of the burst and the paced rows")->capture_default_str();
+  app.add_option("--change-subscribers", change_subscribers, "Subscribers of the burst and the paced rows")
+      ->capture_default_str();
   app.add_option("--paced-rate", paced_rate, "Rows per second, one at a time")->capture_default_str();
   app.add_option("--paced-changes", paced_changes, "Rows written at that rate")->capture_default_str();
   app.add_flag("--row-changes-only", row_changes_only, "Skip the fan-out of broadcasts");
@@ -198,29 +208,36 @@ int main(int argc, char** argv) {
     const auto [notify_p50, notify_p99] = bench::percentiles(notify_latencies(backend.conninfo(), changes));
     std::printf("Row change, commit to client: %zu inserts one after another\n\n", changes);
     std::printf("| road | p50 ms | p99 ms |\n|---|---|---|\n");
-    std::printf("| insert -> subscriber (trigger, NOTIFY, policy check, WebSocket) | %.2f | %.2f |\n", row_p50, row_p99);
+    std::printf("| insert -> subscriber (trigger, NOTIFY, policy check, WebSocket) | %.2f | %.2f |\n",
+                row_p50, row_p99);
     std::printf("| NOTIFY -> LISTEN (libpq) | %.2f | %.2f |\n", notify_p50, notify_p99);
-    std::printf("\nratio row change / NOTIFY: p50 %.2f, p99 %.2f\n\n", row_p50 / notify_p50, row_p99 / notify_p99);
+    std::printf("\nratio row change / NOTIFY: p50 %.2f, p99 %.2f\n\n", row_p50 / notify_p50,
+                row_p99 / notify_p99);
 
     std::fprintf(stderr, "burst\n");
     const auto burst = bench::burst_through_backend(backend, change_subscribers, burst_rows);
     const auto burst_notify = bench::burst_through_notify(backend.conninfo(), change_subscribers, burst_rows);
-    std::printf("Burst: %zu rows in one statement, %zu subscribers (sessions of one user), commit until every "
-                "subscriber has every change, each checked whole and in order\n\n", burst_rows, change_subscribers);
+    std::printf(
+        "Burst: %zu rows in one statement, %zu subscribers (sessions of one user), commit until every "
+        "subscriber has every change, each checked whole and in order\n\n",
+        burst_rows, change_subscribers);
     std::printf("| road | seconds | changes/s per subscriber |\n|---|---|---|\n");
-    std::printf("| insert -> subscribers (trigger, NOTIFY, batched policy check, WebSocket) | %.2f | %.0f |\n",
-                burst.seconds, static_cast<double>(burst_rows) / burst.seconds);
+    std::printf(
+        "| insert -> subscribers (trigger, NOTIFY, batched policy check, WebSocket) | %.2f | %.0f |\n",
+        burst.seconds, static_cast<double>(burst_rows) / burst.seconds);
     std::printf("| NOTIFY -> LISTEN (libpq), same ids | %.2f | %.0f |\n", burst_notify.seconds,
                 static_cast<double>(burst_rows) / burst_notify.seconds);
     std::printf("\nratio row change / NOTIFY: %.2f\n\n", burst.seconds / burst_notify.seconds);
 
     std::fprintf(stderr, "paced\n");
     const auto paced = bench::paced_through_backend(backend, change_subscribers, paced_rate, paced_changes);
-    const auto paced_notify = bench::paced_through_notify(backend.conninfo(), change_subscribers, paced_rate, paced_changes);
+    const auto paced_notify =
+        bench::paced_through_notify(backend.conninfo(), change_subscribers, paced_rate, paced_changes);
     std::printf("Paced: %zu rows one at a time at %zu/s, %zu subscribers, commit to arrival at each\n\n",
                 paced_changes, paced_rate, change_subscribers);
     std::printf("| road | achieved rows/s | p50 ms | p99 ms |\n|---|---|---|---|\n");
-    std::printf("| insert -> subscribers | %.0f | %.2f | %.2f |\n", paced.achieved_per_second, paced.p50_ms, paced.p99_ms);
+    std::printf("| insert -> subscribers | %.0f | %.2f | %.2f |\n", paced.achieved_per_second, paced.p50_ms,
+                paced.p99_ms);
     std::printf("| NOTIFY -> LISTEN (libpq) | %.0f | %.2f | %.2f |\n", paced_notify.achieved_per_second,
                 paced_notify.p50_ms, paced_notify.p99_ms);
     std::printf("\nratio row change / NOTIFY: p50 %.2f, p99 %.2f\n", paced.p50_ms / paced_notify.p50_ms,

@@ -51,8 +51,8 @@ struct DeliveryCount {
     const auto deadline = std::chrono::steady_clock::now() + arrival_wait;
     while (received.load() < expected) {
       if (std::chrono::steady_clock::now() > deadline) {
-        throw std::runtime_error(std::string(road) + ": only " + std::to_string(received.load()) +
-                                 " of " + std::to_string(expected) + " deliveries arrived");
+        throw std::runtime_error(std::string(road) + ": only " + std::to_string(received.load()) + " of " +
+                                 std::to_string(expected) + " deliveries arrived");
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -61,8 +61,11 @@ struct DeliveryCount {
 
 void check_whole(const std::vector<Arrivals>& all, const char* road) {
   for (std::size_t i = 0; i < all.size(); ++i) {
-    if (!all[i].in_order) throw std::runtime_error(std::string(road) + ": subscriber " + std::to_string(i) + " got changes out of order");
-    if (std::ranges::count(all[i].at, 0) != 1) throw std::runtime_error(std::string(road) + ": subscriber " + std::to_string(i) + " missed changes");
+    if (!all[i].in_order)
+      throw std::runtime_error(std::string(road) + ": subscriber " + std::to_string(i) +
+                               " got changes out of order");
+    if (std::ranges::count(all[i].at, 0) != 1)
+      throw std::runtime_error(std::string(road) + ": subscriber " + std::to_string(i) + " missed changes");
   }
 }
 
@@ -72,8 +75,8 @@ std::int64_t last_arrival(const std::vector<Arrivals>& all) {
   return last;
 }
 
-PacedResult latencies(const std::vector<Arrivals>& all, const std::vector<std::atomic<std::int64_t>>& committed,
-                      double seconds) {
+PacedResult latencies(const std::vector<Arrivals>& all,
+                      const std::vector<std::atomic<std::int64_t>>& committed, double seconds) {
   std::vector<double> ms;
   for (const auto& arrivals : all) {
     for (std::size_t n = 1; n < arrivals.at.size(); ++n) {
@@ -91,7 +94,8 @@ double pace(std::size_t per_second, std::vector<std::atomic<std::int64_t>>& comm
   const auto step = static_cast<std::int64_t>(1e9 / static_cast<double>(per_second));
   for (std::size_t n = 1; n < committed.size(); ++n) {
     const auto due = started + static_cast<std::int64_t>(n - 1) * step;
-    if (const auto early = due - now_ns(); early > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(early));
+    if (const auto early = due - now_ns(); early > 0)
+      std::this_thread::sleep_for(std::chrono::nanoseconds(early));
     send(n);
     committed[n] = now_ns();
   }
@@ -143,26 +147,34 @@ class ChangeSubscribers {
                     std::size_t changes)
       : arrivals(count, Arrivals(changes)) {
     const Pg pg(backend.conninfo());
-    pg.exec("create table if not exists public." + table + " (id bigint generated always as identity "
+    pg.exec("create table if not exists public." + table +
+            " (id bigint generated always as identity "
             "primary key, owner uuid not null, n int not null)");
     pg.exec("alter table public." + table + " enable row level security");
     pg.exec("drop policy if exists own on public." + table);
-    pg.exec("create policy own on public." + table + " for select to authenticated "
+    pg.exec("create policy own on public." + table +
+            " for select to authenticated "
             "using (owner = (select auth.uid()))");
     for (std::size_t i = 0; i < count; ++i) {
-      const auto token = backend::tokens::sign_jwt(
-          {{"sub", owner}, {"role", "authenticated"}, {"session_id", "bench-" + std::to_string(i)},
-           {"exp", backend::tokens::unix_now() + 3600}},
-          backend.secret());
+      const auto token = backend::tokens::sign_jwt({{"sub", owner},
+                                                    {"role", "authenticated"},
+                                                    {"session_id", "bench-" + std::to_string(i)},
+                                                    {"exp", backend::tokens::unix_now() + 3600}},
+                                                   backend.secret());
       auto subscriber = std::make_shared<ChangeSubscriber>(ioc_, arrivals[i], progress);
       auto& ws = subscriber->ws;
       beast::get_lowest_layer(ws).connect({asio::ip::make_address("127.0.0.1"), backend.port()});
       beast::get_lowest_layer(ws).socket().set_option(asio::ip::tcp::no_delay(true));
       ws.handshake("127.0.0.1", "/realtime/v1/websocket?vsn=2.0.0&apikey=" + backend.anon_key());
-      const json join = json::array(
-          {"1", "1", "realtime:" + table, "phx_join",
-           {{"config", {{"postgres_changes", json::array({{{"event", "INSERT"}, {"schema", "public"}, {"table", table}}})}}},
-            {"access_token", token}}});
+      const json join =
+          json::array({"1",
+                       "1",
+                       "realtime:" + table,
+                       "phx_join",
+                       {{"config",
+                         {{"postgres_changes",
+                           json::array({{{"event", "INSERT"}, {"schema", "public"}, {"table", table}}})}}},
+                        {"access_token", token}}});
       ws.write(asio::buffer(join.dump()));
       beast::flat_buffer buffer;
       ws.read(buffer);
@@ -259,15 +271,16 @@ PacedResult paced_through_backend(const BackendProcess& backend, std::size_t sub
   pg.exec("set synchronous_commit = off");
   std::vector<std::atomic<std::int64_t>> committed(count + 1);
   const auto seconds = pace(per_second, committed, [&](std::size_t n) {
-    pg.exec("insert into public.bench_paced (owner, n) values ('" + std::string(owner) + "', " + std::to_string(n) + ")");
+    pg.exec("insert into public.bench_paced (owner, n) values ('" + std::string(owner) + "', " +
+            std::to_string(n) + ")");
   });
   fleet.progress.wait_for(subscribers * count, "paced through the backend");
   check_whole(fleet.arrivals, "paced through the backend");
   return latencies(fleet.arrivals, committed, seconds);
 }
 
-PacedResult paced_through_notify(const std::string& conninfo, std::size_t listeners,
-                                 std::size_t per_second, std::size_t count) {
+PacedResult paced_through_notify(const std::string& conninfo, std::size_t listeners, std::size_t per_second,
+                                 std::size_t count) {
   Listeners fleet(conninfo, "bench_paced", listeners, count);
   const Pg pg(conninfo);
   std::vector<std::atomic<std::int64_t>> committed(count + 1);

@@ -35,9 +35,9 @@ std::optional<json> find_user_by_email(Tx& tx, std::string_view email) {
 }
 
 json user_view_of(Tx& tx, const json& user_row) {
-  const auto identities = tx.all(
-      "select to_jsonb(i) from auth.identities i where i.user_id = $1::uuid order by i.created_at",
-      {user_row.value("id", "")});
+  const auto identities =
+      tx.all("select to_jsonb(i) from auth.identities i where i.user_id = $1::uuid order by i.created_at",
+             {user_row.value("id", "")});
   return user_view(user_row, identities);
 }
 
@@ -58,8 +58,8 @@ json create_user(Tx& tx, const NewUser& user, std::string_view provider) {
        user.confirmed ? "true" : "false"});
 }
 
-void link_identity(Tx& tx, std::string_view user_id, std::string_view provider,
-                   std::string_view provider_id, const json& identity_data) {
+void link_identity(Tx& tx, std::string_view user_id, std::string_view provider, std::string_view provider_id,
+                   const json& identity_data) {
   tx.run(
       "insert into auth.identities (provider_id, user_id, identity_data, provider, last_sign_in_at) "
       "values ($1, $2::uuid, $3::jsonb, $4, now()) on conflict (provider_id, provider) do update "
@@ -73,8 +73,7 @@ void link_identity(Tx& tx, std::string_view user_id, std::string_view provider,
       {std::string(user_id), std::string(provider)});
 }
 
-std::optional<json> find_user_by_identity(Tx& tx, std::string_view provider,
-                                          std::string_view provider_id) {
+std::optional<json> find_user_by_identity(Tx& tx, std::string_view provider, std::string_view provider_id) {
   return tx.one(
       std::string(live_user) +
           "and u.id = (select user_id from auth.identities where provider = $1 and provider_id = $2)",
@@ -84,9 +83,8 @@ std::optional<json> find_user_by_identity(Tx& tx, std::string_view provider,
 void record_sign_in(Tx& tx, std::string_view user_id, std::string_view provider) {
   tx.run("update auth.users set last_sign_in_at = now(), updated_at = now() where id = $1::uuid",
          {std::string(user_id)});
-  tx.run(
-      "update auth.identities set last_sign_in_at = now() where user_id = $1::uuid and provider = $2",
-      {std::string(user_id), std::string(provider)});
+  tx.run("update auth.identities set last_sign_in_at = now() where user_id = $1::uuid and provider = $2",
+         {std::string(user_id), std::string(provider)});
 }
 
 void merge_metadata(Tx& tx, std::string_view user_id, std::string_view column, const json& patch) {
@@ -98,10 +96,11 @@ void merge_metadata(Tx& tx, std::string_view user_id, std::string_view column, c
 }
 
 bool email_taken(Tx& tx, std::string_view email, std::string_view user_id) {
-  return tx.one(
-             "select to_jsonb(true) from auth.users where lower(email) = lower($1) "
-             "and id <> $2::uuid limit 1",
-             {std::string(email), std::string(user_id)})
+  return tx
+      .one(
+          "select to_jsonb(true) from auth.users where lower(email) = lower($1) "
+          "and id <> $2::uuid limit 1",
+          {std::string(email), std::string(user_id)})
       .has_value();
 }
 

@@ -28,8 +28,8 @@ struct NewUser {
 // Inserts the account; app_metadata gains provider and providers.
 nlohmann::json create_user(Tx& tx, const NewUser& user, std::string_view provider);
 // Adds (or refreshes) one identity and records the provider in the account's app_metadata.
-void link_identity(Tx& tx, std::string_view user_id, std::string_view provider,
-                   std::string_view provider_id, const nlohmann::json& identity_data);
+void link_identity(Tx& tx, std::string_view user_id, std::string_view provider, std::string_view provider_id,
+                   const nlohmann::json& identity_data);
 // The account behind a provider's subject, if any.
 [[nodiscard]] std::optional<nlohmann::json> find_user_by_identity(Tx& tx, std::string_view provider,
                                                                   std::string_view provider_id);
@@ -37,8 +37,7 @@ void link_identity(Tx& tx, std::string_view user_id, std::string_view provider,
 void record_sign_in(Tx& tx, std::string_view user_id, std::string_view provider);
 
 // Merges a metadata object into a JSON column; keys set to null are removed.
-void merge_metadata(Tx& tx, std::string_view user_id, std::string_view column,
-                    const nlohmann::json& patch);
+void merge_metadata(Tx& tx, std::string_view user_id, std::string_view column, const nlohmann::json& patch);
 
 // True when a live account other than user_id has this address.
 [[nodiscard]] bool email_taken(Tx& tx, std::string_view email, std::string_view user_id);

@@ -48,12 +48,14 @@ std::expected<Attributes, AuthError> read_attributes(Context& ctx, const http::R
   if (!email) return std::unexpected(email.error());
   if (*email) {
     a.email = normalize_email(**email);
-    if (!a.email) return std::unexpected(errors::validation("Unable to validate email address: invalid format"));
+    if (!a.email)
+      return std::unexpected(errors::validation("Unable to validate email address: invalid format"));
   }
   auto password = text_field(*body, "password");
   if (!password) return std::unexpected(password.error());
   if (*password) {
-    if (auto weak = check_strength(**password, ctx.settings.password)) return std::unexpected(errors::weak_password(*weak));
+    if (auto weak = check_strength(**password, ctx.settings.password))
+      return std::unexpected(errors::weak_password(*weak));
     a.password_hash = hash_password(**password);
   }
   auto confirm = bool_field(*body, "email_confirm");
@@ -68,7 +70,8 @@ std::expected<Attributes, AuthError> read_attributes(Context& ctx, const http::R
   auto ban = text_field(*body, "ban_duration");
   if (!ban) return std::unexpected(ban.error());
   if (*ban && **ban != "none" && !parse_duration(**ban)) {
-    return std::unexpected(errors::validation("ban_duration must be \"none\" or a duration such as 24h or 90m"));
+    return std::unexpected(
+        errors::validation("ban_duration must be \"none\" or a duration such as 24h or 90m"));
   }
   a.ban_duration = *ban;
   return a;
@@ -98,7 +101,8 @@ Answer admin_list_users(Context& ctx, const http::Request& request) {
   const long long page = number("page", 1);
   const long long per_page = std::min(number("per_page", 50), 1000LL);
   return transact(ctx, [&](Tx& tx) -> Answer {
-    const long long total = tx.one("select to_jsonb(count(*)) from auth.users where deleted_at is null")->get<long long>();
+    const long long total =
+        tx.one("select to_jsonb(count(*)) from auth.users where deleted_at is null")->get<long long>();
     const json rows = tx.all(
         "select to_jsonb(u) from auth.users u where u.deleted_at is null "
         "order by u.created_at, u.id limit $1::bigint offset $2::bigint",
@@ -122,18 +126,21 @@ Answer admin_list_users(Context& ctx, const http::Request& request) {
 Answer admin_create_user(Context& ctx, const http::Request& request) {
   auto attributes = read_attributes(ctx, request);
   if (!attributes) return std::unexpected(attributes.error());
-  if (!attributes->email) return std::unexpected(errors::validation("Creating a user requires an email address"));
+  if (!attributes->email)
+    return std::unexpected(errors::validation("Creating a user requires an email address"));
   return transact(ctx, [&](Tx& tx) -> Answer {
     if (find_user_by_email(tx, *attributes->email)) return std::unexpected(errors::email_exists());
     const bool confirmed = attributes->email_confirm.value_or(false);
-    const std::string user_id =
-        create_user(tx, {*attributes->email, attributes->password_hash,
-                         attributes->user_metadata.value_or(json::object()),
-                         attributes->app_metadata.value_or(json::object()), confirmed},
-                    "email")
-            .at("id");
+    const std::string user_id = create_user(tx,
+                                            {*attributes->email, attributes->password_hash,
+                                             attributes->user_metadata.value_or(json::object()),
+                                             attributes->app_metadata.value_or(json::object()), confirmed},
+                                            "email")
+                                    .at("id");
     link_identity(tx, user_id, "email", user_id,
-                  {{"sub", user_id}, {"email", *attributes->email}, {"email_verified", confirmed},
+                  {{"sub", user_id},
+                   {"email", *attributes->email},
+                   {"email_verified", confirmed},
                    {"phone_verified", false}});
     apply_ban(tx, user_id, attributes->ban_duration);
     return reply(200, load_user_view(tx, user_id));

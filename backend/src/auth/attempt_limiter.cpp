@@ -9,8 +9,8 @@ namespace {
 // Above this many keys, stale ones are dropped on the next failure so the table stays bounded.
 constexpr std::size_t kPruneThreshold = 4096;
 
-void drop_expired(std::deque<AttemptLimiter::Clock::time_point>& times,
-                  AttemptLimiter::Clock::time_point now, AttemptLimiter::Clock::duration window) {
+void drop_expired(std::deque<AttemptLimiter::Clock::time_point>& times, AttemptLimiter::Clock::time_point now,
+                  AttemptLimiter::Clock::duration window) {
   while (!times.empty() && now - times.front() >= window) times.pop_front();
 }
 

@@ -19,8 +19,10 @@ struct CodeUse {
 
 CodeUse code_use(CodeKind kind) {
   switch (kind) {
-    case CodeKind::confirmation: return {MailKind::signup, "signup", "email/signup", "confirmation_sent_at"};
-    case CodeKind::recovery: return {MailKind::recovery, "recovery", "recovery", "recovery_sent_at"};
+    case CodeKind::confirmation:
+      return {MailKind::signup, "signup", "email/signup", "confirmation_sent_at"};
+    case CodeKind::recovery:
+      return {MailKind::recovery, "recovery", "recovery", "recovery_sent_at"};
     case CodeKind::email_change:
       return {MailKind::email_change, "email_change", "email_change", "email_change_sent_at"};
   }
@@ -45,8 +47,8 @@ std::expected<void, AuthError> mail_code(Context& ctx, Tx& tx, const CodeMail& m
   // The column is one of three fixed names, never request input.
   tx.run("update auth.users set " + std::string(use.sent_column) + " = now() where id = $1::uuid",
          {mail.user_id});
-  const SentCode sent = issue_code(tx, {mail.user_id, mail.kind, mail.address, flow_id,
-                                        mail.redirect_to, ctx.settings.otp_expiry});
+  const SentCode sent = issue_code(
+      tx, {mail.user_id, mail.kind, mail.address, flow_id, mail.redirect_to, ctx.settings.otp_expiry});
   const std::string link = ctx.settings.external_url + "/auth/v1/verify?" +
                            encode_params({{"token", sent.link_token},
                                           {"type", std::string(use.verify_type)},
@@ -59,8 +61,7 @@ std::expected<void, AuthError> mail_code(Context& ctx, Tx& tx, const CodeMail& m
   return {};
 }
 
-std::expected<MailRequest, AuthError> read_mail_request(const Context& ctx,
-                                                        const http::Request& request,
+std::expected<MailRequest, AuthError> read_mail_request(const Context& ctx, const http::Request& request,
                                                         const char* missing_email) {
   auto query = query_of(request);
   if (!query) return std::unexpected(query.error());

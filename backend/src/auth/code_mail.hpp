@@ -36,7 +36,8 @@ struct MailRequest {
   std::optional<Challenge> challenge;
   std::string redirect_to;
 };
-[[nodiscard]] std::expected<MailRequest, AuthError> read_mail_request(
-    const Context& ctx, const http::Request& request, const char* missing_email);
+[[nodiscard]] std::expected<MailRequest, AuthError> read_mail_request(const Context& ctx,
+                                                                      const http::Request& request,
+                                                                      const char* missing_email);
 
 }  // namespace reelmark::backend::auth

@@ -28,9 +28,12 @@ constexpr std::string_view flow_columns =
 
 std::string_view to_string(CodeKind kind) {
   switch (kind) {
-    case CodeKind::confirmation: return "confirmation";
-    case CodeKind::recovery: return "recovery";
-    case CodeKind::email_change: return "email_change";
+    case CodeKind::confirmation:
+      return "confirmation";
+    case CodeKind::recovery:
+      return "recovery";
+    case CodeKind::email_change:
+      return "email_change";
   }
   return "";
 }
@@ -53,9 +56,8 @@ SentCode issue_code(Tx& tx, const CodeRequest& request) {
       "excluded.relates_to, flow_state_id = excluded.flow_state_id, redirect_to = "
       "excluded.redirect_to, failed_attempts = 0, created_at = now(), expires_at = "
       "excluded.expires_at",
-      {request.user_id, std::string(to_string(request.kind)), otp_hash(token_hash, sent.otp),
-       token_hash, request.address, request.flow_id, request.redirect_to,
-       std::to_string(request.lifetime.count())});
+      {request.user_id, std::string(to_string(request.kind)), otp_hash(token_hash, sent.otp), token_hash,
+       request.address, request.flow_id, request.redirect_to, std::to_string(request.lifetime.count())});
   return sent;
 }
 
@@ -65,10 +67,9 @@ std::optional<json> lock_code_by_link(Tx& tx, CodeKind kind, std::string_view li
 }
 
 json lock_codes_by_address(Tx& tx, CodeKind kind, std::string_view address) {
-  return tx.all(
-      std::string(code_columns) +
-          "where c.token_type = $1 and c.relates_to = lower($2) order by c.created_at for update",
-      {std::string(to_string(kind)), std::string(address)});
+  return tx.all(std::string(code_columns) +
+                    "where c.token_type = $1 and c.relates_to = lower($2) order by c.created_at for update",
+                {std::string(to_string(kind)), std::string(address)});
 }
 
 bool code_matches(const json& row, std::string_view otp) {
@@ -99,8 +100,7 @@ std::string create_flow(Tx& tx, const FlowStart& flow) {
            flow.code_challenge ? std::optional<std::string>(std::string(to_string(flow.method)))
                                : std::nullopt,
            flow.authentication_method, flow.provider, flow.redirect_to,
-           flow.oauth_state ? std::optional<std::string>(sha256_hex(*flow.oauth_state))
-                            : std::nullopt,
+           flow.oauth_state ? std::optional<std::string>(sha256_hex(*flow.oauth_state)) : std::nullopt,
            flow.provider_code_verifier})
       ->get<std::string>();
 }
@@ -108,8 +108,8 @@ std::string create_flow(Tx& tx, const FlowStart& flow) {
 std::optional<json> take_oauth_flow(Tx& tx, std::string_view state, std::chrono::seconds lifetime) {
   return tx.one(
       "update auth.flow_state f set oauth_state_hash = null, updated_at = now() "
-      "where oauth_state_hash = $1 returning " + std::string(flow_columns) +
-          "'expired', f.created_at + make_interval(secs => $2::bigint) <= now())",
+      "where oauth_state_hash = $1 returning " +
+          std::string(flow_columns) + "'expired', f.created_at + make_interval(secs => $2::bigint) <= now())",
       {sha256_hex(state), std::to_string(lifetime.count())});
 }
 
@@ -122,8 +122,7 @@ std::string issue_auth_code(Tx& tx, std::string_view flow_id, std::string_view u
   return code;
 }
 
-std::optional<json> lock_flow_by_code(Tx& tx, std::string_view auth_code,
-                                      std::chrono::seconds lifetime) {
+std::optional<json> lock_flow_by_code(Tx& tx, std::string_view auth_code, std::chrono::seconds lifetime) {
   return tx.one("select " + std::string(flow_columns) +
                     "'expired', f.auth_code_issued_at + make_interval(secs => $2::bigint) <= now()) "
                     "from auth.flow_state f where f.auth_code_hash = $1 for update",

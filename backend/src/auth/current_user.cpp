@@ -22,9 +22,10 @@ std::expected<CurrentUser, AuthError> current_user(const Context& ctx, const htt
   if (token.empty()) return std::unexpected(errors::no_authorization());
   auto claims = ctx.signer.verify(token);
   if (!claims) {
-    return std::unexpected(errors::bad_jwt(claims.error().kind == tokens::JwtError::Kind::expired
-                                               ? "token has invalid claims: token is expired"
-                                               : "unable to parse or verify signature, " + claims.error().message));
+    return std::unexpected(
+        errors::bad_jwt(claims.error().kind == tokens::JwtError::Kind::expired
+                            ? "token has invalid claims: token is expired"
+                            : "unable to parse or verify signature, " + claims.error().message));
   }
   const auto sub = claims->find("sub");
   if (sub == claims->end() || !sub->is_string() || sub->get<std::string>().empty()) {

@@ -15,12 +15,14 @@ namespace reelmark::backend::auth {
 struct AuthError {
   AuthError(int status, std::string code, std::string message,
             std::optional<std::string> oauth_error = std::nullopt)
-      : status(status), code(std::move(code)), message(std::move(message)),
+      : status(status),
+        code(std::move(code)),
+        message(std::move(message)),
         oauth_error(std::move(oauth_error)) {}
 
   int status = 400;
-  std::string code;     // stable machine code, e.g. "invalid_credentials"
-  std::string message;  // the user-facing text
+  std::string code;                        // stable machine code, e.g. "invalid_credentials"
+  std::string message;                     // the user-facing text
   std::optional<std::string> oauth_error;  // "invalid_grant" and kin, for the token endpoint
   std::optional<WeakPassword> weak_password;
   // Keep the transaction's writes although the answer is an error (a counted wrong code, a

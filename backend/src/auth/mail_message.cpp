@@ -39,20 +39,17 @@ std::string rfc5322_date(std::chrono::system_clock::time_point date) {
   static constexpr const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   char text[40];
-  std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d +0000", days[utc.tm_wday],
-                utc.tm_mday, months[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min,
-                utc.tm_sec);
+  std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d +0000", days[utc.tm_wday], utc.tm_mday,
+                months[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
   return text;
 }
 
-bool has_line_break(std::string_view text) {
-  return text.find_first_of("\r\n") != std::string_view::npos;
-}
+bool has_line_break(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 }  // namespace
 
-MailMessage compose_mail(MailKind kind, std::string_view from, std::string_view to,
-                         std::string_view code, std::string_view link) {
+MailMessage compose_mail(MailKind kind, std::string_view from, std::string_view to, std::string_view code,
+                         std::string_view link) {
   const Wording w = wording(kind);
   std::string body;
   body.append(w.lead).append("\n\nYour code: ").append(code).append("\n\n");
@@ -62,8 +59,8 @@ MailMessage compose_mail(MailKind kind, std::string_view from, std::string_view 
 }
 
 std::expected<std::string, std::string> format_mail(const MailMessage& message,
-                                                     std::chrono::system_clock::time_point date,
-                                                     std::string_view message_id) {
+                                                    std::chrono::system_clock::time_point date,
+                                                    std::string_view message_id) {
   for (const std::string_view value : {std::string_view(message.from), std::string_view(message.to),
                                        std::string_view(message.subject), message_id}) {
     if (has_line_break(value)) return std::unexpected("mail header value holds a line break");

@@ -11,10 +11,10 @@ namespace reelmark::backend::auth {
 enum class MailKind { signup, recovery, email_change };
 
 struct MailMessage {
-  std::string from;     // "Reelmark <no-reply@localhost>"
-  std::string to;       // bare address
+  std::string from;  // "Reelmark <no-reply@localhost>"
+  std::string to;    // bare address
   std::string subject;
-  std::string body;     // plain text, LF line ends
+  std::string body;  // plain text, LF line ends
 };
 
 // The message for one kind, carrying the six-digit code and the link that does the same.
@@ -23,8 +23,8 @@ struct MailMessage {
 
 // The whole message with headers and CRLF line ends. Refuses header values that hold a line
 // break, so a crafted address can never add headers of its own.
-[[nodiscard]] std::expected<std::string, std::string> format_mail(
-    const MailMessage& message, std::chrono::system_clock::time_point date,
-    std::string_view message_id);
+[[nodiscard]] std::expected<std::string, std::string> format_mail(const MailMessage& message,
+                                                                  std::chrono::system_clock::time_point date,
+                                                                  std::string_view message_id);
 
 }  // namespace reelmark::backend::auth

@@ -12,7 +12,6 @@
 namespace reelmark::backend::auth {
 namespace {
 
-
 struct Upload {
   const std::string* text;
   std::size_t offset = 0;
@@ -41,8 +40,7 @@ std::expected<void, std::string> send_smtp(const SmtpSettings& smtp, const MailM
   // Plain smtp:// upgrades with STARTTLS when offered; credentials never go out in clear
   // unless the server has no TLS at all and no credentials are set.
   curl_easy_setopt(curl.get(), CURLOPT_USE_SSL,
-                   smtp.user.empty() ? static_cast<long>(CURLUSESSL_TRY)
-                                     : static_cast<long>(CURLUSESSL_ALL));
+                   smtp.user.empty() ? static_cast<long>(CURLUSESSL_TRY) : static_cast<long>(CURLUSESSL_ALL));
   curl_easy_setopt(curl.get(), CURLOPT_MAIL_FROM, ("<" + from + ">").c_str());
   curl_easy_setopt(curl.get(), CURLOPT_MAIL_RCPT, rcpt.get());
   curl_easy_setopt(curl.get(), CURLOPT_READFUNCTION, read_upload);
@@ -69,8 +67,7 @@ std::string envelope_address(const std::string& header_value) {
 Mailer::Mailer(std::filesystem::path outbox, std::optional<SmtpSettings> smtp)
     : outbox_(std::move(outbox)), smtp_(std::move(smtp)) {}
 
-std::expected<std::filesystem::path, std::string> Mailer::write_outbox(
-    const std::string& text) const {
+std::expected<std::filesystem::path, std::string> Mailer::write_outbox(const std::string& text) const {
   std::error_code ec;
   std::filesystem::create_directories(outbox_, ec);
   if (ec) return std::unexpected("could not create the outbox folder: " + ec.message());

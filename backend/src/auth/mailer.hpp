@@ -24,8 +24,7 @@ class Mailer {
   [[nodiscard]] std::expected<void, std::string> send(const MailMessage& message) const;
 
  private:
-  [[nodiscard]] std::expected<std::filesystem::path, std::string> write_outbox(
-      const std::string& text) const;
+  [[nodiscard]] std::expected<std::filesystem::path, std::string> write_outbox(const std::string& text) const;
 
   std::filesystem::path outbox_;
   std::optional<SmtpSettings> smtp_;

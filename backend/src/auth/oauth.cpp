@@ -16,8 +16,8 @@ namespace {
 
 std::string callback_url(const Context& ctx) { return ctx.settings.external_url + "/auth/v1/callback"; }
 
-http::Response callback_failure(const std::string& target, const std::string& error,
-                                const std::string& code, const std::string& description) {
+http::Response callback_failure(const std::string& target, const std::string& error, const std::string& code,
+                                const std::string& description) {
   // The client reads errors from the query (PKCE) and the fragment (implicit flow).
   const Params params = {{"error", error}, {"error_code", code}, {"error_description", description}};
   return redirect(302, with_fragment(with_query(target, params), params));
@@ -34,19 +34,24 @@ std::expected<std::string, AuthError> account_for(Tx& tx, std::string_view provi
   if (email) identity["email"] = *email;
   identity["email_verified"] = who.email_verified;
   if (const auto user = find_user_by_identity(tx, provider, who.subject)) {
-    if (user->value("is_banned", false)) return std::unexpected(AuthError{400, "user_banned", "User is banned"});
+    if (user->value("is_banned", false))
+      return std::unexpected(AuthError{400, "user_banned", "User is banned"});
     const std::string id = user->at("id");
     link_identity(tx, id, provider, who.subject, identity);
     return id;
   }
-  if (!email) return std::unexpected(AuthError{400, "validation_failed", "Error getting user email from external provider"});
+  if (!email)
+    return std::unexpected(
+        AuthError{400, "validation_failed", "Error getting user email from external provider"});
   if (!who.email_verified) {
-    return std::unexpected(AuthError{400, "provider_email_needs_verification",
-                                     "The e-mail address of this " + std::string(provider) + " account is not verified"});
+    return std::unexpected(
+        AuthError{400, "provider_email_needs_verification",
+                  "The e-mail address of this " + std::string(provider) + " account is not verified"});
   }
   std::string id;
   if (const auto existing = find_user_by_email(tx, *email)) {
-    if (existing->value("is_banned", false)) return std::unexpected(AuthError{400, "user_banned", "User is banned"});
+    if (existing->value("is_banned", false))
+      return std::unexpected(AuthError{400, "user_banned", "User is banned"});
     id = existing->at("id");
     if (existing->at("email_confirmed_at").is_null()) {
       // Nobody proved this address when the password was set; whoever set it must not gain
@@ -56,10 +61,15 @@ std::expected<std::string, AuthError> account_for(Tx& tx, std::string_view provi
     }
     confirm_email(tx, id);
   } else {
-    json metadata = {{"iss", identity["iss"]}, {"sub", who.subject}, {"provider_id", who.subject},
-                     {"email", *email}, {"email_verified", true}};
-    for (const auto& [from, to] : {std::pair{"name", "full_name"}, {"name", "name"},
-                                   {"picture", "avatar_url"}, {"picture", "picture"}}) {
+    json metadata = {{"iss", identity["iss"]},
+                     {"sub", who.subject},
+                     {"provider_id", who.subject},
+                     {"email", *email},
+                     {"email_verified", true}};
+    for (const auto& [from, to] : {std::pair{"name", "full_name"},
+                                   {"name", "name"},
+                                   {"picture", "avatar_url"},
+                                   {"picture", "picture"}}) {
       if (const auto it = who.claims.find(from); it != who.claims.end() && it->is_string()) {
         metadata[to] = *it;
       }
@@ -85,7 +95,8 @@ Answer authorize(Context& ctx, const http::Request& request) {
   if (!challenge) return std::unexpected(challenge.error());
   const std::string redirect_to = redirect_target(ctx, http::query_value(*query, "redirect_to"));
   std::string scopes = provider->second.scopes;
-  if (const auto extra = http::query_value(*query, "scopes"); extra && !extra->empty()) scopes += " " + *extra;
+  if (const auto extra = http::query_value(*query, "scopes"); extra && !extra->empty())
+    scopes += " " + *extra;
   const bool skip_redirect = http::query_value(*query, "skip_http_redirect") == "true";
 
   const std::string state = random_token();
@@ -102,14 +113,14 @@ Answer authorize(Context& ctx, const http::Request& request) {
     flow.oauth_state = state;
     flow.provider_code_verifier = verifier;
     (void)create_flow(tx, flow);
-    const std::string location = with_query(provider->second.authorization_endpoint,
-                                            {{"response_type", "code"},
-                                             {"client_id", provider->second.client_id},
-                                             {"redirect_uri", callback_url(ctx)},
-                                             {"scope", scopes},
-                                             {"state", state},
-                                             {"code_challenge", sha256_base64url(verifier)},
-                                             {"code_challenge_method", "S256"}});
+    const std::string location =
+        with_query(provider->second.authorization_endpoint, {{"response_type", "code"},
+                                                             {"client_id", provider->second.client_id},
+                                                             {"redirect_uri", callback_url(ctx)},
+                                                             {"scope", scopes},
+                                                             {"state", state},
+                                                             {"code_challenge", sha256_base64url(verifier)},
+                                                             {"code_challenge_method", "S256"}});
     if (skip_redirect) return reply(200, {{"url", location}});
     return redirect(302, location);
   });
@@ -125,7 +136,8 @@ Answer oauth_callback(Context& ctx, const http::Request& request) {
     query->insert(query->end(), form->begin(), form->end());
   }
   const auto state = http::query_value(*query, "state").value_or("");
-  if (state.empty()) return std::unexpected(AuthError{400, "bad_oauth_callback", "OAuth state parameter missing"});
+  if (state.empty())
+    return std::unexpected(AuthError{400, "bad_oauth_callback", "OAuth state parameter missing"});
 
   // Taking the flow is its own transaction: the state must be spent even when the exchange
   // with the provider fails, and no database connection waits on the provider.
@@ -148,12 +160,14 @@ Answer oauth_callback(Context& ctx, const http::Request& request) {
   };
   if (flow.at("expired").get<bool>()) {
     forget_flow();
-    return callback_failure(target, "invalid_request", "flow_state_expired", "The sign-in took too long. Please try again.");
+    return callback_failure(target, "invalid_request", "flow_state_expired",
+                            "The sign-in took too long. Please try again.");
   }
   if (const auto error = http::query_value(*query, "error")) {
     forget_flow();
-    return callback_failure(target, *error, "provider_error",
-                            http::query_value(*query, "error_description").value_or("The provider refused the sign-in"));
+    return callback_failure(
+        target, *error, "provider_error",
+        http::query_value(*query, "error_description").value_or("The provider refused the sign-in"));
   }
   const std::string provider_name = flow.value("provider_type", "");
   const auto provider = ctx.settings.providers.find(provider_name);
@@ -163,7 +177,8 @@ Answer oauth_callback(Context& ctx, const http::Request& request) {
     return callback_failure(target, "invalid_request", "bad_oauth_callback",
                             "OAuth callback with missing authorization code");
   }
-  auto access = exchange_code(provider->second, code, callback_url(ctx), flow.value("provider_code_verifier", ""));
+  auto access =
+      exchange_code(provider->second, code, callback_url(ctx), flow.value("provider_code_verifier", ""));
   auto who = access ? fetch_userinfo(provider->second, *access) : std::unexpected(access.error());
   if (!who) {
     spdlog::warn("auth: sign-in with {} failed: {}", provider_name, who.error());

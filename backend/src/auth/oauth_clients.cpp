@@ -44,7 +44,8 @@ Answer admin_create_oauth_client(Context& ctx, const http::Request& request) {
   if (!method) return std::unexpected(method.error());
   const std::string auth_method = method->value_or("client_secret_basic");
   if (auth_method != "none" && auth_method != "client_secret_basic" && auth_method != "client_secret_post") {
-    return std::unexpected(errors::validation("token_endpoint_auth_method must be none, client_secret_basic or client_secret_post"));
+    return std::unexpected(errors::validation(
+        "token_endpoint_auth_method must be none, client_secret_basic or client_secret_post"));
   }
   const auto uris = body->find("redirect_uris");
   if (uris == body->end() || !uris->is_array() || uris->empty()) {
@@ -52,7 +53,8 @@ Answer admin_create_oauth_client(Context& ctx, const http::Request& request) {
   }
   json redirect_uris = json::array();
   for (const auto& uri : *uris) {
-    if (!uri.is_string()) return std::unexpected(errors::validation("redirect_uris must be absolute addresses"));
+    if (!uri.is_string())
+      return std::unexpected(errors::validation("redirect_uris must be absolute addresses"));
     // The code goes exactly where a registered address says, so it may never be a pattern.
     if (auto refusal = client_redirect_refusal(uri.get<std::string>())) {
       return std::unexpected(errors::validation(*refusal));
@@ -80,9 +82,9 @@ Answer admin_create_oauth_client(Context& ctx, const http::Request& request) {
 Answer admin_get_oauth_client(Context& ctx, std::string_view id) {
   if (!is_uuid(id)) return std::unexpected(client_missing());
   return transact(ctx, [&](Tx& tx) -> Answer {
-    const auto client = tx.one("select " + std::string(client_columns) +
-                                   " from auth.oauth_clients c where c.id = $1::uuid",
-                               {std::string(id)});
+    const auto client =
+        tx.one("select " + std::string(client_columns) + " from auth.oauth_clients c where c.id = $1::uuid",
+               {std::string(id)});
     if (!client) return std::unexpected(client_missing());
     return reply(200, *client);
   });

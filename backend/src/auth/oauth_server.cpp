@@ -30,7 +30,8 @@ AuthError authorization_missing() {
 
 // The application's state goes back with every answer to it.
 std::string to_client(std::string_view redirect_uri, Params params, const json& state) {
-  if (state.is_string() && !state.get<std::string>().empty()) params.emplace_back("state", state.get<std::string>());
+  if (state.is_string() && !state.get<std::string>().empty())
+    params.emplace_back("state", state.get<std::string>());
   return with_query(redirect_uri, params);
 }
 
@@ -44,9 +45,8 @@ std::vector<std::string> words(std::string_view text) {
 // True when every scope asked for is among those granted.
 bool covers(std::string_view granted, std::string_view asked) {
   const auto have = words(granted);
-  return std::ranges::all_of(words(asked), [&](const std::string& scope) {
-    return std::ranges::find(have, scope) != have.end();
-  });
+  return std::ranges::all_of(
+      words(asked), [&](const std::string& scope) { return std::ranges::find(have, scope) != have.end(); });
 }
 
 // The request (locked) for the user: found, not someone else's, pending and in time.
@@ -65,10 +65,12 @@ std::expected<json, AuthError> lock_pending(Tx& tx, std::string_view authorizati
     return std::unexpected(authorization_missing());
   }
   if (row->at("expired").get<bool>()) {
-    return std::unexpected(AuthError{410, "oauth_authorization_expired", "Authorization request has expired"});
+    return std::unexpected(
+        AuthError{410, "oauth_authorization_expired", "Authorization request has expired"});
   }
   if (row->at("status") != "pending") {
-    return std::unexpected(AuthError{400, "oauth_authorization_processed", "Authorization request was already decided"});
+    return std::unexpected(
+        AuthError{400, "oauth_authorization_processed", "Authorization request was already decided"});
   }
   return *row;
 }
@@ -103,7 +105,8 @@ struct ClientCredentials {
 };
 
 // client_secret_basic (RFC 6749 2.3.1: form-encoded id and secret in Basic) or the body.
-std::expected<ClientCredentials, AuthError> client_credentials(const http::Request& request, const json& body) {
+std::expected<ClientCredentials, AuthError> client_credentials(const http::Request& request,
+                                                               const json& body) {
   const std::string_view header = request.header("Authorization");
   if (header.size() > 6 && http::iequals(header.substr(0, 6), "basic ")) {
     const std::string_view encoded = header.substr(6);
@@ -111,18 +114,21 @@ std::expected<ClientCredentials, AuthError> client_credentials(const http::Reque
     std::size_t length = 0;
     if (sodium_base642bin(reinterpret_cast<unsigned char*>(decoded.data()), decoded.size(), encoded.data(),
                           encoded.size(), nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
-      return std::unexpected(oauth_error(401, "invalid_client", "The Basic credentials are not valid Base64"));
+      return std::unexpected(
+          oauth_error(401, "invalid_client", "The Basic credentials are not valid Base64"));
     }
     decoded.resize(length);
     const auto colon = decoded.find(':');
     const auto id = http::percent_decode(decoded.substr(0, colon), true);
     const auto secret = colon == std::string::npos ? std::optional<std::string>("")
                                                    : http::percent_decode(decoded.substr(colon + 1), true);
-    if (!id || !secret) return std::unexpected(oauth_error(401, "invalid_client", "The Basic credentials are badly encoded"));
+    if (!id || !secret)
+      return std::unexpected(oauth_error(401, "invalid_client", "The Basic credentials are badly encoded"));
     return ClientCredentials{*id, *secret};
   }
   const auto id = body.find("client_id");
-  if (id == body.end() || !id->is_string()) return std::unexpected(oauth_error(401, "invalid_client", "client_id is required"));
+  if (id == body.end() || !id->is_string())
+    return std::unexpected(oauth_error(401, "invalid_client", "client_id is required"));
   ClientCredentials credentials{id->get<std::string>(), std::nullopt};
   if (const auto secret = body.find("client_secret"); secret != body.end() && secret->is_string()) {
     credentials.secret = secret->get<std::string>();
@@ -142,9 +148,11 @@ Answer code_grant(Context& ctx, const http::Request& request, const json& body) 
   const std::string verifier = field(body, "code_verifier");
   const std::string redirect_uri = field(body, "redirect_uri");
   if (code.empty() || verifier.empty() || redirect_uri.empty()) {
-    return std::unexpected(oauth_error(400, "invalid_request", "code, code_verifier and redirect_uri are required"));
+    return std::unexpected(
+        oauth_error(400, "invalid_request", "code, code_verifier and redirect_uri are required"));
   }
-  if (!is_uuid(credentials->id)) return std::unexpected(oauth_error(401, "invalid_client", "Unknown OAuth client"));
+  if (!is_uuid(credentials->id))
+    return std::unexpected(oauth_error(401, "invalid_client", "Unknown OAuth client"));
   return transact(ctx, [&](Tx& tx) -> Answer {
     const auto client = tx.one(
         "select jsonb_build_object('secret_hash', client_secret_hash, 'confidential', "
@@ -198,24 +206,27 @@ Answer oauth_authorize(Context& ctx, const http::Request& request) {
 
   const std::string authorization_id = random_token();
   return transact(ctx, [&](Tx& tx) -> Answer {
-    const auto client = tx.one("select to_jsonb(redirect_uris) from auth.oauth_clients where id = $1::uuid",
-                               {client_id});
+    const auto client =
+        tx.one("select to_jsonb(redirect_uris) from auth.oauth_clients where id = $1::uuid", {client_id});
     if (!client) return std::unexpected(oauth_error(400, "invalid_client", "Unknown OAuth client"));
     // Until the address is known to be the client's, errors are answered here, never sent on.
     if (!redirect_uri && client->size() == 1) redirect_uri = client->at(0).get<std::string>();
     if (!redirect_uri || std::ranges::find(*client, json(*redirect_uri)) == client->end()) {
-      return std::unexpected(oauth_error(400, "invalid_request", "redirect_uri is not registered for this client"));
+      return std::unexpected(
+          oauth_error(400, "invalid_request", "redirect_uri is not registered for this client"));
     }
     if (http::query_value(*query, "response_type") != "code") {
-      return redirect(302, to_client(*redirect_uri, {{"error", "unsupported_response_type"},
-                                                     {"error_description", "Only the code response type is supported"}},
+      return redirect(302, to_client(*redirect_uri,
+                                     {{"error", "unsupported_response_type"},
+                                      {"error_description", "Only the code response type is supported"}},
                                      state_value));
     }
     auto challenge = read_challenge(http::query_value(*query, "code_challenge"),
                                     http::query_value(*query, "code_challenge_method"));
     if (!challenge || !*challenge) {
-      return redirect(302, to_client(*redirect_uri, {{"error", "invalid_request"},
-                                                     {"error_description", "A valid PKCE code_challenge is required"}},
+      return redirect(302, to_client(*redirect_uri,
+                                     {{"error", "invalid_request"},
+                                      {"error_description", "A valid PKCE code_challenge is required"}},
                                      state_value));
     }
     tx.run(
@@ -224,8 +235,8 @@ Answer oauth_authorize(Context& ctx, const http::Request& request) {
         "$6, $7, now() + make_interval(secs => $8::bigint))",
         {sha256_hex(authorization_id), client_id, *redirect_uri, scope, state, (*challenge)->text,
          std::string(to_string((*challenge)->method)), std::to_string(authorization_lifetime_seconds)});
-    return redirect(302, with_query(ctx.settings.site_url + "/oauth/consent",
-                                    {{"authorization_id", authorization_id}}));
+    return redirect(
+        302, with_query(ctx.settings.site_url + "/oauth/consent", {{"authorization_id", authorization_id}}));
   });
 }
 
@@ -284,7 +295,8 @@ Answer oauth_token(Context& ctx, const http::Request& request) {
   const std::string grant = field(*body, "grant_type");
   if (grant == "authorization_code") return code_grant(ctx, request, *body);
   if (grant == "refresh_token") return refresh_grant(ctx, *body);
-  return std::unexpected(oauth_error(400, "unsupported_grant_type", "Use authorization_code or refresh_token"));
+  return std::unexpected(
+      oauth_error(400, "unsupported_grant_type", "Use authorization_code or refresh_token"));
 }
 
 }  // namespace reelmark::backend::auth

@@ -14,7 +14,6 @@ using json = nlohmann::json;
 // Provider answers are small; anything larger is refused rather than buffered.
 constexpr std::size_t max_answer = 1 << 20;
 
-
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
   auto* out = static_cast<std::string*>(user);
   if (out->size() + size * count > max_answer) return 0;
@@ -70,8 +69,7 @@ std::expected<json, std::string> json_answer(const Answer& answer, std::string_v
 
 }  // namespace
 
-std::expected<std::string, std::string> exchange_code(const OidcProvider& provider,
-                                                      std::string_view code,
+std::expected<std::string, std::string> exchange_code(const OidcProvider& provider, std::string_view code,
                                                       std::string_view redirect_uri,
                                                       std::string_view code_verifier) {
   const std::string form = encode_params({{"grant_type", "authorization_code"},

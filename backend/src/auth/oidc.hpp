@@ -21,12 +21,13 @@ struct ProviderUser {
 };
 
 // The provider's access token for the code (client_secret_post, with the PKCE verifier).
-[[nodiscard]] std::expected<std::string, std::string> exchange_code(
-    const OidcProvider& provider, std::string_view code, std::string_view redirect_uri,
-    std::string_view code_verifier);
+[[nodiscard]] std::expected<std::string, std::string> exchange_code(const OidcProvider& provider,
+                                                                    std::string_view code,
+                                                                    std::string_view redirect_uri,
+                                                                    std::string_view code_verifier);
 
-[[nodiscard]] std::expected<ProviderUser, std::string> fetch_userinfo(
-    const OidcProvider& provider, std::string_view access_token);
+[[nodiscard]] std::expected<ProviderUser, std::string> fetch_userinfo(const OidcProvider& provider,
+                                                                      std::string_view access_token);
 
 // Reads a userinfo answer; the subject is required.
 [[nodiscard]] std::expected<ProviderUser, std::string> parse_userinfo(const nlohmann::json& claims);

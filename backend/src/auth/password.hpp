@@ -28,8 +28,7 @@ struct WeakPassword {
 };
 
 // nullopt when the password meets the rule.
-[[nodiscard]] std::optional<WeakPassword> check_strength(std::string_view password,
-                                                         const PasswordRule& rule);
+[[nodiscard]] std::optional<WeakPassword> check_strength(std::string_view password, const PasswordRule& rule);
 
 // Burns about the time of one password check, so an unknown address answers as slowly as a
 // wrong password.

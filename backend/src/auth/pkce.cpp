@@ -19,13 +19,12 @@ std::string_view to_string(ChallengeMethod method) {
 bool is_valid_code_text(std::string_view text) {
   if (text.size() < 43 || text.size() > 128) return false;
   return std::ranges::all_of(text, [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '.' || c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
   });
 }
 
-bool verifier_matches(std::string_view verifier, std::string_view challenge,
-                      ChallengeMethod method) {
+bool verifier_matches(std::string_view verifier, std::string_view challenge, ChallengeMethod method) {
   if (!is_valid_code_text(verifier)) return false;
   const std::string expected =
       method == ChallengeMethod::s256 ? sha256_base64url(verifier) : std::string(verifier);

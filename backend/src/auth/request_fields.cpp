@@ -31,24 +31,27 @@ std::expected<std::optional<std::string>, AuthError> text_field(const json& body
 std::expected<std::optional<json>, AuthError> object_field(const json& body, const char* name) {
   const auto it = body.find(name);
   if (it == body.end() || it->is_null()) return std::nullopt;
-  if (!it->is_object()) return std::unexpected(errors::validation(std::string(name) + " must be a JSON object"));
+  if (!it->is_object())
+    return std::unexpected(errors::validation(std::string(name) + " must be a JSON object"));
   return *it;
 }
 
 std::expected<std::optional<bool>, AuthError> bool_field(const json& body, const char* name) {
   const auto it = body.find(name);
   if (it == body.end() || it->is_null()) return std::nullopt;
-  if (!it->is_boolean()) return std::unexpected(errors::validation(std::string(name) + " must be true or false"));
+  if (!it->is_boolean())
+    return std::unexpected(errors::validation(std::string(name) + " must be true or false"));
   return it->get<bool>();
 }
 
-std::expected<std::optional<Challenge>, AuthError> read_challenge(
-    const std::optional<std::string>& challenge, const std::optional<std::string>& method) {
+std::expected<std::optional<Challenge>, AuthError> read_challenge(const std::optional<std::string>& challenge,
+                                                                  const std::optional<std::string>& method) {
   if (!challenge || challenge->empty()) return std::nullopt;
   const auto parsed = parse_challenge_method(method.value_or("s256"));
   if (!parsed) return std::unexpected(errors::validation("Code challenge method must be s256 or plain"));
   if (!is_valid_code_text(*challenge)) {
-    return std::unexpected(errors::validation("Code challenge must be 43 to 128 characters of A-Z, a-z, 0-9, '-', '.', '_' or '~'"));
+    return std::unexpected(errors::validation(
+        "Code challenge must be 43 to 128 characters of A-Z, a-z, 0-9, '-', '.', '_' or '~'"));
   }
   return Challenge{*challenge, *parsed};
 }

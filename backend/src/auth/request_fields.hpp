@@ -24,11 +24,11 @@ namespace reelmark::backend::auth {
 // The 400 for a body that could not be read as JSON.
 [[nodiscard]] AuthError body_refusal(http::ReadError error);
 // An optional text field; another type is a 400 naming the field.
-[[nodiscard]] std::expected<std::optional<std::string>, AuthError> text_field(
-    const nlohmann::json& body, const char* name);
+[[nodiscard]] std::expected<std::optional<std::string>, AuthError> text_field(const nlohmann::json& body,
+                                                                              const char* name);
 // An optional object field.
-[[nodiscard]] std::expected<std::optional<nlohmann::json>, AuthError> object_field(
-    const nlohmann::json& body, const char* name);
+[[nodiscard]] std::expected<std::optional<nlohmann::json>, AuthError> object_field(const nlohmann::json& body,
+                                                                                   const char* name);
 // An optional boolean field.
 [[nodiscard]] std::expected<std::optional<bool>, AuthError> bool_field(const nlohmann::json& body,
                                                                        const char* name);
@@ -40,11 +40,9 @@ struct Challenge {
 };
 [[nodiscard]] std::expected<std::optional<Challenge>, AuthError> read_challenge(
     const std::optional<std::string>& challenge, const std::optional<std::string>& method);
-[[nodiscard]] std::expected<std::optional<Challenge>, AuthError> body_challenge(
-    const nlohmann::json& body);
+[[nodiscard]] std::expected<std::optional<Challenge>, AuthError> body_challenge(const nlohmann::json& body);
 
 // The requested redirect when it is allowed, else the site address.
-[[nodiscard]] std::string redirect_target(const Context& ctx,
-                                          const std::optional<std::string>& requested);
+[[nodiscard]] std::string redirect_target(const Context& ctx, const std::optional<std::string>& requested);
 
 }  // namespace reelmark::backend::auth

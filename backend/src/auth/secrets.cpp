@@ -17,8 +17,7 @@ std::string base64url(const unsigned char* bytes, std::size_t size) {
 
 std::array<unsigned char, crypto_hash_sha256_BYTES> sha256(std::string_view text) {
   std::array<unsigned char, crypto_hash_sha256_BYTES> digest{};
-  crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                     text.size());
+  crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(text.data()), text.size());
   return digest;
 }
 

@@ -38,7 +38,8 @@ std::optional<std::string_view> path_id(std::string_view path, std::string_view 
 }
 
 // The consent page's calls: /oauth/authorizations/<id> and /oauth/authorizations/<id>/consent.
-std::optional<Answer> route_authorizations(Context& ctx, const http::Request& request, std::string_view path) {
+std::optional<Answer> route_authorizations(Context& ctx, const http::Request& request,
+                                           std::string_view path) {
   constexpr std::string_view prefix = "/oauth/authorizations/";
   if (!path.starts_with(prefix)) return std::nullopt;
   constexpr std::string_view consent = "/consent";
@@ -97,13 +98,20 @@ Answer route(Context& ctx, const http::Request& request, const db::Caller& calle
     Handler handler;
   };
   static constexpr Route routes[] = {
-      {"POST", "/signup", signup},         {"POST", "/token", token},
-      {"GET", "/verify", verify_link},     {"POST", "/verify", verify_code},
-      {"POST", "/resend", resend},         {"POST", "/recover", recover},
-      {"GET", "/user", get_user},          {"PUT", "/user", update_user},
-      {"POST", "/logout", logout},         {"GET", "/authorize", authorize},
-      {"GET", "/callback", oauth_callback}, {"POST", "/callback", oauth_callback},
-      {"GET", "/oauth/authorize", oauth_authorize}, {"POST", "/oauth/token", oauth_token},
+      {"POST", "/signup", signup},
+      {"POST", "/token", token},
+      {"GET", "/verify", verify_link},
+      {"POST", "/verify", verify_code},
+      {"POST", "/resend", resend},
+      {"POST", "/recover", recover},
+      {"GET", "/user", get_user},
+      {"PUT", "/user", update_user},
+      {"POST", "/logout", logout},
+      {"GET", "/authorize", authorize},
+      {"GET", "/callback", oauth_callback},
+      {"POST", "/callback", oauth_callback},
+      {"GET", "/oauth/authorize", oauth_authorize},
+      {"POST", "/oauth/token", oauth_token},
   };
   bool known_path = false;
   for (const auto& r : routes) {
@@ -113,7 +121,8 @@ Answer route(Context& ctx, const http::Request& request, const db::Caller& calle
   }
   if (path == "/settings" || path == "/health") {
     if (method != "GET") return std::unexpected(wrong_method(method, path));
-    if (path == "/health") return reply(200, {{"name", "reelmark-auth"}, {"description", "Reelmark auth service"}});
+    if (path == "/health")
+      return reply(200, {{"name", "reelmark-auth"}, {"description", "Reelmark auth service"}});
     return reply(200, public_settings(ctx.settings));
   }
   if (path.starts_with("/admin/")) return route_admin(ctx, request, path, caller);
@@ -130,8 +139,8 @@ struct AuthService::State {
 
 AuthService::AuthService(db::Database& database, const tokens::Signer& signer,
                          tokens::EndedSessions& ended_sessions, AuthSettings settings)
-    : state_(std::make_unique<State>(State{Context{
-          database, signer, ended_sessions, settings, Mailer(settings.outbox, settings.smtp)}})) {}
+    : state_(std::make_unique<State>(State{
+          Context{database, signer, ended_sessions, settings, Mailer(settings.outbox, settings.smtp)}})) {}
 
 AuthService::~AuthService() = default;
 

@@ -20,8 +20,8 @@ class AuthService {
  public:
   // Access tokens are signed and bearer tokens verified with signer; the sessions the service
   // ends are recorded in ended_sessions. Both must outlive the service.
-  AuthService(db::Database& database, const tokens::Signer& signer,
-              tokens::EndedSessions& ended_sessions, AuthSettings settings);
+  AuthService(db::Database& database, const tokens::Signer& signer, tokens::EndedSessions& ended_sessions,
+              AuthSettings settings);
   ~AuthService();
   AuthService(const AuthService&) = delete;
   AuthService& operator=(const AuthService&) = delete;

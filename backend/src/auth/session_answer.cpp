@@ -24,12 +24,11 @@ json sign_in(Context& ctx, Tx& tx, std::string_view user_id, std::string_view me
 }
 
 http::QueryParams session_fragment(const json& session, std::string_view type) {
-  http::QueryParams params = {
-      {"access_token", session.at("access_token").get<std::string>()},
-      {"expires_at", std::to_string(session.at("expires_at").get<std::int64_t>())},
-      {"expires_in", std::to_string(session.at("expires_in").get<std::int64_t>())},
-      {"refresh_token", session.at("refresh_token").get<std::string>()},
-      {"token_type", "bearer"}};
+  http::QueryParams params = {{"access_token", session.at("access_token").get<std::string>()},
+                              {"expires_at", std::to_string(session.at("expires_at").get<std::int64_t>())},
+                              {"expires_in", std::to_string(session.at("expires_in").get<std::int64_t>())},
+                              {"refresh_token", session.at("refresh_token").get<std::string>()},
+                              {"token_type", "bearer"}};
   if (!type.empty()) params.emplace_back("type", std::string(type));
   return params;
 }

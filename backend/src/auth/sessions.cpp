@@ -34,9 +34,9 @@ void delete_sessions(Tx& tx, tokens::EndedSessions& ended, std::string_view sql,
 }  // namespace
 
 IssuedRefresh start_session(Tx& tx, std::string_view user_id, std::string_view method) {
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
+  const auto now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   const json amr = json::array({{{"method", method}, {"timestamp", now}}});
   const auto session = tx.one(
       "insert into auth.sessions (user_id, amr) values ($1::uuid, $2::jsonb) "
@@ -73,10 +73,11 @@ IssuedRefresh issue_child_token(Tx& tx, const json& parent) {
 }
 
 bool session_exists(Tx& tx, std::string_view session_id, std::string_view user_id) {
-  return tx.one(
-               "select to_jsonb(true) from auth.sessions where id::text = $1 "
-               "and user_id::text = $2 and (not_after is null or not_after > now())",
-               {std::string(session_id), std::string(user_id)})
+  return tx
+      .one(
+          "select to_jsonb(true) from auth.sessions where id::text = $1 "
+          "and user_id::text = $2 and (not_after is null or not_after > now())",
+          {std::string(session_id), std::string(user_id)})
       .has_value();
 }
 
@@ -90,7 +91,8 @@ std::optional<LogoutScope> parse_logout_scope(std::string_view text) {
 void end_sessions(Tx& tx, tokens::EndedSessions& ended, std::string_view user_id,
                   std::string_view current_session, LogoutScope scope) {
   switch (scope) {
-    case LogoutScope::global: return end_user_sessions(tx, ended, user_id);
+    case LogoutScope::global:
+      return end_user_sessions(tx, ended, user_id);
     case LogoutScope::local:
       return delete_sessions(tx, ended,
                              "delete from auth.sessions where user_id = $1::uuid and id::text = $2 "

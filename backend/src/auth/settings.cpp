@@ -66,19 +66,18 @@ std::expected<AuthSettings, std::string> parse_settings(const json& file,
   std::string outbox;
   long long min_length = static_cast<long long>(s.password.min_length);
   std::vector<std::string> groups;
-  for (auto r : {read(file, "site_url", s.site_url, ""),
-                 read(file, "external_url", s.external_url, ""),
-                 read(file, "additional_redirect_urls", s.redirect_urls, ""),
-                 read(file, "disable_signup", s.disable_signup, ""),
-                 read(file, "mailer_autoconfirm", s.mailer_autoconfirm, ""),
-                 read(file, "otp_max_attempts", s.otp_max_attempts, ""),
-                 read(file, "password_min_length", min_length, ""),
-                 read(file, "password_required_characters", s.password.required_groups, ""),
-                 read(file, "mail_from", s.mail_from, ""), read(file, "outbox", outbox, ""),
-                 read_seconds(file, "jwt_expiry", s.jwt_expiry),
-                 read_seconds(file, "otp_expiry", s.otp_expiry),
-                 read_seconds(file, "flow_state_expiry", s.flow_state_expiry),
-                 read_seconds(file, "refresh_token_reuse_interval", s.refresh_reuse_interval)}) {
+  for (auto r :
+       {read(file, "site_url", s.site_url, ""), read(file, "external_url", s.external_url, ""),
+        read(file, "additional_redirect_urls", s.redirect_urls, ""),
+        read(file, "disable_signup", s.disable_signup, ""),
+        read(file, "mailer_autoconfirm", s.mailer_autoconfirm, ""),
+        read(file, "otp_max_attempts", s.otp_max_attempts, ""),
+        read(file, "password_min_length", min_length, ""),
+        read(file, "password_required_characters", s.password.required_groups, ""),
+        read(file, "mail_from", s.mail_from, ""), read(file, "outbox", outbox, ""),
+        read_seconds(file, "jwt_expiry", s.jwt_expiry), read_seconds(file, "otp_expiry", s.otp_expiry),
+        read_seconds(file, "flow_state_expiry", s.flow_state_expiry),
+        read_seconds(file, "refresh_token_reuse_interval", s.refresh_reuse_interval)}) {
     if (!r) return std::unexpected(r.error());
   }
   while (s.external_url.ends_with('/')) s.external_url.pop_back();

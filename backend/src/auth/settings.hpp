@@ -61,10 +61,9 @@ struct AuthSettings {
 };
 
 // Settings from a parsed file; fields of the wrong type are errors naming the field.
-[[nodiscard]] std::expected<AuthSettings, std::string> parse_settings(
-    const nlohmann::json& file, const std::filesystem::path& data_dir);
+[[nodiscard]] std::expected<AuthSettings, std::string> parse_settings(const nlohmann::json& file,
+                                                                      const std::filesystem::path& data_dir);
 // Reads the settings file for the data folder (see above).
-[[nodiscard]] std::expected<AuthSettings, std::string> load_settings(
-    const std::filesystem::path& data_dir);
+[[nodiscard]] std::expected<AuthSettings, std::string> load_settings(const std::filesystem::path& data_dir);
 
 }  // namespace reelmark::backend::auth

@@ -51,9 +51,9 @@ Answer signup(Context& ctx, const http::Request& request) {
           {user_id, hash, metadata.dump()});
     } else {
       user_id = create_user(tx, {email, hash, metadata, json::object(), autoconfirm}, "email").at("id");
-      link_identity(tx, user_id, "email", user_id,
-                    {{"sub", user_id}, {"email", email}, {"email_verified", autoconfirm},
-                     {"phone_verified", false}});
+      link_identity(
+          tx, user_id, "email", user_id,
+          {{"sub", user_id}, {"email", email}, {"email_verified", autoconfirm}, {"phone_verified", false}});
     }
     if (autoconfirm) {
       confirm_email(tx, user_id);
@@ -82,12 +82,14 @@ Answer resend(Context& ctx, const http::Request& request) {
     const std::string user_id = user->at("id");
     if (*type == "signup") {
       if (!user->at("email_confirmed_at").is_null()) return reply(200, json::object());
-      return mailed(ctx, tx, {user_id, CodeKind::confirmation, asked->email, asked->challenge, asked->redirect_to});
+      return mailed(ctx, tx,
+                    {user_id, CodeKind::confirmation, asked->email, asked->challenge, asked->redirect_to});
     }
     const auto pending = user->find("email_change");
     if (pending == user->end() || !pending->is_string()) return reply(200, json::object());
-    return mailed(ctx, tx, {user_id, CodeKind::email_change, pending->get<std::string>(),
-                            asked->challenge, asked->redirect_to});
+    return mailed(
+        ctx, tx,
+        {user_id, CodeKind::email_change, pending->get<std::string>(), asked->challenge, asked->redirect_to});
   });
 }
 
@@ -97,8 +99,9 @@ Answer recover(Context& ctx, const http::Request& request) {
   return transact(ctx, [&](Tx& tx) -> Answer {
     const auto user = find_user_by_email(tx, asked->email);
     if (!user) return reply(200, json::object());
-    return mailed(ctx, tx, {user->at("id").get<std::string>(), CodeKind::recovery, asked->email,
-                            asked->challenge, asked->redirect_to});
+    return mailed(ctx, tx,
+                  {user->at("id").get<std::string>(), CodeKind::recovery, asked->email, asked->challenge,
+                   asked->redirect_to});
   });
 }
 

@@ -3,8 +3,7 @@
 namespace reelmark::backend::auth {
 namespace {
 
-db::Result exec(db::Connection& connection, std::string_view sql,
-                const std::vector<db::Param>& params) {
+db::Result exec(db::Connection& connection, std::string_view sql, const std::vector<db::Param>& params) {
   auto result = connection.exec(sql, params);
   if (!result) throw StoreError(result.error());
   return std::move(*result);
@@ -17,8 +16,7 @@ nlohmann::json parse_cell(const db::Result& result, int row) {
 
 }  // namespace
 
-StoreError::StoreError(db::Error error)
-    : std::runtime_error(error.message), error_(std::move(error)) {}
+StoreError::StoreError(db::Error error) : std::runtime_error(error.message), error_(std::move(error)) {}
 
 std::optional<nlohmann::json> Tx::one(std::string_view sql, const std::vector<db::Param>& params) {
   const auto result = exec(connection_, sql, params);

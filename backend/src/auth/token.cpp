@@ -69,15 +69,16 @@ Answer refresh_grant(Context& ctx, const json& body) {
   return transact(ctx, [&](Tx& tx) -> Answer {
     const auto stored = lock_refresh_token(tx, **presented);
     if (!stored) {
-      return std::unexpected(grant_error("refresh_token_not_found", "Invalid Refresh Token: Refresh Token Not Found"));
+      return std::unexpected(
+          grant_error("refresh_token_not_found", "Invalid Refresh Token: Refresh Token Not Found"));
     }
     const auto now = Clock::now();
     PresentedToken token;
     token.revoked = stored->at("revoked").get<bool>();
     token.session_alive = stored->at("session_alive").get<bool>();
     if (const auto& age = stored->at("revoked_age"); age.is_number()) {
-      token.revoked_at = now - std::chrono::duration_cast<Clock::duration>(
-                                   std::chrono::duration<double>(age.get<double>()));
+      token.revoked_at =
+          now - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(age.get<double>()));
     }
     switch (decide_refresh(token, now, ctx.settings.refresh_reuse_interval)) {
       case RefreshDecision::refuse:
@@ -110,12 +111,14 @@ Answer pkce_grant(Context& ctx, const json& body) {
   auto verifier = text_field(body, "code_verifier");
   if (!verifier) return std::unexpected(verifier.error());
   if (!*code || (*code)->empty() || !*verifier || (*verifier)->empty()) {
-    return std::unexpected(errors::validation("invalid request: both auth code and code verifier should be non-empty"));
+    return std::unexpected(
+        errors::validation("invalid request: both auth code and code verifier should be non-empty"));
   }
   return transact(ctx, [&](Tx& tx) -> Answer {
     const auto flow = lock_flow_by_code(tx, **code, ctx.settings.flow_state_expiry);
     if (!flow) {
-      return std::unexpected(AuthError{404, "flow_state_not_found", "invalid flow state, no valid flow state found"});
+      return std::unexpected(
+          AuthError{404, "flow_state_not_found", "invalid flow state, no valid flow state found"});
     }
     const std::string flow_id = flow->at("id");
     if (flow->at("expired").get<bool>()) {
@@ -126,7 +129,8 @@ Answer pkce_grant(Context& ctx, const json& body) {
     }
     const auto method = parse_challenge_method(flow->value("code_challenge_method", ""));
     if (!method || !verifier_matches(**verifier, flow->value("code_challenge", ""), *method)) {
-      return std::unexpected(AuthError{400, "bad_code_verifier", "code challenge does not match previously saved code verifier"});
+      return std::unexpected(AuthError{400, "bad_code_verifier",
+                                       "code challenge does not match previously saved code verifier"});
     }
     delete_flow(tx, flow_id);
     const std::string user_id = flow->at("user_id");
@@ -134,7 +138,8 @@ Answer pkce_grant(Context& ctx, const json& body) {
     if (!user) return std::unexpected(grant_error("user_not_found", "User not found"));
     if (user->value("is_banned", false)) return std::unexpected(banned());
     const bool oauth = flow->value("authentication_method", "") == "oauth";
-    return reply(200, sign_in(ctx, tx, user_id, oauth ? "oauth" : "otp", flow->value("provider_type", "email")));
+    return reply(200,
+                 sign_in(ctx, tx, user_id, oauth ? "oauth" : "otp", flow->value("provider_type", "email")));
   });
 }
 

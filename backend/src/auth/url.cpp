@@ -22,8 +22,7 @@ bool glob_match(std::string_view pattern, std::string_view text) {
     }
     return false;
   }
-  return !text.empty() && pattern.front() == text.front() &&
-         glob_match(pattern.substr(1), text.substr(1));
+  return !text.empty() && pattern.front() == text.front() && glob_match(pattern.substr(1), text.substr(1));
 }
 
 std::string_view strip_query_and_fragment(std::string_view address) {
@@ -38,10 +37,9 @@ std::string_view strip_trailing_slash(std::string_view address) {
 // RFC 3986: ALPHA *( ALPHA / DIGIT / "+" / "-" / "." ).
 bool valid_scheme(std::string_view scheme) {
   const auto alpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  return !scheme.empty() && alpha(scheme.front()) &&
-         std::ranges::all_of(scheme, [&](char c) {
-           return alpha(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
-         });
+  return !scheme.empty() && alpha(scheme.front()) && std::ranges::all_of(scheme, [&](char c) {
+    return alpha(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+  });
 }
 
 std::string lowercase(std::string_view text) {
@@ -52,8 +50,8 @@ std::string lowercase(std::string_view text) {
   return out;
 }
 
-constexpr std::array<std::string_view, 7> in_place_schemes = {
-    "javascript", "data", "vbscript", "file", "blob", "about", "filesystem"};
+constexpr std::array<std::string_view, 7> in_place_schemes = {"javascript", "data",  "vbscript",  "file",
+                                                              "blob",       "about", "filesystem"};
 
 }  // namespace
 
@@ -61,8 +59,8 @@ std::string url_encode(std::string_view text) {
   static constexpr char digits[] = "0123456789ABCDEF";
   std::string out;
   for (const unsigned char c : text) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-        c == '.' || c == '_' || c == '~') {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
       out.push_back(static_cast<char>(c));
     } else {
       out.push_back('%');

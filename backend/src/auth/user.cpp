@@ -40,7 +40,8 @@ Answer update_user(Context& ctx, const http::Request& request) {
   std::optional<std::string> email;
   if (*email_text) {
     email = normalize_email(**email_text);
-    if (!email) return std::unexpected(errors::validation("Unable to validate email address: invalid format"));
+    if (!email)
+      return std::unexpected(errors::validation("Unable to validate email address: invalid format"));
   }
   std::optional<std::string> new_hash;
   if (*password) {
@@ -61,10 +62,12 @@ Answer update_user(Context& ctx, const http::Request& request) {
       const bool has_password = stored != row->end() && stored->is_string();
       if (*current_password &&
           (!has_password || !verify_password(stored->get<std::string>(), **current_password))) {
-        return std::unexpected(AuthError{400, "current_password_mismatch", "Current password does not match"});
+        return std::unexpected(
+            AuthError{400, "current_password_mismatch", "Current password does not match"});
       }
       if (has_password && verify_password(stored->get<std::string>(), **password)) {
-        return std::unexpected(AuthError{422, "same_password", "New password should be different from the old password."});
+        return std::unexpected(
+            AuthError{422, "same_password", "New password should be different from the old password."});
       }
     }
     const bool email_changes = email && *email != row->value("email", "");
@@ -95,7 +98,8 @@ Answer logout(Context& ctx, const http::Request& request) {
   auto query = query_of(request);
   if (!query) return std::unexpected(query.error());
   const auto scope = parse_logout_scope(http::query_value(*query, "scope").value_or(""));
-  if (!scope) return std::unexpected(errors::validation("Unsupported logout scope: use global, local or others"));
+  if (!scope)
+    return std::unexpected(errors::validation("Unsupported logout scope: use global, local or others"));
   return transact(ctx, [&](Tx& tx) -> Answer {
     end_sessions(tx, ctx.ended_sessions, current->user_id, current->session_id, *scope);
     return no_content();

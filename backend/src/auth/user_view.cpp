@@ -43,9 +43,8 @@ json user_view(const json& user_row, const json& identity_rows) {
               {"user_metadata", user_row.value("raw_user_meta_data", json::object())},
               {"is_anonymous", user_row.value("is_anonymous", false)}};
   for (const char* field : {"email_confirmed_at", "phone_confirmed_at", "confirmed_at",
-                            "confirmation_sent_at", "recovery_sent_at", "email_change_sent_at",
-                            "invited_at", "last_sign_in_at", "banned_until", "created_at",
-                            "updated_at", "deleted_at"}) {
+                            "confirmation_sent_at", "recovery_sent_at", "email_change_sent_at", "invited_at",
+                            "last_sign_in_at", "banned_until", "created_at", "updated_at", "deleted_at"}) {
     copy_present(out, user_row, field, field);
   }
   copy_present(out, user_row, "email_change", "new_email");
@@ -75,8 +74,8 @@ json access_claims(const json& user_row, const TokenContext& ctx) {
           {"is_anonymous", user_row.value("is_anonymous", false)}};
 }
 
-json session_view(std::string_view access_token, std::string_view refresh_token,
-                  const TokenContext& ctx, json user) {
+json session_view(std::string_view access_token, std::string_view refresh_token, const TokenContext& ctx,
+                  json user) {
   return {{"access_token", access_token},
           {"token_type", "bearer"},
           {"expires_in", ctx.lifetime.count()},

@@ -11,8 +11,7 @@ namespace reelmark::backend::auth {
 
 // The client's user object from an auth.users row (as to_jsonb gives it) and the user's
 // auth.identities rows. Never carries the password hash or any token.
-[[nodiscard]] nlohmann::json user_view(const nlohmann::json& user_row,
-                                       const nlohmann::json& identity_rows);
+[[nodiscard]] nlohmann::json user_view(const nlohmann::json& user_row, const nlohmann::json& identity_rows);
 
 struct TokenContext {
   std::string issuer;
@@ -26,8 +25,7 @@ struct TokenContext {
 [[nodiscard]] nlohmann::json access_claims(const nlohmann::json& user_row, const TokenContext& ctx);
 
 // {access_token, token_type, expires_in, expires_at, refresh_token, user}.
-[[nodiscard]] nlohmann::json session_view(std::string_view access_token,
-                                          std::string_view refresh_token,
+[[nodiscard]] nlohmann::json session_view(std::string_view access_token, std::string_view refresh_token,
                                           const TokenContext& ctx, nlohmann::json user);
 
 }  // namespace reelmark::backend::auth

@@ -50,7 +50,9 @@ Answer verify_link(Context& ctx, const http::Request& request) {
   const auto type = http::query_value(*query, "type").value_or("");
   const auto token = http::query_value(*query, "token").value_or("");
   const auto kind = code_kind_for_type(type);
-  if (!kind) return std::unexpected(errors::validation("Verify requires a verification type of signup, recovery or email_change"));
+  if (!kind)
+    return std::unexpected(
+        errors::validation("Verify requires a verification type of signup, recovery or email_change"));
   if (token.empty()) return std::unexpected(errors::validation("Verify requires a token"));
   const std::string fallback = redirect_target(ctx, http::query_value(*query, "redirect_to"));
 
@@ -79,7 +81,9 @@ Answer verify_code(Context& ctx, const http::Request& request) {
   auto type = text_field(*body, "type");
   if (!type) return std::unexpected(type.error());
   const auto kind = code_kind_for_type(type->value_or(""));
-  if (!kind) return std::unexpected(errors::validation("Verify requires a verification type of signup, recovery or email_change"));
+  if (!kind)
+    return std::unexpected(
+        errors::validation("Verify requires a verification type of signup, recovery or email_change"));
   auto token_hash = text_field(*body, "token_hash");
   if (!token_hash) return std::unexpected(token_hash.error());
   auto token = text_field(*body, "token");
@@ -89,10 +93,13 @@ Answer verify_code(Context& ctx, const http::Request& request) {
   const bool by_link = *token_hash && !(*token_hash)->empty();
   std::optional<std::string> email;
   if (!by_link) {
-    if (!*token || (*token)->empty()) return std::unexpected(errors::validation("Verify requires either a token or a token hash"));
-    if (!*email_text) return std::unexpected(errors::validation("Verify requires an email address with a token"));
+    if (!*token || (*token)->empty())
+      return std::unexpected(errors::validation("Verify requires either a token or a token hash"));
+    if (!*email_text)
+      return std::unexpected(errors::validation("Verify requires an email address with a token"));
     email = normalize_email(**email_text);
-    if (!email) return std::unexpected(errors::validation("Unable to validate email address: invalid format"));
+    if (!email)
+      return std::unexpected(errors::validation("Unable to validate email address: invalid format"));
   }
 
   // Typed codes are short enough to guess, so wrong ones are limited per address; an address

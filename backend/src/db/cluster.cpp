@@ -52,7 +52,6 @@ bool is_running_postgres(pid_t pid) {
   return (name == "postgres" || name == "postmaster") && stat[close + 2] != 'Z';
 }
 
-
 }  // namespace
 
 Cluster::Cluster(ClusterOptions options)
@@ -63,8 +62,8 @@ Cluster::Cluster(ClusterOptions options)
       log_path_(options_.data_dir / "postgres.log") {
   const auto socket = socket_dir_ / ".s.PGSQL.5432";
   if (socket.string().size() > socket_path_limit) {
-    fail("the data directory path is too long for the database socket " + socket.string() +
-         " (at most " + std::to_string(socket_path_limit) + " characters)");
+    fail("the data directory path is too long for the database socket " + socket.string() + " (at most " +
+         std::to_string(socket_path_limit) + " characters)");
   }
   conninfo_ = "host=" + socket_dir_.string() + " port=5432 dbname=postgres user=postgres";
   prepare_directories();
@@ -116,9 +115,8 @@ void Cluster::create_cluster() {
   make_private_dir(building, account_);
   spdlog::info("creating the database cluster in {}", pg_dir_.string());
   OutputCapture output(*log_);
-  const pid_t pid = spawn({.argv = {(options_.bin_dir / "initdb").string(), "-D",
-                                    building.string(), "-U", "postgres", "-A", "trust", "-E",
-                                    "UTF8", "--locale=C.UTF-8"},
+  const pid_t pid = spawn({.argv = {(options_.bin_dir / "initdb").string(), "-D", building.string(), "-U",
+                                    "postgres", "-A", "trust", "-E", "UTF8", "--locale=C.UTF-8"},
                            .account = account_,
                            .output_fd = output.child_end(),
                            .stop_with_parent = true});
@@ -126,8 +124,7 @@ void Cluster::create_cluster() {
   const auto status = wait_exit(pid, std::chrono::minutes(5));
   output.finish();
   if (status != 0) {
-    fail("initdb failed (exit " + (status ? std::to_string(*status) : "time-out") + "):\n" +
-         log_tail());
+    fail("initdb failed (exit " + (status ? std::to_string(*status) : "time-out") + "):\n" + log_tail());
   }
   fs::rename(building, pg_dir_, error);
   if (error) fail("cannot move the new cluster to " + pg_dir_.string() + ": " + error.message());
@@ -145,8 +142,8 @@ void Cluster::clear_stale_lock() {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   if (pid > 0 && is_running_postgres(pid)) {
-    fail("a PostgreSQL server (pid " + std::to_string(pid) + ") still runs on " +
-         pg_dir_.string() + "; stop it before starting the backend");
+    fail("a PostgreSQL server (pid " + std::to_string(pid) + ") still runs on " + pg_dir_.string() +
+         "; stop it before starting the backend");
   }
   spdlog::warn("removing the stale lock of postmaster {} that is gone", pid);
   std::error_code error;
@@ -156,10 +153,9 @@ void Cluster::clear_stale_lock() {
 
 void Cluster::start() {
   output_.emplace(*log_);
-  pid_ = spawn({.argv = {(options_.bin_dir / "postgres").string(), "-D", pg_dir_.string(),
-                         "-c", "listen_addresses=", "-c",
-                         "unix_socket_directories=" + socket_dir_.string(), "-c", "fsync=on",
-                         "-c", "wal_level=logical", "-c", "logging_collector=off"},
+  pid_ = spawn({.argv = {(options_.bin_dir / "postgres").string(), "-D", pg_dir_.string(), "-c",
+                         "listen_addresses=", "-c", "unix_socket_directories=" + socket_dir_.string(), "-c",
+                         "fsync=on", "-c", "wal_level=logical", "-c", "logging_collector=off"},
                 .account = account_,
                 .output_fd = output_->child_end(),
                 .stop_with_parent = true});
@@ -169,16 +165,16 @@ void Cluster::start() {
     if (const auto status = wait_exit(pid_, std::chrono::milliseconds(0))) {
       pid_ = -1;
       output_->finish();
-      fail("the database server exited with status " + std::to_string(*status) +
-           " while starting:\n" + log_tail());
+      fail("the database server exited with status " + std::to_string(*status) + " while starting:\n" +
+           log_tail());
     }
     if (std::chrono::steady_clock::now() > deadline) {
       ::kill(pid_, SIGQUIT);
       (void)wait_exit(pid_, stop_timeout);
       pid_ = -1;
       output_->finish();
-      fail("the database server did not accept connections within " +
-           std::to_string(start_timeout.count()) + " s:\n" + log_tail());
+      fail("the database server did not accept connections within " + std::to_string(start_timeout.count()) +
+           " s:\n" + log_tail());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
   }

@@ -22,9 +22,9 @@ struct Closer {
 };
 
 bool is_migration_name(const std::string& name) {
-  return name.size() > 9 && std::all_of(name.begin(), name.begin() + 4, [](unsigned char c) {
-           return std::isdigit(c);
-         }) && name[4] == '_' && name.ends_with(".sql");
+  return name.size() > 9 &&
+         std::all_of(name.begin(), name.begin() + 4, [](unsigned char c) { return std::isdigit(c); }) &&
+         name[4] == '_' && name.ends_with(".sql");
 }
 
 std::string describe(const Error& error) {
@@ -56,8 +56,8 @@ struct ScriptError {
 std::expected<void, ScriptError> run_script(PGconn* conn, const std::string& sql) {
   Result result(PQexec(conn, sql.c_str()));
   const auto status = PQresultStatus(result.raw());
-  if (result.raw() != nullptr && (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK ||
-                                  status == PGRES_EMPTY_QUERY)) {
+  if (result.raw() != nullptr &&
+      (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)) {
     return {};
   }
   ScriptError failed{error_of(conn, result.raw())};
@@ -81,7 +81,8 @@ std::vector<fs::path> migration_files(const fs::path& dir) {
       files.push_back(entry.path());
     }
   }
-  if (error) throw std::runtime_error("cannot read the migrations in " + dir.string() + ": " + error.message());
+  if (error)
+    throw std::runtime_error("cannot read the migrations in " + dir.string() + ": " + error.message());
   std::sort(files.begin(), files.end(),
             [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
   return files;
@@ -125,8 +126,7 @@ std::vector<std::string> apply_migrations(const std::string& conninfo, const fs:
       // A syntax error fails the whole script before even BEGIN has run.
       if (PQtransactionStatus(raw) != PQTRANS_IDLE) PQclear(PQexec(raw, "rollback"));
       const auto where = ran.error().line > 1 ? " at line " + std::to_string(ran.error().line - 1) : "";
-      throw std::runtime_error("migration " + name + " failed" + where + ": " +
-                               describe(ran.error().error));
+      throw std::runtime_error("migration " + name + " failed" + where + ": " + describe(ran.error().error));
     }
     names.push_back(name);
   }

@@ -13,7 +13,6 @@ namespace reelmark::backend::db {
 
 // Applies the files not applied yet and returns their names. Throws naming the file and the
 // database's error when one fails; that file's changes are rolled back and none after it run.
-std::vector<std::string> apply_migrations(const std::string& conninfo,
-                                          const std::filesystem::path& dir);
+std::vector<std::string> apply_migrations(const std::string& conninfo, const std::filesystem::path& dir);
 
 }  // namespace reelmark::backend::db

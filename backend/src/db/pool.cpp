@@ -53,8 +53,7 @@ std::expected<Pool::Owned, Error> Pool::connect() const {
   }
   Connection connection(conn.get());
   const auto timeout = std::to_string(options_.statement_timeout.count());
-  if (auto set = connection.exec("select set_config('statement_timeout', $1, false)", {timeout});
-      !set) {
+  if (auto set = connection.exec("select set_config('statement_timeout', $1, false)", {timeout}); !set) {
     return std::unexpected(set.error());
   }
   return conn;
@@ -62,9 +61,8 @@ std::expected<Pool::Owned, Error> Pool::connect() const {
 
 std::expected<Pool::Owned, Error> Pool::acquire() {
   std::unique_lock lock(mutex_);
-  const bool free = returned_.wait_for(lock, options_.wait, [&] {
-    return !idle_.empty() || open_ < options_.size;
-  });
+  const bool free =
+      returned_.wait_for(lock, options_.wait, [&] { return !idle_.empty() || open_ < options_.size; });
   if (!free) {
     return std::unexpected(server_error(
         sqlstate::too_many_connections,
@@ -124,9 +122,8 @@ std::expected<void, Error> Pool::transaction(const Work& set_up, const Work& wor
     if (!work(conn)) return {};  // the lease rolls back
     if (PQtransactionStatus(lease.raw()) != PQTRANS_INTRANS) {
       // The work ignored a failed statement; committing now would report a rollback as success.
-      return std::unexpected(
-          server_error(sqlstate::in_failed_sql_transaction,
-                       "the transaction failed and was rolled back, nothing was saved"));
+      return std::unexpected(server_error(sqlstate::in_failed_sql_transaction,
+                                          "the transaction failed and was rolled back, nothing was saved"));
     }
     auto committed = conn.exec("commit");
     if (!committed) return std::unexpected(committed.error());
@@ -140,8 +137,8 @@ std::expected<void, Error> Pool::transaction(const Work& set_up, const Work& wor
 
 std::expected<void, Error> Pool::as_caller(const Caller& caller, const Work& work) {
   if (!is_request_role(caller.role)) {
-    return std::unexpected(server_error(sqlstate::insufficient_privilege,
-                                        "role \"" + caller.role + "\" may not make requests"));
+    return std::unexpected(
+        server_error(sqlstate::insufficient_privilege, "role \"" + caller.role + "\" may not make requests"));
   }
   const auto sub = caller.claims.contains("sub") && caller.claims["sub"].is_string()
                        ? caller.claims["sub"].get<std::string>()
@@ -152,8 +149,7 @@ std::expected<void, Error> Pool::as_caller(const Caller& caller, const Work& wor
         "select set_config('role', $1, true), set_config('request.jwt.claims', $2, true), "
         "set_config('request.jwt.claim.sub', $3, true), "
         "set_config('request.jwt.claim.role', $1, true)",
-        {caller.role,
-         http::json_text(caller.claims), sub});
+        {caller.role, http::json_text(caller.claims), sub});
     if (!set) failed = set.error();
     return set.has_value();
   };

@@ -31,8 +31,7 @@ namespace {
   }
   if (spawn.account) {
     const auto& account = *spawn.account;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(account.gid) != 0 ||
-        ::setuid(account.uid) != 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(account.gid) != 0 || ::setuid(account.uid) != 0) {
       ::_exit(127);
     }
   }
@@ -84,8 +83,7 @@ bool can_reach(const std::optional<Account>& account, const std::filesystem::pat
   const pid_t pid = ::fork();
   if (pid < 0) return false;
   if (pid == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(account->gid) != 0 ||
-        ::setuid(account->uid) != 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(account->gid) != 0 || ::setuid(account->uid) != 0) {
       ::_exit(2);
     }
     ::_exit(::access(path.c_str(), X_OK) == 0 ? 0 : 1);

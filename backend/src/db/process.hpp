@@ -25,7 +25,7 @@ struct Account {
 struct Spawn {
   std::vector<std::string> argv;  // argv[0] is the program's full path
   std::optional<Account> account;
-  int output_fd = -1;           // stdout and stderr; -1 keeps ours
+  int output_fd = -1;             // stdout and stderr; -1 keeps ours
   bool stop_with_parent = false;  // SIGINT to the child when this process dies
 };
 
@@ -38,7 +38,6 @@ struct Spawn {
 
 // Whether account may search every directory down to path (the children must reach their
 // data and socket directories).
-[[nodiscard]] bool can_reach(const std::optional<Account>& account,
-                             const std::filesystem::path& path);
+[[nodiscard]] bool can_reach(const std::optional<Account>& account, const std::filesystem::path& path);
 
 }  // namespace reelmark::backend::db

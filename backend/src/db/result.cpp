@@ -24,8 +24,7 @@ int Result::columns() const { return PQnfields(result_); }
 bool Result::is_null(int row, int column) const { return PQgetisnull(result_, row, column) != 0; }
 
 std::string_view Result::value(int row, int column) const {
-  return {PQgetvalue(result_, row, column),
-          static_cast<std::size_t>(PQgetlength(result_, row, column))};
+  return {PQgetvalue(result_, row, column), static_cast<std::size_t>(PQgetlength(result_, row, column))};
 }
 
 std::string_view Result::column_name(int column) const { return PQfname(result_, column); }

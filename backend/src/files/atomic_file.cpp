@@ -14,15 +14,14 @@
 namespace reelmark::backend::files {
 namespace {
 
-
 std::string failure(std::string_view what, const std::filesystem::path& path) {
   return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
 }
 
 }  // namespace
 
-std::expected<void, std::string> write_atomically(const std::filesystem::path& path,
-                                                  std::string_view content, mode_t mode) {
+std::expected<void, std::string> write_atomically(const std::filesystem::path& path, std::string_view content,
+                                                  mode_t mode) {
   auto temporary = path;
   temporary += ".tmp-" + std::to_string(::getpid());
   Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
@@ -65,7 +64,7 @@ std::expected<std::string, std::string> read_whole(const std::filesystem::path& 
   // copy would move every byte several times.
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return std::unexpected(failure("cannot read", path));
-  struct stat info{};
+  struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return std::unexpected(failure("cannot read", path));
   std::string text;
   std::size_t done = 0;

@@ -12,8 +12,7 @@ namespace reelmark::backend::files {
 
 // Writes content to path with the given permission bits; the error names the path and cause.
 [[nodiscard]] std::expected<void, std::string> write_atomically(const std::filesystem::path& path,
-                                                                std::string_view content,
-                                                                mode_t mode);
+                                                                std::string_view content, mode_t mode);
 
 // The whole file, or an error naming the path and cause.
 [[nodiscard]] std::expected<std::string, std::string> read_whole(const std::filesystem::path& path);

@@ -32,8 +32,7 @@ class RotatingLog {
   [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
 
  private:
-  RotatingLog(std::filesystem::path path, LogLimits limits)
-      : path_(std::move(path)), limits_(limits) {}
+  RotatingLog(std::filesystem::path path, LogLimits limits) : path_(std::move(path)), limits_(limits) {}
   std::expected<void, std::string> open_current();
   std::expected<void, std::string> rotate();
   std::expected<void, std::string> write(std::string_view text);

@@ -1,7 +1,7 @@
 #include "fonts/service.hpp"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "files/atomic_file.hpp"
 #include "fonts/stylesheet.hpp"
@@ -18,10 +18,14 @@ constexpr std::string_view file_cache = "public, max-age=31536000, immutable";
 
 std::string_view error_name(int status) {
   switch (status) {
-    case 404: return "not_found";
-    case 405: return "method_not_allowed";
-    case 500: return "internal";
-    default: return "bad_request";
+    case 404:
+      return "not_found";
+    case 405:
+      return "method_not_allowed";
+    case 500:
+      return "internal";
+    default:
+      return "bad_request";
   }
 }
 

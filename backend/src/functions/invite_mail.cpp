@@ -35,10 +35,9 @@ auth::MailMessage compose(Kind kind, const Issued& issued, const FunctionCall& c
   const std::string place = one_line(issued.place);
   const std::string what = kind == Kind::project ? "the project" : "the workspace";
   const std::string link = call.site_url + "/invite/" + issued.token;
-  return {call.mail_from, issued.address,
-          inviter + " invited you to " + place + " on Reelmark",
-          inviter + " invited you to join " + what + " \"" + place + "\" on Reelmark as " +
-              issued.role + ".\n\nOpen this link to accept or decline:\n" + link +
+  return {call.mail_from, issued.address, inviter + " invited you to " + place + " on Reelmark",
+          inviter + " invited you to join " + what + " \"" + place + "\" on Reelmark as " + issued.role +
+              ".\n\nOpen this link to accept or decline:\n" + link +
               "\n\nThe invitation expires in 7 days. If you did not expect it, you can ignore this "
               "message.\n"};
 }
@@ -51,11 +50,10 @@ struct Outcome {
 
 Outcome issue_and_mail(Kind kind, const std::string& invite_id, const FunctionCall& call) {
   Outcome outcome;
-  const char* sql = kind == Kind::project
-                        ? "select token, address, project_title, inviter_name, role "
-                          "from public.issue_project_invite_token($1::uuid)"
-                        : "select token, address, workspace_name, inviter_name, role "
-                          "from public.issue_workspace_invite_token($1::uuid)";
+  const char* sql = kind == Kind::project ? "select token, address, project_title, inviter_name, role "
+                                            "from public.issue_project_invite_token($1::uuid)"
+                                          : "select token, address, workspace_name, inviter_name, role "
+                                            "from public.issue_workspace_invite_token($1::uuid)";
   auto ran = call.database.as_caller(call.caller, [&](db::Connection& conn) {
     auto rows = conn.exec(sql, {invite_id});
     if (!rows) {
@@ -105,13 +103,15 @@ http::Response send_invite(const FunctionCall& call) {
   const Outcome outcome = issue_and_mail(Kind::project, *id, call);
   if (outcome.database) return database_failure(*outcome.database, call);
   if (outcome.no_address) {
-    return http::Response::json(200, {{"emailed", false}, {"reason", "no_address"},
+    return http::Response::json(200, {{"emailed", false},
+                                      {"reason", "no_address"},
                                       {"message", "The invited account has no email address."}});
   }
   if (!outcome.mail_error.empty()) {
     spdlog::warn("send-invite: the mail for invitation {} was not sent: {}", *id, outcome.mail_error);
-    return http::Response::json(200, {{"emailed", false}, {"reason", "mail_failed"},
-                                      {"message", "The invite email could not be sent."}});
+    return http::Response::json(
+        200,
+        {{"emailed", false}, {"reason", "mail_failed"}, {"message", "The invite email could not be sent."}});
   }
   return http::Response::json(200, {{"emailed", true}});
 }

@@ -30,8 +30,7 @@ Response preflight(const Request& request) {
   const auto asked = request.header("access-control-request-headers");
   response.headers = {
       {"Access-Control-Allow-Methods", "GET, HEAD, POST, PUT, PATCH, DELETE, OPTIONS"},
-      {"Access-Control-Allow-Headers",
-       std::string(is_header_list(asked) ? asked : client_headers)},
+      {"Access-Control-Allow-Headers", std::string(is_header_list(asked) ? asked : client_headers)},
       {"Access-Control-Max-Age", "86400"},
   };
   allow_origin(response);

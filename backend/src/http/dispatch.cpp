@@ -17,8 +17,7 @@ using Clock = std::chrono::steady_clock;
 
 std::string timing(std::string_view name, double ms) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.*s;dur=%.1f", static_cast<int>(name.size()), name.data(),
-                ms);
+  std::snprintf(text, sizeof text, "%.*s;dur=%.1f", static_cast<int>(name.size()), name.data(), ms);
   return text;
 }
 

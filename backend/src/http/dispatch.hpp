@@ -30,7 +30,7 @@ class Dispatcher {
  private:
   // The gate's decision for a request on route (nullptr when no service answers).
   [[nodiscard]] std::expected<db::Caller, GateRefusal> caller_on(const Request& request,
-                                                                const Route* route) const;
+                                                                 const Route* route) const;
 
   const Router& router_;
   const tokens::Signer& signer_;

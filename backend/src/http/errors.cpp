@@ -7,22 +7,31 @@ namespace {
 
 struct Shape {
   int status;
-  std::string_view rest_code;  // the table client's codes follow the PGRST families
-  std::string_view auth_code;  // the auth client's error_code values
+  std::string_view rest_code;      // the table client's codes follow the PGRST families
+  std::string_view auth_code;      // the auth client's error_code values
   std::string_view storage_error;  // the storage client's error names
 };
 
 Shape shape_of(Refusal kind) {
   switch (kind) {
-    case Refusal::bad_request: return {400, "PGRST100", "bad_request", "InvalidRequest"};
-    case Refusal::no_api_key: return {401, "PGRST301", "no_authorization", "Unauthorized"};
-    case Refusal::bad_api_key: return {401, "PGRST301", "bad_jwt", "Unauthorized"};
-    case Refusal::bad_token: return {401, "PGRST301", "bad_jwt", "InvalidJWT"};
-    case Refusal::expired_token: return {401, "PGRST303", "bad_jwt", "InvalidJWT"};
-    case Refusal::not_found: return {404, "PGRST125", "not_found", "not_found"};
-    case Refusal::too_large: return {413, "PGRST413", "request_too_large", "Payload too large"};
-    case Refusal::headers_too_large: return {431, "PGRST431", "request_too_large", "Headers too large"};
-    case Refusal::internal: return {500, "PGRST500", "unexpected_failure", "InternalError"};
+    case Refusal::bad_request:
+      return {400, "PGRST100", "bad_request", "InvalidRequest"};
+    case Refusal::no_api_key:
+      return {401, "PGRST301", "no_authorization", "Unauthorized"};
+    case Refusal::bad_api_key:
+      return {401, "PGRST301", "bad_jwt", "Unauthorized"};
+    case Refusal::bad_token:
+      return {401, "PGRST301", "bad_jwt", "InvalidJWT"};
+    case Refusal::expired_token:
+      return {401, "PGRST303", "bad_jwt", "InvalidJWT"};
+    case Refusal::not_found:
+      return {404, "PGRST125", "not_found", "not_found"};
+    case Refusal::too_large:
+      return {413, "PGRST413", "request_too_large", "Payload too large"};
+    case Refusal::headers_too_large:
+      return {431, "PGRST431", "request_too_large", "Headers too large"};
+    case Refusal::internal:
+      return {500, "PGRST500", "unexpected_failure", "InternalError"};
   }
   return {500, "PGRST500", "unexpected_failure", "InternalError"};
 }
@@ -34,23 +43,20 @@ Response refusal(Refusal kind, ErrorStyle style, std::string_view message) {
   if (style == ErrorStyle::storage) {
     // The storage client reads statusCode as a text and shows message; an oversized upload
     // says so in the words its callers look for.
-    return Response::json(shape.status,
-                          {{"statusCode", std::to_string(shape.status)},
-                           {"error", shape.storage_error},
-                           {"message", kind == Refusal::too_large
-                                           ? "The object exceeded the maximum allowed size: " +
-                                                 std::string(message)
-                                           : std::string(message)}});
+    return Response::json(shape.status, {{"statusCode", std::to_string(shape.status)},
+                                         {"error", shape.storage_error},
+                                         {"message", kind == Refusal::too_large
+                                                         ? "The object exceeded the maximum allowed size: " +
+                                                               std::string(message)
+                                                         : std::string(message)}});
   }
   if (style == ErrorStyle::auth) {
-    return Response::json(shape.status, {{"code", shape.status},
-                                         {"error_code", shape.auth_code},
-                                         {"msg", message}});
+    return Response::json(shape.status,
+                          {{"code", shape.status}, {"error_code", shape.auth_code}, {"msg", message}});
   }
-  return Response::json(shape.status, {{"code", shape.rest_code},
-                                       {"message", message},
-                                       {"details", nullptr},
-                                       {"hint", nullptr}});
+  return Response::json(
+      shape.status,
+      {{"code", shape.rest_code}, {"message", message}, {"details", nullptr}, {"hint", nullptr}});
 }
 
 }  // namespace reelmark::backend::http

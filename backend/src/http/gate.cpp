@@ -19,14 +19,12 @@ std::unexpected<GateRefusal> refuse(Refusal kind, std::string message) {
 }
 
 // The claims of a verified token whose role may make requests.
-std::expected<nlohmann::json, GateRefusal> verified(std::string_view token,
-                                                    const tokens::Signer& signer,
+std::expected<nlohmann::json, GateRefusal> verified(std::string_view token, const tokens::Signer& signer,
                                                     Refusal when_invalid) {
   auto claims = signer.verify(token);
   if (!claims) {
-    const auto kind = claims.error().kind == tokens::JwtError::Kind::expired
-                          ? Refusal::expired_token
-                          : when_invalid;
+    const auto kind =
+        claims.error().kind == tokens::JwtError::Kind::expired ? Refusal::expired_token : when_invalid;
     return refuse(kind, claims.error().message);
   }
   const auto role = claims->find("role");
@@ -58,8 +56,7 @@ std::string without_api_key(std::string_view query) {
   return kept;
 }
 
-std::expected<db::Caller, GateRefusal> caller_of(const Request& request,
-                                                 const tokens::Signer& signer,
+std::expected<db::Caller, GateRefusal> caller_of(const Request& request, const tokens::Signer& signer,
                                                  const tokens::EndedSessions* ended, bool open_path) {
   const auto key = api_key_of(request);
   if (key.empty() && open_path && request.header("authorization").empty()) {

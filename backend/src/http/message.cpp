@@ -11,8 +11,7 @@ namespace reelmark::backend::http {
 
 bool iequals(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
 
@@ -25,9 +24,7 @@ std::string_view find_header(const Headers& headers, std::string_view name) {
 
 std::string_view Request::header(std::string_view name) const { return find_header(headers, name); }
 
-std::string_view Response::header(std::string_view name) const {
-  return find_header(headers, name);
-}
+std::string_view Response::header(std::string_view name) const { return find_header(headers, name); }
 
 Response Response::json(int status, const nlohmann::json& body) {
   Response response;

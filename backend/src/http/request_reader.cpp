@@ -30,8 +30,7 @@ std::expected<nlohmann::json, ReadError> read_json_object(const Request& request
 }
 
 std::expected<nlohmann::json, ReadError> read_fields(const Request& request) {
-  if (request.header("Content-Type").find("application/x-www-form-urlencoded") ==
-      std::string_view::npos) {
+  if (request.header("Content-Type").find("application/x-www-form-urlencoded") == std::string_view::npos) {
     return read_json_object(request);
   }
   auto form = read_form(request);

@@ -25,8 +25,7 @@ enum class ReadError {
 // The body read as application/x-www-form-urlencoded pairs, decoded as a query is.
 [[nodiscard]] std::expected<QueryParams, ReadError> read_form(const Request& request);
 // The body as any JSON value; nullopt when it holds only JSON whitespace (or nothing).
-[[nodiscard]] std::expected<std::optional<nlohmann::json>, ReadError> read_json(
-    const Request& request);
+[[nodiscard]] std::expected<std::optional<nlohmann::json>, ReadError> read_json(const Request& request);
 // The body as a JSON object; a blank body is an empty object.
 [[nodiscard]] std::expected<nlohmann::json, ReadError> read_json_object(const Request& request);
 // The body's fields: a form's pairs as text members when the Content-Type says

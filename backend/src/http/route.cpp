@@ -11,8 +11,7 @@ void Router::add(Route route) { routes_.push_back(std::move(route)); }
 const Route* Router::find(std::string_view path) const {
   const Route* best = nullptr;
   for (const auto& route : routes_) {
-    if (is_under(path, route.prefix) &&
-        (best == nullptr || route.prefix.size() > best->prefix.size())) {
+    if (is_under(path, route.prefix) && (best == nullptr || route.prefix.size() > best->prefix.size())) {
       best = &route;
     }
   }

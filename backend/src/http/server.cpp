@@ -5,13 +5,13 @@
 #include <thread>
 #include <vector>
 
+#include <spdlog/spdlog.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
-#include <spdlog/spdlog.h>
 
 #include "http/session.hpp"
 
@@ -29,18 +29,18 @@ struct Server::State {
         context{dispatcher, workers, options, in_flight} {}
 
   void accept() {
-    acceptor.async_accept(asio::make_strand(ioc), [this](boost::system::error_code error,
-                                                         tcp::socket socket) {
-      if (error) {
-        if (error != asio::error::operation_aborted) {
-          spdlog::warn("accepting a connection failed: {}", error.message());
-        }
-        if (!acceptor.is_open()) return;
-      } else {
-        std::make_shared<Session>(std::move(socket), context)->start();
-      }
-      accept();
-    });
+    acceptor.async_accept(asio::make_strand(ioc),
+                          [this](boost::system::error_code error, tcp::socket socket) {
+                            if (error) {
+                              if (error != asio::error::operation_aborted) {
+                                spdlog::warn("accepting a connection failed: {}", error.message());
+                              }
+                              if (!acceptor.is_open()) return;
+                            } else {
+                              std::make_shared<Session>(std::move(socket), context)->start();
+                            }
+                            accept();
+                          });
   }
 
   // No new connections; requests already with a worker get their answers written (for a few
@@ -89,8 +89,8 @@ Server::Server(ServerOptions options, const Dispatcher& dispatcher)
     if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
   }
   if (error) {
-    throw std::runtime_error("cannot listen on " + opts.host + ":" + std::to_string(opts.port) +
-                             ": " + error.message());
+    throw std::runtime_error("cannot listen on " + opts.host + ":" + std::to_string(opts.port) + ": " +
+                             error.message());
   }
 }
 

@@ -20,7 +20,7 @@ struct ServerOptions {
   std::uint16_t port = 54321;  // 0 picks a free port
   std::size_t io_threads = 2;
   std::size_t workers = 16;
-  std::chrono::seconds read_timeout{30};   // for a request's headers and body, and keep-alive
+  std::chrono::seconds read_timeout{30};  // for a request's headers and body, and keep-alive
   std::chrono::seconds write_timeout{30};
   std::size_t header_limit = 64 * 1024;
 };

@@ -4,10 +4,10 @@
 #include <array>
 #include <limits>
 
+#include <spdlog/spdlog.h>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
-#include <spdlog/spdlog.h>
 
 #include "http/elapsed.hpp"
 #include "http/upgrade.hpp"
@@ -51,10 +51,9 @@ void Session::read_header() {
   parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
   head_ = false;
   stream_.expires_after(context_.options.read_timeout);
-  wire::async_read_header(stream_, buffer_, *parser_,
-                          [self = shared_from_this()](beast::error_code error, std::size_t) {
-                            self->on_header(error);
-                          });
+  wire::async_read_header(
+      stream_, buffer_, *parser_,
+      [self = shared_from_this()](beast::error_code error, std::size_t) { self->on_header(error); });
 }
 
 void Session::on_header(beast::error_code error) {
@@ -66,8 +65,7 @@ void Session::on_header(beast::error_code error) {
   }
   if (error == wire::error::header_limit) {
     return refuse(Refusal::headers_too_large, "the request headers are larger than " +
-                                                  std::to_string(context_.options.header_limit) +
-                                                  " bytes");
+                                                  std::to_string(context_.options.header_limit) + " bytes");
   }
   if (error) return refuse(Refusal::bad_request, "malformed request: " + error.message());
 
@@ -87,8 +85,8 @@ void Session::on_header(beast::error_code error) {
     return refuse(Refusal::too_large, too_large_message());
   }
   if (beast::iequals(request[wire::field::expect], "100-continue")) {
-    auto cont = std::make_shared<wire::response<wire::empty_body>>(wire::status::continue_,
-                                                                   request.version());
+    auto cont =
+        std::make_shared<wire::response<wire::empty_body>>(wire::status::continue_, request.version());
     wire::async_write(stream_, *cont,
                       [self = shared_from_this(), cont](beast::error_code error, std::size_t) {
                         if (error) return self->close();
@@ -100,10 +98,9 @@ void Session::on_header(beast::error_code error) {
 }
 
 void Session::read_body() {
-  wire::async_read(stream_, buffer_, *parser_,
-                   [self = shared_from_this()](beast::error_code error, std::size_t) {
-                     self->on_body(error);
-                   });
+  wire::async_read(
+      stream_, buffer_, *parser_,
+      [self = shared_from_this()](beast::error_code error, std::size_t) { self->on_body(error); });
 }
 
 void Session::on_body(beast::error_code error) {
@@ -145,10 +142,9 @@ void Session::on_body(beast::error_code error) {
   asio::post(context_.workers, [self = shared_from_this(), request = std::move(request),
                                 keep_alive]() mutable {
     auto response = self->context_.dispatcher(request);
-    asio::post(self->stream_.get_executor(),
-               [self, response = std::move(response), keep_alive]() mutable {
-                 self->send(std::move(response), keep_alive);
-               });
+    asio::post(self->stream_.get_executor(), [self, response = std::move(response), keep_alive]() mutable {
+      self->send(std::move(response), keep_alive);
+    });
   });
 }
 

@@ -53,7 +53,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::optional<Parser> parser_;
   std::shared_ptr<Wire> wire_;  // the answer being written
   const SessionContext& context_;
-  std::string path_;  // decoded path of the request being read
+  std::string path_;            // decoded path of the request being read
   std::size_t body_limit_ = 0;  // of the service it goes to
   bool head_ = false;
   bool answering_ = false;  // counted in in_flight

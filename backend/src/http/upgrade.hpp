@@ -13,7 +13,7 @@ namespace reelmark::backend::http {
 struct UpgradeRequest {
   boost::beast::tcp_stream& stream;  // timeouts off; move it out to take the connection
   boost::beast::http::request<boost::beast::http::string_body>& message;  // for the handshake
-  const Request& request;  // the same request as services see it: path, query, headers
+  const Request& request;    // the same request as services see it: path, query, headers
   const db::Caller& caller;  // who the gate says it speaks for
 };
 

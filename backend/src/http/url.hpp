@@ -20,7 +20,6 @@ using QueryParams = std::vector<std::pair<std::string, std::string>>;
 [[nodiscard]] std::optional<QueryParams> parse_query(std::string_view query);
 
 // First value of the named parameter, or nullopt.
-[[nodiscard]] std::optional<std::string> query_value(const QueryParams& params,
-                                                     std::string_view name);
+[[nodiscard]] std::optional<std::string> query_value(const QueryParams& params, std::string_view name);
 
 }  // namespace reelmark::backend::http

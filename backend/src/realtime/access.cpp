@@ -14,11 +14,9 @@ using nlohmann::json;
 
 std::expected<db::Caller, std::string> caller_for_token(const tokens::Signer& signer,
                                                         const tokens::EndedSessions& ended,
-                                                        std::string_view api_key,
-                                                        std::string_view token) {
+                                                        std::string_view api_key, std::string_view token) {
   http::Request request;
-  request.headers = {{"apikey", std::string(api_key)},
-                     {"authorization", "Bearer " + std::string(token)}};
+  request.headers = {{"apikey", std::string(api_key)}, {"authorization", "Bearer " + std::string(token)}};
   auto caller = http::caller_of(request, signer, &ended, false);
   if (!caller) return std::unexpected(caller.error().message);
   return std::move(*caller);
@@ -44,16 +42,17 @@ std::expected<Rights, std::string> private_rights(db::Connection& conn, std::str
   const auto right = [&](const char* extension, const char* kind) {
     return rights.is_object() && rights.value(extension, json::object()).value(kind, false);
   };
-  return Rights{right("broadcast", "read"), right("broadcast", "write"),
-                right("presence", "read"), right("presence", "write")};
+  return Rights{right("broadcast", "read"), right("broadcast", "write"), right("presence", "read"),
+                right("presence", "write")};
 }
 
 std::expected<std::vector<std::uint32_t>, std::string> prepare_tables(
     db::Connection& conn, const std::vector<ChangeBinding>& bindings, const db::Caller& caller) {
   std::vector<std::uint32_t> oids;
   for (const auto& binding : bindings) {
-    auto described = conn.exec("select realtime.describe_table($1, array(select jsonb_array_elements_text($2::jsonb)), $3)",
-                               {binding.table, http::json_text(json(filter_columns(binding))), caller.role});
+    auto described = conn.exec(
+        "select realtime.describe_table($1, array(select jsonb_array_elements_text($2::jsonb)), $3)",
+        {binding.table, http::json_text(json(filter_columns(binding))), caller.role});
     if (!described) return std::unexpected(described.error().message);
     const auto table = json::parse(described->value(0, 0), nullptr, false);
     if (table.contains("error")) {

@@ -21,9 +21,10 @@ namespace reelmark::backend::realtime {
 
 // The caller an access token stands for, next to the socket's API key; the error says why not
 // (a token of an ended session among them).
-[[nodiscard]] std::expected<db::Caller, std::string> caller_for_token(
-    const tokens::Signer& signer, const tokens::EndedSessions& ended, std::string_view api_key,
-    std::string_view token);
+[[nodiscard]] std::expected<db::Caller, std::string> caller_for_token(const tokens::Signer& signer,
+                                                                      const tokens::EndedSessions& ended,
+                                                                      std::string_view api_key,
+                                                                      std::string_view token);
 
 // The caller's token expiry (seconds since the epoch), when it has one.
 [[nodiscard]] std::optional<std::int64_t> expiry_of(const db::Caller& caller);
@@ -32,8 +33,7 @@ namespace reelmark::backend::realtime {
 [[nodiscard]] std::string_view sub_topic(std::string_view topic);
 
 // Rights on a private topic, from realtime.messages' policies, asked as the caller.
-[[nodiscard]] std::expected<Rights, std::string> private_rights(db::Connection& conn,
-                                                                std::string_view topic,
+[[nodiscard]] std::expected<Rights, std::string> private_rights(db::Connection& conn, std::string_view topic,
                                                                 const db::Caller& caller);
 
 // The table oid of each binding, after putting the capture trigger on its table; the error

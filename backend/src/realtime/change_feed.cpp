@@ -8,8 +8,8 @@
 #include <map>
 #include <unordered_map>
 
-#include <boost/asio/post.hpp>
 #include <spdlog/spdlog.h>
+#include <boost/asio/post.hpp>
 
 namespace reelmark::backend::realtime {
 namespace {
@@ -50,7 +50,8 @@ from realtime.changes c
 where c.id = any($1::bigint[]))";
 
 constexpr std::string_view visible_sql =
-    "select change_id, subscription_ids from realtime.visible_changes($1::oid::regclass, $2::bigint[], $3::jsonb)";
+    "select change_id, subscription_ids from realtime.visible_changes($1::oid::regclass, $2::bigint[], "
+    "$3::jsonb)";
 
 // Nothing behind the oldest transaction still running can reach this backend's listener any more.
 constexpr std::string_view register_sql = R"(
@@ -87,14 +88,11 @@ std::string id_array(const auto& ids) {
 
 template <typename Number>
 bool parse_number(std::string_view text, Number& value) {
-  return !text.empty() &&
-         std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
+  return !text.empty() && std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
 }
 
 // Errors that trying again will not mend: the table or a column is gone.
-bool is_lasting(const db::Error& error) {
-  return error.sqlstate == "42P01" || error.sqlstate == "42703";
-}
+bool is_lasting(const db::Error& error) { return error.sqlstate == "42P01" || error.sqlstate == "42703"; }
 
 }  // namespace
 
@@ -104,8 +102,8 @@ json callers_of(const std::vector<ChangeAudience>& audience) {
     const auto claims = http::json_text(entry.caller.claims);
     auto& caller = by_caller[entry.caller.role + "\n" + claims];
     if (caller.is_null()) {
-      caller = {{"role", entry.caller.role}, {"claims", entry.caller.claims},
-                {"subscriptions", json::array()}};
+      caller = {
+          {"role", entry.caller.role}, {"claims", entry.caller.claims}, {"subscriptions", json::array()}};
     }
     for (const auto* subscription : entry.subscriptions) {
       json filters = json::array();
@@ -166,7 +164,8 @@ ChangeFeed::~ChangeFeed() {
     return conn.exec("delete from realtime.feed_positions where instance = $1", {hub_.instance()})
         .has_value();
   });
-  if (!done) spdlog::warn("realtime: forgetting this backend's delivery position failed: {}", done.error().message);
+  if (!done)
+    spdlog::warn("realtime: forgetting this backend's delivery position failed: {}", done.error().message);
 }
 
 void ChangeFeed::receive(std::string_view payload) {
@@ -257,9 +256,8 @@ void ChangeFeed::hand_over(Batch& batch, const std::stop_token& stop) {
   }
   const auto deadline = Clock::now() + room_wait;
   const auto has_room = [&] {
-    return std::ranges::all_of(frames_for, [](const auto& entry) {
-      return entry.second.first->room() >= entry.second.second;
-    });
+    return std::ranges::all_of(
+        frames_for, [](const auto& entry) { return entry.second.first->room() >= entry.second.second; });
   };
   while (!has_room() && Clock::now() < deadline && !stop.stop_requested()) {
     std::this_thread::sleep_for(room_poll);
@@ -277,7 +275,8 @@ void ChangeFeed::check(const std::shared_ptr<Batch>& batch) {
   for (int attempt = 1; !stop.stop_requested(); ++attempt) {
     auto checked = deliveries_of(batch->changes);
     if (checked) {
-      if (attempt > 1) spdlog::info("realtime: {} row change(s) checked on attempt {}", batch->changes.size(), attempt);
+      if (attempt > 1)
+        spdlog::info("realtime: {} row change(s) checked on attempt {}", batch->changes.size(), attempt);
       deliveries = std::move(*checked);
       break;
     }
@@ -351,15 +350,18 @@ std::expected<std::vector<ChangeFeed::Delivery>, db::Error> ChangeFeed::deliveri
     for (const auto& entry : audience->second) {
       json member_ids = json::array();
       for (const auto* subscription : entry.subscriptions) {
-        if (std::ranges::binary_search(passed->second, subscription->id)) member_ids.push_back(subscription->id);
+        if (std::ranges::binary_search(passed->second, subscription->id))
+          member_ids.push_back(subscription->id);
       }
       if (member_ids.empty()) continue;
       const auto& member = *entry.member;
-      deliveries.push_back({member.sink,
-                            encode({member.join_ref, std::nullopt, member.topic, "postgres_changes",
-                                    {{"ids", std::move(member_ids)}, {"data", payload_data}},
-                                    std::nullopt},
-                                   member.vsn)});
+      deliveries.push_back({member.sink, encode({member.join_ref,
+                                                 std::nullopt,
+                                                 member.topic,
+                                                 "postgres_changes",
+                                                 {{"ids", std::move(member_ids)}, {"data", payload_data}},
+                                                 std::nullopt},
+                                                member.vsn)});
     }
   }
   return deliveries;
@@ -373,12 +375,12 @@ std::vector<ChangeFeed::Delivery> ChangeFeed::notices_of_loss(const std::vector<
   for (const auto& [table_oid, count] : lost) {
     for (const auto& entry : hub_.change_audience(table_oid)) {
       const auto& member = *entry.member;
-      notices.push_back({member.sink,
-                         encode(system_message(member.topic, member.join_ref, "postgres_changes", false,
-                                               std::to_string(count) + " row change(s) of " +
-                                                   entry.subscriptions.front()->table +
-                                                   " could not be checked and were not delivered: " + reason),
-                                member.vsn)});
+      notices.push_back(
+          {member.sink, encode(system_message(member.topic, member.join_ref, "postgres_changes", false,
+                                              std::to_string(count) + " row change(s) of " +
+                                                  entry.subscriptions.front()->table +
+                                                  " could not be checked and were not delivered: " + reason),
+                               member.vsn)});
     }
   }
   return notices;

@@ -104,8 +104,8 @@ class ChangeFeed {
   std::condition_variable_any wake_;
   std::deque<Arrival> pending_;
   std::deque<std::shared_ptr<Batch>> in_flight_;  // in the order taken
-  std::size_t checking_ = 0;                       // batches with a worker
-  std::uint64_t delivered_before_ = 0;             // the horizon of the last fence handed over
+  std::size_t checking_ = 0;                      // batches with a worker
+  std::uint64_t delivered_before_ = 0;            // the horizon of the last fence handed over
   bool lagging_ = false;
   Clock::time_point lag_warned_{};
   boost::asio::thread_pool workers_;

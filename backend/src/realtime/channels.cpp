@@ -9,8 +9,8 @@ namespace reelmark::backend::realtime {
 namespace asio = boost::asio;
 using nlohmann::json;
 
-Channels::Channels(std::shared_ptr<Core> core, ChannelLink& link, db::Caller caller,
-                   std::string api_key, Vsn vsn)
+Channels::Channels(std::shared_ptr<Core> core, ChannelLink& link, db::Caller caller, std::string api_key,
+                   Vsn vsn)
     : core_(std::move(core)),
       link_(link),
       caller_(std::move(caller)),
@@ -28,9 +28,8 @@ void Channels::receive(Message message) {
   if (message.event == "phx_leave") return leave(message);
   const auto joined = channels_.find(message.topic);
   if (joined == channels_.end()) {
-    return answer(error_reply(message, joining_.contains(message.topic)
-                                           ? "the channel is still joining"
-                                           : "unmatched topic"));
+    return answer(error_reply(
+        message, joining_.contains(message.topic) ? "the channel is still joining" : "unmatched topic"));
   }
   if (message.event == "access_token") return access_token(message, joined->second);
   if (message.event == "presence") return presence(message, joined->second);
@@ -81,51 +80,49 @@ void Channels::join(Message message) {
   prepare_join(std::move(message), std::move(*config), std::move(caller), attempt);
 }
 
-void Channels::prepare_join(Message message, JoinConfig config, db::Caller caller,
-                            std::uint64_t attempt) {
-  asio::post(core_->workers, [this, hold = link_.hold(), strand = link_.strand(),
-                              message = std::move(message), config = std::move(config),
-                              caller = std::move(caller), attempt]() mutable {
-    PreparedJoin prepared;
-    const auto done = core_->database.as_owner([&](db::Connection& conn) {
-      Rights rights;
-      if (config.is_private) {
-        auto asked = private_rights(conn, message.topic, caller);
-        if (!asked) {
-          prepared = std::unexpected(asked.error());
-          return false;
-        }
-        rights = *asked;
-      }
-      auto tables = prepare_tables(conn, config.changes, caller);
-      if (!tables) {
-        prepared = std::unexpected(tables.error());
-        return false;
-      }
-      prepared = std::pair{rights, std::move(*tables)};
-      return true;
-    });
-    if (!done) prepared = std::unexpected(done.error().message);
-    asio::post(strand, [this, hold = std::move(hold), message = std::move(message),
-                        config = std::move(config), caller = std::move(caller), attempt,
-                        prepared = std::move(prepared)]() mutable {
-      finish_join(std::move(message), std::move(config), std::move(caller), attempt,
-                  std::move(prepared));
-    });
-  });
+void Channels::prepare_join(Message message, JoinConfig config, db::Caller caller, std::uint64_t attempt) {
+  asio::post(
+      core_->workers, [this, hold = link_.hold(), strand = link_.strand(), message = std::move(message),
+                       config = std::move(config), caller = std::move(caller), attempt]() mutable {
+        PreparedJoin prepared;
+        const auto done = core_->database.as_owner([&](db::Connection& conn) {
+          Rights rights;
+          if (config.is_private) {
+            auto asked = private_rights(conn, message.topic, caller);
+            if (!asked) {
+              prepared = std::unexpected(asked.error());
+              return false;
+            }
+            rights = *asked;
+          }
+          auto tables = prepare_tables(conn, config.changes, caller);
+          if (!tables) {
+            prepared = std::unexpected(tables.error());
+            return false;
+          }
+          prepared = std::pair{rights, std::move(*tables)};
+          return true;
+        });
+        if (!done) prepared = std::unexpected(done.error().message);
+        asio::post(strand, [this, hold = std::move(hold), message = std::move(message),
+                            config = std::move(config), caller = std::move(caller), attempt,
+                            prepared = std::move(prepared)]() mutable {
+          finish_join(std::move(message), std::move(config), std::move(caller), attempt, std::move(prepared));
+        });
+      });
 }
 
-void Channels::finish_join(Message message, JoinConfig config, db::Caller caller,
-                           std::uint64_t attempt, PreparedJoin prepared) {
+void Channels::finish_join(Message message, JoinConfig config, db::Caller caller, std::uint64_t attempt,
+                           PreparedJoin prepared) {
   const auto pending = joining_.find(message.topic);
   if (link_.closing() || pending == joining_.end() || pending->second != attempt) return;
   joining_.erase(pending);
   if (!prepared) return answer(error_reply(message, prepared.error()));
   const auto& [rights, oids] = *prepared;
   if (config.is_private && !rights.broadcast_read && !rights.presence_read) {
-    return answer(error_reply(
-        message, "Unauthorized: you do not have permissions to read from this channel topic: " +
-                     std::string(sub_topic(message.topic))));
+    return answer(
+        error_reply(message, "Unauthorized: you do not have permissions to read from this channel topic: " +
+                                 std::string(sub_topic(message.topic))));
   }
 
   const auto member = new_member(message, config, caller, rights);
@@ -160,9 +157,9 @@ json Channels::subscribe(Member& member, JoinConfig& config, const std::vector<s
   json bindings = json::array();
   for (std::size_t i = 0; i < config.changes.size(); ++i) {
     auto& binding = config.changes[i];
-    ChangeSubscription subscription{core_->next_id++, binding.event, binding.table,
-                                    binding.echo.value("filter", ""), oids[i],
-                                    std::move(binding.conditions)};
+    ChangeSubscription subscription{core_->next_id++, binding.event,
+                                    binding.table,    binding.echo.value("filter", ""),
+                                    oids[i],          std::move(binding.conditions)};
     auto echo = binding.echo;
     echo["id"] = subscription.id;
     bindings.push_back(std::move(echo));
@@ -174,17 +171,16 @@ json Channels::subscribe(Member& member, JoinConfig& config, const std::vector<s
 void Channels::greet(const Member& member, const JoinConfig& config) {
   if (member.presence_enabled && member.rights.presence_read) {
     link_.queue(encode({member.join_ref, std::nullopt, member.topic, "presence_state",
-                        core_->hub.presence_state(topic_key(member.topic, member.is_private)),
-                        std::nullopt},
+                        core_->hub.presence_state(topic_key(member.topic, member.is_private)), std::nullopt},
                        vsn_));
   }
   if (!member.changes.empty()) {
-    answer(system_message(member.topic, member.join_ref, "postgres_changes", true,
-                          "Subscribed to PostgreSQL"));
+    answer(
+        system_message(member.topic, member.join_ref, "postgres_changes", true, "Subscribed to PostgreSQL"));
   }
   if (config.replication_ready) {
-    answer(system_message(member.topic, member.join_ref, "system", true,
-                          "Replication connection established"));
+    answer(
+        system_message(member.topic, member.join_ref, "system", true, "Replication connection established"));
   }
 }
 
@@ -199,8 +195,7 @@ void Channels::access_token(const Message& message, Joined& joined) {
   if (token == message.payload.end() || !token->is_string()) {
     return answer(error_reply(message, "access_token needs a token"));
   }
-  auto caller = caller_for_token(core_->signer, core_->ended_sessions, api_key_,
-                                 token->get<std::string>());
+  auto caller = caller_for_token(core_->signer, core_->ended_sessions, api_key_, token->get<std::string>());
   if (!caller) {
     answer(error_reply(message, "Invalid token: " + caller.error()));
     return close_channel(message.topic, "Invalid token: " + caller.error());
@@ -215,8 +210,7 @@ void Channels::access_token(const Message& message, Joined& joined) {
   recheck_private(message, member, std::move(*caller));
 }
 
-void Channels::recheck_private(const Message& message, std::shared_ptr<Member> member,
-                               db::Caller caller) {
+void Channels::recheck_private(const Message& message, std::shared_ptr<Member> member, db::Caller caller) {
   asio::post(core_->workers, [this, hold = link_.hold(), strand = link_.strand(), message,
                               member = std::move(member), caller = std::move(caller)]() mutable {
     std::expected<Rights, std::string> rights = std::unexpected(std::string());
@@ -227,15 +221,12 @@ void Channels::recheck_private(const Message& message, std::shared_ptr<Member> m
     if (!done && rights) rights = std::unexpected(done.error().message);
     asio::post(strand, [this, hold = std::move(hold), message = std::move(message),
                         member = std::move(member), caller = std::move(caller),
-                        rights = std::move(rights)] {
-      finish_recheck(message, member, caller, rights);
-    });
+                        rights = std::move(rights)] { finish_recheck(message, member, caller, rights); });
   });
 }
 
 void Channels::finish_recheck(const Message& message, const std::shared_ptr<Member>& member,
-                              const db::Caller& caller,
-                              const std::expected<Rights, std::string>& rights) {
+                              const db::Caller& caller, const std::expected<Rights, std::string>& rights) {
   const auto joined = channels_.find(message.topic);
   if (joined == channels_.end() || joined->second.member != member) return;
   if (!rights) {
@@ -244,8 +235,8 @@ void Channels::finish_recheck(const Message& message, const std::shared_ptr<Memb
   }
   if (!rights->broadcast_read && !rights->presence_read) {
     answer(error_reply(message, "Unauthorized"));
-    return close_channel(
-        message.topic, "Unauthorized: you no longer have permissions to read from this channel topic");
+    return close_channel(message.topic,
+                         "Unauthorized: you no longer have permissions to read from this channel topic");
   }
   core_->hub.update_access(member->id, caller, *rights);
   joined->second.token = token_life(caller);
@@ -271,7 +262,8 @@ void Channels::presence(const Message& message, Joined& joined) {
   const auto key = topic_key(member.topic, member.is_private);
   if (event == "track") {
     if (!member.rights.presence_write) {
-      return answer(error_reply(message, "You do not have permissions to track presence on this channel topic"));
+      return answer(
+          error_reply(message, "You do not have permissions to track presence on this channel topic"));
     }
     auto meta = message.payload.value("payload", json::object());
     if (!meta.is_object()) return answer(error_reply(message, "a presence payload must be an object"));
@@ -298,8 +290,7 @@ void Channels::drop_channel(const std::string& topic) {
   const auto joined = channels_.find(topic);
   if (joined == channels_.end()) return;
   const auto& member = *joined->second.member;
-  core_->relay.publish_presence(topic_key(member.topic, member.is_private),
-                                core_->hub.leave(member.id));
+  core_->relay.publish_presence(topic_key(member.topic, member.is_private), core_->hub.leave(member.id));
   channels_.erase(joined);
 }
 

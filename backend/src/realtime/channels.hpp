@@ -44,8 +44,7 @@ class Channels {
  public:
   // caller: who the API key on the socket speaks for; api_key: that key, for checking the
   // access tokens channels send.
-  Channels(std::shared_ptr<Core> core, ChannelLink& link, db::Caller caller, std::string api_key,
-           Vsn vsn);
+  Channels(std::shared_ptr<Core> core, ChannelLink& link, db::Caller caller, std::string api_key, Vsn vsn);
   Channels(const Channels&) = delete;
   Channels& operator=(const Channels&) = delete;
 
@@ -81,8 +80,8 @@ class Channels {
   void access_token(const Message& message, Joined& joined);
   // Asks the policies again for a private channel's new caller.
   void recheck_private(const Message& message, std::shared_ptr<Member> member, db::Caller caller);
-  void finish_recheck(const Message& message, const std::shared_ptr<Member>& member,
-                      const db::Caller& caller, const std::expected<Rights, std::string>& rights);
+  void finish_recheck(const Message& message, const std::shared_ptr<Member>& member, const db::Caller& caller,
+                      const std::expected<Rights, std::string>& rights);
 
   void broadcast(const Message& message, Joined& joined, const Broadcast& broadcast);
   void presence(const Message& message, Joined& joined);

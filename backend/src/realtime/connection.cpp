@@ -1,9 +1,9 @@
 #include "realtime/connection.hpp"
 
+#include <spdlog/spdlog.h>
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/websocket.hpp>
-#include <spdlog/spdlog.h>
 
 #include "tokens/jwt.hpp"
 
@@ -20,8 +20,7 @@ constexpr std::size_t address_prefix = 1024;  // enough for the refs and topic o
 constexpr auto expiry_check = std::chrono::seconds(1);
 
 Message addressed(const DecodeError& address) {
-  return {address.join_ref, address.ref, address.topic.value_or("phoenix"), "", json::object(),
-          std::nullopt};
+  return {address.join_ref, address.ref, address.topic.value_or("phoenix"), "", json::object(), std::nullopt};
 }
 
 }  // namespace
@@ -56,11 +55,10 @@ void Connection::start(beast::http::request<beast::http::string_body> upgrade) {
 
 void Connection::send(Frame frame) {
   ++posted_;
-  asio::post(ws_.get_executor(),
-             [self = shared_from_this(), frame = std::move(frame)]() mutable {
-               --self->posted_;
-               self->queue(std::move(frame));
-             });
+  asio::post(ws_.get_executor(), [self = shared_from_this(), frame = std::move(frame)]() mutable {
+    --self->posted_;
+    self->queue(std::move(frame));
+  });
 }
 
 std::size_t Connection::room() const {
@@ -70,10 +68,9 @@ std::size_t Connection::room() const {
 }
 
 void Connection::read() {
-  ws_.async_read_some(buffer_, read_chunk,
-                      [self = shared_from_this()](beast::error_code error, std::size_t) {
-                        self->on_read(error);
-                      });
+  ws_.async_read_some(buffer_, read_chunk, [self = shared_from_this()](beast::error_code error, std::size_t) {
+    self->on_read(error);
+  });
 }
 
 void Connection::on_read(beast::error_code error) {
@@ -98,9 +95,10 @@ void Connection::on_read(beast::error_code error) {
   if (!oversized_prefix_.empty()) {
     auto address = address_of_prefix(oversized_prefix_, ws_.got_binary(), vsn_);
     address.reason = "the message of " + std::to_string(oversized_bytes_) +
-                     " bytes is larger than the limit of " +
-                     std::to_string(core_->limits.message_bytes) + " bytes";
-    channels_.answer(address.topic ? error_reply(addressed(address), address.reason)
+                     " bytes is larger than the limit of " + std::to_string(core_->limits.message_bytes) +
+                     " bytes";
+    channels_.answer(address.topic
+                         ? error_reply(addressed(address), address.reason)
                          : system_message("phoenix", std::nullopt, "system", false, address.reason));
     oversized_prefix_.clear();
     oversized_bytes_ = 0;
@@ -117,9 +115,9 @@ void Connection::on_frame(std::string_view data, bool binary) {
   if (!message) {
     const auto& problem = message.error();
     channels_.answer(problem.topic && problem.ref
-               ? error_reply(addressed(problem), problem.reason)
-               : system_message(problem.topic.value_or("phoenix"), problem.join_ref, "system",
-                                false, problem.reason));
+                         ? error_reply(addressed(problem), problem.reason)
+                         : system_message(problem.topic.value_or("phoenix"), problem.join_ref, "system",
+                                          false, problem.reason));
     return;
   }
   channels_.receive(std::move(*message));
@@ -130,9 +128,9 @@ void Connection::queue(Frame frame) {
   if (!outbox_.push(std::move(frame))) {
     spdlog::warn("realtime: closing a connection that reads too slowly ({} messages, {} bytes waiting)",
                  outbox_.size(), outbox_.bytes());
-    return close(websocket::close_code::policy_error,
-                 "too many messages waiting (" + std::to_string(outbox_.size()) +
-                     "): the client reads too slowly");
+    return close(
+        websocket::close_code::policy_error,
+        "too many messages waiting (" + std::to_string(outbox_.size()) + "): the client reads too slowly");
   }
   queued_ = outbox_.size();
   if (!writing_) write();
@@ -144,10 +142,9 @@ void Connection::write() {
   queued_ = outbox_.size();
   writing_ = true;
   ws_.binary(in_flight_.binary);
-  ws_.async_write(asio::buffer(*in_flight_.data),
-                  [self = shared_from_this()](beast::error_code error, std::size_t) {
-                    self->on_write(error);
-                  });
+  ws_.async_write(
+      asio::buffer(*in_flight_.data),
+      [self = shared_from_this()](beast::error_code error, std::size_t) { self->on_write(error); });
 }
 
 void Connection::on_write(beast::error_code error) {
@@ -157,8 +154,7 @@ void Connection::on_write(beast::error_code error) {
   if (close_after_write_) {
     auto [code, reason] = std::move(*close_after_write_);
     close_after_write_.reset();
-    ws_.async_close(websocket::close_reason(code, reason),
-                    [self = shared_from_this()](beast::error_code) {});
+    ws_.async_close(websocket::close_reason(code, reason), [self = shared_from_this()](beast::error_code) {});
     return;
   }
   if (!closing_ && !outbox_.empty()) write();
@@ -173,8 +169,7 @@ void Connection::close(websocket::close_code code, std::string reason) {
     close_after_write_ = {code, std::move(reason)};
     return;
   }
-  ws_.async_close(websocket::close_reason(code, reason),
-                  [self = shared_from_this()](beast::error_code) {});
+  ws_.async_close(websocket::close_reason(code, reason), [self = shared_from_this()](beast::error_code) {});
 }
 
 void Connection::finish() {

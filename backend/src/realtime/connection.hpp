@@ -22,9 +22,7 @@
 
 namespace reelmark::backend::realtime {
 
-class Connection final : public Sink,
-                         private ChannelLink,
-                         public std::enable_shared_from_this<Connection> {
+class Connection final : public Sink, private ChannelLink, public std::enable_shared_from_this<Connection> {
  public:
   // caller: who the API key on the socket speaks for; api_key: that key, for checking the
   // access tokens channels send.

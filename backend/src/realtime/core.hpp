@@ -25,8 +25,8 @@ struct Limits {
 };
 
 struct Core {
-  Core(db::Database& db, const tokens::Signer& token_signer,
-       const tokens::EndedSessions& ended, std::string instance_id, Limits connection_limits)
+  Core(db::Database& db, const tokens::Signer& token_signer, const tokens::EndedSessions& ended,
+       std::string instance_id, Limits connection_limits)
       : database(db),
         signer(token_signer),
         ended_sessions(ended),

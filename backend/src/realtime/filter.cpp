@@ -9,27 +9,40 @@ using rest::Op;
 
 const char* name_of(Op op) {
   switch (op) {
-    case Op::eq: return "eq";
-    case Op::neq: return "neq";
-    case Op::lt: return "lt";
-    case Op::lte: return "lte";
-    case Op::gt: return "gt";
-    case Op::gte: return "gte";
-    case Op::in: return "in";
-    case Op::like: return "like";
-    case Op::ilike: return "ilike";
-    case Op::is: return "is";
-    case Op::match: return "match";
-    case Op::imatch: return "imatch";
-    case Op::isdistinct: return "isdistinct";
-    default: return nullptr;  // array, range and text-search operators compare no single row
+    case Op::eq:
+      return "eq";
+    case Op::neq:
+      return "neq";
+    case Op::lt:
+      return "lt";
+    case Op::lte:
+      return "lte";
+    case Op::gt:
+      return "gt";
+    case Op::gte:
+      return "gte";
+    case Op::in:
+      return "in";
+    case Op::like:
+      return "like";
+    case Op::ilike:
+      return "ilike";
+    case Op::is:
+      return "is";
+    case Op::match:
+      return "match";
+    case Op::imatch:
+      return "imatch";
+    case Op::isdistinct:
+      return "isdistinct";
+    default:
+      return nullptr;  // array, range and text-search operators compare no single row
   }
 }
 
 // The table API's parse error with its details ("unknown operator …").
 std::string reason_of(const rest::ApiError& error) {
-  return error.details.is_string() ? error.message + ": " + error.details.get<std::string>()
-                                   : error.message;
+  return error.details.is_string() ? error.message + ": " + error.details.get<std::string>() : error.message;
 }
 
 // Splits at commas outside double quotes and parentheses.

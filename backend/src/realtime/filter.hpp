@@ -22,8 +22,7 @@ struct FilterCondition {
 };
 
 // The conditions of a filter; an empty text is no filter. The error says what is wrong where.
-[[nodiscard]] std::expected<std::vector<FilterCondition>, std::string> parse_filter(
-    std::string_view text);
+[[nodiscard]] std::expected<std::vector<FilterCondition>, std::string> parse_filter(std::string_view text);
 
 // {column, op, negated, values}, as the database's change check reads it.
 [[nodiscard]] nlohmann::json to_json(const FilterCondition& condition);

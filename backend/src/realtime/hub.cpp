@@ -85,9 +85,9 @@ void Hub::send_diff(const Topic& topic, const PresenceDiff& diff) {
   const auto payload = wire_diff(diff);
   for (const auto& member : topic.members) {
     if (!member->presence_enabled || !member->rights.presence_read) continue;
-    deliver(*member, encode({member->join_ref, std::nullopt, member->topic, "presence_diff",
-                             payload, std::nullopt},
-                            member->vsn));
+    deliver(*member,
+            encode({member->join_ref, std::nullopt, member->topic, "presence_diff", payload, std::nullopt},
+                   member->vsn));
   }
 }
 
@@ -97,8 +97,8 @@ PresenceDiff Hub::track(std::uint64_t member_id, nlohmann::json meta, std::strin
   if (found == members_.end()) return {};
   const auto& member = *found->second;
   auto& topic = topics_[topic_key(member.topic, member.is_private)];
-  auto diff = topic.presence.track(
-      {owner_of(member_id), member.presence_key, std::move(ref), std::move(meta)});
+  auto diff =
+      topic.presence.track({owner_of(member_id), member.presence_key, std::move(ref), std::move(meta)});
   send_diff(topic, diff);
   return diff;
 }

@@ -20,8 +20,7 @@ using Owned = std::unique_ptr<PGconn, Finish>;
 constexpr auto poll_interval = std::chrono::milliseconds(200);
 constexpr auto reconnect_delay = std::chrono::seconds(1);
 
-Owned open(const std::string& conninfo, const std::vector<std::string>& channels,
-           const std::string& name) {
+Owned open(const std::string& conninfo, const std::vector<std::string>& channels, const std::string& name) {
   const std::string application = "reelmark-backend " + name;
   const std::array<const char*, 3> keywords{"dbname", "application_name", nullptr};
   const std::array<const char*, 3> values{conninfo.c_str(), application.c_str(), nullptr};

@@ -27,8 +27,8 @@ std::vector<PresenceEntry> entries_of(const json& list) {
   std::vector<PresenceEntry> entries;
   if (!list.is_array()) return entries;
   for (const auto& e : list) {
-    if (!e.is_object() || !e.value("owner", json()).is_string() ||
-        !e.value("key", json()).is_string() || !e.value("ref", json()).is_string()) {
+    if (!e.is_object() || !e.value("owner", json()).is_string() || !e.value("key", json()).is_string() ||
+        !e.value("ref", json()).is_string()) {
       continue;
     }
     entries.push_back({e["owner"], e["key"], e["ref"], e.value("meta", json::object())});

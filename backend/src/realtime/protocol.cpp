@@ -24,8 +24,7 @@ std::optional<std::string> text_field(const json& value) {
 
 std::unexpected<DecodeError> failure(std::string reason, const Message& partial = {}) {
   return std::unexpected(DecodeError{std::move(reason), partial.ref,
-                                     partial.topic.empty() ? std::nullopt
-                                                           : std::optional(partial.topic),
+                                     partial.topic.empty() ? std::nullopt : std::optional(partial.topic),
                                      partial.join_ref});
 }
 
@@ -104,10 +103,17 @@ class PrefixReader final : public json::json_sax_t {
     if (depth_ != 1) return true;
     if (vsn_ == Vsn::v2) {
       switch (index_++) {
-        case 0: address.join_ref = std::move(value); break;
-        case 1: address.ref = std::move(value); break;
-        case 2: address.topic = std::move(value); break;
-        default: return false;  // everything wanted is read
+        case 0:
+          address.join_ref = std::move(value);
+          break;
+        case 1:
+          address.ref = std::move(value);
+          break;
+        case 2:
+          address.topic = std::move(value);
+          break;
+        default:
+          return false;  // everything wanted is read
       }
     } else if (key_ == "ref") {
       address.ref = std::move(value);
@@ -148,8 +154,7 @@ BinaryPush read_binary_push(std::string_view bytes) {
   std::string metadata;
   push.encoding = length(6);
   push.complete = take(length(1), push.join_ref) && take(length(2), push.ref) &&
-                  take(length(3), push.topic) && take(length(4), push.event) &&
-                  take(length(5), metadata);
+                  take(length(3), push.topic) && take(length(4), push.event) && take(length(5), metadata);
   push.payload_at = at;
   return push;
 }
@@ -192,8 +197,7 @@ std::expected<Message, DecodeError> decode_binary(std::string_view bytes) {
   if (push.encoding != encoding_json && push.encoding != encoding_binary) {
     return failure("unknown payload encoding " + std::to_string(push.encoding), message);
   }
-  Broadcast broadcast{push.event, std::string(bytes.substr(push.payload_at)),
-                      push.encoding == encoding_json};
+  Broadcast broadcast{push.event, std::string(bytes.substr(push.payload_at)), push.encoding == encoding_json};
   if (broadcast.json && !json::accept(broadcast.payload)) {
     return failure("the broadcast payload is not valid JSON", message);
   }
@@ -217,8 +221,8 @@ Frame encode(const Message& message, Vsn vsn) {
   };
   json wire;
   if (vsn == Vsn::v2) {
-    wire = json::array({optional_text(message.join_ref), optional_text(message.ref),
-                        message.topic, message.event, message.payload});
+    wire = json::array({optional_text(message.join_ref), optional_text(message.ref), message.topic,
+                        message.event, message.payload});
   } else {
     wire = {{"join_ref", optional_text(message.join_ref)},
             {"ref", optional_text(message.ref)},
@@ -229,8 +233,7 @@ Frame encode(const Message& message, Vsn vsn) {
   return {std::make_shared<const std::string>(http::json_text(wire)), false};
 }
 
-std::optional<Frame> encode_broadcast(std::string_view topic, const Broadcast& broadcast,
-                                      Vsn vsn) {
+std::optional<Frame> encode_broadcast(std::string_view topic, const Broadcast& broadcast, Vsn vsn) {
   constexpr std::size_t max_field = 255;
   if (vsn == Vsn::v2 && topic.size() <= max_field && broadcast.event.size() <= max_field) {
     std::string bytes;
@@ -247,13 +250,12 @@ std::optional<Frame> encode_broadcast(std::string_view topic, const Broadcast& b
   }
   if (!broadcast.json) return std::nullopt;
   // The payload is JSON text already checked on the way in; it is spliced, not re-parsed.
-  const auto inner = R"({"type":"broadcast","event":)" + http::json_text(broadcast.event) +
-                     R"(,"payload":)" + broadcast.payload + "}";
+  const auto inner = R"({"type":"broadcast","event":)" + http::json_text(broadcast.event) + R"(,"payload":)" +
+                     broadcast.payload + "}";
   const auto topic_text = http::json_text(std::string(topic));
-  std::string text = vsn == Vsn::v2
-                         ? "[null,null," + topic_text + R"(,"broadcast",)" + inner + "]"
-                         : R"({"join_ref":null,"ref":null,"topic":)" + topic_text +
-                               R"(,"event":"broadcast","payload":)" + inner + "}";
+  std::string text = vsn == Vsn::v2 ? "[null,null," + topic_text + R"(,"broadcast",)" + inner + "]"
+                                    : R"({"join_ref":null,"ref":null,"topic":)" + topic_text +
+                                          R"(,"event":"broadcast","payload":)" + inner + "}";
   return Frame{std::make_shared<const std::string>(std::move(text)), false};
 }
 
@@ -266,8 +268,12 @@ std::optional<Broadcast> broadcast_of(const nlohmann::json& payload) {
 }
 
 Message reply(const Message& to, bool ok, nlohmann::json response) {
-  return {to.join_ref, to.ref, to.topic, "phx_reply",
-          {{"status", ok ? "ok" : "error"}, {"response", std::move(response)}}, std::nullopt};
+  return {to.join_ref,
+          to.ref,
+          to.topic,
+          "phx_reply",
+          {{"status", ok ? "ok" : "error"}, {"response", std::move(response)}},
+          std::nullopt};
 }
 
 Message error_reply(const Message& to, std::string_view reason) {
@@ -278,15 +284,13 @@ Message system_message(std::string_view topic, const std::optional<std::string>&
                        std::string_view extension, bool ok, std::string_view text) {
   constexpr std::string_view prefix = "realtime:";
   const auto channel = topic.starts_with(prefix) ? topic.substr(prefix.size()) : topic;
-  return {join_ref,
-          std::nullopt,
-          std::string(topic),
-          "system",
-          {{"extension", extension},
-           {"status", ok ? "ok" : "error"},
-           {"message", text},
-           {"channel", channel}},
-          std::nullopt};
+  return {
+      join_ref,
+      std::nullopt,
+      std::string(topic),
+      "system",
+      {{"extension", extension}, {"status", ok ? "ok" : "error"}, {"message", text}, {"channel", channel}},
+      std::nullopt};
 }
 
 }  // namespace reelmark::backend::realtime

@@ -64,8 +64,8 @@ struct Frame {
 [[nodiscard]] Frame encode(const Message& message, Vsn vsn);
 
 // A broadcast to a client. Binary user payloads have no form in vsn 1.0.0 (nullopt).
-[[nodiscard]] std::optional<Frame> encode_broadcast(std::string_view topic,
-                                                    const Broadcast& broadcast, Vsn vsn);
+[[nodiscard]] std::optional<Frame> encode_broadcast(std::string_view topic, const Broadcast& broadcast,
+                                                    Vsn vsn);
 
 // The broadcast a JSON push carries in its payload {type, event, payload}; nullopt when the
 // payload has no string event.
@@ -77,9 +77,7 @@ struct Frame {
 [[nodiscard]] Message error_reply(const Message& to, std::string_view reason);
 
 // A system message on a channel: {extension, status, message, channel}.
-[[nodiscard]] Message system_message(std::string_view topic,
-                                     const std::optional<std::string>& join_ref,
-                                     std::string_view extension, bool ok,
-                                     std::string_view text);
+[[nodiscard]] Message system_message(std::string_view topic, const std::optional<std::string>& join_ref,
+                                     std::string_view extension, bool ok, std::string_view text);
 
 }  // namespace reelmark::backend::realtime

@@ -10,9 +10,8 @@ std::string random_uuid() {
   const auto high = generator();
   const auto low = generator();
   char text[37];
-  std::snprintf(text, sizeof text, "%08x-%04x-4%03x-%04x-%012llx",
-                static_cast<unsigned>(high >> 32), static_cast<unsigned>((high >> 16) & 0xffff),
-                static_cast<unsigned>(high & 0xfff),
+  std::snprintf(text, sizeof text, "%08x-%04x-4%03x-%04x-%012llx", static_cast<unsigned>(high >> 32),
+                static_cast<unsigned>((high >> 16) & 0xffff), static_cast<unsigned>(high & 0xfff),
                 static_cast<unsigned>(((low >> 48) & 0x3fff) | 0x8000),
                 static_cast<unsigned long long>(low & 0xffffffffffffULL));
   return text;

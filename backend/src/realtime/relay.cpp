@@ -50,8 +50,7 @@ void Relay::publish_broadcast(const std::string& key, const Broadcast& broadcast
            {"key", key},
            {"event", broadcast.event},
            {"json", broadcast.json},
-           {"payload", broadcast.json ? broadcast.payload
-                                      : tokens::base64url_encode(broadcast.payload)}});
+           {"payload", broadcast.json ? broadcast.payload : tokens::base64url_encode(broadcast.payload)}});
 }
 
 void Relay::publish_presence(const std::string& key, const PresenceDiff& diff) {

@@ -52,8 +52,8 @@ void raise_descriptor_limit() {
 }  // namespace
 
 RealtimeService::RealtimeService(db::Database& database, const tokens::Signer& signer,
-                                 const tokens::EndedSessions& ended_sessions,
-                                 std::string conninfo, Limits limits)
+                                 const tokens::EndedSessions& ended_sessions, std::string conninfo,
+                                 Limits limits)
     : core_(std::make_shared<Core>(database, signer, ended_sessions, random_uuid(), limits)),
       feed_(std::make_unique<ChangeFeed>(database, core_->hub)) {
   raise_descriptor_limit();
@@ -61,7 +61,8 @@ RealtimeService::RealtimeService(db::Database& database, const tokens::Signer& s
   auto listening = ready->get_future();
   bool first = true;
   listener_ = std::make_unique<Listener>(
-      std::move(conninfo), std::vector<std::string>{std::string(changes_channel), std::string(events_channel)},
+      std::move(conninfo),
+      std::vector<std::string>{std::string(changes_channel), std::string(events_channel)},
       [this](std::string_view channel, std::string_view payload) {
         if (channel == changes_channel) {
           feed_->receive(payload);
@@ -137,8 +138,7 @@ http::Response RealtimeService::health() const {
                                     {"row_change_lag_ms", backlog.oldest.count()}});
 }
 
-http::Response RealtimeService::broadcast_batch(const http::Request& request,
-                                                const db::Caller& caller) {
+http::Response RealtimeService::broadcast_batch(const http::Request& request, const db::Caller& caller) {
   const auto body = json::parse(request.body, nullptr, false);
   if (!body.is_object() || !body.contains("messages") || !body["messages"].is_array()) {
     return problem(400, "the body must be a JSON object with a list of messages");
@@ -160,9 +160,8 @@ http::Response RealtimeService::broadcast_batch(const http::Request& request,
   return deliver(broadcasts, is_private, caller);
 }
 
-http::Response RealtimeService::broadcast_one(const http::Request& request,
-                                              const db::Caller& caller, std::string_view topic,
-                                              std::string_view event) {
+http::Response RealtimeService::broadcast_one(const http::Request& request, const db::Caller& caller,
+                                              std::string_view topic, std::string_view event) {
   const bool binary = request.header("content-type").starts_with("application/octet-stream");
   if (!binary && !nlohmann::json::accept(request.body)) {
     return problem(400, "the body must be JSON, or bytes sent as application/octet-stream");
@@ -173,13 +172,12 @@ http::Response RealtimeService::broadcast_one(const http::Request& request,
     return problem(400, "broadcasts are not stored here");
   }
   const bool is_private = http::query_value(*params, "private").value_or("") == "true";
-  return deliver({{wire_topic(topic), Broadcast{std::string(event), request.body, !binary}}},
-                 {is_private}, caller);
+  return deliver({{wire_topic(topic), Broadcast{std::string(event), request.body, !binary}}}, {is_private},
+                 caller);
 }
 
-http::Response RealtimeService::deliver(
-    const std::vector<std::pair<std::string, Broadcast>>& broadcasts,
-    const std::vector<bool>& is_private, const db::Caller& caller) {
+http::Response RealtimeService::deliver(const std::vector<std::pair<std::string, Broadcast>>& broadcasts,
+                                        const std::vector<bool>& is_private, const db::Caller& caller) {
   std::string refused;
   const auto checked = core_->database.as_owner([&](db::Connection& conn) {
     for (std::size_t i = 0; i < broadcasts.size() && refused.empty(); ++i) {

@@ -29,8 +29,7 @@ class RealtimeService {
   // conninfo: the database, for the listening connection; ended_sessions: the sessions whose
   // tokens are refused, which must outlive the service. Returns once it listens.
   RealtimeService(db::Database& database, const tokens::Signer& signer,
-                  const tokens::EndedSessions& ended_sessions, std::string conninfo,
-                  Limits limits = {});
+                  const tokens::EndedSessions& ended_sessions, std::string conninfo, Limits limits = {});
   ~RealtimeService();
   RealtimeService(const RealtimeService&) = delete;
   RealtimeService& operator=(const RealtimeService&) = delete;

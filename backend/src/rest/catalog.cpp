@@ -116,8 +116,7 @@ std::expected<SchemaCache, db::Error> load_schema(db::Connection& connection) {
   }
   auto cache = SchemaCache::from_json(document);
   if (!cache) {
-    return std::unexpected(
-        db::Error{std::string(db::sqlstate::internal_error), cache.error(), "", ""});
+    return std::unexpected(db::Error{std::string(db::sqlstate::internal_error), cache.error(), "", ""});
   }
   return std::move(*cache);
 }

@@ -22,14 +22,14 @@ int status_for(std::string_view state, bool anonymous) {
   auto starts = [&](std::string_view prefix) { return state.starts_with(prefix); };
   namespace code = db::sqlstate;
   if (state == code::insufficient_privilege) return anonymous ? 401 : 403;  // who is asking decides
-  if (state == code::foreign_key_violation) return 409;      // conflicts with other rows
-  if (state == code::unique_violation) return 409;           // duplicate key
-  if (state == code::read_only_sql_transaction) return 405;  // a write through GET
+  if (state == code::foreign_key_violation) return 409;                     // conflicts with other rows
+  if (state == code::unique_violation) return 409;                          // duplicate key
+  if (state == code::read_only_sql_transaction) return 405;                 // a write through GET
   if (state == code::undefined_function) return 404;
   if (state == code::undefined_table) return 404;
   if (state == code::invalid_object_definition) return 500;  // infinite recursion in a policy: our fault
   if (state == code::raise_exception) return 400;            // raised in a function: the caller's input
-  if (state.size() == 5 && starts("PT")) {  // PTnnn: a function chose the status nnn
+  if (state.size() == 5 && starts("PT")) {                   // PTnnn: a function chose the status nnn
     int status = 0;
     for (char c : state.substr(2)) {
       if (c < '0' || c > '9') return 500;
@@ -107,18 +107,18 @@ ApiError single_row_required(long long rows) {
 }
 
 ApiError unknown_relationship(std::string parent, std::string target) {
-  return make(400, "PGRST200",
-              "Could not find a relationship between '" + parent + "' and '" + target +
-                  "' in the schema cache",
-              "Searched for a foreign key relationship between '" + parent + "' and '" + target +
-                  "' in the schema 'public', but no matches were found.");
+  return make(
+      400, "PGRST200",
+      "Could not find a relationship between '" + parent + "' and '" + target + "' in the schema cache",
+      "Searched for a foreign key relationship between '" + parent + "' and '" + target +
+          "' in the schema 'public', but no matches were found.");
 }
 
 ApiError ambiguous_relationship(std::string parent, std::string target, nlohmann::json options,
                                 std::string hint) {
   return make(300, "PGRST201",
-              "Could not embed because more than one relationship was found for '" + parent +
-                  "' and '" + target + "'",
+              "Could not embed because more than one relationship was found for '" + parent + "' and '" +
+                  target + "'",
               std::move(options), std::move(hint));
 }
 
@@ -126,18 +126,17 @@ ApiError unknown_function(std::string name, std::string arguments, std::optional
   return make(404, "PGRST202",
               "Could not find the function public." + name + "(" + arguments + ") in the schema cache",
               "Searched for the function public." + name +
-                  (arguments.empty() ? std::string(" without parameters")
-                                     : " with parameters " + arguments) +
+                  (arguments.empty() ? std::string(" without parameters") : " with parameters " + arguments) +
                   " or with a single unnamed json/jsonb parameter, but no matches were found in the "
                   "schema cache.",
               hint ? nlohmann::json(*hint) : nlohmann::json(nullptr));
 }
 
 ApiError ambiguous_function(std::string name, std::string candidates) {
-  return make(300, "PGRST203",
-              "Could not choose the best candidate function between: " + candidates, nullptr,
+  return make(300, "PGRST203", "Could not choose the best candidate function between: " + candidates, nullptr,
               "Try renaming the parameters or the function itself in the database so function "
-              "overloading can be resolved (public." + name + ")");
+              "overloading can be resolved (public." +
+                  name + ")");
 }
 
 ApiError unknown_write_column(std::string column, std::string table) {
@@ -146,10 +145,9 @@ ApiError unknown_write_column(std::string column, std::string table) {
 }
 
 ApiError unknown_table(std::string table, std::optional<std::string> hint) {
-  return make(404, "PGRST205", "Could not find the table 'public." + table + "' in the schema cache",
-              nullptr,
-              hint ? nlohmann::json("Perhaps you meant the table 'public." + *hint + "'")
-                   : nlohmann::json(nullptr));
+  return make(
+      404, "PGRST205", "Could not find the table 'public." + table + "' in the schema cache", nullptr,
+      hint ? nlohmann::json("Perhaps you meant the table 'public." + *hint + "'") : nlohmann::json(nullptr));
 }
 
 ApiError unknown_column(std::string table, std::string column) {
@@ -169,9 +167,7 @@ ApiError schema_not_loaded() {
   return make(503, "PGRST002", "Could not query the database for the schema cache. Retrying.");
 }
 
-ApiError invalid_path() {
-  return make(404, "PGRST125", "Invalid path specified in request URL");
-}
+ApiError invalid_path() { return make(404, "PGRST125", "Invalid path specified in request URL"); }
 
 ApiError not_embedded(std::string name) {
   return make(400, "PGRST108", "'" + name + "' is not an embedded resource in this request", nullptr,

@@ -22,8 +22,7 @@ bool takes_whole_body(const Function& fn, const ApiRequest& request) {
          is_json_type(fn.arguments[0].type);
 }
 
-std::expected<const Function*, ApiError> choose_function(const ApiRequest& request,
-                                                         const SchemaCache& schema,
+std::expected<const Function*, ApiError> choose_function(const ApiRequest& request, const SchemaCache& schema,
                                                          std::vector<std::string>& given) {
   auto [first, last] = schema.functions.equal_range(request.target);
   if (first == last) {
@@ -70,8 +69,10 @@ std::expected<const Function*, ApiError> choose_function(const ApiRequest& reque
     std::string candidates;
     for (const Function* fn : matches) {
       std::vector<std::string> types;
-      for (const Argument& a : fn->arguments) types.push_back(a.name.empty() ? a.type : a.name + " => " + a.type);
-      candidates += (candidates.empty() ? "" : ", ") + ("public." + fn->name + "(" + argument_list(types) + ")");
+      for (const Argument& a : fn->arguments)
+        types.push_back(a.name.empty() ? a.type : a.name + " => " + a.type);
+      candidates +=
+          (candidates.empty() ? "" : ", ") + ("public." + fn->name + "(" + argument_list(types) + ")");
     }
     return std::unexpected(errors::ambiguous_function(request.target, candidates));
   }

@@ -21,12 +21,12 @@ constexpr int max_depth = 32;
 
 // Filter operators by their query-string names; parsing and printing both read this table.
 constexpr std::pair<std::string_view, Op> operator_names[] = {
-    {"eq", Op::eq},       {"neq", Op::neq},     {"gt", Op::gt},       {"gte", Op::gte},
-    {"lt", Op::lt},       {"lte", Op::lte},     {"like", Op::like},   {"ilike", Op::ilike},
-    {"match", Op::match}, {"imatch", Op::imatch}, {"is", Op::is},   {"isdistinct", Op::isdistinct},
-    {"in", Op::in},       {"cs", Op::cs},       {"cd", Op::cd},       {"ov", Op::ov},
-    {"sl", Op::sl},       {"sr", Op::sr},       {"nxl", Op::nxl},     {"nxr", Op::nxr},
-    {"adj", Op::adj},     {"fts", Op::fts},     {"plfts", Op::plfts}, {"phfts", Op::phfts},
+    {"eq", Op::eq},       {"neq", Op::neq},       {"gt", Op::gt},       {"gte", Op::gte},
+    {"lt", Op::lt},       {"lte", Op::lte},       {"like", Op::like},   {"ilike", Op::ilike},
+    {"match", Op::match}, {"imatch", Op::imatch}, {"is", Op::is},       {"isdistinct", Op::isdistinct},
+    {"in", Op::in},       {"cs", Op::cs},         {"cd", Op::cd},       {"ov", Op::ov},
+    {"sl", Op::sl},       {"sr", Op::sr},         {"nxl", Op::nxl},     {"nxr", Op::nxr},
+    {"adj", Op::adj},     {"fts", Op::fts},       {"plfts", Op::plfts}, {"phfts", Op::phfts},
     {"wfts", Op::wfts},
 };
 
@@ -193,8 +193,16 @@ std::optional<Op> operator_named(std::string_view name) {
 
 bool quantifiable(Op op) {
   switch (op) {
-    case Op::eq: case Op::neq: case Op::gt: case Op::gte: case Op::lt: case Op::lte:
-    case Op::like: case Op::ilike: case Op::match: case Op::imatch:
+    case Op::eq:
+    case Op::neq:
+    case Op::gt:
+    case Op::gte:
+    case Op::lt:
+    case Op::lte:
+    case Op::like:
+    case Op::ilike:
+    case Op::match:
+    case Op::imatch:
       return true;
     default:
       return false;
@@ -274,8 +282,7 @@ Condition condition(Cursor& c, Field f, bool in_logic) {
     std::string word = in_logic ? logic_value(c) : std::string(c.rest());
     if (!in_logic) c.skip_to_end();
     std::ranges::transform(word, word.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    if (word != "null" && word != "not_null" && word != "true" && word != "false" &&
-        word != "unknown") {
+    if (word != "null" && word != "not_null" && word != "true" && word != "false" && word != "unknown") {
       throw Failure{"is accepts null, not_null, true, false or unknown, not \"" + word + "\""};
     }
     cond.value = std::move(word);
@@ -285,8 +292,7 @@ Condition condition(Cursor& c, Field f, bool in_logic) {
     cond.value = std::string(c.rest());
     c.skip_to_end();
   }
-  if (cond.quantifier != Quantifier::none &&
-      !(cond.value.starts_with("{") && cond.value.ends_with("}"))) {
+  if (cond.quantifier != Quantifier::none && !(cond.value.starts_with("{") && cond.value.ends_with("}"))) {
     throw Failure{"(any) and (all) need a {…} list of values"};
   }
   return cond;
@@ -349,8 +355,7 @@ std::expected<T, ApiError> run(std::string what, std::string_view text, Parse pa
 
 std::expected<std::vector<SelectItem>, ApiError> parse_select(std::string_view text) {
   if (text.empty()) text = "*";
-  return run<std::vector<SelectItem>>("select parameter", text,
-                                      [](Cursor& c) { return select_list(c, 0); });
+  return run<std::vector<SelectItem>>("select parameter", text, [](Cursor& c) { return select_list(c, 0); });
 }
 
 std::expected<Condition, ApiError> parse_filter(Field f, std::string_view text) {
@@ -386,7 +391,7 @@ std::expected<Field, ApiError> parse_field(std::string_view text) {
 }
 
 std::expected<std::vector<std::string>, ApiError> parse_columns(std::string_view what,
-                                                               std::string_view text) {
+                                                                std::string_view text) {
   return run<std::vector<std::string>>(std::string(what), text, [](Cursor& c) {
     std::vector<std::string> names;
     do {

@@ -30,7 +30,6 @@ std::expected<Field, ApiError> parse_field(std::string_view text);
 std::string_view operator_name(Op op);
 
 // columns= and on_conflict=: a,b or "a","b"
-std::expected<std::vector<std::string>, ApiError> parse_columns(std::string_view what,
-                                                               std::string_view text);
+std::expected<std::vector<std::string>, ApiError> parse_columns(std::string_view what, std::string_view text);
 
 }  // namespace reelmark::backend::rest::grammar

@@ -15,10 +15,9 @@ namespace {
 // Casts the client may ask for in a select list; anything else is refused, so a cast never
 // carries arbitrary text into the statement.
 constexpr std::array<std::string_view, 26> cast_types = {
-    "text",   "varchar", "char",      "int",         "int2",   "int4",     "int8",
-    "integer", "smallint", "bigint",  "numeric",     "decimal", "real",    "float4",
-    "float8", "boolean", "bool",      "date",        "time",   "timestamp", "timestamptz",
-    "interval", "uuid",  "json",      "jsonb",       "money",
+    "text",   "varchar",   "char",        "int",      "int2",   "int4",   "int8",    "integer", "smallint",
+    "bigint", "numeric",   "decimal",     "real",     "float4", "float8", "boolean", "bool",    "date",
+    "time",   "timestamp", "timestamptz", "interval", "uuid",   "json",   "jsonb",   "money",
 };
 
 bool castable(std::string_view type) {
@@ -45,9 +44,9 @@ class Planner {
             return std::unexpected(errors::parse("select parameter", "::" + *item.cast,
                                                  "casting to " + *item.cast + " is not supported"));
           }
-          std::string key = !item.alias.empty()         ? item.alias
-                            : item.field.path.empty()   ? item.field.column
-                                                        : item.field.path.back().key;
+          std::string key = !item.alias.empty()       ? item.alias
+                            : item.field.path.empty() ? item.field.column
+                                                      : item.field.path.back().key;
           node.items.push_back(OutputItem::column(std::move(key), item.field, item.cast));
           break;
         }
@@ -69,13 +68,13 @@ class Planner {
     const auto& columns = columns_of(node);
     auto found = std::ranges::find(columns, field.column, &Column::name);
     if (found == columns.end()) {
-      return std::unexpected(errors::unknown_column(node.relation.empty() ? node.alias : node.relation,
-                                                    field.column));
+      return std::unexpected(
+          errors::unknown_column(node.relation.empty() ? node.alias : node.relation, field.column));
     }
     if (!field.path.empty() && !is_json(*found)) {
-      return std::unexpected(errors::parse("field", field.column + "->" + field.path.front().key,
-                                           "column " + field.column + " is " + found->type +
-                                               ", not json or jsonb"));
+      return std::unexpected(
+          errors::parse("field", field.column + "->" + field.path.front().key,
+                        "column " + field.column + " is " + found->type + ", not json or jsonb"));
     }
     return {};
   }
@@ -90,7 +89,8 @@ class Planner {
 
  private:
   std::expected<void, ApiError> embed(PlanNode& parent, const SelectItem& item) {
-    if (parent.relation.empty()) return std::unexpected(errors::unknown_relationship(parent.alias, item.relation));
+    if (parent.relation.empty())
+      return std::unexpected(errors::unknown_relationship(parent.alias, item.relation));
     auto chosen = find_relationship(schema_, parent.relation, item);
     if (!chosen) return std::unexpected(chosen.error());
     const Relation* child = schema_.relation(chosen->child);
@@ -109,7 +109,6 @@ class Planner {
     parent.embeds.push_back(std::move(node));
     return {};
   }
-
 
   const SchemaCache& schema_;
   const std::vector<Column>& root_columns_;
@@ -147,8 +146,7 @@ void apply_range(const ApiRequest& request, PlanNode& root) {
 }
 
 std::expected<void, ApiError> apply_modifiers(const ApiRequest& request, PlanNode& root,
-                                              const Planner& planner,
-                                              const std::set<std::string>& consumed) {
+                                              const Planner& planner, const std::set<std::string>& consumed) {
   for (const FilterParam& filter : request.filters) {
     if (filter.path.empty() && consumed.contains(filter.key)) continue;
     if (!filter.expr) return std::unexpected(filter.expr.error());
@@ -196,7 +194,8 @@ std::expected<WritePlan, ApiError> plan_write(const ApiRequest& request, const R
   } else {
     write.body = body.is_array() ? body : nlohmann::json::array({body});
     for (const auto& row : write.body) {
-      if (!row.is_object()) return std::unexpected(errors::invalid_body("Every row to insert must be a JSON object."));
+      if (!row.is_object())
+        return std::unexpected(errors::invalid_body("Every row to insert must be a JSON object."));
       if (!request.columns) add_keys(row);
     }
   }
@@ -221,9 +220,8 @@ std::expected<WritePlan, ApiError> plan_write(const ApiRequest& request, const R
   return write;
 }
 
-
-std::expected<void, ApiError> plan_call(const ApiRequest& request, const SchemaCache& schema,
-                                        Plan& plan, Planner& planner, std::set<std::string>& consumed,
+std::expected<void, ApiError> plan_call(const ApiRequest& request, const SchemaCache& schema, Plan& plan,
+                                        Planner& planner, std::set<std::string>& consumed,
                                         std::vector<Column>& result_columns) {
   std::vector<std::string> given;
   auto chosen = choose_function(request, schema, given);
@@ -262,7 +260,8 @@ std::expected<void, ApiError> plan_call(const ApiRequest& request, const SchemaC
     const Relation* table = fn.return_table ? schema.relation(*fn.return_table) : nullptr;
     result_columns = table ? table->columns : fn.result_columns;
     if (result_columns.empty()) {
-      return std::unexpected(errors::unsupported("public." + fn.name + " returns records without named columns"));
+      return std::unexpected(
+          errors::unsupported("public." + fn.name + " returns records without named columns"));
     }
     return planner.build(plan.root, request.select);
   }
@@ -297,7 +296,8 @@ std::expected<Plan, ApiError> make_plan(const ApiRequest& request, const SchemaC
     }
   } else {
     const Relation* table = schema.relation(request.target);
-    if (!table) return std::unexpected(errors::unknown_table(request.target, schema.closest_relation(request.target)));
+    if (!table)
+      return std::unexpected(errors::unknown_table(request.target, schema.closest_relation(request.target)));
     plan.root.relation = table->name;
     plan.root.alias = table->name;
     plan.root.label = table->name;

@@ -49,8 +49,8 @@ struct PlanNode {
   long long offset = 0;
   // For embeds:
   bool to_one = false;
-  bool inner = false;   // parent rows without a match are dropped
-  bool output = true;   // false for rel!inner(): it only filters
+  bool inner = false;                                     // parent rows without a match are dropped
+  bool output = true;                                     // false for rel!inner(): it only filters
   std::vector<std::pair<std::string, std::string>> join;  // (this node's column, parent's column)
   friend bool operator==(const PlanNode&, const PlanNode&) = default;
 };

@@ -15,38 +15,52 @@ namespace {
 
 std::string_view name_of(Action action) {
   switch (action) {
-    case Action::read: return "read";
-    case Action::insert: return "insert";
-    case Action::update: return "update";
-    case Action::remove: return "remove";
-    case Action::call: return "call";
+    case Action::read:
+      return "read";
+    case Action::insert:
+      return "insert";
+    case Action::update:
+      return "update";
+    case Action::remove:
+      return "remove";
+    case Action::call:
+      return "call";
   }
   return "?";
 }
 
 std::string_view name_of(ReturnPreference returning) {
   switch (returning) {
-    case ReturnPreference::minimal: return "minimal";
-    case ReturnPreference::representation: return "representation";
-    case ReturnPreference::headers_only: return "headers-only";
+    case ReturnPreference::minimal:
+      return "minimal";
+    case ReturnPreference::representation:
+      return "representation";
+    case ReturnPreference::headers_only:
+      return "headers-only";
   }
   return "?";
 }
 
 std::string_view name_of(Resolution resolution) {
   switch (resolution) {
-    case Resolution::none: return "none";
-    case Resolution::merge_duplicates: return "merge-duplicates";
-    case Resolution::ignore_duplicates: return "ignore-duplicates";
+    case Resolution::none:
+      return "none";
+    case Resolution::merge_duplicates:
+      return "merge-duplicates";
+    case Resolution::ignore_duplicates:
+      return "ignore-duplicates";
   }
   return "?";
 }
 
 std::string_view name_of(Function::Returns returns) {
   switch (returns) {
-    case Function::Returns::scalar: return "scalar";
-    case Function::Returns::composite: return "composite";
-    case Function::Returns::nothing: return "nothing";
+    case Function::Returns::scalar:
+      return "scalar";
+    case Function::Returns::composite:
+      return "composite";
+    case Function::Returns::nothing:
+      return "nothing";
   }
   return "?";
 }
@@ -93,27 +107,29 @@ void print_condition(std::ostream& out, const Condition& c) {
 
 void print_item(std::ostream& out, const OutputItem& item) {
   switch (item.kind) {
-    case OutputItem::Kind::star: out << '*'; return;
+    case OutputItem::Kind::star:
+      out << '*';
+      return;
     case OutputItem::Kind::column:
       out << item.key << ": " << item.field;
       if (item.cast) out << "::" << *item.cast;
       return;
-    case OutputItem::Kind::embed: out << item.key << ": embed " << item.embed; return;
+    case OutputItem::Kind::embed:
+      out << item.key << ": embed " << item.embed;
+      return;
   }
 }
 
 void print_node(std::ostream& out, const PlanNode& node, int depth) {
   const std::string indent(2 * static_cast<std::size_t>(depth + 1), ' ');
-  out << (node.relation.empty() ? "(no relation)" : node.relation) << " as " << node.alias
-      << ", label " << node.label;
+  out << (node.relation.empty() ? "(no relation)" : node.relation) << " as " << node.alias << ", label "
+      << node.label;
   if (node.to_one) out << ", to-one";
   if (node.inner) out << ", inner";
   if (!node.output) out << ", filter only";
   if (!node.join.empty()) {
     out << ", join ";
-    print_list(out, node.join, [&](const auto& columns) {
-      out << columns.first << " = " << columns.second;
-    });
+    print_list(out, node.join, [&](const auto& columns) { out << columns.first << " = " << columns.second; });
   }
   if (!node.items.empty()) {
     out << '\n' << indent << "items: ";
@@ -139,9 +155,8 @@ void print_write(std::ostream& out, const WritePlan& write) {
   out << "columns ";
   print_names(out, write.columns);
   out << ", defaults ";
-  print_list(out, write.defaults, [&](const std::optional<std::string>& value) {
-    out << (value ? json_quoted(*value) : "null");
-  });
+  print_list(out, write.defaults,
+             [&](const std::optional<std::string>& value) { out << (value ? json_quoted(*value) : "null"); });
   if (write.missing_default) out << ", missing default";
   if (!write.conflict.empty()) {
     out << ", conflict ";
@@ -153,9 +168,8 @@ void print_write(std::ostream& out, const WritePlan& write) {
 
 void print_call(std::ostream& out, const CallPlan& call) {
   out << call.function << ", arguments ";
-  print_list(out, call.arguments, [&](const auto& argument) {
-    out << argument.first << ' ' << argument.second;
-  });
+  print_list(out, call.arguments,
+             [&](const auto& argument) { out << argument.first << ' ' << argument.second; });
   if (call.whole_body) out << ", whole body " << call.body_type;
   out << ", returns " << name_of(call.returns) << (call.returns_set ? " set" : "");
   out << "\n    values: " << dumped(call.values);

@@ -23,8 +23,31 @@ struct Field {
 };
 
 enum class Op {
-  eq, neq, gt, gte, lt, lte, like, ilike, match, imatch, is, isdistinct, in,
-  cs, cd, ov, sl, sr, nxl, nxr, adj, fts, plfts, phfts, wfts,
+  eq,
+  neq,
+  gt,
+  gte,
+  lt,
+  lte,
+  like,
+  ilike,
+  match,
+  imatch,
+  is,
+  isdistinct,
+  in,
+  cs,
+  cd,
+  ov,
+  sl,
+  sr,
+  nxl,
+  nxr,
+  adj,
+  fts,
+  plfts,
+  phfts,
+  wfts,
 };
 
 // eq(any).{a,b}: the operator applied against each element of an array value.

@@ -14,7 +14,7 @@ std::vector<std::string> local_columns(const ForeignKey& key) {
 }  // namespace
 
 std::expected<Relationship, ApiError> find_relationship(const SchemaCache& schema, const std::string& parent,
-                                                       const SelectItem& item) {
+                                                        const SelectItem& item) {
   std::vector<Relationship> found;
   const std::string& target = item.relation;
   bool target_is_relation = schema.relation(target) != nullptr;
@@ -53,14 +53,15 @@ std::expected<Relationship, ApiError> find_relationship(const SchemaCache& schem
     std::string hint = "Try changing '" + target + "' to one of the following: ";
     for (std::size_t i = 0; i < found.size(); ++i) {
       const Relationship& c = found[i];
-      options.push_back({{"cardinality", c.to_one ? (c.key->table == parent ? "many-to-one" : "one-to-one")
-                                                  : "one-to-many"},
+      options.push_back({{"cardinality",
+                          c.to_one ? (c.key->table == parent ? "many-to-one" : "one-to-one") : "one-to-many"},
                          {"embedding", parent + " with " + c.child},
                          {"relationship", c.key->name}});
       hint += (i ? ", '" : "'") + target + "!" + c.key->name + "'";
     }
     hint += ". Find the desired relationship in the 'details' key.";
-    return std::unexpected(errors::ambiguous_relationship(parent, target, std::move(options), std::move(hint)));
+    return std::unexpected(
+        errors::ambiguous_relationship(parent, target, std::move(options), std::move(hint)));
   }
   return std::move(found.front());
 }

@@ -21,6 +21,6 @@ struct Relationship {
 // The foreign key an embed goes through: by target table in either direction, or by the
 // parent's foreign key column or constraint name; a hint narrows the choice to one.
 std::expected<Relationship, ApiError> find_relationship(const SchemaCache& schema, const std::string& parent,
-                                                       const SelectItem& item);
+                                                        const SelectItem& item);
 
 }  // namespace reelmark::backend::rest

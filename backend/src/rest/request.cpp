@@ -15,9 +15,8 @@ namespace {
 constexpr std::string_view prefix = "/rest/v1";
 
 bool iequals(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
+  return std::ranges::equal(
+      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::string_view trim(std::string_view s) {
@@ -52,7 +51,8 @@ void read_preferences(const http::Request& request, Preferences& prefer) {
       if (item == "return=minimal") prefer.returning = ReturnPreference::minimal;
       else if (item == "return=representation") prefer.returning = ReturnPreference::representation;
       else if (item == "return=headers-only") prefer.returning = ReturnPreference::headers_only;
-      else if (item == "count=exact" || item == "count=planned" || item == "count=estimated") prefer.count = true;
+      else if (item == "count=exact" || item == "count=planned" || item == "count=estimated")
+        prefer.count = true;
       else if (item == "resolution=merge-duplicates") prefer.resolution = Resolution::merge_duplicates;
       else if (item == "resolution=ignore-duplicates") prefer.resolution = Resolution::ignore_duplicates;
       else if (item == "missing=default") prefer.missing_default = true;
@@ -71,9 +71,8 @@ std::expected<void, ApiError> read_accept(const http::Request& request, ApiReque
   for (std::string_view entry : split(accept, ',')) {
     auto params = split(entry, ';');
     std::string_view type = trim(params.front());
-    bool stripped = std::ranges::any_of(params, [](std::string_view p) {
-      return trim(p) == "nulls=stripped";
-    });
+    bool stripped =
+        std::ranges::any_of(params, [](std::string_view p) { return trim(p) == "nulls=stripped"; });
     if (type == "application/vnd.pgrst.object+json" || type == "application/vnd.pgrst.object") {
       out.single_object = true;
       out.strip_nulls = stripped;
@@ -100,7 +99,9 @@ std::expected<void, ApiError> read_range(const http::Request& request, ApiReques
   if (dash + 1 < range.size()) {
     last = whole_number(range.substr(dash + 1));
     if (!last) return {};
-    if (*last < *first) return std::unexpected(errors::invalid_range("The lower boundary must be lower than or equal to the upper boundary in the Range header."));
+    if (*last < *first)
+      return std::unexpected(errors::invalid_range(
+          "The lower boundary must be lower than or equal to the upper boundary in the Range header."));
   }
   out.range_header = {*first, last};
   return {};
@@ -116,9 +117,7 @@ std::expected<void, ApiError> read_profile(const http::Request& request) {
   return {};
 }
 
-EmbedPath path_of(std::vector<std::string_view> parts) {
-  return EmbedPath(parts.begin(), parts.end());
-}
+EmbedPath path_of(std::vector<std::string_view> parts) { return EmbedPath(parts.begin(), parts.end()); }
 
 std::expected<void, ApiError> read_parameter(std::string key, std::string value, ApiRequest& out) {
   if (key == "select") {
@@ -129,7 +128,8 @@ std::expected<void, ApiError> read_parameter(std::string key, std::string value,
     return {};
   }
   if (key == "columns" || key == "on_conflict") {
-    auto names = grammar::parse_columns(key == "columns" ? "columns parameter" : "on_conflict parameter", value);
+    auto names =
+        grammar::parse_columns(key == "columns" ? "columns parameter" : "on_conflict parameter", value);
     if (!names) return std::unexpected(names.error());
     (key == "columns" ? out.columns : out.on_conflict) = std::move(*names);
     return {};
@@ -148,8 +148,8 @@ std::expected<void, ApiError> read_parameter(std::string key, std::string value,
     }
     auto number = whole_number(value);
     if (!number) {
-      return std::unexpected(errors::parse(std::string(last) + " parameter", value,
-                                           "expected a whole number of at least 0"));
+      return std::unexpected(
+          errors::parse(std::string(last) + " parameter", value, "expected a whole number of at least 0"));
     }
     if (last == "limit") out.pages[path].limit = *number;
     else out.pages[path].offset = *number;

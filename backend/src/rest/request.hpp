@@ -23,7 +23,7 @@ enum class Resolution { none, merge_duplicates, ignore_duplicates };
 
 struct Preferences {
   std::optional<ReturnPreference> returning;  // absent: minimal for writes
-  bool count = false;                          // count=exact (planned and estimated count exactly)
+  bool count = false;                         // count=exact (planned and estimated count exactly)
   Resolution resolution = Resolution::none;
   bool missing_default = false;  // missing=default: absent keys take the column default
   bool rollback = false;         // tx=rollback

@@ -45,7 +45,8 @@ std::string location(const Plan& plan, const std::string& body) {
   for (const auto& key : plan.primary_key) {
     if (!rows.is_object() || !rows.contains(key)) continue;
     const auto& value = rows[key];
-    query += (query.empty() ? "?" : "&") + key + "=eq." + (value.is_string() ? value.get<std::string>() : value.dump());
+    query += (query.empty() ? "?" : "&") + key + "=eq." +
+             (value.is_string() ? value.get<std::string>() : value.dump());
   }
   return "/" + plan.root.relation + query;
 }

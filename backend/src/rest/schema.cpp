@@ -90,8 +90,10 @@ std::expected<SchemaCache, std::string> SchemaCache::from_json(const nlohmann::j
       cache.relations.emplace(relation.name, std::move(relation));
     }
     for (const auto& f : document.at("foreign_keys")) {
-      ForeignKey key{f.at("name").get<std::string>(), f.at("table").get<std::string>(),
-                     f.at("foreign_table").get<std::string>(), {}};
+      ForeignKey key{f.at("name").get<std::string>(),
+                     f.at("table").get<std::string>(),
+                     f.at("foreign_table").get<std::string>(),
+                     {}};
       for (const auto& pair : f.at("columns")) {
         key.columns.emplace_back(pair.at(0).get<std::string>(), pair.at(1).get<std::string>());
       }

@@ -32,8 +32,8 @@ struct Relation {
 
 struct ForeignKey {
   std::string name;
-  std::string table;          // the referencing table
-  std::string foreign_table;  // the referenced table
+  std::string table;                                         // the referencing table
+  std::string foreign_table;                                 // the referenced table
   std::vector<std::pair<std::string, std::string>> columns;  // (referencing, referenced)
 };
 

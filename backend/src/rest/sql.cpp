@@ -24,34 +24,57 @@ bool is_integer(std::string_view text) {
 
 std::string_view comparison(Op op) {
   switch (op) {
-    case Op::eq: return "=";
-    case Op::neq: return "<>";
-    case Op::gt: return ">";
-    case Op::gte: return ">=";
-    case Op::lt: return "<";
-    case Op::lte: return "<=";
-    case Op::like: return "LIKE";
-    case Op::ilike: return "ILIKE";
-    case Op::match: return "~";
-    case Op::imatch: return "~*";
-    case Op::cs: return "@>";
-    case Op::cd: return "<@";
-    case Op::ov: return "&&";
-    case Op::sl: return "<<";
-    case Op::sr: return ">>";
-    case Op::nxl: return "&>";
-    case Op::nxr: return "&<";
-    case Op::adj: return "-|-";
-    default: return "";
+    case Op::eq:
+      return "=";
+    case Op::neq:
+      return "<>";
+    case Op::gt:
+      return ">";
+    case Op::gte:
+      return ">=";
+    case Op::lt:
+      return "<";
+    case Op::lte:
+      return "<=";
+    case Op::like:
+      return "LIKE";
+    case Op::ilike:
+      return "ILIKE";
+    case Op::match:
+      return "~";
+    case Op::imatch:
+      return "~*";
+    case Op::cs:
+      return "@>";
+    case Op::cd:
+      return "<@";
+    case Op::ov:
+      return "&&";
+    case Op::sl:
+      return "<<";
+    case Op::sr:
+      return ">>";
+    case Op::nxl:
+      return "&>";
+    case Op::nxr:
+      return "&<";
+    case Op::adj:
+      return "-|-";
+    default:
+      return "";
   }
 }
 
 std::string_view text_search_function(Op op) {
   switch (op) {
-    case Op::plfts: return "pg_catalog.plainto_tsquery";
-    case Op::phfts: return "pg_catalog.phraseto_tsquery";
-    case Op::wfts: return "pg_catalog.websearch_to_tsquery";
-    default: return "pg_catalog.to_tsquery";
+    case Op::plfts:
+      return "pg_catalog.plainto_tsquery";
+    case Op::phfts:
+      return "pg_catalog.phraseto_tsquery";
+    case Op::wfts:
+      return "pg_catalog.websearch_to_tsquery";
+    default:
+      return "pg_catalog.to_tsquery";
   }
 }
 
@@ -103,7 +126,10 @@ class Builder {
       case Op::in:
         sql = lhs + " = ANY(" + param(array_literal(c.list)) + ")";
         break;
-      case Op::fts: case Op::plfts: case Op::phfts: case Op::wfts: {
+      case Op::fts:
+      case Op::plfts:
+      case Op::phfts:
+      case Op::wfts: {
         std::string config = c.fts_config ? param(*c.fts_config) + "::regconfig, " : "";
         std::string query = param(c.value);
         sql = lhs + " @@ " + std::string(text_search_function(c.op)) + "(" + config + query + ")";
@@ -151,8 +177,8 @@ class Builder {
     Level out;
     for (const PlanNode& embed : node.embeds) {
       if (!embed.output && !embed.inner) continue;
-      std::string join = " LEFT JOIN LATERAL (" + embedded(embed, node.alias) + ") AS " +
-                         lateral_name(embed) + " ON TRUE";
+      std::string join =
+          " LEFT JOIN LATERAL (" + embedded(embed, node.alias) + ") AS " + lateral_name(embed) + " ON TRUE";
       out.joins += join;
       if (embed.inner) {
         out.inner_joins += join;
@@ -166,8 +192,8 @@ class Builder {
           items.push_back(quote_identifier(node.alias) + ".*");
           break;
         case OutputItem::Kind::column:
-          items.push_back(field(node.alias, item.field) + (item.cast ? "::" + *item.cast : "") +
-                          " AS " + quote_identifier(item.key));
+          items.push_back(field(node.alias, item.field) + (item.cast ? "::" + *item.cast : "") + " AS " +
+                          quote_identifier(item.key));
           break;
         case OutputItem::Kind::embed: {
           const PlanNode& embed = node.embeds[item.embed];
@@ -201,8 +227,8 @@ class Builder {
     std::string rows = "SELECT " + l.items + " FROM " + quote_public(node.relation) + " AS " +
                        quote_identifier(node.alias) + l.joins + l.where + l.order_limit;
     std::string row_alias = quote_identifier(node.alias + "_r");
-    std::string aggregate = node.to_one ? "pg_catalog.row_to_json(" + row_alias + ")"
-                                        : "pg_catalog.json_agg(" + row_alias + ")";
+    std::string aggregate =
+        node.to_one ? "pg_catalog.row_to_json(" + row_alias + ")" : "pg_catalog.json_agg(" + row_alias + ")";
     return "SELECT " + aggregate + " AS j FROM (" + rows + ") AS " + row_alias;
   }
 
@@ -213,8 +239,8 @@ class Builder {
 std::string body_expression(const Plan& plan) {
   bool scalar_set = plan.call && plan.call->returns == Function::Returns::scalar;
   std::string aggregate = scalar_set
-      ? "pg_catalog.json_agg(pgrst_t." + quote_identifier(plan.root.alias) + ")"
-      : "pg_catalog.json_agg(pgrst_t)";
+                              ? "pg_catalog.json_agg(pgrst_t." + quote_identifier(plan.root.alias) + ")"
+                              : "pg_catalog.json_agg(pgrst_t)";
   bool single = plan.single || (plan.call && !plan.call->returns_set);
   std::string body = single ? "(" + aggregate + " -> 0)" : "coalesce(" + aggregate + ", '[]'::json)";
   if (plan.strip_nulls) body = "pg_catalog.json_strip_nulls(" + body + ")";
@@ -252,17 +278,17 @@ std::string insert_sql(Builder& b, const Plan& plan) {
     std::string value = "pgrst_body." + name;
     // Keys a row leaves out take the column default rather than null.
     if (w.missing_default && w.defaults[i]) {
-      value = "CASE WHEN pg_catalog.jsonb_exists(pgrst_elem.j, " + b.param(w.columns[i]) + ") THEN " +
-              value + " ELSE " + *w.defaults[i] + " END";
+      value = "CASE WHEN pg_catalog.jsonb_exists(pgrst_elem.j, " + b.param(w.columns[i]) + ") THEN " + value +
+              " ELSE " + *w.defaults[i] + " END";
     }
     names.push_back(std::move(name));
     values.push_back(std::move(value));
   }
-  std::string sql = "INSERT INTO " + target(plan) +
-                    (names.empty() ? "" : " (" + join(names, ", ") + ")") + " SELECT " +
-                    join(values, ", ") + " FROM pg_catalog.jsonb_array_elements(" + rows +
-                    "::jsonb) AS pgrst_elem(j) CROSS JOIN LATERAL pg_catalog.jsonb_populate_record(NULL::" +
-                    table + ", pgrst_elem.j) AS pgrst_body";
+  std::string sql =
+      "INSERT INTO " + target(plan) + (names.empty() ? "" : " (" + join(names, ", ") + ")") + " SELECT " +
+      join(values, ", ") + " FROM pg_catalog.jsonb_array_elements(" + rows +
+      "::jsonb) AS pgrst_elem(j) CROSS JOIN LATERAL pg_catalog.jsonb_populate_record(NULL::" + table +
+      ", pgrst_elem.j) AS pgrst_body";
   if (w.resolution != Resolution::none) {
     std::vector<std::string> conflict;
     for (const auto& c : w.conflict) conflict.push_back(quote_identifier(c));
@@ -279,7 +305,8 @@ std::string update_sql(Builder& b, const Plan& plan) {
   const WritePlan& w = *plan.write;
   std::string table = quote_public(plan.root.relation);
   std::vector<std::string> sets;
-  for (const auto& c : w.columns) sets.push_back(quote_identifier(c) + " = pgrst_body." + quote_identifier(c));
+  for (const auto& c : w.columns)
+    sets.push_back(quote_identifier(c) + " = pgrst_body." + quote_identifier(c));
   std::string values = b.param(w.body.dump());
   std::string conditions = root_conditions(b, plan);
   return "UPDATE " + target(plan) + " SET " + join(sets, ", ") +
@@ -294,9 +321,10 @@ std::string delete_sql(Builder& b, const Plan& plan) {
 Statement write_statement(Builder& b, const Plan& plan) {
   // An update with nothing to set changes nothing; it answers no rows without asking.
   if (plan.action == Action::update && plan.write->columns.empty()) {
-    return {Statement::Shape::rows, "SELECT NULL::bigint AS total, 0::bigint AS page, '[]'::text AS body", {}};
+    return {
+        Statement::Shape::rows, "SELECT NULL::bigint AS total, 0::bigint AS page, '[]'::text AS body", {}};
   }
-  std::string dml = plan.action == Action::insert ? insert_sql(b, plan)
+  std::string dml = plan.action == Action::insert   ? insert_sql(b, plan)
                     : plan.action == Action::update ? update_sql(b, plan)
                                                     : delete_sql(b, plan);
   // Without a representation there is no RETURNING, so rows the caller may write but not read
@@ -305,7 +333,8 @@ Statement write_statement(Builder& b, const Plan& plan) {
     return {Statement::Shape::command, std::move(dml), b.take_params()};
   }
   std::string sql = "WITH pgrst_source AS (" + dml + " RETURNING " + quote_identifier(plan.root.alias) +
-                    ".*) " + rows_query(b, plan, "pgrst_source AS " + quote_identifier(plan.root.alias), false);
+                    ".*) " +
+                    rows_query(b, plan, "pgrst_source AS " + quote_identifier(plan.root.alias), false);
   return {Statement::Shape::rows, std::move(sql), b.take_params()};
 }
 
@@ -325,7 +354,8 @@ Statement call_statement(Builder& b, const Plan& plan) {
                      join(columns, ", ") + ")";
   }
   std::string invocation = quote_public(call.function) + "(" + join(passed, ", ") + ")";
-  std::string from_call = (from_arguments.empty() ? "" : from_arguments + " CROSS JOIN LATERAL ") + invocation;
+  std::string from_call =
+      (from_arguments.empty() ? "" : from_arguments + " CROSS JOIN LATERAL ") + invocation;
 
   if (call.returns == Function::Returns::nothing) {
     return {Statement::Shape::rows,

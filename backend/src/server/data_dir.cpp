@@ -30,8 +30,8 @@ DataDirLock::DataDirLock(const fs::path& dir) {
   if (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
     const auto holder = files::read_whole(path).value_or("");
     throw std::runtime_error("another reelmark-backend" +
-                             (holder.empty() ? std::string() : " (pid " + holder + ")") +
-                             " is serving " + dir.string() + "; stop it first");
+                             (holder.empty() ? std::string() : " (pid " + holder + ")") + " is serving " +
+                             dir.string() + "; stop it first");
   }
   const auto pid = std::to_string(::getpid());
   if (::ftruncate(fd_.get(), 0) != 0 || ::pwrite(fd_.get(), pid.data(), pid.size(), 0) < 0) {

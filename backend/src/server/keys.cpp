@@ -34,8 +34,7 @@ ApiKeys load_or_make_keys(const std::filesystem::path& keys_file, const tokens::
   return {make_key(signer, "anon"), make_key(signer, "service_role")};
 }
 
-void write_keys(const std::filesystem::path& keys_file, const std::string& url,
-                const ApiKeys& keys) {
+void write_keys(const std::filesystem::path& keys_file, const std::string& url, const ApiKeys& keys) {
   const nlohmann::json file{
       {"url", url}, {"anon_key", keys.anon_key}, {"service_role_key", keys.service_role_key}};
   if (auto written = files::write_atomically(keys_file, file.dump(2) + "\n", 0600); !written) {

@@ -15,12 +15,10 @@ struct ApiKeys {
 };
 
 // The keys in keys.json when they still verify with signer; new ones otherwise.
-[[nodiscard]] ApiKeys load_or_make_keys(const std::filesystem::path& keys_file,
-                                        const tokens::Signer& signer);
+[[nodiscard]] ApiKeys load_or_make_keys(const std::filesystem::path& keys_file, const tokens::Signer& signer);
 
 // Writes keys.json {url, anon_key, service_role_key} atomically with mode 0600; throws naming
 // the file when it cannot.
-void write_keys(const std::filesystem::path& keys_file, const std::string& url,
-                const ApiKeys& keys);
+void write_keys(const std::filesystem::path& keys_file, const std::string& url, const ApiKeys& keys);
 
 }  // namespace reelmark::backend::server

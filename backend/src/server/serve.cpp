@@ -50,11 +50,10 @@ void serve(const ServeOptions& options) {
   Services services({pool, signer, ended_sessions, options.data_dir, url, conninfo, options.fonts});
   services.add_routes(router);
 
-  write_keys(options.data_dir / "keys.json", url,
-             load_or_make_keys(options.data_dir / "keys.json", signer));
-  const auto ready_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now() - started)
-                            .count();
+  write_keys(options.data_dir / "keys.json", url, load_or_make_keys(options.data_dir / "keys.json", signer));
+  const auto ready_ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+          .count();
   spdlog::info("ready in {} ms", ready_ms);
   std::printf("listening on %s\n", url.c_str());
   std::fflush(stdout);
@@ -65,8 +64,7 @@ std::string read_keys(const std::filesystem::path& data_dir) {
   auto text = files::read_whole(data_dir / "keys.json");
   if (!text) {
     throw std::runtime_error("no keys in " + data_dir.string() +
-                             " yet: run `reelmark-backend serve --data-dir " + data_dir.string() +
-                             "` once");
+                             " yet: run `reelmark-backend serve --data-dir " + data_dir.string() + "` once");
   }
   return *text;
 }

@@ -8,8 +8,8 @@ namespace reelmark::backend::server {
 
 struct ServeOptions {
   std::filesystem::path data_dir{};
-  std::uint16_t port = 54321;     // 0 picks a free one
-  std::string database_url{};     // empty: the embedded cluster in data_dir
+  std::uint16_t port = 54321;  // 0 picks a free one
+  std::string database_url{};  // empty: the embedded cluster in data_dir
   std::filesystem::path migrations{};
   std::filesystem::path fonts{};  // one font package folder per brand font family
 };

@@ -65,8 +65,7 @@ std::unique_ptr<realtime::Listener> listen_for_released_versions(const std::stri
 }
 }  // namespace
 
-Services::Services(const ServiceContext& context)
-    : state_(std::make_unique<State>()) {
+Services::Services(const ServiceContext& context) : state_(std::make_unique<State>()) {
   auto settings = auth::load_settings(context.data_dir);
   if (!settings) throw std::runtime_error("auth settings: " + settings.error());
   // Without an address of its own in the settings, the auth service names this server's.
@@ -76,22 +75,22 @@ Services::Services(const ServiceContext& context)
   const char* test_functions = std::getenv("REELMARK_TEST_FUNCTIONS");
   state_->functions = std::make_unique<functions::FunctionsService>(
       context.database, *state_->mailer,
-      functions::FunctionsSettings{.mail_from = settings->mail_from,
-                                   .site_url = settings->site_url,
-                                   .test_functions = test_functions != nullptr &&
-                                                     std::string_view(test_functions) == "1"});
+      functions::FunctionsSettings{
+          .mail_from = settings->mail_from,
+          .site_url = settings->site_url,
+          .test_functions = test_functions != nullptr && std::string_view(test_functions) == "1"});
   // Every access token lives as long as the auth service says, so an ended session is
   // remembered that long.
-  state_->ended_sessions = std::make_unique<EndedSessionsFeed>(
-      context.database, context.ended_sessions, context.conninfo, settings->jwt_expiry);
-  state_->auth = std::make_unique<auth::AuthService>(context.database, context.signer,
-                                                     context.ended_sessions, std::move(*settings));
+  state_->ended_sessions = std::make_unique<EndedSessionsFeed>(context.database, context.ended_sessions,
+                                                               context.conninfo, settings->jwt_expiry);
+  state_->auth = std::make_unique<auth::AuthService>(context.database, context.signer, context.ended_sessions,
+                                                     std::move(*settings));
   state_->rest = std::make_unique<rest::RestService>(context.database);
   if (auto loaded = state_->rest->reload_schema(); !loaded) {
     throw std::runtime_error("cannot read the table schema: " + loaded.error().message);
   }
-  state_->realtime = std::make_unique<realtime::RealtimeService>(
-      context.database, context.signer, context.ended_sessions, context.conninfo);
+  state_->realtime = std::make_unique<realtime::RealtimeService>(context.database, context.signer,
+                                                                 context.ended_sessions, context.conninfo);
   state_->storage = std::make_unique<storage::StorageService>(
       context.database, context.signer,
       storage::StorageSettings{context.data_dir / "storage", storage_upload_limit});
@@ -105,10 +104,9 @@ Services::~Services() = default;
 
 void Services::add_routes(http::Router& router) {
   router.add({.prefix = "/auth/v1",
-              .handler = [auth = state_->auth.get()](const http::Request& request,
-                                                     const db::Caller& caller) {
-                return auth->handle(request, caller);
-              },
+              .handler = [auth = state_->auth.get()](
+                             const http::Request& request,
+                             const db::Caller& caller) { return auth->handle(request, caller); },
               .errors = http::ErrorStyle::auth,
               // E-mail links and OAuth redirects arrive from a browser without an API key, and
               // outside applications signing their users in through us never hold our key.
@@ -118,42 +116,35 @@ void Services::add_routes(http::Router& router) {
               // reads as the end of its session.
               .checks_sessions = true});
   router.add({.prefix = "/rest/v1",
-              .handler = [rest = state_->rest.get()](const http::Request& request,
-                                                     const db::Caller& caller) {
+              .handler = [rest = state_->rest.get()](const http::Request& request, const db::Caller& caller) {
                 return rest->handle(request, caller);
               }});
   router.add({.prefix = "/realtime/v1",
-              .handler = [realtime = state_->realtime.get()](const http::Request& request,
-                                                             const db::Caller& caller) {
-                return realtime->handle(request, caller);
-              },
+              .handler = [realtime = state_->realtime.get()](
+                             const http::Request& request,
+                             const db::Caller& caller) { return realtime->handle(request, caller); },
               .body_limit = realtime::Limits{}.message_bytes,
-              .upgrade = [realtime = state_->realtime.get()](http::UpgradeRequest& request) {
-                return realtime->upgrade(request);
-              }});
-  router.add({.prefix = "/storage/v1",
-              .handler = [storage = state_->storage.get()](const http::Request& request,
-                                                           const db::Caller& caller) {
-                return storage->handle(request, caller);
-              },
-              .errors = http::ErrorStyle::storage,
-              .body_limit = storage_upload_limit + multipart_overhead,
-              // Signed and public URLs are opened by image and media elements, which send no
-              // headers; the token in the URL or the bucket's public flag is the permission.
-              .open = {"/storage/v1/object/sign", "/storage/v1/render/image/sign",
-                       "/storage/v1/object/upload/sign", "/storage/v1/object/public",
-                       "/storage/v1/render/image/public"}});
+              .upgrade = [realtime = state_->realtime.get()](
+                             http::UpgradeRequest& request) { return realtime->upgrade(request); }});
+  router.add(
+      {.prefix = "/storage/v1",
+       .handler = [storage = state_->storage.get()](
+                      const http::Request& request,
+                      const db::Caller& caller) { return storage->handle(request, caller); },
+       .errors = http::ErrorStyle::storage,
+       .body_limit = storage_upload_limit + multipart_overhead,
+       // Signed and public URLs are opened by image and media elements, which send no
+       // headers; the token in the URL or the bucket's public flag is the permission.
+       .open = {"/storage/v1/object/sign", "/storage/v1/render/image/sign", "/storage/v1/object/upload/sign",
+                "/storage/v1/object/public", "/storage/v1/render/image/public"}});
   router.add({.prefix = "/functions/v1",
-              .handler = [functions = state_->functions.get()](const http::Request& request,
-                                                               const db::Caller& caller) {
-                return functions->handle(request, caller);
-              },
+              .handler = [functions = state_->functions.get()](
+                             const http::Request& request,
+                             const db::Caller& caller) { return functions->handle(request, caller); },
               .body_limit = 32 * 1024 * 1024});
   router.add({.prefix = "/fonts/v1",
               .handler = [fonts = state_->fonts.get()](const http::Request& request,
-                                                       const db::Caller&) {
-                return fonts->handle(request);
-              },
+                                                       const db::Caller&) { return fonts->handle(request); },
               // Stylesheet links and the browser's font loader send no API key.
               .open = {"/fonts/v1"}});
 }

@@ -29,11 +29,13 @@ void WorkspacePurge::purge() const {
       failed = removed.error().message;
       return false;
     }
-    if (removed->value(0, 0) != "0") spdlog::info("removed {} workspaces past their recovery window", removed->value(0, 0));
+    if (removed->value(0, 0) != "0")
+      spdlog::info("removed {} workspaces past their recovery window", removed->value(0, 0));
     return true;
   });
   if (!failed.empty() || !ran) {
-    spdlog::warn("cannot remove expired deleted workspaces: {}", failed.empty() ? ran.error().message : failed);
+    spdlog::warn("cannot remove expired deleted workspaces: {}",
+                 failed.empty() ? ran.error().message : failed);
   }
 }
 

@@ -64,12 +64,10 @@ using Work = std::function<std::expected<void, StorageError>(db::Connection&)>;
                                                     const Work& work);
 
 // The bucket, read as the server, or 404 NoSuchBucket.
-[[nodiscard]] std::expected<Bucket, StorageError> existing_bucket(const Context& ctx,
-                                                                  const std::string& id);
+[[nodiscard]] std::expected<Bucket, StorageError> existing_bucket(const Context& ctx, const std::string& id);
 // Nothing when the bucket exists and is public; a private bucket's objects are not found,
 // whether they exist or not.
-[[nodiscard]] std::expected<void, StorageError> public_bucket(const Context& ctx,
-                                                              const std::string& id);
+[[nodiscard]] std::expected<void, StorageError> public_bucket(const Context& ctx, const std::string& id);
 
 // The claims of the request's ?token= when it is a live signed token of this purpose for ref;
 // otherwise 400 InvalidSignature.

@@ -7,17 +7,14 @@
 namespace reelmark::backend::storage {
 
 http::Response StorageError::response() const {
-  return http::Response::json(status, {{"statusCode", std::to_string(status)},
-                                       {"code", error},
-                                       {"error", error},
-                                       {"message", message}});
+  return http::Response::json(
+      status,
+      {{"statusCode", std::to_string(status)}, {"code", error}, {"error", error}, {"message", message}});
 }
 
 namespace errors {
 
-StorageError invalid_request(std::string message) {
-  return {400, "InvalidRequest", std::move(message)};
-}
+StorageError invalid_request(std::string message) { return {400, "InvalidRequest", std::move(message)}; }
 
 StorageError invalid_key(std::string_view key, std::string reason) {
   return {400, "InvalidKey", "Invalid key: \"" + std::string(key) + "\": " + std::move(reason)};
@@ -33,21 +30,17 @@ StorageError duplicate() { return {409, "Duplicate", "The resource already exist
 
 StorageError too_large(std::uint64_t size, std::uint64_t limit) {
   return {413, "EntityTooLarge",
-          "The object exceeded the maximum allowed size: " + std::to_string(size) +
-              " bytes, the limit is " + std::to_string(limit) + " bytes"};
+          "The object exceeded the maximum allowed size: " + std::to_string(size) + " bytes, the limit is " +
+              std::to_string(limit) + " bytes"};
 }
 
 StorageError mime_not_allowed(std::string_view type) {
   return {415, "InvalidMimeType", "mime type " + std::string(type) + " is not supported"};
 }
 
-StorageError invalid_signature(std::string message) {
-  return {400, "InvalidSignature", std::move(message)};
-}
+StorageError invalid_signature(std::string message) { return {400, "InvalidSignature", std::move(message)}; }
 
-StorageError not_transformable(std::string reason) {
-  return {422, "InvalidImage", std::move(reason)};
-}
+StorageError not_transformable(std::string reason) { return {422, "InvalidImage", std::move(reason)}; }
 
 StorageError method_not_allowed(std::string_view method) {
   return {405, "MethodNotAllowed", std::string(method) + " is not allowed here"};

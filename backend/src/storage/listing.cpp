@@ -37,8 +37,8 @@ std::expected<ListQuery, StorageError> list_query(std::string bucket_id, const j
   }
   static const std::set<std::string> columns = {"name", "created_at", "updated_at", "last_accessed_at"};
   if (!columns.contains(query.sort_column)) {
-    return std::unexpected(errors::invalid_request(
-        "sortBy.column must be name, created_at, updated_at or last_accessed_at"));
+    return std::unexpected(
+        errors::invalid_request("sortBy.column must be name, created_at, updated_at or last_accessed_at"));
   }
   return query;
 }

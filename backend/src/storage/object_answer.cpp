@@ -15,7 +15,7 @@ std::optional<std::size_t> number(std::string_view text) {
 }  // namespace
 
 std::expected<std::optional<ByteRange>, std::string> requested_range(std::string_view header,
-                                                                      std::size_t size) {
+                                                                     std::size_t size) {
   constexpr std::string_view unit = "bytes=";
   if (!header.starts_with(unit) || header.find(',') != std::string_view::npos) return std::nullopt;
   const auto spec = header.substr(unit.size());
@@ -35,8 +35,7 @@ std::expected<std::optional<ByteRange>, std::string> requested_range(std::string
   return ByteRange{*first, std::min(*last, size - 1)};
 }
 
-http::Response object_answer(const StoredObject& object, std::string bytes,
-                             const http::Request& request) {
+http::Response object_answer(const StoredObject& object, std::string bytes, const http::Request& request) {
   http::Response response;
   response.headers = {{"Content-Type", object.content_type},
                       {"Cache-Control", object.cache_control},
@@ -57,9 +56,9 @@ http::Response object_answer(const StoredObject& object, std::string bytes,
   if (*range) {
     const auto [first, last] = **range;
     response.status = 206;
-    response.headers.emplace_back("Content-Range", "bytes " + std::to_string(first) + "-" +
-                                                       std::to_string(last) + "/" +
-                                                       std::to_string(bytes.size()));
+    response.headers.emplace_back(
+        "Content-Range",
+        "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(bytes.size()));
     response.body = bytes.substr(first, last - first + 1);
     return response;
   }

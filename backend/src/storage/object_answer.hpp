@@ -22,7 +22,7 @@ struct ByteRange {
 
 // The one range a Range header asks of a body of this size: nullopt to send the whole body
 // (no header, several ranges, another unit), an error when it cannot be satisfied.
-[[nodiscard]] std::expected<std::optional<ByteRange>, std::string> requested_range(
-    std::string_view header, std::size_t size);
+[[nodiscard]] std::expected<std::optional<ByteRange>, std::string> requested_range(std::string_view header,
+                                                                                   std::size_t size);
 
 }  // namespace reelmark::backend::storage

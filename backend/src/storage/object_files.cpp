@@ -26,15 +26,14 @@ std::string new_version_id() {
 }
 
 bool is_version_id(std::string_view text) {
-  return text.size() == 32 && std::ranges::all_of(text, [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-  });
+  return text.size() == 32 &&
+         std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::string entity_tag(std::string_view bytes) {
   unsigned char hash[16];
-  crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(bytes.data()),
-                     bytes.size(), nullptr, 0);
+  crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                     nullptr, 0);
   return "\"" + hex(hash, sizeof hash) + "\"";
 }
 
@@ -46,7 +45,8 @@ std::expected<std::string, std::string> ObjectFiles::write(std::string_view buck
                                                            std::string_view bytes) const {
   std::error_code ec;
   fs::create_directories(root_ / std::string(bucket), ec);
-  if (ec) return std::unexpected("cannot create the folder of bucket " + std::string(bucket) + ": " + ec.message());
+  if (ec)
+    return std::unexpected("cannot create the folder of bucket " + std::string(bucket) + ": " + ec.message());
   auto version = new_version_id();
   if (auto written = files::write_atomically(path_of(bucket, version), bytes, 0600); !written) {
     return std::unexpected(written.error());

@@ -28,8 +28,7 @@ class ObjectFiles {
   // Best effort: a file that cannot be removed is logged and left for the next sweep.
   void remove(std::string_view bucket, std::string_view version) const;
   // Removes every file older than grace that is not one of the live {bucket, version} pairs.
-  void sweep(const std::set<std::pair<std::string, std::string>>& live,
-             std::chrono::seconds grace) const;
+  void sweep(const std::set<std::pair<std::string, std::string>>& live, std::chrono::seconds grace) const;
 
  private:
   [[nodiscard]] std::filesystem::path path_of(std::string_view bucket, std::string_view version) const;

@@ -20,7 +20,8 @@ bool allows_type(const Bucket& bucket, std::string_view media_type) {
   if (bucket.allowed_types.empty()) return true;
   for (const auto& allowed : bucket.allowed_types) {
     if (allowed == media_type) return true;
-    if (allowed.ends_with("/*") && media_type.starts_with(std::string_view(allowed).substr(0, allowed.size() - 1))) {
+    if (allowed.ends_with("/*") &&
+        media_type.starts_with(std::string_view(allowed).substr(0, allowed.size() - 1))) {
       return true;
     }
   }
@@ -48,8 +49,8 @@ std::expected<std::optional<Bucket>, db::Error> find_bucket(db::Connection& conn
 }
 
 std::expected<std::optional<StoredObject>, db::Error> find_object(db::Connection& conn,
-                                                                 const std::string& bucket,
-                                                                 const std::string& name) {
+                                                                  const std::string& bucket,
+                                                                  const std::string& name) {
   auto result = conn.exec(
       "select id, version, coalesce(metadata->>'mimetype', 'application/octet-stream'), "
       "       coalesce(metadata->>'cacheControl', 'max-age=3600'), coalesce(metadata->>'eTag', ''), "
@@ -93,14 +94,14 @@ std::expected<std::string, db::Error> write_object(db::Connection& conn, const N
         "last_accessed_at = now() ";
   }
   sql += "returning id";
-  auto result = conn.exec(sql, {object.bucket, object.name, object.owner, object.version,
-                                object.metadata.dump()});
+  auto result =
+      conn.exec(sql, {object.bucket, object.name, object.owner, object.version, object.metadata.dump()});
   if (!result) return std::unexpected(result.error());
   return std::string(result->value(0, 0));
 }
 
 std::expected<std::optional<std::string>, db::Error> replace_object(db::Connection& conn,
-                                                                   const NewObject& object) {
+                                                                    const NewObject& object) {
   auto result = conn.exec(
       "update storage.objects set version = $3, "
       "  metadata = $4::jsonb || jsonb_build_object('lastModified', now()), "
@@ -112,8 +113,7 @@ std::expected<std::optional<std::string>, db::Error> replace_object(db::Connecti
   return std::string(result->value(0, 0));
 }
 
-std::expected<std::vector<Removed>, db::Error> delete_objects(db::Connection& conn,
-                                                              const std::string& bucket,
+std::expected<std::vector<Removed>, db::Error> delete_objects(db::Connection& conn, const std::string& bucket,
                                                               const std::vector<std::string>& names) {
   auto result = conn.exec(
       "delete from storage.objects "
@@ -149,21 +149,24 @@ std::expected<json, db::Error> list_folder(db::Connection& conn, const ListQuery
       "  from visible where strpos(rest, '/') = 0),"
       " page as ("
       "  select * from entries"
-      "  where $3 = '' or name ilike replace(replace(replace($3, '\\', '\\\\'), '%', '\\%'), '_', '\\_') || '%'"
-      "  order by " + order + " limit $4 offset $5)"
-      "select coalesce(jsonb_agg(jsonb_build_object(" + std::string(entry_columns) + ") order by " +
-      order + "), '[]'::jsonb)::text from page";
-  auto result = conn.exec(sql, {query.bucket, query.folder, query.search,
-                                std::to_string(query.limit), std::to_string(query.offset)});
+      "  where $3 = '' or name ilike replace(replace(replace($3, '\\', '\\\\'), '%', '\\%'), '_', '\\_') || "
+      "'%'"
+      "  order by " +
+      order +
+      " limit $4 offset $5)"
+      "select coalesce(jsonb_agg(jsonb_build_object(" +
+      std::string(entry_columns) + ") order by " + order + "), '[]'::jsonb)::text from page";
+  auto result = conn.exec(sql, {query.bucket, query.folder, query.search, std::to_string(query.limit),
+                                std::to_string(query.offset)});
   if (!result) return std::unexpected(result.error());
   return json::parse(result->value(0, 0));
 }
 
 std::expected<bool, db::Error> version_in_use(db::Connection& conn, const std::string& bucket,
                                               const std::string& version) {
-  auto result = conn.exec(
-      "select exists (select 1 from storage.objects where bucket_id = $1 and version = $2)",
-      {bucket, version});
+  auto result =
+      conn.exec("select exists (select 1 from storage.objects where bucket_id = $1 and version = $2)",
+                {bucket, version});
   if (!result) return std::unexpected(result.error());
   return result->value(0, 0) == "t";
 }

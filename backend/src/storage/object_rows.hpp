@@ -56,8 +56,9 @@ using Rows = std::expected<void, db::Error>;
 
 [[nodiscard]] std::expected<std::optional<Bucket>, db::Error> find_bucket(db::Connection& conn,
                                                                           const std::string& id);
-[[nodiscard]] std::expected<std::optional<StoredObject>, db::Error> find_object(
-    db::Connection& conn, const std::string& bucket, const std::string& name);
+[[nodiscard]] std::expected<std::optional<StoredObject>, db::Error> find_object(db::Connection& conn,
+                                                                                const std::string& bucket,
+                                                                                const std::string& name);
 // Names among these that the connection's role can see.
 [[nodiscard]] std::expected<std::vector<std::string>, db::Error> visible_names(
     db::Connection& conn, const std::string& bucket, const std::vector<std::string>& names);
@@ -66,8 +67,8 @@ using Rows = std::expected<void, db::Error>;
 [[nodiscard]] std::expected<std::string, db::Error> write_object(db::Connection& conn,
                                                                  const NewObject& object, bool upsert);
 // Points an existing row at a new version; nullopt when no row (visible to the caller) exists.
-[[nodiscard]] std::expected<std::optional<std::string>, db::Error> replace_object(
-    db::Connection& conn, const NewObject& object);
+[[nodiscard]] std::expected<std::optional<std::string>, db::Error> replace_object(db::Connection& conn,
+                                                                                  const NewObject& object);
 // Deletes the named rows the caller may delete; returns each deleted row (as the client reads
 // it) with its version.
 struct Removed {
@@ -80,11 +81,10 @@ struct Removed {
 [[nodiscard]] std::expected<nlohmann::json, db::Error> list_folder(db::Connection& conn,
                                                                    const ListQuery& query);
 // Whether any row still names this version (checked as the server's own role).
-[[nodiscard]] std::expected<bool, db::Error> version_in_use(db::Connection& conn,
-                                                            const std::string& bucket,
+[[nodiscard]] std::expected<bool, db::Error> version_in_use(db::Connection& conn, const std::string& bucket,
                                                             const std::string& version);
 // Every {bucket, version} pair the rows name, for the sweep at start.
-[[nodiscard]] std::expected<std::vector<std::pair<std::string, std::string>>, db::Error>
-all_versions(db::Connection& conn);
+[[nodiscard]] std::expected<std::vector<std::pair<std::string, std::string>>, db::Error> all_versions(
+    db::Connection& conn);
 
 }  // namespace reelmark::backend::storage

@@ -26,13 +26,9 @@ http::Response download_public(const Call& call, std::string_view rest) {
   return serve(call, service_role(), *ref, std::nullopt);
 }
 
-http::Response upload(const Call& call, std::string_view rest) {
-  return store_as_caller(call, rest, false);
-}
+http::Response upload(const Call& call, std::string_view rest) { return store_as_caller(call, rest, false); }
 
-http::Response replace(const Call& call, std::string_view rest) {
-  return store_as_caller(call, rest, true);
-}
+http::Response replace(const Call& call, std::string_view rest) { return store_as_caller(call, rest, true); }
 
 http::Response remove_objects(const Call& call, std::string_view rest) {
   auto bucket_id = bucket_ref(rest);

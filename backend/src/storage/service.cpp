@@ -22,7 +22,7 @@ http::Response route(const Call& call) {
 
   using Endpoint = http::Response (*)(const Call&, std::string_view);
   struct Route {
-    std::string_view head;  // the operation's prefix after /storage/v1/
+    std::string_view head;    // the operation's prefix after /storage/v1/
     std::string_view method;  // "GET" answers HEAD as well
     Endpoint endpoint;
   };
@@ -62,8 +62,7 @@ http::Response route(const Call& call) {
 
 }  // namespace
 
-StorageService::StorageService(db::Database& database, const tokens::Signer& signer,
-                               StorageSettings settings)
+StorageService::StorageService(db::Database& database, const tokens::Signer& signer, StorageSettings settings)
     : context_(std::make_unique<Context>(Context{database, signer, settings, ObjectFiles(settings.root)})) {
   sweeper_ = std::jthread([this](std::stop_token stop) {
     std::mutex mutex;

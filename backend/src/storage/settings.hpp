@@ -8,7 +8,7 @@
 namespace reelmark::backend::storage {
 
 struct StorageSettings {
-  std::filesystem::path root;     // where object files live
+  std::filesystem::path root;      // where object files live
   std::uint64_t upload_limit = 0;  // bytes; for buckets without a limit of their own
   std::chrono::seconds sweep_interval{3600};
   // Files younger than this are never swept: their upload may not have committed yet.

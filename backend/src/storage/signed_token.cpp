@@ -16,16 +16,21 @@ std::string_view name_of(TokenPurpose purpose) {
 std::string sign_download(const tokens::Signer& signer, const ObjectRef& object,
                           const std::optional<Transform>& transform, std::int64_t expires_in,
                           std::int64_t now) {
-  json claims = {{"storage", name_of(TokenPurpose::download)}, {"url", url_of(object)}, {"iat", now},
+  json claims = {{"storage", name_of(TokenPurpose::download)},
+                 {"url", url_of(object)},
+                 {"iat", now},
                  {"exp", now + expires_in}};
   if (transform) claims["transform"] = transform->to_json();
   return signer.sign(claims);
 }
 
-std::string sign_upload(const tokens::Signer& signer, const ObjectRef& object,
-                        const UploadGrant& grant, std::int64_t now) {
-  json claims = {{"storage", name_of(TokenPurpose::upload)}, {"url", url_of(object)}, {"iat", now},
-                 {"exp", now + upload_token_seconds}, {"upsert", grant.upsert}};
+std::string sign_upload(const tokens::Signer& signer, const ObjectRef& object, const UploadGrant& grant,
+                        std::int64_t now) {
+  json claims = {{"storage", name_of(TokenPurpose::upload)},
+                 {"url", url_of(object)},
+                 {"iat", now},
+                 {"exp", now + upload_token_seconds},
+                 {"upsert", grant.upsert}};
   if (grant.owner) claims["owner"] = *grant.owner;
   return signer.sign(claims);
 }

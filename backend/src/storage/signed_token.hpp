@@ -31,8 +31,8 @@ struct UploadGrant {
 enum class TokenPurpose { download, upload };
 
 [[nodiscard]] std::string sign_download(const tokens::Signer& signer, const ObjectRef& object,
-                                        const std::optional<Transform>& transform,
-                                        std::int64_t expires_in, std::int64_t now);
+                                        const std::optional<Transform>& transform, std::int64_t expires_in,
+                                        std::int64_t now);
 
 [[nodiscard]] std::string sign_upload(const tokens::Signer& signer, const ObjectRef& object,
                                       const UploadGrant& grant, std::int64_t now);

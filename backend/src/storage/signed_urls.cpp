@@ -11,24 +11,22 @@ constexpr double max_expires_in = 365.0 * 24 * 60 * 60;
 
 std::expected<std::int64_t, StorageError> expires_in_of(const json& body) {
   const auto it = body.find("expiresIn");
-  if (it == body.end() || !it->is_number() || it->get<double>() < 1 ||
-      it->get<double>() > max_expires_in) {
+  if (it == body.end() || !it->is_number() || it->get<double>() < 1 || it->get<double>() > max_expires_in) {
     return std::unexpected(
         errors::invalid_request("expiresIn must be a number of seconds from 1 to 31536000 (a year)"));
   }
   return static_cast<std::int64_t>(it->get<double>());
 }
 
-std::string signed_path(const Context& ctx, const ObjectRef& ref,
-                        const std::optional<Transform>& transform, std::int64_t expires_in) {
+std::string signed_path(const Context& ctx, const ObjectRef& ref, const std::optional<Transform>& transform,
+                        std::int64_t expires_in) {
   const auto token = sign_download(ctx.signer, ref, transform, expires_in, tokens::unix_now());
-  return std::string(transform ? "/render/image/sign/" : "/object/sign/") + ref.bucket + "/" +
-         ref.name + "?token=" + token;
+  return std::string(transform ? "/render/image/sign/" : "/object/sign/") + ref.bucket + "/" + ref.name +
+         "?token=" + token;
 }
 
 // Of these names in the bucket, the ones the caller may read.
-std::expected<std::vector<std::string>, StorageError> readable(const Call& call,
-                                                               const std::string& bucket,
+std::expected<std::vector<std::string>, StorageError> readable(const Call& call, const std::string& bucket,
                                                                const std::vector<std::string>& names) {
   std::vector<std::string> visible;
   auto ran = run(call.ctx, call.caller, [&](db::Connection& conn) -> std::expected<void, StorageError> {

@@ -35,7 +35,10 @@ http::Response store(const Call& call, const db::Caller& who, const ObjectRef& r
     spdlog::error("storage: {}", version.error());
     return errors::internal("the object could not be stored").response();
   }
-  const NewObject object{ref.bucket, ref.name, std::move(owner), *version,
+  const NewObject object{ref.bucket,
+                         ref.name,
+                         std::move(owner),
+                         *version,
                          {{"eTag", entity_tag(upload->bytes)},
                           {"size", upload->bytes.size()},
                           {"contentLength", upload->bytes.size()},

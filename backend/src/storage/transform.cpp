@@ -7,9 +7,12 @@ namespace {
 
 std::string_view resize_name(Resize resize) {
   switch (resize) {
-    case Resize::cover: return "cover";
-    case Resize::contain: return "contain";
-    case Resize::fill: return "fill";
+    case Resize::cover:
+      return "cover";
+    case Resize::contain:
+      return "contain";
+    case Resize::fill:
+      return "fill";
   }
   return "cover";
 }
@@ -29,8 +32,8 @@ std::expected<int, std::string> in_range(std::string_view name, long long value,
   return static_cast<int>(value);
 }
 
-std::expected<int, std::string> number_from_text(std::string_view name, std::string_view text,
-                                                 int low, int high) {
+std::expected<int, std::string> number_from_text(std::string_view name, std::string_view text, int low,
+                                                 int high) {
   long long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size()) {
@@ -39,8 +42,8 @@ std::expected<int, std::string> number_from_text(std::string_view name, std::str
   return in_range(name, value, low, high);
 }
 
-std::expected<int, std::string> number_from_json(std::string_view name, const nlohmann::json& value,
-                                                 int low, int high) {
+std::expected<int, std::string> number_from_json(std::string_view name, const nlohmann::json& value, int low,
+                                                 int high) {
   if (value.is_number_integer()) return in_range(name, value.get<long long>(), low, high);
   if (value.is_number_float()) {
     const double d = value.get<double>();
@@ -74,8 +77,7 @@ nlohmann::json Transform::to_json() const {
   return object;
 }
 
-std::expected<std::optional<Transform>, std::string> transform_from_query(
-    const http::QueryParams& params) {
+std::expected<std::optional<Transform>, std::string> transform_from_query(const http::QueryParams& params) {
   Transform transform;
   bool asked = false;
   for (const auto& [name, value] : params) {

@@ -12,8 +12,8 @@ http::Response sign_upload_url(const Call& call, std::string_view rest) {
     if (auto savepoint = conn.exec("savepoint upload_probe"); !savepoint) {
       return std::unexpected(errors::from_database(savepoint.error()));
     }
-    auto written = write_object(conn, {ref->bucket, ref->name, grant.owner, "", nlohmann::json::object()},
-                                grant.upsert);
+    auto written =
+        write_object(conn, {ref->bucket, ref->name, grant.owner, "", nlohmann::json::object()}, grant.upsert);
     if (!written) return std::unexpected(errors::from_database(written.error()));
     if (auto undone = conn.exec("rollback to savepoint upload_probe"); !undone) {
       return std::unexpected(errors::from_database(undone.error()));
@@ -22,9 +22,9 @@ http::Response sign_upload_url(const Call& call, std::string_view rest) {
   });
   if (!probe) return probe.error().response();
   const auto token = sign_upload(call.ctx.signer, *ref, grant, tokens::unix_now());
-  return http::Response::json(200, {{"url", "/object/upload/sign/" + ref->bucket + "/" + ref->name +
-                                                "?token=" + token},
-                                    {"token", token}});
+  return http::Response::json(
+      200, {{"url", "/object/upload/sign/" + ref->bucket + "/" + ref->name + "?token=" + token},
+            {"token", token}});
 }
 
 http::Response upload_signed(const Call& call, std::string_view rest) {

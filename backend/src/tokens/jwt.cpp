@@ -15,8 +15,7 @@ using Mac = std::array<unsigned char, crypto_auth_hmacsha256_BYTES>;
 // HMAC-SHA-256 with a key of any length (the multi-part form takes keys other than 32 bytes).
 Mac hmac(std::string_view key, std::string_view message) {
   crypto_auth_hmacsha256_state state;
-  crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(key.data()),
-                              key.size());
+  crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(key.data()), key.size());
   crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(message.data()),
                                 message.size());
   Mac mac{};
@@ -63,9 +62,8 @@ std::optional<std::string> base64url_decode(std::string_view text) {
   std::string out(text.size() * 3 / 4 + 3, '\0');
   std::size_t length = 0;
   const char* end = nullptr;
-  if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(),
-                        text.size(), nullptr, &length, &end,
-                        sodium_base64_VARIANT_URLSAFE_NO_PADDING) != 0 ||
+  if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(),
+                        nullptr, &length, &end, sodium_base64_VARIANT_URLSAFE_NO_PADDING) != 0 ||
       end != text.data() + text.size()) {
     return std::nullopt;
   }
@@ -74,8 +72,7 @@ std::optional<std::string> base64url_decode(std::string_view text) {
 }
 
 std::int64_t unix_now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -87,8 +84,8 @@ std::string sign_jwt(const nlohmann::json& claims, std::string_view secret) {
   return token;
 }
 
-std::expected<nlohmann::json, JwtError> verify_jwt(std::string_view token,
-                                                   std::string_view secret, std::int64_t now) {
+std::expected<nlohmann::json, JwtError> verify_jwt(std::string_view token, std::string_view secret,
+                                                   std::int64_t now) {
   using Kind = JwtError::Kind;
   const auto first = token.find('.');
   const auto second = first == std::string_view::npos ? first : token.find('.', first + 1);
@@ -104,8 +101,7 @@ std::expected<nlohmann::json, JwtError> verify_jwt(std::string_view token,
   const auto signature = base64url_decode(token.substr(second + 1));
   const auto expected = hmac(secret, token.substr(0, second));
   if (!signature || signature->size() != expected.size() ||
-      crypto_verify_32(reinterpret_cast<const unsigned char*>(signature->data()),
-                       expected.data()) != 0) {
+      crypto_verify_32(reinterpret_cast<const unsigned char*>(signature->data()), expected.data()) != 0) {
     return refuse(Kind::signature, "the token signature does not match");
   }
   auto claims = json_object(token.substr(first + 1, second - first - 1));
@@ -119,8 +115,7 @@ std::expected<nlohmann::json, JwtError> verify_jwt(std::string_view token,
   return std::move(*claims);
 }
 
-std::expected<nlohmann::json, JwtError> verify_jwt(std::string_view token,
-                                                   std::string_view secret) {
+std::expected<nlohmann::json, JwtError> verify_jwt(std::string_view token, std::string_view secret) {
   return verify_jwt(token, secret, unix_now());
 }
 

@@ -25,8 +25,7 @@ struct JwtError {
 // header naming HS256, the signature (compared in constant time), then "exp" and "nbf" against
 // now (seconds since the epoch).
 [[nodiscard]] std::expected<nlohmann::json, JwtError> verify_jwt(std::string_view token,
-                                                                 std::string_view secret,
-                                                                 std::int64_t now);
+                                                                 std::string_view secret, std::int64_t now);
 
 // The same against the system clock.
 [[nodiscard]] std::expected<nlohmann::json, JwtError> verify_jwt(std::string_view token,

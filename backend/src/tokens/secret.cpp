@@ -24,8 +24,7 @@ std::string load_or_create_secret(const std::filesystem::path& file) {
     while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
     // Shorter keys would make HS256 tokens guessable.
     if (text->size() < 32) {
-      throw std::runtime_error("the token secret in " + file.string() +
-                               " is shorter than 32 characters");
+      throw std::runtime_error("the token secret in " + file.string() + " is shorter than 32 characters");
     }
     return *text;
   }

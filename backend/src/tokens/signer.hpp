@@ -16,9 +16,7 @@ class Signer {
  public:
   explicit Signer(std::string secret) : secret_(std::move(secret)) {}
 
-  [[nodiscard]] std::string sign(const nlohmann::json& claims) const {
-    return sign_jwt(claims, secret_);
-  }
+  [[nodiscard]] std::string sign(const nlohmann::json& claims) const { return sign_jwt(claims, secret_); }
   [[nodiscard]] std::expected<nlohmann::json, JwtError> verify(std::string_view token) const {
     return verify_jwt(token, secret_);
   }

@@ -48,8 +48,9 @@ TEST(ClusterLog, TheServersOutputRotatesAtTheCapAndKeepsTheLastFiles) {
   auto done = pool.as_owner([](Connection& conn) {
     // Only the server's log needs them; the client leaves them out of the test's output.
     return conn.exec("set local client_min_messages = error") &&
-           conn.exec("do $$ begin for i in 1..64 loop raise warning '%', repeat('x', 1000); end loop; "
-                     "raise warning 'log test done'; end $$");
+           conn.exec(
+               "do $$ begin for i in 1..64 loop raise warning '%', repeat('x', 1000); end loop; "
+               "raise warning 'log test done'; end $$");
   });
   ASSERT_TRUE(done) << done.error().message;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -39,15 +39,18 @@ class ClusterEnvironment : public ::testing::Environment {
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ClusterEnvironment);
 
 PoolOptions options(std::size_t size = 4) {
-  return {.conninfo = ClusterEnvironment::cluster->conninfo(), .size = size,
-          .wait = std::chrono::milliseconds(300), .statement_timeout = std::chrono::seconds(10)};
+  return {.conninfo = ClusterEnvironment::cluster->conninfo(),
+          .size = size,
+          .wait = std::chrono::milliseconds(300),
+          .statement_timeout = std::chrono::seconds(10)};
 }
 
 // The single text value of a one-row, one-column query, run inside a transaction.
 std::string scalar(Connection& conn, std::string_view sql) {
   auto result = conn.exec(sql);
   EXPECT_TRUE(result) << (result ? "" : result.error().message);
-  return result && result->rows() == 1 && !result->is_null(0, 0) ? std::string(result->value(0, 0)) : "<null>";
+  return result && result->rows() == 1 && !result->is_null(0, 0) ? std::string(result->value(0, 0))
+                                                                 : "<null>";
 }
 
 void owner_exec(Pool& pool, std::string_view sql) {
@@ -74,7 +77,8 @@ TEST(Pool, RequestsRunAsTheCallersRoleWithItsClaims) {
            {{"service_role", {{"role", "service_role"}}}, "service_role|<null>|service_role"}}) {
     std::string who;
     auto done = pool.as_caller(c.caller, [&](Connection& conn) {
-      who = scalar(conn, "select concat_ws('|', current_user, coalesce(auth.uid()::text, '<null>'), auth.role())");
+      who = scalar(conn,
+                   "select concat_ws('|', current_user, coalesce(auth.uid()::text, '<null>'), auth.role())");
       return true;
     });
     ASSERT_TRUE(done) << done.error().message;
@@ -83,7 +87,8 @@ TEST(Pool, RequestsRunAsTheCallersRoleWithItsClaims) {
   // The role ends with the transaction: the next borrower of the connection is the owner again.
   std::string owner;
   ASSERT_TRUE(pool.as_owner([&](Connection& conn) {
-    owner = scalar(conn, "select current_user || '|' || coalesce(current_setting('request.jwt.claims', true), '')");
+    owner = scalar(conn,
+                   "select current_user || '|' || coalesce(current_setting('request.jwt.claims', true), '')");
     return true;
   }));
   EXPECT_EQ(owner, "postgres|");
@@ -126,9 +131,9 @@ TEST(Pool, OnlyWorkThatAsksToCommitIsKept) {
   EXPECT_EQ(ignored.error().sqlstate, "25P02");
   // An exception rolls back too, and the connection comes back clean.
   EXPECT_THROW((void)pool.as_owner([&](Connection& conn) -> bool {
-                 (void)conn.exec("insert into pool_kept values (4)");
-                 throw std::runtime_error("work failed");
-               }),
+    (void)conn.exec("insert into pool_kept values (4)");
+    throw std::runtime_error("work failed");
+  }),
                std::runtime_error);
   std::string ids;
   ASSERT_TRUE(pool.as_owner([&](Connection& conn) {
@@ -242,8 +247,9 @@ TEST(Migrations, AFailingFileIsNamedWithItsLineAndLeavesNothingBehind) {
   Pool pool(options());
   std::string tables;
   ASSERT_TRUE(pool.as_owner([&](Connection& conn) {
-    tables = scalar(conn, "select coalesce(string_agg(relname, ','), '') from pg_class "
-                          "where relname like 'migration_%' and relkind = 'r'");
+    tables = scalar(conn,
+                    "select coalesce(string_agg(relname, ','), '') from pg_class "
+                    "where relname like 'migration_%' and relkind = 'r'");
     return true;
   }));
   EXPECT_EQ(tables, "migration_fine");

@@ -10,9 +10,8 @@ namespace {
 // Window and web-view labels: whole-label glob match, case significant.
 bool label_matches(const std::vector<std::string>& patterns, std::string_view label) {
   const std::string text(label);
-  return std::ranges::any_of(patterns, [&](const std::string& pattern) {
-    return fnmatch(pattern.c_str(), text.c_str(), 0) == 0;
-  });
+  return std::ranges::any_of(
+      patterns, [&](const std::string& pattern) { return fnmatch(pattern.c_str(), text.c_str(), 0) == 0; });
 }
 
 bool context_matches(const GrantContext& grant, const RequestOrigin& origin) {
@@ -48,8 +47,7 @@ AccessAuthority context_map_from_pairs(ByteMap<PermissionManifest> manifests,
 }
 
 std::vector<AllowedCommand> check_command(const AccessAuthority& authority, std::string_view command,
-                                          std::string_view window_label,
-                                          std::string_view webview_label,
+                                          std::string_view window_label, std::string_view webview_label,
                                           const RequestOrigin& origin) {
   if (authority.denied.contains(command)) return {};
   const auto found = authority.allowed.find(command);

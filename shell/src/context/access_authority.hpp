@@ -89,10 +89,11 @@ struct AccessAuthority {
 };
 
 // Takes over the tables unchanged and adds one empty cache per scope identifier.
-[[nodiscard]] AccessAuthority context_map_from_pairs(
-    ByteMap<PermissionManifest> manifests, ByteMap<std::vector<AllowedCommand>> allowed,
-    ByteMap<std::vector<AllowedCommand>> denied, std::map<std::uint64_t, AccessScope> scopes_by_id,
-    ByteMap<AccessScope> global_scopes, bool has_app_group);
+[[nodiscard]] AccessAuthority context_map_from_pairs(ByteMap<PermissionManifest> manifests,
+                                                     ByteMap<std::vector<AllowedCommand>> allowed,
+                                                     ByteMap<std::vector<AllowedCommand>> denied,
+                                                     std::map<std::uint64_t, AccessScope> scopes_by_id,
+                                                     ByteMap<AccessScope> global_scopes, bool has_app_group);
 
 // The grants of `command` that match the sender, in table order; empty means refused.
 [[nodiscard]] std::vector<AllowedCommand> check_command(const AccessAuthority& authority,

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/panic.hpp"
 #include "context/semver.hpp"
 #include "context/url.hpp"
+#include "platform/panic.hpp"
 
 namespace reelmark::shell::context {
 
@@ -26,13 +26,13 @@ T expect_valid(std::expected<T, std::string> value,
   return std::move(*value);
 }
 
-[[nodiscard]] inline Url builtin_url(std::string_view text, std::source_location where =
-                                                                std::source_location::current()) {
+[[nodiscard]] inline Url builtin_url(std::string_view text,
+                                     std::source_location where = std::source_location::current()) {
   return expect_valid(Url::parse(text), where);
 }
 
-[[nodiscard]] inline SemVer builtin_version(
-    std::string_view text, std::source_location where = std::source_location::current()) {
+[[nodiscard]] inline SemVer builtin_version(std::string_view text,
+                                            std::source_location where = std::source_location::current()) {
   return expect_valid(SemVer::parse(text), where);
 }
 

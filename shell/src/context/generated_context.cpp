@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "platform/assets/embedded_assets.hpp"
 #include "context/shipped_context.hpp"
+#include "platform/assets/embedded_assets.hpp"
 
 namespace reelmark::shell::context {
 

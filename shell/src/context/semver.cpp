@@ -12,8 +12,7 @@ bool is_digits(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::expected<std::uint64_t, std::string> parse_number(std::string_view text,
-                                                       std::string_view part) {
+std::expected<std::uint64_t, std::string> parse_number(std::string_view text, std::string_view part) {
   if (!is_digits(text)) {
     return std::unexpected(fmt::format("the {} version \"{}\" is not a number", part, text));
   }
@@ -40,16 +39,14 @@ std::expected<void, std::string> check_identifiers(std::string_view text, std::s
       return std::unexpected(fmt::format("the {} \"{}\" has an empty identifier", part, text));
     }
     const bool valid_chars = std::ranges::all_of(id, [](char c) {
-      return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-             c == '-';
+      return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
     });
     if (!valid_chars) {
       return std::unexpected(
           fmt::format("the {} identifier \"{}\" may hold only letters, digits and \"-\"", part, id));
     }
     if (numeric_without_leading_zero && is_digits(id) && id.size() > 1 && id.front() == '0') {
-      return std::unexpected(
-          fmt::format("the {} identifier \"{}\" has a leading zero", part, id));
+      return std::unexpected(fmt::format("the {} identifier \"{}\" has a leading zero", part, id));
     }
     if (dot == std::string_view::npos) {
       return {};
@@ -65,8 +62,7 @@ std::expected<SemVer, std::string> SemVer::parse(std::string_view text) {
   SemVer version;
   if (const auto plus = rest.find('+'); plus != std::string_view::npos) {
     version.build_metadata = std::string(rest.substr(plus + 1));
-    if (auto checked = check_identifiers(version.build_metadata, "build metadata", false);
-        !checked) {
+    if (auto checked = check_identifiers(version.build_metadata, "build metadata", false); !checked) {
       return std::unexpected(checked.error());
     }
     rest = rest.substr(0, plus);
@@ -81,8 +77,7 @@ std::expected<SemVer, std::string> SemVer::parse(std::string_view text) {
   const auto first = rest.find('.');
   const auto second = first == std::string_view::npos ? first : rest.find('.', first + 1);
   if (second == std::string_view::npos || rest.find('.', second + 1) != std::string_view::npos) {
-    return std::unexpected(fmt::format(
-        "\"{}\" is not a semantic version: expected major.minor.patch", text));
+    return std::unexpected(fmt::format("\"{}\" is not a semantic version: expected major.minor.patch", text));
   }
   auto major = parse_number(rest.substr(0, first), "major");
   auto minor = parse_number(rest.substr(first + 1, second - first - 1), "minor");

@@ -32,8 +32,7 @@ std::expected<Url, std::string> Url::parse(std::string_view text) {
   // Components stay as written (no percent-decoding); scheme normalisation drops default ports
   // and gives http(s) URLs the path "/".
   std::unique_ptr<GUri, UriUnref> uri(g_uri_parse(
-      owned.c_str(), static_cast<GUriFlags>(G_URI_FLAGS_ENCODED | G_URI_FLAGS_SCHEME_NORMALIZE),
-      &raw_error));
+      owned.c_str(), static_cast<GUriFlags>(G_URI_FLAGS_ENCODED | G_URI_FLAGS_SCHEME_NORMALIZE), &raw_error));
   std::unique_ptr<GError, ErrorFree> error(raw_error);
   if (!uri) {
     return std::unexpected(fmt::format("\"{}\" is not an absolute URL: {}", text,
@@ -47,8 +46,7 @@ std::expected<Url, std::string> Url::parse(std::string_view text) {
     return std::unexpected(fmt::format("\"{}\" is not an absolute URL: no host", text));
   }
   const int port = g_uri_get_port(uri.get());
-  const bool default_port = (url.scheme_ == "http" && port == 80) ||
-                            (url.scheme_ == "https" && port == 443);
+  const bool default_port = (url.scheme_ == "http" && port == 80) || (url.scheme_ == "https" && port == 443);
   if (default_port) {
     // The address of a scheme's own port is the address without it.
     uri.reset(g_uri_build(g_uri_get_flags(uri.get()), g_uri_get_scheme(uri.get()),

@@ -34,9 +34,8 @@ std::expected<Split, std::string> split(std::string_view url) {
     return std::unexpected("\"" + std::string(url) + "\" has no scheme");
   }
   out.scheme = lower(url.substr(0, colon));
-  if (!std::ranges::all_of(out.scheme, [](unsigned char c) {
-        return std::isalnum(c) || c == '+' || c == '-' || c == '.';
-      })) {
+  if (!std::ranges::all_of(
+          out.scheme, [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; })) {
     return std::unexpected("\"" + std::string(url) + "\" has an invalid scheme");
   }
   std::string_view rest = url.substr(colon + 1);
@@ -104,13 +103,15 @@ std::expected<UrlPattern, std::string> UrlPattern::compile(std::string_view text
     // ':' is allowed only as the scheme and port separators, which `split` consumes.
     if (c == ':') continue;
     if (text.find(c) != std::string_view::npos) {
-      return std::unexpected("URL pattern \"" + std::string(text) + "\" uses groups or modifiers, which are not supported");
+      return std::unexpected("URL pattern \"" + std::string(text) +
+                             "\" uses groups or modifiers, which are not supported");
     }
   }
   auto parts = split(text);
   if (!parts) return std::unexpected("URL pattern " + parts.error());
   if (parts->host->find(':') != std::string::npos) {
-    return std::unexpected("URL pattern \"" + std::string(text) + "\" uses named groups, which are not supported");
+    return std::unexpected("URL pattern \"" + std::string(text) +
+                           "\" uses named groups, which are not supported");
   }
   UrlPattern pattern;
   auto& c = pattern.components_;

@@ -99,7 +99,7 @@ struct WindowRecord {
   bool focusable = true;
   bool transparent = false;
   bool maximized = false;
-  bool visible = true;  // false: the shell shows the window after placing it
+  bool visible = true;      // false: the shell shows the window after placing it
   bool decorations = true;  // native frame and title bar
   bool always_on_bottom = false;
   bool always_on_top = false;

@@ -26,8 +26,7 @@ Result read(const json& value, std::string& out);
 Result read(const json& value, std::filesystem::path& out);
 Result read(const json& value, Url& out);
 template <typename Enum>
-  requires std::is_enum_v<Enum>
-Result read(const json& value, Enum& out);
+requires std::is_enum_v<Enum> Result read(const json& value, Enum& out);
 Result read(const json& value, WindowUrl& out);
 template <typename T>
 Result read(const json& value, std::optional<T>& out);
@@ -99,8 +98,7 @@ Result read(const json& value, Url& out) {
 }
 
 template <typename Enum>
-  requires std::is_enum_v<Enum>
-Result read(const json& value, Enum& out) {
+requires std::is_enum_v<Enum> Result read(const json& value, Enum& out) {
   std::string choices;
   for (const auto& name : EnumNames<Enum>::values) {
     if (value.is_string() && value.get<std::string>() == name.json) {
@@ -266,8 +264,7 @@ Result read(const json& value, WindowEffects& out) {
 
 std::expected<WindowRecord, std::string> window_record_from_json(const json& object) {
   if (!object.is_object()) {
-    return std::unexpected(
-        fmt::format("a window record must be a JSON object, got {}", object.dump()));
+    return std::unexpected(fmt::format("a window record must be a JSON object, got {}", object.dump()));
   }
   WindowRecord record;
   for (const auto& [name, value] : object.items()) {

@@ -12,7 +12,6 @@
 
 namespace reelmark::shell::context {
 
-[[nodiscard]] std::expected<WindowRecord, std::string> window_record_from_json(
-    const nlohmann::json& object);
+[[nodiscard]] std::expected<WindowRecord, std::string> window_record_from_json(const nlohmann::json& object);
 
 }  // namespace reelmark::shell::context

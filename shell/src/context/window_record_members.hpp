@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include <cstddef>
+#include <string_view>
 
 #include "context/window_record.hpp"
 

@@ -47,7 +47,8 @@ platform::CommandResult snap_layout_target_command(platform::App& app, const std
                                                    const SnapLayoutTarget& target) {
   snap_layout::SnapOverlay& overlay = snap_layout::snap_overlay(app);
   overlay.offer_emitter([&app](bool hover) { app.emit(std::string(snap_layout::kHoverEvent), hover); });
-  if (!app.find_window(window_label)) return std::unexpected(std::string("the underlying handle is not available"));
+  if (!app.find_window(window_label))
+    return std::unexpected(std::string("the underlying handle is not available"));
   platform::dispatch([&overlay, target, window_label] { overlay.update(target, window_label); });
   return nlohmann::json(nullptr);
 }

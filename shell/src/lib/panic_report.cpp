@@ -1,7 +1,7 @@
 #include "lib/panic_report.hpp"
 
-#include <cstdio>
 #include <fmt/core.h>
+#include <cstdio>
 #include <string>
 
 namespace reelmark::shell {

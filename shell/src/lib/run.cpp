@@ -5,16 +5,19 @@
 #include <optional>
 #include <string_view>
 
-#include "lib/app_invoke_handler.hpp"
 #include "context/generated_context.hpp"
+#include "lib/app_invoke_handler.hpp"
 #include "lib/main_window.hpp"
+#include "lib/second_instance.hpp"
+#include "lib/setup_app.hpp"
+#include "lib/startup_thread.hpp"
 #include "platform/assets/embedded_assets.hpp"
 #include "platform/panic.hpp"
 #include "plugins/deep_link/deep_link_plugin.hpp"
 #include "plugins/dialog/dialog_plugin.hpp"
+#include "plugins/event/event_commands.hpp"
 #include "plugins/fs/fs_plugin.hpp"
 #include "plugins/notification/notification_plugin.hpp"
-#include "plugins/event/event_commands.hpp"
 #include "plugins/plugin_set/localhost_plugin.hpp"
 #include "plugins/plugin_set/log_plugin.hpp"
 #include "plugins/process/process_plugin.hpp"
@@ -23,9 +26,6 @@
 #include "plugins/updater/updater_plugin.hpp"
 #include "plugins/window/window_commands.hpp"
 #include "plugins/window_state/window_state_plugin.hpp"
-#include "lib/second_instance.hpp"
-#include "lib/setup_app.hpp"
-#include "lib/startup_thread.hpp"
 
 namespace reelmark::shell {
 
@@ -39,8 +39,9 @@ platform::Builder make_builder() {
       .plugin(std::make_unique<plugins::updater::UpdaterPlugin>())
       .plugin(std::make_unique<plugins::ProcessPlugin>())
       // Every state is saved; "main" is restored by setup, once it has been placed.
-      .plugin(std::make_unique<plugins::window_state::WindowStatePlugin>(plugins::window_state::WindowStateOptions{
-          .skip_initial_restore = {std::string(main_window_label)}}))
+      .plugin(std::make_unique<plugins::window_state::WindowStatePlugin>(
+          plugins::window_state::WindowStateOptions{
+              .skip_initial_restore = {std::string(main_window_label)}}))
       .plugin(std::make_unique<plugins::notification::NotificationPlugin>(
           "http://" + std::string(localhost_host) + ":" + std::to_string(localhost_port)))
       .plugin(std::make_unique<plugins::LocalhostPlugin>(std::string(localhost_host), localhost_port))

@@ -1,17 +1,17 @@
 #include "lib/setup_app.hpp"
 
-#include <cstdlib>
 #include <fmt/core.h>
+#include <cstdlib>
 
 #include "lib/main_window.hpp"
 #include "lib/menu/app_menu.hpp"
 #include "lib/placement/restore_placement.hpp"
+#include "lib/startup_line.hpp"
 #include "platform/message_dialog.hpp"
 #include "platform/runtime_info.hpp"
 #include "plugins/deep_link/deep_link_plugin.hpp"
 #include "plugins/log/log.hpp"
 #include "plugins/plugin_set/localhost_plugin.hpp"
-#include "lib/startup_line.hpp"
 
 namespace reelmark::shell {
 namespace {
@@ -22,8 +22,7 @@ void log_startup_line(const platform::App& app) {
   if (!log::enabled(log::Level::Info, log_target)) return;
   log::write(log::Level::Info, log_target,
              startup_line({app.package_info().version, platform::os_name(), platform::arch_name(),
-                           platform::web_view_version(),
-                           log::log_dir(app.config().app_identifier)}));
+                           platform::web_view_version(), log::log_dir(app.config().app_identifier)}));
 }
 
 // Whatever else answers on the port must never be loaded as our page: without our own server the

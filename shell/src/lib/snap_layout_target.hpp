@@ -26,11 +26,15 @@ struct SnapLayoutTarget {
 
 // The JSON reader's forms: {x, y, width, height[, seq]} or [x, y, width, height[, seq]]; the error
 // is the reason alone.
-[[nodiscard]] std::expected<SnapLayoutTarget, std::string> snap_layout_target_from_object(const nlohmann::json& object);
-[[nodiscard]] std::expected<SnapLayoutTarget, std::string> snap_layout_target_from_array(const nlohmann::json& array);
-[[nodiscard]] std::expected<SnapLayoutTarget, std::string> read_snap_layout_target(const nlohmann::json& value);
+[[nodiscard]] std::expected<SnapLayoutTarget, std::string> snap_layout_target_from_object(
+    const nlohmann::json& object);
+[[nodiscard]] std::expected<SnapLayoutTarget, std::string> snap_layout_target_from_array(
+    const nlohmann::json& array);
+[[nodiscard]] std::expected<SnapLayoutTarget, std::string> read_snap_layout_target(
+    const nlohmann::json& value);
 
 // The call's `target`, with the framed answer on failure.
-[[nodiscard]] std::expected<SnapLayoutTarget, std::string> snap_layout_target_arg(const platform::CommandCall& call);
+[[nodiscard]] std::expected<SnapLayoutTarget, std::string> snap_layout_target_arg(
+    const platform::CommandCall& call);
 
 }  // namespace reelmark::shell

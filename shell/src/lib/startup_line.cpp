@@ -5,9 +5,8 @@
 namespace reelmark::shell {
 
 std::string startup_line(const StartupFacts& facts) {
-  const std::string web_view = facts.web_view_version
-                                   ? *facts.web_view_version
-                                   : "unknown (" + facts.web_view_version.error() + ")";
+  const std::string web_view =
+      facts.web_view_version ? *facts.web_view_version : "unknown (" + facts.web_view_version.error() + ")";
   const std::string log_dir =
       facts.log_dir ? facts.log_dir->string() : "unresolved (" + facts.log_dir.error() + ")";
   return fmt::format("reelmark desktop {} starting: os={} arch={} webview={} profile={} log_dir={}",

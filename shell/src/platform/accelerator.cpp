@@ -10,28 +10,51 @@ namespace {
 
 std::string lower(std::string_view text) {
   std::string out(text);
-  std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::ranges::transform(out, out.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
 // Named keys: accelerator name (lower case) -> GDK key name.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 30> named_keys{{
-    {"comma", "comma"},         {"period", "period"},       {"slash", "slash"},
-    {"backslash", "backslash"}, {"semicolon", "semicolon"}, {"quote", "apostrophe"},
-    {"bracketleft", "bracketleft"}, {"bracketright", "bracketright"}, {"minus", "minus"},
-    {"equal", "equal"},         {"plus", "plus"},           {"backquote", "grave"},
-    {"space", "space"},         {"tab", "Tab"},             {"enter", "Return"},
-    {"escape", "Escape"},       {"esc", "Escape"},          {"backspace", "BackSpace"},
-    {"delete", "Delete"},       {"insert", "Insert"},       {"home", "Home"},
-    {"end", "End"},             {"pageup", "Page_Up"},      {"pagedown", "Page_Down"},
-    {"up", "Up"},               {"down", "Down"},           {"left", "Left"},
-    {"right", "Right"},         {"arrowup", "Up"},          {"arrowdown", "Down"},
+    {"comma", "comma"},
+    {"period", "period"},
+    {"slash", "slash"},
+    {"backslash", "backslash"},
+    {"semicolon", "semicolon"},
+    {"quote", "apostrophe"},
+    {"bracketleft", "bracketleft"},
+    {"bracketright", "bracketright"},
+    {"minus", "minus"},
+    {"equal", "equal"},
+    {"plus", "plus"},
+    {"backquote", "grave"},
+    {"space", "space"},
+    {"tab", "Tab"},
+    {"enter", "Return"},
+    {"escape", "Escape"},
+    {"esc", "Escape"},
+    {"backspace", "BackSpace"},
+    {"delete", "Delete"},
+    {"insert", "Insert"},
+    {"home", "Home"},
+    {"end", "End"},
+    {"pageup", "Page_Up"},
+    {"pagedown", "Page_Down"},
+    {"up", "Up"},
+    {"down", "Down"},
+    {"left", "Left"},
+    {"right", "Right"},
+    {"arrowup", "Up"},
+    {"arrowdown", "Down"},
 }};
 
 std::optional<std::string> key_name(std::string_view token) {
   const std::string name = lower(token);
   if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) return name;
-  if (name.size() >= 2 && name[0] == 'f' && std::ranges::all_of(name.substr(1), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+  if (name.size() >= 2 && name[0] == 'f' && std::ranges::all_of(name.substr(1), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+      })) {
     const int number = std::stoi(name.substr(1));
     if (number >= 1 && number <= 24) return "F" + std::to_string(number);
     return std::nullopt;

@@ -7,8 +7,8 @@
 #include "platform/dispatch.hpp"
 #include "platform/event_guard.hpp"
 #include "platform/panic.hpp"
-#include "plugins/log/log.hpp"
 #include "platform/web_context.hpp"
+#include "plugins/log/log.hpp"
 
 namespace reelmark::shell::platform {
 namespace {
@@ -101,8 +101,8 @@ void App::emit(std::string event, nlohmann::json payload) {
   dispatch([this, script = event_delivery_script(
                       message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))] {
     for (const auto& [label, window] : windows_) {
-      webkit_web_view_evaluate_javascript(window->web_view(), script.c_str(), -1, nullptr, nullptr,
-                                          nullptr, nullptr, nullptr);
+      webkit_web_view_evaluate_javascript(window->web_view(), script.c_str(), -1, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr);
     }
   });
 }
@@ -131,8 +131,8 @@ WebKitWebContext* App::web_context_for(const WindowSettings& settings) {
 
 void App::enable_automation(WebKitWebContext* context) {
   webkit_web_context_set_automation_allowed(context, TRUE);
-  automation_connections_.emplace_back(context, "automation-started",
-                                       G_CALLBACK(on_automation_started), this);
+  automation_connections_.emplace_back(context, "automation-started", G_CALLBACK(on_automation_started),
+                                       this);
 }
 
 void App::on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
@@ -146,8 +146,8 @@ void App::on_automation_started(WebKitWebContext*, WebKitAutomationSession* sess
                                         static_cast<guint64>(version.patch));
     webkit_automation_session_set_application_info(session, info);
     webkit_application_info_unref(info);
-    app->automation_connections_.emplace_back(session, "create-web-view",
-                                              G_CALLBACK(on_create_web_view), self);
+    app->automation_connections_.emplace_back(session, "create-web-view", G_CALLBACK(on_create_web_view),
+                                              self);
   });
 }
 
@@ -212,7 +212,7 @@ Builder& Builder::setup(SetupRoutine routine) {
 }
 
 std::expected<std::unique_ptr<App>, std::string> Builder::build(context::GeneratedContext context,
-                                                                 AppOptions options) && {
+                                                                AppOptions options) && {
   std::unique_ptr<App> app(new App(std::move(context), options, std::move(plugins_),
                                    std::move(invoke_handler_), std::move(setup_)));
   if (auto done = app->plugins_.init_all(*app); !done) return std::unexpected(done.error());
@@ -223,7 +223,8 @@ std::expected<std::unique_ptr<App>, std::string> Builder::build(context::Generat
   if (!package.package_name.empty()) g_set_prgname(std::string(package.package_name).c_str());
   if (!package.product_name.empty()) g_set_application_name(package.product_name.c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
-    return std::unexpected(std::string("the windowing system could not be initialised (is a display available?)"));
+    return std::unexpected(
+        std::string("the windowing system could not be initialised (is a display available?)"));
   }
   return app;
 }

@@ -19,10 +19,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "context/generated_context.hpp"
 #include "platform/bridge/page_bridge.hpp"
 #include "platform/command.hpp"
 #include "platform/command_worker.hpp"
-#include "context/generated_context.hpp"
 #include "platform/gobject_ptr.hpp"
 #include "platform/managed_state.hpp"
 #include "platform/plugin_host.hpp"
@@ -96,8 +96,8 @@ class App {
 
  private:
   friend class Builder;
-  App(context::GeneratedContext context, AppOptions options, PluginHost plugins,
-      InvokeHandler invoke_handler, SetupRoutine setup);
+  App(context::GeneratedContext context, AppOptions options, PluginHost plugins, InvokeHandler invoke_handler,
+      SetupRoutine setup);
 
   void on_ready();
   void on_window_destroyed(const std::string& label);
@@ -141,8 +141,8 @@ class Builder {
 
   // Initialises the plugins in registration order, then the windowing system; the first failure
   // is the build's error.
-  [[nodiscard]] std::expected<std::unique_ptr<App>, std::string> build(
-      context::GeneratedContext context, AppOptions options) &&;
+  [[nodiscard]] std::expected<std::unique_ptr<App>, std::string> build(context::GeneratedContext context,
+                                                                       AppOptions options) &&;
 
  private:
   PluginHost plugins_;

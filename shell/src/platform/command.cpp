@@ -19,11 +19,13 @@ void Responder::operator()(CommandResult result) const {
 }
 
 void CommandRegistry::add(std::string name, CommandHandler handler, Runs runs) {
-  entries_.insert_or_assign(std::move(name), Entry{.handler = std::move(handler), .async_handler = {}, .runs = runs});
+  entries_.insert_or_assign(std::move(name),
+                            Entry{.handler = std::move(handler), .async_handler = {}, .runs = runs});
 }
 
 void CommandRegistry::add_async(std::string name, AsyncCommandHandler handler) {
-  entries_.insert_or_assign(std::move(name), Entry{.handler = {}, .async_handler = std::move(handler), .runs = Runs::main});
+  entries_.insert_or_assign(std::move(name),
+                            Entry{.handler = {}, .async_handler = std::move(handler), .runs = Runs::main});
 }
 
 const CommandRegistry::Entry* CommandRegistry::find(std::string_view name) const {

@@ -30,10 +30,10 @@ namespace reelmark::shell::platform {
 class App;
 
 struct CommandCall {
-  std::string name;         // exactly as the page sent it
-  nlohmann::json args;      // the argument object (an empty object when the page sent none)
-  std::string window_label; // the window that holds the calling web view
-  std::string page_url;     // the URL of the calling page
+  std::string name;          // exactly as the page sent it
+  nlohmann::json args;       // the argument object (an empty object when the page sent none)
+  std::string window_label;  // the window that holds the calling web view
+  std::string page_url;      // the URL of the calling page
 };
 
 // A call as the page bridge hands it over: the arguments still the text the page sent, so the
@@ -68,8 +68,8 @@ enum class Runs { main, worker };
 class CommandRegistry {
  public:
   struct Entry {
-    CommandHandler handler;            // set for synchronous handlers
-    AsyncCommandHandler async_handler; // set for asynchronous handlers
+    CommandHandler handler;             // set for synchronous handlers
+    AsyncCommandHandler async_handler;  // set for asynchronous handlers
     Runs runs = Runs::main;
   };
 

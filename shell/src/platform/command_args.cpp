@@ -17,7 +17,8 @@ std::string invalid_arg(const CommandCall& call, std::string_view key, std::stri
   return fmt::format("invalid args `{}` for command `{}`: {}", key, call.name, reason);
 }
 
-std::expected<const nlohmann::json*, std::string> required_arg(const CommandCall& call, std::string_view key) {
+std::expected<const nlohmann::json*, std::string> required_arg(const CommandCall& call,
+                                                               std::string_view key) {
   if (call.args.is_object()) {
     const auto found = call.args.find(key);
     if (found != call.args.end()) return &*found;
@@ -28,15 +29,24 @@ std::expected<const nlohmann::json*, std::string> required_arg(const CommandCall
 
 std::string describe_json(const nlohmann::json& value) {
   switch (value.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return fmt::format("boolean `{}`", value.get<bool>());
-    case nlohmann::json::value_t::number_integer: return fmt::format("integer `{}`", value.get<std::int64_t>());
-    case nlohmann::json::value_t::number_unsigned: return fmt::format("integer `{}`", value.get<std::uint64_t>());
-    case nlohmann::json::value_t::number_float: return fmt::format("floating point `{}`", value.get<double>());
-    case nlohmann::json::value_t::string: return fmt::format("string {}", value.dump());
-    case nlohmann::json::value_t::array: return "sequence";
-    case nlohmann::json::value_t::object: return "map";
-    default: return "value";
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::boolean:
+      return fmt::format("boolean `{}`", value.get<bool>());
+    case nlohmann::json::value_t::number_integer:
+      return fmt::format("integer `{}`", value.get<std::int64_t>());
+    case nlohmann::json::value_t::number_unsigned:
+      return fmt::format("integer `{}`", value.get<std::uint64_t>());
+    case nlohmann::json::value_t::number_float:
+      return fmt::format("floating point `{}`", value.get<double>());
+    case nlohmann::json::value_t::string:
+      return fmt::format("string {}", value.dump());
+    case nlohmann::json::value_t::array:
+      return "sequence";
+    case nlohmann::json::value_t::object:
+      return "map";
+    default:
+      return "value";
   }
 }
 
@@ -47,10 +57,11 @@ std::expected<double, std::string> read_f64(const nlohmann::json& value) {
 
 std::expected<std::int32_t, std::string> read_i32(const nlohmann::json& value) {
   if (!value.is_number_integer()) return std::unexpected(invalid_type(value, "i32"));
-  const bool fits = value.is_number_unsigned()
-                        ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
-                        : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                              value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+  const bool fits =
+      value.is_number_unsigned()
+          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+          : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
   if (!fits) return std::unexpected(fmt::format("invalid value: {}, expected i32", describe_json(value)));
   return static_cast<std::int32_t>(value.get<std::int64_t>());
 }

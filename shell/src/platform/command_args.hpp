@@ -18,7 +18,7 @@ namespace reelmark::shell::platform {
 
 // The argument's JSON value, or the framed missing-key answer.
 [[nodiscard]] std::expected<const nlohmann::json*, std::string> required_arg(const CommandCall& call,
-                                                                            std::string_view key);
+                                                                             std::string_view key);
 // Frames a conversion failure of `key`.
 [[nodiscard]] std::string invalid_arg(const CommandCall& call, std::string_view key, std::string_view reason);
 
@@ -34,7 +34,8 @@ namespace reelmark::shell::platform {
 // A required argument converted by `read`, with the framed answer on failure.
 template <typename Read>
 auto read_arg(const CommandCall& call, std::string_view key, Read read)
-    -> std::expected<typename decltype(read(std::declval<const nlohmann::json&>()))::value_type, std::string> {
+    -> std::expected<typename decltype(read(std::declval<const nlohmann::json&>()))::value_type,
+                     std::string> {
   auto value = required_arg(call, key);
   if (!value) return std::unexpected(value.error());
   auto converted = read(**value);

@@ -26,10 +26,9 @@ context::RequestOrigin origin_of(const PageCall& call) {
 }
 
 bool allowed(const App& app, const PageCall& call) {
-  return !call.opaque_origin &&
-         !context::check_command(app.context().authority, call.name, call.window_label, call.window_label,
-                                 origin_of(call))
-              .empty();
+  return !call.opaque_origin && !context::check_command(app.context().authority, call.name, call.window_label,
+                                                        call.window_label, origin_of(call))
+                                     .empty();
 }
 
 }  // namespace

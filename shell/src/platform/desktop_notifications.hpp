@@ -18,7 +18,8 @@ class DesktopNotifications {
   // False when the library could not start; `show` then fails too.
   [[nodiscard]] bool available() const { return started_; }
   // The error says why the service did not take it.
-  [[nodiscard]] std::expected<void, std::string> show(const std::string& title, const std::string& body) const;
+  [[nodiscard]] std::expected<void, std::string> show(const std::string& title,
+                                                      const std::string& body) const;
 
  private:
   bool started_ = false;

@@ -53,17 +53,21 @@ GtkWindow* gtk_parent(const Window* parent) { return parent != nullptr ? parent-
 
 GtkMessageType message_type(MessageKind kind) {
   switch (kind) {
-    case MessageKind::warning: return GTK_MESSAGE_WARNING;
-    case MessageKind::error: return GTK_MESSAGE_ERROR;
-    case MessageKind::info: break;
+    case MessageKind::warning:
+      return GTK_MESSAGE_WARNING;
+    case MessageKind::error:
+      return GTK_MESSAGE_ERROR;
+    case MessageKind::info:
+      break;
   }
   return GTK_MESSAGE_INFO;
 }
 
-GObjectPtr<GObject> message_widget(const Window* parent, const MessageDialog& dialog, GtkButtonsType buttons) {
+GObjectPtr<GObject> message_widget(const Window* parent, const MessageDialog& dialog,
+                                   GtkButtonsType buttons) {
   // A new top-level window is owned by GTK's window list; the reference is ours until we destroy it.
-  GtkWidget* widget = gtk_message_dialog_new(gtk_parent(parent), GTK_DIALOG_MODAL, message_type(dialog.kind), buttons,
-                                             "%s", dialog.message.c_str());
+  GtkWidget* widget = gtk_message_dialog_new(gtk_parent(parent), GTK_DIALOG_MODAL, message_type(dialog.kind),
+                                             buttons, "%s", dialog.message.c_str());
   gtk_window_set_title(GTK_WINDOW(widget), dialog.title.c_str());
   return GObjectPtr<GObject>::ref(G_OBJECT(widget));
 }
@@ -85,7 +89,8 @@ void Dialogs::save(const Window* parent, const SaveDialog& dialog,
   for (const FileFilter& filter : dialog.filters) {
     GtkFileFilter* gtk_filter = gtk_file_filter_new();  // floating; the chooser sinks it
     gtk_file_filter_set_name(gtk_filter, filter.name.c_str());
-    for (const std::string& pattern : filter.patterns) gtk_file_filter_add_pattern(gtk_filter, pattern.c_str());
+    for (const std::string& pattern : filter.patterns)
+      gtk_file_filter_add_pattern(gtk_filter, pattern.c_str());
     gtk_file_chooser_add_filter(chooser, gtk_filter);
   }
   GtkNativeDialog* native = GTK_NATIVE_DIALOG(chooser_object.get());
@@ -111,8 +116,8 @@ void Dialogs::ask(const Window* parent, const MessageDialog& dialog, const std::
                   const std::string& no_label, std::function<void(bool)> answered) {
   auto widget = message_widget(parent, dialog, GTK_BUTTONS_NONE);
   GtkWidget* shown = GTK_WIDGET(widget.get());
-  gtk_dialog_add_buttons(GTK_DIALOG(shown), no_label.c_str(), GTK_RESPONSE_NO, yes_label.c_str(), GTK_RESPONSE_YES,
-                         nullptr);
+  gtk_dialog_add_buttons(GTK_DIALOG(shown), no_label.c_str(), GTK_RESPONSE_NO, yes_label.c_str(),
+                         GTK_RESPONSE_YES, nullptr);
   keep(open_, std::move(widget), true,
        [answered = std::move(answered)](gint response) { answered(response == GTK_RESPONSE_YES); });
   gtk_widget_show(shown);

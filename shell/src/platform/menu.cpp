@@ -75,15 +75,16 @@ GdkEvent* popup_trigger(GdkWindow* window) {
 // Logical to physical pixels (rounded, kept in the 32-bit range), then to GTK's coordinates,
 // which are physical pixels divided by the scale factor.
 int gtk_coordinate(double logical, int scale) {
-  const double physical = std::clamp(std::round(logical * scale),
-                                     static_cast<double>(std::numeric_limits<std::int32_t>::min()),
-                                     static_cast<double>(std::numeric_limits<std::int32_t>::max()));
+  const double physical =
+      std::clamp(std::round(logical * scale), static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+                 static_cast<double>(std::numeric_limits<std::int32_t>::max()));
   return static_cast<int>(std::floor(physical / scale));
 }
 
 }  // namespace
 
-std::expected<std::unique_ptr<Menu>, std::string> Menu::build(App& app, const MenuSpec& spec, Listener listener) {
+std::expected<std::unique_ptr<Menu>, std::string> Menu::build(App& app, const MenuSpec& spec,
+                                                              Listener listener) {
   std::unique_ptr<Menu> menu(new Menu(app, std::move(listener)));
   for (const auto& submenu : spec.submenus) {
     if (auto added = menu->add_submenu(submenu); !added) return std::unexpected(added.error());
@@ -152,16 +153,35 @@ void Menu::run_predefined(const MenuItemSpec& item) {
     webkit_web_view_execute_editing_command(window->web_view(), command);
   };
   switch (item.action) {
-    case PredefinedAction::Undo: edit(WEBKIT_EDITING_COMMAND_UNDO); break;
-    case PredefinedAction::Redo: edit(WEBKIT_EDITING_COMMAND_REDO); break;
-    case PredefinedAction::Cut: edit(WEBKIT_EDITING_COMMAND_CUT); break;
-    case PredefinedAction::Copy: edit(WEBKIT_EDITING_COMMAND_COPY); break;
-    case PredefinedAction::Paste: edit(WEBKIT_EDITING_COMMAND_PASTE); break;
-    case PredefinedAction::SelectAll: edit(WEBKIT_EDITING_COMMAND_SELECT_ALL); break;
-    case PredefinedAction::Minimize: window->minimize(); break;
-    case PredefinedAction::Maximize: gtk_window_maximize(window->gtk_window()); break;
-    case PredefinedAction::About: show_about_dialog(window->gtk_window(), item.about); break;
-    case PredefinedAction::Quit: break;
+    case PredefinedAction::Undo:
+      edit(WEBKIT_EDITING_COMMAND_UNDO);
+      break;
+    case PredefinedAction::Redo:
+      edit(WEBKIT_EDITING_COMMAND_REDO);
+      break;
+    case PredefinedAction::Cut:
+      edit(WEBKIT_EDITING_COMMAND_CUT);
+      break;
+    case PredefinedAction::Copy:
+      edit(WEBKIT_EDITING_COMMAND_COPY);
+      break;
+    case PredefinedAction::Paste:
+      edit(WEBKIT_EDITING_COMMAND_PASTE);
+      break;
+    case PredefinedAction::SelectAll:
+      edit(WEBKIT_EDITING_COMMAND_SELECT_ALL);
+      break;
+    case PredefinedAction::Minimize:
+      window->minimize();
+      break;
+    case PredefinedAction::Maximize:
+      gtk_window_maximize(window->gtk_window());
+      break;
+    case PredefinedAction::About:
+      show_about_dialog(window->gtk_window(), item.about);
+      break;
+    case PredefinedAction::Quit:
+      break;
   }
 }
 

@@ -26,7 +26,7 @@ struct MenuItemSpec {
   std::string label;                       // custom items only; predefined ones are labelled by the platform
   std::optional<std::string> accelerator;  // accelerator.hpp syntax
   PredefinedAction action = PredefinedAction::Quit;  // predefined items only
-  AboutMetadata about;                     // the About item only
+  AboutMetadata about;                               // the About item only
 
   static MenuItemSpec custom(std::string id, std::string label, std::optional<std::string> accelerator = {}) {
     MenuItemSpec item;

@@ -41,7 +41,8 @@ bool same_origin(std::string_view a, std::string_view b) {
 
 NavigationVerdict navigation_verdict(std::string_view page_url, std::string_view target, bool new_window,
                                      bool user_gesture) {
-  if (!new_window && (same_origin(page_url, without_blob(target)) || target == "about:blank" || target == "about:srcdoc")) {
+  if (!new_window &&
+      (same_origin(page_url, without_blob(target)) || target == "about:blank" || target == "about:srcdoc")) {
     return NavigationVerdict::load;
   }
   return user_gesture && web_address(target) ? NavigationVerdict::open_in_browser : NavigationVerdict::refuse;

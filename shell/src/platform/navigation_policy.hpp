@@ -1,8 +1,8 @@
 #pragma once
 // Where a window's frames may go. Every frame stays on the origin of the window's own page (its
 // blob addresses included; the page's policy admits no other frames either) or on an address
-// without content of its own (about:blank, about:srcdoc); anything else is refused, and new windows are never opened. A
-// refused http(s) address that the user asked for (a click, not a script) goes to the system's
+// without content of its own (about:blank, about:srcdoc); anything else is refused, and new windows are never
+// opened. A refused http(s) address that the user asked for (a click, not a script) goes to the system's
 // browser instead. The engine tells a policy neither which frame navigates nor whether it is the
 // top one, so the rule is the same for all of them.
 

@@ -19,8 +19,9 @@ GdkRectangle logical(PhysicalRect at, int scale) {
 
 }  // namespace
 
-std::expected<std::unique_ptr<OverlayWindow>, std::string> OverlayWindow::create(Window& parent, PhysicalRect at,
-                                                                                  Handlers handlers) {
+std::expected<std::unique_ptr<OverlayWindow>, std::string> OverlayWindow::create(Window& parent,
+                                                                                 PhysicalRect at,
+                                                                                 Handlers handlers) {
   GtkWidget* widget = GTK_WIDGET(parent.gtk_window());
   GdkWindow* parent_surface = gtk_widget_get_window(widget);
   if (!parent_surface) return std::unexpected("window \"" + parent.label() + "\" has no surface yet");

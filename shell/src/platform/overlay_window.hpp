@@ -30,13 +30,14 @@ class OverlayWindow {
   struct Handlers {
     std::function<void()> pointer_moved;  // entered or moved over the overlay
     std::function<void()> pointer_left;
-    std::function<void()> released;       // primary button released over the overlay
+    std::function<void()> released;  // primary button released over the overlay
   };
 
   // Created shown at `at`, above the parent's other content, without taking the focus. Fails
   // while the parent has no surface of its own yet.
-  [[nodiscard]] static std::expected<std::unique_ptr<OverlayWindow>, std::string> create(
-      Window& parent, PhysicalRect at, Handlers handlers);
+  [[nodiscard]] static std::expected<std::unique_ptr<OverlayWindow>, std::string> create(Window& parent,
+                                                                                         PhysicalRect at,
+                                                                                         Handlers handlers);
   OverlayWindow(const OverlayWindow&) = delete;
   OverlayWindow& operator=(const OverlayWindow&) = delete;
   ~OverlayWindow();
@@ -49,8 +50,8 @@ class OverlayWindow {
   static gboolean on_event(GtkWidget*, GdkEvent* event, gpointer self);
   bool handle(const GdkEvent& event);
 
-  GtkWidget* parent_;       // weak: cleared when the parent widget goes
-  GdkWindow* surface_;      // weak: destroyed by GDK together with the parent's surface
+  GtkWidget* parent_;   // weak: cleared when the parent widget goes
+  GdkWindow* surface_;  // weak: destroyed by GDK together with the parent's surface
   Handlers handlers_;
   std::vector<SignalConnection> connections_;
 };

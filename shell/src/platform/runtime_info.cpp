@@ -3,9 +3,9 @@
 #include <sys/utsname.h>
 #include <webkit2/webkit2.h>
 
+#include <fmt/core.h>
 #include <cerrno>
 #include <cstring>
-#include <fmt/core.h>
 
 namespace reelmark::shell::platform {
 

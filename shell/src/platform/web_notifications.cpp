@@ -45,7 +45,8 @@ bool WebNotifications::own_page(WebKitWebView* view) const {
 
 void WebNotifications::on_initialize_permissions(WebKitWebContext* context, gpointer self) {
   guard_event([&] {
-    const OriginPtr own(webkit_security_origin_new_for_uri(static_cast<WebNotifications*>(self)->origin_.c_str()));
+    const OriginPtr own(
+        webkit_security_origin_new_for_uri(static_cast<WebNotifications*>(self)->origin_.c_str()));
     GList* allowed = g_list_append(nullptr, own.get());
     webkit_web_context_initialize_notification_permissions(context, allowed, nullptr);
     g_list_free(allowed);
@@ -65,7 +66,8 @@ gboolean WebNotifications::on_permission_request(WebKitWebView* view, WebKitPerm
   return TRUE;
 }
 
-gboolean WebNotifications::on_show_notification(WebKitWebView*, WebKitNotification* notification, gpointer self) {
+gboolean WebNotifications::on_show_notification(WebKitWebView*, WebKitNotification* notification,
+                                                gpointer self) {
   guard_event([&] {
     const char* title = webkit_notification_get_title(notification);
     const char* body = webkit_notification_get_body(notification);

@@ -19,10 +19,11 @@ GdkRGBA to_gdk(const Rgba& color) {
 
 std::expected<std::unique_ptr<Window>, std::string> Window::create(const WindowSettings& settings,
                                                                    WindowEnvironment environment) {
-  if (!environment.web_context) return std::unexpected("window \"" + settings.label + "\" has no web context");
+  if (!environment.web_context)
+    return std::unexpected("window \"" + settings.label + "\" has no web context");
   if (!settings.app_path.empty()) {
-    return std::unexpected("window \"" + settings.label + "\" names the app path \"" +
-                           settings.app_path + "\", but no embedded asset origin is registered");
+    return std::unexpected("window \"" + settings.label + "\" names the app path \"" + settings.app_path +
+                           "\", but no embedded asset origin is registered");
   }
   std::unique_ptr<Window> window(new Window(settings, std::move(environment.on_destroyed)));
   window->on_resized_ = std::move(environment.on_resized);
@@ -161,8 +162,8 @@ void Window::set_title(const std::string& title) { gtk_window_set_title(gtk_wind
 
 bool Window::start_dragging() {
   if (!last_press_ || last_press_->button != GDK_BUTTON_PRIMARY) return false;
-  gtk_window_begin_move_drag(gtk_window(), last_press_->button, last_press_->x_root,
-                             last_press_->y_root, last_press_->time);
+  gtk_window_begin_move_drag(gtk_window(), last_press_->button, last_press_->x_root, last_press_->y_root,
+                             last_press_->time);
   return true;
 }
 
@@ -211,9 +212,10 @@ gboolean Window::on_key_press(GtkWidget*, GdkEventKey* event, gpointer self) {
 
 gboolean Window::on_button_press(GtkWidget*, GdkEventButton* event, gpointer self) {
   guard_event([&] {
-    static_cast<Window*>(self)->last_press_ =
-        Press{.button = static_cast<int>(event->button), .x_root = static_cast<int>(event->x_root),
-              .y_root = static_cast<int>(event->y_root), .time = event->time};
+    static_cast<Window*>(self)->last_press_ = Press{.button = static_cast<int>(event->button),
+                                                    .x_root = static_cast<int>(event->x_root),
+                                                    .y_root = static_cast<int>(event->y_root),
+                                                    .time = event->time};
   });
   return FALSE;  // the page still receives the press
 }
@@ -239,7 +241,8 @@ void Window::on_view_close(WebKitWebView*, gpointer self) {
 
 gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                   WebKitPolicyDecisionType type, gpointer self) {
-  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+      type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     return FALSE;
   }
   auto* window = static_cast<Window*>(self);
@@ -257,7 +260,8 @@ gboolean Window::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision
   webkit_policy_decision_ignore(decision);
   // Only the origin: the rest of a refused address may carry what the log must not keep.
   log::warn(log_target, "window \"{}\" refused to go to {}", window->settings_.label, origin_of(url));
-  if (verdict == NavigationVerdict::open_in_browser && window->open_in_browser_) window->open_in_browser_(url);
+  if (verdict == NavigationVerdict::open_in_browser && window->open_in_browser_)
+    window->open_in_browser_(url);
   return TRUE;
 }
 

@@ -19,12 +19,12 @@ namespace reelmark::shell::platform {
 
 struct WindowEnvironment {
   WebKitWebContext* web_context = nullptr;
-  GtkWindow* parent = nullptr;            // transient-for, when the record names one
-  bool controlled_by_automation = false;  // construct-only property of the view
-  std::function<void()> on_destroyed;     // the GtkWindow is gone (closed by the user or the page)
+  GtkWindow* parent = nullptr;                       // transient-for, when the record names one
+  bool controlled_by_automation = false;             // construct-only property of the view
+  std::function<void()> on_destroyed;                // the GtkWindow is gone (closed by the user or the page)
   WebKitUserContentManager* user_content = nullptr;  // the page bridge's, construct-only
   std::function<void(int width, int height)> on_resized;  // inner size changed, physical pixels
-  std::function<void(WebKitWebView*)> on_view_created;     // before the view's first load
+  std::function<void(WebKitWebView*)> on_view_created;    // before the view's first load
   // A refused http(s) address the user asked for (navigation_policy.hpp); unset: just refused.
   std::function<void(const std::string& url)> open_in_browser;
 };
@@ -32,8 +32,8 @@ struct WindowEnvironment {
 class Window {
  public:
   // The window is realised hidden unless settings.visible; the view starts loading at once.
-  static std::expected<std::unique_ptr<Window>, std::string> create(
-      const WindowSettings& settings, WindowEnvironment environment);
+  static std::expected<std::unique_ptr<Window>, std::string> create(const WindowSettings& settings,
+                                                                    WindowEnvironment environment);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();

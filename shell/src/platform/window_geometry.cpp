@@ -15,8 +15,10 @@ int scale_of(const Window& window) {
 template <typename T>
 std::expected<T, std::string> physical(long long logical, int scale, std::string_view what) {
   const long long value = logical * scale;
-  if (value < std::numeric_limits<T>::min() || value > static_cast<long long>(std::numeric_limits<T>::max())) {
-    return std::unexpected(fmt::format("the window's {} ({} physical pixels) is outside the 32-bit range", what, value));
+  if (value < std::numeric_limits<T>::min() ||
+      value > static_cast<long long>(std::numeric_limits<T>::max())) {
+    return std::unexpected(
+        fmt::format("the window's {} ({} physical pixels) is outside the 32-bit range", what, value));
   }
   return static_cast<T>(value);
 }
@@ -89,9 +91,11 @@ std::expected<void, std::string> set_inner_size(Window& window, PhysicalSize siz
   const long long width = (static_cast<long long>(size.width) + scale - 1) / scale;
   const long long height = (static_cast<long long>(size.height) + scale - 1) / scale;
   if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max()) {
-    return std::unexpected(fmt::format("the size {} x {} is too large for the window", size.width, size.height));
+    return std::unexpected(
+        fmt::format("the size {} x {} is too large for the window", size.width, size.height));
   }
-  gtk_window_resize(window.gtk_window(), std::max(1, static_cast<int>(width)), std::max(1, static_cast<int>(height)));
+  gtk_window_resize(window.gtk_window(), std::max(1, static_cast<int>(width)),
+                    std::max(1, static_cast<int>(height)));
   return {};
 }
 
@@ -101,7 +105,8 @@ void set_outer_position(Window& window, PhysicalPosition position) {
   const auto logical = [scale](std::int32_t value) {
     return value >= 0 ? value / scale : -((-static_cast<long long>(value) + scale - 1) / scale);
   };
-  gtk_window_move(window.gtk_window(), static_cast<int>(logical(position.x)), static_cast<int>(logical(position.y)));
+  gtk_window_move(window.gtk_window(), static_cast<int>(logical(position.x)),
+                  static_cast<int>(logical(position.y)));
 }
 
 void center(Window& window) {
@@ -131,14 +136,18 @@ void set_fullscreen(Window& window, bool fullscreen) {
   }
 }
 
-void set_decorated(Window& window, bool decorated) { gtk_window_set_decorated(window.gtk_window(), decorated); }
+void set_decorated(Window& window, bool decorated) {
+  gtk_window_set_decorated(window.gtk_window(), decorated);
+}
 
 bool is_fullscreen(const Window& window) {
   GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window.gtk_window()));
   return gdk && (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_FULLSCREEN) != 0;
 }
 
-bool is_visible(const Window& window) { return gtk_widget_get_visible(GTK_WIDGET(window.gtk_window())) != FALSE; }
+bool is_visible(const Window& window) {
+  return gtk_widget_get_visible(GTK_WIDGET(window.gtk_window())) != FALSE;
+}
 
 bool is_decorated(const Window& window) { return gtk_window_get_decorated(window.gtk_window()) != FALSE; }
 

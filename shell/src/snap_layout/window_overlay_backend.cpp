@@ -13,15 +13,15 @@ struct SnapOverlayState {
 
 }  // namespace
 
-std::expected<void, std::string> WindowOverlayBackend::create(std::string_view parent, const SnapLayoutTarget& at,
+std::expected<void, std::string> WindowOverlayBackend::create(std::string_view parent,
+                                                              const SnapLayoutTarget& at,
                                                               OverlayPointer& pointer) {
   platform::Window* window = app_.find_window(parent);
   if (!window) return std::unexpected("window \"" + std::string(parent) + "\" is gone");
-  auto created = platform::OverlayWindow::create(
-      *window, rect_of(at),
-      {.pointer_moved = [&pointer] { pointer.pointer_moved(); },
-       .pointer_left = [&pointer] { pointer.pointer_left(); },
-       .released = [&pointer] { pointer.released(); }});
+  auto created = platform::OverlayWindow::create(*window, rect_of(at),
+                                                 {.pointer_moved = [&pointer] { pointer.pointer_moved(); },
+                                                  .pointer_left = [&pointer] { pointer.pointer_left(); },
+                                                  .released = [&pointer] { pointer.released(); }});
   if (!created) return std::unexpected(created.error());
   parent_ = std::string(parent);
   window_ = std::move(*created);
@@ -38,7 +38,8 @@ void WindowOverlayBackend::toggle_maximized() {
 
 SnapOverlay& snap_overlay(platform::App& app) {
   if (auto state = app.state().try_get<SnapOverlayState>()) return *state->overlay;
-  app.state().manage(SnapOverlayState{std::make_shared<SnapOverlay>(std::make_unique<WindowOverlayBackend>(app))});
+  app.state().manage(
+      SnapOverlayState{std::make_shared<SnapOverlay>(std::make_unique<WindowOverlayBackend>(app))});
   return *app.state().try_get<SnapOverlayState>()->overlay;
 }
 

@@ -9,8 +9,8 @@
 #include "embed/compression.hpp"
 #include "embed/file_io.hpp"
 #include "embed/page_files.hpp"
-#include "platform/assets/brotli_body.hpp"
 #include "embed/script_hashes.hpp"
+#include "platform/assets/brotli_body.hpp"
 
 namespace reelmark::shell::embed {
 namespace {

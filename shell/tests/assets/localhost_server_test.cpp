@@ -3,18 +3,18 @@
 
 #include <algorithm>
 #include <atomic>
-#include <span>
 #include <cstdio>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "assets/fixture_page.hpp"
+#include "assets/raw_http.hpp"
 #include "platform/assets/brotli_body.hpp"
 #include "plugins/localhost/localhost_server.hpp"
-#include "assets/raw_http.hpp"
 
 namespace reelmark::shell::plugins::localhost {
 namespace {
@@ -74,13 +74,12 @@ TEST(LocalhostServer, EveryAnswerCarriesThePolicyAndNoSniffing) {
     std::string request;
     unsigned status;
   };
-  for (const Case& c : std::vector<Case>{
-           {get_request("/images/logo.png"), 200},
-           {get_request("/assets/index-CL81YMNQ.js"), 200},
-           {get_request("/robots.txt"), 200},
-           {get_request("/project/7"), 200},
-           {get_request("/", "POST"), 405},
-           {"NOT-HTTP\r\n\r\n", 400}}) {
+  for (const Case& c : std::vector<Case>{{get_request("/images/logo.png"), 200},
+                                         {get_request("/assets/index-CL81YMNQ.js"), 200},
+                                         {get_request("/robots.txt"), 200},
+                                         {get_request("/project/7"), 200},
+                                         {get_request("/", "POST"), 405},
+                                         {"NOT-HTTP\r\n\r\n", 400}}) {
     RawConnection client(server->port());
     client.send(c.request);
     const auto response = client.read_response();
@@ -221,8 +220,8 @@ TEST(LocalhostServer, TraversalAttemptsGetTheShellPageAndNothingElse) {
   const std::string shell_page = fixture_file("/index.html");
   for (const std::string_view target :
        {"/../etc/passwd", "/%2e%2e/%2e%2e/etc/passwd", "/assets/../../x", "/..%2f..%2fetc%2fpasswd",
-        "/..\\..\\etc\\passwd", "/%5c..%5c..%5cetc%5cpasswd", "/assets/../about.html",
-        "/%00", "/index.html%00.js", "/assets/index-CL81YMNQ.js%00", "/....//....//etc/passwd"}) {
+        "/..\\..\\etc\\passwd", "/%5c..%5c..%5cetc%5cpasswd", "/assets/../about.html", "/%00",
+        "/index.html%00.js", "/assets/index-CL81YMNQ.js%00", "/....//....//etc/passwd"}) {
     RawConnection client(server->port());
     client.send(get_request(target));
     const auto response = client.read_response();
@@ -301,8 +300,7 @@ TEST(LocalhostServer, APortThatIsTakenIsAnErrorNeverAnotherPort) {
   const auto first = start_server();
   const auto second = LocalhostServer::start(embedded_assets(), "localhost", first->port());
   ASSERT_FALSE(second.has_value());
-  EXPECT_NE(second.error().find(":" + std::to_string(first->port())), std::string::npos)
-      << second.error();
+  EXPECT_NE(second.error().find(":" + std::to_string(first->port())), std::string::npos) << second.error();
   EXPECT_NE(second.error().find("in use"), std::string::npos) << second.error();
 
   // The first server still answers.

@@ -8,9 +8,9 @@
 
 #include <sodium.h>
 
+#include "embed/table_layout.hpp"
 #include "platform/assets/perfect_hash.hpp"
 #include "platform/assets/siphash.hpp"
-#include "embed/table_layout.hpp"
 
 namespace reelmark::shell::assets {
 namespace {
@@ -45,8 +45,7 @@ TEST(SipHash, ReferenceVariantMatchesThePublishedVectorsAndLibsodium) {
   for (std::size_t length = 0; length <= 64; ++length) {
     const std::string message = message_of_length(length);
     std::array<unsigned char, 16> expected{};
-    crypto_shorthash_siphashx24(expected.data(),
-                                reinterpret_cast<const unsigned char*>(message.data()),
+    crypto_shorthash_siphashx24(expected.data(), reinterpret_cast<const unsigned char*>(message.data()),
                                 message.size(), key.data());
     EXPECT_EQ(bytes_of(siphash24_128(key_k0, key_k1, message)), expected) << length;
   }
@@ -87,8 +86,7 @@ TEST(TableLayout, GivesEveryKeyItsOwnSlotWithOnePairPerFiveKeys) {
     ASSERT_TRUE(layout.has_value()) << count << ": " << layout.error();
     EXPECT_EQ(layout->displacements.size(), (count + 4) / 5) << count;
     ASSERT_EQ(layout->key_in_slot.size(), count);
-    EXPECT_EQ(std::set<std::size_t>(layout->key_in_slot.begin(), layout->key_in_slot.end()).size(),
-              count);
+    EXPECT_EQ(std::set<std::size_t>(layout->key_in_slot.begin(), layout->key_in_slot.end()).size(), count);
 
     std::vector<Slotted> entries;
     for (const std::size_t index : layout->key_in_slot) entries.push_back({keys[index]});

@@ -86,7 +86,9 @@ class RawConnection {
       line = next;
     }
     const std::size_t length =
-        head_only ? 0 : std::stoul(response.headers.count("content-length") ? response.headers["content-length"] : "0");
+        head_only
+            ? 0
+            : std::stoul(response.headers.count("content-length") ? response.headers["content-length"] : "0");
     while (pending_.size() < length) {
       if (!fill()) return std::nullopt;
     }

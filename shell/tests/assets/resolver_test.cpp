@@ -72,11 +72,8 @@ TEST(Resolver, KeysKeepTwoDotSegmentsAsTheyAre) {
     std::string_view path;
     std::string_view key;
   };
-  for (const Case& c : std::initializer_list<Case>{{"a/../b", "/a/../b"},
-                                                   {"./a/./b/", "/a/b"},
-                                                   {"a\\b//c", "/a/b/c"},
-                                                   {"..", "/.."},
-                                                   {"", ""}}) {
+  for (const Case& c : std::initializer_list<Case>{
+           {"a/../b", "/a/../b"}, {"./a/./b/", "/a/b"}, {"a\\b//c", "/a/b/c"}, {"..", "/.."}, {"", ""}}) {
     EXPECT_EQ(key_for_path(c.path), c.key) << c.path;
   }
 }
@@ -113,16 +110,25 @@ TEST(Mime, ExtensionTableIsExactAndSvgIsNeverSniffed) {
     std::string_view type;
   };
   for (const Case& c : std::initializer_list<Case>{
-           {"/a.css", "text/css"},          {"/a.less", "text/css"},
-           {"/a.sass", "text/css"},         {"/a.styl", "text/css"},
-           {"/a.csv", "text/csv"},          {"/a.html", "text/html"},
+           {"/a.css", "text/css"},
+           {"/a.less", "text/css"},
+           {"/a.sass", "text/css"},
+           {"/a.styl", "text/css"},
+           {"/a.csv", "text/csv"},
+           {"/a.html", "text/html"},
            {"/a.ico", "image/vnd.microsoft.icon"},
-           {"/a.js", "text/javascript"},    {"/a.mjs", "text/javascript"},
-           {"/a.json", "application/json"}, {"/a.jsonld", "application/ld+json"},
-           {"/a.mp4", "video/mp4"},         {"/a.bin", "application/octet-stream"},
-           {"/a.rtf", "application/rtf"},   {"/a.svg", "image/svg+xml"},
-           {"/a.txt", "text/plain"},        {"/a.JS", "text/html"},
-           {"/a.woff2", "text/html"},       {"/LICENSE", "application/octet-stream"},
+           {"/a.js", "text/javascript"},
+           {"/a.mjs", "text/javascript"},
+           {"/a.json", "application/json"},
+           {"/a.jsonld", "application/ld+json"},
+           {"/a.mp4", "video/mp4"},
+           {"/a.bin", "application/octet-stream"},
+           {"/a.rtf", "application/rtf"},
+           {"/a.svg", "image/svg+xml"},
+           {"/a.txt", "text/plain"},
+           {"/a.JS", "text/html"},
+           {"/a.woff2", "text/html"},
+           {"/LICENSE", "application/octet-stream"},
        }) {
     EXPECT_EQ(mime_from_extension(c.path), c.type) << c.path;
   }
@@ -137,8 +143,8 @@ TEST(Mime, ExtensionTableIsExactAndSvgIsNeverSniffed) {
 }
 
 TEST(Answer, CarriesTheTypeAndNoCacheAndNoPolicyByDefault) {
-  for (const std::string_view target : {"/", "", "/assets/index-CL81YMNQ.js?v=3",
-                                        "/project/7/shotlist?tab=2", "/fonts/Test-Regular.woff2"}) {
+  for (const std::string_view target :
+       {"/", "", "/assets/index-CL81YMNQ.js?v=3", "/project/7/shotlist?tab=2", "/fonts/Test-Regular.woff2"}) {
     const PlainAnswer answer = answer_for(embedded_assets(), target);
     EXPECT_EQ(answer.status, 200U) << target;
     ASSERT_EQ(answer.headers.size(), 3U) << target;
@@ -165,13 +171,14 @@ TEST(Answer, HtmlGetsThePolicyWithTheScriptHashesWhereItsScriptSourcesNeedThem) 
   EXPECT_EQ(page.headers[1].first, "Content-Security-Policy");
   // Script sources that allow this origin already cover every embedded script.
   EXPECT_EQ(page.headers[1].second, *policy);
-  EXPECT_EQ(answer_for(embedded_assets(), "/",
-                       std::optional<std::string>("script-src 'sha256-abc='; img-src *"))
-                .headers[1].second,
-            "script-src 'sha256-abc='" + hashes + "; img-src *");
-  EXPECT_EQ(answer_for(embedded_assets(), "/", std::optional<std::string>("default-src 'self'"))
-                .headers[1].second,
-            "default-src 'self'; script-src" + hashes);
+  EXPECT_EQ(
+      answer_for(embedded_assets(), "/", std::optional<std::string>("script-src 'sha256-abc='; img-src *"))
+          .headers[1]
+          .second,
+      "script-src 'sha256-abc='" + hashes + "; img-src *");
+  EXPECT_EQ(
+      answer_for(embedded_assets(), "/", std::optional<std::string>("default-src 'self'")).headers[1].second,
+      "default-src 'self'; script-src" + hashes);
   EXPECT_EQ(answer_for(embedded_assets(), "/assets/index-CL81YMNQ.js", policy).headers.size(), 3U);
 }
 
@@ -191,8 +198,7 @@ TEST(Answer, TableWithoutTheShellPageAnswersEmpty500) {
 
 TEST(Answer, DamagedBodyIsAnErrorNotTheShellPage) {
   const testing::TestTable damaged(
-      testing::Files{{"/index.html", "<!doctype html>"}, {"/app.js", "not brotli"}},
-                                   "/app.js");
+      testing::Files{{"/index.html", "<!doctype html>"}, {"/app.js", "not brotli"}}, "/app.js");
   const auto body = damaged.table().get("/app.js");
   ASSERT_FALSE(body.has_value());
   EXPECT_EQ(body.error(), AssetError::corrupt_body);

@@ -8,8 +8,8 @@
 
 #include "assets/fixture_page.hpp"
 #include "embed/page_files.hpp"
-#include "platform/assets/embedded_assets.hpp"
 #include "embed/script_hashes.hpp"
+#include "platform/assets/embedded_assets.hpp"
 
 namespace reelmark::shell::assets {
 namespace {
@@ -37,9 +37,9 @@ TEST(EmbeddedTable, HoldsEveryFixtureFileInASlotOfItsOwn) {
 TEST(EmbeddedTable, MissesWhatIsNotAKey) {
   const EmbeddedAssets& table = embedded_assets();
   for (const std::string_view key :
-       {"", "/", "index.html", "/INDEX.HTML", "/index.htm", "/index.html/", "/index.html ",
-        "//index.html", "/assets", "/assets/", "/docs", "/about", "/assets/index-CL81YMNQ.JS",
-        "/assets/index-cl81ymnq.js", "/../index.html", "/index.html?x=1"}) {
+       {"", "/", "index.html", "/INDEX.HTML", "/index.htm", "/index.html/", "/index.html ", "//index.html",
+        "/assets", "/assets/", "/docs", "/about", "/assets/index-CL81YMNQ.JS", "/assets/index-cl81ymnq.js",
+        "/../index.html", "/index.html?x=1"}) {
     EXPECT_EQ(table.find(key), nullptr) << key;
     const auto bytes = table.get(key);
     ASSERT_FALSE(bytes.has_value()) << key;

@@ -15,14 +15,12 @@ namespace reelmark::shell::assets::testing {
 using Files = std::vector<std::pair<std::string, std::string>>;
 
 // The content of `stored_as_is` goes into the table uncompressed, as a damaged body.
-inline std::vector<embed::StoredFile> stored_files(const Files& files,
-                                                   std::string_view stored_as_is = {}) {
+inline std::vector<embed::StoredFile> stored_files(const Files& files, std::string_view stored_as_is = {}) {
   std::vector<embed::StoredFile> stored;
   for (const auto& [key, content] : files) {
     stored.push_back({.key = key,
-                      .body = key == stored_as_is
-                                  ? std::vector<std::uint8_t>(content.begin(), content.end())
-                                  : embed::brotli_compress(content, 5).value()});
+                      .body = key == stored_as_is ? std::vector<std::uint8_t>(content.begin(), content.end())
+                                                  : embed::brotli_compress(content, 5).value()});
   }
   return stored;
 }

@@ -44,7 +44,8 @@ TEST(AccessCheck, CommandWindowAndPageDecide) {
            {"Show_App_Menu", "main", "http://localhost:17421/", 0},
            {"show_app_menu", "other", "http://localhost:17421/", 0},
        }) {
-    const auto grants = check_command(shipped(), c.command, c.window, c.window, RemoteOrigin{std::string(c.url)});
+    const auto grants =
+        check_command(shipped(), c.command, c.window, c.window, RemoteOrigin{std::string(c.url)});
     EXPECT_EQ(grants.size(), c.grants) << c.command << " from " << c.window << " at " << c.url;
     for (const auto& grant : grants) EXPECT_TRUE(std::holds_alternative<OriginPattern>(grant.context));
   }
@@ -168,8 +169,7 @@ TEST(UrlPattern, ComponentsAndWildcards) {
 TEST(UrlPattern, CompiledComponentsOfTheGrantOrigin) {
   const auto pattern = UrlPattern::compile("http://localhost:17421");
   ASSERT_TRUE(pattern);
-  EXPECT_EQ(pattern->components(),
-            (UrlComponents{"http", "*", "*", "localhost", "17421", "*", "*", "*"}));
+  EXPECT_EQ(pattern->components(), (UrlComponents{"http", "*", "*", "localhost", "17421", "*", "*", "*"}));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "context_generator/app_config.hpp"
 #include "context/shipped_context.hpp"
+#include "context_generator/app_config.hpp"
 
 namespace reelmark::shell::context {
 namespace {

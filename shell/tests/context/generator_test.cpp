@@ -17,8 +17,8 @@ TEST(IconMap, ReadsPaletteAndRows) {
   ASSERT_TRUE(icon.has_value()) << icon.error();
   EXPECT_EQ(icon->width, 2u);
   EXPECT_EQ(icon->height, 2u);
-  EXPECT_EQ(icon->rgba, (std::vector<std::uint8_t>{0, 0, 0, 0, 0x10, 0x20, 0x30, 0xff,
-                                                   0x10, 0x20, 0x30, 0xff, 0, 0, 0, 0}));
+  EXPECT_EQ(icon->rgba, (std::vector<std::uint8_t>{0, 0, 0, 0, 0x10, 0x20, 0x30, 0xff, 0x10, 0x20, 0x30, 0xff,
+                                                   0, 0, 0, 0}));
 }
 
 TEST(IconMap, RefusesBrokenMaps) {
@@ -65,15 +65,14 @@ TEST(AppConfig, RefusesAConfigurationThatWouldNotBuildAValidContext) {
            {json::json_pointer("/app_identifier"), "app.reelmark.web", false,
             "app_identifier \"app.reelmark.web\" must be a reverse-domain name ending in "
             "\".desktop\""},
-           {json::json_pointer("/app/window_records/0"), {{"width", "wide"}}, false,
+           {json::json_pointer("/app/window_records/0"),
+            {{"width", "wide"}},
+            false,
             "app.window_records[0]: window record: `width`: expected a number, got \"wide\""},
-           {json::json_pointer("/package/name"), nullptr, true,
-            "package: missing member `name`"},
-           {json::json_pointer("/bundle/icons"), json::array(), false,
-            "bundle: unknown member `icons`"},
+           {json::json_pointer("/package/name"), nullptr, true, "package: missing member `name`"},
+           {json::json_pointer("/bundle/icons"), json::array(), false, "bundle: unknown member `icons`"},
            {json::json_pointer("/plugins"), json::array(), false, "plugins must be an object"},
-           {json::json_pointer("/product_name"), 3, false,
-            "the configuration.product_name must be a text"},
+           {json::json_pointer("/product_name"), 3, false, "the configuration.product_name must be a text"},
        }) {
     json config = valid_config();
     if (c.remove) {
@@ -94,7 +93,9 @@ TEST(CppLiteral, StringsKeepEveryByte) {
   EXPECT_EQ(cpp_string("a\"b\\c"), "\"a\\\"b\\\\c\"");
   EXPECT_EQ(cpp_string("\n\x01"), "\"\\012\\001\"");
   // The en dash stays three bytes, and an escape never swallows the digit after it.
-  EXPECT_EQ(cpp_string("\u2013" "1"), "\"\\342\\200\\2231\"");
+  EXPECT_EQ(cpp_string("\u2013"
+                       "1"),
+            "\"\\342\\200\\2231\"");
 }
 
 TEST(CppLiteral, DoublesReadBackExactly) {

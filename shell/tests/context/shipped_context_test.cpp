@@ -16,12 +16,12 @@ TEST(ShippedContext, IdentityAndBuildSettings) {
   ASSERT_TRUE(config.build.development_url.has_value());
   EXPECT_EQ(config.build.development_url->href(), "http://localhost:8080/");
   EXPECT_EQ(config.build.frontend_folder, std::filesystem::path("../dist"));
-  EXPECT_EQ(config.bundle.icon_files,
-            (std::vector<std::filesystem::path>{"icons/32x32.png", "icons/128x128.png",
-                                                "icons/128x128@2x.png", "icons/icon.icns",
-                                                "icons/icon.ico"}));
+  EXPECT_EQ(config.bundle.icon_files, (std::vector<std::filesystem::path>{
+                                          "icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png",
+                                          "icons/icon.icns", "icons/icon.ico"}));
   ASSERT_TRUE(config.app.security.content_security_policy.has_value());
-  EXPECT_TRUE(config.app.security.content_security_policy->starts_with("default-src 'self'; script-src 'self' 'sha256-"))
+  EXPECT_TRUE(config.app.security.content_security_policy->starts_with(
+      "default-src 'self'; script-src 'self' 'sha256-"))
       << *config.app.security.content_security_policy;
   EXPECT_FALSE(config.app.security.content_security_policy->contains("unsafe-eval"));
   EXPECT_FALSE(config.app.security.development_content_security_policy.has_value());

@@ -22,8 +22,8 @@ TEST(Url, ParsesAbsoluteUrlsAndRefusesTheRest) {
            {"http://localhost:17421", "http://localhost:17421/", "http", "localhost", 17421},
            {"HTTPS://example.org:443/a?b#c", "https://example.org/a?b#c", "https", "example.org",
             std::nullopt},
-           {"reelmark://auth/callback?code=1", "reelmark://auth/callback?code=1", "reelmark",
-            "auth", std::nullopt},
+           {"reelmark://auth/callback?code=1", "reelmark://auth/callback?code=1", "reelmark", "auth",
+            std::nullopt},
            {"index.html", "", "", "", std::nullopt},
            {"/index.html", "", "", "", std::nullopt},
            {"", "", "", "", std::nullopt},
@@ -87,8 +87,7 @@ TEST(SemVer, ParsesTheSemanticVersionGrammar) {
 TEST(SemVer, ErrorsSayWhichPartIsWrong) {
   EXPECT_EQ(SemVer::parse("01.2.3").error(),
             "\"01.2.3\" is not a semantic version: the major version \"01\" has a leading zero");
-  EXPECT_EQ(SemVer::parse("1.2").error(),
-            "\"1.2\" is not a semantic version: expected major.minor.patch");
+  EXPECT_EQ(SemVer::parse("1.2").error(), "\"1.2\" is not a semantic version: expected major.minor.patch");
   EXPECT_EQ(SemVer::parse("1.2.x").error(),
             "\"1.2.x\" is not a semantic version: the patch version \"x\" is not a number");
 }

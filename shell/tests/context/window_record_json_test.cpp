@@ -42,8 +42,7 @@ TEST(WindowRecordJson, AcceptedValuesOfEveryKind) {
   for (const auto& c : std::initializer_list<Case>{
            {{{"label", "tools"}}, [](auto& r) { return r.label == "tools"; }},
            {{{"create", false}}, [](auto& r) { return !r.create; }},
-           {{{"url", "settings.html"}},
-            [](auto& r) { return r.url == WindowUrl{AppPath{"settings.html"}}; }},
+           {{{"url", "settings.html"}}, [](auto& r) { return r.url == WindowUrl{AppPath{"settings.html"}}; }},
            {{{"url", "https://reelmark.app/x"}},
             [&](auto& r) { return r.url == WindowUrl{ExternalUrl{url("https://reelmark.app/x")}}; }},
            {{{"url", "reelmark://open"}},
@@ -51,15 +50,18 @@ TEST(WindowRecordJson, AcceptedValuesOfEveryKind) {
            {{{"width", 1024.5}}, [](auto& r) { return r.width == 1024.5; }},
            {{{"x", -20}, {"y", 10}}, [](auto& r) { return r.x == -20 && r.y == 10; }},
            {{{"minWidth", nullptr}}, [](auto& r) { return !r.min_width; }},
-           {{{"preventOverflow", true}},
-            [](auto& r) { return r.prevent_overflow == PreventOverflow{true}; }},
+           {{{"preventOverflow", true}}, [](auto& r) { return r.prevent_overflow == PreventOverflow{true}; }},
            {{{"preventOverflow", {{"width", 10}, {"height", 20}}}},
-            [](auto& r) { return r.prevent_overflow == PreventOverflow{OverflowMargin{10, 20}}; }},
+            [](auto& r) {
+              return r.prevent_overflow == PreventOverflow{OverflowMargin{10, 20}};
+            }},
            {{{"theme", "dark"}}, [](auto& r) { return r.theme == Theme::Dark; }},
            {{{"titleBarStyle", "transparent"}},
             [](auto& r) { return r.title_bar_style == TitleBarStyle::Transparent; }},
            {{{"trafficLightPosition", {{"x", 19}, {"y", 24}}}},
-            [](auto& r) { return r.traffic_light_position == LogicalPosition{19, 24}; }},
+            [](auto& r) {
+              return r.traffic_light_position == LogicalPosition{19, 24};
+            }},
            {{{"windowEffects", {{"effects", {"blur"}}, {"radius", 8}, {"color", "#102030"}}}},
             [](auto& r) {
               return r.window_effects ==
@@ -69,11 +71,17 @@ TEST(WindowRecordJson, AcceptedValuesOfEveryKind) {
             [&](auto& r) { return r.proxy_url == url("http://proxy.local:3128"); }},
            {{{"devtools", false}}, [](auto& r) { return r.devtools == false; }},
            {{{"backgroundColor", "#f80"}},
-            [](auto& r) { return r.background_color == Color{0xff, 0x88, 0x00, 0xff}; }},
+            [](auto& r) {
+              return r.background_color == Color{0xff, 0x88, 0x00, 0xff};
+            }},
            {{{"backgroundColor", "#11223344"}},
-            [](auto& r) { return r.background_color == Color{0x11, 0x22, 0x33, 0x44}; }},
+            [](auto& r) {
+              return r.background_color == Color{0x11, 0x22, 0x33, 0x44};
+            }},
            {{{"backgroundColor", {1, 2, 3}}},
-            [](auto& r) { return r.background_color == Color{1, 2, 3, 255}; }},
+            [](auto& r) {
+              return r.background_color == Color{1, 2, 3, 255};
+            }},
            {{{"backgroundThrottling", "suspend"}},
             [](auto& r) { return r.background_throttling == BackgroundThrottling::Suspend; }},
            {{{"dataDirectory", "profiles/main"}},
@@ -100,8 +108,7 @@ TEST(WindowRecordJson, RefusedValuesNameTheMemberAndTheReason) {
            {{{"create", 1}}, "window record: `create`: expected a boolean, got 1"},
            {{{"title", nullptr}}, "window record: `title`: expected a text, got null"},
            {{{"url", 5}}, "window record: `url`: expected a page address text, got 5"},
-           {{{"theme", "Dark"}},
-            "window record: `theme`: expected one of \"light\", \"dark\", got \"Dark\""},
+           {{{"theme", "Dark"}}, "window record: `theme`: expected one of \"light\", \"dark\", got \"Dark\""},
            {{{"titleBarStyle", "hidden"}},
             "window record: `titleBarStyle`: expected one of \"standard\", \"transparent\", "
             "\"overlay\", got \"hidden\""},
@@ -115,8 +122,7 @@ TEST(WindowRecordJson, RefusedValuesNameTheMemberAndTheReason) {
            {{{"backgroundColor", "#12345"}}, "window record: `backgroundColor`: expected a colour"},
            {{{"backgroundColor", "#gg0000"}}, "window record: `backgroundColor`: expected a colour"},
            {{{"backgroundColor", {1, 2, 256}}}, "window record: `backgroundColor`: expected a colour"},
-           {{{"windowEffects", {{"radius", 3}}}},
-            "window record: `windowEffects`: missing member `effects`"},
+           {{{"windowEffects", {{"radius", 3}}}}, "window record: `windowEffects`: missing member `effects`"},
            {{{"windowEffects", {{"effects", {"blur", 3}}}}},
             "window record: `windowEffects`: `effects`: item 1: expected a text, got 3"},
            {{{"proxyUrl", "proxy.local"}},
@@ -137,9 +143,8 @@ TEST(WindowRecordJson, RefusedValuesNameTheMemberAndTheReason) {
 TEST(WindowRecordJson, EveryMemberHasOneJsonName) {
   WindowRecord record;
   std::vector<std::string_view> names;
-  for_each_window_member(record, [&](std::string_view json_name, std::string_view, auto&) {
-    names.push_back(json_name);
-  });
+  for_each_window_member(
+      record, [&](std::string_view json_name, std::string_view, auto&) { names.push_back(json_name); });
   EXPECT_EQ(names.size(), 61u);
   std::ranges::sort(names);
   EXPECT_EQ(std::ranges::adjacent_find(names), names.end());

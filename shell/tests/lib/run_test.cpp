@@ -7,9 +7,8 @@ namespace {
 
 TEST(Run, RegistersTheElevenPluginsInOrderWithSingleInstanceLast) {
   EXPECT_EQ(make_builder().plugin_names(),
-            (std::vector<std::string_view>{"log", "deep-link", "shell", "dialog", "fs", "updater",
-                                           "process", "window-state", "notification", "localhost",
-                                           "single-instance"}));
+            (std::vector<std::string_view>{"log", "deep-link", "shell", "dialog", "fs", "updater", "process",
+                                           "window-state", "notification", "localhost", "single-instance"}));
 }
 
 }  // namespace

@@ -113,8 +113,7 @@ TEST(ShellLog, ADirectoryThatCannotBeCreatedFailsInitialisation) {
   write_file(dir.path() / "not-a-directory", "x");
   const auto result = init(shell_log_config(dir.path() / "not-a-directory" / "logs"));
   ASSERT_FALSE(result.has_value());
-  EXPECT_NE(result.error().find("cannot create the log directory"), std::string::npos)
-      << result.error();
+  EXPECT_NE(result.error().find("cannot create the log directory"), std::string::npos) << result.error();
 }
 
 TEST(ShellLog, ALineTheFileCannotTakeGoesToStandardErrorWithTheReason) {
@@ -152,7 +151,8 @@ TEST(ShellLog, LinesFromManyThreadsNeverInterleaveAcrossRotations) {
   for (auto& thread : threads) {
     thread.join();
   }
-  const std::regex whole_line(R"(\[\d{4}-\d\d-\d\d\]\[\d\d:\d\d:\d\d\]\[app_lib\]\[INFO\] thread \d line \d+ #*)");
+  const std::regex whole_line(
+      R"(\[\d{4}-\d\d-\d\d\]\[\d\d:\d\d:\d\d\]\[app_lib\]\[INFO\] thread \d line \d+ #*)");
   int lines = 0;
   for (const auto& entry : fs::directory_iterator(dir.path())) {
     EXPECT_LE(fs::file_size(entry.path()), 4096u) << entry.path();
@@ -184,8 +184,7 @@ TEST(LogDir, FollowsTheStateHomeOfTheUser) {
     const auto dir = log_dir("app.reelmark.desktop");
     if (c.expected.empty()) {
       ASSERT_FALSE(dir.has_value());
-      EXPECT_NE(dir.error().find("cannot resolve the application log directory"),
-                std::string::npos);
+      EXPECT_NE(dir.error().find("cannot resolve the application log directory"), std::string::npos);
     } else {
       ASSERT_TRUE(dir.has_value()) << dir.error();
       EXPECT_EQ(dir->string(), c.expected);
@@ -219,8 +218,7 @@ TEST(PageLog, LevelNumbersMapOneToFiveAndRefuseTheRest) {
       EXPECT_EQ(*level, *c.level);
     } else {
       ASSERT_FALSE(level.has_value()) << c.number;
-      EXPECT_EQ(level.error(), fmt::format("log level {} is not one of 1 (trace) to 5 (error)",
-                                           c.number));
+      EXPECT_EQ(level.error(), fmt::format("log level {} is not one of 1 (trace) to 5 (error)", c.number));
     }
   }
 }

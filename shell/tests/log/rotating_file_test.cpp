@@ -104,8 +104,8 @@ TEST_F(RotatingFileTest, ManyRotationsKeepTheThreeNewestRotatedFiles) {
     now_ += 1s;
   }
   // Six rotations happened, at kStart+1s … kStart+6s; the three newest remain.
-  EXPECT_EQ(files(), (std::set<std::string>{"reelmark.log", rotated(kStart + 4s),
-                                            rotated(kStart + 5s), rotated(kStart + 6s)}));
+  EXPECT_EQ(files(), (std::set<std::string>{"reelmark.log", rotated(kStart + 4s), rotated(kStart + 5s),
+                                            rotated(kStart + 6s)}));
   EXPECT_EQ(read_file(dir_.path() / rotated(kStart + 6s)), std::string(10, '5'));
   EXPECT_EQ(read_file(dir_.path() / "reelmark.log"), std::string(10, '6'));
 }
@@ -116,8 +116,7 @@ TEST_F(RotatingFileTest, RotationsWithinOneSecondKeepEveryEarlierFileAsBak) {
     ASSERT_TRUE(file.write(line));
   }
   const std::string name = rotated(kStart);
-  EXPECT_EQ(files(), (std::set<std::string>{"reelmark.log", name, name + ".bak",
-                                            name + ".2.bak"}));
+  EXPECT_EQ(files(), (std::set<std::string>{"reelmark.log", name, name + ".bak", name + ".2.bak"}));
   EXPECT_EQ(read_file(dir_.path() / (name + ".bak")), "aaaa");
   EXPECT_EQ(read_file(dir_.path() / (name + ".2.bak")), "bbbb");
   EXPECT_EQ(read_file(dir_.path() / name), "cccc");
@@ -134,11 +133,10 @@ TEST_F(RotatingFileTest, RotatedFilesAreRecognisedByNameAndBakFilesAreNeverDelet
     write_file(dir_.path() / name, "x");
   }
   auto file = open(100);
-  EXPECT_EQ(files(),
-            (std::set<std::string>{"reelmark.log", "reelmark_2022-01-01_00-00-00.log",
-                                   "reelmark_2023-01-01_00-00-00.log", "reelmark_a.log",
-                                   "reelmark_.log", "reelmarkX_2019.log", "other_2019.log",
-                                   "reelmark_2019.log.bak", "reelmark_2019.txt"}));
+  EXPECT_EQ(files(), (std::set<std::string>{"reelmark.log", "reelmark_2022-01-01_00-00-00.log",
+                                            "reelmark_2023-01-01_00-00-00.log", "reelmark_a.log",
+                                            "reelmark_.log", "reelmarkX_2019.log", "other_2019.log",
+                                            "reelmark_2019.log.bak", "reelmark_2019.txt"}));
   EXPECT_TRUE(problems_.empty());
 }
 
@@ -156,8 +154,8 @@ TEST_F(RotatingFileTest, ALineLongerThanTheLimitNeverRotatesAnEmptyFile) {
 
 TEST_F(RotatingFileTest, CreatesMissingParentDirectories) {
   const fs::path nested = dir_.path() / "a" / "b" / "logs";
-  auto file = RotatingFile::open({nested, "reelmark", 100, 3, [this] { return now_; }},
-                                 [](const std::string&) {});
+  auto file =
+      RotatingFile::open({nested, "reelmark", 100, 3, [this] { return now_; }}, [](const std::string&) {});
   ASSERT_TRUE(file.has_value()) << file.error();
   EXPECT_TRUE(fs::is_regular_file(nested / "reelmark.log"));
   const auto others = fs::perms::group_all | fs::perms::others_all;
@@ -166,12 +164,11 @@ TEST_F(RotatingFileTest, CreatesMissingParentDirectories) {
 
 TEST_F(RotatingFileTest, ADirectoryThatCannotBeCreatedIsAnError) {
   write_file(dir_.path() / "plain-file", "x");
-  auto file = RotatingFile::open({dir_.path() / "plain-file" / "logs", "reelmark", 100, 3,
-                                  [this] { return now_; }},
-                                 [](const std::string&) {});
+  auto file =
+      RotatingFile::open({dir_.path() / "plain-file" / "logs", "reelmark", 100, 3, [this] { return now_; }},
+                         [](const std::string&) {});
   ASSERT_FALSE(file.has_value());
-  EXPECT_NE(file.error().find("cannot create the log directory"), std::string::npos)
-      << file.error();
+  EXPECT_NE(file.error().find("cannot create the log directory"), std::string::npos) << file.error();
   EXPECT_NE(file.error().find("plain-file"), std::string::npos) << file.error();
 }
 
@@ -181,8 +178,7 @@ TEST_F(RotatingFileTest, AFailedRotationReportsTheReasonAndLaterLinesRecover) {
   fs::remove_all(dir_.path());
   const auto failed = file.write("lost");
   ASSERT_FALSE(failed.has_value());
-  EXPECT_NE(failed.error().find("cannot list the log directory"), std::string::npos)
-      << failed.error();
+  EXPECT_NE(failed.error().find("cannot list the log directory"), std::string::npos) << failed.error();
 
   fs::create_directories(dir_.path());
   ASSERT_TRUE(file.write("kept"));

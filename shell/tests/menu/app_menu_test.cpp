@@ -79,7 +79,8 @@ TEST(AppMenu, HasTheItemsIdsLabelsAndAcceleratorsInOrder) {
       if (item.kind == predefined) {
         EXPECT_EQ(platform::predefined_label(item.action), want.id_or_label);
       }
-      EXPECT_EQ(item.accelerator, want.accelerator ? std::optional<std::string>(*want.accelerator) : std::nullopt);
+      EXPECT_EQ(item.accelerator,
+                want.accelerator ? std::optional<std::string>(*want.accelerator) : std::nullopt);
     }
   }
   EXPECT_EQ(row, expected_rows.size());

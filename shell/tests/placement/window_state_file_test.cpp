@@ -14,8 +14,16 @@ using shell::testing::read_file;
 using shell::testing::TempDir;
 using shell::testing::write_file;
 
-const WindowStateRecord normal{.width = 1024, .height = 700, .x = -10, .y = 20, .prev_x = -10, .prev_y = 20,
-                               .maximized = false, .visible = true, .decorated = false, .fullscreen = false};
+const WindowStateRecord normal{.width = 1024,
+                               .height = 700,
+                               .x = -10,
+                               .y = 20,
+                               .prev_x = -10,
+                               .prev_y = 20,
+                               .maximized = false,
+                               .visible = true,
+                               .decorated = false,
+                               .fullscreen = false};
 
 TEST(WindowStateFile, WritesEveryMemberInItsOrderAndReadsItBack) {
   TempDir dir;
@@ -24,9 +32,8 @@ TEST(WindowStateFile, WritesEveryMemberInItsOrderAndReadsItBack) {
   EXPECT_EQ(file.load(), std::nullopt) << "a missing file is empty";
   file.put("main", normal);
   ASSERT_TRUE(file.save());
-  EXPECT_EQ(read_file(path),
-            R"({"main":{"width":1024,"height":700,"x":-10,"y":20,"prev_x":-10,"prev_y":20,)"
-            R"("maximized":false,"visible":true,"decorated":false,"fullscreen":false}})");
+  EXPECT_EQ(read_file(path), R"({"main":{"width":1024,"height":700,"x":-10,"y":20,"prev_x":-10,"prev_y":20,)"
+                             R"("maximized":false,"visible":true,"decorated":false,"fullscreen":false}})");
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644u);
@@ -95,21 +102,39 @@ TEST(WindowStateFile, AFailedSaveIsReportedAndTriedAgainLater) {
 }
 
 TEST(WindowStateRecord, MaximisedWindowsKeepTheGeometryTheyReturnTo) {
-  const WindowSnapshot moved{.x = 300, .y = 200, .width = 1100, .height = 720, .maximized = false,
-                             .visible = true, .decorated = false, .fullscreen = false};
+  const WindowSnapshot moved{.x = 300,
+                             .y = 200,
+                             .width = 1100,
+                             .height = 720,
+                             .maximized = false,
+                             .visible = true,
+                             .decorated = false,
+                             .fullscreen = false};
   const WindowStateRecord placed = updated_record(&normal, moved);
   EXPECT_EQ(placed, (WindowStateRecord{1100, 720, 300, 200, 300, 200, false, true, false, false}));
   EXPECT_EQ(restore_position(placed), std::make_pair(300, 200));
 
   // Maximised on the second monitor: the place is the monitor's, the size and return place stay.
-  const WindowSnapshot maximised{.x = 1920, .y = 0, .width = 1920, .height = 1080, .maximized = true,
-                                 .visible = true, .decorated = false, .fullscreen = false};
+  const WindowSnapshot maximised{.x = 1920,
+                                 .y = 0,
+                                 .width = 1920,
+                                 .height = 1080,
+                                 .maximized = true,
+                                 .visible = true,
+                                 .decorated = false,
+                                 .fullscreen = false};
   const WindowStateRecord big = updated_record(&placed, maximised);
   EXPECT_EQ(big, (WindowStateRecord{1100, 720, 1920, 0, 300, 200, true, true, false, false}));
   EXPECT_EQ(restore_position(big), std::make_pair(300, 200));
 
-  const WindowSnapshot fullscreen{.x = 0, .y = 0, .width = 1920, .height = 1080, .maximized = false,
-                                  .visible = true, .decorated = false, .fullscreen = true};
+  const WindowSnapshot fullscreen{.x = 0,
+                                  .y = 0,
+                                  .width = 1920,
+                                  .height = 1080,
+                                  .maximized = false,
+                                  .visible = true,
+                                  .decorated = false,
+                                  .fullscreen = true};
   EXPECT_EQ(updated_record(&placed, fullscreen).width, 1100u);
   EXPECT_EQ(updated_record(nullptr, maximised),
             (WindowStateRecord{1920, 1080, 1920, 0, 1920, 0, true, true, false, false}))

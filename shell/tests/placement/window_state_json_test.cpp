@@ -13,8 +13,16 @@ constexpr const char* plugin_record =
 
 WindowStateRecord record(std::uint32_t width, std::uint32_t height, std::int32_t x, std::int32_t y,
                          bool maximized = false, bool fullscreen = false) {
-  return {.width = width, .height = height, .x = x, .y = y, .prev_x = x, .prev_y = y,
-          .maximized = maximized, .visible = false, .decorated = false, .fullscreen = fullscreen};
+  return {.width = width,
+          .height = height,
+          .x = x,
+          .y = y,
+          .prev_x = x,
+          .prev_y = y,
+          .maximized = maximized,
+          .visible = false,
+          .decorated = false,
+          .fullscreen = fullscreen};
 }
 
 TEST(WindowStateJson, EveryShapeEarlierFilesHoldStillLoads) {
@@ -38,7 +46,8 @@ TEST(WindowStateJson, EveryShapeEarlierFilesHoldStillLoads) {
            {R"({"main":[4294967295,0,-2147483648,2147483647,false,true]})",
             record(4294967295u, 0, -2147483648, 2147483647, false, true)},
            {R"({"main":{"x":1,"y":2,"width":3,"height":4}})", record(3, 4, 1, 2)},
-           {R"({"main":{"x":1,"y":2,"width":3,"height":4,"note":{"a":1,"a":2},"later":null}})", record(3, 4, 1, 2)},
+           {R"({"main":{"x":1,"y":2,"width":3,"height":4,"note":{"a":1,"a":2},"later":null}})",
+            record(3, 4, 1, 2)},
            {R"({"main":[1,1,1,1],"main":{"x":1,"y":2,"width":3,"height":4,"maximized":true}})",
             record(3, 4, 1, 2, true)},
            {"{\"main\":[1,2,3,4]}\n \t\r", record(1, 2, 3, 4)},
@@ -58,10 +67,10 @@ TEST(WindowStateJson, AnyInvalidPartRefusesTheWholeFile) {
            R"({"main":{"x":1,"x":1,"y":2,"width":3,"height":4}})",  // a member twice
            R"({"main":{"y":2,"width":3,"height":4}})",              // x missing
            R"({"main":{"width":"wide"}})",
-           R"({"main":{"x":1,"y":2,"width":1024.0,"height":4}})",   // a fraction, though whole
+           R"({"main":{"x":1,"y":2,"width":1024.0,"height":4}})",  // a fraction, though whole
            R"({"main":{"width":1.5,"height":2,"x":3,"y":4}})",
-           R"({"main":{"x":1,"y":2,"width":1e3,"height":4}})",      // an exponent
-           R"({"main":{"x":1,"y":2,"width":-1,"height":4}})",       // a size below zero
+           R"({"main":{"x":1,"y":2,"width":1e3,"height":4}})",  // an exponent
+           R"({"main":{"x":1,"y":2,"width":-1,"height":4}})",   // a size below zero
            R"({"main":{"x":1,"y":2,"width":4294967296,"height":4}})",
            R"({"main":{"x":2147483648,"y":2,"width":3,"height":4}})",
            R"({"main":{"x":1,"y":2,"width":3,"height":4,"maximized":null}})",
@@ -76,7 +85,8 @@ TEST(WindowStateJson, AnyInvalidPartRefusesTheWholeFile) {
            R"({"main":"1024x700"})",
            R"({"main":[1,2,3,4]}, "other")",
            R"({"main":[1,2,3,4]}x)",
-           R"({"main":[1,2,3,4]})" "\f",
+           R"({"main":[1,2,3,4]})"
+           "\f",
            R"({"ok":[1,2,3,4],"main":[1,2,3,4],"bad":[1]})",
            R"([[1,2,3,4]])",
            "[1,2,3,4]",
@@ -91,7 +101,8 @@ TEST(WindowStateJson, AnyInvalidPartRefusesTheWholeFile) {
 }
 
 TEST(WindowStateJson, WhatIsWrittenReadsBackTheSame) {
-  WindowStateRecords records{{"main", record(1024, 700, -10, 20)}, {"tool", record(300, 200, 5, 6, false, true)}};
+  WindowStateRecords records{{"main", record(1024, 700, -10, 20)},
+                             {"tool", record(300, 200, 5, 6, false, true)}};
   records.at("main").prev_x = 40;
   records.at("tool").visible = true;
   const auto read = parse_window_states(serialize_window_states(records));

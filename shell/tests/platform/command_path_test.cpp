@@ -40,7 +40,8 @@ TEST(CommandPath, ResponderAnswersOnce) {
 TEST(CommandPath, RegistryReplacesAndFindsByFullName) {
   CommandRegistry registry;
   registry.add("plugin:a|b", [](App&, const CommandCall&) -> CommandResult { return 1; });
-  registry.add("plugin:a|b", [](App&, const CommandCall&) -> CommandResult { return 2; }, Runs::worker);
+  registry.add(
+      "plugin:a|b", [](App&, const CommandCall&) -> CommandResult { return 2; }, Runs::worker);
   registry.add_async("plugin:a|c", [](App&, const CommandCall&, Responder) {});
   const auto* b = registry.find("plugin:a|b");
   ASSERT_NE(b, nullptr);

@@ -40,15 +40,14 @@ TEST(PluginHost, InitialisesInOrderAndStopsAtTheFirstFailure) {
         .plugin(std::make_unique<RecordingPlugin>("shell", events))
         .plugin(std::make_unique<RecordingPlugin>("fs", events, /*fails=*/true))
         .plugin(std::make_unique<RecordingPlugin>("updater", events));
-    EXPECT_EQ(builder.plugin_names(),
-              (std::vector<std::string_view>{"log", "shell", "fs", "updater"}));
+    EXPECT_EQ(builder.plugin_names(), (std::vector<std::string_view>{"log", "shell", "fs", "updater"}));
     auto app = std::move(builder).build(context_with_settings_for("shell"), {});
     ASSERT_FALSE(app);
     EXPECT_EQ(app.error(), "plugin fs: cannot open its file");
   }
-  EXPECT_EQ(events, (std::vector<std::string>{"init log", "init shell with settings", "init fs",
-                                              "release updater", "release fs", "release shell",
-                                              "release log"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"init log", "init shell with settings", "init fs", "release updater",
+                                      "release fs", "release shell", "release log"}));
 }
 
 }  // namespace

@@ -93,7 +93,10 @@ TEST_F(WindowTest, EachSettingReachesGtkOrWebKit) {
               webkit_web_view_get_background_color(w.web_view(), &color);
               return gtk_widget_get_app_paintable(GTK_WIDGET(w.gtk_window())) && color.alpha == 0.0;
             }},
-           {"background", [](WindowSettings& s) { s.background = Rgba{255, 0, 0, 255}; },
+           {"background",
+            [](WindowSettings& s) {
+              s.background = Rgba{255, 0, 0, 255};
+            },
             [](Window& w) {
               GdkRGBA color{};
               webkit_web_view_get_background_color(w.web_view(), &color);
@@ -110,8 +113,7 @@ TEST_F(WindowTest, EachSettingReachesGtkOrWebKit) {
             }},
            {"developer extras off", [](WindowSettings& s) { s.developer_extras = false; },
             [](Window& w) {
-              return !webkit_settings_get_enable_developer_extras(
-                  webkit_web_view_get_settings(w.web_view()));
+              return !webkit_settings_get_enable_developer_extras(webkit_web_view_get_settings(w.web_view()));
             }},
        }) {
     WindowSettings settings = shipped_main();
@@ -161,7 +163,8 @@ TEST_F(WindowTest, AppPathsAreRefusedWithoutAnAssetOrigin) {
 
 TEST_F(WindowTest, ClosingFromThePageDestroysTheWindowAndTellsTheOwner) {
   bool destroyed = false;
-  auto window = Window::create(shipped_main(), {context_.get(), nullptr, false, [&] { destroyed = true; }, nullptr, {}, {}, {}});
+  auto window = Window::create(
+      shipped_main(), {context_.get(), nullptr, false, [&] { destroyed = true; }, nullptr, {}, {}, {}});
   ASSERT_TRUE(window);
   g_signal_emit_by_name((*window)->web_view(), "close");
   EXPECT_TRUE(destroyed);

@@ -19,7 +19,8 @@ struct Calls {
 class FakeBackend final : public OverlayBackend {
  public:
   explicit FakeBackend(Calls& calls) : calls_(calls) {}
-  std::expected<void, std::string> create(std::string_view parent, const SnapLayoutTarget& at, OverlayPointer&) override {
+  std::expected<void, std::string> create(std::string_view parent, const SnapLayoutTarget& at,
+                                          OverlayPointer&) override {
     if (calls_.failing_creations > 0) {
       --calls_.failing_creations;
       calls_.log.push_back("create failed");
@@ -49,16 +50,22 @@ TEST(SnapOverlay, SequenceNumbersEmptyTargetsAndCreateOnce) {
   };
   for (const auto& c : std::initializer_list<Case>{
            {"an older request is dropped", {button(3, 10), button(2, 20)}, {"create main 10,0 46x32"}},
-           {"an equal number is applied", {button(3, 10), button(3, 20)},
+           {"an equal number is applied",
+            {button(3, 10), button(3, 20)},
             {"create main 10,0 46x32", "show 20,0 46x32"}},
            {"an older empty request is dropped too", {button(3), hidden(2)}, {"create main 10,0 46x32"}},
-           {"no number after a numbered one is dropped", {button(5), button(0, 30)}, {"create main 10,0 46x32"}},
-           {"no number after an empty one is applied", {button(5), hidden(6), button(0, 30)},
+           {"no number after a numbered one is dropped",
+            {button(5), button(0, 30)},
+            {"create main 10,0 46x32"}},
+           {"no number after an empty one is applied",
+            {button(5), hidden(6), button(0, 30)},
             {"create main 10,0 46x32", "hide", "show 30,0 46x32"}},
-           {"a reloaded page counts from 1 again", {button(5), hidden(6), button(1, 30)},
+           {"a reloaded page counts from 1 again",
+            {button(5), hidden(6), button(1, 30)},
             {"create main 10,0 46x32", "hide", "show 30,0 46x32"}},
            {"an empty first target creates nothing", {hidden(1), {0, 0, 46, 0, 2}, {0, 0, -46, 32, 3}}, {}},
-           {"zero height or negative width hides", {button(1), {10, 0, 46, 0, 2}, button(3), {10, 0, -1, 32, 4}},
+           {"zero height or negative width hides",
+            {button(1), {10, 0, 46, 0, 2}, button(3), {10, 0, -1, 32, 4}},
             {"create main 10,0 46x32", "hide", "show 10,0 46x32", "hide"}},
        }) {
     Calls calls;
@@ -77,7 +84,8 @@ TEST(SnapOverlay, AFailedCreationIsTriedAgainByTheNextTarget) {
   overlay.update(button(3, 20), "main");
   EXPECT_TRUE(overlay.exists());
   overlay.update(button(4, 30), "other");
-  EXPECT_EQ(calls.log, (std::vector<std::string>{"create failed", "create main 20,0 46x32", "show 30,0 46x32"}))
+  EXPECT_EQ(calls.log,
+            (std::vector<std::string>{"create failed", "create main 20,0 46x32", "show 30,0 46x32"}))
       << "the overlay stays in the window it was created in";
 }
 

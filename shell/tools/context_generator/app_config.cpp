@@ -59,19 +59,16 @@ std::vector<std::string> texts(const json& parent, std::string_view where, std::
 AppConfig read(const json& file) {
   AppConfig config;
   object_at(file, "the configuration",
-            {"product_name", "version", "app_identifier", "build", "bundle", "app", "plugins",
-             "package"});
+            {"product_name", "version", "app_identifier", "build", "bundle", "app", "plugins", "package"});
   config.product_name = text(file, "the configuration", "product_name");
   config.version = text(file, "the configuration", "version");
   if (auto version = SemVer::parse(config.version); !version) {
     throw ConfigError{"version: " + version.error()};
   }
   config.app_identifier = text(file, "the configuration", "app_identifier");
-  if (!config.app_identifier.ends_with(".desktop") ||
-      std::ranges::count(config.app_identifier, '.') < 2) {
+  if (!config.app_identifier.ends_with(".desktop") || std::ranges::count(config.app_identifier, '.') < 2) {
     throw ConfigError{fmt::format(
-        "app_identifier \"{}\" must be a reverse-domain name ending in \".desktop\"",
-        config.app_identifier)};
+        "app_identifier \"{}\" must be a reverse-domain name ending in \".desktop\"", config.app_identifier)};
   }
 
   const json& build = object_at(file.at("build"), "build", {"development_url", "frontend_folder"});
@@ -81,8 +78,7 @@ AppConfig read(const json& file) {
   }
   config.frontend_folder = text(build, "build", "frontend_folder");
 
-  config.icon_files = texts(object_at(file.at("bundle"), "bundle", {"icon_files"}), "bundle",
-                            "icon_files");
+  config.icon_files = texts(object_at(file.at("bundle"), "bundle", {"icon_files"}), "bundle", "icon_files");
 
   const json& app = object_at(file.at("app"), "app", {"window_records", "security"});
   const json& records = app.at("window_records");
@@ -95,8 +91,7 @@ AppConfig read(const json& file) {
   const json& security =
       object_at(app.at("security"), "app.security",
                 {"content_security_policy", "development_content_security_policy", "capabilities"});
-  config.content_security_policy =
-      optional_text(security, "app.security", "content_security_policy");
+  config.content_security_policy = optional_text(security, "app.security", "content_security_policy");
   config.development_content_security_policy =
       optional_text(security, "app.security", "development_content_security_policy");
   config.capabilities = texts(security, "app.security", "capabilities");

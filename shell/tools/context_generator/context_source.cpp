@@ -38,7 +38,8 @@ std::string icon_bytes(const IconPixels& icon) {
 }  // namespace
 
 std::string context_source(const AppConfig& config, const IconPixels& icon) {
-  std::string out = fmt::format(R"(// Generated at build time from shell/config/app.json and shell/config/window-icon.txt by
+  std::string out =
+      fmt::format(R"(// Generated at build time from shell/config/app.json and shell/config/window-icon.txt by
 // reelmark_context_generator. Edit those files, not this one.
 #include "context/shipped_context.hpp"
 
@@ -65,20 +66,20 @@ constexpr std::string_view kProductDescription = {};
 constexpr std::string_view kPackageName = {};
 
 )",
-                                icon.rgba.size(), icon_bytes(icon), cpp_string(config.package_authors),
-                                cpp_string(config.package_description),
-                                cpp_string(config.package_name));
+                  icon.rgba.size(), icon_bytes(icon), cpp_string(config.package_authors),
+                  cpp_string(config.package_description), cpp_string(config.package_name));
 
   for (std::size_t i = 0; i < config.window_records.size(); ++i) {
-    out += fmt::format("WindowRecord window_record_{}() {{\n{}WindowRecord record;\n{}{}return record;\n}}\n\n",
-                       i, kIndent, window_record_statements(config.window_records[i], "record", kIndent),
-                       kIndent);
+    out += fmt::format(
+        "WindowRecord window_record_{}() {{\n{}WindowRecord record;\n{}{}return record;\n}}\n\n", i, kIndent,
+        window_record_statements(config.window_records[i], "record", kIndent), kIndent);
   }
   out += "}  // namespace\n\nShellConfig config() {\n";
   out += fmt::format("{}ShellConfig config;\n", kIndent);
   out += fmt::format("{}config.product_name = std::string({});\n", kIndent, cpp_string(config.product_name));
   out += fmt::format("{}config.version = std::string({});\n", kIndent, cpp_string(config.version));
-  out += fmt::format("{}config.app_identifier = std::string({});\n", kIndent, cpp_string(config.app_identifier));
+  out +=
+      fmt::format("{}config.app_identifier = std::string({});\n", kIndent, cpp_string(config.app_identifier));
   out += fmt::format("{}config.app.window_records.reserve({});\n", kIndent, config.window_records.size());
   for (std::size_t i = 0; i < config.window_records.size(); ++i) {
     out += fmt::format("{}config.app.window_records.push_back(window_record_{}());\n", kIndent, i);
@@ -117,8 +118,7 @@ WindowIcon default_window_icon() {{ return WindowIcon{{kWindowIconPixels, {}u, {
 
 }}  // namespace reelmark::shell::context::shipped
 )",
-                     cpp_string(config.product_name), cpp_string(config.version), icon.width,
-                     icon.height);
+                     cpp_string(config.product_name), cpp_string(config.version), icon.width, icon.height);
   return out;
 }
 

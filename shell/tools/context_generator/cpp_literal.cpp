@@ -31,8 +31,7 @@ std::string literal(const std::filesystem::path& value) {
 std::string literal(const Url& value) { return fmt::format("builtin_url({})", cpp_string(value.href())); }
 
 template <typename Enum>
-  requires std::is_enum_v<Enum>
-std::string literal(Enum value) {
+requires std::is_enum_v<Enum> std::string literal(Enum value) {
   for (const auto& name : EnumNames<Enum>::values) {
     if (name.value == value) return fmt::format("{}::{}", EnumNames<Enum>::type, name.cpp);
   }
@@ -78,13 +77,13 @@ std::string literal(const LogicalPosition& value) {
 }
 
 std::string literal(const Color& value) {
-  return fmt::format("Color{{{}, {}, {}, {}}}", literal(value.red), literal(value.green),
-                     literal(value.blue), literal(value.alpha));
+  return fmt::format("Color{{{}, {}, {}, {}}}", literal(value.red), literal(value.green), literal(value.blue),
+                     literal(value.alpha));
 }
 
 std::string literal(const WindowEffects& value) {
-  return fmt::format("WindowEffects{{{}, {}, {}, {}}}", literal(value.effects),
-                     literal(value.state), literal(value.radius), literal(value.color));
+  return fmt::format("WindowEffects{{{}, {}, {}, {}}}", literal(value.effects), literal(value.state),
+                     literal(value.radius), literal(value.color));
 }
 
 }  // namespace
@@ -146,8 +145,8 @@ std::string json_statements(const nlohmann::json& value, std::string& out, int& 
                          value.get<std::uint64_t>());
       break;
     case nlohmann::json::value_t::number_integer:
-      out += fmt::format("{}nlohmann::json {} = std::int64_t{{{}}};\n", indent, name,
-                         value.get<std::int64_t>());
+      out +=
+          fmt::format("{}nlohmann::json {} = std::int64_t{{{}}};\n", indent, name, value.get<std::int64_t>());
       break;
     case nlohmann::json::value_t::number_float:
       out += fmt::format("{}nlohmann::json {} = {};\n", indent, name, cpp_double(value.get<double>()));

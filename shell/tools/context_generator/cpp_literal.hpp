@@ -18,12 +18,11 @@ namespace reelmark::shell::context::generator {
 
 // Statements that build `value` from its innermost members outwards into a variable whose name
 // is returned; `counter` numbers the variables.
-[[nodiscard]] std::string json_statements(const nlohmann::json& value, std::string& out,
-                                          int& counter, std::string_view indent);
+[[nodiscard]] std::string json_statements(const nlohmann::json& value, std::string& out, int& counter,
+                                          std::string_view indent);
 
 // Assignments `<target>.<member> = <value>;` for every member of the record, one per line.
-[[nodiscard]] std::string window_record_statements(const WindowRecord& record,
-                                                   std::string_view target,
+[[nodiscard]] std::string window_record_statements(const WindowRecord& record, std::string_view target,
                                                    std::string_view indent);
 
 }  // namespace reelmark::shell::context::generator

@@ -38,8 +38,8 @@ std::expected<IconPixels, std::string> read_icon_map(std::string_view text) {
     if (is_palette_line(line)) {
       const auto colour = parse_rgba(line.substr(2));
       if (!colour) {
-        return std::unexpected(fmt::format("line {}: \"{}\" is not an RRGGBBAA colour", number,
-                                           line.substr(2)));
+        return std::unexpected(
+            fmt::format("line {}: \"{}\" is not an RRGGBBAA colour", number, line.substr(2)));
       }
       palette[line.front()] = *colour;
       continue;
@@ -50,8 +50,7 @@ std::expected<IconPixels, std::string> read_icon_map(std::string_view text) {
     }
     for (char pixel : line) {
       if (!palette.contains(pixel)) {
-        return std::unexpected(
-            fmt::format("line {}: pixel '{}' is not in the palette", number, pixel));
+        return std::unexpected(fmt::format("line {}: pixel '{}' is not in the palette", number, pixel));
       }
     }
     rows.push_back(line);

@@ -21,8 +21,9 @@ std::string cache_name(std::string_view content, int quality) {
   return sha256_hex(content) + "-q" + std::to_string(quality) + ".br";
 }
 
-std::expected<std::vector<std::uint8_t>, std::string> compress_cached(
-    std::string_view content, const CompressionSettings& settings, const std::string& name) {
+std::expected<std::vector<std::uint8_t>, std::string> compress_cached(std::string_view content,
+                                                                      const CompressionSettings& settings,
+                                                                      const std::string& name) {
   if (!settings.cache) return brotli_compress(content, settings.quality);
   const fs::path entry = *settings.cache / name;
   if (auto cached = read_file(entry)) return std::vector<std::uint8_t>(cached->begin(), cached->end());
@@ -44,15 +45,12 @@ void prune_cache(const fs::path& cache, const std::set<std::string>& used) {
 
 }  // namespace
 
-std::expected<std::vector<std::uint8_t>, std::string> brotli_compress(std::string_view content,
-                                                                      int quality) {
+std::expected<std::vector<std::uint8_t>, std::string> brotli_compress(std::string_view content, int quality) {
   std::vector<std::uint8_t> out(BrotliEncoderMaxCompressedSize(content.size()));
   std::size_t size = out.size();
   if (!BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, content.size(),
-                             reinterpret_cast<const std::uint8_t*>(content.data()), &size,
-                             out.data())) {
-    return std::unexpected("Brotli compression of " + std::to_string(content.size()) +
-                           " bytes failed");
+                             reinterpret_cast<const std::uint8_t*>(content.data()), &size, out.data())) {
+    return std::unexpected("Brotli compression of " + std::to_string(content.size()) + " bytes failed");
   }
   out.resize(size);
   return out;

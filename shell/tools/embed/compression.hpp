@@ -19,8 +19,8 @@ struct CompressionSettings {
   std::optional<std::filesystem::path> cache;  // folder; created when missing
 };
 
-[[nodiscard]] std::expected<std::vector<std::uint8_t>, std::string> brotli_compress(
-    std::string_view content, int quality);
+[[nodiscard]] std::expected<std::vector<std::uint8_t>, std::string> brotli_compress(std::string_view content,
+                                                                                    int quality);
 
 // One compressed body per content, in the same order. Cache entries not used by this run are
 // removed, so the cache holds exactly the current page.

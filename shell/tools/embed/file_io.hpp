@@ -11,7 +11,7 @@ namespace reelmark::shell::embed {
 
 [[nodiscard]] std::expected<std::string, std::string> read_file(const std::filesystem::path& path);
 
-[[nodiscard]] std::expected<void, std::string> write_file_atomically(
-    const std::filesystem::path& path, std::string_view content);
+[[nodiscard]] std::expected<void, std::string> write_file_atomically(const std::filesystem::path& path,
+                                                                     std::string_view content);
 
 }  // namespace reelmark::shell::embed

@@ -55,8 +55,7 @@ GeneratedTable generate_table(const std::vector<StoredFile>& files, const TableL
     hashes += fmt::format("    {{ScriptHashKind::script, {}sv}},\n", cpp_literal(text));
   }
 
-  const auto array_or_empty = [](std::string_view type, std::string_view name,
-                                 const std::string& items) {
+  const auto array_or_empty = [](std::string_view type, std::string_view name, const std::string& items) {
     if (items.empty()) return fmt::format("constexpr std::span<const {}> {}{{}};\n", type, name);
     return fmt::format("constexpr {} {}[] = {{\n{}}};\n", type, name, items);
   };

@@ -24,8 +24,7 @@ struct GeneratedTable {
 
 // `files` and `layout` come from the same keys (layout.key_in_slot indexes `files`);
 // `script_hashes` are the texts, already in their final order.
-[[nodiscard]] GeneratedTable generate_table(const std::vector<StoredFile>& files,
-                                            const TableLayout& layout,
+[[nodiscard]] GeneratedTable generate_table(const std::vector<StoredFile>& files, const TableLayout& layout,
                                             const std::vector<std::string>& script_hashes,
                                             const std::filesystem::path& blob_path);
 

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <thread>
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <sodium.h>
+#include <CLI/CLI.hpp>
 
 #include "embed/compression.hpp"
 #include "embed/file_io.hpp"
@@ -35,8 +35,9 @@ struct Arguments {
 };
 
 bool case_insensitive_less(std::string_view a, std::string_view b) {
-  return std::ranges::lexicographical_compare(a, b, {}, [](unsigned char c) { return std::tolower(c); },
-                                              [](unsigned char c) { return std::tolower(c); });
+  return std::ranges::lexicographical_compare(
+      a, b, {}, [](unsigned char c) { return std::tolower(c); },
+      [](unsigned char c) { return std::tolower(c); });
 }
 
 std::expected<void, std::string> embed_page(const Arguments& args) {
@@ -54,8 +55,8 @@ std::expected<void, std::string> embed_page(const Arguments& args) {
   }
   std::ranges::stable_sort(scripts, case_insensitive_less, &std::pair<std::string, std::string>::first);
 
-  auto bodies = embed::compress_all(
-      contents, {.quality = args.quality, .threads = args.jobs, .cache = args.cache});
+  auto bodies =
+      embed::compress_all(contents, {.quality = args.quality, .threads = args.jobs, .cache = args.cache});
   if (!bodies) return std::unexpected(bodies.error());
 
   std::vector<std::string> keys;
@@ -77,9 +78,8 @@ std::expected<void, std::string> embed_page(const Arguments& args) {
   if (auto written = embed::write_file_atomically(args.blob, table.blob); !written) return written;
   if (auto written = embed::write_file_atomically(args.source, table.source); !written) return written;
 
-  fmt::print("embedded {} files from {}: {} bytes, {} stored, {} script hashes, {} pairs\n",
-             stored.size(), args.input.string(), plain_bytes, stored_bytes, hash_texts.size(),
-             layout->displacements.size());
+  fmt::print("embedded {} files from {}: {} bytes, {} stored, {} script hashes, {} pairs\n", stored.size(),
+             args.input.string(), plain_bytes, stored_bytes, hash_texts.size(), layout->displacements.size());
   return {};
 }
 

@@ -18,8 +18,7 @@ MemoryTable::MemoryTable(std::vector<StoredFile> files) {
   entries_.reserve(files_.size());
   for (const StoredFile& file : files_) entries_.push_back({file.key, file.body});
   table_.emplace(assets::PerfectHashMap<assets::AssetTableEntry>{pairs_, entries_, layout->seed},
-                 std::span<const assets::ScriptHash>{},
-                 assets::PerfectHashMap<assets::PageScriptHashes>{});
+                 std::span<const assets::ScriptHash>{}, assets::PerfectHashMap<assets::PageScriptHashes>{});
 }
 
 }  // namespace reelmark::shell::embed

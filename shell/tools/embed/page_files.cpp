@@ -5,8 +5,7 @@
 
 namespace reelmark::shell::embed {
 
-std::expected<std::vector<PageFile>, std::string> list_page_files(
-    const std::filesystem::path& folder) {
+std::expected<std::vector<PageFile>, std::string> list_page_files(const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
   std::error_code error;
   if (!fs::is_directory(folder, error)) {

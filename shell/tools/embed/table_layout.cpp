@@ -30,11 +30,11 @@ std::optional<TableLayout> try_seed(std::uint64_t seed, std::span<const std::str
   for (std::size_t i = 0; i < n; ++i) buckets[hashes[i].g % pair_count].push_back(i);
   std::vector<std::size_t> order(pair_count);
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
-    return buckets[a].size() > buckets[b].size();
-  });
+  std::ranges::stable_sort(
+      order, [&](std::size_t a, std::size_t b) { return buckets[a].size() > buckets[b].size(); });
 
-  TableLayout layout{.seed = seed, .displacements = std::vector<assets::Displacement>(pair_count),
+  TableLayout layout{.seed = seed,
+                     .displacements = std::vector<assets::Displacement>(pair_count),
                      .key_in_slot = std::vector<std::size_t>(n)};
   std::vector<bool> taken(n, false);
   // Slots claimed by the pair being tried, stamped with the try's number.

@@ -48,8 +48,7 @@ TEST(Mail, HeaderValuesWithLineBreaksAreRefused) {
 }
 
 TEST(Mail, OutboxHoldsOneCompleteFilePerMessage) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("reelmark-outbox-" + std::to_string(::getpid()));
+  const auto dir = std::filesystem::temp_directory_path() / ("reelmark-outbox-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   const Mailer mailer(dir / "outbox", std::nullopt);
   for (int i = 0; i < 3; ++i) {

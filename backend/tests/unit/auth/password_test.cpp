@@ -26,7 +26,8 @@ TEST(PasswordHash, MalformedStoredHashesNeverMatch) {
 }
 
 TEST(PasswordStrength, ReportsEachUnmetRule) {
-  const PasswordRule rule{8, 1024, {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789"}};
+  const PasswordRule rule{
+      8, 1024, {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789"}};
   struct Case {
     std::string_view password;
     std::vector<std::string> reasons;

@@ -12,7 +12,8 @@ constexpr std::string_view challenge = "LB4e9LpXxG4P_UO6BAQFn9plI30o0u4tXw8OPafF
 
 TEST(Pkce, S256AcceptsOnlyTheMatchingVerifier) {
   EXPECT_TRUE(verifier_matches(verifier, challenge, ChallengeMethod::s256));
-  EXPECT_FALSE(verifier_matches("eBjftJeZ4CVP-mJ0kK3ej2jgSOkSuYOtHOdp7Y4rK0s", challenge, ChallengeMethod::s256));
+  EXPECT_FALSE(
+      verifier_matches("eBjftJeZ4CVP-mJ0kK3ej2jgSOkSuYOtHOdp7Y4rK0s", challenge, ChallengeMethod::s256));
   // The challenge itself is no verifier.
   EXPECT_FALSE(verifier_matches(challenge, challenge, ChallengeMethod::s256));
   EXPECT_TRUE(verifier_matches(verifier, verifier, ChallengeMethod::plain));

@@ -29,7 +29,8 @@ TEST(Settings, FieldsAndProvidersAreRead) {
     "providers": {"google": {"issuer": "https://accounts.example", "authorization_endpoint": "https://a/auth",
       "token_endpoint": "https://a/token", "userinfo_endpoint": "https://a/userinfo",
       "client_id": "cid", "client_secret": "sec"}}
-  })"), "/data");
+  })"),
+                                "/data");
   ASSERT_TRUE(s) << s.error();
   EXPECT_TRUE(s->mailer_autoconfirm);
   EXPECT_EQ(s->external_url, "http://127.0.0.1:9000");

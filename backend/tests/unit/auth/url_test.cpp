@@ -59,9 +59,12 @@ TEST(Redirects, ApplicationsRegisterOnlyAddressesTheBrowserLeavesFor) {
            {":no-scheme", "redirect_uris must be absolute addresses"},
            {"1http://x", "redirect_uris must be absolute addresses"},
            {" javascript:alert(1)", "redirect_uris must be absolute addresses"},
-           {"https://notes.example/cb#frag", "redirect_uris must be absolute addresses without fragments or wildcards"},
-           {"https://*.example/cb", "redirect_uris must be absolute addresses without fragments or wildcards"},
-           {"https://notes.example/a b", "redirect_uris must be absolute addresses without fragments or wildcards"},
+           {"https://notes.example/cb#frag",
+            "redirect_uris must be absolute addresses without fragments or wildcards"},
+           {"https://*.example/cb",
+            "redirect_uris must be absolute addresses without fragments or wildcards"},
+           {"https://notes.example/a b",
+            "redirect_uris must be absolute addresses without fragments or wildcards"},
        }) {
     const auto refusal = client_redirect_refusal(c.uri);
     EXPECT_EQ(refusal.has_value(), c.refusal.has_value()) << c.uri;

@@ -19,8 +19,11 @@ const json row = json::parse(R"({
 })");
 
 TEST(UserView, ShowsTheClientsFieldsAndNoSecrets) {
-  const json identities = json::array({{{"id", "i1"}, {"provider_id", "p1"}, {"user_id", row["id"]},
-                                        {"provider", "email"}, {"identity_data", {{"email", "ana@example.com"}}}}});
+  const json identities = json::array({{{"id", "i1"},
+                                        {"provider_id", "p1"},
+                                        {"user_id", row["id"]},
+                                        {"provider", "email"},
+                                        {"identity_data", {{"email", "ana@example.com"}}}}});
   const json user = user_view(row, identities);
   EXPECT_EQ(user["email"], "ana@example.com");
   EXPECT_EQ(user["phone"], "");
@@ -38,10 +41,9 @@ TEST(UserView, ShowsTheClientsFieldsAndNoSecrets) {
 }
 
 TEST(UserView, AccessTokenClaimsAndSessionAnswer) {
-  const TokenContext ctx{"http://127.0.0.1:54321/auth/v1", "s1",
-                         json::array({{{"method", "password"}, {"timestamp", 100}}}),
-                         std::chrono::system_clock::time_point(std::chrono::seconds(1000)),
-                         std::chrono::seconds(3600)};
+  const TokenContext ctx{
+      "http://127.0.0.1:54321/auth/v1", "s1", json::array({{{"method", "password"}, {"timestamp", 100}}}),
+      std::chrono::system_clock::time_point(std::chrono::seconds(1000)), std::chrono::seconds(3600)};
   const json claims = access_claims(row, ctx);
   EXPECT_EQ(claims["sub"], row["id"]);
   EXPECT_EQ(claims["role"], "authenticated");

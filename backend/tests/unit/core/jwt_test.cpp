@@ -10,8 +10,7 @@ constexpr std::int64_t now = 1'800'000'000;
 
 std::string unsigned_token(std::string_view header, const nlohmann::json& claims,
                            std::string_view signature = "") {
-  return base64url_encode(header) + "." + base64url_encode(claims.dump()) + "." +
-         std::string(signature);
+  return base64url_encode(header) + "." + base64url_encode(claims.dump()) + "." + std::string(signature);
 }
 
 TEST(Jwt, SignedClaimsComeBackUnchanged) {

@@ -11,16 +11,15 @@ TEST(PercentDecode, DecodesEscapesAndRefusesBrokenOnes) {
     bool plus_is_space;
     std::optional<std::string> decoded;
   };
-  for (const auto& c : std::initializer_list<Case>{
-           {"plain", false, "plain"},
-           {"a%20b", false, "a b"},
-           {"a+b", false, "a+b"},
-           {"a+b", true, "a b"},
-           {"%C3%A9t%c3%a9", false, "\xC3\xA9t\xC3\xA9"},
-           {"100%", false, std::nullopt},
-           {"%4", false, std::nullopt},
-           {"%zz", false, std::nullopt},
-           {"", false, ""}}) {
+  for (const auto& c : std::initializer_list<Case>{{"plain", false, "plain"},
+                                                   {"a%20b", false, "a b"},
+                                                   {"a+b", false, "a+b"},
+                                                   {"a+b", true, "a b"},
+                                                   {"%C3%A9t%c3%a9", false, "\xC3\xA9t\xC3\xA9"},
+                                                   {"100%", false, std::nullopt},
+                                                   {"%4", false, std::nullopt},
+                                                   {"%zz", false, std::nullopt},
+                                                   {"", false, ""}}) {
     EXPECT_EQ(percent_decode(c.text, c.plus_is_space), c.decoded) << c.text;
   }
 }

@@ -13,11 +13,11 @@ TEST(FontFamily, NamesBecomePackagesAndWeightLists) {
     std::string_view package;
     std::vector<int> weights;
   };
-  for (const auto& c : std::initializer_list<Case>{
-           {"Open Sans:wght@400;500;600;700", "open-sans", {400, 500, 600, 700}},
-           {"Inter", "inter", {400}},
-           {"Source Sans 3:wght@700;400;400", "source-sans-3", {400, 700}},
-           {"DM Sans:wght@500", "dm-sans", {500}}}) {
+  for (const auto& c :
+       std::initializer_list<Case>{{"Open Sans:wght@400;500;600;700", "open-sans", {400, 500, 600, 700}},
+                                   {"Inter", "inter", {400}},
+                                   {"Source Sans 3:wght@700;400;400", "source-sans-3", {400, 700}},
+                                   {"DM Sans:wght@500", "dm-sans", {500}}}) {
     const auto parsed = parse_family(c.family);
     ASSERT_TRUE(parsed) << c.family << ": " << parsed.error();
     EXPECT_EQ(parsed->package, c.package) << c.family;
@@ -54,8 +54,7 @@ TEST(FontFiles, OnlyWebFontNamesHaveATypeAndPackagesHaveNoDots) {
 }
 
 TEST(FontStylesheet, FileAddressesPointAtThePackagesFileRoute) {
-  EXPECT_EQ(point_at_endpoint("src: url(./files/a.woff2) format('woff2'), url(./files/a.woff);",
-                              "open-sans"),
+  EXPECT_EQ(point_at_endpoint("src: url(./files/a.woff2) format('woff2'), url(./files/a.woff);", "open-sans"),
             "src: url(files/open-sans/a.woff2) format('woff2'), url(files/open-sans/a.woff);");
   EXPECT_EQ(point_at_endpoint("font-weight: 400;", "inter"), "font-weight: 400;");
 }

@@ -24,22 +24,27 @@ class DispatchTest : public ::testing::Test {
                  },
                  .errors = ErrorStyle::auth});
     router_.add({.prefix = "/links/v1",
-                 .handler = [this](const Request&, const db::Caller& caller) {
-                   seen_caller_ = caller;
-                   return Response::json(200, {{"ok", true}});
-                 },
+                 .handler =
+                     [this](const Request&, const db::Caller& caller) {
+                       seen_caller_ = caller;
+                       return Response::json(200, {{"ok", true}});
+                     },
                  .open = {"/links/v1/verify"}});
     router_.add({.prefix = "/own/v1",
-                 .handler = [this](const Request&, const db::Caller& caller) {
-                   seen_caller_ = caller;
-                   return Response::json(200, {{"ok", true}});
-                 },
+                 .handler =
+                     [this](const Request&, const db::Caller& caller) {
+                       seen_caller_ = caller;
+                       return Response::json(200, {{"ok", true}});
+                     },
                  .checks_sessions = true});
   }
 
   Request get(std::string path, Headers headers, std::string query = "") const {
-    return {.method = "GET", .path = std::move(path), .query = std::move(query),
-            .headers = std::move(headers), .body = ""};
+    return {.method = "GET",
+            .path = std::move(path),
+            .query = std::move(query),
+            .headers = std::move(headers),
+            .body = ""};
   }
 
   const tokens::Signer signer_{"a-test-secret-that-is-long-enough-for-hs256"};
@@ -58,11 +63,11 @@ TEST_F(DispatchTest, TheTokenDecidesTheCaller) {
     Headers headers;
     std::string role;
   };
-  for (const auto& c : std::vector<Case>{
-           {{{"apikey", anon_}}, "anon"},
-           {{{"apikey", anon_}, {"Authorization", "Bearer " + user}}, "authenticated"},
-           {{{"apikey", anon_}, {"authorization", "bearer " + service}}, "service_role"},
-           {{{"apikey", service}}, "service_role"}}) {
+  for (const auto& c :
+       std::vector<Case>{{{{"apikey", anon_}}, "anon"},
+                         {{{"apikey", anon_}, {"Authorization", "Bearer " + user}}, "authenticated"},
+                         {{{"apikey", anon_}, {"authorization", "bearer " + service}}, "service_role"},
+                         {{{"apikey", service}}, "service_role"}}) {
     const auto response = dispatch_(get("/rest/v1/projects", c.headers));
     EXPECT_EQ(response.status, 200) << c.role;
     EXPECT_EQ(seen_caller_.role, c.role);
@@ -99,7 +104,8 @@ TEST_F(DispatchTest, RefusalsCarryTheShapeOfTheServicesClient) {
     EXPECT_FALSE(body["message"].get<std::string>().empty()) << c.name;
     EXPECT_TRUE(body.contains("details") && body.contains("hint")) << c.name;
   }
-  const auto auth = dispatch_(get("/auth/v1/user", {{"apikey", anon_}, {"Authorization", "Bearer " + expired}}));
+  const auto auth =
+      dispatch_(get("/auth/v1/user", {{"apikey", anon_}, {"Authorization", "Bearer " + expired}}));
   EXPECT_EQ(auth.status, 401);
   const auto body = nlohmann::json::parse(auth.body);
   EXPECT_EQ(body["code"], 401);
@@ -120,12 +126,11 @@ TEST_F(DispatchTest, TokensOfEndedSessionsAreRefusedAsExpiredUnlessTheServiceChe
     std::string token;
     int status;
   };
-  for (const auto& c : std::vector<Case>{
-           {"ended", "/rest/v1/projects", token("s-ended"), 401},
-           {"live", "/rest/v1/projects", token("s-live"), 200},
-           {"no session", "/rest/v1/projects", token(nullptr), 200},
-           {"session not a text", "/rest/v1/projects", token(7), 200},
-           {"ended, service checks", "/own/v1/user", token("s-ended"), 200}}) {
+  for (const auto& c : std::vector<Case>{{"ended", "/rest/v1/projects", token("s-ended"), 401},
+                                         {"live", "/rest/v1/projects", token("s-live"), 200},
+                                         {"no session", "/rest/v1/projects", token(nullptr), 200},
+                                         {"session not a text", "/rest/v1/projects", token(7), 200},
+                                         {"ended, service checks", "/own/v1/user", token("s-ended"), 200}}) {
     const auto response = dispatch_(get(c.path, {{"apikey", anon_}, {"Authorization", "Bearer " + c.token}}));
     EXPECT_EQ(response.status, c.status) << c.name;
     if (c.status == 401) {
@@ -143,13 +148,12 @@ TEST_F(DispatchTest, OpenPathsTakeRequestsWithoutAKeyAsAnon) {
     Headers headers;
     int status;
   };
-  for (const auto& c : std::vector<Case>{
-           {"/links/v1/verify", {}, 200},
-           {"/links/v1/verify/again", {}, 200},
-           {"/links/v1/verified", {}, 401},
-           {"/links/v1/user", {}, 401},
-           {"/links/v1/verify", {{"apikey", "forged"}}, 401},
-           {"/links/v1/verify", {{"Authorization", "Bearer forged"}}, 401}}) {
+  for (const auto& c : std::vector<Case>{{"/links/v1/verify", {}, 200},
+                                         {"/links/v1/verify/again", {}, 200},
+                                         {"/links/v1/verified", {}, 401},
+                                         {"/links/v1/user", {}, 401},
+                                         {"/links/v1/verify", {{"apikey", "forged"}}, 401},
+                                         {"/links/v1/verify", {{"Authorization", "Bearer forged"}}, 401}}) {
     seen_caller_ = {};
     const auto response = dispatch_(get(c.path, c.headers));
     EXPECT_EQ(response.status, c.status) << c.path;
@@ -177,7 +181,8 @@ TEST_F(DispatchTest, EveryAnswerIsCrossOriginAndTimed) {
   EXPECT_EQ(nlohmann::json::parse(broken.body)["error_code"], "unexpected_failure");
   for (const auto* response : {&ok, &missing, &broken}) {
     EXPECT_EQ(response->header("access-control-allow-origin"), "*");
-    EXPECT_NE(response->header("access-control-expose-headers").find("Content-Range"), std::string_view::npos);
+    EXPECT_NE(response->header("access-control-expose-headers").find("Content-Range"),
+              std::string_view::npos);
     EXPECT_NE(response->header("server-timing").find("dur="), std::string_view::npos);
   }
 }

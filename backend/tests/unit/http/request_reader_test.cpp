@@ -21,10 +21,14 @@ template <typename T>
 std::string outcome(const std::expected<T, ReadError>& read) {
   if (!read) {
     switch (read.error()) {
-      case ReadError::bad_query: return "bad_query";
-      case ReadError::bad_form: return "bad_form";
-      case ReadError::not_json: return "not_json";
-      case ReadError::not_object: return "not_object";
+      case ReadError::bad_query:
+        return "bad_query";
+      case ReadError::bad_form:
+        return "bad_form";
+      case ReadError::not_json:
+        return "not_json";
+      case ReadError::not_object:
+        return "not_object";
     }
   }
   if constexpr (std::is_same_v<T, std::optional<json>>) {
@@ -39,39 +43,48 @@ std::string outcome(const std::expected<T, ReadError>& read) {
 }
 
 TEST(RequestReader, JsonObjectBodiesAreReadOrRefusedByKind) {
-  struct Case { std::string body; std::string expected; };
-  for (const auto& c : std::initializer_list<Case>{
-           {R"({"email":"a@b.c","n":1})", R"({"email":"a@b.c","n":1})"},
-           {" \r\n\t{\"a\":[1,2]} \n", R"({"a":[1,2]})"},
-           {"", "{}"},
-           {" \t\r\n", "{}"},
-           {"{\"a\":", "not_json"},
-           {"email=a@b.c", "not_json"},
-           {"{\"a\":1} trailing", "not_json"},
-           {"\f", "not_json"},
-           {"[1,2]", "not_object"},
-           {"\"text\"", "not_object"},
-           {"null", "not_object"},
-           {"42", "not_object"}}) {
+  struct Case {
+    std::string body;
+    std::string expected;
+  };
+  for (const auto& c :
+       std::initializer_list<Case>{{R"({"email":"a@b.c","n":1})", R"({"email":"a@b.c","n":1})"},
+                                   {" \r\n\t{\"a\":[1,2]} \n", R"({"a":[1,2]})"},
+                                   {"", "{}"},
+                                   {" \t\r\n", "{}"},
+                                   {"{\"a\":", "not_json"},
+                                   {"email=a@b.c", "not_json"},
+                                   {"{\"a\":1} trailing", "not_json"},
+                                   {"\f", "not_json"},
+                                   {"[1,2]", "not_object"},
+                                   {"\"text\"", "not_object"},
+                                   {"null", "not_object"},
+                                   {"42", "not_object"}}) {
     EXPECT_EQ(outcome(read_json_object(with_body(c.body))), c.expected) << c.body;
   }
 }
 
 TEST(RequestReader, AnyJsonBodyIsReadAndABlankOneIsNone) {
-  struct Case { std::string body; std::string expected; };
-  for (const auto& c : std::initializer_list<Case>{
-           {"[1,{\"a\":null}]", R"([1,{"a":null}])"},
-           {"null", "null"},
-           {"\n\"text\" ", "\"text\""},
-           {"", "none"},
-           {"  \n", "none"},
-           {"[1,", "not_json"}}) {
+  struct Case {
+    std::string body;
+    std::string expected;
+  };
+  for (const auto& c : std::initializer_list<Case>{{"[1,{\"a\":null}]", R"([1,{"a":null}])"},
+                                                   {"null", "null"},
+                                                   {"\n\"text\" ", "\"text\""},
+                                                   {"", "none"},
+                                                   {"  \n", "none"},
+                                                   {"[1,", "not_json"}}) {
     EXPECT_EQ(outcome(read_json(with_body(c.body))), c.expected) << c.body;
   }
 }
 
 TEST(RequestReader, FieldsFollowTheContentType) {
-  struct Case { std::string content_type; std::string body; std::string expected; };
+  struct Case {
+    std::string content_type;
+    std::string body;
+    std::string expected;
+  };
   for (const auto& c : std::initializer_list<Case>{
            {"application/x-www-form-urlencoded", "grant_type=refresh_token&x=a%20b+c",
             R"({"grant_type":"refresh_token","x":"a b c"})"},
@@ -90,7 +103,10 @@ TEST(RequestReader, FieldsFollowTheContentType) {
 }
 
 TEST(RequestReader, QueriesAreDecodedInOrderWithRepeatsKept) {
-  struct Case { std::string query; std::string expected; };
+  struct Case {
+    std::string query;
+    std::string expected;
+  };
   for (const auto& c : std::initializer_list<Case>{
            {"", ""},
            {"redirect_to=http%3A%2F%2Flocalhost%3A3000%2Fdone", "[redirect_to=http://localhost:3000/done]"},

@@ -36,8 +36,8 @@ TEST(ChangeFeed, IdArraysFromTheDatabaseAreRead) {
     std::string_view text;
     std::vector<std::uint64_t> ids;
   };
-  for (const auto& c : std::initializer_list<Case>{
-           {"{}", {}}, {"{7}", {7}}, {"{1,3,6}", {1, 3, 6}}, {"", {}}, {"1,2", {}}}) {
+  for (const auto& c :
+       std::initializer_list<Case>{{"{}", {}}, {"{7}", {7}}, {"{1,3,6}", {1, 3, 6}}, {"", {}}, {"1,2", {}}}) {
     EXPECT_EQ(parse_id_array(c.text), c.ids) << c.text;
   }
 }

@@ -1,7 +1,7 @@
 #include "realtime/channels.hpp"
 
-#include <boost/asio/io_context.hpp>
 #include <gtest/gtest.h>
+#include <boost/asio/io_context.hpp>
 
 #include "tokens/jwt.hpp"
 
@@ -22,9 +22,7 @@ class NoDatabase final : public db::Database {
 };
 
 // The connection's side: what the channels queue, and what the hub sends the channels' member.
-class FakeLink final : public ChannelLink,
-                       public Sink,
-                       public std::enable_shared_from_this<FakeLink> {
+class FakeLink final : public ChannelLink, public Sink, public std::enable_shared_from_this<FakeLink> {
  public:
   void queue(Frame frame) override { written.push_back(json::parse(*frame.data)); }
   [[nodiscard]] bool closing() const override { return false; }
@@ -45,19 +43,17 @@ struct Bench {
   NoDatabase database;
   tokens::Signer signer{"test-secret-test-secret-test-secret-test"};
   tokens::EndedSessions ended;
-  std::shared_ptr<Core> core =
-      std::make_shared<Core>(database, signer, ended, "test-instance", Limits{});
+  std::shared_ptr<Core> core = std::make_shared<Core>(database, signer, ended, "test-instance", Limits{});
   std::shared_ptr<FakeLink> link = std::make_shared<FakeLink>();
   std::string api_key = signer.sign({{"role", "anon"}});
   Channels channels{core, *link, db::Caller{"anon", {{"role", "anon"}}}, api_key, Vsn::v1};
 
-  [[nodiscard]] std::string token(std::string_view sub, std::int64_t exp,
-                                  std::string_view session) const {
+  [[nodiscard]] std::string token(std::string_view sub, std::int64_t exp, std::string_view session) const {
     return signer.sign({{"role", "authenticated"}, {"sub", sub}, {"exp", exp}, {"session_id", session}});
   }
   void push(std::string_view event, json payload, std::string_view to = room_topic) {
-    channels.receive({"1", std::to_string(++refs), std::string(to), std::string(event),
-                      std::move(payload), std::nullopt});
+    channels.receive(
+        {"1", std::to_string(++refs), std::string(to), std::string(event), std::move(payload), std::nullopt});
   }
   // Joins and forgets the join's answers.
   void join(json payload) {
@@ -129,9 +125,14 @@ TEST(Channels, ATokenChangeKeepsTheChannelOnlyForAGoodToken) {
   for (const auto& c : std::initializer_list<Case>{
            {"no token", json::object(), "access_token needs a token", false},
            {"not a text", {{"access_token", 7}}, "access_token needs a token", false},
-           {"expired", {{"access_token", issuer.token("ann", test_start - 5, "s1")}}, "Invalid token: ", true},
-           {"ended session", {{"access_token", issuer.token("ann", test_start + 600, "s-ended")}},
-            "Invalid token: the token's session has ended", true},
+           {"expired",
+            {{"access_token", issuer.token("ann", test_start - 5, "s1")}},
+            "Invalid token: ",
+            true},
+           {"ended session",
+            {{"access_token", issuer.token("ann", test_start + 600, "s-ended")}},
+            "Invalid token: the token's session has ended",
+            true},
            {"another user", {{"access_token", issuer.token("ben", test_start + 600, "s2")}}, "", false},
        }) {
     Bench bench;
@@ -177,8 +178,8 @@ TEST(Channels, BroadcastsReachTheSenderAndAreAcknowledgedOnlyWhenAsked) {
     bool self;
     bool ack;
   };
-  for (const auto& c : std::initializer_list<Case>{
-           {false, false}, {true, false}, {false, true}, {true, true}}) {
+  for (const auto& c :
+       std::initializer_list<Case>{{false, false}, {true, false}, {false, true}, {true, true}}) {
     Bench bench;
     bench.join({{"config", {{"broadcast", {{"self", c.self}, {"ack", c.ack}}}}}});
     bench.push("broadcast", {{"type", "broadcast"}, {"event", "cue"}, {"payload", {{"n", 1}}}});

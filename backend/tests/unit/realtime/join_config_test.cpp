@@ -47,18 +47,23 @@ TEST(JoinConfig, BadJoinsAreRefusedWithTheirReason) {
     std::string_view payload;
     std::string_view reason;
   };
-  for (const auto& c : std::initializer_list<Case>{
-           {R"({"config": 3})", "config must be an object"},
-           {R"({"access_token": 5})", "access_token must be a text"},
-           {R"({"config": {"postgres_changes": {}}})", "must be a list"},
-           {R"({"config": {"postgres_changes": [1]}})", "must be an object"},
-           {R"({"config": {"postgres_changes": [{"schema": "public", "table": "t"}]}})", "needs an event"},
-           {R"({"config": {"postgres_changes": [{"event": "TRUNCATE", "schema": "public", "table": "t"}]}})", "unknown postgres_changes event"},
-           {R"({"config": {"postgres_changes": [{"event": "*", "schema": "auth", "table": "users"}]}})", "schema \"public\" only"},
-           {R"({"config": {"postgres_changes": [{"event": "*", "schema": "public"}]}})", "needs a table"},
-           {R"({"config": {"postgres_changes": [{"event": "*", "schema": "public", "table": "t", "filter": 1}]}})", "must be a text"},
-           {R"({"config": {"postgres_changes": [{"event": "*", "schema": "public", "table": "t", "filter": "x=bad.1"}]}})", "unknown operator"},
-       }) {
+  for (
+      const auto& c : std::initializer_list<Case>{
+          {R"({"config": 3})", "config must be an object"},
+          {R"({"access_token": 5})", "access_token must be a text"},
+          {R"({"config": {"postgres_changes": {}}})", "must be a list"},
+          {R"({"config": {"postgres_changes": [1]}})", "must be an object"},
+          {R"({"config": {"postgres_changes": [{"schema": "public", "table": "t"}]}})", "needs an event"},
+          {R"({"config": {"postgres_changes": [{"event": "TRUNCATE", "schema": "public", "table": "t"}]}})",
+           "unknown postgres_changes event"},
+          {R"({"config": {"postgres_changes": [{"event": "*", "schema": "auth", "table": "users"}]}})",
+           "schema \"public\" only"},
+          {R"({"config": {"postgres_changes": [{"event": "*", "schema": "public"}]}})", "needs a table"},
+          {R"({"config": {"postgres_changes": [{"event": "*", "schema": "public", "table": "t", "filter": 1}]}})",
+           "must be a text"},
+          {R"({"config": {"postgres_changes": [{"event": "*", "schema": "public", "table": "t", "filter": "x=bad.1"}]}})",
+           "unknown operator"},
+      }) {
     const auto join = parse_join(json::parse(c.payload));
     ASSERT_FALSE(join.has_value()) << c.payload;
     EXPECT_NE(join.error().find(c.reason), std::string::npos) << c.payload << ": " << join.error();

@@ -18,14 +18,16 @@ TEST(Presence, TrackingJoinsAndReplacesTheOwnersPresence) {
   EXPECT_EQ(wire_diff(again), json::parse(R"({"joins":{"ann":{"metas":[{"page":"shots","phx_ref":"r2"}]}},
                                               "leaves":{"ann":{"metas":[{"page":"script","phx_ref":"r1"}]}}})"));
   store.track({"b2/4", "ann", "r3", json::object()});  // the same key from another channel
-  EXPECT_EQ(store.state(), json::parse(R"({"ann":{"metas":[{"page":"shots","phx_ref":"r2"},{"phx_ref":"r3"}]}})"));
+  EXPECT_EQ(store.state(),
+            json::parse(R"({"ann":{"metas":[{"page":"shots","phx_ref":"r2"},{"phx_ref":"r3"}]}})"));
 }
 
 TEST(Presence, UntrackingLeavesOnlyWhatTheOwnerHeld) {
   PresenceStore store;
   store.track({"b1/1", "ann", "r1", json::object()});
   store.track({"b1/2", "ben", "r2", json::object()});
-  EXPECT_EQ(wire_diff(store.untrack("b1/1")), json::parse(R"({"joins":{},"leaves":{"ann":{"metas":[{"phx_ref":"r1"}]}}})"));
+  EXPECT_EQ(wire_diff(store.untrack("b1/1")),
+            json::parse(R"({"joins":{},"leaves":{"ann":{"metas":[{"phx_ref":"r1"}]}}})"));
   EXPECT_TRUE(store.untrack("b1/1").empty());
   EXPECT_EQ(store.state(), json::parse(R"({"ben":{"metas":[{"phx_ref":"r2"}]}})"));
 }
@@ -57,7 +59,8 @@ TEST(Presence, OwnPresencesAreFoundByTheBackendsPrefix) {
 }
 
 TEST(Presence, MalformedRelayEntriesAreSkipped) {
-  const auto diff = from_relay_form(json::parse(R"({"joins":[{"owner":"b/1","key":"k","ref":"r"},{"owner":1},"x"],"leaves":3})"));
+  const auto diff = from_relay_form(
+      json::parse(R"({"joins":[{"owner":"b/1","key":"k","ref":"r"},{"owner":1},"x"],"leaves":3})"));
   EXPECT_EQ(diff.joins.size(), 1U);
   EXPECT_TRUE(diff.leaves.empty());
 }

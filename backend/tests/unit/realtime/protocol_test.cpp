@@ -28,8 +28,8 @@ TEST(Protocol, TextMessagesOfBothVersionsDecode) {
   EXPECT_EQ(v2->event, "phx_join");
   EXPECT_EQ(v2->payload, json({{"config", json::object()}}));
 
-  const auto v1 = decode_text(
-      R"({"topic":"phoenix","event":"heartbeat","payload":{},"ref":7,"join_ref":null})", Vsn::v1);
+  const auto v1 =
+      decode_text(R"({"topic":"phoenix","event":"heartbeat","payload":{},"ref":7,"join_ref":null})", Vsn::v1);
   ASSERT_TRUE(v1.has_value());
   EXPECT_EQ(v1->ref, "7");  // numbered refs are read as text
   EXPECT_EQ(v1->join_ref, std::nullopt);
@@ -90,16 +90,19 @@ TEST(Protocol, BinaryBroadcastPushesDecodeAndBadOnesAreRefused) {
 }
 
 TEST(Protocol, TheAddressOfATruncatedMessageIsReadFromItsStart) {
-  const auto v2 = address_of_prefix(R"(["1","3","realtime:big","broadcast",{"payload":"yyyy)", false, Vsn::v2);
+  const auto v2 =
+      address_of_prefix(R"(["1","3","realtime:big","broadcast",{"payload":"yyyy)", false, Vsn::v2);
   EXPECT_EQ(v2.join_ref, "1");
   EXPECT_EQ(v2.ref, "3");
   EXPECT_EQ(v2.topic, "realtime:big");
 
-  const auto v1 = address_of_prefix(R"({"topic":"realtime:a","event":"broadcast","ref":"8","payload":{"x":"yy)", false, Vsn::v1);
+  const auto v1 = address_of_prefix(
+      R"({"topic":"realtime:a","event":"broadcast","ref":"8","payload":{"x":"yy)", false, Vsn::v1);
   EXPECT_EQ(v1.topic, "realtime:a");
   EXPECT_EQ(v1.ref, "8");
 
-  const auto binary = address_of_prefix(binary_push("4", "6", "realtime:b", "e", 1, "{\"x\":").substr(0, 20), true, Vsn::v2);
+  const auto binary =
+      address_of_prefix(binary_push("4", "6", "realtime:b", "e", 1, "{\"x\":").substr(0, 20), true, Vsn::v2);
   EXPECT_EQ(binary.ref, "6");
   EXPECT_EQ(binary.topic, "realtime:b");
 
@@ -111,9 +114,11 @@ TEST(Protocol, TheAddressOfATruncatedMessageIsReadFromItsStart) {
 TEST(Protocol, MessagesEncodeAsTheirVersionExpects) {
   const Message message{"1", "2", "realtime:r", "phx_reply", {{"status", "ok"}}, std::nullopt};
   EXPECT_EQ(*encode(message, Vsn::v2).data, R"(["1","2","realtime:r","phx_reply",{"status":"ok"}])");
-  EXPECT_EQ(json::parse(*encode(message, Vsn::v1).data),
-            json({{"join_ref", "1"}, {"ref", "2"}, {"topic", "realtime:r"}, {"event", "phx_reply"},
-                  {"payload", {{"status", "ok"}}}}));
+  EXPECT_EQ(json::parse(*encode(message, Vsn::v1).data), json({{"join_ref", "1"},
+                                                               {"ref", "2"},
+                                                               {"topic", "realtime:r"},
+                                                               {"event", "phx_reply"},
+                                                               {"payload", {{"status", "ok"}}}}));
   EXPECT_FALSE(encode(message, Vsn::v2).binary);
 }
 
@@ -147,8 +152,10 @@ TEST(Protocol, RepliesAndSystemMessagesCarryTheirShape) {
   EXPECT_EQ(error.ref, "9");
   EXPECT_EQ(error.payload, json({{"status", "error"}, {"response", {{"reason", "unmatched topic"}}}}));
   const auto system = system_message("realtime:r", "1", "postgres_changes", true, "Subscribed to PostgreSQL");
-  EXPECT_EQ(system.payload, json({{"extension", "postgres_changes"}, {"status", "ok"},
-                                  {"message", "Subscribed to PostgreSQL"}, {"channel", "r"}}));
+  EXPECT_EQ(system.payload, json({{"extension", "postgres_changes"},
+                                  {"status", "ok"},
+                                  {"message", "Subscribed to PostgreSQL"},
+                                  {"channel", "r"}}));
 }
 
 }  // namespace

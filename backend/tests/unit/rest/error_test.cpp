@@ -8,7 +8,11 @@ namespace reelmark::backend::rest {
 namespace {
 
 TEST(ErrorMap, DatabaseErrorsKeepTheirCodeAndGetTheirStatus) {
-  struct Case { std::string_view state; bool anonymous; int status; };
+  struct Case {
+    std::string_view state;
+    bool anonymous;
+    int status;
+  };
   for (const auto& c : std::initializer_list<Case>{
            {"23505", false, 409}, {"23503", false, 409}, {"42501", false, 403}, {"42501", true, 401},
            {"22P02", false, 400}, {"23502", false, 400}, {"23514", false, 400}, {"42703", false, 400},
@@ -19,7 +23,9 @@ TEST(ErrorMap, DatabaseErrorsKeepTheirCodeAndGetTheirStatus) {
     ApiError e = from_database({std::string(c.state), "message", "detail", ""}, c.anonymous);
     EXPECT_EQ(e.status, c.status) << c.state;
     EXPECT_EQ(e.code, c.state);
-    EXPECT_EQ(e.body(), (nlohmann::json{{"code", c.state}, {"message", "message"}, {"details", "detail"}, {"hint", nullptr}}));
+    EXPECT_EQ(e.body(),
+              (nlohmann::json{
+                  {"code", c.state}, {"message", "message"}, {"details", "detail"}, {"hint", nullptr}}));
   }
 }
 

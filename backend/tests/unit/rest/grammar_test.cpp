@@ -31,7 +31,10 @@ TEST(SelectGrammar, ReadsAliasesCastsJsonStepsHintsAndNesting) {
 }
 
 TEST(SelectGrammar, RefusesWhatIsNotTheGrammar) {
-  struct Case { std::string_view select; std::string_view reason; };
+  struct Case {
+    std::string_view select;
+    std::string_view reason;
+  };
   for (const auto& c : std::initializer_list<Case>{
            {"id;drop table projects", "unexpected text"},
            {"id,", "expected a name"},
@@ -42,7 +45,8 @@ TEST(SelectGrammar, RefusesWhatIsNotTheGrammar) {
            {"id!inner", "needs an embedded resource"},
            {"...profiles(id)", "spreading"},
            {"x!a!b(id)", "more than one relationship hint"},
-           {std::string_view("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"), "longer than 63"},
+           {std::string_view("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"),
+            "longer than 63"},
        }) {
     auto select = parse_select(c.select);
     ASSERT_FALSE(select) << c.select;
@@ -70,7 +74,13 @@ TEST(Grammar, BoundsNesting) {
 }
 
 TEST(FilterGrammar, ReadsOperatorsNegationListsAndQuantifiers) {
-  struct Case { std::string_view text; Op op; bool negated; std::string_view value; std::vector<std::string> list; };
+  struct Case {
+    std::string_view text;
+    Op op;
+    bool negated;
+    std::string_view value;
+    std::vector<std::string> list;
+  };
   for (const auto& c : std::initializer_list<Case>{
            {"eq.1", Op::eq, false, "1", {}},
            {"neq.a.b", Op::neq, false, "a.b", {}},
@@ -103,7 +113,8 @@ TEST(FilterGrammar, RefusesUnknownOperatorsAndBadValues) {
 }
 
 TEST(LogicGrammar, ReadsNestedGroupsWithQuotedValues) {
-  auto expr = parse_logic(false, false, "(a.eq.1,and(b.gt.2,c.is.null),not.or(d.in.(x,\"y,z\"),e.eq.\"p)q\"))");
+  auto expr =
+      parse_logic(false, false, "(a.eq.1,and(b.gt.2,c.is.null),not.or(d.in.(x,\"y,z\"),e.eq.\"p)q\"))");
   ASSERT_TRUE(expr) << expr.error().details;
   EXPECT_EQ(expr->kind, Expr::Kind::any);
   ASSERT_EQ(expr->children.size(), 3u);
@@ -118,8 +129,8 @@ TEST(LogicGrammar, ReadsNestedGroupsWithQuotedValues) {
 }
 
 TEST(LogicGrammar, RefusesBrokenTrees) {
-  for (std::string_view text : {"a.eq.1", "(a.eq.1", "(a.eq.1,)", "(and(a.eq.1)", "(a.eq.1))", "(a.zz.1)",
-                                "(a;drop.eq.1)", "()"}) {
+  for (std::string_view text :
+       {"a.eq.1", "(a.eq.1", "(a.eq.1,)", "(and(a.eq.1)", "(a.eq.1))", "(a.zz.1)", "(a;drop.eq.1)", "()"}) {
     auto expr = parse_logic(false, false, text);
     ASSERT_FALSE(expr) << text;
     EXPECT_EQ(expr.error().code, "PGRST100") << text;

@@ -81,21 +81,35 @@ struct PlanCase {
 
 TEST(Plan, RequestsBecomeWholePlans) {
   const std::vector<PlanCase> cases = {
-      {"GET", "/projects?select=id,title&title=eq.Film&order=created_at.desc&limit=5", "", {}, [] {
+      {"GET",
+       "/projects?select=id,title&title=eq.Film&order=created_at.desc&limit=5",
+       "",
+       {},
+       [] {
          Plan plan = reading(table_node("projects", {col("id"), col("title")}), {"id"});
          plan.root.where = {filter_on("title", Op::eq, "Film")};
          plan.root.order = {OrderTerm{Field{"created_at", {}}, true, std::nullopt}};
          plan.root.limit = 5;
          return plan;
        }},
-      {"HEAD", "/profiles", "", {{"Prefer", "count=exact, tx=rollback"}, {"Accept", "application/vnd.pgrst.object+json;nulls=stripped"}}, [] {
+      {"HEAD",
+       "/profiles",
+       "",
+       {{"Prefer", "count=exact, tx=rollback"},
+        {"Accept", "application/vnd.pgrst.object+json;nulls=stripped"}},
+       [] {
          Plan plan = reading(table_node("profiles", {OutputItem::star()}), {"id"});
          plan.count = plan.head = plan.single = plan.strip_nulls = plan.rollback = true;
          return plan;
        }},
       // many-to-one: the embed joins the parent's key column to the child's id
-      {"GET", "/projects?select=title,owner:profiles(display_name)", "", {}, [] {
-         Plan plan = reading(table_node("projects", {col("title"), OutputItem::embedded("owner", 0)}), {"id"});
+      {"GET",
+       "/projects?select=title,owner:profiles(display_name)",
+       "",
+       {},
+       [] {
+         Plan plan =
+             reading(table_node("projects", {col("title"), OutputItem::embedded("owner", 0)}), {"id"});
          PlanNode owner = plan_node("profiles", "pgrst_1", "owner", {col("display_name")});
          owner.to_one = true;
          owner.join = {{"id", "user_id"}};
@@ -103,8 +117,12 @@ TEST(Plan, RequestsBecomeWholePlans) {
          return plan;
        }},
       // an inner embed without columns only filters; its own filters, order and page go to it
-      {"GET", "/projects?select=id,project_collaborators!inner()&project_collaborators.role=eq.viewer"
-              "&project_collaborators.order=role&project_collaborators.offset=2", "", {}, [] {
+      {"GET",
+       "/projects?select=id,project_collaborators!inner()&project_collaborators.role=eq.viewer"
+       "&project_collaborators.order=role&project_collaborators.offset=2",
+       "",
+       {},
+       [] {
          Plan plan = reading(table_node("projects", {col("id")}), {"id"});
          PlanNode collaborators = plan_node("project_collaborators", "pgrst_1", "project_collaborators", {});
          collaborators.inner = true;
@@ -116,7 +134,11 @@ TEST(Plan, RequestsBecomeWholePlans) {
          plan.root.embeds = {collaborators};
          return plan;
        }},
-      {"POST", "/projects", R"({"title":"A","user_id":"u"})", {{"Prefer", "missing=default"}}, [] {
+      {"POST",
+       "/projects",
+       R"({"title":"A","user_id":"u"})",
+       {{"Prefer", "missing=default"}},
+       [] {
          Plan plan = reading(table_node("projects", {OutputItem::star()}), {"id"});
          plan.action = Action::insert;
          plan.write = write_of({"title", "user_id"}, {"'Untitled Project'::text", std::nullopt},
@@ -124,8 +146,11 @@ TEST(Plan, RequestsBecomeWholePlans) {
          plan.write->missing_default = true;
          return plan;
        }},
-      {"POST", "/user_settings?on_conflict=user_id&select=theme", R"([{"user_id":"u","theme":"dark"}])",
-       {{"Prefer", "resolution=merge-duplicates,return=representation"}}, [] {
+      {"POST",
+       "/user_settings?on_conflict=user_id&select=theme",
+       R"([{"user_id":"u","theme":"dark"}])",
+       {{"Prefer", "resolution=merge-duplicates,return=representation"}},
+       [] {
          Plan plan = reading(table_node("user_settings", {col("theme")}), {"user_id"});
          plan.action = Action::insert;
          plan.returning = ReturnPreference::representation;
@@ -137,7 +162,11 @@ TEST(Plan, RequestsBecomeWholePlans) {
          return plan;
        }},
       // headers-only reads back just the primary key, whatever the select says
-      {"PATCH", "/projects?select=title&id=eq.7", R"({"title":"B"})", {{"Prefer", "return=headers-only"}}, [] {
+      {"PATCH",
+       "/projects?select=title&id=eq.7",
+       R"({"title":"B"})",
+       {{"Prefer", "return=headers-only"}},
+       [] {
          Plan plan = reading(table_node("projects", {col("id")}), {"id"});
          plan.action = Action::update;
          plan.returning = ReturnPreference::headers_only;
@@ -145,7 +174,11 @@ TEST(Plan, RequestsBecomeWholePlans) {
          plan.write = write_of({"title"}, {"'Untitled Project'::text"}, R"({"title":"B"})");
          return plan;
        }},
-      {"DELETE", "/projects?id=in.(a,b)", "", {}, [] {
+      {"DELETE",
+       "/projects?id=in.(a,b)",
+       "",
+       {},
+       [] {
          Plan plan = reading(table_node("projects", {OutputItem::star()}), {"id"});
          plan.action = Action::remove;
          Expr in = filter_on("id", Op::in, "");
@@ -155,8 +188,13 @@ TEST(Plan, RequestsBecomeWholePlans) {
          return plan;
        }},
       // a GET call takes its arguments from the query; the other parameters filter the result
-      {"GET", "/rpc/projects_like?p_prefix=Film&title=neq.B", "", {}, [] {
-         Plan plan = reading(plan_node("projects", "projects_like", "projects_like", {OutputItem::star()}), {});
+      {"GET",
+       "/rpc/projects_like?p_prefix=Film&title=neq.B",
+       "",
+       {},
+       [] {
+         Plan plan =
+             reading(plan_node("projects", "projects_like", "projects_like", {OutputItem::star()}), {});
          plan.action = Action::call;
          plan.read_only = true;
          plan.root.where = {filter_on("title", Op::neq, "B")};
@@ -166,13 +204,21 @@ TEST(Plan, RequestsBecomeWholePlans) {
          return plan;
        }},
       // a set of plain values answers as one column named after the function
-      {"POST", "/rpc/numbers", "", {}, [] {
+      {"POST",
+       "/rpc/numbers",
+       "",
+       {},
+       [] {
          Plan plan = reading(plan_node("", "numbers", "numbers", {col("numbers")}), {});
          plan.action = Action::call;
          plan.call = call_of("numbers", Function::Returns::scalar, true);
          return plan;
        }},
-      {"POST", "/rpc/echo", R"({"any":[1]})", {}, [] {
+      {"POST",
+       "/rpc/echo",
+       R"({"any":[1]})",
+       {},
+       [] {
          Plan plan = reading(plan_node("", "echo", "echo", {}), {});
          plan.action = Action::call;
          plan.call = call_of("echo", Function::Returns::scalar, false);
@@ -200,7 +246,10 @@ TEST(Plan, EveryPartCountsInEqualityAndPrinting) {
     plan.call = call_of("f", Function::Returns::scalar, false);
     return plan;
   };
-  struct Change { std::string what; std::function<void(Plan&)> apply; };
+  struct Change {
+    std::string what;
+    std::function<void(Plan&)> apply;
+  };
   const std::vector<Change> changes = {
       {"action", [](Plan& p) { p.action = Action::update; }},
       {"returning", [](Plan& p) { p.returning = ReturnPreference::representation; }},
@@ -209,28 +258,44 @@ TEST(Plan, EveryPartCountsInEqualityAndPrinting) {
       {"read only", [](Plan& p) { p.read_only = true; }},
       {"item key", [](Plan& p) { p.root.items[0].key = "name"; }},
       {"item cast", [](Plan& p) { p.root.items[0].cast = "text"; }},
-      {"json step", [](Plan& p) { p.root.items[0].field.path = {{"theme", true}}; }},
+      {"json step",
+       [](Plan& p) {
+         p.root.items[0].field.path = {{"theme", true}};
+       }},
       {"filter value", [](Plan& p) { p.root.where[0].condition.value = "Film "; }},
       {"filter operator", [](Plan& p) { p.root.where[0].condition.op = Op::neq; }},
       {"negation", [](Plan& p) { p.root.where[0].condition.negated = true; }},
       {"quantifier", [](Plan& p) { p.root.where[0].condition.quantifier = Quantifier::any; }},
       {"search config", [](Plan& p) { p.root.where[0].condition.fts_config = "english"; }},
-      {"logic group", [](Plan& p) {
+      {"logic group",
+       [](Plan& p) {
          Expr group;
          group.kind = Expr::Kind::any;
          group.children = {p.root.where[0]};
          p.root.where[0] = group;
        }},
-      {"order", [](Plan& p) { p.root.order = {OrderTerm{Field{"title", {}}, false, true}}; }},
+      {"order",
+       [](Plan& p) {
+         p.root.order = {OrderTerm{Field{"title", {}}, false, true}};
+       }},
       {"limit", [](Plan& p) { p.root.limit = 0; }},
       {"embed alias", [](Plan& p) { p.root.embeds[0].alias = "pgrst_2"; }},
       {"embed to-one", [](Plan& p) { p.root.embeds[0].to_one = true; }},
-      {"embed join", [](Plan& p) { p.root.embeds[0].join = {{"id", "user_id"}}; }},
+      {"embed join",
+       [](Plan& p) {
+         p.root.embeds[0].join = {{"id", "user_id"}};
+       }},
       {"write default", [](Plan& p) { p.write->defaults[0] = "''"; }},
       {"write body", [](Plan& p) { p.write->body = nlohmann::json::array(); }},
       {"no write", [](Plan& p) { p.write.reset(); }},
-      {"call argument", [](Plan& p) { p.call->arguments = {{"a", "text"}}; }},
-      {"call values", [](Plan& p) { p.call->values = {{"a", "x"}}; }},
+      {"call argument",
+       [](Plan& p) {
+         p.call->arguments = {{"a", "text"}};
+       }},
+      {"call values",
+       [](Plan& p) {
+         p.call->values = {{"a", "x"}};
+       }},
       {"call result", [](Plan& p) { p.call->returns = Function::Returns::nothing; }},
   };
   const Plan original = base();
@@ -244,10 +309,11 @@ TEST(Plan, EveryPartCountsInEqualityAndPrinting) {
 }
 
 TEST(Plan, PrintsAsIndentedText) {
-  auto plan = plan_of(request("GET",
-                              "/projects?select=title,owner:profiles(display_name)&or=(stage.is.null,title.in.(a,b))"
-                              "&owner.order=display_name.desc.nullslast&limit=2",
-                              "", {{"Prefer", "count=exact"}}));
+  auto plan =
+      plan_of(request("GET",
+                      "/projects?select=title,owner:profiles(display_name)&or=(stage.is.null,title.in.(a,b))"
+                      "&owner.order=display_name.desc.nullslast&limit=2",
+                      "", {{"Prefer", "count=exact"}}));
   ASSERT_TRUE(plan) << plan.error().message;
   EXPECT_EQ(printed(*plan),
             "read, returning minimal, count\n"
@@ -262,7 +328,12 @@ TEST(Plan, PrintsAsIndentedText) {
 }
 
 TEST(Plan, RangeHeaderAndLimitOverlap) {
-  struct Case { std::string target; std::string range; long long offset; std::optional<long long> limit; };
+  struct Case {
+    std::string target;
+    std::string range;
+    long long offset;
+    std::optional<long long> limit;
+  };
   for (const auto& c : std::initializer_list<Case>{
            {"/projects", "0-9", 0, 10},
            {"/projects", "5-", 5, std::nullopt},
@@ -282,7 +353,14 @@ TEST(Plan, RangeHeaderAndLimitOverlap) {
 }
 
 TEST(Plan, ErrorsCarryTheClientsCodesAndStatuses) {
-  struct Case { std::string method; std::string target; std::string body; http::Headers headers; int status; std::string code; };
+  struct Case {
+    std::string method;
+    std::string target;
+    std::string body;
+    http::Headers headers;
+    int status;
+    std::string code;
+  };
   for (const auto& c : std::initializer_list<Case>{
            {"GET", "/projectz", "", {}, 404, "PGRST205"},
            {"GET", "/projects?select=id,nothing(id)", "", {}, 400, "PGRST200"},
@@ -296,7 +374,12 @@ TEST(Plan, ErrorsCarryTheClientsCodesAndStatuses) {
            {"POST", "/projects", "{not json", {}, 400, "PGRST102"},
            {"POST", "/projects", "[1,2]", {}, 400, "PGRST102"},
            {"PATCH", "/projects", "[{}]", {}, 400, "PGRST102"},
-           {"POST", "/user_settings?on_conflict=nope", "{}", {{"Prefer", "resolution=merge-duplicates"}}, 400, "42703"},
+           {"POST",
+            "/user_settings?on_conflict=nope",
+            "{}",
+            {{"Prefer", "resolution=merge-duplicates"}},
+            400,
+            "42703"},
            {"POST", "/rpc/heartbeet", "{}", {}, 404, "PGRST202"},
            {"POST", "/rpc/can_read_project", "{}", {}, 404, "PGRST202"},
            {"POST", "/rpc/can_read_project", "{\"p_project_id\":1,\"extra\":2}", {}, 404, "PGRST202"},

@@ -26,7 +26,15 @@ std::string header(const http::Response& r, std::string_view name) {
 }
 
 TEST(Answer, ReadsCarryStatusAndContentRange) {
-  struct Case { std::string target; http::Headers headers; std::optional<long long> total; long long page; const char* body; int status; std::string range; };
+  struct Case {
+    std::string target;
+    http::Headers headers;
+    std::optional<long long> total;
+    long long page;
+    const char* body;
+    int status;
+    std::string range;
+  };
   for (const auto& c : std::initializer_list<Case>{
            {"/projects", {}, std::nullopt, 3, "[1,2,3]", 200, "0-2/*"},
            {"/projects", {}, std::nullopt, 0, "[]", 200, "*/*"},
@@ -61,8 +69,9 @@ TEST(Answer, OneObjectNeedsExactlyOneRow) {
     EXPECT_EQ(body["code"], "PGRST116");
     EXPECT_EQ(body["details"], "The result contains " + std::to_string(rows) + " rows");
   }
-  auto plan = plan_of(request("PATCH", "/projects?id=eq.1", "{\"title\":\"t\"}",
-                              {{"Accept", "application/vnd.pgrst.object+json"}, {"Prefer", "return=representation"}}));
+  auto plan = plan_of(
+      request("PATCH", "/projects?id=eq.1", "{\"title\":\"t\"}",
+              {{"Accept", "application/vnd.pgrst.object+json"}, {"Prefer", "return=representation"}}));
   http::Response one = respond(*plan, result(std::nullopt, 1, "{\"title\":\"t\"}"));
   EXPECT_EQ(one.status, 200);
   EXPECT_EQ(one.body, "{\"title\":\"t\"}");
@@ -70,15 +79,57 @@ TEST(Answer, OneObjectNeedsExactlyOneRow) {
 }
 
 TEST(Answer, WritesAndCallsAnswerAsTheClientExpects) {
-  struct Case { std::string method; std::string target; std::string body; http::Headers headers; std::optional<long long> total; long long page; const char* rows; int status; std::string answer; };
+  struct Case {
+    std::string method;
+    std::string target;
+    std::string body;
+    http::Headers headers;
+    std::optional<long long> total;
+    long long page;
+    const char* rows;
+    int status;
+    std::string answer;
+  };
   for (const auto& c : std::initializer_list<Case>{
            {"POST", "/projects", "{\"title\":\"a\"}", {}, std::nullopt, 1, nullptr, 201, ""},
-           {"POST", "/projects", "{\"title\":\"a\"}", {{"Prefer", "return=representation"}}, std::nullopt, 1, "[{\"title\":\"a\"}]", 201, "[{\"title\":\"a\"}]"},
+           {"POST",
+            "/projects",
+            "{\"title\":\"a\"}",
+            {{"Prefer", "return=representation"}},
+            std::nullopt,
+            1,
+            "[{\"title\":\"a\"}]",
+            201,
+            "[{\"title\":\"a\"}]"},
            {"PATCH", "/projects?id=eq.1", "{\"title\":\"a\"}", {}, std::nullopt, 1, nullptr, 204, ""},
-           {"DELETE", "/projects?id=eq.1", "", {{"Prefer", "return=representation"}}, std::nullopt, 0, "[]", 200, "[]"},
+           {"DELETE",
+            "/projects?id=eq.1",
+            "",
+            {{"Prefer", "return=representation"}},
+            std::nullopt,
+            0,
+            "[]",
+            200,
+            "[]"},
            {"POST", "/rpc/heartbeat", "{}", {}, std::nullopt, 1, nullptr, 204, ""},
-           {"POST", "/rpc/can_read_project", "{\"p_project_id\":\"x\"}", {}, std::nullopt, 1, "true", 200, "true"},
-           {"POST", "/rpc/can_read_project", "{\"p_project_id\":\"x\"}", {}, std::nullopt, 1, nullptr, 200, "null"},
+           {"POST",
+            "/rpc/can_read_project",
+            "{\"p_project_id\":\"x\"}",
+            {},
+            std::nullopt,
+            1,
+            "true",
+            200,
+            "true"},
+           {"POST",
+            "/rpc/can_read_project",
+            "{\"p_project_id\":\"x\"}",
+            {},
+            std::nullopt,
+            1,
+            nullptr,
+            200,
+            "null"},
            {"HEAD", "/projects", "", {}, std::nullopt, 2, "[1,2]", 200, ""},
        }) {
     auto plan = plan_of(request(c.method, c.target, c.body, c.headers));
@@ -87,7 +138,8 @@ TEST(Answer, WritesAndCallsAnswerAsTheClientExpects) {
     EXPECT_EQ(r.status, c.status) << c.method << " " << c.target;
     EXPECT_EQ(r.body, c.answer) << c.method << " " << c.target;
   }
-  auto located = plan_of(request("POST", "/projects", "{\"title\":\"a\"}", {{"Prefer", "return=headers-only"}}));
+  auto located =
+      plan_of(request("POST", "/projects", "{\"title\":\"a\"}", {{"Prefer", "return=headers-only"}}));
   http::Response r = respond(*located, result(std::nullopt, 1, "[{\"id\":\"7\"}]"));
   EXPECT_EQ(header(r, "Location"), "/projects?id=eq.7");
   EXPECT_TRUE(r.body.empty());
@@ -97,9 +149,12 @@ TEST(Answer, ErrorsHaveTheClientsShape) {
   http::Response r = error_response(errors::unknown_table("x", std::nullopt));
   EXPECT_EQ(r.status, 404);
   EXPECT_EQ(nlohmann::json::parse(r.body),
-            (nlohmann::json{{"code", "PGRST205"}, {"details", nullptr}, {"hint", nullptr},
+            (nlohmann::json{{"code", "PGRST205"},
+                            {"details", nullptr},
+                            {"hint", nullptr},
                             {"message", "Could not find the table 'public.x' in the schema cache"}}));
-  EXPECT_EQ(header(error_response(from_database({"42501", "denied", "", ""}, true)), "WWW-Authenticate"), "Bearer");
+  EXPECT_EQ(header(error_response(from_database({"42501", "denied", "", ""}, true)), "WWW-Authenticate"),
+            "Bearer");
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ TEST(RenderImage, ResizesByModeAndKeepsTheFormat) {
     Transform transform;
     std::pair<int, int> size;
   };
-  for (const auto& [suffix, type] : {std::pair{".png", "image/png"}, {".jpg", "image/jpeg"}, {".webp", "image/webp"}}) {
+  for (const auto& [suffix, type] :
+       {std::pair{".png", "image/png"}, {".jpg", "image/jpeg"}, {".webp", "image/webp"}}) {
     for (const auto& c : std::initializer_list<Case>{
              {{50, 50, 80, Resize::cover}, {50, 50}},
              {{50, 50, 80, Resize::contain}, {50, 25}},

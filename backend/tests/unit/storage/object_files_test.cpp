@@ -11,9 +11,7 @@ namespace fs = std::filesystem;
 
 class ObjectFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("reelmark-object-files-" + new_version_id());
-  }
+  void SetUp() override { root_ = fs::temp_directory_path() / ("reelmark-object-files-" + new_version_id()); }
   void TearDown() override { fs::remove_all(root_); }
   fs::path root_;
 };

@@ -38,9 +38,14 @@ TEST(ObjectName, RefusesEmptyAbsoluteClimbingAndControlNames) {
 }
 
 TEST(BucketId, TakesLowerCaseWordsOnly) {
-  for (const auto& [id, ok] : std::initializer_list<std::pair<std::string, bool>>{
-           {"reelmark-assets", true}, {"a_b.c", true}, {"", false}, {"..", false},
-           {"Upper", false}, {"with/slash", false}, {std::string(101, 'a'), false}}) {
+  for (const auto& [id, ok] :
+       std::initializer_list<std::pair<std::string, bool>>{{"reelmark-assets", true},
+                                                           {"a_b.c", true},
+                                                           {"", false},
+                                                           {"..", false},
+                                                           {"Upper", false},
+                                                           {"with/slash", false},
+                                                           {std::string(101, 'a'), false}}) {
     EXPECT_EQ(bucket_id_problem(id).empty(), ok) << id;
   }
 }

@@ -11,9 +11,11 @@ TEST(ByteRange, ReadsOneRangeOfTheBody) {
     std::size_t first;
     std::size_t last;
   };
-  for (const auto& c : std::initializer_list<Case>{
-           {"bytes=0-9", 0, 9}, {"bytes=10-", 10, 99}, {"bytes=-5", 95, 99},
-           {"bytes=90-500", 90, 99}, {"bytes=-500", 0, 99}}) {
+  for (const auto& c : std::initializer_list<Case>{{"bytes=0-9", 0, 9},
+                                                   {"bytes=10-", 10, 99},
+                                                   {"bytes=-5", 95, 99},
+                                                   {"bytes=90-500", 90, 99},
+                                                   {"bytes=-500", 0, 99}}) {
     const auto range = requested_range(c.header, 100);
     ASSERT_TRUE(range.has_value() && range->has_value()) << c.header;
     EXPECT_EQ((*range)->first, c.first) << c.header;

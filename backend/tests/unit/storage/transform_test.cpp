@@ -37,9 +37,11 @@ TEST(TransformQuery, RefusesValuesOutOfRange) {
 
 TEST(TransformJson, ReadsTheSigningRequestsObject) {
   using nlohmann::json;
-  EXPECT_EQ(transform_from_json(json{{"width", 640}, {"height", 400}, {"resize", "contain"}, {"quality", 80}}).value(),
+  EXPECT_EQ(transform_from_json(json{{"width", 640}, {"height", 400}, {"resize", "contain"}, {"quality", 80}})
+                .value(),
             (Transform{640, 400, 80, Resize::contain}));
-  EXPECT_EQ(transform_from_json(json{{"width", 320.0}}).value(), (Transform{320, std::nullopt, 80, Resize::cover}));
+  EXPECT_EQ(transform_from_json(json{{"width", 320.0}}).value(),
+            (Transform{320, std::nullopt, 80, Resize::cover}));
   EXPECT_EQ(transform_from_json(json{{"width", "96"}, {"height", nullptr}}).value(),
             (Transform{96, std::nullopt, 80, Resize::cover}));
   for (const auto& bad : {json{{"width", 10.5}}, json{{"width", true}}, json{{"height", 3000}},

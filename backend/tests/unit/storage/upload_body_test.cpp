@@ -24,7 +24,8 @@ TEST(UploadBody, ReadsTheFilePartOfAForm) {
   const std::string form =
       "--XyZ\r\nContent-Disposition: form-data; name=\"cacheControl\"\r\n\r\n600\r\n"
       "--XyZ\r\nContent-Disposition: form-data; name=\"\"; filename=\"blob\"\r\n"
-      "Content-Type: image/png\r\n\r\n" + bytes + "\r\n--XyZ--\r\n";
+      "Content-Type: image/png\r\n\r\n" +
+      bytes + "\r\n--XyZ--\r\n";
   const auto upload = read_upload_body(post("multipart/form-data; boundary=XyZ", form));
   ASSERT_TRUE(upload.has_value()) << upload.error();
   EXPECT_EQ(upload->bytes, bytes);
@@ -33,8 +34,8 @@ TEST(UploadBody, ReadsTheFilePartOfAForm) {
 }
 
 TEST(UploadBody, TakesARawBodyWithItsHeaders) {
-  const auto upload = read_upload_body(
-      post("text/plain;charset=UTF-8", "hello", {{"Cache-Control", "max-age=60"}}));
+  const auto upload =
+      read_upload_body(post("text/plain;charset=UTF-8", "hello", {{"Cache-Control", "max-age=60"}}));
   ASSERT_TRUE(upload.has_value());
   EXPECT_EQ(upload->bytes, "hello");
   EXPECT_EQ(upload->content_type, "text/plain;charset=UTF-8");
@@ -42,7 +43,8 @@ TEST(UploadBody, TakesARawBodyWithItsHeaders) {
 }
 
 TEST(UploadBody, RefusesAFormWithoutAFile) {
-  const std::string form = "--XyZ\r\nContent-Disposition: form-data; name=\"cacheControl\"\r\n\r\n600\r\n--XyZ--\r\n";
+  const std::string form =
+      "--XyZ\r\nContent-Disposition: form-data; name=\"cacheControl\"\r\n\r\n600\r\n--XyZ--\r\n";
   EXPECT_FALSE(read_upload_body(post("multipart/form-data; boundary=XyZ", form)).has_value());
 }
 

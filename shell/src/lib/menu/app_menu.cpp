@@ -14,9 +14,11 @@ platform::AboutMetadata app_about_metadata(const context::AppPackageInfo& packag
 
 platform::SubmenuSpec build_edit_submenu() {
   return {.title = "Edit",
-          .items = {MenuItemSpec::predefined(PredefinedAction::Undo), MenuItemSpec::predefined(PredefinedAction::Redo),
-                    MenuItemSpec::separator(), MenuItemSpec::predefined(PredefinedAction::Cut),
-                    MenuItemSpec::predefined(PredefinedAction::Copy), MenuItemSpec::predefined(PredefinedAction::Paste),
+          .items = {MenuItemSpec::predefined(PredefinedAction::Undo),
+                    MenuItemSpec::predefined(PredefinedAction::Redo), MenuItemSpec::separator(),
+                    MenuItemSpec::predefined(PredefinedAction::Cut),
+                    MenuItemSpec::predefined(PredefinedAction::Copy),
+                    MenuItemSpec::predefined(PredefinedAction::Paste),
                     MenuItemSpec::predefined(PredefinedAction::SelectAll)}};
 }
 
@@ -39,12 +41,13 @@ platform::MenuSpec app_menu_spec(const context::AppPackageInfo& package) {
                 MenuItemSpec::custom("new-cast", "New Cast Member", "Alt+Shift+C"),
                 MenuItemSpec::custom("new-crew", "New Crew Member", "Alt+Shift+R"),
                 MenuItemSpec::custom("new-gear", "New Gear Item", "Alt+Shift+G"), MenuItemSpec::separator(),
-                MenuItemSpec::custom("export-pdf", "Export as PDF\u2026", "Alt+Shift+S"), MenuItemSpec::separator(),
-                MenuItemSpec::custom("close-tab", "Close Tab", "CmdOrControl+W"),
+                MenuItemSpec::custom("export-pdf", "Export as PDF\u2026", "Alt+Shift+S"),
+                MenuItemSpec::separator(), MenuItemSpec::custom("close-tab", "Close Tab", "CmdOrControl+W"),
                 MenuItemSpec::custom("close-window", "Close Window", "CmdOrControl+Shift+W"),
-                MenuItemSpec::separator(), MenuItemSpec::custom("preferences", "Preferences\u2026", "Alt+Comma"),
-                MenuItemSpec::custom("check-for-updates", "Check for Updates\u2026"), MenuItemSpec::separator(),
-                MenuItemSpec::predefined(PredefinedAction::Quit)}};
+                MenuItemSpec::separator(),
+                MenuItemSpec::custom("preferences", "Preferences\u2026", "Alt+Comma"),
+                MenuItemSpec::custom("check-for-updates", "Check for Updates\u2026"),
+                MenuItemSpec::separator(), MenuItemSpec::predefined(PredefinedAction::Quit)}};
   platform::SubmenuSpec view{.title = "View", .items = {}};
   add_view_items(view);
   platform::SubmenuSpec window{.title = "Window",
@@ -54,13 +57,17 @@ platform::MenuSpec app_menu_spec(const context::AppPackageInfo& package) {
   add_help_items(help);
   help.items.push_back(MenuItemSpec::separator());
   help.items.push_back(MenuItemSpec::predefined(PredefinedAction::About, app_about_metadata(package)));
-  return {.submenus = {std::move(file), build_edit_submenu(), std::move(view), std::move(window), std::move(help)}};
+  return {.submenus = {std::move(file), build_edit_submenu(), std::move(view), std::move(window),
+                       std::move(help)}};
 }
 
-void on_menu_action(platform::App& app, const std::string& id) { app.emit(std::string(kMenuActionEvent), id); }
+void on_menu_action(platform::App& app, const std::string& id) {
+  app.emit(std::string(kMenuActionEvent), id);
+}
 
 std::expected<std::unique_ptr<platform::Menu>, std::string> build_app_menu(platform::App& app) {
-  return platform::Menu::build(app, app_menu_spec(app.package_info()), [&app](const std::string& id) { on_menu_action(app, id); });
+  return platform::Menu::build(app, app_menu_spec(app.package_info()),
+                               [&app](const std::string& id) { on_menu_action(app, id); });
 }
 
 }  // namespace reelmark::shell::menu

@@ -19,7 +19,8 @@ struct ScreenRect {
 // The new outer rectangle, or none when the rectangle stays as it is: it is empty, already lies
 // within its work area, or overlaps no area and there is no fallback. Of two areas with the same
 // overlap the later one wins; with no overlap at all the fallback is the target.
-[[nodiscard]] std::optional<ScreenRect> clamp_to_monitor(const ScreenRect& rect, std::span<const ScreenRect> areas,
+[[nodiscard]] std::optional<ScreenRect> clamp_to_monitor(const ScreenRect& rect,
+                                                         std::span<const ScreenRect> areas,
                                                          const std::optional<ScreenRect>& fallback);
 
 }  // namespace reelmark::shell::placement

@@ -18,8 +18,9 @@ constexpr std::string_view log_target = "app_lib";
 namespace window_state = plugins::window_state;
 
 // Everything but visible: the shell shows the window itself once it is placed.
-constexpr std::uint32_t restore_flags = window_state::kSize | window_state::kPosition | window_state::kMaximized |
-                                        window_state::kDecorations | window_state::kFullscreen;
+constexpr std::uint32_t restore_flags = window_state::kSize | window_state::kPosition |
+                                        window_state::kMaximized | window_state::kDecorations |
+                                        window_state::kFullscreen;
 
 std::int64_t frame(std::uint32_t outer, std::uint32_t inner) {
   return static_cast<std::int64_t>(outer) - static_cast<std::int64_t>(inner);
@@ -36,13 +37,14 @@ std::expected<MeasuredWindow, std::string> measure(const platform::Window& windo
 }
 
 std::uint32_t to_u32(std::int64_t value) {
-  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 1, std::numeric_limits<std::uint32_t>::max()));
+  return static_cast<std::uint32_t>(
+      std::clamp<std::int64_t>(value, 1, std::numeric_limits<std::uint32_t>::max()));
 }
 
 // The clamp keeps positions inside work areas, which are 32-bit.
 std::int32_t to_i32(std::int64_t value) {
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 // Steps after the restore; an error is the operation that failed.
@@ -62,20 +64,22 @@ std::expected<void, std::string> clamp_onto_monitor(platform::Window& window,
   }
   const auto placed = clamp_to_monitor(*rect, areas, fallback_area(areas, primary));
   if (!placed) return {};
-  if (auto resized = platform::set_inner_size(window, inner_size_for(*placed, *measured)); !resized) return resized;
+  if (auto resized = platform::set_inner_size(window, inner_size_for(*placed, *measured)); !resized)
+    return resized;
   platform::set_outer_position(window, {to_i32(placed->x), to_i32(placed->y)});
   return {};
 }
 
 }  // namespace
 
-std::optional<ScreenRect> placement_rect(const std::optional<WindowStateRecord>& saved, const MeasuredWindow& window) {
+std::optional<ScreenRect> placement_rect(const std::optional<WindowStateRecord>& saved,
+                                         const MeasuredWindow& window) {
   if (saved && (saved->maximized || saved->fullscreen)) return std::nullopt;
   if (saved) {
-    return ScreenRect{saved->x, saved->y,
-                      static_cast<std::int64_t>(saved->width) + frame(window.outer_size.width, window.inner_size.width),
-                      static_cast<std::int64_t>(saved->height) +
-                          frame(window.outer_size.height, window.inner_size.height)};
+    return ScreenRect{
+        saved->x, saved->y,
+        static_cast<std::int64_t>(saved->width) + frame(window.outer_size.width, window.inner_size.width),
+        static_cast<std::int64_t>(saved->height) + frame(window.outer_size.height, window.inner_size.height)};
   }
   return ScreenRect{window.outer_position.x, window.outer_position.y, window.outer_size.width,
                     window.outer_size.height};
@@ -96,7 +100,8 @@ std::optional<ScreenRect> fallback_area(std::span<const ScreenRect> areas,
 ScreenRect screen_rect(const platform::WorkArea& area) { return {area.x, area.y, area.width, area.height}; }
 
 std::optional<WindowStateRecord> read_saved_state(platform::App& app, std::string_view label) {
-  const auto folder = plugins::fs::BaseDirs::from_environment(app.config().app_identifier).folder("$APPCONFIG");
+  const auto folder =
+      plugins::fs::BaseDirs::from_environment(app.config().app_identifier).folder("$APPCONFIG");
   const auto handle = app.state().try_get<window_state::WindowStateHandle>();
   if (!folder || !handle) return std::nullopt;
   std::ifstream in(*folder / handle->store->filename(), std::ios::binary);

@@ -40,8 +40,8 @@ std::optional<std::string> decode_brotli(std::span<const std::uint8_t> body) {
     out.resize_and_overwrite(capacity, [&](char* data, std::size_t size) {
       auto* next_out = reinterpret_cast<std::uint8_t*>(data) + written;
       std::size_t available_out = size - written;
-      result = BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in,
-                                             &available_out, &next_out, nullptr);
+      result = BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in, &available_out,
+                                             &next_out, nullptr);
       written = size - available_out;
       return written;
     });
@@ -64,8 +64,8 @@ std::optional<std::string> brotli_prefix(std::span<const std::uint8_t> body, std
   while (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
     std::uint8_t* next_out = buffer.data();
     std::size_t available_out = buffer.size();
-    result = BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in, &available_out,
-                                           &next_out, nullptr);
+    result = BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in, &available_out, &next_out,
+                                           nullptr);
     const std::size_t produced = buffer.size() - available_out;
     const std::size_t wanted = std::min(produced, prefix_bytes - prefix.size());
     prefix.append(reinterpret_cast<const char*>(buffer.data()), wanted);

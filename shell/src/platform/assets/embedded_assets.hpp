@@ -66,9 +66,7 @@ class EmbeddedAssets {
   [[nodiscard]] std::vector<ScriptHash> csp_hashes(std::string_view page_key) const;
 
   [[nodiscard]] const PerfectHashMap<AssetTableEntry>& map() const { return assets_; }
-  [[nodiscard]] std::span<const ScriptHash> global_script_hashes() const {
-    return global_script_hashes_;
-  }
+  [[nodiscard]] std::span<const ScriptHash> global_script_hashes() const { return global_script_hashes_; }
 
  private:
   PerfectHashMap<AssetTableEntry> assets_;

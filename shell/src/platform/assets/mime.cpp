@@ -54,12 +54,18 @@ constexpr std::array signatures{
     Signature{0, "PK\x03\x04"sv, "application/zip"},
     Signature{0, "\x1f\x8b"sv, "application/gzip"},
     Signature{0, "7z\xbc\xaf\x27\x1c"sv, "application/x-7z-compressed"},
-    Signature{0, "\xfd" "7zXZ\x00"sv, "application/x-xz"},
+    Signature{0,
+              "\xfd"
+              "7zXZ\x00"sv,
+              "application/x-xz"},
     Signature{0, "\x28\xb5\x2f\xfd"sv, "application/zstd"},
     Signature{0, "BZh"sv, "application/x-bzip2"},
     Signature{257, "ustar"sv, "application/x-tar"},
     Signature{0, "%PDF-"sv, "application/pdf"},
-    Signature{0, "\x00" "asm"sv, "application/wasm"},
+    Signature{0,
+              "\x00"
+              "asm"sv,
+              "application/wasm"},
 };
 
 static_assert([] {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-
 namespace reelmark::shell::assets {
 namespace {
 
@@ -45,9 +44,8 @@ std::string policy_with_hashes(std::string_view policy, const std::vector<Script
   const std::size_t directive = out.find("script-src");
   if (directive != std::string::npos) {
     const std::size_t directive_end = out.find(';', directive);
-    const std::string_view script_sources =
-        std::string_view(out).substr(directive, directive_end == std::string::npos ? std::string::npos
-                                                                                     : directive_end - directive);
+    const std::string_view script_sources = std::string_view(out).substr(
+        directive, directive_end == std::string::npos ? std::string::npos : directive_end - directive);
     if (script_sources.find("'self'") != std::string_view::npos) return out;
   }
   std::string sources;

@@ -40,8 +40,8 @@ std::uint64_t load_le(const char* bytes, std::size_t count) {
 
 template <int CompressionRounds, int FinalizationRounds>
 Hash128 siphash_128(std::uint64_t k0, std::uint64_t k1, std::string_view bytes) {
-  State s{k0 ^ 0x736f6d6570736575ULL, k1 ^ 0x646f72616e646f6dULL ^ 0xee,
-          k0 ^ 0x6c7967656e657261ULL, k1 ^ 0x7465646279746573ULL};
+  State s{k0 ^ 0x736f6d6570736575ULL, k1 ^ 0x646f72616e646f6dULL ^ 0xee, k0 ^ 0x6c7967656e657261ULL,
+          k1 ^ 0x7465646279746573ULL};
   const std::size_t whole = bytes.size() / 8 * 8;
   for (std::size_t at = 0; at < whole; at += 8) {
     const std::uint64_t m = load_le(bytes.data() + at, 8);

@@ -161,8 +161,8 @@ std::string bridge_script(std::string_view invocation_key) {
 }
 
 std::string event_delivery_script(std::string_view event_json) {
-  return "window.__REELMARK_DESKTOP__ && window.__REELMARK_DESKTOP__.__deliver(" +
-         std::string(event_json) + ");";
+  return "window.__REELMARK_DESKTOP__ && window.__REELMARK_DESKTOP__.__deliver(" + std::string(event_json) +
+         ");";
 }
 
 }  // namespace reelmark::shell::platform

@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 #include <random>
+#include <utility>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -84,8 +84,8 @@ PageBridge::~PageBridge() {
                                                                          world.c_str());
 }
 
-gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* value,
-                                WebKitScriptMessageReply* reply, gpointer self) {
+gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                                gpointer self) {
   guard_event([&] { static_cast<PageBridge*>(self)->receive(value, reply); });
   return TRUE;
 }
@@ -93,7 +93,8 @@ gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* value,
 void PageBridge::receive(JSCValue* value, WebKitScriptMessageReply* reply) {
   // Only the bridge script posts here: [key, frame address, frame origin, command, arguments].
   const auto part = [value](unsigned index) -> std::optional<std::string> {
-    GObjectPtr<JSCValue> item = GObjectPtr<JSCValue>::adopt(jsc_value_object_get_property_at_index(value, index));
+    GObjectPtr<JSCValue> item =
+        GObjectPtr<JSCValue>::adopt(jsc_value_object_get_property_at_index(value, index));
     if (!item || !jsc_value_is_string(item.get())) return std::nullopt;
     g_autofree char* text = jsc_value_to_string(item.get());
     return text != nullptr ? std::optional<std::string>(text) : std::nullopt;

@@ -31,8 +31,8 @@ class PageBridge {
   [[nodiscard]] WebKitUserContentManager* content_manager() const { return manager_.get(); }
 
  private:
-  static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
-                             WebKitScriptMessageReply* reply, gpointer self);
+  static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                             gpointer self);
   void receive(JSCValue* value, WebKitScriptMessageReply* reply);
 
   std::string window_label_;

@@ -1,7 +1,7 @@
 #include "plugins/deep_link/deep_link_plugin.hpp"
 
-#include "plugins/deep_link/launch_urls.hpp"
 #include "platform/app.hpp"
+#include "plugins/deep_link/launch_urls.hpp"
 #include "plugins/deep_link/scheme_registration.hpp"
 
 namespace reelmark::shell::plugins::deep_link {

@@ -20,11 +20,10 @@ constexpr const char* kGroup = "Desktop Entry";
 
 bool valid_scheme(std::string_view scheme) {
   const auto is_alpha = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
-  return !scheme.empty() && is_alpha(scheme.front()) &&
-         std::ranges::all_of(scheme, [&](char c) {
-           return is_alpha(c) || std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '+' ||
-                  c == '-' || c == '.';
-         });
+  return !scheme.empty() && is_alpha(scheme.front()) && std::ranges::all_of(scheme, [&](char c) {
+    return is_alpha(c) || std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' ||
+           c == '.';
+  });
 }
 
 }  // namespace

@@ -14,9 +14,8 @@ namespace {
 
 bool same_scheme(std::string_view parsed, std::string_view configured) {
   // The parser gives the scheme in lower case; the configured one may be written in any case.
-  return std::ranges::equal(parsed, configured, [](char a, char b) {
-    return a == std::tolower(static_cast<unsigned char>(b));
-  });
+  return std::ranges::equal(parsed, configured,
+                            [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ std::string take_message(GError* raw) {
 
 }  // namespace
 
-std::expected<SchemeRegistration, std::string> this_program_registration(
-    std::string_view app_identifier, std::string name, std::vector<std::string> schemes) {
+std::expected<SchemeRegistration, std::string> this_program_registration(std::string_view app_identifier,
+                                                                         std::string name,
+                                                                         std::vector<std::string> schemes) {
   GError* error = nullptr;
   const std::unique_ptr<char, GFree> program(g_file_read_link("/proc/self/exe", &error));
   if (!program) return std::unexpected("the program's own path is unknown: " + take_message(error));
@@ -60,8 +61,8 @@ std::expected<void, std::string> register_url_schemes(const SchemeRegistration& 
   for (const auto& scheme : registration.entry.schemes) {
     const std::string type = scheme_mime_type(scheme);
     if (!g_app_info_set_as_default_for_type(G_APP_INFO(info.get()), type.c_str(), &error)) {
-      return std::unexpected("cannot make " + registration.desktop_id + " the handler of " + type +
-                             ": " + take_message(error));
+      return std::unexpected("cannot make " + registration.desktop_id + " the handler of " + type + ": " +
+                             take_message(error));
     }
   }
   return {};

@@ -26,7 +26,8 @@ std::vector<platform::FileFilter> file_filters(const nlohmann::json& filters) {
   if (!filters.is_array()) return out;
   for (const auto& filter : filters) {
     if (!filter.is_object() || !filter.contains("extensions") || !filter["extensions"].is_array()) continue;
-    platform::FileFilter& added = out.emplace_back(platform::FileFilter{.name = text_arg(filter, "name"), .patterns = {}});
+    platform::FileFilter& added =
+        out.emplace_back(platform::FileFilter{.name = text_arg(filter, "name"), .patterns = {}});
     for (const auto& extension : filter["extensions"]) {
       if (extension.is_string()) added.patterns.push_back(filter_pattern(extension.get<std::string>()));
     }
@@ -35,7 +36,9 @@ std::vector<platform::FileFilter> file_filters(const nlohmann::json& filters) {
 }
 
 platform::SaveDialog save_dialog(const nlohmann::json& args) {
-  platform::SaveDialog dialog{.title = text_arg(args, "title", "Save"), .folder = {}, .file_name = {},
+  platform::SaveDialog dialog{.title = text_arg(args, "title", "Save"),
+                              .folder = {},
+                              .file_name = {},
                               .filters = file_filters(args.value("filters", nlohmann::json()))};
   if (const std::string path = text_arg(args, "defaultPath"); !path.empty()) {
     const std::filesystem::path given(path);
@@ -58,8 +61,8 @@ std::expected<void, std::string> DialogPlugin::init(platform::App& app) {
                                                         platform::Responder respond) {
     const auto shared = app.state().try_get<fs::SharedFsScope>();
     dialogs_.save(app.find_window(call.window_label), save_dialog(call.args),
-                  [respond = std::move(respond), scope = shared ? shared->scope : nullptr](
-                      std::optional<std::filesystem::path> picked) {
+                  [respond = std::move(respond),
+                   scope = shared ? shared->scope : nullptr](std::optional<std::filesystem::path> picked) {
                     if (!picked) return respond(nlohmann::json());
                     if (scope) scope->allow_picked(*picked);
                     respond(nlohmann::json(picked->string()));
@@ -71,11 +74,12 @@ std::expected<void, std::string> DialogPlugin::init(platform::App& app) {
                  text_arg(call.args, "yesLabel", "Yes"), text_arg(call.args, "noLabel", "No"),
                  [respond = std::move(respond)](bool yes) { respond(nlohmann::json(yes)); });
   });
-  app.commands().add_async("plugin:dialog|message", [this](platform::App& app, const platform::CommandCall& call,
-                                                           platform::Responder respond) {
-    dialogs_.message(app.find_window(call.window_label), message_dialog(call.args),
-                     [respond = std::move(respond)] { respond(nlohmann::json()); });
-  });
+  app.commands().add_async(
+      "plugin:dialog|message",
+      [this](platform::App& app, const platform::CommandCall& call, platform::Responder respond) {
+        dialogs_.message(app.find_window(call.window_label), message_dialog(call.args),
+                         [respond = std::move(respond)] { respond(nlohmann::json()); });
+      });
   return {};
 }
 

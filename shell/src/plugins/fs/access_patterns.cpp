@@ -6,7 +6,8 @@ namespace {
 std::vector<std::string> paths_of(const std::vector<nlohmann::json>& entries) {
   std::vector<std::string> paths;
   for (const auto& entry : entries) {
-    if (entry.is_object() && entry.contains("path") && entry["path"].is_string()) paths.push_back(entry["path"]);
+    if (entry.is_object() && entry.contains("path") && entry["path"].is_string())
+      paths.push_back(entry["path"]);
   }
   return paths;
 }

@@ -22,7 +22,8 @@ std::string failure(std::string_view what, const std::filesystem::path& path, in
 
 // ".<name>.XXXXXX" with six random letters or digits.
 std::string temporary_name(const std::string& name) {
-  static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static constexpr std::string_view letters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   thread_local std::mt19937 random{std::random_device{}()};
   std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
   std::string out = "." + name + ".";
@@ -49,7 +50,8 @@ class TempFile {
 
 }  // namespace
 
-std::expected<void, std::string> write_atomically(const std::filesystem::path& target, std::string_view bytes) {
+std::expected<void, std::string> write_atomically(const std::filesystem::path& target,
+                                                  std::string_view bytes) {
   const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
   const log::UniqueFd dir(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!dir) return std::unexpected(failure("cannot create a temporary file beside", target, errno));
@@ -63,7 +65,8 @@ std::expected<void, std::string> write_atomically(int folder, const std::filesys
   std::string temp_name;
   for (int attempt = 0; attempt < kNameAttempts && !fd; ++attempt) {
     temp_name = temporary_name(name);
-    fd = log::UniqueFd(::openat(folder, temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    fd = log::UniqueFd(
+        ::openat(folder, temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd && errno != EEXIST) break;
   }
   if (!fd) return std::unexpected(failure("cannot create a temporary file beside", target, errno));
@@ -71,9 +74,11 @@ std::expected<void, std::string> write_atomically(int folder, const std::filesys
   const std::filesystem::path temp_shown = target.parent_path() / temp_name;
 
   struct stat existing {};
-  const bool regular = ::fstatat(folder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(existing.st_mode);
+  const bool regular =
+      ::fstatat(folder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(existing.st_mode);
   const mode_t mode = regular ? (existing.st_mode & 07777) : 0644;
-  if (::fchmod(fd.get(), mode) != 0) return std::unexpected(failure("cannot set the mode of", temp_shown, errno));
+  if (::fchmod(fd.get(), mode) != 0)
+    return std::unexpected(failure("cannot set the mode of", temp_shown, errno));
   for (std::size_t written = 0; written < bytes.size();) {
     const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
     if (n < 0) {

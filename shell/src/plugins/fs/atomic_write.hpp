@@ -18,7 +18,8 @@ namespace reelmark::shell::plugins::fs {
 
 // The same inside a folder already open (a page's path reached without following links): the
 // target is `target.filename()` inside `folder`; `target` names it in errors.
-[[nodiscard]] std::expected<void, std::string> write_atomically(int folder, const std::filesystem::path& target,
+[[nodiscard]] std::expected<void, std::string> write_atomically(int folder,
+                                                                const std::filesystem::path& target,
                                                                 std::string_view bytes);
 
 }  // namespace reelmark::shell::plugins::fs

@@ -26,12 +26,19 @@ BaseDirs BaseDirs::from_environment(std::string_view app_identifier) {
   const stdfs::path state = env_or("XDG_STATE_HOME", home / ".local/state");
   const std::string id(app_identifier);
 
-  std::map<std::string, stdfs::path, std::less<>> folders{
-      {"$APPCONFIG", config / id},   {"$APPDATA", data / id},      {"$APPLOCALDATA", data / id},
-      {"$APPCACHE", cache / id},     {"$APPLOG", state / id / "logs"},
-      {"$CONFIG", config},           {"$DATA", data},             {"$LOCALDATA", data},
-      {"$CACHE", cache},             {"$HOME", home},             {"$FONT", data / "fonts"},
-      {"$EXE", home / ".local/bin"}, {"$TEMP", stdfs::temp_directory_path()}};
+  std::map<std::string, stdfs::path, std::less<>> folders{{"$APPCONFIG", config / id},
+                                                          {"$APPDATA", data / id},
+                                                          {"$APPLOCALDATA", data / id},
+                                                          {"$APPCACHE", cache / id},
+                                                          {"$APPLOG", state / id / "logs"},
+                                                          {"$CONFIG", config},
+                                                          {"$DATA", data},
+                                                          {"$LOCALDATA", data},
+                                                          {"$CACHE", cache},
+                                                          {"$HOME", home},
+                                                          {"$FONT", data / "fonts"},
+                                                          {"$EXE", home / ".local/bin"},
+                                                          {"$TEMP", stdfs::temp_directory_path()}};
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime == '/') {
     folders.emplace("$RUNTIME", runtime);
   }
@@ -42,9 +49,9 @@ BaseDirs BaseDirs::from_environment(std::string_view app_identifier) {
   // xdg-user-dirs answers the home folder itself for a folder the user has not configured;
   // such a variable names no folder of its own.
   const std::pair<const char*, GUserDirectory> user_dirs[] = {
-      {"$DESKTOP", G_USER_DIRECTORY_DESKTOP},   {"$DOCUMENT", G_USER_DIRECTORY_DOCUMENTS},
-      {"$DOWNLOAD", G_USER_DIRECTORY_DOWNLOAD}, {"$PICTURE", G_USER_DIRECTORY_PICTURES},
-      {"$AUDIO", G_USER_DIRECTORY_MUSIC},       {"$VIDEO", G_USER_DIRECTORY_VIDEOS},
+      {"$DESKTOP", G_USER_DIRECTORY_DESKTOP},    {"$DOCUMENT", G_USER_DIRECTORY_DOCUMENTS},
+      {"$DOWNLOAD", G_USER_DIRECTORY_DOWNLOAD},  {"$PICTURE", G_USER_DIRECTORY_PICTURES},
+      {"$AUDIO", G_USER_DIRECTORY_MUSIC},        {"$VIDEO", G_USER_DIRECTORY_VIDEOS},
       {"$TEMPLATE", G_USER_DIRECTORY_TEMPLATES}, {"$PUBLIC", G_USER_DIRECTORY_PUBLIC_SHARE}};
   for (const auto& [variable, directory] : user_dirs) {
     const char* folder = g_get_user_special_dir(directory);

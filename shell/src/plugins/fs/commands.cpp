@@ -59,9 +59,11 @@ std::string name_in_folder(const stdfs::path& path) {
 FsResult write_bytes(const stdfs::path& path, std::string_view bytes) {
   const auto folder = open_folder(path.parent_path());
   if (!folder) {
-    return std::unexpected("cannot create a temporary file beside " + path.string() + ": " + std::strerror(folder.error()));
+    return std::unexpected("cannot create a temporary file beside " + path.string() + ": " +
+                           std::strerror(folder.error()));
   }
-  if (auto written = write_atomically(folder->get(), path, bytes); !written) return std::unexpected(written.error());
+  if (auto written = write_atomically(folder->get(), path, bytes); !written)
+    return std::unexpected(written.error());
   return nullptr;
 }
 
@@ -112,7 +114,8 @@ FsResult make_dir(const FsScope& scope, const nlohmann::json& args) {
   } else if (::mkdirat(folder->get(), name_in_folder(*path).c_str(), 0777) != 0) {
     error = errno;
   }
-  if (error != 0) return std::unexpected("cannot create the folder " + path->string() + ": " + std::strerror(error));
+  if (error != 0)
+    return std::unexpected("cannot create the folder " + path->string() + ": " + std::strerror(error));
   return nullptr;
 }
 
@@ -128,7 +131,9 @@ FsResult read_text_file(const FsScope& scope, const nlohmann::json& args) {
   auto path = admitted_path(scope, args);
   if (!path) return std::unexpected(path.error());
   const auto folder = open_folder(path->parent_path());
-  const log::UniqueFd fd(folder ? ::openat(folder->get(), name_in_folder(*path).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1);
+  const log::UniqueFd fd(
+      folder ? ::openat(folder->get(), name_in_folder(*path).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)
+             : -1);
   if (!fd) return std::unexpected("cannot open " + path->string() + " for reading");
   struct stat info {};
   if (::fstat(fd.get(), &info) == 0 && S_ISDIR(info.st_mode)) {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "platform/app.hpp"
 #include "plugins/fs/access_patterns.hpp"
 #include "plugins/fs/commands.hpp"
-#include "platform/app.hpp"
 
 namespace reelmark::shell::plugins::fs {
 
@@ -21,7 +21,10 @@ std::expected<void, std::string> FsPlugin::init(platform::App& app) {
                                                       {"plugin:fs|read_text_file", read_text_file}};
   for (const auto& [name, command] : commands) {
     app.commands().add(
-        name, [scope, command](platform::App&, const platform::CommandCall& call) { return command(*scope, call.args); },
+        name,
+        [scope, command](platform::App&, const platform::CommandCall& call) {
+          return command(*scope, call.args);
+        },
         platform::Runs::worker);
   }
   return {};

@@ -31,8 +31,12 @@ std::expected<log::UniqueFd, int> walk(const std::filesystem::path& folder, bool
 
 }  // namespace
 
-std::expected<log::UniqueFd, int> open_folder(const std::filesystem::path& folder) { return walk(folder, false); }
+std::expected<log::UniqueFd, int> open_folder(const std::filesystem::path& folder) {
+  return walk(folder, false);
+}
 
-std::expected<log::UniqueFd, int> make_folders(const std::filesystem::path& folder) { return walk(folder, true); }
+std::expected<log::UniqueFd, int> make_folders(const std::filesystem::path& folder) {
+  return walk(folder, true);
+}
 
 }  // namespace reelmark::shell::plugins::fs

@@ -23,7 +23,8 @@ void expand(const std::string& pattern, const BaseDirs& dirs, std::vector<std::s
   const std::string rest = end == std::string::npos ? "" : pattern.substr(end);
   const std::string plain = folder->lexically_normal().string();
   out.push_back(plain + rest);
-  if (const auto real = resolve_path(*folder); real && real->native() != plain) out.push_back(real->native() + rest);
+  if (const auto real = resolve_path(*folder); real && real->native() != plain)
+    out.push_back(real->native() + rest);
 }
 
 std::vector<std::string> expand_all(const std::vector<std::string>& patterns, const BaseDirs& dirs) {

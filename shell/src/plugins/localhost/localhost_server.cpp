@@ -64,7 +64,9 @@ Response plain_answer(http::status status, unsigned version, std::string_view re
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(tcp::socket socket, const Answerer& answerer, const ServerOptions& options)
-      : stream_(std::move(socket)), answerer_(answerer), options_(options),
+      : stream_(std::move(socket)),
+        answerer_(answerer),
+        options_(options),
         buffer_(options.max_header_bytes) {}
 
   void start() { read_request(); }
@@ -74,10 +76,9 @@ class Session : public std::enable_shared_from_this<Session> {
     parser_.emplace();
     parser_->header_limit(static_cast<std::uint32_t>(options_.max_header_bytes));
     stream_.expires_after(options_.read_timeout);
-    http::async_read(stream_, buffer_, *parser_,
-                     [self = shared_from_this()](beast::error_code error, std::size_t) {
-                       self->on_read(error);
-                     });
+    http::async_read(
+        stream_, buffer_, *parser_,
+        [self = shared_from_this()](beast::error_code error, std::size_t) { self->on_read(error); });
   }
 
   void on_read(beast::error_code error) {
@@ -86,12 +87,12 @@ class Session : public std::enable_shared_from_this<Session> {
       return close();
     }
     if (error == http::error::header_limit || error == http::error::buffer_overflow) {
-      return send(plain_answer(http::status::request_header_fields_too_large, 11,
-                               "Request header too large\n"));
+      return send(
+          plain_answer(http::status::request_header_fields_too_large, 11, "Request header too large\n"));
     }
     if (error == http::error::unexpected_body) {
-      return send(plain_answer(http::status::payload_too_large, 11,
-                               "Requests to this server carry no body\n"));
+      return send(
+          plain_answer(http::status::payload_too_large, 11, "Requests to this server carry no body\n"));
     }
     if (error) {
       return send(plain_answer(http::status::bad_request, 11, "Malformed request\n"));
@@ -144,8 +145,7 @@ class Session : public std::enable_shared_from_this<Session> {
     res.set("X-Content-Type-Options", "nosniff");
     response_ = std::move(res);
     stream_.expires_after(options_.write_timeout);
-    http::async_write(stream_, response_, [self = shared_from_this()](beast::error_code error,
-                                                                      std::size_t) {
+    http::async_write(stream_, response_, [self = shared_from_this()](beast::error_code error, std::size_t) {
       self->on_write(error);
     });
   }
@@ -267,21 +267,21 @@ class LocalhostServer::Impl {
   }
 
   void accept(tcp::acceptor& acceptor) {
-    acceptor.async_accept(asio::make_strand(*work_io_),
-                          [this, &acceptor](beast::error_code error, tcp::socket socket) {
-                            if (error == asio::error::operation_aborted) return;
-                            if (!error) {
-                              close_on_exec(socket.native_handle());
-                              std::make_shared<Session>(std::move(socket), answerer_, options_)->start();
-                              return accept(acceptor);
-                            }
-                            // Out of descriptors, for one: wait a little rather than spin.
-                            log::warn(log_target, "accepting a connection failed: {}", error.message());
-                            auto pause = std::make_shared<asio::steady_timer>(*accept_io_, accept_retry_pause);
-                            pause->async_wait([this, &acceptor, pause](beast::error_code waited) {
-                              if (!waited) accept(acceptor);
-                            });
-                          });
+    acceptor.async_accept(
+        asio::make_strand(*work_io_), [this, &acceptor](beast::error_code error, tcp::socket socket) {
+          if (error == asio::error::operation_aborted) return;
+          if (!error) {
+            close_on_exec(socket.native_handle());
+            std::make_shared<Session>(std::move(socket), answerer_, options_)->start();
+            return accept(acceptor);
+          }
+          // Out of descriptors, for one: wait a little rather than spin.
+          log::warn(log_target, "accepting a connection failed: {}", error.message());
+          auto pause = std::make_shared<asio::steady_timer>(*accept_io_, accept_retry_pause);
+          pause->async_wait([this, &acceptor, pause](beast::error_code waited) {
+            if (!waited) accept(acceptor);
+          });
+        });
   }
 
   // Answering a request is guarded on its own (a 500); a handler that throws elsewhere (an
@@ -311,15 +311,16 @@ class LocalhostServer::Impl {
 };
 
 std::expected<std::unique_ptr<LocalhostServer>, std::string> LocalhostServer::start(
-    const assets::EmbeddedAssets& table, std::string_view host, std::uint16_t port,
-    ServerOptions options) {
+    const assets::EmbeddedAssets& table, std::string_view host, std::uint16_t port, ServerOptions options) {
   auto files = std::make_shared<const assets::ServedAssets>(table, options.content_security_policy);
-  return start([files](std::string_view target, bool brotli) { return files->answer(target, brotli); },
-               host, port, std::move(options));
+  return start([files](std::string_view target, bool brotli) { return files->answer(target, brotli); }, host,
+               port, std::move(options));
 }
 
-std::expected<std::unique_ptr<LocalhostServer>, std::string> LocalhostServer::start(
-    Answerer answerer, std::string_view host, std::uint16_t port, ServerOptions options) {
+std::expected<std::unique_ptr<LocalhostServer>, std::string> LocalhostServer::start(Answerer answerer,
+                                                                                    std::string_view host,
+                                                                                    std::uint16_t port,
+                                                                                    ServerOptions options) {
   auto addresses = loopback_addresses(host);
   if (!addresses) return std::unexpected(addresses.error());
   auto impl = std::make_unique<Impl>(std::move(answerer), std::move(options));

@@ -26,8 +26,6 @@ void RotatingFileSink::sink_it_(const spdlog::details::log_msg& msg) {
   }
 }
 
-void report_to_stderr(std::string_view problem) {
-  fmt::print(stderr, "reelmark log: {}\n", problem);
-}
+void report_to_stderr(std::string_view problem) { fmt::print(stderr, "reelmark log: {}\n", problem); }
 
 }  // namespace reelmark::shell::log

@@ -32,8 +32,7 @@ std::string_view field_text(const GLogField& field) {
                           : std::string_view(text, static_cast<std::size_t>(field.length));
 }
 
-GLogWriterOutput write_glib_line(GLogLevelFlags flags, const GLogField* fields, gsize count,
-                                 gpointer) {
+GLogWriterOutput write_glib_line(GLogLevelFlags flags, const GLogField* fields, gsize count, gpointer) {
   std::string_view domain;
   std::string_view message;
   for (gsize i = 0; i < count; ++i) {

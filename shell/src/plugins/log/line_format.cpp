@@ -25,8 +25,7 @@ std::string_view level_name(spdlog::level::level_enum level) {
 // spdlog's own level names are lower case and say "warning"; the log wants "WARN".
 class LevelFlag final : public spdlog::custom_flag_formatter {
  public:
-  void format(const spdlog::details::log_msg& msg, const std::tm&,
-              spdlog::memory_buf_t& dest) override {
+  void format(const spdlog::details::log_msg& msg, const std::tm&, spdlog::memory_buf_t& dest) override {
     const std::string_view name = level_name(msg.level);
     dest.append(name.data(), name.data() + name.size());
   }

@@ -63,10 +63,10 @@ LogConfig shell_log_config(std::filesystem::path directory) {
 std::expected<std::filesystem::path, std::string> log_dir(std::string_view app_identifier) {
   if (app_identifier.empty() || app_identifier == "." || app_identifier == ".." ||
       app_identifier.find('/') != std::string_view::npos) {
-    return std::unexpected(fmt::format(
-        "cannot resolve the application log directory: \"{}\" is not a usable application "
-        "identifier",
-        app_identifier));
+    return std::unexpected(
+        fmt::format("cannot resolve the application log directory: \"{}\" is not a usable application "
+                    "identifier",
+                    app_identifier));
   }
   std::filesystem::path state_home;
   if (auto xdg = absolute_env_path("XDG_STATE_HOME")) {
@@ -74,17 +74,16 @@ std::expected<std::filesystem::path, std::string> log_dir(std::string_view app_i
   } else if (auto home = absolute_env_path("HOME")) {
     state_home = *home / ".local" / "state";
   } else {
-    return std::unexpected(std::string(
-        "cannot resolve the application log directory: neither XDG_STATE_HOME nor HOME is an "
-        "absolute path"));
+    return std::unexpected(
+        std::string("cannot resolve the application log directory: neither XDG_STATE_HOME nor HOME is an "
+                    "absolute path"));
   }
   return state_home / app_identifier / "logs";
 }
 
 std::expected<void, std::string> init(const LogConfig& config) {
   auto file = RotatingFile::open(
-      {config.directory, config.base_name, config.max_file_size, config.kept_rotated_files,
-       config.clock},
+      {config.directory, config.base_name, config.max_file_size, config.kept_rotated_files, config.clock},
       [](const std::string& problem) { report_to_stderr(problem); });
   if (!file) {
     return std::unexpected(file.error());
@@ -92,8 +91,7 @@ std::expected<void, std::string> init(const LogConfig& config) {
   auto sink = std::make_shared<RotatingFileSink>(std::move(*file));
   current_state().store(std::make_shared<const State>(
       State{LevelFilter(config.max_level, config.module_levels), sink, config.clock}));
-  spdlog::set_default_logger(
-      std::make_shared<spdlog::logger>(std::string(kDefaultLoggerTarget), sink));
+  spdlog::set_default_logger(std::make_shared<spdlog::logger>(std::string(kDefaultLoggerTarget), sink));
   forward_glib_log();
   return {};
 }
@@ -108,8 +106,8 @@ void write(Level level, std::string_view target, std::string_view message) {
   if (state == nullptr || !state->filter.passes(level, target)) {
     return;
   }
-  const spdlog::details::log_msg line(state->clock(), spdlog::source_loc{}, target,
-                                      to_spdlog_level(level), message);
+  const spdlog::details::log_msg line(state->clock(), spdlog::source_loc{}, target, to_spdlog_level(level),
+                                      message);
   state->sink->log(line);
 }
 
@@ -126,8 +124,7 @@ std::expected<Level, std::string> level_from_page_number(std::int64_t number) {
     case 5:
       return Level::Error;
     default:
-      return std::unexpected(
-          fmt::format("log level {} is not one of 1 (trace) to 5 (error)", number));
+      return std::unexpected(fmt::format("log level {} is not one of 1 (trace) to 5 (error)", number));
   }
 }
 

@@ -58,8 +58,7 @@ inline constexpr std::string_view kTracingTarget = "tracing";
 
 // The application log directory: `$XDG_STATE_HOME/<app_identifier>/logs`, with XDG_STATE_HOME
 // defaulting to `$HOME/.local/state`. Only resolves the path; `init` creates it.
-[[nodiscard]] std::expected<std::filesystem::path, std::string> log_dir(
-    std::string_view app_identifier);
+[[nodiscard]] std::expected<std::filesystem::path, std::string> log_dir(std::string_view app_identifier);
 
 // Opens (creating the directory and the file) the active log file and rotates it when it is
 // already full. Replaces any earlier configuration. Also routes GLib's log output and spdlog's
@@ -81,8 +80,7 @@ void write(Level level, std::string_view target, std::string_view message);
 [[nodiscard]] std::string page_target(std::optional<std::string_view> location);
 
 template <typename... Args>
-void log(Level level, std::string_view target, fmt::format_string<Args...> format,
-         Args&&... args) {
+void log(Level level, std::string_view target, fmt::format_string<Args...> format, Args&&... args) {
   if (enabled(level, target)) {
     write(level, target, fmt::format(format, std::forward<Args>(args)...));
   }

@@ -39,8 +39,8 @@ std::expected<RotatingFile, std::string> RotatingFile::open(
   std::error_code error;
   fs::create_directories(policy.directory, error);
   if (error) {
-    return std::unexpected(fmt::format("cannot create the log directory {}: {}",
-                                       policy.directory.string(), error.message()));
+    return std::unexpected(
+        fmt::format("cannot create the log directory {}: {}", policy.directory.string(), error.message()));
   }
   RotatingFile file(std::move(policy));
   if (auto opened = file.open_active(); !opened) {
@@ -75,13 +75,11 @@ std::expected<void, std::string> RotatingFile::open_active() {
   // Lines from the page may carry the user's data: the file is the user's alone.
   UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
   if (!fd) {
-    return std::unexpected(
-        fmt::format("cannot open the log file {}: {}", path.string(), errno_text(errno)));
+    return std::unexpected(fmt::format("cannot open the log file {}: {}", path.string(), errno_text(errno)));
   }
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) {
-    return std::unexpected(
-        fmt::format("cannot read the size of {}: {}", path.string(), errno_text(errno)));
+    return std::unexpected(fmt::format("cannot read the size of {}: {}", path.string(), errno_text(errno)));
   }
   fd_ = std::move(fd);
   size_ = static_cast<std::uintmax_t>(status.st_size);
@@ -132,15 +130,15 @@ std::expected<void, std::string> RotatingFile::rotate() {
     }
     fs::rename(target, backup, error);
     if (error) {
-      return std::unexpected(fmt::format("cannot rename {} to {}: {}", target.string(),
-                                         backup.string(), error.message()));
+      return std::unexpected(
+          fmt::format("cannot rename {} to {}: {}", target.string(), backup.string(), error.message()));
     }
   }
   fs::rename(active_path(), target, error);
   // An active file deleted from outside leaves nothing to keep: start a new one.
   if (error && error != std::errc::no_such_file_or_directory) {
-    return std::unexpected(fmt::format("cannot rename {} to {}: {}", active_path().string(),
-                                       target.string(), error.message()));
+    return std::unexpected(
+        fmt::format("cannot rename {} to {}: {}", active_path().string(), target.string(), error.message()));
   }
   fd_.reset();
   size_ = 0;
@@ -150,16 +148,15 @@ std::expected<void, std::string> RotatingFile::rotate() {
 std::expected<std::vector<fs::path>, std::string> RotatingFile::rotated_files() const {
   std::vector<std::pair<std::string, fs::path>> found;
   std::error_code error;
-  for (fs::directory_iterator it(policy_.directory, error), end; !error && it != end;
-       it.increment(error)) {
+  for (fs::directory_iterator it(policy_.directory, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
     if (const auto stamp = rotation_stamp(name, policy_.base_name)) {
       found.emplace_back(std::string(*stamp), it->path());
     }
   }
   if (error) {
-    return std::unexpected(fmt::format("cannot list the log directory {}: {}",
-                                       policy_.directory.string(), error.message()));
+    return std::unexpected(
+        fmt::format("cannot list the log directory {}: {}", policy_.directory.string(), error.message()));
   }
   // std::string compares bytes as unsigned values, a prefix first: oldest stamp first.
   std::ranges::sort(found, {}, &std::pair<std::string, fs::path>::first);
@@ -180,8 +177,8 @@ std::expected<void, std::string> RotatingFile::prune(std::size_t keep) const {
     std::error_code error;
     fs::remove((*files)[i], error);
     if (error) {
-      return std::unexpected(fmt::format("cannot delete the old log file {}: {}",
-                                         (*files)[i].string(), error.message()));
+      return std::unexpected(
+          fmt::format("cannot delete the old log file {}: {}", (*files)[i].string(), error.message()));
     }
   }
   return {};

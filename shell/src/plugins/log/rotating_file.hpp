@@ -52,8 +52,7 @@ class RotatingFile {
   [[nodiscard]] std::expected<void, std::string> rotate();
   // Deletes the oldest rotated files until at most `keep` remain.
   [[nodiscard]] std::expected<void, std::string> prune(std::size_t keep) const;
-  [[nodiscard]] std::expected<std::vector<std::filesystem::path>, std::string> rotated_files()
-      const;
+  [[nodiscard]] std::expected<std::vector<std::filesystem::path>, std::string> rotated_files() const;
 
   RotationPolicy policy_;
   UniqueFd fd_;

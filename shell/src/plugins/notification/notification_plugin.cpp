@@ -18,12 +18,15 @@ std::expected<void, std::string> NotificationPlugin::init(platform::App& app) {
         if (auto shown = desktop->show(title, body); !shown) log::warn(kTarget, "{}", shown.error());
       });
 
-  app.commands().add("plugin:notification|is_permission_granted",
-                     [](platform::App&, const platform::CommandCall&) -> platform::CommandResult { return true; });
-  app.commands().add("plugin:notification|request_permission",
-                     [](platform::App&, const platform::CommandCall&) -> platform::CommandResult { return "granted"; });
+  app.commands().add(
+      "plugin:notification|is_permission_granted",
+      [](platform::App&, const platform::CommandCall&) -> platform::CommandResult { return true; });
+  app.commands().add(
+      "plugin:notification|request_permission",
+      [](platform::App&, const platform::CommandCall&) -> platform::CommandResult { return "granted"; });
   app.commands().add("plugin:notification|notify",
-                     [desktop = desktop_.get()](platform::App&, const platform::CommandCall& call) -> platform::CommandResult {
+                     [desktop = desktop_.get()](
+                         platform::App&, const platform::CommandCall& call) -> platform::CommandResult {
                        const auto text = [&](const char* name) {
                          const auto found = call.args.find(name);
                          return found != call.args.end() && found->is_string() ? found->get<std::string>()

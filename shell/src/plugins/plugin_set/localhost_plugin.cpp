@@ -11,8 +11,8 @@ std::expected<void, std::string> LocalhostPlugin::init(platform::App& app) {
   options.content_security_policy = app.context().config.app.security.content_security_policy;
   auto server = localhost::LocalhostServer::start(*app.context().assets, host_, port_, options);
   if (!server) {
-    log::error("reelmark::shell::plugins::localhost", "page server on {}:{} did not start: {}",
-               host_, port_, server.error());
+    log::error("reelmark::shell::plugins::localhost", "page server on {}:{} did not start: {}", host_, port_,
+               server.error());
     app.state().manage(PageServerStatus{server.error()});
     return {};
   }

@@ -9,11 +9,12 @@ namespace {
 
 // "plugin:log|log" {level, message, location?}: one record of the page into the shell's log.
 platform::CommandResult page_log(platform::App&, const platform::CommandCall& call) {
-  auto number = platform::read_arg(call, "level", [](const nlohmann::json& value) -> std::expected<log::Level, std::string> {
-    const auto read = platform::read_i32(value);
-    if (!read) return std::unexpected(read.error());
-    return log::level_from_page_number(*read);
-  });
+  auto number = platform::read_arg(call, "level",
+                                   [](const nlohmann::json& value) -> std::expected<log::Level, std::string> {
+                                     const auto read = platform::read_i32(value);
+                                     if (!read) return std::unexpected(read.error());
+                                     return log::level_from_page_number(*read);
+                                   });
   if (!number) return std::unexpected(number.error());
   const auto message = platform::read_arg(call, "message", platform::read_string);
   if (!message) return std::unexpected(message.error());

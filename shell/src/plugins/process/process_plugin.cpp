@@ -84,7 +84,8 @@ std::expected<void, std::string> ProcessPlugin::init(App& app) {
 
 ProcessPlugin::~ProcessPlugin() {
   if (!restart_requested_) return;
-  if (auto started = spawn_again(program_); !started) log::error("reelmark::shell::plugins", "{}", started.error());
+  if (auto started = spawn_again(program_); !started)
+    log::error("reelmark::shell::plugins", "{}", started.error());
 }
 
 }  // namespace reelmark::shell::plugins

@@ -3,8 +3,8 @@
 #include <gio/gunixsocketaddress.h>
 #include <unistd.h>
 
-#include "plugins/single_instance/log_target.hpp"
 #include "plugins/log/log.hpp"
+#include "plugins/single_instance/log_target.hpp"
 
 namespace reelmark::shell::plugins::single_instance {
 namespace {
@@ -60,7 +60,8 @@ HandoffListener::~HandoffListener() {
   g_socket_listener_close(G_SOCKET_LISTENER(service_.get()));
 }
 
-gboolean HandoffListener::on_incoming(GSocketService*, GSocketConnection* connection, GObject*, gpointer self) {
+gboolean HandoffListener::on_incoming(GSocketService*, GSocketConnection* connection, GObject*,
+                                      gpointer self) {
   auto* listener = static_cast<HandoffListener*>(self);
   g_socket_set_timeout(g_socket_connection_get_socket(connection), kReadTimeoutSeconds);
   auto* reader = new Reader(listener, connection);

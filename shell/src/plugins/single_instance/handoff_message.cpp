@@ -29,7 +29,8 @@ std::expected<std::size_t, std::string> body_length(std::string_view header) {
   for (const char byte : header) size = (size << 8) | static_cast<unsigned char>(byte);
   if (size == 0) return std::unexpected(std::string("the message is empty"));
   if (size > kMaxBodyBytes) {
-    return std::unexpected(fmt::format("the message announces {} bytes, at most {} are taken", size, kMaxBodyBytes));
+    return std::unexpected(
+        fmt::format("the message announces {} bytes, at most {} are taken", size, kMaxBodyBytes));
   }
   return size;
 }
@@ -44,7 +45,8 @@ std::expected<Handoff, std::string> decode_handoff_body(std::string_view body) {
     return std::unexpected(std::string("`command_line` must be a list beginning with the program's path"));
   }
   for (const auto& argument : *line) {
-    if (!argument.is_string()) return std::unexpected(std::string("`command_line` holds a value that is not text"));
+    if (!argument.is_string())
+      return std::unexpected(std::string("`command_line` holds a value that is not text"));
     handoff.command_line.push_back(argument.get<std::string>());
   }
   const auto directory = json.find("working_directory");

@@ -10,8 +10,8 @@ std::expected<std::optional<HandoffSender>, std::string> HandoffSender::connect(
   g_socket_client_set_timeout(client.get(), static_cast<guint>(timeout.count()));
   const auto address = platform::GObjectPtr<GSocketAddress>::adopt(g_unix_socket_address_new(socket.c_str()));
   GError* raw = nullptr;
-  auto connection = platform::GObjectPtr<GSocketConnection>::adopt(g_socket_client_connect(
-      client.get(), G_SOCKET_CONNECTABLE(address.get()), nullptr, &raw));
+  auto connection = platform::GObjectPtr<GSocketConnection>::adopt(
+      g_socket_client_connect(client.get(), G_SOCKET_CONNECTABLE(address.get()), nullptr, &raw));
   const platform::GErrorPtr error(raw);
   if (connection) return HandoffSender(std::move(connection));
   if (g_error_matches(error.get(), G_IO_ERROR, G_IO_ERROR_NOT_FOUND) ||

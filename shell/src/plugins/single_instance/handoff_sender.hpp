@@ -11,8 +11,8 @@
 
 #include <gio/gio.h>
 
-#include "plugins/single_instance/handoff_message.hpp"
 #include "platform/gobject_ptr.hpp"
+#include "plugins/single_instance/handoff_message.hpp"
 
 namespace reelmark::shell::plugins::single_instance {
 

@@ -23,9 +23,8 @@ std::filesystem::path instance_directory(std::optional<std::string_view> runtime
 
 std::expected<InstancePaths, std::string> prepare_instance_paths(std::string_view app_identifier) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  const auto directory = instance_directory(
-      runtime ? std::optional<std::string_view>(runtime) : std::nullopt,
-      std::filesystem::temp_directory_path(), getuid(), app_identifier);
+  const auto directory = instance_directory(runtime ? std::optional<std::string_view>(runtime) : std::nullopt,
+                                            std::filesystem::temp_directory_path(), getuid(), app_identifier);
   if (mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
     return std::unexpected(fmt::format("cannot create {}: {}", directory.string(), std::strerror(errno)));
   }
@@ -39,8 +38,8 @@ std::expected<InstancePaths, std::string> prepare_instance_paths(std::string_vie
   }
   InstancePaths paths{directory, directory / "instance.sock", directory / "instance.lock"};
   if (paths.socket.native().size() >= sizeof(sockaddr_un{}.sun_path)) {
-    return std::unexpected(fmt::format("the socket path {} is longer than a socket address allows",
-                                       paths.socket.string()));
+    return std::unexpected(
+        fmt::format("the socket path {} is longer than a socket address allows", paths.socket.string()));
   }
   return paths;
 }

@@ -25,6 +25,7 @@ struct InstancePaths {
 
 // Creates the folder of this user and process environment (mode 0700) and checks that it is a
 // real directory owned by the user with no access for others.
-[[nodiscard]] std::expected<InstancePaths, std::string> prepare_instance_paths(std::string_view app_identifier);
+[[nodiscard]] std::expected<InstancePaths, std::string> prepare_instance_paths(
+    std::string_view app_identifier);
 
 }  // namespace reelmark::shell::plugins::single_instance

@@ -5,14 +5,14 @@
 
 #include <chrono>
 
+#include "platform/app.hpp"
+#include "plugins/deep_link/launch_urls.hpp"
+#include "plugins/log/log.hpp"
 #include "plugins/single_instance/election_lock.hpp"
 #include "plugins/single_instance/handoff_listener.hpp"
 #include "plugins/single_instance/handoff_sender.hpp"
 #include "plugins/single_instance/instance_paths.hpp"
 #include "plugins/single_instance/log_target.hpp"
-#include "platform/app.hpp"
-#include "plugins/deep_link/launch_urls.hpp"
-#include "plugins/log/log.hpp"
 
 namespace reelmark::shell::plugins::single_instance {
 namespace {

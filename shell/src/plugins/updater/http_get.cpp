@@ -53,11 +53,14 @@ bool loopback_http_address(std::string_view url) {
   return false;
 }
 
-bool allowed_address(std::string_view url) { return url.starts_with("https://") || loopback_http_address(url); }
+bool allowed_address(std::string_view url) {
+  return url.starts_with("https://") || loopback_http_address(url);
+}
 
 std::expected<Fetched, std::string> http_get(const std::string& url, std::chrono::milliseconds timeout,
                                              const FetchProgress& progress) {
-  if (!allowed_address(url)) return std::unexpected("refusing the address " + url + ": updates travel over https only");
+  if (!allowed_address(url))
+    return std::unexpected("refusing the address " + url + ": updates travel over https only");
   static std::once_flag global_init;
   std::call_once(global_init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
@@ -68,7 +71,8 @@ std::expected<Fetched, std::string> http_get(const std::string& url, std::chrono
   curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https://") ? "https" : "http,https");
+  curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR,
+                   url.starts_with("https://") ? "https" : "http,https");
   curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
   // A stalled server ends the transfer instead of holding it for the whole time-out.
@@ -80,7 +84,8 @@ std::expected<Fetched, std::string> http_get(const std::string& url, std::chrono
   curl_easy_setopt(curl.get(), CURLOPT_USERAGENT, "Reelmark updater");
   const CURLcode code = curl_easy_perform(curl.get());
   if (code != CURLE_OK) {
-    return std::unexpected("network error fetching " + url + ": " + (error[0] != '\0' ? error : curl_easy_strerror(code)));
+    return std::unexpected("network error fetching " + url + ": " +
+                           (error[0] != '\0' ? error : curl_easy_strerror(code)));
   }
   long status = 0;
   curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);

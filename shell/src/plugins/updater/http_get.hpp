@@ -30,7 +30,7 @@ struct FetchProgress {
 [[nodiscard]] bool loopback_http_address(std::string_view url);
 
 [[nodiscard]] std::expected<Fetched, std::string> http_get(const std::string& url,
-                                                          std::chrono::milliseconds timeout,
-                                                          const FetchProgress& progress = {});
+                                                           std::chrono::milliseconds timeout,
+                                                           const FetchProgress& progress = {});
 
 }  // namespace reelmark::shell::plugins::updater

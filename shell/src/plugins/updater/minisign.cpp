@@ -18,8 +18,8 @@ constexpr std::size_t kSignatureLineBytes = 2 + kKeyIdBytes + crypto_sign_BYTES;
 std::optional<std::vector<unsigned char>> base64(std::string_view text) {
   std::vector<unsigned char> bytes(text.size());
   std::size_t length = 0;
-  if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), " \r\n\t", &length,
-                        nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
+  if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), " \r\n\t", &length, nullptr,
+                        sodium_base64_VARIANT_ORIGINAL) != 0) {
     return std::nullopt;
   }
   bytes.resize(length);
@@ -98,17 +98,19 @@ std::expected<void, std::string> verify_minisign(std::string_view public_key_bas
     return malformed("expected an untrusted comment, a signature, a trusted comment and a global signature");
   }
   const auto signature = base64(file_lines[1]);
-  if (!signature || signature->size() != kSignatureLineBytes) return malformed("the signature line has the wrong length");
+  if (!signature || signature->size() != kSignatureLineBytes)
+    return malformed("the signature line has the wrong length");
   const bool prehashed = (*signature)[0] == 'E' && (*signature)[1] == 'D';
   const bool legacy = (*signature)[0] == 'E' && (*signature)[1] == 'd';
   if (!prehashed && !legacy) return malformed("unknown signature algorithm");
   const auto global = base64(file_lines[3]);
-  if (!global || global->size() != crypto_sign_BYTES) return malformed("the trusted comment's signature has the wrong length");
+  if (!global || global->size() != crypto_sign_BYTES)
+    return malformed("the trusted comment's signature has the wrong length");
 
   const unsigned char* signature_key_id = signature->data() + 2;
   if (!std::equal(key->id.begin(), key->id.end(), signature_key_id)) {
-    return std::unexpected("the update was signed with another key (key id " +
-                           key_id_text(signature_key_id) + ", expected " + key_id_text(key->id.data()) + ")");
+    return std::unexpected("the update was signed with another key (key id " + key_id_text(signature_key_id) +
+                           ", expected " + key_id_text(key->id.data()) + ")");
   }
   const unsigned char* package_signature = signature->data() + 2 + kKeyIdBytes;
   const auto* bytes = reinterpret_cast<const unsigned char*>(package.data());

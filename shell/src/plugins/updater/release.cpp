@@ -50,7 +50,8 @@ std::string_view target_name() {
 }
 
 std::strong_ordering compare_versions(const context::SemVer& a, const context::SemVer& b) {
-  if (const auto order = std::tie(a.major, a.minor, a.patch) <=> std::tie(b.major, b.minor, b.patch); order != 0) {
+  if (const auto order = std::tie(a.major, a.minor, a.patch) <=> std::tie(b.major, b.minor, b.patch);
+      order != 0) {
     return order;
   }
   // A pre-release comes before its release.
@@ -76,7 +77,8 @@ std::expected<Release, std::string> read_release(std::string_view manifest, std:
   if (!parsed) return std::unexpected("the release manifest's version is invalid: " + parsed.error());
 
   const nlohmann::json* package = &document;
-  if (const auto platforms = document.find("platforms"); platforms != document.end() && platforms->is_object()) {
+  if (const auto platforms = document.find("platforms");
+      platforms != document.end() && platforms->is_object()) {
     const auto entry = platforms->find(std::string(target));
     if (entry != platforms->end() && entry->is_object()) package = &*entry;
   }
@@ -85,10 +87,15 @@ std::expected<Release, std::string> read_release(std::string_view manifest, std:
   auto signature = text_member(*package, "signature");
   if (!signature) return std::unexpected(signature.error());
 
-  Release release{.version = std::move(*parsed), .notes = {}, .date = {}, .url = std::move(*url),
+  Release release{.version = std::move(*parsed),
+                  .notes = {},
+                  .date = {},
+                  .url = std::move(*url),
                   .signature = std::move(*signature)};
-  if (const auto notes = document.find("notes"); notes != document.end() && notes->is_string()) release.notes = *notes;
-  if (const auto date = document.find("pub_date"); date != document.end() && date->is_string()) release.date = *date;
+  if (const auto notes = document.find("notes"); notes != document.end() && notes->is_string())
+    release.notes = *notes;
+  if (const auto date = document.find("pub_date"); date != document.end() && date->is_string())
+    release.date = *date;
   return release;
 }
 

@@ -28,7 +28,8 @@ std::expected<RunSettings, std::string> settings_for_run(UpdaterSettings configu
     return std::unexpected(fmt::format("{} must be an http address on the loopback interface, not {}",
                                        kTestEndpointVariable, endpoint));
   }
-  return RunSettings{{.endpoint = std::move(endpoint), .public_key = std::move(public_key)}, OverrideUse::Applied};
+  return RunSettings{{.endpoint = std::move(endpoint), .public_key = std::move(public_key)},
+                     OverrideUse::Applied};
 }
 
 }  // namespace reelmark::shell::plugins::updater

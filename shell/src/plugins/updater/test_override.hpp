@@ -28,7 +28,8 @@ struct RunSettings {
 };
 
 // The configured settings, or the test's endpoint and key in their place.
-[[nodiscard]] std::expected<RunSettings, std::string> settings_for_run(UpdaterSettings configured, bool automation,
+[[nodiscard]] std::expected<RunSettings, std::string> settings_for_run(UpdaterSettings configured,
+                                                                       bool automation,
                                                                        const EnvironmentLookup& environment);
 
 }  // namespace reelmark::shell::plugins::updater

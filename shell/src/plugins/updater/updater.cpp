@@ -2,9 +2,9 @@
 
 #include <system_error>
 
+#include "plugins/fs/atomic_write.hpp"
 #include "plugins/updater/http_get.hpp"
 #include "plugins/updater/minisign.hpp"
-#include "plugins/fs/atomic_write.hpp"
 
 namespace reelmark::shell::plugins::updater {
 namespace {
@@ -24,15 +24,17 @@ std::expected<UpdaterSettings, std::string> read_settings(const nlohmann::json* 
   if (pubkey == settings->end() || !pubkey->is_string() || pubkey->get_ref<const std::string&>().empty()) {
     return std::unexpected("the updater settings carry no public key");
   }
-  return UpdaterSettings{.endpoint = endpoints->front().get<std::string>(), .public_key = pubkey->get<std::string>()};
+  return UpdaterSettings{.endpoint = endpoints->front().get<std::string>(),
+                         .public_key = pubkey->get<std::string>()};
 }
 
 Updater::Updater(UpdaterSettings settings, context::SemVer current, std::filesystem::path program)
     : settings_(std::move(settings)), current_(std::move(current)), program_(std::move(program)) {}
 
 std::expected<std::optional<Release>, std::string> Updater::check(std::chrono::milliseconds timeout,
-                                                                 std::stop_token stop) {
-  auto manifest = http_get(settings_.endpoint, timeout, {.started = {}, .chunk = {}, .stop = std::move(stop)});
+                                                                  std::stop_token stop) {
+  auto manifest =
+      http_get(settings_.endpoint, timeout, {.started = {}, .chunk = {}, .stop = std::move(stop)});
   if (!manifest) return std::unexpected(manifest.error());
   auto release = read_release(manifest->body, target_name());
   if (!release) return std::unexpected(release.error());
@@ -45,7 +47,8 @@ std::expected<std::optional<Release>, std::string> Updater::check(std::chrono::m
   return std::move(*release);
 }
 
-std::expected<void, std::string> Updater::download_and_install(const ProgressSink& progress, std::stop_token stop) {
+std::expected<void, std::string> Updater::download_and_install(const ProgressSink& progress,
+                                                               std::stop_token stop) {
   std::optional<Release> release;
   {
     std::lock_guard lock(mutex_);
@@ -53,13 +56,15 @@ std::expected<void, std::string> Updater::download_and_install(const ProgressSin
   }
   if (!release) return std::unexpected("no update to install: check for an update first");
   const FetchProgress events{
-      .started = [&](std::optional<std::size_t> length) {
-        progress({{"event", "Started"},
-                  {"data", {{"contentLength", length ? nlohmann::json(*length) : nlohmann::json()}}}});
-      },
-      .chunk = [&](std::size_t length) {
-        progress({{"event", "Progress"}, {"data", {{"chunkLength", length}}}});
-      },
+      .started =
+          [&](std::optional<std::size_t> length) {
+            progress({{"event", "Started"},
+                      {"data", {{"contentLength", length ? nlohmann::json(*length) : nlohmann::json()}}}});
+          },
+      .chunk =
+          [&](std::size_t length) {
+            progress({{"event", "Progress"}, {"data", {{"chunkLength", length}}}});
+          },
       .stop = std::move(stop)};
   auto package = http_get(release->url, kDownloadTimeout, events);
   if (!package) return std::unexpected(package.error());
@@ -70,7 +75,8 @@ std::expected<void, std::string> Updater::download_and_install(const ProgressSin
   return install_program(program_, package->body);
 }
 
-std::expected<void, std::string> install_program(const std::filesystem::path& program, std::string_view package) {
+std::expected<void, std::string> install_program(const std::filesystem::path& program,
+                                                 std::string_view package) {
   if (auto written = fs::write_atomically(program, package); !written) {
     return std::unexpected("cannot install the update: " + written.error());
   }

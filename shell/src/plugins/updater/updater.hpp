@@ -46,7 +46,7 @@ class Updater {
 
   // Downloads the release found by the last check, verifies it and installs it.
   [[nodiscard]] std::expected<void, std::string> download_and_install(const ProgressSink& progress,
-                                                                    std::stop_token stop = {});
+                                                                      std::stop_token stop = {});
 
   [[nodiscard]] const context::SemVer& current() const { return current_; }
 

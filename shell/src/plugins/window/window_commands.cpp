@@ -54,7 +54,8 @@ void register_window_commands(App& app) {
                  return done();
                }));
   commands.add("plugin:window|start_dragging", on_window([](Window& w, const CommandCall&) -> CommandResult {
-                 if (!w.start_dragging()) return std::unexpected(std::string("no primary-button press to drag from"));
+                 if (!w.start_dragging())
+                   return std::unexpected(std::string("no primary-button press to drag from"));
                  return done();
                }));
   app.on_window_resized([&app](const std::string&, int width, int height) {

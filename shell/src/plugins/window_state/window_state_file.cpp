@@ -40,7 +40,9 @@ std::expected<void, std::string> WindowStateFile::save() {
   if (!dirty_) return {};
   std::error_code error;
   std::filesystem::create_directories(path_.parent_path(), error);
-  if (error) return std::unexpected(fmt::format("cannot create {}: {}", path_.parent_path().string(), error.message()));
+  if (error)
+    return std::unexpected(
+        fmt::format("cannot create {}: {}", path_.parent_path().string(), error.message()));
   if (auto written = fs::write_atomically(path_, serialize_window_states(records_)); !written) {
     return std::unexpected(written.error());
   }

@@ -64,7 +64,8 @@ std::expected<WindowStateRecord, std::string> complete(const Fields& fields) {
                            .fullscreen = fields.fullscreen};
 }
 
-constexpr std::array<std::string_view, 6> array_order = {"width", "height", "x", "y", "maximized", "fullscreen"};
+constexpr std::array<std::string_view, 6> array_order = {"width", "height",    "x",
+                                                         "y",     "maximized", "fullscreen"};
 
 std::expected<WindowStateRecord, std::string> parse_record(const Json& record) {
   Fields fields;
@@ -79,11 +80,13 @@ std::expected<WindowStateRecord, std::string> parse_record(const Json& record) {
       return std::unexpected(fmt::format("invalid length {}, expected 4 to 6 elements", record.size()));
     }
     for (std::size_t i = 0; i < record.size(); ++i) {
-      if (auto read = read_field(array_order[i], record[i], fields); !read) return std::unexpected(read.error());
+      if (auto read = read_field(array_order[i], record[i], fields); !read)
+        return std::unexpected(read.error());
     }
     return complete(fields);
   }
-  return std::unexpected(fmt::format("invalid type: {}, expected a window state", platform::describe_json(record)));
+  return std::unexpected(
+      fmt::format("invalid type: {}, expected a window state", platform::describe_json(record)));
 }
 
 // Repeated member names inside a record are lost once the text is a JSON value, so the parser
@@ -94,7 +97,8 @@ class RepeatedMembers {
   bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
     if (event == Json::parse_event_t::object_start && depth == 1) record_keys_.emplace_back();
     if (event == Json::parse_event_t::key && depth == 2 && !record_keys_.empty()) {
-      if (!record_keys_.back().insert(parsed.get<std::string>()).second) repeated_ = parsed.get<std::string>();
+      if (!record_keys_.back().insert(parsed.get<std::string>()).second)
+        repeated_ = parsed.get<std::string>();
     }
     return true;
   }
@@ -118,7 +122,8 @@ std::expected<WindowStateRecords, std::string> parse_window_states(std::string_v
   }
   if (repeated.repeated()) return std::unexpected(fmt::format("duplicate field `{}`", *repeated.repeated()));
   if (!file.is_object()) {
-    return std::unexpected(fmt::format("invalid type: {}, expected a map of window states", platform::describe_json(file)));
+    return std::unexpected(
+        fmt::format("invalid type: {}, expected a map of window states", platform::describe_json(file)));
   }
   WindowStateRecords records;
   for (const auto& [label, value] : file.items()) {
@@ -132,9 +137,15 @@ std::expected<WindowStateRecords, std::string> parse_window_states(std::string_v
 std::string serialize_window_states(const WindowStateRecords& records) {
   nlohmann::ordered_json file = nlohmann::ordered_json::object();
   for (const auto& [label, r] : records) {
-    file[label] = {{"width", r.width},         {"height", r.height},       {"x", r.x},
-                   {"y", r.y},                 {"prev_x", r.prev_x},       {"prev_y", r.prev_y},
-                   {"maximized", r.maximized}, {"visible", r.visible},     {"decorated", r.decorated},
+    file[label] = {{"width", r.width},
+                   {"height", r.height},
+                   {"x", r.x},
+                   {"y", r.y},
+                   {"prev_x", r.prev_x},
+                   {"prev_y", r.prev_y},
+                   {"maximized", r.maximized},
+                   {"visible", r.visible},
+                   {"decorated", r.decorated},
                    {"fullscreen", r.fullscreen}};
   }
   return file.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

@@ -47,7 +47,8 @@ std::expected<void, std::string> WindowStateStore::restore(platform::Window& win
   if (!record) return {};
   if (flags & kDecorations) platform::set_decorated(window, record->decorated);
   if (flags & kSize) {
-    if (auto resized = platform::set_inner_size(window, {record->width, record->height}); !resized) return resized;
+    if (auto resized = platform::set_inner_size(window, {record->width, record->height}); !resized)
+      return resized;
   }
   if (flags & kPosition) {
     const auto [x, y] = restore_position(*record);
@@ -65,36 +66,35 @@ std::expected<void, std::string> WindowStateStore::restore(platform::Window& win
 
 void WindowStateStore::track(platform::Window& window) {
   const std::string label = window.label();
-  watches_.insert_or_assign(
-      label, std::make_unique<platform::WindowWatch>(
-                 window, platform::WindowWatch::Handlers{
-                             .changed =
-                                 [this, &window] {
-                                   capture(window);
-                                   save_timer_.start(save_delay, [this] { save(); });
-                                 },
-                             .destroyed =
-                                 [this, label] {
-                                   save_timer_.cancel();
-                                   save();
-                                   watches_.erase(label);
-                                 },
-                         }));
+  watches_.insert_or_assign(label, std::make_unique<platform::WindowWatch>(
+                                       window, platform::WindowWatch::Handlers{
+                                                   .changed =
+                                                       [this, &window] {
+                                                         capture(window);
+                                                         save_timer_.start(save_delay, [this] { save(); });
+                                                       },
+                                                   .destroyed =
+                                                       [this, label] {
+                                                         save_timer_.cancel();
+                                                         save();
+                                                         watches_.erase(label);
+                                                       },
+                                               }));
 }
 
 void WindowStateStore::capture(const platform::Window& window) {
   const auto position = platform::outer_position(window);
   const auto size = platform::inner_size(window);
   if (!position || !size) return;
-  file_.put(window.label(), updated_record(file_.find(window.label()),
-                                           {.x = position->x,
-                                            .y = position->y,
-                                            .width = size->width,
-                                            .height = size->height,
-                                            .maximized = window.is_maximized(),
-                                            .visible = platform::is_visible(window),
-                                            .decorated = platform::is_decorated(window),
-                                            .fullscreen = platform::is_fullscreen(window)}));
+  file_.put(window.label(),
+            updated_record(file_.find(window.label()), {.x = position->x,
+                                                        .y = position->y,
+                                                        .width = size->width,
+                                                        .height = size->height,
+                                                        .maximized = window.is_maximized(),
+                                                        .visible = platform::is_visible(window),
+                                                        .decorated = platform::is_decorated(window),
+                                                        .fullscreen = platform::is_fullscreen(window)}));
 }
 
 void WindowStateStore::save() {

@@ -11,12 +11,12 @@
 namespace reelmark::shell::plugins::window_state {
 
 struct WindowStateRecord {
-  std::uint32_t width = 0;   // client area
+  std::uint32_t width = 0;  // client area
   std::uint32_t height = 0;
-  std::int32_t x = 0;        // outer position, as last seen (also while maximised)
+  std::int32_t x = 0;  // outer position, as last seen (also while maximised)
   std::int32_t y = 0;
-  std::int32_t prev_x = 0;   // outer position the last time the window was neither maximised
-  std::int32_t prev_y = 0;   // nor fullscreen: where un-maximising brings it back
+  std::int32_t prev_x = 0;  // outer position the last time the window was neither maximised
+  std::int32_t prev_y = 0;  // nor fullscreen: where un-maximising brings it back
   bool maximized = false;
   bool visible = false;
   bool decorated = false;

@@ -3,24 +3,25 @@
 
 #include <initializer_list>
 
-#include "support/temp_dir.hpp"
 #include "plugins/fs/atomic_write.hpp"
 #include "plugins/fs/commands.hpp"
 #include "plugins/fs/open_folder.hpp"
+#include "support/temp_dir.hpp"
 
 namespace reelmark::shell::plugins::fs {
 namespace {
 
 namespace stdfs = std::filesystem;
 using nlohmann::json;
-using testing::TempDir;
 using testing::read_file;
+using testing::TempDir;
 using testing::write_file;
 
 class FsCommands : public ::testing::Test {
  protected:
-  FsCommands() : scope_(ScopePatterns{.allow = {"$APPDATA", "$APPDATA/**"}, .deny = {}},
-                        BaseDirs({{"$APPDATA", data()}})) {
+  FsCommands()
+      : scope_(ScopePatterns{.allow = {"$APPDATA", "$APPDATA/**"}, .deny = {}},
+               BaseDirs({{"$APPDATA", data()}})) {
     stdfs::create_directories(data());
   }
   [[nodiscard]] stdfs::path data() const { return temp_.path() / "data"; }
@@ -53,11 +54,14 @@ TEST_F(FsCommands, BytesArriveAsAnArrayOrAsATypedArrayObject) {
 }
 
 TEST_F(FsCommands, BadArgumentsAreRefusedAndWriteNothing) {
-  struct Case { json args; std::string error; };
-  for (const auto& c : std::initializer_list<Case>{
-           {{{"data", "x"}}, "missing text argument `path`"},
-           {{{"path", "c.txt"}}, "missing text argument `data`"},
-           {{{"path", "c.txt"}, {"data", 5}}, "missing text argument `data`"}}) {
+  struct Case {
+    json args;
+    std::string error;
+  };
+  for (const auto& c :
+       std::initializer_list<Case>{{{{"data", "x"}}, "missing text argument `path`"},
+                                   {{{"path", "c.txt"}}, "missing text argument `data`"},
+                                   {{{"path", "c.txt"}, {"data", 5}}, "missing text argument `data`"}}) {
     const auto result = write_text_file(scope_, c.args);
     ASSERT_FALSE(result) << c.args.dump();
     EXPECT_EQ(result.error(), c.error);
@@ -88,14 +92,17 @@ TEST_F(FsCommands, LinksLeadingOutAreRefusedByEveryCommand) {
   stdfs::create_symlink(outside() / "secret.txt", data() / "secretlink");
   stdfs::create_symlink("loop", data() / "loop");
   using Command = FsResult (*)(const FsScope&, const json&);
-  struct Operation { const char* name; Command command; json args; };
-  const Operation operations[] = {
-      {"read_text_file", read_text_file, json::object()},
-      {"write_text_file", write_text_file, {{"data", "overwritten"}}},
-      {"write_file", fs::write_file, {{"data", {1, 2}}}},
-      {"mkdir", make_dir, json::object()},
-      {"mkdir recursive", make_dir, {{"options", {{"recursive", true}}}}},
-      {"exists", exists, json::object()}};
+  struct Operation {
+    const char* name;
+    Command command;
+    json args;
+  };
+  const Operation operations[] = {{"read_text_file", read_text_file, json::object()},
+                                  {"write_text_file", write_text_file, {{"data", "overwritten"}}},
+                                  {"write_file", fs::write_file, {{"data", {1, 2}}}},
+                                  {"mkdir", make_dir, json::object()},
+                                  {"mkdir recursive", make_dir, {{"options", {{"recursive", true}}}}},
+                                  {"exists", exists, json::object()}};
   const std::string d = data().string();
   for (const std::string& path : std::initializer_list<std::string>{
            "missing/../outlink/secret.txt", d + "/missing/../outlink/secret.txt", "missing/../outlink/new/x",
@@ -174,7 +181,8 @@ TEST_F(FsCommands, FolderAndFileErrorsNameThePath) {
   write_file(data() / "latin1.txt", "caf\xe9");
   EXPECT_EQ(read_text_file(scope_, {{"path", "latin1.txt"}}).error(),
             "the file " + (data() / "latin1.txt").string() + " is not UTF-8 text");
-  EXPECT_EQ(read_text_file(scope_, {{"path", "a"}}).error(), (data() / "a").string() + " is a folder, not a file");
+  EXPECT_EQ(read_text_file(scope_, {{"path", "a"}}).error(),
+            (data() / "a").string() + " is a folder, not a file");
   EXPECT_FALSE(read_text_file(scope_, {{"path", "missing.txt"}}));
 }
 

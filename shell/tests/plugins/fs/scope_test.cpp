@@ -3,11 +3,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "support/temp_dir.hpp"
 #include "plugins/fs/access_patterns.hpp"
 #include "plugins/fs/glob.hpp"
 #include "plugins/fs/resolve_path.hpp"
 #include "plugins/fs/scope.hpp"
+#include "support/temp_dir.hpp"
 
 namespace reelmark::shell::plugins::fs {
 namespace {
@@ -17,16 +17,27 @@ using testing::TempDir;
 using testing::write_file;
 
 TEST(Glob, MatchesSegmentsStarsAndDeepStars) {
-  struct Case { std::string_view pattern; std::string_view path; bool match; };
-  for (const auto& c : std::initializer_list<Case>{
-           {"/a/b", "/a/b", true},         {"/a/b", "/a/b/c", false},
-           {"/a/*", "/a/b", true},         {"/a/*", "/a/b/c", false},
-           {"/a/*", "/a", false},          {"/a/**", "/a", false},
-           {"/a/**", "/a/b", true},        {"/a/**", "/a/b/c/.hidden", true},
-           {"/a/**/z", "/a/z", true},      {"/a/**/z", "/a/b/c/z", true},
-           {"/a/**/z", "/a/b/c/y", false}, {"/a/f?.txt", "/a/f1.txt", true},
-           {"/a/*.txt", "/a/.txt", true},  {"/a/*.txt", "/a/x.pdf", false},
-           {"/A/b", "/a/b", false},        {"relative/**", "/relative/x", false}}) {
+  struct Case {
+    std::string_view pattern;
+    std::string_view path;
+    bool match;
+  };
+  for (const auto& c : std::initializer_list<Case>{{"/a/b", "/a/b", true},
+                                                   {"/a/b", "/a/b/c", false},
+                                                   {"/a/*", "/a/b", true},
+                                                   {"/a/*", "/a/b/c", false},
+                                                   {"/a/*", "/a", false},
+                                                   {"/a/**", "/a", false},
+                                                   {"/a/**", "/a/b", true},
+                                                   {"/a/**", "/a/b/c/.hidden", true},
+                                                   {"/a/**/z", "/a/z", true},
+                                                   {"/a/**/z", "/a/b/c/z", true},
+                                                   {"/a/**/z", "/a/b/c/y", false},
+                                                   {"/a/f?.txt", "/a/f1.txt", true},
+                                                   {"/a/*.txt", "/a/.txt", true},
+                                                   {"/a/*.txt", "/a/x.pdf", false},
+                                                   {"/A/b", "/a/b", false},
+                                                   {"relative/**", "/relative/x", false}}) {
     EXPECT_EQ(glob_match(c.pattern, c.path), c.match) << c.pattern << " " << c.path;
   }
 }
@@ -56,19 +67,22 @@ class ResolvePath : public ::testing::Test {
 };
 
 TEST_F(ResolvePath, FollowsLinksAsTheKernelWouldAndRefusesWhatItCannotWalk) {
-  struct Case { std::string path; std::string resolved; };  // resolved empty: refused
+  struct Case {
+    std::string path;
+    std::string resolved;
+  };  // resolved empty: refused
   const std::string d = data().string();
   const std::string o = outside().string();
   for (const auto& c : std::initializer_list<Case>{
            {d + "/etclink/secret", o + "/secret"},
-           {d + "/missing/../etclink/secret", ""},       // `..` past a missing folder
+           {d + "/missing/../etclink/secret", ""},  // `..` past a missing folder
            {d + "/missing/deeper/../../etclink", ""},
-           {d + "/file.txt/../etclink/secret", ""},      // `..` past a file
+           {d + "/file.txt/../etclink/secret", ""},        // `..` past a file
            {d + "/sub/../etclink/secret", o + "/secret"},  // `..` of a real folder
-           {d + "/etclink/../data/sub", d + "/sub"},     // `..` of a link goes to its target's parent
-           {d + "/up/secret", o + "/secret"},            // a relative link leading out
-           {d + "/inlink/x.json", d + "/sub/x.json"},    // a relative link leading beside it
-           {d + "/finallink", o + "/secret"},            // a link as the last component
+           {d + "/etclink/../data/sub", d + "/sub"},       // `..` of a link goes to its target's parent
+           {d + "/up/secret", o + "/secret"},              // a relative link leading out
+           {d + "/inlink/x.json", d + "/sub/x.json"},      // a relative link leading beside it
+           {d + "/finallink", o + "/secret"},              // a link as the last component
            {d + "/loop-a", ""},
            {d + "/self/x", ""},
            {d + "/missing/deeper/x", d + "/missing/deeper/x"},
@@ -111,11 +125,12 @@ class ShippedScope : public ::testing::Test {
   [[nodiscard]] stdfs::path app_data() const { return home() / ".local/share/app.test.desktop"; }
 
   [[nodiscard]] FsScope make_scope() const {
-    return FsScope(access_patterns(context::shipped_access_authority().global_scope("fs")), BaseDirs({{"$HOME", home()},
-                                              {"$APPDATA", app_data()},
-                                              {"$DOWNLOAD", home() / "Downloads"},
-                                              {"$DESKTOP", root() / "desk"},
-                                              {"$DOCUMENT", root() / "docs"}}));
+    return FsScope(access_patterns(context::shipped_access_authority().global_scope("fs")),
+                   BaseDirs({{"$HOME", home()},
+                             {"$APPDATA", app_data()},
+                             {"$DOWNLOAD", home() / "Downloads"},
+                             {"$DESKTOP", root() / "desk"},
+                             {"$DOCUMENT", root() / "docs"}}));
   }
 
  private:
@@ -124,7 +139,10 @@ class ShippedScope : public ::testing::Test {
 
 TEST_F(ShippedScope, AdmitsTheApplicationFoldersAndRefusesEverythingElse) {
   const FsScope scope = make_scope();
-  struct Case { std::string path; std::string resolved; };  // resolved empty: refused
+  struct Case {
+    std::string path;
+    std::string resolved;
+  };  // resolved empty: refused
   const std::string r = root().string();
   const std::string data = app_data().string();
   for (const auto& c : std::initializer_list<Case>{
@@ -144,20 +162,20 @@ TEST_F(ShippedScope, AdmitsTheApplicationFoldersAndRefusesEverythingElse) {
            {r + "/docs/a/b.docx", ""},
            {"/Volumes/card/clip.mov", ""},
            {r + "/outside/x", ""},
-           {r + "/home/../outside/x", ""},                // traversal out of the home folder
-           {"../../../../outside/x", ""},                 // the same from the data folder
+           {r + "/home/../outside/x", ""},  // traversal out of the home folder
+           {"../../../../outside/x", ""},   // the same from the data folder
            {r + "/home/a/../../outside", ""},
-           {r + "/home/link-out/x", ""},                  // a link that leads outside
+           {r + "/home/link-out/x", ""},  // a link that leads outside
            {r + "/home/link-out", ""},
            {r + "/outside/link-data/notes.txt", data + "/notes.txt"},  // a link leading in
-           {"missing/../outlink/secret.txt", ""},         // a missing folder's `..` before a link out
+           {"missing/../outlink/secret.txt", ""},  // a missing folder's `..` before a link out
            {data + "/missing/../outlink/secret.txt", ""},
            {"missing/../outlink/new/x", ""},
            {"outlink/secret.txt", ""},
-           {"secretlink", ""},                            // the last component a link out
+           {"secretlink", ""},  // the last component a link out
            {"loop", ""},
            {"loop/x", ""},
-           {"inlink/x.json", data + "/real/x.json"},      // a link inside that stays inside
+           {"inlink/x.json", data + "/real/x.json"},  // a link inside that stays inside
            {"real/../inlink", data + "/real"},
            {"/etc/passwd", ""},
            {"", ""}}) {
@@ -187,7 +205,8 @@ TEST_F(ShippedScope, APickedPathIsComparedWhereItReallyLeads) {
   const auto admitted = scope.admit((root() / "outside/export.pdf").string());
   ASSERT_TRUE(admitted) << admitted.error();
   EXPECT_EQ(*admitted, root() / "outside/export.pdf");
-  EXPECT_TRUE(scope.admit((home() / "link-out/../outside/export.pdf").string()));  // `..` of the link's target
+  EXPECT_TRUE(
+      scope.admit((home() / "link-out/../outside/export.pdf").string()));  // `..` of the link's target
   EXPECT_FALSE(scope.admit((root() / "outside/missing/../export.pdf").string()));
 }
 

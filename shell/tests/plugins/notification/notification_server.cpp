@@ -31,8 +31,8 @@ constexpr const char* kInterface = R"(
 
 guint32 last_id = 0;
 
-void on_call(GDBusConnection*, const char*, const char*, const char*, const char* method, GVariant* parameters,
-             GDBusMethodInvocation* invocation, gpointer) {
+void on_call(GDBusConnection*, const char*, const char*, const char*, const char* method,
+             GVariant* parameters, GDBusMethodInvocation* invocation, gpointer) {
   const std::string_view name(method);
   if (name == "GetCapabilities") {
     const char* capabilities[] = {"body", nullptr};
@@ -43,7 +43,8 @@ void on_call(GDBusConnection*, const char*, const char*, const char*, const char
     const char* body = nullptr;
     g_variant_get(parameters, "(&su&s&s&s@as@a{sv}i)", &app_name, nullptr, nullptr, &summary, &body, nullptr,
                   nullptr, nullptr);
-    std::cout << nlohmann::json{{"app_name", app_name}, {"summary", summary}, {"body", body}}.dump() << std::endl;
+    std::cout << nlohmann::json{{"app_name", app_name}, {"summary", summary}, {"body", body}}.dump()
+              << std::endl;
     g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", ++last_id));
   } else if (name == "CloseNotification") {
     g_dbus_method_invocation_return_value(invocation, nullptr);
@@ -86,8 +87,8 @@ int main() {
     return 1;
   }
   GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
-  g_bus_own_name(G_BUS_TYPE_SESSION, "org.freedesktop.Notifications", G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE, on_bus,
-                 on_name, on_name_lost, info, nullptr);
+  g_bus_own_name(G_BUS_TYPE_SESSION, "org.freedesktop.Notifications", G_BUS_NAME_OWNER_FLAGS_DO_NOT_QUEUE,
+                 on_bus, on_name, on_name_lost, info, nullptr);
   GIOChannel* input = g_io_channel_unix_new(0);
   g_io_add_watch(input, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), on_stdin, loop);
   g_main_loop_run(loop);

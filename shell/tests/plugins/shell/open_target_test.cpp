@@ -12,21 +12,36 @@ namespace {
 namespace stdfs = std::filesystem;
 
 TEST(OpenTarget, OpensOnlyMailTelephoneAndWebLinks) {
-  struct Case { std::string_view target; bool allowed; };
-  for (const auto& c : std::initializer_list<Case>{
-           {"https://reelmark.app/help", true}, {"http://localhost:17421/x", true},
-           {"mailto:crew@example.com", true},   {"tel:0123456", true},
-           {"https://", false},                 {"file:///etc/passwd", false},
-           {"/usr/bin/xterm", false},           {"javascript:alert(1)", false},
-           {"ftp://example.com/a", false},      {"reelmark://auth", false},
-           {"https://a\n--version", false},     {"", false},
-           {"https://a b", false},              {"https://reelmark.app/a b", false},
-           {"https://a\"b/", false},            {"https://reelmark.app/%zz", false},
-           {"https:///x", false},               {"https://user@", false},
-           {"https://例え.jp/", false},         {"https://xn--r8jz45g.jp/", true},
-           {"https://[::1]:17421/x", true},     {"https://reelmark.app/a%20b?q=1#top", true},
-           {"mailto:", false},                  {"tel:+1 555", false},
-           {"tel:+1-555-0100", true},           {"mailto:a@b.c?subject=Day%201", true}}) {
+  struct Case {
+    std::string_view target;
+    bool allowed;
+  };
+  for (const auto& c : std::initializer_list<Case>{{"https://reelmark.app/help", true},
+                                                   {"http://localhost:17421/x", true},
+                                                   {"mailto:crew@example.com", true},
+                                                   {"tel:0123456", true},
+                                                   {"https://", false},
+                                                   {"file:///etc/passwd", false},
+                                                   {"/usr/bin/xterm", false},
+                                                   {"javascript:alert(1)", false},
+                                                   {"ftp://example.com/a", false},
+                                                   {"reelmark://auth", false},
+                                                   {"https://a\n--version", false},
+                                                   {"", false},
+                                                   {"https://a b", false},
+                                                   {"https://reelmark.app/a b", false},
+                                                   {"https://a\"b/", false},
+                                                   {"https://reelmark.app/%zz", false},
+                                                   {"https:///x", false},
+                                                   {"https://user@", false},
+                                                   {"https://例え.jp/", false},
+                                                   {"https://xn--r8jz45g.jp/", true},
+                                                   {"https://[::1]:17421/x", true},
+                                                   {"https://reelmark.app/a%20b?q=1#top", true},
+                                                   {"mailto:", false},
+                                                   {"tel:+1 555", false},
+                                                   {"tel:+1-555-0100", true},
+                                                   {"mailto:a@b.c?subject=Day%201", true}}) {
     EXPECT_EQ(open_target_uri(c.target).has_value(), c.allowed) << c.target;
   }
   EXPECT_EQ(open_target_uri("HTTPS://reelmark.app/a%20b").value(), "https://reelmark.app/a%20b");

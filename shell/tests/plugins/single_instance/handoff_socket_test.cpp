@@ -10,10 +10,10 @@
 #include <future>
 #include <optional>
 
-#include "support/temp_dir.hpp"
 #include "plugins/single_instance/handoff_listener.hpp"
 #include "plugins/single_instance/handoff_sender.hpp"
 #include "plugins/single_instance/instance_paths.hpp"
+#include "support/temp_dir.hpp"
 
 namespace reelmark::shell::plugins::single_instance {
 namespace {
@@ -45,7 +45,8 @@ std::string send_raw(const std::filesystem::path& socket, const std::string& byt
   ::shutdown(fd, SHUT_WR);
   std::string answer;
   char buffer[16];
-  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+    answer.append(buffer, static_cast<std::size_t>(n));
   ::close(fd);
   return answer;
 }
@@ -135,7 +136,8 @@ TEST(InstancePaths, RefusesAFolderOthersCanReach) {
   EXPECT_EQ(paths->socket, dir.path() / "app.reelmark.desktop" / "instance.sock");
   EXPECT_EQ(std::filesystem::status(paths->directory).permissions(), std::filesystem::perms::owner_all);
 
-  std::filesystem::permissions(paths->directory, std::filesystem::perms::group_read, std::filesystem::perm_options::add);
+  std::filesystem::permissions(paths->directory, std::filesystem::perms::group_read,
+                               std::filesystem::perm_options::add);
   const auto shared = prepare_instance_paths("app.reelmark.desktop");
   ASSERT_FALSE(shared);
   EXPECT_EQ(shared.error(), paths->directory.string() + " is not a private directory of this user");

@@ -13,8 +13,8 @@ namespace reelmark::shell::plugins::updater::testing {
 
 inline std::string to_base64(std::string_view bytes) {
   std::string text(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-  sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                    sodium_base64_VARIANT_ORIGINAL);
+  sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                    bytes.size(), sodium_base64_VARIANT_ORIGINAL);
   text.resize(text.size() - 1);  // the terminating NUL
   return text;
 }
@@ -48,11 +48,13 @@ class MinisignKey {
     }
     const std::string signed_comment = bytes(signature) + std::string(comment);
     std::array<unsigned char, crypto_sign_BYTES> global{};
-    crypto_sign_detached(global.data(), nullptr, reinterpret_cast<const unsigned char*>(signed_comment.data()),
-                         signed_comment.size(), secret_.data());
+    crypto_sign_detached(global.data(), nullptr,
+                         reinterpret_cast<const unsigned char*>(signed_comment.data()), signed_comment.size(),
+                         secret_.data());
     const std::string file = "untrusted comment: signature from minisign secret key\n" +
                              to_base64((legacy ? "Ed" : "ED") + bytes(id_) + bytes(signature)) + "\n" +
-                             "trusted comment: " + std::string(comment) + "\n" + to_base64(bytes(global)) + "\n";
+                             "trusted comment: " + std::string(comment) + "\n" + to_base64(bytes(global)) +
+                             "\n";
     return to_base64(file);
   }
 

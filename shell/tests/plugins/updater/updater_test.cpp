@@ -9,16 +9,16 @@
 
 #include <map>
 
-#include "support/temp_dir.hpp"
 #include "plugins/updater/minisign_fixture.hpp"
 #include "plugins/updater/release_server.hpp"
+#include "support/temp_dir.hpp"
 
 namespace reelmark::shell::plugins::updater {
 namespace {
 
 using nlohmann::json;
-using shell::testing::TempDir;
 using shell::testing::read_file;
+using shell::testing::TempDir;
 using shell::testing::write_file;
 using testing::MinisignKey;
 using testing::ReleaseServer;
@@ -27,40 +27,56 @@ using namespace std::chrono_literals;
 context::SemVer version(std::string_view text) { return context::SemVer::parse(text).value(); }
 
 TEST(ReleaseOrder, FollowsSemanticVersionPrecedence) {
-  struct Case { std::string_view a; std::string_view b; std::strong_ordering order; };
-  for (const auto& c : std::initializer_list<Case>{
-           {"0.2.7", "0.2.7", std::strong_ordering::equal},
-           {"0.2.8", "0.2.7", std::strong_ordering::greater},
-           {"0.10.0", "0.9.9", std::strong_ordering::greater},
-           {"1.0.0-rc.1", "1.0.0", std::strong_ordering::less},
-           {"1.0.0-alpha", "1.0.0-alpha.1", std::strong_ordering::less},
-           {"1.0.0-alpha.beta", "1.0.0-alpha.1", std::strong_ordering::greater},
-           {"1.0.0-rc.11", "1.0.0-rc.2", std::strong_ordering::greater},
-           {"1.0.0+build.2", "1.0.0+build.1", std::strong_ordering::equal}}) {
+  struct Case {
+    std::string_view a;
+    std::string_view b;
+    std::strong_ordering order;
+  };
+  for (const auto& c :
+       std::initializer_list<Case>{{"0.2.7", "0.2.7", std::strong_ordering::equal},
+                                   {"0.2.8", "0.2.7", std::strong_ordering::greater},
+                                   {"0.10.0", "0.9.9", std::strong_ordering::greater},
+                                   {"1.0.0-rc.1", "1.0.0", std::strong_ordering::less},
+                                   {"1.0.0-alpha", "1.0.0-alpha.1", std::strong_ordering::less},
+                                   {"1.0.0-alpha.beta", "1.0.0-alpha.1", std::strong_ordering::greater},
+                                   {"1.0.0-rc.11", "1.0.0-rc.2", std::strong_ordering::greater},
+                                   {"1.0.0+build.2", "1.0.0+build.1", std::strong_ordering::equal}}) {
     EXPECT_EQ(compare_versions(version(c.a), version(c.b)), c.order) << c.a << " vs " << c.b;
   }
 }
 
 TEST(ReleaseManifest, ReadsThisTargetsPackageOrTheTopLevelOne) {
-  const json platforms = {{"version", "v0.3.0"}, {"notes", "Fixes"}, {"pub_date", "2026-12-01T10:00:00Z"},
-                          {"platforms", {{"windows-x86_64", {{"url", "https://w"}, {"signature", "sw"}}},
-                                         {"linux-x86_64", {{"url", "https://l"}, {"signature", "sl"}}}}}};
+  const json platforms = {{"version", "v0.3.0"},
+                          {"notes", "Fixes"},
+                          {"pub_date", "2026-12-01T10:00:00Z"},
+                          {"platforms",
+                           {{"windows-x86_64", {{"url", "https://w"}, {"signature", "sw"}}},
+                            {"linux-x86_64", {{"url", "https://l"}, {"signature", "sl"}}}}}};
   const auto release = read_release(platforms.dump(), "linux-x86_64");
   ASSERT_TRUE(release) << release.error();
   EXPECT_EQ(release->url, "https://l");
-  EXPECT_EQ(update_json(*release, version("0.2.7")),
-            json({{"version", "0.3.0"}, {"currentVersion", "0.2.7"}, {"date", "2026-12-01T10:00:00Z"}, {"body", "Fixes"}}));
-  const auto top = read_release(json({{"version", "0.3.0"}, {"url", "https://t"}, {"signature", "st"}}).dump(), "linux-x86_64");
+  EXPECT_EQ(update_json(*release, version("0.2.7")), json({{"version", "0.3.0"},
+                                                           {"currentVersion", "0.2.7"},
+                                                           {"date", "2026-12-01T10:00:00Z"},
+                                                           {"body", "Fixes"}}));
+  const auto top = read_release(
+      json({{"version", "0.3.0"}, {"url", "https://t"}, {"signature", "st"}}).dump(), "linux-x86_64");
   ASSERT_TRUE(top);
   EXPECT_EQ(top->url, "https://t");
   EXPECT_EQ(update_json(*top, version("0.2.7"))["date"], json());
 
-  struct Case { std::string manifest; std::string error; };
+  struct Case {
+    std::string manifest;
+    std::string error;
+  };
   for (const auto& c : std::initializer_list<Case>{
            {"[1]", "the release manifest is not a JSON object"},
            {"{\"url\":\"u\"}", "the release manifest has no text `version`"},
-           {"{\"version\":\"three\",\"url\":\"u\",\"signature\":\"s\"}", "the release manifest's version is invalid"},
-           {json({{"version", "0.3.0"}, {"platforms", {{"windows-x86_64", {{"url", "u"}, {"signature", "s"}}}}}}).dump(),
+           {"{\"version\":\"three\",\"url\":\"u\",\"signature\":\"s\"}",
+            "the release manifest's version is invalid"},
+           {json({{"version", "0.3.0"},
+                  {"platforms", {{"windows-x86_64", {{"url", "u"}, {"signature", "s"}}}}}})
+                .dump(),
             "the release manifest has no package for linux-x86_64"},
            {"{\"version\":\"0.3.0\",\"url\":\"u\"}", "the release manifest has no text `signature`"}}) {
     const auto read = read_release(c.manifest, "linux-x86_64");
@@ -92,9 +108,12 @@ class UpdaterAgainstAServer : public ::testing::Test {
 
   void publish(const std::string& version_text, const std::string& signature) {
     server_.put("/desktop/latest.json",
-                json({{"version", version_text}, {"notes", "New"}, {"pub_date", "2026-12-10T08:00:00Z"},
-                      {"platforms", {{std::string(target_name()),
-                                      {{"url", server_.url("/packages/reelmark-0.3.0")}, {"signature", signature}}}}}})
+                json({{"version", version_text},
+                      {"notes", "New"},
+                      {"pub_date", "2026-12-10T08:00:00Z"},
+                      {"platforms",
+                       {{std::string(target_name()),
+                         {{"url", server_.url("/packages/reelmark-0.3.0")}, {"signature", signature}}}}}})
                     .dump());
   }
   [[nodiscard]] std::filesystem::path program() const { return temp_.path() / "reelmark"; }
@@ -117,7 +136,8 @@ TEST_F(UpdaterAgainstAServer, ChecksDownloadsWithEventsAndInstalls) {
   EXPECT_EQ((*found)->version.to_string(), "0.3.0");
 
   std::vector<json> events;
-  const auto installed = updater.download_and_install([&](json event) { events.push_back(std::move(event)); });
+  const auto installed =
+      updater.download_and_install([&](json event) { events.push_back(std::move(event)); });
   ASSERT_TRUE(installed) << installed.error();
   ASSERT_GE(events.size(), 3u);
   EXPECT_EQ(events.front(), json({{"event", "Started"}, {"data", {{"contentLength", package_.size()}}}}));
@@ -140,13 +160,15 @@ TEST_F(UpdaterAgainstAServer, TheSameOrAnOlderVersionIsNoUpdate) {
     const auto found = updater.check(5s);
     ASSERT_TRUE(found) << found.error();
     EXPECT_FALSE(found->has_value()) << current;
-    EXPECT_EQ(updater.download_and_install([](json) {}).error(), "no update to install: check for an update first");
+    EXPECT_EQ(updater.download_and_install([](json) {}).error(),
+              "no update to install: check for an update first");
   }
 }
 
 TEST_F(UpdaterAgainstAServer, ABadSignatureInstallsNothing) {
   const MinisignKey other;
-  for (const std::string& signature : {other.sign(package_), key_.sign(package_ + "x"), std::string("bm9wZQ==")}) {
+  for (const std::string& signature :
+       {other.sign(package_), key_.sign(package_ + "x"), std::string("bm9wZQ==")}) {
     publish("0.3.0", signature);
     Updater updater = this->updater();
     ASSERT_TRUE(updater.check(5s));
@@ -160,25 +182,30 @@ TEST_F(UpdaterAgainstAServer, ABadSignatureInstallsNothing) {
 TEST_F(UpdaterAgainstAServer, UnreachableManifestsAndUninstallablePlacesAreClearErrors) {
   Updater missing({.endpoint = server_.url("/nothing/latest.json"), .public_key = key_.public_key_file()},
                   version("0.2.7"), program());
-  EXPECT_EQ(missing.check(5s).error(), "the release server answered 404 for " + server_.url("/nothing/latest.json"));
-  Updater plain({.endpoint = "http://releases.example/desktop/latest.json", .public_key = key_.public_key_file()},
-                version("0.2.7"), program());
+  EXPECT_EQ(missing.check(5s).error(),
+            "the release server answered 404 for " + server_.url("/nothing/latest.json"));
+  Updater plain(
+      {.endpoint = "http://releases.example/desktop/latest.json", .public_key = key_.public_key_file()},
+      version("0.2.7"), program());
   EXPECT_TRUE(plain.check(5s).error().starts_with("refusing the address http://releases.example/"));
   Updater closed({.endpoint = "http://127.0.0.1:1/desktop/latest.json", .public_key = key_.public_key_file()},
                  version("0.2.7"), program());
-  EXPECT_TRUE(closed.check(5s).error().starts_with("network error fetching http://127.0.0.1:1/")) << closed.check(5s).error();
+  EXPECT_TRUE(closed.check(5s).error().starts_with("network error fetching http://127.0.0.1:1/"))
+      << closed.check(5s).error();
 
   Updater elsewhere({.endpoint = server_.url("/desktop/latest.json"), .public_key = key_.public_key_file()},
                     version("0.2.7"), temp_.path() / "gone" / "reelmark");
   ASSERT_TRUE(elsewhere.check(5s));
   const auto installed = elsewhere.download_and_install([](json) {});
   ASSERT_FALSE(installed);
-  EXPECT_TRUE(installed.error().starts_with("cannot install the update: cannot create a temporary file beside"))
+  EXPECT_TRUE(
+      installed.error().starts_with("cannot install the update: cannot create a temporary file beside"))
       << installed.error();
 }
 
 TEST(TestReleaseServer, OnlyAnAutomatedRunTakesALoopbackServerWithItsKey) {
-  const UpdaterSettings shipped{.endpoint = "https://releases.reelmark.app/desktop/latest.json", .public_key = "shipped"};
+  const UpdaterSettings shipped{.endpoint = "https://releases.reelmark.app/desktop/latest.json",
+                                .public_key = "shipped"};
   const std::string local = "http://127.0.0.1:4321/desktop/latest.json";
   struct Case {
     std::string_view name;
@@ -187,20 +214,29 @@ TEST(TestReleaseServer, OnlyAnAutomatedRunTakesALoopbackServerWithItsKey) {
     std::string endpoint;  // empty: an error is expected
     OverrideUse use;
   };
-  const std::map<std::string, std::string> both{{kTestEndpointVariable, local}, {kTestPublicKeyVariable, "test key"}};
+  const std::map<std::string, std::string> both{{kTestEndpointVariable, local},
+                                                {kTestPublicKeyVariable, "test key"}};
   for (const auto& c : std::initializer_list<Case>{
            {"nothing set", true, {}, shipped.endpoint, OverrideUse::None},
            {"an automated run", true, both, local, OverrideUse::Applied},
            {"an ordinary launch", false, both, shipped.endpoint, OverrideUse::IgnoredWithoutAutomation},
-           {"an ordinary launch with half of it", false, {{kTestPublicKeyVariable, "k"}}, shipped.endpoint,
+           {"an ordinary launch with half of it",
+            false,
+            {{kTestPublicKeyVariable, "k"}},
+            shipped.endpoint,
             OverrideUse::IgnoredWithoutAutomation},
            {"a key without a server", true, {{kTestPublicKeyVariable, "k"}}, "", OverrideUse::None},
            {"a server without a key", true, {{kTestEndpointVariable, local}}, "", OverrideUse::None},
-           {"a remote server", true,
-            {{kTestEndpointVariable, "https://evil.example/latest.json"}, {kTestPublicKeyVariable, "k"}}, "",
+           {"a remote server",
+            true,
+            {{kTestEndpointVariable, "https://evil.example/latest.json"}, {kTestPublicKeyVariable, "k"}},
+            "",
             OverrideUse::None},
-           {"a host named like loopback", true,
-            {{kTestEndpointVariable, "http://127.0.0.1.evil.example/latest.json"}, {kTestPublicKeyVariable, "k"}}, "",
+           {"a host named like loopback",
+            true,
+            {{kTestEndpointVariable, "http://127.0.0.1.evil.example/latest.json"},
+             {kTestPublicKeyVariable, "k"}},
+            "",
             OverrideUse::None}}) {
     const auto run = settings_for_run(shipped, c.automation, [&](const char* name) -> const char* {
       const auto found = c.environment.find(name);
@@ -212,7 +248,8 @@ TEST(TestReleaseServer, OnlyAnAutomatedRunTakesALoopbackServerWithItsKey) {
     }
     ASSERT_TRUE(run) << c.name << ": " << run.error();
     EXPECT_EQ(run->settings.endpoint, c.endpoint) << c.name;
-    EXPECT_EQ(run->settings.public_key, c.use == OverrideUse::Applied ? "test key" : shipped.public_key) << c.name;
+    EXPECT_EQ(run->settings.public_key, c.use == OverrideUse::Applied ? "test key" : shipped.public_key)
+        << c.name;
     EXPECT_EQ(run->override_use, c.use) << c.name;
   }
 }
