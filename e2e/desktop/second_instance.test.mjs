@@ -135,8 +135,17 @@ test("two launches at once leave exactly one instance running", async (t) => {
   const survivor = launches[1 - first.index];
   assert.equal(survivor.child.exitCode, null, "the other launch keeps running");
 
-  // The survivor is the one listening: a third launch hands over to it.
-  const { code } = await withTimeout(launchShell(home, ["reelmark://live/third"]).exited, "the third launch");
+  // The survivor is the one listening: a third launch hands over to it. A launch that hangs here
+  // has been seen once in many runs; the shells' shared log says which step it stood at.
+  const third = launchShell(home, ["reelmark://live/third"]);
+  home.beforeRemove(async () => {
+    third.child.kill("SIGKILL");
+    await third.exited;
+  });
+  const { code } = await withTimeout(third.exited, "the third launch").catch(async (error) => {
+    const { text } = await readShellLog(home);
+    throw new Error(`${error.message}; the shells' log:\n${text}`);
+  });
   assert.equal(code, 0);
   assert.equal(survivor.child.exitCode, null);
 });
