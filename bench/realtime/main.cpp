@@ -24,6 +24,7 @@
 
 #include "backend_process.hpp"
 #include "bare_broadcast_server.hpp"
+#include "change_socket.hpp"
 #include "fleet.hpp"
 #include "pg.hpp"
 #include "row_changes.hpp"
@@ -70,28 +71,14 @@ std::vector<double> row_change_latencies(const bench::BackendProcess& backend, s
       backend.secret());
 
   asio::io_context ioc;
-  beast::websocket::stream<beast::tcp_stream> ws(ioc);
-  beast::get_lowest_layer(ws).connect({asio::ip::make_address("127.0.0.1"), backend.port()});
-  beast::get_lowest_layer(ws).socket().set_option(asio::ip::tcp::no_delay(true));
-  ws.handshake("127.0.0.1", "/realtime/v1/websocket?vsn=2.0.0&apikey=" + backend.anon_key());
-  const json join =
-      json::array({"1",
-                   "1",
-                   "realtime:bench-changes",
-                   "phx_join",
-                   {{"config",
-                     {{"postgres_changes", json::array({{{"event", "INSERT"},
-                                                         {"schema", "public"},
-                                                         {"table", "bench_changes"},
-                                                         {"filter", std::string("owner=eq.") + owner}}})}}},
-                    {"access_token", token}}});
-  ws.write(asio::buffer(join.dump()));
+  bench::ChangeSocket ws(ioc);
+  bench::join_row_changes(ws, backend, "realtime:bench-changes",
+                          {{"event", "INSERT"},
+                           {"schema", "public"},
+                           {"table", "bench_changes"},
+                           {"filter", std::string("owner=eq.") + owner}},
+                          token);
   beast::flat_buffer buffer;
-  ws.read(buffer);  // the reply
-  if (beast::buffers_to_string(buffer.data()).find("\"ok\"") == std::string::npos) {
-    throw std::runtime_error("join refused: " + beast::buffers_to_string(buffer.data()));
-  }
-  buffer.consume(buffer.size());
 
   std::vector<double> latencies;
   for (std::size_t i = 0; i < count; ++i) {

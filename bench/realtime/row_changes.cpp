@@ -17,6 +17,7 @@
 #include <boost/beast/websocket.hpp>
 #include <nlohmann/json.hpp>
 
+#include "change_socket.hpp"
 #include "fleet.hpp"
 #include "pg.hpp"
 #include "tokens/jwt.hpp"
@@ -162,25 +163,8 @@ class ChangeSubscribers {
                                                     {"exp", backend::tokens::unix_now() + 3600}},
                                                    backend.secret());
       auto subscriber = std::make_shared<ChangeSubscriber>(ioc_, arrivals[i], progress);
-      auto& ws = subscriber->ws;
-      beast::get_lowest_layer(ws).connect({asio::ip::make_address("127.0.0.1"), backend.port()});
-      beast::get_lowest_layer(ws).socket().set_option(asio::ip::tcp::no_delay(true));
-      ws.handshake("127.0.0.1", "/realtime/v1/websocket?vsn=2.0.0&apikey=" + backend.anon_key());
-      const json join =
-          json::array({"1",
-                       "1",
-                       "realtime:" + table,
-                       "phx_join",
-                       {{"config",
-                         {{"postgres_changes",
-                           json::array({{{"event", "INSERT"}, {"schema", "public"}, {"table", table}}})}}},
-                        {"access_token", token}}});
-      ws.write(asio::buffer(join.dump()));
-      beast::flat_buffer buffer;
-      ws.read(buffer);
-      if (beast::buffers_to_string(buffer.data()).find("\"ok\"") == std::string::npos) {
-        throw std::runtime_error("join refused: " + beast::buffers_to_string(buffer.data()));
-      }
+      join_row_changes(subscriber->ws, backend, "realtime:" + table,
+                       {{"event", "INSERT"}, {"schema", "public"}, {"table", table}}, token);
       subscriber->read();
       subscribers_.push_back(std::move(subscriber));
     }
