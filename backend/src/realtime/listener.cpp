@@ -54,6 +54,10 @@ Listener::Listener(std::string conninfo, std::vector<std::string> channels, Hand
       name_(std::move(name)),
       thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
+bool Listener::wait_until_listening(std::chrono::seconds patience) const {
+  return first_listen_.wait_for(patience) == std::future_status::ready;
+}
+
 Listener::~Listener() {
   thread_.request_stop();
   thread_.join();
@@ -68,8 +72,9 @@ void Listener::run(const std::stop_token& stop) {
       continue;
     }
     if (connected_before) spdlog::warn("{}: listening again; notifications of the gap are lost", name_);
-    connected_before = true;
     if (on_ready_) on_ready_();
+    if (!connected_before) listening_.set_value();
+    connected_before = true;
     while (!stop.stop_requested()) {
       pollfd fd{PQsocket(conn.get()), POLLIN, 0};
       if (::poll(&fd, 1, static_cast<int>(poll_interval.count())) < 0) continue;

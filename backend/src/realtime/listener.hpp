@@ -5,7 +5,9 @@
 // libpq user outside src/db: a listening session holds its connection for good, which the
 // pool's one-transaction road does not offer. A lost connection is reopened after a second;
 // notifications sent meanwhile are lost, which the log says.
+#include <chrono>
 #include <functional>
+#include <future>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -26,6 +28,10 @@ class Listener {
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;
 
+  // True once the first LISTEN is in place and on_ready has returned from it; false when that
+  // takes longer than patience.
+  [[nodiscard]] bool wait_until_listening(std::chrono::seconds patience) const;
+
  private:
   void run(const std::stop_token& stop);
 
@@ -34,6 +40,8 @@ class Listener {
   Handler handler_;
   std::function<void()> on_ready_;
   std::string name_;
+  std::promise<void> listening_;
+  std::shared_future<void> first_listen_ = listening_.get_future().share();
   std::jthread thread_;
 };
 

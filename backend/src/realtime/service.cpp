@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <future>
 #include <stdexcept>
 
 #include <spdlog/spdlog.h>
@@ -57,9 +56,6 @@ RealtimeService::RealtimeService(db::Database& database, const tokens::Signer& s
     : core_(std::make_shared<Core>(database, signer, ended_sessions, random_uuid(), limits)),
       feed_(std::make_unique<ChangeFeed>(database, core_->hub)) {
   raise_descriptor_limit();
-  auto ready = std::make_shared<std::promise<void>>();
-  auto listening = ready->get_future();
-  bool first = true;
   listener_ = std::make_unique<Listener>(
       std::move(conninfo),
       std::vector<std::string>{std::string(changes_channel), std::string(events_channel)},
@@ -70,10 +66,8 @@ RealtimeService::RealtimeService(db::Database& database, const tokens::Signer& s
           core_->relay.receive(payload);
         }
       },
-      [ready, first]() mutable {
-        if (std::exchange(first, false)) ready->set_value();
-      });
-  if (listening.wait_for(listen_wait) != std::future_status::ready) {
+      nullptr);
+  if (!listener_->wait_until_listening(listen_wait)) {
     throw std::runtime_error("realtime: the database did not accept the listening connection");
   }
 }

@@ -1,7 +1,6 @@
 #include "server/services.hpp"
 
 #include <cstdlib>
-#include <future>
 #include <stdexcept>
 
 #include "auth/service.hpp"
@@ -45,8 +44,6 @@ constexpr auto listen_wait = std::chrono::seconds(30);
 // Listens for released object versions ("<bucket>/<version>") and hands each to storage.
 std::unique_ptr<realtime::Listener> listen_for_released_versions(const std::string& conninfo,
                                                                  const storage::StorageService& storage) {
-  auto ready = std::make_shared<std::promise<void>>();
-  auto listening = ready->get_future();
   auto listener = std::make_unique<realtime::Listener>(
       conninfo, std::vector<std::string>{std::string(storage_released_channel)},
       [&storage](std::string_view, std::string_view payload) {
@@ -54,11 +51,8 @@ std::unique_ptr<realtime::Listener> listen_for_released_versions(const std::stri
         if (slash == std::string_view::npos) return;
         storage.release(std::string(payload.substr(0, slash)), std::string(payload.substr(slash + 1)));
       },
-      [ready, first = true]() mutable {
-        if (std::exchange(first, false)) ready->set_value();
-      },
-      "storage");
-  if (listening.wait_for(listen_wait) != std::future_status::ready) {
+      nullptr, "storage");
+  if (!listener->wait_until_listening(listen_wait)) {
     throw std::runtime_error("storage: the database did not accept the listening connection");
   }
   return listener;
