@@ -135,8 +135,9 @@ test("two launches at once leave exactly one instance running", async (t) => {
   const survivor = launches[1 - first.index];
   assert.equal(survivor.child.exitCode, null, "the other launch keeps running");
 
-  // The survivor is the one listening: a third launch hands over to it. A launch that hangs here
-  // has been seen once in many runs; the shells' shared log says which step it stood at.
+  // The survivor is the one listening and serving the page: a third launch hands over to it. The
+  // launch that handed over must not have held the page server's port on the way, or the survivor
+  // would have ended without a window and the third launch would have stayed as the new instance.
   const third = launchShell(home, ["reelmark://live/third"]);
   home.beforeRemove(async () => {
     third.child.kill("SIGKILL");

@@ -31,7 +31,10 @@ namespace reelmark::shell {
 
 platform::Builder make_builder() {
   platform::Builder builder;
+  // The election comes before anything that binds a port or opens a file: a launch that hands
+  // over to the running instance must not take the page server's port from it, even briefly.
   builder.plugin(std::make_unique<plugins::LogPlugin>())
+      .plugin(std::make_unique<plugins::single_instance::SingleInstancePlugin>(focus_main_on_second_instance))
       .plugin(std::make_unique<plugins::deep_link::DeepLinkPlugin>())
       .plugin(std::make_unique<plugins::shell::ShellPlugin>())
       .plugin(std::make_unique<plugins::dialog::DialogPlugin>())
@@ -45,7 +48,6 @@ platform::Builder make_builder() {
       .plugin(std::make_unique<plugins::notification::NotificationPlugin>(
           "http://" + std::string(localhost_host) + ":" + std::to_string(localhost_port)))
       .plugin(std::make_unique<plugins::LocalhostPlugin>(std::string(localhost_host), localhost_port))
-      .plugin(std::make_unique<plugins::single_instance::SingleInstancePlugin>(focus_main_on_second_instance))
       .invoke_handler(app_invoke_handler)
       .setup(setup_app);
   return builder;

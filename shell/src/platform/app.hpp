@@ -88,6 +88,8 @@ class App {
   // Ends the event loop with this exit code; from any thread. Asked for before the loop runs (a
   // plugin that handed the launch over to another process), it keeps the loop from starting.
   void exit(int code);
+  // Main thread: whether an exit was asked for (plugin init stops at that point).
+  [[nodiscard]] bool exit_requested() const { return exit_requested_; }
 
   // Main thread: runs the loop; once it is ready, creates the records marked `create` and calls
   // the setup routine. Returns the exit code; a panic raised inside the loop is raised again here.

@@ -1,5 +1,7 @@
 #include "platform/plugin_host.hpp"
 
+#include "platform/app.hpp"
+
 namespace reelmark::shell::platform {
 
 PluginHost::~PluginHost() {
@@ -17,6 +19,8 @@ std::vector<std::string_view> PluginHost::names() const {
 
 std::expected<void, std::string> PluginHost::init_all(App& app) {
   for (const auto& plugin : plugins_) {
+    // A plugin ended this process early: the rest would only take ports and files it never uses.
+    if (app.exit_requested()) return {};
     if (auto done = plugin->init(app); !done) {
       return std::unexpected("plugin " + std::string(plugin->name()) + ": " + done.error());
     }

@@ -5,10 +5,11 @@
 namespace reelmark::shell {
 namespace {
 
-TEST(Run, RegistersTheElevenPluginsInOrderWithSingleInstanceLast) {
-  EXPECT_EQ(make_builder().plugin_names(),
-            (std::vector<std::string_view>{"log", "deep-link", "shell", "dialog", "fs", "updater", "process",
-                                           "window-state", "notification", "localhost", "single-instance"}));
+TEST(Run, RegistersTheElevenPluginsInOrderWithTheElectionRightAfterTheLog) {
+  EXPECT_EQ(
+      make_builder().plugin_names(),
+      (std::vector<std::string_view>{"log", "single-instance", "deep-link", "shell", "dialog", "fs",
+                                     "updater", "process", "window-state", "notification", "localhost"}));
 }
 
 }  // namespace

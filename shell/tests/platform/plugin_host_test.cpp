@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/app.hpp"
+#include "platform/dispatch.hpp"
 
 namespace reelmark::shell::platform {
 namespace {
@@ -48,6 +49,32 @@ TEST(PluginHost, InitialisesInOrderAndStopsAtTheFirstFailure) {
   EXPECT_EQ(events,
             (std::vector<std::string>{"init log", "init shell with settings", "init fs", "release updater",
                                       "release fs", "release shell", "release log"}));
+}
+
+// Stands for a second launch that hands over to the running instance during its init.
+class HandingOverPlugin final : public Plugin {
+ public:
+  std::string_view name() const override { return "single-instance"; }
+  std::expected<void, std::string> init(App& app) override {
+    app.exit(0);
+    return {};
+  }
+};
+
+TEST(PluginHost, AnExitAskedForDuringInitLeavesTheLaterPluginsUninitialised) {
+  // The exit is asked for on the main thread, as the process entry binds it.
+  bind_main_thread();
+  std::vector<std::string> events;
+  {
+    Builder builder;
+    builder.plugin(std::make_unique<RecordingPlugin>("log", events))
+        .plugin(std::make_unique<HandingOverPlugin>())
+        .plugin(std::make_unique<RecordingPlugin>("localhost", events));
+    auto app = std::move(builder).build(context::GeneratedContext{}, {});
+    ASSERT_TRUE(app) << app.error();
+    EXPECT_EQ((*app)->run(), 0);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"init log", "release localhost", "release log"}));
 }
 
 }  // namespace
