@@ -44,6 +44,15 @@ async function isFile(path) {
   }
 }
 
+// A stray "%" must answer 400, not throw inside the handler and take the host down.
+function decodedPath(url) {
+  try {
+    return decodeURIComponent(new URL(url, 'http://host').pathname);
+  } catch {
+    return null;
+  }
+}
+
 // Resolves with { url, close() } once it listens on a free loopback port. `files` answers some
 // of the build's files with other contents (by the file's path under root, "/index.html" also
 // for every page route) and `headers` overrides the rule file's values, as a host serving the
@@ -51,7 +60,11 @@ async function isFile(path) {
 export async function serveStatic(root, { files = {}, headers: overrides = {} } = {}) {
   const rules = parseHeaderRules(await readFile(join(root, '_headers'), 'utf8').catch(() => ''));
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    const path = decodedPath(request.url);
+    if (path === null) {
+      response.writeHead(400, { 'content-type': 'text/plain; charset=utf-8' }).end('malformed escape in the path');
+      return;
+    }
     const candidate = normalize(join(root, path));
     const file = candidate.startsWith(root) && (await isFile(candidate)) ? candidate : join(root, 'index.html');
     const headers = { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' };
