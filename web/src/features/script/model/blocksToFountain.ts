@@ -6,8 +6,8 @@ const SPACED_TYPES = new Set(["scene-heading", "character", "transition", "actio
 function transitionLine(content: string): string {
   const text = content.toUpperCase();
   const trimmed = text.trim();
-  if (trimmed.endsWith(":")) return text;
-  // "FADE OUT." is only a transition in Fountain when forced.
+  if (trimmed.endsWith(":") || trimmed.startsWith(">")) return text;
+  // A transition that ends in a full stop ("FADE OUT.") is only one in Fountain when forced.
   if (trimmed.endsWith(".")) return `> ${trimmed}`;
   return `${text}:`;
 }
