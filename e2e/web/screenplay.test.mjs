@@ -69,20 +69,24 @@ async function titlePageRows(projectId) {
 
 describe('page layout', () => {
   for (const includeContd of [true, false]) {
-    test(`a 120-page screenplay paginates to the rules' page count (CONT'D ${includeContd ? 'on' : 'off'})`, { timeout: 120_000 }, async () => {
-      const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
-      await page.goto(`${site.url}/`);
-      await page.waitForFunction(() => 'screenplay' in window, null, WAIT);
-      const layout = await page.evaluate((contd) => window.screenplay.layOutSample(contd), includeContd);
-      await page.close();
-      assert.equal(layout.font, true, 'Courier Prime is loaded');
-      assert.equal(layout.rulesPages, includeContd ? 120 : 119);
-      assert.ok(layout.rulesSplitPages > 10, 'the script breaks inside long blocks');
-      assert.deepEqual(
-        { pages: layout.measuredPages, splits: layout.splitPages },
-        { pages: layout.rulesPages, splits: layout.rulesSplitPages },
-      );
-    });
+    test(
+      `a 120-page screenplay paginates to the rules' page count (CONT'D ${includeContd ? 'on' : 'off'})`,
+      { timeout: 120_000 },
+      async () => {
+        const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
+        await page.goto(`${site.url}/`);
+        await page.waitForFunction(() => 'screenplay' in window, null, WAIT);
+        const layout = await page.evaluate((contd) => window.screenplay.layOutSample(contd), includeContd);
+        await page.close();
+        assert.equal(layout.font, true, 'Courier Prime is loaded');
+        assert.equal(layout.rulesPages, includeContd ? 120 : 119);
+        assert.ok(layout.rulesSplitPages > 10, 'the script breaks inside long blocks');
+        assert.deepEqual(
+          { pages: layout.measuredPages, splits: layout.splitPages },
+          { pages: layout.rulesPages, splits: layout.rulesSplitPages },
+        );
+      },
+    );
   }
 });
 
@@ -90,7 +94,10 @@ describe('title page', () => {
   test('two first saves at once write one row', { timeout: 120_000 }, async () => {
     const projectId = await newProject('Race');
     const page = await openPage();
-    await page.evaluate((id) => Promise.all([window.screenplay.saveTitle(id, 'First'), window.screenplay.saveTitle(id, 'Second')]), projectId);
+    await page.evaluate(
+      (id) => Promise.all([window.screenplay.saveTitle(id, 'First'), window.screenplay.saveTitle(id, 'Second')]),
+      projectId,
+    );
     const rows = await titlePageRows(projectId);
     assert.equal(rows.length, 1);
     assert.ok(['First', 'Second'].includes(rows[0].title));
@@ -106,9 +113,13 @@ describe('title page', () => {
     const projectId = await newProject('Held');
     const page = await openPage();
     await page.evaluate((id) => window.screenplay.saveTitle(id, 'Stored'), projectId);
+    // Reads of the title page wait until the test lets them through.
     const held = [];
-    const layoutBlocks = (url) => url.pathname.endsWith('/rest/v1/layout_blocks');
-    await page.route(layoutBlocks, (route) => (route.request().method() === 'GET' ? held.push(route) : route.continue()));
+    let holding = true;
+    await page.route(
+      (url) => url.pathname.endsWith('/rest/v1/layout_blocks'),
+      (route) => (holding && route.request().method() === 'GET' ? held.push(route) : route.continue()),
+    );
     await page.evaluate((id) => window.screenplay.mountTitlePage(id), projectId);
     const title = page.getByLabel('Title');
     await title.fill('Typed too early');
@@ -117,7 +128,7 @@ describe('title page', () => {
       (await titlePageRows(projectId)).map((row) => row.title),
       ['Stored'],
     );
-    await page.unroute(layoutBlocks);
+    holding = false;
     for (const route of held) await route.continue();
     await page.waitForFunction(() => document.querySelector('[aria-label="Title"]')?.value === 'Stored', null, WAIT);
 

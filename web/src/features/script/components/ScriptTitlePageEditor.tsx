@@ -63,7 +63,12 @@ export function ScriptTitlePageEditor({ data, onChange }: Props) {
       {data.image ? (
         <div className="group relative size-40">
           <img src={data.image} alt="" className="size-40 rounded object-cover" />
-          <button type="button" aria-label="Remove image" className="absolute top-1 right-1 rounded bg-white/80 p-1" onClick={() => change({ image: "" })}>
+          <button
+            type="button"
+            aria-label="Remove image"
+            className="absolute top-1 right-1 rounded bg-white/80 p-1"
+            onClick={() => change({ image: "" })}
+          >
             <Icon name="x" />
           </button>
           <button
@@ -92,7 +97,13 @@ export function ScriptTitlePageEditor({ data, onChange }: Props) {
           value={data.title}
           onChange={(event) => change({ title: event.target.value })}
         />
-        <input aria-label="Subtitle" className={field} placeholder="Subtitle" value={data.subtitle} onChange={(event) => change({ subtitle: event.target.value })} />
+        <input
+          aria-label="Subtitle"
+          className={field}
+          placeholder="Subtitle"
+          value={data.subtitle}
+          onChange={(event) => change({ subtitle: event.target.value })}
+        />
         <span className="mt-6">Written by</span>
         {data.authors.map((author, index) => (
           <div key={index} className="flex w-full items-center gap-1">
@@ -115,7 +126,13 @@ export function ScriptTitlePageEditor({ data, onChange }: Props) {
           </div>
         ))}
         <span className="text-xs opacity-60">Press Enter to add another writer</span>
-        <input aria-label="Based on" className={`${field} mt-6`} placeholder="Based on…" value={data.basedOn} onChange={(event) => change({ basedOn: event.target.value })} />
+        <input
+          aria-label="Based on"
+          className={`${field} mt-6`}
+          placeholder="Based on…"
+          value={data.basedOn}
+          onChange={(event) => change({ basedOn: event.target.value })}
+        />
       </div>
       <div className="mt-auto flex w-full justify-between gap-8 pt-16">
         <textarea

@@ -1,7 +1,12 @@
 // The tops of a block's visual lines, relative to its first line. Boxes of the scene number and
 // the block tools (positioned on their own) are not lines of the text.
 function coincides(a: DOMRect, b: DOMRect): boolean {
-  return Math.abs(a.left - b.left) <= 0.5 && Math.abs(a.top - b.top) <= 0.5 && Math.abs(a.width - b.width) <= 0.5 && Math.abs(a.height - b.height) <= 0.5;
+  return (
+    Math.abs(a.left - b.left) <= 0.5 &&
+    Math.abs(a.top - b.top) <= 0.5 &&
+    Math.abs(a.width - b.width) <= 0.5 &&
+    Math.abs(a.height - b.height) <= 0.5
+  );
 }
 
 function positionedBoxes(element: Element): DOMRect[] {

@@ -1,7 +1,15 @@
 // Final Draft XML into the screenplay document.
 import { splitCharacterExtension } from "./characterExtension";
 import { paragraphText, paragraphTexts } from "./fdxFormat";
-import { emptyScreenplay, textElement, textRun, type MarkType, type ScreenplayDocument, type ScreenplayNode, type TextElementType } from "./screenplayDocument";
+import {
+  emptyScreenplay,
+  textElement,
+  textRun,
+  type MarkType,
+  type ScreenplayDocument,
+  type ScreenplayNode,
+  type TextElementType,
+} from "./screenplayDocument";
 import { parseXml, XmlParseError } from "./xmlDocument";
 
 const NODE_TYPES: Record<string, TextElementType> = {

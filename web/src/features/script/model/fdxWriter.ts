@@ -1,6 +1,14 @@
 // The screenplay document as Final Draft XML.
 import { fdxFile, fdxParagraph } from "./fdxFormat";
-import { hasMark, plainText, runsOf, stringAttr, UPPERCASE_NODE_TYPES, type ScreenplayDocument, type ScreenplayNode } from "./screenplayDocument";
+import {
+  hasMark,
+  plainText,
+  runsOf,
+  stringAttr,
+  UPPERCASE_NODE_TYPES,
+  type ScreenplayDocument,
+  type ScreenplayNode,
+} from "./screenplayDocument";
 import { escapeXml } from "./xmlDocument";
 
 const DECLARATION = '<?xml version="1.0" encoding="UTF-8" standalone="no" ?>';

@@ -31,7 +31,13 @@ export function parseInlineMarkup(text: string): TextRun[] {
         continue;
       }
     }
-    const marker = text.startsWith("***", i) ? "***" : text.startsWith("**", i) ? "**" : text[i] === "*" || text[i] === "_" ? text[i] : null;
+    const marker = text.startsWith("***", i)
+      ? "***"
+      : text.startsWith("**", i)
+        ? "**"
+        : text[i] === "*" || text[i] === "_"
+          ? text[i]
+          : null;
     if (marker) {
       flush();
       if (marker === "***") {

@@ -25,13 +25,22 @@ describe("screenplayOutline", () => {
   it("numbers every heading by position, empty ones in the middle included", () => {
     const outline = screenplayOutline({
       type: "doc",
-      content: [heading("int. house"), textElement("action", [textRun("x")]), heading(""), textElement("action", [textRun("y")]), heading("ext. road")],
+      content: [
+        heading("int. house"),
+        textElement("action", [textRun("x")]),
+        heading(""),
+        textElement("action", [textRun("y")]),
+        heading("ext. road"),
+      ],
     });
     expect(outline).toBe("1. INT. HOUSE\n2. \n3. EXT. ROAD");
   });
 
   it("gives a heading just begun at the end of the script no line", () => {
-    const outline = screenplayOutline({ type: "doc", content: [heading("INT. HOUSE"), textElement("action", [textRun("x")]), heading(""), textElement("action", [])] });
+    const outline = screenplayOutline({
+      type: "doc",
+      content: [heading("INT. HOUSE"), textElement("action", [textRun("x")]), heading(""), textElement("action", [])],
+    });
     expect(outline).toBe("1. INT. HOUSE");
     expect(screenplayOutline({ type: "doc", content: [heading("")] })).toBe("No scenes found.");
     expect(screenplayOutline({ type: "doc", content: [] })).toBe("No scenes found.");

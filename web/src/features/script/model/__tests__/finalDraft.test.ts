@@ -41,7 +41,9 @@ describe("Final Draft from the document", () => {
   });
 
   it("writes a page break as two empty actions and reads it back as one page break", () => {
-    const xml = screenplayToFdx(doc(textElement("action", [textRun("Before.")]), { type: "pageBreak" }, textElement("action", [textRun("After.")])));
+    const xml = screenplayToFdx(
+      doc(textElement("action", [textRun("Before.")]), { type: "pageBreak" }, textElement("action", [textRun("After.")])),
+    );
     expect(xml).toContain('    <Paragraph Type="Action"></Paragraph>\n    <Paragraph Type="Action" StartsNewPage="Yes"></Paragraph>');
     expect(fdxToScreenplay(xml).content.map((node) => node.type)).toEqual(["action", "pageBreak", "action"]);
   });
@@ -137,7 +139,11 @@ describe("Final Draft and plain text", () => {
   it.each([
     ["", "fdx_empty", "This .fdx file is empty."],
     ["<FinalDraft><Content>", "fdx_invalid_xml", "This .fdx file is not valid Final Draft XML."],
-    ['<FinalDraft><Content><Paragraph Type="Action"><Text>  </Text></Paragraph></Content></FinalDraft>', "fdx_empty", "No script content was found in this .fdx file."],
+    [
+      '<FinalDraft><Content><Paragraph Type="Action"><Text>  </Text></Paragraph></Content></FinalDraft>',
+      "fdx_empty",
+      "No script content was found in this .fdx file.",
+    ],
   ])("raises an import error for %j", (xml, code, message) => {
     let caught: unknown;
     try {

@@ -80,7 +80,11 @@ describe("Fountain reader and writer", () => {
     ["a shot, upper-cased", textElement("shot", [textRun("close on ", ["bold"]), textRun("the key")]), "CLOSE ON THE KEY"],
     ["a section clamped to three levels", textElement("section", [textRun("Deep")], { level: 7 }), "### Deep"],
     ["a note", textElement("note", [textRun("fix")], { color: "yellow", authorId: null }), "[[fix]]"],
-    ["an inline note drops its other marks", textElement("action", [{ type: "text", text: "hm", marks: [{ type: "inlineNote" }, { type: "bold" }] }]), "[[hm]]"],
+    [
+      "an inline note drops its other marks",
+      textElement("action", [{ type: "text", text: "hm", marks: [{ type: "inlineNote" }, { type: "bold" }] }]),
+      "[[hm]]",
+    ],
     ["underline outside bold italic", textElement("dialogue", [textRun("Go", ["bold", "italic", "underline"])]), "_***Go***_"],
   ])("writes %s", (_name, node, expected) => {
     expect(screenplayToFountain(doc(node))).toBe(expected);
@@ -120,10 +124,39 @@ describe("Fountain reader and writer", () => {
 describe("inline markup", () => {
   it.each<[string, [string, string[]][]]>([
     ["plain", [["plain", []]]],
-    ["a **b** *i* _u_", [["a ", []], ["b", ["bold"]], [" ", []], ["i", ["italic"]], [" ", []], ["u", ["underline"]]]],
-    ["***both*** off", [["both", ["bold", "italic"]], [" off", []]]],
-    ["**bold *and italic***", [["bold ", ["bold"]], ["and italic", ["bold", "italic"]]]],
-    ["say [[a *note*]] now", [["say ", []], ["a *note*", ["inlineNote"]], [" now", []]]],
+    [
+      "a **b** *i* _u_",
+      [
+        ["a ", []],
+        ["b", ["bold"]],
+        [" ", []],
+        ["i", ["italic"]],
+        [" ", []],
+        ["u", ["underline"]],
+      ],
+    ],
+    [
+      "***both*** off",
+      [
+        ["both", ["bold", "italic"]],
+        [" off", []],
+      ],
+    ],
+    [
+      "**bold *and italic***",
+      [
+        ["bold ", ["bold"]],
+        ["and italic", ["bold", "italic"]],
+      ],
+    ],
+    [
+      "say [[a *note*]] now",
+      [
+        ["say ", []],
+        ["a *note*", ["inlineNote"]],
+        [" now", []],
+      ],
+    ],
     ["open [[ never closed", [["open [[ never closed", []]]],
   ])("reads %j", (text, expected) => {
     expect(parseInlineMarkup(text).map((run) => [run.text, (run.marks ?? []).map((mark) => mark.type)])).toEqual(expected);

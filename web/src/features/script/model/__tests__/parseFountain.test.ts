@@ -30,24 +30,93 @@ describe("parseFountain", () => {
         ["dialogue", "Still me."],
       ],
     ],
-    ["upper-case lines before the first heading", "FADE IN\n\nJOHN\nHello.", [["action", "FADE IN"], ["action", "JOHN"], ["action", "Hello."]]],
+    [
+      "upper-case lines before the first heading",
+      "FADE IN\n\nJOHN\nHello.",
+      [
+        ["action", "FADE IN"],
+        ["action", "JOHN"],
+        ["action", "Hello."],
+      ],
+    ],
     ["a leading scene number", "12. INT. HOUSE - DAY", [["scene-heading", "INT. HOUSE - DAY"]]],
     ["a number that is part of the place", "EXT. ROUTE 66", [["scene-heading", "EXT. ROUTE 66"]]],
     ["a number in both margins", "12 INT. HOUSE - DAY 12", [["scene-heading", "INT. HOUSE - DAY"]]],
     ["a number across a column gap", "INT. HOUSE - DAY      14A", [["scene-heading", "INT. HOUSE - DAY"]]],
     ["a Fountain scene number", "INT. HOUSE #4A#", [["scene-heading", "INT. HOUSE #4A#"]]],
-    ["'MR. SMITH' is not a cue", "INT. A\n\nMR. SMITH\nHi.", [["scene-heading", "INT. A"], ["action", "MR. SMITH"], ["action", "Hi."]]],
-    ["an extension with dots", "INT. A\n\nJOHN (V.O.)\nHi.", [["scene-heading", "INT. A"], ["character", "JOHN (V.O.)"], ["dialogue", "Hi."]]],
-    ["a speech that ends in 'to:'", "INT. A\n\nJOHN\nwe go back to:", [["scene-heading", "INT. A"], ["character", "JOHN"], ["transition", "we go back to:"]]],
-    ["a forced transition", "INT. A\n\n> FADE TO BLACK.", [["scene-heading", "INT. A"], ["transition", "> FADE TO BLACK."]]],
-    ["'(beat)' after an action", "INT. A\n\nHe waits.\n(beat)", [["scene-heading", "INT. A"], ["action", "He waits."], ["action", "(beat)"]]],
-    ["a blank line ends a speech", "INT. A\n\nJOHN\nHi.\n\nHe leaves.", [["scene-heading", "INT. A"], ["character", "JOHN"], ["dialogue", "Hi."], ["action", "He leaves."]]],
+    [
+      "'MR. SMITH' is not a cue",
+      "INT. A\n\nMR. SMITH\nHi.",
+      [
+        ["scene-heading", "INT. A"],
+        ["action", "MR. SMITH"],
+        ["action", "Hi."],
+      ],
+    ],
+    [
+      "an extension with dots",
+      "INT. A\n\nJOHN (V.O.)\nHi.",
+      [
+        ["scene-heading", "INT. A"],
+        ["character", "JOHN (V.O.)"],
+        ["dialogue", "Hi."],
+      ],
+    ],
+    [
+      "a speech that ends in 'to:'",
+      "INT. A\n\nJOHN\nwe go back to:",
+      [
+        ["scene-heading", "INT. A"],
+        ["character", "JOHN"],
+        ["transition", "we go back to:"],
+      ],
+    ],
+    [
+      "a forced transition",
+      "INT. A\n\n> FADE TO BLACK.",
+      [
+        ["scene-heading", "INT. A"],
+        ["transition", "> FADE TO BLACK."],
+      ],
+    ],
+    [
+      "'(beat)' after an action",
+      "INT. A\n\nHe waits.\n(beat)",
+      [
+        ["scene-heading", "INT. A"],
+        ["action", "He waits."],
+        ["action", "(beat)"],
+      ],
+    ],
+    [
+      "a blank line ends a speech",
+      "INT. A\n\nJOHN\nHi.\n\nHe leaves.",
+      [
+        ["scene-heading", "INT. A"],
+        ["character", "JOHN"],
+        ["dialogue", "Hi."],
+        ["action", "He leaves."],
+      ],
+    ],
     [
       "a cue typed straight under a speech",
       "INT. A\n\nJOHN\nHi.\nMARY\nHello there.",
-      [["scene-heading", "INT. A"], ["character", "JOHN"], ["dialogue", "Hi."], ["character", "MARY"], ["dialogue", "Hello there."]],
+      [
+        ["scene-heading", "INT. A"],
+        ["character", "JOHN"],
+        ["dialogue", "Hi."],
+        ["character", "MARY"],
+        ["dialogue", "Hello there."],
+      ],
     ],
-    ["continuation lines", "HELLO +\n\nWORLD\nWELL-+\nCOME IN", [["action", "HELLO WORLD"], ["action", "WELL-COME IN"]]],
+    [
+      "continuation lines",
+      "HELLO +\n\nWORLD\nWELL-+\nCOME IN",
+      [
+        ["action", "HELLO WORLD"],
+        ["action", "WELL-COME IN"],
+      ],
+    ],
     ["a last line that ends in '+'", "HELLO +\n\n", [["action", "HELLO"]]],
   ])("%s", (_name, text, expected) => {
     expect(typed(text)).toEqual(expected);

@@ -45,28 +45,84 @@ describe("paginate", () => {
 
   it.each<[string, [LayoutBlockType, number][], (number | null)[]]>([
     // 49 lines end at 784; the next action starts at 800 and two of its lines fit.
-    ["splits an action when two lines fit", [["action", 49], ["action", 5]], [0, null]],
+    [
+      "splits an action when two lines fit",
+      [
+        ["action", 49],
+        ["action", 5],
+      ],
+      [0, null],
+    ],
     // 52 lines end at 832; the next action starts at 848 and only one line fits.
-    ["moves an action whole when fewer than two lines fit", [["action", 52], ["action", 5]], [0, 1]],
-    ["moves an action of two lines whole", [["action", 49], ["action", 2], ["action", 2]], [0, 2]],
+    [
+      "moves an action whole when fewer than two lines fit",
+      [
+        ["action", 52],
+        ["action", 5],
+      ],
+      [0, 1],
+    ],
+    [
+      "moves an action of two lines whole",
+      [
+        ["action", 49],
+        ["action", 2],
+        ["action", 2],
+      ],
+      [0, 2],
+    ],
     [
       "moves a heading, a cue and a parenthetical with a speech that cannot break",
-      [["action", 48], ["sceneHeading", 1], ["character", 1], ["parenthetical", 1], ["dialogue", 2]],
+      [
+        ["action", 48],
+        ["sceneHeading", 1],
+        ["character", 1],
+        ["parenthetical", 1],
+        ["dialogue", 2],
+      ],
       [0, 1],
     ],
     [
       "leaves a fourth keeper behind",
-      [["action", 46], ["character", 1], ["sceneHeading", 1], ["character", 1], ["parenthetical", 1], ["dialogue", 2]],
+      [
+        ["action", 46],
+        ["character", 1],
+        ["sceneHeading", 1],
+        ["character", 1],
+        ["parenthetical", 1],
+        ["dialogue", 2],
+      ],
       [0, 2],
     ],
-    ["overflows a block too tall for any page without pulling back a page of keepers", [["sceneHeading", 1], ["character", 1], ["dialogue", 60]], [0, null]],
-    ["moves a heading that does not fit to the next page", [["action", 53], ["sceneHeading", 1]], [0, 1]],
+    [
+      "overflows a block too tall for any page without pulling back a page of keepers",
+      [
+        ["sceneHeading", 1],
+        ["character", 1],
+        ["dialogue", 60],
+      ],
+      [0, null],
+    ],
+    [
+      "moves a heading that does not fit to the next page",
+      [
+        ["action", 53],
+        ["sceneHeading", 1],
+      ],
+      [0, 1],
+    ],
   ])("%s", (_name, specs, expected) => {
     expect(starts(flow(specs))).toEqual(expected);
   });
 
   it("splits a speech on a page that holds only its heading and cue", () => {
-    const result = run(flow([["sceneHeading", 1], ["character", 1], ["dialogue", 70]]));
+    const result = run(
+      flow([
+        ["sceneHeading", 1],
+        ["character", 1],
+        ["dialogue", 70],
+      ]),
+    );
     expect(result.pages[1]).toEqual({ pageNumber: 2, blockIndex: null, y: 864, splitOf: { blockIndex: 2, lineIndex: 51 } });
   });
 
@@ -80,7 +136,11 @@ describe("paginate", () => {
   });
 
   it("makes room for (MORE) and (CONT'D) in a speech broken across pages", () => {
-    const specs: [LayoutBlockType, number][] = [["action", 40], ["character", 1], ["dialogue", 20]];
+    const specs: [LayoutBlockType, number][] = [
+      ["action", 40],
+      ["character", 1],
+      ["dialogue", 20],
+    ];
     // The speech starts at 672: lines at 672 + 16 l. Without the pair, line 12 (864) starts page 2.
     expect(run(flow(specs)).pages[1]).toEqual({ pageNumber: 2, blockIndex: null, y: 864, splitOf: { blockIndex: 2, lineIndex: 12 } });
     const contd = run(flow(specs), true);
@@ -90,7 +150,13 @@ describe("paginate", () => {
 
   it("moves a speech's parenthetical on with a (CONT'D) when its cue stays behind", () => {
     // The second speech, after its parenthetical at 832, ends at 880.
-    const specs: [LayoutBlockType, number][] = [["action", 47], ["character", 1], ["dialogue", 3], ["parenthetical", 1], ["dialogue", 2]];
+    const specs: [LayoutBlockType, number][] = [
+      ["action", 47],
+      ["character", 1],
+      ["dialogue", 3],
+      ["parenthetical", 1],
+      ["dialogue", 2],
+    ];
     const parenthetical = flow(specs)[3]!;
     const result = run(flow(specs), true);
     expect(result.pages[1]).toEqual({ pageNumber: 2, blockIndex: 3, y: parenthetical.top + 16 });
@@ -99,7 +165,13 @@ describe("paginate", () => {
   });
 
   it("starts a page at the block after a page break, and adds none for a last page break", () => {
-    const blocks = flow([["action", 2], ["pageBreak", 0], ["section", 1], ["action", 2], ["pageBreak", 0]]);
+    const blocks = flow([
+      ["action", 2],
+      ["pageBreak", 0],
+      ["section", 1],
+      ["action", 2],
+      ["pageBreak", 0],
+    ]);
     expect(run(blocks).pages).toEqual([
       { pageNumber: 1, blockIndex: 0, y: 0 },
       { pageNumber: 2, blockIndex: 3, y: blocks[3]!.top },
@@ -107,7 +179,12 @@ describe("paginate", () => {
   });
 
   it("gives sections and synopses no room", () => {
-    const blocks = flow([["action", 50], ["section", 3], ["synopsis", 2], ["action", 3]]);
+    const blocks = flow([
+      ["action", 50],
+      ["section", 3],
+      ["synopsis", 2],
+      ["action", 3],
+    ]);
     expect(blocks[3]!.top).toBe(816);
     expect(starts(blocks)).toEqual([0]);
   });
@@ -117,7 +194,14 @@ describe("paginate", () => {
   });
 
   it("reserves a (CONTINUED) pair ahead of headings that start a page and settles", () => {
-    const blocks = flow([["sceneHeading", 1], ["action", 50], ["sceneHeading", 1], ["action", 10], ["sceneHeading", 1], ["action", 2]]);
+    const blocks = flow([
+      ["sceneHeading", 1],
+      ["action", 50],
+      ["sceneHeading", 1],
+      ["action", 10],
+      ["sceneHeading", 1],
+      ["action", 2],
+    ]);
     const result = run(blocks, false, true);
     expect(result.pages.map((page) => page.blockIndex)).toEqual([0, 2]);
     expect(result.markers).toEqual([{ kind: "continued", blockIndex: 2, height: 32 }]);
