@@ -90,6 +90,29 @@ describe('page layout', () => {
   }
 });
 
+describe('page layout', () => {
+  test('a scene heading just begun at the end of a full page adds no page', { timeout: 120_000 }, async () => {
+    const text = (value) => (value ? [{ type: 'text', text: value }] : undefined);
+    // The heading and a 52-line action fill the first page to its last line.
+    const script = (lastHeading) => ({
+      type: 'doc',
+      content: [
+        { type: 'sceneHeading', content: text('INT. HOUSE - DAY') },
+        { type: 'action', content: text(Array.from({ length: 52 }, (_, line) => `Line ${line + 1}.`).join('\n')) },
+        { type: 'sceneHeading', content: text(lastHeading) },
+      ],
+    });
+    const page = await browser.newPage({ viewport: { width: 1100, height: 900 } });
+    await page.goto(`${site.url}/`);
+    await page.waitForFunction(() => 'screenplay' in window, null, WAIT);
+    const pages = async (lastHeading) =>
+      (await page.evaluate((doc) => window.screenplay.layOutDocument(doc), script(lastHeading))).measuredPages;
+    assert.equal(await pages(''), 1);
+    assert.equal(await pages('EXT. ROAD - NIGHT'), 2);
+    await page.close();
+  });
+});
+
 describe('title page', () => {
   test('two first saves at once write one row', { timeout: 120_000 }, async () => {
     const projectId = await newProject('Race');
