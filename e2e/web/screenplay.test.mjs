@@ -91,6 +91,17 @@ describe('page layout', () => {
 });
 
 describe('page layout', () => {
+  test('at zoom 1.5 the pages break at the same blocks as at zoom 1', { timeout: 120_000 }, async () => {
+    const page = await browser.newPage({ viewport: { width: 1700, height: 1300 } });
+    await page.goto(`${site.url}/`);
+    await page.waitForFunction(() => 'screenplay' in window, null, WAIT);
+    const plain = await page.evaluate(() => window.screenplay.layOutSample(true, 1));
+    const zoomed = await page.evaluate(() => window.screenplay.layOutSample(true, 1.5));
+    await page.close();
+    assert.equal(plain.measuredPages, 120);
+    assert.deepEqual(zoomed.starts, plain.starts);
+  });
+
   test('a scene heading just begun at the end of a full page adds no page', { timeout: 120_000 }, async () => {
     const text = (value) => (value ? [{ type: 'text', text: value }] : undefined);
     // The heading and a 52-line action fill the first page to its last line.

@@ -24,12 +24,12 @@ export interface PageBand {
   splitAt?: { element: Element; lineTop: number };
 }
 
-export function scriptZoom(element: Element): number {
+function scriptZoom(element: Element): number {
   const zoom = parseFloat(getComputedStyle(element).getPropertyValue("--script-zoom"));
   return Number.isFinite(zoom) && zoom > 0 ? zoom : 1;
 }
 
-export function paginateRendered(documentElement: Element, pageContentHeight: number, options: LayoutOptions) {
+function paginateRendered(documentElement: Element, pageContentHeight: number, options: LayoutOptions) {
   const elements = blockElements(documentElement);
   const calibration = calibrate(elements);
   const blocks = measureBlocks(documentElement, { calibration });
