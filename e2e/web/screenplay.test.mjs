@@ -143,6 +143,25 @@ describe('title page', () => {
     await page.close();
   });
 
+  test('a replaced title image is removed from the bucket, the new one stays', { timeout: 120_000 }, async () => {
+    const projectId = await newProject('Covers');
+    const page = await openPage();
+    const userId = user.session.user.id;
+    const first = await page.evaluate(([id]) => window.screenplay.uploadTitleImage(id, '#c00'), [userId]);
+    const second = await page.evaluate(([id]) => window.screenplay.uploadTitleImage(id, '#0c0'), [userId]);
+    assert.match(first, new RegExp(`/project-covers/${userId}/script-title/[0-9a-f-]{36}\\.(png|webp)\\?t=\\d+$`));
+    assert.equal(await page.evaluate(([p, u, image]) => window.screenplay.saveWithImage(p, u, image), [projectId, userId, first]), null);
+    const removed = await page.evaluate(([p, u, image]) => window.screenplay.saveWithImage(p, u, image), [projectId, userId, second]);
+    assert.equal(removed, new URL(first).pathname.split('/project-covers/')[1]);
+    assert.equal(await page.evaluate((url) => window.screenplay.status(url), first), 404);
+    assert.equal(await page.evaluate((url) => window.screenplay.status(url), second), 200);
+    assert.deepEqual(
+      (await titlePageRows(projectId)).map((row) => row.image),
+      [second],
+    );
+    await page.close();
+  });
+
   test('typing before the stored title page is read saves nothing, and typing after it saves', { timeout: 120_000 }, async () => {
     const projectId = await newProject('Held');
     const page = await openPage();
