@@ -15,7 +15,11 @@ export async function buildFixturePage(name, settings, outDir) {
     plugins: [react()],
     // The fixtures live outside the page's folder; their packages are the page's own.
     resolve: {
-      alias: [{ find: /^(react|react-dom|@tanstack\/react-query)(\/.*)?$/, replacement: `${webRoot}/node_modules/$1$2` }],
+      alias: [
+        { find: /^(react|react-dom|@tanstack\/react-query)(\/.*)?$/, replacement: `${webRoot}/node_modules/$1$2` },
+        // The page's own modules name each other from web/src as "@/...".
+        { find: /^@\//, replacement: `${webRoot}/src/` },
+      ],
     },
     build: { outDir, emptyOutDir: true },
   });

@@ -1,0 +1,59 @@
+// The pagination engine's records.
+export type LayoutBlockType =
+  | "sceneHeading"
+  | "action"
+  | "character"
+  | "dialogue"
+  | "parenthetical"
+  | "transition"
+  | "centered"
+  | "shot"
+  | "note"
+  | "section"
+  | "synopsis"
+  | "pageBreak"
+  | "dualDialogue";
+
+export interface MeasuredBlock {
+  // Position among the top-level block elements.
+  index: number;
+  type: LayoutBlockType;
+  top: number;
+  height: number;
+  printed: boolean;
+  // Tops of the block's visual lines relative to its first line; known once measured (empty for a
+  // block of one line).
+  lineTops?: number[];
+}
+
+export interface Page {
+  pageNumber: number;
+  // The block that starts the page, or null when the page starts inside a block (or below one
+  // that overflows).
+  blockIndex: number | null;
+  y: number;
+  splitOf?: { blockIndex: number; lineIndex: number };
+}
+
+export interface Marker {
+  kind: "contd" | "continued";
+  blockIndex: number;
+  height: number;
+  lineIndex?: number;
+}
+
+export interface PaginationResult {
+  pages: Page[];
+  markers: Marker[];
+  needsLines: number[];
+}
+
+export interface PaginateOptions {
+  pageContentHeight: number;
+  includeContd: boolean;
+  includeContinuedScenes: boolean;
+  maxSettlePasses?: number;
+}
+
+// Block types that never split and never count as printed room.
+export const NON_PRINTING_TYPES: ReadonlySet<LayoutBlockType> = new Set(["section", "synopsis"]);

@@ -1,0 +1,27 @@
+// The scene list of a screenplay text. Its element indexes are those of parseFountain, so a scene
+// found here and a link into the parsed blocks point at the same element.
+import { classifyScript } from "./parseFountain";
+
+export interface SceneListEntry {
+  heading: string;
+  location: string;
+  timeOfDay: string | null;
+  elementIndex: number;
+}
+
+export function parseScenes(text: string): SceneListEntry[] {
+  const scenes: SceneListEntry[] = [];
+  classifyScript(text).forEach((block, elementIndex) => {
+    if (block.type !== "scene-heading") return;
+    // The heading as written, a leading scene number included.
+    const heading = block.line;
+    const at = heading.lastIndexOf(" - ");
+    if (at < 0) {
+      scenes.push({ heading, location: heading, timeOfDay: null, elementIndex });
+      return;
+    }
+    const timeOfDay = heading.slice(at + 3).trim();
+    scenes.push({ heading, location: heading.slice(0, at).trim(), timeOfDay: timeOfDay || null, elementIndex });
+  });
+  return scenes;
+}
