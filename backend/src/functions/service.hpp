@@ -22,8 +22,8 @@ struct FunctionsSettings {
   std::string site_url;
   // Registers the functions that exist only for the backend's own tests.
   bool test_functions = false;
-  // The browser that generate-pdf prints with; it starts with the first export.
-  pdf::RendererSettings pdf;
+  // The browser generate-pdf prints with (it starts with the first export) and its fonts.
+  pdf::PdfSettings pdf;
 };
 
 class FunctionsService {

@@ -31,7 +31,8 @@ std::expected<ExportRequest, http::Response> read_request(const nlohmann::json& 
   }
   request.template_type = type->get<std::string>();
   const auto data = body.find("data");
-  if (data == body.end() || !data->is_object()) return std::unexpected(failure(400, "data must be an object"));
+  if (data == body.end() || !data->is_object())
+    return std::unexpected(failure(400, "data must be an object"));
   request.data = *data;
 
   auto orientation = body.value("orientation", nlohmann::json(nullptr));
@@ -49,7 +50,8 @@ std::expected<ExportRequest, http::Response> read_request(const nlohmann::json& 
     return std::unexpected(failure(400, "pageSize must be \"letter\" or \"a4\""));
   }
 
-  static const std::regex uuid("^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$");
+  static const std::regex uuid(
+      "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$");
   const auto project = body.value("projectId", nlohmann::json(nullptr));
   if (!project.is_null()) {
     if (!project.is_string() || !std::regex_match(project.get<std::string>(), uuid)) {
@@ -84,8 +86,8 @@ std::expected<void, db::Error> record_export(const FunctionCall& call, const Exp
     auto rows = conn.exec(
         "select pdf_service.record_export($1::uuid, $2, $3, $4, $5, $6, $7, $8::integer, $9::bigint)",
         {request.project_id, request.template_type, request.page_size,
-         document.setup.landscape ? "landscape" : "portrait", optional_text(request.data, "detailLevel"), title,
-         optional_text(request.data, "exportedBy"), std::to_string(pdf::page_count(pdf)),
+         document.setup.landscape ? "landscape" : "portrait", optional_text(request.data, "detailLevel"),
+         title, optional_text(request.data, "exportedBy"), std::to_string(pdf::page_count(pdf)),
          std::to_string(pdf.size())});
     if (!rows) failed = rows.error();
     return rows.has_value();
@@ -113,8 +115,8 @@ http::Response generate_pdf(const FunctionCall& call, pdf::PdfService& service) 
   if (build == nullptr) return failure(400, "unknown templateType \"" + request->template_type + "\"");
   if (auto refused = refuse_outsider(call, *request)) return *refused;
 
-  auto document =
-      (*build)({request->data, paper_of(request->page_size), request->landscape, request->page_size});
+  auto document = (*build)({request->data, paper_of(request->page_size), request->landscape,
+                            request->page_size, service.screenplay_fonts()});
   if (!document) return failure(400, document.error());
   auto pdf = service.renderer().render(document->html, document->setup);
   if (!pdf) {

@@ -1,20 +1,35 @@
 #pragma once
 // What generate-pdf keeps between requests: the browser that prints and the templates.
+#include <filesystem>
+#include <string>
+
+#include "functions/pdf/bundled_fonts.hpp"
 #include "functions/pdf/renderer.hpp"
 #include "functions/pdf/templates/registry.hpp"
 
 namespace reelmark::backend::functions::pdf {
 
+struct PdfSettings {
+  RendererSettings renderer;
+  // The web-font packages the backend ships (the font API's folder).
+  std::filesystem::path fonts_dir;
+};
+
 class PdfService {
  public:
-  explicit PdfService(RendererSettings settings) : renderer_(std::move(settings)), templates_(standard_templates()) {}
+  explicit PdfService(const PdfSettings& settings)
+      : renderer_(settings.renderer),
+        templates_(standard_templates()),
+        screenplay_fonts_(inlined_font_faces(settings.fonts_dir / screenplay_font_package)) {}
 
   [[nodiscard]] Renderer& renderer() { return renderer_; }
   [[nodiscard]] const TemplateRegistry& templates() const { return templates_; }
+  [[nodiscard]] const std::string& screenplay_fonts() const { return screenplay_fonts_; }
 
  private:
   Renderer renderer_;
   TemplateRegistry templates_;
+  std::string screenplay_fonts_;
 };
 
 }  // namespace reelmark::backend::functions::pdf

@@ -24,6 +24,8 @@ struct TemplateInput {
   Paper paper;
   bool landscape = false;
   std::string page_size;  // "letter" or "a4"
+  // The screenplay's typeface as inlined @font-face rules (bundled_fonts).
+  const std::string& screenplay_fonts;
 };
 
 struct Document {

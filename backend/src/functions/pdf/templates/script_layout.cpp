@@ -7,7 +7,17 @@
 namespace reelmark::backend::functions::pdf {
 namespace {
 
-enum class Kind { heading, action, character, dialogue, parenthetical, transition, centered, page_break, unprinted };
+enum class Kind {
+  heading,
+  action,
+  character,
+  dialogue,
+  parenthetical,
+  transition,
+  centered,
+  page_break,
+  unprinted
+};
 
 Kind kind_of(const std::string& type) {
   if (type == "scene-heading") return Kind::heading;
@@ -181,7 +191,8 @@ class Paginator {
       const int remaining = static_cast<int>(block.lines.size() - from);
       const bool at_top = used_ == 0;
       const int space = at_top ? 0 : std::max(carried_, block.shape.above);
-      if (from == 0) placements_[n] = Placement{pages_.size() - 1, pages_.back().lines.size(), used_, carried_};
+      if (from == 0)
+        placements_[n] = Placement{pages_.size() - 1, pages_.back().lines.size(), used_, carried_};
       if (used_ + space + remaining <= rows_) {
         put(block, from, remaining, used_ + space);
         used_ += space + remaining;
@@ -262,9 +273,10 @@ class Paginator {
     const Placement& from = *placements_[start];
     pages_.back().lines.resize(from.line);
     const Block& block = blocks_[n];
-    const bool cue_stays = block.kind == Kind::dialogue && !block.speaker.empty() &&
-                           std::none_of(blocks_.begin() + static_cast<long>(start), blocks_.begin() + static_cast<long>(n),
-                                        [](const Block& b) { return b.kind == Kind::character; });
+    const bool cue_stays =
+        block.kind == Kind::dialogue && !block.speaker.empty() &&
+        std::none_of(blocks_.begin() + static_cast<long>(start), blocks_.begin() + static_cast<long>(n),
+                     [](const Block& b) { return b.kind == Kind::character; });
     if (cue_stays) {
       more_and_continue(block.speaker, from.rows_before, start);
     } else {
@@ -372,7 +384,8 @@ std::vector<TextLine> wrap(const TextLine& text, int width) {
   return lines;
 }
 
-std::vector<ScriptPage> lay_out_script(const std::vector<ScriptElement>& elements, const ScriptGeometry& geometry) {
+std::vector<ScriptPage> lay_out_script(const std::vector<ScriptElement>& elements,
+                                       const ScriptGeometry& geometry) {
   const auto blocks = blocks_of(elements, geometry.columns);
   auto pages = Paginator(blocks, geometry).run();
   // A page break or a split at the very end leaves an empty last page behind.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "functions/pdf/bundled_fonts.hpp"
 #include "functions/pdf/html.hpp"
 #include "functions/pdf/templates/script_layout.hpp"
 
@@ -26,12 +27,6 @@ bool flag_of(const nlohmann::json& object, const char* key, bool fallback) {
   return it != object.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
 
-std::string font_stack(const std::string& font) {
-  // Courier Prime is bundled; any other Courier choice falls back to it, so the metrics hold.
-  if (font == "Courier New" || font == "courier-new") return "'Courier New', 'Courier Prime', monospace";
-  return "'Courier Prime', 'Courier New', monospace";
-}
-
 std::string marked_html(const TextLine& line) {
   std::string html;
   std::size_t i = 0;
@@ -53,7 +48,8 @@ std::string marked_html(const TextLine& line) {
 }
 
 std::string line_html(double top_pt, double left_pt, const std::string& content) {
-  return fmt::format("<div class=\"l\" style=\"top:{:.2f}pt;left:{:.2f}pt\">{}</div>", top_pt, left_pt, content);
+  return fmt::format("<div class=\"l\" style=\"top:{:.2f}pt;left:{:.2f}pt\">{}</div>", top_pt, left_pt,
+                     content);
 }
 
 std::string right_line_html(double top_pt, double right_pt, const std::string& content) {
@@ -143,10 +139,12 @@ std::string title_page_html(const nlohmann::json& title_page, const PageFrame& f
   std::vector<std::string> authors;
   if (const auto list = title_page.find("authors"); list != title_page.end() && list->is_array()) {
     for (const auto& author : *list) {
-      if (author.is_string() && !author.get<std::string>().empty()) authors.push_back(author.get<std::string>());
+      if (author.is_string() && !author.get<std::string>().empty())
+        authors.push_back(author.get<std::string>());
     }
   }
-  if (authors.empty() && !text_of(title_page, "author").empty()) authors.push_back(text_of(title_page, "author"));
+  if (authors.empty() && !text_of(title_page, "author").empty())
+    authors.push_back(text_of(title_page, "author"));
   if (!authors.empty()) {
     row += 3;
     centred("Written by", 0);
@@ -163,7 +161,8 @@ std::string title_page_html(const nlohmann::json& title_page, const PageFrame& f
     for (const auto& line : lines) {
       const double top = top_margin_pt + contact_row++ * row_pt;
       const std::string content = escape_html(line);
-      body += right ? right_line_html(top, frame.text_right_pt, content) : line_html(top, left_margin_pt, content);
+      body += right ? right_line_html(top, frame.text_right_pt, content)
+                    : line_html(top, left_margin_pt, content);
     }
   };
   if (const auto left = text_of(title_page, "leftContact"); !left.empty()) contact(left, false);
@@ -171,19 +170,21 @@ std::string title_page_html(const nlohmann::json& title_page, const PageFrame& f
   return page_html({frame.width_pt, frame.text_right_pt, frame.watermark}, body);
 }
 
-std::string stylesheet(const PageFrame& frame, double height_pt, const std::string& font) {
+// Every Courier the export offers prints in the shipped Courier Prime, so the ten characters to
+// the inch that the layout counts on always hold.
+std::string stylesheet(const PageFrame& frame, double height_pt) {
   return fmt::format(
       "@page {{ size: {0:.2f}pt {1:.2f}pt; margin: 0 }}"
       "html, body {{ margin: 0; padding: 0; }}"
       ".page {{ position: relative; width: {0:.2f}pt; height: {1:.2f}pt; overflow: hidden; break-after: page;"
-      " font-family: {2}; font-size: 12pt; line-height: 12pt; color: #000; }}"
+      " font-family: '{2}', monospace; font-size: 12pt; line-height: 12pt; color: #000; }}"
       ".page:last-child {{ break-after: auto; }}"
       ".l {{ position: absolute; white-space: pre; height: 12pt; }}"
       ".b {{ font-weight: bold; }} .i {{ font-style: italic; }} .u {{ text-decoration: underline; }}"
       ".wm {{ position: absolute; left: 0; right: 0; top: 45%; text-align: center; font-size: 60pt;"
       " line-height: 60pt; font-weight: bold; color: rgba(0, 0, 0, 0.09); transform: rotate(-45deg);"
       " white-space: nowrap; }}",
-      frame.width_pt, height_pt, font);
+      frame.width_pt, height_pt, screenplay_font_family);
 }
 
 }  // namespace
@@ -191,7 +192,8 @@ std::string stylesheet(const PageFrame& frame, double height_pt, const std::stri
 std::expected<Document, std::string> script_document(const TemplateInput& input) {
   const auto& data = input.data;
   const auto lines = data.find("lines");
-  if (lines == data.end() || !lines->is_array()) return std::unexpected("data.lines must be a list of script lines");
+  if (lines == data.end() || !lines->is_array())
+    return std::unexpected("data.lines must be a list of script lines");
   std::vector<ScriptElement> elements;
   for (const auto& line : *lines) {
     if (!line.is_object() || !line.contains("type") || !line["type"].is_string()) {
@@ -225,7 +227,7 @@ std::expected<Document, std::string> script_document(const TemplateInput& input)
   if (title.empty()) title = text_of(data.value("project", nlohmann::json::object()), "name");
   Document document;
   document.html = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + escape_html(title) +
-                  "</title><style>" + stylesheet(frame, height_pt, font_stack(text_of(options, "font"))) +
+                  "</title><style>" + input.screenplay_fonts + stylesheet(frame, height_pt) +
                   "</style></head><body>" + body + "</body></html>";
   document.setup = PrintSetup{input.paper.width, input.paper.height, false, {}, {}, {}};
   document.title = title;
