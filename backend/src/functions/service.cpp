@@ -21,7 +21,7 @@ FunctionsService::FunctionsService(db::Database& database, const auth::Mailer& m
     : database_(database),
       mailer_(mailer),
       settings_(std::move(settings)),
-      pdf_(std::make_unique<pdf::PdfService>(settings_.pdf)) {
+      pdf_(std::make_unique<pdf::PdfService>(database, settings_.pdf)) {
   register_functions(registry_, {.test_functions = settings_.test_functions, .pdf = pdf_.get()});
 }
 

@@ -73,7 +73,8 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
           .mail_from = settings->mail_from,
           .site_url = settings->site_url,
           .test_functions = test_functions != nullptr && std::string_view(test_functions) == "1",
-          .pdf = {.renderer = {}, .fonts_dir = context.fonts_dir}});
+          .pdf = {
+              .renderer = {}, .fonts_dir = context.fonts_dir, .storage_root = context.data_dir / "storage"}});
   // Every access token lives as long as the auth service says, so an ended session is
   // remembered that long.
   state_->ended_sessions = std::make_unique<EndedSessionsFeed>(context.database, context.ended_sessions,

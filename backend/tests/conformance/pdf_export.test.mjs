@@ -73,6 +73,14 @@ async function exportPdf(user, body) {
   return user.sb.functions.invoke('generate-pdf', { body, headers: { Accept: 'application/pdf' } })
 }
 
+// The number of images the PDF holds.
+async function imageCount(blob, name) {
+  const file = join(folder, name)
+  await writeFile(file, Buffer.from(await blob.arrayBuffer()))
+  const listed = await run('pdfimages', ['-list', file])
+  return listed.stdout.trim().split('\n').length - 2
+}
+
 // The PDF's page count and the text of each page, as pdftotext lays it out.
 async function readPdf(blob, name) {
   const file = join(folder, name)
@@ -192,16 +200,32 @@ test('a payload naming a remote address prints without any request leaving the b
       { type: 'action', content: `<img src="${remote}/pixel.png"><link rel="stylesheet" href="${remote}/style.css">` },
       { type: 'action', content: `<style>@import url("${remote}/more.css")</style><iframe src="${remote}/"></iframe>` },
     ]
+    const titlePage = { title: 'Office', authors: [''], image: `${remote}/cover.png` }
     const { data, error } = await exportPdf(
       users.owner,
-      scriptRequest({ data: { ...scriptRequest().data, lines, titlePage: null, companyBranding: { logo_url: `${remote}/logo.png` } } }),
+      scriptRequest({ data: { ...scriptRequest().data, lines, titlePage, companyBranding: { logo_url: `${remote}/logo.png` } } }),
     )
     assert.equal(error, null)
     const pdf = await readPdf(data, 'remote.pdf')
-    assert.equal(pdf.pages, 1)
-    assert.match(pdf.text[0], /<img src="http:\/\/127\.0\.0\.1:\d+\/pixel\.png">/)
+    assert.equal(pdf.pages, 2)
+    assert.match(pdf.text[1], /<img src="http:\/\/127\.0\.0\.1:\d+\/pixel\.png">/)
+    assert.equal(await imageCount(data, 'remote.pdf'), 0)
     assert.deepEqual(connections, [])
   } finally {
     server.close()
+  }
+})
+
+test('a title page image from storage is inlined into the PDF', async () => {
+  const pixel = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==', 'base64')
+  const path = `${users.owner.id}/script-title/${crypto.randomUUID()}.png`
+  const uploaded = await users.owner.sb.storage.from('project-covers').upload(path, pixel, { contentType: 'image/png' })
+  assert.equal(uploaded.error, null)
+  const { publicUrl } = users.owner.sb.storage.from('project-covers').getPublicUrl(path).data
+  const titlePage = { title: 'Night Ferry', authors: ['Ada Lind'], image: `${publicUrl}?t=1765940000000` }
+  for (const user of [users.owner, users.crew]) {
+    const { data, error } = await exportPdf(user, scriptRequest({ data: { ...scriptRequest().data, titlePage } }))
+    assert.equal(error, null)
+    assert.equal(await imageCount(data, 'cover.pdf'), 1)
   }
 })

@@ -1,6 +1,6 @@
 #include "functions/pdf/bundled_fonts.hpp"
 
-#include <sodium.h>
+#include "functions/pdf/base64.hpp"
 
 #include <fstream>
 #include <iterator>
@@ -18,14 +18,6 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-std::string base64(const std::string& bytes) {
-  std::string text(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-  sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                    bytes.size(), sodium_base64_VARIANT_ORIGINAL);
-  text.resize(text.size() - 1);  // the terminating NUL
-  return text;
-}
-
 // One stylesheet with each rule's sources replaced by its woff2 file's bytes.
 std::string inline_sources(const std::string& css, const std::filesystem::path& files) {
   static const std::regex source(R"(src:\s*url\(\./files/([a-z0-9-]+)\.woff2\)[^;]*;)");
@@ -36,7 +28,7 @@ std::string inline_sources(const std::string& css, const std::filesystem::path& 
     last = css.cbegin() + it->position() + it->length();
     const std::string file = (*it)[1].str() + ".woff2";
     if (auto bytes = read_file(files / file)) {
-      out += "src: url(data:font/woff2;base64," + base64(*bytes) + ") format('woff2');";
+      out += "src: url(data:font/woff2;base64," + to_base64(*bytes) + ") format('woff2');";
     } else {
       spdlog::warn("pdf: the font file {} cannot be read", (files / file).string());
     }

@@ -114,6 +114,7 @@ http::Response generate_pdf(const FunctionCall& call, pdf::PdfService& service) 
   const pdf::Template* build = service.templates().find(request->template_type);
   if (build == nullptr) return failure(400, "unknown templateType \"" + request->template_type + "\"");
   if (auto refused = refuse_outsider(call, *request)) return *refused;
+  service.images().inline_request_images(call.caller, request->data);
 
   auto document = (*build)({request->data, paper_of(request->page_size), request->landscape,
                             request->page_size, service.screenplay_fonts()});

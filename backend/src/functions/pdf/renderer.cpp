@@ -1,8 +1,8 @@
 #include "functions/pdf/renderer.hpp"
 
-#include <sodium.h>
-
 #include <spdlog/spdlog.h>
+
+#include "functions/pdf/base64.hpp"
 
 namespace reelmark::backend::functions::pdf {
 namespace {
@@ -12,17 +12,6 @@ namespace {
 constexpr std::string_view ready_expression =
     "document.fonts.ready.then(() => Promise.all(Array.from(document.images, "
     "(image) => image.decode().catch(() => null)))).then(() => true)";
-
-std::expected<std::string, CallError> decode_base64(const std::string& text) {
-  std::string bytes(text.size() / 4 * 3 + 3, '\0');
-  std::size_t length = 0;
-  if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
-                        text.size(), nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
-    return std::unexpected(CallError{CallError::Kind::failed, "the browser's PDF could not be decoded"});
-  }
-  bytes.resize(length);
-  return bytes;
-}
 
 // Closes the page however printing ended.
 class OpenPage {
@@ -114,7 +103,10 @@ std::expected<std::string, CallError> Renderer::print(DevTools& browser, const s
                        {"preferCSSPageSize", false},
                        {"transferMode", "ReturnAsBase64"}});
   if (!printed) return std::unexpected(printed.error());
-  return decode_base64(printed->value("data", ""));
+  auto bytes = from_base64(printed->value("data", ""));
+  if (!bytes)
+    return std::unexpected(CallError{CallError::Kind::failed, "the browser's PDF could not be decoded"});
+  return std::move(*bytes);
 }
 
 std::expected<std::string, RenderError> Renderer::render(const std::string& html, const PrintSetup& setup) {

@@ -92,7 +92,7 @@ std::string script_page_html(const ScriptPage& page, int number, bool scene_numb
 
 bool has_title_content(const nlohmann::json& title_page) {
   if (!title_page.is_object()) return false;
-  for (const char* key : {"title", "subtitle", "basedOn", "leftContact", "rightContact", "author"}) {
+  for (const char* key : {"title", "subtitle", "basedOn", "leftContact", "rightContact", "author", "image"}) {
     if (!text_of(title_page, key).empty()) return true;
   }
   const auto authors = title_page.find("authors");
@@ -127,6 +127,10 @@ std::string title_page_html(const nlohmann::json& title_page, const PageFrame& f
       ++row;
     }
   };
+  // The service has inlined a stored image; any other address was dropped.
+  if (const auto image = text_of(title_page, "image"); image.starts_with("data:image/")) {
+    body += "<img class=\"ti\" src=\"" + escape_html(image) + "\">";
+  }
   std::string title = text_of(title_page, "title");
   for (char& c : title) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -181,6 +185,8 @@ std::string stylesheet(const PageFrame& frame, double height_pt) {
       ".page:last-child {{ break-after: auto; }}"
       ".l {{ position: absolute; white-space: pre; height: 12pt; }}"
       ".b {{ font-weight: bold; }} .i {{ font-style: italic; }} .u {{ text-decoration: underline; }}"
+      ".ti {{ position: absolute; top: 90pt; left: 0; right: 0; margin: 0 auto; max-width: 60%; max-height: "
+      "180pt; }}"
       ".wm {{ position: absolute; left: 0; right: 0; top: 45%; text-align: center; font-size: 60pt;"
       " line-height: 60pt; font-weight: bold; color: rgba(0, 0, 0, 0.09); transform: rotate(-45deg);"
       " white-space: nowrap; }}",
