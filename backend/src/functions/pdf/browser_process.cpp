@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +55,16 @@ std::expected<Pipe, std::string> make_pipe() {
   if (::pipe2(fds.data(), O_CLOEXEC) != 0)
     return std::unexpected(std::string("pipe: ") + std::strerror(errno));
   return Pipe{fds[0], fds[1]};
+}
+
+// Commands travel over a socket pair rather than a pipe: writing to a browser that has just
+// died then fails with EPIPE (MSG_NOSIGNAL) instead of raising SIGPIPE in this process.
+std::expected<Pipe, std::string> make_command_channel() {
+  std::array<int, 2> fds{};
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds.data()) != 0) {
+    return std::unexpected(std::string("socketpair: ") + std::strerror(errno));
+  }
+  return Pipe{fds[1], fds[0]};
 }
 
 struct Identity {
@@ -116,7 +127,7 @@ std::expected<std::unique_ptr<BrowserProcess>, std::string> BrowserProcess::star
                            std::strerror(errno));
   }
 
-  auto commands = make_pipe();
+  auto commands = make_command_channel();
   auto answers = make_pipe();
   if (!commands || !answers) {
     std::filesystem::remove_all(profile);
@@ -168,7 +179,7 @@ bool BrowserProcess::send(std::string_view message) {
   framed.push_back('\0');
   std::string_view rest = framed;
   while (!rest.empty()) {
-    const ssize_t written = ::write(to_browser_, rest.data(), rest.size());
+    const ssize_t written = ::send(to_browser_, rest.data(), rest.size(), MSG_NOSIGNAL);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return false;
     rest.remove_prefix(static_cast<std::size_t>(written));

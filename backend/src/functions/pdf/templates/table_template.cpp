@@ -24,7 +24,7 @@ std::string accent_of(const TableBrand& brand) {
 
 std::string stylesheet(const std::string& accent) {
   return fmt::format(
-      "html, body {{ margin: 0; padding: 0; font-family: 'Open Sans', 'DejaVu Sans', sans-serif; font-size: "
+      "html, body {{ margin: 0; padding: 0; font-family: 'DejaVu Sans', sans-serif; font-size: "
       "9pt;"
       " color: #111827; }}"
       "header {{ display: flex; align-items: center; gap: 12pt; margin-bottom: 12pt; }}"
