@@ -53,6 +53,8 @@ class DevTools {
   // Sends without waiting for the answer.
   void post(const std::string& method, nlohmann::json params, const std::string& session_id);
 
+  // Ends the browser at once (one that no longer answers); waiting calls fail with browser_gone.
+  void kill() { process_->kill(); }
   [[nodiscard]] bool alive() const { return alive_; }
   [[nodiscard]] pid_t pid() const { return process_->pid(); }
   // Requests that pages tried to make and that were refused, since the browser started.

@@ -109,6 +109,15 @@ std::expected<std::string, CallError> Renderer::print(DevTools& browser, const s
   return std::move(*bytes);
 }
 
+void Renderer::stop_if_stuck(DevTools& browser) {
+  // A browser that cannot even say its version is stuck; the next render starts a new one.
+  if (!browser.call("Browser.getVersion", nlohmann::json::object(), "",
+                    Clock::now() + std::chrono::seconds(5))) {
+    spdlog::warn("pdf: the browser does not answer; stopping it");
+    browser.kill();
+  }
+}
+
 std::expected<std::string, RenderError> Renderer::render(const std::string& html, const PrintSetup& setup) {
   const auto deadline = Clock::now() + settings_.timeout;
   const std::string timed_out = fmt::format("PDF rendering did not finish within {:g} s",
@@ -129,6 +138,7 @@ std::expected<std::string, RenderError> Renderer::render(const std::string& html
     if (pdf) return std::move(*pdf);
     switch (pdf.error().kind) {
       case CallError::Kind::timed_out:
+        stop_if_stuck(**browser);
         return std::unexpected(RenderError{RenderError::Kind::timed_out, timed_out});
       case CallError::Kind::browser_gone:
         if (attempt == 0 && Clock::now() < deadline) continue;

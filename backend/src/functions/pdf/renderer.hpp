@@ -1,7 +1,8 @@
 #pragma once
 // Prints HTML to PDF in one long-running headless browser. The browser starts with the first
 // render and stays up between renders; one that has exited or crashed is started again on the
-// next render (a render it took down with it is retried once in the new browser). At most
+// next render (a render it took down with it is retried once in the new browser), and one that
+// stops answering after a render timed out is stopped so that the next render starts afresh. At most
 // max_concurrent renders run at once, each as its own page; a render that cannot finish by
 // its deadline (waiting for a free slot included) fails with timed_out.
 //
@@ -64,6 +65,7 @@ class Renderer {
 
  private:
   std::expected<std::shared_ptr<DevTools>, std::string> browser();
+  void stop_if_stuck(DevTools& browser);
   std::expected<std::string, CallError> print(DevTools& browser, const std::string& html,
                                               const PrintSetup& setup, Clock::time_point deadline);
 
