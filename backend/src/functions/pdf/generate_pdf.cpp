@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "functions/pdf/fields.hpp"
 #include "functions/pdf/page_count.hpp"
 
 namespace reelmark::backend::functions {
@@ -17,10 +18,10 @@ struct ExportRequest {
   std::optional<std::string> project_id;
 };
 
-std::optional<std::string> optional_text(const nlohmann::json& object, const char* key) {
-  const auto it = object.find(key);
-  if (it == object.end() || !it->is_string() || it->get<std::string>().empty()) return std::nullopt;
-  return it->get<std::string>();
+// A text field of the data for the export history; empty text is stored as none.
+db::Param history_text(const nlohmann::json& data, const char* key) {
+  auto text = pdf::text_field(data, key);
+  return text.empty() ? db::Param{} : db::Param{std::move(text)};
 }
 
 std::expected<ExportRequest, http::Response> read_request(const nlohmann::json& body) {
@@ -86,8 +87,8 @@ std::expected<void, db::Error> record_export(const FunctionCall& call, const Exp
     auto rows = conn.exec(
         "select pdf_service.record_export($1::uuid, $2, $3, $4, $5, $6, $7, $8::integer, $9::bigint)",
         {request.project_id, request.template_type, request.page_size,
-         document.setup.landscape ? "landscape" : "portrait", optional_text(request.data, "detailLevel"),
-         title, optional_text(request.data, "exportedBy"), std::to_string(pdf::page_count(pdf)),
+         document.setup.landscape ? "landscape" : "portrait", history_text(request.data, "detailLevel"),
+         title, history_text(request.data, "exportedBy"), std::to_string(pdf::page_count(pdf)),
          std::to_string(pdf.size())});
     if (!rows) failed = rows.error();
     return rows.has_value();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <regex>
 
+#include "functions/pdf/fields.hpp"
+
 namespace reelmark::backend::functions::pdf {
 namespace {
 
@@ -69,13 +71,6 @@ std::size_t utf8_length(unsigned char lead) {
   if ((lead >> 4) == 0xE) return 3;
   if ((lead >> 3) == 0x1E) return 4;
   return 1;
-}
-
-std::string upper_ascii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
 }
 
 std::string trimmed(const std::string& text) {

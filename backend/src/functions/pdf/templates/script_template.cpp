@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "functions/pdf/bundled_fonts.hpp"
+#include "functions/pdf/fields.hpp"
 #include "functions/pdf/html.hpp"
 #include "functions/pdf/templates/script_layout.hpp"
 
@@ -14,18 +15,6 @@ constexpr double row_pt = 12;
 constexpr double column_pt = 7.2;
 constexpr double top_margin_pt = 72;
 constexpr double left_margin_pt = 108;
-
-std::string text_of(const nlohmann::json& object, const char* key) {
-  if (!object.is_object()) return {};
-  const auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string{};
-}
-
-bool flag_of(const nlohmann::json& object, const char* key, bool fallback) {
-  if (!object.is_object()) return fallback;
-  const auto it = object.find(key);
-  return it != object.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
 
 std::string marked_html(const TextLine& line) {
   std::string html;
@@ -93,7 +82,7 @@ std::string script_page_html(const ScriptPage& page, int number, bool scene_numb
 bool has_title_content(const nlohmann::json& title_page) {
   if (!title_page.is_object()) return false;
   for (const char* key : {"title", "subtitle", "basedOn", "leftContact", "rightContact", "author", "image"}) {
-    if (!text_of(title_page, key).empty()) return true;
+    if (!text_field(title_page, key).empty()) return true;
   }
   const auto authors = title_page.find("authors");
   if (authors != title_page.end() && authors->is_array()) {
@@ -128,15 +117,12 @@ std::string title_page_html(const nlohmann::json& title_page, const PageFrame& f
     }
   };
   // The service has inlined a stored image; any other address was dropped.
-  if (const auto image = text_of(title_page, "image"); image.starts_with("data:image/")) {
+  if (const auto image = text_field(title_page, "image"); image.starts_with("data:image/")) {
     body += "<img class=\"ti\" src=\"" + escape_html(image) + "\">";
   }
-  std::string title = text_of(title_page, "title");
-  for (char& c : title) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  const std::string title = upper_ascii(text_field(title_page, "title"));
   if (!title.empty()) centred(title, Mark::bold | Mark::underline);
-  if (const auto subtitle = text_of(title_page, "subtitle"); !subtitle.empty()) {
+  if (const auto subtitle = text_field(title_page, "subtitle"); !subtitle.empty()) {
     ++row;
     centred(subtitle, 0);
   }
@@ -147,15 +133,15 @@ std::string title_page_html(const nlohmann::json& title_page, const PageFrame& f
         authors.push_back(author.get<std::string>());
     }
   }
-  if (authors.empty() && !text_of(title_page, "author").empty())
-    authors.push_back(text_of(title_page, "author"));
+  if (authors.empty() && !text_field(title_page, "author").empty())
+    authors.push_back(text_field(title_page, "author"));
   if (!authors.empty()) {
     row += 3;
     centred("Written by", 0);
     ++row;
     for (const auto& author : authors) centred(author, 0);
   }
-  if (const auto based_on = text_of(title_page, "basedOn"); !based_on.empty()) {
+  if (const auto based_on = text_field(title_page, "basedOn"); !based_on.empty()) {
     row += 2;
     centred(based_on, 0);
   }
@@ -169,8 +155,8 @@ std::string title_page_html(const nlohmann::json& title_page, const PageFrame& f
                     : line_html(top, left_margin_pt, content);
     }
   };
-  if (const auto left = text_of(title_page, "leftContact"); !left.empty()) contact(left, false);
-  if (const auto right = text_of(title_page, "rightContact"); !right.empty()) contact(right, true);
+  if (const auto left = text_field(title_page, "leftContact"); !left.empty()) contact(left, false);
+  if (const auto right = text_field(title_page, "rightContact"); !right.empty()) contact(right, true);
   return page_html({frame.width_pt, frame.text_right_pt, frame.watermark}, body);
 }
 
@@ -205,7 +191,7 @@ std::expected<Document, std::string> script_document(const TemplateInput& input)
     if (!line.is_object() || !line.contains("type") || !line["type"].is_string()) {
       return std::unexpected("every entry of data.lines needs a type and a content text");
     }
-    elements.push_back({line["type"].get<std::string>(), text_of(line, "content")});
+    elements.push_back({line["type"].get<std::string>(), text_field(line, "content")});
   }
   const auto options = data.value("pdfOptions", nlohmann::json::object());
   const auto title_page = data.value("titlePage", nlohmann::json());
@@ -217,20 +203,20 @@ std::expected<Document, std::string> script_document(const TemplateInput& input)
   const int columns = std::min(60, static_cast<int>((width_pt - left_margin_pt - 72) / column_pt + 0.01));
   const int rows = static_cast<int>((height_pt - 2 * top_margin_pt) / row_pt + 0.01);
   const PageFrame frame{width_pt, width_pt - left_margin_pt - columns * column_pt,
-                        text_of(options, "watermark")};
+                        text_field(options, "watermark")};
 
   std::string body;
-  if (flag_of(options, "titlePage", false) && has_title_content(title_page)) {
+  if (flag_field(options, "titlePage", false) && has_title_content(title_page)) {
     body += title_page_html(title_page, frame, columns, rows);
   }
   const auto pages = lay_out_script(elements, {columns, rows});
-  const bool scene_numbers = flag_of(options, "sceneNumbers", true);
+  const bool scene_numbers = flag_field(options, "sceneNumbers", true);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     body += script_page_html(pages[i], static_cast<int>(i) + 1, scene_numbers, frame, columns);
   }
 
-  std::string title = text_of(title_page, "title");
-  if (title.empty()) title = text_of(data.value("project", nlohmann::json::object()), "name");
+  std::string title = text_field(title_page, "title");
+  if (title.empty()) title = text_field(data.value("project", nlohmann::json::object()), "name");
   Document document;
   document.html = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + escape_html(title) +
                   "</title><style>" + input.screenplay_fonts + stylesheet(frame, height_pt) +

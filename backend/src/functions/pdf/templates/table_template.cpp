@@ -5,17 +5,13 @@
 
 #include <fmt/format.h>
 
+#include "functions/pdf/fields.hpp"
 #include "functions/pdf/html.hpp"
 
 namespace reelmark::backend::functions::pdf {
 namespace {
 
 constexpr const char* default_accent = "#1f2937";
-
-std::string text_field(const nlohmann::json& object, const char* key) {
-  const auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string{};
-}
 
 std::string accent_of(const TableBrand& brand) {
   static const std::regex colour("^#[0-9a-fA-F]{6}$");
