@@ -1,6 +1,7 @@
 #include "functions/catalog.hpp"
 
 #include "functions/invite_mail.hpp"
+#include "functions/pdf/generate_pdf.hpp"
 #include "functions/test_probe.hpp"
 
 namespace reelmark::backend::functions {
@@ -8,6 +9,9 @@ namespace reelmark::backend::functions {
 void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("send-invite", send_invite);
   registry.add("send-workspace-invite", send_workspace_invite);
+  if (auto* pdf = options.pdf) {
+    registry.add("generate-pdf", [pdf](const FunctionCall& call) { return generate_pdf(call, *pdf); });
+  }
   if (options.test_functions) registry.add("test-probe", test_probe);
 }
 

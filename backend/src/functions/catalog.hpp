@@ -1,11 +1,13 @@
 #pragma once
 // The server functions this build carries. A new function is one line in register_functions.
+#include "functions/pdf/service.hpp"
 #include "functions/registry.hpp"
 
 namespace reelmark::backend::functions {
 
 struct CatalogOptions {
   bool test_functions = false;
+  pdf::PdfService* pdf = nullptr;  // generate-pdf prints with it; without one it is not offered
 };
 
 void register_functions(Registry& registry, const CatalogOptions& options);

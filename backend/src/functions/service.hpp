@@ -5,10 +5,12 @@
 //
 // Threads: handle() runs on the server's worker threads, several at once; functions must be
 // safe to call concurrently (they keep their state in the database).
+#include <memory>
 #include <string>
 
 #include "auth/mailer.hpp"
 #include "db/database.hpp"
+#include "functions/pdf/service.hpp"
 #include "functions/registry.hpp"
 #include "http/message.hpp"
 
@@ -20,6 +22,8 @@ struct FunctionsSettings {
   std::string site_url;
   // Registers the functions that exist only for the backend's own tests.
   bool test_functions = false;
+  // The browser generate-pdf prints with (it starts with the first export) and its fonts.
+  pdf::PdfSettings pdf;
 };
 
 class FunctionsService {
@@ -33,6 +37,7 @@ class FunctionsService {
   db::Database& database_;
   const auth::Mailer& mailer_;
   FunctionsSettings settings_;
+  std::unique_ptr<pdf::PdfService> pdf_;
   Registry registry_;
 };
 

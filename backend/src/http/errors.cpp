@@ -50,6 +50,14 @@ Response refusal(Refusal kind, ErrorStyle style, std::string_view message) {
                                                                std::string(message)
                                                          : std::string(message)}});
   }
+  if (style == ErrorStyle::functions) {
+    // A refused token says "Invalid JWT", the words a function's caller looks for to tell an
+    // ended session from a failed call.
+    const bool token = kind == Refusal::bad_token || kind == Refusal::expired_token;
+    return Response::json(shape.status,
+                          {{"code", shape.status},
+                           {"error", token ? "Invalid JWT: " + std::string(message) : std::string(message)}});
+  }
   if (style == ErrorStyle::auth) {
     return Response::json(shape.status,
                           {{"code", shape.status}, {"error_code", shape.auth_code}, {"msg", message}});

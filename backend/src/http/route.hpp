@@ -23,8 +23,9 @@ struct UpgradeRequest;
 using UpgradeHandler = std::function<bool(UpgradeRequest&)>;
 
 // The error body a service's client reads: the table API's {code, message, details, hint},
-// the auth API's {code, error_code, msg} or the storage API's {statusCode, error, message}.
-enum class ErrorStyle { rest, auth, storage };
+// the auth API's {code, error_code, msg}, the storage API's {statusCode, error, message} or the
+// server functions' {code, error}, whose callers read the error text.
+enum class ErrorStyle { rest, auth, storage, functions };
 
 struct Route {
   std::string prefix;

@@ -72,7 +72,9 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
       functions::FunctionsSettings{
           .mail_from = settings->mail_from,
           .site_url = settings->site_url,
-          .test_functions = test_functions != nullptr && std::string_view(test_functions) == "1"});
+          .test_functions = test_functions != nullptr && std::string_view(test_functions) == "1",
+          .pdf = {
+              .renderer = {}, .fonts_dir = context.fonts_dir, .storage_root = context.data_dir / "storage"}});
   // Every access token lives as long as the auth service says, so an ended session is
   // remembered that long.
   state_->ended_sessions = std::make_unique<EndedSessionsFeed>(context.database, context.ended_sessions,
@@ -135,6 +137,7 @@ void Services::add_routes(http::Router& router) {
               .handler = [functions = state_->functions.get()](
                              const http::Request& request,
                              const db::Caller& caller) { return functions->handle(request, caller); },
+              .errors = http::ErrorStyle::functions,
               .body_limit = 32 * 1024 * 1024});
   router.add({.prefix = "/fonts/v1",
               .handler = [fonts = state_->fonts.get()](const http::Request& request,

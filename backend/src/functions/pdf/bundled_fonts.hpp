@@ -1,0 +1,18 @@
+#pragma once
+// Fonts inlined into the documents: printed pages may load nothing, so a font travels inside
+// each HTML document as data: URLs. The fonts are the web-font packages the backend ships
+// (one folder per family, with a stylesheet per weight and style and its woff2 files).
+#include <filesystem>
+#include <string>
+
+namespace reelmark::backend::functions::pdf {
+
+// The family the screenplay is printed in: Courier Prime, in the Courier metrics.
+inline constexpr const char* screenplay_font_family = "Courier Prime";
+inline constexpr const char* screenplay_font_package = "courier-prime";
+
+// The package's @font-face rules for the regular and bold weights, upright and italic, with
+// every file inlined. Stylesheets or files that cannot be read are left out and logged.
+[[nodiscard]] std::string inlined_font_faces(const std::filesystem::path& package_dir);
+
+}  // namespace reelmark::backend::functions::pdf

@@ -1,0 +1,85 @@
+#include "functions/pdf/storage_images.hpp"
+
+#include "functions/pdf/base64.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include "http/url.hpp"
+#include "storage/object_files.hpp"
+#include "storage/object_rows.hpp"
+
+namespace reelmark::backend::functions::pdf {
+namespace {
+
+constexpr std::size_t largest_image = 5 * 1024 * 1024;
+
+const db::Caller& owner_role() {
+  static const db::Caller caller{"service_role", {{"role", "service_role"}}};
+  return caller;
+}
+
+}  // namespace
+
+std::optional<StoredObjectRef> stored_object_of(const std::string& url) {
+  constexpr std::string_view route = "/storage/v1/object/";
+  const auto at = url.find(route);
+  if (at == std::string::npos) return std::nullopt;
+  std::string_view rest = std::string_view(url).substr(at + route.size());
+  rest = rest.substr(0, rest.find_first_of("?#"));
+  StoredObjectRef ref;
+  for (std::string_view prefix : {"public/", "authenticated/", "sign/"}) {
+    if (rest.starts_with(prefix)) {
+      ref.public_route = prefix == "public/";
+      rest.remove_prefix(prefix.size());
+      break;
+    }
+  }
+  const auto slash = rest.find('/');
+  if (slash == std::string_view::npos || slash == 0 || slash + 1 == rest.size()) return std::nullopt;
+  auto bucket = http::percent_decode(rest.substr(0, slash), false);
+  auto name = http::percent_decode(rest.substr(slash + 1), false);
+  if (!bucket || !name) return std::nullopt;
+  ref.bucket = std::move(*bucket);
+  ref.name = std::move(*name);
+  return ref;
+}
+
+std::string StorageImages::data_url(const db::Caller& caller, const std::string& url) const {
+  const auto ref = stored_object_of(url);
+  if (!ref) return {};
+  std::optional<storage::StoredObject> object;
+  const auto find = [&](const db::Caller& who, bool only_public) {
+    auto ran = database_.as_caller(who, [&](db::Connection& conn) {
+      if (only_public) {
+        auto bucket = storage::find_bucket(conn, ref->bucket);
+        if (!bucket || !*bucket || !(*bucket)->is_public) return true;
+      }
+      auto found = storage::find_object(conn, ref->bucket, ref->name);
+      if (found) object = std::move(*found);
+      return found.has_value();
+    });
+    if (!ran)
+      spdlog::warn("pdf: the image {}/{} could not be looked up: {}", ref->bucket, ref->name,
+                   ran.error().message);
+  };
+  find(caller, false);
+  if (!object && ref->public_route) find(owner_role(), true);
+  if (!object || !object->content_type.starts_with("image/")) return {};
+  auto bytes = storage::ObjectFiles(storage_root_).read(ref->bucket, object->version);
+  if (!bytes || bytes->size() > largest_image) return {};
+  return "data:" + object->content_type + ";base64," + to_base64(*bytes);
+}
+
+void StorageImages::inline_request_images(const db::Caller& caller, nlohmann::json& data) const {
+  const auto replace = [&](nlohmann::json& holder, const char* key) {
+    if (!holder.is_object()) return;
+    const auto it = holder.find(key);
+    if (it == holder.end() || !it->is_string()) return;
+    *it = data_url(caller, it->get<std::string>());
+  };
+  if (const auto branding = data.find("companyBranding"); branding != data.end())
+    replace(*branding, "logo_url");
+  if (const auto title_page = data.find("titlePage"); title_page != data.end()) replace(*title_page, "image");
+}
+
+}  // namespace reelmark::backend::functions::pdf

@@ -1,0 +1,26 @@
+#include "functions/pdf/templates/registry.hpp"
+
+#include <stdexcept>
+
+#include "functions/pdf/templates/script_template.hpp"
+
+namespace reelmark::backend::functions::pdf {
+
+void TemplateRegistry::add(std::string type, Template build) {
+  if (!templates_.emplace(type, std::move(build)).second) {
+    throw std::logic_error("PDF template " + type + " is registered twice");
+  }
+}
+
+const Template* TemplateRegistry::find(std::string_view type) const {
+  const auto it = templates_.find(type);
+  return it == templates_.end() ? nullptr : &it->second;
+}
+
+TemplateRegistry standard_templates() {
+  TemplateRegistry registry;
+  registry.add("script", script_document);
+  return registry;
+}
+
+}  // namespace reelmark::backend::functions::pdf

@@ -1,0 +1,13 @@
+#pragma once
+// "script": the screenplay in the industry layout. data: {project {name}, lines [{type,
+// content}], pdfOptions {titlePage, sceneNumbers, font, watermark}, titlePage}. The lines are
+// laid out here (script_layout) and printed as fixed lines: Courier-metric 12 pt, scene numbers
+// in both margins, page numbers from the second page, the title page in front when asked for
+// and it has content, the watermark across every page. Always portrait.
+#include "functions/pdf/templates/registry.hpp"
+
+namespace reelmark::backend::functions::pdf {
+
+[[nodiscard]] std::expected<Document, std::string> script_document(const TemplateInput& input);
+
+}  // namespace reelmark::backend::functions::pdf
