@@ -9,6 +9,9 @@ interface ImportMetaEnv {
   readonly VITE_BRAND_FONT_STYLESHEET_URL?: string;
   readonly VITE_TERMS_URL?: string;
   readonly VITE_PRIVACY_URL?: string;
+  readonly VITE_LAB_ENABLED?: string;
+  /** Compiled in by the build config: an alias of VITE_LAB_ENABLED. */
+  readonly NEXT_PUBLIC_LAB_ENABLED?: string;
 }
 
 declare module "virtual:icon-set" {
