@@ -23,7 +23,7 @@ import { PageDrawersProvider } from "@/components/frame/PageDrawers";
 import { ShellLayout } from "./ShellLayout";
 import type { AppShellProps } from "@/components/frame/AppShellState";
 import { SidebarHostProvider, useSidebarHost } from "./SidebarHost";
-import { trailInForce, TopbarBreadcrumbProvider, useTopbarBreadcrumb, type BreadcrumbSegment } from "@/components/frame/TopbarBreadcrumb";
+import { trailInForce, TopbarBreadcrumbProvider, useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 
 export function AppShell({ sidebar = { mode: "dashboard" }, defaultNavCollapsed, topbar, ...rest }: AppShellProps) {
   const trail = topbar?.breadcrumb;

@@ -120,16 +120,19 @@ function VirtualRows<T>({
   });
   return (
     <div style={{ position: "relative", height: virtualizer.getTotalSize(), width }}>
-      {virtualizer.getVirtualItems().map((item) => (
-        <TableRow
-          key={rows[item.index].id}
-          row={rows[item.index]}
-          metrics={metrics}
-          width={width}
-          style={{ position: "absolute", top: 0, left: 0, transform: `translateY(${item.start}px)` }}
-          {...handlers}
-        />
-      ))}
+      {virtualizer.getVirtualItems().map((item) => {
+        const row = rows[item.index];
+        return row ? (
+          <TableRow
+            key={row.id}
+            row={row}
+            metrics={metrics}
+            width={width}
+            style={{ position: "absolute", top: 0, left: 0, transform: `translateY(${item.start}px)` }}
+            {...handlers}
+          />
+        ) : null;
+      })}
     </div>
   );
 }
