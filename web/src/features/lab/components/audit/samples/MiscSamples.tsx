@@ -1,0 +1,133 @@
+// The audit samples of the calendar, icons and the small utilities.
+import { useState } from "react";
+
+import { Icon } from "@/components/icons/Icon";
+import { Logo } from "@/components/icons/Logo";
+import { UiIcon } from "@/components/icons/UiIcon";
+import { NavLink } from "@/components/NavLink";
+import { Calendar } from "@/components/primitives/DatePicker";
+import { Kbd } from "@/components/primitives/Kbd";
+import { ICON_SIZES, type IconSize } from "@/lib/icons/iconSizes";
+import { resolveIcon } from "@/lib/icons/resolveIcon";
+import { REGISTERED_ICON_NAMES } from "../../../model/auditInventory";
+import { AuditBoundary } from "../AuditBoundary";
+import { SampleRow, SubHeading } from "../SectionFrame";
+import { WarningCard } from "../WarningCard";
+
+export function CompositeSamples() {
+  const [day, setDay] = useState<Date | undefined>(() => new Date());
+  return (
+    <>
+      <SampleRow label="Calendar export of components/primitives/DatePicker">
+        <AuditBoundary label="Calendar">
+          <Calendar mode="single" selected={day} onSelect={setDay} />
+        </AuditBoundary>
+      </SampleRow>
+      <SampleRow>
+        {["InputOTP", "Carousel", "ChartContainer", "Form"].map((name) => (
+          <WarningCard key={name} label={name} reason="Not part of this build: its outside package is not installed." />
+        ))}
+      </SampleRow>
+    </>
+  );
+}
+
+const SIZES = Object.keys(ICON_SIZES) as IconSize[];
+
+// A name the registry does not know fails its own tile, which its boundary turns into a warning.
+function IconTile({ name }: { name: string }) {
+  if (!resolveIcon(name)) throw new Error(`no registered icon "${name}"`);
+  return (
+    <div data-testid="icon-tile" style={{ display: "flex", flexDirection: "column", alignItems: "center", gap: 6 }}>
+      <Icon name={name} size="md" />
+      <span style={{ fontSize: 10, color: "var(--text-ter)", fontFamily: "ui-monospace, monospace", textAlign: "center", wordBreak: "break-all" }}>
+        {name}
+      </span>
+    </div>
+  );
+}
+
+export function IconSamples() {
+  return (
+    <>
+      <SampleRow label="Sizes">
+        {SIZES.map((size) => (
+          <span key={size} style={{ display: "inline-flex", flexDirection: "column", alignItems: "center", gap: 4, fontSize: 10, color: "var(--text-ter)" }}>
+            <Icon name="camera" size={size} />
+            {size}
+          </span>
+        ))}
+      </SampleRow>
+      <SubHeading>
+        lib/icons: all {REGISTERED_ICON_NAMES.length} registered names
+      </SubHeading>
+      <div
+        style={{
+          display: "grid",
+          gridTemplateColumns: "repeat(auto-fill, minmax(80px, 1fr))",
+          gap: 12,
+          padding: 16,
+          background: "var(--bg-surface)",
+          border: "1px solid var(--border-sub)",
+          borderRadius: "var(--radius-md)",
+          marginBottom: 20,
+        }}
+      >
+        {REGISTERED_ICON_NAMES.map((name) => (
+          <AuditBoundary key={name} label={name}>
+            <IconTile name={name} />
+          </AuditBoundary>
+        ))}
+      </div>
+      <SampleRow label="Legacy UiIcon">
+        <AuditBoundary label="components/icons/UiIcon">
+          <UiIcon name="camera" size={18} />
+        </AuditBoundary>
+      </SampleRow>
+    </>
+  );
+}
+
+export function MiscSamples() {
+  return (
+    <>
+      <SampleRow label="Kbd">
+        <AuditBoundary label="Kbd">
+          <span style={{ display: "inline-flex", gap: 8, alignItems: "center" }}>
+            {["⌘K", "⌘S", "ESC", "⌘⇧P"].map((shortcut) => (
+              <Kbd key={shortcut} shortcut={shortcut} />
+            ))}
+            <Kbd shortcut="⌘" /> + <Kbd shortcut="K" />
+          </span>
+        </AuditBoundary>
+      </SampleRow>
+      <SampleRow label="Logo">
+        <AuditBoundary label="Logo">
+          <span style={{ display: "inline-flex", gap: 16, alignItems: "center" }}>
+            <span style={{ width: 160, display: "inline-flex" }}>
+              <Logo variant="full" />
+            </span>
+            <span style={{ width: 32, display: "inline-flex" }}>
+              <Logo variant="icon" />
+            </span>
+          </span>
+        </AuditBoundary>
+      </SampleRow>
+      <SampleRow label="NavLink">
+        <AuditBoundary label="NavLink">
+          <span style={{ display: "inline-flex", gap: 12, fontSize: 13 }}>
+            {[
+              ["/lab", "Lab index"],
+              ["/lab/tokens", "Tokens"],
+              ["/lab/shell", "Shell"],
+            ].map(([to, label]) => (
+              <NavLink key={to} to={to!} end className="text-[var(--text-sec)]" activeClassName="font-semibold text-[var(--text-pri)]">
+                {label}
+              </NavLink>
+            ))}
+          </span>
+        </AuditBoundary>
+      </SampleRow>
+    </>
+  );
+}
