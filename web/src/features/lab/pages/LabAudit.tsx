@@ -13,7 +13,7 @@ function scrollToSection(id: string) {
   document.getElementById(id)?.scrollIntoView({ behavior: "smooth", block: "start" });
 }
 
-export function auditSummary(sections: number, icons: number): string {
+function auditSummary(sections: number, icons: number): string {
   return `${sections} sections · ${icons} registered icons · read-only production state`;
 }
 
