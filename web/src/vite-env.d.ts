@@ -9,9 +9,8 @@ interface ImportMetaEnv {
   readonly VITE_BRAND_FONT_STYLESHEET_URL?: string;
   readonly VITE_TERMS_URL?: string;
   readonly VITE_PRIVACY_URL?: string;
-  readonly VITE_LAB_ENABLED?: string;
-  /** Compiled in by the build config: an alias of VITE_LAB_ENABLED. */
-  readonly NEXT_PUBLIC_LAB_ENABLED?: string;
+  /** Compiled in by the build config from VITE_LAB_ENABLED and its alias NEXT_PUBLIC_LAB_ENABLED. */
+  readonly LAB_ENABLED?: boolean;
 }
 
 declare module "virtual:icon-set" {

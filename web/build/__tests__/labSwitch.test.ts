@@ -21,8 +21,8 @@ describe("the design lab's build switch", () => {
     );
   });
 
-  it("compiles the alias in, empty when absent", () => {
-    expect(labDefines({})).toEqual({ "import.meta.env.NEXT_PUBLIC_LAB_ENABLED": '""' });
-    expect(labDefines({ NEXT_PUBLIC_LAB_ENABLED: "1" })).toEqual({ "import.meta.env.NEXT_PUBLIC_LAB_ENABLED": '"1"' });
+  it("compiles the switch's state in as a constant", () => {
+    expect(labDefines({})).toEqual({ "import.meta.env.LAB_ENABLED": "false" });
+    expect(labDefines({ VITE_LAB_ENABLED: "True", NEXT_PUBLIC_LAB_ENABLED: "1" })).toEqual({ "import.meta.env.LAB_ENABLED": "true" });
   });
 });
