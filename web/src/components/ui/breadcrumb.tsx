@@ -11,7 +11,9 @@ export function Breadcrumb(props: ComponentProps<"nav">) {
 Breadcrumb.displayName = "Breadcrumb";
 
 export function BreadcrumbList({ className, ...props }: ComponentProps<"ol">) {
-  return <ol className={cn("flex flex-wrap items-center gap-1.5 break-words text-sm text-muted-foreground sm:gap-2.5", className)} {...props} />;
+  return (
+    <ol className={cn("flex flex-wrap items-center gap-1.5 break-words text-sm text-muted-foreground sm:gap-2.5", className)} {...props} />
+  );
 }
 BreadcrumbList.displayName = "BreadcrumbList";
 

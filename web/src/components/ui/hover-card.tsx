@@ -7,7 +7,12 @@ import { cn } from "@/lib/util/cn";
 export const UiHoverCard = HoverCardPrimitive.Root;
 export const UiHoverCardTrigger = HoverCardPrimitive.Trigger;
 
-export function UiHoverCardContent({ align = "center", sideOffset = 4, className, ...props }: ComponentProps<typeof HoverCardPrimitive.Content>) {
+export function UiHoverCardContent({
+  align = "center",
+  sideOffset = 4,
+  className,
+  ...props
+}: ComponentProps<typeof HoverCardPrimitive.Content>) {
   return (
     <HoverCardPrimitive.Content
       align={align}

@@ -14,7 +14,13 @@ const ToggleGroupContext = createContext<GroupLook>({ variant: "default", size: 
 
 type Look = { variant?: ToggleVariant; size?: ToggleSize };
 
-export function UiToggleGroup({ variant = "default", size = "default", className, children, ...props }: ComponentProps<typeof ToggleGroupPrimitive.Root> & Look) {
+export function UiToggleGroup({
+  variant = "default",
+  size = "default",
+  className,
+  children,
+  ...props
+}: ComponentProps<typeof ToggleGroupPrimitive.Root> & Look) {
   return (
     <ToggleGroupPrimitive.Root className={cn("flex items-center justify-center gap-1", className)} {...props}>
       <ToggleGroupContext.Provider value={{ variant, size }}>{children}</ToggleGroupContext.Provider>
@@ -23,10 +29,19 @@ export function UiToggleGroup({ variant = "default", size = "default", className
 }
 UiToggleGroup.displayName = "UiToggleGroup";
 
-export function UiToggleGroupItem({ variant, size, className, children, ...props }: ComponentProps<typeof ToggleGroupPrimitive.Item> & Look) {
+export function UiToggleGroupItem({
+  variant,
+  size,
+  className,
+  children,
+  ...props
+}: ComponentProps<typeof ToggleGroupPrimitive.Item> & Look) {
   const group = useContext(ToggleGroupContext);
   return (
-    <ToggleGroupPrimitive.Item className={toggleVariants({ variant: group.variant ?? variant, size: group.size ?? size, className })} {...props}>
+    <ToggleGroupPrimitive.Item
+      className={toggleVariants({ variant: group.variant ?? variant, size: group.size ?? size, className })}
+      {...props}
+    >
       {children}
     </ToggleGroupPrimitive.Item>
   );

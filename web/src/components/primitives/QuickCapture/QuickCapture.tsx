@@ -118,14 +118,35 @@ export function QuickCapture({
         ...style,
       }}
     >
-      <div style={{ height: 32, flexShrink: 0, display: "flex", alignItems: "center", gap: 8, padding: "0 12px", fontSize: 14, fontWeight: 500, letterSpacing: "0.007em" }}>
-        <span data-testid="quick-capture-plus" data-flash={flash || undefined} style={{ display: "inline-flex", color: flash ? "var(--success)" : "var(--accent)", transition: "color 200ms linear" }}>
+      <div
+        style={{
+          height: 32,
+          flexShrink: 0,
+          display: "flex",
+          alignItems: "center",
+          gap: 8,
+          padding: "0 12px",
+          fontSize: 14,
+          fontWeight: 500,
+          letterSpacing: "0.007em",
+        }}
+      >
+        <span
+          data-testid="quick-capture-plus"
+          data-flash={flash || undefined}
+          style={{ display: "inline-flex", color: flash ? "var(--success)" : "var(--accent)", transition: "color 200ms linear" }}
+        >
           <Icon name="plus" size="md" />
         </span>
         {label}
       </div>
       {open ? (
-        <motion.div initial={{ opacity: 0 }} animate={{ opacity: 1 }} transition={{ duration: 0.15 }} style={{ flex: 1, display: "flex", flexDirection: "column", minHeight: 0 }}>
+        <motion.div
+          initial={{ opacity: 0 }}
+          animate={{ opacity: 1 }}
+          transition={{ duration: 0.15 }}
+          style={{ flex: 1, display: "flex", flexDirection: "column", minHeight: 0 }}
+        >
           <textarea
             ref={area}
             aria-label={label}
@@ -133,7 +154,17 @@ export function QuickCapture({
             placeholder={placeholder}
             onChange={(event) => setText(event.target.value)}
             onKeyDown={onKeyDown}
-            style={{ flex: 1, border: 0, background: "transparent", fontSize: 14, lineHeight: 1.4, padding: "8px 12px 0", resize: "none", outline: "none", color: "var(--text-pri)" }}
+            style={{
+              flex: 1,
+              border: 0,
+              background: "transparent",
+              fontSize: 14,
+              lineHeight: 1.4,
+              padding: "8px 12px 0",
+              resize: "none",
+              outline: "none",
+              color: "var(--text-pri)",
+            }}
           />
           <div style={{ display: "flex", justifyContent: "space-between", padding: "8px 12px", fontSize: 12, color: "var(--text-ter)" }}>
             <span>Esc to close</span>

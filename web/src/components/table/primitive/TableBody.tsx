@@ -60,7 +60,14 @@ function TableRow<T>({
         <div
           key={cell.id}
           role="cell"
-          style={{ width: cell.column.getSize(), flexShrink: 0, overflow: "hidden", display: "flex", alignItems: "stretch", height: "100%" }}
+          style={{
+            width: cell.column.getSize(),
+            flexShrink: 0,
+            overflow: "hidden",
+            display: "flex",
+            alignItems: "stretch",
+            height: "100%",
+          }}
         >
           <div style={{ flex: 1, minWidth: 0 }}>{flexRender(cell.column.columnDef.cell, cell.getContext())}</div>
         </div>

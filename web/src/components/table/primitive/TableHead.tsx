@@ -70,11 +70,25 @@ function HeaderCell<T>({ header, metrics }: { header: Header<T, unknown>; metric
   );
 }
 
-export function TableHead<T>({ table, metrics, sticky, width }: { table: Table<T>; metrics: TableDensity; sticky: boolean; width: number }) {
+export function TableHead<T>({
+  table,
+  metrics,
+  sticky,
+  width,
+}: {
+  table: Table<T>;
+  metrics: TableDensity;
+  sticky: boolean;
+  width: number;
+}) {
   return (
     <div role="rowgroup" style={{ position: sticky ? "sticky" : "relative", top: 0, zIndex: 2, background: "var(--bg-surface)" }}>
       {table.getHeaderGroups().map((group) => (
-        <div key={group.id} role="row" style={{ display: "flex", width, height: metrics.rowHeight, borderBottom: "1px solid var(--border-sub)" }}>
+        <div
+          key={group.id}
+          role="row"
+          style={{ display: "flex", width, height: metrics.rowHeight, borderBottom: "1px solid var(--border-sub)" }}
+        >
           {group.headers.map((header) => (
             <HeaderCell key={header.id} header={header} metrics={metrics} />
           ))}

@@ -9,7 +9,13 @@ export function ThemeToggle() {
   return (
     <div style={{ display: "flex", gap: 6, marginLeft: "auto" }}>
       {THEMES.map((name) => (
-        <button key={name} type="button" aria-pressed={theme === name} onClick={() => setTheme(name)} style={pillButtonStyle(theme === name)}>
+        <button
+          key={name}
+          type="button"
+          aria-pressed={theme === name}
+          onClick={() => setTheme(name)}
+          style={pillButtonStyle(theme === name)}
+        >
           {name}
         </button>
       ))}

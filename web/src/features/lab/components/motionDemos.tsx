@@ -2,7 +2,13 @@
 import { useEffect, useRef, useState, type CSSProperties } from "react";
 
 import { Icon } from "@/components/icons/Icon";
-import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";
+import {
+  DropdownMenu,
+  DropdownMenuContent,
+  DropdownMenuItem,
+  DropdownMenuSeparator,
+  DropdownMenuTrigger,
+} from "@/components/primitives/DropdownMenu";
 import { MOTION_TIMINGS, PULSE_MS, type MotionTimingName } from "../model/motionTokens";
 
 const { instant, snap } = MOTION_TIMINGS;
@@ -44,7 +50,15 @@ export function PressDemo({ timing }: { timing: MotionTimingName }) {
   );
 }
 
-const MENU_ROW: CSSProperties = { minWidth: 160, padding: "6px 8px", borderRadius: "var(--radius-sm)", fontSize: 13, display: "flex", alignItems: "center", gap: 8 };
+const MENU_ROW: CSSProperties = {
+  minWidth: 160,
+  padding: "6px 8px",
+  borderRadius: "var(--radius-sm)",
+  fontSize: 13,
+  display: "flex",
+  alignItems: "center",
+  gap: 8,
+};
 
 export function MenuHoverDemo({ variant }: { variant: "A" | "B" | "C" }) {
   const { hover, handlers } = useHover();

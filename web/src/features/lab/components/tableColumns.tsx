@@ -31,14 +31,24 @@ const SHOT_TYPE_TONES: Readonly<Record<string, Tone>> = {
 export const SHOT_COLUMNS: ColumnDef<SampleShot>[] = [
   { id: "status", header: "Status", size: 80, enableSorting: false, cell: ({ row }) => <StatusCell value={row.original.status} /> },
   { accessorKey: "shot", header: "Shot", size: 80, cell: ({ row }) => <TextCell value={row.original.shot} /> },
-  { accessorKey: "day", header: "Day", size: 70, cell: ({ row }) => <NumberCell value={row.original.day} format="integer" align="center" /> },
+  {
+    accessorKey: "day",
+    header: "Day",
+    size: 70,
+    cell: ({ row }) => <NumberCell value={row.original.day} format="integer" align="center" />,
+  },
   {
     accessorKey: "description",
     header: "Description",
     size: 480,
     cell: ({ row }) => <TextCell value={row.original.description} maxWidth={420} />,
   },
-  { accessorKey: "type", header: "Type", size: 140, cell: ({ row }) => <ChipCell value={row.original.type} toneByValue={SHOT_TYPE_TONES} /> },
+  {
+    accessorKey: "type",
+    header: "Type",
+    size: 140,
+    cell: ({ row }) => <ChipCell value={row.original.type} toneByValue={SHOT_TYPE_TONES} />,
+  },
 ];
 
 const GEAR_PALETTES: Readonly<Record<string, Tone>> = {
@@ -73,7 +83,12 @@ export const GEAR_COLUMNS: ColumnDef<GearRow>[] = [
     cell: ({ row }) => <NumberCell value={row.original.replacement} format="currency" decimals={0} />,
   },
   { accessorKey: "available", header: "Avail.", size: 80, cell: ({ row }) => <ToggleCell value={row.original.available} /> },
-  { accessorKey: "inspected", header: "Inspected", size: 130, cell: ({ row }) => <DateCell value={row.original.inspected} format="relative" /> },
+  {
+    accessorKey: "inspected",
+    header: "Inspected",
+    size: 130,
+    cell: ({ row }) => <DateCell value={row.original.inspected} format="relative" />,
+  },
 ];
 
 const BADGE_PALETTES: Readonly<Record<string, Tone>> = { Camera: "accent", Lens: "info", Power: "danger", Sound: "success" };
@@ -97,7 +112,12 @@ export const VARIETY_COLUMNS: ColumnDef<VarietyRow>[] = [
     size: 110,
     cell: ({ row }) => <BadgeCell value={row.original.badge} paletteByValue={BADGE_PALETTES} />,
   },
-  { accessorKey: "chip", header: "ChipCell", size: 100, cell: ({ row }) => <ChipCell value={row.original.chip} toneByValue={CHIP_TONES} /> },
+  {
+    accessorKey: "chip",
+    header: "ChipCell",
+    size: 100,
+    cell: ({ row }) => <ChipCell value={row.original.chip} toneByValue={CHIP_TONES} />,
+  },
   {
     accessorKey: "tags",
     header: "MultiChipCell",

@@ -121,7 +121,6 @@ export const SAMPLE_PHOTO = `data:image/svg+xml;utf8,${encodeURIComponent(
   '<svg xmlns="http://www.w3.org/2000/svg" width="320" height="180"><defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#1f3b4d"/><stop offset="1" stop-color="#c46d3b"/></linearGradient></defs><rect width="320" height="180" fill="url(#g)"/><circle cx="240" cy="60" r="22" fill="#f3d28a"/></svg>',
 )}`;
 
-
 /** A stand-in portrait for the avatar samples, drawn inline. */
 export const SAMPLE_AVATAR = `data:image/svg+xml;utf8,${encodeURIComponent(
   '<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80"><rect width="80" height="80" fill="#7a5c99"/><circle cx="40" cy="32" r="14" fill="#f1d7c4"/><rect x="18" y="52" width="44" height="28" rx="14" fill="#f1d7c4"/></svg>',

@@ -7,7 +7,12 @@ export const LAYOUT_PINNED: readonly PinnedItem[] = [
   { id: "pin-3", type: "beat", label: "Act Structure", href: "/projects/late-bloomers/beats/act-structure" },
 ];
 
-export const LAYOUT_SCOPE: ShellScope = { mode: "project", projectId: "late-bloomers", projectName: "Late Bloomers", pinnedItems: LAYOUT_PINNED };
+export const LAYOUT_SCOPE: ShellScope = {
+  mode: "project",
+  projectId: "late-bloomers",
+  projectName: "Late Bloomers",
+  pinnedItems: LAYOUT_PINNED,
+};
 
 export interface LayoutShot {
   id: string;
@@ -25,7 +30,11 @@ export const LAYOUT_SHOTS: readonly LayoutShot[] = [
   { id: "2A", description: "Two-shot: suspects framed by broken window", type: "Wide", lens: "35mm", status: "Done" },
 ];
 
-const STATUS_COLOURS: Readonly<Record<string, string>> = { Done: "var(--success)", "In Progress": "var(--warning)", "Not started": "var(--text-ter)" };
+const STATUS_COLOURS: Readonly<Record<string, string>> = {
+  Done: "var(--success)",
+  "In Progress": "var(--warning)",
+  "Not started": "var(--text-ter)",
+};
 
 export function statusColour(status: string): string {
   return STATUS_COLOURS[status] ?? "var(--text-ter)";

@@ -101,4 +101,15 @@ export const GEAR_SORTS: ReadonlyArray<readonly [value: string, label: string]> 
 export const GEAR_OWNERS: readonly string[] = ["Ada Yin", "Rental House", "Sam Okafor"];
 
 /** The gear departments of the department filter (the gear page's own list is not part of this build). */
-export const GEAR_DEPARTMENTS: readonly string[] = ["Camera", "Lenses", "Grip", "Electric", "Lighting", "Sound", "Art", "Wardrobe", "Vehicles", "Other"];
+export const GEAR_DEPARTMENTS: readonly string[] = [
+  "Camera",
+  "Lenses",
+  "Grip",
+  "Electric",
+  "Lighting",
+  "Sound",
+  "Art",
+  "Wardrobe",
+  "Vehicles",
+  "Other",
+];

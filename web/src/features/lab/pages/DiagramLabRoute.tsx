@@ -13,8 +13,16 @@ const DiagramLabPage = pendingPage("DiagramLabPage", "Lighting and set diagram")
 
 function DiagramLoading() {
   return (
-    <div role="status" aria-label="Loading" className="flex h-dvh w-full items-center justify-center" style={{ background: "var(--bg-app)" }}>
-      <span className="animate-spin rounded-full" style={{ width: 24, height: 24, border: "2px solid hsl(var(--primary))", borderTopColor: "transparent" }} />
+    <div
+      role="status"
+      aria-label="Loading"
+      className="flex h-dvh w-full items-center justify-center"
+      style={{ background: "var(--bg-app)" }}
+    >
+      <span
+        className="animate-spin rounded-full"
+        style={{ width: 24, height: 24, border: "2px solid hsl(var(--primary))", borderTopColor: "transparent" }}
+      />
     </div>
   );
 }

@@ -13,13 +13,31 @@ import { MOTION_TIMINGS } from "../model/motionTokens";
 
 const { instant, snap, soft } = MOTION_TIMINGS;
 
-const CODE: CSSProperties = { fontSize: 12, fontFamily: "ui-monospace, monospace", background: "var(--bg-elevated)", borderRadius: 4, padding: "0 4px" };
+const CODE: CSSProperties = {
+  fontSize: 12,
+  fontFamily: "ui-monospace, monospace",
+  background: "var(--bg-elevated)",
+  borderRadius: 4,
+  padding: "0 4px",
+};
 
 function Code({ children }: { children: ReactNode }) {
   return <code style={CODE}>{children}</code>;
 }
 
-function IconButtonDemo({ label, icon, side, box, size }: { label: string; icon: string; side: "right" | "bottom"; box: number; size: IconSize }) {
+function IconButtonDemo({
+  label,
+  icon,
+  side,
+  box,
+  size,
+}: {
+  label: string;
+  icon: string;
+  side: "right" | "bottom";
+  box: number;
+  size: IconSize;
+}) {
   return (
     <LabeledTooltip label={label} side={side}>
       <button
@@ -45,7 +63,16 @@ function IconButtonDemo({ label, icon, side, box, size }: { label: string; icon:
 
 function TooltipGroup({ title, children }: { title: string; children: ReactNode }) {
   return (
-    <div style={{ background: "var(--bg-shell-chrome)", borderRadius: "var(--radius-md)", padding: 12, display: "flex", flexDirection: "column", gap: 8 }}>
+    <div
+      style={{
+        background: "var(--bg-shell-chrome)",
+        borderRadius: "var(--radius-md)",
+        padding: 12,
+        display: "flex",
+        flexDirection: "column",
+        gap: 8,
+      }}
+    >
       <span style={{ fontSize: 11, color: "var(--text-ter)" }}>{title}</span>
       <div style={{ display: "flex", gap: 6 }}>{children}</div>
     </div>
@@ -59,7 +86,9 @@ export default function LabAnimations() {
         <BackLink />
         <div>
           <h1 style={labStyles.title}>Animations</h1>
-          <p style={labStyles.subtitle}>Pick a variant per section, then tell me which letter wins. Tokens shown under each option (duration / easing).</p>
+          <p style={labStyles.subtitle}>
+            Pick a variant per section, then tell me which letter wins. Tokens shown under each option (duration / easing).
+          </p>
         </div>
       </header>
       <main style={labStyles.main}>
@@ -127,16 +156,20 @@ export default function LabAnimations() {
           title="5. Card 3-dots reveal: before / after"
           description={
             <>
-              <strong>Left:</strong> current behaviour: hover the card, click the dots, the popover opens, your mouse leaves the card, dots disappear,
-              you&apos;re left with an orphan popover. <strong>Right:</strong> proposed fix: dots stay visible while the menu is open because the
-              trigger reads the menu&apos;s open state, not just CSS <Code>group-hover</Code>.
+              <strong>Left:</strong> current behaviour: hover the card, click the dots, the popover opens, your mouse leaves the card, dots
+              disappear, you&apos;re left with an orphan popover. <strong>Right:</strong> proposed fix: dots stay visible while the menu is
+              open because the trigger reads the menu&apos;s open state, not just CSS <Code>group-hover</Code>.
             </>
           }
         >
           <OptionTile letter="A" label="Current (broken)" detail="opacity-0 group-hover:opacity-100 only">
             <CardRevealDemo keepWhileOpen={false} />
           </OptionTile>
-          <OptionTile letter="B" label="Proposed fix" detail="opacity-0 group-hover:opacity-100 data-[active]:opacity-100; active = menuOpen">
+          <OptionTile
+            letter="B"
+            label="Proposed fix"
+            detail="opacity-0 group-hover:opacity-100 data-[active]:opacity-100; active = menuOpen"
+          >
             <CardRevealDemo keepWhileOpen />
           </OptionTile>
           <OptionTile letter="C" label="(reserved)" detail="—">
@@ -149,9 +182,9 @@ export default function LabAnimations() {
           title="6. Tooltips on icon-only controls"
           description={
             <>
-              Hover any icon below. Today these have native browser <Code>title=</Code> tooltips (slow, ugly). After the polish pass, every icon-only
-              control wraps a <Code>LabeledTooltip</Code> at <Code>delayDuration=350ms</Code> with our chrome tokens. This block is what it&apos;ll
-              feel like once the wiring lands across the sidebar (collapsed), the topbar, and the ControlsBar.
+              Hover any icon below. Today these have native browser <Code>title=</Code> tooltips (slow, ugly). After the polish pass, every
+              icon-only control wraps a <Code>LabeledTooltip</Code> at <Code>delayDuration=350ms</Code> with our chrome tokens. This block
+              is what it&apos;ll feel like once the wiring lands across the sidebar (collapsed), the topbar, and the ControlsBar.
             </>
           }
         >
@@ -184,8 +217,8 @@ export default function LabAnimations() {
         <section style={labStyles.card}>
           <h2 style={labStyles.sectionTitle}>What I need from you</h2>
           <p style={{ fontSize: 13, color: "var(--text-sec)" }}>
-            Just message me the four letters, e.g. <Code>1B 2B 3B 4A</Code>. Section 5 is a bugfix (no vote) and Section 6 is wiring (no vote).
-            I&apos;ll then:
+            Just message me the four letters, e.g. <Code>1B 2B 3B 4A</Code>. Section 5 is a bugfix (no vote) and Section 6 is wiring (no
+            vote). I&apos;ll then:
           </p>
           <ol style={{ fontSize: 13, color: "var(--text-sec)", lineHeight: 1.6, paddingLeft: "var(--space-5)" }}>
             <li>
@@ -196,8 +229,8 @@ export default function LabAnimations() {
               Add a <Code>HoverRevealSlot</Code> primitive and use it on ProjectCard and DocumentCard.
             </li>
             <li>
-              Wire <Code>LabeledTooltip</Code> to every icon-only control in Sidebar, Topbar and ControlsBar, and remove the native title fallbacks
-              where the tooltip replaces them.
+              Wire <Code>LabeledTooltip</Code> to every icon-only control in Sidebar, Topbar and ControlsBar, and remove the native title
+              fallbacks where the tooltip replaces them.
             </li>
             <li>Add a single focus-visible layer to the main stylesheet so keyboard users see one consistent ring across the app.</li>
           </ol>

@@ -22,14 +22,23 @@ export default function LabAudit() {
     <TooltipProvider>
       <div style={{ background: "var(--bg-app)", color: "var(--text-pri)", fontFamily: LAB_FONT, minHeight: "100vh" }}>
         <header
-          style={{ display: "flex", alignItems: "center", gap: 16, padding: "14px 24px", borderBottom: "1px solid var(--border-sub)", background: "var(--bg-page)" }}
+          style={{
+            display: "flex",
+            alignItems: "center",
+            gap: 16,
+            padding: "14px 24px",
+            borderBottom: "1px solid var(--border-sub)",
+            background: "var(--bg-page)",
+          }}
         >
           <Link to="/lab" style={{ fontSize: 13, fontWeight: 500, color: "var(--text-link)", textDecoration: "none" }}>
             ← Lab
           </Link>
           <div>
             <h1 style={{ fontSize: 18, fontWeight: 600, letterSpacing: "-0.01em", margin: 0 }}>Audit · Component Inventory</h1>
-            <div style={{ fontSize: 12, color: "var(--text-sec)" }}>{auditSummary(AUDIT_SECTIONS.length, REGISTERED_ICON_NAMES.length)}</div>
+            <div style={{ fontSize: 12, color: "var(--text-sec)" }}>
+              {auditSummary(AUDIT_SECTIONS.length, REGISTERED_ICON_NAMES.length)}
+            </div>
           </div>
           <span
             style={{
@@ -68,7 +77,14 @@ export default function LabAudit() {
               type="button"
               onClick={() => scrollToSection(section.id)}
               className="text-[var(--text-sec)] hover:bg-[var(--bg-hover)] hover:text-[var(--text-pri)]"
-              style={{ padding: "4px 10px", borderRadius: "var(--radius-md)", fontSize: 12, fontWeight: 500, whiteSpace: "nowrap", transition: "background 80ms, color 80ms" }}
+              style={{
+                padding: "4px 10px",
+                borderRadius: "var(--radius-md)",
+                fontSize: 12,
+                fontWeight: 500,
+                whiteSpace: "nowrap",
+                transition: "background 80ms, color 80ms",
+              }}
             >
               {section.nav}
             </button>

@@ -49,7 +49,16 @@ export default function LabComponents() {
   return (
     <TooltipProvider>
       <div style={{ minHeight: "100vh", background: "var(--bg-app)", color: "var(--text-pri)", fontFamily: LAB_FONT }}>
-        <header style={{ display: "flex", alignItems: "center", gap: 16, padding: "16px 24px", borderBottom: "1px solid var(--border-sub)", background: "var(--bg-app)" }}>
+        <header
+          style={{
+            display: "flex",
+            alignItems: "center",
+            gap: 16,
+            padding: "16px 24px",
+            borderBottom: "1px solid var(--border-sub)",
+            background: "var(--bg-app)",
+          }}
+        >
           <Link to="/lab" style={{ fontSize: 13, color: "var(--text-link)", textDecoration: "none" }}>
             ← Lab
           </Link>

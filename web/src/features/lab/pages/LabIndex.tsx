@@ -19,7 +19,9 @@ function SectionCard({ section }: { section: LabSection }) {
           height: "100%",
         }}
       >
-        <div style={{ fontSize: "var(--text-body-lg)", fontWeight: 600, color: "var(--text-pri)", marginBottom: "var(--space-2)" }}>{section.title}</div>
+        <div style={{ fontSize: "var(--text-body-lg)", fontWeight: 600, color: "var(--text-pri)", marginBottom: "var(--space-2)" }}>
+          {section.title}
+        </div>
         <div style={{ fontSize: "var(--text-body)", color: "var(--text-sec)", marginBottom: "var(--space-3)" }}>{section.description}</div>
         <span style={labStyles.link}>{section.path} →</span>
       </div>
@@ -51,7 +53,9 @@ export default function LabIndex() {
         <section>
           <h2 style={labStyles.sectionTitle}>Status</h2>
           <div style={labStyles.card}>
-            <ul style={{ margin: 0, paddingLeft: "var(--space-5)", color: "var(--text-sec)", fontSize: "var(--text-body)", lineHeight: 1.6 }}>
+            <ul
+              style={{ margin: 0, paddingLeft: "var(--space-5)", color: "var(--text-sec)", fontSize: "var(--text-body)", lineHeight: 1.6 }}
+            >
               <li>
                 Tokens are wired through <code>styles/tokens.css</code>.
               </li>
@@ -59,7 +63,8 @@ export default function LabIndex() {
                 Shell components live in <code>components/frame</code>.
               </li>
               <li>
-                The lab is gated behind <code>VITE_LAB_ENABLED=true</code> (alias <code>NEXT_PUBLIC_LAB_ENABLED</code>) in <code>.env.local</code>.
+                The lab is gated behind <code>VITE_LAB_ENABLED=true</code> (alias <code>NEXT_PUBLIC_LAB_ENABLED</code>) in{" "}
+                <code>.env.local</code>.
               </li>
               <li>Existing feature pages (Dashboard, Shot List, etc.) are untouched and still use the legacy shell.</li>
             </ul>

@@ -10,10 +10,24 @@ import { PublicShareDemo, SignInDemo } from "../components/layouts/NoShellDemos"
 import { CanvasDemo, DashboardDemo, DocumentDemo, StandardDemo } from "../components/layouts/ShellDemos";
 import { usePreviewMode } from "../components/usePreviewMode";
 
-function Demo({ eyebrow, title, description, tall, children }: { eyebrow: string; title: string; description: string; tall: boolean; children: ReactNode }) {
+function Demo({
+  eyebrow,
+  title,
+  description,
+  tall,
+  children,
+}: {
+  eyebrow: string;
+  title: string;
+  description: string;
+  tall: boolean;
+  children: ReactNode;
+}) {
   return (
     <section data-testid="layout-demo">
-      <div style={{ fontSize: 11, fontWeight: 600, letterSpacing: "0.06em", textTransform: "uppercase", color: "var(--text-ter)" }}>{eyebrow}</div>
+      <div style={{ fontSize: 11, fontWeight: 600, letterSpacing: "0.06em", textTransform: "uppercase", color: "var(--text-ter)" }}>
+        {eyebrow}
+      </div>
       <h2 style={{ fontSize: 16, fontWeight: 600, margin: "4px 0" }}>{title}</h2>
       <p style={{ fontSize: 13, color: "var(--text-sec)", margin: "0 0 12px" }}>{description}</p>
       <div
@@ -46,13 +60,25 @@ export default function LabLayouts() {
   }
   return (
     <TooltipProvider>
-      <div style={{ minHeight: "100vh", background: "var(--bg-page)", color: "var(--text-pri)", fontFamily: LAB_FONT, padding: "32px 40px 64px" }}>
-        <Link to="/lab" style={{ display: "inline-flex", alignItems: "center", gap: 4, fontSize: 13, color: "var(--text-link)", textDecoration: "none" }}>
+      <div
+        style={{
+          minHeight: "100vh",
+          background: "var(--bg-page)",
+          color: "var(--text-pri)",
+          fontFamily: LAB_FONT,
+          padding: "32px 40px 64px",
+        }}
+      >
+        <Link
+          to="/lab"
+          style={{ display: "inline-flex", alignItems: "center", gap: 4, fontSize: 13, color: "var(--text-link)", textDecoration: "none" }}
+        >
           <Icon name="chevron-left" size="sm" /> Lab index
         </Link>
         <h1 style={{ fontSize: 28, fontWeight: 700, margin: "8px 0" }}>Layout Primitives</h1>
         <p style={{ fontSize: 14, color: "var(--text-sec)", marginBottom: 48 }}>
-          Phase 3 refinement v2: avatar stack, Button primitive for action bar, Share popover, sidebar context model (dashboard vs project mode with PINNED section).
+          Phase 3 refinement v2: avatar stack, Button primitive for action bar, Share popover, sidebar context model (dashboard vs project
+          mode with PINNED section).
         </p>
         <Demo
           tall

@@ -11,7 +11,12 @@ function Preview({ width, columnWidth }: { width: number; columnWidth: number })
   return (
     <section
       aria-label={`Shell preview at ${width}px`}
-      style={{ background: "var(--bg-page)", border: "1px solid var(--border-sub)", borderRadius: "var(--radius-lg)", padding: "var(--space-4)" }}
+      style={{
+        background: "var(--bg-page)",
+        border: "1px solid var(--border-sub)",
+        borderRadius: "var(--radius-lg)",
+        padding: "var(--space-4)",
+      }}
     >
       <div style={{ display: "flex", alignItems: "baseline", gap: "var(--space-3)", marginBottom: "var(--space-3)" }}>
         <span style={{ fontSize: "var(--text-section)", fontWeight: 600 }}>{width.toLocaleString()}px</span>
@@ -47,8 +52,8 @@ export default function LabResponsive() {
         <div>
           <h1 style={labStyles.title}>Responsive</h1>
           <p style={labStyles.subtitle}>
-            The same /lab/shell rendered in iframes at fixed viewport widths. Iframe loads the shell at full size; a CSS transform scales it down to
-            fit the column.
+            The same /lab/shell rendered in iframes at fixed viewport widths. Iframe loads the shell at full size; a CSS transform scales it
+            down to fit the column.
           </p>
         </div>
         <BackLink label="← Back to lab" style={{ marginLeft: "auto" }} />
@@ -77,7 +82,9 @@ export default function LabResponsive() {
           </button>
         ))}
       </div>
-      <main style={{ ...labStyles.main, display: "grid", gridTemplateColumns: "repeat(auto-fit, minmax(320px, 1fr))", gap: "var(--space-5)" }}>
+      <main
+        style={{ ...labStyles.main, display: "grid", gridTemplateColumns: "repeat(auto-fit, minmax(320px, 1fr))", gap: "var(--space-5)" }}
+      >
         {PREVIEW_WIDTHS.map((width) => (
           <Preview key={width} width={width} columnWidth={columnWidth} />
         ))}

@@ -48,4 +48,3 @@ export function LabRouteTable({ gallery }: { gallery: readonly GalleryPage[] | n
     </ShellThemeProvider>
   );
 }
-

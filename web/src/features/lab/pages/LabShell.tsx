@@ -32,13 +32,25 @@ const PANELS: readonly ShellDemoPanel[] = [
 function Group({ label, children }: { label: string; children: ReactNode }) {
   return (
     <div role="group" aria-label={label} style={{ display: "flex", alignItems: "center", gap: 4 }}>
-      <span style={{ fontSize: "var(--text-micro)", fontWeight: 500, letterSpacing: "0.02em", color: ROLE.muted, marginRight: 4 }}>{label}</span>
+      <span style={{ fontSize: "var(--text-micro)", fontWeight: 500, letterSpacing: "0.02em", color: ROLE.muted, marginRight: 4 }}>
+        {label}
+      </span>
       {children}
     </div>
   );
 }
 
-function Choice<T extends string | number>({ options, value, onChange, label }: { options: readonly T[]; value: T; onChange: (next: T) => void; label?: (option: T) => string }) {
+function Choice<T extends string | number>({
+  options,
+  value,
+  onChange,
+  label,
+}: {
+  options: readonly T[];
+  value: T;
+  onChange: (next: T) => void;
+  label?: (option: T) => string;
+}) {
   return (
     <>
       {options.map((option) => (
@@ -77,7 +89,12 @@ export default function LabShell() {
           >
             <span style={{ fontWeight: 600 }}>Shell</span>
             <Group label="Page">
-              <Choice options={PANELS.map((entry) => entry.key)} value={panel} onChange={setPanel} label={(key) => PANELS.find((entry) => entry.key === key)!.label} />
+              <Choice
+                options={PANELS.map((entry) => entry.key)}
+                value={panel}
+                onChange={setPanel}
+                label={(key) => PANELS.find((entry) => entry.key === key)!.label}
+              />
             </Group>
             <Group label="Avatars">
               <Choice options={[1, 3, 5]} value={avatars} onChange={setAvatars} />
@@ -110,7 +127,9 @@ export default function LabShell() {
             </Group>
           </div>
           <div style={{ flex: 1, minHeight: 0 }}>
-            <ShellScopeProvider value={{ mode: "project", projectId: demoProjectId(typedId), projectName: "Untitled project", pinnedItems: DEMO_PINNED }}>
+            <ShellScopeProvider
+              value={{ mode: "project", projectId: demoProjectId(typedId), projectName: "Untitled project", pinnedItems: DEMO_PINNED }}
+            >
               <ShellLayout hostsPageDrawers={false}>
                 <ShellPageDrawers>
                   <div style={{ height: "100%", overflow: "auto", padding: "var(--space-6)" }}>

@@ -16,7 +16,17 @@ const DENSITIES: readonly TableDensityName[] = ["compact", "comfortable", "spaci
 const capitalised = (word: string) => word.charAt(0).toUpperCase() + word.slice(1);
 const byId = (row: { id: string }) => row.id;
 
-function Demo({ title, description, control, children }: { title: string; description: ReactNode; control?: ReactNode; children: ReactNode }) {
+function Demo({
+  title,
+  description,
+  control,
+  children,
+}: {
+  title: string;
+  description: ReactNode;
+  control?: ReactNode;
+  children: ReactNode;
+}) {
   return (
     <section style={{ display: "flex", flexDirection: "column", gap: "var(--space-3)" }}>
       <div style={{ display: "flex", alignItems: "flex-end", gap: "var(--space-4)" }}>
@@ -41,11 +51,11 @@ function SmallDemo() {
       title="1 · Generic data table (small)"
       description={
         <>
-          10 rows of flat shot-shaped data · sort · row selection · row click. No virtualization (below threshold). Click any row to log it; click a
-          column header to sort.
+          10 rows of flat shot-shaped data · sort · row selection · row click. No virtualization (below threshold). Click any row to log it;
+          click a column header to sort.
           <br />
-          This is the <strong>flat-list primitive</strong>. The production Shot List (and Callsheets) is scene-grouped: it composes several Table
-          instances inside a SceneList container, built in Phase 4 and out of scope for Group 8b.
+          This is the <strong>flat-list primitive</strong>. The production Shot List (and Callsheets) is scene-grouped: it composes several
+          Table instances inside a SceneList container, built in Phase 4 and out of scope for Group 8b.
         </>
       }
       control={
@@ -85,7 +95,13 @@ function GearDemo() {
       control={
         <div style={{ display: "flex", gap: 6 }}>
           {DENSITIES.map((name) => (
-            <button key={name} type="button" aria-pressed={density === name} onClick={() => setDensity(name)} style={pillButtonStyle(density === name)}>
+            <button
+              key={name}
+              type="button"
+              aria-pressed={density === name}
+              onClick={() => setDensity(name)}
+              style={pillButtonStyle(density === name)}
+            >
               {capitalised(name)}
             </button>
           ))}
@@ -93,7 +109,15 @@ function GearDemo() {
       }
     >
       <div data-testid="gear-table">
-        <Table data={rows} columns={GEAR_COLUMNS} getRowId={byId} density={density} sorting={sorting} onSortingChange={setSorting} style={{ height: 600 }} />
+        <Table
+          data={rows}
+          columns={GEAR_COLUMNS}
+          getRowId={byId}
+          density={density}
+          sorting={sorting}
+          onSortingChange={setSorting}
+          style={{ height: 600 }}
+        />
       </div>
     </Demo>
   );
@@ -114,7 +138,16 @@ function VarietyDemo() {
       <Table data={rows} columns={VARIETY_COLUMNS} getRowId={byId} style={{ height: 640 }} />
       <div style={{ display: "flex", alignItems: "center", gap: "var(--space-3)", fontSize: "var(--text-body)", color: "var(--text-sec)" }}>
         Standalone EmptyCell:
-        <div style={{ width: 80, height: 80, border: "1px dashed var(--border)", display: "flex", alignItems: "center", justifyContent: "center" }}>
+        <div
+          style={{
+            width: 80,
+            height: 80,
+            border: "1px dashed var(--border)",
+            display: "flex",
+            alignItems: "center",
+            justifyContent: "center",
+          }}
+        >
           <EmptyCell />
         </div>
       </div>
@@ -132,7 +165,13 @@ function DensityDemo() {
         {DENSITIES.map((name) => (
           <div key={name} style={{ display: "flex", flexDirection: "column", gap: "var(--space-2)", minWidth: 0 }}>
             <span style={MICRO_LABEL}>{name}</span>
-            <Table data={DAY_SCHEDULE as (typeof DAY_SCHEDULE)[number][]} columns={CALL_COLUMNS} getRowId={byId} density={name} style={{ height: 440 }} />
+            <Table
+              data={DAY_SCHEDULE as (typeof DAY_SCHEDULE)[number][]}
+              columns={CALL_COLUMNS}
+              getRowId={byId}
+              density={name}
+              style={{ height: 440 }}
+            />
           </div>
         ))}
       </div>
@@ -167,7 +206,8 @@ export default function LabTables() {
         <div>
           <h1 style={labStyles.title}>Tables</h1>
           <p style={labStyles.subtitle}>
-            Group 8b: the Table primitive on the headless table and virtual-list toolkits, with the Group 8a cell renderers and DensityContext.
+            Group 8b: the Table primitive on the headless table and virtual-list toolkits, with the Group 8a cell renderers and
+            DensityContext.
           </p>
         </div>
         <ThemeToggle />
@@ -180,7 +220,9 @@ export default function LabTables() {
         <section>
           <h2 style={labStyles.sectionTitle}>Notes</h2>
           <div style={labStyles.card}>
-            <ul style={{ margin: 0, paddingLeft: "var(--space-5)", color: "var(--text-sec)", fontSize: "var(--text-body)", lineHeight: 1.6 }}>
+            <ul
+              style={{ margin: 0, paddingLeft: "var(--space-5)", color: "var(--text-sec)", fontSize: "var(--text-body)", lineHeight: 1.6 }}
+            >
               {NOTES.map((note, index) => (
                 <li key={index}>{note}</li>
               ))}

@@ -44,10 +44,18 @@ export default function LabTokens() {
           <div style={{ display: "flex", flexDirection: "column", gap: "var(--space-5)" }}>
             {COLOUR_RAMPS.map(([label, prefix]) => (
               <div key={prefix}>
-                <div style={{ fontSize: "var(--text-body)", fontWeight: 500, color: "var(--text-pri)", marginBottom: "var(--space-2)" }}>{label}</div>
+                <div style={{ fontSize: "var(--text-body)", fontWeight: 500, color: "var(--text-pri)", marginBottom: "var(--space-2)" }}>
+                  {label}
+                </div>
                 <div style={{ display: "grid", gridTemplateColumns: `repeat(${RAMP_STEPS}, 1fr)`, gap: 8 }}>
                   {Array.from({ length: RAMP_STEPS }, (_, index) => (
-                    <Swatch key={index} property={`--color-${prefix}-${index + 1}`} label={String(index + 1)} height={56} showName={false} />
+                    <Swatch
+                      key={index}
+                      property={`--color-${prefix}-${index + 1}`}
+                      label={String(index + 1)}
+                      height={56}
+                      showName={false}
+                    />
                   ))}
                 </div>
               </div>
@@ -98,7 +106,15 @@ export default function LabTokens() {
           <div style={{ display: "grid", gridTemplateColumns: "repeat(auto-fill, minmax(160px, 1fr))", gap: "var(--space-4)" }}>
             {RADIUS_SCALE.map(([token, value]) => (
               <div key={token} style={{ display: "flex", flexDirection: "column", gap: 4 }}>
-                <div style={{ width: "100%", height: 80, background: "var(--bg-hover)", border: "1px solid var(--border)", borderRadius: `var(${token})` }} />
+                <div
+                  style={{
+                    width: "100%",
+                    height: 80,
+                    background: "var(--bg-hover)",
+                    border: "1px solid var(--border)",
+                    borderRadius: `var(${token})`,
+                  }}
+                />
                 <span style={{ fontSize: "var(--text-caption)", color: "var(--text-sec)", fontFamily: LAB_MONO }}>{token}</span>
                 <span style={{ fontSize: "var(--text-caption)", color: "var(--text-ter)" }}>{value}</span>
               </div>

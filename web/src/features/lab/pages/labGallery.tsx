@@ -15,4 +15,3 @@ export const galleryPages = (): readonly GalleryPage[] => [
   ["layouts", lazy(() => import("./LabLayouts"))],
   ["animations", lazy(() => import("./LabAnimations"))],
 ];
-

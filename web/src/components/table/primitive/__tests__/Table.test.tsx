@@ -10,7 +10,8 @@ interface Item {
   name: string;
 }
 
-const items = (count: number): Item[] => Array.from({ length: count }, (_, n) => ({ id: `i${n}`, name: `Item ${String(n).padStart(4, "0")}` }));
+const items = (count: number): Item[] =>
+  Array.from({ length: count }, (_, n) => ({ id: `i${n}`, name: `Item ${String(n).padStart(4, "0")}` }));
 const COLUMNS: ColumnDef<Item>[] = [{ accessorKey: "name", header: "Name", size: 200 }];
 
 function renderTable(props: Partial<TableProps<Item>> & { data: Item[] }) {

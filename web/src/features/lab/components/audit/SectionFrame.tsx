@@ -18,7 +18,16 @@ export function sourceCount(count: number): string {
 export function SectionFrame({ section, children }: { section: AuditSection; children: ReactNode }) {
   return (
     <section id={section.id} style={{ marginBottom: 48 }}>
-      <header style={{ display: "flex", flexDirection: "column", gap: 6, paddingBottom: 16, borderBottom: "1px solid var(--border-sub)", marginBottom: 24 }}>
+      <header
+        style={{
+          display: "flex",
+          flexDirection: "column",
+          gap: 6,
+          paddingBottom: 16,
+          borderBottom: "1px solid var(--border-sub)",
+          marginBottom: 24,
+        }}
+      >
         <div style={{ display: "flex", alignItems: "baseline", gap: 8 }}>
           <h2 style={{ fontSize: 24, fontWeight: 600, letterSpacing: "-0.02em", margin: 0 }}>{section.title}</h2>
           <span style={{ fontSize: 12, fontWeight: 500, color: "var(--text-ter)" }}>[{sourceCount(section.sources.length)}]</span>
@@ -35,13 +44,27 @@ export function SectionFrame({ section, children }: { section: AuditSection; chi
   );
 }
 
-const ROW_LABEL: CSSProperties = { fontSize: 11, fontWeight: 500, letterSpacing: "0.04em", textTransform: "uppercase", color: "var(--text-ter)" };
+const ROW_LABEL: CSSProperties = {
+  fontSize: 11,
+  fontWeight: 500,
+  letterSpacing: "0.04em",
+  textTransform: "uppercase",
+  color: "var(--text-ter)",
+};
 
 export function SampleRow({ label, vertical = false, children }: { label?: string; vertical?: boolean; children: ReactNode }) {
   return (
     <div style={{ display: "flex", flexDirection: "column", gap: 8, marginBottom: 20 }}>
       {label ? <span style={ROW_LABEL}>{label}</span> : null}
-      <div style={{ display: "flex", flexDirection: vertical ? "column" : "row", flexWrap: vertical ? undefined : "wrap", alignItems: vertical ? "flex-start" : "center", gap: 8 }}>
+      <div
+        style={{
+          display: "flex",
+          flexDirection: vertical ? "column" : "row",
+          flexWrap: vertical ? undefined : "wrap",
+          alignItems: vertical ? "flex-start" : "center",
+          gap: 8,
+        }}
+      >
         {children}
       </div>
     </div>

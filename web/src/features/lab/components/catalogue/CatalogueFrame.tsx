@@ -1,7 +1,17 @@
 // The component catalogue's section and demo-box frames.
 import type { ReactNode } from "react";
 
-export function CatalogueSection({ id, title, description, children }: { id: string; title: string; description: string; children: ReactNode }) {
+export function CatalogueSection({
+  id,
+  title,
+  description,
+  children,
+}: {
+  id: string;
+  title: string;
+  description: string;
+  children: ReactNode;
+}) {
   return (
     <section id={id} style={{ padding: "32px 0", borderTop: "1px solid var(--border-sub)" }}>
       <h2 style={{ fontSize: 18, fontWeight: 600, letterSpacing: "-0.01em", margin: 0 }}>{title}</h2>

@@ -17,7 +17,11 @@ import { CatalogueSection, DemoBox } from "./CatalogueFrame";
 export function CaptureDemos() {
   return (
     <>
-      <CatalogueSection id="quick-capture" title="Quick Capture" description="Morphing Secondary button + expanded surface. ⌘+Enter submits · Esc closes. Submit handler is stubbed until Phase 6.">
+      <CatalogueSection
+        id="quick-capture"
+        title="Quick Capture"
+        description="Morphing Secondary button + expanded surface. ⌘+Enter submits · Esc closes. Submit handler is stubbed until Phase 6."
+      >
         <DemoBox label="Collapsed (default)" width={280}>
           <QuickCapture />
         </DemoBox>
@@ -25,7 +29,11 @@ export function CaptureDemos() {
           <QuickCapture open placeholder="Capture a quick idea…" />
         </DemoBox>
       </CatalogueSection>
-      <CatalogueSection id="search-bar" title="Search bar" description="Topbar variant (window-centered pill with ⌘K) and inline variant for page toolbars.">
+      <CatalogueSection
+        id="search-bar"
+        title="Search bar"
+        description="Topbar variant (window-centered pill with ⌘K) and inline variant for page toolbars."
+      >
         <DemoBox label="Topbar variant" width={520}>
           <SearchBar placeholder="Search shots, gear, cast…" />
         </DemoBox>
@@ -33,7 +41,11 @@ export function CaptureDemos() {
           <SearchBar variant="inline" placeholder="Filter list…" showKbd={false} />
         </DemoBox>
       </CatalogueSection>
-      <CatalogueSection id="avatar-group" title="Avatar group" description="Stacked collaborator avatars with overflow pill and add-collaborator trigger.">
+      <CatalogueSection
+        id="avatar-group"
+        title="Avatar group"
+        description="Stacked collaborator avatars with overflow pill and add-collaborator trigger."
+      >
         <WarningCard label="AvatarGroup" reason="The collaborator avatar stack is not part of this build yet." />
       </CatalogueSection>
     </>
@@ -56,8 +68,12 @@ const SIDEBAR_ROW: CSSProperties = {
 function SidebarRow({ icon, label, state, badge }: { icon: string; label: string; state: "default" | "hover" | "active"; badge?: string }) {
   const lit = state !== "default";
   return (
-    <div style={{ ...SIDEBAR_ROW, background: lit ? "var(--bg-hover)" : "transparent", color: lit ? "var(--text-pri)" : "var(--text-sec)" }}>
-      {state === "active" ? <span style={{ position: "absolute", left: -4, top: 6, bottom: 6, width: 2, borderRadius: 1, background: "var(--accent)" }} /> : null}
+    <div
+      style={{ ...SIDEBAR_ROW, background: lit ? "var(--bg-hover)" : "transparent", color: lit ? "var(--text-pri)" : "var(--text-sec)" }}
+    >
+      {state === "active" ? (
+        <span style={{ position: "absolute", left: -4, top: 6, bottom: 6, width: 2, borderRadius: 1, background: "var(--accent)" }} />
+      ) : null}
       <span style={{ display: "inline-flex", justifyContent: "center" }}>
         <Icon name={icon} size="md" />
       </span>
@@ -74,7 +90,11 @@ function SidebarRow({ icon, label, state, badge }: { icon: string; label: string
 export function SidebarDemos() {
   return (
     <>
-      <CatalogueSection id="sidebar-item" title="Sidebar item" description="Canonical sidebar nav row: default · hover · active · with badge.">
+      <CatalogueSection
+        id="sidebar-item"
+        title="Sidebar item"
+        description="Canonical sidebar nav row: default · hover · active · with badge."
+      >
         <DemoBox label="States" width={260}>
           <SidebarRow icon="home" label="Home" state="default" />
           <SidebarRow icon="folder" label="All projects" state="hover" />
@@ -101,7 +121,17 @@ export function SidebarDemos() {
               fontSize: 13,
             }}
           >
-            <span style={{ width: 44, height: 28, display: "inline-flex", alignItems: "center", justifyContent: "center", background: "var(--bg-hover)", borderRadius: 4 }}>
+            <span
+              style={{
+                width: 44,
+                height: 28,
+                display: "inline-flex",
+                alignItems: "center",
+                justifyContent: "center",
+                background: "var(--bg-hover)",
+                borderRadius: 4,
+              }}
+            >
               <Icon name="image" size="sm" />
             </span>
             <span style={{ fontVariantNumeric: "tabular-nums" }}>1A</span>
@@ -129,7 +159,11 @@ const SIZES: readonly ModalSize[] = ["sm", "md", "lg"];
 export function ModalDemos() {
   const [size, setSize] = useState<ModalSize | null>(null);
   return (
-    <CatalogueSection id="modals" title="Modals" description="A dialog in three sizes, small 400, medium 560 (the default) and large 800, with a blurred backdrop and three ways to dismiss.">
+    <CatalogueSection
+      id="modals"
+      title="Modals"
+      description="A dialog in three sizes, small 400, medium 560 (the default) and large 800, with a blurred backdrop and three ways to dismiss."
+    >
       <DemoBox label="Sizes" width={260}>
         <div style={{ display: "flex", gap: 6 }}>
           {SIZES.map((option) => (
@@ -154,7 +188,8 @@ export function ModalDemos() {
               </>
             }
           >
-            Typing the project name is not required in the sandbox. Destructive modals in production collect a confirmation token before firing the mutation.
+            Typing the project name is not required in the sandbox. Destructive modals in production collect a confirmation token before
+            firing the mutation.
           </Modal.Content>
         </Modal>
       </DemoBox>

@@ -22,7 +22,11 @@ const HELPERS: Readonly<Record<FieldState, string | undefined>> = {
 
 export function ButtonDemos() {
   return (
-    <CatalogueSection id="buttons" title="Buttons" description="Primary / Secondary / Ghost / Destructive × default · hover · pressed · disabled · loading × sm · md · lg.">
+    <CatalogueSection
+      id="buttons"
+      title="Buttons"
+      description="Primary / Secondary / Ghost / Destructive × default · hover · pressed · disabled · loading × sm · md · lg."
+    >
       {VARIANTS.map((variant) => (
         <DemoBox key={variant} label={variant} width={260}>
           {SIZES.map((size) => (
@@ -50,7 +54,11 @@ export function ButtonDemos() {
 export function InputDemos() {
   const [shots, setShots] = useState(4);
   return (
-    <CatalogueSection id="inputs" title="Inputs" description="Text · Search · Select · Textarea · NumberStepper across all validation states.">
+    <CatalogueSection
+      id="inputs"
+      title="Inputs"
+      description="Text · Search · Select · Textarea · NumberStepper across all validation states."
+    >
       {STATES.map((state) => (
         <DemoBox key={state} label={`state: ${state}`} width={260}>
           <Input label="Scene name" placeholder="e.g. INT. Diner - Morning" state={state} helperText={HELPERS[state]} />
@@ -75,7 +83,11 @@ export function StepperDemos() {
   const [value, setValue] = useState(7);
   const [days, setDays] = useState([1, 3, 5]);
   return (
-    <CatalogueSection id="number-stepper" title="NumberStepper" description="Standalone form field and cell-mode popover stepper. AnimateNumber provides smooth digit transitions.">
+    <CatalogueSection
+      id="number-stepper"
+      title="NumberStepper"
+      description="Standalone form field and cell-mode popover stepper. AnimateNumber provides smooth digit transitions."
+    >
       <DemoBox label="Standalone: sizes" width={360}>
         {SIZES.map((size) => (
           <NumberStepper key={size} label={`size: ${size}`} size={size} value={value} onChange={setValue} min={0} max={99} />
@@ -98,7 +110,9 @@ export function StepperDemos() {
         ))}
       </DemoBox>
       <DemoBox label="Cell mode: Day column (click each cell)" width={320}>
-        <span style={{ fontSize: 12, color: "var(--text-sec)" }}>As used in Shot List table. Click cell → popover. Enter commits, Esc cancels.</span>
+        <span style={{ fontSize: 12, color: "var(--text-sec)" }}>
+          As used in Shot List table. Click cell → popover. Enter commits, Esc cancels.
+        </span>
         <div style={{ display: "flex", gap: 6 }}>
           {days.map((day, index) => (
             <div key={index} style={{ width: 36, height: 36, border: "1px solid var(--border-sub)", borderRadius: "var(--radius-sm)" }}>
@@ -147,7 +161,11 @@ export function DateDemos() {
 
 export function SearchDemos() {
   return (
-    <CatalogueSection id="search" title="Search" description="Full mode (240px, ⌘K hint) and compact/collapsed mode (32×32 icon). collapseBelow=1440 for topbar.">
+    <CatalogueSection
+      id="search"
+      title="Search"
+      description="Full mode (240px, ⌘K hint) and compact/collapsed mode (32×32 icon). collapseBelow=1440 for topbar."
+    >
       <DemoBox label="Full mode">
         <SearchField placeholder="Search shots, gear, cast…" showKbd />
       </DemoBox>
@@ -167,7 +185,11 @@ export function SearchDemos() {
 export function TabsDemos() {
   const [segment, setSegment] = useState("overview");
   return (
-    <CatalogueSection id="tabs" title="Tabs" description="Underline variant for page-level navigation; segmented variant for page-level content filters.">
+    <CatalogueSection
+      id="tabs"
+      title="Tabs"
+      description="Underline variant for page-level navigation; segmented variant for page-level content filters."
+    >
       <DemoBox label="Underline" width={360}>
         <Tabs variant="underline" defaultValue="shots">
           <TabsList>

@@ -21,7 +21,13 @@ function MemberStack({ count, from = 0 }: { count: number; from?: number }) {
   return (
     <span style={{ display: "inline-flex" }}>
       {CATALOGUE_MEMBERS.slice(from, from + count).map((member, index) => (
-        <Avatar key={member.id} id={member.id} name={member.name} size={24} style={{ marginLeft: index ? -6 : 0, border: "2px solid var(--bg-surface)" }} />
+        <Avatar
+          key={member.id}
+          id={member.id}
+          name={member.name}
+          size={24}
+          style={{ marginLeft: index ? -6 : 0, border: "2px solid var(--bg-surface)" }}
+        />
       ))}
     </span>
   );
@@ -29,7 +35,11 @@ function MemberStack({ count, from = 0 }: { count: number; from?: number }) {
 
 export function ChipDemos() {
   return (
-    <CatalogueSection id="chips" title="Chips & Badges" description="Chips (sm/md) with optional dot and close. Badges (sm/md) in line or solid styles.">
+    <CatalogueSection
+      id="chips"
+      title="Chips & Badges"
+      description="Chips (sm/md) with optional dot and close. Badges (sm/md) in line or solid styles."
+    >
       <DemoBox label="Chips" width={320}>
         <div style={{ display: "flex", flexWrap: "wrap", gap: 6 }}>
           {TONES.map((tone) => (
@@ -76,7 +86,11 @@ const THUMB = { fontSize: 12, color: "var(--text-ter)", display: "inline-flex", 
 
 export function CardDemos() {
   return (
-    <CatalogueSection id="cards" title="Cards" description="Slot-based primitive mocked up for the five planned Phase 4+ uses: shot list, project tile, document preview, gear board, cast/crew.">
+    <CatalogueSection
+      id="cards"
+      title="Cards"
+      description="Slot-based primitive mocked up for the five planned Phase 4+ uses: shot list, project tile, document preview, gear board, cast/crew."
+    >
       <DemoBox label="Shot list (ShotCard)" width={260}>
         <Card as="button" onClick={noop} style={{ width: 230 }}>
           <Card.Thumb>
@@ -199,7 +213,11 @@ export function SwitcherDemos() {
   const [view, setView] = useState("table");
   return (
     <>
-      <CatalogueSection id="view-switcher" title="View switcher" description="Segmented control with sliding indicator. Easing cubic-bezier(0.32, 0.72, 0, 1), 200ms.">
+      <CatalogueSection
+        id="view-switcher"
+        title="View switcher"
+        description="Segmented control with sliding indicator. Easing cubic-bezier(0.32, 0.72, 0, 1), 200ms."
+      >
         <DemoBox label="Labeled" width={280}>
           <ViewSwitcher
             aria-label="Layout"
@@ -226,7 +244,11 @@ export function SwitcherDemos() {
           />
         </DemoBox>
       </CatalogueSection>
-      <CatalogueSection id="action-group" title="Action group" description="Ghost icon buttons inside the same 32h pill as ViewSwitcher. Optional 1px dividers between sub-groups.">
+      <CatalogueSection
+        id="action-group"
+        title="Action group"
+        description="Ghost icon buttons inside the same 32h pill as ViewSwitcher. Optional 1px dividers between sub-groups."
+      >
         <DemoBox label="Filter · Sort · Refresh" width={240}>
           <ActionGroup aria-label="List actions">
             <ActionGroup.Button icon={<Icon name="filter" size="sm" />} label="Filter" />
@@ -257,7 +279,11 @@ const MORE_ITEMS: readonly MorePopoverItem[] = [
 
 export function MoreDemos() {
   return (
-    <CatalogueSection id="more-popover" title="More popover" description="A popover opened by a ghost kebab button or a labelled secondary button; destructive items sit below a 1px divider.">
+    <CatalogueSection
+      id="more-popover"
+      title="More popover"
+      description="A popover opened by a ghost kebab button or a labelled secondary button; destructive items sit below a 1px divider."
+    >
       <DemoBox label="Kebab trigger" width={200}>
         <MorePopover items={MORE_ITEMS} />
       </DemoBox>

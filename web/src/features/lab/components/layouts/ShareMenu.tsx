@@ -42,7 +42,13 @@ export function ShareMenu({
       </DropdownMenuTrigger>
       <DropdownMenuContent align={align} sideOffset={6}>
         {items.map((item) => (
-          <DropdownMenuItem key={item.label} destructive={item.destructive} disabled={item.disabled} onSelect={item.onSelect} style={{ gap: 8 }}>
+          <DropdownMenuItem
+            key={item.label}
+            destructive={item.destructive}
+            disabled={item.disabled}
+            onSelect={item.onSelect}
+            style={{ gap: 8 }}
+          >
             <Icon name={item.icon} size="sm" />
             {item.label}
           </DropdownMenuItem>

@@ -17,7 +17,12 @@ import { ShareMenu } from "./ShareMenu";
 import { ShotTable } from "./ShotTable";
 
 const noop = () => {};
-const NOTE_BOX = { padding: 20, background: "var(--bg-hover)", borderRadius: "var(--radius-md)", border: "1px solid var(--border-sub)" } as const;
+const NOTE_BOX = {
+  padding: 20,
+  background: "var(--bg-hover)",
+  borderRadius: "var(--radius-md)",
+  border: "1px solid var(--border-sub)",
+} as const;
 
 /** One shell demo: its own bar controls and drawers, so demos side by side never share them. */
 function DemoShell(props: AppShellProps) {
@@ -38,8 +43,8 @@ export function DashboardDemo() {
         <PageLayout.Body>
           <div style={{ display: "flex", flexDirection: "column", gap: 12 }}>
             <div style={{ ...NOTE_BOX, fontSize: 13 }}>
-              Dashboard sidebar: Platform / Projects / Documents sections visible in the left nav rail. This is the default mode when no <code>sidebar</code>{" "}
-              prop is passed to AppShell.
+              Dashboard sidebar: Platform / Projects / Documents sections visible in the left nav rail. This is the default mode when no{" "}
+              <code>sidebar</code> prop is passed to AppShell.
             </div>
             {[0, 1, 2].map((index) => (
               <div key={index} style={{ ...NOTE_BOX, height: 64 }} />
@@ -53,7 +58,10 @@ export function DashboardDemo() {
 
 export function StandardDemo() {
   return (
-    <DemoShell topbar={{ breadcrumb: [{ label: "Late Bloomers", href: "/projects/late-bloomers" }, { label: "Shot List" }] }} sidebar={LAYOUT_SCOPE}>
+    <DemoShell
+      topbar={{ breadcrumb: [{ label: "Late Bloomers", href: "/projects/late-bloomers" }, { label: "Shot List" }] }}
+      sidebar={LAYOUT_SCOPE}
+    >
       <PageLayout>
         <PageLayout.ActionsLeft>
           <ViewSwitcher
@@ -107,7 +115,12 @@ export function DocumentDemo() {
   return (
     <DemoShell
       layoutMode="canvas"
-      topbar={{ breadcrumb: [{ label: "Late Bloomers", href: "/projects/late-bloomers" }, { label: "Production Notes", editable: true, onRename: noop, status: "saved" }] }}
+      topbar={{
+        breadcrumb: [
+          { label: "Late Bloomers", href: "/projects/late-bloomers" },
+          { label: "Production Notes", editable: true, onRename: noop, status: "saved" },
+        ],
+      }}
       sidebar={LAYOUT_SCOPE}
     >
       <DocumentLayout>
@@ -132,12 +145,29 @@ export function DocumentDemo() {
           <ShareMenu />
         </DocumentLayout.ToolbarRight>
         <DocumentLayout.LeftPanel>
-          <div style={{ fontSize: 11, fontWeight: 600, letterSpacing: "0.04em", textTransform: "uppercase", color: "var(--text-ter)", marginBottom: 8 }}>Contents</div>
+          <div
+            style={{
+              fontSize: 11,
+              fontWeight: 600,
+              letterSpacing: "0.04em",
+              textTransform: "uppercase",
+              color: "var(--text-ter)",
+              marginBottom: 8,
+            }}
+          >
+            Contents
+          </div>
           {CONTENTS.map((entry, index) => (
             <div
               key={entry}
               className={index ? "hover:bg-[var(--bg-hover)]" : undefined}
-              style={{ padding: "6px 8px", borderRadius: 6, fontSize: 13, color: index ? "var(--text-sec)" : "var(--text-pri)", background: index ? undefined : "var(--bg-hover)" }}
+              style={{
+                padding: "6px 8px",
+                borderRadius: 6,
+                fontSize: 13,
+                color: index ? "var(--text-sec)" : "var(--text-pri)",
+                background: index ? undefined : "var(--bg-hover)",
+              }}
             >
               {entry}
             </div>
@@ -150,11 +180,16 @@ export function DocumentDemo() {
             <p>
               <b>Visual Style</b>
             </p>
-            <p>Desaturated palette with warm practical sources. Rain as motif throughout Act I. Hand-held in warehouse sequences, locked off for the interrogation room.</p>
+            <p>
+              Desaturated palette with warm practical sources. Rain as motif throughout Act I. Hand-held in warehouse sequences, locked off
+              for the interrogation room.
+            </p>
             <p>
               <b>Audio Notes</b>
             </p>
-            <p>Boom preference for interior dialogue. Lavalier for exterior due to wind noise. Score cue: sparse piano, enters at minute 42.</p>
+            <p>
+              Boom preference for interior dialogue. Lavalier for exterior due to wind noise. Score cue: sparse piano, enters at minute 42.
+            </p>
           </div>
         </DocumentLayout.Canvas>
         <DocumentLayout.RightPanel>
@@ -165,7 +200,17 @@ export function DocumentDemo() {
             </TabsList>
             <TabsContent value="beats">
               {BEATS.map((beat) => (
-                <div key={beat} style={{ padding: "8px 10px", background: "var(--bg-hover)", borderRadius: 6, fontSize: 12, borderLeft: "2px solid var(--accent)", marginTop: 6 }}>
+                <div
+                  key={beat}
+                  style={{
+                    padding: "8px 10px",
+                    background: "var(--bg-hover)",
+                    borderRadius: 6,
+                    fontSize: 12,
+                    borderLeft: "2px solid var(--accent)",
+                    marginTop: 6,
+                  }}
+                >
                   {beat}
                 </div>
               ))}
@@ -198,14 +243,25 @@ export function CanvasDemo() {
   return (
     <DemoShell
       layoutMode="canvas"
-      topbar={{ breadcrumb: [{ label: "Documents", href: "/documents" }, { label: "Untitled Plan", editable: true, onRename: noop, status: "saving" }] }}
+      topbar={{
+        breadcrumb: [
+          { label: "Documents", href: "/documents" },
+          { label: "Untitled Plan", editable: true, onRename: noop, status: "saving" },
+        ],
+      }}
       sidebar={LAYOUT_SCOPE}
     >
       <CanvasLayout>
         <CanvasLayout.LeftPanel>
-          <div style={{ fontSize: 11, fontWeight: 600, textTransform: "uppercase", color: "var(--text-ter)", marginBottom: 8 }}>Fixtures</div>
+          <div style={{ fontSize: 11, fontWeight: 600, textTransform: "uppercase", color: "var(--text-ter)", marginBottom: 8 }}>
+            Fixtures
+          </div>
           {FIXTURES.map((fixture) => (
-            <div key={fixture} className="hover:bg-[var(--bg-hover)]" style={{ display: "flex", alignItems: "center", gap: 8, padding: "6px 8px", borderRadius: 6, fontSize: 13, cursor: "grab" }}>
+            <div
+              key={fixture}
+              className="hover:bg-[var(--bg-hover)]"
+              style={{ display: "flex", alignItems: "center", gap: 8, padding: "6px 8px", borderRadius: 6, fontSize: 13, cursor: "grab" }}
+            >
               <Icon name="sparkles" size="sm" />
               {fixture}
             </div>
@@ -217,7 +273,8 @@ export function CanvasDemo() {
               width: "100%",
               height: "100%",
               background: "var(--bg-page)",
-              backgroundImage: "linear-gradient(var(--border-sub) 1px, transparent 1px), linear-gradient(90deg, var(--border-sub) 1px, transparent 1px)",
+              backgroundImage:
+                "linear-gradient(var(--border-sub) 1px, transparent 1px), linear-gradient(90deg, var(--border-sub) 1px, transparent 1px)",
               backgroundSize: "24px 24px",
               display: "flex",
               alignItems: "center",
@@ -260,7 +317,17 @@ export function CanvasDemo() {
           </div>
         </CanvasLayout.FloatingToolbar>
         <CanvasLayout.FloatingControls>
-          <div style={{ ...FLOATING, display: "flex", flexDirection: "column", alignItems: "center", gap: 4, borderRadius: "var(--radius-md)", padding: 4 }}>
+          <div
+            style={{
+              ...FLOATING,
+              display: "flex",
+              flexDirection: "column",
+              alignItems: "center",
+              gap: 4,
+              borderRadius: "var(--radius-md)",
+              padding: 4,
+            }}
+          >
             <Button variant="ghost" size="sm" aria-label="Zoom in">
               <Icon name="plus" size="sm" />
             </Button>

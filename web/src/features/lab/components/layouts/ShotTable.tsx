@@ -41,7 +41,9 @@ export function ShotTable() {
         <tbody>
           {LAYOUT_SHOTS.map((shot) => (
             <tr key={shot.id} className="hover:bg-[var(--bg-hover)]" style={{ borderBottom: "1px solid var(--border-sub)" }}>
-              <td style={{ ...CELL, fontFamily: "ui-monospace, monospace", fontSize: 12, fontWeight: 600, color: "var(--text-ter)" }}>{shot.id}</td>
+              <td style={{ ...CELL, fontFamily: "ui-monospace, monospace", fontSize: 12, fontWeight: 600, color: "var(--text-ter)" }}>
+                {shot.id}
+              </td>
               <td className="truncate" style={{ ...CELL, color: "var(--text-pri)" }}>
                 {shot.description}
               </td>

@@ -17,10 +17,28 @@ const STATS = [
   ["17", "Missing", true],
 ] as const;
 
-const ROW: CSSProperties = { display: "flex", alignItems: "center", gap: 8, width: "100%", padding: "5px 8px", borderRadius: "var(--radius-sm)", fontSize: 13 };
+const ROW: CSSProperties = {
+  display: "flex",
+  alignItems: "center",
+  gap: 8,
+  width: "100%",
+  padding: "5px 8px",
+  borderRadius: "var(--radius-sm)",
+  fontSize: 13,
+};
 const DIVIDER = <div style={{ height: 1, background: ROLE.seam, margin: "8px 0" }} />;
 
-function ChoiceList({ all, options, chosen, onChoose }: { all: string; options: readonly string[]; chosen: string | null; onChoose: (next: string | null) => void }) {
+function ChoiceList({
+  all,
+  options,
+  chosen,
+  onChoose,
+}: {
+  all: string;
+  options: readonly string[];
+  chosen: string | null;
+  onChoose: (next: string | null) => void;
+}) {
   return (
     <>
       {[null, ...options].map((option) => {
@@ -51,7 +69,13 @@ function DisplayOptions() {
     <div>
       <div style={MICRO}>Sort by</div>
       {GEAR_SORTS.map(([value, label]) => (
-        <button key={value} type="button" aria-pressed={sort === value} onClick={() => setSort(value)} style={{ ...ROW, background: sort === value ? ROLE.activeTint : undefined }}>
+        <button
+          key={value}
+          type="button"
+          aria-pressed={sort === value}
+          onClick={() => setSort(value)}
+          style={{ ...ROW, background: sort === value ? ROLE.activeTint : undefined }}
+        >
           {label}
         </button>
       ))}
@@ -109,7 +133,16 @@ export function GearPanel() {
     <div style={{ display: "flex", flexDirection: "column", gap: "var(--space-4)" }}>
       <div style={{ display: "flex", gap: "var(--space-3)" }}>
         {STATS.map(([value, label, urgent]) => (
-          <div key={label} style={{ flex: 1, padding: "var(--space-3)", borderRadius: "var(--radius-md)", background: ROLE.card, border: `1px solid ${urgent ? ROLE.accent : ROLE.line}` }}>
+          <div
+            key={label}
+            style={{
+              flex: 1,
+              padding: "var(--space-3)",
+              borderRadius: "var(--radius-md)",
+              background: ROLE.card,
+              border: `1px solid ${urgent ? ROLE.accent : ROLE.line}`,
+            }}
+          >
             <div style={{ fontSize: "var(--text-body-lg)", fontWeight: 600, color: urgent ? ROLE.accent : ROLE.ink }}>{value}</div>
             <div style={{ ...MICRO, fontWeight: 500 }}>{label}</div>
           </div>
@@ -119,7 +152,10 @@ export function GearPanel() {
         ["Aputure 600d", "600 W"],
         ["ARRI Alexa Mini", "12.4 kg"],
       ].map(([name, detail]) => (
-        <div key={name} style={{ display: "flex", justifyContent: "space-between", padding: "8px 0", borderBottom: `1px solid ${ROLE.seam}` }}>
+        <div
+          key={name}
+          style={{ display: "flex", justifyContent: "space-between", padding: "8px 0", borderBottom: `1px solid ${ROLE.seam}` }}
+        >
           <span>{name}</span>
           <span style={{ color: ROLE.muted }}>{detail}</span>
         </div>

@@ -6,7 +6,19 @@ import { Button } from "@/components/primitives/Button";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
 import { Tooltip, TooltipContent, TooltipTrigger } from "@/components/primitives/Tooltip";
 
-export function IconPopover({ icon, label, width, padding, children }: { icon: string; label: string; width: number; padding: number; children: ReactNode }) {
+export function IconPopover({
+  icon,
+  label,
+  width,
+  padding,
+  children,
+}: {
+  icon: string;
+  label: string;
+  width: number;
+  padding: number;
+  children: ReactNode;
+}) {
   return (
     <Popover>
       <Tooltip delayDuration={300}>

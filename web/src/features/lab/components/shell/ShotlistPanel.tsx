@@ -32,7 +32,11 @@ function ColumnsPanel() {
             <Icon name="grip-vertical" size="sm" />
           </span>
           <span style={{ flex: 1 }}>{label}</span>
-          <Switch checked={visible[key]} aria-label={label} onCheckedChange={(on) => setVisible((current) => ({ ...current, [key]: on }))} />
+          <Switch
+            checked={visible[key]}
+            aria-label={label}
+            onCheckedChange={(on) => setVisible((current) => ({ ...current, [key]: on }))}
+          />
         </label>
       ))}
       <button type="button" style={{ color: ROLE.accent, fontSize: 13, display: "inline-flex", alignItems: "center", gap: 4 }}>
@@ -46,10 +50,22 @@ function ColumnsPanel() {
   );
 }
 
-const MENU_ROW: CSSProperties = { display: "flex", alignItems: "center", gap: 8, width: "100%", padding: "6px 8px", borderRadius: "var(--radius-sm)", fontSize: 13 };
+const MENU_ROW: CSSProperties = {
+  display: "flex",
+  alignItems: "center",
+  gap: 8,
+  width: "100%",
+  padding: "6px 8px",
+  borderRadius: "var(--radius-sm)",
+  fontSize: 13,
+};
 
 function Tag({ children }: { children: ReactNode }) {
-  return <span style={{ fontSize: 11, fontWeight: 600, color: ROLE.accent, background: ROLE.activeTint, padding: "0 6px", borderRadius: 4 }}>{children}</span>;
+  return (
+    <span style={{ fontSize: 11, fontWeight: 600, color: ROLE.accent, background: ROLE.activeTint, padding: "0 6px", borderRadius: 4 }}>
+      {children}
+    </span>
+  );
 }
 
 function Disclosure({ label, trailing, children }: { label: string; trailing?: ReactNode; children: ReactNode }) {
@@ -118,7 +134,10 @@ function DisplayOptions() {
           </label>
         ))}
       </Disclosure>
-      <Disclosure label="Shot ID Style" trailing={<span style={{ fontSize: 12, color: ROLE.muted }}>{SHOT_ID_STYLES.find(([value]) => value === idStyle)?.[1]}</span>}>
+      <Disclosure
+        label="Shot ID Style"
+        trailing={<span style={{ fontSize: 12, color: ROLE.muted }}>{SHOT_ID_STYLES.find(([value]) => value === idStyle)?.[1]}</span>}
+      >
         {SHOT_ID_STYLES.map(([value, label, example]) => (
           <button
             key={value}

@@ -21,11 +21,18 @@ function addButton(label: string) {
 }
 
 export function CallsheetsPanel() {
-  usePanelRegistration({ controls: <ViewModeMenu label="Callsheets view mode" items={CALLSHEET_VIEWS} initial="cards" />, primaryAction: addButton("Add callsheet") });
+  usePanelRegistration({
+    controls: <ViewModeMenu label="Callsheets view mode" items={CALLSHEET_VIEWS} initial="cards" />,
+    primaryAction: addButton("Add callsheet"),
+  });
   return (
     <div style={{ maxWidth: 520 }}>
       {SHEETS.map(([date, location, status]) => (
-        <div key={date} data-sent={status === "Sent" || undefined} style={{ display: "flex", alignItems: "center", gap: 12, padding: "10px 0", borderBottom: `1px solid ${ROLE.seam}` }}>
+        <div
+          key={date}
+          data-sent={status === "Sent" || undefined}
+          style={{ display: "flex", alignItems: "center", gap: 12, padding: "10px 0", borderBottom: `1px solid ${ROLE.seam}` }}
+        >
           <span style={{ fontWeight: 600 }}>{date}</span>
           <span className="truncate" style={{ flex: 1, fontSize: "var(--text-caption)", color: ROLE.muted }}>
             {location}

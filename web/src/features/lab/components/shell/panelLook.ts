@@ -16,7 +16,13 @@ export const ROLE = {
   activeTint: "color-mix(in srgb, var(--accent) 12%, transparent)",
 } as const;
 
-export const MICRO: CSSProperties = { fontSize: "var(--text-micro)", letterSpacing: "0.08em", textTransform: "uppercase", fontWeight: 600, color: ROLE.muted };
+export const MICRO: CSSProperties = {
+  fontSize: "var(--text-micro)",
+  letterSpacing: "0.08em",
+  textTransform: "uppercase",
+  fontWeight: 600,
+  color: ROLE.muted,
+};
 
 export function activeCard(active: boolean): CSSProperties {
   return {

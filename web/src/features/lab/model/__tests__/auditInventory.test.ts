@@ -14,7 +14,10 @@ describe("the audit inventory", () => {
     expect(REGISTERED_ICON_NAMES).toHaveLength(77);
   });
 
-  it.each(AUDIT_SECTIONS.flatMap((section) => section.sources.map((source) => [section.id, source])))("%s names a module that exists: %s", (_, source) => {
-    expect(MODULE_FORMS.some((form) => existsSync(`${src}${source}${form}`))).toBe(true);
-  });
+  it.each(AUDIT_SECTIONS.flatMap((section) => section.sources.map((source) => [section.id, source])))(
+    "%s names a module that exists: %s",
+    (_, source) => {
+      expect(MODULE_FORMS.some((form) => existsSync(`${src}${source}${form}`))).toBe(true);
+    },
+  );
 });

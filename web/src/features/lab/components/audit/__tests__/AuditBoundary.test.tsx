@@ -5,7 +5,7 @@ import { AuditBoundary } from "../AuditBoundary";
 import { sourceCount } from "../SectionFrame";
 
 function Broken(): never {
-  throw new Error("no registered icon \"nope\"");
+  throw new Error('no registered icon "nope"');
 }
 
 describe("AuditBoundary", () => {

@@ -30,13 +30,25 @@ const AVATARS: ReadonlyArray<readonly [string, number]> = [
 ];
 
 const NOTE: CSSProperties = { fontSize: 12, color: "var(--text-ter)" };
-const HEAD: CSSProperties = { height: 32, fontSize: 11, fontWeight: 600, textTransform: "uppercase", color: "var(--text-ter)", textAlign: "left" };
+const HEAD: CSSProperties = {
+  height: 32,
+  fontSize: 11,
+  fontWeight: 600,
+  textTransform: "uppercase",
+  color: "var(--text-ter)",
+  textAlign: "left",
+};
 const ROW_LABEL: CSSProperties = { height: 40, fontSize: 11, fontWeight: 600, color: "var(--text-ter)" };
 const noop = () => {};
 const STATUS_PALETTES = { completed: "success", pending: "warning", failed: "danger" } as const;
 
 const MATRIX: ReadonlyArray<readonly [string, ReactNode, ReactNode, ReactNode]> = [
-  ["TextCell", <TextCell value="Late Bloomers" />, <TextCell value={null} />, <TextCell value="A very long title that will be truncated by the maxWidth prop" maxWidth={200} />],
+  [
+    "TextCell",
+    <TextCell value="Late Bloomers" />,
+    <TextCell value={null} />,
+    <TextCell value="A very long title that will be truncated by the maxWidth prop" maxWidth={200} />,
+  ],
   [
     "NumberCell",
     <NumberCell value={42500} format="currency" />,

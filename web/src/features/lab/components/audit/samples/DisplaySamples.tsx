@@ -229,7 +229,13 @@ export function StatusSamples() {
         ))}
       </SampleRow>
       <SampleRow label="TogglDot: interactive toggle">
-        <TogglDot on={dot} size={16} palette="teal" onClick={() => setDot(!dot)} ariaLabel={`Toggle dot, currently ${dot ? "on" : "off"}`} />
+        <TogglDot
+          on={dot}
+          size={16}
+          palette="teal"
+          onClick={() => setDot(!dot)}
+          ariaLabel={`Toggle dot, currently ${dot ? "on" : "off"}`}
+        />
         <span style={{ fontSize: 12 }}>{dot ? "on" : "off"}</span>
       </SampleRow>
     </>

@@ -73,7 +73,13 @@ export function InputSamples() {
         <Input label="Warning" placeholder="Check this" state="warning" helperText="Double-check the value" containerStyle={FIELD} />
         <Input label="Success" placeholder="Valid!" state="success" helperText="Looks good!" containerStyle={FIELD} />
         <Input label="Disabled" placeholder="Can't edit" disabled reserveHelper containerStyle={FIELD} />
-        <Input label="With leading icon" placeholder="Search…" leadingIcon={<Icon name="search" size="sm" />} reserveHelper containerStyle={FIELD} />
+        <Input
+          label="With leading icon"
+          placeholder="Search…"
+          leadingIcon={<Icon name="search" size="sm" />}
+          reserveHelper
+          containerStyle={FIELD}
+        />
       </SampleRow>
       <SampleRow label="Textarea">
         <Textarea label="Notes" placeholder="Write something…" rows={3} containerStyle={FIELD} />
@@ -165,7 +171,10 @@ export function SelectionSamples() {
       <SampleRow>
         {switches.map((on, index) => (
           <label key={index} style={{ display: "inline-flex", alignItems: "center", gap: 8, fontSize: 13 }}>
-            <Switch checked={on} onCheckedChange={(checked) => setSwitches((current) => current.map((value, at) => (at === index ? checked : value)))} />
+            <Switch
+              checked={on}
+              onCheckedChange={(checked) => setSwitches((current) => current.map((value, at) => (at === index ? checked : value)))}
+            />
             <span style={{ color: on ? "var(--text-pri)" : "var(--text-sec)", transition: "color 150ms" }}>{on ? "On" : "Off"}</span>
           </label>
         ))}

@@ -40,7 +40,15 @@ function IconTile({ name }: { name: string }) {
   return (
     <div data-testid="icon-tile" style={{ display: "flex", flexDirection: "column", alignItems: "center", gap: 6 }}>
       <Icon name={name} size="md" />
-      <span style={{ fontSize: 10, color: "var(--text-ter)", fontFamily: "ui-monospace, monospace", textAlign: "center", wordBreak: "break-all" }}>
+      <span
+        style={{
+          fontSize: 10,
+          color: "var(--text-ter)",
+          fontFamily: "ui-monospace, monospace",
+          textAlign: "center",
+          wordBreak: "break-all",
+        }}
+      >
         {name}
       </span>
     </div>
@@ -52,15 +60,23 @@ export function IconSamples() {
     <>
       <SampleRow label="Sizes">
         {SIZES.map((size) => (
-          <span key={size} style={{ display: "inline-flex", flexDirection: "column", alignItems: "center", gap: 4, fontSize: 10, color: "var(--text-ter)" }}>
+          <span
+            key={size}
+            style={{
+              display: "inline-flex",
+              flexDirection: "column",
+              alignItems: "center",
+              gap: 4,
+              fontSize: 10,
+              color: "var(--text-ter)",
+            }}
+          >
             <Icon name="camera" size={size} />
             {size}
           </span>
         ))}
       </SampleRow>
-      <SubHeading>
-        lib/icons: all {REGISTERED_ICON_NAMES.length} registered names
-      </SubHeading>
+      <SubHeading>lib/icons: all {REGISTERED_ICON_NAMES.length} registered names</SubHeading>
       <div
         style={{
           display: "grid",

@@ -51,11 +51,37 @@ import { Modal, type ModalSize } from "@/components/primitives/Modal";
 import { MorePopover } from "@/components/primitives/MorePopover";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
 import { LabeledTooltip, Tooltip, TooltipContent, TooltipTrigger } from "@/components/primitives/Tooltip";
-import { UiAlertDialog, UiAlertDialogAction, UiAlertDialogCancel, UiAlertDialogContent, UiAlertDialogDescription, UiAlertDialogFooter, UiAlertDialogHeader, UiAlertDialogTitle, UiAlertDialogTrigger } from "@/components/ui/alert-dialog";
+import {
+  UiAlertDialog,
+  UiAlertDialogAction,
+  UiAlertDialogCancel,
+  UiAlertDialogContent,
+  UiAlertDialogDescription,
+  UiAlertDialogFooter,
+  UiAlertDialogHeader,
+  UiAlertDialogTitle,
+  UiAlertDialogTrigger,
+} from "@/components/ui/alert-dialog";
 import { UiContextMenu, UiContextMenuContent, UiContextMenuItem, UiContextMenuTrigger } from "@/components/ui/context-menu";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle, DialogTrigger } from "@/components/ui/dialog";
-import { UiDrawer, UiDrawerClose, UiDrawerContent, UiDrawerDescription, UiDrawerFooter, UiDrawerHeader, UiDrawerTitle, UiDrawerTrigger } from "@/components/ui/drawer";
-import { UiDropdownMenu, UiDropdownMenuContent, UiDropdownMenuItem, UiDropdownMenuLabel, UiDropdownMenuSeparator, UiDropdownMenuTrigger } from "@/components/ui/dropdown-menu";
+import {
+  UiDrawer,
+  UiDrawerClose,
+  UiDrawerContent,
+  UiDrawerDescription,
+  UiDrawerFooter,
+  UiDrawerHeader,
+  UiDrawerTitle,
+  UiDrawerTrigger,
+} from "@/components/ui/drawer";
+import {
+  UiDropdownMenu,
+  UiDropdownMenuContent,
+  UiDropdownMenuItem,
+  UiDropdownMenuLabel,
+  UiDropdownMenuSeparator,
+  UiDropdownMenuTrigger,
+} from "@/components/ui/dropdown-menu";
 import { UiHoverCard, UiHoverCardContent, UiHoverCardTrigger } from "@/components/ui/hover-card";
 import { UiPopover, UiPopoverContent, UiPopoverTrigger } from "@/components/ui/popover";
 import { Sheet, SheetContent, SheetDescription, SheetHeader, SheetTitle, SheetTrigger } from "@/components/ui/sheet";
@@ -118,7 +144,19 @@ function PrimitiveDrawer({ placement }: { placement: DrawerPlacement }) {
   );
 }
 
-function PrimitiveAlert({ title, description, body, action, primary }: { title: string; description: string; body: string; action: string; primary?: boolean }) {
+function PrimitiveAlert({
+  title,
+  description,
+  body,
+  action,
+  primary,
+}: {
+  title: string;
+  description: string;
+  body: string;
+  action: string;
+  primary?: boolean;
+}) {
   const [open, setOpen] = useState(false);
   return (
     <AlertDialog open={open} onOpenChange={setOpen}>

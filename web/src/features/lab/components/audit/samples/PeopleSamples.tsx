@@ -7,9 +7,23 @@ import { Skeleton } from "@/components/primitives/skeletons/Skeleton";
 import { Accordion, AccordionContent, AccordionItem, AccordionTrigger } from "@/components/ui/accordion";
 import { Alert, AlertDescription, AlertTitle } from "@/components/ui/alert";
 import { UiAvatar, UiAvatarFallback, UiAvatarImage } from "@/components/ui/avatar";
-import { Breadcrumb, BreadcrumbItem, BreadcrumbLink, BreadcrumbList, BreadcrumbPage, BreadcrumbSeparator } from "@/components/ui/breadcrumb";
+import {
+  Breadcrumb,
+  BreadcrumbItem,
+  BreadcrumbLink,
+  BreadcrumbList,
+  BreadcrumbPage,
+  BreadcrumbSeparator,
+} from "@/components/ui/breadcrumb";
 import { Collapsible, CollapsibleContent, CollapsibleTrigger } from "@/components/ui/collapsible";
-import { Pagination, PaginationContent, PaginationItem, PaginationLink, PaginationNext, PaginationPrevious } from "@/components/ui/pagination";
+import {
+  Pagination,
+  PaginationContent,
+  PaginationItem,
+  PaginationLink,
+  PaginationNext,
+  PaginationPrevious,
+} from "@/components/ui/pagination";
 import { Progress } from "@/components/ui/progress";
 import { ScrollArea } from "@/components/ui/scroll-area";
 import { Separator } from "@/components/ui/separator";
@@ -84,7 +98,11 @@ export function NavigationSamples() {
         </Pagination>
       </SampleRow>
       <SampleRow>
-        <WarningCard label="ui/sidebar" reason="See /lab/shell for the full sidebar implementation in context." src="app/navigation/Sidebar" />
+        <WarningCard
+          label="ui/sidebar"
+          reason="See /lab/shell for the full sidebar implementation in context."
+          src="app/navigation/Sidebar"
+        />
         <WarningCard
           label="ui/command"
           reason="Command palette: requires routing context and data loading. See /lab/shell for usage."

@@ -92,7 +92,9 @@ function ShotCard({ shot }: { shot: AuditShot }) {
       </Card.Body>
       <Card.Expandable>
         <div style={{ display: "flex", flexDirection: "column", gap: 8, padding: "0 16px 16px" }}>
-          <span style={{ display: "flex", alignItems: "center", gap: 4, fontSize: 11, textTransform: "uppercase", color: "var(--text-ter)" }}>
+          <span
+            style={{ display: "flex", alignItems: "center", gap: 4, fontSize: 11, textTransform: "uppercase", color: "var(--text-ter)" }}
+          >
             <Icon name="file-text" size="xs" /> Notes
           </span>
           <span style={{ fontSize: 13, color: "var(--text-sec)" }}>{shot.notes}</span>
