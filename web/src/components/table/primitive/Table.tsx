@@ -17,7 +17,7 @@ import {
   type TableState,
   type VisibilityState,
 } from "@tanstack/react-table";
-import { useMemo, useRef, type CSSProperties, type MouseEvent, type ReactNode } from "react";
+import { useMemo, useState, type CSSProperties, type MouseEvent, type ReactNode } from "react";
 
 import { cn } from "@/lib/util/cn";
 import { TABLE_DENSITY, TableDensityProvider, type TableDensityName } from "../unified/tableDensity";
@@ -125,14 +125,16 @@ export function Table<T>(props: TableProps<T>) {
   const table = useReactTable(options);
 
   const rows = table.getRowModel().rows;
-  const scroller = useRef<HTMLDivElement>(null);
+  // Held in state, not a ref: the rows' virtual list needs the element once it exists, and a
+  // child's effects run before its parent's ref is attached.
+  const [scroller, setScroller] = useState<HTMLDivElement | null>(null);
   const virtualization = virtualizationOf(virtualize, rows.length, metrics.rowHeight);
   const width = table.getTotalSize();
 
   return (
     <TableDensityProvider value={density}>
       <div
-        ref={scroller}
+        ref={setScroller}
         role="table"
         className={cn("h-full min-h-0 overflow-auto", containerClassName)}
         style={{ background: "var(--bg-surface)", borderRadius: "var(--radius-sm)", border: "1px solid var(--border-sub)", ...style }}

@@ -2,7 +2,7 @@
 // view inside a block as tall as all of them.
 import { flexRender, type Row } from "@tanstack/react-table";
 import { useVirtualizer } from "@tanstack/react-virtual";
-import { useState, type CSSProperties, type MouseEvent, type ReactNode, type RefObject } from "react";
+import { useState, type CSSProperties, type MouseEvent, type ReactNode } from "react";
 
 import { cn } from "@/lib/util/cn";
 import type { TableDensity } from "../unified/tableDensity";
@@ -117,11 +117,11 @@ function VirtualRows<T>({
   metrics: TableDensity;
   width: number;
   virtualization: Virtualization;
-  scroller: RefObject<HTMLDivElement | null>;
+  scroller: HTMLDivElement | null;
 }) {
   const virtualizer = useVirtualizer({
     count: rows.length,
-    getScrollElement: () => scroller.current,
+    getScrollElement: () => scroller,
     estimateSize: () => virtualization.estimateSize,
     overscan: virtualization.overscan,
   });
@@ -162,7 +162,7 @@ export function TableBody<T>({
   loadingState?: ReactNode;
   emptyState?: ReactNode;
   virtualization: Virtualization;
-  scroller: RefObject<HTMLDivElement | null>;
+  scroller: HTMLDivElement | null;
 }) {
   let body: ReactNode;
   if (loading) {

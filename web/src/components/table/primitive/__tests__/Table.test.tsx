@@ -43,8 +43,12 @@ describe("Table", () => {
     const { unmount } = renderTable({ data: items(100) });
     expect(bodyRows()).toHaveLength(100);
     unmount();
+    // The document has no layout here: the scroll container reports a 400 px viewport.
+    vi.spyOn(HTMLElement.prototype, "clientHeight", "get").mockReturnValue(400);
+    vi.spyOn(HTMLElement.prototype, "clientWidth", "get").mockReturnValue(800);
     renderTable({ data: items(101) });
-    expect(bodyRows().length).toBeLessThan(101);
+    // Ten rows of 40 px in view and eight more below them.
+    expect(bodyRows()).toHaveLength(18);
   });
 
   it("keeps 1000 rows in the document when virtualisation is off", () => {
