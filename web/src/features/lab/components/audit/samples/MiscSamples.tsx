@@ -1,18 +1,61 @@
 // The audit samples of the calendar, icons and the small utilities.
 import { useState } from "react";
+import { useForm } from "react-hook-form";
 
 import { Icon } from "@/components/icons/Icon";
 import { Logo } from "@/components/icons/Logo";
 import { UiIcon } from "@/components/icons/UiIcon";
 import { NavLink } from "@/components/NavLink";
+import { Button } from "@/components/primitives/Button";
 import { Calendar } from "@/components/primitives/DatePicker";
 import { Kbd } from "@/components/primitives/Kbd";
+import { Checkbox } from "@/components/primitives/Checkbox";
+import { Input } from "@/components/primitives/Input";
+import { Carousel, CarouselContent, CarouselItem, CarouselNext, CarouselPrevious } from "@/components/ui/carousel";
+import { Form, FormControl, FormField, FormItem, FormLabel } from "@/components/ui/form";
+import { InputOTP, InputOTPGroup, InputOTPSlot } from "@/components/ui/input-otp";
 import { ICON_SIZES, type IconSize } from "@/lib/icons/iconSizes";
 import { resolveIcon } from "@/lib/icons/resolveIcon";
 import { REGISTERED_ICON_NAMES } from "../../../model/auditInventory";
 import { AuditBoundary } from "../AuditBoundary";
 import { SampleRow, SubHeading } from "../SectionFrame";
 import { WarningCard } from "../WarningCard";
+
+function FormDemo() {
+  const form = useForm({ defaultValues: { username: "", terms: false } });
+  return (
+    <Form {...form}>
+      <form onSubmit={(event) => event.preventDefault()} style={{ display: "flex", flexDirection: "column", gap: 12, width: 280 }}>
+        <FormField
+          control={form.control}
+          name="username"
+          render={({ field }) => (
+            <FormItem>
+              <FormControl>
+                <Input label="Username" placeholder="johndoe" {...field} />
+              </FormControl>
+            </FormItem>
+          )}
+        />
+        <FormField
+          control={form.control}
+          name="terms"
+          render={({ field }) => (
+            <FormItem style={{ display: "flex", alignItems: "center", gap: 8 }}>
+              <FormControl>
+                <Checkbox checked={field.value} onCheckedChange={(checked) => field.onChange(checked === true)} />
+              </FormControl>
+              <FormLabel>I agree to the terms</FormLabel>
+            </FormItem>
+          )}
+        />
+        <Button type="submit" variant="primary" size="sm">
+          Submit
+        </Button>
+      </form>
+    </Form>
+  );
+}
 
 export function CompositeSamples() {
   const [day, setDay] = useState<Date | undefined>(() => new Date());
@@ -23,10 +66,48 @@ export function CompositeSamples() {
           <Calendar mode="single" selected={day} onSelect={setDay} />
         </AuditBoundary>
       </SampleRow>
-      <SampleRow>
-        {["InputOTP", "Carousel", "ChartContainer", "Form"].map((name) => (
-          <WarningCard key={name} label={name} reason="Not part of this build: its outside package is not installed." />
-        ))}
+      <SampleRow label="InputOTP">
+        <InputOTP maxLength={6}>
+          <InputOTPGroup>
+            {[0, 1, 2, 3, 4, 5].map((index) => (
+              <InputOTPSlot key={index} index={index} />
+            ))}
+          </InputOTPGroup>
+        </InputOTP>
+      </SampleRow>
+      <SampleRow label="Carousel">
+        <div style={{ width: 280, margin: "0 48px" }}>
+          <Carousel>
+            <CarouselContent>
+              {["Shot 1A", "Shot 2B", "Shot 3C", "Shot 4D"].map((slide) => (
+                <CarouselItem key={slide}>
+                  <div
+                    style={{
+                      height: 120,
+                      display: "flex",
+                      alignItems: "center",
+                      justifyContent: "center",
+                      background: "var(--bg-hover)",
+                      borderRadius: "var(--radius-md)",
+                    }}
+                  >
+                    {slide}
+                  </div>
+                </CarouselItem>
+              ))}
+            </CarouselContent>
+            <CarouselPrevious />
+            <CarouselNext />
+          </Carousel>
+        </div>
+      </SampleRow>
+      <SampleRow label="ChartContainer">
+        <WarningCard label="ChartContainer" reason="Not part of this build: the chart library is not one of the page's packages." />
+      </SampleRow>
+      <SampleRow label="Form">
+        <AuditBoundary label="Form">
+          <FormDemo />
+        </AuditBoundary>
       </SampleRow>
     </>
   );
