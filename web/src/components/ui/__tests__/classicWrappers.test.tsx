@@ -6,6 +6,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { NavLink } from "../../NavLink";
 import { BreadcrumbPage } from "../breadcrumb";
+import { ChartContainer, ChartStyle, ChartTooltipContent } from "../chart";
 import { Carousel, CarouselContent, CarouselItem, CarouselNext, type CarouselProps } from "../carousel";
 import { Form, FormField, FormItem, FormMessage, useFormField } from "../form";
 import { PaginationLink } from "../pagination";
@@ -157,5 +158,49 @@ describe("Carousel", () => {
   it("useCarousel outside a carousel throws", () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     expect(() => render(<CarouselItem>lost</CarouselItem>)).toThrow("useCarousel must be used within a <Carousel />");
+  });
+});
+
+describe("chart parts", () => {
+  afterEach(() => vi.unstubAllGlobals());
+
+  it("writes no style without colours, and a theme's block only with that theme's colours", () => {
+    const { container, rerender } = render(<ChartStyle id="chart-a" config={{ shots: { label: "Shots" } }} />);
+    expect(container.querySelector("style")).toBeNull();
+    rerender(
+      <ChartStyle id="chart-a" config={{ shots: { label: "Shots", color: "red" }, takes: { theme: { light: "blue", dark: "" } } }} />,
+    );
+    expect(container.querySelector("style")?.innerHTML).toBe(
+      " [data-chart=chart-a] {\n  --color-shots: red;\n  --color-takes: blue;\n}\n.dark [data-chart=chart-a] {\n  --color-shots: red;\n}",
+    );
+  });
+
+  it("shows an item whose value is 0 by name alone", () => {
+    // The chart's responsive frame draws its content once it has a size.
+    stubBrowserWatchers();
+    vi.spyOn(HTMLElement.prototype, "getBoundingClientRect").mockReturnValue(DOMRect.fromRect({ width: 300, height: 150 }));
+    vi.spyOn(HTMLElement.prototype, "clientWidth", "get").mockReturnValue(300);
+    vi.spyOn(HTMLElement.prototype, "clientHeight", "get").mockReturnValue(150);
+    render(
+      <ChartContainer config={{ shots: { label: "Shots" } }}>
+        <ChartTooltipContent
+          active
+          hideLabel
+          payload={[
+            { name: "shots", dataKey: "shots", value: 0 },
+            { name: "takes", dataKey: "takes", value: 1200 },
+          ]}
+        />
+      </ChartContainer>,
+    );
+    expect(screen.getByText("Shots").parentElement?.parentElement).toHaveTextContent(/^Shots$/);
+    expect(screen.getByText("takes").parentElement?.parentElement).toHaveTextContent((1200).toLocaleString());
+  });
+
+  it("useChart outside a chart throws", () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    expect(() => render(<ChartTooltipContent active payload={[{ name: "x", value: 1 }]} />)).toThrow(
+      "useChart must be used within a <ChartContainer />",
+    );
   });
 });

@@ -184,7 +184,13 @@ export const AUDIT_SECTIONS: readonly AuditSection[] = [
     nav: "Composite",
     title: "Composite / Specialised",
     boundary: "Composite",
-    sources: ["components/primitives/DatePicker/Calendar", "components/ui/input-otp", "components/ui/carousel", "components/ui/form"],
+    sources: [
+      "components/primitives/DatePicker/Calendar",
+      "components/ui/input-otp",
+      "components/ui/carousel",
+      "components/ui/chart",
+      "components/ui/form",
+    ],
     note: "Group 2 migration complete: the classic calendar module is deleted; the calendar grid is now exported by components/primitives/DatePicker.",
   },
   {

@@ -125,3 +125,11 @@ export const SAMPLE_PHOTO = `data:image/svg+xml;utf8,${encodeURIComponent(
 export const SAMPLE_AVATAR = `data:image/svg+xml;utf8,${encodeURIComponent(
   '<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80"><rect width="80" height="80" fill="#7a5c99"/><circle cx="40" cy="32" r="14" fill="#f1d7c4"/><rect x="18" y="52" width="44" height="28" rx="14" fill="#f1d7c4"/></svg>',
 )}`;
+
+export const CHART_DATA: ReadonlyArray<{ day: string; shots: number }> = [
+  { day: "Mon", shots: 4 },
+  { day: "Tue", shots: 7 },
+  { day: "Wed", shots: 3 },
+  { day: "Thu", shots: 9 },
+  { day: "Fri", shots: 6 },
+];

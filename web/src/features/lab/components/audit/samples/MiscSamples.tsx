@@ -1,6 +1,7 @@
 // The audit samples of the calendar, icons and the small utilities.
 import { useState } from "react";
 import { useForm } from "react-hook-form";
+import { Bar, BarChart, CartesianGrid, XAxis, YAxis } from "recharts";
 
 import { Icon } from "@/components/icons/Icon";
 import { Logo } from "@/components/icons/Logo";
@@ -11,15 +12,18 @@ import { Calendar } from "@/components/primitives/DatePicker";
 import { Kbd } from "@/components/primitives/Kbd";
 import { Checkbox } from "@/components/primitives/Checkbox";
 import { Input } from "@/components/primitives/Input";
+import { ChartContainer, ChartTooltip, ChartTooltipContent, type ChartConfig } from "@/components/ui/chart";
 import { Carousel, CarouselContent, CarouselItem, CarouselNext, CarouselPrevious } from "@/components/ui/carousel";
 import { Form, FormControl, FormField, FormItem, FormLabel } from "@/components/ui/form";
 import { InputOTP, InputOTPGroup, InputOTPSlot } from "@/components/ui/input-otp";
 import { ICON_SIZES, type IconSize } from "@/lib/icons/iconSizes";
 import { resolveIcon } from "@/lib/icons/resolveIcon";
 import { REGISTERED_ICON_NAMES } from "../../../model/auditInventory";
+import { CHART_DATA } from "../../../model/auditSamples";
 import { AuditBoundary } from "../AuditBoundary";
 import { SampleRow, SubHeading } from "../SectionFrame";
-import { WarningCard } from "../WarningCard";
+
+const CHART_CONFIG: ChartConfig = { shots: { label: "Shots", color: "var(--color-teal-9)" } };
 
 function FormDemo() {
   const form = useForm({ defaultValues: { username: "", terms: false } });
@@ -102,7 +106,17 @@ export function CompositeSamples() {
         </div>
       </SampleRow>
       <SampleRow label="ChartContainer">
-        <WarningCard label="ChartContainer" reason="Not part of this build: the chart library is not one of the page's packages." />
+        <AuditBoundary label="ChartContainer">
+          <ChartContainer config={CHART_CONFIG} style={{ width: 280, height: 140 }}>
+            <BarChart data={[...CHART_DATA]}>
+              <CartesianGrid strokeDasharray="3 3" vertical={false} />
+              <XAxis dataKey="day" tick={{ fontSize: 11 }} />
+              <YAxis tick={{ fontSize: 11 }} />
+              <ChartTooltip content={<ChartTooltipContent />} />
+              <Bar dataKey="shots" fill="var(--color-teal-9)" radius={[3, 3, 0, 0]} />
+            </BarChart>
+          </ChartContainer>
+        </AuditBoundary>
       </SampleRow>
       <SampleRow label="Form">
         <AuditBoundary label="Form">
