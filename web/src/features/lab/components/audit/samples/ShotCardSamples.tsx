@@ -33,7 +33,7 @@ const CHIP: CSSProperties = {
   fontSize: 12,
 };
 
-function Spec({ icon, text }: { icon: string; text: string }) {
+function ShotFact({ icon, text }: { icon: string; text: string }) {
   return (
     <LabeledTooltip label={text} side="top">
       <span style={{ display: "flex", alignItems: "center", gap: 6, minWidth: 0, fontSize: 12, color: "var(--text-sec)" }}>
@@ -83,10 +83,10 @@ function ShotCard({ shot }: { shot: AuditShot }) {
           <span style={{ fontSize: 12, fontWeight: 500, textTransform: "uppercase", color: "var(--text-sec)" }}>{shot.type}</span>
         </div>
         <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: "8px 16px" }}>
-          <Spec icon="video" text={shot.camera} />
-          <Spec icon="aperture" text={shot.lens} />
-          <Spec icon="move" text={shot.movement} />
-          <Spec icon="triangle" text={shot.angle} />
+          <ShotFact icon="video" text={shot.camera} />
+          <ShotFact icon="aperture" text={shot.lens} />
+          <ShotFact icon="move" text={shot.movement} />
+          <ShotFact icon="triangle" text={shot.angle} />
         </div>
         <Description text={shot.description} />
       </Card.Body>
