@@ -6,7 +6,13 @@ build="$root/build"
 jobs="$(nproc)"
 
 if [[ -f "$root/web/package.json" ]]; then
-  (cd "$root/web" && npm run --silent build)
+  # The test command's page build carries the design lab for the browser tests; any other build
+  # is a release build, which the page's build config refuses to make with the lab switched on.
+  if [[ "${REELMARK_PAGE_BUILD:-}" == "test" ]]; then
+    (cd "$root/web" && VITE_LAB_ENABLED=true npm run --silent build)
+  else
+    (cd "$root/web" && npm run --silent build)
+  fi
   # The design-system tests' fixture page, built once for all of them.
   (cd "$root/web" && node_modules/.bin/vite build --config "$root/e2e/design-system/vite.config.mjs" --logLevel error)
 fi

@@ -4,6 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
+# A release build: never the test build with its design lab.
+unset REELMARK_PAGE_BUILD
 
 # The backend keeps its database and keys in its data directory; the page is built against it.
 data="${REELMARK_DATA_DIR:-$root/.data/backend}"

@@ -5,6 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh"
+# The run's one page build is the test build: it carries the design lab.
+REELMARK_PAGE_BUILD=test bash "$root/scripts/build.sh"
 cd "$root/build"
 ctest --output-on-failure --timeout 900 -j "$(nproc)"

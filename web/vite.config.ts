@@ -2,13 +2,19 @@ import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
 import { defineConfig, loadEnv } from "vite";
 import { iconSet } from "./build/iconSet.ts";
+import { labBuildRefusal, labDefines } from "./build/labSwitch.ts";
 import { shellPage } from "./build/shellPage.ts";
 import { sourceAlias } from "./build/sourceAlias.ts";
 import { DEFAULT_BACKEND_URL, DEFAULT_PUBLIC_APP_ORIGIN } from "./src/lib/deployment/deploymentDefaults.ts";
+import { LAB_SETTING_NAMES } from "./src/features/lab/model/labGate.ts";
 
-export default defineConfig(({ mode }) => {
+export default defineConfig(({ command, mode }) => {
   const env = loadEnv(mode, process.cwd(), "VITE_");
+  const lab = loadEnv(mode, process.cwd(), [...LAB_SETTING_NAMES]);
+  const refusal = command === "build" ? labBuildRefusal(lab, process.env.REELMARK_PAGE_BUILD) : null;
+  if (refusal) throw new Error(`web build: ${refusal}`);
   return {
+    define: labDefines(lab),
     plugins: [
       react(),
       tailwindcss(),

@@ -10,7 +10,9 @@ import { sourceAlias } from "./build/sourceAlias.ts";
 export default defineConfig({
   plugins: [react(), iconSet()],
   // "module-sync" picks the ES build of packages (the router) whose Node entry is CommonJS.
-  resolve: { alias: sourceAlias, conditions: ["module-sync", ...defaultClientConditions] },
+  // The chart library's package names only its CommonJS build, which cannot load its ES-only
+  // dependencies here; its ES build can.
+  resolve: { alias: { ...sourceAlias, recharts: "recharts/es6/index.js" }, conditions: ["module-sync", ...defaultClientConditions] },
   test: {
     environment: "jsdom",
     include: ["src/**/*.test.{ts,tsx}", "build/**/*.test.ts"],
@@ -45,6 +47,12 @@ export default defineConfig({
           /react-resizable-panels/,
           /react-easy-crop/,
           /@paper-design/,
+          /input-otp/,
+          /embla-carousel/,
+          /react-hook-form/,
+          /recharts/,
+          /@reduxjs\/toolkit/,
+          /react-redux/,
         ],
       },
     },

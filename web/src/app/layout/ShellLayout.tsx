@@ -15,23 +15,11 @@ import {
   SIDEBAR_WIDTH,
   type AppShellState,
   type LayoutMode,
+  type ShellLayoutProps,
 } from "@/components/frame/AppShellState";
 import { ShellPageDrawers } from "@/components/frame/PageDrawers";
 import { ShellTopbar } from "./ShellTopbar";
 import { useSidebarCollapse } from "./sidebarCollapse";
-
-export interface ShellLayoutProps {
-  children: ReactNode;
-  layoutMode?: LayoutMode;
-  defaultSidebarCollapsed?: boolean;
-  topbar?: { breadcrumb?: ReactNode };
-  toolbar?: ReactNode;
-  hideTopbar?: boolean;
-  topbarSlot?: ReactNode;
-  noPadding?: boolean;
-  hostsSidebar?: boolean;
-  hostsPageDrawers?: boolean;
-}
 
 const noop = () => {};
 

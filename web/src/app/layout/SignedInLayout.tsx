@@ -20,16 +20,10 @@ import { BarControlsProvider } from "@/components/frame/BarControls";
 import { BreadcrumbTrail } from "@/components/frame/BreadcrumbTrail";
 import { GlobalUndoProvider } from "@/components/frame/GlobalUndo";
 import { PageDrawersProvider } from "@/components/frame/PageDrawers";
-import { ShellLayout, type ShellLayoutProps } from "./ShellLayout";
+import { ShellLayout } from "./ShellLayout";
+import type { AppShellProps } from "@/components/frame/AppShellState";
 import { SidebarHostProvider, useSidebarHost } from "./SidebarHost";
-import { trailInForce, TopbarBreadcrumbProvider, useTopbarBreadcrumb, type BreadcrumbSegment } from "@/components/frame/TopbarBreadcrumb";
-import type { ShellScope } from "@/components/primitives/layouts/ShellScope";
-
-export interface AppShellProps extends Omit<ShellLayoutProps, "topbar" | "defaultSidebarCollapsed"> {
-  defaultNavCollapsed?: boolean;
-  topbar?: { breadcrumb?: readonly BreadcrumbSegment[] };
-  sidebar?: ShellScope;
-}
+import { trailInForce, TopbarBreadcrumbProvider, useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 
 export function AppShell({ sidebar = { mode: "dashboard" }, defaultNavCollapsed, topbar, ...rest }: AppShellProps) {
   const trail = topbar?.breadcrumb;

@@ -13,7 +13,7 @@ import {
 import { Icon } from "@/components/icons/Icon";
 import { accountDisplayName } from "@/lib/auth/accountDisplayName";
 import { useAuth } from "@/lib/auth/AuthProvider";
-import { useIsAppAdmin } from "../routes/guards/AdminGate";
+import { useIsAppAdmin } from "@/lib/access/useIsAppAdmin";
 import { AppearanceSwitchers } from "./AppearanceSwitchers";
 
 export function UserMenu({ collapsed, onCustomize }: { collapsed: boolean; onCustomize: () => void }) {

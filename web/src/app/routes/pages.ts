@@ -3,6 +3,6 @@
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
 export const pages = {
-  NotFound: lazyWithRetry(() => import("./NotFound")),
+  NotFound: lazyWithRetry(() => import("@/components/screens/NotFound")),
   PresetSandbox: lazyWithRetry(() => import("./PresetSandbox")),
 };

@@ -1,7 +1,29 @@
 // The frame's own state as pages and the sidebar read it.
-import { createContext, useContext } from "react";
+import { createContext, useContext, type ReactNode } from "react";
+
+import type { ShellScope } from "../primitives/layouts/ShellScope";
+import type { BreadcrumbSegment } from "./TopbarBreadcrumb";
 
 export type LayoutMode = "standard" | "document" | "canvas";
+
+export interface ShellLayoutProps {
+  children: ReactNode;
+  layoutMode?: LayoutMode;
+  defaultSidebarCollapsed?: boolean;
+  topbar?: { breadcrumb?: ReactNode };
+  toolbar?: ReactNode;
+  hideTopbar?: boolean;
+  topbarSlot?: ReactNode;
+  noPadding?: boolean;
+  hostsSidebar?: boolean;
+  hostsPageDrawers?: boolean;
+}
+
+export interface AppShellProps extends Omit<ShellLayoutProps, "topbar" | "defaultSidebarCollapsed"> {
+  defaultNavCollapsed?: boolean;
+  topbar?: { breadcrumb?: readonly BreadcrumbSegment[] };
+  sidebar?: ShellScope;
+}
 
 export interface AppShellState {
   sidebarCollapsed: boolean;

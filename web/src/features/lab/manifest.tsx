@@ -1,8 +1,8 @@
-// The design lab.
-import { pendingPage } from "@/components/frame/pendingStandIns";
+// The design lab: its own route module below /lab, outside the signed-in layout.
 import type { FeatureManifest } from "@/components/frame/featureManifest";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
-const LabRoutes = pendingPage("LabRoutes", "Design lab");
+const LabRoutes = lazyWithRetry(() => import("./pages/LabRoutes"));
 
 export const labManifest: FeatureManifest = {
   id: "lab",

@@ -89,6 +89,7 @@ const BUILT_PAGE_HEADINGS: Readonly<Record<string, string>> = {
   OAuthConsent: "This link is incomplete",
   // The stand-in backend knows no invitation token.
   AcceptInvite: "Invite Error",
+  NotFound: "404",
 };
 
 // Built pages whose heading the frame around them repeats are told apart by their test id.
@@ -151,7 +152,8 @@ describe("route table", () => {
     ["/share/script/t1", "guest", "/share/script/t1", "SharedScript"],
     ["/live/t1", "guest", "/live/t1", "LiveFeedView"],
     ["/invite/t1", "guest", "/invite/t1", "AcceptInvite"],
-    ["/lab/tokens", "guest", "/lab/tokens", "LabRoutes"],
+    // Unit tests build without the design lab: its gallery pages are absent.
+    ["/lab/tokens", "guest", "/lab/tokens", "NotFound"],
     // A session that ended: signed-in pages say so where they are.
     ["/settings", "signed-out", "/settings", "SignedOutScreen"],
     ["/share/gear/t1", "signed-out", "/share/gear/t1", "SharedGearList"],
