@@ -1,0 +1,6 @@
+// The schema of every canvas room, from the records package the page shares.
+import { canvasSchemaOptions } from '@reelmark/canvas-records';
+import * as tlschema from '@tldraw/tlschema';
+import { T } from '@tldraw/validate';
+
+export const canvasSchema = tlschema.createTLSchema(canvasSchemaOptions({ ...tlschema, T }));
