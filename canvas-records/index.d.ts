@@ -14,7 +14,7 @@ export interface CanvasSchemaKit {
 export declare function canvasSchemaOptions<K extends CanvasSchemaKit>(
   kit: K,
 ): {
-  shapes: K["defaultShapeSchemas"];
-  bindings: Pick<K["defaultBindingSchemas"], "arrow">;
-  records: K["commentSchemaRecords"];
+  shapes: K['defaultShapeSchemas'];
+  bindings: Pick<K['defaultBindingSchemas'], 'arrow'>;
+  records: K['commentSchemaRecords'];
 };

@@ -180,7 +180,8 @@ test('a purge is refused while the document exists and for anyone but its delete
     own.push((await reply.json()).url);
   }
 
-  const purge = (user) => post('/assets/purge-document', { query: { documentId: doomed.documentId, projectId: doomed.projectId }, headers: bearer(user) });
+  const purge = (user) =>
+    post('/assets/purge-document', { query: { documentId: doomed.documentId, projectId: doomed.projectId }, headers: bearer(user) });
   const live = await purge(owner);
   assert.equal(live.status, 409);
   assert.equal((await fetch(own[0])).status, 200);

@@ -9,6 +9,7 @@ interface ImportMetaEnv {
   readonly VITE_BRAND_FONT_STYLESHEET_URL?: string;
   readonly VITE_TERMS_URL?: string;
   readonly VITE_PRIVACY_URL?: string;
+  readonly VITE_SYNC_URL?: string;
 }
 
 declare module "virtual:icon-set" {

@@ -77,7 +77,9 @@ export async function purgeProject(context, userId, query) {
     userId,
   ]);
   if (!deleted.rowCount) throw new HttpError(403, 'Only the person who deleted this project may purge its files.');
-  const { rows } = await pool.query('select document_id::text as room from public.document_deletion_log where project_id = $1', [projectId]);
+  const { rows } = await pool.query('select document_id::text as room from public.document_deletion_log where project_id = $1', [
+    projectId,
+  ]);
   await rooms.discard(rows.map((row) => row.room));
   return purgePrefixes(context, [projectPrefix(projectId)]);
 }

@@ -11,7 +11,13 @@ export async function uploadScope(context, request, query, documentId) {
   const caller = await callerOf(config, request, query);
   if (!documentId || documentId === 'anon') {
     if (caller?.kind !== 'user') throw new HttpError(401, 'Sign in to upload without a document.');
-    return { prefix: userPrefix(caller.userId), projectId: null, documentId: null, owner: `user:${caller.userId}`, limit: config.maxAssetBytes };
+    return {
+      prefix: userPrefix(caller.userId),
+      projectId: null,
+      documentId: null,
+      owner: `user:${caller.userId}`,
+      limit: config.maxAssetBytes,
+    };
   }
   const access = await roomAccess(pool, caller, documentId);
   if (access.access !== 'edit') throw new HttpError(403, 'This canvas is view only.');

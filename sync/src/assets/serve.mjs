@@ -27,7 +27,12 @@ export async function serveAsset(context, request, response, key) {
   const { config, pool } = context;
   const path = assetPath(config.assetsDir, key);
   const row = await assetRow(pool, key);
-  const size = row ? await stat(path).then((info) => info.size, () => null) : null;
+  const size = row
+    ? await stat(path).then(
+        (info) => info.size,
+        () => null,
+      )
+    : null;
   if (size === null) throw new HttpError(404, 'No such asset.');
   const type = row.content_type;
   const headers = {
@@ -48,7 +53,11 @@ export async function serveAsset(context, request, response, key) {
     return;
   }
   if (range) {
-    response.writeHead(206, { ...headers, 'content-range': `bytes ${range.start}-${range.end}/${size}`, 'content-length': range.end - range.start + 1 });
+    response.writeHead(206, {
+      ...headers,
+      'content-range': `bytes ${range.start}-${range.end}/${size}`,
+      'content-length': range.end - range.start + 1,
+    });
   } else {
     response.writeHead(200, { ...headers, 'content-length': size });
   }

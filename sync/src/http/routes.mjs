@@ -17,7 +17,14 @@ async function storeUpload(context, request, scope, contentType) {
   const key = newKey(scope.prefix);
   const path = assetPath(context.config.assetsDir, key);
   const byteSize = await writeAtomically(path, [() => request], scope.limit);
-  await indexAsset(context.pool, { key, projectId: scope.projectId, documentId: scope.documentId, contentType, byteSize, owner: scope.owner });
+  await indexAsset(context.pool, {
+    key,
+    projectId: scope.projectId,
+    documentId: scope.documentId,
+    contentType,
+    byteSize,
+    owner: scope.owner,
+  });
   return key;
 }
 
@@ -73,7 +80,12 @@ export async function route(context, request, response, url) {
       const documentId = query.get('documentId');
       if (!documentId || !query.get('projectId')) throw new HttpError(400, 'projectId and documentId are required.');
       const scope = await uploadScope(context, request, query, documentId);
-      const key = await storeUpload(context, request, scope, storedContentType(query.get('contentType') ?? request.headers['content-type']));
+      const key = await storeUpload(
+        context,
+        request,
+        scope,
+        storedContentType(query.get('contentType') ?? request.headers['content-type']),
+      );
       return sendJson(response, 200, { url: assetUrl(context, key) });
     }
     case 'purge-project':

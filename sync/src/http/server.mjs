@@ -26,6 +26,11 @@ function refusalReason(error) {
 
 async function openRoom(context, socket, request, url) {
   const roomId = decodeURIComponent(url.pathname.slice('/rooms/'.length));
+  // The client speaks first; what it says while its credentials are checked and the room loads
+  // is kept for the room.
+  const early = [];
+  const keep = (data) => early.push(data);
+  socket.on('message', keep);
   try {
     const caller = await callerOf(context.config, request, url.searchParams, { allowQueryToken: true });
     const access = await roomAccess(context.pool, caller, roomId);
@@ -34,10 +39,13 @@ async function openRoom(context, socket, request, url) {
       sessionId,
       isReadonly: access.access !== 'edit',
       meta: { kind: caller.kind, owner: access.owner },
+      early,
     });
   } catch (error) {
     if (!(error instanceof HttpError)) console.error(`sync: opening a room failed: ${error.message}`);
     socket.close(CLOSE_CODE, refusalReason(error));
+  } finally {
+    socket.off('message', keep);
   }
 }
 

@@ -3,7 +3,7 @@
 // closed when nobody is connected.
 import { TLSocketRoom, TLSyncErrorCloseEventReason } from '@tldraw/sync-core';
 
-import { canvasSchema } from './schema.mjs';
+import { canvasSchema, commentRecordTypes } from './schema.mjs';
 import { deleteSnapshots, loadSnapshot, saveSnapshot } from './snapshots.mjs';
 
 export class RoomRegistry {
@@ -25,6 +25,7 @@ export class RoomRegistry {
       (snapshot) => {
         entry.room = new TLSocketRoom({
           schema: canvasSchema,
+          objectTypes: commentRecordTypes,
           initialSnapshot: snapshot ?? undefined,
           onDataChange: () => this.#changed(roomId, entry),
           onSessionRemoved: (_room, { numSessionsRemaining }) => {
@@ -76,21 +77,14 @@ export class RoomRegistry {
   }
 
   /**
-   * Joins `socket` (a `ws` socket) to the room. Messages that arrive while the room loads are
-   * handed over once it is ready.
+   * Joins `socket` (a `ws` socket) to the room once it has loaded; `early` holds the messages
+   * that arrived before, which are handed over first. A read-only session may write neither
+   * shapes nor comments.
    */
-  async connect(roomId, socket, { sessionId, isReadonly, meta }) {
-    const early = [];
-    const keep = (data) => early.push(data);
-    socket.on('message', keep);
-    let entry;
-    try {
-      entry = await this.#open(roomId);
-    } finally {
-      socket.off('message', keep);
-    }
+  async connect(roomId, socket, { sessionId, isReadonly, meta, early }) {
+    const entry = await this.#open(roomId);
     if (socket.readyState !== socket.OPEN) return;
-    entry.room.handleSocketConnect({ sessionId, socket, isReadonly, meta });
+    entry.room.handleSocketConnect({ sessionId, socket, isReadonly, objectAccess: isReadonly ? 'read' : 'write', meta });
     for (const data of early) entry.room.handleSocketMessage(sessionId, data.toString());
   }
 

@@ -4,3 +4,6 @@ import * as tlschema from '@tldraw/tlschema';
 import { T } from '@tldraw/validate';
 
 export const canvasSchema = tlschema.createTLSchema(canvasSchemaOptions({ ...tlschema, T }));
+
+// Comment records travel with the room but are written under a session's object access.
+export const commentRecordTypes = Object.keys(tlschema.commentSchemaRecords);
