@@ -12,7 +12,7 @@ process.on('exit', () => {
   for (const child of running) child.kill('SIGKILL');
 });
 
-/** Resolves with {url, stop, output} once the service listens; env adds settings. */
+/** Resolves with {url, pid, stop, output} once the service listens; env adds settings. */
 export async function startSync(backend, { env = {}, timeoutMs = 30_000 } = {}) {
   const child = spawn(process.execPath, [main, '--data-dir', backend.dataDir, '--sync-url', 'http://127.0.0.1:0'], {
     stdio: ['ignore', 'pipe', 'pipe'],
@@ -44,6 +44,7 @@ export async function startSync(backend, { env = {}, timeoutMs = 30_000 } = {}) 
   });
   return {
     url,
+    pid: child.pid,
     output: () => output,
     exited,
     async stop() {
