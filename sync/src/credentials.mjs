@@ -8,9 +8,10 @@ import { HttpError } from './http/errors.mjs';
 
 const UUID = /^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$/i;
 
-// A verified access token's user id; refuses a bad signature, an expired token and any token
-// that is not a signed-in user's (the public and service keys).
-export async function verifyAccessToken(config, token) {
+// A verified access token's user id; refuses a bad signature, an expired token, any token that
+// is not a signed-in user's (the public and service keys) and one whose session has ended (signed
+// out or revoked), as the backend does.
+export async function verifyAccessToken({ config, pool }, token) {
   let payload;
   try {
     ({ payload } = await jwtVerify(token, config.jwtSecret, { algorithms: ['HS256'] }));
@@ -21,6 +22,10 @@ export async function verifyAccessToken(config, token) {
     throw new HttpError(401, 'The access token is not a signed-in user\u2019s.');
   }
   if (typeof payload.exp !== 'number') throw new HttpError(401, 'The access token has no expiry.');
+  if (typeof payload.session_id !== 'string' || !UUID.test(payload.session_id))
+    throw new HttpError(401, 'The access token has no session.');
+  const { rowCount } = await pool.query('select 1 from auth.sessions where id = $1 and user_id = $2', [payload.session_id, payload.sub]);
+  if (!rowCount) throw new HttpError(401, 'The session of this access token has ended.');
   return payload.sub;
 }
 
@@ -35,7 +40,7 @@ function bearerToken(request) {
  * or null for none. `allowQueryToken` admits the `token` query parameter (websockets cannot
  * send headers).
  */
-export async function callerOf(config, request, query, { allowQueryToken = false } = {}) {
+export async function callerOf(context, request, query, { allowQueryToken = false } = {}) {
   const share = query.get('share');
   const guest = query.get('guest');
   if (share || guest) {
@@ -44,11 +49,11 @@ export async function callerOf(config, request, query, { allowQueryToken = false
   }
   const token = bearerToken(request) ?? (allowQueryToken ? query.get('token') : null);
   if (!token) return null;
-  return { kind: 'user', userId: await verifyAccessToken(config, token) };
+  return { kind: 'user', userId: await verifyAccessToken(context, token) };
 }
 
-export async function requireUser(config, request, query) {
-  const caller = await callerOf(config, request, query);
+export async function requireUser(context, request, query) {
+  const caller = await callerOf(context, request, query);
   if (caller?.kind !== 'user') throw new HttpError(401, 'Sign in to do this.');
   return caller.userId;
 }

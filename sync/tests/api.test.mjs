@@ -84,9 +84,14 @@ test('anything but raster images, audio and video is served as a sandboxed downl
 
 test('uploads are refused without edit access, over the size limit, and for a view-only guest', async () => {
   const view = await sharedWithGuest(backend, owner, board.documentId, 'view');
+  // Someone without access is told so (403) while signed in, and is not even known (401) once
+  // signed out: the token of an ended session counts for nothing.
+  const leaver = await backend.signedInUser('leaver');
+  assert.equal((await leaver.sb.auth.signOut()).error, null);
   const cases = [
     { name: 'no credentials', headers: {}, status: 401 },
     { name: 'a stranger', headers: bearer(stranger), status: 403 },
+    { name: 'a signed-out session', headers: bearer(leaver), status: 401 },
     { name: 'a forged token', headers: { authorization: `Bearer ${owner.token.slice(0, -4)}AAAA` }, status: 401 },
     { name: 'too large', headers: bearer(owner), body: new Uint8Array(LIMIT + 1), status: 413 },
     { name: 'a view-link guest', headers: {}, query: { share: view.token, guest: view.guestSecret }, status: 403 },

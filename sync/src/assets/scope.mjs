@@ -8,7 +8,7 @@ import { projectBytes } from './store.mjs';
 
 export async function uploadScope(context, request, query, documentId) {
   const { config, pool } = context;
-  const caller = await callerOf(config, request, query);
+  const caller = await callerOf(context, request, query);
   if (!documentId || documentId === 'anon') {
     if (caller?.kind !== 'user') throw new HttpError(401, 'Sign in to upload without a document.');
     return {

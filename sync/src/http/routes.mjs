@@ -31,7 +31,7 @@ async function storeUpload(context, request, scope, contentType) {
 const KICK_REASONS = new Set(['access_revoked', 'permission_changed']);
 
 async function kick(context, request, query, roomId) {
-  const userId = await requireUser(context.config, request, query);
+  const userId = await requireUser(context, request, query);
   const { access } = await roomAccess(context.pool, { kind: 'user', userId }, roomId);
   if (access !== 'edit') throw new HttpError(403, 'Only those who manage this document\u2019s share links may remove its guests.');
   const reason = query.get('reason') ?? '';
@@ -89,9 +89,9 @@ export async function route(context, request, response, url) {
       return sendJson(response, 200, { url: assetUrl(context, key) });
     }
     case 'purge-project':
-      return sendJson(response, 200, await purgeProject(context, await requireUser(context.config, request, query), query));
+      return sendJson(response, 200, await purgeProject(context, await requireUser(context, request, query), query));
     case 'purge-document':
-      return sendJson(response, 200, await purgeDocument(context, await requireUser(context.config, request, query), query));
+      return sendJson(response, 200, await purgeDocument(context, await requireUser(context, request, query), query));
     default: {
       const scope = await uploadScope(context, request, query, decodeURIComponent(segments[1]));
       const key = await storeUpload(context, request, scope, storedContentType(request.headers['content-type']));

@@ -32,7 +32,7 @@ async function openRoom(context, socket, request, url) {
   const keep = (data) => early.push(data);
   socket.on('message', keep);
   try {
-    const caller = await callerOf(context.config, request, url.searchParams, { allowQueryToken: true });
+    const caller = await callerOf(context, request, url.searchParams, { allowQueryToken: true });
     const access = await roomAccess(context.pool, caller, roomId);
     const sessionId = url.searchParams.get('sessionId') || crypto.randomUUID();
     await context.rooms.connect(roomId, socket, {
