@@ -10,7 +10,6 @@
 //
 //   REELMARK_BACKEND_BIN=build/backend/reelmark-backend node bench/sync/run.mjs
 //   knobs: CLIENTS (50) UPDATES (500) RATE (50) SHAPES (4000) ROUNDS (9)
-import { randomUUID } from 'node:crypto';
 import { open, readFile, rename, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -22,6 +21,7 @@ import { openDatabase } from '../../sync/src/database.mjs';
 import { canvasSchema } from '../../sync/src/rooms/schema.mjs';
 import { saveSnapshot } from '../../sync/src/rooms/snapshots.mjs';
 import { projectWithBoard } from '../../sync/tests/support/canvasRecords.mjs';
+import { colourCard, roomClient } from '../../sync/tests/support/roomProtocol.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
 
 const CLIENTS = Number(process.env.CLIENTS ?? 50);
@@ -32,7 +32,7 @@ const ROUNDS = Number(process.env.ROUNDS ?? 9);
 
 const syncModules = resolve(import.meta.dirname, '../../sync/node_modules');
 const kit = (path) => import(pathToFileURL(join(syncModules, path)).href);
-const { TLSocketRoom, DEFAULT_INITIAL_SNAPSHOT, getTlsyncProtocolVersion } = await kit('@tldraw/sync-core/dist-esm/index.mjs');
+const { TLSocketRoom, DEFAULT_INITIAL_SNAPSHOT } = await kit('@tldraw/sync-core/dist-esm/index.mjs');
 const { getIndices } = await kit('@tldraw/utils/dist-esm/index.mjs');
 const { default: WebSocket, WebSocketServer } = await kit('ws/wrapper.mjs');
 
@@ -47,53 +47,6 @@ const ms = (value) => `${value.toFixed(2)} ms`;
 async function cpuSeconds(pid) {
   const fields = (await readFile(`/proc/${pid}/stat`, 'utf8')).split(') ')[1].split(' ');
   return (Number(fields[11]) + Number(fields[12])) / 100;
-}
-
-function colourCard(id, index, x) {
-  return {
-    id,
-    typeName: 'shape',
-    type: 'reelmark-colour',
-    x,
-    y: 0,
-    rotation: 0,
-    index,
-    parentId: 'page:page',
-    isLocked: false,
-    opacity: 1,
-    meta: {},
-    props: { color: '#E5484D', name: 'Key light', w: 200, h: 205 },
-  };
-}
-
-// A client speaking the room protocol: connects, then collects what it receives.
-function roomClient(url, onText) {
-  return new Promise((ready, fail) => {
-    const socket = new WebSocket(url);
-    const connectRequestId = randomUUID();
-    socket.on('open', () =>
-      socket.send(
-        JSON.stringify({
-          type: 'connect',
-          connectRequestId,
-          schema: canvasSchema.serialize(),
-          protocolVersion: getTlsyncProtocolVersion(),
-          lastServerClock: 0,
-        }),
-      ),
-    );
-    socket.on('error', fail);
-    let connected = false;
-    socket.on('message', (data) => {
-      const text = data.toString();
-      if (!connected && text.includes(connectRequestId)) {
-        connected = true;
-        ready(socket);
-        return;
-      }
-      onText(text);
-    });
-  });
 }
 
 // Sends UPDATES moves of one shape from clients[0] and times their arrival at the others.
@@ -130,13 +83,13 @@ async function serviceFanOut(sync, owner, board) {
   const url = `${sync.url.replace('http', 'ws')}/rooms/${board.documentId}?token=${owner.token}`;
   const shapeId = 'shape:bench-moving';
   let clock = 0;
-  const first = await roomClient(url, () => {});
+  const { socket: first } = await roomClient(url);
   first.send(JSON.stringify({ type: 'push', clientClock: clock++, diff: { [shapeId]: ['put', colourCard(shapeId, 'a1', 0)] } }));
   await sleep(200);
   first.close();
   const before = await cpuSeconds(sync.pid);
   const latencies = await fanOut(
-    (onText) => roomClient(url, onText),
+    async (onText) => (await roomClient(url, onText)).socket,
     (socket, update) => socket.send(JSON.stringify({ type: 'push', clientClock: clock++, diff: { [shapeId]: ['patch', { x: ['put', update] }] } })),
   );
   return { latencies, cpuPerUpdateMs: ((await cpuSeconds(sync.pid)) - before) * 1000 / UPDATES };
