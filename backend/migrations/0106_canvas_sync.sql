@@ -4,7 +4,7 @@
 
 -- documents: one row per document; a canvas document's content lives in its sync room, the row
 -- keeps the title, folder and thumbnail.
-create table if not exists public.documents (
+create table public.documents (
   id uuid primary key default gen_random_uuid(),
   project_id uuid references public.projects (id) on delete cascade,
   workspace_id uuid references public.workspaces (id) on delete cascade,
@@ -26,8 +26,8 @@ create table if not exists public.documents (
   check (project_id is not null or workspace_id is not null)
 );
 comment on table public.documents is 'A document of a project or a workspace: its type, title, folder and thumbnail.';
-create index if not exists documents_project on public.documents (project_id);
-create index if not exists documents_workspace on public.documents (workspace_id) where project_id is null;
+create index documents_project on public.documents (project_id);
+create index documents_workspace on public.documents (workspace_id) where project_id is null;
 
 -- The calling user's access to a document with these owners: "edit", "view" or "none". Project
 -- documents follow the project's documents page; workspace documents the caller's workspace

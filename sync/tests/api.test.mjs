@@ -140,6 +140,12 @@ test('a multipart upload in three parts is joined in order; its upload id is its
     assert.equal(reply.status, 200, await reply.clone().text());
     etags.push({ partNumber: index + 1, etag: (await reply.json()).etag });
   }
+  const beyond = await post('/assets/upload-multipart/part', {
+    query: { key, uploadId, partNumber: '4', documentId: board.documentId },
+    headers: { ...bearer(owner), 'content-type': 'application/octet-stream' },
+    body: new Uint8Array(1),
+  });
+  assert.equal(beyond.status, 413, 'parts may not outgrow the announced size');
   const complete = await post('/assets/upload-multipart/complete', {
     query,
     headers: { ...bearer(owner), 'content-type': 'application/json' },

@@ -63,8 +63,14 @@ export async function writePart(config, scope, query, request) {
   if (!Number.isSafeInteger(partNumber) || partNumber < 1 || partNumber > MAX_PARTS) {
     throw new HttpError(400, `partNumber must be a whole number from 1 to ${MAX_PARTS}.`);
   }
+  // The parts together may not outgrow the size the upload announced.
+  const others = (await readdir(join(config.uploadsDir, uploadId))).filter(
+    (name) => name.endsWith('.part') && name !== `${partNumber}.part`,
+  );
+  let stored = 0;
+  for (const name of others) stored += (await stat(join(config.uploadsDir, uploadId, name))).size;
   const hash = createHash('sha256');
-  await writeAtomically(partPath(config, uploadId, partNumber), [() => request], Math.min(MAX_PART_BYTES, upload.byteSize), hash);
+  await writeAtomically(partPath(config, uploadId, partNumber), [() => request], Math.min(MAX_PART_BYTES, upload.byteSize - stored), hash);
   return { etag: hash.digest('hex') };
 }
 

@@ -32,7 +32,8 @@ export function sendError(response, status, message) {
   response.end(message);
 }
 
-export async function readJson(request, limit = 64 * 1024) {
+// Large enough for the part list of the largest multipart upload.
+export async function readJson(request, limit = 1024 * 1024) {
   let text = '';
   for await (const chunk of request) {
     text += chunk;
