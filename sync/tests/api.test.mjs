@@ -22,7 +22,10 @@ let board;
 
 before(async () => {
   backend = await startBackend();
-  sync = await startSync(backend, { env: { REELMARK_SYNC_MAX_ASSET_BYTES: String(LIMIT) } });
+  // Purges here remove two keys per call, so a purge of three files takes two calls.
+  sync = await startSync(backend, {
+    env: { REELMARK_SYNC_MAX_ASSET_BYTES: String(LIMIT), REELMARK_SYNC_PURGE_PAGE_SIZE: '2', REELMARK_SYNC_PURGE_PAGES: '1' },
+  });
   owner = await backend.signedInUser('owner');
   stranger = await backend.signedInUser('stranger');
   board = await projectWithBoard(owner);
@@ -182,10 +185,10 @@ test('keys that leave their folder are refused, and asset paths cannot climb out
   }
 });
 
-test('a purge is refused while the document exists and for anyone but its deleter, then removes its files', async () => {
+test('a purge is refused while the document exists and for anyone but its deleter, then removes its files page by page', async () => {
   const doomed = await projectWithBoard(owner, 'Wrapped Project');
   const own = [];
-  for (let n = 0; n < 2; n += 1) {
+  for (let n = 0; n < 3; n += 1) {
     const reply = await uploadPng(owner, new Uint8Array([n]), doomed);
     assert.equal(reply.status, 200);
     own.push((await reply.json()).url);
@@ -202,13 +205,28 @@ test('a purge is refused while the document exists and for anyone but its delete
   assert.equal((await purge(stranger)).status, 403);
   assert.equal((await post('/assets/purge-document', { query: { documentId: doomed.documentId } })).status, 401);
 
-  const done = await purge(owner);
-  assert.equal(done.status, 200);
-  assert.deepEqual(await done.json(), { attempted: 2, removed: 2, survivors: [], errors: [], truncated: false });
+  const first = await purge(owner);
+  assert.equal(first.status, 200);
+  assert.deepEqual(await first.json(), { attempted: 2, removed: 2, survivors: [], errors: [], truncated: true });
+  assert.deepEqual(await (await purge(owner)).json(), { attempted: 1, removed: 1, survivors: [], errors: [], truncated: false });
   for (const url of own) assert.equal((await fetch(url)).status, 404);
   const folder = join(backend.dataDir, 'sync', 'assets', 'whiteboard', doomed.projectId, doomed.documentId);
   assert.deepEqual(await readdir(folder), []);
   await assert.rejects(access(join(folder, new URL(own[0]).pathname.split('/').pop())));
+});
+
+test('a project purge waits for the project\u2019s deletion and its deleter, then removes every file of the project', async () => {
+  const doomed = await projectWithBoard(owner, 'Cancelled Shoot');
+  const { url } = await (await uploadPng(owner, new Uint8Array([7]), doomed)).json();
+  const purge = (user) => post('/assets/purge-project', { query: { projectId: doomed.projectId }, headers: bearer(user) });
+  assert.equal((await purge(owner)).status, 409);
+
+  assert.equal((await owner.sb.rpc('hard_delete_project', { p_project_id: doomed.projectId })).error, null);
+  assert.equal((await purge(stranger)).status, 403);
+  const done = await purge(owner);
+  assert.equal(done.status, 200);
+  assert.deepEqual(await done.json(), { attempted: 1, removed: 1, survivors: [], errors: [], truncated: false });
+  assert.equal((await fetch(url)).status, 404);
 });
 
 // Opens a room socket and resolves with how the service closed it.
