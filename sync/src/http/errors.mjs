@@ -5,3 +5,12 @@ export class HttpError extends Error {
     this.status = status;
   }
 }
+
+/** A path segment with its escapes decoded; a malformed escape is the caller's error. */
+export function decodedSegment(text) {
+  try {
+    return decodeURIComponent(text);
+  } catch {
+    throw new HttpError(400, 'The address is not validly escaped.');
+  }
+}

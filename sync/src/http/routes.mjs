@@ -7,7 +7,7 @@ import { newKey } from '../assets/keys.mjs';
 import { assetPath, indexAsset, writeAtomically } from '../assets/store.mjs';
 import { storedContentType } from '../assets/types.mjs';
 import { requireUser, roomAccess } from '../credentials.mjs';
-import { HttpError } from './errors.mjs';
+import { HttpError, decodedSegment } from './errors.mjs';
 import { readJson, sendEmpty, sendJson } from './replies.mjs';
 
 const assetUrl = (context, key) => `${context.baseUrl}/assets/${key}`;
@@ -61,12 +61,12 @@ export async function route(context, request, response, url) {
   const method = request.method;
 
   if (segments[0] === 'assets' && (method === 'GET' || method === 'HEAD') && segments.length > 1) {
-    return serveAsset(context, request, response, decodeURIComponent(segments.slice(1).join('/')));
+    return serveAsset(context, request, response, decodedSegment(segments.slice(1).join('/')));
   }
   if (method !== 'POST') throw new HttpError(405, 'This address takes no such request.');
 
   if (segments[0] === 'rooms' && segments.length === 3 && segments[2] === 'kick') {
-    await kick(context, request, query, decodeURIComponent(segments[1]));
+    await kick(context, request, query, decodedSegment(segments[1]));
     return sendEmpty(response, 204);
   }
   if (segments[0] !== 'assets') throw new HttpError(404, 'No such address.');
@@ -93,7 +93,7 @@ export async function route(context, request, response, url) {
     case 'purge-document':
       return sendJson(response, 200, await purgeDocument(context, await requireUser(context, request, query), query));
     default: {
-      const scope = await uploadScope(context, request, query, decodeURIComponent(segments[1]));
+      const scope = await uploadScope(context, request, query, decodedSegment(segments[1]));
       const key = await storeUpload(context, request, scope, storedContentType(request.headers['content-type']));
       return sendJson(response, 200, { key });
     }

@@ -1,19 +1,15 @@
-// The HTTP and websocket server. Request logs name the method, path and status only: query
+// The HTTP and websocket server. Failures are logged with the method and path only: query
 // strings carry access tokens and guest secrets.
 import { createServer } from 'node:http';
 
 import { WebSocketServer } from 'ws';
 
 import { callerOf, roomAccess } from '../credentials.mjs';
-import { HttpError } from './errors.mjs';
+import { HttpError, decodedSegment } from './errors.mjs';
 import { CORS_HEADERS, sendEmpty, sendError } from './replies.mjs';
 import { route } from './routes.mjs';
 
 const CLOSE_CODE = 4099; // the kit's code for a refused room connection
-
-function logLine(method, pathname, status) {
-  if (status >= 500) console.error(`sync: ${method} ${pathname} ${status}`);
-}
 
 function refusalReason(error) {
   if (error instanceof HttpError) {
@@ -25,13 +21,13 @@ function refusalReason(error) {
 }
 
 async function openRoom(context, socket, request, url) {
-  const roomId = decodeURIComponent(url.pathname.slice('/rooms/'.length));
   // The client speaks first; what it says while its credentials are checked and the room loads
   // is kept for the room.
   const early = [];
   const keep = (data) => early.push(data);
   socket.on('message', keep);
   try {
+    const roomId = decodedSegment(url.pathname.slice('/rooms/'.length));
     const caller = await callerOf(context, request, url.searchParams, { allowQueryToken: true });
     const access = await roomAccess(context.pool, caller, roomId);
     const sessionId = url.searchParams.get('sessionId') || crypto.randomUUID();
@@ -58,7 +54,6 @@ export function startServer(context) {
     }
     try {
       await route(context, request, response, url);
-      logLine(request.method, url.pathname, response.statusCode);
     } catch (error) {
       const status = error instanceof HttpError ? error.status : 500;
       if (status === 500) console.error(`sync: ${request.method} ${url.pathname} failed: ${error.stack ?? error.message}`);
