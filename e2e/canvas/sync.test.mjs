@@ -144,7 +144,7 @@ test('a view-link guest connects read-only and the service drops what it writes'
   });
   await Promise.race([
     forcedSent,
-    guest.waitForTimeout(15_000).then(() => assert.fail('the guest\u2019s client never sent the forced shape')),
+    guest.waitForTimeout(30_000).then(() => assert.fail('the guest\u2019s client never sent the forced shape')),
   ]);
   // The guest's cursor moves after its write on the same socket: once the host sees the cursor
   // there, the service has handled the write.

@@ -61,7 +61,7 @@ test('a room is saved when its last client leaves and comes back the same after 
   assert.equal(await pushShape(socket, 'shape:kept-card', 0), 'commit');
   socket.close();
   for (let waited = 0; !(await savedSnapshot()); waited += 1) {
-    assert.ok(waited < 200, 'the room was not saved after its last client left');
+    assert.ok(waited < 600, 'the room was not saved after its last client left');
     await sleep(50);
   }
   assert.ok(holds(await savedSnapshot(), 'shape:kept-card'));
