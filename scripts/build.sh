@@ -15,6 +15,8 @@ if [[ -f "$root/web/package.json" ]]; then
   fi
   # The design-system tests' fixture page, built once for all of them.
   (cd "$root/web" && node_modules/.bin/vite build --config "$root/e2e/design-system/vite.config.mjs" --logLevel error)
+  # The canvas sync tests' fixture board, likewise.
+  (cd "$root/web" && node_modules/.bin/vite build --config "$root/e2e/canvas/vite.config.mjs" --logLevel error)
 fi
 
 # CI builds treat warnings as errors and leave out debug information, which costs a fifth of a

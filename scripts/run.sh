@@ -10,6 +10,8 @@ unset REELMARK_PAGE_BUILD
 # The backend keeps its database and keys in its data directory; the page is built against it.
 data="${REELMARK_DATA_DIR:-$root/.data/backend}"
 port="${REELMARK_BACKEND_PORT:-54321}"
+# The canvas sync service listens on the loopback port of the page's sync setting.
+export VITE_SYNC_URL="${VITE_SYNC_URL:-http://127.0.0.1:54330}"
 keys="$data/keys.json"
 page_settings() {
   export VITE_BACKEND_URL="http://127.0.0.1:$port"
@@ -26,7 +28,8 @@ bash "$root/scripts/build.sh"
 mkdir -p "$data"
 "$root/build/backend/reelmark-backend" serve --data-dir "$data" --port "$port" >"$data/backend.log" 2>&1 &
 backend=$!
-trap 'kill "$backend" 2>/dev/null; wait "$backend" 2>/dev/null || true' EXIT
+sync=""
+trap 'kill $sync "$backend" 2>/dev/null; wait $sync "$backend" 2>/dev/null || true' EXIT
 for _ in $(seq 600); do
   grep -q "listening on" "$data/backend.log" && break
   if ! kill -0 "$backend" 2>/dev/null; then
@@ -37,11 +40,14 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 grep -q "listening on" "$data/backend.log" || { echo "run: the backend did not answer within 60 s" >&2; exit 1; }
+# The sync service keeps its files in the backend's data directory and its rooms in its database.
+node "$root/sync/src/main.mjs" --data-dir "$data" --sync-url "$VITE_SYNC_URL" >"$data/sync.log" 2>&1 &
+sync=$!
 if [[ "$had_keys" == false ]]; then
   page_settings
   bash "$root/scripts/build.sh"
 fi
-echo "run: backend on http://127.0.0.1:$port; the page is also served at http://localhost:17421 while the shell runs"
+echo "run: backend on http://127.0.0.1:$port, canvas sync on $VITE_SYNC_URL; the page is also served at http://localhost:17421 while the shell runs"
 
 shell="$root/build/shell/reelmark"
 status=0

@@ -48,7 +48,9 @@ export function connectSources(settings: PolicySettings): string[] {
 // `forHeader` adds the directives a policy in a meta element cannot carry.
 export function contentSecurityPolicy(settings: PolicySettings, hashes: string[], forHeader: boolean): string {
   const backend = origin(settings.backendUrl);
-  const media = ["'self'", "data:", "blob:", ...(backend ? [backend] : []), "https:"];
+  // Canvas files are served by the sync service, which may run on a plain-http loopback address.
+  const sync = origin(settings.syncUrl?.replace(/^ws/, "http"));
+  const media = ["'self'", "data:", "blob:", ...new Set([backend, sync].filter((source): source is string => source !== null)), "https:"];
   // Brand fonts: the service's stylesheet and the font files it names, from its own origin.
   const brandFonts = origin(settings.brandFontUrl) ?? backend;
   const fontHost = brandFonts ? [brandFonts] : [];

@@ -1,4 +1,5 @@
-// ESLint for the page (web/src) and the end-to-end tests (e2e/). Run from web/: `npm run lint`.
+// ESLint for the page (web/src), the end-to-end tests (e2e/) and the canvas sync service (sync/,
+// canvas-records/). Run from web/: `npm run lint`.
 // Only rules that find mistakes; the formatting is Prettier's (.prettierrc.json at the root).
 // Patterns are relative to the repository's root, where the lint script runs ESLint.
 import js from "@eslint/js";
@@ -11,7 +12,7 @@ export default defineConfig(
   // Installed packages and builds (the design-system fixture builds into e2e/design-system/dist).
   globalIgnores(["**/node_modules/", "**/dist/"]),
   {
-    files: ["web/src/**/*.{ts,tsx}", "e2e/**/*.{mjs,ts,tsx}"],
+    files: ["web/src/**/*.{ts,tsx}", "e2e/**/*.{mjs,ts,tsx}", "sync/**/*.mjs", "canvas-records/*.{mjs,ts}"],
     extends: [js.configs.recommended, tseslint.configs.recommended],
     plugins: { "react-hooks": reactHooks },
     linterOptions: { reportUnusedDisableDirectives: "error" },
@@ -39,5 +40,10 @@ export default defineConfig(
     // Node scripts whose callbacks handed to the browser (page.evaluate) use its globals.
     files: ["e2e/**/*.mjs"],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
+  },
+  {
+    // The canvas sync service and its tests run on Node.
+    files: ["sync/**/*.mjs", "canvas-records/*.mjs"],
+    languageOptions: { globals: globals.node },
   },
 );

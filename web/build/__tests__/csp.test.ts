@@ -42,6 +42,12 @@ describe("content-security policy", () => {
     expect(contentSecurityPolicy({ backendUrl: "" }, [], false)).not.toContain("frame-ancestors");
   });
 
+  it("loads images and media from the backend and the canvas sync service", () => {
+    const policy = contentSecurityPolicy({ backendUrl: "http://127.0.0.1:54321", syncUrl: "http://127.0.0.1:54330" }, [], false);
+    expect(policy).toContain("img-src 'self' data: blob: http://127.0.0.1:54321 http://127.0.0.1:54330 https:;");
+    expect(policy).toContain("media-src 'self' data: blob: http://127.0.0.1:54321 http://127.0.0.1:54330 https:;");
+  });
+
   it("admits the brand fonts' stylesheets and files from their service, by default the backend", () => {
     const byBackend = contentSecurityPolicy({ backendUrl: "http://127.0.0.1:54321" }, [], false);
     expect(byBackend).toContain("style-src 'self' 'unsafe-inline' http://127.0.0.1:54321;");

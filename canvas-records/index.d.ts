@@ -1,0 +1,20 @@
+// Types of index.mjs.
+
+export declare const REELMARK_SHAPE_TYPES: readonly string[];
+
+export declare function reelmarkShapeProps(T: unknown): Record<string, Record<string, unknown>>;
+
+export interface CanvasSchemaKit {
+  T: unknown;
+  defaultShapeSchemas: Record<string, unknown>;
+  defaultBindingSchemas: Record<string, unknown>;
+  commentSchemaRecords: Record<string, unknown>;
+}
+
+export declare function canvasSchemaOptions<K extends CanvasSchemaKit>(
+  kit: K,
+): {
+  shapes: K['defaultShapeSchemas'];
+  bindings: Pick<K['defaultBindingSchemas'], 'arrow'>;
+  records: K['commentSchemaRecords'];
+};

@@ -1,0 +1,56 @@
+// The records a canvas room holds: the kit's document records, the program's own shape types,
+// the kit's arrow binding and the kit's comment records. The page's store and the sync service's
+// rooms both build their schema from here, so a record one side accepts the other accepts too.
+//
+// The kit is handed in rather than imported: the page and the service each have their own copy of
+// it, and two copies of the kit in one program would make two incompatible schemas.
+
+/** The program's shape types and the props each stores. */
+export const REELMARK_SHAPE_TYPES = [
+  'reelmark-fixture',
+  'reelmark-shotlist',
+  'reelmark-shot-card',
+  'reelmark-media',
+  'reelmark-column',
+  'reelmark-colour',
+  'reelmark-todo',
+];
+
+/** Props validators of the program's shapes, built with the kit's validator library `T`. */
+export function reelmarkShapeProps(T) {
+  const size = { w: T.nonZeroNumber, h: T.nonZeroNumber };
+  return {
+    'reelmark-fixture': { fixtureId: T.string, url: T.string, label: T.string, category: T.string, ...size },
+    'reelmark-shotlist': { projectId: T.string, sceneId: T.string.nullable(), ...size },
+    'reelmark-shot-card': { shotId: T.string.nullable(), projectId: T.string, ...size },
+    'reelmark-media': {
+      url: T.string,
+      kind: T.literalEnum('', 'video', 'audio', 'gif', 'image', 'embed'),
+      title: T.string,
+      description: T.string,
+      loop: T.boolean,
+      ...size,
+    },
+    'reelmark-column': { title: T.string, ...size },
+    'reelmark-colour': { color: T.string, name: T.string, ...size },
+    'reelmark-todo': {
+      title: T.string,
+      items: T.arrayOf(T.object({ id: T.string, text: T.string, done: T.boolean })),
+      ...size,
+    },
+  };
+}
+
+/**
+ * The options of the kit's `createTLSchema` for a canvas room. `kit` holds the kit's schema
+ * exports: `T`, `defaultShapeSchemas`, `defaultBindingSchemas` and `commentSchemaRecords`.
+ */
+export function canvasSchemaOptions(kit) {
+  const props = reelmarkShapeProps(kit.T);
+  const own = Object.fromEntries(REELMARK_SHAPE_TYPES.map((type) => [type, { props: props[type] }]));
+  return {
+    shapes: { ...kit.defaultShapeSchemas, ...own },
+    bindings: { arrow: kit.defaultBindingSchemas.arrow },
+    records: kit.commentSchemaRecords,
+  };
+}

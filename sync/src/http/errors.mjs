@@ -1,0 +1,16 @@
+// An error with the HTTP status and the message its reply carries.
+export class HttpError extends Error {
+  constructor(status, message) {
+    super(message);
+    this.status = status;
+  }
+}
+
+/** A path segment with its escapes decoded; a malformed escape is the caller's error. */
+export function decodedSegment(text) {
+  try {
+    return decodeURIComponent(text);
+  } catch {
+    throw new HttpError(400, 'The address is not validly escaped.');
+  }
+}

@@ -1,0 +1,131 @@
+// The open canvas rooms of this process: each loaded from its snapshot on first use, saved a
+// short while after changes (and at once when its last client leaves or the service stops), and
+// closed when nobody is connected.
+import { TLSocketRoom, TLSyncErrorCloseEventReason } from '@tldraw/sync-core';
+
+import { canvasSchema, commentRecordTypes } from './schema.mjs';
+import { deleteSnapshots, loadSnapshot, saveSnapshot } from './snapshots.mjs';
+
+export class RoomRegistry {
+  #pool;
+  #saveDelayMs;
+  #rooms = new Map();
+
+  constructor({ pool, saveDelayMs }) {
+    this.#pool = pool;
+    this.#saveDelayMs = saveDelayMs;
+  }
+
+  // The room's entry, loading it once however many clients ask at the same time.
+  #open(roomId) {
+    let entry = this.#rooms.get(roomId);
+    if (entry) return entry.ready;
+    entry = { room: null, dirty: false, timer: null, saving: Promise.resolve() };
+    entry.ready = loadSnapshot(this.#pool, roomId).then(
+      (snapshot) => {
+        entry.room = new TLSocketRoom({
+          schema: canvasSchema,
+          objectTypes: commentRecordTypes,
+          initialSnapshot: snapshot ?? undefined,
+          onDataChange: () => this.#changed(roomId, entry),
+          onSessionRemoved: (_room, { numSessionsRemaining }) => {
+            if (numSessionsRemaining === 0) void this.#retire(roomId, entry);
+          },
+        });
+        return entry;
+      },
+      (error) => {
+        this.#rooms.delete(roomId);
+        throw error;
+      },
+    );
+    this.#rooms.set(roomId, entry);
+    return entry.ready;
+  }
+
+  #changed(roomId, entry) {
+    entry.dirty = true;
+    entry.timer ??= setTimeout(() => {
+      entry.timer = null;
+      void this.#save(roomId, entry);
+    }, this.#saveDelayMs);
+  }
+
+  // Saves run one after another per room; a failed save keeps the room dirty for the next one.
+  #save(roomId, entry) {
+    entry.saving = entry.saving.then(async () => {
+      if (!entry.dirty || !entry.room) return;
+      entry.dirty = false;
+      try {
+        await saveSnapshot(this.#pool, roomId, entry.room.getCurrentSnapshot());
+      } catch (error) {
+        entry.dirty = true;
+        console.error(`sync: saving room ${roomId} failed: ${error.message}`);
+      }
+    });
+    return entry.saving;
+  }
+
+  async #retire(roomId, entry) {
+    clearTimeout(entry.timer);
+    entry.timer = null;
+    await this.#save(roomId, entry);
+    if (this.#rooms.get(roomId) === entry && entry.room.getNumActiveSessions() === 0) {
+      this.#rooms.delete(roomId);
+      entry.room.close();
+    }
+  }
+
+  /**
+   * Joins `socket` (a `ws` socket) to the room once it has loaded; `early` holds the messages
+   * that arrived before, which are handed over first. A read-only session may write neither
+   * shapes nor comments.
+   */
+  async connect(roomId, socket, { sessionId, isReadonly, meta, early }) {
+    const entry = await this.#open(roomId);
+    if (socket.readyState !== socket.OPEN) return;
+    entry.room.handleSocketConnect({ sessionId, socket, isReadonly, objectAccess: isReadonly ? 'read' : 'write', meta });
+    for (const data of early) entry.room.handleSocketMessage(sessionId, data.toString());
+  }
+
+  /**
+   * Ends the connections of share guests in a room. A revoked link's guests are closed for good;
+   * on any other reason they reconnect and are checked again.
+   */
+  kickGuests(roomId, reason) {
+    const room = this.#rooms.get(roomId)?.room;
+    if (!room) return 0;
+    const guests = room.getSessions().filter((session) => session.meta?.kind === 'guest');
+    const fatal = reason === 'access_revoked' ? TLSyncErrorCloseEventReason.FORBIDDEN : undefined;
+    for (const session of guests) room.closeSession(session.sessionId, fatal);
+    return guests.length;
+  }
+
+  /** Closes the rooms and removes their snapshots (their documents are gone). */
+  async discard(roomIds) {
+    for (const roomId of roomIds) {
+      const entry = this.#rooms.get(roomId);
+      if (!entry) continue;
+      this.#rooms.delete(roomId);
+      clearTimeout(entry.timer);
+      entry.dirty = false;
+      await entry.ready.then((ready) => ready.room.close()).catch(() => {});
+    }
+    await deleteSnapshots(this.#pool, roomIds);
+  }
+
+  /** Saves every room with unsaved changes and closes them all. */
+  async closeAll() {
+    const entries = [...this.#rooms.entries()];
+    this.#rooms.clear();
+    await Promise.all(
+      entries.map(async ([roomId, entry]) => {
+        clearTimeout(entry.timer);
+        const ready = await entry.ready.catch(() => null);
+        if (!ready) return;
+        await this.#save(roomId, ready);
+        ready.room.close();
+      }),
+    );
+  }
+}
