@@ -1,27 +1,34 @@
 // Six adjoining boxes for a one-time code: one digit each, the focus moving on as digits arrive.
+// The first box takes the focus when the boxes appear; a code made complete by typing or pasting
+// is handed to onComplete, so the user need not reach for the button.
 import { useRef, useState, type ClipboardEvent, type KeyboardEvent } from "react";
 
 import { ONBOARDING_ERROR_COLOR, onb } from "../../shell";
-import { CODE_LENGTH, pastedCode, typedDigit } from "../model/codeDigits";
+import { CODE_LENGTH, isCodeComplete, pastedCode, typedDigit } from "../model/codeDigits";
 
 type CodeInputProps = {
   digits: string[];
   onChange: (digits: string[]) => void;
   invalid: boolean;
   disabled: boolean;
+  onComplete?: (digits: string[]) => void;
 };
 
-export function CodeInput({ digits, onChange, invalid, disabled }: CodeInputProps) {
+export function CodeInput({ digits, onChange, invalid, disabled, onComplete }: CodeInputProps) {
   const boxes = useRef<(HTMLInputElement | null)[]>([]);
   const [focused, setFocused] = useState<number | null>(null);
 
   const focusBox = (index: number) => boxes.current[index]?.focus();
+  const change = (next: string[]) => {
+    onChange(next);
+    if (isCodeComplete(next)) onComplete?.(next);
+  };
 
   const type = (index: number, text: string) => {
     const digit = typedDigit(text);
     const next = [...digits];
     next[index] = digit;
-    onChange(next);
+    change(next);
     if (digit && index < CODE_LENGTH - 1) focusBox(index + 1);
   };
 
@@ -32,8 +39,8 @@ export function CodeInput({ digits, onChange, invalid, disabled }: CodeInputProp
   const paste = (event: ClipboardEvent<HTMLInputElement>) => {
     event.preventDefault();
     const { digits: filled, focus } = pastedCode(event.clipboardData.getData("text"));
-    onChange(filled);
     focusBox(focus);
+    change(filled);
   };
 
   return (
@@ -50,6 +57,7 @@ export function CodeInput({ digits, onChange, invalid, disabled }: CodeInputProp
             }}
             aria-label={`Digit ${index + 1}`}
             aria-invalid={invalid || undefined}
+            autoFocus={first}
             inputMode="numeric"
             autoComplete={first ? "one-time-code" : "off"}
             maxLength={1}
