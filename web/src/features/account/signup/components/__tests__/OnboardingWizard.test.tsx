@@ -120,7 +120,10 @@ describe("the sign-up wizard for a signed-in user", () => {
     fireEvent.click(screen.getByRole("button", { name: "Continue" }));
     await screen.findByRole("heading", { name: /What will you create/ });
     const settings = backend.writes.map((write) => write.values as Record<string, unknown>).filter((values) => "user_id" in values);
-    expect(settings).toEqual([expect.objectContaining({ theme: "light", user_id: "u1" }), expect.objectContaining({ theme_variant: "cold", user_id: "u1" })]);
+    expect(settings).toEqual([
+      expect.objectContaining({ theme: "light", user_id: "u1" }),
+      expect.objectContaining({ theme_variant: "cold", user_id: "u1" }),
+    ]);
     expect(localStorage.getItem("reelmark-theme")).toBe("light");
     expect(localStorage.getItem("reelmark-theme-variant")).toBe("cold");
   });

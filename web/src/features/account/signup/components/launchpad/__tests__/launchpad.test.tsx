@@ -83,7 +83,11 @@ describe("the launchpad", () => {
   });
 
   it.each([
-    ["there are no documents yet", { code: "PGRST205", message: "Could not find the table 'public.documents' in the schema cache" }, "Whiteboards are not available yet"],
+    [
+      "there are no documents yet",
+      { code: "PGRST205", message: "Could not find the table 'public.documents' in the schema cache" },
+      "Whiteboards are not available yet",
+    ],
     ["the backend refuses it", { code: "42501", message: "permission denied" }, "Could not create a whiteboard"],
   ])("lands on the application and says so when %s", async (_, error, title) => {
     backend.insertAnswer = { data: null, error };
