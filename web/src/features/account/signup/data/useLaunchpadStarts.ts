@@ -32,7 +32,11 @@ export function useLaunchpadStarts() {
       toast(
         isDocumentsUnavailable(error)
           ? { title: `${kind.many} are not available yet`, description: `You can start ${kind.one} once they are.` }
-          : { title: `Could not create ${kind.one}`, description: error instanceof Error ? error.message : undefined, variant: "destructive" },
+          : {
+              title: `Could not create ${kind.one}`,
+              description: error instanceof Error ? error.message : undefined,
+              variant: "destructive",
+            },
       );
     } finally {
       creating.current = false;
