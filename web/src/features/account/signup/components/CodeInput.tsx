@@ -1,6 +1,8 @@
 // Six adjoining boxes for a one-time code: one digit each, the focus moving on as digits arrive.
 // The first box takes the focus when the boxes appear; a code made complete by typing or pasting
-// is handed to onComplete, so the user need not reach for the button.
+// is handed to onComplete, so the user need not reach for the button. Typing over a complete code
+// (after a refusal) sends it again only once its last box is typed. A box takes a digit typed
+// over the one it holds (no length limit on the field: only the last digit typed is kept).
 import { useRef, useState, type ClipboardEvent, type KeyboardEvent } from "react";
 
 import { ONBOARDING_ERROR_COLOR, onb } from "../../shell";
@@ -19,16 +21,16 @@ export function CodeInput({ digits, onChange, invalid, disabled, onComplete }: C
   const [focused, setFocused] = useState<number | null>(null);
 
   const focusBox = (index: number) => boxes.current[index]?.focus();
-  const change = (next: string[]) => {
+  const change = (next: string[], send: boolean) => {
     onChange(next);
-    if (isCodeComplete(next)) onComplete?.(next);
+    if (send && isCodeComplete(next)) onComplete?.(next);
   };
 
   const type = (index: number, text: string) => {
-    const digit = typedDigit(text);
+    const digit = typedDigit(text, digits[index] ?? "");
     const next = [...digits];
     next[index] = digit;
-    change(next);
+    change(next, index === CODE_LENGTH - 1 || !isCodeComplete(digits));
     if (digit && index < CODE_LENGTH - 1) focusBox(index + 1);
   };
 
@@ -40,7 +42,7 @@ export function CodeInput({ digits, onChange, invalid, disabled, onComplete }: C
     event.preventDefault();
     const { digits: filled, focus } = pastedCode(event.clipboardData.getData("text"));
     focusBox(focus);
-    change(filled);
+    change(filled, true);
   };
 
   return (
@@ -60,7 +62,6 @@ export function CodeInput({ digits, onChange, invalid, disabled, onComplete }: C
             autoFocus={first}
             inputMode="numeric"
             autoComplete={first ? "one-time-code" : "off"}
-            maxLength={1}
             value={digits[index] ?? ""}
             disabled={disabled}
             onChange={(event) => type(index, event.target.value)}

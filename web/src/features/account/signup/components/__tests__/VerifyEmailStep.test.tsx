@@ -82,6 +82,22 @@ describe("VerifyEmailStep", () => {
     expect(props.onSignIn).toHaveBeenCalled();
   });
 
+  it("sends a code typed over a refused one once its last box is typed", async () => {
+    auth.verifyOtp.mockResolvedValueOnce({ data: { session: null }, error: { message: "Wrong code" } });
+    auth.verifyOtp.mockResolvedValueOnce({ data: { session: { access_token: "t" } }, error: null });
+    const props = renderStep();
+    paste("111111");
+    expect(await screen.findByText("Wrong code")).toBeInTheDocument();
+    for (const [index, digit] of ["4", "0", "2", "7", "1"].entries()) {
+      fireEvent.change(screen.getByLabelText(`Digit ${index + 1}`), { target: { value: `1${digit}` } });
+    }
+    expect(digits()).toEqual(["4", "0", "2", "7", "1", "1"]);
+    expect(auth.verifyOtp).toHaveBeenCalledTimes(1);
+    fireEvent.change(screen.getByLabelText("Digit 6"), { target: { value: "91" } });
+    await vi.waitFor(() => expect(props.onVerified).toHaveBeenCalled());
+    expect(auth.verifyOtp).toHaveBeenLastCalledWith({ type: "signup", email: "ada@reelmark.test", token: "402719" });
+  });
+
   it("moves on once a pasted code gives a session, and the button sends it again after a refusal", async () => {
     auth.verifyOtp.mockResolvedValueOnce({ data: { session: null }, error: { message: "Network down" } });
     auth.verifyOtp.mockResolvedValueOnce({ data: { session: { access_token: "t" } }, error: null });
