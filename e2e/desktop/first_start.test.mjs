@@ -75,13 +75,28 @@ test("the first start shows the themed frame and then the sign-in form, with no 
   await session.loaded();
   const frames = await frameColours(shots);
   assert.ok(Array.isArray(frames), `screenshots: ${JSON.stringify(frames)}`);
-  // The themed frame is painted on the page's background, not the web view's white; no frame
-  // captured is a blank window (one colour, or mostly the web view's white).
-  const frame = await session.executeScript("return getComputedStyle(document.documentElement).backgroundColor");
-  assert.notEqual(frame, "rgb(255, 255, 255)");
+  // No frame captured is a blank window (one colour, or mostly the web view's white).
   frames.forEach(({ colours, white }, index) => {
     assert.ok(colours > 1 && white < 0.5, `frame ${index + 1} of ${frames.length} is blank: ${colours} colours, ${white} white`);
   });
+
+  // A fast start may show the form before the first capture, so the shell page's own first paint
+  // is looked at by itself too: the page as served, without its scripts and its stylesheet (as
+  // before they arrive), drawn over the window on the web view's own empty white.
+  await session.executeAsyncScript(
+    "const done = arguments[arguments.length - 1];" +
+      "fetch('/').then((answer) => answer.text()).then((served) => {" +
+      "  const page = served.replace(/<link rel=\"stylesheet\"[^>]*>/g, '');" +
+      "  const frame = document.createElement('iframe');" +
+      "  frame.setAttribute('sandbox', '');" +
+      "  frame.style.cssText = 'position:fixed;inset:0;width:100vw;height:100vh;border:0;z-index:2147483647;background:#fff';" +
+      "  frame.onload = () => requestAnimationFrame(() => requestAnimationFrame(() => done(true)));" +
+      "  frame.srcdoc = page;" +
+      "  document.body.append(frame);" +
+      "});",
+  );
+  const [first] = await frameColours([await session.command("GET", "/screenshot")]);
+  assert.ok(first.colours > 1 && first.white < 0.5, `the shell page's first paint is blank: ${JSON.stringify(first)}`);
 });
 
 test("the look picked during onboarding is the application's after a restart", { timeout: 150_000 }, async () => {
