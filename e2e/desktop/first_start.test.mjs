@@ -8,7 +8,7 @@ import { after, before, test } from "node:test";
 
 import { startBackend } from "../../backend/tests/support/backend.mjs";
 import { startBackendGateway } from "./backendGateway.mjs";
-import { Driver, shellHome, shellProcesses, waitFor } from "./harness.mjs";
+import { Driver, readShellLog, shellHome, shellProcesses, waitFor } from "./harness.mjs";
 
 let backend;
 let gateway;
@@ -97,6 +97,18 @@ test("the first start shows the themed frame and then the sign-in form, with no 
   );
   const [first] = await frameColours([await session.command("GET", "/screenshot")]);
   assert.ok(first.colours > 1 && first.white < 0.5, `the shell page's first paint is blank: ${JSON.stringify(first)}`);
+});
+
+test("the shell's menus and dialogs take the page's dark appearance and leave it with the page", { timeout: 60_000 }, async () => {
+  const told = (appearance) => async () =>
+    (await readShellLog(home)).text
+      .split("\n")
+      .filter((line) => line.includes(`menus and dialogs follow the page's ${appearance} appearance`)).length;
+  const light = await told("light")();
+  await session.executeScript("document.documentElement.classList.replace('light', 'dark')");
+  await waitFor("the shell to follow the dark page", async () => (await told("dark")()) > 0);
+  await session.executeScript("document.documentElement.classList.replace('dark', 'light')");
+  await waitFor("the shell to follow the light page", async () => (await told("light")()) > light);
 });
 
 test("the look picked during onboarding is the application's after a restart", { timeout: 150_000 }, async () => {
