@@ -103,24 +103,35 @@ test('a new account is confirmed through the mailed link and then signs in with 
   await page.close();
 });
 
-test('the code from the sign-up mail confirms the address in the page', async () => {
+test('the code step sits inside its panel, takes the focus and verifies a complete code by itself', async () => {
   const email = `coder-${Date.now()}@reelmark.test`;
   const page = await freshPage();
+  await page.setViewportSize({ width: 1280, height: 800 });
   await page.goto(`${stack.site.url}/signup`);
   await page.getByLabel('Email').fill(email);
   await page.getByLabel('Password', { exact: true }).fill('Clapper9board');
   await page.getByLabel('Repeat password').fill('Clapper9board');
   await page.getByRole('button', { name: 'Create Account' }).click();
   await page.getByRole('heading', { name: 'Check your inbox' }).waitFor();
+  await page.waitForFunction(() => document.activeElement?.getAttribute('aria-label') === 'Digit 1');
 
+  // The content keeps clear of the panel's edges, its button no wider than the content column.
+  const panel = await page.locator('[data-rk-onboarding-panel]').boundingBox();
+  const button = await page.getByRole('button', { name: 'Verify & continue' }).boundingBox();
+  assert.ok(
+    button.x >= panel.x + 28 && button.x + button.width <= panel.x + panel.width - 28,
+    `button ${JSON.stringify(button)} in ${JSON.stringify(panel)}`,
+  );
+  assert.ok(button.width <= 444, `button ${button.width} px wide`);
+
+  // Typed digit by digit from the focused first box, a code goes off with its last digit, and
+  // typed again over the refused one, again.
   const mail = await mailTo(stack.backend, email);
   const wrong = mail.code === '111111' ? '222222' : '111111';
-  await pasteCode(page, wrong);
-  await page.getByRole('button', { name: 'Verify & continue' }).click();
+  await page.keyboard.type(wrong, { delay: 20 });
   await page.getByText('That code did not work.').waitFor();
-
-  await pasteCode(page, mail.code.split('').join(' '));
-  await page.getByRole('button', { name: 'Verify & continue' }).click();
+  await page.getByLabel('Digit 1').click();
+  await page.keyboard.type(mail.code, { delay: 20 });
   await waitForSignedIn(page, email);
   await page.getByRole('heading', { name: 'Set up your account' }).waitFor();
   await page.close();
@@ -143,7 +154,6 @@ test('after confirmation the profile step refuses a taken username, and the rema
   await page.getByRole('button', { name: 'Create Account' }).click();
   await page.getByRole('heading', { name: 'Check your inbox' }).waitFor();
   await pasteCode(page, (await mailTo(stack.backend, email)).code);
-  await page.getByRole('button', { name: 'Verify & continue' }).click();
 
   await page.getByRole('heading', { name: 'Set up your account' }).waitFor();
   await page.getByText('available', { exact: true }).waitFor();

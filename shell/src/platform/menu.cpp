@@ -45,14 +45,18 @@ void show_accelerator(GtkWidget* item, const std::optional<std::string>& text) {
   }
 }
 
-// "About <name>", with the name and version on lines of their own; closes with OK or Escape and
-// leaves the event loop running.
+// "About <name>": the product's icon (the main window's), name and version in a dialog of the
+// window's own; closes with Close or Escape and leaves the event loop running.
 void show_about_dialog(GtkWindow* parent, const AboutMetadata& about) {
-  std::string text;
-  if (about.name) text += "Name: " + *about.name + "\n";
-  if (about.version) text += "Version: " + *about.version + "\n";
-  GtkWidget* dialog = gtk_message_dialog_new(parent, GTK_DIALOG_DESTROY_WITH_PARENT, GTK_MESSAGE_INFO,
-                                             GTK_BUTTONS_OK, "%s", text.c_str());
+  GtkWidget* dialog = gtk_about_dialog_new();
+  GtkAboutDialog* box = GTK_ABOUT_DIALOG(dialog);
+  if (about.name) gtk_about_dialog_set_program_name(box, about.name->c_str());
+  if (about.version) gtk_about_dialog_set_version(box, about.version->c_str());
+  if (GdkPixbuf* icon = parent != nullptr ? gtk_window_get_icon(parent) : nullptr) {
+    gtk_about_dialog_set_logo(box, icon);
+  }
+  if (parent != nullptr) gtk_window_set_transient_for(GTK_WINDOW(dialog), parent);
+  gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog), TRUE);
   gtk_window_set_title(GTK_WINDOW(dialog), ("About " + about.name.value_or("")).c_str());
   g_signal_connect(dialog, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
   gtk_widget_show(dialog);

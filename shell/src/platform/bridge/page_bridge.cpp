@@ -74,6 +74,7 @@ PageBridge::PageBridge(std::string window_label, const std::string& page_url, st
                                                                          world.c_str());
   const std::string signal = "script-message-with-reply-received::" + handler;
   connection_ = SignalConnection(manager_.get(), signal.c_str(), G_CALLBACK(on_message), this);
+  theme_ = std::make_unique<ThemeFollower>(manager_.get(), pattern);
 }
 
 PageBridge::~PageBridge() {

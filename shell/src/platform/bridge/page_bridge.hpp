@@ -3,15 +3,17 @@
 // scripts (bridge_script.hpp) injected at document start into the top frame of pages on the
 // window's own origin, and the script-message handler, registered in the bridge's own script
 // world, through which the page's calls arrive (main thread). Each call is answered through the
-// message's own reply.
+// message's own reply. GTK's appearance follows the page's (theme_follower.hpp).
 //
 // Main thread only. A reply that is answered after the window has gone is dropped quietly.
 
 #include <webkit2/webkit2.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "platform/bridge/theme_follower.hpp"
 #include "platform/command.hpp"
 #include "platform/gobject_ptr.hpp"
 
@@ -40,6 +42,7 @@ class PageBridge {
   Route route_;
   GObjectPtr<WebKitUserContentManager> manager_;
   SignalConnection connection_;
+  std::unique_ptr<ThemeFollower> theme_;
 };
 
 // A fresh random key for this process's bridge scripts.

@@ -11,7 +11,7 @@ import {
   DropdownMenuTrigger,
 } from "@/components/primitives/DropdownMenu";
 import { Icon } from "@/components/icons/Icon";
-import { accountDisplayName } from "@/lib/auth/accountDisplayName";
+import { useAccountLabel } from "@/features/account/identity/data/useProfileIdentity";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { useIsAppAdmin } from "@/lib/access/useIsAppAdmin";
 import { AppearanceSwitchers } from "./AppearanceSwitchers";
@@ -21,8 +21,9 @@ export function UserMenu({ collapsed, onCustomize }: { collapsed: boolean; onCus
   const navigate = useNavigate();
   const { pathname } = useLocation();
   const { isAdmin } = useIsAppAdmin();
-  const metadata = (user?.user_metadata ?? {}) as { full_name?: string; name?: string; avatar_url?: string };
-  const name = accountDisplayName({ display_name: metadata.full_name ?? metadata.name }, user?.email);
+  // The profile's name and picture, as everywhere else: the account's sign-up metadata does not
+  // follow the name chosen during onboarding or in settings.
+  const { name, avatarUrl } = useAccountLabel();
   const open = (to: string) => navigate(to, { state: { from: pathname } });
   return (
     <DropdownMenu>
@@ -30,11 +31,11 @@ export function UserMenu({ collapsed, onCustomize }: { collapsed: boolean; onCus
         <button
           type="button"
           aria-label="User menu"
-          title={collapsed ? name : undefined}
+          title={name}
           className="flex w-full items-center text-left"
           style={{ gap: 8, padding: 4, borderRadius: 8, color: "var(--text-pri)" }}
         >
-          <Avatar id={user?.id ?? "account"} name={name} avatarUrl={metadata.avatar_url} size={32} />
+          <Avatar id={user?.id ?? "account"} name={name} avatarUrl={avatarUrl} size={32} />
           <span className="truncate" style={{ flex: 1, fontSize: 14, opacity: collapsed ? 0 : 1, transition: "opacity 200ms ease-in-out" }}>
             {name}
           </span>

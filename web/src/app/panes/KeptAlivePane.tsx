@@ -18,7 +18,8 @@ export type PaneLayout = "stack" | "fill";
 
 function boxStyle(layout: PaneLayout, visible: boolean): CSSProperties {
   if (layout === "fill") return { position: "relative", width: "100%", height: "100%", overflow: "hidden", contain: "layout paint" };
-  if (visible) return { position: "absolute", inset: 0, overflow: "hidden" };
+  // The slot around a stacked pane lets the pointer through; the pane shown takes it again.
+  if (visible) return { position: "absolute", inset: 0, overflow: "hidden", pointerEvents: "auto" };
   return { position: "absolute", inset: 0, overflow: "hidden", visibility: "hidden", pointerEvents: "none", contain: "strict" };
 }
 

@@ -1,6 +1,9 @@
 // The place of one pane in a project's split: its share of the widened host comes from the
 // fraction property, so moving the divider re-renders no pane. The unfocused side is veiled and
-// a press anywhere in it focuses it before the page under the pointer gets the press.
+// a press anywhere in it focuses it before the page under the pointer gets the press. Outside a
+// split the slot is a box over the whole host that lets the pointer through to its pane: a slot
+// switched to `display: contents` in place left WebKit painting nothing of the pane it held
+// until the window was resized.
 import type { ReactNode } from "react";
 
 import type { SplitSide } from "../tabs/model/state";
@@ -18,7 +21,7 @@ export interface SplitPaneSlotProps {
 }
 
 export function SplitPaneSlot({ paneKey, side, focused, gutter, onFocus, children }: SplitPaneSlotProps) {
-  if (side === null) return <div style={{ display: "contents" }}>{children}</div>;
+  if (side === null) return <div style={{ position: "absolute", inset: 0, pointerEvents: "none" }}>{children}</div>;
   const left = side === "left";
   return (
     <div

@@ -63,11 +63,13 @@ export interface LabeledTooltipProps {
   children: ReactElement;
   side?: ComponentProps<typeof TooltipPrimitive.Content>["side"];
   delayDuration?: number;
+  // Kept shut, e.g. while the control's own popover is open or focus has just come back to it.
+  suppressed?: boolean;
 }
 
-export function LabeledTooltip({ label, children, side = "bottom", delayDuration = 350 }: LabeledTooltipProps) {
+export function LabeledTooltip({ label, children, side = "bottom", delayDuration = 350, suppressed = false }: LabeledTooltipProps) {
   return (
-    <Tooltip delayDuration={delayDuration}>
+    <Tooltip delayDuration={delayDuration} open={suppressed ? false : undefined}>
       <TooltipTrigger asChild>{children}</TooltipTrigger>
       <TooltipContent side={side}>{label}</TooltipContent>
     </Tooltip>

@@ -1,6 +1,8 @@
 // The one way a link leaves the app: only web addresses (and, where the caller allows it, mail
 // addresses) are handed to the system; anything else — file:, javascript:, custom schemes — is
-// refused, so a crafted link cannot start a local program.
+// refused, so a crafted link cannot start a local program. When the system has nothing that opens
+// the link, the user is told so (with the address, to open it elsewhere) rather than left waiting.
+import { toast } from "../toast/toastStore";
 import { desktopBridge } from "./desktopBridge";
 
 export const SHELL_OPEN_COMMAND = "plugin:shell|open";
@@ -31,6 +33,7 @@ export function openExternal(url: string, options: ExternalUrlOptions = {}): voi
   if (bridge !== null) {
     bridge.invoke(SHELL_OPEN_COMMAND, { path: parsed.href }).catch((error: unknown) => {
       console.warn("[platform] the system could not open the link:", error);
+      toast({ title: "Could not open the link", description: `No browser on this computer opened ${parsed.href}`, variant: "destructive" });
     });
     return;
   }

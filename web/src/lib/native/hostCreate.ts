@@ -15,6 +15,22 @@ export const DOC_TYPE_LABELS: Readonly<Record<WorkspaceDocType, string>> = {
 
 export const UNTITLED_PROJECT_TITLE = "Untitled Project";
 
+// A create the backend refused, with the backend's error code kept for callers that explain it.
+export class CreateRefusedError extends Error {
+  constructor(
+    message: string,
+    readonly code: string | undefined,
+  ) {
+    super(message);
+    this.name = "CreateRefusedError";
+  }
+}
+
+// The backend has no documents table (yet): no document of any type can be made.
+export function isDocumentsUnavailable(error: unknown): boolean {
+  return error instanceof CreateRefusedError && (error.code === "PGRST205" || error.code === "42P01");
+}
+
 function idOf(data: unknown, member: string, what: string): string {
   const row = Array.isArray(data) ? data[0] : data;
   const id = typeof row === "object" && row !== null ? (row as Record<string, unknown>)[member] : undefined;
@@ -63,6 +79,6 @@ export async function createWorkspaceDocument(
     })
     .select("id")
     .single();
-  if (error) throw new Error(error.message);
+  if (error) throw new CreateRefusedError(error.message, error.code);
   return idOf(data, "id", "documents insert");
 }

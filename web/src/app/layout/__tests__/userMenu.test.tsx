@@ -13,6 +13,7 @@ import { UserMenu } from "../UserMenu";
 const writes = vi.hoisted(() => [] as Record<string, unknown>[]);
 const admin = vi.hoisted(() => ({ is: false }));
 const signOut = vi.hoisted(() => vi.fn(async () => {}));
+const profile = vi.hoisted(() => ({ row: null as Record<string, unknown> | null }));
 
 vi.mock("@/lib/auth/AuthProvider", () => ({
   useAuth: () => ({ user: { id: "user-1", email: "ada@reelmark.test", user_metadata: { full_name: "Ada Lovelace" } }, signOut }),
@@ -22,7 +23,7 @@ vi.mock("@/lib/backend/supabase", () => {
   const from = () => {
     const chain: Record<string, unknown> = {};
     for (const name of ["select", "eq"]) chain[name] = () => chain;
-    chain.maybeSingle = async () => ({ data: null, error: null });
+    chain.maybeSingle = async () => ({ data: profile.row, error: null });
     chain.upsert = async (row: Record<string, unknown>) => {
       writes.push(row);
       return { error: null };
@@ -38,6 +39,7 @@ afterEach(() => {
   writes.length = 0;
   signOut.mockClear();
   admin.is = false;
+  profile.row = null;
   vi.mocked(triggerHaptic).mockClear();
   localStorage.clear();
   document.documentElement.className = "";
@@ -92,6 +94,16 @@ describe("UserMenu appearance row", { timeout: 20_000 }, () => {
     await user.click(screen.getByRole("tab", { name: "Cold" }));
     expect(document.documentElement.classList.contains("warm")).toBe(false);
     expect(localStorage.getItem("reelmark-theme-variant")).toBe("cold");
+  });
+});
+
+describe("UserMenu trigger", { timeout: 20_000 }, () => {
+  it("shows the name the profile holds, not the one the account signed up with", async () => {
+    profile.row = { username: null, display_name: "Countess Ada", avatar_url: null };
+    await openMenu();
+    const trigger = screen.getByRole("button", { name: "User menu", hidden: true });
+    await vi.waitFor(() => expect(trigger).toHaveTextContent("Countess Ada"));
+    expect(trigger).toHaveAttribute("title", "Countess Ada");
   });
 });
 

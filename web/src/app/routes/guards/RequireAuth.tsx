@@ -26,6 +26,9 @@ export function RequireAuth({ children }: { children: ReactNode }) {
   }
   if (!session) {
     const here = pathOfLocation(location);
+    // A voluntary sign-out keeps no page to return to, so the address no longer names the page
+    // that was left (a project, the settings) either.
+    if (logoutReason === "voluntary" && location.pathname !== "/") return <Navigate to="/" replace />;
     if (logoutReason) {
       return <SignedOutScreen reason={logoutReason} returnPath={logoutReason === "involuntary" ? here : undefined} />;
     }

@@ -1,6 +1,8 @@
 // The strip's "+": a popover that finds a project of the active workspace by title and opens it
-// as a group. Its open state is the model's, so Ctrl+T opens it too.
-import { useState } from "react";
+// as a group. Its open state is the model's, so Ctrl+T opens it too. The arrow keys move through
+// the rows found and Enter opens the highlighted one. Focus comes back to "+" when the popover
+// closes; its tooltip stays shut then, until the pointer comes back or focus leaves.
+import { useState, type KeyboardEvent } from "react";
 
 import { Icon } from "@/components/icons/Icon";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
@@ -32,20 +34,45 @@ export function TabPicker({ projects }: { projects: readonly Project[] }) {
   const tabs = useDesktopTabs();
   const { currentWorkspace, memberWorkspaceIds } = useActiveWorkspace();
   const [query, setQuery] = useState("");
+  const [highlight, setHighlight] = useState(0);
+  const [tooltipQuiet, setTooltipQuiet] = useState(false);
   const setOpen = (open: boolean) => {
     tabs.setPickerOpen(open);
-    if (!open) setQuery("");
+    if (!open) {
+      setQuery("");
+      setHighlight(0);
+    }
   };
   const found = pickerProjects(projectsInWorkspace(projects, currentWorkspace, memberWorkspaceIds), query);
+  const highlighted = Math.min(highlight, found.length - 1);
+  const pick = (project: Project) => {
+    setOpen(false);
+    tabs.openProject(project.id);
+  };
+  const keyDown = (event: KeyboardEvent<HTMLInputElement>) => {
+    if (found.length === 0) return;
+    if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+      event.preventDefault();
+      const step = event.key === "ArrowDown" ? 1 : -1;
+      setHighlight((highlighted + step + found.length) % found.length);
+    } else if (event.key === "Enter") {
+      event.preventDefault();
+      const project = found[highlighted];
+      if (project) pick(project);
+    }
+  };
+  const rowId = (project: Project) => `desktop-tab-picker-row-${project.id}`;
 
   return (
     <Popover open={tabs.pickerOpen} onOpenChange={setOpen}>
-      <LabeledTooltip label={PICKER_LABEL}>
+      <LabeledTooltip label={PICKER_LABEL} suppressed={tabs.pickerOpen || tooltipQuiet}>
         <PopoverTrigger asChild>
           <button
             type="button"
             data-testid="desktop-tab-plus"
             aria-label={PICKER_LABEL}
+            onPointerEnter={() => setTooltipQuiet(false)}
+            onBlur={() => setTooltipQuiet(false)}
             style={{
               width: CONTROL_HEIGHT,
               height: CONTROL_HEIGHT,
@@ -61,7 +88,12 @@ export function TabPicker({ projects }: { projects: readonly Project[] }) {
           </button>
         </PopoverTrigger>
       </LabeledTooltip>
-      <PopoverContent align="start" data-testid="desktop-tab-picker" style={{ padding: 6, minWidth: 288, maxWidth: 340 }}>
+      <PopoverContent
+        align="start"
+        data-testid="desktop-tab-picker"
+        onCloseAutoFocus={() => setTooltipQuiet(true)}
+        style={{ padding: 6, minWidth: 288, maxWidth: 340 }}
+      >
         <label
           style={{
             display: "flex",
@@ -76,29 +108,42 @@ export function TabPicker({ projects }: { projects: readonly Project[] }) {
           <input
             autoFocus
             value={query}
-            onChange={(event) => setQuery(event.target.value)}
+            onChange={(event) => {
+              setQuery(event.target.value);
+              setHighlight(0);
+            }}
+            onKeyDown={keyDown}
+            role="combobox"
+            aria-expanded={found.length > 0}
+            aria-controls="desktop-tab-picker-list"
+            aria-activedescendant={found[highlighted] ? rowId(found[highlighted]) : undefined}
             placeholder="Open a project or document…"
             aria-label="Search projects and dashboard documents"
             style={{ flex: 1, background: "transparent", outline: "none", fontSize: 13 }}
           />
         </label>
-        <div style={{ maxHeight: 360, overflowY: "auto", marginTop: 4 }}>
+        <div id="desktop-tab-picker-list" role="listbox" aria-label="Projects" style={{ maxHeight: 360, overflowY: "auto", marginTop: 4 }}>
           {found.length === 0 ? (
             <p style={{ fontSize: 13, color: "var(--text-ter)", padding: "7px 8px" }}>Nothing matches.</p>
           ) : (
             <div data-testid="desktop-tab-picker-projects">
               <div style={headingStyle}>Projects</div>
-              {found.map((project) => (
+              {found.map((project, index) => (
                 <button
                   key={project.id}
+                  id={rowId(project)}
                   type="button"
+                  role="option"
+                  tabIndex={-1}
+                  aria-selected={index === highlighted}
                   data-testid={`desktop-tab-picker-project-${project.id}`}
-                  className="hover:bg-[var(--bg-hover)]"
-                  onClick={() => {
-                    setOpen(false);
-                    tabs.openProject(project.id);
+                  ref={(row) => {
+                    if (index === highlighted) row?.scrollIntoView?.({ block: "nearest" });
                   }}
+                  onPointerMove={() => setHighlight(index)}
+                  onClick={() => pick(project)}
                   style={{
+                    background: index === highlighted ? "var(--bg-hover)" : undefined,
                     display: "flex",
                     width: "100%",
                     alignItems: "center",

@@ -1,5 +1,6 @@
 // The card every widget is drawn in: category overline, title, divider and a clipped body. Bare
-// widgets (inside a card that draws its own header) get only the body.
+// widgets (inside a card that draws its own header) get only the body. A title cut short by a
+// narrow card shows in full on hover.
 import { useContext, type ReactNode } from "react";
 
 import { cn } from "@/lib/util/cn";
@@ -39,7 +40,9 @@ export function WidgetShell({ widgetType, title, className, contentClassName, ch
             {category.label}
           </div>
         ) : null}
-        <h3 className="truncate font-medium text-[13px] lg:text-[15px]">{heading}</h3>
+        <h3 className="truncate font-medium text-[13px] lg:text-[15px]" title={heading}>
+          {heading}
+        </h3>
       </header>
       <div className="bg-border" style={{ height: 1 }} />
       <div className={cn("flex min-h-0 flex-1 flex-col overflow-hidden", contentClassName)} style={{ padding: `12px ${padding}px` }}>

@@ -2,6 +2,7 @@ import { renderHook } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/test/fakeBridge";
+import { dismissToast, getToasts } from "@/lib/toast/toastStore";
 import { openExternal, parseExternalUrl } from "../externalLinks";
 import { useExternalLinkInterceptor } from "../useExternalLinkInterceptor";
 
@@ -55,12 +56,16 @@ describe("openExternal", () => {
     expect(open).not.toHaveBeenCalled();
   });
 
-  it("warns when the shell cannot open the link", async () => {
+  it("warns and tells the user when the shell cannot open the link", async () => {
+    dismissToast();
     const bridge = installFakeBridge({ "plugin:shell|open": () => Promise.reject(new Error("no handler")) });
     const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
     openExternal("https://reelmark.app");
     await vi.waitFor(() => expect(warn).toHaveBeenCalledWith("[platform] the system could not open the link:", expect.any(Error)));
     expect(bridge.invoke).toHaveBeenCalledOnce();
+    expect(getToasts().map(({ title, description }) => ({ title, description }))).toEqual([
+      { title: "Could not open the link", description: "No browser on this computer opened https://reelmark.app/" },
+    ]);
   });
 });
 

@@ -71,10 +71,12 @@ describe("RequireAuth", () => {
     expect(await screen.findByTestId("signin")).toHaveTextContent('{"from":"/project/7/shotlist?view=cards"}');
   });
 
-  it("carries no return path after a voluntary sign-out", async () => {
+  it("leaves the page's address and carries no return path after a voluntary sign-out", async () => {
     auth.value = session({ logoutReason: "voluntary" });
-    visit("/settings");
-    expect(screen.getByText("You've signed out of your account. Sign back in whenever you're ready.")).toBeInTheDocument();
+    const router = visit("/project/7/shotlist");
+    expect(await screen.findByText("You've signed out of your account. Sign back in whenever you're ready.")).toBeInTheDocument();
+    expect(router.state.location.pathname).toBe("/");
+    expect(router.state.historyAction).toBe("REPLACE");
     await userEvent.click(screen.getByRole("button", { name: "Back to login" }));
     expect(await screen.findByTestId("signin")).toHaveTextContent("null");
   });

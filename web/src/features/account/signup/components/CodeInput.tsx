@@ -1,27 +1,36 @@
 // Six adjoining boxes for a one-time code: one digit each, the focus moving on as digits arrive.
+// The first box takes the focus when the boxes appear; a code made complete by typing or pasting
+// is handed to onComplete, so the user need not reach for the button. Typing over a complete code
+// (after a refusal) sends it again only once its last box is typed. A box takes a digit typed
+// over the one it holds (no length limit on the field: only the last digit typed is kept).
 import { useRef, useState, type ClipboardEvent, type KeyboardEvent } from "react";
 
 import { ONBOARDING_ERROR_COLOR, onb } from "../../shell";
-import { CODE_LENGTH, pastedCode, typedDigit } from "../model/codeDigits";
+import { CODE_LENGTH, isCodeComplete, pastedCode, typedDigit } from "../model/codeDigits";
 
 type CodeInputProps = {
   digits: string[];
   onChange: (digits: string[]) => void;
   invalid: boolean;
   disabled: boolean;
+  onComplete?: (digits: string[]) => void;
 };
 
-export function CodeInput({ digits, onChange, invalid, disabled }: CodeInputProps) {
+export function CodeInput({ digits, onChange, invalid, disabled, onComplete }: CodeInputProps) {
   const boxes = useRef<(HTMLInputElement | null)[]>([]);
   const [focused, setFocused] = useState<number | null>(null);
 
   const focusBox = (index: number) => boxes.current[index]?.focus();
+  const change = (next: string[], send: boolean) => {
+    onChange(next);
+    if (send && isCodeComplete(next)) onComplete?.(next);
+  };
 
   const type = (index: number, text: string) => {
-    const digit = typedDigit(text);
+    const digit = typedDigit(text, digits[index] ?? "");
     const next = [...digits];
     next[index] = digit;
-    onChange(next);
+    change(next, index === CODE_LENGTH - 1 || !isCodeComplete(digits));
     if (digit && index < CODE_LENGTH - 1) focusBox(index + 1);
   };
 
@@ -32,8 +41,8 @@ export function CodeInput({ digits, onChange, invalid, disabled }: CodeInputProp
   const paste = (event: ClipboardEvent<HTMLInputElement>) => {
     event.preventDefault();
     const { digits: filled, focus } = pastedCode(event.clipboardData.getData("text"));
-    onChange(filled);
     focusBox(focus);
+    change(filled, true);
   };
 
   return (
@@ -50,9 +59,9 @@ export function CodeInput({ digits, onChange, invalid, disabled }: CodeInputProp
             }}
             aria-label={`Digit ${index + 1}`}
             aria-invalid={invalid || undefined}
+            autoFocus={first}
             inputMode="numeric"
             autoComplete={first ? "one-time-code" : "off"}
-            maxLength={1}
             value={digits[index] ?? ""}
             disabled={disabled}
             onChange={(event) => type(index, event.target.value)}

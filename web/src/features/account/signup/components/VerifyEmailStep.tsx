@@ -1,9 +1,11 @@
-// Step 2 of sign-up: the six-digit code from the confirmation mail, with a timed resend.
+// Step 2 of sign-up: the six-digit code from the confirmation mail, with a timed resend. A code
+// typed or pasted in full is verified at once.
 import { useState, type FormEvent } from "react";
 
 import { triggerHaptic } from "@/lib/native/haptics";
 import { supabase } from "@/lib/backend/supabase";
 import { FieldError, PrimaryButton, StepHeading, onb } from "../../shell";
+import { stepColumn } from "./steps/stepColumn";
 import { isAlreadyRegisteredError, isOtpExpiredError } from "../model/authErrors";
 import { CodeInput } from "./CodeInput";
 import { emptyCode, isCodeComplete } from "../model/codeDigits";
@@ -29,13 +31,12 @@ export function VerifyEmailStep({ email, onVerified, onSignIn, onResetPassword }
   const { secondsLeft, restart } = useResendCountdown();
   const canResend = secondsLeft <= 0 && !resending;
 
-  const submit = async (event: FormEvent) => {
-    event.preventDefault();
-    if (!isCodeComplete(digits) || busy) return;
+  const verify = async (code: string[]) => {
+    if (!isCodeComplete(code) || busy) return;
     triggerHaptic("light");
     setBusy(true);
     setError(null);
-    const { data, error: failed } = await supabase.auth.verifyOtp({ type: "signup", email, token: digits.join("") });
+    const { data, error: failed } = await supabase.auth.verifyOtp({ type: "signup", email, token: code.join("") });
     setBusy(false);
     if (failed || !data.session) {
       if (isOtpExpiredError(failed)) {
@@ -47,6 +48,11 @@ export function VerifyEmailStep({ email, onVerified, onSignIn, onResetPassword }
       return;
     }
     onVerified();
+  };
+
+  const submit = (event: FormEvent) => {
+    event.preventDefault();
+    void verify(digits);
   };
 
   const resend = async () => {
@@ -71,7 +77,7 @@ export function VerifyEmailStep({ email, onVerified, onSignIn, onResetPassword }
   );
 
   return (
-    <form onSubmit={submit} noValidate style={{ display: "flex", flexDirection: "column", gap: 18 }}>
+    <form onSubmit={submit} noValidate style={stepColumn(18)}>
       <StepHeading eyebrow="Almost there" title="Check your inbox" sub={`Enter the code we just sent to ${email}.`} />
       <CodeInput
         digits={digits}
@@ -81,6 +87,7 @@ export function VerifyEmailStep({ email, onVerified, onSignIn, onResetPassword }
         }}
         invalid={error !== null}
         disabled={busy}
+        onComplete={(code) => void verify(code)}
       />
       {error ? <FieldError>{error}</FieldError> : null}
       {refused ? (

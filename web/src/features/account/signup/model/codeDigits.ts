@@ -9,9 +9,11 @@ export function isCodeComplete(digits: readonly string[]): boolean {
   return digits.length === CODE_LENGTH && digits.every((digit) => /^[0-9]$/.test(digit));
 }
 
-// Typing keeps only the last digit typed into a box.
-export function typedDigit(text: string): string {
-  const digits = text.replace(/[^0-9]/g, "");
+// Typing keeps only the last digit typed into a box: the field's text is what it held (`held`)
+// with the typed text put in before or after it, wherever the caret was.
+export function typedDigit(text: string, held = ""): string {
+  const typed = held !== "" && text.length > held.length && text.includes(held) ? text.replace(held, "") : text;
+  const digits = typed.replace(/[^0-9]/g, "");
   return digits.slice(-1);
 }
 

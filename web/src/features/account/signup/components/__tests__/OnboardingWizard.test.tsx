@@ -3,6 +3,7 @@ import { Route, Routes } from "react-router-dom";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
+import { ThemePreferenceProvider } from "@/lib/appearance/ThemePreference";
 import { renderWithClient } from "@/test/renderWithClient";
 import Onboarding from "../../pages/Onboarding";
 
@@ -30,6 +31,10 @@ vi.mock("@/lib/backend/supabase", () => ({
           backend.writes.push(write);
           return chain;
         },
+        upsert: async (values: unknown) => {
+          backend.writes.push({ values, filters: [] });
+          return { error: null };
+        },
         maybeSingle: async () => ({ data: backend.row, error: null }),
         then: (resolve: (value: unknown) => unknown) => resolve(write ? { data: [{ id: "u1" }], error: null } : { data: [], error: null }),
       };
@@ -41,17 +46,20 @@ vi.mock("@/lib/backend/supabase", () => ({
 
 beforeEach(() => {
   backend.writes = [];
+  localStorage.clear();
   analytics.trackEvent.mockReset();
 });
 
 function renderPage() {
   return renderWithClient(
-    <WizardProvider>
-      <Routes>
-        <Route path="/signup" element={<Onboarding />} />
-        <Route path="/" element={<p>application</p>} />
-      </Routes>
-    </WizardProvider>,
+    <ThemePreferenceProvider>
+      <WizardProvider>
+        <Routes>
+          <Route path="/signup" element={<Onboarding />} />
+          <Route path="/" element={<p>application</p>} />
+        </Routes>
+      </WizardProvider>
+    </ThemePreferenceProvider>,
     { route: "/signup" },
   );
 }
@@ -90,7 +98,7 @@ describe("the sign-up wizard for a signed-in user", () => {
     expect(analytics.trackEvent).toHaveBeenCalledWith("onboarding_completed", { persona: "work", collaborators: "clients" });
   });
 
-  it("starts at the profile step, keeps the stored step rising, and recolours the frame from the look step", async () => {
+  it("starts at the profile step, keeps the stored step rising, recolours the frame from the look step and keeps the look", async () => {
     backend.row = { display_name: "Ada", username: "ada", onboarding_step: null, onboarding_completed: false };
     const { container } = renderPage();
     expect(await screen.findByRole("heading", { name: "Set up your account" })).toBeInTheDocument();
@@ -108,5 +116,15 @@ describe("the sign-up wizard for a signed-in user", () => {
     fireEvent.click(screen.getByRole("button", { name: /Cold/ }));
     expect(screen.getByRole("button", { name: /Cold/ })).toHaveAttribute("aria-pressed", "true");
     expect(frame()?.style.getPropertyValue("--onb-surface")).toBe("#E7E9EC");
+
+    fireEvent.click(screen.getByRole("button", { name: "Continue" }));
+    await screen.findByRole("heading", { name: /What will you create/ });
+    const settings = backend.writes.map((write) => write.values as Record<string, unknown>).filter((values) => "user_id" in values);
+    expect(settings).toEqual([
+      expect.objectContaining({ theme: "light", user_id: "u1" }),
+      expect.objectContaining({ theme_variant: "cold", user_id: "u1" }),
+    ]);
+    expect(localStorage.getItem("reelmark-theme")).toBe("light");
+    expect(localStorage.getItem("reelmark-theme-variant")).toBe("cold");
   });
 });

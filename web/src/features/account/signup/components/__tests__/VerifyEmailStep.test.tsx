@@ -8,6 +8,8 @@ vi.mock("@/lib/backend/supabase", () => ({ supabase: { auth } }));
 
 beforeEach(() => {
   auth.verifyOtp.mockReset();
+  // An answer that never comes, unless a test gives one.
+  auth.verifyOtp.mockReturnValue(new Promise(() => {}));
   auth.resend.mockReset();
 });
 afterEach(() => vi.useRealTimers());
@@ -39,6 +41,21 @@ describe("VerifyEmailStep", () => {
     expect(screen.queryByText(/available in/)).not.toBeInTheDocument();
   });
 
+  it("focuses the first box and verifies a code typed in full without waiting for the button", async () => {
+    auth.verifyOtp.mockResolvedValue({ data: { session: { access_token: "t" } }, error: null });
+    const props = renderStep();
+    expect(screen.getByLabelText("Digit 1")).toHaveFocus();
+    for (const [index, digit] of ["4", "0", "2", "7", "1"].entries()) {
+      fireEvent.change(screen.getByLabelText(`Digit ${index + 1}`), { target: { value: digit } });
+    }
+    expect(screen.getByLabelText("Digit 6")).toHaveFocus();
+    expect(auth.verifyOtp).not.toHaveBeenCalled();
+    fireEvent.change(screen.getByLabelText("Digit 6"), { target: { value: "9" } });
+    await vi.waitFor(() => expect(props.onVerified).toHaveBeenCalled());
+    expect(auth.verifyOtp).toHaveBeenCalledTimes(1);
+    expect(auth.verifyOtp).toHaveBeenCalledWith({ type: "signup", email: "ada@reelmark.test", token: "402719" });
+  });
+
   it("fills the boxes from a paste and focuses the box after it", () => {
     renderStep();
     paste("123");
@@ -56,8 +73,8 @@ describe("VerifyEmailStep", () => {
     });
     const props = renderStep();
     paste("123456");
-    fireEvent.click(screen.getByRole("button", { name: "Verify & continue" }));
     expect(await screen.findByText("That code did not work.")).toBeInTheDocument();
+    expect(auth.verifyOtp).toHaveBeenCalledTimes(1);
     expect(auth.verifyOtp).toHaveBeenCalledWith({ type: "signup", email: "ada@reelmark.test", token: "123456" });
     expect(screen.getByText(/A code only works once/)).toBeInTheDocument();
     expect(screen.getByRole("button", { name: "Send a new code" })).toBeDisabled();
@@ -65,12 +82,32 @@ describe("VerifyEmailStep", () => {
     expect(props.onSignIn).toHaveBeenCalled();
   });
 
-  it("moves on once the code gives a session", async () => {
-    auth.verifyOtp.mockResolvedValue({ data: { session: { access_token: "t" } }, error: null });
+  it("sends a code typed over a refused one once its last box is typed", async () => {
+    auth.verifyOtp.mockResolvedValueOnce({ data: { session: null }, error: { message: "Wrong code" } });
+    auth.verifyOtp.mockResolvedValueOnce({ data: { session: { access_token: "t" } }, error: null });
+    const props = renderStep();
+    paste("111111");
+    expect(await screen.findByText("Wrong code")).toBeInTheDocument();
+    for (const [index, digit] of ["4", "0", "2", "7", "1"].entries()) {
+      fireEvent.change(screen.getByLabelText(`Digit ${index + 1}`), { target: { value: `1${digit}` } });
+    }
+    expect(digits()).toEqual(["4", "0", "2", "7", "1", "1"]);
+    expect(auth.verifyOtp).toHaveBeenCalledTimes(1);
+    fireEvent.change(screen.getByLabelText("Digit 6"), { target: { value: "91" } });
+    await vi.waitFor(() => expect(props.onVerified).toHaveBeenCalled());
+    expect(auth.verifyOtp).toHaveBeenLastCalledWith({ type: "signup", email: "ada@reelmark.test", token: "402719" });
+  });
+
+  it("moves on once a pasted code gives a session, and the button sends it again after a refusal", async () => {
+    auth.verifyOtp.mockResolvedValueOnce({ data: { session: null }, error: { message: "Network down" } });
+    auth.verifyOtp.mockResolvedValueOnce({ data: { session: { access_token: "t" } }, error: null });
     const props = renderStep();
     paste("654321");
+    expect(await screen.findByText("Network down")).toBeInTheDocument();
+    expect(props.onVerified).not.toHaveBeenCalled();
     fireEvent.click(screen.getByRole("button", { name: "Verify & continue" }));
     await vi.waitFor(() => expect(props.onVerified).toHaveBeenCalled());
+    expect(auth.verifyOtp).toHaveBeenCalledTimes(2);
   });
 
   it.each<[string, { message: string } | null, boolean]>([

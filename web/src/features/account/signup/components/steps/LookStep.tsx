@@ -1,4 +1,6 @@
-// Step 4: the frame's accent and appearance, applied at once and kept only for this page.
+// Step 4: the frame's accent and appearance, applied at once, and kept as the user's appearance
+// settings when they continue (the step promises they can change it later in settings).
+import { useThemePreference } from "@/lib/appearance/ThemePreference";
 import { triggerHaptic } from "@/lib/native/haptics";
 import { StepHeading, onb, useOnboardingTheme } from "../../../shell";
 import { ContinueButton } from "./ContinueButton";
@@ -17,6 +19,12 @@ const GROUP_LABEL = {
 
 export function LookStep({ onContinue }: { onContinue: () => void }) {
   const { accent, appearance, setAccent, setAppearance } = useOnboardingTheme();
+  const { setThemePreference, setVariant } = useThemePreference();
+  const keepAndContinue = () => {
+    setThemePreference(appearance);
+    setVariant(accent);
+    onContinue();
+  };
   const choose = (apply: () => void) => {
     triggerHaptic("selection");
     apply();
@@ -58,7 +66,7 @@ export function LookStep({ onContinue }: { onContinue: () => void }) {
           preview={<AppearancePreview appearance="light" />}
         />
       </div>
-      <ContinueButton onContinue={onContinue} />
+      <ContinueButton onContinue={keepAndContinue} />
     </div>
   );
 }

@@ -77,13 +77,17 @@ describe("code input rules", () => {
     expect(pastedCode(text)).toEqual({ digits, focus });
   });
 
-  it.each<[string, string]>([
-    ["7", "7"],
-    ["37", "7"],
-    ["a", ""],
-    ["4x", "4"],
-  ])("typing %j keeps %j", (text, kept) => {
-    expect(typedDigit(text)).toBe(kept);
+  it.each<[string, string, string]>([
+    ["7", "", "7"],
+    ["37", "", "7"],
+    ["a", "", ""],
+    ["4x", "", "4"],
+    ["15", "1", "5"],
+    ["51", "1", "5"],
+    ["11", "1", "1"],
+    ["x1", "1", ""],
+  ])("typing to make %j over %j keeps %j", (text, held, kept) => {
+    expect(typedDigit(text, held)).toBe(kept);
   });
 });
 

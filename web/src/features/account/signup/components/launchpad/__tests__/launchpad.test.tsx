@@ -4,6 +4,7 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { useWizard, WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
 import { useActiveWorkspace, WorkspaceProvider } from "@/features/workspaces/data/WorkspaceProvider";
+import { dismissToast, getToasts } from "@/lib/toast/toastStore";
 import { renderWithClient } from "@/test/renderWithClient";
 import { LaunchpadView } from "../LaunchpadView";
 
@@ -37,6 +38,7 @@ vi.mock("@/lib/backend/supabase", () => ({
 beforeEach(() => {
   backend.inserted = [];
   backend.insertAnswer = { data: { id: "d9" }, error: null };
+  dismissToast();
 });
 
 function WizardState() {
@@ -80,12 +82,20 @@ describe("the launchpad", () => {
     expect(backend.inserted).toEqual([expect.objectContaining({ type, title, workspace_id: "w1", project_id: null, created_by: "u1" })]);
   });
 
-  it("lands on the application when the document cannot be made", async () => {
-    backend.insertAnswer = { data: null, error: { message: "permission denied" } };
+  it.each([
+    [
+      "there are no documents yet",
+      { code: "PGRST205", message: "Could not find the table 'public.documents' in the schema cache" },
+      "Whiteboards are not available yet",
+    ],
+    ["the backend refuses it", { code: "42501", message: "permission denied" }, "Could not create a whiteboard"],
+  ])("lands on the application and says so when %s", async (_, error, title) => {
+    backend.insertAnswer = { data: null, error };
     renderLaunchpad();
     await start(/Start on a whiteboard/);
     expect(await screen.findByText("wizard closed")).toBeInTheDocument();
     expect(backend.inserted).toHaveLength(1);
+    expect(getToasts().map((toast) => toast.title)).toEqual([title]);
   });
 
   it("opens the new-project wizard over the application", async () => {
