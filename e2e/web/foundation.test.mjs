@@ -48,7 +48,8 @@ describe('first paint', () => {
       await page.waitForFunction(() => document.documentElement.classList.length > 0 && document.body !== null);
       const shot = await page.screenshot({ clip: { x: 0, y: 0, width: 4, height: 4 } });
       const classes = await page.evaluate(() => [...document.documentElement.classList]);
-      const rendered = await page.evaluate(() => document.getElementById('root').childElementCount);
+      // Only the shell page's own boot mark stands in the root until the application renders.
+      const rendered = await page.evaluate(() => document.querySelectorAll('#root > :not(.rk-boot)').length);
       release();
       assert.equal(rendered, 0, 'the application had not rendered yet');
       assert.deepEqual(classes.sort(), [dark ? 'dark' : 'light']);
