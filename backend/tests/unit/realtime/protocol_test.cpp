@@ -80,6 +80,7 @@ TEST(Protocol, BinaryBroadcastPushesDecodeAndBadOnesAreRefused) {
            {std::string("\4\0\0"), "must be a broadcast push"},
            {binary_push("1", "2", "realtime:r", "e", 1, "{").substr(0, 9), "ends inside its header"},
            {binary_push("1", "2", "realtime:r", "e", 1, "{nope"), "not valid JSON"},
+           {binary_push("1", "2", "realtime:r", "e", 1, std::string("2\0\t\"nn", 6)), "not valid JSON"},
            {binary_push("1", "2", "realtime:r", "e", 7, "{}"), "unknown payload encoding"},
            {binary_push("1", "2", "realtime:r", "", 1, "{}"), "has no event"},
        }) {

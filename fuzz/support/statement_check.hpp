@@ -1,0 +1,79 @@
+#pragma once
+// Whether a statement's text carries nothing of the request but quoted identifiers: outside
+// double quotes it may hold only the statement builder's own words, numbers, operators and
+// $n placeholders that name one of its parameters. A request value pasted into the text, or a
+// name that escaped its quotes, shows up as an unknown word, a literal, a comment or a ';'.
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace reelmark::fuzz {
+
+// The words the statement builder writes itself, the casts the planner allows and the column
+// and argument types of the fixed schema.
+inline constexpr std::string_view statement_words[] = {
+    "ALL", "AND", "ANY", "AS", "ASC", "BY", "CASE", "CONFLICT", "CROSS", "DELETE", "DESC",
+    "DISTINCT", "DO", "ELSE", "END", "EXCLUDED", "FALSE", "FIRST", "FROM", "ILIKE", "INSERT",
+    "INTO", "IS", "JOIN", "LAST", "LATERAL", "LEFT", "LIKE", "LIMIT", "NOT", "NOTHING", "NULL",
+    "NULLS", "OFFSET", "ON", "OR", "ORDER", "RETURNING", "SELECT", "SET", "THEN", "TRUE",
+    "UNKNOWN", "UPDATE", "WHEN", "WHERE", "WITH", "bigint", "body", "coalesce", "count", "false",
+    "int", "json", "json_agg", "json_strip_nulls", "json_to_record", "jsonb",
+    "jsonb_array_elements", "jsonb_exists", "jsonb_populate_record", "null", "page", "pg_catalog",
+    "pgrst_args", "pgrst_body", "pgrst_call", "pgrst_elem", "pgrst_source", "pgrst_t",
+    "phraseto_tsquery", "plainto_tsquery", "regconfig", "row_to_json", "text", "to_json",
+    "to_tsquery", "total", "true", "websearch_to_tsquery", "varchar", "char", "int2", "int4",
+    "int8", "integer", "smallint", "numeric", "decimal", "real", "float4", "float8", "boolean",
+    "bool", "date", "time", "timestamp", "timestamptz", "interval", "uuid", "money", "with",
+    "zone", "void", "public", "projects"};
+
+// Empty when the text is parameterised; otherwise what was found where.
+inline std::string statement_problem(std::string_view text, std::size_t params) {
+  auto at = [&](std::size_t i) { return " at " + std::to_string(i) + ": " + std::string(text.substr(i, 40)); };
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '"') {
+      std::size_t j = i + 1;
+      while (true) {
+        j = text.find('"', j);
+        if (j == std::string_view::npos) return "an unterminated identifier" + at(i);
+        if (j + 1 < text.size() && text[j + 1] == '"') {
+          j += 2;
+          continue;
+        }
+        break;
+      }
+      i = j + 1;
+    } else if (c == '\'') {
+      if (text.substr(i).starts_with("'[]'")) {
+        i += 4;
+        continue;
+      }
+      return "a literal" + at(i);
+    } else if (c == '$') {
+      std::size_t j = i + 1;
+      while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+      if (j == i + 1) return "a '$' that is no placeholder" + at(i);
+      const auto number = std::stoull(std::string(text.substr(i + 1, j - i - 1)));
+      if (number == 0 || number > params) return "a placeholder without its parameter" + at(i);
+      i = j;
+    } else if (c == ';' || text.substr(i).starts_with("--") || text.substr(i).starts_with("/*")) {
+      return "a statement separator or comment" + at(i);
+    } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+      std::size_t j = i;
+      while (j < text.size() && (std::isalnum(static_cast<unsigned char>(text[j])) || text[j] == '_')) ++j;
+      const auto word = text.substr(i, j - i);
+      if (std::ranges::find(statement_words, word) == std::end(statement_words)) return "an unknown word" + at(i);
+      i = j;
+    } else if (static_cast<unsigned char>(c) >= 0x80 || std::iscntrl(static_cast<unsigned char>(c)) && c != '\n') {
+      return "a byte outside quotes" + at(i);
+    } else {
+      ++i;
+    }
+  }
+  return {};
+}
+
+}  // namespace reelmark::fuzz
