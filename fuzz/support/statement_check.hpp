@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace reelmark::fuzz {
 
@@ -20,7 +21,7 @@ inline constexpr std::string_view statement_words[] = {
     "INTO", "IS", "JOIN", "LAST", "LATERAL", "LEFT", "LIKE", "LIMIT", "NOT", "NOTHING", "NULL",
     "NULLS", "OFFSET", "ON", "OR", "ORDER", "RETURNING", "SELECT", "SET", "THEN", "TRUE",
     "UNKNOWN", "UPDATE", "WHEN", "WHERE", "WITH", "bigint", "body", "coalesce", "count", "false",
-    "int", "json", "json_agg", "json_strip_nulls", "json_to_record", "jsonb",
+    "int", "j", "json", "json_agg", "json_strip_nulls", "json_to_record", "jsonb",
     "jsonb_array_elements", "jsonb_exists", "jsonb_populate_record", "null", "page", "pg_catalog",
     "pgrst_args", "pgrst_body", "pgrst_call", "pgrst_elem", "pgrst_source", "pgrst_t",
     "phraseto_tsquery", "plainto_tsquery", "regconfig", "row_to_json", "text", "to_json",
@@ -29,9 +30,16 @@ inline constexpr std::string_view statement_words[] = {
     "bool", "date", "time", "timestamp", "timestamptz", "interval", "uuid", "money", "with",
     "zone", "void", "public", "projects"};
 
-// Empty when the text is parameterised; otherwise what was found where.
-inline std::string statement_problem(std::string_view text, std::size_t params) {
-  auto at = [&](std::size_t i) { return " at " + std::to_string(i) + ": " + std::string(text.substr(i, 40)); };
+// Empty when the text is parameterised; otherwise what was found where. Fragments are the
+// schema's own SQL (column defaults from the catalog), which the text may carry as they are.
+inline std::string statement_problem(std::string text, std::size_t params,
+                                     const std::vector<std::string>& fragments) {
+  for (const auto& fragment : fragments) {
+    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at)) {
+      text.replace(at, fragment.size(), " ");
+    }
+  }
+  auto at = [&](std::size_t i) { return " at " + std::to_string(i) + ": " + text.substr(i, 40); };
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (c == '"') {
@@ -47,7 +55,7 @@ inline std::string statement_problem(std::string_view text, std::size_t params) 
       }
       i = j + 1;
     } else if (c == '\'') {
-      if (text.substr(i).starts_with("'[]'")) {
+      if (std::string_view(text).substr(i).starts_with("'[]'")) {
         i += 4;
         continue;
       }
@@ -59,12 +67,12 @@ inline std::string statement_problem(std::string_view text, std::size_t params) 
       const auto number = std::stoull(std::string(text.substr(i + 1, j - i - 1)));
       if (number == 0 || number > params) return "a placeholder without its parameter" + at(i);
       i = j;
-    } else if (c == ';' || text.substr(i).starts_with("--") || text.substr(i).starts_with("/*")) {
+    } else if (c == ';' || std::string_view(text).substr(i).starts_with("--") || std::string_view(text).substr(i).starts_with("/*")) {
       return "a statement separator or comment" + at(i);
     } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
       std::size_t j = i;
       while (j < text.size() && (std::isalnum(static_cast<unsigned char>(text[j])) || text[j] == '_')) ++j;
-      const auto word = text.substr(i, j - i);
+      const auto word = std::string_view(text).substr(i, j - i);
       if (std::ranges::find(statement_words, word) == std::end(statement_words)) return "an unknown word" + at(i);
       i = j;
     } else if (static_cast<unsigned char>(c) >= 0x80 || std::iscntrl(static_cast<unsigned char>(c)) && c != '\n') {

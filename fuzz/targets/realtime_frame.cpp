@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "realtime/protocol.hpp"
 #include "support/check.hpp"
 #include "support/input.hpp"
@@ -42,6 +44,18 @@ void prefixes_agree(std::string_view frame, bool binary, realtime::Vsn vsn, cons
   }
 }
 
+bool names_a_member_twice(std::string_view frame) {
+  std::size_t members = 0;
+  const auto counted = nlohmann::json::parse(
+      frame,
+      [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if (depth == 1 && event == nlohmann::json::parse_event_t::key) ++members;
+        return true;
+      },
+      false);
+  return counted.is_object() && counted.size() != members;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -57,7 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto decoded = realtime::decode_text(*again.data, vsn);
     require(decoded.has_value(), "an encoded message decodes", *again.data);
     same_message(*message, *decoded, *again.data);
-    prefixes_agree(frame, false, vsn, *message);
+    prefixes_agree(*again.data, false, vsn, *message);
+    // A frame that names a top-level member twice means what the JSON reader makes of it; its
+    // prefixes are held to the frame as a client library writes it only.
+    if (!names_a_member_twice(frame)) prefixes_agree(frame, false, vsn, *message);
     return 0;
   }
   const auto message = realtime::decode_binary(input);

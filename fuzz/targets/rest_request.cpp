@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "fixture.hpp"
 #include "rest/plan.hpp"
@@ -18,6 +19,30 @@
 
 namespace rest = reelmark::backend::rest;
 using namespace reelmark::fuzz;
+
+namespace {
+
+// The column defaults the schema cache read from the catalog: SQL the statement may carry.
+const std::vector<std::string>& schema_sql() {
+  static const auto fragments = [] {
+    std::vector<std::string> all;
+    for (const auto& [name, relation] : rest::testing::schema().relations) {
+      for (const auto& column : relation.columns) {
+        if (column.default_expr) all.push_back(*column.default_expr);
+      }
+    }
+    return all;
+  }();
+  return fragments;
+}
+
+// A refused request is answered with the error's JSON body, which must always be writable.
+int answered(const rest::ApiError& error) {
+  (void)reelmark::backend::http::Response::json(error.status, error.body());
+  return 0;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto [head, body] = split_once(as_text(data, size), "\n\n");
@@ -37,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   auto parsed = rest::parse_request(request);
-  if (!parsed) return 0;
+  if (!parsed) return answered(parsed.error());
   auto plan = rest::make_plan(*parsed, rest::testing::schema());
-  if (!plan) return 0;
+  if (!plan) return answered(plan.error());
   std::ostringstream printed;
   printed << *plan;
   const auto statement = rest::build_statement(*plan);
-  const auto problem = statement_problem(statement.text, statement.params.size());
+  const auto problem = statement_problem(statement.text, statement.params.size(), schema_sql());
   require(problem.empty(), "a planned statement is parameterised", problem + "\n" + statement.text);
   return 0;
 }
