@@ -64,8 +64,7 @@ std::expected<Message, DecodeError> from_object(const json& object) {
 }
 
 // Reads the leading fields of a truncated JSON message: the first three elements of the
-// array (vsn 2) or the ref, join_ref and topic members (vsn 1), as far as the text goes. A number
-// counts only once something follows it: the text may end inside it ("12" of "123").
+// array (vsn 2) or the ref, join_ref and topic members (vsn 1), as far as the text goes.
 class PrefixReader final : public json::json_sax_t {
  public:
   explicit PrefixReader(Vsn vsn) : vsn_(vsn) {}
@@ -73,17 +72,16 @@ class PrefixReader final : public json::json_sax_t {
 
   bool null() override { return scalar(std::nullopt); }
   bool boolean(bool) override { return scalar(std::nullopt); }
-  bool number_integer(number_integer_t value) override { return number(std::to_string(value)); }
-  bool number_unsigned(number_unsigned_t value) override { return number(std::to_string(value)); }
-  bool number_float(number_float_t, const string_t&) override { return number(std::nullopt); }
+  bool number_integer(number_integer_t value) override { return scalar(std::to_string(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return scalar(std::to_string(value)); }
+  bool number_float(number_float_t, const string_t&) override { return scalar(std::nullopt); }
   bool string(string_t& value) override { return scalar(value); }
   bool binary(binary_t&) override { return scalar(std::nullopt); }
-  bool start_object(std::size_t) override { return settled() && open(); }
-  bool end_object() override { return settled() && close(); }
-  bool start_array(std::size_t) override { return settled() && open(); }
-  bool end_array() override { return settled() && close(); }
+  bool start_object(std::size_t) override { return open(); }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(); }
+  bool end_array() override { return close(); }
   bool key(string_t& value) override {
-    if (!settled()) return false;
     key_ = value;
     return true;
   }
@@ -101,20 +99,7 @@ class PrefixReader final : public json::json_sax_t {
     --depth_;
     return true;
   }
-  bool number(std::optional<std::string> value) {
-    if (!settled()) return false;
-    pending_ = std::move(value);
-    return true;
-  }
-  // Takes the number read last, now that more text followed it.
-  bool settled() {
-    if (!pending_) return true;
-    auto value = std::move(*pending_);
-    pending_.reset();
-    return take(std::move(value));
-  }
-  bool scalar(std::optional<std::string> value) { return settled() && take(std::move(value)); }
-  bool take(std::optional<std::string> value) {
+  bool scalar(std::optional<std::string> value) {
     if (depth_ != 1) return true;
     if (vsn_ == Vsn::v2) {
       switch (index_++) {
@@ -144,7 +129,6 @@ class PrefixReader final : public json::json_sax_t {
   int depth_ = 0;
   int index_ = 0;
   std::string key_;
-  std::optional<std::optional<std::string>> pending_;  // a number the text may end inside
 };
 
 // Length-prefixed fields of a binary push, as far as the bytes go.
@@ -228,8 +212,11 @@ DecodeError address_of_prefix(std::string_view prefix, bool binary, Vsn vsn) {
     const auto push = read_binary_push(prefix);
     return {{}, non_empty(push.ref), non_empty(push.topic), non_empty(push.join_ref)};
   }
+  // The text may end inside a number ("12" of "123"): a number counts only once something
+  // follows it.
+  const auto kept = prefix.find_last_not_of("0123456789+-.eE");
   PrefixReader reader(vsn);
-  json::sax_parse(prefix, &reader);
+  json::sax_parse(prefix.substr(0, kept == std::string_view::npos ? 0 : kept + 1), &reader);
   return reader.address;
 }
 
