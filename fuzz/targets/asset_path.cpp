@@ -25,9 +25,9 @@ std::vector<embed::StoredFile> files_of(const std::vector<std::string>& keys) {
 }
 
 const embed::MemoryTable& with_shell_page() {
-  static const embed::MemoryTable table(files_of({"/index.html", "/assets/index-4f2a.js",
-                                                   "/assets/index-9c1d.css", "/docs/index.html",
-                                                   "/about.html", "/fonts/a b.woff2", "/..", "/../secret"}));
+  static const embed::MemoryTable table(
+      files_of({"/index.html", "/assets/index-4f2a.js", "/assets/index-9c1d.css", "/docs/index.html",
+                "/about.html", "/fonts/a b.woff2", "/..", "/../secret"}));
   return table;
 }
 
@@ -41,7 +41,8 @@ void key_is_normal(std::string_view key, std::string_view path) {
   require(key.starts_with('/') && !key.ends_with('/'), "a key starts with one slash and ends without", path);
   require(key.find("//") == std::string_view::npos && key.find('\\') == std::string_view::npos,
           "a key has no empty segment or backslash", path);
-  require(key.find("/./") == std::string_view::npos && !key.ends_with("/."), "a key has no '.' segment", path);
+  require(key.find("/./") == std::string_view::npos && !key.ends_with("/."), "a key has no '.' segment",
+          path);
 }
 
 const assets::AssetTableEntry* resolved(const embed::MemoryTable& memory, std::string_view path) {
@@ -49,8 +50,8 @@ const assets::AssetTableEntry* resolved(const embed::MemoryTable& memory, std::s
   const auto* entry = assets::find_asset(table, path);
   if (entry == nullptr) return nullptr;
   const auto entries = table.entries();
-  require(entry >= entries.data() && entry < entries.data() + entries.size(), "a resolved asset is a table entry",
-          path);
+  require(entry >= entries.data() && entry < entries.data() + entries.size(),
+          "a resolved asset is a table entry", path);
   require(table.find(entry->key) == entry, "a resolved asset is found under its own key", path);
   key_is_normal(entry->key, path);
   return entry;
@@ -61,7 +62,8 @@ const assets::AssetTableEntry* resolved(const embed::MemoryTable& memory, std::s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto path = as_text(data, size);
   key_is_normal(assets::key_for_path(path), path);
-  require(resolved(with_shell_page(), path) != nullptr, "a table with the shell page answers every path", path);
+  require(resolved(with_shell_page(), path) != nullptr, "a table with the shell page answers every path",
+          path);
   resolved(without_shell_page(), path);
   return 0;
 }

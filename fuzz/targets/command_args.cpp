@@ -29,7 +29,8 @@ int depth_of(const nlohmann::json& value) {
 // The integer a JSON number holds exactly, when it is one.
 template <typename T>
 bool holds_exactly(const nlohmann::json& value, T read) {
-  if (value.is_number_unsigned()) return value.get<std::uint64_t>() == static_cast<std::uint64_t>(read) && read >= 0;
+  if (value.is_number_unsigned())
+    return value.get<std::uint64_t>() == static_cast<std::uint64_t>(read) && read >= 0;
   if (value.is_number_integer()) return value.get<std::int64_t>() == static_cast<std::int64_t>(read);
   return false;
 }
@@ -68,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   for (const auto& [key, value] : call.args.items()) read_member(call, key, value);
-  require(!platform::required_arg(call, std::string(1, '\0') + "absent").has_value(), "a missing key is missing");
+  require(!platform::required_arg(call, std::string(1, '\0') + "absent").has_value(),
+          "a missing key is missing");
   return 0;
 }

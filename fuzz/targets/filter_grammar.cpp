@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)grammar::parse_order(text);
   } else if (which == "columns") {
     if (const auto columns = grammar::parse_columns("columns", text)) {
-      for (const auto& column : *columns) require(!column.empty(), "a column list names no empty column", text);
+      for (const auto& column : *columns)
+        require(!column.empty(), "a column list names no empty column", text);
     }
   } else if (which == "realtime") {
     row_filter(text);

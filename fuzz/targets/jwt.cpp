@@ -43,7 +43,8 @@ void time_holds(const nlohmann::json& claims, const char* name, bool in_future, 
   require(it->is_number(), "a time claim of an accepted token is a number", token);
   const double value = it->get<double>();
   const bool holds = in_future ? value > static_cast<double>(now) : value < static_cast<double>(now + 1);
-  require(holds, in_future ? "an accepted token has not expired" : "an accepted token is valid already", token);
+  require(holds, in_future ? "an accepted token has not expired" : "an accepted token is valid already",
+          token);
 }
 
 void check(std::string_view token) {
@@ -51,7 +52,8 @@ void check(std::string_view token) {
   if (!claims) return;
   const auto first = token.find('.');
   const auto second = token.rfind('.');
-  require(first != second && token.find('.', first + 1) == second, "an accepted token has three parts", token);
+  require(first != second && token.find('.', first + 1) == second, "an accepted token has three parts",
+          token);
   const auto header = nlohmann::json::parse(tokens::base64url_decode(token.substr(0, first)).value());
   require(header.value("alg", "") == "HS256", "an accepted token names HS256", token);
   require(tokens::base64url_decode(token.substr(second + 1)) == mac_of(token.substr(0, second)),

@@ -32,7 +32,8 @@ void prefix_agrees(const std::optional<std::string>& from_prefix, const std::opt
   if (from_prefix) require(from_prefix == whole, what, prefix);
 }
 
-void prefixes_agree(std::string_view frame, bool binary, realtime::Vsn vsn, const realtime::Message& message) {
+void prefixes_agree(std::string_view frame, bool binary, realtime::Vsn vsn,
+                    const realtime::Message& message) {
   // Every prefix is too slow for long frames; a spread of cut points finds the same faults.
   const std::size_t step = frame.size() > 256 ? frame.size() / 128 : 1;
   for (std::size_t cut = 0; cut <= frame.size(); cut += step) {
@@ -84,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto vsn : {realtime::Vsn::v1, realtime::Vsn::v2}) {
     const auto frame = realtime::encode_broadcast(message->topic, *message->broadcast, vsn);
     if (!frame) {
-      require(vsn == realtime::Vsn::v1 && !message->broadcast->json, "only binary payloads lack a 1.0.0 form");
+      require(vsn == realtime::Vsn::v1 && !message->broadcast->json,
+              "only binary payloads lack a 1.0.0 form");
       continue;
     }
     if (frame->binary) continue;

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   request.path = "/auth/v1/token";
   request.query = std::string(query);
   request.body = std::string(body);
-  if (body.starts_with('&')) request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+  if (body.starts_with('&'))
+    request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
 
   if (const auto params = http::read_query(request)) {
     const auto pairs = query.empty() ? 0 : std::ranges::count(query, '&') + 1;

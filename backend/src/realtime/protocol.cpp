@@ -200,7 +200,8 @@ std::expected<Message, DecodeError> decode_binary(std::string_view bytes) {
   Broadcast broadcast{push.event, std::string(bytes.substr(push.payload_at)), push.encoding == encoding_json};
   // The reader stops at a NUL byte as if the text ended there, so "1\0garbage" would pass and
   // then be spliced into every subscriber's frame; JSON text never holds a raw NUL.
-  if (broadcast.json && (broadcast.payload.find('\0') != std::string::npos || !json::accept(broadcast.payload))) {
+  if (broadcast.json &&
+      (broadcast.payload.find('\0') != std::string::npos || !json::accept(broadcast.payload))) {
     return failure("the broadcast payload is not valid JSON", message);
   }
   message.broadcast = std::move(broadcast);

@@ -112,7 +112,8 @@ std::expected<nlohmann::json, JwtError> verify_jwt(std::string_view token, std::
   if (*exp && **exp <= static_cast<double>(now)) return refuse(Kind::expired, "the token has expired");
   const auto nbf = time_claim(*claims, "nbf");
   if (!nbf) return refuse(Kind::malformed, nbf.error());
-  if (*nbf && **nbf > static_cast<double>(now)) return refuse(Kind::not_yet_valid, "the token is not valid yet");
+  if (*nbf && **nbf > static_cast<double>(now))
+    return refuse(Kind::not_yet_valid, "the token is not valid yet");
   return std::move(*claims);
 }
 
