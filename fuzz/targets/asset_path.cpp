@@ -1,13 +1,22 @@
-// The asset server's path resolver. Input: a request target as the page's web view or a browser
-// sends it. The entry found is always one of the table's own entries, stored under a key the
-// resolver's key rules can produce; a table with the shell page answers every path.
+// The asset server's path resolver and its answers. Input: a request target as the page's web
+// view or a browser sends it, then optionally a newline and the Accept-Encoding header's value.
+//
+// The entry found is always one of the table's own entries, stored under a key the resolver's key
+// rules can produce; a table with the shell page answers every path, with that entry's bytes as
+// stored (Brotli) when the client accepts them and else as they were before compression.
+#include <brotli/encode.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "embed/memory_table.hpp"
+#include "platform/assets/content_coding.hpp"
 #include "platform/assets/resolver.hpp"
+#include "platform/assets/served_assets.hpp"
 #include "support/check.hpp"
 #include "support/input.hpp"
 
@@ -17,10 +26,19 @@ using namespace reelmark::fuzz;
 
 namespace {
 
-// The resolver never decodes a body, so the bodies stay as they are.
+std::string content_of(std::string_view key) { return "the file " + std::string(key); }
+
 std::vector<embed::StoredFile> files_of(const std::vector<std::string>& keys) {
   std::vector<embed::StoredFile> files;
-  for (const auto& key : keys) files.push_back({key, std::vector<std::uint8_t>(key.begin(), key.end())});
+  for (const auto& key : keys) {
+    const auto content = content_of(key);
+    std::vector<std::uint8_t> body(BrotliEncoderMaxCompressedSize(content.size()));
+    std::size_t size = body.size();
+    BrotliEncoderCompress(BROTLI_DEFAULT_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, content.size(),
+                          reinterpret_cast<const std::uint8_t*>(content.data()), &size, body.data());
+    body.resize(size);
+    files.push_back({key, std::move(body)});
+  }
   return files;
 }
 
@@ -57,13 +75,33 @@ const assets::AssetTableEntry* resolved(const embed::MemoryTable& memory, std::s
   return entry;
 }
 
+void encoding_is_named(std::string_view accept_encoding, bool brotli) {
+  if (!brotli) return;
+  std::string lower(accept_encoding);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  require(lower.find("br") != std::string::npos || lower.find('*') != std::string::npos,
+          "Brotli is sent only to a client that names it or any coding", accept_encoding);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto path = as_text(data, size);
+  const auto [path, accept_encoding] = split_once(as_text(data, size), "\n");
   key_is_normal(assets::key_for_path(path), path);
-  require(resolved(with_shell_page(), path) != nullptr, "a table with the shell page answers every path",
-          path);
+  const auto* entry = resolved(with_shell_page(), path);
+  require(entry != nullptr, "a table with the shell page answers every path", path);
   resolved(without_shell_page(), path);
+
+  const bool brotli = assets::accepts_brotli(accept_encoding);
+  encoding_is_named(accept_encoding, brotli);
+  static const assets::ServedAssets served(with_shell_page().table(), "default-src 'self'");
+  const auto answer = served.answer(path, brotli);
+  require(answer.status == 200, "a table with the shell page answers 200", path);
+  if (brotli) {
+    const std::string_view stored(reinterpret_cast<const char*>(entry->body.data()), entry->body.size());
+    require(answer.body == stored, "a client that accepts Brotli gets the stored bytes", path);
+  } else {
+    require(answer.body == content_of(entry->key), "a client without Brotli gets the file's bytes", path);
+  }
   return 0;
 }
