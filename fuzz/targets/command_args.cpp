@@ -1,7 +1,8 @@
 // The page bridge's argument readers. Input: the JSON text of a call's arguments, as the page
 // sends it. What reads is never nested deeper than the limit; each member is then read as every
 // kind of argument, and a conversion that succeeds returns exactly the number, flag or text the
-// page sent, within the type's range.
+// page sent, within the type's range. A `target` member is also read as the snap-layout
+// command's target, whose numbers are the ones sent, by name or in order.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lib/snap_layout_target.hpp"
 #include "platform/bridge/call_arguments.hpp"
 #include "platform/command_args.hpp"
 #include "support/check.hpp"
@@ -57,6 +59,23 @@ void read_member(const platform::CommandCall& call, const std::string& key, cons
   }
 }
 
+void snap_layout_target(const platform::CommandCall& call) {
+  const auto target = reelmark::shell::snap_layout_target_arg(call);
+  if (!target) return;
+  const auto& sent = call.args.at("target");
+  const auto what = sent.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const auto number = [&](const char* name, std::size_t index) -> const nlohmann::json& {
+    return sent.is_array() ? sent.at(index) : sent.at(name);
+  };
+  require(holds_exactly(number("x", 0), target->x) && holds_exactly(number("y", 1), target->y) &&
+              holds_exactly(number("width", 2), target->width) &&
+              holds_exactly(number("height", 3), target->height),
+          "a snap-layout target has the numbers sent", what);
+  const bool has_seq = sent.is_array() ? sent.size() > 4 : sent.contains("seq");
+  require(has_seq ? holds_exactly(number("seq", 4), target->seq) : target->seq == 0,
+          "a snap-layout target's sequence number is the one sent, or 0", what);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -69,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   for (const auto& [key, value] : call.args.items()) read_member(call, key, value);
+  snap_layout_target(call);
   require(!platform::required_arg(call, std::string(1, '\0') + "absent").has_value(),
           "a missing key is missing");
   return 0;
