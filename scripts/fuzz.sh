@@ -35,10 +35,13 @@ run_target() {
                  -artifact_prefix="$build/findings/$target/")
   [[ -f "$dict" ]] && options+=(-dict="$dict")
   echo "fuzz: $target for $seconds s"
-  # Symbolised reports; the symbolizer of the clang in use is not always installed, any one reads.
-  ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer || true)" \
-    "$binary" "${options[@]}" "$found" "$seeds"
+  "$binary" "${options[@]}" "$found" "$seeds"
 }
+
+# Sanitizer reports name functions and lines through the symbolizer of clang's own version.
+if symbolizer="$(command -v llvm-symbolizer-16 || command -v llvm-symbolizer)"; then
+  export ASAN_SYMBOLIZER_PATH="$symbolizer"
+fi
 
 targets() {
   for file in "$root"/fuzz/targets/*.cpp; do basename "$file" .cpp; done
