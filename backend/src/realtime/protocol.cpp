@@ -198,7 +198,10 @@ std::expected<Message, DecodeError> decode_binary(std::string_view bytes) {
     return failure("unknown payload encoding " + std::to_string(push.encoding), message);
   }
   Broadcast broadcast{push.event, std::string(bytes.substr(push.payload_at)), push.encoding == encoding_json};
-  if (broadcast.json && !json::accept(broadcast.payload)) {
+  // The reader stops at a NUL byte as if the text ended there, so "1\0garbage" would pass and
+  // then be spliced into every subscriber's frame; JSON text never holds a raw NUL.
+  if (broadcast.json &&
+      (broadcast.payload.find('\0') != std::string::npos || !json::accept(broadcast.payload))) {
     return failure("the broadcast payload is not valid JSON", message);
   }
   message.broadcast = std::move(broadcast);
@@ -210,8 +213,11 @@ DecodeError address_of_prefix(std::string_view prefix, bool binary, Vsn vsn) {
     const auto push = read_binary_push(prefix);
     return {{}, non_empty(push.ref), non_empty(push.topic), non_empty(push.join_ref)};
   }
+  // The text may end inside a number ("12" of "123"): a number counts only once something
+  // follows it.
+  const auto kept = prefix.find_last_not_of("0123456789+-.eE");
   PrefixReader reader(vsn);
-  json::sax_parse(prefix, &reader);
+  json::sax_parse(prefix.substr(0, kept == std::string_view::npos ? 0 : kept + 1), &reader);
   return reader.address;
 }
 

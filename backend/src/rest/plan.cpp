@@ -220,6 +220,17 @@ std::expected<WritePlan, ApiError> plan_write(const ApiRequest& request, const R
   return write;
 }
 
+// A query's values are bytes, but arguments travel to the function as JSON text, which holds
+// only UTF-8 (filters are parameters, which the database checks itself).
+bool is_utf8(const std::string& text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    return false;
+  }
+}
+
 std::expected<void, ApiError> plan_call(const ApiRequest& request, const SchemaCache& schema, Plan& plan,
                                         Planner& planner, std::set<std::string>& consumed,
                                         std::vector<Column>& result_columns) {
@@ -243,6 +254,9 @@ std::expected<void, ApiError> plan_call(const ApiRequest& request, const SchemaC
     if (request.read_method) {
       for (const FilterParam& f : request.filters) {
         if (f.path.empty() && std::ranges::find(given, f.key) != given.end()) {
+          if (!is_utf8(f.value)) {
+            return std::unexpected(errors::parse("argument " + f.key, "…", "the value is not valid UTF-8"));
+          }
           call.values[f.key] = f.value;
           consumed.insert(f.key);
         }

@@ -36,13 +36,14 @@ std::optional<nlohmann::json> json_object(std::string_view part) {
   return value;
 }
 
-// A numeric time claim; nullopt when absent, error text when present but not a number.
-std::expected<std::optional<std::int64_t>, std::string> time_claim(const nlohmann::json& claims,
-                                                                   const char* name) {
+// A numeric time claim; nullopt when absent, error text when present but not a number. Kept as
+// a double and compared as one: any number is a time, however far off, and converting one beyond
+// the range of an integer would give an arbitrary result.
+std::expected<std::optional<double>, std::string> time_claim(const nlohmann::json& claims, const char* name) {
   const auto it = claims.find(name);
   if (it == claims.end()) return std::nullopt;
   if (!it->is_number()) return std::unexpected(std::string("the \"") + name + "\" claim is not a number");
-  return static_cast<std::int64_t>(it->get<double>());
+  return it->get<double>();
 }
 
 }  // namespace
@@ -108,10 +109,11 @@ std::expected<nlohmann::json, JwtError> verify_jwt(std::string_view token, std::
   if (!claims) return refuse(Kind::malformed, "the token payload is not a Base64url JSON object");
   const auto exp = time_claim(*claims, "exp");
   if (!exp) return refuse(Kind::malformed, exp.error());
-  if (*exp && **exp <= now) return refuse(Kind::expired, "the token has expired");
+  if (*exp && **exp <= static_cast<double>(now)) return refuse(Kind::expired, "the token has expired");
   const auto nbf = time_claim(*claims, "nbf");
   if (!nbf) return refuse(Kind::malformed, nbf.error());
-  if (*nbf && **nbf > now) return refuse(Kind::not_yet_valid, "the token is not valid yet");
+  if (*nbf && **nbf > static_cast<double>(now))
+    return refuse(Kind::not_yet_valid, "the token is not valid yet");
   return std::move(*claims);
 }
 

@@ -69,8 +69,9 @@ TEST(WindowStateJson, AnyInvalidPartRefusesTheWholeFile) {
            R"({"main":{"width":"wide"}})",
            R"({"main":{"x":1,"y":2,"width":1024.0,"height":4}})",  // a fraction, though whole
            R"({"main":{"width":1.5,"height":2,"x":3,"y":4}})",
-           R"({"main":{"x":1,"y":2,"width":1e3,"height":4}})",  // an exponent
-           R"({"main":{"x":1,"y":2,"width":-1,"height":4}})",   // a size below zero
+           R"({"main":{"x":1,"y":2,"width":1e3,"height":4}})",    // an exponent
+           R"({"main":{"x":1,"y":2,"width":1E551,"height":4}})",  // beyond what a double holds
+           R"({"main":{"x":1,"y":2,"width":-1,"height":4}})",     // a size below zero
            R"({"main":{"x":1,"y":2,"width":4294967296,"height":4}})",
            R"({"main":{"x":2147483648,"y":2,"width":3,"height":4}})",
            R"({"main":{"x":1,"y":2,"width":3,"height":4,"maximized":null}})",

@@ -36,9 +36,12 @@ TEST(CallArguments, ReadsJsonWithinTheDepthAndSizeLimits) {
 
 TEST(CallArguments, NullIsNoArgumentsAndBrokenTextIsNamed) {
   EXPECT_EQ(read_call_arguments("null").value(), nlohmann::json::object());
-  const auto broken = read_call_arguments(R"({"path":)");
-  ASSERT_FALSE(broken.has_value());
-  EXPECT_TRUE(broken.error().starts_with("the arguments are not JSON: ")) << broken.error();
+  // Cut short, and a number beyond what a double holds.
+  for (const std::string text : {R"({"path":)", R"({"zoom":1e999})", R"([777777777777770E7777777777777])"}) {
+    const auto broken = read_call_arguments(text);
+    ASSERT_FALSE(broken.has_value()) << text;
+    EXPECT_TRUE(broken.error().starts_with("the arguments are not JSON: ")) << broken.error();
+  }
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ TEST(Jwt, SignedClaimsComeBackUnchanged) {
   const auto verified = verify_jwt(token, secret, now);
   ASSERT_TRUE(verified) << verified.error().message;
   EXPECT_EQ(*verified, claims);
+  // An expiry beyond what a 64-bit integer holds is still in the future.
+  EXPECT_TRUE(verify_jwt(sign_jwt({{"exp", 1.6e19}}, secret), secret, now));
 }
 
 TEST(Jwt, RefusesTokensThatAreNotOurs) {
@@ -49,6 +51,10 @@ TEST(Jwt, RefusesTokensThatAreNotOurs) {
       {"expired", sign_jwt({{"exp", now}}, secret), Kind::expired},
       {"exp not a number", sign_jwt({{"exp", "soon"}}, secret), Kind::malformed},
       {"not yet valid", sign_jwt({{"nbf", now + 10}}, secret), Kind::not_yet_valid},
+      // Times beyond what a 64-bit integer holds still count as times.
+      {"not valid for ages", sign_jwt({{"nbf", 1.6e19}}, secret), Kind::not_yet_valid},
+      {"not valid for aeons", sign_jwt({{"nbf", 1e300}}, secret), Kind::not_yet_valid},
+      {"expired aeons ago", sign_jwt({{"exp", -1e300}}, secret), Kind::expired},
       {"payload not an object", sign_jwt(nlohmann::json::array({1}), secret), Kind::malformed},
       {"two parts", "eyJhbGciOiJIUzI1NiJ9.e30", Kind::malformed},
       {"four parts", good + ".x", Kind::malformed},

@@ -80,6 +80,7 @@ TEST(Protocol, BinaryBroadcastPushesDecodeAndBadOnesAreRefused) {
            {std::string("\4\0\0"), "must be a broadcast push"},
            {binary_push("1", "2", "realtime:r", "e", 1, "{").substr(0, 9), "ends inside its header"},
            {binary_push("1", "2", "realtime:r", "e", 1, "{nope"), "not valid JSON"},
+           {binary_push("1", "2", "realtime:r", "e", 1, std::string("2\0\t\"nn", 6)), "not valid JSON"},
            {binary_push("1", "2", "realtime:r", "e", 7, "{}"), "unknown payload encoding"},
            {binary_push("1", "2", "realtime:r", "", 1, "{}"), "has no event"},
        }) {
@@ -109,6 +110,13 @@ TEST(Protocol, TheAddressOfATruncatedMessageIsReadFromItsStart) {
   const auto cut_early = address_of_prefix(R"(["1","3","realti)", false, Vsn::v2);
   EXPECT_EQ(cut_early.ref, "3");
   EXPECT_EQ(cut_early.topic, std::nullopt);
+
+  // A number the text ends in may be cut short ("7" of "71"): only a number something follows counts.
+  const auto cut_in_number = address_of_prefix(R"({"join_ref":4,"ref":7)", false, Vsn::v1);
+  EXPECT_EQ(cut_in_number.join_ref, "4");
+  EXPECT_EQ(cut_in_number.ref, std::nullopt);
+  EXPECT_EQ(address_of_prefix(R"([4,71)", false, Vsn::v2).ref, std::nullopt);
+  EXPECT_EQ(address_of_prefix(R"([4,71,)", false, Vsn::v2).ref, "71");
 }
 
 TEST(Protocol, MessagesEncodeAsTheirVersionExpects) {

@@ -384,6 +384,7 @@ TEST(Plan, ErrorsCarryTheClientsCodesAndStatuses) {
            {"POST", "/rpc/can_read_project", "{}", {}, 404, "PGRST202"},
            {"POST", "/rpc/can_read_project", "{\"p_project_id\":1,\"extra\":2}", {}, 404, "PGRST202"},
            {"GET", "/rpc/projects_like?p_prefix=a&title=zz.1", "", {}, 400, "PGRST100"},
+           {"GET", "/rpc/projects_like?p_prefix=%C2%91%90", "", {}, 400, "PGRST100"},  // not UTF-8
            {"GET", "/", "", {}, 404, "PGRST125"},
        }) {
     auto plan = plan_of(request(c.method, c.target, c.body, c.headers));

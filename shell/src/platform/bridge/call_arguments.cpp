@@ -26,7 +26,8 @@ std::expected<nlohmann::json, std::string> read_call_arguments(std::string_view 
     arguments = nlohmann::json::parse(text, depth_limit);
   } catch (const TooDeep&) {
     return std::unexpected(fmt::format("the arguments are nested deeper than {} levels", max_argument_depth));
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
+    // Parse errors, and numbers too large for a double (1e999), which the reader throws apart.
     return std::unexpected(std::string("the arguments are not JSON: ") + error.what());
   }
   if (arguments.is_null()) return nlohmann::json::object();

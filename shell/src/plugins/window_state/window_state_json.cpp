@@ -117,7 +117,8 @@ std::expected<WindowStateRecords, std::string> parse_window_states(std::string_v
   try {
     // Strict: only whitespace may follow the top-level value.
     file = Json::parse(bytes, std::ref(repeated), true, false);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
+    // Parse errors, and numbers too large for a double (1E551), which the reader throws apart.
     return std::unexpected(std::string(error.what()));
   }
   if (repeated.repeated()) return std::unexpected(fmt::format("duplicate field `{}`", *repeated.repeated()));

@@ -1,0 +1,11 @@
+# The fuzz targets of fuzz/, built apart from the product with clang and the sanitizers by
+# scripts/fuzz.sh. fuzz.build builds them; then each target runs 20 seconds from its corpus, so an
+# input that once crashed a parser fails the run again, and a little new ground is covered.
+file(GLOB fuzz_target_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/targets/*.cpp)
+add_test(NAME fuzz.build COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/fuzz.sh --build)
+set_tests_properties(fuzz.build PROPERTIES FIXTURES_SETUP fuzz_targets)
+foreach(source ${fuzz_target_sources})
+  get_filename_component(target ${source} NAME_WE)
+  add_test(NAME fuzz.${target} COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/fuzz.sh --check ${target} 20)
+  set_tests_properties(fuzz.${target} PROPERTIES FIXTURES_REQUIRED fuzz_targets)
+endforeach()
