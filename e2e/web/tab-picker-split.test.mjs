@@ -4,7 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { signedInUser, startStack, sessionKey } from './support/stack.mjs';
+import { desktopPage } from './support/desktopPage.mjs';
+import { signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -29,25 +30,6 @@ after(async () => {
   await stack?.stop();
 });
 
-// The shell's bridge as the page sees it: every command answers.
-function installDesktopBridge() {
-  window.__REELMARK_DESKTOP__ = {
-    invoke: async (command) => (command === 'plugin:window|is_maximized' ? false : null),
-    listen: async () => () => {},
-    emit: async () => null,
-  };
-}
-
-async function desktopPage() {
-  const page = await stack.browser.newPage();
-  page.setDefaultTimeout(60_000);
-  await page.setViewportSize({ width: 1440, height: 900 });
-  await page.addInitScript(installDesktopBridge);
-  await page.goto(`${stack.site.url}/robots.txt`);
-  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(stack.backend), JSON.stringify(user.session)]);
-  return page;
-}
-
 const picker = (page) => page.getByTestId('desktop-tab-picker');
 const selectedRow = (page) => picker(page).locator('[role="option"][aria-selected="true"]');
 
@@ -55,7 +37,7 @@ test(
   'the picker moves through its rows with the arrows, opens one with Enter and leaves no tooltip behind',
   { timeout: 90_000 },
   async () => {
-    const page = await desktopPage();
+    const page = await desktopPage(stack, user);
     try {
       await page.goto(`${stack.site.url}/project/${projects['Quiet Hours']}`);
       await page.getByTestId('desktop-tab-strip').waitFor();
@@ -98,7 +80,7 @@ test(
 );
 
 test('the overview paints again once the split beside it is closed', { timeout: 90_000 }, async () => {
-  const page = await desktopPage();
+  const page = await desktopPage(stack, user);
   const id = projects['Harbour Lights'];
   try {
     await page.goto(`${stack.site.url}/project/${id}/shotlist`);

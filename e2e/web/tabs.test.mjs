@@ -5,7 +5,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { signedInUser, startStack, sessionKey } from './support/stack.mjs';
+import { desktopPage } from './support/desktopPage.mjs';
+import { signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -29,29 +30,6 @@ before(async () => {
 after(async () => {
   await stack?.stop();
 });
-
-// The shell's bridge as the page sees it: every command answers, the window commands are recorded.
-function installDesktopBridge() {
-  window.__desktopCalls = [];
-  window.__REELMARK_DESKTOP__ = {
-    invoke: async (command, args) => {
-      window.__desktopCalls.push({ command, args });
-      return command === 'plugin:window|is_maximized' ? false : null;
-    },
-    listen: async () => () => {},
-    emit: async () => null,
-  };
-}
-
-async function desktopPage() {
-  const page = await stack.browser.newPage();
-  page.setDefaultTimeout(60_000);
-  await page.setViewportSize({ width: 1440, height: 900 });
-  await page.addInitScript(installDesktopBridge);
-  await page.goto(`${stack.site.url}/robots.txt`);
-  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(stack.backend), JSON.stringify(user.session)]);
-  return page;
-}
 
 const strip = (page) => page.getByTestId('desktop-tab-strip');
 const group = (page, id) => page.getByTestId(`desktop-tab-group-${id}`);
@@ -90,7 +68,7 @@ describe('desktop tabs', () => {
   test('open, split, close with Ctrl+W and find the same tabs after a reload', { timeout: 110_000 }, async () => {
     const night = projects['Night Shoot'];
     const second = projects['Second Unit'];
-    const page = await desktopPage();
+    const page = await desktopPage(stack, user);
     try {
       await page.goto(`${stack.site.url}/project/${night}/shotlist`);
       await strip(page).waitFor();
