@@ -26,7 +26,7 @@ export class CreateRefusedError extends Error {
   }
 }
 
-// The backend has no documents table (yet): no document of any type can be made.
+// A backend without the documents table: no document of any type can be made there.
 export function isDocumentsUnavailable(error: unknown): boolean {
   return error instanceof CreateRefusedError && (error.code === "PGRST205" || error.code === "42P01");
 }

@@ -1,5 +1,5 @@
-// The workspace documents shelf. Workspace documents are not stored by this backend yet, so the
-// list is always empty and the section shows the empty state that fits the view.
+// The workspace documents shelf. Workspace documents are not listed until the documents pages
+// exist, so the list is always empty and the section shows the empty state that fits the view.
 import type { DashboardView } from "../model/dashboardView";
 import { DOC_TYPE_LABELS } from "@/lib/native/hostCreate";
 import type { WorkspaceDocType } from "@/lib/native/nativeCommands";

@@ -32,7 +32,7 @@ import { fullPageEmptyOf, projectsOfView, resolveDashboardView, showsDocumentsSe
 
 const HOME_TRAIL = [{ label: "Home" }] as const;
 
-// Workspace documents are not stored by this backend yet; the shelf always holds none.
+// Workspace documents are not listed until the documents pages exist; the shelf holds none.
 const DOCUMENT_COUNT = 0;
 
 // The frame's bars: no page controls, "Home" as the trail, and the create action on phones.
