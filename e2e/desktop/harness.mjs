@@ -103,6 +103,12 @@ export async function shellProcesses(home) {
   return homeProcesses(home, await realpath(shellBinary));
 }
 
+// Resolves once no process started inside this home is left: the web view's own processes end
+// on their own shortly after the shell that started them was killed.
+export function homeProcessesEnded(home) {
+  return waitFor("the home's processes to end", async () => (await homeProcesses(home)).length === 0);
+}
+
 // Gives the home's processes a few seconds to end on their own, then kills what is left.
 async function endHomeProcesses(home) {
   const deadline = Date.now() + 10_000;
@@ -118,7 +124,7 @@ async function endHomeProcesses(home) {
       // It ended meanwhile.
     }
   }
-  await waitFor("the home's processes to be gone", async () => (await homeProcesses(home)).length === 0);
+  await homeProcessesEnded(home);
 }
 
 // Makes a recording stand-in the home's default application for `mimeTypes` (the desktop file

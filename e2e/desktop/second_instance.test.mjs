@@ -6,7 +6,7 @@ import { access, readFile, realpath } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { Driver, launchShell, readShellLog, shellBinary, shellHome, waitFor } from "./harness.mjs";
+import { Driver, homeProcessesEnded, launchShell, readShellLog, shellBinary, shellHome, waitFor } from "./harness.mjs";
 
 const appIdentifier = "app.reelmark.desktop";
 const desktopId = `${appIdentifier}.desktop`;
@@ -111,6 +111,9 @@ test("a socket left by a killed instance does not stop the next start", async (t
   await waitFor("the first instance's socket", () => exists(socketOf(home)));
   crashed.child.kill("SIGKILL");
   await crashed.exited;
+  // What the killed instance started may still hold its profile for a moment; the next start
+  // should meet only the socket it left.
+  await homeProcessesEnded(home);
   assert.ok(await exists(socketOf(home)), "the killed instance left its socket behind");
 
   const session = await runningShell(home);
