@@ -151,13 +151,15 @@ revoke execute on function public.store_yjs_state(text, text, bigint[]) from pub
 grant execute on function public.store_yjs_state(text, text, bigint[]) to authenticated, service_role;
 
 -- Document presence sessions: a secret token bound to a document and to one account or one
--- share guest. A session not touched for 75 seconds has ended.
+-- share guest. A session not touched for 75 seconds has ended. A member's session keeps whether
+-- the member could edit when it was issued; a guest's follows its link.
 create table public.document_presence_sessions (
   session_token text primary key default
     pg_catalog.replace(pg_catalog.gen_random_uuid()::text || pg_catalog.gen_random_uuid()::text, '-', ''),
   document_id uuid not null references public.documents (id) on delete cascade,
   user_id uuid references public.profiles (id) on delete cascade,
   guest_id uuid references public.document_share_guests (id) on delete cascade,
+  can_edit boolean not null,
   joined_at timestamptz not null default pg_catalog.now(),
   last_seen_at timestamptz not null default pg_catalog.now(),
   check ((user_id is null) <> (guest_id is null))
@@ -241,12 +243,9 @@ as $$
          case when s.user_id is not null then reelmark_private.identity_color(s.user_id::text)
               else coalesce(g.avatar_color, reelmark_private.identity_color(s.guest_id::text)) end,
          p.avatar_url,
-         case when s.user_id is not null
-              then public.page_level(d.project_id, 'docs') = 'edit' or d.created_by = s.user_id
-              else l.permission = 'edit' end,
+         case when s.user_id is not null then s.can_edit else l.permission = 'edit' end,
          s.joined_at
   from public.document_presence_sessions s
-  join public.documents d on d.id = s.document_id
   left join public.profiles p on p.id = s.user_id
   left join auth.users u on u.id = s.user_id
   left join public.document_share_guests g on g.id = s.guest_id
@@ -270,17 +269,18 @@ as $$
 declare
   v_user uuid;
   v_guest uuid;
+  v_can_edit boolean;
   v_token text;
 begin
-  select i.user_id, i.guest_id into v_user, v_guest
+  select i.user_id, i.guest_id, i.can_edit into v_user, v_guest, v_can_edit
   from reelmark_private.presence_identity(p_document_id, p_share_token, p_guest_secret) i;
   if not found then
     raise exception 'you cannot open this document' using errcode = '42501';
   end if;
   delete from public.document_presence_sessions s
   where s.document_id = p_document_id and s.last_seen_at <= pg_catalog.now() - interval '75 seconds';
-  insert into public.document_presence_sessions (document_id, user_id, guest_id)
-  values (p_document_id, v_user, v_guest)
+  insert into public.document_presence_sessions (document_id, user_id, guest_id, can_edit)
+  values (p_document_id, v_user, v_guest, v_can_edit)
   returning document_presence_sessions.session_token into v_token;
   return query select * from reelmark_private.presence_rows(p_document_id, v_token);
 end

@@ -155,10 +155,11 @@ describe('document presence sessions', () => {
     assert.match((await issue(anon, guest.share, 'not the secret')).error?.message ?? '', /cannot open this document/)
     assert.match((await issue(anon, links.view.token, guest.secret)).error?.message ?? '', /cannot open this document/)
 
+    const cy = await issue(users.cy.sb)
     const roster = await users.cy.sb.rpc('get_document_presence_roster', { p_document_id: documentId, p_share_token: null, p_guest_secret: null })
     assert.equal(roster.error, null)
-    const tokens = roster.data.map((row) => row.session_token)
-    assert.ok(tokens.includes(ann.data[0].session_token) && tokens.includes(visitor.data[0].session_token))
+    const editing = Object.fromEntries(roster.data.map((row) => [row.session_token, row.can_edit]))
+    assert.deepEqual([ann, visitor, cy].map((answer) => editing[answer.data[0].session_token]), [true, true, false])
     assert.match((await users.ben.sb.rpc('get_document_presence_roster', { p_document_id: documentId, p_share_token: null, p_guest_secret: null })).error?.message ?? '', /cannot open/)
 
     const keys = await users.cy.sb.rpc('get_document_presence_keys', { p_document_id: documentId })
