@@ -194,6 +194,17 @@ describe('document presence sessions', () => {
     assert.equal((await call(users.ann.sb, 'touch_document_presence_session', annToken)).data, false)
   })
 
+  test('revoking a link ends its guests\' sessions', async () => {
+    const link = await makeLink({ permission: 'edit' })
+    const secret = (await register(link.token)).body.guestSecret
+    const token = (await issue(anon, link.token, secret)).data[0].session_token
+    assert.equal((await users.ann.sb.from('document_share_links').update({ is_active: false }).eq('id', link.id)).error, null)
+    assert.equal((await call(anon, 'touch_document_presence_session', token, link.token, secret)).data, false)
+    assert.match((await issue(anon, link.token, secret)).error?.message ?? '', /cannot open this document/)
+    const roster = await users.ann.sb.rpc('get_document_presence_roster', { p_document_id: documentId, p_share_token: null, p_guest_secret: null })
+    assert.ok(!roster.data.some((row) => row.session_token === token))
+  })
+
   test('a guest sets its own colour, members cannot', async () => {
     const set = (client, share, secret, color) =>
       client.rpc('set_document_guest_color', { p_document_id: documentId, p_share_token: share, p_guest_secret: secret, p_color: color })
