@@ -3,12 +3,14 @@
 #include "functions/invite_mail.hpp"
 #include "functions/pdf/generate_pdf.hpp"
 #include "functions/test_probe.hpp"
+#include "functions/validate_share_link.hpp"
 
 namespace reelmark::backend::functions {
 
 void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("send-invite", send_invite);
   registry.add("send-workspace-invite", send_workspace_invite);
+  registry.add("validate-share-link", validate_share_link);
   if (auto* pdf = options.pdf) {
     registry.add("generate-pdf", [pdf](const FunctionCall& call) { return generate_pdf(call, *pdf); });
   }
