@@ -2,16 +2,12 @@
 
 #include <webkit2/webkit2.h>
 
-#include <memory>
 #include <string>
+
+#include "platform/security_origin_ptr.hpp"
 
 namespace reelmark::shell::platform {
 namespace {
-
-struct OriginUnref {
-  void operator()(WebKitSecurityOrigin* origin) const { webkit_security_origin_unref(origin); }
-};
-using Origin = std::unique_ptr<WebKitSecurityOrigin, OriginUnref>;
 
 // A blob address names the origin that made it: "blob:http://localhost:17421/<id>".
 std::string_view without_blob(std::string_view target) {
@@ -25,7 +21,7 @@ bool web_address(std::string_view target) {
 }  // namespace
 
 std::string origin_of(std::string_view url) {
-  const Origin origin(webkit_security_origin_new_for_uri(std::string(url).c_str()));
+  const SecurityOriginPtr origin(webkit_security_origin_new_for_uri(std::string(url).c_str()));
   if (!origin) return {};
   g_autofree char* text = webkit_security_origin_to_string(origin.get());
   return text != nullptr ? text : "";

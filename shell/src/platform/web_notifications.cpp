@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/event_guard.hpp"
+#include "platform/security_origin_ptr.hpp"
 
 namespace reelmark::shell::platform {
 namespace {
@@ -10,11 +11,6 @@ namespace {
 struct GFree {
   void operator()(char* text) const { g_free(text); }
 };
-struct OriginUnref {
-  void operator()(WebKitSecurityOrigin* origin) const { webkit_security_origin_unref(origin); }
-};
-using OriginPtr = std::unique_ptr<WebKitSecurityOrigin, OriginUnref>;
-
 }  // namespace
 
 WebNotifications::WebNotifications(App& app, std::string origin, Shown shown)
@@ -38,14 +34,14 @@ void WebNotifications::watch(WebKitWebView* view) {
 bool WebNotifications::own_page(WebKitWebView* view) const {
   const char* uri = webkit_web_view_get_uri(view);
   if (uri == nullptr) return false;
-  const OriginPtr page(webkit_security_origin_new_for_uri(uri));
+  const SecurityOriginPtr page(webkit_security_origin_new_for_uri(uri));
   const std::unique_ptr<char, GFree> text(webkit_security_origin_to_string(page.get()));
   return text != nullptr && origin_ == text.get();
 }
 
 void WebNotifications::on_initialize_permissions(WebKitWebContext* context, gpointer self) {
   guard_event([&] {
-    const OriginPtr own(
+    const SecurityOriginPtr own(
         webkit_security_origin_new_for_uri(static_cast<WebNotifications*>(self)->origin_.c_str()));
     GList* allowed = g_list_append(nullptr, own.get());
     webkit_web_context_initialize_notification_permissions(context, allowed, nullptr);

@@ -52,7 +52,8 @@ PageBridge::PageBridge(std::string window_label, const std::string& page_url, st
     : window_label_(std::move(window_label)),
       invocation_key_(std::move(invocation_key)),
       route_(std::move(route)),
-      manager_(GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new())) {
+      manager_(GObjectPtr<WebKitUserContentManager>::adopt(webkit_user_content_manager_new())),
+      handler_(manager_.get(), bridge_handler_name, on_message, this) {
   const std::string world(bridge_world_name);
   const std::string pattern = same_origin_pattern(page_url);
   const char* const pages[] = {pattern.c_str(), nullptr};
@@ -69,20 +70,7 @@ PageBridge::PageBridge(std::string window_label, const std::string& page_url, st
       webkit_user_script_unref(script);
     }
   }
-  const std::string handler(bridge_handler_name);
-  webkit_user_content_manager_register_script_message_handler_with_reply(manager_.get(), handler.c_str(),
-                                                                         world.c_str());
-  const std::string signal = "script-message-with-reply-received::" + handler;
-  connection_ = SignalConnection(manager_.get(), signal.c_str(), G_CALLBACK(on_message), this);
   theme_ = std::make_unique<ThemeFollower>(manager_.get(), pattern);
-}
-
-PageBridge::~PageBridge() {
-  connection_.disconnect();
-  const std::string handler(bridge_handler_name);
-  const std::string world(bridge_world_name);
-  webkit_user_content_manager_unregister_script_message_handler_in_world(manager_.get(), handler.c_str(),
-                                                                         world.c_str());
 }
 
 gboolean PageBridge::on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/bridge/theme_follower.hpp"
+#include "platform/bridge/world_message_handler.hpp"
 #include "platform/command.hpp"
 #include "platform/gobject_ptr.hpp"
 
@@ -27,7 +28,6 @@ class PageBridge {
   PageBridge(std::string window_label, const std::string& page_url, std::string invocation_key, Route route);
   PageBridge(const PageBridge&) = delete;
   PageBridge& operator=(const PageBridge&) = delete;
-  ~PageBridge();
 
   // For the web view's construct-only "user-content-manager" property.
   [[nodiscard]] WebKitUserContentManager* content_manager() const { return manager_.get(); }
@@ -41,7 +41,7 @@ class PageBridge {
   std::string invocation_key_;
   Route route_;
   GObjectPtr<WebKitUserContentManager> manager_;
-  SignalConnection connection_;
+  WorldMessageHandler handler_;
   std::unique_ptr<ThemeFollower> theme_;
 };
 

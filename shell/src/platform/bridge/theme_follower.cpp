@@ -43,30 +43,16 @@ std::string theme_script(std::string_view handler) {
 }
 
 ThemeFollower::ThemeFollower(WebKitUserContentManager* manager, const std::string& pattern)
-    : manager_(manager) {
+    : handler_(manager, theme_handler_name, on_message, nullptr) {
+  if (pattern.empty()) return;
   const std::string world(bridge_world_name);
-  const std::string handler(theme_handler_name);
-  if (!pattern.empty()) {
-    const char* const pages[] = {pattern.c_str(), nullptr};
-    const std::string script = theme_script(handler);
-    WebKitUserScript* user_script = webkit_user_script_new_for_world(
-        script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-        world.c_str(), pages, nullptr);
-    webkit_user_content_manager_add_script(manager_, user_script);
-    webkit_user_script_unref(user_script);
-  }
-  webkit_user_content_manager_register_script_message_handler_with_reply(manager_, handler.c_str(),
-                                                                         world.c_str());
-  const std::string signal = "script-message-with-reply-received::" + handler;
-  connection_ = SignalConnection(manager_, signal.c_str(), G_CALLBACK(on_message), this);
-}
-
-ThemeFollower::~ThemeFollower() {
-  connection_.disconnect();
-  const std::string handler(theme_handler_name);
-  const std::string world(bridge_world_name);
-  webkit_user_content_manager_unregister_script_message_handler_in_world(manager_, handler.c_str(),
-                                                                         world.c_str());
+  const char* const pages[] = {pattern.c_str(), nullptr};
+  const std::string script = theme_script(theme_handler_name);
+  WebKitUserScript* user_script = webkit_user_script_new_for_world(
+      script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+      world.c_str(), pages, nullptr);
+  webkit_user_content_manager_add_script(manager, user_script);
+  webkit_user_script_unref(user_script);
 }
 
 gboolean ThemeFollower::on_message(WebKitUserContentManager*, JSCValue* value,

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "platform/gobject_ptr.hpp"
+#include "platform/bridge/world_message_handler.hpp"
 
 namespace reelmark::shell::platform {
 
@@ -25,16 +25,12 @@ class ThemeFollower {
   // Adds the script to `manager` for the pages matching `pattern` (nothing without one) and
   // listens for its reports. The manager must outlive the follower.
   ThemeFollower(WebKitUserContentManager* manager, const std::string& pattern);
-  ThemeFollower(const ThemeFollower&) = delete;
-  ThemeFollower& operator=(const ThemeFollower&) = delete;
-  ~ThemeFollower();
 
  private:
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                              gpointer self);
 
-  WebKitUserContentManager* manager_;
-  SignalConnection connection_;
+  WorldMessageHandler handler_;
 };
 
 }  // namespace reelmark::shell::platform
