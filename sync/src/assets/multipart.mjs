@@ -3,8 +3,9 @@
 // atomic write. An upload belongs to the caller who created it.
 import { createHash, randomUUID } from 'node:crypto';
 import { createReadStream } from 'node:fs';
-import { mkdir, readFile, readdir, rm, stat, writeFile, rename } from 'node:fs/promises';
+import { mkdir, readFile, readdir, rm, stat } from 'node:fs/promises';
 import { join } from 'node:path';
+import { Readable } from 'node:stream';
 
 import { HttpError } from '../http/errors.mjs';
 import { checkedUploadKey } from './keys.mjs';
@@ -14,12 +15,6 @@ import { storedContentType } from './types.mjs';
 const MAX_PART_BYTES = 64 * 1024 * 1024;
 const MAX_PARTS = 10_000;
 const UPLOAD_ID = /^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$/;
-
-async function writeJsonAtomically(path, value) {
-  const temporary = `${path}.${randomUUID()}.partial`;
-  await writeFile(temporary, JSON.stringify(value));
-  await rename(temporary, path);
-}
 
 export async function createUpload(config, scope, body) {
   const byteSize = body?.byteSize;
@@ -37,7 +32,8 @@ export async function createUpload(config, scope, body) {
     projectId: scope.projectId,
     documentId: scope.documentId,
   };
-  await writeJsonAtomically(join(folder, 'upload.json'), upload);
+  const record = Buffer.from(JSON.stringify(upload));
+  await writeAtomically(join(folder, 'upload.json'), [() => Readable.from([record])], record.length);
   return { uploadId, key };
 }
 

@@ -39,19 +39,13 @@ async function kick(context, request, query, roomId) {
   context.rooms.kickGuests(roomId, reason);
 }
 
+// Each step of a multipart upload, given the caller's upload scope for the named document.
 const MULTIPART = {
-  create: async (context, request, query) => {
-    const scope = await uploadScope(context, request, query, query.get('documentId'));
-    return createUpload(context.config, scope, await readJson(request));
-  },
-  part: async (context, request, query) => {
-    const scope = await uploadScope(context, request, query, query.get('documentId'));
-    return writePart(context.config, scope, query, request);
-  },
-  complete: async (context, request, query) => {
-    const scope = await uploadScope(context, request, query, query.get('documentId'));
-    return { url: assetUrl(context, await completeUpload(context, scope, await readJson(request))) };
-  },
+  create: async (context, scope, request) => createUpload(context.config, scope, await readJson(request)),
+  part: (context, scope, request, query) => writePart(context.config, scope, query, request),
+  complete: async (context, scope, request) => ({
+    url: assetUrl(context, await completeUpload(context, scope, await readJson(request))),
+  }),
 };
 
 /** Answers one request; throws HttpError for a refused one. */
@@ -72,7 +66,8 @@ export async function route(context, request, response, url) {
   if (segments[0] !== 'assets') throw new HttpError(404, 'No such address.');
 
   if (segments[1] === 'upload-multipart' && segments.length === 3 && Object.hasOwn(MULTIPART, segments[2])) {
-    return sendJson(response, 200, await MULTIPART[segments[2]](context, request, query));
+    const scope = await uploadScope(context, request, query, query.get('documentId'));
+    return sendJson(response, 200, await MULTIPART[segments[2]](context, scope, request, query));
   }
   if (segments.length !== 2) throw new HttpError(404, 'No such address.');
   switch (segments[1]) {
