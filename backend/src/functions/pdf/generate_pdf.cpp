@@ -1,9 +1,8 @@
 #include "functions/pdf/generate_pdf.hpp"
 
-#include <regex>
-
 #include <spdlog/spdlog.h>
 
+#include "auth/accounts.hpp"
 #include "functions/pdf/fields.hpp"
 #include "functions/pdf/page_count.hpp"
 
@@ -51,11 +50,9 @@ std::expected<ExportRequest, http::Response> read_request(const nlohmann::json& 
     return std::unexpected(failure(400, "pageSize must be \"letter\" or \"a4\""));
   }
 
-  static const std::regex uuid(
-      "^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$");
   const auto project = body.value("projectId", nlohmann::json(nullptr));
   if (!project.is_null()) {
-    if (!project.is_string() || !std::regex_match(project.get<std::string>(), uuid)) {
+    if (!project.is_string() || !auth::is_uuid(project.get<std::string>())) {
       return std::unexpected(failure(400, "projectId must be a project id or null"));
     }
     request.project_id = project.get<std::string>();
