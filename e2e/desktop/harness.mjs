@@ -103,6 +103,16 @@ export async function shellProcesses(home) {
   return homeProcesses(home, await realpath(shellBinary));
 }
 
+// The web view's page processes running inside this home.
+export async function pageProcesses(home) {
+  const found = [];
+  for (const pid of await homeProcesses(home)) {
+    const exe = await readlink(`/proc/${pid}/exe`).catch(() => "");
+    if (exe.endsWith("/WebKitWebProcess")) found.push(pid);
+  }
+  return found;
+}
+
 // Resolves once no process started inside this home is left: the web view's own processes end
 // on their own shortly after the shell that started them was killed.
 export function homeProcessesEnded(home) {
@@ -148,13 +158,27 @@ export async function recordDefaultApplication(home, name, mimeTypes) {
   return record;
 }
 
-// The shell started in `home` under WebDriver, its page loaded.
+// The shell started in `home` under WebDriver, its page loaded. Now and then, on a loaded
+// machine, WebKitGTK's page process crashes while the first page loads and WebKitWebDriver drops
+// the session; the shell logs the crash, and a start that shows it is tried once more.
 export async function startShell(home, options) {
-  const driver = await Driver.start(home);
-  const session = await driver.openSession(options);
-  await session.loaded();
-  return { driver, session };
+  for (let attempt = 1; ; attempt++) {
+    const driver = await Driver.start(home);
+    const session = await driver.openSession(options);
+    try {
+      await session.loaded();
+      return { driver, session };
+    } catch (error) {
+      await session.end();
+      await driver.stop();
+      if (attempt > 1 || !(error instanceof PageProcessEnded) || !pageProcessCrashed.test(error.shellLog)) throw error;
+      await endHomeProcesses(home);
+    }
+  }
 }
+
+// The shell's log line for a page process that crashed.
+export const pageProcessCrashed = /ERROR.*the page process of window "[^"]*" crashed/;
 
 // Ends what startShell started (any part may be missing after a failed start) and removes the home.
 export async function stopShell({ session, driver, home }) {
@@ -165,6 +189,15 @@ export async function stopShell({ session, driver, home }) {
 
 export class WebDriverError extends Error {}
 
+// WebKitWebDriver dropped the session because the page's process ended; `shellLog` holds the
+// shell's log at that moment, which says why.
+export class PageProcessEnded extends Error {
+  constructor(message, shellLog) {
+    super(`${message}\nthe shell's log:\n${shellLog}`);
+    this.shellLog = shellLog;
+  }
+}
+
 export class Driver {
   static async start(home) {
     const port = await freePort();
@@ -174,7 +207,7 @@ export class Driver {
     });
     let stderr = "";
     child.stderr.on("data", (chunk) => (stderr += chunk));
-    const driver = new Driver(`http://127.0.0.1:${port}`, child, () => stderr);
+    const driver = new Driver(`http://127.0.0.1:${port}`, child, () => stderr, home);
     await waitFor("WebKitWebDriver to listen", async () => {
       if (child.exitCode !== null) throw new Error(`WebKitWebDriver exited: ${stderr}`);
       return driver.request("GET", "/status").then(
@@ -185,10 +218,11 @@ export class Driver {
     return driver;
   }
 
-  constructor(base, child, stderr) {
+  constructor(base, child, stderr, home) {
     this.base = base;
     this.child = child;
     this.stderr = stderr;
+    this.home = home;
   }
 
   async request(method, route, body) {
@@ -272,6 +306,9 @@ export class Session {
         return (await this.executeScript("return document.readyState")) === "complete";
       } catch (error) {
         if (error instanceof WebDriverError && error.message.includes(": unknown error:")) return false;
+        if (error instanceof WebDriverError && error.message.includes("because of page crash or hang")) {
+          throw new PageProcessEnded(error.message, (await readShellLog(this.driver.home)).text);
+        }
         throw error;
       }
     });

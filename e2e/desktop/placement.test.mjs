@@ -6,7 +6,7 @@ import { mkdir, readFile, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { after, test } from "node:test";
 
-import { Driver, readShellLog, shellHome, waitFor } from "./harness.mjs";
+import { readShellLog, shellHome, startShell, waitFor } from "./harness.mjs";
 
 const appIdentifier = "app.reelmark.desktop";
 const homes = [];
@@ -36,10 +36,8 @@ async function writeState(home, content) {
 // Runs `body` with a session on a freshly started shell, then closes the window and waits for
 // the shell to end.
 async function withShell(home, body) {
-  const driver = await Driver.start(home);
-  const session = await driver.openSession();
+  const { driver, session } = await startShell(home);
   try {
-    await session.loaded();
     return await body(session);
   } finally {
     await session.closeWindow().catch(() => {});

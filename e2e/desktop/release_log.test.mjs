@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { readShellLog, shellHome, startShell, stopShell, waitFor } from "./harness.mjs";
+import { pageProcessCrashed, pageProcesses, readShellLog, shellHome, startShell, stopShell, waitFor } from "./harness.mjs";
 
 const jwt = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0NTY3ODkwIn0.c2lnbmF0dXJlLXZhbHVl";
 const secrets = [
@@ -92,4 +92,13 @@ test("console lines, an uncaught error, a rejection, failed requests and a faile
   const { text } = await readShellLog(home);
   for (const secret of secrets) assert.ok(!text.includes(secret), `the log holds "${secret}"`);
   assert.ok(!records.some((line) => line.includes("informational, stays in the page")));
+});
+
+// Last: it takes the page away.
+test("a page process that dies is recorded as a crash of its window's page", async () => {
+  const pids = await pageProcesses(home);
+  assert.ok(pids.length > 0, "the shell runs a page process");
+  for (const pid of pids) process.kill(pid, "SIGKILL");
+  await waitFor("the crash in the shell's log", async () => pageProcessCrashed.test((await readShellLog(home)).text));
+  assert.match((await readShellLog(home)).text, /the page process of window "main" crashed/);
 });

@@ -6,7 +6,7 @@ import { access, readFile, realpath } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { Driver, homeProcessesEnded, launchShell, readShellLog, shellBinary, shellHome, waitFor } from "./harness.mjs";
+import { homeProcessesEnded, launchShell, readShellLog, shellBinary, shellHome, startShell, waitFor } from "./harness.mjs";
 
 const appIdentifier = "app.reelmark.desktop";
 const desktopId = `${appIdentifier}.desktop`;
@@ -36,13 +36,11 @@ async function withTimeout(promise, what, ms = 120_000) {
 // A home with the shell running in it under WebDriver, its page loaded and listening to the
 // deep-link event (payloads collected in window.__links).
 async function runningShell(home) {
-  const driver = await Driver.start(home);
-  const session = await driver.openSession();
+  const { driver, session } = await startShell(home);
   home.beforeRemove(async () => {
     await session.end();
     await driver.stop();
   });
-  await session.loaded();
   await session.executeAsyncScript(
     "const [name, done] = arguments; window.__links = [];" +
       "window.__REELMARK_DESKTOP__.listen(name, (e) => window.__links.push(e.payload)).then(() => done(true));",
