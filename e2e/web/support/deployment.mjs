@@ -26,7 +26,7 @@ async function loadPolicyCode() {
   return policyCode;
 }
 
-// `settings`: backendUrl, backendAnonKey and optionally backendProjectRef, analyticsKey,
+// `settings`: backendUrl, backendAnonKey and optionally backendProjectRef, syncUrl, analyticsKey,
 // analyticsHost, analyticsUiHost (the page's deployment keys); `build`: another page build than
 // the run's (benchmarks compare two). Resolves with { url, close() }.
 export async function serveDeployment(settings, { build = pageBuild } = {}) {
@@ -35,6 +35,7 @@ export async function serveDeployment(settings, { build = pageBuild } = {}) {
   if (!META_POLICY.test(page)) throw new Error(`${build}/index.html carries no policy to replace`);
   const services = {
     backendUrl: settings.backendUrl,
+    syncUrl: settings.syncUrl,
     analyticsHost: settings.analyticsHost,
     analyticsUiHost: settings.analyticsUiHost,
   };

@@ -50,6 +50,6 @@ export const BRAND_FONT_STYLESHEET_URL = setting(import.meta.env.VITE_BRAND_FONT
 export const HELP_SITE_URL = setting(import.meta.env.VITE_HELP_SITE_URL) || DEFAULT_HELP_SITE_URL;
 export const TERMS_URL = setting(import.meta.env.VITE_TERMS_URL) || DEFAULT_TERMS_URL;
 export const PRIVACY_URL = setting(import.meta.env.VITE_PRIVACY_URL) || DEFAULT_PRIVACY_URL;
-// The canvas sync service's base address, without a trailing slash; empty when the build names
-// none (canvases then cannot connect or upload).
-export const SYNC_WORKER_URL = setting(import.meta.env.VITE_SYNC_URL).replace(/\/+$/, "");
+// The canvas sync service's base address, without a trailing slash; empty when neither the host
+// nor the build names one (canvases then cannot connect or upload).
+export const SYNC_WORKER_URL = (deploymentSetting("syncUrl") || setting(import.meta.env.VITE_SYNC_URL)).replace(/\/+$/, "");

@@ -1,7 +1,8 @@
 // Settings of the deployment that serves the page, read at load time from the host's
 // "/deployment.js" (window.__REELMARK_DEPLOYMENT__), so one build serves any deployment. A
 // setting the host leaves out is empty here and the build's value applies.
-export type DeploymentKey = "backendUrl" | "backendAnonKey" | "backendProjectRef" | "analyticsKey" | "analyticsHost" | "analyticsUiHost";
+export type DeploymentKey =
+  "backendUrl" | "backendAnonKey" | "backendProjectRef" | "syncUrl" | "analyticsKey" | "analyticsHost" | "analyticsUiHost";
 
 declare global {
   interface Window {

@@ -1,0 +1,22 @@
+// The Vite configuration of a fixture page built by scripts/build-page.sh: its folder's
+// `fixture/` page, the page's own modules from web/src ("@/…") and web's packages, built into
+// the folder's `dist/`.
+import { dirname, join } from 'node:path';
+
+import { importFromWeb, packagesFromWeb, webRoot } from './webPackages.mjs';
+
+export async function fixturePageConfig(folder, name, { chunkSizeWarningLimit = 8000 } = {}) {
+  const [{ default: react }, { sourceAlias }] = await Promise.all([
+    importFromWeb('@vitejs/plugin-react/dist/index.js'),
+    import('../../../web/build/sourceAlias.ts'),
+  ]);
+  return {
+    root: join(folder, 'fixture'),
+    base: './',
+    plugins: [packagesFromWeb(name), react()],
+    resolve: { alias: sourceAlias, dedupe: ['react', 'react-dom'] },
+    server: { fs: { allow: [dirname(webRoot), folder] } },
+    logLevel: 'warn',
+    build: { outDir: join(folder, 'dist'), emptyOutDir: true, chunkSizeWarningLimit },
+  };
+}
