@@ -83,7 +83,7 @@ export class DocStatePersistence extends ObservableV2<PersistenceEvents> {
     try {
       await deleteStoredRows(this.client, this.room, this.where);
     } catch (error) {
-      throw new Error(`${CLEAR_FAILED}: ${messageOf(error) ?? String(error)}`);
+      throw new Error(`${CLEAR_FAILED}: ${messageOf(error) ?? String(error)}`, { cause: error });
     }
   }
 
@@ -119,7 +119,7 @@ export class DocStatePersistence extends ObservableV2<PersistenceEvents> {
       const seq = await storeRoomState(this.client, this.room, state, replaces, this.where.schema);
       this.replaces = new Set([seq]);
     } catch (error) {
-      throw new Error(`${STORE_FAILED}: ${messageOf(error) ?? String(error)}`);
+      throw new Error(`${STORE_FAILED}: ${messageOf(error) ?? String(error)}`, { cause: error });
     }
   }
 

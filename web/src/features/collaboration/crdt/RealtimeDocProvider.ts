@@ -147,9 +147,11 @@ export class RealtimeDocProvider extends ObservableV2<ProviderEvents> {
     this.channel = channel;
     if (!this.wiredChannels.has(channel)) {
       this.wiredChannels.add(channel);
-      const current = <T>(handle: (message: RoomMessage) => T) => (event: { payload: RoomMessage }) => {
-        if (this.channel === channel) handle(event.payload);
-      };
+      const current =
+        <T>(handle: (message: RoomMessage) => T) =>
+        (event: { payload: RoomMessage }) => {
+          if (this.channel === channel) handle(event.payload);
+        };
       channel.on("broadcast", { event: UPDATE_EVENT }, current(this.handleRemoteUpdate));
       channel.on("broadcast", { event: STATE_VECTOR_EVENT }, current(this.handleStateVector));
       channel.on("broadcast", { event: AWARENESS_EVENT }, current(this.handleRemoteAwareness));

@@ -34,7 +34,13 @@ export async function loadStoredRows(client: SupabaseClient, room: string, where
 }
 
 /** Appends the room's state in place of the rows `replaces`; answers the new row's seq. */
-export async function storeRoomState(client: SupabaseClient, room: string, state: string, replaces: number[], schema: string): Promise<number> {
+export async function storeRoomState(
+  client: SupabaseClient,
+  room: string,
+  state: string,
+  replaces: number[],
+  schema: string,
+): Promise<number> {
   const { data, error } = await client.schema(schema).rpc("store_yjs_state", { p_room: room, p_state: state, p_replaces: replaces });
   if (error) throw new Error(error.message);
   return Number(data);

@@ -159,7 +159,11 @@ export class FakeStateTable {
       return {
         select: () => ({
           eq: (_column: string, room: string) => ({
-            order: () => answer(this.rows.filter((row) => row.room === room).map(({ seq, state }) => ({ seq, state })), this.loadError),
+            order: () =>
+              answer(
+                this.rows.filter((row) => row.room === room).map(({ seq, state }) => ({ seq, state })),
+                this.loadError,
+              ),
           }),
         }),
         delete: () => ({
@@ -181,4 +185,17 @@ export class FakeStateTable {
     const client = { from: query, rpc, schema: () => client };
     return client as unknown as SupabaseClient;
   }
+}
+
+/** One client that reaches both the rooms and the state table. */
+export function backendClient(realtime: FakeRealtimeClient, table: FakeStateTable): SupabaseClient {
+  const tables = table.client() as unknown as Record<string, unknown>;
+  const client = {
+    ...tables,
+    schema: () => client,
+    channel: (name: string) => realtime.channel(name),
+    removeChannel: (channel: FakeChannel) => realtime.removeChannel(channel),
+    getChannels: () => realtime.getChannels(),
+  };
+  return client as unknown as SupabaseClient;
 }
