@@ -19,7 +19,7 @@ function session(sessionToken: string, name = "Ann", color = "#123456"): Presenc
 
 function rosterOf(...sessions: PresenceSession[]) {
   const map = new Map(sessions.map((entry) => [entry.sessionToken, entry]));
-  const view: RosterView & { refresh: ReturnType<typeof vi.fn> } = { get: (t) => map.get(t) ?? null, refresh: vi.fn() };
+  const view = { get: (t: string) => map.get(t) ?? null, refresh: vi.fn<() => void>() } satisfies RosterView;
   return { map, view };
 }
 
@@ -50,7 +50,12 @@ function remoteStates(awareness: Awareness): Record<string, unknown>[] {
   return [...awareness.getStates()].filter(([id]) => id !== awareness.clientID).map(([, state]) => state);
 }
 
-function join(bus: ReturnType<typeof fakeRelayBus>, client: ReturnType<ReturnType<typeof fakeRelayBus>["client"]>, view: RosterView, own: string | null) {
+function join(
+  bus: ReturnType<typeof fakeRelayBus>,
+  client: ReturnType<ReturnType<typeof fakeRelayBus>["client"]>,
+  view: RosterView,
+  own: string | null,
+) {
   const awareness = editorAwareness();
   const statuses: RelayStatus[] = [];
   const sessions: string[][] = [];
