@@ -75,19 +75,19 @@ export function SignedInLayout() {
                 <BarControlsProvider>
                   <ShareActionsProvider>
                     <SharePopoverProvider>
-                  <PageDrawersProvider>
-                    <DesktopTabsProvider>
-                      <TopbarBreadcrumbProvider>
-                        <SidebarHostProvider>
-                          <AppLayoutFrame>
-                            <Suspense fallback={<ContentFallback />}>
-                              <Outlet />
-                            </Suspense>
-                          </AppLayoutFrame>
-                        </SidebarHostProvider>
-                      </TopbarBreadcrumbProvider>
-                    </DesktopTabsProvider>
-                  </PageDrawersProvider>
+                      <PageDrawersProvider>
+                        <DesktopTabsProvider>
+                          <TopbarBreadcrumbProvider>
+                            <SidebarHostProvider>
+                              <AppLayoutFrame>
+                                <Suspense fallback={<ContentFallback />}>
+                                  <Outlet />
+                                </Suspense>
+                              </AppLayoutFrame>
+                            </SidebarHostProvider>
+                          </TopbarBreadcrumbProvider>
+                        </DesktopTabsProvider>
+                      </PageDrawersProvider>
                     </SharePopoverProvider>
                   </ShareActionsProvider>
                 </BarControlsProvider>

@@ -66,7 +66,8 @@ export function fakeShareBackend(options: FakeShareBackendOptions = {}) {
         result = [...result].sort((a, b) => String(a[column]).localeCompare(String(b[column])) * (ascending ? 1 : -1));
       }
       result = result.slice(0, limit).map((row) => ({ ...row }));
-      if (single === "one") return result.length === 1 ? { data: result[0], error: null } : { data: null, error: { message: "no single row" } };
+      if (single === "one")
+        return result.length === 1 ? { data: result[0], error: null } : { data: null, error: { message: "no single row" } };
       if (single === "maybe") return { data: result[0] ?? null, error: null };
       return { data: result, error: null };
     };

@@ -1,7 +1,12 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { trackEvent } from "@/lib/analytics/analytics";
-import { getOrCreateDocumentShareLink, MARKUP_NOT_SHAREABLE, revokeShareLink, updateShareLinkPermission } from "../data/shareLinkOperations";
+import {
+  getOrCreateDocumentShareLink,
+  MARKUP_NOT_SHAREABLE,
+  revokeShareLink,
+  updateShareLinkPermission,
+} from "../data/shareLinkOperations";
 import { fakeShareBackend } from "./fakeShareBackend";
 
 vi.mock("@/lib/analytics/analytics", () => ({ trackEvent: vi.fn() }));
@@ -56,7 +61,11 @@ describe("getOrCreateDocumentShareLink", () => {
 
     expect(link).toMatchObject({ document_id: "doc-1", project_id: null, created_by: "u1", permission: "view", is_active: true });
     expect(backend.writes).toEqual([
-      { table: "document_share_links", op: "insert", payload: { document_id: "doc-1", project_id: null, created_by: "u1", permission: "view" } },
+      {
+        table: "document_share_links",
+        op: "insert",
+        payload: { document_id: "doc-1", project_id: null, created_by: "u1", permission: "view" },
+      },
     ]);
     expect(trackEvent).toHaveBeenCalledWith("share_link_created", { target_type: "document", share_type: "view" });
     expect(backend.sent).toEqual([{ channel: "richdoc:doc-1", event: "share-links-changed", payload: { documentId: "doc-1" } }]);

@@ -2,12 +2,7 @@
 import { useState, type KeyboardEvent } from "react";
 import { useNavigate } from "react-router-dom";
 
-import {
-  DropdownMenu,
-  DropdownMenuContent,
-  DropdownMenuItem,
-  DropdownMenuTrigger,
-} from "@/components/primitives/DropdownMenu";
+import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";
 import { DEFAULT_GUEST_COLOR, DEFAULT_GUEST_NAME, getGuestColor, getGuestName, setGuestName, shownGuestName } from "../data/guestIdentity";
 import { guestLandingPath } from "../model/shareUrls";
 
@@ -45,7 +40,14 @@ export function GuestIdentityMenu({ token }: { token: string }) {
           onChange={(event) => setDraft(event.target.value)}
           onKeyDown={onKeyDown}
           onBlur={save}
-          style={{ width: 140, height: 28, padding: "0 8px", fontSize: 13, borderRadius: "var(--radius-sm)", border: "1px solid var(--border-sub)" }}
+          style={{
+            width: 140,
+            height: 28,
+            padding: "0 8px",
+            fontSize: 13,
+            borderRadius: "var(--radius-sm)",
+            border: "1px solid var(--border-sub)",
+          }}
         />
       </span>
     );

@@ -6,9 +6,12 @@ export const COPIED_LABEL_MS = 1_800;
 export function useTransientFlag(durationMs: number = COPIED_LABEL_MS): [boolean, () => void] {
   const [on, setOn] = useState(false);
   const timer = useRef<ReturnType<typeof setTimeout> | null>(null);
-  useEffect(() => () => {
-    if (timer.current) clearTimeout(timer.current);
-  }, []);
+  useEffect(
+    () => () => {
+      if (timer.current) clearTimeout(timer.current);
+    },
+    [],
+  );
   const raise = useCallback(() => {
     if (timer.current) clearTimeout(timer.current);
     setOn(true);

@@ -35,11 +35,7 @@ export async function getOrCreateDocumentShareLink(
   permission: SharePermission = DEFAULT_SHARE_PERMISSION,
   client: SupabaseClient = supabase,
 ): Promise<DocumentShareLink> {
-  const { data: document, error: documentError } = await client
-    .from("documents")
-    .select("type")
-    .eq("id", documentId)
-    .maybeSingle();
+  const { data: document, error: documentError } = await client.from("documents").select("type").eq("id", documentId).maybeSingle();
   if (documentError) throw documentError;
   if (!document) throw new Error("Document not found");
   if ((document as { type: string }).type === "markup") throw new Error(MARKUP_NOT_SHAREABLE);
@@ -78,11 +74,7 @@ async function changeLink(linkId: string, fields: Partial<DocumentShareLink>, cl
   if (!data?.length) throw new Error("Share link not found, or you may not change it");
 }
 
-export function updateShareLinkPermission(
-  linkId: string,
-  permission: SharePermission,
-  client: SupabaseClient = supabase,
-): Promise<void> {
+export function updateShareLinkPermission(linkId: string, permission: SharePermission, client: SupabaseClient = supabase): Promise<void> {
   return changeLink(linkId, { permission }, client);
 }
 
