@@ -1,5 +1,6 @@
-// The top bar: the sidebar toggle and the page's controls on the left, a centre slot, the page's
-// primary action on the right. It is the desktop window's drag region.
+// The top bar: the sidebar toggle and the page's controls on the left, a centre slot, the Share
+// button while the page offers sharing and the page's primary action on the right. It is the
+// desktop window's drag region.
 import type { ReactNode } from "react";
 
 import { Icon } from "@/components/icons/Icon";
@@ -10,6 +11,8 @@ import { DRAG_REGION_PROPS } from "@/lib/desktop/desktopBridge";
 import { CommandIsland } from "../palette/components/CommandIsland";
 import { useAppShell } from "@/components/frame/AppShellState";
 import { useBarControls } from "@/components/frame/BarControls";
+import { ShareButton } from "@/features/collaboration/share/components/ShareButton";
+import { useShareActions } from "@/features/collaboration/share/shareActions";
 
 export function SidebarToggleButton() {
   const { sidebarCollapsed, toggleSidebar } = useAppShell();
@@ -43,6 +46,7 @@ export function ShellTopbar({
   // The desktop shell's caption buttons float over the window's top right; the bar ends before them.
   const captionClearance = useFallbackCaptionWidth();
   const scope = useShellScope();
+  const { shareScopeActive } = useShareActions();
   return (
     <header
       role="banner"
@@ -71,6 +75,7 @@ export function ShellTopbar({
         {centerSlot ?? <CommandIsland projectId={scope.mode === "project" ? scope.projectId : undefined} />}
       </div>
       <div className="flex items-center justify-end" style={{ gap: 8 }}>
+        {shareScopeActive ? <ShareButton /> : null}
         {primaryAction}
       </div>
     </header>

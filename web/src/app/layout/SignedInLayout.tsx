@@ -21,6 +21,8 @@ import { BreadcrumbTrail } from "@/components/frame/BreadcrumbTrail";
 import { GlobalUndoProvider } from "@/components/frame/GlobalUndo";
 import { PageDrawersProvider } from "@/components/frame/PageDrawers";
 import { ShellLayout } from "./ShellLayout";
+import { ShareActionsProvider } from "@/features/collaboration/share/shareActions";
+import { SharePopoverProvider } from "@/features/collaboration/share/components/SharePopoverHost";
 import type { AppShellProps } from "@/components/frame/AppShellState";
 import { SidebarHostProvider, useSidebarHost } from "./SidebarHost";
 import { trailInForce, TopbarBreadcrumbProvider, useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
@@ -71,19 +73,23 @@ export function SignedInLayout() {
             <GlobalViewPreferencesProvider>
               <GlobalUndoProvider>
                 <BarControlsProvider>
-                  <PageDrawersProvider>
-                    <DesktopTabsProvider>
-                      <TopbarBreadcrumbProvider>
-                        <SidebarHostProvider>
-                          <AppLayoutFrame>
-                            <Suspense fallback={<ContentFallback />}>
-                              <Outlet />
-                            </Suspense>
-                          </AppLayoutFrame>
-                        </SidebarHostProvider>
-                      </TopbarBreadcrumbProvider>
-                    </DesktopTabsProvider>
-                  </PageDrawersProvider>
+                  <ShareActionsProvider>
+                    <SharePopoverProvider>
+                      <PageDrawersProvider>
+                        <DesktopTabsProvider>
+                          <TopbarBreadcrumbProvider>
+                            <SidebarHostProvider>
+                              <AppLayoutFrame>
+                                <Suspense fallback={<ContentFallback />}>
+                                  <Outlet />
+                                </Suspense>
+                              </AppLayoutFrame>
+                            </SidebarHostProvider>
+                          </TopbarBreadcrumbProvider>
+                        </DesktopTabsProvider>
+                      </PageDrawersProvider>
+                    </SharePopoverProvider>
+                  </ShareActionsProvider>
                 </BarControlsProvider>
               </GlobalUndoProvider>
             </GlobalViewPreferencesProvider>

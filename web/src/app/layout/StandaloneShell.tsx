@@ -14,6 +14,7 @@ import { WorkspaceProvider } from "@/features/workspaces/data/WorkspaceProvider"
 import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";
 import { DesktopTabsProvider } from "../tabs/DesktopTabsProvider";
 import { ShellLayout } from "./ShellLayout";
+import { ShellTopbar } from "./ShellTopbar";
 import { AppShell } from "./SignedInLayout";
 
 function ShellContexts({ children }: { children: ReactNode }) {
@@ -52,4 +53,8 @@ function StandaloneAppShell(props: AppShellProps) {
   );
 }
 
-export const STANDALONE_SHELL: StandaloneShell = { ShellLayout: StandaloneShellLayout, AppShell: StandaloneAppShell };
+export const STANDALONE_SHELL: StandaloneShell = {
+  ShellLayout: StandaloneShellLayout,
+  AppShell: StandaloneAppShell,
+  TopBar: ShellTopbar,
+};

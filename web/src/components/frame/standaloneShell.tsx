@@ -1,13 +1,20 @@
 // The application shell for pages outside the signed-in layout that show it on demand (the design
-// lab): the frame hands its own `ShellLayout` and `AppShell`, with the contexts they read, down
-// through this context, since a feature may not import the frame.
+// lab, the share guest's page): the frame hands its own `ShellLayout`, `AppShell` and top bar,
+// with the contexts they read, down through this context, since a feature may not import the frame.
 import { createContext, useContext, type ComponentType, type ReactNode } from "react";
 
 import type { AppShellProps, ShellLayoutProps } from "./AppShellState";
 
+export interface StandaloneTopBarProps {
+  hostsSidebar?: boolean;
+  centerSlot?: ReactNode;
+}
+
 export interface StandaloneShell {
   ShellLayout: ComponentType<ShellLayoutProps>;
   AppShell: ComponentType<AppShellProps>;
+  /** The application top bar alone; the page brings its bar controls. */
+  TopBar: ComponentType<StandaloneTopBarProps>;
 }
 
 const StandaloneShellContext = createContext<StandaloneShell | null>(null);
