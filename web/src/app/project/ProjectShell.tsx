@@ -1,6 +1,7 @@
 // The frame of one project's pages: it tells the frame which project is open, keeps the project's
-// offline marks, undo scopes and drawers, shows the offline state, checks page permissions and
-// serves the preset sandbox, whose writes are held back per project.
+// offline marks, undo scopes and drawers, counts this window on the project's realtime gate, shows
+// the offline state, checks page permissions and serves the preset sandbox, whose writes are held
+// back per project.
 import { useQueryClient } from "@tanstack/react-query";
 import { Suspense, useEffect, type CSSProperties, type ReactNode } from "react";
 import { Navigate, useParams } from "react-router-dom";
@@ -10,6 +11,7 @@ import { useOnlineStatus } from "@/lib/offline/connectivity";
 import { isNativeHosted } from "@/lib/host/host";
 import { OfflineCacheProvider, useOfflineCache } from "@/lib/offline/OfflineCacheProvider";
 import { useProjectSnapshot } from "@/lib/desktop/useProjectSnapshot";
+import { useProjectPresence } from "@/features/collaboration/presence/project/useProjectPresence";
 import { trackEvent } from "@/lib/analytics/analytics";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { GlobalUndoProvider } from "@/components/frame/GlobalUndo";
@@ -72,6 +74,7 @@ export function ProjectShellInner() {
   const { cachedAtMap } = useOfflineCache();
   const cachedAt = offline ? oldestCachedAt(cachedAtMap) : null;
   useProjectSnapshot(isSandbox ? undefined : id);
+  useProjectPresence(isSandbox ? undefined : id);
 
   useEffect(() => {
     if (!isSandbox) trackEvent("project_opened", { project_id: id });

@@ -1,11 +1,14 @@
-// Per project, table and filter: one backend channel shared by every listener, open only while the
-// manager is active (another session is in the project). Listeners registered while inactive, or
-// kept through a deactivation, stay registered and are connected as soon as the manager activates.
+// Per project, table and filter: one backend channel shared by every listener, open only while
+// that project is active (another session has it open). Each project is switched on and off on its
+// own, so closing one project never silences another that is still open. Listeners registered
+// while their project is inactive, or kept through a deactivation, stay registered and are
+// connected as soon as it activates.
 import { backendChannels, callEach, type ChangeChannel, type ChannelSource, type RowChange } from "./types";
 
 export type ChangeListener = (change: RowChange) => void;
 
 interface Subscription {
+  projectId: string;
   table: string;
   filter: string;
   listeners: Set<ChangeListener>;
@@ -14,7 +17,7 @@ interface Subscription {
 
 export class RealtimeManager {
   private readonly subscriptions = new Map<string, Subscription>();
-  private active = false;
+  private readonly activeProjects = new Set<string>();
 
   constructor(private readonly source: ChannelSource) {}
 
@@ -23,11 +26,11 @@ export class RealtimeManager {
     const key = `${projectId}:${table}:${filter}`;
     let subscription = this.subscriptions.get(key);
     if (!subscription) {
-      subscription = { table, filter, listeners: new Set(), channel: null };
+      subscription = { projectId, table, filter, listeners: new Set(), channel: null };
       this.subscriptions.set(key, subscription);
     }
     subscription.listeners.add(listener);
-    if (this.active) this.open(key, subscription);
+    if (this.activeProjects.has(projectId)) this.open(key, subscription);
     const owned = subscription;
     return () => {
       if (!owned.listeners.delete(listener) || owned.listeners.size > 0) return;
@@ -36,19 +39,23 @@ export class RealtimeManager {
     };
   }
 
-  activate(): void {
-    if (this.active) return;
-    this.active = true;
-    for (const [key, subscription] of this.subscriptions) this.open(key, subscription);
+  activate(projectId: string): void {
+    if (this.activeProjects.has(projectId)) return;
+    this.activeProjects.add(projectId);
+    for (const [key, subscription] of this.subscriptions) {
+      if (subscription.projectId === projectId) this.open(key, subscription);
+    }
   }
 
-  deactivate(): void {
-    this.active = false;
-    for (const subscription of this.subscriptions.values()) this.close(subscription);
+  deactivate(projectId: string): void {
+    this.activeProjects.delete(projectId);
+    for (const subscription of this.subscriptions.values()) {
+      if (subscription.projectId === projectId) this.close(subscription);
+    }
   }
 
-  isActive(): boolean {
-    return this.active;
+  isActive(projectId: string): boolean {
+    return this.activeProjects.has(projectId);
   }
 
   /** Keys with an open backend channel; a diagnostic. */

@@ -1,7 +1,7 @@
 // Files of documents in the assets bucket: type checks, image preparation, upload and signed URLs.
 import { supabase } from "../backend/supabase";
 import { compressImageForUpload } from "./compressImage";
-import { normalizeImageTransform, isTransformableImagePath, type ImageTransform } from "./imageTransform";
+import { imageTransformOf, isTransformableImagePath, type ImageTransform } from "./imageTransform";
 import { ASSETS_BUCKET, ASSETS_BUCKET_MAX_BYTES, RICH_DOC_ASSET_MAX_BYTES, SIGNED_URL_LIFETIME_SECONDS } from "./limits";
 import { documentUploadPath, fileExtension, newStamp } from "./objectPaths";
 import { sizeMessage, toUploadError } from "./uploadErrors";
@@ -81,8 +81,9 @@ export async function getDocumentFileUrl(
   transform?: ImageTransform,
 ): Promise<string> {
   const bucket = supabase.storage.from(ASSETS_BUCKET);
-  if (transform && isTransformableImagePath(path)) {
-    const { data } = await bucket.createSignedUrl(path, expiresIn, { transform: normalizeImageTransform(transform) });
+  const variant = isTransformableImagePath(path) ? imageTransformOf(transform) : null;
+  if (variant) {
+    const { data } = await bucket.createSignedUrl(path, expiresIn, { transform: variant });
     if (data?.signedUrl) return data.signedUrl;
   }
   const { data, error } = await bucket.createSignedUrl(path, expiresIn);

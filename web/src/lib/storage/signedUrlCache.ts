@@ -2,8 +2,8 @@
 // Concurrent requests for one variant share one signing request; nothing here throws.
 import { supabase } from "../backend/supabase";
 import {
+  imageTransformOf,
   isTransformableImagePath,
-  normalizeImageTransform,
   variantSuffix,
   type ImageTransform,
   type NormalizedImageTransform,
@@ -33,7 +33,7 @@ export function createSignedUrlCache(sign: Signer, now: () => number = Date.now)
   }
 
   function variantOf(path: string, transform: ImageTransform | undefined): NormalizedImageTransform | null {
-    return transform && isTransformableImagePath(path) ? normalizeImageTransform(transform) : null;
+    return isTransformableImagePath(path) ? imageTransformOf(transform) : null;
   }
 
   async function signVariant(bucket: string, path: string, variant: NormalizedImageTransform | null): Promise<string | null> {

@@ -1,5 +1,6 @@
 // The fill an avatar takes from its id when no colour is given: a stable pick from twelve brand
 // and ramp colours.
+import { identityHashIndex } from "@/lib/util/identityHash";
 
 export const AVATAR_PALETTE = [
   "var(--color-brand-film-shadow-teal)",
@@ -16,16 +17,8 @@ export const AVATAR_PALETTE = [
   "var(--color-scene-dusk-9)",
 ] as const;
 
-// The running hash stays an exact integer (a BigInt); only the shifted term wraps to 32 bits, so
-// long ids keep spreading instead of collapsing onto a few entries.
 export function avatarPaletteIndex(id: string): number {
-  let hash = 0n;
-  for (let index = 0; index < id.length; index += 1) {
-    const shifted = BigInt(Number(BigInt.asIntN(32, hash)) << 5);
-    hash = BigInt(id.charCodeAt(index)) + shifted - hash;
-  }
-  const magnitude = hash < 0n ? -hash : hash;
-  return Number(magnitude % BigInt(AVATAR_PALETTE.length));
+  return identityHashIndex(id, AVATAR_PALETTE.length);
 }
 
 export function avatarColour(id: string): string {

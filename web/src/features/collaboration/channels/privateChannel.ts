@@ -16,12 +16,22 @@ export function registerChannelHook(hook: ChannelHook): () => void {
   };
 }
 
+export interface PrivateChannelOptions {
+  /** The key this client's presence is tracked under; the backend client picks one without it. */
+  presenceKey?: string;
+}
+
 /**
  * The private channel `name` on `client`. The client hands out the channel already open under
  * that name, so every part of the page that asks for one room shares one channel.
  */
-export function createPrivateChannel(name: string, client: SupabaseClient = supabase): RealtimeChannel {
-  const channel = client.channel(name, { config: { private: true } });
+export function createPrivateChannel(
+  name: string,
+  client: SupabaseClient = supabase,
+  options: PrivateChannelOptions = {},
+): RealtimeChannel {
+  const presence = options.presenceKey === undefined ? {} : { presence: { key: options.presenceKey } };
+  const channel = client.channel(name, { config: { private: true, ...presence } });
   for (const hook of [...hooks]) {
     try {
       hook(channel, name, client);

@@ -1,32 +1,13 @@
 // The Collaborators tab of a project's share popover: everyone with access and their roles,
 // and for owners and admins the pending invitations, invite links and the invite form.
-import { useQuery } from "@tanstack/react-query";
-
 import { useAuth } from "@/lib/auth/AuthProvider";
-import { supabase } from "@/lib/backend/supabase";
+import { useOwnerProfile } from "../data/useOwnerProfile";
 import { useProjectCollaborators } from "../data/useProjectCollaborators";
-import { canManageEntry, panelEntries, type OwnerProfile, type PresenceState } from "../model/panelEntries";
+import { canManageEntry, panelEntries, type PresenceState } from "../model/panelEntries";
 import { CollaboratorRow } from "./CollaboratorRow";
 import { InviteForm } from "./InviteForm";
 import { CountPill, PanelSectionHeader } from "./PanelParts";
 import { PendingInvitations } from "./PendingInvitations";
-
-function useOwnerProfile(ownerId: string | null) {
-  return useQuery({
-    queryKey: ["owner-profile", ownerId],
-    enabled: Boolean(ownerId),
-    staleTime: 60_000,
-    queryFn: async () => {
-      const { data, error } = await supabase
-        .from("profiles")
-        .select("display_name, avatar_url, username")
-        .eq("id", ownerId as string)
-        .maybeSingle();
-      if (error) throw new Error(error.message);
-      return (data ?? null) as OwnerProfile | null;
-    },
-  }).data;
-}
 
 export interface CollaboratorsPanelProps {
   projectId: string;

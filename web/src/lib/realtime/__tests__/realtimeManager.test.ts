@@ -15,7 +15,7 @@ describe("RealtimeManager", () => {
     manager.subscribe("p1", "shots", listener);
     expect(open()).toHaveLength(0);
 
-    manager.activate();
+    manager.activate("p1");
     expect(open().map((c) => [c.name, c.bindings, c.subscribed])).toEqual([
       ["realtime:p1:shots:project_id=eq.p1", [{ event: "*", schema: "public", table: "shots", filter: "project_id=eq.p1" }], true],
     ]);
@@ -25,7 +25,7 @@ describe("RealtimeManager", () => {
 
   it("shares one channel per project, table and filter and closes it with the last listener", () => {
     const { manager, open } = setup();
-    manager.activate();
+    manager.activate("p1");
     const first = manager.subscribe("p1", "shots", vi.fn());
     const second = manager.subscribe("p1", "shots", vi.fn());
     manager.subscribe("p1", "shots", vi.fn(), { filter: "scene_id=eq.9" });
@@ -38,14 +38,14 @@ describe("RealtimeManager", () => {
 
   it("closes every channel on deactivation, keeps listeners and reconnects them on the next activation", () => {
     const { manager, open, only } = setup();
-    manager.activate();
+    manager.activate("p1");
     const listener = vi.fn();
     const unsubscribe = manager.subscribe("p1", "scenes", listener);
-    manager.deactivate();
+    manager.deactivate("p1");
     expect(open()).toHaveLength(0);
-    expect(manager.isActive()).toBe(false);
+    expect(manager.isActive("p1")).toBe(false);
 
-    manager.activate();
+    manager.activate("p1");
     expect(open()).toHaveLength(1);
     only().emit(insert({ id: "x" }));
     expect(listener).toHaveBeenCalledTimes(1);
@@ -55,17 +55,32 @@ describe("RealtimeManager", () => {
     expect(() => unsubscribe()).not.toThrow();
   });
 
+  it("switches each project on and off on its own", () => {
+    const { manager, open } = setup();
+    manager.subscribe("p1", "shots", vi.fn());
+    manager.subscribe("p2", "shots", vi.fn());
+    manager.activate("p1");
+    manager.activate("p2");
+    expect(open().map((c) => c.name)).toEqual(["realtime:p1:shots:project_id=eq.p1", "realtime:p2:shots:project_id=eq.p2"]);
+
+    manager.deactivate("p1");
+    expect(open().map((c) => c.name)).toEqual(["realtime:p2:shots:project_id=eq.p2"]);
+    expect([manager.isActive("p1"), manager.isActive("p2")]).toEqual([false, true]);
+    manager.subscribe("p1", "scenes", vi.fn());
+    expect(open()).toHaveLength(1);
+  });
+
   it("an unsubscribe obtained while inactive stops the listener from ever coming alive", () => {
     const { manager, open } = setup();
     manager.subscribe("p1", "shots", vi.fn())();
-    manager.activate();
+    manager.activate("p1");
     expect(open()).toHaveLength(0);
   });
 
   it("keeps calling the other listeners when one throws, and logs it", () => {
     const { manager, only } = setup();
     const error = vi.spyOn(console, "error").mockImplementation(() => {});
-    manager.activate();
+    manager.activate("p1");
     const after = vi.fn();
     manager.subscribe("p1", "shots", () => {
       throw new Error("boom");

@@ -1,0 +1,77 @@
+// Who is in a project, from the presence state of its channel, and the payload this client
+// announces there.
+import { emailLocalPart, projectPresenceColor, type IdentityUser } from "./userIdentity";
+
+export type PresenceConnection = "connecting" | "connected" | "error";
+
+/** What each client tracks on a project's presence channel. */
+export interface ActiveUser {
+  id: string;
+  displayName: string;
+  avatarUrl?: string;
+  color: string;
+  currentPage: string;
+  lastSeen: string;
+}
+
+/** The profile row of the user, once read; `undefined` while it has not been (or could not be). */
+export type PresenceProfile = { display_name: string | null; avatar_url: string | null } | null | undefined;
+
+const text = (value: unknown): string => (typeof value === "string" ? value : "");
+
+function seenAt(entry: Record<string, unknown>): number {
+  const time = Date.parse(text(entry.lastSeen));
+  return Number.isNaN(time) ? -Infinity : time;
+}
+
+function asActiveUser(entry: Record<string, unknown>): ActiveUser {
+  const avatarUrl = entry.avatarUrl;
+  return {
+    id: text(entry.id),
+    displayName: text(entry.displayName),
+    ...(typeof avatarUrl === "string" ? { avatarUrl } : {}),
+    color: text(entry.color),
+    currentPage: text(entry.currentPage),
+    lastSeen: text(entry.lastSeen),
+  };
+}
+
+/**
+ * One user per presence key other than the own one: the entry seen last (the first of equals), so
+ * a user in two windows shows the page they moved to most recently.
+ */
+export function activeUsersFrom(state: Readonly<Record<string, readonly unknown[]>>, selfId: string): ActiveUser[] {
+  const users: ActiveUser[] = [];
+  for (const [key, tracked] of Object.entries(state)) {
+    if (key === selfId) continue;
+    let latest: Record<string, unknown> | null = null;
+    for (const candidate of tracked) {
+      if (typeof candidate !== "object" || candidate === null) continue;
+      const entry = candidate as Record<string, unknown>;
+      if (!latest || seenAt(entry) > seenAt(latest)) latest = entry;
+    }
+    if (latest) users.push(asActiveUser(latest));
+  }
+  return users;
+}
+
+const nonBlank = (value: unknown): value is string => typeof value === "string" && value.trim() !== "";
+
+function presenceName(user: IdentityUser, profile: PresenceProfile): string {
+  const fallback = emailLocalPart(user.email) ?? "User";
+  if (profile !== undefined) return nonBlank(profile?.display_name) ? profile.display_name : fallback;
+  const metadataName: unknown = user.user_metadata?.display_name;
+  return nonBlank(metadataName) ? metadataName : fallback;
+}
+
+export function presencePayload(user: IdentityUser, profile: PresenceProfile, path: string, now: Date): ActiveUser {
+  const avatarUrl = profile?.avatar_url;
+  return {
+    id: user.id,
+    displayName: presenceName(user, profile),
+    ...(avatarUrl ? { avatarUrl } : {}),
+    color: projectPresenceColor(user.id),
+    currentPage: path,
+    lastSeen: now.toISOString(),
+  };
+}
