@@ -14,7 +14,7 @@ import { guardEmptyPersistence } from "./guardEmptyPersistence";
 import { sealProviderOutbound } from "./sealProviderOutbound";
 import { loadStoredRows } from "./storedStates";
 
-export const ROOM_BROADCAST_THROTTLE_MS = 100;
+const ROOM_BROADCAST_THROTTLE_MS = 100;
 // The network is often not usable yet the moment the browser reports being online.
 const ONLINE_SETTLE_MS = 800;
 

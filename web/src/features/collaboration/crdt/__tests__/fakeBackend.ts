@@ -76,11 +76,11 @@ export class FakeChannel {
     for (const listener of this.listeners.get(event) ?? []) listener({ payload });
   }
 
-  /** The connection drops: the channel reports an error and hears nothing more. */
-  fail(): void {
+  /** The connection drops: the channel reports `status` and hears nothing more. */
+  fail(status = "CHANNEL_ERROR", error?: Error): void {
     this.owner.bus.joined.delete(this);
     this.state = "errored";
-    this.statusCallback?.("CHANNEL_ERROR");
+    this.statusCallback?.(status, error);
   }
 
   close(): void {

@@ -60,6 +60,21 @@ describe("the state-vector handshake", () => {
     expect(bus.sentBy("b", STATE_VECTOR_EVENT)).toHaveLength(2);
   });
 
+  it("reports a remote update that does not apply and goes on", async () => {
+    const a = peer("a");
+    await settle();
+    const errors: string[] = [];
+    a.provider.on("error", (error) => errors.push(error.message));
+    const intruder = new FakeRealtimeClient(bus, "intruder").channel(ROOM);
+    intruder.subscribe(() => undefined);
+    await settle();
+    void intruder.send({ type: "broadcast", event: UPDATE_EVENT, payload: { update: "AQID", user: { id: "x" } } });
+    void intruder.send({ type: "broadcast", event: STATE_VECTOR_EVENT, payload: { stateVector: "!!", user: { id: "x" } } });
+    expect(errors).toEqual(["Failed to apply remote update", "Failed to handle state vector"]);
+    typeAtEnd(a.doc, "still typing");
+    expect(bus.sentBy("a", UPDATE_EVENT)).toHaveLength(1);
+  });
+
   it("applies remote updates without sending them on", async () => {
     const [a, b, c] = [peer("a"), peer("b"), peer("c")];
     await settle();
@@ -149,6 +164,22 @@ describe("reconnecting", () => {
     expect(a.text()).toContain(" (b offline)");
     expect(a.text()).toContain(" (said while b was away)");
     expect(b.text()).toBe(a.text());
+  });
+
+  it.each([
+    ["CHANNEL_ERROR", new Error("socket closed by server"), ["socket closed by server"]],
+    ["CHANNEL_ERROR", undefined, ["Channel error"]],
+    ["TIMED_OUT", undefined, ["Connection timed out"]],
+    ["CLOSED", undefined, []],
+  ])("a drop reported as %s (%s) gives errors %j, then a disconnect", async (status, error, messages) => {
+    const b = peer("b");
+    await settle();
+    const events: string[] = [];
+    b.provider.on("error", (reported) => events.push(reported.message));
+    b.provider.on("disconnect", () => events.push("disconnect"));
+    b.client.channels[0]?.fail(status, error);
+    expect(events).toEqual([...messages, "disconnect"]);
+    expect(b.provider.getStatus()).toBe("disconnected");
   });
 
   it("stops after the allowed attempts, and for good on destroy", async () => {
