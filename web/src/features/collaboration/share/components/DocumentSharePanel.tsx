@@ -117,7 +117,13 @@ export function DocumentSharePanel({ config, presentationLinkSuffix, onClose }: 
       {link?.is_active ? (
         <div className="flex items-center justify-between" style={{ gap: 12 }}>
           <span style={{ fontSize: 13, color: "var(--text-sec)" }}>Permission</span>
-          <PermissionSelect label="Permission" value={link.permission} width={140} onChange={(next) => void changePermission(next)} />
+          <PermissionSelect
+            label="Permission"
+            hideLabel
+            value={link.permission}
+            width={140}
+            onChange={(next) => void changePermission(next)}
+          />
         </div>
       ) : null}
       {link?.is_active && presentationUrl ? (

@@ -4,16 +4,19 @@ import { PERMISSION_LABELS, type SharePermission } from "../model/shareLink";
 
 export interface PermissionSelectProps {
   label: string;
+  /** The row shows its own label; the field then carries the name for assistive technology only. */
+  hideLabel?: boolean;
   value: SharePermission;
   onChange: (permission: SharePermission) => void;
   disabled?: boolean;
   width?: number;
 }
 
-export function PermissionSelect({ label, value, onChange, disabled, width }: PermissionSelectProps) {
+export function PermissionSelect({ label, hideLabel = false, value, onChange, disabled, width }: PermissionSelectProps) {
   return (
     <SelectField
-      label={label}
+      label={hideLabel ? undefined : label}
+      aria-label={hideLabel ? label : undefined}
       value={value}
       disabled={disabled}
       containerStyle={width ? { width } : undefined}
