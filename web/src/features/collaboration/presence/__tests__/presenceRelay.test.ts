@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import * as encoding from "lib0/encoding";
 import { toBase64 } from "lib0/buffer";
-import { Awareness } from "y-protocols/awareness";
+import { applyAwarenessUpdate, Awareness } from "y-protocols/awareness";
 import * as Y from "yjs";
 
 import type { PresenceSession } from "../model/presenceSession";
@@ -192,6 +192,24 @@ describe("presence relay", () => {
 
     expect(remoteStates(page.awareness)).toEqual([]);
     expect(remoteStates(second.awareness)).toEqual([]);
+  });
+
+  it("does not relay a session whose own state reaches the member through the CRDT room", () => {
+    const page = pageWithPeer();
+    page.send(frameOf([{ cursor }]));
+    const direct = { cursor, user: { name: "Pat" }, rkSession: PEER };
+    const encoder = encoding.createEncoder();
+    encoding.writeVarUint(encoder, 1);
+    encoding.writeVarUint(encoder, 555);
+    encoding.writeVarUint(encoder, 1);
+    encoding.writeVarString(encoder, JSON.stringify(direct));
+    applyAwarenessUpdate(page.awareness, encoding.toUint8Array(encoder), "remote");
+    expect(remoteStates(page.awareness)).toHaveLength(2);
+
+    page.send(frameOf([{ cursor }]));
+    expect(remoteStates(page.awareness)).toEqual([direct]);
+    const later = join(page.bus, page.client, page.roster.view, null);
+    expect(remoteStates(later.awareness)).toHaveLength(1);
   });
 
   it("relays at most 256 remote sessions in one room", () => {

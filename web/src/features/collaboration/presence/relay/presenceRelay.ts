@@ -7,11 +7,14 @@
 //   colour shown are the roster's, never the sender's.
 // - Relayed entries live under local ids whose clocks only grow, so every awareness accepts them
 //   in order; a session that leaves the channel's presence leaves every member's awareness.
+// - A session whose own awareness state a member already has (through the CRDT room) is not
+//   relayed to that member a second time.
 // - Bounded work: 256 remote sessions a room, 32 entries and 96 KiB a frame, one track per 400 ms
 //   and only on change, one hello reply a second, coalesced roster refreshes.
 import { applyAwarenessUpdate, encodeAwarenessUpdate, removeAwarenessStates, type Awareness } from "y-protocols/awareness";
 
 import { supabase } from "@/lib/backend/supabase";
+import { AWARENESS_SESSION_FIELD } from "../model/awarenessSessions";
 import { sessionTokenFrom, type PresenceSession } from "../model/presenceSession";
 import { decodeFrame, encodeEntry, frameText, MAX_FRAME_TEXT } from "./awarenessFrame";
 import { presentSessionTokens } from "./presentSessions";
@@ -120,6 +123,22 @@ function applyTo(member: Member, localId: number, update: Uint8Array): void {
   applyAwarenessUpdate(member.awareness, update, REMOTE);
 }
 
+// A session whose own awareness state already reaches this member (both share the document's
+// CRDT room) is not relayed to it as well, which would show its cursor twice.
+function reachesDirectly(member: Member, token: string): boolean {
+  for (const state of member.awareness.getStates().values()) if (state[AWARENESS_SESSION_FIELD] === token) return true;
+  return false;
+}
+
+/** Hands a relayed state to a member, or takes an earlier one back where the session reaches it directly. */
+function relayTo(room: Room, member: Member, localId: number, remote: Remote, update: Uint8Array): void {
+  if (!reachesDirectly(member, remote.session)) {
+    applyTo(member, localId, update);
+  } else if (member.awareness.getStates().has(localId)) {
+    applyTo(member, localId, encodeEntry(localId, raiseClock(room, localId), null));
+  }
+}
+
 function rosterEntry(room: Room, token: string): PresenceSession | null {
   for (const member of room.members) {
     const entry = member.roster.get(token);
@@ -225,10 +244,10 @@ function onAwarenessFrame(room: Room, payload: unknown): void {
     if (!cursor) continue;
     const localId = localIdFor(room, token);
     if (localId === null) continue;
-    const relayed: RelayedState = { cursor, user: { name: entry.name, color: entry.color } };
-    room.remote.set(localId, { session: token, state: relayed });
-    const bytes = encodeEntry(localId, raiseClock(room, localId), relayed);
-    for (const member of room.members) applyTo(member, localId, bytes);
+    const remote: Remote = { session: token, state: { cursor, user: { name: entry.name, color: entry.color } } };
+    room.remote.set(localId, remote);
+    const bytes = encodeEntry(localId, raiseClock(room, localId), remote.state);
+    for (const member of room.members) relayTo(room, member, localId, remote, bytes);
   }
 }
 
@@ -326,7 +345,8 @@ function join(room: Room, member: Member): void {
     syncPass(room);
     return;
   }
-  for (const [localId, remote] of room.remote) applyTo(member, localId, encodeEntry(localId, raiseClock(room, localId), remote.state));
+  for (const [localId, remote] of room.remote)
+    relayTo(room, member, localId, remote, encodeEntry(localId, raiseClock(room, localId), remote.state));
   member.onStatus("connected");
   sendFrame(room, member);
   scheduleTrack(room);
