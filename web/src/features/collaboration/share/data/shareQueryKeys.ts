@@ -2,4 +2,3 @@
 
 export const shareLinkKey = (documentId: string) => ["share-link", documentId] as const;
 export const shareGuestsKey = (linkId: string | null | undefined) => ["share-link-guests", linkId ?? null] as const;
-export const documentPresenceKeysKey = (documentId: string) => ["document-presence-keys", documentId] as const;

@@ -13,7 +13,8 @@ import {
   updateShareLinkPermission,
 } from "./shareLinkOperations";
 import { notifyShareLinkPermission, notifyShareRevoked } from "./shareNotices";
-import { documentPresenceKeysKey, shareGuestsKey, shareLinkKey } from "./shareQueryKeys";
+import { documentPresenceKeysKey } from "../../presence/data/useDocumentPresenceKeys";
+import { shareGuestsKey, shareLinkKey } from "./shareQueryKeys";
 
 interface RevokeRequest {
   linkId: string;
