@@ -100,4 +100,12 @@ describe("TeamAvatarStack", () => {
     openFromElsewhere();
     expect(onOpen).toHaveBeenCalledTimes(2);
   });
+
+  it('adds a plus circle for a project administrator and names the owner viewer "You" without a profile name', async () => {
+    backend.rows = { "projects:one": { user_id: "u-me" }, "profiles:one": { display_name: null, avatar_url: null, username: null } };
+    const { container } = renderStack(vi.fn());
+    const stack = screen.getByRole("button", { name: "Manage team" });
+    await waitFor(() => expect(stack.querySelector("svg")).not.toBeNull());
+    expect([...container.querySelectorAll("[data-member-id]")].map((circle) => circle.textContent)).toEqual(["Y"]);
+  });
 });
