@@ -11,16 +11,22 @@ function leavingOn(client: SupabaseClient): Map<string, Promise<void>> {
   return byName;
 }
 
+// Runs a step of leaving; the room is left whether or not the step succeeds.
+async function quietly(step: () => Promise<unknown>): Promise<void> {
+  try {
+    await step();
+  } catch {
+    // The server drops a departed client's presence and subscription on its own.
+  }
+}
+
 /** Untracks this client's presence and removes the channel; neither failure reaches the caller. */
 export function leaveChannel(client: SupabaseClient, name: string, channel: RealtimeChannel): void {
   const byName = leavingOn(client);
-  void channel.untrack().catch(() => undefined);
-  const done: Promise<void> = client
-    .removeChannel(channel)
-    .catch(() => undefined)
-    .then(() => {
-      if (byName.get(name) === done) byName.delete(name);
-    });
+  void quietly(() => channel.untrack());
+  const done: Promise<void> = quietly(() => client.removeChannel(channel)).then(() => {
+    if (byName.get(name) === done) byName.delete(name);
+  });
   byName.set(name, done);
 }
 

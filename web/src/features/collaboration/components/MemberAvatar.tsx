@@ -2,16 +2,11 @@
 // optional presence dot.
 import type { CSSProperties } from "react";
 
-import { AVATAR_PALETTE } from "@/components/primitives/Avatar/avatarColour";
+import { avatarColour } from "@/components/primitives/Avatar/avatarColour";
 import { StorageImage } from "@/components/primitives/StorageImage/StorageImage";
 import { avatarRenderWidth } from "@/lib/storage/imageTransform";
 import { initialsOf } from "@/lib/util/initials";
 import type { AvatarMember } from "../model/avatarMember";
-import { identityColorIndex } from "../model/userIdentity";
-
-export function memberColor(member: Pick<AvatarMember, "id" | "color">): string {
-  return member.color ?? AVATAR_PALETTE[identityColorIndex(member.id, AVATAR_PALETTE.length)] ?? AVATAR_PALETTE[0];
-}
 
 export function MemberAvatar({ member, size, style }: { member: AvatarMember; size: number; style?: CSSProperties }) {
   const guest = member.role === "guest";
@@ -23,7 +18,7 @@ export function MemberAvatar({ member, size, style }: { member: AvatarMember; si
       style={{
         width: size,
         height: size,
-        background: memberColor(member),
+        background: member.color ?? avatarColour(member.id),
         color: "var(--text-on-solid-dark)",
         fontSize: Math.max(9, Math.round(size * 0.36)),
         border: guest ? "2px dashed var(--color-amber-9)" : "2px solid var(--bg-surface)",

@@ -28,7 +28,10 @@ function dotStyle(presence: Presence, ring: string): CSSProperties {
   return { background: fill, border: `2px solid ${ring}` };
 }
 
-const UNAVAILABLE = { title: "Who is online is unavailable", status: "Who is online is unavailable. The presence channel could not be joined." };
+const UNAVAILABLE = {
+  title: "Who is online is unavailable",
+  status: "Who is online is unavailable. The presence channel could not be joined.",
+};
 const CHECKING = { title: "Checking who is online", status: "Checking who is online." };
 
 export interface TeamAvatarStackProps {
@@ -124,32 +127,34 @@ export function TeamAvatarStack({ project, projectId, topBarBg = "hsl(var(--back
   const hidden = entries.length - shown.length;
   const waiting = presence.connection === "connected" ? null : presence.connection === "error" ? UNAVAILABLE : CHECKING;
   return (
-    <button
-      type="button"
-      aria-label="Manage team"
-      title={waiting?.title}
-      onClick={onOpen}
-      className="inline-flex items-center"
-      style={{ padding: "0 2px", background: "transparent" }}
-    >
-      {shown.map((entry, index) => (
-        <EntryCircle key={entry.id} entry={entry} index={index} ring={topBarBg} />
-      ))}
-      {hidden > 0 ? (
-        <SpareCircle index={shown.length} ring={topBarBg}>
-          {`+${hidden}`}
-        </SpareCircle>
-      ) : null}
-      {data.isProjectAdmin ? (
-        <SpareCircle index={shown.length + (hidden > 0 ? 1 : 0)} ring={topBarBg}>
-          <Icon name="plus" size="sm" />
-        </SpareCircle>
-      ) : null}
+    <span className="inline-flex items-center">
+      <button
+        type="button"
+        aria-label="Manage team"
+        title={waiting?.title}
+        onClick={onOpen}
+        className="inline-flex items-center"
+        style={{ padding: "0 2px", background: "transparent" }}
+      >
+        {shown.map((entry, index) => (
+          <EntryCircle key={entry.id} entry={entry} index={index} ring={topBarBg} />
+        ))}
+        {hidden > 0 ? (
+          <SpareCircle index={shown.length} ring={topBarBg}>
+            {`+${hidden}`}
+          </SpareCircle>
+        ) : null}
+        {data.isProjectAdmin ? (
+          <SpareCircle index={shown.length + (hidden > 0 ? 1 : 0)} ring={topBarBg}>
+            <Icon name="plus" size="sm" />
+          </SpareCircle>
+        ) : null}
+      </button>
       {waiting ? (
         <span role="status" className="sr-only">
           {waiting.status}
         </span>
       ) : null}
-    </button>
+    </span>
   );
 }

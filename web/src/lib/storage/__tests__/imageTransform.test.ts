@@ -14,7 +14,12 @@ describe("transformedImageUrl", () => {
       { width: 9000, height: 0.2, quality: 5, resize: "cover" },
       `${BASE}/render/image/public/avatars/u1/face.png?width=2500&height=1&quality=20&resize=cover`,
     ],
-    ["a quality alone", `${PUBLIC}?v=2`, { quality: 140 }, `${BASE}/render/image/public/avatars/u1/face.png?v=2&quality=100&resize=contain`],
+    [
+      "a quality alone",
+      `${PUBLIC}?v=2`,
+      { quality: 140 },
+      `${BASE}/render/image/public/avatars/u1/face.png?v=2&quality=100&resize=contain`,
+    ],
     ["nothing asked", PUBLIC, { resize: "cover" }, PUBLIC],
     ["the full preset", PUBLIC, { width: "full" }, PUBLIC],
     ["no options", PUBLIC, undefined, PUBLIC],

@@ -52,11 +52,11 @@ describe("AvatarGroup", () => {
       expect(within(panel).getByText(text)).toBeInTheDocument();
     }
     // Each row: the handle or name, "(you)", the name under a handle, the role and the presence.
-    expect(within(panel).getAllByRole("listitem").map((row) => row.textContent)).toEqual([
-      "MP@mia (you)Mia ParkOwnerOnline",
-      "AAdaEditorOffline",
-      "GGilGuest",
-    ]);
+    expect(
+      within(panel)
+        .getAllByRole("listitem")
+        .map((row) => row.textContent),
+    ).toEqual(["MP@mia (you)Mia ParkOwnerOnline", "AAdaEditorOffline", "GGilGuest"]);
 
     const field = within(panel).getByPlaceholderText("Search by username or email…");
     expect(field).toHaveClass("ph-no-capture");

@@ -56,7 +56,16 @@ function stopTimer(entry: Entry): void {
 }
 
 function join(projectId: string, entry: Entry): void {
-  const channel = createPrivateChannel(entry.name, entry.client, { presenceKey: entry.selfId });
+  try {
+    subscribe(projectId, entry, createPrivateChannel(entry.name, entry.client, { presenceKey: entry.selfId }));
+  } catch (error) {
+    console.error("[useProjectOnlineUsers] could not join the presence channel", error);
+    entry.connection = "error";
+    tell(entry);
+  }
+}
+
+function subscribe(projectId: string, entry: Entry, channel: RealtimeChannel): void {
   entry.channel = channel;
   channel
     .on("presence", { event: "sync" }, () => {

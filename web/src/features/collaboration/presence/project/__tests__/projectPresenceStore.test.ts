@@ -62,6 +62,18 @@ describe("project presence", () => {
     handle.release();
   });
 
+  it("reports a channel that cannot be opened as an error", () => {
+    const fake = fakePresenceClient();
+    const error = vi.spyOn(console, "error").mockImplementation(() => {});
+    vi.spyOn(fake.client, "channel").mockImplementation(() => {
+      throw new Error("socket refused");
+    });
+    const listener = vi.fn();
+    acquireProjectPresence("p-broken", "me", listener, fake.client).release();
+    expect(listener).toHaveBeenLastCalledWith({ activeUsers: [], connection: "error" });
+    expect(error).toHaveBeenCalledWith("[useProjectOnlineUsers] could not join the presence channel", expect.any(Error));
+  });
+
   it("a refused track changes nothing the listeners see", async () => {
     const fake = fakePresenceClient({ failTrack: true });
     const listener = vi.fn();

@@ -66,7 +66,9 @@ describe("useProjectOnlineUsers", () => {
     act(() => navigate("/project/p1/shots"));
     expect(channel.tracked.at(-1)).toMatchObject({ displayName: "Ada Lovelace", currentPage: "/project/p1/shots" });
 
-    act(() => channel.sync({ "u-ada": [{ id: "u-ada" }], "u-bea": [{ id: "u-bea", displayName: "Bea", lastSeen: "2026-01-01T00:00:00Z" }] }));
+    act(() =>
+      channel.sync({ "u-ada": [{ id: "u-ada" }], "u-bea": [{ id: "u-bea", displayName: "Bea", lastSeen: "2026-01-01T00:00:00Z" }] }),
+    );
     expect(result.current.activeUsers.map((user) => user.id)).toEqual(["u-bea"]);
     unmount();
     expect(channel.removed).toBe(true);
