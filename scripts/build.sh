@@ -8,5 +8,6 @@ if [[ -f "$root/web/package.json" ]]; then
   bash "$root/scripts/build-page.sh" app
   bash "$root/scripts/build-page.sh" fixture
   bash "$root/scripts/build-page.sh" canvas
+  bash "$root/scripts/build-page.sh" collaboration
 fi
 bash "$root/scripts/build-native.sh"

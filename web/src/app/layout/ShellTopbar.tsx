@@ -11,8 +11,10 @@ import { DRAG_REGION_PROPS } from "@/lib/desktop/desktopBridge";
 import { CommandIsland } from "../palette/components/CommandIsland";
 import { useAppShell } from "@/components/frame/AppShellState";
 import { useBarControls } from "@/components/frame/BarControls";
+import { TeamShareControl } from "@/features/collaboration/components/TeamShareControl";
 import { ShareButton } from "@/features/collaboration/share/components/ShareButton";
 import { useShareActions } from "@/features/collaboration/share/shareActions";
+import { useOptionalProjects } from "@/features/projects/data/ProjectsProvider";
 
 export function SidebarToggleButton() {
   const { sidebarCollapsed, toggleSidebar } = useAppShell();
@@ -31,6 +33,12 @@ export function SidebarToggleButton() {
       </button>
     </LabeledTooltip>
   );
+}
+
+// The open project's team, once the project is in the user's loaded project list.
+function ProjectTeam({ projectId }: { projectId: string }) {
+  const project = useOptionalProjects()?.projects.find((candidate) => candidate.id === projectId);
+  return project ? <TeamShareControl project={project} topBarBg="var(--bg-shell-chrome)" /> : null;
 }
 
 export function ShellTopbar({
@@ -75,6 +83,7 @@ export function ShellTopbar({
         {centerSlot ?? <CommandIsland projectId={scope.mode === "project" ? scope.projectId : undefined} />}
       </div>
       <div className="flex items-center justify-end" style={{ gap: 8 }}>
+        {scope.mode === "project" && scope.projectId ? <ProjectTeam projectId={scope.projectId} /> : null}
         {shareScopeActive ? <ShareButton /> : null}
         {primaryAction}
       </div>

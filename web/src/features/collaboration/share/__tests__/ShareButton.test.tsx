@@ -6,17 +6,25 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { TooltipProvider } from "@/components/primitives/Tooltip";
 import { installLayoutShims } from "@/test/viewport";
 import { ShareButton } from "../components/ShareButton";
-import { SharePopoverProvider } from "../components/SharePopoverHost";
+import { PopoverAnchor } from "@/components/primitives/Popover";
+import { SharePopoverProvider, useSharePopover } from "../components/SharePopoverHost";
+import { SharePopoverPanel } from "../components/SharePopoverPanel";
 import { ShareActionsProvider, useShareActions, type ShareActions } from "../shareActions";
 
-// A page that offers these actions, and another opener that asks for the collaborators tab.
+// A page that offers these actions, and a second opener with a popover beside it (as the team
+// avatar stack has).
 function Page({ actions }: { actions: ShareActions }) {
-  const { setActions, openCollaborators } = useShareActions();
+  const { setActions } = useShareActions();
+  const { openAt } = useSharePopover();
   useEffect(() => setActions(actions), [actions, setActions]);
   return (
-    <button type="button" onClick={openCollaborators}>
-      Team
-    </button>
+    <SharePopoverPanel anchor="team" openingTab="collaborators">
+      <PopoverAnchor asChild>
+        <button type="button" onClick={() => openAt("collaborators", "team")}>
+          Team
+        </button>
+      </PopoverAnchor>
+    </SharePopoverPanel>
   );
 }
 
@@ -55,9 +63,15 @@ describe("ShareButton", () => {
     expect(screen.queryByRole("dialog")).not.toBeInTheDocument();
   });
 
-  it("opens from a second opener too", async () => {
+  it("opens beside a second opener too, one popover at a time", async () => {
     const user = renderBar({ getShareLinkUrl: async () => "https://app.test/p" });
     await user.click(screen.getByRole("button", { name: "Team" }));
-    expect(await screen.findByRole("dialog")).toBeInTheDocument();
+    const [beside] = await screen.findAllByRole("dialog");
+    expect(screen.getAllByRole("dialog")).toHaveLength(1);
+    await user.click(within(beside!).getByRole("button", { name: "Close" }));
+    await user.click(screen.getByRole("button", { name: "Share" }));
+    const dialogs = await screen.findAllByRole("dialog");
+    expect(dialogs).toHaveLength(1);
+    expect(within(dialogs[0]!).getByRole("tab", { name: "Share Links" })).toHaveAttribute("aria-selected", "true");
   });
 });

@@ -2,7 +2,7 @@
 import { Button } from "@/components/primitives/Button";
 import { Tabs, TabsList, TabsTrigger } from "@/components/primitives/Tabs/Tabs";
 import { CollaboratorsPanel } from "@/features/collaborators/components/CollaboratorsPanel";
-import type { PresenceState } from "@/features/collaborators/model/panelEntries";
+import { useProjectPresenceState } from "../../presence/project/useProjectPresenceState";
 import { availableShareTabs, SHARE_TAB_LABELS, shownShareTab, type ShareTab } from "../model/shareTabs";
 import { useShareActions } from "../shareActions";
 import { ShareLinksTab } from "./ShareLinksTab";
@@ -13,11 +13,14 @@ export interface SharePopoverProps {
   onClose: () => void;
   project: { id: string } | null;
   projectId: string | null;
-  /** Who is online in the project, for the collaborators tab. */
-  presence?: PresenceState | null;
 }
 
-export function SharePopover({ tab, onTabChange, onClose, project, projectId, presence = null }: SharePopoverProps) {
+// The project's collaborators with who is online among them.
+function CollaboratorsTab({ projectId }: { projectId: string }) {
+  return <CollaboratorsPanel projectId={projectId} presence={useProjectPresenceState(projectId)} />;
+}
+
+export function SharePopover({ tab, onTabChange, onClose, project, projectId }: SharePopoverProps) {
   const { actions } = useShareActions();
   const collaboratorsOf = project && projectId ? projectId : null;
   const available = availableShareTabs(actions, collaboratorsOf !== null);
@@ -39,7 +42,7 @@ export function SharePopover({ tab, onTabChange, onClose, project, projectId, pr
         {shown === null ? (
           <p style={{ fontSize: 13, color: "var(--text-ter)" }}>Nothing to share on this page.</p>
         ) : shown === "collaborators" && collaboratorsOf ? (
-          <CollaboratorsPanel projectId={collaboratorsOf} presence={presence} />
+          <CollaboratorsTab projectId={collaboratorsOf} />
         ) : shown === "links" ? (
           <ShareLinksTab onClose={onClose} />
         ) : null}
