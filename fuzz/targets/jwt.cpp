@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <sodium.h>
@@ -22,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "db/database.hpp"
+#include "encoding/base64.hpp"
 #include "http/gate.hpp"
 #include "support/check.hpp"
 #include "support/input.hpp"
@@ -29,6 +31,7 @@
 #include "tokens/jwt.hpp"
 #include "tokens/signer.hpp"
 
+namespace encoding = reelmark::backend::encoding;
 namespace tokens = reelmark::backend::tokens;
 using namespace reelmark::fuzz;
 
@@ -36,6 +39,14 @@ namespace {
 
 constexpr std::string_view key = "super-secret-jwt-token-with-at-least-32-characters";
 constexpr std::int64_t now = 1'700'000'000;
+
+std::string to_base64url(std::string_view bytes) {
+  return encoding::to_base64(bytes, encoding::Base64::url_unpadded);
+}
+
+std::optional<std::string> from_base64url(std::string_view text) {
+  return encoding::from_base64(text, encoding::Base64::url_unpadded);
+}
 
 std::string mac_of(std::string_view signed_part) {
   unsigned char mac[crypto_auth_hmacsha256_BYTES];
@@ -65,9 +76,9 @@ void check(std::string_view token) {
   const auto second = token.rfind('.');
   require(first != second && token.find('.', first + 1) == second, "an accepted token has three parts",
           token);
-  const auto header = nlohmann::json::parse(tokens::base64url_decode(token.substr(0, first)).value());
+  const auto header = nlohmann::json::parse(from_base64url(token.substr(0, first)).value());
   require(header.value("alg", "") == "HS256", "an accepted token names HS256", token);
-  require(tokens::base64url_decode(token.substr(second + 1)) == mac_of(token.substr(0, second)),
+  require(from_base64url(token.substr(second + 1)) == mac_of(token.substr(0, second)),
           "an accepted token carries the key's signature", token);
   require(claims->is_object(), "an accepted token's claims are an object", token);
   time_holds(*claims, "exp", true, token);
@@ -82,8 +93,8 @@ void check(std::string_view token) {
 }
 
 std::string signed_token(std::string_view header, std::string_view payload) {
-  const auto signed_part = tokens::base64url_encode(header) + "." + tokens::base64url_encode(payload);
-  return signed_part + "." + tokens::base64url_encode(mac_of(signed_part));
+  const auto signed_part = to_base64url(header) + "." + to_base64url(payload);
+  return signed_part + "." + to_base64url(mac_of(signed_part));
 }
 
 void through_gate(std::string_view lines, bool open_path) {
@@ -134,14 +145,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (input.starts_with('{')) {
     const auto [header, payload] = split_once(input, "\n");
-    const auto signed_part = tokens::base64url_encode(header) + "." + tokens::base64url_encode(payload);
-    check(signed_part + "." + tokens::base64url_encode(mac_of(signed_part)));
+    const auto signed_part = to_base64url(header) + "." + to_base64url(payload);
+    check(signed_part + "." + to_base64url(mac_of(signed_part)));
     return 0;
   }
   check(input);
-  if (const auto decoded = tokens::base64url_decode(input)) {
-    require(tokens::base64url_decode(tokens::base64url_encode(*decoded)) == decoded,
-            "Base64url text decodes to what it encodes");
+  if (const auto decoded = from_base64url(input)) {
+    require(from_base64url(to_base64url(*decoded)) == decoded, "Base64url text decodes to what it encodes");
   }
   return 0;
 }

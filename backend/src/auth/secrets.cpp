@@ -5,14 +5,15 @@
 
 #include <sodium.h>
 
-#include "tokens/jwt.hpp"
+#include "encoding/base64.hpp"
 #include "tokens/secret.hpp"
 
 namespace reelmark::backend::auth {
 namespace {
 
 std::string base64url(const unsigned char* bytes, std::size_t size) {
-  return tokens::base64url_encode(std::string_view(reinterpret_cast<const char*>(bytes), size));
+  return encoding::to_base64(std::string_view(reinterpret_cast<const char*>(bytes), size),
+                             encoding::Base64::url_unpadded);
 }
 
 std::array<unsigned char, crypto_hash_sha256_BYTES> sha256(std::string_view text) {

@@ -4,13 +4,16 @@
 
 #include <spdlog/spdlog.h>
 
+#include "encoding/base64.hpp"
 #include "http/json_text.hpp"
-#include "tokens/jwt.hpp"
 
 namespace reelmark::backend::realtime {
 namespace {
 
 using nlohmann::json;
+
+// Binary broadcast payloads cross the relay as this text.
+constexpr auto binary_payload_form = encoding::Base64::url_unpadded;
 
 // Below PostgreSQL's 8000-byte payload limit, with room for the reference form.
 constexpr std::size_t notify_limit = 7900;
@@ -50,7 +53,8 @@ void Relay::publish_broadcast(const std::string& key, const Broadcast& broadcast
            {"key", key},
            {"event", broadcast.event},
            {"json", broadcast.json},
-           {"payload", broadcast.json ? broadcast.payload : tokens::base64url_encode(broadcast.payload)}});
+           {"payload", broadcast.json ? broadcast.payload
+                                      : encoding::to_base64(broadcast.payload, binary_payload_form)}});
 }
 
 void Relay::publish_presence(const std::string& key, const PresenceDiff& diff) {
@@ -171,7 +175,7 @@ void Relay::apply(const json& message) {
     Broadcast broadcast{message.value("event", ""), message.value("payload", ""),
                         message.value("json", true)};
     if (!broadcast.json) {
-      auto bytes = tokens::base64url_decode(broadcast.payload);
+      auto bytes = encoding::from_base64(broadcast.payload, binary_payload_form);
       if (!bytes) return;
       broadcast.payload = std::move(*bytes);
     }

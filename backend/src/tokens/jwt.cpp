@@ -2,18 +2,23 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 
 #include <sodium.h>
 
+#include "encoding/base64.hpp"
 #include "tokens/secret.hpp"
 
 namespace reelmark::backend::tokens {
 namespace {
 
+using encoding::Base64;
+
 using Mac = std::array<unsigned char, crypto_auth_hmacsha256_BYTES>;
 
 // HMAC-SHA-256 with a key of any length (the multi-part form takes keys other than 32 bytes).
 Mac hmac(std::string_view key, std::string_view message) {
+  ensure_sodium();
   crypto_auth_hmacsha256_state state;
   crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(key.data()), key.size());
   crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(message.data()),
@@ -24,12 +29,14 @@ Mac hmac(std::string_view key, std::string_view message) {
   return mac;
 }
 
+std::string base64url(std::string_view bytes) { return encoding::to_base64(bytes, Base64::url_unpadded); }
+
 std::unexpected<JwtError> refuse(JwtError::Kind kind, std::string message) {
   return std::unexpected(JwtError{kind, std::move(message)});
 }
 
 std::optional<nlohmann::json> json_object(std::string_view part) {
-  const auto text = base64url_decode(part);
+  const auto text = encoding::from_base64(part, Base64::url_unpadded);
   if (!text) return std::nullopt;
   auto value = nlohmann::json::parse(*text, nullptr, false);
   if (value.is_discarded() || !value.is_object()) return std::nullopt;
@@ -48,40 +55,16 @@ std::expected<std::optional<double>, std::string> time_claim(const nlohmann::jso
 
 }  // namespace
 
-std::string base64url_encode(std::string_view bytes) {
-  ensure_sodium();
-  constexpr int variant = sodium_base64_VARIANT_URLSAFE_NO_PADDING;
-  std::string out(sodium_base64_encoded_len(bytes.size(), variant), '\0');
-  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                    bytes.size(), variant);
-  out.pop_back();  // the terminating NUL
-  return out;
-}
-
-std::optional<std::string> base64url_decode(std::string_view text) {
-  ensure_sodium();
-  std::string out(text.size() * 3 / 4 + 3, '\0');
-  std::size_t length = 0;
-  const char* end = nullptr;
-  if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(),
-                        nullptr, &length, &end, sodium_base64_VARIANT_URLSAFE_NO_PADDING) != 0 ||
-      end != text.data() + text.size()) {
-    return std::nullopt;
-  }
-  out.resize(length);
-  return out;
-}
-
 std::int64_t unix_now() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
 std::string sign_jwt(const nlohmann::json& claims, std::string_view secret) {
-  static const std::string header = base64url_encode(R"({"alg":"HS256","typ":"JWT"})");
-  std::string token = header + "." + base64url_encode(claims.dump());
+  static const std::string header = base64url(R"({"alg":"HS256","typ":"JWT"})");
+  std::string token = header + "." + base64url(claims.dump());
   const auto mac = hmac(secret, token);
-  token += "." + base64url_encode({reinterpret_cast<const char*>(mac.data()), mac.size()});
+  token += "." + base64url({reinterpret_cast<const char*>(mac.data()), mac.size()});
   return token;
 }
 
@@ -99,7 +82,7 @@ std::expected<nlohmann::json, JwtError> verify_jwt(std::string_view token, std::
   if (alg == header->end() || !alg->is_string() || *alg != "HS256") {
     return refuse(Kind::algorithm, "the token is not signed with HS256");
   }
-  const auto signature = base64url_decode(token.substr(second + 1));
+  const auto signature = encoding::from_base64(token.substr(second + 1), Base64::url_unpadded);
   const auto expected = hmac(secret, token.substr(0, second));
   if (!signature || signature->size() != expected.size() ||
       crypto_verify_32(reinterpret_cast<const unsigned char*>(signature->data()), expected.data()) != 0) {

@@ -4,7 +4,6 @@
 // weaker algorithm (or "none") for itself.
 #include <cstdint>
 #include <expected>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,9 +32,5 @@ struct JwtError {
 
 // Seconds since the epoch.
 [[nodiscard]] std::int64_t unix_now();
-
-// Unpadded Base64url, as tokens encode their parts.
-[[nodiscard]] std::string base64url_encode(std::string_view bytes);
-[[nodiscard]] std::optional<std::string> base64url_decode(std::string_view text);
 
 }  // namespace reelmark::backend::tokens

@@ -6,17 +6,13 @@
 
 #include <fmt/core.h>
 
+#include "platform/gobject_ptr.hpp"
+
 namespace reelmark::shell::context {
 namespace {
 
 struct UriUnref {
   void operator()(GUri* uri) const { g_uri_unref(uri); }
-};
-struct ErrorFree {
-  void operator()(GError* error) const { g_error_free(error); }
-};
-struct GFree {
-  void operator()(char* text) const { g_free(text); }
 };
 
 std::string text_or_empty(const char* text) { return text == nullptr ? std::string() : text; }
@@ -33,7 +29,7 @@ std::expected<Url, std::string> Url::parse(std::string_view text) {
   // and gives http(s) URLs the path "/".
   std::unique_ptr<GUri, UriUnref> uri(g_uri_parse(
       owned.c_str(), static_cast<GUriFlags>(G_URI_FLAGS_ENCODED | G_URI_FLAGS_SCHEME_NORMALIZE), &raw_error));
-  std::unique_ptr<GError, ErrorFree> error(raw_error);
+  const platform::GErrorPtr error(raw_error);
   if (!uri) {
     return std::unexpected(fmt::format("\"{}\" is not an absolute URL: {}", text,
                                        error ? error->message : "unknown parse error"));
@@ -56,7 +52,7 @@ std::expected<Url, std::string> Url::parse(std::string_view text) {
   } else if (port >= 0) {
     url.port_ = static_cast<std::uint16_t>(port);
   }
-  std::unique_ptr<char, GFree> href(g_uri_to_string(uri.get()));
+  const platform::GCharPtr href(g_uri_to_string(uri.get()));
   url.href_ = text_or_empty(href.get());
   return url;
 }

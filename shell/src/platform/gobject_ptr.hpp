@@ -1,6 +1,7 @@
 #pragma once
 // Owners for GObject references and signal connections, so every `_new`/`ref_sink` has its unref
-// and every handler that captures an object is disconnected before that object goes away.
+// and every handler that captures an object is disconnected before that object goes away; and for
+// the errors and strings GLib hands out.
 
 #include <glib-object.h>
 
@@ -14,6 +15,12 @@ struct GErrorFree {
   void operator()(GError* error) const { g_error_free(error); }
 };
 using GErrorPtr = std::unique_ptr<GError, GErrorFree>;
+
+// Owns a string that GLib hands out for the caller to g_free.
+struct GCharFree {
+  void operator()(char* text) const { g_free(text); }
+};
+using GCharPtr = std::unique_ptr<char, GCharFree>;
 
 // Holds one strong reference. `adopt` takes over a reference the caller already owns (the result
 // of a `_new`); `ref` adds one of its own (for borrowed or floating objects, `ref_sink`).

@@ -6,12 +6,6 @@
 #include "platform/security_origin_ptr.hpp"
 
 namespace reelmark::shell::platform {
-namespace {
-
-struct GFree {
-  void operator()(char* text) const { g_free(text); }
-};
-}  // namespace
 
 WebNotifications::WebNotifications(App& app, std::string origin, Shown shown)
     : origin_(std::move(origin)), shown_(std::move(shown)) {
@@ -35,7 +29,7 @@ bool WebNotifications::own_page(WebKitWebView* view) const {
   const char* uri = webkit_web_view_get_uri(view);
   if (uri == nullptr) return false;
   const SecurityOriginPtr page(webkit_security_origin_new_for_uri(uri));
-  const std::unique_ptr<char, GFree> text(webkit_security_origin_to_string(page.get()));
+  const GCharPtr text(webkit_security_origin_to_string(page.get()));
   return text != nullptr && origin_ == text.get();
 }
 

@@ -66,7 +66,8 @@ void Window::build(const WindowEnvironment& environment) {
   connections_.emplace_back(window_.get(), "realize", G_CALLBACK(on_realize), this);
   connections_.emplace_back(window_.get(), "destroy", G_CALLBACK(on_destroy), this);
   connections_.emplace_back(view_.get(), "close", G_CALLBACK(on_view_close), this);
-  connections_.emplace_back(view_.get(), "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
+  connections_.emplace_back(view_.get(), "web-process-terminated", G_CALLBACK(on_web_process_terminated),
+                            this);
   connections_.emplace_back(view_.get(), "button-press-event", G_CALLBACK(on_button_press), this);
   connections_.emplace_back(window_.get(), "configure-event", G_CALLBACK(on_configure), this);
   connections_.emplace_back(view_.get(), "decide-policy", G_CALLBACK(on_decide_policy), this);
@@ -210,11 +211,11 @@ void Window::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminati
   guard_event([&] {
     // The window stays, blank, until the page is loaded again; the log is where a user's report
     // of an empty window can be traced back to its cause.
-    const char* cause = reason == WEBKIT_WEB_PROCESS_CRASHED               ? "crashed"
+    const char* cause = reason == WEBKIT_WEB_PROCESS_CRASHED                 ? "crashed"
                         : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "exceeded its memory limit"
                                                                              : "was ended by the shell";
-    log::error(log_target, "the page process of window \"{}\" {}", static_cast<Window*>(self)->settings_.label,
-               cause);
+    log::error(log_target, "the page process of window \"{}\" {}",
+               static_cast<Window*>(self)->settings_.label, cause);
   });
 }
 

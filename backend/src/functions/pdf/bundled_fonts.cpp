@@ -1,13 +1,13 @@
 #include "functions/pdf/bundled_fonts.hpp"
 
-#include "functions/pdf/base64.hpp"
-
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <regex>
 
 #include <spdlog/spdlog.h>
+
+#include "encoding/base64.hpp"
 
 namespace reelmark::backend::functions::pdf {
 namespace {
@@ -28,7 +28,8 @@ std::string inline_sources(const std::string& css, const std::filesystem::path& 
     last = css.cbegin() + it->position() + it->length();
     const std::string file = (*it)[1].str() + ".woff2";
     if (auto bytes = read_file(files / file)) {
-      out += "src: url(data:font/woff2;base64," + to_base64(*bytes) + ") format('woff2');";
+      out += "src: url(data:font/woff2;base64," + encoding::to_base64(*bytes, encoding::Base64::standard) +
+             ") format('woff2');";
     } else {
       spdlog::warn("pdf: the font file {} cannot be read", (files / file).string());
     }

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "functions/pdf/base64.hpp"
+#include "encoding/base64.hpp"
 
 namespace reelmark::backend::functions::pdf {
 namespace {
@@ -103,7 +103,7 @@ std::expected<std::string, CallError> Renderer::print(DevTools& browser, const s
                        {"preferCSSPageSize", false},
                        {"transferMode", "ReturnAsBase64"}});
   if (!printed) return std::unexpected(printed.error());
-  auto bytes = from_base64(printed->value("data", ""));
+  auto bytes = encoding::from_base64(printed->value("data", ""), encoding::Base64::standard);
   if (!bytes)
     return std::unexpected(CallError{CallError::Kind::failed, "the browser's PDF could not be decoded"});
   return std::move(*bytes);

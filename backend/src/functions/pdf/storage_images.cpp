@@ -1,9 +1,8 @@
 #include "functions/pdf/storage_images.hpp"
 
-#include "functions/pdf/base64.hpp"
-
 #include <spdlog/spdlog.h>
 
+#include "encoding/base64.hpp"
 #include "http/url.hpp"
 #include "storage/object_files.hpp"
 #include "storage/object_rows.hpp"
@@ -67,7 +66,8 @@ std::string StorageImages::data_url(const db::Caller& caller, const std::string&
   if (!object || !object->content_type.starts_with("image/")) return {};
   auto bytes = storage::ObjectFiles(storage_root_).read(ref->bucket, object->version);
   if (!bytes || bytes->size() > largest_image) return {};
-  return "data:" + object->content_type + ";base64," + to_base64(*bytes);
+  return "data:" + object->content_type + ";base64," +
+         encoding::to_base64(*bytes, encoding::Base64::standard);
 }
 
 void StorageImages::inline_request_images(const db::Caller& caller, nlohmann::json& data) const {

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "encoding/base64.hpp"
+
 namespace reelmark::backend::tokens {
 namespace {
 
 constexpr std::string_view secret = "0123456789abcdef0123456789abcdef0123456789abcdef";
 constexpr std::int64_t now = 1'800'000'000;
 
+std::string base64url(std::string_view bytes) {
+  return encoding::to_base64(bytes, encoding::Base64::url_unpadded);
+}
+
 std::string unsigned_token(std::string_view header, const nlohmann::json& claims,
                            std::string_view signature = "") {
-  return base64url_encode(header) + "." + base64url_encode(claims.dump()) + "." + std::string(signature);
+  return base64url(header) + "." + base64url(claims.dump()) + "." + std::string(signature);
 }
 
 TEST(Jwt, SignedClaimsComeBackUnchanged) {
@@ -30,8 +36,7 @@ TEST(Jwt, RefusesTokensThatAreNotOurs) {
   const auto good = sign_jwt(claims, secret);
   auto tampered_payload = good;
   const auto dot = good.find('.');
-  tampered_payload.replace(dot + 1, good.rfind('.') - dot - 1,
-                           base64url_encode(R"({"role":"supabase_admin"})"));
+  tampered_payload.replace(dot + 1, good.rfind('.') - dot - 1, base64url(R"({"role":"supabase_admin"})"));
   auto tampered_signature = good;
   tampered_signature.back() = tampered_signature.back() == 'A' ? 'B' : 'A';
 
@@ -66,15 +71,6 @@ TEST(Jwt, RefusesTokensThatAreNotOurs) {
     ASSERT_FALSE(verified) << c.name;
     EXPECT_EQ(verified.error().kind, c.kind) << c.name << ": " << verified.error().message;
   }
-}
-
-TEST(Base64url, RoundTripsAndRefusesPaddingAndForeignAlphabets) {
-  for (std::string_view bytes : {"", "f", "fo", "foo", "\xff\xfe\xfd?"}) {
-    EXPECT_EQ(base64url_decode(base64url_encode(bytes)), std::string(bytes));
-  }
-  EXPECT_EQ(base64url_encode("\xfb\xff"), "-_8");
-  EXPECT_EQ(base64url_decode("Zm9v="), std::nullopt);
-  EXPECT_EQ(base64url_decode("+/8"), std::nullopt);
 }
 
 }  // namespace

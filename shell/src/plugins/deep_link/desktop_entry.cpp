@@ -6,14 +6,13 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/gobject_ptr.hpp"
+
 namespace reelmark::shell::plugins::deep_link {
 namespace {
 
 struct KeyFileFree {
   void operator()(GKeyFile* file) const { g_key_file_free(file); }
-};
-struct GFree {
-  void operator()(char* text) const { g_free(text); }
 };
 
 constexpr const char* kGroup = "Desktop Entry";
@@ -65,7 +64,7 @@ std::expected<std::string, std::string> desktop_entry_text(const DesktopEntry& e
   // The entry only carries the scheme handler; it is no launcher of its own in menus.
   g_key_file_set_string(file.get(), kGroup, "NoDisplay", "true");
   g_key_file_set_string_list(file.get(), kGroup, "MimeType", type_list.data(), type_list.size());
-  std::unique_ptr<char, GFree> text(g_key_file_to_data(file.get(), nullptr, nullptr));
+  const platform::GCharPtr text(g_key_file_to_data(file.get(), nullptr, nullptr));
   return std::string(text.get());
 }
 

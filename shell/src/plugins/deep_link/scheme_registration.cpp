@@ -5,21 +5,17 @@
 #include <cerrno>
 #include <memory>
 
+#include "platform/gobject_ptr.hpp"
+
 namespace reelmark::shell::plugins::deep_link {
 namespace {
 
-struct GFree {
-  void operator()(char* text) const { g_free(text); }
-};
-struct ErrorFree {
-  void operator()(GError* error) const { g_error_free(error); }
-};
 struct ObjectUnref {
   void operator()(gpointer object) const { g_object_unref(object); }
 };
 
 std::string take_message(GError* raw) {
-  const std::unique_ptr<GError, ErrorFree> error(raw);
+  const platform::GErrorPtr error(raw);
   return error ? error->message : "unknown error";
 }
 
@@ -29,7 +25,7 @@ std::expected<SchemeRegistration, std::string> this_program_registration(std::st
                                                                          std::string name,
                                                                          std::vector<std::string> schemes) {
   GError* error = nullptr;
-  const std::unique_ptr<char, GFree> program(g_file_read_link("/proc/self/exe", &error));
+  const platform::GCharPtr program(g_file_read_link("/proc/self/exe", &error));
   if (!program) return std::unexpected("the program's own path is unknown: " + take_message(error));
   return SchemeRegistration{
       .desktop_id = std::string(app_identifier) + ".desktop",

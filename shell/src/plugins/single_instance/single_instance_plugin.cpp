@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "platform/app.hpp"
+#include "platform/gobject_ptr.hpp"
 #include "plugins/deep_link/launch_urls.hpp"
 #include "plugins/log/log.hpp"
 #include "plugins/single_instance/election_lock.hpp"
@@ -23,10 +24,8 @@ constexpr std::chrono::milliseconds kLockPatience{5000};
 constexpr std::chrono::seconds kAnswerTimeout{15};
 
 std::string working_directory() {
-  char* directory = g_get_current_dir();
-  std::string text(directory);
-  g_free(directory);
-  return text;
+  const platform::GCharPtr directory(g_get_current_dir());
+  return directory.get();
 }
 
 }  // namespace
