@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
-import { projectWithBoard, sharedWithGuest } from '../../sync/tests/support/canvasRecords.mjs';
+import { joinProject, projectWithBoard, sharedWithGuest } from '../../sync/tests/support/canvasRecords.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
 import { launchChromium } from '../web/support/browser.mjs';
 import { serveStatic } from '../web/support/staticHost.mjs';
@@ -34,11 +34,7 @@ before(async () => {
   colleague = await backend.signedInUser('colleague');
   outsider = await backend.signedInUser('outsider');
   board = await projectWithBoard(owner);
-  const joined = await backend
-    .serviceClient()
-    .from('project_collaborators')
-    .insert({ project_id: board.projectId, user_id: colleague.id, role: 'editor' });
-  assert.equal(joined.error, null);
+  await joinProject(backend, board.projectId, colleague);
 });
 
 after(async () => {

@@ -3,17 +3,18 @@
 // see each other come and go; the members' edits made while disconnected converge once both are
 // back, in the pages and in the stored state; a view guest's forged update is refused and never
 // stored; revoking the link tells the guest and takes it off the members' lists.
-import assert from "node:assert/strict";
-import { access } from "node:fs/promises";
-import { join } from "node:path";
-import { after, before, test } from "node:test";
+import assert from 'node:assert/strict';
+import { access } from 'node:fs/promises';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
 
-import { startBackend } from "../../backend/tests/support/backend.mjs";
-import { startSync } from "../../sync/tests/support/syncService.mjs";
-import { launchChromium } from "../web/support/browser.mjs";
-import { serveStatic } from "../web/support/staticHost.mjs";
+import { startBackend } from '../../backend/tests/support/backend.mjs';
+import { joinProject, projectWithBoard } from '../../sync/tests/support/canvasRecords.mjs';
+import { startSync } from '../../sync/tests/support/syncService.mjs';
+import { launchChromium } from '../web/support/browser.mjs';
+import { serveStatic } from '../web/support/staticHost.mjs';
 
-const fixtureBuild = join(import.meta.dirname, "dist");
+const fixtureBuild = join(import.meta.dirname, 'dist');
 
 let backend;
 let sync;
@@ -25,37 +26,21 @@ let documentId;
 const pages = {};
 
 before(async () => {
-  await access(join(fixtureBuild, "index.html")).catch(() => {
+  await access(join(fixtureBuild, 'index.html')).catch(() => {
     throw new Error(`the collaboration fixture is not built in ${fixtureBuild}: run scripts/build.sh`);
   });
   backend = await startBackend();
   sync = await startSync(backend);
   const deployment = { backendUrl: backend.url, backendAnonKey: backend.anonKey, syncUrl: sync.url };
   [site, browser] = await Promise.all([
-    serveStatic(fixtureBuild, { files: { "/deployment.js": `window.__REELMARK_DEPLOYMENT__ = ${JSON.stringify(deployment)};\n` } }),
+    serveStatic(fixtureBuild, { files: { '/deployment.js': `window.__REELMARK_DEPLOYMENT__ = ${JSON.stringify(deployment)};\n` } }),
     launchChromium(),
   ]);
-  owner = await backend.signedInUser("owner", { metadata: { display_name: "Olive Owner" } });
-  writer = await backend.signedInUser("writer", { metadata: { display_name: "Wes Writer" } });
-  const workspace = await owner.sb.from("workspaces").select("id").eq("type", "personal").single();
-  const project = await owner.sb
-    .from("projects")
-    .insert({ user_id: owner.id, title: "Night Shoot", workspace_id: workspace.data.id })
-    .select("id")
-    .single();
-  assert.equal(project.error, null);
-  const doc = await owner.sb
-    .from("documents")
-    .insert({ project_id: project.data.id, type: "richdoc", title: "Treatment", created_by: owner.id })
-    .select("id")
-    .single();
-  assert.equal(doc.error, null);
-  documentId = doc.data.id;
-  const joined = await backend
-    .serviceClient()
-    .from("project_collaborators")
-    .insert({ project_id: project.data.id, user_id: writer.id, role: "editor" });
-  assert.equal(joined.error, null);
+  owner = await backend.signedInUser('owner', { metadata: { display_name: 'Olive Owner' } });
+  writer = await backend.signedInUser('writer', { metadata: { display_name: 'Wes Writer' } });
+  const shared = await projectWithBoard(owner, 'Night Shoot', { type: 'richdoc', documentTitle: 'Treatment' });
+  documentId = shared.documentId;
+  await joinProject(backend, shared.projectId, writer);
 });
 
 after(async () => {
@@ -70,22 +55,22 @@ async function open(name, who) {
   const context = await browser.newContext();
   const page = await context.newPage();
   page.setDefaultTimeout(60_000);
-  page.on("pageerror", (error) => console.error(`[${name}] ${error.message}`));
+  page.on('pageerror', (error) => console.error(`[${name}] ${error.message}`));
   const address = new URL(`${site.url}/`);
-  address.searchParams.set("doc", documentId);
+  address.searchParams.set('doc', documentId);
   if (who.share) {
-    address.searchParams.set("share", who.share);
-    address.searchParams.set("name", who.name);
+    address.searchParams.set('share', who.share);
+    address.searchParams.set('name', who.name);
   } else {
-    address.searchParams.set("email", who.email);
-    address.searchParams.set("password", who.password);
+    address.searchParams.set('email', who.email);
+    address.searchParams.set('password', who.password);
   }
   await page.goto(address.toString());
   pages[name] = page;
   return page;
 }
 
-const connected = (page) => page.waitForFunction(() => window.fixture.status?.() === "connected");
+const connected = (page) => page.waitForFunction(() => window.fixture.status?.() === 'connected');
 
 function seesExactly(page, names) {
   return page.waitForFunction(
@@ -94,39 +79,39 @@ function seesExactly(page, names) {
   );
 }
 
-test("members and a guest see each other come and go", async () => {
-  const ownerPage = await open("owner", owner);
+test('members and a guest see each other come and go', async () => {
+  const ownerPage = await open('owner', owner);
   await connected(ownerPage);
-  const link = await ownerPage.evaluate(() => window.fixture.shareLink("view"));
+  const link = await ownerPage.evaluate(() => window.fixture.shareLink('view'));
   pages.link = link;
-  const writerPage = await open("writer", writer);
+  const writerPage = await open('writer', writer);
   await connected(writerPage);
-  const guestPage = await open("guest", { share: link.token, name: "Visiting Gaffer" });
-  await seesExactly(ownerPage, ["Wes Writer", "Visiting Gaffer"]);
-  await seesExactly(writerPage, ["Olive Owner", "Visiting Gaffer"]);
-  await seesExactly(guestPage, ["Olive Owner", "Wes Writer"]);
+  const guestPage = await open('guest', { share: link.token, name: 'Visiting Gaffer' });
+  await seesExactly(ownerPage, ['Wes Writer', 'Visiting Gaffer']);
+  await seesExactly(writerPage, ['Olive Owner', 'Visiting Gaffer']);
+  await seesExactly(guestPage, ['Olive Owner', 'Wes Writer']);
 
   await writerPage.evaluate(() => window.fixture.leave());
-  await seesExactly(ownerPage, ["Visiting Gaffer"]);
-  await seesExactly(guestPage, ["Olive Owner"]);
+  await seesExactly(ownerPage, ['Visiting Gaffer']);
+  await seesExactly(guestPage, ['Olive Owner']);
   await writerPage.reload();
   await connected(writerPage);
-  await seesExactly(ownerPage, ["Wes Writer", "Visiting Gaffer"]);
+  await seesExactly(ownerPage, ['Wes Writer', 'Visiting Gaffer']);
 });
 
-test("edits made by two members while disconnected converge once both are back, and are stored", async () => {
+test('edits made by two members while disconnected converge once both are back, and are stored', async () => {
   const { owner: ownerPage, writer: writerPage } = pages;
-  await ownerPage.evaluate(() => window.fixture.type("INT. DINER - NIGHT. "));
-  await writerPage.waitForFunction(() => window.fixture.text().includes("INT. DINER - NIGHT."));
+  await ownerPage.evaluate(() => window.fixture.type('INT. DINER - NIGHT. '));
+  await writerPage.waitForFunction(() => window.fixture.text().includes('INT. DINER - NIGHT.'));
   for (const page of [ownerPage, writerPage]) {
     await page.evaluate(() => window.fixture.disconnect());
-    await page.waitForFunction(() => window.fixture.status() === "disconnected");
+    await page.waitForFunction(() => window.fixture.status() === 'disconnected');
   }
-  await ownerPage.evaluate(() => window.fixture.type("Rain on the window. "));
-  await writerPage.evaluate(() => window.fixture.type("A waitress pours coffee. "));
-  assert.ok(!(await writerPage.evaluate(() => window.fixture.text())).includes("Rain on the window."));
+  await ownerPage.evaluate(() => window.fixture.type('Rain on the window. '));
+  await writerPage.evaluate(() => window.fixture.type('A waitress pours coffee. '));
+  assert.ok(!(await writerPage.evaluate(() => window.fixture.text())).includes('Rain on the window.'));
   for (const page of [ownerPage, writerPage]) await page.evaluate(() => window.fixture.connect());
-  const parts = ["INT. DINER - NIGHT.", "Rain on the window.", "A waitress pours coffee."];
+  const parts = ['INT. DINER - NIGHT.', 'Rain on the window.', 'A waitress pours coffee.'];
   for (const page of [ownerPage, writerPage]) {
     await page.waitForFunction((expected) => expected.every((part) => window.fixture.text().includes(part)), parts);
   }
@@ -143,21 +128,21 @@ test("edits made by two members while disconnected converge once both are back, 
 
 test("a view guest's forged update is refused and never stored", async () => {
   const { owner: ownerPage, writer: writerPage, guest: guestPage } = pages;
-  const forged = await guestPage.evaluate(() => window.fixture.forge("FORGED BY A VIEWER"));
-  assert.equal(forged.broadcast, "error");
+  const forged = await guestPage.evaluate(() => window.fixture.forge('FORGED BY A VIEWER'));
+  assert.equal(forged.broadcast, 'error');
   assert.notEqual(forged.store, null);
   // An edit made afterwards arrives and is stored; the forged text is in neither copy.
-  await ownerPage.evaluate(() => window.fixture.type("FADE OUT."));
-  await writerPage.waitForFunction(() => window.fixture.text().includes("FADE OUT."));
-  await ownerPage.waitForFunction(async () => (await window.fixture.storedText()).includes("FADE OUT."), null, { polling: 500 });
-  for (const page of [ownerPage, writerPage]) assert.ok(!(await page.evaluate(() => window.fixture.text())).includes("FORGED"));
-  assert.ok(!(await ownerPage.evaluate(() => window.fixture.storedText())).includes("FORGED"));
+  await ownerPage.evaluate(() => window.fixture.type('FADE OUT.'));
+  await writerPage.waitForFunction(() => window.fixture.text().includes('FADE OUT.'));
+  await ownerPage.waitForFunction(async () => (await window.fixture.storedText()).includes('FADE OUT.'), null, { polling: 500 });
+  for (const page of [ownerPage, writerPage]) assert.ok(!(await page.evaluate(() => window.fixture.text())).includes('FORGED'));
+  assert.ok(!(await ownerPage.evaluate(() => window.fixture.storedText())).includes('FORGED'));
 });
 
 test("revoking the link tells the guest and takes it off the members' lists", async () => {
   const { owner: ownerPage, writer: writerPage, guest: guestPage, link } = pages;
   await ownerPage.evaluate(({ id, token }) => window.fixture.revokeLink(id, token), link);
   await guestPage.waitForFunction(() => window.fixture.revoked());
-  await seesExactly(ownerPage, ["Wes Writer"]);
-  await seesExactly(writerPage, ["Olive Owner"]);
+  await seesExactly(ownerPage, ['Wes Writer']);
+  await seesExactly(writerPage, ['Olive Owner']);
 });

@@ -1,19 +1,26 @@
-// Rows a canvas test needs: a project with a whiteboard document, share links and their guests.
+// Rows the canvas and collaboration tests need: a project with a document, its members, share
+// links and their guests.
 import { createHash, randomUUID } from 'node:crypto';
 
-/** A project of `user` with a whiteboard in it: {projectId, documentId}. */
-export async function projectWithBoard(user, title = 'Storyboard Session') {
+/** A project of `user` with a document in it (a whiteboard unless `type` says otherwise): {projectId, documentId}. */
+export async function projectWithBoard(user, title = 'Storyboard Session', { type = 'whiteboard', documentTitle = 'Board' } = {}) {
   const workspace = await user.sb.from('workspaces').select('id').eq('type', 'personal').single();
   if (workspace.error) throw workspace.error;
   const project = await user.sb.from('projects').insert({ user_id: user.id, title, workspace_id: workspace.data.id }).select('id').single();
   if (project.error) throw project.error;
   const board = await user.sb
     .from('documents')
-    .insert({ project_id: project.data.id, type: 'whiteboard', title: 'Board', created_by: user.id })
+    .insert({ project_id: project.data.id, type, title: documentTitle, created_by: user.id })
     .select('id')
     .single();
   if (board.error) throw board.error;
   return { projectId: project.data.id, documentId: board.data.id };
+}
+
+/** Makes `user` a member of the project with `role`. */
+export async function joinProject(backend, projectId, user, role = 'editor') {
+  const joined = await backend.serviceClient().from('project_collaborators').insert({ project_id: projectId, user_id: user.id, role });
+  if (joined.error) throw joined.error;
 }
 
 /** A share link of the document made by `user`, with one registered guest: {linkId, token, guestSecret, guestId}. */

@@ -17,13 +17,8 @@ export interface PresenceSession {
   canEdit: boolean | null;
 }
 
-export interface Participant {
-  id: string;
-  name: string;
-  username: string | null;
-  color: string;
-  avatarUrl: string | null;
-  kind: PresenceKind;
+/** Someone an editor shows as present: one identity, by its earliest session. */
+export interface Participant extends Pick<PresenceSession, "id" | "name" | "username" | "color" | "avatarUrl" | "kind"> {
   isLocal: boolean;
 }
 
