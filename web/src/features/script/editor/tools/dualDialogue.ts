@@ -1,7 +1,7 @@
 // Two adjacent speeches side by side, and back. The cursor stands in the first speaker's run.
 import { Extension, type CommandProps } from "@tiptap/core";
 import { Fragment, type Node as PMNode } from "@tiptap/pm/model";
-import type { EditorState, Transaction } from "@tiptap/pm/state";
+import { TextSelection, type EditorState, type Transaction } from "@tiptap/pm/state";
 
 const CONTINUES_SPEECH: ReadonlySet<string> = new Set(["parenthetical", "dialogue"]);
 
@@ -56,6 +56,8 @@ export function toggleDualDialogueIn(state: EditorState, tr: Transaction): boole
   const from = doc.resolve(0).posAtIndex(first.start, 0);
   const to = doc.resolve(0).posAtIndex(second.end, 0);
   tr.replaceWith(from, to, Fragment.from(dual));
+  // The cursor stays where it was, now inside the left column (two positions deeper).
+  tr.setSelection(TextSelection.create(tr.doc, state.selection.from + 2));
   return true;
 }
 
