@@ -17,12 +17,7 @@ import { BlockActionsMenu } from "./tools/BlockActionsMenu";
 import { ElementPicker } from "./tools/ElementPicker";
 import { FormatBubble } from "./tools/FormatBubble";
 import { ScriptLibraryPrompt } from "./tools/ScriptLibraryPrompt";
-import {
-  OPEN_CONTEXT_MENU_EVENT,
-  OPEN_ELEMENT_PICKER_EVENT,
-  type ContextMenuRequest,
-  type PickerRequest,
-} from "./tools/editorEvents";
+import { OPEN_CONTEXT_MENU_EVENT, OPEN_ELEMENT_PICKER_EVENT, type ContextMenuRequest, type PickerRequest } from "./tools/editorEvents";
 import { blockOfElementIndex } from "./tools/topLevelBlocks";
 import { useScreenplayEditor } from "./useScreenplayEditor";
 import "../layout/screenplayPage.css";

@@ -27,7 +27,14 @@ function activeRow(): string | null {
 
 const shown = () => menu().style.display !== "none";
 
-const SPEAKERS = [block("character", "MARY"), block("dialogue", "One."), block("character", "MAX"), block("dialogue", "Two."), block("character", "MARK"), block("dialogue", "Three.")];
+const SPEAKERS = [
+  block("character", "MARY"),
+  block("dialogue", "One."),
+  block("character", "MAX"),
+  block("dialogue", "Two."),
+  block("character", "MARK"),
+  block("dialogue", "Three."),
+];
 
 describe("character completions", () => {
   it("offers names starting with the typed part, latest first and the previous speaker last", () => {
@@ -80,11 +87,19 @@ describe("character completions", () => {
 });
 
 describe("scene heading completions", () => {
-  const HEADINGS = [block("sceneHeading", "EXT. STREET - DAY"), block("action", "a"), block("sceneHeading", "2 EXT. STATION - NIGHT"), block("action", "b")];
+  const HEADINGS = [
+    block("sceneHeading", "EXT. STREET - DAY"),
+    block("action", "a"),
+    block("sceneHeading", "2 EXT. STATION - NIGHT"),
+    block("action", "b"),
+  ];
 
   it.each([
     ["i", ["INT.", "INT./EXT.", "I/E."]],
-    ["INT. HOUSE - ", ["DAY", "NIGHT", "DAWN", "DUSK", "CONTINUOUS", "LATER", "MOMENTS LATER", "SAME", "MORNING", "AFTERNOON", "EVENING", "MAGIC HOUR"]],
+    [
+      "INT. HOUSE - ",
+      ["DAY", "NIGHT", "DAWN", "DUSK", "CONTINUOUS", "LATER", "MOMENTS LATER", "SAME", "MORNING", "AFTERNOON", "EVENING", "MAGIC HOUR"],
+    ],
     ["INT. HOUSE - D", ["DAY", "DAWN", "DUSK"]],
     ["EXT. ST", ["STATION", "STREET"]],
     ["EXT. ", []],

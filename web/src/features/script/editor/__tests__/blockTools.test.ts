@@ -5,6 +5,7 @@ import { afterEach, describe, expect, it } from "vitest";
 
 import { addBeatBefore, deleteBlock, duplicateBlock, moveBlock, splitSceneAfter } from "../tools/blockActions";
 import { BLOCK_SELECT_HINT_TEXT } from "../keys/blockSelectHint";
+import { blockOfElementIndex } from "../tools/topLevelBlocks";
 import { block, cursorIn, headlessEditor, outline, press, type } from "./headlessEditor";
 
 let editor: Editor | null = null;
@@ -13,7 +14,13 @@ afterEach(() => {
   editor = null;
 });
 
-const TWO_SPEECHES = [block("character", "JOHN"), block("dialogue", "Hi."), block("character", "MARY"), block("parenthetical", "smiling"), block("dialogue", "Hello.")];
+const TWO_SPEECHES = [
+  block("character", "JOHN"),
+  block("dialogue", "Hi."),
+  block("character", "MARY"),
+  block("parenthetical", "smiling"),
+  block("dialogue", "Hello."),
+];
 
 function posOf(target: Editor, index: number): number {
   let pos = 0;
@@ -31,7 +38,14 @@ describe("dual dialogue", () => {
       "sceneHeading:",
     ]);
     press(editor, "d", { mod: true, shift: true });
-    expect(outline(editor)).toEqual(["character:JOHN", "dialogue:Hi.", "character:MARY", "parenthetical:smiling", "dialogue:Hello.", "sceneHeading:"]);
+    expect(outline(editor)).toEqual([
+      "character:JOHN",
+      "dialogue:Hi.",
+      "character:MARY",
+      "parenthetical:smiling",
+      "dialogue:Hello.",
+      "sceneHeading:",
+    ]);
   });
 
   it("does nothing in the last speech or outside a speech", () => {
@@ -49,9 +63,27 @@ describe("block actions", () => {
   const SCRIPT = [block("sceneHeading", "INT. HALL - DAY"), block("action", "Quiet."), block("action", "Steps.")];
 
   it.each([
-    ["adds a beat before a heading", addBeatBefore, 0, ["synopsis:", "sceneHeading:INT. HALL - DAY", "action:Quiet.", "action:Steps.", "sceneHeading:"], 0],
-    ["splits the scene after an action", splitSceneAfter, 1, ["sceneHeading:INT. HALL - DAY", "action:Quiet.", "sceneHeading:", "action:Steps.", "sceneHeading:"], 2],
-    ["duplicates a block", duplicateBlock, 1, ["sceneHeading:INT. HALL - DAY", "action:Quiet.", "action:Quiet.", "action:Steps.", "sceneHeading:"], null],
+    [
+      "adds a beat before a heading",
+      addBeatBefore,
+      0,
+      ["synopsis:", "sceneHeading:INT. HALL - DAY", "action:Quiet.", "action:Steps.", "sceneHeading:"],
+      0,
+    ],
+    [
+      "splits the scene after an action",
+      splitSceneAfter,
+      1,
+      ["sceneHeading:INT. HALL - DAY", "action:Quiet.", "sceneHeading:", "action:Steps.", "sceneHeading:"],
+      2,
+    ],
+    [
+      "duplicates a block",
+      duplicateBlock,
+      1,
+      ["sceneHeading:INT. HALL - DAY", "action:Quiet.", "action:Quiet.", "action:Steps.", "sceneHeading:"],
+      null,
+    ],
     ["deletes a block", deleteBlock, 2, ["sceneHeading:INT. HALL - DAY", "action:Quiet.", "sceneHeading:"], null],
   ] as const)("%s", (_name, action, index, expected, cursorBlock) => {
     editor = headlessEditor(SCRIPT);
@@ -114,7 +146,7 @@ describe("the active block's tools", () => {
       editor = headlessEditor([block("action", "One."), block("character", "JOHN")], { editable });
       const requests: unknown[] = [];
       editor.view.dom.addEventListener("screenplay:openContextMenu", (event) => requests.push((event as CustomEvent).detail));
-      editor.view.posAtCoords = () => ({ pos: posOf(editor!, 1) + 2, inside: posOf(editor!, 1) });
+      editor.view.posAtCoords = () => ({ pos: posOf(editor!, 1) + 2, inside: posOf(editor!, 1), affinity: 0 });
       const click = new MouseEvent("contextmenu", { clientX: 30, clientY: 40, bubbles: true, cancelable: true });
       editor.view.dom.dispatchEvent(click);
       expect(click.defaultPrevented).toBe(true);
@@ -122,6 +154,19 @@ describe("the active block's tools", () => {
       editor.destroy();
       editor = null;
     }
+  });
+});
+
+describe("element indexes", () => {
+  it("count only the blocks with text", () => {
+    editor = headlessEditor([
+      block("action", ""),
+      block("sceneHeading", "INT. HALL - DAY"),
+      block("action", "  "),
+      block("action", "Steps."),
+    ]);
+    const found = [0, 1, 2].map((index) => blockOfElementIndex(editor!.state.doc, index)?.node.textContent ?? null);
+    expect(found).toEqual(["INT. HALL - DAY", "Steps.", null]);
   });
 });
 

@@ -11,18 +11,66 @@ afterEach(() => {
 
 // The script before, the text typed at the end of the first block, and the blocks after.
 const RULE_CASES: { name: string; blocks: [string, string][]; typed: string; expected: string[]; sceneNumber?: string | null }[] = [
-  { name: "a heading prefix makes a scene heading", blocks: [["action", ""]], typed: "int. ", expected: ["sceneHeading:int. "], sceneNumber: null },
-  { name: "a numbered prefix keeps the number apart", blocks: [["action", ""]], typed: "12A int. ", expected: ["sceneHeading:int. "], sceneNumber: "12A" },
+  {
+    name: "a heading prefix makes a scene heading",
+    blocks: [["action", ""]],
+    typed: "int. ",
+    expected: ["sceneHeading:int. "],
+    sceneNumber: null,
+  },
+  {
+    name: "a numbered prefix keeps the number apart",
+    blocks: [["action", ""]],
+    typed: "12A int. ",
+    expected: ["sceneHeading:int. "],
+    sceneNumber: "12A",
+  },
   { name: "a prefix inside a heading changes nothing", blocks: [["sceneHeading", ""]], typed: "ext. ", expected: ["sceneHeading:ext. "] },
   { name: "FADE IN: is centred", blocks: [["action", ""]], typed: "FADE IN:", expected: ["centered:FADE IN:", "sceneHeading:"] },
   { name: "FADE OUT. is a transition", blocks: [["action", ""]], typed: "FADE OUT.", expected: ["transition:FADE OUT.", "sceneHeading:"] },
-  { name: "a transition line retypes as the colon is typed", blocks: [["action", ""]], typed: "CUT TO:", expected: ["transition:CUT TO:", "sceneHeading:"] },
+  {
+    name: "a transition line retypes as the colon is typed",
+    blocks: [["action", ""]],
+    typed: "CUT TO:",
+    expected: ["transition:CUT TO:", "sceneHeading:"],
+  },
   { name: "lower-case words are no transition", blocks: [["action", ""]], typed: "cut to:", expected: ["action:cut to:", "sceneHeading:"] },
-  { name: "'> ' is removed and centres the block", blocks: [["action", ""]], typed: "> THE END", expected: ["centered:THE END", "sceneHeading:"] },
-  { name: "'===' gives a page break and a fresh action", blocks: [["action", ""]], typed: "===", expected: ["pageBreak:", "action:", "sceneHeading:"] },
-  { name: "'(' in an empty dialogue gives a parenthetical", blocks: [["dialogue", ""]], typed: "(", expected: ["parenthetical:", "sceneHeading:"] },
-  { name: "'(' after an action is just typed", blocks: [["action", "a"], ["action", ""]], typed: "(", expected: ["action:a", "action:(", "sceneHeading:"] },
-  { name: "'(' right after a cue gives a parenthetical", blocks: [["character", "JOHN"], ["action", ""]], typed: "(beat", expected: ["character:JOHN", "parenthetical:beat", "sceneHeading:"] },
+  {
+    name: "'> ' is removed and centres the block",
+    blocks: [["action", ""]],
+    typed: "> THE END",
+    expected: ["centered:THE END", "sceneHeading:"],
+  },
+  {
+    name: "'===' gives a page break and a fresh action",
+    blocks: [["action", ""]],
+    typed: "===",
+    expected: ["pageBreak:", "action:", "sceneHeading:"],
+  },
+  {
+    name: "'(' in an empty dialogue gives a parenthetical",
+    blocks: [["dialogue", ""]],
+    typed: "(",
+    expected: ["parenthetical:", "sceneHeading:"],
+  },
+  {
+    name: "'(' after an action is just typed",
+    blocks: [
+      ["action", "a"],
+      ["action", ""],
+    ],
+    typed: "(",
+    expected: ["action:a", "action:(", "sceneHeading:"],
+  },
+  {
+    name: "'(' right after a cue gives a parenthetical",
+    blocks: [
+      ["character", "JOHN"],
+      ["action", ""],
+    ],
+    typed: "(beat",
+    expected: ["character:JOHN", "parenthetical:beat", "sceneHeading:"],
+  },
 ];
 
 describe("the screenplay input rules", () => {

@@ -13,7 +13,11 @@ function nextMenu(old: MenuState | null, computed: ComputedMenu): MenuState {
   const { suggestions, from, to } = computed;
   const preselect = computed.preselect ?? true;
   // A list that only lost or gained its highlight rule (an empty cue getting its first letter) starts afresh.
-  const same = old && old.preselect === preselect && old.suggestions.length === suggestions.length && old.suggestions[0]?.insert === suggestions[0]?.insert;
+  const same =
+    old &&
+    old.preselect === preselect &&
+    old.suggestions.length === suggestions.length &&
+    old.suggestions[0]?.insert === suggestions[0]?.insert;
   const active = same ? Math.min(old.active, suggestions.length - 1) : preselect ? 0 : -1;
   return { suggestions, from, to, preselect, active };
 }

@@ -23,7 +23,8 @@ export function createAutocompletePlugin(keyName: string, nodeType: string, comp
     key,
     state: {
       init: () => ({ menu: null, dismissedAt: null }),
-      apply: (tr, previous, _old, state) => applyAutocomplete(previous, state, nodeType, compute, tr.getMeta(key) as AutocompleteSignal | undefined),
+      apply: (tr, previous, _old, state) =>
+        applyAutocomplete(previous, state, nodeType, compute, tr.getMeta(key) as AutocompleteSignal | undefined),
     },
     view(view) {
       const element = createMenuElement();

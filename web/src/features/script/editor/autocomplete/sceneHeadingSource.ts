@@ -58,7 +58,10 @@ export function sceneHeadingMenu(state: EditorState, _pos: number, block: PMNode
   const end = blockStart + block.content.size;
   const separator = text.lastIndexOf(SEPARATOR);
   if (separator >= 0) {
-    const typed = text.slice(separator + SEPARATOR.length).trim().toLowerCase();
+    const typed = text
+      .slice(separator + SEPARATOR.length)
+      .trim()
+      .toLowerCase();
     const times = TIMES_OF_DAY.filter((time) => time.toLowerCase().startsWith(typed) && time.toLowerCase() !== typed);
     return { suggestions: times.map((time) => ({ insert: time })), from: blockStart + separator + SEPARATOR.length, to: end };
   }

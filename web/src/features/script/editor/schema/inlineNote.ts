@@ -14,8 +14,7 @@ export const InlineNote = Mark.create({
     authorId: {
       default: null,
       parseHTML: (element: HTMLElement) => element.getAttribute("data-author-id"),
-      renderHTML: (attributes: Record<string, unknown>) =>
-        attributes.authorId ? { "data-author-id": String(attributes.authorId) } : {},
+      renderHTML: (attributes: Record<string, unknown>) => (attributes.authorId ? { "data-author-id": String(attributes.authorId) } : {}),
     },
   }),
   parseHTML: () => [{ tag: "span.inline-note" }],

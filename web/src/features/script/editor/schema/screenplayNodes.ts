@@ -96,9 +96,12 @@ export const Section = Node.create({
   group: "block",
   content: "inline*",
   addAttributes: () => ({ level: { default: 1, rendered: false } }),
-  parseHTML: () =>
-    ([1, 2, 3] as const).map((level) => ({ tag: `h${level}.section`, attrs: { level } })),
-  renderHTML: ({ node, HTMLAttributes }) => [`h${sectionLevel(node.attrs.level)}`, mergeAttributes(HTMLAttributes, { class: "section" }), 0],
+  parseHTML: () => ([1, 2, 3] as const).map((level) => ({ tag: `h${level}.section`, attrs: { level } })),
+  renderHTML: ({ node, HTMLAttributes }) => [
+    `h${sectionLevel(node.attrs.level)}`,
+    mergeAttributes(HTMLAttributes, { class: "section" }),
+    0,
+  ],
 });
 
 export const DualDialogueColumn = Node.create({

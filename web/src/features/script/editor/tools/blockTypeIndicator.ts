@@ -61,7 +61,13 @@ function decorations(state: EditorState, view: EditorView | null): DecorationSet
   const found = [Decoration.node(block.pos, end, { class: "is-active-block" })];
   const type = block.node.type.name;
   if (view?.editable && KNOWN_TYPES.has(type) && block.node.isTextblock) {
-    found.push(Decoration.widget(block.pos + 1, () => indicatorButton(view, block), { side: -1, key: `indicator-${type}-${block.pos}`, ignoreSelection: true }));
+    found.push(
+      Decoration.widget(block.pos + 1, () => indicatorButton(view, block), {
+        side: -1,
+        key: `indicator-${type}-${block.pos}`,
+        ignoreSelection: true,
+      }),
+    );
   }
   return DecorationSet.create(state.doc, found);
 }
