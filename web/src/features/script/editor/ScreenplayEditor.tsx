@@ -2,7 +2,7 @@
 // block tools around it. The room is opened by the page and handed in as a doc source.
 import type { Editor } from "@tiptap/core";
 import { TextSelection } from "@tiptap/pm/state";
-import { forwardRef, useEffect, useImperativeHandle, useState, type ReactNode, type WheelEvent } from "react";
+import { forwardRef, useEffect, useImperativeHandle, useRef, useState, type ReactNode, type WheelEvent } from "react";
 
 import { useOnlineStatus } from "@/lib/offline/connectivity";
 import { fdxToScreenplay } from "../model/fdxReader";
@@ -137,15 +137,21 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
     };
   }, [page, editable]);
 
+  // The handle stays the same object for one editor; it reads the latest source when called.
+  const latest = useRef({ source, user, contentReady });
+  latest.current = { source, user, contentReady };
   useImperativeHandle(
     ref,
     () => ({
       importFountain: (text) => replaceDocument(editor, fountainToScreenplay(text)),
       importFdx: (xml) => replaceDocument(editor, fdxToScreenplay(xml)),
-      isContentReady: () => contentReady,
-      getRoomPeers: () => roomPeers(source.awareness, user?.id ?? null),
+      isContentReady: () => latest.current.contentReady,
+      getRoomPeers: () => roomPeers(latest.current.source.awareness, latest.current.user?.id ?? null),
       getDocJSON: () => (editor ? (editor.getJSON() as ScreenplayDocument) : { type: "doc", content: [] }),
-      flush: async () => (source.flush ? source.flush() : { ok: false, reason: "no-writer" }),
+      flush: async () => {
+        const { flush } = latest.current.source;
+        return flush ? flush() : { ok: false, reason: "no-writer" };
+      },
       insertTextAtCursor: (text) => {
         if (editor) editor.view.dispatch(editor.state.tr.insertText(text).scrollIntoView());
       },
@@ -153,7 +159,7 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
         if (editor) scrollToElement(editor, index);
       },
     }),
-    [editor, contentReady, source, user],
+    [editor],
   );
 
   if (!source.doc) {
