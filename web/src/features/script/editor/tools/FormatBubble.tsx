@@ -85,8 +85,10 @@ export function FormatBubble({ editor, onAddComment, onCreateShot, hideMarks }: 
       event.stopPropagation();
       setHighlight(event.key === "ArrowRight" ? 0 : buttonsRef.current.length - 1);
     };
-    editor.view.dom.addEventListener("keydown", onKey, true);
-    return () => editor.view.dom.removeEventListener("keydown", onKey, true);
+    // Kept here: the editor may already be destroyed when this cleans up.
+    const dom = editor.view.dom;
+    dom.addEventListener("keydown", onKey, true);
+    return () => dom.removeEventListener("keydown", onKey, true);
   }, [editor, visible]);
 
   const highlighted = highlight >= 0;
