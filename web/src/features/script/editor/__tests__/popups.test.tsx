@@ -69,6 +69,25 @@ describe("the format bubble", () => {
     expect(onAddComment).toHaveBeenCalledWith("Rain", 0);
   });
 
+  it("takes the keyboard on Alt+arrows: arrows move, Enter runs the highlighted button", () => {
+    editor = headlessEditor([block("action", "Rain falls.")]);
+    editor.view.coordsAtPos = () => ({ left: 10, right: 10, top: 50, bottom: 60 });
+    const onCreateShot = vi.fn();
+    render(<FormatBubble editor={editor} hideMarks={false} onCreateShot={onCreateShot} />);
+    selectFirstWord(editor);
+    const press = (init: KeyboardEventInit) =>
+      act(() => void editor!.view.dom.dispatchEvent(new KeyboardEvent("keydown", { bubbles: true, cancelable: true, ...init })));
+    press({ key: "ArrowLeft", altKey: true });
+    expect(screen.getByText("Create Shot from selection").className).toContain("outline");
+    press({ key: "ArrowRight" });
+    press({ key: "ArrowRight" });
+    expect(screen.getByTitle("Italic (⌘I)").className).toContain("outline");
+    press({ key: "ArrowLeft" });
+    press({ key: "ArrowLeft" });
+    press({ key: "Enter" });
+    expect(onCreateShot).toHaveBeenCalledWith("Rain", 0);
+  });
+
   it("shows a locked script no marks but still comments and shots", () => {
     editor = headlessEditor([block("action", "Rain falls.")], { editable: false });
     editor.view.coordsAtPos = () => ({ left: 10, right: 10, top: 50, bottom: 60 });
