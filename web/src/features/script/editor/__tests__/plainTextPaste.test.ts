@@ -1,7 +1,7 @@
 import type { Editor } from "@tiptap/core";
 import { afterEach, describe, expect, it } from "vitest";
 
-import { pastedLines } from "../keys/screenplayPlainTextPaste";
+import { breaksAsBlanks, pastedLines } from "../keys/screenplayPlainTextPaste";
 import { block, cursorIn, headlessEditor, outline } from "./headlessEditor";
 
 let editor: Editor | null = null;
@@ -55,6 +55,10 @@ describe("plain-text paste", () => {
     cursorIn(editor, 0);
     paste(editor, "\nthere\n");
     expect(outline(editor)[0]).toBe("dialogue:Hi there");
+  });
+
+  it("turns line breaks in pasted HTML into blanks, since blocks hold none", () => {
+    expect(breaksAsBlanks('<div class="action">One<br>two<BR/>three</div>')).toBe('<div class="action">One two three</div>');
   });
 
   it("leaves screenplay HTML and empty clipboards to the toolkit", () => {

@@ -40,6 +40,12 @@ export function blocksForLines(schema: Schema, lines: string[], currentType: str
   });
 }
 
+// Blocks hold no line breaks (the script's text form has none), so a pasted break becomes a blank
+// rather than vanishing between two words.
+export function breaksAsBlanks(html: string): string {
+  return html.replace(/<br\s*\/?>/gi, " ");
+}
+
 function hasHtmlContent(html: string): boolean {
   return new DOMParser().parseFromString(html, "text/html").body.textContent?.trim() !== "";
 }
@@ -95,5 +101,7 @@ function insertBlocks(tr: Transaction, blocks: PMNode[]): Transaction | null {
 
 export const screenplayPlainTextPaste = Extension.create({
   name: "screenplayPlainTextPaste",
-  addProseMirrorPlugins: () => [new Plugin({ key: new PluginKey("screenplayPlainTextPaste"), props: { handlePaste } })],
+  addProseMirrorPlugins: () => [
+    new Plugin({ key: new PluginKey("screenplayPlainTextPaste"), props: { handlePaste, transformPastedHTML: breaksAsBlanks } }),
+  ],
 });
