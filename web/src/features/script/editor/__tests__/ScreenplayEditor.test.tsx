@@ -65,6 +65,26 @@ describe("ScreenplayEditor", () => {
     expect(ref.current?.isContentReady()).toBe(true);
   });
 
+  it("offers the script library in an empty script until it has text", async () => {
+    // The test DOM has no resize observer; the prompt only needs to be told of resizes.
+    vi.stubGlobal(
+      "ResizeObserver",
+      class {
+        observe() {}
+        disconnect() {}
+      },
+    );
+    const onOpen = vi.fn();
+    const ref = createRef<ScreenplayEditorHandle>();
+    render(<ScreenplayEditor ref={ref} scriptId="s1" projectId="p1" canEdit user={null} source={source()} onOpenScriptLibrary={onOpen} />);
+    const prompt = await screen.findByRole("button", { name: "Open script library" });
+    act(() => prompt.click());
+    expect(onOpen).toHaveBeenCalledOnce();
+    act(() => ref.current?.importFountain("INT. HOUSE - DAY"));
+    expect(screen.queryByRole("button", { name: "Open script library" })).toBeNull();
+    vi.unstubAllGlobals();
+  });
+
   it("scrolls the n-th block with text into the middle of the view", async () => {
     const { ref, container } = renderEditor(source());
     await waitFor(() => expect(container.querySelector(".ProseMirror")).not.toBeNull());
