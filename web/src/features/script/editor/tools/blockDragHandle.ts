@@ -6,6 +6,7 @@ import { Decoration, DecorationSet, type EditorView } from "@tiptap/pm/view";
 
 import { moveBlock } from "./blockActions";
 import { activeBlock } from "./blockTypeIndicator";
+import { releaseToolIcons, toolIcon } from "./toolIcon";
 
 interface Drag {
   pos: number;
@@ -103,7 +104,7 @@ function handleButton(view: EditorView, pos: number): HTMLElement {
   button.contentEditable = "false";
   button.title = "Drag to reorder block";
   button.setAttribute("aria-label", "Reorder block");
-  button.textContent = "⋮⋮";
+  button.append(toolIcon("grip-vertical"));
   button.addEventListener("pointerdown", (event) => {
     if (event.button !== 0 || !event.isPrimary) return;
     startDrag(view, pos, event);
@@ -118,6 +119,7 @@ function decorations(state: EditorState, view: EditorView | null): DecorationSet
     side: -1,
     key: `drag-handle-${block.pos}`,
     ignoreSelection: true,
+    destroy: releaseToolIcons,
   });
   return DecorationSet.create(state.doc, [widget]);
 }

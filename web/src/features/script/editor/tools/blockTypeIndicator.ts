@@ -4,8 +4,9 @@ import { Extension } from "@tiptap/core";
 import { Plugin, PluginKey, TextSelection, type EditorState } from "@tiptap/pm/state";
 import { Decoration, DecorationSet, type EditorView } from "@tiptap/pm/view";
 
-import { typeLabel } from "./blockLabels";
+import { typeIcon, typeLabel } from "./blockLabels";
 import { requestElementPicker } from "./editorEvents";
+import { releaseToolIcons, toolIcon } from "./toolIcon";
 import { topLevelBlockAt, type TopLevelBlock } from "./topLevelBlocks";
 
 const KNOWN_TYPES: ReadonlySet<string> = new Set([
@@ -40,7 +41,7 @@ function indicatorButton(view: EditorView, block: TopLevelBlock): HTMLElement {
   button.dataset.blockType = type;
   button.title = `${label}: click to change type`;
   button.setAttribute("aria-label", `${label}. Click to change block type.`);
-  button.textContent = label.charAt(0);
+  button.append(toolIcon(typeIcon(type)));
   button.addEventListener("mousedown", (event) => event.preventDefault());
   button.addEventListener("click", (event) => {
     event.preventDefault();
@@ -66,6 +67,7 @@ function decorations(state: EditorState, view: EditorView | null): DecorationSet
         side: -1,
         key: `indicator-${type}-${block.pos}`,
         ignoreSelection: true,
+        destroy: releaseToolIcons,
       }),
     );
   }
