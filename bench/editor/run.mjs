@@ -1,0 +1,76 @@
+// Keystroke-to-paint latency in a 120-page screenplay: the screenplay editor (on a local shared
+// document, with every plugin of the page) against the same blocks in a plain editable element,
+// side by side in Debian's Chromium. Each key press is timed in the page from its keydown to the
+// frame that paints it. Rounds take turns so both see the same machine; the output gives p50 and
+// p99 per road and the ratios editor / plain.
+//
+//   node bench/editor/run.mjs    # knobs: ROUNDS KEYS
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { launchChromium } from '../../e2e/web/support/browser.mjs';
+import { serveStatic } from '../../e2e/web/support/staticHost.mjs';
+import { importFromWeb } from '../../e2e/web/support/webPackages.mjs';
+
+const rounds = Number(process.env.ROUNDS ?? 4);
+const keys = Number(process.env.KEYS ?? 120);
+const MODES = ['editor', 'plain'];
+const WARM_UP_KEYS = 10;
+const TYPED = 'the rain keeps falling on the harbour ';
+
+const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
+
+async function measure(context, url, mode) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${url}/?mode=${mode}`);
+  await page.waitForFunction(() => window.benchReady === true, null, { timeout: 120_000 });
+  const middle = await page.evaluate(() => window.benchMiddleBlock);
+  const target = page.locator('.ProseMirror > *').nth(middle);
+  await target.scrollIntoViewIfNeeded();
+  await target.click();
+  await page.keyboard.press('End');
+  for (let i = 0; i < WARM_UP_KEYS + keys; i += 1) {
+    await page.keyboard.type(TYPED[i % TYPED.length]);
+    // The next key once this one has been painted, as a fast typist's keys arrive.
+    await page.waitForFunction((count) => window.benchLatencies.length >= count, i + 1);
+  }
+  const latencies = (await page.evaluate(() => window.benchLatencies)).slice(WARM_UP_KEYS);
+  const blocks = await page.locator('.ProseMirror > *').count();
+  await page.close();
+  if (errors.length > 0) throw new Error(`${mode}: the page threw: ${errors.join('; ')}`);
+  return { latencies, blocks };
+}
+
+const scratch = await mkdtemp(join(tmpdir(), 'reelmark-bench-editor-'));
+const vite = await importFromWeb('vite/dist/node/index.js');
+await vite.build({ configFile: join(import.meta.dirname, 'vite.config.mjs'), logLevel: 'error', build: { outDir: join(scratch, 'dist'), emptyOutDir: true } });
+const site = await serveStatic(join(scratch, 'dist'));
+const browser = await launchChromium();
+try {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+  const results = Object.fromEntries(MODES.map((mode) => [mode, { latencies: [], blocks: 0 }]));
+  for (let round = 0; round < rounds; round++) {
+    for (const mode of round % 2 ? [...MODES].reverse() : MODES) {
+      const run = await measure(context, site.url, mode);
+      results[mode].latencies.push(...run.latencies);
+      results[mode].blocks = run.blocks;
+    }
+  }
+  console.log(`120-page screenplay, ${rounds} rounds of ${keys} keys each`);
+  console.log('road                 p50        p99     blocks in the DOM');
+  const fmt = (ms) => `${ms.toFixed(1)} ms`.padStart(10);
+  for (const mode of MODES) {
+    const { latencies, blocks } = results[mode];
+    const name = mode === 'editor' ? 'screenplay editor' : 'plain editable';
+    console.log(`${name.padEnd(18)}${fmt(percentile(latencies, 0.5))} ${fmt(percentile(latencies, 0.99))}   ${blocks}`);
+  }
+  const ratio = (p) => (percentile(results.editor.latencies, p) / percentile(results.plain.latencies, p)).toFixed(2);
+  console.log(`ratios editor / plain: p50 ${ratio(0.5)}, p99 ${ratio(0.99)}`);
+} finally {
+  await browser.close();
+  await site.close();
+  await rm(scratch, { recursive: true, force: true });
+}

@@ -1,0 +1,99 @@
+import { act, render, screen, waitFor } from "@testing-library/react";
+import { createRef } from "react";
+import { describe, expect, it, vi } from "vitest";
+import * as Y from "yjs";
+
+import { ScreenplayEditor, type ScreenplayEditorHandle } from "../ScreenplayEditor";
+import type { ScriptDocSource } from "../scriptDocSource";
+
+function source(overrides: Partial<ScriptDocSource> = {}): ScriptDocSource {
+  return { doc: new Y.Doc(), awareness: null, status: "connected", persistenceError: null, contentReady: true, ...overrides };
+}
+
+function renderEditor(docSource: ScriptDocSource, props: { isReadonly?: boolean; scriptLocked?: boolean } = {}) {
+  const ref = createRef<ScreenplayEditorHandle>();
+  const view = render(<ScreenplayEditor ref={ref} scriptId="s1" projectId="p1" canEdit user={null} source={docSource} {...props} />);
+  return { ref, ...view };
+}
+
+describe("ScreenplayEditor", () => {
+  it("waits for the shared document, or says why it could not be loaded", () => {
+    const { rerender } = renderEditor(source({ doc: null }));
+    expect(screen.getByRole("status")).toHaveTextContent("Loading script…");
+    rerender(
+      <ScreenplayEditor
+        scriptId="s1"
+        projectId="p1"
+        canEdit
+        user={null}
+        source={source({ doc: null, persistenceError: "table missing" })}
+      />,
+    );
+    expect(screen.getByRole("alert")).toHaveTextContent("Could not load collaborative script: table missing");
+    expect(screen.getByRole("alert")).toHaveTextContent("the script_yjs_states migration may not be applied yet.");
+  });
+
+  it.each([
+    ["connecting", "Connecting…"],
+    ["disconnected", "Connection lost. Reconnecting…"],
+  ] as const)("tells a %s channel above the page", (status, text) => {
+    renderEditor(source({ status }));
+    expect(screen.getByRole("status")).toHaveTextContent(text);
+  });
+
+  it("marks the page for its layout and follows the locked flag at once", async () => {
+    const docSource = source();
+    const { container, rerender, ref } = renderEditor(docSource);
+    const page = container.querySelector(".screenplay-editor");
+    await waitFor(() => expect(container.querySelector('[contenteditable="true"]')).not.toBeNull());
+    expect(page?.getAttribute("data-page-size")).toBe("letter");
+    expect(page?.getAttribute("data-scene-numbers")).toBe("on");
+    rerender(<ScreenplayEditor ref={ref} scriptId="s1" projectId="p1" canEdit user={null} source={docSource} scriptLocked />);
+    await waitFor(() => expect(container.querySelector('[contenteditable="false"]')).not.toBeNull());
+    expect(page?.getAttribute("data-locked")).toBe("true");
+  });
+
+  it("imports Fountain into the shared document and answers through its handle", async () => {
+    const doc = new Y.Doc();
+    const { ref, container } = renderEditor(source({ doc }));
+    await waitFor(() => expect(container.querySelector(".ProseMirror")).not.toBeNull());
+    act(() => ref.current?.importFountain("INT. HOUSE - DAY\n\nRain.\n\nJOHN\nHello."));
+    const types = ref.current?.getDocJSON().content.map((node) => node.type);
+    expect(types).toEqual(["sceneHeading", "action", "character", "dialogue", "sceneHeading"]);
+    expect(doc.getXmlFragment("screenplay").length).toBe(5);
+    await expect(ref.current?.flush()).resolves.toEqual({ ok: false, reason: "no-writer" });
+    expect(ref.current?.isContentReady()).toBe(true);
+  });
+
+  it("offers the script library in an empty script until it has text", async () => {
+    // The test DOM has no resize observer; the prompt only needs to be told of resizes.
+    vi.stubGlobal(
+      "ResizeObserver",
+      class {
+        observe() {}
+        disconnect() {}
+      },
+    );
+    const onOpen = vi.fn();
+    const ref = createRef<ScreenplayEditorHandle>();
+    render(<ScreenplayEditor ref={ref} scriptId="s1" projectId="p1" canEdit user={null} source={source()} onOpenScriptLibrary={onOpen} />);
+    const prompt = await screen.findByRole("button", { name: "Open script library" });
+    act(() => prompt.click());
+    expect(onOpen).toHaveBeenCalledOnce();
+    act(() => ref.current?.importFountain("INT. HOUSE - DAY"));
+    expect(screen.queryByRole("button", { name: "Open script library" })).toBeNull();
+    vi.unstubAllGlobals();
+  });
+
+  it("scrolls the n-th block with text into the middle of the view", async () => {
+    const { ref, container } = renderEditor(source());
+    await waitFor(() => expect(container.querySelector(".ProseMirror")).not.toBeNull());
+    act(() => ref.current?.importFountain("INT. HOUSE - DAY\n\nRain."));
+    const scrolled = vi.fn();
+    Element.prototype.scrollIntoView = scrolled;
+    act(() => ref.current?.scrollToElementIndex(1));
+    expect(scrolled).toHaveBeenCalledWith({ behavior: "smooth", block: "center" });
+    // The block's own text, after the active block's tool buttons.
+    expect((scrolled.mock.contexts[0] as Element).textContent).toMatch(/Rain\.$/);
+  });
+});
