@@ -10,7 +10,14 @@ import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@
 import { useShareActions } from "@/features/collaboration/share/shareActions";
 import { useExportPrefs } from "../data/useExportPrefs";
 import type { ExportOptions } from "../model/exportPrefs";
-import { chosenFormat, DEFAULT_EXPORT_HEADER, exportButtonLabel, panelDefaults, showsOrientation, showsPageSize } from "../model/exportPanel";
+import {
+  chosenFormat,
+  DEFAULT_EXPORT_HEADER,
+  exportButtonLabel,
+  panelDefaults,
+  showsOrientation,
+  showsPageSize,
+} from "../model/exportPanel";
 import { OrientationSwitch, PageSizeSwitch } from "./ExportOptionSwitches";
 
 export interface ExportPdfPopoverProps {

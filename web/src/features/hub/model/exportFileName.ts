@@ -6,7 +6,10 @@ import { pdfFileKind } from "./pdfTemplates";
 const NOT_LETTER_OR_DIGIT = /[^\p{L}\p{N}]+/gu;
 
 function fileStem(name: string): string {
-  const stem = name.trim().replace(NOT_LETTER_OR_DIGIT, "-").replace(/^-+|-+$/g, "");
+  const stem = name
+    .trim()
+    .replace(NOT_LETTER_OR_DIGIT, "-")
+    .replace(/^-+|-+$/g, "");
   return stem === "" ? "export" : stem;
 }
 

@@ -31,7 +31,16 @@ export const PDF_EXPORT_PREF_KEYS: Readonly<Record<string, KindRule>> = {
   },
   people: { keys: ["orientation", "include", "includeAvailability", "dayColumns"] },
   script: {
-    keys: ["format", "includeTitlePage", "includeSceneNumbers", "includeNotes", "includeContd", "includeContinuedScenes", "font", "watermark"],
+    keys: [
+      "format",
+      "includeTitlePage",
+      "includeSceneNumbers",
+      "includeNotes",
+      "includeContd",
+      "includeContinuedScenes",
+      "font",
+      "watermark",
+    ],
   },
   callsheet: { keys: ["orientation"] },
   combine: { keys: ["orientation"] },
@@ -111,7 +120,8 @@ export function rememberExport(
   const pageSize = options.pageSize;
   if (typeof pageSize === "string") {
     next.lastPageSize = pageSize;
-    if (projectId) next.pageSizeByProject = { ...(isObject(prefs.pageSizeByProject) ? prefs.pageSizeByProject : {}), [projectId]: pageSize };
+    if (projectId)
+      next.pageSizeByProject = { ...(isObject(prefs.pageSizeByProject) ? prefs.pageSizeByProject : {}), [projectId]: pageSize };
   }
   return next;
 }

@@ -36,7 +36,11 @@ function bodyMessage(body: unknown, raw?: string): string {
  * The message of a failed call: the reply body's `error` (from the response, else the returned
  * data), else the body as text, else the call's own message. An unreadable body changes nothing.
  */
-export async function failedCallMessage(error: { message?: string; context?: unknown }, data: unknown, response?: Response): Promise<string> {
+export async function failedCallMessage(
+  error: { message?: string; context?: unknown },
+  data: unknown,
+  response?: Response,
+): Promise<string> {
   let message = error.message || GENERATION_FAILED;
   try {
     const reply = response ?? (error.context instanceof Response ? error.context : undefined);

@@ -60,8 +60,7 @@ export function buildPdfRequestBody(args: GeneratePdfArgs, timeZone: string | un
 /** The downloaded file's name: the project's, else the caller's, else one made from the type. */
 export function pdfDownloadName(args: GeneratePdfArgs, nowMs: number): string {
   return (
-    projectPdfFileName(args.templateType, args.data, args.docTypeLabel) ??
-    (args.filename || `${args.templateType}-export-${nowMs}.pdf`)
+    projectPdfFileName(args.templateType, args.data, args.docTypeLabel) ?? (args.filename || `${args.templateType}-export-${nowMs}.pdf`)
   );
 }
 

@@ -8,7 +8,7 @@ describe("exportFileName", () => {
     ["///", "shotlist", "pdf", "export-shotlist.pdf"],
     ["  --Night  Ferry--  ", "gear", "pdf", "Night-Ferry-gear.pdf"],
     ["東京 夜景", "script", "fdx", "東京-夜景-script.fdx"],
-    ["Act 1: \"Pilot\"?", "script", "pdf", "Act-1-Pilot-script.pdf"],
+    ['Act 1: "Pilot"?', "script", "pdf", "Act-1-Pilot-script.pdf"],
   ])("%j as %s.%s is %j", (name, kind, extension, expected) => {
     expect(exportFileName(name, kind, extension)).toBe(expected);
   });

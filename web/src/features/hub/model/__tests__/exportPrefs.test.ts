@@ -12,7 +12,11 @@ import {
 
 describe("pickExportPrefs", () => {
   it.each<[string, Record<string, unknown> | null, Record<string, unknown>]>([
-    ["shotlist", { filterMode: "custom", layout: "cards", orientation: "portrait", pageSize: "a4" }, { orientation: "portrait", layout: "table" }],
+    [
+      "shotlist",
+      { filterMode: "custom", layout: "cards", orientation: "portrait", pageSize: "a4" },
+      { orientation: "portrait", layout: "table" },
+    ],
     ["shotlist", { filterMode: "scene", timeOfDay: undefined }, { filterMode: "scene" }],
     ["gear", { departmentScope: "custom", ownerScope: "mine", groupBy: "owner" }, { groupBy: "owner", ownerScope: "mine" }],
     ["people", { includeAvailability: false, dayColumns: 6 }, { includeAvailability: false, dayColumns: 6 }],
@@ -29,7 +33,12 @@ describe("resolveExportDefaults", () => {
   it.each<[string, PdfExportPrefs, string | null, Record<string, unknown>]>([
     ["nothing remembered", {}, "p1", { ...schedule, pageSize: "letter" }],
     ["the last export anywhere", { lastPageSize: "a4" }, "p1", { ...schedule, pageSize: "a4" }],
-    ["the project's last export first", { lastPageSize: "a4", pageSizeByProject: { p1: "letter", p2: "a4" } }, "p1", { ...schedule, pageSize: "letter" }],
+    [
+      "the project's last export first",
+      { lastPageSize: "a4", pageSizeByProject: { p1: "letter", p2: "a4" } },
+      "p1",
+      { ...schedule, pageSize: "letter" },
+    ],
     ["another project's size is not this one's", { pageSizeByProject: { p2: "a4" } }, "p1", { ...schedule, pageSize: "letter" }],
     [
       "the kind's remembered options",
@@ -50,7 +59,11 @@ describe("resolveExportDefaults", () => {
 });
 
 describe("remembering an export", () => {
-  const stored: PdfExportPrefs = { schedule: { orientation: "portrait" }, shotlist: { filterMode: "scene", layout: "table" }, lastPageSize: "a4" };
+  const stored: PdfExportPrefs = {
+    schedule: { orientation: "portrait" },
+    shotlist: { filterMode: "scene", layout: "table" },
+    lastPageSize: "a4",
+  };
 
   it("replaces the kind's entry and sets the page sizes, keeping the other kinds", () => {
     const next = rememberExport(stored, "shotlist", { filterMode: "custom", layout: "cards", pageSize: "letter" }, "p1");
@@ -60,7 +73,10 @@ describe("remembering an export", () => {
       lastPageSize: "letter",
       pageSizeByProject: { p1: "letter" },
     });
-    expect(rememberExport(stored, "schedule", { orientation: "landscape" }, "p1")).toEqual({ ...stored, schedule: { orientation: "landscape" } });
+    expect(rememberExport(stored, "schedule", { orientation: "landscape" }, "p1")).toEqual({
+      ...stored,
+      schedule: { orientation: "landscape" },
+    });
   });
 
   it("writes a merge patch that removes the kind's dropped keys and touches nothing else", () => {
@@ -71,7 +87,9 @@ describe("remembering an export", () => {
         pageSizeByProject: { p1: "a4" },
       },
     });
-    expect(rememberExportPatch("combine", { orientation: "portrait" }, null)).toEqual({ pdfExportPrefs: { combine: { orientation: "portrait" } } });
+    expect(rememberExportPatch("combine", { orientation: "portrait" }, null)).toEqual({
+      pdfExportPrefs: { combine: { orientation: "portrait" } },
+    });
   });
 
   it.each([[null], [{ pdfExportPrefs: "broken" }], [{ pdfExportPrefs: [1] }]])("reads %j as nothing remembered", (preferences) => {

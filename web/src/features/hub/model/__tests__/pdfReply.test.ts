@@ -12,7 +12,11 @@ describe("pdfOfReply", () => {
   });
 
   it.each<[string, unknown, string]>([
-    ["a JSON blob's error", new Blob([JSON.stringify({ error: "data.lines must be a list" })], { type: "application/json" }), "data.lines must be a list"],
+    [
+      "a JSON blob's error",
+      new Blob([JSON.stringify({ error: "data.lines must be a list" })], { type: "application/json" }),
+      "data.lines must be a list",
+    ],
     ["a JSON blob without one", new Blob(["not json"], { type: "application/json" }), "not json"],
     ["nothing", null, "No response received from PDF generator"],
     ["text naming an error", "Internal error", "Internal error"],

@@ -11,7 +11,13 @@ const shotlist: GeneratePdfArgs = {
 
 describe("buildPdfRequestBody", () => {
   it("adds the brand and the browser's time zone and names no project as null", () => {
-    const brandData = toBrandData({ name: "Lumen", logo_url: "l.png", primary_color: "#112233", font_family: null, is_branding_active: true });
+    const brandData = toBrandData({
+      name: "Lumen",
+      logo_url: "l.png",
+      primary_color: "#112233",
+      font_family: null,
+      is_branding_active: true,
+    });
     expect(buildPdfRequestBody({ ...shotlist, brandData, pageSize: "a4" }, "Europe/Paris")).toEqual({
       templateType: "shotlist",
       data: {
