@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds one page into its folder when one of its inputs changed since its last build: "app" (the
 # application into web/dist, which the shell embeds), "fixture" (the design-system tests' fixture
-# page), "canvas" (the canvas sync tests' fixture board) or "collaboration" (the collaboration
-# tests' shared document). The inputs are the sources, packages and build settings below and the page's
+# page), "canvas" (the canvas sync tests' fixture board), "collaboration" (the collaboration
+# tests' shared document) or "pdf-export" (the PDF export test's screenplay page). The inputs are the sources, packages and build settings below and the page's
 # VITE_ build variables; a build that fails leaves no record, so the next run builds again.
 # The build-release tag names the revision of the page's last build, which holds the same page.
 set -euo pipefail
@@ -35,8 +35,15 @@ case "${1:-}" in
       "$root/e2e/web/support/webPackages.mjs")
     build() { (cd "$web" && node_modules/.bin/vite build --config "$root/e2e/collaboration/vite.config.mjs" --logLevel error); }
     ;;
+  pdf-export)
+    output="$root/e2e/pdf-export/dist/index.html"
+    inputs=("$web/src" "$web/build" "$web/package-lock.json" "$root/e2e/pdf-export/fixture"
+      "$root/e2e/pdf-export/vite.config.mjs" "$root/e2e/web/support/fixturePageConfig.mjs"
+      "$root/e2e/web/support/webPackages.mjs")
+    build() { (cd "$web" && node_modules/.bin/vite build --config "$root/e2e/pdf-export/vite.config.mjs" --logLevel error); }
+    ;;
   *)
-    echo "usage: build-page.sh app|fixture|canvas|collaboration" >&2
+    echo "usage: build-page.sh app|fixture|canvas|collaboration|pdf-export" >&2
     exit 2
     ;;
 esac

@@ -9,5 +9,6 @@ if [[ -f "$root/web/package.json" ]]; then
   bash "$root/scripts/build-page.sh" fixture
   bash "$root/scripts/build-page.sh" canvas
   bash "$root/scripts/build-page.sh" collaboration
+  bash "$root/scripts/build-page.sh" pdf-export
 fi
 bash "$root/scripts/build-native.sh"
