@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds one page into its folder when one of its inputs changed since its last build: "app" (the
 # application into web/dist, which the shell embeds), "fixture" (the design-system tests' fixture
-# page), "canvas" (the canvas sync tests' fixture board), "collaboration" (the collaboration
-# tests' shared document) or "script-editor" (the screenplay editor on a shared document). The
-# inputs are the sources, packages and build settings below and the page's
+# page) or the fixture page of a browser test folder under e2e/ ("canvas", "collaboration",
+# "script-editor", "pdf-export"), built into that folder's dist/. The inputs are the sources,
+# packages and build settings below and the page's
 # VITE_ build variables; a build that fails leaves no record, so the next run builds again.
 # The build-release tag names the revision of the page's last build, which holds the same page.
 set -euo pipefail
@@ -22,29 +22,15 @@ case "${1:-}" in
       "$root/e2e/design-system/vite.config.mjs" "$root/e2e/web/support/webPackages.mjs")
     build() { (cd "$web" && node_modules/.bin/vite build --config "$root/e2e/design-system/vite.config.mjs" --logLevel error); }
     ;;
-  canvas)
-    output="$root/e2e/canvas/dist/index.html"
-    inputs=("$web/src/lib" "$web/build" "$web/package-lock.json" "$root/canvas-records" "$root/e2e/canvas/fixture"
-      "$root/e2e/canvas/vite.config.mjs" "$root/e2e/web/support/fixturePageConfig.mjs"
-      "$root/e2e/web/support/webPackages.mjs")
-    build() { (cd "$web" && node_modules/.bin/vite build --config "$root/e2e/canvas/vite.config.mjs" --logLevel error); }
-    ;;
-  collaboration)
-    output="$root/e2e/collaboration/dist/index.html"
-    inputs=("$web/src" "$web/build" "$web/package-lock.json" "$root/e2e/collaboration/fixture"
-      "$root/e2e/collaboration/vite.config.mjs" "$root/e2e/web/support/fixturePageConfig.mjs"
-      "$root/e2e/web/support/webPackages.mjs")
-    build() { (cd "$web" && node_modules/.bin/vite build --config "$root/e2e/collaboration/vite.config.mjs" --logLevel error); }
-    ;;
-  script-editor)
-    output="$root/e2e/script-editor/dist/index.html"
-    inputs=("$web/src" "$web/build" "$web/package-lock.json" "$root/e2e/script-editor/fixture"
-      "$root/e2e/script-editor/vite.config.mjs" "$root/e2e/web/support/fixturePageConfig.mjs"
-      "$root/e2e/web/support/webPackages.mjs")
-    build() { (cd "$web" && node_modules/.bin/vite build --config "$root/e2e/script-editor/vite.config.mjs" --logLevel error); }
+  canvas | collaboration | script-editor | pdf-export)
+    folder="$root/e2e/$1"
+    output="$folder/dist/index.html"
+    inputs=("$web/src" "$web/build" "$web/package-lock.json" "$root/canvas-records" "$folder/fixture"
+      "$folder/vite.config.mjs" "$root/e2e/web/support/fixturePageConfig.mjs" "$root/e2e/web/support/webPackages.mjs")
+    build() { (cd "$web" && node_modules/.bin/vite build --config "$folder/vite.config.mjs" --logLevel error); }
     ;;
   *)
-    echo "usage: build-page.sh app|fixture|canvas|collaboration|script-editor" >&2
+    echo "usage: build-page.sh app|fixture|canvas|collaboration|script-editor|pdf-export" >&2
     exit 2
     ;;
 esac

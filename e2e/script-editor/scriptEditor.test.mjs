@@ -1,17 +1,17 @@
 // The screenplay editor in Debian's Chromium against the real backend: a member writes a scene
 // with Enter and Tab, a cue is completed from the names already used, and a second member in a
 // browser context of their own sees the text and the caret of the first, and the other way round.
-import assert from "node:assert/strict";
-import { access } from "node:fs/promises";
-import { join } from "node:path";
-import { after, before, test } from "node:test";
+import assert from 'node:assert/strict';
+import { access } from 'node:fs/promises';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
 
-import { startBackend } from "../../backend/tests/support/backend.mjs";
-import { joinProject, projectWithBoard } from "../../sync/tests/support/canvasRecords.mjs";
-import { launchChromium } from "../web/support/browser.mjs";
-import { serveStatic } from "../web/support/staticHost.mjs";
+import { startBackend } from '../../backend/tests/support/backend.mjs';
+import { joinProject, projectWithBoard } from '../../sync/tests/support/canvasRecords.mjs';
+import { launchChromium } from '../web/support/browser.mjs';
+import { serveStatic } from '../web/support/staticHost.mjs';
 
-const fixtureBuild = join(import.meta.dirname, "dist");
+const fixtureBuild = join(import.meta.dirname, 'dist');
 
 let backend;
 let site;
@@ -21,18 +21,18 @@ let writer;
 let documentId;
 
 before(async () => {
-  await access(join(fixtureBuild, "index.html")).catch(() => {
+  await access(join(fixtureBuild, 'index.html')).catch(() => {
     throw new Error(`the script editor fixture is not built in ${fixtureBuild}: run scripts/build.sh`);
   });
   backend = await startBackend();
   const deployment = { backendUrl: backend.url, backendAnonKey: backend.anonKey };
   [site, browser] = await Promise.all([
-    serveStatic(fixtureBuild, { files: { "/deployment.js": `window.__REELMARK_DEPLOYMENT__ = ${JSON.stringify(deployment)};\n` } }),
+    serveStatic(fixtureBuild, { files: { '/deployment.js': `window.__REELMARK_DEPLOYMENT__ = ${JSON.stringify(deployment)};\n` } }),
     launchChromium(),
   ]);
-  owner = await backend.signedInUser("scribe", { metadata: { display_name: "Sam Scribe" } });
-  writer = await backend.signedInUser("cowriter", { metadata: { display_name: "Cora Cowriter" } });
-  const shared = await projectWithBoard(owner, "Pilot", { type: "richdoc", documentTitle: "Pilot script" });
+  owner = await backend.signedInUser('scribe', { metadata: { display_name: 'Sam Scribe' } });
+  writer = await backend.signedInUser('cowriter', { metadata: { display_name: 'Cora Cowriter' } });
+  const shared = await projectWithBoard(owner, 'Pilot', { type: 'richdoc', documentTitle: 'Pilot script' });
   documentId = shared.documentId;
   await joinProject(backend, shared.projectId, writer);
 });
@@ -47,14 +47,14 @@ async function open(name, who) {
   const context = await browser.newContext();
   const page = await context.newPage();
   page.setDefaultTimeout(60_000);
-  page.on("pageerror", (error) => console.error(`[${name}] ${error.message}`));
+  page.on('pageerror', (error) => console.error(`[${name}] ${error.message}`));
   const address = new URL(`${site.url}/`);
-  address.searchParams.set("doc", documentId);
-  address.searchParams.set("email", who.email);
-  address.searchParams.set("password", who.password);
+  address.searchParams.set('doc', documentId);
+  address.searchParams.set('email', who.email);
+  address.searchParams.set('password', who.password);
   await page.goto(address.toString());
-  await page.waitForFunction(() => window.fixture.status?.() === "connected");
-  await page.locator(".ProseMirror").waitFor();
+  await page.waitForFunction(() => window.fixture.status?.() === 'connected');
+  await page.locator('.ProseMirror').waitFor();
   return page;
 }
 
@@ -65,44 +65,44 @@ function showsBlocks(page, expected) {
 }
 
 const SCENE = [
-  "sceneHeading:INT. KITCHEN - NIGHT",
-  "action:Rain on the window.",
-  "character:SARAH",
-  "dialogue:Who is there?",
-  "character:SARAH",
-  "dialogue:Answer me.",
+  'sceneHeading:INT. KITCHEN - NIGHT',
+  'action:Rain on the window.',
+  'character:SARAH',
+  'dialogue:Who is there?',
+  'character:SARAH',
+  'dialogue:Answer me.',
 ];
 
-test("a scene typed with Enter and Tab, a cue completed, and two writers seeing each other", async () => {
-  const scribe = await open("scribe", owner);
-  const cowriter = await open("cowriter", writer);
-  await scribe.locator(".ProseMirror .scene-heading").first().click();
+test('a scene typed with Enter and Tab, a cue completed, and two writers seeing each other', async () => {
+  const scribe = await open('scribe', owner);
+  const cowriter = await open('cowriter', writer);
+  await scribe.locator('.ProseMirror .scene-heading').first().click();
   const keys = scribe.keyboard;
-  await keys.type("INT. KITCHEN - NIGHT");
-  await keys.press("Escape");
-  await keys.press("Enter");
-  await keys.type("Rain on the window.");
-  await keys.press("Enter");
-  await keys.press("Tab");
-  await keys.type("SARAH");
-  await keys.press("Enter");
-  await keys.type("Who is there?");
-  await keys.press("Enter");
-  await keys.press("Enter");
-  await keys.type("SA");
+  await keys.type('INT. KITCHEN - NIGHT');
+  await keys.press('Escape');
+  await keys.press('Enter');
+  await keys.type('Rain on the window.');
+  await keys.press('Enter');
+  await keys.press('Tab');
+  await keys.type('SARAH');
+  await keys.press('Enter');
+  await keys.type('Who is there?');
+  await keys.press('Enter');
+  await keys.press('Enter');
+  await keys.type('SA');
   const suggestion = scribe.locator('[data-screenplay-autocomplete] [role="option"][aria-selected="true"]');
-  await assert.doesNotReject(suggestion.filter({ hasText: "SARAH" }).waitFor());
-  await keys.press("Enter");
-  await keys.press("Enter");
-  await keys.type("Answer me.");
+  await assert.doesNotReject(suggestion.filter({ hasText: 'SARAH' }).waitFor());
+  await keys.press('Enter');
+  await keys.press('Enter');
+  await keys.type('Answer me.');
   await showsBlocks(scribe, SCENE);
   await showsBlocks(cowriter, SCENE);
 
-  await cowriter.locator(".ProseMirror .action").first().click();
-  await cowriter.keyboard.press("End");
-  await cowriter.keyboard.type(" Thunder.");
-  await showsBlocks(scribe, [SCENE[0], "action:Rain on the window. Thunder."]);
-  await scribe.waitForFunction(() => window.fixture.carets().includes("Cora Cowriter"));
-  await cowriter.waitForFunction(() => window.fixture.carets().includes("Sam Scribe"));
+  await cowriter.locator('.ProseMirror .action').first().click();
+  await cowriter.keyboard.press('End');
+  await cowriter.keyboard.type(' Thunder.');
+  await showsBlocks(scribe, [SCENE[0], 'action:Rain on the window. Thunder.']);
+  await scribe.waitForFunction(() => window.fixture.carets().includes('Cora Cowriter'));
+  await cowriter.waitForFunction(() => window.fixture.carets().includes('Sam Scribe'));
   assert.deepEqual((await blocksOf(scribe)).slice(0, 6), (await blocksOf(cowriter)).slice(0, 6));
 });

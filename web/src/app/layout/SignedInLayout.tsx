@@ -8,6 +8,7 @@ import { ContentFallback } from "@/components/primitives/skeletons";
 import { usePendingInviteAcceptance } from "@/features/account/invitations/data/usePendingInviteAcceptance";
 import { isDesktop } from "@/lib/host/host";
 import { useFileDropBlocker } from "../desktop/useFileDropBlocker";
+import { useExportMenuAction } from "../desktop/menuActions/useExportMenuAction";
 import { GlobalShortcuts } from "../shortcuts/GlobalShortcuts";
 import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";
 import { GlobalViewPreferencesProvider } from "@/components/frame/GlobalViewPreferences";
@@ -45,6 +46,7 @@ function AppLayoutFrame({ children }: { children: ReactNode }) {
   const { scope, noPadding, hostsSidebar } = useSidebarHost();
   useFileDropBlocker();
   usePendingInviteAcceptance();
+  useExportMenuAction();
   const desktop = isDesktop();
   return (
     <>

@@ -7,6 +7,7 @@ import { desktopBridge, type DesktopBridge } from "./desktopBridge";
 import { errorText } from "../offline/storageErrors";
 import { SHELL_OPEN_COMMAND } from "./externalLinks";
 import { fileNameOf, folderOf } from "./savePaths";
+import type { SaveOutcome } from "./saveFile";
 
 const SAVE_DIALOG_COMMAND = "plugin:dialog|save";
 const WRITE_FILE_COMMAND = "plugin:fs|write_file";
@@ -25,18 +26,19 @@ export async function revealSavedFile(path: string): Promise<void> {
   await bridge.invoke(SHELL_OPEN_COMMAND, { path: folderOf(path) });
 }
 
-export async function saveOnDesktop(bridge: DesktopBridge, blob: Blob, fileName: string, mimeType: string): Promise<void> {
+export async function saveOnDesktop(bridge: DesktopBridge, blob: Blob, fileName: string, mimeType: string): Promise<SaveOutcome> {
   try {
     const chosen = await bridge.invoke(SAVE_DIALOG_COMMAND, { defaultPath: fileName, filters: [saveDialogFilter(mimeType)] });
-    if (typeof chosen !== "string" || chosen === "") return;
+    if (typeof chosen !== "string" || chosen === "") return "cancelled";
     const data = Array.from(new Uint8Array(await blob.arrayBuffer()));
     await bridge.invoke(WRITE_FILE_COMMAND, { path: chosen, data });
     toast.success(`Saved: ${fileNameOf(chosen)}`, {
       duration: SAVED_TOAST_MS,
       action: { label: SHOW_IN_FOLDER_LABEL, onClick: () => void revealSavedFile(chosen) },
     });
+    return "saved";
   } catch (error) {
-    if (errorText(error).toLowerCase().includes("cancel")) return;
+    if (errorText(error).toLowerCase().includes("cancel")) return "cancelled";
     console.error("Desktop save failed:", error);
     toast.error("Failed to save file");
     throw error;

@@ -4,6 +4,7 @@ import { toast } from "sonner";
 
 import { MOBILE_BRIDGE_GLOBAL } from "../host/host";
 import { errorText } from "../offline/storageErrors";
+import type { SaveOutcome } from "./saveFile";
 
 interface MobileFilesystem {
   writeFile(options: { path: string; data: string; directory: "CACHE" }): Promise<{ uri: string }>;
@@ -35,13 +36,14 @@ function base64Of(blob: Blob): Promise<string> {
   });
 }
 
-export async function shareOnIos(blob: Blob, fileName: string): Promise<void> {
+export async function shareOnIos(blob: Blob, fileName: string): Promise<SaveOutcome> {
   try {
     const { files, share } = mobilePlugins();
     const written = await files.writeFile({ path: fileName, data: await base64Of(blob), directory: "CACHE" });
     await share.share({ title: fileName, url: written.uri });
+    return "saved";
   } catch (error) {
-    if (errorText(error).includes("cancel")) return;
+    if (errorText(error).includes("cancel")) return "cancelled";
     console.error("Native share failed:", error);
     toast.error("Failed to share file");
     throw error;

@@ -5,11 +5,16 @@ import { saveOnDesktop } from "./desktopSave";
 import { downloadBlob } from "./downloadBlob";
 import { shareOnIos } from "./mobileShare";
 
-// Resolves once the file is saved, shared or downloaded, or when the user cancels; rejects, after
-// an error toast, when saving failed.
-export async function saveFile(blob: Blob, fileName: string, mimeType = "application/pdf"): Promise<void> {
+/** Whether the file reached the user, or the user closed the dialog or share sheet without it. */
+export type SaveOutcome = "saved" | "cancelled";
+
+// Resolves once the file is saved, shared or downloaded ("saved"), or when the user cancels
+// ("cancelled"); rejects, after an error toast, when saving failed. A browser download cannot be
+// cancelled from the page's side, so it is always "saved".
+export async function saveFile(blob: Blob, fileName: string, mimeType = "application/pdf"): Promise<SaveOutcome> {
   const bridge = desktopBridge();
   if (bridge !== null) return saveOnDesktop(bridge, blob, fileName, mimeType);
   if (isIosNative()) return shareOnIos(blob, fileName);
   downloadBlob(blob, fileName);
+  return "saved";
 }

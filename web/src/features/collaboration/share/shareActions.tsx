@@ -2,19 +2,18 @@
 // and the collaborators opener read it. Outside a provider every value is empty or does nothing.
 import { createContext, useCallback, useContext, useMemo, useRef, useState, type ReactNode } from "react";
 
+import type { ExportActions } from "@/features/hub/model/exportActions";
+
 export interface DocumentShareConfig {
   documentId: string;
   projectId: string | null;
   documentTitle: string;
 }
 
-export interface ShareActions {
+/** The page's export actions (read by the Export tab) and its sharing. */
+export interface ShareActions extends ExportActions {
   /** Shown before the Share button. */
   topbarExtras?: ReactNode;
-  exportPdfInline?: boolean;
-  exportFormats?: readonly string[];
-  /** Read by the export tab. */
-  defaultExportOptions?: Record<string, unknown>;
   /** Renders the links tab itself. */
   renderCustomSharePanel?: (props: { closePopover: () => void }) => ReactNode;
   documentShareConfig?: DocumentShareConfig;

@@ -1,9 +1,7 @@
-// A file name from a title: characters that file systems refuse are dropped, white space folded.
+// The file name of a screenplay export: its title, else the fallback (the brand's name), named by
+// the one rule every export follows, with the kind "script".
+import { exportFileName } from "@/features/hub/model/exportFileName";
+
 export function buildExportFileName(title: string | null | undefined, fallbackName: string | null | undefined, extension: string): string {
-  const base = title?.trim() || fallbackName?.trim() || "script";
-  const cleaned = base
-    .replace(/[\\/:*?"<>|]/g, "")
-    .replace(/\s+/g, " ")
-    .trim();
-  return `${cleaned || "script"}.${extension}`;
+  return exportFileName(title?.trim() || fallbackName?.trim() || "", "script", extension);
 }

@@ -36,7 +36,7 @@ describe("saveFile in the desktop shell", () => {
   it("writes the bytes where the dialog chose and offers to show the folder", async () => {
     const chosen = "C:\\Users\\user\\Desktop\\Call Sheet.pdf";
     const bridge = installFakeBridge({ "plugin:dialog|save": () => Promise.resolve(chosen) });
-    await saveFile(pdf(), "call-sheet.pdf");
+    await expect(saveFile(pdf(), "call-sheet.pdf")).resolves.toBe("saved");
 
     expect(bridge.callsOf("plugin:dialog|save")).toEqual([
       { defaultPath: "call-sheet.pdf", filters: [{ name: "PDF", extensions: ["pdf"] }] },
@@ -60,10 +60,10 @@ describe("saveFile in the desktop shell", () => {
   it.each([
     ["the dialog closes without a path", () => Promise.resolve(null)],
     ["the dialog reports a cancellation", () => Promise.reject(new Error("User Cancelled the dialog"))],
-  ])("resolves quietly and writes nothing when %s", async (_case, answer) => {
+  ])("reports a cancellation quietly and writes nothing when %s", async (_case, answer) => {
     const bridge = installFakeBridge({ "plugin:dialog|save": answer });
     const error = vi.spyOn(console, "error");
-    await expect(saveFile(pdf(), "a.pdf")).resolves.toBeUndefined();
+    await expect(saveFile(pdf(), "a.pdf")).resolves.toBe("cancelled");
     expect(bridge.callsOf("plugin:fs|write_file")).toEqual([]);
     expect(error).not.toHaveBeenCalled();
     await act(async () => {
@@ -94,7 +94,7 @@ describe("saveFile elsewhere", () => {
     vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (this: HTMLAnchorElement) {
       clicked.push({ download: this.download, href: this.href });
     });
-    await saveFile(pdf(), "shots.pdf");
+    await expect(saveFile(pdf(), "shots.pdf")).resolves.toBe("saved");
     expect(created).toHaveBeenCalledOnce();
     expect(clicked).toEqual([{ download: "shots.pdf", href: "blob:fake" }]);
     expect(revoked).toHaveBeenCalledWith("blob:fake");
@@ -114,14 +114,14 @@ describe("saveFile elsewhere", () => {
   it("writes the file to the iOS cache and opens the share sheet", async () => {
     const share = vi.fn(() => Promise.resolve({}));
     const writeFile = installIosShell(share);
-    await saveFile(pdf(), "shots.pdf");
+    await expect(saveFile(pdf(), "shots.pdf")).resolves.toBe("saved");
     expect(writeFile).toHaveBeenCalledWith({ path: "shots.pdf", data: btoa("%PDF"), directory: "CACHE" });
     expect(share).toHaveBeenCalledWith({ title: "shots.pdf", url: "file:///cache/shots.pdf" });
   });
 
-  it("treats a dismissed share sheet as no error and reports other failures", async () => {
+  it("treats a dismissed share sheet as a cancellation and reports other failures", async () => {
     installIosShell(() => Promise.reject(new Error("Share cancelled")));
-    await expect(saveFile(pdf(), "shots.pdf")).resolves.toBeUndefined();
+    await expect(saveFile(pdf(), "shots.pdf")).resolves.toBe("cancelled");
 
     installIosShell(() => Promise.reject(new Error("Share failed")));
     const error = vi.spyOn(console, "error").mockImplementation(() => {});

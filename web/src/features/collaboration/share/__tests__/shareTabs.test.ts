@@ -5,7 +5,7 @@ import type { ShareActions } from "../shareActions";
 
 const linkOnly: ShareActions = { getShareLinkUrl: async () => "https://example.test/l" };
 const everything: ShareActions = {
-  exportPdfInline: true,
+  exportPdfInline: () => undefined,
   documentShareConfig: { documentId: "d1", projectId: "p1", documentTitle: "Boards" },
 };
 
@@ -16,7 +16,7 @@ describe("share popover tabs", () => {
     ["nothing outside a project offers nothing", {}, false, [], "export", null],
     ["a project page without actions still has collaborators", {}, true, ["collaborators"], "links", "collaborators"],
     ["an offered request is kept", everything, true, ["collaborators", "export", "links"], "links", "links"],
-    ["export formats alone offer export", { exportFormats: ["pdf"] }, false, ["export"], "export", "export"],
+    ["export formats alone offer export", { exportFormats: [{ id: "pdf", label: "PDF" }] }, false, ["export"], "export", "export"],
     ["an empty format list offers no export", { exportFormats: [] }, false, [], "export", null],
     ["a custom panel offers links", { renderCustomSharePanel: () => null }, false, ["links"], "collaborators", "links"],
   ])("%s", (_case, actions, hasProject, available, requested, shown) => {

@@ -2,6 +2,7 @@
 import { Button } from "@/components/primitives/Button";
 import { Tabs, TabsList, TabsTrigger } from "@/components/primitives/Tabs/Tabs";
 import { CollaboratorsPanel } from "@/features/collaborators/components/CollaboratorsPanel";
+import { ExportPdfPopover } from "@/features/hub/components/ExportPdfPopover";
 import { useProjectPresenceState } from "../../presence/project/useProjectPresenceState";
 import { availableShareTabs, SHARE_TAB_LABELS, shownShareTab, type ShareTab } from "../model/shareTabs";
 import { useShareActions } from "../shareActions";
@@ -43,6 +44,8 @@ export function SharePopover({ tab, onTabChange, onClose, project, projectId }: 
           <p style={{ fontSize: 13, color: "var(--text-ter)" }}>Nothing to share on this page.</p>
         ) : shown === "collaborators" && collaboratorsOf ? (
           <CollaboratorsTab projectId={collaboratorsOf} />
+        ) : shown === "export" ? (
+          <ExportPdfPopover active closePopover={onClose} />
         ) : shown === "links" ? (
           <ShareLinksTab onClose={onClose} />
         ) : null}

@@ -1,4 +1,5 @@
 // Which tabs the share popover offers for the current page, and which one it shows.
+import { offersExport } from "@/features/hub/model/exportActions";
 import type { ShareActions } from "../shareActions";
 
 export type ShareTab = "collaborators" | "export" | "links";
@@ -15,7 +16,7 @@ export const SHARE_TAB_LABELS: Readonly<Record<ShareTab, string>> = {
 export function availableShareTabs(actions: ShareActions, hasProject: boolean): ShareTab[] {
   const offered: Record<ShareTab, boolean> = {
     collaborators: hasProject,
-    export: Boolean(actions.exportPdfInline) || (actions.exportFormats?.length ?? 0) > 0,
+    export: offersExport(actions),
     links: Boolean(actions.renderCustomSharePanel || actions.documentShareConfig || actions.getShareLinkUrl),
   };
   return SHARE_TAB_ORDER.filter((tab) => offered[tab]);
