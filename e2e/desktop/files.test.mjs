@@ -99,7 +99,7 @@ test("a saved file lands where the dialog chose and Show in folder opens its fol
   await keys("ctrl+a");
   await run("xdotool", ["type", "--delay", "20", target]);
   await keys("Return");
-  assert.deepEqual(await saving.outcome(), { ok: null });
+  assert.deepEqual(await saving.outcome(), { ok: "saved" });
   assert.equal(await readFile(target, "utf8"), "%PDF-1.7 call sheet");
 
   await waitFor("the saved toast", async () => session.executeScript("return document.body.innerText.includes('Saved: Call Sheet.pdf')"));

@@ -5,6 +5,8 @@
 // default main context otherwise, where the event loop runs it in order of submission.
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace reelmark::shell::platform {
 
@@ -12,5 +14,13 @@ void bind_main_thread();
 bool on_main_thread();
 
 void dispatch(std::function<void()> job);
+
+// A shared object that is destroyed on the main thread, whichever thread drops the last owner:
+// for objects of the web view's (script values, message replies) that a worker may hold last.
+template <class T, class... Args>
+std::shared_ptr<T> make_main_thread_shared(Args&&... args) {
+  return std::shared_ptr<T>(new T(std::forward<Args>(args)...),
+                            [](T* object) { dispatch([object] { delete object; }); });
+}
 
 }  // namespace reelmark::shell::platform

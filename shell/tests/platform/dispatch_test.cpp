@@ -50,5 +50,30 @@ TEST(Dispatch, QueuedPanicIsKeptForTheLoop) {
   EXPECT_FALSE(take_pending_panic()) << "taking the panic clears it";
 }
 
+// Records the thread it is destroyed on.
+struct DestroyedOn {
+  explicit DestroyedOn(std::thread::id* where) : where_(where) {}
+  ~DestroyedOn() { *where_ = std::this_thread::get_id(); }
+  std::thread::id* where_;
+};
+
+TEST(Dispatch, AMainThreadSharedObjectDroppedLastByAWorkerIsDestroyedOnTheMainThread) {
+  bind_main_thread();
+  std::thread::id destroyed_on{};
+  auto shared = make_main_thread_shared<DestroyedOn>(&destroyed_on);
+  std::thread worker([last = std::move(shared)]() mutable { last.reset(); });
+  worker.join();
+  EXPECT_EQ(destroyed_on, std::thread::id{}) << "the worker must leave the destruction to the main loop";
+  drain_main_context();
+  EXPECT_EQ(destroyed_on, std::this_thread::get_id());
+}
+
+TEST(Dispatch, AMainThreadSharedObjectDroppedOnTheMainThreadIsDestroyedAtOnce) {
+  bind_main_thread();
+  std::thread::id destroyed_on{};
+  make_main_thread_shared<DestroyedOn>(&destroyed_on).reset();
+  EXPECT_EQ(destroyed_on, std::this_thread::get_id());
+}
+
 }  // namespace
 }  // namespace reelmark::shell::platform

@@ -97,7 +97,9 @@ void PageBridge::receive(JSCValue* value, WebKitScriptMessageReply* reply) {
   auto args = part(4);
   if (!url || !origin || !name || !args) return;
 
-  auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
+  // A worker command's responder can outlive the answer it queued onto the main thread, so the
+  // reply and its script context are released there, never on the worker.
+  auto pending = make_main_thread_shared<PendingReply>(reply, jsc_value_get_context(value));
   Responder respond([pending](CommandResult result) {
     dispatch([pending, result = std::move(result)] { pending->answer(result); });
   });
