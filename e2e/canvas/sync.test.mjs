@@ -3,17 +3,13 @@
 // the service drops; a guest is moved to read-only by a kick after a permission change, thrown
 // out by the kick of a revoked link and refused when it reconnects.
 import assert from 'node:assert/strict';
-import { access } from 'node:fs/promises';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { joinProject, projectWithBoard, sharedWithGuest } from '../../sync/tests/support/canvasRecords.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
 import { launchChromium } from '../web/support/browser.mjs';
-import { serveStatic } from '../web/support/staticHost.mjs';
-
-const fixtureBuild = join(import.meta.dirname, 'dist');
+import { serveFixtureBuild } from '../web/support/fixtureSite.mjs';
 
 let backend;
 let sync;
@@ -25,11 +21,8 @@ let outsider;
 let board;
 
 before(async () => {
-  await access(join(fixtureBuild, 'index.html')).catch(() => {
-    throw new Error(`the canvas fixture is not built in ${fixtureBuild}: run scripts/build.sh`);
-  });
   backend = await startBackend();
-  [sync, site, browser] = await Promise.all([startSync(backend), serveStatic(fixtureBuild), launchChromium()]);
+  [sync, site, browser] = await Promise.all([startSync(backend), serveFixtureBuild(import.meta.dirname), launchChromium()]);
   owner = await backend.signedInUser('owner');
   colleague = await backend.signedInUser('colleague');
   outsider = await backend.signedInUser('outsider');

@@ -4,17 +4,13 @@
 // back, in the pages and in the stored state; a view guest's forged update is refused and never
 // stored; revoking the link tells the guest and takes it off the members' lists.
 import assert from 'node:assert/strict';
-import { access } from 'node:fs/promises';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { joinProject, projectWithBoard } from '../../sync/tests/support/canvasRecords.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
 import { launchChromium } from '../web/support/browser.mjs';
-import { serveStatic } from '../web/support/staticHost.mjs';
-
-const fixtureBuild = join(import.meta.dirname, 'dist');
+import { openFixturePage, serveFixtureBuild } from '../web/support/fixtureSite.mjs';
 
 let backend;
 let sync;
@@ -26,16 +22,10 @@ let documentId;
 const pages = {};
 
 before(async () => {
-  await access(join(fixtureBuild, 'index.html')).catch(() => {
-    throw new Error(`the collaboration fixture is not built in ${fixtureBuild}: run scripts/build.sh`);
-  });
   backend = await startBackend();
   sync = await startSync(backend);
   const deployment = { backendUrl: backend.url, backendAnonKey: backend.anonKey, syncUrl: sync.url };
-  [site, browser] = await Promise.all([
-    serveStatic(fixtureBuild, { files: { '/deployment.js': `window.__REELMARK_DEPLOYMENT__ = ${JSON.stringify(deployment)};\n` } }),
-    launchChromium(),
-  ]);
+  [site, browser] = await Promise.all([serveFixtureBuild(import.meta.dirname, deployment), launchChromium()]);
   owner = await backend.signedInUser('owner', { metadata: { display_name: 'Olive Owner' } });
   writer = await backend.signedInUser('writer', { metadata: { display_name: 'Wes Writer' } });
   const shared = await projectWithBoard(owner, 'Night Shoot', { type: 'richdoc', documentTitle: 'Treatment' });
@@ -52,20 +42,8 @@ after(async () => {
 
 // The document in a browser context of its own; `who` is a member account or {share, name}.
 async function open(name, who) {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  page.setDefaultTimeout(60_000);
-  page.on('pageerror', (error) => console.error(`[${name}] ${error.message}`));
-  const address = new URL(`${site.url}/`);
-  address.searchParams.set('doc', documentId);
-  if (who.share) {
-    address.searchParams.set('share', who.share);
-    address.searchParams.set('name', who.name);
-  } else {
-    address.searchParams.set('email', who.email);
-    address.searchParams.set('password', who.password);
-  }
-  await page.goto(address.toString());
+  const credentials = who.share ? { share: who.share, name: who.name } : { email: who.email, password: who.password };
+  const page = await openFixturePage(browser, site, name, { doc: documentId, ...credentials });
   pages[name] = page;
   return page;
 }

@@ -4,7 +4,7 @@
 // remembered for the next opening.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { access, mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -13,24 +13,18 @@ import { promisify } from 'node:util';
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { launchChromium } from '../web/support/browser.mjs';
 import { signedInUser } from '../web/support/stack.mjs';
-import { serveStatic } from '../web/support/staticHost.mjs';
+import { serveFixtureBuild } from '../web/support/fixtureSite.mjs';
 
 const run = promisify(execFile);
 const WAIT = { timeout: 60_000 };
-const fixtureBuild = join(import.meta.dirname, 'dist');
 let backend, site, browser, outDir, user, projectId;
 
 before(
   async () => {
-    await access(join(fixtureBuild, 'index.html')).catch(() => {
-      throw new Error(`the PDF export fixture is not built in ${fixtureBuild}: run scripts/build.sh`);
-    });
     backend = await startBackend();
     outDir = await mkdtemp(join(tmpdir(), 'reelmark-pdf-export-'));
     const deployment = { backendUrl: backend.url, backendAnonKey: backend.anonKey };
-    site = await serveStatic(fixtureBuild, {
-      files: { '/deployment.js': `window.__REELMARK_DEPLOYMENT__ = ${JSON.stringify(deployment)};\n` },
-    });
+    site = await serveFixtureBuild(import.meta.dirname, deployment);
     browser = await launchChromium();
     user = await signedInUser(backend, 'exporter');
     const admin = backend.serviceClient();

@@ -2,16 +2,12 @@
 // with Enter and Tab, a cue is completed from the names already used, and a second member in a
 // browser context of their own sees the text and the caret of the first, and the other way round.
 import assert from 'node:assert/strict';
-import { access } from 'node:fs/promises';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { joinProject, projectWithBoard } from '../../sync/tests/support/canvasRecords.mjs';
 import { launchChromium } from '../web/support/browser.mjs';
-import { serveStatic } from '../web/support/staticHost.mjs';
-
-const fixtureBuild = join(import.meta.dirname, 'dist');
+import { openFixturePage, serveFixtureBuild } from '../web/support/fixtureSite.mjs';
 
 let backend;
 let site;
@@ -21,15 +17,9 @@ let writer;
 let documentId;
 
 before(async () => {
-  await access(join(fixtureBuild, 'index.html')).catch(() => {
-    throw new Error(`the script editor fixture is not built in ${fixtureBuild}: run scripts/build.sh`);
-  });
   backend = await startBackend();
   const deployment = { backendUrl: backend.url, backendAnonKey: backend.anonKey };
-  [site, browser] = await Promise.all([
-    serveStatic(fixtureBuild, { files: { '/deployment.js': `window.__REELMARK_DEPLOYMENT__ = ${JSON.stringify(deployment)};\n` } }),
-    launchChromium(),
-  ]);
+  [site, browser] = await Promise.all([serveFixtureBuild(import.meta.dirname, deployment), launchChromium()]);
   owner = await backend.signedInUser('scribe', { metadata: { display_name: 'Sam Scribe' } });
   writer = await backend.signedInUser('cowriter', { metadata: { display_name: 'Cora Cowriter' } });
   const shared = await projectWithBoard(owner, 'Pilot', { type: 'richdoc', documentTitle: 'Pilot script' });
@@ -44,15 +34,7 @@ after(async () => {
 });
 
 async function open(name, who) {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  page.setDefaultTimeout(60_000);
-  page.on('pageerror', (error) => console.error(`[${name}] ${error.message}`));
-  const address = new URL(`${site.url}/`);
-  address.searchParams.set('doc', documentId);
-  address.searchParams.set('email', who.email);
-  address.searchParams.set('password', who.password);
-  await page.goto(address.toString());
+  const page = await openFixturePage(browser, site, name, { doc: documentId, email: who.email, password: who.password });
   await page.waitForFunction(() => window.fixture.status?.() === 'connected');
   await page.locator('.ProseMirror').waitFor();
   return page;

@@ -1,17 +1,9 @@
 // Which element follows which: the writer's Enter, Tab, Shift+Tab and Backspace moves, one row per
 // element type, and the cycle that Tab and Shift+Tab walk through in an empty block.
-export type KeyedType =
-  | "sceneHeading"
-  | "action"
-  | "character"
-  | "dialogue"
-  | "parenthetical"
-  | "transition"
-  | "shot"
-  | "centered"
-  | "section"
-  | "synopsis"
-  | "note";
+import type { TextElementType } from "../../model/screenplayDocument";
+
+/** The element types the writer's keys move between: every text element of the screenplay. */
+export type KeyedType = TextElementType;
 
 export interface ElementMoves {
   enter: KeyedType;
