@@ -1,9 +1,10 @@
 // Awareness frames as the CRDT library's awareness protocol encodes them: a count, then per entry
 // the client id, its clock and the state's JSON text. Relayed frames are read defensively: any
 // fault in one drops the whole frame.
-import { fromBase64, toBase64 } from "lib0/buffer";
 import * as decoding from "lib0/decoding";
 import * as encoding from "lib0/encoding";
+
+import { base64ToBytes, bytesToBase64 } from "../../crdt/base64";
 
 export const MAX_FRAME_ENTRIES = 32;
 export const MAX_FRAME_TEXT = 98_304;
@@ -18,14 +19,14 @@ export interface FrameEntry {
 const BASE64 = /^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$/;
 
 export function frameText(update: Uint8Array): string {
-  return toBase64(update);
+  return bytesToBase64(update);
 }
 
 /** The entries of a relayed frame, or null when it is too long, not Base64, malformed or too big. */
 export function decodeFrame(text: string): FrameEntry[] | null {
   if (text.length > MAX_FRAME_TEXT || !BASE64.test(text)) return null;
   try {
-    const decoder = decoding.createDecoder(fromBase64(text));
+    const decoder = decoding.createDecoder(base64ToBytes(text));
     const count = decoding.readVarUint(decoder);
     if (count > MAX_FRAME_ENTRIES) return null;
     const entries: FrameEntry[] = [];
