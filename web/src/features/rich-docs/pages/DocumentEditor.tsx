@@ -17,6 +17,14 @@ async function loadDocument(id: string | undefined) {
 }
 
 export default function DocumentEditor() {
+  return (
+    <div data-testid="document-page" className="flex min-h-0 flex-1 flex-col">
+      <DocumentPage />
+    </div>
+  );
+}
+
+function DocumentPage() {
   const { id } = useParams<{ id: string }>();
   const navigate = useNavigate();
   const query = useQuery({
