@@ -237,12 +237,21 @@ grant execute on function public.document_of_asset(text) to authenticated, servi
 create policy assets_document_readers_read on storage.objects for select to authenticated
   using (bucket_id = 'reelmark-assets'
          and exists (select from public.documents d where d.id = public.document_of_asset(name)));
+create function public.deleted_document_of_mine(p_document_id uuid) returns boolean
+language sql
+stable
+set search_path = ''
+as $$
+  select exists (select from public.document_deletion_log l
+                 where l.document_id = p_document_id and l.deleted_by = (select auth.uid())
+                   and not exists (select from public.documents d where d.id = l.document_id));
+$$;
+revoke execute on function public.deleted_document_of_mine(uuid) from public, anon;
+grant execute on function public.deleted_document_of_mine(uuid) to authenticated, service_role;
+create policy assets_document_deleter_read on storage.objects for select to authenticated
+  using (bucket_id = 'reelmark-assets' and public.deleted_document_of_mine(public.document_of_asset(name)));
 create policy assets_document_deleter_remove on storage.objects for delete to authenticated
-  using (bucket_id = 'reelmark-assets'
-         and exists (select from public.document_deletion_log l
-                     where l.document_id = public.document_of_asset(name)
-                       and l.deleted_by = (select auth.uid())
-                       and not exists (select from public.documents d where d.id = l.document_id)));
+  using (bucket_id = 'reelmark-assets' and public.deleted_document_of_mine(public.document_of_asset(name)));
 
 -- Share-link guests. A guest is known by its link's token and the secret its browser holds; a
 -- link that was revoked, has expired or does not know the secret admits nobody, checked again

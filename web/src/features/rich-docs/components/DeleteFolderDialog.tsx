@@ -10,7 +10,10 @@ import type { DocumentFolder } from "../model/documentRecords";
 const plural = (count: number, one: string, many: string) => `${count} ${count === 1 ? one : many}`;
 
 export function deleteFolderSummary(documentCount: number, subfolderCount: number): string {
-  const parts = [documentCount > 0 ? plural(documentCount, "document", "documents") : null, subfolderCount > 0 ? plural(subfolderCount, "sub-folder", "sub-folders") : null];
+  const parts = [
+    documentCount > 0 ? plural(documentCount, "document", "documents") : null,
+    subfolderCount > 0 ? plural(subfolderCount, "sub-folder", "sub-folders") : null,
+  ];
   return `This folder contains ${parts.filter(Boolean).join(" and ")}. Choose how to proceed.`;
 }
 
@@ -34,17 +37,29 @@ export function DeleteFolderDialog({
         <AlertDialog.Header>
           <AlertDialog.Title>{empty ? "Delete this folder?" : `Delete "${folder?.name ?? ""}"`}</AlertDialog.Title>
           <AlertDialog.Description>
-            {empty ? "The folder is empty. This will permanently remove the folder. This cannot be undone." : deleteFolderSummary(documentCount, subfolderCount)}
+            {empty
+              ? "The folder is empty. This will permanently remove the folder. This cannot be undone."
+              : deleteFolderSummary(documentCount, subfolderCount)}
           </AlertDialog.Description>
         </AlertDialog.Header>
         {!empty && (
           <AlertDialog.Body>
             <div className="flex flex-col gap-2">
-              <button type="button" className="rounded-lg border border-[var(--border)] p-3 text-left" onClick={() => onChoose("keep-documents")}>
+              <button
+                type="button"
+                className="rounded-lg border border-[var(--border)] p-3 text-left"
+                onClick={() => onChoose("keep-documents")}
+              >
                 <div className="font-medium">Move to Unfiled</div>
-                <div className="text-sm text-[var(--text-sec)]">Remove the folder and keep all documents. They will appear under Unfiled</div>
+                <div className="text-sm text-[var(--text-sec)]">
+                  Remove the folder and keep all documents. They will appear under Unfiled
+                </div>
               </button>
-              <button type="button" className="rounded-lg border border-[var(--border)] p-3 text-left" onClick={() => onChoose("delete-documents")}>
+              <button
+                type="button"
+                className="rounded-lg border border-[var(--border)] p-3 text-left"
+                onClick={() => onChoose("delete-documents")}
+              >
                 <div className="font-medium text-[var(--danger)]">Delete folder and documents</div>
                 <div className="text-sm text-[var(--text-sec)]">Permanently delete every document in this folder and the folder itself</div>
               </button>

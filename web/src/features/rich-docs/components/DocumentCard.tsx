@@ -111,7 +111,11 @@ export function DocumentCard({
                 {[...folders]
                   .sort((a, b) => a.name.localeCompare(b.name))
                   .map((folder) => (
-                    <ContextMenuItem key={folder.id} disabled={folder.id === document.folder_id} onSelect={() => actions.move(document, folder.id)}>
+                    <ContextMenuItem
+                      key={folder.id}
+                      disabled={folder.id === document.folder_id}
+                      onSelect={() => actions.move(document, folder.id)}
+                    >
                       {folder.name}
                     </ContextMenuItem>
                   ))}

@@ -10,7 +10,10 @@ export function emptyStateTexts(canEdit: boolean, scope: FolderScope, dragging: 
   if (canEdit) {
     return inFolder
       ? { title: "This folder is empty", body: "Move documents into this folder, or create something new here." }
-      : { title: "Create your first document", body: "Whiteboards, diagrams, beat boards, scripts, slides, rich documents. Start anywhere." };
+      : {
+          title: "Create your first document",
+          body: "Whiteboards, diagrams, beat boards, scripts, slides, rich documents. Start anywhere.",
+        };
   }
   return { title: inFolder ? "This folder is empty" : "No documents yet", body: "Documents created in this project will show up here." };
 }
@@ -42,7 +45,12 @@ export function DocumentsEmptyState({
         <>
           <div className="flex flex-wrap justify-center gap-2">
             {CREATABLE_DOC_TYPES.map((type) => (
-              <button key={type} type="button" className="flex items-center gap-1 rounded-full border border-[var(--border)] px-3 py-1" onClick={() => onCreate(type)}>
+              <button
+                key={type}
+                type="button"
+                className="flex items-center gap-1 rounded-full border border-[var(--border)] px-3 py-1"
+                onClick={() => onCreate(type)}
+              >
                 <DocTypeIcon type={type} hovered={false} size={14} />
                 {docTypeLabel(type)}
               </button>

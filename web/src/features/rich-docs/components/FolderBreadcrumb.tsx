@@ -6,7 +6,15 @@ import { Icon } from "@/components/icons/Icon";
 import type { DocumentFolder } from "../model/documentRecords";
 import { folderChain, type FolderScope } from "../model/folderScope";
 
-export function FolderBreadcrumb({ folders, scope, onSelect }: { folders: readonly DocumentFolder[]; scope: FolderScope; onSelect(scope: FolderScope): void }) {
+export function FolderBreadcrumb({
+  folders,
+  scope,
+  onSelect,
+}: {
+  folders: readonly DocumentFolder[];
+  scope: FolderScope;
+  onSelect(scope: FolderScope): void;
+}) {
   const items: { label: string; scope: FolderScope }[] = [{ label: "All documents", scope: undefined }];
   if (scope === null) items.push({ label: "Unfiled", scope: null });
   else if (scope !== undefined) for (const folder of folderChain(folders, scope)) items.push({ label: folder.name, scope: folder.id });

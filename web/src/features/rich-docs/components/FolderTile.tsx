@@ -1,7 +1,13 @@
 // One folder in the cards view: its colour, icon, name and how many documents it holds, with
 // the folder actions for those who may edit.
 import { Icon } from "@/components/icons/Icon";
-import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";
+import {
+  DropdownMenu,
+  DropdownMenuContent,
+  DropdownMenuItem,
+  DropdownMenuSeparator,
+  DropdownMenuTrigger,
+} from "@/components/primitives/DropdownMenu";
 
 import type { DocumentFolder } from "../model/documentRecords";
 import { itemCountLabel } from "../model/folderScope";
@@ -37,7 +43,10 @@ export function FolderTile({
         }
       }}
     >
-      <div className="flex items-center justify-center" style={{ aspectRatio: "16 / 10", background: tint, color: folder.color ?? "var(--text-sec)" }}>
+      <div
+        className="flex items-center justify-center"
+        style={{ aspectRatio: "16 / 10", background: tint, color: folder.color ?? "var(--text-sec)" }}
+      >
         <Icon name={folder.icon ?? "folder"} size="xl" />
       </div>
       <div className="p-3">
@@ -45,7 +54,10 @@ export function FolderTile({
         <div className="text-xs text-[var(--text-sec)]">{itemCountLabel(count)}</div>
       </div>
       {canEdit && (
-        <div className="absolute right-2 top-2 opacity-0 group-hover:opacity-100 group-focus-within:opacity-100" onClick={(event) => event.stopPropagation()}>
+        <div
+          className="absolute right-2 top-2 opacity-0 group-hover:opacity-100 group-focus-within:opacity-100"
+          onClick={(event) => event.stopPropagation()}
+        >
           <DropdownMenu>
             <DropdownMenuTrigger aria-label="Folder actions">
               <Icon name="more-horizontal" size="sm" />

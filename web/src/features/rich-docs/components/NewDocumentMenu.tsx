@@ -2,7 +2,13 @@
 // then adding files.
 import { Button } from "@/components/primitives/Button/Button";
 import { DocTypeIcon } from "@/components/icons/DocTypeIcon";
-import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";
+import {
+  DropdownMenu,
+  DropdownMenuContent,
+  DropdownMenuItem,
+  DropdownMenuSeparator,
+  DropdownMenuTrigger,
+} from "@/components/primitives/DropdownMenu";
 import { CreateButton } from "@/features/projects/components/CreateButton";
 
 import { CREATABLE_DOC_TYPES, docTypeLabel, type DocType } from "../model/docTypes";

@@ -102,7 +102,10 @@ export async function updateDocument(documentId: string, changes: DocumentChange
 export const moveDocument = (documentId: string, folderId: string | null) => updateDocument(documentId, { folderId });
 
 // While offline the write waits in the queue, one per document (the newest).
-export async function updateDocumentContent(documentId: string, content: unknown): Promise<Pick<DocumentRow, "id" | "updated_at"> & { content: unknown }> {
+export async function updateDocumentContent(
+  documentId: string,
+  content: unknown,
+): Promise<Pick<DocumentRow, "id" | "updated_at"> & { content: unknown }> {
   const userId = await requireUserId();
   if (typeof navigator !== "undefined" && navigator.onLine === false) {
     await enqueueDocumentContent(documentId, content);
@@ -147,7 +150,10 @@ export async function deleteDocument(documentId: string): Promise<DocumentDeleti
   if (!row) return { purge: emptyPurge([]), leftovers: 0 };
   const prefixes = documentStoragePrefixes(documentId, row.project_id, row.created_by);
   const purge = emptyPurge(prefixes.map((prefix) => ({ bucket: ASSETS, prefix })));
-  await Promise.all([...prefixes.map((prefix) => purgeStoragePrefix(ASSETS, prefix, purge)), purgeWorkerDocument(documentId, row.project_id, purge)]);
+  await Promise.all([
+    ...prefixes.map((prefix) => purgeStoragePrefix(ASSETS, prefix, purge)),
+    purgeWorkerDocument(documentId, row.project_id, purge),
+  ]);
   const leftovers = leftoverCount(purge);
   const stamped = await supabase.rpc("record_deleted_document_asset_purge", {
     p_document_id: documentId,
@@ -196,7 +202,11 @@ function scriptResult(data: unknown, name: string): { documentId: string; script
   return { documentId: row.out_document_id, scriptId: row.out_script_id ?? "" };
 }
 
-export async function convertDocumentsToProject(documentIds: readonly string[], title: string, workspaceId?: string): Promise<{ projectId: string }> {
+export async function convertDocumentsToProject(
+  documentIds: readonly string[],
+  title: string,
+  workspaceId?: string,
+): Promise<{ projectId: string }> {
   if (documentIds.length === 0) throw new Error("No documents selected");
   const userId = await requireUserId();
   const { data, error } = await supabase.rpc("convert_documents_to_project", {
@@ -211,7 +221,12 @@ export async function convertDocumentsToProject(documentIds: readonly string[], 
   return { projectId };
 }
 
-export async function createFolder(projectId: string | null, name: string, parentId?: string | null, workspaceId?: string): Promise<DocumentFolder> {
+export async function createFolder(
+  projectId: string | null,
+  name: string,
+  parentId?: string | null,
+  workspaceId?: string,
+): Promise<DocumentFolder> {
   const userId = await requireUserId();
   const { data, error } = await supabase
     .from("document_folders")
@@ -228,7 +243,10 @@ export async function createFolder(projectId: string | null, name: string, paren
   return data as DocumentFolder;
 }
 
-export async function updateDocumentFolder(folderId: string, changes: { name?: string; color?: string | null; icon?: string | null; parentId?: string | null }): Promise<DocumentFolder> {
+export async function updateDocumentFolder(
+  folderId: string,
+  changes: { name?: string; color?: string | null; icon?: string | null; parentId?: string | null },
+): Promise<DocumentFolder> {
   const row: Record<string, unknown> = {};
   if (changes.name !== undefined) row.name = changes.name;
   if (changes.color !== undefined) row.color = changes.color;

@@ -24,7 +24,10 @@ export async function parseXlsxToBlocknoteBlocks(file: File): Promise<RichBlock[
   );
 }
 
-export async function importDocumentFile(file: File, { projectId, folderId }: { projectId: string; folderId?: string | null }): Promise<DocumentRow> {
+export async function importDocumentFile(
+  file: File,
+  { projectId, folderId }: { projectId: string; folderId?: string | null },
+): Promise<DocumentRow> {
   const kind = detectImportableType(file);
   if (kind === "pptx") throw new Error("PPTX imports go through startPptxImport (deferred job pipeline)");
   if (kind === null) throw new Error(`Unsupported import type for ${file.name}`);

@@ -8,7 +8,11 @@ import { deleteAllDocumentsInFolder, deleteFolder, moveFolder, unfileAllDocument
 
 export type FolderRemoval = "keep-documents" | "delete-documents";
 
-export async function removeFolder(folder: DocumentFolder, folders: readonly DocumentFolder[], mode: FolderRemoval): Promise<{ leftovers: number }> {
+export async function removeFolder(
+  folder: DocumentFolder,
+  folders: readonly DocumentFolder[],
+  mode: FolderRemoval,
+): Promise<{ leftovers: number }> {
   if (mode === "keep-documents") {
     for (const child of folders.filter((candidate) => candidate.parent_id === folder.id)) await moveFolder(child.id, folder.parent_id);
     await unfileAllDocumentsInFolder(folder.id);

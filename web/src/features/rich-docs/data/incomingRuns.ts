@@ -49,7 +49,11 @@ export async function runUploads(files: readonly File[], target: IncomingTarget)
   let failed = 0;
   try {
     for (const file of files) {
-      const created = await createDocument(target.projectId, { type: "file", title: titleFromFileName(file.name), folderId: target.folderId });
+      const created = await createDocument(target.projectId, {
+        type: "file",
+        title: titleFromFileName(file.name),
+        folderId: target.folderId,
+      });
       try {
         const path = await uploadDocumentFile(target.projectId, created.id, file);
         await updateDocument(created.id, { filePath: path });
@@ -76,5 +80,8 @@ export async function runUploads(files: readonly File[], target: IncomingTarget)
 export async function runIncomingPlan(plan: IncomingFilePlan, target: IncomingTarget): Promise<void> {
   if (plan.refusal) toast.error(plan.refusal);
   if (plan.isEmpty) return;
-  await Promise.all([runImports(plan.importable, plan.navigateAfterImport, target), plan.uploadable.length > 0 ? runUploads(plan.uploadable, target) : Promise.resolve()]);
+  await Promise.all([
+    runImports(plan.importable, plan.navigateAfterImport, target),
+    plan.uploadable.length > 0 ? runUploads(plan.uploadable, target) : Promise.resolve(),
+  ]);
 }

@@ -19,7 +19,9 @@ async function listAll(bucket: string, prefix: string): Promise<Listed | { error
   const folders: string[] = [];
   const folder = prefix.replace(/\/$/, "");
   for (let page = 0; page <= MAX_PAGES; page++) {
-    const { data, error } = await supabase.storage.from(bucket).list(folder, { limit: PAGE, offset: page * PAGE, sortBy: { column: "name", order: "asc" } });
+    const { data, error } = await supabase.storage
+      .from(bucket)
+      .list(folder, { limit: PAGE, offset: page * PAGE, sortBy: { column: "name", order: "asc" } });
     if (error) return { error: error.message, stage: "list" };
     if (page === MAX_PAGES) {
       if (data.length > 0) return { error: "listing stopped at the 1000 page guard; prefix not fully enumerated", stage: "list" };

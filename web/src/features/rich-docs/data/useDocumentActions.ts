@@ -10,7 +10,15 @@ import type { DocumentRow } from "../model/documentRecords";
 import { isDocType } from "../model/docTypes";
 import { canDuplicate } from "../model/duplication";
 import { leftoverWarning } from "../model/purgeOutcome";
-import { createDocument, deleteDocument, getDocument, importScriptCopy, moveDocument, setDocumentPinned, updateDocument } from "./documents";
+import {
+  createDocument,
+  deleteDocument,
+  getDocument,
+  importScriptCopy,
+  moveDocument,
+  setDocumentPinned,
+  updateDocument,
+} from "./documents";
 
 export function useDocumentActions({
   projectId,

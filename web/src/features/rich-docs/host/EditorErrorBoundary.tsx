@@ -22,7 +22,12 @@ export class EditorErrorBoundary extends Component<Props, { error: Error | null;
 
   override render() {
     const { error, attempt } = this.state;
-    if (!error) return <div key={attempt} className="flex min-h-0 flex-1 flex-col">{this.props.children}</div>;
+    if (!error)
+      return (
+        <div key={attempt} className="flex min-h-0 flex-1 flex-col">
+          {this.props.children}
+        </div>
+      );
     return (
       <div className="flex flex-1 flex-col items-center justify-center gap-3 p-8 text-center">
         <p className="font-medium">Something went wrong loading the editor.</p>

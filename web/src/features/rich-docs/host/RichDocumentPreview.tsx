@@ -15,7 +15,8 @@ function Inline({ items }: { items: InlineItem[] }) {
             style={{
               fontWeight: item.styles.bold ? 600 : undefined,
               fontStyle: item.styles.italic ? "italic" : undefined,
-              textDecoration: [item.styles.underline && "underline", item.styles.strike && "line-through"].filter(Boolean).join(" ") || undefined,
+              textDecoration:
+                [item.styles.underline && "underline", item.styles.strike && "line-through"].filter(Boolean).join(" ") || undefined,
               fontFamily: item.styles.code ? "monospace" : undefined,
             }}
           >
@@ -83,7 +84,11 @@ export default function RichDocumentPreview({ document }: DocumentRendererProps)
   return (
     <article data-testid="rich-document-preview" className="mx-auto flex w-full max-w-3xl flex-col gap-3 p-8">
       <h1 className="text-2xl font-semibold">{document.title || "Untitled"}</h1>
-      {blocks.length === 0 ? <p className="text-[var(--text-sec)]">This document is empty.</p> : blocks.map((block, index) => <Block key={index} block={block} />)}
+      {blocks.length === 0 ? (
+        <p className="text-[var(--text-sec)]">This document is empty.</p>
+      ) : (
+        blocks.map((block, index) => <Block key={index} block={block} />)
+      )}
     </article>
   );
 }

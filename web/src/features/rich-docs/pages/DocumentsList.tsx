@@ -29,7 +29,15 @@ const GRID = "grid gap-4 [grid-template-columns:repeat(auto-fill,minmax(200px,1f
 
 const hasFiles = (event: React.DragEvent) => Array.from(event.dataTransfer.types).includes("Files");
 
-export function DocumentsList({ projectId, canEdit, openDocument }: { projectId: string; canEdit: boolean; openDocument(id: string): void }) {
+export function DocumentsList({
+  projectId,
+  canEdit,
+  openDocument,
+}: {
+  projectId: string;
+  canEdit: boolean;
+  openDocument(id: string): void;
+}) {
   const hub = useDocumentsHub(projectId);
   const { folders, documents, loading, reload, setDocuments } = hub;
   const folderIds = useMemo(() => folders.map((folder) => folder.id), [folders]);
@@ -131,7 +139,8 @@ export function DocumentsList({ projectId, canEdit, openDocument }: { projectId:
       if (held.length === 0 && !folders.some((other) => other.parent_id === folder.id)) toast.success("Folder deleted.");
       else if (mode === "keep-documents") toast.success("Folder removed. Documents moved to Unfiled.");
       else toast.success("Folder and documents deleted.");
-      if (leftovers > 0) toast.warning(`${leftovers} stored ${leftovers === 1 ? "file" : "files"} of the deleted documents could not be removed.`);
+      if (leftovers > 0)
+        toast.warning(`${leftovers} stored ${leftovers === 1 ? "file" : "files"} of the deleted documents could not be removed.`);
     } catch {
       toast.error(mode === "keep-documents" ? "Could not remove folder." : "Could not delete folder and documents.");
     }
@@ -178,7 +187,13 @@ export function DocumentsList({ projectId, canEdit, openDocument }: { projectId:
       {loading ? (
         <p className="text-[var(--text-sec)]">Loading documents…</p>
       ) : empty ? (
-        <DocumentsEmptyState canEdit={canEdit} scope={scope} dragging={dragging} onCreate={(type) => void create(type)} onPickFile={() => fileInput.current?.click()} />
+        <DocumentsEmptyState
+          canEdit={canEdit}
+          scope={scope}
+          dragging={dragging}
+          onCreate={(type) => void create(type)}
+          onPickFile={() => fileInput.current?.click()}
+        />
       ) : (
         <>
           {showFolders && folders.length > 0 && (
@@ -200,7 +215,9 @@ export function DocumentsList({ projectId, canEdit, openDocument }: { projectId:
             </section>
           )}
           <section>
-            {showFolders && folders.length > 0 && <h2 className="mb-3 text-sm font-semibold text-[var(--text-sec)]">Documents {visible.length}</h2>}
+            {showFolders && folders.length > 0 && (
+              <h2 className="mb-3 text-sm font-semibold text-[var(--text-sec)]">Documents {visible.length}</h2>
+            )}
             <div className={GRID}>
               {visible.map((document) => (
                 <DocumentCard key={document.id} document={document} folders={folders} canEdit={canEdit} actions={actions} />

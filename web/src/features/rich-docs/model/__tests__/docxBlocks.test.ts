@@ -8,7 +8,10 @@ describe("htmlBodyToBlocks", () => {
   it.each([
     ["<h1>Act One</h1>", [{ type: "heading", props: { level: 1 }, content: ["Act One"] }]],
     ["<h5>Deep</h5>", [{ type: "heading", props: { level: 3 }, content: ["Deep"] }]],
-    ["<p></p><p>Hi <strong>there</strong></p>", [{ type: "paragraph", content: ["Hi ", { type: "text", text: "there", styles: { bold: true } }] }]],
+    [
+      "<p></p><p>Hi <strong>there</strong></p>",
+      [{ type: "paragraph", content: ["Hi ", { type: "text", text: "there", styles: { bold: true } }] }],
+    ],
     ["<pre>let x</pre>", [{ type: "paragraph", content: [{ type: "text", text: "let x", styles: { code: true } }] }]],
     ["<hr>", [{ type: "paragraph", content: [] }]],
     ['<img src="data:image/png;base64,AA==">', [{ type: "image", props: { url: "data:image/png;base64,AA==" } }]],
@@ -45,8 +48,8 @@ describe("htmlBodyToBlocks", () => {
   });
 
   it("reads a table's rows from its body and head and drops empty ones", () => {
-    expect(blocksOf("<table><thead><tr><th>Role</th></tr></thead><tbody><tr></tr><tr><td>Grip</td></tr></tbody></table><table></table>")).toEqual([
-      { type: "table", content: { type: "tableContent", rows: [{ cells: [["Role"]] }, { cells: [["Grip"]] }] } },
-    ]);
+    expect(
+      blocksOf("<table><thead><tr><th>Role</th></tr></thead><tbody><tr></tr><tr><td>Grip</td></tr></tbody></table><table></table>"),
+    ).toEqual([{ type: "table", content: { type: "tableContent", rows: [{ cells: [["Role"]] }, { cells: [["Grip"]] }] } }]);
   });
 });

@@ -24,7 +24,9 @@ describe("planIncomingFiles", () => {
 
   it("refuses unsupported files by name, or by count", () => {
     expect(planIncomingFiles([file("loop.gif")]).refusal).toBe("Cannot add loop.gif. Use DOCX, PPTX, XLSX, XLS, CSV, PNG, JPEG or PDF.");
-    expect(planIncomingFiles([file("a.gif"), file("b.txt")]).refusal).toBe("Cannot add 2 files. Use DOCX, PPTX, XLSX, XLS, CSV, PNG, JPEG or PDF.");
+    expect(planIncomingFiles([file("a.gif"), file("b.txt")]).refusal).toBe(
+      "Cannot add 2 files. Use DOCX, PPTX, XLSX, XLS, CSV, PNG, JPEG or PDF.",
+    );
     expect(planIncomingFiles([file("a.gif")]).isEmpty).toBe(true);
     expect(planIncomingFiles([file("a.png")]).refusal).toBeNull();
   });

@@ -7,7 +7,10 @@ describe("sheetsToBlocks", () => {
     expect(sheetsToBlocks([{ name: "Sheet1", rows: [["Item", "Qty"], ["Tape"], [{ a: 1 }, 0]] }])).toEqual([
       {
         type: "table",
-        content: { type: "tableContent", rows: [{ cells: [["Item"], ["Qty"]] }, { cells: [["Tape"], []] }, { cells: [['{"a":1}'], ["0"]] }] },
+        content: {
+          type: "tableContent",
+          rows: [{ cells: [["Item"], ["Qty"]] }, { cells: [["Tape"], []] }, { cells: [['{"a":1}'], ["0"]] }],
+        },
       },
     ]);
   });
