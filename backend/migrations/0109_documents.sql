@@ -396,18 +396,26 @@ end
 $$;
 revoke execute on function reelmark_private.guest_upload_target(text, text, text) from public;
 
--- The project search finds documents by title, for those who may read the documents page.
-create or replace function public.search_project_documents(p_project_id uuid, p_pattern text) returns jsonb
+-- The project search finds documents by title and folders by name, for those who may read the
+-- documents page.
+create function public.search_project_documents(p_project_id uuid, p_pattern text) returns jsonb
 language sql
 stable
 security definer
 set search_path = ''
 as $$
-  select coalesce(pg_catalog.jsonb_agg(pg_catalog.jsonb_build_object(
-           'id', d.id, 'title', d.title, 'type', d.type, 'folder_id', d.folder_id) order by d.updated_at desc), '[]'::jsonb)
-  from (select id, title, type, folder_id, updated_at from public.documents
-        where project_id = p_project_id and title ilike p_pattern
-        order by updated_at desc limit 20) as d;
+  select pg_catalog.jsonb_build_object(
+    'documents', coalesce((
+      select pg_catalog.jsonb_agg(pg_catalog.jsonb_build_object('id', d.id, 'title', d.title, 'type', d.type,
+                                                                'folder_id', d.folder_id) order by d.updated_at desc)
+      from (select id, title, type, folder_id, updated_at from public.documents
+            where project_id = p_project_id and title ilike p_pattern
+            order by updated_at desc limit 20) as d), '[]'::jsonb),
+    'document_folders', coalesce((
+      select pg_catalog.jsonb_agg(pg_catalog.jsonb_build_object('id', f.id, 'name', f.name) order by f.name)
+      from (select id, name from public.document_folders
+            where project_id = p_project_id and name ilike p_pattern
+            order by name limit 10) as f), '[]'::jsonb));
 $$;
 revoke execute on function public.search_project_documents(uuid, text) from public, anon, authenticated;
 
@@ -492,7 +500,7 @@ begin
 
   -- Documents are found by title on the documents page's rights.
   if public.search_page_level(p_project_id, 'docs', 'docs', p_scopes, p_allowed_pages, p_edit_pages) <> 'none' then
-    answer := answer || pg_catalog.jsonb_build_object('documents', public.search_project_documents(p_project_id, pattern));
+    answer := answer || public.search_project_documents(p_project_id, pattern);
   end if;
 
   return answer;
