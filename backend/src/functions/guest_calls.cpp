@@ -14,7 +14,8 @@ std::optional<std::string> text_field(const json& body, const char* name) {
 
 std::expected<GuestCredentials, http::Response> guest_of(const json& body) {
   auto token = text_field(body, "token");
-  if (!token || token->empty() || token->size() > 200) return std::unexpected(failure(400, "token is required"));
+  if (!token || token->empty() || token->size() > 200)
+    return std::unexpected(failure(400, "token is required"));
   auto secret = text_field(body, "guestCookieId");
   if (!secret || secret->empty() || secret->size() > 200) {
     return std::unexpected(failure(400, "guestCookieId is required"));

@@ -26,10 +26,9 @@ struct GuestCredentials {
 [[nodiscard]] std::expected<GuestCredentials, http::Response> guest_of(const nlohmann::json& body);
 
 // Runs one statement that answers a single JSON object, as the server's own role.
-[[nodiscard]] std::expected<nlohmann::json, http::Response> ask_as_owner(const FunctionCall& call,
-                                                                         std::string_view function,
-                                                                         std::string_view sql,
-                                                                         const std::vector<db::Param>& params);
+[[nodiscard]] std::expected<nlohmann::json, http::Response> ask_as_owner(
+    const FunctionCall& call, std::string_view function, std::string_view sql,
+    const std::vector<db::Param>& params);
 
 // 200 with the answer, or 403 {error} when the answer carries one.
 [[nodiscard]] http::Response answer_or_refusal(const nlohmann::json& answer);

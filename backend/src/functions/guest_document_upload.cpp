@@ -18,9 +18,11 @@ http::Response guest_document_upload(const FunctionCall& call, const tokens::Sig
                              {guest->token, guest->secret, *path});
   if (!target) return target.error();
   if (target->contains("error")) return answer_or_refusal(*target);
-  const storage::ObjectRef object{target->at("bucket").get<std::string>(), target->at("path").get<std::string>()};
+  const storage::ObjectRef object{target->at("bucket").get<std::string>(),
+                                  target->at("path").get<std::string>()};
   // The guest has no account: the file is stored as the server's, never over an existing one.
-  const auto token = storage::sign_upload(signer, object, {.owner = std::nullopt, .upsert = false}, tokens::unix_now());
+  const auto token =
+      storage::sign_upload(signer, object, {.owner = std::nullopt, .upsert = false}, tokens::unix_now());
   return http::Response::json(
       200, {{"signedUrl", "/object/upload/sign/" + object.bucket + "/" + object.name + "?token=" + token},
             {"token", token},

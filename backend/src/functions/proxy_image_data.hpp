@@ -12,7 +12,8 @@ namespace reelmark::backend::functions {
 [[nodiscard]] http::Response proxy_image_data(const FunctionCall& call);
 
 // The same with another address policy and limits (the backend's own tests reach a local host).
-[[nodiscard]] http::Response proxy_image_data_with(const FunctionCall& call, const proxy_image::FetchLimits& limits,
+[[nodiscard]] http::Response proxy_image_data_with(const FunctionCall& call,
+                                                   const proxy_image::FetchLimits& limits,
                                                    const proxy_image::AddressPolicy& allowed);
 
 }  // namespace reelmark::backend::functions

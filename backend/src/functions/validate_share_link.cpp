@@ -21,7 +21,8 @@ http::Response validate_share_link(const FunctionCall& call) {
   if (!token || token->empty() || token->size() > 200) return failure(400, "token is required");
 
   if (action == "validate") {
-    auto answer = ask_as_owner(call, "validate-share-link", "select reelmark_private.describe_share_link($1)::text", {*token});
+    auto answer = ask_as_owner(call, "validate-share-link",
+                               "select reelmark_private.describe_share_link($1)::text", {*token});
     if (!answer) return answer.error();
     return http::Response::json(200, *answer);
   }
@@ -29,8 +30,9 @@ http::Response validate_share_link(const FunctionCall& call) {
     const auto secret = text_field(*body, "guestSecret");
     const auto name = text_field(*body, "displayName");
     const auto color = text_field(*body, "avatarColor");
-    auto answer = ask_as_owner(call, "validate-share-link", "select reelmark_private.register_share_guest($1, $2, $3, $4)::text",
-                      {*token, secret, name, color});
+    auto answer = ask_as_owner(call, "validate-share-link",
+                               "select reelmark_private.register_share_guest($1, $2, $3, $4)::text",
+                               {*token, secret, name, color});
     if (!answer) return answer.error();
     if (const auto error = text_field(*answer, "error")) return failure(status_of(*error), *error);
     return http::Response::json(200, *answer);

@@ -62,12 +62,12 @@ bool is_public_v6(const in6_addr& address) {
   }
   // 6to4 (2002::/16) embeds an IPv4 address in its next 32 bits.
   if (b[0] == 0x20 && b[1] == 0x02) return is_public_v4(v4_at(b + 2));
-  if ((b[0] & 0xFE) == 0xFC) return false;                 // unique local, fc00::/7
-  if (b[0] == 0xFE && (b[1] & 0xC0) == 0x80) return false;  // link-local, fe80::/10
-  if (b[0] == 0xFE && (b[1] & 0xC0) == 0xC0) return false;  // site-local, fec0::/10
-  if (b[0] == 0xFF) return false;                           // multicast
+  if ((b[0] & 0xFE) == 0xFC) return false;                                         // unique local, fc00::/7
+  if (b[0] == 0xFE && (b[1] & 0xC0) == 0x80) return false;                         // link-local, fe80::/10
+  if (b[0] == 0xFE && (b[1] & 0xC0) == 0xC0) return false;                         // site-local, fec0::/10
+  if (b[0] == 0xFF) return false;                                                  // multicast
   if (b[0] == 0x20 && b[1] == 0x01 && b[2] == 0x0D && b[3] == 0xB8) return false;  // documentation
-  if (b[0] == 0x01 && std::memcmp(b + 1, zeros, 7) == 0) return false;               // discard-only
+  if (b[0] == 0x01 && std::memcmp(b + 1, zeros, 7) == 0) return false;             // discard-only
   // Only global unicast (2000::/3) is the public internet.
   return (b[0] & 0xE0) == 0x20;
 }

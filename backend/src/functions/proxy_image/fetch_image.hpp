@@ -31,7 +31,8 @@ struct FetchError {
   std::string message;
 };
 
-[[nodiscard]] std::expected<FetchedImage, FetchError> fetch_image(const std::string& url, const FetchLimits& limits,
+[[nodiscard]] std::expected<FetchedImage, FetchError> fetch_image(const std::string& url,
+                                                                  const FetchLimits& limits,
                                                                   const AddressPolicy& allowed);
 
 }  // namespace reelmark::backend::functions::proxy_image
