@@ -46,7 +46,6 @@ export function createGuestDocumentSync(config: GuestConfig, call: GuestSyncCall
   let version: string | null = null;
   let pending: GuestPatch | null = null;
   let patchTimer: ReturnType<typeof setTimeout> | undefined;
-  let pollTimer: ReturnType<typeof setInterval> | undefined;
   let disposed = false;
 
   const set = (next: Partial<GuestSyncState>) => {
@@ -95,7 +94,7 @@ export function createGuestDocumentSync(config: GuestConfig, call: GuestSyncCall
   }
 
   void load();
-  pollTimer = setInterval(() => void load(), pollIntervalMs);
+  const pollTimer = setInterval(() => void load(), pollIntervalMs);
 
   return {
     patch(partial: GuestPatch) {
