@@ -31,9 +31,9 @@ after(async () => {
 
 const sidebar = (page) => page.getByRole('complementary', { name: 'Primary navigation' });
 const pendingFrame = (page, name) => page.locator(`[data-testid="pending-page"][data-page="${name}"]`);
-// The projects page (Index) and the project overview are built; the other pages still show their
-// pending frame.
-const BUILT_PAGE_TEST_IDS = { Index: 'projects-page', ProjectOverview: 'project-overview' };
+// The projects page (Index), the project overview and the documents page are built; the other
+// pages still show their pending frame.
+const BUILT_PAGE_TEST_IDS = { Index: 'projects-page', ProjectOverview: 'project-overview', Diagrams: 'documents-hub' };
 const pageFrame = (page, name) => (BUILT_PAGE_TEST_IDS[name] ? page.getByTestId(BUILT_PAGE_TEST_IDS[name]) : pendingFrame(page, name));
 
 describe('sidebar', () => {

@@ -1,7 +1,10 @@
 #include "functions/catalog.hpp"
 
+#include "functions/guest_document_sync.hpp"
+#include "functions/guest_document_upload.hpp"
 #include "functions/invite_mail.hpp"
 #include "functions/pdf/generate_pdf.hpp"
+#include "functions/proxy_image_data.hpp"
 #include "functions/test_probe.hpp"
 #include "functions/validate_share_link.hpp"
 
@@ -11,6 +14,12 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("send-invite", send_invite);
   registry.add("send-workspace-invite", send_workspace_invite);
   registry.add("validate-share-link", validate_share_link);
+  registry.add("guest-document-sync", guest_document_sync);
+  registry.add("proxy-image-data", proxy_image_data);
+  if (const auto* signer = options.signer) {
+    registry.add("guest-document-upload",
+                 [signer](const FunctionCall& call) { return guest_document_upload(call, *signer); });
+  }
   if (auto* pdf = options.pdf) {
     registry.add("generate-pdf", [pdf](const FunctionCall& call) { return generate_pdf(call, *pdf); });
   }

@@ -2,12 +2,15 @@
 // The server functions this build carries. A new function is one line in register_functions.
 #include "functions/pdf/service.hpp"
 #include "functions/registry.hpp"
+#include "tokens/signer.hpp"
 
 namespace reelmark::backend::functions {
 
 struct CatalogOptions {
   bool test_functions = false;
   pdf::PdfService* pdf = nullptr;  // generate-pdf prints with it; without one it is not offered
+  // guest-document-upload signs upload URLs with it; without one it is not offered
+  const tokens::Signer* signer = nullptr;
 };
 
 void register_functions(Registry& registry, const CatalogOptions& options);

@@ -17,12 +17,13 @@ bool is_function_name(std::string_view name) {
 }  // namespace
 
 FunctionsService::FunctionsService(db::Database& database, const auth::Mailer& mailer,
-                                   FunctionsSettings settings)
+                                   const tokens::Signer& signer, FunctionsSettings settings)
     : database_(database),
       mailer_(mailer),
       settings_(std::move(settings)),
       pdf_(std::make_unique<pdf::PdfService>(database, settings_.pdf)) {
-  register_functions(registry_, {.test_functions = settings_.test_functions, .pdf = pdf_.get()});
+  register_functions(registry_,
+                     {.test_functions = settings_.test_functions, .pdf = pdf_.get(), .signer = &signer});
 }
 
 http::Response FunctionsService::handle(const http::Request& request, const db::Caller& caller) const {

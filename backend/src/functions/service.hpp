@@ -13,6 +13,7 @@
 #include "functions/pdf/service.hpp"
 #include "functions/registry.hpp"
 #include "http/message.hpp"
+#include "tokens/signer.hpp"
 
 namespace reelmark::backend::functions {
 
@@ -28,7 +29,8 @@ struct FunctionsSettings {
 
 class FunctionsService {
  public:
-  FunctionsService(db::Database& database, const auth::Mailer& mailer, FunctionsSettings settings);
+  FunctionsService(db::Database& database, const auth::Mailer& mailer, const tokens::Signer& signer,
+                   FunctionsSettings settings);
 
   // request.path is the full path ("/functions/v1/send-invite").
   [[nodiscard]] http::Response handle(const http::Request& request, const db::Caller& caller) const;

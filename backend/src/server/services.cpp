@@ -68,7 +68,7 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
   // The backend's own tests switch on functions that exist only for them.
   const char* test_functions = std::getenv("REELMARK_TEST_FUNCTIONS");
   state_->functions = std::make_unique<functions::FunctionsService>(
-      context.database, *state_->mailer,
+      context.database, *state_->mailer, context.signer,
       functions::FunctionsSettings{
           .mail_from = settings->mail_from,
           .site_url = settings->site_url,

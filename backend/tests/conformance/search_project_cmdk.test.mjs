@@ -117,7 +117,9 @@ test('callers who only view the shot list find shots and scenes but not saved ve
 test('a collaborator without the shot list and an outsider get nothing, also when they send null lists', async () => {
   for (const name of ['nora', 'out']) {
     for (const lists of [{}, { p_allowed_pages: ['shotlist'], p_edit_pages: ['shotlist'] }]) {
-      assert.deepEqual(await search(users[name], { p_query: 'chase', ...lists }), {}, name)
+      // Nora may still read the documents page: she is told it holds no match.
+      const documentsPage = name === 'nora' && !lists.p_allowed_pages ? { documents: [], document_folders: [] } : {}
+      assert.deepEqual(await search(users[name], { p_query: 'chase', ...lists }), documentsPage, name)
     }
   }
   assert.deepEqual(await search(users.out, { p_query: rows.pour.id }), {})

@@ -9,7 +9,7 @@ import { brandingManifest } from "@/features/branding/manifest";
 import { callsheetsManifest } from "@/features/callsheets/manifest";
 import { canvasesManifest } from "@/features/canvases/manifest";
 import { dashboardManifest } from "@/features/dashboard/manifest";
-import { documentsManifest } from "@/features/documents/manifest";
+import { documentsManifest } from "@/features/rich-docs/manifest";
 import { financeManifest } from "@/features/finance/manifest";
 import { gearManifest } from "@/features/gear/manifest";
 import { labManifest } from "@/features/lab/manifest";

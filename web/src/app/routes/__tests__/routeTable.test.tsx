@@ -99,6 +99,8 @@ const BUILT_PAGE_TEST_IDS: Readonly<Record<string, string>> = {
   Archive: "archive-page",
   Settings: "settings-page",
   UtilitiesBranding: "branding-page",
+  Diagrams: "documents-hub",
+  DocumentEditor: "document-page",
 };
 
 // Built pages are loaded on first visit, and the first import of a large page module takes its

@@ -9,7 +9,9 @@ import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import type { Project } from "@/features/projects/model/project";
 import { projectsInWorkspace } from "@/features/projects/model/projectLists";
+import { useWorkspaceDocuments, type WorkspaceDocument } from "@/features/rich-docs/data/useWorkspaceDocuments";
 import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
+import { isDocType } from "../model/state";
 import { useDesktopTabs } from "../DesktopTabsProvider";
 import { CONTROL_HEIGHT } from "./tabLook";
 
@@ -19,6 +21,14 @@ const PICKER_LABEL = "Open a project or document";
 export function pickerProjects(projects: readonly Project[], query: string): Project[] {
   const needle = query.trim().toLowerCase();
   return projects.filter((project) => !project.is_archived && project.title.toLowerCase().includes(needle)).slice(0, SECTION_LIMIT);
+}
+
+// The dashboard's documents whose title holds the query; archived ones stay on the dashboard.
+export function pickerDocuments(documents: readonly WorkspaceDocument[], query: string): WorkspaceDocument[] {
+  const needle = query.trim().toLowerCase();
+  return documents
+    .filter((document) => !document.is_archived && (document.title || "Untitled").toLowerCase().includes(needle))
+    .slice(0, SECTION_LIMIT);
 }
 
 const headingStyle = {
@@ -44,6 +54,7 @@ export function TabPicker({ projects }: { projects: readonly Project[] }) {
     }
   };
   const found = pickerProjects(projectsInWorkspace(projects, currentWorkspace, memberWorkspaceIds), query);
+  const foundDocuments = pickerDocuments(useWorkspaceDocuments().documents, query);
   const highlighted = Math.min(highlight, found.length - 1);
   const pick = (project: Project) => {
     setOpen(false);
@@ -60,6 +71,10 @@ export function TabPicker({ projects }: { projects: readonly Project[] }) {
       const project = found[highlighted];
       if (project) pick(project);
     }
+  };
+  const pickDocument = (document: WorkspaceDocument) => {
+    setOpen(false);
+    tabs.openWorkspaceDoc({ id: document.id, title: document.title, type: isDocType(document.type) ? document.type : null });
   };
   const rowId = (project: Project) => `desktop-tab-picker-row-${project.id}`;
 
@@ -123,9 +138,9 @@ export function TabPicker({ projects }: { projects: readonly Project[] }) {
           />
         </label>
         <div id="desktop-tab-picker-list" role="listbox" aria-label="Projects" style={{ maxHeight: 360, overflowY: "auto", marginTop: 4 }}>
-          {found.length === 0 ? (
+          {found.length === 0 && foundDocuments.length === 0 ? (
             <p style={{ fontSize: 13, color: "var(--text-ter)", padding: "7px 8px" }}>Nothing matches.</p>
-          ) : (
+          ) : found.length === 0 ? null : (
             <div data-testid="desktop-tab-picker-projects">
               <div style={headingStyle}>Projects</div>
               {found.map((project, index) => (
@@ -162,6 +177,35 @@ export function TabPicker({ projects }: { projects: readonly Project[] }) {
               ))}
             </div>
           )}
+          {foundDocuments.length > 0 ? (
+            <div data-testid="desktop-tab-picker-documents">
+              <div style={headingStyle}>Documents</div>
+              {foundDocuments.map((document) => (
+                <button
+                  key={document.id}
+                  type="button"
+                  role="option"
+                  tabIndex={-1}
+                  aria-selected={false}
+                  onClick={() => pickDocument(document)}
+                  style={{
+                    display: "flex",
+                    width: "100%",
+                    alignItems: "center",
+                    gap: 8,
+                    fontSize: 13,
+                    padding: "7px 8px",
+                    borderRadius: "var(--radius-sm)",
+                    textAlign: "left",
+                  }}
+                >
+                  <span style={{ flex: 1, overflow: "hidden", textOverflow: "ellipsis", whiteSpace: "nowrap" }}>
+                    {document.title || "Untitled"}
+                  </span>
+                </button>
+              ))}
+            </div>
+          ) : null}
         </div>
         <p
           data-testid="desktop-tab-picker-scope"

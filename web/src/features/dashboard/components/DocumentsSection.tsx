@@ -1,5 +1,9 @@
-// The workspace documents shelf. Workspace documents are not listed until the documents pages
-// exist, so the list is always empty and the section shows the empty state that fits the view.
+// The workspace documents shelf: the active workspace's documents outside any project, each
+// opening its own page, filtered like the rest of the dashboard.
+import { Link } from "react-router-dom";
+
+import { DocTypeIcon } from "@/components/icons/DocTypeIcon";
+import type { WorkspaceDocument } from "@/features/rich-docs/data/useWorkspaceDocuments";
 import type { DashboardView } from "../model/dashboardView";
 import { DOC_TYPE_LABELS } from "@/lib/native/hostCreate";
 import type { WorkspaceDocType } from "@/lib/native/nativeCommands";
@@ -32,20 +36,49 @@ export function EmptyFilteredDocuments({ docType }: { docType: WorkspaceDocType 
   );
 }
 
+// The documents the view shows: archived ones only under the archived filter.
+export function documentsOfView(documents: readonly WorkspaceDocument[], view: DashboardView): WorkspaceDocument[] {
+  return documents.filter((document) => (view.archivedDocuments ? document.is_archived : !document.is_archived));
+}
+
 export interface DocumentsSectionProps {
   view: DashboardView;
+  documents: readonly WorkspaceDocument[];
   collapsed: boolean;
   onToggle(): void;
 }
 
-export function DocumentsSection({ view, collapsed, onToggle }: DocumentsSectionProps) {
-  if (isCreatableType(view.typeFilter)) return <EmptyFilteredDocuments docType={view.typeFilter} />;
+export function DocumentsSection({ view, documents, collapsed, onToggle }: DocumentsSectionProps) {
+  if (isCreatableType(view.typeFilter) && documents.length === 0) return <EmptyFilteredDocuments docType={view.typeFilter} />;
   const filtered = view.archived || view.archivedDocuments || view.typeFilter !== null;
   return (
     <section aria-label="Documents" style={{ marginBottom: 32 }}>
-      <SectionHeader label="Documents" count={0} collapsed={collapsed} onToggle={onToggle} />
-      {collapsed ? null : (
+      <SectionHeader label="Documents" count={documents.length} collapsed={collapsed} onToggle={onToggle} />
+      {collapsed ? null : documents.length === 0 ? (
         <p style={{ margin: 0, color: "var(--text-sec)" }}>{filtered ? "No documents match this filter." : "No documents yet."}</p>
+      ) : (
+        <ul
+          style={{
+            margin: 0,
+            padding: 0,
+            listStyle: "none",
+            display: "grid",
+            gap: 8,
+            gridTemplateColumns: "repeat(auto-fill, minmax(220px, 1fr))",
+          }}
+        >
+          {documents.map((document) => (
+            <li key={document.id} data-document-id={document.id}>
+              <Link
+                to={`/document/${document.id}`}
+                style={{ display: "flex", alignItems: "center", gap: 8, padding: 12, border: "1px solid var(--border)", borderRadius: 8 }}
+              >
+                <DocTypeIcon type={document.type} hovered={false} size={16} />
+                <span style={{ overflow: "hidden", textOverflow: "ellipsis", whiteSpace: "nowrap" }}>{document.title || "Untitled"}</span>
+              </Link>
+            </li>
+          ))}
+        </ul>
       )}
     </section>
   );

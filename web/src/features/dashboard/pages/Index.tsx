@@ -20,7 +20,8 @@ import { useAuth } from "@/lib/auth/AuthProvider";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { DeleteProjectDialog } from "@/features/projects/deletion/components/DeleteProjectDialog";
 import { DashboardEmptyState } from "../components/DashboardEmptyState";
-import { DocumentsSection } from "../components/DocumentsSection";
+import { DocumentsSection, documentsOfView } from "../components/DocumentsSection";
+import { useWorkspaceDocuments } from "@/features/rich-docs/data/useWorkspaceDocuments";
 import { ProjectsSection } from "../components/ProjectsSection";
 import { RenameDialog } from "../components/RenameDialog";
 import { coverImageUrl } from "../data/coverImages";
@@ -31,9 +32,6 @@ import { assignDefaultCovers, defaultCoverFor } from "../model/defaultCovers";
 import { fullPageEmptyOf, projectsOfView, resolveDashboardView, showsDocumentsSection } from "../model/dashboardView";
 
 const HOME_TRAIL = [{ label: "Home" }] as const;
-
-// Workspace documents are not listed until the documents pages exist; the shelf holds none.
-const DOCUMENT_COUNT = 0;
 
 // The frame's bars: no page controls, "Home" as the trail, and the create action on phones.
 function useDashboardBars(canCreate: boolean, onCreate: () => void) {
@@ -79,6 +77,11 @@ export default function Index() {
     [projects, currentWorkspace, memberWorkspaceIds],
   );
   const shown = useMemo(() => projectsOfView(inWorkspace, view), [inWorkspace, view]);
+  const workspaceDocuments = useWorkspaceDocuments().documents;
+  const shelf = useMemo(() => {
+    const ofView = documentsOfView(workspaceDocuments, view);
+    return view.typeFilter ? ofView.filter((document) => document.type === view.typeFilter) : ofView;
+  }, [workspaceDocuments, view]);
   // Assigned over the whole workspace list, so a card keeps its cover in every view.
   const defaultCovers = useMemo(() => assignDefaultCovers(inWorkspace, activeWorkspaceId), [inWorkspace, activeWorkspaceId]);
   const coverOf = useCallback(
@@ -86,7 +89,7 @@ export default function Index() {
     [defaultCovers],
   );
   const sharedProjectIds = useMemo(() => new Set(collaborators.map((row) => row.project_id)), [collaborators]);
-  const fullPage = fullPageEmptyOf(view, { projects: shown.length, documents: DOCUMENT_COUNT }, isLoading);
+  const fullPage = fullPageEmptyOf(view, { projects: shown.length, documents: shelf.length }, isLoading);
 
   if (projectsError) {
     return (
@@ -109,8 +112,8 @@ export default function Index() {
         <DashboardEmptyState kind={fullPage} mobile={mobile} />
       ) : (
         <>
-          {showsDocumentsSection(view, DOCUMENT_COUNT) ? (
-            <DocumentsSection view={view} collapsed={collapsed.documents} onToggle={() => toggle("documents")} />
+          {showsDocumentsSection(view, shelf.length) ? (
+            <DocumentsSection view={view} documents={shelf} collapsed={collapsed.documents} onToggle={() => toggle("documents")} />
           ) : null}
           {view.projectsZone ? (
             <div style={{ order: mobile ? -1 : undefined }}>

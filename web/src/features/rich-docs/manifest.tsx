@@ -2,7 +2,7 @@
 // of a workspace document.
 import { Route } from "react-router-dom";
 
-import { pendingPage } from "@/components/frame/pendingStandIns";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import {
   DOCUMENTS_GRID_SKELETON,
@@ -12,8 +12,8 @@ import {
   type ProjectPageSkeleton,
 } from "@/components/primitives/skeletons";
 
-const Diagrams = pendingPage("Diagrams", "Documents");
-const DocumentEditor = pendingPage("DocumentEditor", "Document");
+const Diagrams = lazyWithRetry(() => import("./pages/Diagrams"));
+const DocumentEditor = lazyWithRetry(() => import("./pages/DocumentEditor"));
 
 // Both addresses remember one view mode.
 const documentsSkeleton: ProjectPageSkeleton = (projectId, readMode) => {

@@ -1,0 +1,221 @@
+// The documents page in Chromium against a real backend: a Word document, a workbook and an
+// image dropped together become two rich documents and a file document; deleting a folder that
+// holds a document and choosing "Move to Unfiled" keeps the document, unfiled; and a guest of a
+// view link cannot write the shared document, nor one of an edit link once it is revoked.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import JSZip from 'jszip';
+
+import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+let user;
+let admin;
+let projectId;
+
+const PNG_1X1 = 'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
+
+// The smallest Word document the reader takes: one heading and one paragraph.
+async function docxFile() {
+  const zip = new JSZip();
+  zip.file(
+    '[Content_Types].xml',
+    '<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>',
+  );
+  zip.file(
+    '_rels/.rels',
+    '<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>',
+  );
+  zip.file(
+    'word/document.xml',
+    '<?xml version="1.0" encoding="UTF-8"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body><w:p><w:pPr><w:pStyle w:val="Heading1"/></w:pPr><w:r><w:t>Night Exterior</w:t></w:r></w:p><w:p><w:r><w:rPr><w:b/></w:rPr><w:t>Rain</w:t></w:r><w:r><w:t xml:space="preserve"> on the harbour.</w:t></w:r></w:p></w:body></w:document>',
+  );
+  return zip.generateAsync({ type: 'base64' });
+}
+
+// A workbook of one sheet with two rows.
+async function xlsxFile() {
+  const zip = new JSZip();
+  zip.file(
+    '[Content_Types].xml',
+    '<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/><Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/></Types>',
+  );
+  zip.file(
+    '_rels/.rels',
+    '<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>',
+  );
+  zip.file(
+    'xl/workbook.xml',
+    '<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Gear" sheetId="1" r:id="rId1"/></sheets></workbook>',
+  );
+  zip.file(
+    'xl/_rels/workbook.xml.rels',
+    '<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>',
+  );
+  zip.file(
+    'xl/worksheets/sheet1.xml',
+    '<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>Item</t></is></c><c r="B1" t="inlineStr"><is><t>Qty</t></is></c></row><row r="2"><c r="A2" t="inlineStr"><is><t>Sandbag</t></is></c><c r="B2"><v>12</v></c></row></sheetData></worksheet>',
+  );
+  return zip.generateAsync({ type: 'base64' });
+}
+
+// Drops files on the documents page as a user's drag from the desktop would.
+async function dropFiles(page, files) {
+  const transfer = await page.evaluateHandle((list) => {
+    const data = new DataTransfer();
+    for (const { name, type, base64 } of list) {
+      data.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], name, { type }));
+    }
+    return data;
+  }, files);
+  const hub = page.getByTestId('documents-hub');
+  await hub.dispatchEvent('dragenter', { dataTransfer: transfer });
+  await hub.dispatchEvent('dragover', { dataTransfer: transfer });
+  await hub.dispatchEvent('drop', { dataTransfer: transfer });
+}
+
+const documentsOf = async () => {
+  const { data, error } = await admin
+    .from('documents')
+    .select('id, type, title, content, file_path, folder_id')
+    .eq('project_id', projectId)
+    .order('title');
+  assert.equal(error, null);
+  return data;
+};
+
+before(async () => {
+  stack = await startStack();
+  admin = stack.backend.serviceClient();
+  user = await signedInUser(stack.backend, 'documents');
+  const workspace = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
+  const project = await admin
+    .from('projects')
+    .insert({ title: 'Harbour Lights', user_id: user.userId, workspace_id: workspace.data.id })
+    .select('id')
+    .single();
+  assert.equal(project.error, null);
+  projectId = project.data.id;
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+test('a Word document, a workbook and an image dropped together become documents', async () => {
+  const page = await signedInPage(stack, user);
+  await page.goto(`${stack.site.url}/project/${projectId}/documents`);
+  await page.getByText('Create your first document').waitFor();
+
+  await dropFiles(page, [
+    { name: 'scene-notes.docx', type: 'application/vnd.openxmlformats-officedocument.wordprocessingml.document', base64: await docxFile() },
+    { name: 'gear.xlsx', type: '', base64: await xlsxFile() },
+    { name: 'still.PNG', type: '', base64: PNG_1X1 },
+  ]);
+  await page.getByText('Imported scene-notes.docx.').waitFor();
+  await page.getByText('Imported gear.xlsx.').waitFor();
+  await page.getByText('Uploaded 1 file.').waitFor();
+  for (const title of ['scene-notes', 'gear', 'still']) await page.getByRole('button', { name: title, exact: true }).waitFor();
+  assert.match(page.url(), /\/documents$/, 'several files open nothing');
+
+  const [gear, notes, still] = await documentsOf();
+  assert.deepEqual(notes.content.blocknote.blocks, [
+    { type: 'heading', props: { level: 1 }, content: ['Night Exterior'] },
+    { type: 'paragraph', content: [{ type: 'text', text: 'Rain', styles: { bold: true } }, ' on the harbour.'] },
+  ]);
+  assert.deepEqual(gear.content.blocknote.blocks, [
+    { type: 'table', content: { type: 'tableContent', rows: [{ cells: [['Item'], ['Qty']] }, { cells: [['Sandbag'], ['12']] }] } },
+  ]);
+  assert.equal(still.type, 'file');
+  assert.match(still.file_path, new RegExp(`^project/${projectId}/documents/${still.id}/uploads/\\d+-[0-9a-f-]+-still\\.PNG$`));
+
+  await page.getByRole('button', { name: 'scene-notes', exact: true }).click();
+  await page.getByTestId('rich-document-preview').getByRole('heading', { name: 'Night Exterior' }).waitFor();
+  await page.close();
+});
+
+test('deleting a folder with "Move to Unfiled" keeps its document, unfiled', async () => {
+  const folder = await admin
+    .from('document_folders')
+    .insert({ project_id: projectId, name: 'Treatments', created_by: user.userId })
+    .select('id')
+    .single();
+  assert.equal(folder.error, null);
+  const doc = await admin
+    .from('documents')
+    .insert({ project_id: projectId, folder_id: folder.data.id, type: 'richdoc', title: 'Draft two', created_by: user.userId })
+    .select('id')
+    .single();
+  assert.equal(doc.error, null);
+
+  const page = await signedInPage(stack, user);
+  await page.goto(`${stack.site.url}/project/${projectId}/documents`);
+  const tile = page.locator(`[data-document_folder-id="${folder.data.id}"]`);
+  await tile.getByText('1 item').waitFor();
+  await tile.hover();
+  await tile.getByRole('button', { name: 'Folder actions' }).click();
+  await page.getByRole('menuitem', { name: 'Delete folder' }).click();
+  const dialog = page.getByRole('alertdialog');
+  await dialog.getByText('This folder contains 1 document. Choose how to proceed.').waitFor();
+  await dialog.getByRole('button', { name: /Move to Unfiled/ }).click();
+  await page.getByText('Folder removed. Documents moved to Unfiled.').waitFor();
+  await page.getByRole('button', { name: 'Draft two', exact: true }).waitFor();
+
+  const gone = await admin.from('document_folders').select('id').eq('id', folder.data.id);
+  assert.deepEqual(gone.data, []);
+  const kept = await admin.from('documents').select('folder_id').eq('id', doc.data.id).single();
+  assert.equal(kept.data.folder_id, null);
+  await page.close();
+});
+
+test('a view-link guest cannot write, and an edit link stops writing once revoked', async () => {
+  const doc = await admin
+    .from('documents')
+    .insert({ project_id: projectId, type: 'richdoc', title: 'Shared treatment', created_by: user.userId })
+    .select('id')
+    .single();
+  const links = {};
+  for (const permission of ['view', 'edit']) {
+    const link = await admin
+      .from('document_share_links')
+      .insert({ document_id: doc.data.id, project_id: projectId, created_by: user.userId, permission })
+      .select('id, token')
+      .single();
+    links[permission] = link.data;
+  }
+
+  // The guest's browser: the page's own origin, no account.
+  const page = await stack.browser.newPage();
+  await page.goto(`${stack.site.url}/robots.txt`);
+  const ask = (name, body) =>
+    page.evaluate(
+      async ({ url, key, name, body }) => {
+        const answer = await fetch(`${url}/functions/v1/${name}`, {
+          method: 'POST',
+          headers: { apikey: key, authorization: `Bearer ${key}`, 'content-type': 'application/json' },
+          body: JSON.stringify(body),
+        });
+        return { status: answer.status, body: await answer.json() };
+      },
+      { url: stack.backend.url, key: stack.backend.anonKey, name, body },
+    );
+  const guests = {};
+  for (const permission of ['view', 'edit']) {
+    const joined = await ask('validate-share-link', {
+      action: 'register',
+      token: links[permission].token,
+      displayName: 'Visiting grip',
+      avatarColor: '#3B82F6',
+    });
+    assert.equal(joined.status, 200);
+    guests[permission] = { token: links[permission].token, guestCookieId: joined.body.guestSecret };
+  }
+  const patch = (guest) => ask('guest-document-sync', { action: 'patch', ...guest, content: { blocknote: { version: 1, blocks: [] } } });
+
+  assert.deepEqual(await patch(guests.view), { status: 403, body: { error: 'read_only' } });
+  assert.equal((await patch(guests.edit)).status, 200);
+  assert.equal((await admin.from('document_share_links').update({ is_active: false }).eq('id', links.edit.id)).error, null);
+  assert.deepEqual(await patch(guests.edit), { status: 403, body: { error: 'invalid_link' } });
+  await page.close();
+});

@@ -1,0 +1,38 @@
+// Which component shows a document of each type. Every renderer is loaded on first use and
+// takes the same props; types whose editor is not part of this page yet show a notice.
+import type { ComponentType } from "react";
+
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
+
+import type { DocumentRow } from "../model/documentRecords";
+
+export interface GuestAccess {
+  shareToken: string;
+  guestCookieId: string;
+  guestId?: string;
+}
+
+export interface DocumentRendererProps {
+  document: DocumentRow;
+  canEdit: boolean;
+  guest?: GuestAccess;
+}
+
+export type DocumentRenderer = ComponentType<DocumentRendererProps>;
+
+const pending = lazyWithRetry(() => import("./PendingEditor"));
+
+export const DOCUMENT_RENDERERS: Readonly<Record<string, DocumentRenderer>> = {
+  file: lazyWithRetry(() => import("./FileViewer")),
+  richdoc: lazyWithRetry(() => import("./RichDocumentPreview")),
+  beatboard: lazyWithRetry(() => import("./BeatBoardPending")),
+  whiteboard: pending,
+  diagram: pending,
+  slides: pending,
+  markup: pending,
+  script: pending,
+};
+
+export function rendererFor(type: string): DocumentRenderer {
+  return DOCUMENT_RENDERERS[type] ?? pending;
+}
