@@ -88,7 +88,7 @@ export default function ProjectOverview() {
   const layoutKey = visible.map((block) => `${block.id}:${block.slotW}x${block.slotH}`).join(",");
   const recordPositions = useMoveAnimation(gridRef, layoutKey, reducedMotion);
 
-  const { moveBlock, removeBlock, setBlockSize, updateContentHtml, addBlock, applyPreset } = layout;
+  const { moveBlock, removeBlock, setBlockSize, updateContentHtml, updateTitle, updateAlign, addBlock, applyPreset } = layout;
   // Kept while the page is mounted, also while customise mode is off.
   const [dockPanel, setDockPanel] = useState<DockPanel>(null);
   const onApplyPreset = useCallback(
@@ -152,6 +152,8 @@ export default function ProjectOverview() {
             onRemove={onRemove}
             onChangeSize={onChangeSize}
             onUpdateContentHtml={updateContentHtml}
+            onUpdateTitle={updateTitle}
+            onUpdateAlign={updateAlign}
           />
         )}
       </div>
