@@ -53,14 +53,28 @@ function ToolButton({ label, active, onPress, children }: { label: string; activ
 
 const Divider = () => <span aria-hidden className="mx-0.5 h-4 w-px bg-border" />;
 
-function Toolbar({ editor, variant, textAlign, onAlignChange }: { editor: Editor } & Pick<RichTextBlockProps, "variant" | "textAlign" | "onAlignChange">) {
+function Toolbar({
+  editor,
+  variant,
+  textAlign,
+  onAlignChange,
+}: { editor: Editor } & Pick<RichTextBlockProps, "variant" | "textAlign" | "onAlignChange">) {
   const chain = () => editor.chain().focus();
   const prose = variant === "prose";
   return (
-    <div role="toolbar" aria-label="Text formatting" className="flex items-center gap-0.5 rounded-md border border-border bg-popover p-0.5 shadow-sm">
+    <div
+      role="toolbar"
+      aria-label="Text formatting"
+      className="flex items-center gap-0.5 rounded-md border border-border bg-popover p-0.5 shadow-sm"
+    >
       {prose
         ? ([1, 2, 3] as const).map((level) => (
-            <ToolButton key={level} label={`Heading ${level}`} active={editor.isActive("heading", { level })} onPress={() => chain().toggleHeading({ level }).run()}>
+            <ToolButton
+              key={level}
+              label={`Heading ${level}`}
+              active={editor.isActive("heading", { level })}
+              onPress={() => chain().toggleHeading({ level }).run()}
+            >
               {`H${level}`}
             </ToolButton>
           ))
@@ -141,7 +155,10 @@ export function RichTextBlock({
   return (
     <div className="relative" style={{ textAlign }}>
       {showToolbar ? (
-        <div className={toolbarMode === "floating" ? "absolute left-0 z-10" : "mb-1"} style={toolbarMode === "floating" ? { top: -40 } : undefined}>
+        <div
+          className={toolbarMode === "floating" ? "absolute left-0 z-10" : "mb-1"}
+          style={toolbarMode === "floating" ? { top: -40 } : undefined}
+        >
           <Toolbar editor={editor} variant={variant} textAlign={textAlign} onAlignChange={onAlignChange} />
         </div>
       ) : null}

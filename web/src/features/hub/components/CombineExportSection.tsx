@@ -202,7 +202,10 @@ export function CombineExportSection({ currentDocType, currentCallsheetId, onAct
                 aria-pressed={item.checked}
                 aria-label={COMBINE_SECTION_LABELS[item.type]}
                 onClick={() =>
-                  setItems((current) => current?.map((entry) => (entry.type === item.type ? { ...entry, checked: !entry.checked } : entry)) ?? null)
+                  setItems(
+                    (current) =>
+                      current?.map((entry) => (entry.type === item.type ? { ...entry, checked: !entry.checked } : entry)) ?? null,
+                  )
                 }
                 className="flex h-4 w-4 items-center justify-center rounded border border-border aria-pressed:bg-primary aria-pressed:text-primary-foreground"
               >
@@ -244,7 +247,9 @@ export function CombineExportSection({ currentDocType, currentCallsheetId, onAct
         disabled={selection.includes("script")}
         onChange={(value) => choose({ orientation: value })}
       />
-      {selection.includes("script") ? <p className="text-[11px] text-muted-foreground">Portrait only: the script is portrait-only.</p> : null}
+      {selection.includes("script") ? (
+        <p className="text-[11px] text-muted-foreground">Portrait only: the script is portrait-only.</p>
+      ) : null}
       <Button
         fullWidth
         disabled={busy || selection.length === 0 || !selectable}

@@ -132,5 +132,8 @@ export async function loadCombineSection(type: CombineSectionType, context: Comb
 
 export async function loadCombineSections(context: CombineContext): Promise<Record<CombineSectionType, SectionResult>> {
   const results = await Promise.all(COMBINE_SECTION_TYPES.map((type) => loadCombineSection(type, context)));
-  return Object.fromEntries(COMBINE_SECTION_TYPES.map((type, index) => [type, results[index]])) as Record<CombineSectionType, SectionResult>;
+  return Object.fromEntries(COMBINE_SECTION_TYPES.map((type, index) => [type, results[index]])) as Record<
+    CombineSectionType,
+    SectionResult
+  >;
 }

@@ -110,7 +110,11 @@ export async function buildCombinedPdf(
   const parts: { type: CombineSectionType; cover: CoverEntry; pdf: PDFDocument; blob: Blob }[] = [];
   const failed: CombineSectionType[] = [];
   for (const { type, job, cover } of jobs) {
-    const blob = await renderer.render(job, { pageSize: options.pageSize, orientation: options.orientation, exportedBy: options.exportedBy });
+    const blob = await renderer.render(job, {
+      pageSize: options.pageSize,
+      orientation: options.orientation,
+      exportedBy: options.exportedBy,
+    });
     if (blob) parts.push({ type, cover, pdf: await loadPdf(blob), blob });
     else failed.push(type);
   }

@@ -63,7 +63,10 @@ export interface CombineItem {
 }
 
 /** The list the section shows: ready parts (the page's own one checked) and present but blocked ones. */
-export function combineItems(results: Readonly<Record<CombineSectionType, SectionResult>>, currentDocType: string | undefined): CombineItem[] {
+export function combineItems(
+  results: Readonly<Record<CombineSectionType, SectionResult>>,
+  currentDocType: string | undefined,
+): CombineItem[] {
   const items: CombineItem[] = [];
   for (const type of COMBINE_SECTION_TYPES) {
     const result = results[type];
@@ -82,7 +85,8 @@ export function moveItem<T>(items: readonly T[], index: number, by: -1 | 1): T[]
   return next;
 }
 
-export const selectedTypes = (items: readonly CombineItem[]) => items.filter((item) => item.selectable && item.checked).map((item) => item.type);
+export const selectedTypes = (items: readonly CombineItem[]) =>
+  items.filter((item) => item.selectable && item.checked).map((item) => item.type);
 
 /** The script prints portrait only, so a selection holding it does. */
 export const effectiveOrientation = (chosen: PdfOrientation, selection: readonly CombineSectionType[]): PdfOrientation =>

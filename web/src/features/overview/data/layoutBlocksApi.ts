@@ -68,7 +68,11 @@ export async function fillEmptyLayout(projectId: string, pageKey: string, rows: 
  * the backend sets the project's applied flag with the rows. Answers the inserted rows, none for
  * a caller who is not the owner, a project that had it already or a page that has blocks.
  */
-export async function applyOwnerDefaultLayout(projectId: string, pageKey: string, rows: readonly LayoutRowShape[]): Promise<LayoutBlockRow[]> {
+export async function applyOwnerDefaultLayout(
+  projectId: string,
+  pageKey: string,
+  rows: readonly LayoutRowShape[],
+): Promise<LayoutBlockRow[]> {
   const { data, error } = await supabase.rpc("apply_owner_default_layout", { p_project_id: projectId, p_page_key: pageKey, p_rows: rows });
   return rowsOrThrow(data, error);
 }

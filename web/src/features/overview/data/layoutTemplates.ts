@@ -99,7 +99,11 @@ export function useDefaultOverviewLayout() {
     queryKey: key,
     enabled: userId !== undefined && !sandbox.isPresetSandbox,
     queryFn: async () => {
-      const { data, error } = await supabase.from("profiles").select(DEFAULT_COLUMNS).eq("id", userId as string).maybeSingle();
+      const { data, error } = await supabase
+        .from("profiles")
+        .select(DEFAULT_COLUMNS)
+        .eq("id", userId as string)
+        .maybeSingle();
       return parseDefaultLayoutPref(orThrow(data as DefaultLayoutColumns | null, error));
     },
   });
@@ -117,7 +121,8 @@ export function useDefaultOverviewLayout() {
     onError: () => toast({ title: "Could not update default layout", variant: "destructive" }),
   });
   const set = (pref: DefaultLayoutPref | null) => {
-    if (sandbox.isPresetSandbox) sandbox.setOverviewLayout(pref ? { kind: pref.kind, builtinId: pref.builtinId, templateId: pref.templateId } : null);
+    if (sandbox.isPresetSandbox)
+      sandbox.setOverviewLayout(pref ? { kind: pref.kind, builtinId: pref.builtinId, templateId: pref.templateId } : null);
     else write.mutate(pref);
   };
   return {

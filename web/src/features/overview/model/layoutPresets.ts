@@ -77,8 +77,7 @@ export interface LayoutTemplate {
 
 /** The default layout of a user's new projects; an id may be missing in a preset sandbox's draft. */
 export type DefaultLayoutPref =
-  | { kind: "builtin"; builtinId: string | null; templateId: null }
-  | { kind: "template"; builtinId: null; templateId: string | null };
+  { kind: "builtin"; builtinId: string | null; templateId: null } | { kind: "template"; builtinId: null; templateId: string | null };
 
 export interface DefaultLayoutColumns {
   default_overview_layout_kind: string | null;

@@ -12,7 +12,17 @@ import { ideaAge } from "../model/quickListLabels";
 const SHOWN_IDEAS = 10;
 const FOCUS_DELAY_MS = 40;
 
-function IdeaRow({ idea, archived, onArchive, onDelete }: { idea: QuickIdea; archived: boolean; onArchive: () => void; onDelete: () => void }) {
+function IdeaRow({
+  idea,
+  archived,
+  onArchive,
+  onDelete,
+}: {
+  idea: QuickIdea;
+  archived: boolean;
+  onArchive: () => void;
+  onDelete: () => void;
+}) {
   return (
     <li className={cn("group flex items-start gap-2 py-1.5", archived && "opacity-60")}>
       <span aria-hidden className="mt-1.5 h-1.5 w-1.5 shrink-0 rounded-full bg-primary" />

@@ -1,14 +1,6 @@
 // The dashboard's "To-Do": adding a task with an optional due day and priority, the open tasks
 // in the user's order (dragged by their handle) and the completed ones.
-import {
-  closestCenter,
-  DndContext,
-  KeyboardSensor,
-  PointerSensor,
-  useSensor,
-  useSensors,
-  type DragEndEvent,
-} from "@dnd-kit/core";
+import { closestCenter, DndContext, KeyboardSensor, PointerSensor, useSensor, useSensors, type DragEndEvent } from "@dnd-kit/core";
 import { SortableContext, sortableKeyboardCoordinates, useSortable, verticalListSortingStrategy } from "@dnd-kit/sortable";
 import { CSS } from "@dnd-kit/utilities";
 import { useEffect, useMemo, useRef, useState } from "react";
@@ -42,7 +34,12 @@ function TodoRow({
     <li
       ref={setNodeRef}
       className="group relative flex items-center gap-2 py-1.5"
-      style={{ transform: CSS.Transform.toString(transform), transition, opacity: isDragging ? 0.4 : 1, zIndex: isDragging ? 1 : undefined }}
+      style={{
+        transform: CSS.Transform.toString(transform),
+        transition,
+        opacity: isDragging ? 0.4 : 1,
+        zIndex: isDragging ? 1 : undefined,
+      }}
     >
       {sortable ? (
         <button
@@ -66,10 +63,17 @@ function TodoRow({
       >
         {todo.is_completed ? <Icon name="check" size="xs" /> : null}
       </button>
-      <span className={cn("min-w-0 flex-1 break-words text-[13px]", todo.is_completed && "text-muted-foreground line-through")}>{todo.content}</span>
+      <span className={cn("min-w-0 flex-1 break-words text-[13px]", todo.is_completed && "text-muted-foreground line-through")}>
+        {todo.content}
+      </span>
       {due ? <span className={cn("text-[11px] text-muted-foreground", due.overdue && "font-medium text-danger")}>{due.text}</span> : null}
       {badge ? <Badge tone={badge.tone}>{badge.label}</Badge> : null}
-      <button type="button" aria-label="Delete todo" className="text-muted-foreground opacity-0 hover:text-foreground group-hover:opacity-100 focus:opacity-100" onClick={onDelete}>
+      <button
+        type="button"
+        aria-label="Delete todo"
+        className="text-muted-foreground opacity-0 hover:text-foreground group-hover:opacity-100 focus:opacity-100"
+        onClick={onDelete}
+      >
         <Icon name="trash-2" size="xs" />
       </button>
     </li>

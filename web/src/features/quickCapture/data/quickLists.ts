@@ -94,7 +94,15 @@ export function useQuickTodos() {
   const create = useCreateQuickTodo();
   const update = useMutation({
     mutationFn: async ({ id, ...columns }: Partial<QuickTodo> & { id: string }) =>
-      orThrow(null, (await supabase.from("quick_todos").update({ ...columns, updated_at: new Date().toISOString() }).eq("id", id)).error),
+      orThrow(
+        null,
+        (
+          await supabase
+            .from("quick_todos")
+            .update({ ...columns, updated_at: new Date().toISOString() })
+            .eq("id", id)
+        ).error,
+      ),
     onSuccess: invalidate,
     onError: failed,
   });

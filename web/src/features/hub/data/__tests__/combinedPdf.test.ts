@@ -36,8 +36,15 @@ function renderer(lengths: Record<string, number | null>, coverPages: number | n
   return { fake, covers, saved };
 }
 
-const options = { projectTitle: "Night Shift", pageSize: "letter" as const, orientation: "portrait" as const, exportedBy: "Ada", brand: undefined };
-const pageCount = async (blob: Blob | undefined) => (await PDFDocument.load(new Uint8Array(await (blob as Blob).arrayBuffer()))).getPageCount();
+const options = {
+  projectTitle: "Night Shift",
+  pageSize: "letter" as const,
+  orientation: "portrait" as const,
+  exportedBy: "Ada",
+  brand: undefined,
+};
+const pageCount = async (blob: Blob | undefined) =>
+  (await PDFDocument.load(new Uint8Array(await (blob as Blob).arrayBuffer()))).getPageCount();
 
 describe("page numbers of a combined file", () => {
   it.each([
@@ -69,7 +76,11 @@ describe("building a combined PDF", () => {
 
   it("counts only the parts that rendered, joins without a cover that failed, and saves a single part as it is", async () => {
     const many = renderer({ shotlist: 2, gearlist: null, schedule: 4 }, null);
-    const result = await buildCombinedPdf([part("shotlist", "shotlist"), part("gear", "gearlist"), part("schedule", "schedule")], options, many.fake);
+    const result = await buildCombinedPdf(
+      [part("shotlist", "shotlist"), part("gear", "gearlist"), part("schedule", "schedule")],
+      options,
+      many.fake,
+    );
     expect(result).toEqual({ downloaded: true, included: ["shotlist", "schedule"], failed: ["gear"] });
     expect(many.covers).toEqual([{ startPages: [2, 4], totalPages: 7 }]);
     expect(await pageCount(many.saved[0]?.blob)).toBe(6);
@@ -80,7 +91,11 @@ describe("building a combined PDF", () => {
     expect(await pageCount(one.saved[0]?.blob)).toBe(4);
 
     const none = renderer({ script: null }, 1);
-    expect(await buildCombinedPdf([part("script", "script")], options, none.fake)).toEqual({ downloaded: false, included: [], failed: ["script"] });
+    expect(await buildCombinedPdf([part("script", "script")], options, none.fake)).toEqual({
+      downloaded: false,
+      included: [],
+      failed: ["script"],
+    });
     expect(none.saved).toEqual([]);
   });
 });

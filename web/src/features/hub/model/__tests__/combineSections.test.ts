@@ -39,7 +39,9 @@ describe("the combined export's list", () => {
   it("prints portrait while the script is selected and the chosen orientation otherwise", () => {
     const items = combineItems(results, "script");
     expect(effectiveOrientation("landscape", selectedTypes(items))).toBe("portrait");
-    expect(effectiveOrientation("landscape", selectedTypes(items.map((item) => ({ ...item, checked: item.type === "gear" }))))).toBe("landscape");
+    expect(effectiveOrientation("landscape", selectedTypes(items.map((item) => ({ ...item, checked: item.type === "gear" }))))).toBe(
+      "landscape",
+    );
   });
 
   it.each([

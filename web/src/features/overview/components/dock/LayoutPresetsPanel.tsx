@@ -104,11 +104,18 @@ export function LayoutPresetsPanel({ onApplyPreset, onClose, currentBlocks, hidd
           <div className="text-[10px] uppercase text-white/50">New projects (you own)</div>
           <div className="flex items-center gap-2">
             <span className="min-w-0 flex-1 truncate">{`Default: ${defaultName}`}</span>
-            <button type="button" disabled={savingDefault} className="text-white/70 hover:text-white disabled:opacity-40" onClick={clearDefault}>
+            <button
+              type="button"
+              disabled={savingDefault}
+              className="text-white/70 hover:text-white disabled:opacity-40"
+              onClick={clearDefault}
+            >
               Clear
             </button>
           </div>
-          <p className="mt-1 text-[11px] text-white/50">Used once when the overview is still empty. Existing layouts are never overwritten.</p>
+          <p className="mt-1 text-[11px] text-white/50">
+            Used once when the overview is still empty. Existing layouts are never overwritten.
+          </p>
         </div>
       ) : null}
       <div className="max-h-80 overflow-y-auto">
@@ -202,7 +209,9 @@ export function LayoutPresetsPanel({ onApplyPreset, onClose, currentBlocks, hidd
           className="mt-2 flex w-full items-center justify-center gap-1 rounded-lg border border-dashed border-white/25 py-1.5 text-[12px] text-white/80 hover:bg-white/5"
           onClick={() => setNaming(true)}
         >
-          <span aria-hidden className="text-[15px] leading-none">+</span>
+          <span aria-hidden className="text-[15px] leading-none">
+            +
+          </span>
           Save layout as template
         </button>
       )}

@@ -75,7 +75,6 @@ export function WidgetRow({
   );
 }
 
-
 /** The rows of a catalogue; adding hands the size's spans and slots to `onAddWidget`. */
 export function WidgetRows({
   widgets,

@@ -30,7 +30,12 @@ describe("the owner's default for an empty overview", () => {
         ],
       },
     ],
-    ["a preset this build does not know: starter layout", { kind: "builtin", builtinId: "gone", templateId: null }, noTemplate, { kind: "starter" }],
+    [
+      "a preset this build does not know: starter layout",
+      { kind: "builtin", builtinId: "gone", templateId: null },
+      noTemplate,
+      { kind: "starter" },
+    ],
     ["a template still loading: wait", { kind: "template", builtinId: null, templateId: "t1" }, template(null, false), { kind: "wait" }],
     ["a deleted template: starter layout", { kind: "template", builtinId: null, templateId: "t1" }, noTemplate, { kind: "starter" }],
     [
@@ -42,7 +47,10 @@ describe("the owner's default for an empty overview", () => {
     [
       "a template, hidden widgets left out",
       { kind: "template", builtinId: null, templateId: "t1" },
-      template([{ type: "budget-vs-plan", colSpan: 8 }, { type: "open-tasks", colSpan: 8 }]),
+      template([
+        { type: "budget-vs-plan", colSpan: 8 },
+        { type: "open-tasks", colSpan: 8 },
+      ]),
       { kind: "layout", blocks: [{ type: "open-tasks", col_span: 8, row_span: 1 }] },
     ],
   ])("%s", (_name, pref, source, expected) => {
@@ -52,8 +60,14 @@ describe("the owner's default for an empty overview", () => {
 
 describe("default layout preference", () => {
   it.each([
-    [{ kind: "builtin", builtin: "minimal", template: "t" }, { kind: "builtin", builtinId: "minimal", templateId: null }],
-    [{ kind: "template", builtin: "minimal", template: "t" }, { kind: "template", builtinId: null, templateId: "t" }],
+    [
+      { kind: "builtin", builtin: "minimal", template: "t" },
+      { kind: "builtin", builtinId: "minimal", templateId: null },
+    ],
+    [
+      { kind: "template", builtin: "minimal", template: "t" },
+      { kind: "template", builtinId: null, templateId: "t" },
+    ],
     [{ kind: "builtin", builtin: null, template: "t" }, null],
     [{ kind: "other", builtin: "minimal", template: "t" }, null],
   ])("%j parses as %j", ({ kind, builtin, template: templateId }, expected) => {
