@@ -110,7 +110,7 @@ test("a saved overview layout becomes the owner's default and fills their next n
   }
 });
 
-test('templates and the default layout are their owner\'s alone', { timeout: 60_000 }, async () => {
+test("templates and the default layout are their owner's alone", { timeout: 60_000 }, async () => {
   const other = await signedInUser(stack.backend, 'layoutsother');
   const client = stack.backend.client();
   assert.equal((await client.auth.signInWithPassword({ email: other.email, password: other.password })).error, null);

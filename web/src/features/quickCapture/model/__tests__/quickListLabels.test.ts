@@ -1,4 +1,4 @@
-import { describe, expect, it } from "vitest";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
 
 import { ideaAge, reorderedIds, todoDueLabel } from "../quickListLabels";
 
@@ -18,13 +18,33 @@ describe("due labels", () => {
     expect(todoDueLabel(due, now)).toEqual(label);
   });
 
-  it("counts calendar days late in the evening and across a clock change", () => {
+  it("counts calendar days late in the evening", () => {
     expect(todoDueLabel("2026-03-11", new Date(2026, 2, 10, 23, 59))?.text).toBe("Due tomorrow");
     expect(todoDueLabel("2026-03-10", new Date(2026, 2, 10, 0, 0))?.text).toBe("Due today");
-    // Spring and autumn clock changes in Europe and America all fall inside these spans.
-    expect(todoDueLabel("2026-04-05", new Date(2026, 2, 1, 12))?.text).toBe("Due 05 Apr");
-    expect(todoDueLabel("2026-03-01", new Date(2026, 3, 5, 0, 30))?.text).toBe("35d overdue");
-    expect(todoDueLabel("2026-10-20", new Date(2026, 11, 1, 0, 30))?.text).toBe("42d overdue");
+  });
+});
+
+describe("due labels across a clock change", () => {
+  // A zone with clock changes: its days of 23 and 25 hours must still count as one day each.
+  const zone = process.env.TZ;
+  beforeAll(() => {
+    process.env.TZ = "Europe/London";
+  });
+  afterAll(() => {
+    if (zone === undefined) delete process.env.TZ;
+    else process.env.TZ = zone;
+  });
+
+  it.each([
+    // 29 March 2026 is 23 hours long, 25 October 25 hours.
+    ["2026-03-30", [2026, 2, 29, 9], "Due tomorrow"],
+    ["2026-03-29", [2026, 2, 28, 9], "Due tomorrow"],
+    ["2026-10-26", [2026, 9, 25, 9], "Due tomorrow"],
+    ["2026-10-20", [2026, 11, 1, 0], "42d overdue"],
+    ["2026-03-28", [2026, 2, 30, 9], "2d overdue"],
+  ] as const)("%s seen on %j is %s", (due, [year, month, day, hour], text) => {
+    // Built here, once the zone is set.
+    expect(todoDueLabel(due, new Date(year, month, day, hour))?.text).toBe(text);
   });
 });
 
