@@ -18,6 +18,7 @@ import { useIsMobile } from "@/lib/host/useIsMobile";
 import { useOverviewWidgetsLiveSync } from "@/features/widgets/data/useOverviewWidgetsLiveSync";
 import { widgetDependentPage } from "@/features/widgets/model/registry";
 import { sizeFromSpan, type WidgetSize } from "@/features/widgets/model/sizes";
+import { MobileEditBar } from "../components/dock/MobileEditBar";
 import { WidgetDock, type DockPanel } from "../components/dock/WidgetDock";
 import { OverviewEmptyState } from "../components/OverviewEmptyState";
 import { OverviewGrid } from "../components/OverviewGrid";
@@ -164,6 +165,17 @@ export default function ProjectOverview() {
           currentBlocks={blocks}
           panel={dockPanel}
           onPanelChange={setDockPanel}
+          onAddWidget={onAddWidget}
+          onResizeWidget={onChangeSize}
+          activeWidgetTypes={activeWidgetTypes}
+          activeWidgetSizes={activeWidgetSizes}
+          hiddenTypes={hidden}
+        />
+      ) : null}
+      {isMobile ? (
+        <MobileEditBar
+          isEditMode={isEditMode}
+          onExitEdit={leaveEditMode}
           onAddWidget={onAddWidget}
           onResizeWidget={onChangeSize}
           activeWidgetTypes={activeWidgetTypes}

@@ -30,7 +30,7 @@ export function WidgetSearchPanel({
   const [query, setQuery] = useState("");
   const widgets = searchWidgets(query, hiddenTypes);
   return (
-    <div className={cn("rounded-2xl bg-neutral-900/95 p-2 text-white shadow-2xl backdrop-blur", className)} style={{ width: 320 }}>
+    <div className={cn("w-[320px] rounded-2xl bg-neutral-900/95 p-2 text-white shadow-2xl backdrop-blur", className)}>
       <div className="flex items-center gap-2 px-1 pb-2">
         <Icon name="search" size="sm" />
         <input
