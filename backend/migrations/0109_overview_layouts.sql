@@ -3,7 +3,8 @@
 --
 -- A template belongs to one user: only they read, write or delete it. The default layout lives
 -- in the user's own profile row (only they may change it) and acts only on projects they own,
--- once per project: the project's flag records that it was applied, and only the owner sets it.
+-- once per project: the project's flag records that it was applied, and only the owner's
+-- application sets it.
 
 create table public.user_layout_templates (
   id uuid primary key default gen_random_uuid(),
@@ -36,23 +37,8 @@ alter table public.profiles
 alter table public.projects
   add column owner_default_overview_layout_applied boolean not null default false;
 
--- Editors may update a project's row, but the applied flag is the owner's: nobody else sets or
--- clears it (the service role, without a user, may).
-create function public.guard_owner_default_flag() returns trigger
-language plpgsql
-set search_path = ''
-as $$
-begin
-  if new.owner_default_overview_layout_applied is distinct from old.owner_default_overview_layout_applied
-     and auth.uid() is not null and auth.uid() is distinct from old.user_id then
-    raise exception 'Only the project owner may change owner_default_overview_layout_applied' using errcode = '42501';
-  end if;
-  return new;
-end
-$$;
-
-create trigger projects_owner_default_flag before update of owner_default_overview_layout_applied on public.projects
-  for each row execute function public.guard_owner_default_flag();
+-- The applied flag is not among the project columns users may update: only the owner's
+-- application below sets it.
 
 -- Applies the signed-in owner's default layout to the project's empty overview, once: inserts
 -- the rows and sets the project's applied flag in one transaction. Inserts nothing (and answers
@@ -64,7 +50,7 @@ create trigger projects_owner_default_flag before update of owner_default_overvi
 create function public.apply_owner_default_layout(p_project_id uuid, p_page_key text, p_rows jsonb)
 returns setof public.layout_blocks
 language plpgsql
-security invoker
+security definer
 set search_path = ''
 as $$
 begin

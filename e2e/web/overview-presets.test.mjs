@@ -88,7 +88,7 @@ test("a saved overview layout becomes the owner's default and fills their next n
       .eq('id', user.userId)
       .single();
     assert.deepEqual(profile.data, { default_overview_layout_kind: 'template', default_overview_layout_template_id: stored.data[0].id });
-    await page.getByRole('button', { name: 'Close', exact: true }).click();
+    await page.locator('[data-tour="widget-dock"]').getByRole('button', { name: 'Close', exact: true }).click();
 
     const second = await newProject('Low Water');
     await page.goto(`${stack.site.url}/project/${second.id}`);

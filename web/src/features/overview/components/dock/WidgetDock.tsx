@@ -36,7 +36,8 @@ function DockButton({
   tour,
 }: {
   label: string;
-  open: boolean;
+  /** Whether its panel is open; the Close button has none. */
+  open?: boolean;
   color?: string;
   onClick: () => void;
   children: ReactNode;
@@ -121,7 +122,7 @@ export function WidgetDock({ onExitEdit, onApplyPreset, currentBlocks, panel, on
           <ShotIcon width={16} height={16} />
           Presets
         </DockButton>
-        <DockButton label="Close" open={false} onClick={onExitEdit} tour="overview-edit">
+        <DockButton label="Close" onClick={onExitEdit} tour="overview-edit">
           <Icon name="chevron-down" size="sm" />
           Close
         </DockButton>
