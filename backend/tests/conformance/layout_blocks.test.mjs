@@ -254,3 +254,45 @@ describe('filling an empty overview', () => {
     assert.equal(malformed.error?.code, '22023')
   })
 })
+
+test("the owner's default layout is applied once, by the owner only, into an empty overview", async () => {
+  const projectId = await newProject('Default Flats')
+  const rows = [{ type: 'tasks', col_span: 12, row_span: 2, order_index: 0, slot_w: 4, slot_h: 4 }]
+  const apply = (user) => user.sb.rpc('apply_owner_default_layout', { p_project_id: projectId, p_page_key: PAGE, p_rows: rows })
+  const flag = async () =>
+    (await admin.from('projects').select('owner_default_overview_layout_applied').eq('id', projectId).single()).data
+      .owner_default_overview_layout_applied
+
+  // An editor is not the owner: nothing is inserted, and the flag is not theirs to set.
+  assert.deepEqual((await apply(users.editor)).data, [])
+  const forged = await users.editor.sb.from('projects').update({ owner_default_overview_layout_applied: true }).eq('id', projectId)
+  assert.equal(forged.error?.code, '42501')
+  assert.equal(await flag(), false)
+
+  const applied = await apply(users.owner)
+  assert.equal(applied.error, null)
+  assert.deepEqual(
+    applied.data.map((row) => row.type),
+    ['tasks'],
+  )
+  assert.equal(await flag(), true)
+
+  // Emptied again, the project does not take the default a second time.
+  assert.equal((await admin.from('layout_blocks').delete().eq('project_id', projectId)).error, null)
+  assert.deepEqual((await apply(users.owner)).data, [])
+  assert.deepEqual(await storedTypes(projectId), [])
+})
+
+test('over blocks that already exist the default inserts nothing and leaves the flag unset', async () => {
+  const projectId = await newProject('Busy Flats')
+  assert.equal((await users.owner.sb.rpc('fill_empty_layout', { p_project_id: projectId, p_page_key: PAGE, p_rows: STARTER })).error, null)
+  const applied = await users.owner.sb.rpc('apply_owner_default_layout', {
+    p_project_id: projectId,
+    p_page_key: PAGE,
+    p_rows: [{ type: 'tasks', col_span: 4, row_span: 1, order_index: 0, slot_w: 2, slot_h: 2 }],
+  })
+  assert.deepEqual(applied.data, [])
+  const project = await admin.from('projects').select('owner_default_overview_layout_applied').eq('id', projectId).single()
+  assert.equal(project.data.owner_default_overview_layout_applied, false)
+  assert.equal((await storedTypes(projectId)).length, 4)
+})

@@ -99,3 +99,35 @@ test('a row names only a project its author can read', async () => {
   const service = await admin.from('quick_ideas').insert({ user_id: ann.id, content: 'Filed by the server', project_id: bobsPrivate })
   assert.equal(service.error, null, 'the service role writes any project')
 })
+
+test('a reorder gives every listed to-do its place in one call, or changes nothing', async () => {
+  const [ann, bob] = users
+  const add = async (user, content, sortOrder) => {
+    const row = await user.sb.from('quick_todos').insert({ user_id: user.id, content, sort_order: sortOrder }).select('id').single()
+    assert.equal(row.error, null)
+    return row.data.id
+  }
+  const [a, b, c] = [await add(ann, 'Scout', 0), await add(ann, 'Permit', 1), await add(ann, 'Catering', 2)]
+  const order = async () => {
+    const { data } = await ann.sb.from('quick_todos').select('id, sort_order').in('id', [a, b, c]).order('sort_order')
+    return data.map((row) => [row.id, row.sort_order])
+  }
+
+  assert.equal((await ann.sb.rpc('reorder_quick_todos', { p_ids: [c, a, b] })).error, null)
+  assert.deepEqual(await order(), [
+    [c, 0],
+    [a, 1],
+    [b, 2],
+  ])
+
+  // Someone else's to-do in the list: refused, and none of the caller's moves either.
+  const foreign = await add(bob, 'Not hers', 0)
+  assert.notEqual((await ann.sb.rpc('reorder_quick_todos', { p_ids: [a, foreign, b, c] })).error, null)
+  assert.notEqual((await bob.sb.rpc('reorder_quick_todos', { p_ids: [b, c] })).error, null)
+  assert.notEqual((await ann.sb.rpc('reorder_quick_todos', { p_ids: [a, a] })).error, null)
+  assert.deepEqual(await order(), [
+    [c, 0],
+    [a, 1],
+    [b, 2],
+  ])
+})

@@ -11,13 +11,6 @@
 namespace reelmark::backend::functions::pdf {
 namespace {
 
-constexpr const char* default_accent = "#1f2937";
-
-std::string accent_of(const TableBrand& brand) {
-  static const std::regex colour("^#[0-9a-fA-F]{6}$");
-  return std::regex_match(brand.primary_color, colour) ? brand.primary_color : default_accent;
-}
-
 std::string stylesheet(const std::string& accent) {
   return fmt::format(
       "html, body {{ margin: 0; padding: 0; font-family: 'DejaVu Sans', sans-serif; font-size: "
@@ -48,6 +41,11 @@ std::string footer(const TableDocument& table) {
 }
 
 }  // namespace
+
+std::string brand_accent(const TableBrand& brand) {
+  static const std::regex colour("^#[0-9a-fA-F]{6}$");
+  return std::regex_match(brand.primary_color, colour) ? brand.primary_color : "#1f2937";
+}
 
 TableBrand table_brand(const nlohmann::json& data) {
   const auto branding = data.find("companyBranding");
@@ -80,7 +78,8 @@ Document table_document(const TableDocument& table, const TemplateInput& input) 
       std::accumulate(table.columns.begin(), table.columns.end(), 0.0,
                       [](double sum, const TableColumn& c) { return sum + std::max(c.width, 0.0); });
   std::string html = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + escape_html(table.title) +
-                     "</title><style>" + stylesheet(accent_of(table.brand)) + "</style></head><body><header>";
+                     "</title><style>" + stylesheet(brand_accent(table.brand)) +
+                     "</style></head><body><header>";
   if (table.brand.logo.starts_with("data:image/"))
     html += "<img src=\"" + escape_html(table.brand.logo) + "\">";
   html += "<div><h1>" + escape_html(table.title) + "</h1>";

@@ -44,6 +44,8 @@ struct TableDocument {
 
 // The brand of data.companyBranding, empty when absent or switched off.
 [[nodiscard]] TableBrand table_brand(const nlohmann::json& data);
+// The brand's colour for headings and rules; a neutral dark grey without a valid one.
+[[nodiscard]] std::string brand_accent(const TableBrand& brand);
 
 // The cell text of a value: text as it is, numbers and true/false written out, lists joined
 // with ", ", anything else empty.

@@ -19,6 +19,8 @@ import { Button } from "@/components/primitives/Button";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { DeleteProjectDialog } from "@/features/projects/deletion/components/DeleteProjectDialog";
+import { QuickIdeasCard } from "@/features/quickCapture/components/QuickIdeasCard";
+import { QuickTodosCard } from "@/features/quickCapture/components/QuickTodosCard";
 import { DashboardEmptyState } from "../components/DashboardEmptyState";
 import { DocumentsSection, documentsOfView } from "../components/DocumentsSection";
 import { useWorkspaceDocuments } from "@/features/rich-docs/data/useWorkspaceDocuments";
@@ -114,6 +116,12 @@ export default function Index() {
         <>
           {showsDocumentsSection(view, shelf.length) ? (
             <DocumentsSection view={view} documents={shelf} collapsed={collapsed.documents} onToggle={() => toggle("documents")} />
+          ) : null}
+          {view.quickWidgets ? (
+            <div className="grid grid-cols-1 lg:grid-cols-2" style={{ gap: 16, marginBottom: 32 }}>
+              <QuickIdeasCard />
+              <QuickTodosCard />
+            </div>
           ) : null}
           {view.projectsZone ? (
             <div style={{ order: mobile ? -1 : undefined }}>

@@ -18,6 +18,7 @@ import {
   showsOrientation,
   showsPageSize,
 } from "../model/exportPanel";
+import { CombineExportSection } from "./CombineExportSection";
 import { OrientationSwitch, PageSizeSwitch } from "./ExportOptionSwitches";
 
 export interface ExportPdfPopoverProps {
@@ -34,6 +35,7 @@ export function ExportPdfPopover({ active, closePopover }: ExportPdfPopoverProps
   const [options, setOptions] = useState<ExportOptions>(() => panelDefaults(actions));
   const [formatId, setFormatId] = useState<string>();
   const [busy, setBusy] = useState(false);
+  const [combining, setCombining] = useState(false);
   const edited = useRef(false);
   const wasActive = useRef(false);
 
@@ -88,6 +90,15 @@ export function ExportPdfPopover({ active, closePopover }: ExportPdfPopoverProps
   };
 
   const controls = { options, setOption };
+  const combine = actions.combineDocType ? (
+    <CombineExportSection
+      currentDocType={actions.combineDocType}
+      currentCallsheetId={actions.combineCallsheetId}
+      onActiveChange={setCombining}
+      onClose={closePopover}
+    />
+  ) : null;
+  if (combining) return combine;
   return (
     <div className="flex flex-col" style={{ gap: 12 }}>
       <SectionLabel>{actions.exportHeaderLabel ?? DEFAULT_EXPORT_HEADER}</SectionLabel>
@@ -122,6 +133,7 @@ export function ExportPdfPopover({ active, closePopover }: ExportPdfPopoverProps
       >
         {busy ? "Generating…" : label}
       </Button>
+      {combine}
     </div>
   );
 }

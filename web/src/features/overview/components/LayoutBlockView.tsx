@@ -1,30 +1,40 @@
-// The blocks that are not widgets: titles, action buttons, spacers, text and separators. Text is
-// shown as plain text taken from the stored HTML, which is never inserted as markup.
+// The blocks that are not widgets: titles, action buttons, spacers, text and separators. Text
+// blocks show their stored HTML through the rich-text editor's schema, never as raw markup.
 import { memo } from "react";
 import { useNavigate } from "react-router-dom";
 
 import { useOpenProjectSettings } from "@/features/projects/settings/components/useOpenProjectSettings";
 
 import { Button } from "@/components/primitives/Button";
+import { RichTextBlock } from "@/components/primitives/RichTextBlock/RichTextBlock";
+import type { RichTextAlign } from "@/components/primitives/RichTextBlock/richTextSchema";
 import { Icon } from "@/components/icons/Icon";
 import { blockLabel, type LayoutBlock } from "../model/layoutBlock";
+import { InlineTitle } from "./InlineTitle";
 
-const TEXT_DEFAULTS: Readonly<Record<string, string>> = { "section-header": "Section Header", "body-text": "Enter text here..." };
+const TEXT_DEFAULTS: Readonly<Record<string, string>> = {
+  "section-header": "<p>Section Header</p>",
+  "body-text": "<p>Enter text here...</p>",
+};
 
-export function plainText(html: string): string {
-  return new DOMParser().parseFromString(html, "text/html").body.textContent ?? "";
+function TextBlock({ block, isEditMode, onUpdateText, onUpdateAlign }: { block: LayoutBlock; isEditMode: boolean } & TextHandlers) {
+  return (
+    <RichTextBlock
+      // A new editor when customise mode flips, so view mode shows the stored text as it is now.
+      key={String(isEditMode)}
+      content={block.contentHtml || block.customTitle || TEXT_DEFAULTS[block.type] || ""}
+      onChange={(html) => onUpdateText?.(block.id, html)}
+      editable={isEditMode && onUpdateText !== undefined}
+      textAlign={block.textAlign ?? "left"}
+      onAlignChange={isEditMode && onUpdateAlign ? (align) => onUpdateAlign(block.id, align) : undefined}
+      variant={block.type === "section-header" ? "heading" : "body"}
+    />
+  );
 }
 
-function TextBlock({ block, heading }: { block: LayoutBlock; heading: boolean }) {
-  const text = block.contentHtml ? plainText(block.contentHtml) : block.customTitle || TEXT_DEFAULTS[block.type];
-  return (
-    <div
-      className={heading ? "text-2xl font-semibold" : "text-sm leading-relaxed text-muted-foreground"}
-      style={{ textAlign: block.textAlign ?? "left", minHeight: "1.5em" }}
-    >
-      {text}
-    </div>
-  );
+interface TextHandlers {
+  onUpdateText?: (id: string, html: string) => void;
+  onUpdateAlign?: (id: string, align: RichTextAlign) => void;
 }
 
 function ProjectActions({ projectId }: { projectId: string }) {
@@ -47,16 +57,29 @@ function ProjectActions({ projectId }: { projectId: string }) {
   );
 }
 
-export interface LayoutBlockViewProps {
+export interface LayoutBlockViewProps extends TextHandlers {
   block: LayoutBlock;
   isEditMode: boolean;
   projectId: string;
+  onUpdateTitle?: (id: string, title: string | undefined) => void;
 }
 
-export const LayoutBlockView = memo(function LayoutBlockView({ block, isEditMode, projectId }: LayoutBlockViewProps) {
+export const LayoutBlockView = memo(function LayoutBlockView({
+  block,
+  isEditMode,
+  projectId,
+  onUpdateTitle,
+  onUpdateText,
+  onUpdateAlign,
+}: LayoutBlockViewProps) {
+  const setTitle = onUpdateTitle ? (title: string | undefined) => onUpdateTitle(block.id, title) : undefined;
   switch (block.type) {
     case "project-title":
-      return <div className="flex h-full items-end text-[30px] font-semibold">{block.customTitle || "Project Title"}</div>;
+      return (
+        <div className="flex h-full items-end text-[30px] font-semibold">
+          <InlineTitle value={block.customTitle} defaultValue="Project Title" isEditMode={isEditMode} onChange={setTitle} />
+        </div>
+      );
     case "project-actions":
       return <ProjectActions projectId={projectId} />;
     case "spacer":
@@ -75,7 +98,7 @@ export const LayoutBlockView = memo(function LayoutBlockView({ block, isEditMode
       );
     case "section-header":
     case "body-text":
-      return <TextBlock block={block} heading={block.type === "section-header"} />;
+      return <TextBlock block={block} isEditMode={isEditMode} onUpdateText={onUpdateText} onUpdateAlign={onUpdateAlign} />;
     case "separator":
       return (
         <div className="flex h-full items-center">
@@ -86,7 +109,7 @@ export const LayoutBlockView = memo(function LayoutBlockView({ block, isEditMode
       return (
         <div className="flex h-full flex-col rounded-2xl border border-border bg-card p-6">
           <div className="font-semibold uppercase text-muted-foreground" style={{ fontSize: 10, letterSpacing: "0.08em" }}>
-            {block.customTitle || blockLabel(block.type)}
+            <InlineTitle value={block.customTitle} defaultValue={blockLabel(block.type)} isEditMode={isEditMode} onChange={setTitle} />
           </div>
           <p className="m-auto text-[12px] text-muted-foreground">No data yet</p>
         </div>

@@ -19,7 +19,7 @@ import { useRef, useState, type RefObject } from "react";
 import { OVERVIEW_GRID_GAP, OVERVIEW_ROW_UNIT_PX } from "@/components/primitives/skeletons/overviewGrid";
 import { sizeFromSpan, type WidgetSize } from "@/features/widgets/model/sizes";
 import { cellSpan, dragOverlaySize } from "../model/gridGeometry";
-import type { LayoutBlock } from "../model/layoutBlock";
+import type { LayoutBlock, TextAlign } from "../model/layoutBlock";
 import { isWidgetType } from "../model/layoutOps";
 import { GridWidget } from "./GridWidget";
 import { LayoutBlockView } from "./LayoutBlockView";
@@ -38,6 +38,8 @@ export interface OverviewGridProps {
   onRemove: (id: string) => void;
   onChangeSize: (id: string, size: WidgetSize) => void;
   onUpdateContentHtml: (id: string, text: string) => void;
+  onUpdateTitle: (id: string, title: string | undefined) => void;
+  onUpdateAlign: (id: string, align: TextAlign) => void;
 }
 
 // Cells keep their places while dragging; the drop decides the new order.
@@ -57,6 +59,8 @@ export function OverviewGrid({
   onRemove,
   onChangeSize,
   onUpdateContentHtml,
+  onUpdateTitle,
+  onUpdateAlign,
 }: OverviewGridProps) {
   const width = useGridWidth(containerRef);
   const [dragged, setDragged] = useState<LayoutBlock | null>(null);
@@ -108,7 +112,14 @@ export function OverviewGrid({
                     onUpdateContentHtml={onUpdateContentHtml}
                   />
                 ) : (
-                  <LayoutBlockView block={block} isEditMode={isEditMode} projectId={projectId} />
+                  <LayoutBlockView
+                    block={block}
+                    isEditMode={isEditMode}
+                    projectId={projectId}
+                    onUpdateTitle={onUpdateTitle}
+                    onUpdateText={onUpdateContentHtml}
+                    onUpdateAlign={onUpdateAlign}
+                  />
                 )}
               </LayoutCell>
             );

@@ -63,6 +63,20 @@ export async function fillEmptyLayout(projectId: string, pageKey: string, rows: 
   return rowsOrThrow(data, error);
 }
 
+/**
+ * Applies the signed-in owner's default layout to the page while it is empty, once per project:
+ * the backend sets the project's applied flag with the rows. Answers the inserted rows, none for
+ * a caller who is not the owner, a project that had it already or a page that has blocks.
+ */
+export async function applyOwnerDefaultLayout(
+  projectId: string,
+  pageKey: string,
+  rows: readonly LayoutRowShape[],
+): Promise<LayoutBlockRow[]> {
+  const { data, error } = await supabase.rpc("apply_owner_default_layout", { p_project_id: projectId, p_page_key: pageKey, p_rows: rows });
+  return rowsOrThrow(data, error);
+}
+
 export const fillWithStarterLayout = (projectId: string, pageKey: string) => fillEmptyLayout(projectId, pageKey, STARTER_LAYOUT);
 
 export const ownerOverviewPresetKey = (projectId: string) => ["owner_overview_preset", projectId] as const;

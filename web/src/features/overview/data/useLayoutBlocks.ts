@@ -5,6 +5,7 @@ import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 
 import { usePresetSandbox } from "@/components/frame/PresetSandboxContext";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { isNetworkLikeError } from "@/lib/backend/networkErrors";
 import { useCacheQueryData, useOfflineFallback } from "@/lib/offline/useOfflineFallback";
 import { useRealtimeRoom } from "@/lib/realtime/useRealtimeRoom";
@@ -27,6 +28,7 @@ import { sandboxBlocks, sandboxDraft } from "../model/sandboxLayout";
 import { seedRows, type SeedBlock } from "../model/ownerDefault";
 import {
   applyLayoutPreset,
+  applyOwnerDefaultLayout,
   deleteLayoutBlock,
   fetchLayoutBlocks,
   fetchProjectOwner,
@@ -76,6 +78,7 @@ const seedsInFlight = new Set<string>();
 
 export function useLayoutBlocks(projectId: string | undefined, pageKey: string = OVERVIEW_PAGE_KEY): LayoutBlocks {
   const queryClient = useQueryClient();
+  const userId = useAuth().user?.id;
   const sandbox = usePresetSandbox();
   const inSandbox = sandbox.isPresetSandbox;
   const key = useMemo(() => layoutBlocksKey(projectId, pageKey), [projectId, pageKey]);
@@ -311,8 +314,12 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
       seedsInFlight.add(flight);
       try {
         if ((await fetchProjectOwner(projectId).catch(() => null)) !== ownerUserId) return false;
-        // Inserts nothing when the page has blocks by now, from another pane or another user.
-        const rows = await fillEmptyLayout(projectId, pageKey, seedRows(seed));
+        // Inserts nothing when the page has blocks by now, from another pane or another user; the
+        // owner's own application also marks the project so it never gets the default again.
+        const rows =
+          ownerUserId === userId
+            ? await applyOwnerDefaultLayout(projectId, pageKey, seedRows(seed))
+            : await fillEmptyLayout(projectId, pageKey, seedRows(seed));
         if (rows.length === 0) {
           void queryClient.invalidateQueries({ queryKey: key });
           return false;
@@ -322,6 +329,7 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
           [...rows].sort((a, b) => (a.order_index ?? 0) - (b.order_index ?? 0)),
         );
         void queryClient.invalidateQueries({ queryKey: key });
+        void queryClient.invalidateQueries({ queryKey: ["projects"] });
         return true;
       } catch (error) {
         if (!isNetworkLikeError(error)) showError(error);
@@ -330,7 +338,7 @@ export function useLayoutBlocks(projectId: string | undefined, pageKey: string =
         seedsInFlight.delete(flight);
       }
     },
-    [projectId, pageKey, inSandbox, queryClient, key],
+    [projectId, pageKey, inSandbox, queryClient, key, userId],
   );
 
   const setBlocks = useCallback<LayoutBlocks["setBlocks"]>((updater) => commit(updater(shown.current)), [commit]);

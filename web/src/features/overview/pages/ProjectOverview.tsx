@@ -1,6 +1,6 @@
 // A project's index page: the grid of widgets and layout blocks every user of the project sees
 // alike, customised in place.
-import { useCallback, useEffect, useMemo, useRef } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { useParams } from "react-router-dom";
 
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
@@ -18,14 +18,15 @@ import { useIsMobile } from "@/lib/host/useIsMobile";
 import { useOverviewWidgetsLiveSync } from "@/features/widgets/data/useOverviewWidgetsLiveSync";
 import { widgetDependentPage } from "@/features/widgets/model/registry";
 import { sizeFromSpan, type WidgetSize } from "@/features/widgets/model/sizes";
-import { WidgetDock } from "../components/dock/WidgetDock";
+import { MobileEditBar } from "../components/dock/MobileEditBar";
+import { WidgetDock, type DockPanel } from "../components/dock/WidgetDock";
 import { OverviewEmptyState } from "../components/OverviewEmptyState";
 import { OverviewGrid } from "../components/OverviewGrid";
 import { useMoveAnimation } from "../components/useMoveAnimation";
 import { useOverviewBarControls } from "../components/useOverviewBarControls";
 import { useFillEmptyOverview } from "../data/useFillEmptyOverview";
 import { useLayoutBlocks } from "../data/useLayoutBlocks";
-import { hiddenWidgetTypes, sortByOrder, visibleBlocks } from "../model/layoutOps";
+import { hiddenWidgetTypes, sortByOrder, visibleBlocks, type PresetBlock } from "../model/layoutOps";
 
 const FOCUS_TYPES = ["task", "contact", "layout_block"] as const;
 
@@ -88,7 +89,15 @@ export default function ProjectOverview() {
   const layoutKey = visible.map((block) => `${block.id}:${block.slotW}x${block.slotH}`).join(",");
   const recordPositions = useMoveAnimation(gridRef, layoutKey, reducedMotion);
 
-  const { moveBlock, removeBlock, setBlockSize, updateContentHtml, addBlock } = layout;
+  const { moveBlock, removeBlock, setBlockSize, updateContentHtml, updateTitle, updateAlign, addBlock, applyPreset } = layout;
+  // Kept while the page is mounted, also while customise mode is off.
+  const [dockPanel, setDockPanel] = useState<DockPanel>(null);
+  const onApplyPreset = useCallback(
+    (presetBlocks: PresetBlock[]) => {
+      void applyPreset(presetBlocks).then(leaveEditMode);
+    },
+    [applyPreset, leaveEditMode],
+  );
   const activeWidgetTypes = useMemo(() => new Set(blocks.map((block) => block.type)), [blocks]);
   const activeWidgetSizes = useMemo(
     () => new Map(blocks.map((block) => [block.type, sizeFromSpan(block.colSpan, block.rowSpan ?? 1)])),
@@ -144,11 +153,28 @@ export default function ProjectOverview() {
             onRemove={onRemove}
             onChangeSize={onChangeSize}
             onUpdateContentHtml={updateContentHtml}
+            onUpdateTitle={updateTitle}
+            onUpdateAlign={updateAlign}
           />
         )}
       </div>
       {isEditMode && !isMobile ? (
         <WidgetDock
+          onExitEdit={leaveEditMode}
+          onApplyPreset={onApplyPreset}
+          currentBlocks={blocks}
+          panel={dockPanel}
+          onPanelChange={setDockPanel}
+          onAddWidget={onAddWidget}
+          onResizeWidget={onChangeSize}
+          activeWidgetTypes={activeWidgetTypes}
+          activeWidgetSizes={activeWidgetSizes}
+          hiddenTypes={hidden}
+        />
+      ) : null}
+      {isMobile ? (
+        <MobileEditBar
+          isEditMode={isEditMode}
           onExitEdit={leaveEditMode}
           onAddWidget={onAddWidget}
           onResizeWidget={onChangeSize}

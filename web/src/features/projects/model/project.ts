@@ -22,6 +22,8 @@ export interface Project {
   is_starred: boolean;
   brand_id: string | null;
   shot_numbering_style: string | null;
+  /** Set once the owner's default overview layout was applied; never applied again then. */
+  owner_default_overview_layout_applied?: boolean;
   created_at: string;
   updated_at: string;
 }

@@ -29,6 +29,7 @@ export interface QuickTodo {
 }
 
 export const quickIdeasKey = (userId: string | undefined) => ["quick-ideas", userId] as const;
+export const archivedIdeasKey = (userId: string | undefined) => ["quick-ideas-archived", userId] as const;
 export const quickTodosKey = (userId: string | undefined) => ["quick-todos", userId] as const;
 
 export function nextTodoSortOrder(todos: readonly Pick<QuickTodo, "sort_order">[] | undefined): number {
@@ -68,10 +69,12 @@ export function useCreateQuickTodo() {
       content,
       projectId = null,
       dueDate = null,
+      priority = "none",
     }: {
       content: string;
       projectId?: string | null;
       dueDate?: string | null;
+      priority?: QuickTodo["priority"];
     }): Promise<QuickTodo> => {
       const sortOrder = nextTodoSortOrder(queryClient.getQueryData<QuickTodo[]>(quickTodosKey(userId)));
       const { data, error } = await supabase
@@ -81,7 +84,7 @@ export function useCreateQuickTodo() {
           content,
           project_id: projectId,
           due_date: dueDate,
-          priority: "none",
+          priority,
           sort_order: sortOrder,
         })
         .select()

@@ -1,11 +1,12 @@
 import { render, screen, within } from "@testing-library/react";
+import { useState } from "react";
 import userEvent from "@testing-library/user-event";
 import { describe, expect, it } from "vitest";
 
 import { HIDDEN_WIDGET_TYPES } from "@/features/widgets/model/registry";
 import type { WidgetSize } from "@/features/widgets/model/sizes";
 import { searchWidgets } from "../../model/widgetSearch";
-import { WidgetDock } from "../dock/WidgetDock";
+import { WidgetDock, type DockPanel } from "../dock/WidgetDock";
 
 describe("widget search", () => {
   it.each([
@@ -21,16 +22,24 @@ describe("widget search", () => {
 
 function dock(active: Record<string, WidgetSize> = {}) {
   const calls: string[] = [];
-  render(
-    <WidgetDock
-      onExitEdit={() => calls.push("exit")}
-      onAddWidget={(type, colSpan, slotW, slotH) => calls.push(`add ${type} ${colSpan} ${slotW}x${slotH}`)}
-      onResizeWidget={(type, size) => calls.push(`resize ${type} ${size}`)}
-      activeWidgetTypes={new Set(Object.keys(active))}
-      activeWidgetSizes={new Map(Object.entries(active))}
-      hiddenTypes={HIDDEN_WIDGET_TYPES}
-    />,
-  );
+  function Dock() {
+    const [panel, setPanel] = useState<DockPanel>(null);
+    return (
+      <WidgetDock
+        onExitEdit={() => calls.push("exit")}
+        onAddWidget={(type, colSpan, slotW, slotH) => calls.push(`add ${type} ${colSpan} ${slotW}x${slotH}`)}
+        onResizeWidget={(type, size) => calls.push(`resize ${type} ${size}`)}
+        onApplyPreset={() => calls.push("preset")}
+        currentBlocks={[]}
+        panel={panel}
+        onPanelChange={setPanel}
+        activeWidgetTypes={new Set(Object.keys(active))}
+        activeWidgetSizes={new Map(Object.entries(active))}
+        hiddenTypes={HIDDEN_WIDGET_TYPES}
+      />
+    );
+  }
+  render(<Dock />);
   return calls;
 }
 
@@ -61,5 +70,20 @@ describe("the widget dock", () => {
     expect(screen.queryByPlaceholderText("Search widgets...")).toBeNull();
     await userEvent.click(screen.getByRole("button", { name: "Close" }));
     expect(calls).toEqual(["resize tasks large", "exit"]);
+  });
+
+  it("counts a category's widgets on the page and keeps its panel open while adding", async () => {
+    const calls = dock({ "shot-completion": "square", "scene-readiness": "full" });
+    const status = screen.getByRole("button", { name: "STATUS" });
+    expect(status).toHaveTextContent("2/5");
+    expect(screen.getByRole("button", { name: "INSIGHT" })).not.toHaveTextContent("/");
+    await userEvent.click(status);
+    expect(screen.getByText("5 widgets")).toBeInTheDocument();
+    await userEvent.click(screen.getByTitle("Add Crew Confirmation"));
+    await userEvent.click(within(row("Shot Completion Ring")).getByTitle("Resize to Wide"));
+    expect(screen.getByText("5 widgets")).toBeInTheDocument();
+    await userEvent.keyboard("{Escape}");
+    expect(screen.queryByText("5 widgets")).toBeNull();
+    expect(calls).toEqual(["add crew-confirmation 4 2x2", "resize shot-completion wide"]);
   });
 });

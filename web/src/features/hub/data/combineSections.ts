@@ -1,0 +1,139 @@
+// The loaders of the combined export: each turns one kind of the project's documents into a
+// ready export job with its cover entry, or says why it cannot be included. Each reads only rows
+// of the project.
+//
+// Of the five kinds only the shot list has its rows in this system yet. Call sheets, the shooting
+// schedule, the gear list and the screenplay text come with their own pages; until then their
+// loaders find no such document, and the section does not list them.
+import { supabase } from "@/lib/backend/supabase";
+import {
+  COMBINE_SECTION_TYPES,
+  coverEntryOf,
+  type CombineContext,
+  type CombineSectionType,
+  type SectionResult,
+} from "../model/combineSections";
+
+const ABSENT: SectionResult = { status: "skip", present: false };
+
+function rowsOf<T>(result: { data: unknown; error: { message: string } | null }): T[] {
+  if (result.error) throw new Error(result.error.message);
+  return (result.data as T[] | null) ?? [];
+}
+
+const hyphenated = (text: string) => text.trim().replace(/\s+/g, "-");
+
+interface SceneRow {
+  id: string;
+  name: string;
+  location_name: string | null;
+  time_of_day: string;
+  setting: string;
+}
+
+interface ShotRow {
+  shotlist_scene_id: string | null;
+  shot_number: string | null;
+  description: string | null;
+  type: string;
+  angle: string;
+  movement: string;
+  duration: string | null;
+  lens: string | null;
+  status: string;
+  notes: string | null;
+  storyboard_url: string | null;
+}
+
+async function loadShotlist(context: CombineContext): Promise<SectionResult> {
+  const version = rowsOf<{ id: string }>(
+    await supabase.from("shotlist_versions").select("id").eq("project_id", context.projectId).eq("is_active", true).limit(1),
+  )[0];
+  if (!version) return ABSENT;
+  const [scenes, shots, projects] = await Promise.all([
+    supabase.from("scenes").select("id, name, location_name, time_of_day, setting").eq("project_id", context.projectId).order("position"),
+    supabase
+      .from("shots")
+      .select("shotlist_scene_id, shot_number, description, type, angle, movement, duration, lens, status, notes, storyboard_url")
+      .eq("project_id", context.projectId)
+      .eq("version_id", version.id)
+      .order("position"),
+    supabase.from("projects").select("title, aspect_ratio").eq("id", context.projectId).limit(1),
+  ]);
+  const sceneRows = rowsOf<SceneRow>(scenes);
+  const shotRows = rowsOf<ShotRow>(shots);
+  if (sceneRows.length === 0 || shotRows.length === 0) return ABSENT;
+  const project = rowsOf<{ title: string | null; aspect_ratio: string | null }>(projects)[0];
+  const sceneIds = new Set(sceneRows.map((scene) => scene.id));
+  const exported = shotRows
+    .filter((shot) => shot.shotlist_scene_id !== null && sceneIds.has(shot.shotlist_scene_id))
+    .map((shot) => ({
+      sceneId: shot.shotlist_scene_id,
+      shotNumber: shot.shot_number,
+      description: shot.description,
+      type: shot.type,
+      angle: shot.angle,
+      movement: shot.movement,
+      duration: shot.duration?.trim() || null,
+      lens: shot.lens,
+      status: shot.status,
+      notes: shot.notes,
+      storyboardUrl: shot.storyboard_url ?? null,
+      cast: null,
+      customFields: {},
+    }));
+  const title = project?.title?.trim() || "";
+  return {
+    status: "ready",
+    cover: coverEntryOf.shotlist(exported.length),
+    job: {
+      kind: "request",
+      request: {
+        templateType: "shotlist",
+        data: {
+          project: { name: title || "Untitled Project", aspectRatio: project?.aspect_ratio ?? null },
+          scenes: sceneRows.map((scene) => ({
+            id: scene.id,
+            name: scene.name,
+            location: scene.location_name,
+            timeOfDay: scene.time_of_day,
+            setting: scene.setting,
+          })),
+          shots: exported,
+          exportDate: new Date().toLocaleDateString(),
+          customFields: [],
+        },
+        filename: `${hyphenated(title || "shotlist")}-shotlist.pdf`,
+        orientation: "landscape",
+        brandData: context.brand,
+        projectId: context.projectId,
+      },
+    },
+  };
+}
+
+const LOADERS: Readonly<Record<CombineSectionType, (context: CombineContext) => Promise<SectionResult>>> = {
+  callsheet: async () => ABSENT,
+  schedule: async () => ABSENT,
+  shotlist: loadShotlist,
+  gear: async () => ABSENT,
+  script: async () => ABSENT,
+};
+
+/** One section; a loader that fails counts as absent, so the others still load. */
+export async function loadCombineSection(type: CombineSectionType, context: CombineContext): Promise<SectionResult> {
+  try {
+    return await LOADERS[type](context);
+  } catch (error) {
+    console.error(`combine: failed to build ${type} section`, error);
+    return ABSENT;
+  }
+}
+
+export async function loadCombineSections(context: CombineContext): Promise<Record<CombineSectionType, SectionResult>> {
+  const results = await Promise.all(COMBINE_SECTION_TYPES.map((type) => loadCombineSection(type, context)));
+  return Object.fromEntries(COMBINE_SECTION_TYPES.map((type, index) => [type, results[index]])) as Record<
+    CombineSectionType,
+    SectionResult
+  >;
+}
