@@ -1,5 +1,6 @@
 #pragma once
 // The server functions this build carries. A new function is one line in register_functions.
+#include "functions/brief/brief_model.hpp"
 #include "functions/pdf/service.hpp"
 #include "functions/registry.hpp"
 
@@ -8,6 +9,7 @@ namespace reelmark::backend::functions {
 struct CatalogOptions {
   bool test_functions = false;
   pdf::PdfService* pdf = nullptr;  // generate-pdf prints with it; without one it is not offered
+  brief::ModelSettings brief_model;  // ai-brief-import asks it; without a URL it reads by rules
 };
 
 void register_functions(Registry& registry, const CatalogOptions& options);
