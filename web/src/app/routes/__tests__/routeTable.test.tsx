@@ -98,6 +98,7 @@ const BUILT_PAGE_TEST_IDS: Readonly<Record<string, string>> = {
   ProjectOverview: "project-overview",
   Archive: "archive-page",
   Settings: "settings-page",
+  ShareDashboard: "share-dashboard-page",
   UtilitiesBranding: "branding-page",
 };
 
@@ -125,7 +126,7 @@ describe("route table", () => {
     ["/project/p1/finance", "signed-in", "/project/p1", "ProjectOverview"],
     ["/project/p1/set-view", "signed-in", "/project/p1", "ProjectOverview"],
     ["/project/p1/camera-reports/r1", "signed-in", "/project/p1", "ProjectOverview"],
-    ["/project/p1/shares", "signed-in", "/project/p1", "ProjectOverview"],
+    ["/project/p1/shares", "signed-in", "/project/p1/shares", "ShareDashboard"],
     ["/document/d1", "signed-in", "/document/d1", "DocumentEditor"],
     ["/utilities", "signed-in", "/utilities/contacts", "UtilitiesContacts"],
     ["/utilities/branding", "signed-in", "/utilities/branding", "UtilitiesBranding"],

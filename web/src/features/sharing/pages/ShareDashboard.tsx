@@ -45,25 +45,36 @@ export default function ShareDashboard() {
   const { projects } = useProjects();
   const title = projects.find((project) => project.id === projectId)?.title || "Project";
   const access = useShareDashboardAccess(projectId);
-  const [tab, setTab] = useState<DashboardTab>("links");
   useSharingBreadcrumb(projectId, title);
+  return (
+    <div data-testid="share-dashboard-page" style={{ width: "100%" }}>
+      {access.isLoading ? (
+        <DashboardSpinner label="Checking access" />
+      ) : access.canEdit ? (
+        <Dashboard projectId={projectId} title={title} isAdmin={access.isAdmin} />
+      ) : (
+        <NoAccess />
+      )}
+    </div>
+  );
+}
+
+function Dashboard({ projectId, title, isAdmin }: { projectId: string; title: string; isAdmin: boolean }) {
+  const [tab, setTab] = useState<DashboardTab>("links");
   // Creator names for the histories: the display names of the people who exported.
   const exporters = usePdfExports(projectId).creatorIds;
   const profiles = useActorProfiles(exporters);
   const creatorName = useCallback((id: string) => profiles.get(id)?.displayName ?? null, [profiles]);
-
-  if (access.isLoading) return <DashboardSpinner label="Checking access" />;
-  if (!access.canEdit) return <NoAccess />;
-  const shown = shownDashboardTab(tab, access.isAdmin);
+  const shown = shownDashboardTab(tab, isAdmin);
   return (
-    <div data-testid="share-dashboard" className="flex flex-col" style={{ gap: 16, padding: 24, width: "100%", maxWidth: 1100 }}>
+    <div className="flex flex-col" style={{ gap: 16, padding: 24, width: "100%", maxWidth: 1100 }}>
       <header className="flex flex-col" style={{ gap: 2 }}>
         <h1 style={{ margin: 0, fontSize: 20, fontWeight: 600 }}>Sharing</h1>
         <p style={{ margin: 0, fontSize: 13, color: "var(--text-ter)" }}>{title}</p>
       </header>
       <Tabs value={shown} onValueChange={(next) => setTab(next as DashboardTab)} variant="underline">
         <TabsList aria-label="Sharing sections">
-          {dashboardTabs(access.isAdmin).map((name) => (
+          {dashboardTabs(isAdmin).map((name) => (
             <TabsTrigger key={name} value={name}>
               {DASHBOARD_TAB_LABELS[name]}
             </TabsTrigger>
@@ -72,7 +83,7 @@ export default function ShareDashboard() {
       </Tabs>
       {shown === "links" ? <ShareLinksTab /> : null}
       {shown === "pdf" ? <PdfExportsTab projectId={projectId} creatorName={creatorName} /> : null}
-      {shown === "documents" ? <DocumentSharesTab projectId={projectId} canEdit={access.canEdit} /> : null}
+      {shown === "documents" ? <DocumentSharesTab projectId={projectId} canEdit /> : null}
       {shown === "activity" ? <ActivityTab projectId={projectId} creatorName={creatorName} /> : null}
     </div>
   );
