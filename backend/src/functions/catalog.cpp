@@ -12,8 +12,9 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("send-invite", send_invite);
   registry.add("send-workspace-invite", send_workspace_invite);
   registry.add("validate-share-link", validate_share_link);
-  registry.add("ai-brief-import",
-               [model = options.brief_model](const FunctionCall& call) { return ai_brief_import(call, model); });
+  registry.add("ai-brief-import", [model = options.brief_model](const FunctionCall& call) {
+    return ai_brief_import(call, model);
+  });
   if (auto* pdf = options.pdf) {
     registry.add("generate-pdf", [pdf](const FunctionCall& call) { return generate_pdf(call, *pdf); });
   }

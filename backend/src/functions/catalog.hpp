@@ -8,7 +8,7 @@ namespace reelmark::backend::functions {
 
 struct CatalogOptions {
   bool test_functions = false;
-  pdf::PdfService* pdf = nullptr;  // generate-pdf prints with it; without one it is not offered
+  pdf::PdfService* pdf = nullptr;    // generate-pdf prints with it; without one it is not offered
   brief::ModelSettings brief_model;  // ai-brief-import asks it; without a URL it reads by rules
 };
 

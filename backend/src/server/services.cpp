@@ -79,7 +79,9 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
           .mail_from = settings->mail_from,
           .site_url = settings->site_url,
           .test_functions = test_functions != nullptr && std::string_view(test_functions) == "1",
-          .pdf = {.renderer = {}, .fonts_dir = context.fonts_dir, .storage_root = context.data_dir / "storage"},
+          .pdf = {.renderer = {},
+                  .fonts_dir = context.fonts_dir,
+                  .storage_root = context.data_dir / "storage"},
           .brief_model = {.url = environment_or_empty("REELMARK_BRIEF_MODEL_URL"),
                           .api_key = environment_or_empty("REELMARK_BRIEF_MODEL_KEY")}});
   // Every access token lives as long as the auth service says, so an ended session is

@@ -53,9 +53,10 @@ http::Response ai_brief_import(const FunctionCall& call, const brief::ModelSetti
   const bool with_model = !model.url.empty();
   const bool image = brief::is_image_type(*content_type);
   if (image && !with_model) {
-    return failure(422,
-                   "Reading an image brief needs a brief model, and this server has none. Upload the brief as "
-                   "PDF, DOCX, PPTX or text instead.");
+    return failure(
+        422,
+        "Reading an image brief needs a brief model, and this server has none. Upload the brief as "
+        "PDF, DOCX, PPTX or text instead.");
   }
   std::string text;
   if (!image) {
@@ -86,7 +87,8 @@ http::Response ai_brief_import(const FunctionCall& call, const brief::ModelSetti
         "                            where w.owner_id = (select auth.uid()) and w.type = 'personal')), "
         "        coalesce($2, 'Untitled Project'), $3, $4::date, $5::date, $6, $7) "
         "returning id",
-        {workspace_id, facts.title, facts.logline, facts.start_date, facts.end_date, facts.director, facts.dp});
+        {workspace_id, facts.title, facts.logline, facts.start_date, facts.end_date, facts.director,
+         facts.dp});
     if (!rows) {
       database_error = rows.error();
       return false;

@@ -44,7 +44,8 @@ std::optional<int> month_number(std::string name) {
 }
 
 std::optional<std::string> calendar_date(int year, int month, int day) {
-  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+  const std::chrono::year_month_day date{std::chrono::year(year),
+                                         std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};
   if (!date.ok() || year < 1900 || year > 2200) return std::nullopt;
   return std::format("{:04}-{:02}-{:02}", year, month, day);
@@ -69,7 +70,8 @@ std::optional<std::string> date_of(const std::smatch& m) {
 
 std::vector<std::string> dates_in(const std::string& text) {
   std::vector<std::string> dates;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), date_pattern()); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), date_pattern()); it != std::sregex_iterator();
+       ++it) {
     if (auto date = date_of(*it)) dates.push_back(std::move(*date));
   }
   return dates;
@@ -87,7 +89,7 @@ std::string clip(std::string text, std::size_t limit) {
 // "Label: value" lines. The label is matched whole and without regard to case.
 struct Labelled {
   std::regex label;
-  std::optional<std::string> BriefFacts::* field;
+  std::optional<std::string> BriefFacts::*field;
   std::size_t limit;
 };
 

@@ -12,7 +12,8 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* targe
 
 }  // namespace
 
-std::expected<nlohmann::json, std::string> ask_model(const ModelSettings& model, const nlohmann::json& request) {
+std::expected<nlohmann::json, std::string> ask_model(const ModelSettings& model,
+                                                     const nlohmann::json& request) {
   const auto curl = auth::new_curl();
   if (!curl) return std::unexpected("the HTTP client could not start");
   auth::CurlList headers(curl_slist_append(nullptr, "Content-Type: application/json"));
@@ -36,7 +37,8 @@ std::expected<nlohmann::json, std::string> ask_model(const ModelSettings& model,
   }
   long status = 0;
   curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-  if (status < 200 || status >= 300) return std::unexpected("the brief model answered HTTP " + std::to_string(status));
+  if (status < 200 || status >= 300)
+    return std::unexpected("the brief model answered HTTP " + std::to_string(status));
   auto parsed = nlohmann::json::parse(answer, nullptr, false);
   if (!parsed.is_object()) return std::unexpected("the brief model's answer is not a JSON object");
   return parsed;

@@ -162,7 +162,8 @@ std::expected<std::string, std::string> pdf_text(std::string_view bytes) {
 
 bool is_image_type(std::string_view content_type) { return content_type.starts_with("image/"); }
 
-std::expected<std::string, std::string> extract_brief_text(std::string_view bytes, std::string_view content_type) {
+std::expected<std::string, std::string> extract_brief_text(std::string_view bytes,
+                                                           std::string_view content_type) {
   if (content_type == kPdfType) return pdf_text(bytes);
   if (content_type == kDocxType) return docx_text(bytes);
   if (content_type == kPptxType) return pptx_text(bytes);

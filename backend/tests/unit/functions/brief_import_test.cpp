@@ -41,17 +41,18 @@ std::string zipped(const Parts& parts) {
 std::string paragraphs(const char* ns, const std::vector<std::string>& texts) {
   std::string body;
   for (const auto& text : texts) {
-    body += std::string("<") + ns + ":p><" + ns + ":r><" + ns + ":t>" + text + "</" + ns + ":t></" + ns + ":r></" +
-            ns + ":p>";
+    body += std::string("<") + ns + ":p><" + ns + ":r><" + ns + ":t>" + text + "</" + ns + ":t></" + ns +
+            ":r></" + ns + ":p>";
   }
   return body;
 }
 
 std::string docx(const std::vector<std::string>& texts) {
-  return zipped({{"[Content_Types].xml", "<Types/>"},
-                 {"word/document.xml",
-                  R"(<?xml version="1.0" encoding="UTF-8"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
-                      paragraphs("w", texts) + "</w:body></w:document>"}});
+  return zipped(
+      {{"[Content_Types].xml", "<Types/>"},
+       {"word/document.xml",
+        R"(<?xml version="1.0" encoding="UTF-8"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+            paragraphs("w", texts) + "</w:body></w:document>"}});
 }
 
 std::string slide(const std::vector<std::string>& texts) {
@@ -67,7 +68,8 @@ std::string pdf(const std::vector<std::string>& lines) {
   const std::vector<std::string> objects = {
       "<< /Type /Catalog /Pages 2 0 R >>",
       "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 4 0 R >> >> /Contents "
+      "5 0 R >>",
       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
       "<< /Length " + std::to_string(stream.size()) + " >>\nstream\n" + stream + "endstream",
   };
@@ -108,7 +110,9 @@ TEST(BriefText, ReadsEveryKindOfFileInReadingOrder) {
                {"ppt/slides/slide2.xml", slide({kBrief[2]})},
                {"ppt/slideLayouts/slideLayout1.xml", slide({"Click to add title"})}}),
        kPptxType},
-      {"text", "Night Market\nLogline: A cook races the dawn.\nDirector: Ada Lindqvist\nShoot dates: 3 May 2027 to 9 May 2027\n",
+      {"text",
+       "Night Market\nLogline: A cook races the dawn.\nDirector: Ada Lindqvist\nShoot dates: 3 May 2027 to 9 "
+       "May 2027\n",
        kTextType},
   };
   for (const auto& c : cases) {
@@ -123,7 +127,8 @@ TEST(BriefText, ReadsEveryKindOfFileInReadingOrder) {
     }
     // poppler may keep a trailing space at the end of a line; the rules trim it anyway.
     for (auto& line : lines) {
-      while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\f')) line.pop_back();
+      while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\f'))
+        line.pop_back();
     }
     EXPECT_EQ(lines, kBrief) << c.name;
     const auto facts = recognise_brief(*text);
@@ -171,7 +176,8 @@ TEST(BriefFacts, RecognisesLabelledFacts) {
 }
 
 TEST(BriefFacts, FallsBackAndSkipsWhatIsNotThere) {
-  const auto facts = recognise_brief("\n  A Quiet Place to Park  \nWe meet on 30 February 2027 and 1st June 2027.\n");
+  const auto facts =
+      recognise_brief("\n  A Quiet Place to Park  \nWe meet on 30 February 2027 and 1st June 2027.\n");
   EXPECT_EQ(facts.title, "A Quiet Place to Park");
   // 30 February is no date; the one real date is both ends of the span.
   EXPECT_EQ(facts.start_date, "2027-06-01");
