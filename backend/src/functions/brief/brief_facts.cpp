@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 #include <chrono>
-#include <format>
+#include <cstdio>
 #include <regex>
 
 namespace reelmark::backend::functions::brief {
@@ -48,7 +48,9 @@ std::optional<std::string> calendar_date(int year, int month, int day) {
                                          std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};
   if (!date.ok() || year < 1900 || year > 2200) return std::nullopt;
-  return std::format("{:04}-{:02}-{:02}", year, month, day);
+  char text[11];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+  return std::string(text);
 }
 
 const std::regex& date_pattern() {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
 #include <zip.h>
 
 #include "functions/brief/brief_facts.hpp"
@@ -21,8 +22,9 @@ namespace {
 using Parts = std::vector<std::pair<std::string, std::string>>;
 
 std::string zipped(const Parts& parts) {
+  // Named by process and test, so runs side by side never share a file.
   const auto path = std::filesystem::temp_directory_path() /
-                    ("brief-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    ("brief-" + std::to_string(::getpid()) + "-" +
                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".zip");
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -125,11 +127,12 @@ TEST(BriefText, ReadsEveryKindOfFileInReadingOrder) {
       if (end > start) lines.emplace_back(text->substr(start, end - start));
       start = end + 1;
     }
-    // poppler may keep a trailing space at the end of a line; the rules trim it anyway.
+    // poppler may end a line with a space and a page with a form feed; the rules trim both.
     for (auto& line : lines) {
       while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\f'))
         line.pop_back();
     }
+    std::erase(lines, std::string());
     EXPECT_EQ(lines, kBrief) << c.name;
     const auto facts = recognise_brief(*text);
     EXPECT_EQ(facts.title, "Night Market") << c.name;
@@ -150,7 +153,9 @@ TEST(BriefText, RefusesFilesItCannotRead) {
   for (const auto& [bytes, type] : cases) {
     const auto text = extract_brief_text(bytes, type);
     EXPECT_FALSE(text.has_value()) << type << " " << bytes.substr(0, 16);
-    if (!text) EXPECT_FALSE(text.error().empty());
+    if (!text) {
+      EXPECT_FALSE(text.error().empty());
+    }
   }
 }
 
