@@ -161,6 +161,7 @@ describe('ai-brief-import without a model', () => {
     const answer = await invoke(users.ben.sb, {
       file_base64: base64('Intruder'), content_type: 'text/plain', filename: 'x.txt', workspace_id: workspace.data.id,
     })
-    assert.ok(answer.status >= 400 && answer.status < 500, String(answer.status))
+    assert.equal(answer.status, 403)
+    assert.match(answer.body.error, /row-level security|may not create/)
   })
 })

@@ -93,13 +93,19 @@ http::Response ai_brief_import(const FunctionCall& call, const brief::ModelSetti
       database_error = rows.error();
       return false;
     }
+    // An insert the policies refuse may come back without a row rather than an error.
+    if (rows->rows() != 1) return false;
     project_id = std::string(rows->value(0, 0));
     return true;
   });
-  if (!ran) {
+  // Work that returns false rolls back and counts as done, so its own error decides first.
+  if (database_error || !ran) {
     const auto& error = database_error ? *database_error : ran.error();
     const auto api = rest::from_database(error, call.caller.role == "anon");
     return failure(api.status, "The project could not be created: " + error.message);
+  }
+  if (project_id.empty()) {
+    return failure(403, "The project could not be created: you may not create projects in that workspace");
   }
   return http::Response::json(200, {{"project_id", project_id},
                                     {"filled", brief::filled_fields(facts)},
