@@ -1,5 +1,6 @@
 #include "functions/catalog.hpp"
 
+#include "functions/brief/ai_brief_import.hpp"
 #include "functions/guest_document_sync.hpp"
 #include "functions/guest_document_upload.hpp"
 #include "functions/invite_mail.hpp"
@@ -20,6 +21,9 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
     registry.add("guest-document-upload",
                  [signer](const FunctionCall& call) { return guest_document_upload(call, *signer); });
   }
+  registry.add("ai-brief-import", [model = options.brief_model](const FunctionCall& call) {
+    return ai_brief_import(call, model);
+  });
   if (auto* pdf = options.pdf) {
     registry.add("generate-pdf", [pdf](const FunctionCall& call) { return generate_pdf(call, *pdf); });
   }

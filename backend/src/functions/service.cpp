@@ -22,8 +22,10 @@ FunctionsService::FunctionsService(db::Database& database, const auth::Mailer& m
       mailer_(mailer),
       settings_(std::move(settings)),
       pdf_(std::make_unique<pdf::PdfService>(database, settings_.pdf)) {
-  register_functions(registry_,
-                     {.test_functions = settings_.test_functions, .pdf = pdf_.get(), .signer = &signer});
+  register_functions(registry_, {.test_functions = settings_.test_functions,
+                                 .pdf = pdf_.get(),
+                                 .signer = &signer,
+                                 .brief_model = settings_.brief_model});
 }
 
 http::Response FunctionsService::handle(const http::Request& request, const db::Caller& caller) const {

@@ -10,6 +10,7 @@
 
 #include "auth/mailer.hpp"
 #include "db/database.hpp"
+#include "functions/brief/brief_model.hpp"
 #include "functions/pdf/service.hpp"
 #include "functions/registry.hpp"
 #include "http/message.hpp"
@@ -25,6 +26,8 @@ struct FunctionsSettings {
   bool test_functions = false;
   // The browser generate-pdf prints with (it starts with the first export) and its fonts.
   pdf::PdfSettings pdf;
+  // The model ai-brief-import may ask; off (no URL) unless the deployment names one.
+  brief::ModelSettings brief_model;
 };
 
 class FunctionsService {

@@ -57,6 +57,12 @@ std::unique_ptr<realtime::Listener> listen_for_released_versions(const std::stri
   }
   return listener;
 }
+
+// A deployment setting from the environment; unset reads as empty.
+std::string environment_or_empty(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
 }  // namespace
 
 Services::Services(const ServiceContext& context) : state_(std::make_unique<State>()) {
@@ -73,8 +79,11 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
           .mail_from = settings->mail_from,
           .site_url = settings->site_url,
           .test_functions = test_functions != nullptr && std::string_view(test_functions) == "1",
-          .pdf = {
-              .renderer = {}, .fonts_dir = context.fonts_dir, .storage_root = context.data_dir / "storage"}});
+          .pdf = {.renderer = {},
+                  .fonts_dir = context.fonts_dir,
+                  .storage_root = context.data_dir / "storage"},
+          .brief_model = {.url = environment_or_empty("REELMARK_BRIEF_MODEL_URL"),
+                          .api_key = environment_or_empty("REELMARK_BRIEF_MODEL_KEY")}});
   // Every access token lives as long as the auth service says, so an ended session is
   // remembered that long.
   state_->ended_sessions = std::make_unique<EndedSessionsFeed>(context.database, context.ended_sessions,

@@ -23,8 +23,6 @@ export const serviceSettings = {
   // Host of the public web application and the static host's preview domain.
   publicAppHost: setting(env.VITE_PUBLIC_APP_HOST),
   previewDomain: setting(env.VITE_PREVIEW_DOMAIN),
-  // The one address admitted to a project's share dashboard.
-  shareDashboardAdmin: setting(env.VITE_SHARE_DASHBOARD_ADMIN),
 } as const;
 
 // The desktop shell serves the page from its local asset server on this origin.

@@ -71,9 +71,3 @@ export function readFlagOverride(flag: string, queryParam: string | null): "on" 
 export function withOverride(flag: string, remote: FlagState): FlagState {
   return readFlagOverride(flag, FLAG_RULES[flag]?.queryParam ?? null) ?? remote;
 }
-
-// The share dashboard admits the one configured address, compared trimmed and lower-cased.
-export function isShareDashboardAdmin(email: string | null | undefined, admin: string): boolean {
-  const wanted = admin.trim().toLowerCase();
-  return wanted !== "" && (email ?? "").trim().toLowerCase() === wanted;
-}

@@ -9,7 +9,6 @@ import { GlassIconButton } from "@/components/frame/GlassIconButton";
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/icons/Icon";
 import { postToNativeShell } from "@/lib/native/nativeSession";
-import { useShareDashboardAccess } from "@/lib/flags/shareDashboardAccess";
 
 export interface OverviewBarOptions {
   projectId: string;
@@ -20,9 +19,7 @@ export interface OverviewBarOptions {
 }
 
 function SharingButton({ projectId }: { projectId: string }) {
-  const { allowed } = useShareDashboardAccess();
   const navigate = useNavigate();
-  if (!allowed) return null;
   return (
     <Button
       variant="secondary"

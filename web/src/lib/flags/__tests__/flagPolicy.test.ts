@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 
-import { isFlagOnByPolicy, isShareDashboardAdmin, readFlagOverride, withOverride, type FlagState } from "../flagPolicy";
+import { isFlagOnByPolicy, readFlagOverride, withOverride, type FlagState } from "../flagPolicy";
 
 describe("isFlagOnByPolicy", () => {
   it.each<[string, FlagState, boolean]>([
@@ -45,16 +45,5 @@ describe("overrides", () => {
   it("cannot switch on a flag whose policy is absent", () => {
     window.history.replaceState(null, "", "/project/1?finance=1");
     expect(isFlagOnByPolicy("finance_page_enabled", withOverride("finance_page_enabled", "loading"))).toBe(false);
-  });
-});
-
-describe("share dashboard address", () => {
-  it.each([
-    ["  Producer@Studio.Example ", "producer@studio.example", true],
-    ["someone@studio.example", "producer@studio.example", false],
-    [null, "producer@studio.example", false],
-    ["", "", false],
-  ])("%s against %s is %s", (email, admin, allowed) => {
-    expect(isShareDashboardAdmin(email, admin)).toBe(allowed);
   });
 });

@@ -1,0 +1,114 @@
+// The share dashboard of the real app page against a real backend: the owner shares a document
+// by a guest link from the dashboard, revokes it and brings it back, and reads the activity; an
+// editor sees the dashboard without the activity; a viewer is turned away.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
+
+let stack;
+const users = {};
+let projectId;
+let documentId;
+
+before(async () => {
+  stack = await startStack();
+  for (const name of ['sharer', 'cutter', 'watcher']) users[name] = await signedInUser(stack.backend, name);
+  const admin = stack.backend.serviceClient();
+  const workspace = await admin.from('workspaces').select('id').eq('owner_id', users.sharer.userId).eq('type', 'personal').single();
+  assert.ifError(workspace.error);
+  const project = await admin
+    .from('projects')
+    .insert({ title: 'Harbour Lights', user_id: users.sharer.userId, workspace_id: workspace.data.id })
+    .select('id')
+    .single();
+  assert.ifError(project.error);
+  projectId = project.data.id;
+  const crew = await admin.from('project_collaborators').insert([
+    { project_id: projectId, user_id: users.cutter.userId, role: 'editor' },
+    { project_id: projectId, user_id: users.watcher.userId, role: 'viewer' },
+  ]);
+  assert.ifError(crew.error);
+  const doc = await admin
+    .from('documents')
+    .insert({ project_id: projectId, type: 'richdoc', title: 'Treatment', created_by: users.sharer.userId })
+    .select('id')
+    .single();
+  assert.ifError(doc.error);
+  documentId = doc.data.id;
+  const logged = await admin
+    .from('project_activity_log')
+    .insert({ project_id: projectId, actor_id: users.cutter.userId, surface: 'shotlist', action: 'shot_added', target_label: 'Shot 4A' });
+  assert.ifError(logged.error);
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+async function dashboardOf(user) {
+  const page = await signedInPage(stack, user);
+  await recordToastsFromLoad(page);
+  await page.goto(`${stack.site.url}/project/${projectId}/shares`);
+  return page;
+}
+
+async function storedLinks() {
+  const { data, error } = await stack.backend
+    .serviceClient()
+    .from('document_share_links')
+    .select('is_active, permission, project_id')
+    .eq('document_id', documentId);
+  assert.ifError(error);
+  return data;
+}
+
+test('the owner creates, revokes and reactivates a document link and reads the activity', async () => {
+  const page = await dashboardOf(users.sharer);
+  const tabs = page.getByRole('tablist', { name: 'Sharing sections' });
+  await tabs.getByRole('tab', { name: 'Document shares' }).click();
+  await page.getByText('No document links yet.', { exact: false }).waitFor();
+
+  await page.getByRole('button', { name: 'Create link' }).click();
+  await page.getByRole('combobox', { name: 'Document' }).click();
+  await page.getByRole('option', { name: 'Treatment' }).click();
+  await page.getByRole('button', { name: 'Create link' }).click();
+  await toastShown(page, /^Link ready/);
+  const links = page.getByRole('table', { name: 'Document links' });
+  await links.getByText('Active', { exact: true }).waitFor();
+  await page.getByText('1 active of 1').waitFor();
+  assert.deepEqual(await storedLinks(), [{ is_active: true, permission: 'edit', project_id: projectId }]);
+
+  await links.getByRole('button', { name: 'Revoke link' }).click();
+  const dialog = page.getByRole('alertdialog');
+  await dialog.getByText('Guests on “Treatment” lose access immediately.', { exact: false }).waitFor();
+  await dialog.getByRole('button', { name: 'Revoke link' }).click();
+  await toastShown(page, /^Link revoked, guests disconnected/);
+  await links.getByText('Revoked', { exact: true }).waitFor();
+  await page.getByText('0 active of 1').waitFor();
+  assert.deepEqual(await storedLinks(), [{ is_active: false, permission: 'edit', project_id: projectId }]);
+
+  await links.getByRole('button', { name: 'Reactivate' }).click();
+  await toastShown(page, /^Link reactivated/);
+  await page.getByText('1 active of 1').waitFor();
+
+  await tabs.getByRole('tab', { name: 'Activity' }).click();
+  const activity = page.getByRole('table', { name: 'Activity' });
+  await activity.getByText('added a shot').waitFor();
+  await activity.getByText('Cutter Tester').waitFor();
+  await page.close();
+});
+
+test('an editor sees the dashboard without the activity, and a viewer is turned away', async () => {
+  const editor = await dashboardOf(users.cutter);
+  const tabs = editor.getByRole('tablist', { name: 'Sharing sections' });
+  await tabs.getByRole('tab', { name: 'Document shares' }).waitFor();
+  assert.equal(await tabs.getByRole('tab', { name: 'Activity' }).count(), 0);
+  await editor.close();
+
+  const viewer = await dashboardOf(users.watcher);
+  await viewer.getByText("You don't have access to this page").waitFor();
+  assert.equal(await viewer.getByRole('tablist', { name: 'Sharing sections' }).count(), 0);
+  await viewer.close();
+});

@@ -1,0 +1,90 @@
+// The page of /project/:id/shares: everything the project has handed out. The database decides
+// who sees it (the project's editors) and who sees its activity (the owner and admins).
+import { useCallback, useEffect, useState } from "react";
+import { useParams } from "react-router-dom";
+
+import { Icon } from "@/components/icons/Icon";
+import { useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
+import { Tabs, TabsList, TabsTrigger } from "@/components/primitives/Tabs/Tabs";
+import { useProjects } from "@/features/projects/data/ProjectsProvider";
+import { ActivityTab } from "../components/ActivityTab";
+import { DashboardSpinner } from "../components/DashboardSection";
+import { DocumentSharesTab } from "../components/DocumentSharesTab";
+import { PdfExportsTab } from "../components/PdfExportsTab";
+import { ShareLinksTab } from "../components/ShareLinksTab";
+import { useActorProfiles } from "../data/useActorProfiles";
+import { usePdfExports } from "../data/usePdfExports";
+import { useShareDashboardAccess } from "../data/shareDashboardAccess";
+import { DASHBOARD_TAB_LABELS, dashboardTabs, shownDashboardTab, type DashboardTab } from "../model/dashboardTabs";
+
+function NoAccess() {
+  return (
+    <div
+      data-testid="share-dashboard-denied"
+      className="flex flex-col items-center justify-center"
+      style={{ gap: 8, padding: 48, textAlign: "center" }}
+    >
+      <Icon name="lock" size="xl" />
+      <p style={{ margin: 0, fontSize: 14, fontWeight: 500 }}>You don't have access to this page</p>
+      <p style={{ margin: 0, fontSize: 12, color: "var(--text-sec)" }}>Contact the project owner or an admin to request access.</p>
+    </div>
+  );
+}
+
+function useSharingBreadcrumb(projectId: string, title: string) {
+  const setBase = useTopbarBreadcrumb()?.setBase;
+  useEffect(() => {
+    if (!setBase) return;
+    setBase([{ label: "Home", href: "/" }, { label: title, href: `/project/${projectId}` }, { label: "Sharing" }]);
+    return () => setBase(null);
+  }, [setBase, projectId, title]);
+}
+
+export default function ShareDashboard() {
+  const projectId = useParams().id ?? "";
+  const { projects } = useProjects();
+  const title = projects.find((project) => project.id === projectId)?.title || "Project";
+  const access = useShareDashboardAccess(projectId);
+  useSharingBreadcrumb(projectId, title);
+  return (
+    <div data-testid="share-dashboard-page" style={{ width: "100%" }}>
+      {access.isLoading ? (
+        <DashboardSpinner label="Checking access" />
+      ) : access.canEdit ? (
+        <Dashboard projectId={projectId} title={title} isAdmin={access.isAdmin} />
+      ) : (
+        <NoAccess />
+      )}
+    </div>
+  );
+}
+
+function Dashboard({ projectId, title, isAdmin }: { projectId: string; title: string; isAdmin: boolean }) {
+  const [tab, setTab] = useState<DashboardTab>("links");
+  // Creator names for the histories: the display names of the people who exported.
+  const exporters = usePdfExports(projectId).creatorIds;
+  const profiles = useActorProfiles(exporters);
+  const creatorName = useCallback((id: string) => profiles.get(id)?.displayName ?? null, [profiles]);
+  const shown = shownDashboardTab(tab, isAdmin);
+  return (
+    <div className="flex flex-col" style={{ gap: 16, padding: 24, width: "100%", maxWidth: 1100 }}>
+      <header className="flex flex-col" style={{ gap: 2 }}>
+        <h1 style={{ margin: 0, fontSize: 20, fontWeight: 600 }}>Sharing</h1>
+        <p style={{ margin: 0, fontSize: 13, color: "var(--text-ter)" }}>{title}</p>
+      </header>
+      <Tabs value={shown} onValueChange={(next) => setTab(next as DashboardTab)} variant="underline">
+        <TabsList aria-label="Sharing sections">
+          {dashboardTabs(isAdmin).map((name) => (
+            <TabsTrigger key={name} value={name}>
+              {DASHBOARD_TAB_LABELS[name]}
+            </TabsTrigger>
+          ))}
+        </TabsList>
+      </Tabs>
+      {shown === "links" ? <ShareLinksTab /> : null}
+      {shown === "pdf" ? <PdfExportsTab projectId={projectId} creatorName={creatorName} /> : null}
+      {shown === "documents" ? <DocumentSharesTab projectId={projectId} canEdit /> : null}
+      {shown === "activity" ? <ActivityTab projectId={projectId} creatorName={creatorName} /> : null}
+    </div>
+  );
+}
