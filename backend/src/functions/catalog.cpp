@@ -1,5 +1,6 @@
 #include "functions/catalog.hpp"
 
+#include "functions/help_desk.hpp"
 #include "functions/invite_mail.hpp"
 #include "functions/pdf/generate_pdf.hpp"
 #include "functions/test_probe.hpp"
@@ -11,6 +12,8 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("send-invite", send_invite);
   registry.add("send-workspace-invite", send_workspace_invite);
   registry.add("validate-share-link", validate_share_link);
+  registry.add("docs-assistant", docs_assistant);
+  registry.add("send-support-ticket", send_support_ticket);
   if (auto* pdf = options.pdf) {
     registry.add("generate-pdf", [pdf](const FunctionCall& call) { return generate_pdf(call, *pdf); });
   }

@@ -10,7 +10,7 @@ import { SettingRow } from "../../components/SettingRow";
 import { SettingsPanel, SkeletonLines } from "../../components/SettingsBlocks";
 import { readPersonalPreferences } from "../model/personalPreferences";
 import { savePreference } from "../data/savePreference";
-import { useHelpNudgeState } from "../data/useHelpNudgeState";
+import { useHelpNudgeState } from "@/features/collaboration/nudges/data/useHelpNudgeState";
 
 const APPEARANCES: readonly Choice<ThemeChoice>[] = [
   { value: "light", label: "Light", icon: "sun" },
