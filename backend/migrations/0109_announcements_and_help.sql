@@ -102,7 +102,9 @@ create trigger announcement_reads_stamp before insert or update on public.announ
   for each row execute function reelmark_private.stamp_announcement_read();
 
 -- The announcement images: anyone may fetch them, administrators upload and remove them.
-insert into storage.buckets (id, name, public) values ('announcement-images', 'announcement-images', true)
+insert into storage.buckets (id, name, public, file_size_limit, allowed_mime_types) values
+  ('announcement-images', 'announcement-images', true, 10485760,
+   array['image/png', 'image/jpeg', 'image/jpg', 'image/webp', 'image/gif', 'video/webm'])
 on conflict (id) do nothing;
 create policy announcement_images_admins_insert on storage.objects for insert to authenticated
   with check (bucket_id = 'announcement-images' and (select public.is_app_admin())
@@ -245,7 +247,8 @@ revoke execute on function reelmark_help.take_docs_assistant_call() from public;
 grant execute on function reelmark_help.take_docs_assistant_call() to anon, authenticated;
 
 -- The passages that best match a question, best first, at most p_limit: every word of the
--- question counts, so a question need not repeat the help text's exact phrase.
+-- question counts, so a question need not repeat the help text's exact phrase. Only plain words
+-- and numbers make the query, so no question can break its syntax.
 create function reelmark_help.match_help_passages(p_question text, p_limit integer)
 returns table (heading text, url text, body text)
 language sql
@@ -256,6 +259,7 @@ as $$
   with words as (
     select pg_catalog.string_agg(pg_catalog.quote_literal(w.lexeme), ' | ') as query
     from pg_catalog.unnest(pg_catalog.to_tsvector('english'::regconfig, pg_catalog.left(p_question, 2000))) w
+    where w.lexeme operator(pg_catalog.~) '^[[:alnum:]]+$'
   ), wanted as (
     select pg_catalog.to_tsquery('simple'::regconfig, words.query) as query from words where words.query is not null
   )

@@ -5,8 +5,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "rest/error.hpp"
-
 namespace reelmark::backend::functions {
 namespace {
 
@@ -15,18 +13,7 @@ using nlohmann::json;
 constexpr std::size_t max_question = 2000;
 constexpr std::size_t max_message = 10000;
 
-std::optional<std::string> text_field(const json& body, const char* name) {
-  const auto it = body.find(name);
-  if (it == body.end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
-}
-
 bool is_blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
-
-http::Response database_failure(const db::Error& error, const FunctionCall& call) {
-  const auto api = rest::from_database(error, call.caller.role == "anon");
-  return failure(api.status, error.message);
-}
 
 }  // namespace
 
@@ -56,7 +43,8 @@ http::Response docs_assistant(const FunctionCall& call) {
     if (!taken) return false;
     allowed = taken->value(0, 0) == "t";
     if (!allowed) return true;  // keep the budget's clean-up
-    auto rows = conn.exec("select heading, url, body from reelmark_help.match_help_passages($1, 3)", {*question});
+    auto rows =
+        conn.exec("select heading, url, body from reelmark_help.match_help_passages($1, 3)", {*question});
     if (!rows) return false;
     for (int row = 0; row < rows->rows(); ++row) {
       passages.push_back({std::string(rows->value(row, 0)), std::string(rows->value(row, 1)),
@@ -95,15 +83,16 @@ http::Response send_support_ticket(const FunctionCall& call) {
       return false;
     }
     const json filed = json::parse(rows->value(0, 0), nullptr, false);
-    address = filed.value("email", "");
+    if (filed.is_object()) address = filed.value("email", "");
     return true;
   });
   if (refused) return database_failure(*refused, call);
   if (!ran) return database_failure(ran.error(), call);
 
   const auth::MailMessage mail{call.mail_from, address, "We received your support ticket",
-                               "Thank you for writing to Reelmark support. We received your ticket (" + reason +
-                                   ") and will answer at this address.\n\nYour message:\n\n" + *message + "\n"};
+                               "Thank you for writing to Reelmark support. We received your ticket (" +
+                                   reason + ") and will answer at this address.\n\nYour message:\n\n" +
+                                   *message + "\n"};
   if (auto sent = call.mailer.send(mail); !sent) {
     spdlog::warn("send-support-ticket: the confirmation mail was not sent: {}", sent.error());
     return http::Response::json(200, {{"email_sent", false}});

@@ -10,13 +10,6 @@ namespace {
 
 using nlohmann::json;
 
-// A string field of the body, or none when it is absent, null or not a string.
-std::optional<std::string> text_field(const json& body, const char* name) {
-  const auto it = body.find(name);
-  if (it == body.end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
-}
-
 int status_of(std::string_view error) {
   if (error == "max_guests_exceeded") return 409;
   if (error == "rate_limited") return 429;

@@ -34,6 +34,54 @@ before(async () => {
 
 after(() => backend.stop())
 
+describe('announcements', () => {
+  test('only administrators write them, readers see published ones and keep their own read rows', async () => {
+    const [boss, reader, other] = [await backend.signedInUser('boss'), await backend.signedInUser('reader'), await backend.signedInUser('other')]
+    assert.equal((await admin.from('app_administrators').insert({ user_id: boss.id })).error, null)
+    assert.equal((await boss.sb.rpc('is_app_admin')).data, true)
+    assert.equal((await reader.sb.rpc('is_app_admin')).data, false)
+
+    const refused = await reader.sb.from('announcements').insert({ title: 'Free gear', status: 'published', published_at: new Date().toISOString() })
+    assert.equal(refused.error?.code, '42501')
+    const made = await boss.sb.from('announcements').insert([
+      { title: 'Live', delivery_mode: 'card', status: 'published', published_at: new Date().toISOString() },
+      { title: 'Draft', delivery_mode: 'card' },
+    ]).select('id, title')
+    assert.equal(made.error, null)
+    const [live, draft] = made.data
+    assert.deepEqual((await reader.sb.from('announcements').select('title')).data, [{ title: 'Live' }])
+    assert.equal((await reader.sb.from('announcements').update({ title: 'Mine now' }).eq('id', live.id).select('id')).data.length, 0)
+
+    // Reads: as oneself, on published announcements only, with the server's clock.
+    const early = '2001-01-01T00:00:00.000Z'
+    const seen = await reader.sb.from('announcement_reads')
+      .upsert({ announcement_id: live.id, user_id: reader.id, seen_at: early }, { onConflict: 'announcement_id,user_id' })
+      .select('seen_at, dismissed_at').single()
+    assert.equal(seen.error, null)
+    assert.ok(Date.parse(seen.data.seen_at) > Date.parse(early))
+    const dismissed = await reader.sb.from('announcement_reads')
+      .upsert({ announcement_id: live.id, user_id: reader.id, dismissed_at: early }, { onConflict: 'announcement_id,user_id' })
+      .select('seen_at, dismissed_at').single()
+    assert.equal(dismissed.data.seen_at, seen.data.seen_at, 'a later event keeps the earlier one')
+    assert.notEqual(dismissed.data.dismissed_at, null)
+    assert.equal((await reader.sb.from('announcement_reads').insert({ announcement_id: draft.id, user_id: reader.id, seen_at: early })).error?.code, '42501')
+    assert.equal((await other.sb.from('announcement_reads').insert({ announcement_id: live.id, user_id: reader.id, seen_at: early })).error?.code, '42501')
+    assert.deepEqual((await other.sb.from('announcement_reads').select('id')).data, [])
+  })
+
+  test('help conversations and tour progress are their owner\'s alone', async () => {
+    const [fay, gus] = [await backend.signedInUser('fay'), await backend.signedInUser('gus')]
+    const saved = await fay.sb.from('docs_assistant_states')
+      .upsert({ user_id: fay.id, conversations: [{ id: 'conversation-1', messages: [] }], last_view: 'chat' }, { onConflict: 'user_id' })
+    assert.equal(saved.error, null)
+    assert.equal((await fay.sb.from('user_onboarding').upsert({ user_id: fay.id, status: 'started' }, { onConflict: 'user_id' })).error, null)
+    for (const table of ['docs_assistant_states', 'user_onboarding']) {
+      assert.deepEqual((await gus.sb.from(table).select('user_id')).data, [], table)
+      assert.equal((await gus.sb.from(table).insert({ user_id: fay.id })).error?.code, '42501', table)
+    }
+  })
+})
+
 describe('docs-assistant', () => {
   test('quotes the best matching help section with its link and offers the next ones', async () => {
     const ann = await backend.signedInUser('ann')
