@@ -45,7 +45,7 @@ describe('announcements', () => {
     assert.equal(refused.error?.code, '42501')
     const made = await boss.sb.from('announcements').insert([
       { title: 'Live', delivery_mode: 'card', status: 'published', published_at: new Date().toISOString() },
-      { title: 'Draft', delivery_mode: 'card' },
+      { title: 'Draft', delivery_mode: 'card', status: 'draft', published_at: null },
     ]).select('id, title')
     assert.equal(made.error, null)
     const [live, draft] = made.data
