@@ -1,6 +1,7 @@
 // The help offers' record in the user's profile row. Writes run one after another; each refuses
 // to run before the record was read, re-reads the column, applies its change to that fresh value
-// and caches only what the backend confirms. Failures are warnings: nobody is shown anything.
+// and caches only what the backend confirms. Failures are warnings; each write answers whether it
+// was confirmed, so the settings page can say when the switch did not stick.
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback, useRef } from "react";
 
@@ -53,13 +54,17 @@ export function useHelpNudgeState() {
   const loaded = query.isSuccess;
 
   const write = useCallback(
-    (change: NudgeRecordChange): Promise<void> => {
+    (change: NudgeRecordChange): Promise<boolean> => {
       const run = async () => {
         if (!userId || !loaded) throw new Error("Refusing to write help nudge state before it was read");
         const confirmed = await writeChange(userId, change);
         queryClient.setQueryData(helpNudgeStateKey(userId), confirmed);
+        return true;
       };
-      const next = chain.current.then(run).catch((error: unknown) => console.warn(error instanceof Error ? error.message : error));
+      const next = chain.current.then(run).catch((error: unknown) => {
+        console.warn(error instanceof Error ? error.message : error);
+        return false;
+      });
       chain.current = next;
       return next;
     },
