@@ -3,6 +3,7 @@
 #include "functions/brief/ai_brief_import.hpp"
 #include "functions/guest_document_sync.hpp"
 #include "functions/guest_document_upload.hpp"
+#include "functions/help_desk.hpp"
 #include "functions/invite_mail.hpp"
 #include "functions/pdf/generate_pdf.hpp"
 #include "functions/proxy_image_data.hpp"
@@ -24,6 +25,8 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("ai-brief-import", [model = options.brief_model](const FunctionCall& call) {
     return ai_brief_import(call, model);
   });
+  registry.add("docs-assistant", docs_assistant);
+  registry.add("send-support-ticket", send_support_ticket);
   if (auto* pdf = options.pdf) {
     registry.add("generate-pdf", [pdf](const FunctionCall& call) { return generate_pdf(call, *pdf); });
   }

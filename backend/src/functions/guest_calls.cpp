@@ -6,12 +6,6 @@ namespace reelmark::backend::functions {
 
 using nlohmann::json;
 
-std::optional<std::string> text_field(const json& body, const char* name) {
-  const auto it = body.find(name);
-  if (it == body.end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
-}
-
 std::expected<GuestCredentials, http::Response> guest_of(const json& body) {
   auto token = text_field(body, "token");
   if (!token || token->empty() || token->size() > 200)

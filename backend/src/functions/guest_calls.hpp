@@ -19,9 +19,6 @@ struct GuestCredentials {
   std::string secret;
 };
 
-// A string field of the body, or none when it is absent, null or not a string.
-[[nodiscard]] std::optional<std::string> text_field(const nlohmann::json& body, const char* name);
-
 // token and guestCookieId of the body; a 400 answer when either is missing.
 [[nodiscard]] std::expected<GuestCredentials, http::Response> guest_of(const nlohmann::json& body);
 

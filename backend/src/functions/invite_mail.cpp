@@ -5,8 +5,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "rest/error.hpp"
-
 namespace reelmark::backend::functions {
 namespace {
 
@@ -88,11 +86,6 @@ std::expected<std::string, http::Response> invite_id_of(const FunctionCall& call
     return std::unexpected(failure(400, "invite_id is required"));
   }
   return it->get<std::string>();
-}
-
-http::Response database_failure(const db::Error& error, const FunctionCall& call) {
-  const auto api = rest::from_database(error, call.caller.role == "anon");
-  return failure(api.status, error.message);
 }
 
 }  // namespace

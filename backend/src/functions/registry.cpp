@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "http/request_reader.hpp"
+#include "rest/error.hpp"
 
 namespace reelmark::backend::functions {
 
@@ -14,6 +15,17 @@ std::expected<nlohmann::json, http::Response> FunctionCall::json_body() const {
 
 http::Response failure(int status, std::string_view message) {
   return http::Response::json(status, {{"error", message}});
+}
+
+http::Response database_failure(const db::Error& error, const FunctionCall& call) {
+  const auto api = rest::from_database(error, call.caller.role == "anon");
+  return failure(api.status, error.message);
+}
+
+std::optional<std::string> text_field(const nlohmann::json& body, std::string_view name) {
+  const auto it = body.find(name);
+  if (it == body.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
 }
 
 void Registry::add(std::string name, Function function) {

@@ -7,6 +7,7 @@
 #include <expected>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,12 @@ using Function = std::function<http::Response(const FunctionCall&)>;
 
 // {"error": message} with the status.
 [[nodiscard]] http::Response failure(int status, std::string_view message);
+
+// The database's refusal as the table API would answer it: its status, {"error": message}.
+[[nodiscard]] http::Response database_failure(const db::Error& error, const FunctionCall& call);
+
+// A string field of a JSON body; none when it is absent, null or not a string.
+[[nodiscard]] std::optional<std::string> text_field(const nlohmann::json& body, std::string_view name);
 
 class Registry {
  public:

@@ -13,6 +13,7 @@ import {
 import { Icon } from "@/components/icons/Icon";
 import { useAccountLabel } from "@/features/account/identity/data/useProfileIdentity";
 import { useAuth } from "@/lib/auth/AuthProvider";
+import { useTourValidationCallback } from "@/features/collaboration/tour/components/GuidedTour";
 import { useIsAppAdmin } from "@/lib/access/useIsAppAdmin";
 import { AppearanceSwitchers } from "./AppearanceSwitchers";
 
@@ -25,12 +26,14 @@ export function UserMenu({ collapsed, onCustomize }: { collapsed: boolean; onCus
   // follow the name chosen during onboarding or in settings.
   const { name, avatarUrl } = useAccountLabel();
   const open = (to: string) => navigate(to, { state: { from: pathname } });
+  const reportOpened = useTourValidationCallback("userMenuOpened");
   return (
-    <DropdownMenu>
+    <DropdownMenu onOpenChange={(opened) => opened && reportOpened()}>
       <DropdownMenuTrigger asChild>
         <button
           type="button"
           aria-label="User menu"
+          data-tour="user-menu"
           title={name}
           className="flex w-full items-center text-left"
           style={{ gap: 8, padding: 4, borderRadius: 8, color: "var(--text-pri)" }}

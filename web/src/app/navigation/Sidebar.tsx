@@ -2,16 +2,17 @@
 // project's pages with its pinned documents, Shortcuts and Get Help, and the user menu; or, while
 // the user customises it, the customisation panel. Locked rows follow the user's page permissions
 // once they are known.
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { useLocation, useNavigate } from "react-router-dom";
 
 import { Icon } from "@/components/icons/Icon";
 import { useShellScope } from "@/components/primitives/layouts/ShellScope";
 import { useAppShell, SIDEBAR_COLLAPSED_WIDTH, SIDEBAR_WIDTH } from "@/components/frame/AppShellState";
-import { HELP_SITE_URL } from "@/lib/deployment/buildSettings";
-import { openExternal } from "@/lib/desktop/externalLinks";
 import { dispatchMenuAction } from "../desktop/menuActions/menuActionEvents";
 import { UserMenu } from "../layout/UserMenu";
+import { AssistantBubble } from "@/features/collaboration/assistant/components/AssistantBubble";
+import { HelpAssistantHost } from "@/features/collaboration/assistant/components/HelpAssistantHost";
+import { useMarkly } from "@/features/collaboration/assistant/components/MarklyProvider";
 import { useOpenProjectSettings } from "@/features/projects/settings/components/useOpenProjectSettings";
 import { useWizard } from "@/features/projects/wizard/components/WizardProvider";
 import { useProjectAccess } from "../project/projectAccess";
@@ -225,12 +226,16 @@ export function Sidebar() {
   };
   const mode = scope.mode === "project" && scope.projectId ? "project" : "dashboard";
   const customizeSections = useCustomizeSections(mode);
+  const markly = useMarkly();
+  const helpAnchor = useRef<HTMLDivElement>(null);
+  const width = collapsed ? SIDEBAR_COLLAPSED_WIDTH : SIDEBAR_WIDTH;
   return (
     <aside
       aria-label="Primary navigation"
+      data-tour="sidebar"
       className="shell-sidebar flex h-full flex-col"
       style={{
-        width: collapsed ? SIDEBAR_COLLAPSED_WIDTH : SIDEBAR_WIDTH,
+        width,
         background: "var(--bg-shell-chrome)",
         transition: "width 200ms ease-in-out",
         overflow: "hidden",
@@ -284,16 +289,18 @@ export function Sidebar() {
                 collapseWhenFloating();
               }}
             />
-            <SidebarNavRow
-              id="help"
-              icon="support"
-              label="Get Help"
-              collapsed={collapsed}
-              onClick={() => {
-                openExternal(HELP_SITE_URL);
-                collapseWhenFloating();
-              }}
-            />
+            <div ref={helpAnchor}>
+              <SidebarNavRow
+                id="help"
+                icon="support"
+                label="Get Help"
+                collapsed={collapsed}
+                onClick={() => {
+                  markly.openPanel();
+                  collapseWhenFloating();
+                }}
+              />
+            </div>
           </div>
           <Divider />
           <div style={{ paddingBottom: 8 }}>
@@ -307,6 +314,8 @@ export function Sidebar() {
           </div>
         </>
       )}
+      <AssistantBubble anchorRef={helpAnchor} left={width + 8} leftTransition="left 200ms ease-in-out" disabled={customizing} />
+      <HelpAssistantHost sidebarCollapsed={collapsed} />
     </aside>
   );
 }

@@ -1,7 +1,8 @@
 // The application-wide providers, outermost first. The order is load-bearing: the query cache, the
 // frame's tables and tooltips sit outside the router; the session sits inside it, and every preference provider below
-// reads the session. The menu handler comes last inside them all: it navigates and opens the
-// new-project wizard.
+// reads the session. The guided tour and the help assistant wrap the pages that report to them;
+// the menu handler comes last inside them all: it navigates and opens the new-project wizard.
+// The announcement card and the help-offer watcher are drawn once, above every page.
 import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import { Suspense, type ReactNode } from "react";
 import { BrowserRouter } from "react-router-dom";
@@ -17,6 +18,10 @@ import { TimeFormatProvider } from "@/lib/time/TimeFormatScope";
 import { DeepLinkHandler } from "../desktop/deepLinks/DeepLinkHandler";
 import { DesktopChromeFallback } from "../desktop/DesktopChromeFallback";
 import { NativeMenuActions } from "../desktop/menuActions/NativeMenuActions";
+import { AnnouncementSurface } from "@/features/collaboration/announcements/components/AnnouncementSurface";
+import { MarklyProvider } from "@/features/collaboration/assistant/components/MarklyProvider";
+import { HelpNudgeWatcher } from "@/features/collaboration/nudges/components/HelpNudgeWatcher";
+import { GuidedTour } from "@/features/collaboration/tour/components/GuidedTour";
 import { NewProjectWizardHost } from "@/features/projects/wizard/components/NewProjectWizardHost";
 import { WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
 import { RecoveryRedirect } from "../routes/guards/RecoveryRedirect";
@@ -41,16 +46,22 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
               <MotionPreferenceProvider>
                 <TimeFormatProvider>
                   <ThemePreferenceProvider>
-                    <WizardProvider>
-                      <Suspense fallback={<RouteFallbackSpinner />}>
-                        <RouteErrorBoundary>
-                          <RecoveryRedirect>{children}</RecoveryRedirect>
-                        </RouteErrorBoundary>
-                      </Suspense>
-                      <NewProjectWizardHost />
-                      <NativeMenuActions />
-                      <ShortcutsDialogHost />
-                    </WizardProvider>
+                    <GuidedTour>
+                      <MarklyProvider>
+                        <WizardProvider>
+                          <Suspense fallback={<RouteFallbackSpinner />}>
+                            <RouteErrorBoundary>
+                              <RecoveryRedirect>{children}</RecoveryRedirect>
+                            </RouteErrorBoundary>
+                          </Suspense>
+                          <NewProjectWizardHost />
+                          <NativeMenuActions />
+                          <ShortcutsDialogHost />
+                          <AnnouncementSurface />
+                          <HelpNudgeWatcher />
+                        </WizardProvider>
+                      </MarklyProvider>
+                    </GuidedTour>
                   </ThemePreferenceProvider>
                 </TimeFormatProvider>
               </MotionPreferenceProvider>

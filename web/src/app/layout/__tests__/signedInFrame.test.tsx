@@ -9,6 +9,7 @@ import { getToasts } from "@/lib/toast/toastStore";
 import { installFakeBridge, removeFakeBridge } from "@/test/fakeBridge";
 import { isScopeSuspended, scopedSuspension } from "@/lib/offline/writeSuspension";
 import { ProjectShell } from "../../project/ProjectShell";
+import { MarklyProvider } from "@/features/collaboration/assistant/components/MarklyProvider";
 import { WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
 import { PresetSandboxProvider } from "@/components/frame/PresetSandboxContext";
 import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
@@ -87,9 +88,11 @@ function visit(path: string) {
   );
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
-      <WizardProvider>
-        <RouterProvider router={router} />
-      </WizardProvider>
+      <MarklyProvider>
+        <WizardProvider>
+          <RouterProvider router={router} />
+        </WizardProvider>
+      </MarklyProvider>
     </QueryClientProvider>,
   );
   return router;

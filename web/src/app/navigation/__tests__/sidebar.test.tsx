@@ -6,6 +6,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { getToasts } from "@/lib/toast/toastStore";
 import { ProjectShell } from "../../project/ProjectShell";
+import { MarklyProvider } from "@/features/collaboration/assistant/components/MarklyProvider";
 import { useWizard, WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
 import { SignedInLayout } from "../../layout/SignedInLayout";
 
@@ -83,10 +84,12 @@ function visit(path: string) {
   );
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
-      <WizardProvider>
-        <WizardProbe />
-        <RouterProvider router={router} />
-      </WizardProvider>
+      <MarklyProvider>
+        <WizardProvider>
+          <WizardProbe />
+          <RouterProvider router={router} />
+        </WizardProvider>
+      </MarklyProvider>
     </QueryClientProvider>,
   );
   return router;
@@ -300,15 +303,15 @@ describe("plus button", () => {
 });
 
 describe("footer rows", () => {
-  it("Get Help opens the help site outside the app", async () => {
-    const opened = vi.spyOn(window, "open").mockImplementation(() => null);
-    try {
-      visit("/");
-      await userEvent.click(within(await sidebar()).getByRole("button", { name: "Get Help" }));
-      expect(opened).toHaveBeenCalledWith(expect.stringMatching(/^https:\/\//), "_blank", "noopener,noreferrer");
-    } finally {
-      opened.mockRestore();
-    }
+  it("Get Help opens the help assistant, and closing it gives the focus back", async () => {
+    visit("/");
+    const help = within(await sidebar()).getByRole("button", { name: "Get Help" });
+    await userEvent.click(help);
+    const panel = await screen.findByRole("dialog", { name: "Markly, the Reelmark assistant" });
+    expect(within(panel).getByRole("region", { name: "Suggested for this page" })).toHaveTextContent("How do I create my first project?");
+    await userEvent.click(within(panel).getByRole("button", { name: "Close Markly" }));
+    expect(screen.queryByRole("dialog", { name: "Markly, the Reelmark assistant" })).toBeNull();
+    expect(help).toHaveFocus();
   });
 
   it("Shortcuts asks for the keyboard shortcuts where the menu's pick of it lands", async () => {

@@ -5,6 +5,7 @@ import { useEffect } from "react";
 import { useNavigate } from "react-router-dom";
 
 import { useBarControls } from "@/components/frame/BarControls";
+import { useTourValidationBridge } from "@/features/collaboration/tour/components/GuidedTour";
 import { GlassIconButton } from "@/components/frame/GlassIconButton";
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/icons/Icon";
@@ -35,6 +36,8 @@ function SharingButton({ projectId }: { projectId: string }) {
 
 export function useOverviewBarControls({ projectId, canEdit, isMobile, isEditMode, toggleEditMode }: OverviewBarOptions): void {
   const { setPrimaryAction, setMobileActions, setNavHidden } = useBarControls();
+  useTourValidationBridge("overviewEditMode", isEditMode);
+  useTourValidationBridge("overviewEditModeOff", !isEditMode);
 
   useEffect(() => {
     setPrimaryAction(

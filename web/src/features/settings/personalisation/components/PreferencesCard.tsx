@@ -10,7 +10,8 @@ import { SettingRow } from "../../components/SettingRow";
 import { SettingsPanel, SkeletonLines } from "../../components/SettingsBlocks";
 import { readPersonalPreferences } from "../model/personalPreferences";
 import { savePreference } from "../data/savePreference";
-import { useHelpNudgeState } from "../data/useHelpNudgeState";
+import { useHelpNudgeState } from "@/features/collaboration/nudges/data/useHelpNudgeState";
+import { toast } from "@/lib/toast/toastStore";
 
 const APPEARANCES: readonly Choice<ThemeChoice>[] = [
   { value: "light", label: "Light", icon: "sun" },
@@ -77,7 +78,11 @@ export function PreferencesCard() {
               aria-label="Toggle proactive help offers"
               checked={help.state.silenced !== true}
               disabled={!help.isLoaded}
-              onCheckedChange={(on) => help.setSilenced(!on)}
+              onCheckedChange={(on) =>
+                void help
+                  .setSilenced(!on)
+                  .then((saved) => saved || toast({ title: "Could not save help settings", variant: "destructive" }))
+              }
             />
           </SettingRow>
           <SettingRow label="Time format" tip="Every clock you see. A project can override it on its callsheets, schedule and set view.">

@@ -1,0 +1,87 @@
+// Announcements and the help assistant in Chromium against the real backend and the real app
+// page: an administrator publishes card announcements, another user sees the newest, dismisses
+// it and it stays dismissed after a reload; the help assistant answers from the help text.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+let administrator;
+let reader;
+
+before(async () => {
+  stack = await startStack();
+  administrator = await signedInUser(stack.backend, 'announcer');
+  reader = await signedInUser(stack.backend, 'reader');
+  const granted = await stack.backend.serviceClient().from('app_administrators').insert({ user_id: administrator.userId });
+  assert.equal(granted.error, null);
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+const liveCard = (page, id) => page.locator(`[data-testid="rk-announcement-live"][data-announcement-id="${id}"]`);
+
+test('a published card announcement reaches another user, and dismissing it sticks', async () => {
+  const client = stack.backend.client();
+  await client.auth.setSession(administrator.session);
+  const now = Date.now();
+  const published = await client
+    .from('announcements')
+    .insert([
+      {
+        title: 'Gear lists learned packages',
+        content_html: '<p>Older news.</p>',
+        status: 'published',
+        published_at: new Date(now).toISOString(),
+      },
+      {
+        title: 'Call sheets track confirmations',
+        content_html: '<p>See who has <strong>opened</strong> <a href="javascript:alert(1)">each</a> sheet.</p>',
+        status: 'published',
+        published_at: new Date(now + 1000).toISOString(),
+      },
+    ])
+    .select('id, title');
+  assert.equal(published.error, null);
+  const [older, newer] = published.data;
+
+  const page = await signedInPage(stack, reader);
+  await page.goto(`${stack.site.url}/`);
+  const card = liveCard(page, newer.id);
+  await card.getByRole('heading', { name: 'Call sheets track confirmations' }).waitFor();
+  assert.equal(await card.locator('a').count(), 0, 'a javascript: link loses its target');
+  await card.getByRole('button', { name: 'Dismiss announcement' }).click();
+  await liveCard(page, older.id).waitFor();
+
+  await page.reload();
+  await liveCard(page, older.id).getByRole('heading', { name: 'Gear lists learned packages' }).waitFor();
+  assert.equal(await liveCard(page, newer.id).count(), 0);
+  const reads = await stack.backend
+    .serviceClient()
+    .from('announcement_reads')
+    .select('announcement_id, seen_at, dismissed_at')
+    .eq('user_id', reader.userId);
+  const newerRead = reads.data.find((row) => row.announcement_id === newer.id);
+  assert.ok(newerRead.seen_at && newerRead.dismissed_at);
+  await page.close();
+});
+
+test('the help assistant answers a question from the help text, with its link', async () => {
+  const page = await signedInPage(stack, reader);
+  await page.goto(`${stack.site.url}/`);
+  await page.getByRole('complementary', { name: 'Primary navigation' }).getByRole('button', { name: 'Get Help' }).click();
+  const panel = page.getByRole('dialog', { name: 'Markly, the Reelmark assistant' });
+  await panel.getByRole('textbox', { name: 'Ask Markly a question' }).fill('How do I invite a collaborator to a project?');
+  await panel.getByRole('textbox', { name: 'Ask Markly a question' }).press('Enter');
+  const answer = panel.locator('[data-role="assistant"]').first();
+  await answer.getByText('Inviting collaborators', { exact: true }).waitFor();
+  await answer.getByText(/invitation link that stays valid for 7 days/).waitFor();
+  assert.equal(
+    await answer.getByRole('link', { name: 'Read more: Inviting collaborators' }).getAttribute('href'),
+    'https://help.reelmark.app/projects#inviting-collaborators',
+  );
+  await page.close();
+});
