@@ -11,6 +11,8 @@ import { useAppShell, SIDEBAR_COLLAPSED_WIDTH, SIDEBAR_WIDTH } from "@/component
 import { HELP_SITE_URL } from "@/lib/deployment/buildSettings";
 import { openExternal } from "@/lib/desktop/externalLinks";
 import { dispatchMenuAction } from "../desktop/menuActions/menuActionEvents";
+import { UpdatesInbox } from "@/features/collaboration/inbox/components/UpdatesInbox";
+import { useUnreadNotificationCount } from "@/features/collaboration/inbox/data/useUnreadNotificationCount";
 import { UserMenu } from "../layout/UserMenu";
 import { useOpenProjectSettings } from "@/features/projects/settings/components/useOpenProjectSettings";
 import { useWizard } from "@/features/projects/wizard/components/WizardProvider";
@@ -213,6 +215,27 @@ function DoneButton({ onDone }: { onDone: () => void }) {
   );
 }
 
+function NotificationBadge({ count }: { count: number }) {
+  return (
+    <span
+      data-testid="notifications-badge"
+      className="inline-flex items-center justify-center"
+      style={{
+        minWidth: 14,
+        height: 14,
+        padding: "0 3px",
+        borderRadius: 999,
+        fontSize: 9,
+        fontWeight: 600,
+        background: "var(--accent)",
+        color: "var(--color-text-on-solid-dark-bg)",
+      }}
+    >
+      {count > 99 ? "99+" : count}
+    </span>
+  );
+}
+
 export function Sidebar() {
   const { sidebarCollapsed: collapsed, setSidebarCollapsed, belowAutoCollapse } = useAppShell();
   const scope = useShellScope();
@@ -225,6 +248,8 @@ export function Sidebar() {
   };
   const mode = scope.mode === "project" && scope.projectId ? "project" : "dashboard";
   const customizeSections = useCustomizeSections(mode);
+  const [inboxOpen, setInboxOpen] = useState(false);
+  const unreadNotifications = useUnreadNotificationCount();
   return (
     <aside
       aria-label="Primary navigation"
@@ -257,7 +282,16 @@ export function Sidebar() {
           active={isDashboardItemActive("home", "/", { pathname, search })}
           onClick={() => go("/")}
         />
-        <SidebarNavRow id="notifications" icon="inbox" label="Notifications" collapsed={collapsed} />
+        <SidebarNavRow
+          id="notifications"
+          icon="inbox"
+          label="Notifications"
+          collapsed={collapsed}
+          active={inboxOpen}
+          onClick={() => setInboxOpen((open) => !open)}
+          badge={unreadNotifications > 0 ? <NotificationBadge count={unreadNotifications} /> : undefined}
+        />
+        <UpdatesInbox open={inboxOpen} onClose={() => setInboxOpen(false)} sidebarCollapsed={collapsed} />
       </div>
       <Divider />
       {customizing ? (

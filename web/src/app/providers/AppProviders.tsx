@@ -17,6 +17,7 @@ import { TimeFormatProvider } from "@/lib/time/TimeFormatScope";
 import { DeepLinkHandler } from "../desktop/deepLinks/DeepLinkHandler";
 import { DesktopChromeFallback } from "../desktop/DesktopChromeFallback";
 import { NativeMenuActions } from "../desktop/menuActions/NativeMenuActions";
+import { DesktopNotifications } from "@/features/collaboration/notifications/components/DesktopNotifications";
 import { NewProjectWizardHost } from "@/features/projects/wizard/components/NewProjectWizardHost";
 import { WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
 import { RecoveryRedirect } from "../routes/guards/RecoveryRedirect";
@@ -49,6 +50,7 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
                       </Suspense>
                       <NewProjectWizardHost />
                       <NativeMenuActions />
+                      <DesktopNotifications />
                       <ShortcutsDialogHost />
                     </WizardProvider>
                   </ThemePreferenceProvider>
