@@ -56,8 +56,9 @@ struct Outcome {
 void notify_invitee(Kind kind, const Issued& issued, const FunctionCall& call) {
   const std::string inviter = issued.inviter.empty() ? "Someone" : issued.inviter;
   const std::string title = kind == Kind::project ? "Project invite" : "Workspace invite";
-  const std::string body = inviter + " invited you to " + (kind == Kind::project ? "the project " : "the workspace ") +
-                           issued.place + " as " + issued.role + ".";
+  const std::string body = inviter + " invited you to " +
+                           (kind == Kind::project ? "the project " : "the workspace ") + issued.place +
+                           " as " + issued.role + ".";
   std::string failed;
   auto ran = call.database.as_owner([&](db::Connection& conn) {
     auto inserted = conn.exec(

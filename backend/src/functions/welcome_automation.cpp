@@ -35,7 +35,8 @@ http::Response welcome_automation(const FunctionCall& call) {
   auto ran = call.database.as_caller(call.caller, [&](db::Connection& conn) {
     auto rows = conn.exec(
         "insert into public.notification_settings (user_id, email_digest_frequency) "
-        "values (auth.uid(), $1) on conflict (user_id) do update set email_digest_frequency = excluded.email_digest_frequency "
+        "values (auth.uid(), $1) on conflict (user_id) do update set email_digest_frequency = "
+        "excluded.email_digest_frequency "
         "returning email_digest_frequency",
         {frequency});
     if (!rows) {

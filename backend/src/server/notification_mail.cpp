@@ -34,8 +34,8 @@ void append_item(std::string& text, const std::string& site_url, const MailedNot
 }  // namespace
 
 auth::MailMessage compose_notification_mail(const std::string& from, const std::string& to,
-                                           const std::string& site_url, bool digest,
-                                           const std::vector<MailedNotification>& items) {
+                                            const std::string& site_url, bool digest,
+                                            const std::vector<MailedNotification>& items) {
   std::string text;
   std::string subject;
   if (!digest && items.size() == 1) {
@@ -50,8 +50,8 @@ auth::MailMessage compose_notification_mail(const std::string& from, const std::
       append_item(text, site_url, item);
     }
   }
-  text += "\nYou receive this because of your notification settings on Reelmark (" + site_url +
-          "/settings).\n";
+  text +=
+      "\nYou receive this because of your notification settings on Reelmark (" + site_url + "/settings).\n";
   return {from, to, subject, text};
 }
 
@@ -97,10 +97,12 @@ void NotificationMail::send_due() const {
   };
   std::vector<Due> due;
   auto listed = database_.as_owner([&](db::Connection& conn) {
-    auto rows = conn.exec("select user_id, address, digest from public.notification_mail_due(pg_catalog.now())");
+    auto rows =
+        conn.exec("select user_id, address, digest from public.notification_mail_due(pg_catalog.now())");
     if (!rows) return false;
     for (int i = 0; i < rows->rows(); ++i) {
-      due.push_back({std::string(rows->value(i, 0)), std::string(rows->value(i, 1)), rows->value(i, 2) == "t"});
+      due.push_back(
+          {std::string(rows->value(i, 0)), std::string(rows->value(i, 1)), rows->value(i, 2) == "t"});
     }
     return true;
   });
@@ -112,13 +114,15 @@ void NotificationMail::send_due() const {
     std::string failed;
     auto sent = database_.as_owner([&](db::Connection& conn) {
       auto rows = conn.exec(
-          "select title, body, coalesce(link, '') from public.claim_notification_mail($1::uuid, pg_catalog.now()) "
+          "select title, body, coalesce(link, '') from public.claim_notification_mail($1::uuid, "
+          "pg_catalog.now()) "
           "order by created_at",
           {user.user_id});
       if (!rows) return false;
       std::vector<MailedNotification> items;
       for (int i = 0; i < rows->rows(); ++i) {
-        items.push_back({std::string(rows->value(i, 0)), std::string(rows->value(i, 1)), std::string(rows->value(i, 2))});
+        items.push_back(
+            {std::string(rows->value(i, 0)), std::string(rows->value(i, 1)), std::string(rows->value(i, 2))});
       }
       if (items.empty()) return true;
       // Without a digest each notification is a mail of its own; all are sent or none is claimed.
@@ -129,7 +133,8 @@ void NotificationMail::send_due() const {
         for (auto& item : items) mails.push_back({std::move(item)});
       }
       for (const auto& mail : mails) {
-        if (auto delivered = mailer_.send(compose_notification_mail(mail_from_, user.address, site_url_, user.digest, mail));
+        if (auto delivered = mailer_.send(
+                compose_notification_mail(mail_from_, user.address, site_url_, user.digest, mail));
             !delivered) {
           failed = delivered.error();
           return false;

@@ -26,19 +26,20 @@ std::expected<void, std::string> NotificationPlugin::init(platform::App& app) {
       "plugin:notification|request_permission",
       [](platform::App&, const platform::CommandCall&) -> platform::CommandResult { return "granted"; });
   const ClickEffects effects{
-      .bring_forward = [&app, forward = bring_forward_] {
-        if (forward) forward(app);
-      },
-      .tell_page = [&app](std::string event, nlohmann::json payload) {
-        app.emit(std::move(event), std::move(payload));
-      }};
+      .bring_forward =
+          [&app, forward = bring_forward_] {
+            if (forward) forward(app);
+          },
+      .tell_page = [&app](std::string event,
+                          nlohmann::json payload) { app.emit(std::move(event), std::move(payload)); }};
   app.commands().add("plugin:notification|notify",
                      [desktop = desktop_.get(), effects](
                          platform::App&, const platform::CommandCall& call) -> platform::CommandResult {
                        auto request = parse_notify_request(call.args);
                        if (!request) return std::unexpected(request.error());
-                       auto shown = desktop->show(request->title, request->body,
-                                                  [effects, clicked = *request] { handle_click(effects, clicked); });
+                       auto shown =
+                           desktop->show(request->title, request->body,
+                                         [effects, clicked = *request] { handle_click(effects, clicked); });
                        if (!shown) return std::unexpected(shown.error());
                        return nullptr;
                      });

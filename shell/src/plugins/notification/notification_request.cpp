@@ -28,7 +28,8 @@ std::expected<NotifyRequest, std::string> parse_notify_request(const nlohmann::j
 
 void handle_click(const ClickEffects& effects, const NotifyRequest& request) {
   if (effects.bring_forward) effects.bring_forward();
-  if (effects.tell_page) effects.tell_page(std::string(kClickedEvent), nlohmann::json{{"data", request.data}});
+  if (effects.tell_page)
+    effects.tell_page(std::string(kClickedEvent), nlohmann::json{{"data", request.data}});
 }
 
 }  // namespace reelmark::shell::plugins::notification

@@ -16,7 +16,8 @@ TEST(NotifyRequest, ReadsTitleBodyAndTheAttachedData) {
   EXPECT_EQ(request->body, "07:00 at the pier");
   EXPECT_EQ(request->data, (nlohmann::json{{"link", "/project/p1"}}));
 
-  const auto bare = parse_notify_request(nlohmann::json::object({{"title", "Only a title"}, {"body", nullptr}}));
+  const auto bare =
+      parse_notify_request(nlohmann::json::object({{"title", "Only a title"}, {"body", nullptr}}));
   ASSERT_TRUE(bare) << bare.error();
   EXPECT_EQ(bare->body, "");
   EXPECT_TRUE(bare->data.is_null());
@@ -40,11 +41,13 @@ TEST(NotificationClick, BringsTheWindowForwardThenTellsThePageWithTheData) {
   std::vector<std::string> steps;
   nlohmann::json told;
   const ClickEffects effects{.bring_forward = [&] { steps.emplace_back("forward"); },
-                             .tell_page = [&](std::string event, nlohmann::json payload) {
-                               steps.push_back(std::move(event));
-                               told = std::move(payload);
-                             }};
-  const auto request = parse_notify_request({{"title", "Invite"}, {"data", {{"link", "/invite/abc"}, {"id", "n1"}}}});
+                             .tell_page =
+                                 [&](std::string event, nlohmann::json payload) {
+                                   steps.push_back(std::move(event));
+                                   told = std::move(payload);
+                                 }};
+  const auto request =
+      parse_notify_request({{"title", "Invite"}, {"data", {{"link", "/invite/abc"}, {"id", "n1"}}}});
   ASSERT_TRUE(request) << request.error();
 
   handle_click(effects, *request);
