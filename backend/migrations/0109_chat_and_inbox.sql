@@ -72,7 +72,9 @@ create trigger chat_read_receipts_stamp before insert or update on public.chat_r
 revoke all on table public.chat_read_receipts from anon, authenticated;
 grant all on table public.chat_read_receipts to service_role;
 grant select on table public.chat_read_receipts to authenticated;
-grant insert (user_id, project_id, last_read_at), update (last_read_at) on table public.chat_read_receipts to authenticated;
+-- An upsert names every column it sends in its update too; the policies keep the row the caller's.
+grant insert (user_id, project_id, last_read_at), update (user_id, project_id, last_read_at)
+  on table public.chat_read_receipts to authenticated;
 
 alter table public.chat_read_receipts enable row level security;
 
@@ -81,7 +83,8 @@ create policy chat_read_receipts_own_read on public.chat_read_receipts for selec
 create policy chat_read_receipts_own_insert on public.chat_read_receipts for insert to authenticated
   with check (user_id = (select auth.uid()) and project_id in (select public.readable_project_ids()));
 create policy chat_read_receipts_own_update on public.chat_read_receipts for update to authenticated
-  using (user_id = (select auth.uid())) with check (user_id = (select auth.uid()));
+  using (user_id = (select auth.uid()))
+  with check (user_id = (select auth.uid()) and project_id in (select public.readable_project_ids()));
 
 -- ---------------------------------------------------------------------------------------------
 -- In-app notifications: written by the server, read, marked read and deleted by their owner.

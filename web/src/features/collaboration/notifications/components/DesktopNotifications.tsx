@@ -31,13 +31,13 @@ function unavailable(error: unknown) {
   console.debug("[DesktopNotifications] native notifications unavailable:", error);
 }
 
-export function DesktopNotifications() {
+function DesktopNotificationBridge() {
   const userId = useAuth().user?.id;
   const { settings } = useNotificationSettings();
   const navigate = useNavigate();
 
   useEffect(() => {
-    if (!isDesktop() || !userId || !settings) return;
+    if (!userId || !settings) return;
     let stopped = false;
     let release: (() => void) | null = null;
     void (async () => {
@@ -68,7 +68,6 @@ export function DesktopNotifications() {
   }, [userId, settings]);
 
   useEffect(() => {
-    if (!isDesktop()) return;
     try {
       return nativeNotificationClient().onClick((data) => {
         const link = safeInAppLink(typeof data?.link === "string" ? data.link : null);
@@ -80,4 +79,8 @@ export function DesktopNotifications() {
   }, [navigate]);
 
   return null;
+}
+
+export function DesktopNotifications() {
+  return isDesktop() ? <DesktopNotificationBridge /> : null;
 }
