@@ -239,7 +239,7 @@ describe('notification mail and the digest setting', () => {
     assert.equal((await invoke(users.cy.sb, { action: 'set_email_digest_frequency', frequency: 'off' })).status, 200)
     const made = await admin.from('notifications').insert([
       { user_id: users.cy.id, title: 'Already seen', category: 'updates', is_read: true },
-      { user_id: users.cy.id, title: 'Pushed only', category: 'invites' },
+      { user_id: users.cy.id, title: 'Pushed only', category: 'invites', is_read: false },
     ])
     assert.equal(made.error, null)
     const sent = await admin.from('notifications').insert({
