@@ -1,7 +1,8 @@
 // The page's own web notifications in the real shell: the localhost page holds the permission, a
 // notification it shows reaches the desktop's notification server (a test server owning
-// org.freedesktop.Notifications on this run's own session bus) with its title and body, and a
-// page of another origin never gets into the window to ask for it.
+// org.freedesktop.Notifications on this run's own session bus) with its title and body, a click on
+// a notification the page asked the shell for tells the page, and a page of another origin never
+// gets into the window to ask for it.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { createServer } from "node:http";
@@ -61,11 +62,26 @@ test("the shell's own page holds the notification permission", async () => {
 test("a notification the page shows reaches the desktop with its title and body", async () => {
   await session.executeScript("new Notification('Call sheet published', { body: 'Day 3: crew call 06:30 at Stage B' });");
   const notification = await waitFor("the desktop notification", () => shown.at(-1));
-  assert.deepEqual(notification, {
-    app_name: "Reelmark",
-    summary: "Call sheet published",
-    body: "Day 3: crew call 06:30 at Stage B",
+  assert.deepEqual(
+    { app_name: notification.app_name, summary: notification.summary, body: notification.body },
+    { app_name: "Reelmark", summary: "Call sheet published", body: "Day 3: crew call 06:30 at Stage B" },
+  );
+});
+
+test("a click on a notification the page asked for tells the page, with what it attached", async () => {
+  await session.executeScript(
+    "window.__clicked = null;" +
+      "window.__REELMARK_DESKTOP__.listen('notification://clicked', (event) => { window.__clicked = event.payload; });",
+  );
+  const before = shown.length;
+  const data = { id: "n1", link: "/project/p1/script" };
+  assert.deepEqual(await session.invoke("plugin:notification|notify", { title: "Scene 4 changed", body: "Dee rewrote it", data }), {
+    ok: null,
   });
+  const notification = await waitFor("the clickable notification", () => shown[before]);
+  assert.deepEqual(notification.actions, ["default"]);
+  server.stdin.write(`click ${notification.id}\n`);
+  assert.deepEqual(await waitFor("the page told of the click", () => session.executeScript("return window.__clicked")), { data });
 });
 
 test("a page of another origin never loads in the window, so it cannot ask", async (t) => {

@@ -9,6 +9,7 @@
 #include "functions/proxy_image_data.hpp"
 #include "functions/test_probe.hpp"
 #include "functions/validate_share_link.hpp"
+#include "functions/welcome_automation.hpp"
 
 namespace reelmark::backend::functions {
 
@@ -27,6 +28,7 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   });
   registry.add("docs-assistant", docs_assistant);
   registry.add("send-support-ticket", send_support_ticket);
+  registry.add("welcome-automation", welcome_automation);
   if (auto* pdf = options.pdf) {
     registry.add("generate-pdf", [pdf](const FunctionCall& call) { return generate_pdf(call, *pdf); });
   }

@@ -44,7 +44,34 @@ struct Outcome {
   std::optional<db::Error> database;  // the token could not be issued
   std::string mail_error;             // the mail could not be sent
   bool no_address = false;            // the invited account has no address to mail
+  std::optional<Issued> issued;       // what was mailed, once the new token is committed
 };
+
+// The invitee's account, when the mailed address belongs to one, also finds the invitation in
+// its updates inbox, with the same link; it counts as mailed already, so the notification mail
+// does not send the invitation twice. The token is already committed: a failure here only costs
+// the inbox entry, which the log says.
+void notify_invitee(Kind kind, const Issued& issued, const FunctionCall& call) {
+  const std::string inviter = issued.inviter.empty() ? "Someone" : issued.inviter;
+  const std::string title = kind == Kind::project ? "Project invite" : "Workspace invite";
+  const std::string body = inviter + " invited you to " +
+                           (kind == Kind::project ? "the project " : "the workspace ") + issued.place +
+                           " as " + issued.role + ".";
+  std::string failed;
+  auto ran = call.database.as_owner([&](db::Connection& conn) {
+    auto inserted = conn.exec(
+        "insert into public.notifications (user_id, title, body, category, link, emailed_at) "
+        "select u.id, $1, $2, 'invites', '/invite/' || $3, pg_catalog.now() from auth.users u "
+        "where u.email_confirmed_at is not null and pg_catalog.lower(u.email) = pg_catalog.lower($4)",
+        {title, body, issued.token, issued.address});
+    if (!inserted) failed = inserted.error().message;
+    return static_cast<bool>(inserted);
+  });
+  if (!failed.empty() || !ran) {
+    spdlog::warn("the inbox entry of a mailed invitation was not written: {}",
+                 failed.empty() ? ran.error().message : failed);
+  }
+}
 
 Outcome issue_and_mail(Kind kind, const std::string& invite_id, const FunctionCall& call) {
   Outcome outcome;
@@ -69,8 +96,10 @@ Outcome issue_and_mail(Kind kind, const std::string& invite_id, const FunctionCa
       outcome.mail_error = sent.error();
       return false;
     }
+    outcome.issued = issued;
     return true;
   });
+  if (ran && outcome.issued) notify_invitee(kind, *outcome.issued, call);
   if (!ran && !outcome.database && outcome.mail_error.empty() && !outcome.no_address) {
     outcome.database = ran.error();
   }

@@ -11,6 +11,7 @@
 #include "realtime/service.hpp"
 #include "rest/service.hpp"
 #include "server/ended_sessions_feed.hpp"
+#include "server/notification_mail.hpp"
 #include "server/workspace_purge.hpp"
 #include "storage/service.hpp"
 
@@ -30,6 +31,7 @@ struct Services::State {
   std::unique_ptr<auth::Mailer> mailer;
   std::unique_ptr<functions::FunctionsService> functions;
   std::unique_ptr<WorkspacePurge> workspace_purge;
+  std::unique_ptr<NotificationMail> notification_mail;
   std::unique_ptr<fonts::FontService> fonts;
 };
 
@@ -71,6 +73,9 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
   // Without an address of its own in the settings, the auth service names this server's.
   if (settings->external_url == auth::AuthSettings{}.external_url) settings->external_url = context.url;
   state_->mailer = std::make_unique<auth::Mailer>(settings->outbox, settings->smtp);
+  state_->notification_mail =
+      std::make_unique<NotificationMail>(context.database, *state_->mailer, settings->mail_from,
+                                         settings->site_url, context.conninfo, std::chrono::minutes(1));
   // The backend's own tests switch on functions that exist only for them.
   const char* test_functions = std::getenv("REELMARK_TEST_FUNCTIONS");
   state_->functions = std::make_unique<functions::FunctionsService>(

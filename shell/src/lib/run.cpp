@@ -46,7 +46,7 @@ platform::Builder make_builder() {
           plugins::window_state::WindowStateOptions{
               .skip_initial_restore = {std::string(main_window_label)}}))
       .plugin(std::make_unique<plugins::notification::NotificationPlugin>(
-          "http://" + std::string(localhost_host) + ":" + std::to_string(localhost_port)))
+          "http://" + std::string(localhost_host) + ":" + std::to_string(localhost_port), focus_main_window))
       .plugin(std::make_unique<plugins::LocalhostPlugin>(std::string(localhost_host), localhost_port))
       .invoke_handler(app_invoke_handler)
       .setup(setup_app);

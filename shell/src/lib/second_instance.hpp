@@ -16,4 +16,7 @@ namespace reelmark::shell {
 void focus_main_on_second_instance(platform::App& app, const std::vector<std::string>& command_line,
                                    const std::string& working_directory);
 
+// Shows the main window and asks it to take the focus (also for a clicked desktop notification).
+void focus_main_window(platform::App& app);
+
 }  // namespace reelmark::shell

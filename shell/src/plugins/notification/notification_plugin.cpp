@@ -2,6 +2,7 @@
 
 #include "platform/app.hpp"
 #include "plugins/log/log.hpp"
+#include "plugins/notification/notification_request.hpp"
 
 namespace reelmark::shell::plugins::notification {
 namespace {
@@ -24,15 +25,21 @@ std::expected<void, std::string> NotificationPlugin::init(platform::App& app) {
   app.commands().add(
       "plugin:notification|request_permission",
       [](platform::App&, const platform::CommandCall&) -> platform::CommandResult { return "granted"; });
+  const ClickEffects effects{
+      .bring_forward =
+          [&app, forward = bring_forward_] {
+            if (forward) forward(app);
+          },
+      .tell_page = [&app](std::string event,
+                          nlohmann::json payload) { app.emit(std::move(event), std::move(payload)); }};
   app.commands().add("plugin:notification|notify",
-                     [desktop = desktop_.get()](
+                     [desktop = desktop_.get(), effects](
                          platform::App&, const platform::CommandCall& call) -> platform::CommandResult {
-                       const auto text = [&](const char* name) {
-                         const auto found = call.args.find(name);
-                         return found != call.args.end() && found->is_string() ? found->get<std::string>()
-                                                                               : std::string();
-                       };
-                       auto shown = desktop->show(text("title"), text("body"));
+                       auto request = parse_notify_request(call.args);
+                       if (!request) return std::unexpected(request.error());
+                       auto shown =
+                           desktop->show(request->title, request->body,
+                                         [effects, clicked = *request] { handle_click(effects, clicked); });
                        if (!shown) return std::unexpected(shown.error());
                        return nullptr;
                      });

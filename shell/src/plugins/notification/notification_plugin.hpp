@@ -3,11 +3,13 @@
 // when they ask; pages of any other origin are refused (platform/web_notifications.hpp). Each
 // notification a page shows becomes a desktop notification with its title and body. The plugin's
 // commands answer the same: "plugin:notification|is_permission_granted" true,
-// "…|request_permission" "granted", "…|notify" {title, body} shows one.
+// "…|request_permission" "granted", "…|notify" {title, body, data?} shows one, and a click on it
+// brings the main window forward and tells the page (notification_request.hpp).
 //
 // Threads: main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,13 +21,17 @@ namespace reelmark::shell::plugins::notification {
 
 class NotificationPlugin final : public platform::Plugin {
  public:
-  // `origin`: the application's page origin, e.g. "http://localhost:17421".
-  explicit NotificationPlugin(std::string origin) : origin_(std::move(origin)) {}
+  // `origin`: the application's page origin, e.g. "http://localhost:17421". `bring_forward` shows
+  // and focuses the application's main window.
+  using BringForward = std::function<void(platform::App&)>;
+  NotificationPlugin(std::string origin, BringForward bring_forward)
+      : origin_(std::move(origin)), bring_forward_(std::move(bring_forward)) {}
   [[nodiscard]] std::string_view name() const override { return "notification"; }
   [[nodiscard]] std::expected<void, std::string> init(platform::App& app) override;
 
  private:
   std::string origin_;
+  BringForward bring_forward_;
   // The page's notifications need the service: declared first, so it is released last.
   std::unique_ptr<platform::DesktopNotifications> desktop_;
   std::unique_ptr<platform::WebNotifications> web_;

@@ -1,7 +1,8 @@
 // A desktop notification server for the end-to-end tests: owns org.freedesktop.Notifications on
 // the session bus it is started on and writes each notification it is sent to standard output as
-// one JSON line {"app_name", "summary", "body"}. Prints "ready" once it owns the name; exits when
-// its standard input closes.
+// one JSON line {"id", "app_name", "summary", "body", "actions"}. It offers actions: a line
+// "click <id>" on its standard input reports the default action of that notification invoked, as
+// a user's click does. Prints "ready" once it owns the name; exits when its standard input closes.
 #include <gio/gio.h>
 
 #include <cstdio>
@@ -22,6 +23,7 @@ constexpr const char* kInterface = R"(
       <arg type="u" direction="out"/>
     </method>
     <method name="CloseNotification"><arg type="u" direction="in"/></method>
+    <signal name="ActionInvoked"><arg type="u"/><arg type="s"/></signal>
     <method name="GetServerInformation">
       <arg type="s" direction="out"/><arg type="s" direction="out"/>
       <arg type="s" direction="out"/><arg type="s" direction="out"/>
@@ -30,22 +32,36 @@ constexpr const char* kInterface = R"(
 </node>)";
 
 guint32 last_id = 0;
+GDBusConnection* bus = nullptr;
 
 void on_call(GDBusConnection*, const char*, const char*, const char*, const char* method,
              GVariant* parameters, GDBusMethodInvocation* invocation, gpointer) {
   const std::string_view name(method);
   if (name == "GetCapabilities") {
-    const char* capabilities[] = {"body", nullptr};
+    const char* capabilities[] = {"body", "actions", nullptr};
     g_dbus_method_invocation_return_value(invocation, g_variant_new("(^as)", capabilities));
   } else if (name == "Notify") {
     const char* app_name = nullptr;
     const char* summary = nullptr;
     const char* body = nullptr;
-    g_variant_get(parameters, "(&su&s&s&s@as@a{sv}i)", &app_name, nullptr, nullptr, &summary, &body, nullptr,
-                  nullptr, nullptr);
-    std::cout << nlohmann::json{{"app_name", app_name}, {"summary", summary}, {"body", body}}.dump()
+    const char** actions = nullptr;
+    g_variant_get(parameters, "(&su&s&s&s^a&s@a{sv}i)", &app_name, nullptr, nullptr, &summary, &body,
+                  &actions, nullptr, nullptr);
+    nlohmann::json action_keys = nlohmann::json::array();
+    // Actions come in pairs: key, then label.
+    for (std::size_t i = 0; actions != nullptr && actions[i] != nullptr && actions[i + 1] != nullptr;
+         i += 2) {
+      action_keys.push_back(actions[i]);
+    }
+    g_free(static_cast<gpointer>(actions));
+    std::cout << nlohmann::json{{"id", ++last_id},
+                                {"app_name", app_name},
+                                {"summary", summary},
+                                {"body", body},
+                                {"actions", action_keys}}
+                     .dump()
               << std::endl;
-    g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", ++last_id));
+    g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", last_id));
   } else if (name == "CloseNotification") {
     g_dbus_method_invocation_return_value(invocation, nullptr);
   } else {
@@ -55,6 +71,7 @@ void on_call(GDBusConnection*, const char*, const char*, const char*, const char
 }
 
 void on_bus(GDBusConnection* connection, const char*, gpointer info) {
+  bus = connection;
   static const GDBusInterfaceVTable vtable{on_call, nullptr, nullptr, {}};
   GError* error = nullptr;
   if (g_dbus_connection_register_object(connection, "/org/freedesktop/Notifications",
@@ -72,9 +89,21 @@ void on_name_lost(GDBusConnection*, const char* name, gpointer) {
   std::exit(1);
 }
 
-gboolean on_stdin(GIOChannel*, GIOCondition, gpointer loop) {
-  g_main_loop_quit(static_cast<GMainLoop*>(loop));
-  return G_SOURCE_REMOVE;
+gboolean on_stdin(GIOChannel* input, GIOCondition, gpointer loop) {
+  char* line = nullptr;
+  if (g_io_channel_read_line(input, &line, nullptr, nullptr, nullptr) != G_IO_STATUS_NORMAL) {
+    g_main_loop_quit(static_cast<GMainLoop*>(loop));
+    return G_SOURCE_REMOVE;
+  }
+  unsigned id = 0;
+  if (bus != nullptr && std::sscanf(line, "click %u", &id) == 1) {
+    g_dbus_connection_emit_signal(bus, nullptr, "/org/freedesktop/Notifications",
+                                  "org.freedesktop.Notifications", "ActionInvoked",
+                                  g_variant_new("(us)", id, "default"), nullptr);
+    g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+  }
+  g_free(line);
+  return G_SOURCE_CONTINUE;
 }
 
 }  // namespace

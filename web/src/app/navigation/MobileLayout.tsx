@@ -1,8 +1,9 @@
 // The phone layout that replaces the frame: in a browser a floating header with the page title or
 // workspace and the account menu, the page in a scrolling area, and the floating navigation bar;
 // in the native-hosted shell the host draws title and navigation, and the page keeps only a small
-// overlay of its own controls.
-import type { CSSProperties, ReactNode } from "react";
+// overlay of its own controls. In a project the chat opens as a sheet, from the header's chat
+// button or the host's chat command.
+import { useState, type CSSProperties, type ReactNode } from "react";
 import { useLocation } from "react-router-dom";
 
 import type { ShellScope } from "@/components/primitives/layouts/ShellScope";
@@ -10,6 +11,8 @@ import { useAuth } from "@/lib/auth/AuthProvider";
 import { isNativeHosted } from "@/lib/host/host";
 import { usePageFlags } from "@/lib/flags/featureFlags";
 import { useBarControls } from "@/components/frame/BarControls";
+import { ChatIslandButton } from "@/features/collaboration/chat/components/ChatIslandButton";
+import { ChatSheet } from "@/features/collaboration/chat/components/ChatSheet";
 import { HOSTED_GLASS_BOTTOM, HOSTED_GLASS_TOP } from "../layout/useHostedGlassClearance";
 import { PhoneNativeBridge } from "../native/PhoneNativeBridge";
 import { MobileUserMenu } from "../layout/MobileUserMenu";
@@ -78,6 +81,8 @@ export function MobileLayout({ children, sidebar }: { children: ReactNode; sideb
   const title = active?.label ?? sidebar.projectName ?? "Project";
   const query = new URLSearchParams(search);
   const dashboardHome = pathname === "/" && !["starred", "archived"].includes(query.get("filter") ?? "");
+  const [chatOpen, setChatOpen] = useState(false);
+  const chatProjectId = project ? sidebar.projectId : undefined;
   return (
     <div
       data-testid="mobile-layout"
@@ -94,7 +99,11 @@ export function MobileLayout({ children, sidebar }: { children: ReactNode; sideb
         pageName={active?.label ?? null}
         docTitle={mobileDocTitle}
         count={mobileCount}
+        openPalette={(mode) => {
+          if (mode === "chat") setChatOpen(true);
+        }}
       />
+      {chatOpen && chatProjectId ? <ChatSheet projectId={chatProjectId} onClose={() => setChatOpen(false)} /> : null}
       {native ? (
         hostDrawsWholeScreen(pathname) ? null : (
           <NativeOverlay
@@ -143,6 +152,7 @@ export function MobileLayout({ children, sidebar }: { children: ReactNode; sideb
             )}
             <div className="flex items-center" style={{ gap: 8 }}>
               {mobileActions}
+              {chatProjectId ? <ChatIslandButton projectId={chatProjectId} onOpen={() => setChatOpen(true)} /> : null}
               <MobileAccount />
             </div>
           </header>

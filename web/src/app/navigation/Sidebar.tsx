@@ -9,6 +9,8 @@ import { Icon } from "@/components/icons/Icon";
 import { useShellScope } from "@/components/primitives/layouts/ShellScope";
 import { useAppShell, SIDEBAR_COLLAPSED_WIDTH, SIDEBAR_WIDTH } from "@/components/frame/AppShellState";
 import { dispatchMenuAction } from "../desktop/menuActions/menuActionEvents";
+import { UpdatesInbox } from "@/features/collaboration/inbox/components/UpdatesInbox";
+import { useUnreadNotificationCount } from "@/features/collaboration/inbox/data/useUnreadNotificationCount";
 import { UserMenu } from "../layout/UserMenu";
 import { AssistantBubble } from "@/features/collaboration/assistant/components/AssistantBubble";
 import { HelpAssistantHost } from "@/features/collaboration/assistant/components/HelpAssistantHost";
@@ -214,6 +216,27 @@ function DoneButton({ onDone }: { onDone: () => void }) {
   );
 }
 
+function NotificationBadge({ count }: { count: number }) {
+  return (
+    <span
+      data-testid="notifications-badge"
+      className="inline-flex items-center justify-center"
+      style={{
+        minWidth: 14,
+        height: 14,
+        padding: "0 3px",
+        borderRadius: 999,
+        fontSize: 9,
+        fontWeight: 600,
+        background: "var(--accent)",
+        color: "var(--color-text-on-solid-dark-bg)",
+      }}
+    >
+      {count > 99 ? "99+" : count}
+    </span>
+  );
+}
+
 export function Sidebar() {
   const { sidebarCollapsed: collapsed, setSidebarCollapsed, belowAutoCollapse } = useAppShell();
   const scope = useShellScope();
@@ -229,6 +252,8 @@ export function Sidebar() {
   const markly = useMarkly();
   const helpAnchor = useRef<HTMLDivElement>(null);
   const width = collapsed ? SIDEBAR_COLLAPSED_WIDTH : SIDEBAR_WIDTH;
+  const [inboxOpen, setInboxOpen] = useState(false);
+  const unreadNotifications = useUnreadNotificationCount();
   return (
     <aside
       aria-label="Primary navigation"
@@ -262,7 +287,16 @@ export function Sidebar() {
           active={isDashboardItemActive("home", "/", { pathname, search })}
           onClick={() => go("/")}
         />
-        <SidebarNavRow id="notifications" icon="inbox" label="Notifications" collapsed={collapsed} />
+        <SidebarNavRow
+          id="notifications"
+          icon="inbox"
+          label="Notifications"
+          collapsed={collapsed}
+          active={inboxOpen}
+          onClick={() => setInboxOpen((open) => !open)}
+          badge={unreadNotifications > 0 ? <NotificationBadge count={unreadNotifications} /> : undefined}
+        />
+        <UpdatesInbox open={inboxOpen} onClose={() => setInboxOpen(false)} sidebarCollapsed={collapsed} />
       </div>
       <Divider />
       {customizing ? (

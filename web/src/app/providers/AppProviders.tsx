@@ -20,6 +20,7 @@ import { DesktopChromeFallback } from "../desktop/DesktopChromeFallback";
 import { NativeMenuActions } from "../desktop/menuActions/NativeMenuActions";
 import { AnnouncementSurface } from "@/features/collaboration/announcements/components/AnnouncementSurface";
 import { MarklyProvider } from "@/features/collaboration/assistant/components/MarklyProvider";
+import { DesktopNotifications } from "@/features/collaboration/notifications/components/DesktopNotifications";
 import { HelpNudgeWatcher } from "@/features/collaboration/nudges/components/HelpNudgeWatcher";
 import { GuidedTour } from "@/features/collaboration/tour/components/GuidedTour";
 import { NewProjectWizardHost } from "@/features/projects/wizard/components/NewProjectWizardHost";
@@ -56,6 +57,7 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
                           </Suspense>
                           <NewProjectWizardHost />
                           <NativeMenuActions />
+                          <DesktopNotifications />
                           <ShortcutsDialogHost />
                           <AnnouncementSurface />
                           <HelpNudgeWatcher />

@@ -1,13 +1,17 @@
-// The top bar's search island: a status pill that Ctrl/Cmd+K or a click turns into the palette,
-// dropped over the page; Escape or a press outside turns it back.
+// The top bar's island: a status pill that Ctrl/Cmd+K or a click turns into the palette, and in a
+// project a chat button (Alt+M, or the menu's Toggle Chat) that turns it into the project chat,
+// both dropped over the page; Escape or a press outside turns it back.
 import { motion } from "motion/react";
-import { useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 
 import { Kbd } from "@/components/primitives/Kbd";
 import { EASE_STANDARD } from "@/lib/appearance/motion";
 import { useReducedMotionPreference } from "@/lib/appearance/reducedMotion";
 import { Z_LAYERS } from "@/styles/zLayers";
 import { useBarControls } from "@/components/frame/BarControls";
+import { ChatIslandButton } from "@/features/collaboration/chat/components/ChatIslandButton";
+import { ProjectChatPanel } from "@/features/collaboration/chat/components/ProjectChatPanel";
+import { useMenuAction } from "../../desktop/menuActions/menuActionEvents";
 import { useMeasuredHeight } from "../../navigation/useMeasuredHeight";
 import { useProjectAccess } from "../../project/projectAccess";
 import { matchesShortcut } from "@/lib/shortcuts/matchesShortcut";
@@ -16,7 +20,7 @@ import { paletteSearchLabel } from "../model/paletteLabel";
 import { CommandPalette } from "./CommandPalette";
 import { GlobalCommandPalette } from "./GlobalCommandPalette";
 
-type IslandMode = "status" | "search";
+type IslandMode = "status" | "search" | "chat";
 
 // The frame's top and bottom border, which its height includes.
 const FRAME_BORDERS = 2;
@@ -35,7 +39,7 @@ function StatusPill({ projectId, reduced, onOpen }: { projectId: string | undefi
       type="button"
       data-testid="command-island-pill"
       onClick={onOpen}
-      className="flex w-full items-center gap-2 px-3 text-left"
+      className="flex min-w-0 flex-1 items-center gap-2 px-3 text-left"
       style={{ height: 32 }}
     >
       <span
@@ -75,12 +79,25 @@ export function CommandIsland({ projectId }: { projectId?: string }) {
   const duration = (seconds: number) => (reduced ? 0 : seconds);
 
   useEffect(() => setMode("status"), [projectId]);
+  const projectRef = useRef(projectId);
+  useEffect(() => {
+    projectRef.current = projectId;
+  }, [projectId]);
+  // The chat belongs to a project; outside one the toggle does nothing.
+  const toggleChat = useCallback(() => {
+    if (projectRef.current) setMode(modeRef.current === "chat" ? "status" : "chat");
+  }, []);
+  useMenuAction("toggle-chat", toggleChat);
 
   useEffect(() => {
     const onKeyDown = (event: KeyboardEvent) => {
       if (matchesShortcut(event, "open-palette", shortcutRegistry)) {
         event.preventDefault();
         setMode(modeRef.current === "search" ? "status" : "search");
+      } else if (matchesShortcut(event, "toggle-chat", shortcutRegistry)) {
+        if (!projectRef.current) return;
+        event.preventDefault();
+        toggleChat();
       } else if (event.key === "Escape" && modeRef.current !== "status") {
         // The page never sees this Escape: it only closed the palette.
         event.preventDefault();
@@ -90,10 +107,10 @@ export function CommandIsland({ projectId }: { projectId?: string }) {
     };
     window.addEventListener("keydown", onKeyDown, true);
     return () => window.removeEventListener("keydown", onKeyDown, true);
-  }, []);
+  }, [toggleChat]);
 
   useEffect(() => {
-    if (mode !== "search") return;
+    if (mode === "status") return;
     const onPointerDown = (event: PointerEvent) => {
       if (frame.current && event.target instanceof Node && !frame.current.contains(event.target)) setMode("status");
     };
@@ -128,7 +145,12 @@ export function CommandIsland({ projectId }: { projectId?: string }) {
             transition={{ duration: duration(0.16), ease: EASE_STANDARD }}
           >
             {mode === "status" ? (
-              <StatusPill projectId={projectId} reduced={reduced} onOpen={() => setMode("search")} />
+              <div className="flex items-center">
+                <StatusPill projectId={projectId} reduced={reduced} onOpen={() => setMode("search")} />
+                {projectId ? <ChatIslandButton projectId={projectId} onOpen={() => setMode("chat")} /> : null}
+              </div>
+            ) : mode === "chat" ? (
+              <ProjectChatPanel projectId={projectId} onClose={close} />
             ) : projectId ? (
               <CommandPalette projectId={projectId} onClose={close} />
             ) : (

@@ -1,5 +1,4 @@
 // The Notifications tab: product e-mails, the digest frequency and the channel of each category.
-import { Badge } from "@/components/primitives/Badge/Badge";
 import { Icon } from "@/components/icons/Icon";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/primitives/Select";
 import { Switch } from "@/components/primitives/Switch";
@@ -76,10 +75,7 @@ export function NotificationsTab() {
               <SelectContent>
                 {DELIVERY_CHOICES.map((choice) => (
                   <SelectItem key={choice.value} value={choice.value}>
-                    <span className="flex items-center" style={{ gap: 6 }}>
-                      {choice.label}
-                      {choice.soon ? <Badge tone="neutral">Soon</Badge> : null}
-                    </span>
+                    {choice.label}
                   </SelectItem>
                 ))}
               </SelectContent>

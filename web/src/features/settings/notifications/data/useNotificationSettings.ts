@@ -1,9 +1,11 @@
 // The user's notification settings row, created empty on first read. A change shows at once and
-// rolls back with a message when the backend refuses it.
+// rolls back with a message when the backend refuses it. The digest frequency is changed only
+// through the e-mail program's server function, before any other change is written.
 import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
 
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { supabase } from "@/lib/backend/supabase";
+import { serverFunctionErrorText } from "@/lib/backend/serverFunctionErrorText";
 import { toast } from "@/lib/toast/toastStore";
 import { messageOf } from "../../model/errorMessage";
 import type { NotificationSettings, NotificationSettingsPatch } from "../model/notificationChoices";
@@ -32,9 +34,16 @@ export function useNotificationSettings() {
   const query = useQuery({ queryKey: key, enabled: userId !== undefined, queryFn: () => readOrCreate(userId as string) });
 
   const mutation = useMutation({
-    mutationFn: async (patch: NotificationSettingsPatch) => {
+    mutationFn: async ({ email_digest_frequency: frequency, ...rest }: NotificationSettingsPatch) => {
       if (!userId) throw new Error("Not signed in");
-      const { data, error } = await supabase.from("notification_settings").update(patch).eq("user_id", userId).select("user_id");
+      if (frequency !== undefined) {
+        const { error } = await supabase.functions.invoke("welcome-automation", {
+          body: { action: "set_email_digest_frequency", frequency },
+        });
+        if (error) throw new Error(await serverFunctionErrorText(error as { message?: string; context?: unknown }));
+      }
+      if (Object.keys(rest).length === 0) return;
+      const { data, error } = await supabase.from("notification_settings").update(rest).eq("user_id", userId).select("user_id");
       if (error) throw new Error(error.message);
       if (!data || data.length === 0) throw new Error("Your notification settings were not found");
     },

@@ -26,11 +26,11 @@ export const NOTIFICATION_CATEGORIES: readonly { column: CategoryColumn; label: 
   },
 ];
 
-export const DELIVERY_CHOICES: readonly { value: Delivery; label: string; soon: boolean }[] = [
-  { value: "off", label: "Off", soon: false },
-  { value: "email", label: "Email", soon: false },
-  { value: "push", label: "Push", soon: true },
-  { value: "email_push", label: "Email + Push", soon: true },
+export const DELIVERY_CHOICES: readonly { value: Delivery; label: string }[] = [
+  { value: "off", label: "Off" },
+  { value: "email", label: "Email" },
+  { value: "push", label: "Push" },
+  { value: "email_push", label: "Email + Push" },
 ];
 
 export const DIGEST_CHOICES: readonly { value: DigestFrequency; label: string }[] = [

@@ -1,0 +1,41 @@
+// The inbox's filter, its counts and the labels of notification categories.
+import type { Notification } from "../../notifications/model/notification";
+
+export type InboxFilter = "all" | "updates" | "collaboration" | "invites" | "todos";
+
+export const INBOX_FILTERS: readonly { value: InboxFilter; label: string }[] = [
+  { value: "all", label: "All" },
+  { value: "updates", label: "Updates" },
+  { value: "collaboration", label: "Collaboration" },
+  { value: "invites", label: "Invites" },
+  { value: "todos", label: "Todos" },
+];
+
+export function visibleNotifications(filter: InboxFilter, notifications: readonly Notification[]): Notification[] {
+  if (filter === "all") return [...notifications];
+  if (filter === "todos") return [];
+  return notifications.filter((notification) => notification.category === filter);
+}
+
+/** The number beside a filter option: open to-dos for Todos, unread items otherwise. */
+export function filterCount(filter: InboxFilter, notifications: readonly Notification[], openTodos: number): number {
+  if (filter === "todos") return openTodos;
+  return visibleNotifications(filter, notifications).filter((notification) => !notification.is_read).length;
+}
+
+const LABELS: Readonly<Record<string, string>> = {
+  invites: "Invite",
+  collaboration: "Collaboration",
+  updates: "Update",
+  general: "Update",
+};
+
+export function categoryLabel(category: string): string | null {
+  return (Object.hasOwn(LABELS, category) ? LABELS[category] : undefined) ?? null;
+}
+
+export function categoryIcon(category: string): string {
+  if (category === "invites") return "mail";
+  if (category === "collaboration") return "users";
+  return "bell";
+}
