@@ -70,12 +70,18 @@ function cursorSeen(page, userName, point) {
   );
 }
 
+// Moves the mouse to (x, y) and gives the page point under it. The editor handles pointer moves
+// on its next frame, so its current input point may still be one of the steps on the way; the
+// point is worked out from the screen position instead, where the cursor ends up.
 async function pointerAt(page, x, y) {
   await page.mouse.move(x, y, { steps: 3 });
-  return page.evaluate(() => {
-    const { x, y } = window.canvasEditor.inputs.currentPagePoint;
-    return { x, y };
-  });
+  return page.evaluate(
+    (screen) => {
+      const { x, y } = window.canvasEditor.screenToPage(screen);
+      return { x, y };
+    },
+    { x, y },
+  );
 }
 
 test('two people on one board see each other\u2019s shapes and cursors', async () => {
