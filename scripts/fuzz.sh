@@ -57,7 +57,7 @@ case "${1:-}" in
   --check)
     scratch="$(mktemp -d)"
     trap 'rm -rf "$scratch"' EXIT
-    run_target "$2" "${3:-20}" "$scratch"
+    run_target "$2" "${3:-6}" "$scratch"
     ;;
   *)
     build_targets

@@ -37,6 +37,31 @@ export default defineConfig(
     },
   },
   {
+    // The icon set's and the primitives' package entries load every icon (some two thousand
+    // modules) or every primitive; a module of the page imports the one it draws, so the dev
+    // server and each unit-test file load only those.
+    files: ["web/src/**/*.{ts,tsx}"],
+    rules: {
+      "@typescript-eslint/no-restricted-imports": [
+        "error",
+        {
+          paths: [
+            {
+              name: "lucide-react",
+              message: 'Import the icon\'s own module: import Pencil from "lucide-react/icons/pencil".',
+              allowTypeImports: true,
+            },
+            {
+              name: "radix-ui",
+              message: 'Import the primitive\'s own module: import * as Popover from "radix-ui/popover".',
+              allowTypeImports: true,
+            },
+          ],
+        },
+      ],
+    },
+  },
+  {
     // Node scripts whose callbacks handed to the browser (page.evaluate) use its globals.
     files: ["e2e/**/*.mjs"],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },

@@ -1,5 +1,5 @@
 // The pencil that fades in over a renamable title while the pointer is on it.
-import { Pencil } from "lucide-react";
+import Pencil from "lucide-react/icons/pencil";
 
 export const RENAME_HINT = "Click to rename";
 

@@ -1,7 +1,7 @@
 // The canonical confirmation dialog: like the modal on a desktop, without a close button or a
 // phone variant. A press outside does not dismiss it; Escape, Cancel and the action do.
 import type { ComponentProps, CSSProperties } from "react";
-import { AlertDialog as Alert } from "radix-ui";
+import * as Alert from "radix-ui/alert-dialog";
 
 import { cn } from "@/lib/util/cn";
 import { Button, type ButtonProps } from "./Button";

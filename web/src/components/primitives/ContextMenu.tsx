@@ -1,7 +1,7 @@
 // The canonical context menu: opens at the pointer on a right click, or when a finger or pen
 // holds the trigger; the dropdown menu's twin, with its panel, items, labels and shortcuts.
 import type { ComponentProps } from "react";
-import { ContextMenu as Menu } from "radix-ui";
+import * as Menu from "radix-ui/context-menu";
 
 import { cn } from "@/lib/util/cn";
 import { easeOutTiming } from "./overlay/floatingLook";

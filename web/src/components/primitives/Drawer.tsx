@@ -1,7 +1,7 @@
 // The canonical side drawer: a panel that slides in from the right, the left or the bottom edge
 // over the dimmed backdrop, with the modal's header, body and footer.
 import type { ComponentProps, CSSProperties } from "react";
-import { Dialog } from "radix-ui";
+import * as Dialog from "radix-ui/dialog";
 
 import { cn } from "@/lib/util/cn";
 import { installStyleOnce } from "@/lib/appearance/installStyleOnce";

@@ -1,7 +1,7 @@
 // The canonical dropdown menu: a floating panel of items opened from a trigger, with check and
 // radio items and sub-menus; arrows, typeahead, Enter and Space come from the primitive.
 import type { ComponentProps } from "react";
-import { DropdownMenu as Menu } from "radix-ui";
+import * as Menu from "radix-ui/dropdown-menu";
 
 import { cn } from "@/lib/util/cn";
 import { easeOutTiming, standardTiming } from "./overlay/floatingLook";

@@ -1,7 +1,7 @@
 // A card that appears after the pointer rests on its trigger and leaves shortly after the pointer
 // does. Touch pointers never open it (the primitive ignores them).
 import type { ComponentProps } from "react";
-import { HoverCard as HoverCardPrimitive } from "radix-ui";
+import * as HoverCardPrimitive from "radix-ui/hover-card";
 
 import { cn } from "@/lib/util/cn";
 import { easeOutTiming, elevatedSurface, FLOATING_MOTION } from "./overlay/floatingLook";

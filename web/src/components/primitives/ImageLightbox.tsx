@@ -1,6 +1,7 @@
 // A thumbnail button that opens the image whole over a dimmed, blurred window.
 import { AnimatePresence, motion } from "motion/react";
-import { Dialog, VisuallyHidden } from "radix-ui";
+import * as Dialog from "radix-ui/dialog";
+import * as VisuallyHidden from "radix-ui/visually-hidden";
 import { useState, type CSSProperties, type MouseEvent, type ReactNode } from "react";
 
 import { cn } from "@/lib/util/cn";

@@ -1,7 +1,7 @@
 // The canonical menu bar: a row of menu triggers whose panels share the dropdown menu's look;
 // arrows move between the bar's menus and through their items.
 import type { ComponentProps } from "react";
-import { Menubar as Bar } from "radix-ui";
+import * as Bar from "radix-ui/menubar";
 
 import { cn } from "@/lib/util/cn";
 import { easeOutTiming } from "./overlay/floatingLook";

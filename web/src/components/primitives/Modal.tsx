@@ -1,7 +1,7 @@
 // The canonical modal dialog: a centred panel on a dimmed, blurred backdrop; on a phone it takes
 // the whole screen inside the safe area. Focus stays inside while open and returns to the trigger.
 import type { ComponentProps, CSSProperties, ReactNode } from "react";
-import { Dialog } from "radix-ui";
+import * as Dialog from "radix-ui/dialog";
 
 import { cn } from "@/lib/util/cn";
 import { installStyleOnce } from "@/lib/appearance/installStyleOnce";

@@ -1,7 +1,7 @@
 // The "more" menu behind a kebab or labelled button. Inside the native Apple host the host draws
 // the menu itself; elsewhere it is a small popover of action buttons, destructive ones last.
 import { useRef, useState, type ComponentProps, type CSSProperties } from "react";
-import { Popover as PopoverPrimitive } from "radix-ui";
+import * as PopoverPrimitive from "radix-ui/popover";
 
 import { cn } from "@/lib/util/cn";
 import { TRANSITION_BASE } from "@/lib/appearance/motion";

@@ -1,7 +1,7 @@
 // The canonical popover (modal unless told otherwise) and the small "about" popover behind an
 // info button.
 import { useId, useState, type ComponentProps, type CSSProperties, type ReactNode } from "react";
-import { Popover as PopoverPrimitive } from "radix-ui";
+import * as PopoverPrimitive from "radix-ui/popover";
 
 import { cn } from "@/lib/util/cn";
 import { Icon } from "../icons/Icon";

@@ -1,7 +1,7 @@
 // Tooltips: the bubble that names a control after a short rest on it. A tooltip outside any
 // provider brings its own, so a component that uses one works wherever it is placed.
 import { createContext, useContext, type ComponentProps, type ReactElement, type ReactNode } from "react";
-import { Tooltip as TooltipPrimitive } from "radix-ui";
+import * as TooltipPrimitive from "radix-ui/tooltip";
 
 import { cn } from "@/lib/util/cn";
 import { elevatedSurface, standardTiming } from "./overlay/floatingLook";

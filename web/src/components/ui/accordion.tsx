@@ -1,6 +1,6 @@
 // The classic accordion: bordered items whose triggers turn a chevron and whose content grows
 // and shrinks with the accordion keyframes.
-import { Accordion as AccordionPrimitive } from "radix-ui";
+import * as AccordionPrimitive from "radix-ui/accordion";
 import { forwardRef, type ComponentPropsWithoutRef, type ElementRef } from "react";
 
 import { cn } from "@/lib/util/cn";

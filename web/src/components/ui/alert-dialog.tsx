@@ -1,7 +1,7 @@
 // The classic confirmation dialog. Its actions give a touch pulse before the caller's handler:
 // a firmer one for the action, a light one for cancelling.
 import type { ComponentProps, MouseEvent } from "react";
-import { AlertDialog as AlertPrimitive } from "radix-ui";
+import * as AlertPrimitive from "radix-ui/alert-dialog";
 
 import { cn } from "@/lib/util/cn";
 import { triggerHaptic, type HapticKind } from "@/lib/native/haptics";

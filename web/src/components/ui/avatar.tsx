@@ -1,5 +1,5 @@
 // The classic avatar: a 40 px circle with an image and a fallback behind it.
-import { Avatar as AvatarPrimitive } from "radix-ui";
+import * as AvatarPrimitive from "radix-ui/avatar";
 import { forwardRef, type ComponentPropsWithoutRef, type ElementRef } from "react";
 
 import { cn } from "@/lib/util/cn";

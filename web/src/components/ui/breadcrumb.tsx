@@ -1,5 +1,5 @@
 // The classic breadcrumb: an ordered trail of links ending in the current page.
-import { Slot } from "radix-ui";
+import * as Slot from "radix-ui/slot";
 import type { ComponentProps, ReactNode } from "react";
 
 import { cn } from "@/lib/util/cn";

@@ -1,5 +1,5 @@
 // The classic collapsible region: the primitive library's own parts.
-import { Collapsible as CollapsiblePrimitive } from "radix-ui";
+import * as CollapsiblePrimitive from "radix-ui/collapsible";
 
 export const Collapsible = CollapsiblePrimitive.Root;
 export const CollapsibleTrigger = CollapsiblePrimitive.CollapsibleTrigger;

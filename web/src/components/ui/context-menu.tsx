@@ -1,7 +1,7 @@
 // The classic context menu of the older component layer: opens at the pointer on a right click or
 // a long press of its trigger.
 import type { ComponentProps } from "react";
-import { ContextMenu as Menu } from "radix-ui";
+import * as Menu from "radix-ui/context-menu";
 
 import { cn } from "@/lib/util/cn";
 import { createMenuParts } from "../primitives/overlay/menuParts";

@@ -1,7 +1,7 @@
 // The classic dialog of the older component layer: centred on a desktop, the whole screen on a
 // phone, at the modal layers.
 import type { ComponentProps } from "react";
-import { Dialog as DialogPrimitive } from "radix-ui";
+import * as DialogPrimitive from "radix-ui/dialog";
 
 import { cn } from "@/lib/util/cn";
 import { useIsMobile } from "@/lib/host/useIsMobile";

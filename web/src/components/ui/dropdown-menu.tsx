@@ -1,6 +1,6 @@
 // The classic dropdown menu of the older component layer.
 import type { ComponentProps } from "react";
-import { DropdownMenu as Menu } from "radix-ui";
+import * as Menu from "radix-ui/dropdown-menu";
 
 import { cn } from "@/lib/util/cn";
 import { createMenuParts } from "../primitives/overlay/menuParts";

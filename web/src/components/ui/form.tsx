@@ -1,6 +1,6 @@
 // The classic form parts on the form library: a field's label, control, description and message
 // share the field's ids and error state.
-import { Slot } from "radix-ui";
+import * as Slot from "radix-ui/slot";
 import { createContext, useContext, useId, type ComponentProps } from "react";
 import {
   Controller,

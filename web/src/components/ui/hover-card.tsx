@@ -1,5 +1,5 @@
 // The classic hover card: a popover-coloured panel that opens while the pointer rests on its trigger.
-import { HoverCard as HoverCardPrimitive } from "radix-ui";
+import * as HoverCardPrimitive from "radix-ui/hover-card";
 import type { ComponentProps } from "react";
 
 import { cn } from "@/lib/util/cn";

@@ -1,7 +1,7 @@
 // The classic popover: sized to its content within the room the window leaves, scrolling with
 // edge fades when it runs out of height.
 import type { ComponentProps } from "react";
-import { Popover as PopoverPrimitive } from "radix-ui";
+import * as PopoverPrimitive from "radix-ui/popover";
 
 import { cn } from "@/lib/util/cn";
 import { triggerHaptic } from "@/lib/native/haptics";

@@ -1,5 +1,5 @@
 // A clipped region with thin custom scroll bars in the default border colour.
-import { ScrollArea as ScrollAreaPrimitive } from "radix-ui";
+import * as ScrollAreaPrimitive from "radix-ui/scroll-area";
 import { forwardRef, type ComponentPropsWithoutRef, type ElementRef } from "react";
 
 import { cn } from "@/lib/util/cn";

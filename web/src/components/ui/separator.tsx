@@ -1,5 +1,5 @@
 // A 1 px rule in the default border colour; decorative unless told otherwise.
-import { Separator as SeparatorPrimitive } from "radix-ui";
+import * as SeparatorPrimitive from "radix-ui/separator";
 import { forwardRef, type ComponentPropsWithoutRef, type ElementRef } from "react";
 
 import { cn } from "@/lib/util/cn";

@@ -1,7 +1,7 @@
 // The classic sheet: a panel that slides in from one edge of the window at the modal layers. It has
 // no close button of its own; callers place a SheetClose where they want one.
 import type { ComponentProps } from "react";
-import { Dialog as SheetPrimitive } from "radix-ui";
+import * as SheetPrimitive from "radix-ui/dialog";
 
 import { cn } from "@/lib/util/cn";
 import { OVERLAY_LAYERS, raisedStyle } from "../primitives/overlay/layers";

@@ -1,7 +1,7 @@
 // The classic toast's parts on the toast primitive: the corner viewport, the toast with its
 // plain and destructive looks, its texts, its action button and its close button.
 import type { ComponentProps } from "react";
-import { Toast } from "radix-ui";
+import * as Toast from "radix-ui/toast";
 
 import { cn } from "@/lib/util/cn";
 import { Icon } from "../icons/Icon";

@@ -2,7 +2,7 @@
 // primitive closes (its time runs out, a swipe, the close button) reports it through its own
 // open-change handler, which dismisses it in the store; the store keeps it a while longer so
 // its exit animation can play.
-import { Toast } from "radix-ui";
+import * as Toast from "radix-ui/toast";
 
 import { useToast } from "@/lib/toast/useToast";
 import { UiToast, UiToastAction, UiToastClose, UiToastDescription, UiToastTitle, UiToastViewport } from "./toast";

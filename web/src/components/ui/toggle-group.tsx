@@ -1,5 +1,5 @@
 // The classic toggle group: its variant and size reach every item, over the item's own.
-import { ToggleGroup as ToggleGroupPrimitive } from "radix-ui";
+import * as ToggleGroupPrimitive from "radix-ui/toggle-group";
 import { createContext, useContext, type ComponentProps } from "react";
 
 import { cn } from "@/lib/util/cn";

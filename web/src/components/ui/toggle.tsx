@@ -1,5 +1,5 @@
 // The classic two-state toggle button.
-import { Toggle as TogglePrimitive } from "radix-ui";
+import * as TogglePrimitive from "radix-ui/toggle";
 import type { ComponentProps } from "react";
 
 import { triggerHaptic } from "@/lib/native/haptics";

@@ -1,7 +1,7 @@
 // The classic tooltip bubble, with an arrow towards its trigger. Provider and root are the
 // canonical ones, so either family's tooltips share one delay group.
 import type { ComponentProps } from "react";
-import { Tooltip as TooltipPrimitive } from "radix-ui";
+import * as TooltipPrimitive from "radix-ui/tooltip";
 
 import { cn } from "@/lib/util/cn";
 import { OVERLAY_LAYERS, raisedStyle } from "../primitives/overlay/layers";

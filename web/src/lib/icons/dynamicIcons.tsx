@@ -1,6 +1,7 @@
 // Icons by display-style name for data that stores them (call-sheet and schedule blocks): the
 // static set first, the rest of the icon set loaded on first use.
-import { Square, type LucideProps } from "lucide-react";
+import type { LucideProps } from "lucide-react";
+import Square from "lucide-react/icons/square";
 import { lazy, Suspense, type ComponentType } from "react";
 
 import { ICON_MODULES, ICON_NAMES, type IconModule } from "./iconModules";

@@ -1,5 +1,12 @@
 import { render, screen } from "@testing-library/react";
-import { Camera, CircleHelp, Folder, House, IdCard, LoaderCircle, Star, WifiOff } from "lucide-react";
+import Camera from "lucide-react/icons/camera";
+import CircleHelp from "lucide-react/icons/circle-question-mark";
+import Folder from "lucide-react/icons/folder";
+import House from "lucide-react/icons/house";
+import IdCard from "lucide-react/icons/id-card";
+import LoaderCircle from "lucide-react/icons/loader-circle";
+import Star from "lucide-react/icons/star";
+import WifiOff from "lucide-react/icons/wifi-off";
 import { describe, expect, it, vi } from "vitest";
 
 import { ICON_MODULES } from "@/lib/icons/iconModules";

@@ -1,5 +1,6 @@
 import { cleanup, render, screen } from "@testing-library/react";
-import { Calendar, Square } from "lucide-react";
+import Calendar from "lucide-react/icons/calendar";
+import Square from "lucide-react/icons/square";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { getIconComponent, lazyIcon, listIconNames } from "@/lib/icons/dynamicIcons";

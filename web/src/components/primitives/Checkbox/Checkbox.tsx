@@ -1,4 +1,4 @@
-import { Checkbox as CheckboxPrimitive } from "radix-ui";
+import * as CheckboxPrimitive from "radix-ui/checkbox";
 import { forwardRef, type ComponentPropsWithoutRef, type ComponentRef } from "react";
 import { cn } from "@/lib/util/cn";
 import { triggerHaptic } from "@/lib/native/haptics";

@@ -1,5 +1,5 @@
 import { format } from "date-fns";
-import { Popover } from "radix-ui";
+import * as Popover from "radix-ui/popover";
 import { useRef, useState } from "react";
 import { FieldFrame } from "../Input/FieldFrame";
 import type { FieldFrameProps } from "../Input/fieldStyles";

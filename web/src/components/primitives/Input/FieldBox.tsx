@@ -3,7 +3,7 @@
 // hovered in the default state, and it is dimmed while disabled. Every field of the kit draws
 // its box with it: input, text area, native select, both steppers, the date trigger, the search
 // field and the select trigger.
-import { Slot } from "radix-ui";
+import * as Slot from "radix-ui/slot";
 import { useState, type CSSProperties, type FocusEvent, type HTMLAttributes, type MouseEvent } from "react";
 import { fieldBorderColor, fieldFill, fieldShadow, type FieldState } from "./fieldStyles";
 

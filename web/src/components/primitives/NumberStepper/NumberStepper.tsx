@@ -1,4 +1,4 @@
-import { Popover } from "radix-ui";
+import * as Popover from "radix-ui/popover";
 import { useRef, useState } from "react";
 import { FieldFrame } from "../Input/FieldFrame";
 import type { FieldFrameProps } from "../Input/fieldStyles";

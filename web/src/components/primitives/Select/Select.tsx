@@ -1,4 +1,4 @@
-import { Select as SelectPrimitive } from "radix-ui";
+import * as SelectPrimitive from "radix-ui/select";
 import { createContext, forwardRef, useContext, type ComponentProps, type ComponentPropsWithoutRef, type ComponentRef } from "react";
 import { cn } from "@/lib/util/cn";
 import { triggerHaptic } from "@/lib/native/haptics";

@@ -1,7 +1,7 @@
 // Tabs in two looks: an underline under the active tab, or segments with a pill that slides to
 // the active one. Keyboard moves (arrows, Home, End) come from the primitive library.
 import { motion } from "motion/react";
-import { Tabs as TabsPrimitive } from "radix-ui";
+import * as TabsPrimitive from "radix-ui/tabs";
 import {
   createContext,
   forwardRef,

@@ -1,7 +1,7 @@
 // What the canonical modal, alert dialog and drawer share: the dimmed backdrop, the elevated panel,
 // the header/body/footer looks, the close button and the shape of their motion style sheets.
 import type { CSSProperties } from "react";
-import { Dialog } from "radix-ui";
+import * as Dialog from "radix-ui/dialog";
 
 import { cn } from "@/lib/util/cn";
 import { Icon } from "../../icons/Icon";

@@ -1,7 +1,7 @@
 // The panel the new-project wizard and the project settings dialog share: rendered into the
 // document body above everything, springing in from a little lower and smaller over a fading
 // backdrop. Each dialog brings its own backdrop tint and height limit.
-import { Dialog } from "radix-ui";
+import * as Dialog from "radix-ui/dialog";
 import { motion } from "motion/react";
 import type { CSSProperties, ReactNode } from "react";
 

@@ -1,5 +1,5 @@
 // The frame's Back control: a pill in the top bar, a round button on a phone.
-import { ChevronLeft } from "lucide-react";
+import ChevronLeft from "lucide-react/icons/chevron-left";
 
 import { onb } from "../model/onboardingTheme";
 

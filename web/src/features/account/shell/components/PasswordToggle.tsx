@@ -1,5 +1,6 @@
 // The eye button that shows or hides a password field's text.
-import { Eye, EyeOff } from "lucide-react";
+import Eye from "lucide-react/icons/eye";
+import EyeOff from "lucide-react/icons/eye-off";
 
 import { onb } from "../model/onboardingTheme";
 

@@ -1,5 +1,5 @@
 // The "Remember me" check box: a 16 px box, accent-filled with a dark tick when checked.
-import { Check } from "lucide-react";
+import Check from "lucide-react/icons/check";
 
 import { onb } from "../../shell";
 

@@ -1,5 +1,5 @@
 // The password rules with a tick for each one the typed password meets.
-import { Check } from "lucide-react";
+import Check from "lucide-react/icons/check";
 
 import { ONBOARDING_TWO_UP_CLASS, ONBOARDING_TWO_UP_RULES_CLASS, onb } from "../../shell";
 import { PASSWORD_RULES } from "../model/passwordRules";

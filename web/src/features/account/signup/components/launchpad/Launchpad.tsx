@@ -1,5 +1,9 @@
 // The end of sign-up: three ways to start, or a quiet way into the application.
-import { ArrowRight, FileText, Film, PenTool, type LucideIcon } from "lucide-react";
+import type { LucideIcon } from "lucide-react";
+import ArrowRight from "lucide-react/icons/arrow-right";
+import FileText from "lucide-react/icons/file-text";
+import Film from "lucide-react/icons/film";
+import PenTool from "lucide-react/icons/pen-tool";
 import { motion, type Transition } from "motion/react";
 import type { ReactNode } from "react";
 

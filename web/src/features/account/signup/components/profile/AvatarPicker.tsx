@@ -1,6 +1,7 @@
 // The avatar row of the profile step: the picture (or a placeholder), a camera button on it and a
 // text button beside it, both opening the file chooser.
-import { Camera, ImageIcon } from "lucide-react";
+import Camera from "lucide-react/icons/camera";
+import ImageIcon from "lucide-react/icons/image";
 import { useRef } from "react";
 
 import { FilePicker, type FilePickerHandle } from "@/components/primitives/FilePicker";

@@ -1,6 +1,7 @@
 // The job-title picker of the profile step: a button in the field style that opens a list of
 // crew roles, driven by the keyboard as a listbox.
-import { Check, ChevronDown } from "lucide-react";
+import Check from "lucide-react/icons/check";
+import ChevronDown from "lucide-react/icons/chevron-down";
 import { useEffect, useRef, useState, type KeyboardEvent } from "react";
 
 import { CREW_ROLES } from "@/features/people/model/crewRoles";

@@ -1,5 +1,5 @@
 // The short status text beside the username field.
-import { Check } from "lucide-react";
+import Check from "lucide-react/icons/check";
 
 import type { UsernameStatus } from "../../../identity/data/username";
 import { ONBOARDING_ERROR_COLOR, onb } from "../../../shell";

@@ -1,5 +1,7 @@
 // Step 7: who the user usually works with.
-import { Briefcase, User, Users } from "lucide-react";
+import Briefcase from "lucide-react/icons/briefcase";
+import User from "lucide-react/icons/user";
+import Users from "lucide-react/icons/users";
 
 import { StepHeading } from "../../../shell";
 import type { Collaborators } from "../../model/wizardModel";

@@ -1,6 +1,13 @@
 // Step 5: what the user means to make here. The answers only shape this page's conversation;
 // nothing is sent or stored.
-import { Check, Clapperboard, FileText, ListChecks, Palette, PenTool, Wrench, type LucideIcon } from "lucide-react";
+import type { LucideIcon } from "lucide-react";
+import Check from "lucide-react/icons/check";
+import Clapperboard from "lucide-react/icons/clapperboard";
+import FileText from "lucide-react/icons/file-text";
+import ListChecks from "lucide-react/icons/list-checks";
+import Palette from "lucide-react/icons/palette";
+import PenTool from "lucide-react/icons/pen-tool";
+import Wrench from "lucide-react/icons/wrench";
 import { useState } from "react";
 
 import { triggerHaptic } from "@/lib/native/haptics";

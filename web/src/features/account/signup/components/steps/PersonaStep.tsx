@@ -1,5 +1,7 @@
 // Step 6: who the user makes films as.
-import { Building2, GraduationCap, User } from "lucide-react";
+import Building2 from "lucide-react/icons/building-complex";
+import GraduationCap from "lucide-react/icons/graduation-cap";
+import User from "lucide-react/icons/user";
 
 import { StepHeading } from "../../../shell";
 import type { Persona } from "../../model/wizardModel";

@@ -1,5 +1,5 @@
 // The small round mark of a chosen card: an accent circle with a tick, or an empty ring.
-import { Check } from "lucide-react";
+import Check from "lucide-react/icons/check";
 
 import { onb } from "../../../shell";
 
