@@ -208,7 +208,13 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
         >
           <div ref={mountRef} />
           {editor && page && commentsByIndex && commentsByIndex.size > 0 ? (
-            <CommentMarkers page={page} blocksRoot={editor.view.dom} zoom={zoom} commentsByIndex={commentsByIndex} onOpen={onAddComment ? (index) => onAddComment(index) : undefined} />
+            <CommentMarkers
+              page={page}
+              blocksRoot={editor.view.dom}
+              zoom={zoom}
+              commentsByIndex={commentsByIndex}
+              onOpen={onAddComment ? (index) => onAddComment(index) : undefined}
+            />
           ) : null}
           {editor && page && onOpenScriptLibrary && contentReady && empty && editable ? (
             <ScriptLibraryPrompt editor={editor} page={page} onOpen={onOpenScriptLibrary} />

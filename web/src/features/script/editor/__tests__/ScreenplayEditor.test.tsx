@@ -108,7 +108,19 @@ describe("ScreenplayEditor", () => {
       [1, 1],
       [3, 4],
     ]);
-    render(<ScreenplayEditor ref={ref} scriptId="s1" projectId="p1" canEdit user={null} source={source()} commentsByIndex={comments} onAddComment={onAddComment} scriptLocked />);
+    render(
+      <ScreenplayEditor
+        ref={ref}
+        scriptId="s1"
+        projectId="p1"
+        canEdit
+        user={null}
+        source={source()}
+        commentsByIndex={comments}
+        onAddComment={onAddComment}
+        scriptLocked
+      />,
+    );
     await waitFor(() => expect(ref.current?.getDocJSON().content.length).toBeGreaterThan(0));
     act(() => ref.current?.importFountain("INT. HOUSE - DAY\n\nRain.\n\nJOHN\nHello."));
     const one = await screen.findByRole("button", { name: "Open 1 comment on element 1" });

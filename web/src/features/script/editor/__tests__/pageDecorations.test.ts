@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 
-import type { PageBand } from "../../../layout/pageBands";
+import type { PageBand } from "../../layout/pageBands";
 import { classifyMutations } from "../pageLayout/pageMutations";
 import { sceneNumbers } from "../pageLayout/sceneNumberDecoration";
 import { spacersFromBands } from "../pageLayout/spacersFromBands";
@@ -69,11 +69,9 @@ describe("page breaks in the editor", () => {
     const gutters = Array.from(editor.view.dom.querySelectorAll(".scene-number-gutter"));
     expect(gutters.map((gutter) => gutter.textContent)).toEqual(["1.", "12A.", "3."]);
     expect(gutters.every((gutter) => gutter.getAttribute("aria-hidden") === "true")).toBe(true);
-    expect(Array.from(editor.view.dom.querySelectorAll("[data-scene-number]")).map((heading) => heading.getAttribute("data-scene-number"))).toEqual([
-      "1",
-      "12A",
-      "3",
-    ]);
+    expect(
+      Array.from(editor.view.dom.querySelectorAll("[data-scene-number]")).map((heading) => heading.getAttribute("data-scene-number")),
+    ).toEqual(["1", "12A", "3"]);
 
     // A new scene before the others renumbers them.
     cursorIn(editor, 2);

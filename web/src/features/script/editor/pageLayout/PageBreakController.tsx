@@ -23,7 +23,15 @@ export interface PageBreakControllerProps {
   onPageCountChange?: (pages: number) => void;
 }
 
-export function PageBreakController({ editorElement, pageSize, zoom, editor, includeContd, includeContinuedScenes, onPageCountChange }: PageBreakControllerProps) {
+export function PageBreakController({
+  editorElement,
+  pageSize,
+  zoom,
+  editor,
+  includeContd,
+  includeContinuedScenes,
+  onPageCountChange,
+}: PageBreakControllerProps) {
   const onCount = useRef(onPageCountChange);
   onCount.current = onPageCountChange;
 

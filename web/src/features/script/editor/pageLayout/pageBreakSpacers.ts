@@ -53,7 +53,13 @@ function spacerDecorations(doc: PMNode, spacers: readonly PageBreakSpacer[]): De
     const page = spacer.pageNumber;
     if (spacer.kind === "block") {
       found.push(Decoration.node(blockPos, end, { class: PAGE_BREAK_SPACER_CLASS, "data-page-number": String(page) }));
-      found.push(Decoration.widget(blockPos + 1, () => pageMark(PAGE_BAND_CLASS, page), { side: -1, key: `page-band-${page}`, ignoreSelection: true }));
+      found.push(
+        Decoration.widget(blockPos + 1, () => pageMark(PAGE_BAND_CLASS, page), {
+          side: -1,
+          key: `page-band-${page}`,
+          ignoreSelection: true,
+        }),
+      );
     } else {
       const lineTop = Math.round(spacer.lineTop * 100) / 100;
       found.push(Decoration.node(blockPos, end, { class: FOLDED_BLOCK_CLASS }));

@@ -33,6 +33,8 @@ export function spacersFromBands(view: EditorView, bands: readonly PageBand[]): 
 // Two lists with the same signature draw the same decorations.
 export function spacerSignature(spacers: readonly PageBreakSpacer[]): string {
   return spacers
-    .map((spacer) => (spacer.kind === "block" ? `b${spacer.pos}:${spacer.pageNumber}` : `s${spacer.pos}:${spacer.pageNumber}:${Math.round(spacer.lineTop)}`))
+    .map((spacer) =>
+      spacer.kind === "block" ? `b${spacer.pos}:${spacer.pageNumber}` : `s${spacer.pos}:${spacer.pageNumber}:${Math.round(spacer.lineTop)}`,
+    )
     .join("|");
 }

@@ -28,7 +28,12 @@ export function useWheelZoom(scroller: HTMLElement | null, page: HTMLElement | n
       const next = wheelZoom(latest.current, event.deltaY);
       if (next === latest.current) return;
       const box = scroller.getBoundingClientRect();
-      pointer.current ??= anchorAt(page, shown.current, clamp(event.clientX, box.left, box.right), clamp(event.clientY, box.top, box.bottom));
+      pointer.current ??= anchorAt(
+        page,
+        shown.current,
+        clamp(event.clientX, box.left, box.right),
+        clamp(event.clientY, box.top, box.bottom),
+      );
       latest.current = next;
       onChange.current(next);
     };
@@ -54,6 +59,8 @@ export function useWheelZoom(scroller: HTMLElement | null, page: HTMLElement | n
     }
     const box = scroller.getBoundingClientRect();
     centre.current =
-      scroller.scrollTop === 0 && scroller.scrollLeft === 0 ? null : anchorAt(page, zoom, box.left + box.width / 2, box.top + box.height / 2);
+      scroller.scrollTop === 0 && scroller.scrollLeft === 0
+        ? null
+        : anchorAt(page, zoom, box.left + box.width / 2, box.top + box.height / 2);
   }, [scroller, page, zoom]);
 }
