@@ -22,7 +22,8 @@ const rounds = Number(process.env.ROUNDS ?? 4);
 const keys = Number(process.env.KEYS ?? 120);
 
 await buildPage(path.join(build, 'bench/editor/page-dist'));
-// The glob of the embedded files is checked at build time, so the new page is picked up here.
+// Configured again so that the embedded files' list is read afresh from the new page.
+execFileSync('cmake', ['-S', root, '-B', build], { stdio: 'ignore' });
 execFileSync('cmake', ['--build', build, '--target', 'reelmark_bench_editor_shell', '--parallel', '3'], { stdio: 'inherit' });
 
 async function until(session, script, timeoutMs = 120_000) {
