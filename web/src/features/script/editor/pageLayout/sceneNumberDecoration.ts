@@ -8,7 +8,12 @@ import { Decoration, DecorationSet } from "@tiptap/pm/view";
 
 export const SCENE_NUMBER_GUTTER_CLASS = "scene-number-gutter";
 
-export const sceneNumberDecorationKey = new PluginKey<DecorationSet>("sceneNumberDecoration");
+interface SceneNumbers {
+  numbers: { pos: number; number: string }[];
+  set: DecorationSet;
+}
+
+export const sceneNumberDecorationKey = new PluginKey<SceneNumbers>("sceneNumberDecoration");
 
 function gutter(number: string): HTMLElement {
   const element = document.createElement("span");
@@ -19,23 +24,22 @@ function gutter(number: string): HTMLElement {
   return element;
 }
 
+// Scene headings are top-level blocks.
 export function sceneNumbers(doc: PMNode): { pos: number; number: string }[] {
   const numbers: { pos: number; number: string }[] = [];
   let count = 0;
-  doc.descendants((node, pos) => {
-    if (node.type.name !== "sceneHeading") return !node.isTextblock;
-    if (node.textContent.trim() === "") return false;
+  doc.forEach((node, pos) => {
+    if (node.type.name !== "sceneHeading" || node.textContent.trim() === "") return;
     count += 1;
     const own = typeof node.attrs.sceneNumber === "string" ? node.attrs.sceneNumber.trim() : "";
     numbers.push({ pos, number: own || String(count) });
-    return false;
   });
   return numbers;
 }
 
-function decorate(doc: PMNode): DecorationSet {
+function decorate(doc: PMNode, numbers: { pos: number; number: string }[]): DecorationSet {
   const found: Decoration[] = [];
-  for (const { pos, number } of sceneNumbers(doc)) {
+  for (const { pos, number } of numbers) {
     const end = pos + (doc.nodeAt(pos)?.nodeSize ?? 0);
     found.push(Decoration.node(pos, end, { "data-scene-number": number }));
     found.push(Decoration.widget(pos + 1, () => gutter(number), { side: -1, key: `scene-number-${number}`, ignoreSelection: true }));
@@ -46,13 +50,25 @@ function decorate(doc: PMNode): DecorationSet {
 export const screenplaySceneNumberDecoration = Extension.create({
   name: "screenplaySceneNumberDecoration",
   addProseMirrorPlugins: () => [
-    new Plugin<DecorationSet>({
+    new Plugin<SceneNumbers>({
       key: sceneNumberDecorationKey,
       state: {
-        init: (_, state) => decorate(state.doc),
-        apply: (tr, set) => (tr.docChanged ? decorate(tr.doc) : set),
+        init: (_, state) => {
+          const numbers = sceneNumbers(state.doc);
+          return { numbers, set: decorate(state.doc, numbers) };
+        },
+        apply(tr, old) {
+          if (!tr.docChanged) return old;
+          const numbers = sceneNumbers(tr.doc);
+          // Typing in a scene moves the numbers without changing them: the old marks, moved along,
+          // spare the view from drawing every number again.
+          const moved =
+            numbers.length === old.numbers.length &&
+            numbers.every((scene, i) => scene.number === old.numbers[i]!.number && scene.pos === tr.mapping.map(old.numbers[i]!.pos));
+          return { numbers, set: moved ? old.set.map(tr.mapping, tr.doc) : decorate(tr.doc, numbers) };
+        },
       },
-      props: { decorations: (state) => sceneNumberDecorationKey.getState(state) },
+      props: { decorations: (state) => sceneNumberDecorationKey.getState(state)?.set },
     }),
   ],
 });
