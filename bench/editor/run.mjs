@@ -4,7 +4,7 @@
 // frame that paints it. Rounds take turns so both see the same machine; the output gives p50 and
 // p99 per road and the ratios editor / plain.
 //
-//   node bench/editor/run.mjs    # knobs: ROUNDS KEYS
+//   node bench/editor/run.mjs    # knobs: ROUNDS KEYS PAGE_BREAKS (on, or off)
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -15,12 +15,13 @@ import { buildPage, MODES, report, TYPED, WARM_UP_KEYS } from './shared.mjs';
 
 const rounds = Number(process.env.ROUNDS ?? 4);
 const keys = Number(process.env.KEYS ?? 120);
+const pageBreaks = process.env.PAGE_BREAKS ?? 'on';
 
 async function measure(context, url, mode) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${url}/?mode=${mode}`);
+  await page.goto(`${url}/?mode=${mode}&pageBreaks=${pageBreaks}`);
   await page.waitForFunction(() => window.benchReady === true, null, { timeout: 120_000 });
   const middle = await page.evaluate(() => window.benchMiddleBlock);
   const target = page.locator('.ProseMirror > *').nth(middle);
@@ -53,7 +54,7 @@ try {
       results[mode].blocks = run.blocks;
     }
   }
-  report(`Chromium: 120-page screenplay, ${rounds} rounds of ${keys} keys each`, results);
+  report(`Chromium: 120-page screenplay, page breaks ${pageBreaks}, ${rounds} rounds of ${keys} keys each`, results);
 } finally {
   await browser.close();
   await site.close();

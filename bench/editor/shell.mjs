@@ -5,7 +5,7 @@
 // through WebDriver actions, the next once the page has painted the previous one.
 //
 //   bash scripts/build.sh
-//   xvfb-run -a -s "-screen 0 1920x1080x24" node bench/editor/shell.mjs    # knobs: ROUNDS KEYS
+//   xvfb-run -a -s "-screen 0 1920x1080x24" node bench/editor/shell.mjs    # knobs: ROUNDS KEYS PAGE_BREAKS
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -20,6 +20,7 @@ const { pageOrigin, shellHome, startShell, stopShell } = await import('../../e2e
 
 const rounds = Number(process.env.ROUNDS ?? 4);
 const keys = Number(process.env.KEYS ?? 120);
+const pageBreaks = process.env.PAGE_BREAKS ?? 'on';
 
 await buildPage(path.join(build, 'bench/editor/page-dist'));
 // Configured again so that the embedded files' list is read afresh from the new page.
@@ -67,7 +68,7 @@ async function measure(mode) {
   const started = await startShell(home, { binary });
   const { session } = started;
   try {
-    await session.command('POST', '/url', { url: `${pageOrigin}/?mode=${mode}` });
+    await session.command('POST', '/url', { url: `${pageOrigin}/?mode=${mode}&pageBreaks=${pageBreaks}` });
     await until(session, 'return window.benchReady === true');
     await session.executeScript(PLACE_CARET);
     await session.afterPaint();
@@ -91,4 +92,4 @@ for (let round = 0; round < rounds; round++) {
     results[mode].blocks = run.blocks;
   }
 }
-report(`WebKitGTK (desktop shell): 120-page screenplay, ${rounds} rounds of ${keys} keys each`, results);
+report(`WebKitGTK (desktop shell): 120-page screenplay, page breaks ${pageBreaks}, ${rounds} rounds of ${keys} keys each`, results);

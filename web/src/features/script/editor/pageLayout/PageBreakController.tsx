@@ -7,7 +7,7 @@ import { useEffect, useRef } from "react";
 
 import { computePageBands } from "../../layout/pageBands";
 import type { PageSize } from "../../model/pagination/pageLayout";
-import { PAGE_BREAK_SPACER_CLASS, PAGE_FOLD_CLASS } from "./pageBreakSpacers";
+import { PAGE_BREAK_SPACER_CLASS, PAGE_FOLD_CLASS, shownPageBreakSpacers } from "./pageBreakSpacers";
 import { classifyMutations } from "./pageMutations";
 import { spacerSignature, spacersFromBands } from "./spacersFromBands";
 
@@ -40,7 +40,6 @@ export function PageBreakController({
     let typing: ReturnType<typeof setTimeout> | undefined;
     let muted = false;
     let lastCount: number | null = null;
-    let lastSignature: string | null = null;
 
     const layOut = () => {
       frame = 0;
@@ -51,10 +50,11 @@ export function PageBreakController({
         onCount.current?.(bands.length);
       }
       const spacers = spacersFromBands(editor.view, bands);
+      // The marks shown have moved along with the edits since they were applied; only a list that
+      // differs from them is applied again.
       const signature = spacerSignature(spacers);
       const shown = editorElement.querySelectorAll(`.${PAGE_BREAK_SPACER_CLASS}, .${PAGE_FOLD_CLASS}`).length;
-      if (signature === lastSignature && shown === spacers.length) return;
-      lastSignature = signature;
+      if (signature === spacerSignature(shownPageBreakSpacers(editor.state)) && shown === spacers.length) return;
       // The bands change the page's size themselves; that change is not a reason to run again.
       muted = true;
       editor.commands.setPageBreakSpacers(spacers);

@@ -3,7 +3,7 @@
 // list in with setPageBreakSpacers; between two lists the decorations follow the edits.
 import { Extension } from "@tiptap/core";
 import type { Node as PMNode } from "@tiptap/pm/model";
-import { Plugin, PluginKey } from "@tiptap/pm/state";
+import { Plugin, PluginKey, type EditorState } from "@tiptap/pm/state";
 import { Decoration, DecorationSet } from "@tiptap/pm/view";
 
 export const PAGE_BREAK_SPACER_CLASS = "screenplay-page-break-spacer";
@@ -25,7 +25,17 @@ declare module "@tiptap/core" {
   }
 }
 
-export const pageBreakSpacersKey = new PluginKey<DecorationSet>("pageBreakSpacers");
+interface SpacerState {
+  // The list last applied, its positions moved along with the edits since.
+  spacers: PageBreakSpacer[];
+  set: DecorationSet;
+}
+
+export const pageBreakSpacersKey = new PluginKey<SpacerState>("pageBreakSpacers");
+
+export function shownPageBreakSpacers(state: EditorState): readonly PageBreakSpacer[] {
+  return pageBreakSpacersKey.getState(state)?.spacers ?? [];
+}
 
 // A marker drawn by the page itself: no text of the script, never edited, never read aloud.
 function pageMark(className: string, pageNumber: number): HTMLElement {
@@ -93,17 +103,21 @@ export const pageBreakSpacers = Extension.create({
   },
   addProseMirrorPlugins() {
     return [
-      new Plugin<DecorationSet>({
+      new Plugin<SpacerState>({
         key: pageBreakSpacersKey,
         state: {
-          init: () => DecorationSet.empty,
-          apply(tr, set) {
+          init: () => ({ spacers: [], set: DecorationSet.empty }),
+          apply(tr, old) {
             const spacers = tr.getMeta(pageBreakSpacersKey) as PageBreakSpacer[] | undefined;
-            if (spacers) return DecorationSet.create(tr.doc, spacerDecorations(tr.doc, spacers));
-            return tr.docChanged ? set.map(tr.mapping, tr.doc) : set;
+            if (spacers) return { spacers, set: DecorationSet.create(tr.doc, spacerDecorations(tr.doc, spacers)) };
+            if (!tr.docChanged) return old;
+            return {
+              spacers: old.spacers.map((spacer) => ({ ...spacer, pos: tr.mapping.map(spacer.pos) })),
+              set: old.set.map(tr.mapping, tr.doc),
+            };
           },
         },
-        props: { decorations: (state) => pageBreakSpacersKey.getState(state) },
+        props: { decorations: (state) => pageBreakSpacersKey.getState(state)?.set },
       }),
     ];
   },
