@@ -4,28 +4,24 @@
 // frame that paints it. Rounds take turns so both see the same machine; the output gives p50 and
 // p99 per road and the ratios editor / plain.
 //
-//   node bench/editor/run.mjs    # knobs: ROUNDS KEYS
+//   node bench/editor/run.mjs    # knobs: ROUNDS KEYS PAGE_BREAKS (on, or off)
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { launchChromium } from '../../e2e/web/support/browser.mjs';
 import { serveStatic } from '../../e2e/web/support/staticHost.mjs';
-import { importFromWeb } from '../../e2e/web/support/webPackages.mjs';
+import { buildPage, MODES, report, TYPED, WARM_UP_KEYS } from './shared.mjs';
 
 const rounds = Number(process.env.ROUNDS ?? 4);
 const keys = Number(process.env.KEYS ?? 120);
-const MODES = ['editor', 'plain'];
-const WARM_UP_KEYS = 10;
-const TYPED = 'the rain keeps falling on the harbour ';
-
-const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
+const pageBreaks = process.env.PAGE_BREAKS ?? 'on';
 
 async function measure(context, url, mode) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(`${url}/?mode=${mode}`);
+  await page.goto(`${url}/?mode=${mode}&pageBreaks=${pageBreaks}`);
   await page.waitForFunction(() => window.benchReady === true, null, { timeout: 120_000 });
   const middle = await page.evaluate(() => window.benchMiddleBlock);
   const target = page.locator('.ProseMirror > *').nth(middle);
@@ -45,8 +41,7 @@ async function measure(context, url, mode) {
 }
 
 const scratch = await mkdtemp(join(tmpdir(), 'reelmark-bench-editor-'));
-const vite = await importFromWeb('vite/dist/node/index.js');
-await vite.build({ configFile: join(import.meta.dirname, 'vite.config.mjs'), logLevel: 'error', build: { outDir: join(scratch, 'dist'), emptyOutDir: true } });
+await buildPage(join(scratch, 'dist'));
 const site = await serveStatic(join(scratch, 'dist'));
 const browser = await launchChromium();
 try {
@@ -59,16 +54,7 @@ try {
       results[mode].blocks = run.blocks;
     }
   }
-  console.log(`120-page screenplay, ${rounds} rounds of ${keys} keys each`);
-  console.log('road                 p50        p99     blocks in the DOM');
-  const fmt = (ms) => `${ms.toFixed(1)} ms`.padStart(10);
-  for (const mode of MODES) {
-    const { latencies, blocks } = results[mode];
-    const name = mode === 'editor' ? 'screenplay editor' : 'plain editable';
-    console.log(`${name.padEnd(18)}${fmt(percentile(latencies, 0.5))} ${fmt(percentile(latencies, 0.99))}   ${blocks}`);
-  }
-  const ratio = (p) => (percentile(results.editor.latencies, p) / percentile(results.plain.latencies, p)).toFixed(2);
-  console.log(`ratios editor / plain: p50 ${ratio(0.5)}, p99 ${ratio(0.99)}`);
+  report(`Chromium: 120-page screenplay, page breaks ${pageBreaks}, ${rounds} rounds of ${keys} keys each`, results);
 } finally {
   await browser.close();
   await site.close();

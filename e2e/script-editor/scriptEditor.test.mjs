@@ -1,6 +1,7 @@
 // The screenplay editor in Debian's Chromium against the real backend: a member writes a scene
 // with Enter and Tab, a cue is completed from the names already used, and a second member in a
-// browser context of their own sees the text and the caret of the first, and the other way round.
+// browser context of their own sees the text and the caret of the first, and the other way round;
+// a longer script is drawn on pages with its scene numbers.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -87,4 +88,20 @@ test('a scene typed with Enter and Tab, a cue completed, and two writers seeing 
   await scribe.waitForFunction(() => window.fixture.carets().includes('Cora Cowriter'));
   await cowriter.waitForFunction(() => window.fixture.carets().includes('Sam Scribe'));
   assert.deepEqual((await blocksOf(scribe)).slice(0, 6), (await blocksOf(cowriter)).slice(0, 6));
+
+  // About 67 lines of action: the first page breaks inside it.
+  const rain = Array.from({ length: 800 }, () => 'rain').join(' ');
+  await scribe.evaluate((text) => window.fixture.importFountain(text), `INT. KITCHEN - NIGHT\n\n${rain}\n\nEXT. GARDEN - DAY\n\nBirds.`);
+  const fold = scribe.locator('.screenplay-page-fold[data-page-number="2"]');
+  await fold.waitFor({ state: 'attached' });
+  const { block, lineTop } = await fold.evaluate((element) => ({
+    block: element.parentElement.className,
+    lineTop: parseFloat(element.style.getPropertyValue('--fold-top')),
+  }));
+  // The page's last line of the action: lines of 16 px, below the heading and most of a page down.
+  assert.match(block, /\baction\b/);
+  assert.equal(lineTop % 16, 0);
+  assert.ok(lineTop > 600 && lineTop < 864, `the fold at ${lineTop} px`);
+  assert.deepEqual(await scribe.locator('.scene-number-gutter').allTextContents(), ['1.', '2.']);
+  assert.ok(!(await blocksOf(scribe)).some((line) => line.includes('Page')));
 });

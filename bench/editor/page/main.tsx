@@ -1,5 +1,6 @@
 // The benchmark page: a 120-page screenplay in the screenplay editor on a local shared document
-// (?mode=editor) or as the same blocks in a plain editable element (?mode=plain). Every key press
+// (?mode=editor, with its page breaks drawn unless &pageBreaks=off) or as the same blocks in a plain
+// editable element (?mode=plain). Every key press
 // is timed from its keydown to the frame that paints it; window.benchLatencies collects the
 // times and window.benchReady tells that the script is in place.
 import { useEffect, useRef } from "react";
@@ -21,7 +22,9 @@ declare global {
   }
 }
 
-const mode = new URLSearchParams(window.location.search).get("mode") === "plain" ? "plain" : "editor";
+const params = new URLSearchParams(window.location.search);
+const mode = params.get("mode") === "plain" ? "plain" : "editor";
+const pageBreaks = params.get("pageBreaks") !== "off";
 const text = sampleScreenplay();
 window.benchLatencies = [];
 
@@ -77,7 +80,7 @@ function EditorScript() {
     };
     load();
   }, []);
-  return <ScreenplayEditor ref={handle} scriptId="bench" projectId={null} canEdit user={null} source={source} />;
+  return <ScreenplayEditor ref={handle} scriptId="bench" projectId={null} canEdit user={null} source={source} showPageBreaks={pageBreaks} />;
 }
 
 createRoot(document.getElementById("root")!).render(mode === "plain" ? <PlainScript /> : <EditorScript />);

@@ -2,15 +2,17 @@
 // block tools around it. The room is opened by the page and handed in as a doc source.
 import type { Editor } from "@tiptap/core";
 import { TextSelection } from "@tiptap/pm/state";
-import { forwardRef, useEffect, useImperativeHandle, useRef, useState, type ReactNode, type WheelEvent } from "react";
+import { forwardRef, useEffect, useImperativeHandle, useRef, useState, type ReactNode } from "react";
 
 import { useOnlineStatus } from "@/lib/offline/connectivity";
 import { fdxToScreenplay } from "../model/fdxReader";
 import { fountainToScreenplay } from "../model/fountainReader";
 import type { ScreenplayDocument } from "../model/screenplayDocument";
 import type { TitlePage } from "../model/titlePage";
+import { CommentMarkers } from "./comments/CommentMarkers";
 import { EditorBanner } from "./EditorBanner";
 import { retypeSelection } from "./keys/retype";
+import { PageBreakController } from "./pageLayout/PageBreakController";
 import { roomPeers, type RoomPeers } from "./roomPeers";
 import type { EditorUser, FlushResult, ScriptDocSource } from "./scriptDocSource";
 import { BlockActionsMenu } from "./tools/BlockActionsMenu";
@@ -20,6 +22,7 @@ import { ScriptLibraryPrompt } from "./tools/ScriptLibraryPrompt";
 import { OPEN_CONTEXT_MENU_EVENT, OPEN_ELEMENT_PICKER_EVENT, type ContextMenuRequest, type PickerRequest } from "./tools/editorEvents";
 import { blockOfElementIndex } from "./tools/topLevelBlocks";
 import { useScreenplayEditor } from "./useScreenplayEditor";
+import { useWheelZoom } from "./zoom/useWheelZoom";
 import "../layout/screenplayPage.css";
 import "./screenplayEditor.css";
 
@@ -27,9 +30,6 @@ export const LOADING_TEXT = "Loading script…";
 export const LOAD_ERROR_PREFIX = "Could not load collaborative script: ";
 export const LOAD_ERROR_ADVICE =
   "Refresh the page or check your connection. If the problem continues, the script_yjs_states migration may not be applied yet.";
-
-const ZOOM_STEP = 0.1;
-const ZOOM_RANGE = [0.5, 2] as const;
 
 export interface ScreenplayEditorProps {
   scriptId: string;
@@ -92,7 +92,8 @@ function hasText(editor: Editor): boolean {
 export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEditorProps>(function ScreenplayEditor(props, ref) {
   const { scriptId, canEdit, source, user, pageSize = "letter", zoom = 1, onZoomChange, onChange, headerSlot, onScroll } = props;
   const { showSceneNumbers = true, onAddComment, onCreateShot, scriptLocked = false, isReadonly = false } = props;
-  const { onOpenScriptLibrary, onContentReadyChange } = props;
+  const { onOpenScriptLibrary, onContentReadyChange, commentsByIndex, onPageCountChange } = props;
+  const { showPageBreaks = true, includeContd = true, includeContinuedScenes = false } = props;
   const readOnly = isReadonly || !canEdit;
   const editable = !readOnly && !scriptLocked;
   const online = useOnlineStatus();
@@ -106,10 +107,12 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
     onChange,
   });
   const [page, setPage] = useState<HTMLDivElement | null>(null);
+  const [scroller, setScroller] = useState<HTMLDivElement | null>(null);
   const [picker, setPicker] = useState<PickerRequest | null>(null);
   const [menu, setMenu] = useState<ContextMenuRequest | null>(null);
   const [empty, setEmpty] = useState(true);
   const contentReady = source.contentReady;
+  useWheelZoom(scroller, page, zoom, onZoomChange);
 
   useEffect(() => onContentReadyChange?.(contentReady), [contentReady, onContentReadyChange]);
 
@@ -179,13 +182,6 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
     );
   }
 
-  const onWheel = (event: WheelEvent) => {
-    if (!onZoomChange || !(event.ctrlKey || event.metaKey)) return;
-    event.preventDefault();
-    const next = Math.round((zoom + (event.deltaY < 0 ? ZOOM_STEP : -ZOOM_STEP)) * 10) / 10;
-    onZoomChange(Math.min(ZOOM_RANGE[1], Math.max(ZOOM_RANGE[0], next)));
-  };
-
   const pickType = (type: string) => {
     setPicker(null);
     if (!editor || scriptLocked) return;
@@ -201,7 +197,7 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
     <div className="flex h-full flex-col">
       <EditorBanner status={source.status} online={online} readOnly={readOnly} />
       {headerSlot}
-      <div className="min-h-0 flex-1 overflow-auto" onScroll={(event) => onScroll?.(event.currentTarget.scrollTop)} onWheel={onWheel}>
+      <div ref={setScroller} className="min-h-0 flex-1 overflow-auto" onScroll={(event) => onScroll?.(event.currentTarget.scrollTop)}>
         <div
           ref={setPage}
           className="screenplay-editor relative"
@@ -211,11 +207,31 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
           style={{ ["--script-zoom" as string]: zoom }}
         >
           <div ref={mountRef} />
+          {editor && page && commentsByIndex && commentsByIndex.size > 0 ? (
+            <CommentMarkers
+              page={page}
+              blocksRoot={editor.view.dom}
+              zoom={zoom}
+              commentsByIndex={commentsByIndex}
+              onOpen={onAddComment ? (index) => onAddComment(index) : undefined}
+            />
+          ) : null}
           {editor && page && onOpenScriptLibrary && contentReady && empty && editable ? (
             <ScriptLibraryPrompt editor={editor} page={page} onOpen={onOpenScriptLibrary} />
           ) : null}
         </div>
       </div>
+      {editor && page && showPageBreaks ? (
+        <PageBreakController
+          editorElement={page}
+          pageSize={pageSize}
+          zoom={zoom}
+          editor={editor}
+          includeContd={includeContd}
+          includeContinuedScenes={includeContinuedScenes}
+          onPageCountChange={onPageCountChange}
+        />
+      ) : null}
       {editor ? (
         <FormatBubble
           editor={editor}

@@ -12,6 +12,8 @@ import { screenplayCharacterAutocomplete, screenplaySceneHeadingAutocomplete } f
 import { screenplayInputRules } from "./keys/screenplayInputRules";
 import { screenplayKeyboardMap } from "./keys/screenplayKeyboardMap";
 import { screenplayPlainTextPaste } from "./keys/screenplayPlainTextPaste";
+import { pageBreakSpacers } from "./pageLayout/pageBreakSpacers";
+import { screenplaySceneNumberDecoration } from "./pageLayout/sceneNumberDecoration";
 import { InlineNote } from "./schema/inlineNote";
 import { screenplayPlaceholders } from "./schema/placeholders";
 import { SCREENPLAY_NODES } from "./schema/screenplayNodes";
@@ -65,6 +67,8 @@ export function screenplayExtensions({ doc, awareness, user }: ScreenplayExtensi
     blockTypeIndicator,
     blockContextMenu,
     blockDragHandle,
+    pageBreakSpacers,
+    screenplaySceneNumberDecoration,
     Collaboration.configure({ document: doc, field: SCREENPLAY_FIELD }),
   ];
   if (awareness && user) {

@@ -1,10 +1,23 @@
 import { act, render, screen, waitFor } from "@testing-library/react";
+import { readFileSync } from "node:fs";
 import { createRef } from "react";
-import { describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import * as Y from "yjs";
 
 import { ScreenplayEditor, type ScreenplayEditorHandle } from "../ScreenplayEditor";
 import type { ScriptDocSource } from "../scriptDocSource";
+
+// The test DOM has no resize observer; the page's tools only need to be told of resizes.
+beforeEach(() => {
+  vi.stubGlobal(
+    "ResizeObserver",
+    class {
+      observe() {}
+      disconnect() {}
+    },
+  );
+  return () => vi.unstubAllGlobals();
+});
 
 function source(overrides: Partial<ScriptDocSource> = {}): ScriptDocSource {
   return { doc: new Y.Doc(), awareness: null, status: "connected", persistenceError: null, contentReady: true, ...overrides };
@@ -66,14 +79,6 @@ describe("ScreenplayEditor", () => {
   });
 
   it("offers the script library in an empty script until it has text", async () => {
-    // The test DOM has no resize observer; the prompt only needs to be told of resizes.
-    vi.stubGlobal(
-      "ResizeObserver",
-      class {
-        observe() {}
-        disconnect() {}
-      },
-    );
     const onOpen = vi.fn();
     const ref = createRef<ScreenplayEditorHandle>();
     render(<ScreenplayEditor ref={ref} scriptId="s1" projectId="p1" canEdit user={null} source={source()} onOpenScriptLibrary={onOpen} />);
@@ -82,7 +87,6 @@ describe("ScreenplayEditor", () => {
     expect(onOpen).toHaveBeenCalledOnce();
     act(() => ref.current?.importFountain("INT. HOUSE - DAY"));
     expect(screen.queryByRole("button", { name: "Open script library" })).toBeNull();
-    vi.unstubAllGlobals();
   });
 
   it("scrolls the n-th block with text into the middle of the view", async () => {
@@ -95,5 +99,56 @@ describe("ScreenplayEditor", () => {
     expect(scrolled).toHaveBeenCalledWith({ behavior: "smooth", block: "center" });
     // The block's own text, after the active block's tool buttons.
     expect((scrolled.mock.contexts[0] as Element).textContent).toMatch(/Rain\.$/);
+  });
+
+  it("marks the blocks with open comments, and a badge starts a comment on its block, also in a locked script", async () => {
+    const onAddComment = vi.fn();
+    const ref = createRef<ScreenplayEditorHandle>();
+    const comments = new Map([
+      [1, 1],
+      [3, 4],
+    ]);
+    render(
+      <ScreenplayEditor
+        ref={ref}
+        scriptId="s1"
+        projectId="p1"
+        canEdit
+        user={null}
+        source={source()}
+        commentsByIndex={comments}
+        onAddComment={onAddComment}
+        scriptLocked
+      />,
+    );
+    await waitFor(() => expect(ref.current?.getDocJSON().content.length).toBeGreaterThan(0));
+    act(() => ref.current?.importFountain("INT. HOUSE - DAY\n\nRain.\n\nJOHN\nHello."));
+    const one = await screen.findByRole("button", { name: "Open 1 comment on element 1" });
+    const four = screen.getByRole("button", { name: "Open 4 comments on element 3" });
+    expect(one).toHaveAttribute("title", "1 comment on this block");
+    expect(four).toHaveAttribute("title", "4 comments on this block");
+    expect(four).toHaveTextContent("4");
+    expect(one).not.toHaveTextContent("1");
+    expect(document.querySelectorAll(".screenplay-comment-band")).toHaveLength(2);
+    act(() => four.click());
+    expect(onAddComment).toHaveBeenCalledWith(3);
+  });
+
+  it("shows the scene numbers in the gutter only while they are switched on", async () => {
+    const style = document.createElement("style");
+    style.textContent = readFileSync("src/features/script/layout/screenplayPage.css", "utf8");
+    document.head.append(style);
+    const docSource = source();
+    const ref = createRef<ScreenplayEditorHandle>();
+    const props = { ref, scriptId: "s1", projectId: "p1", canEdit: true, user: null, source: docSource };
+    const { container, rerender } = render(<ScreenplayEditor {...props} showSceneNumbers={false} />);
+    await waitFor(() => expect(ref.current?.getDocJSON().content.length).toBeGreaterThan(0));
+    act(() => ref.current?.importFountain("INT. HOUSE - DAY\n\nRain.\n\nEXT. GARDEN - NIGHT"));
+    const gutters = () => Array.from(container.querySelectorAll(".scene-number-gutter"));
+    expect(gutters().map((gutter) => gutter.textContent)).toEqual(["1.", "2."]);
+    expect(gutters().map((gutter) => getComputedStyle(gutter).display)).toEqual(["none", "none"]);
+    rerender(<ScreenplayEditor {...props} />);
+    expect(gutters().map((gutter) => getComputedStyle(gutter).display)).not.toContain("none");
+    style.remove();
   });
 });
