@@ -1,0 +1,99 @@
+// A beat board document as its page shows it: the board's room, its content brought in once,
+// saved after the user's own changes, who else is here, and the PDF export for editors.
+import { useEffect, useState } from "react";
+
+import { Button } from "@/components/primitives/Button";
+import { useProjectBrand } from "@/features/branding/data/useProjectBrand";
+import { DEFAULT_GUEST_COLOR, DEFAULT_GUEST_NAME, getGuestColor, getGuestSecret, setGuestSecret } from "@/features/collaboration/share/data/guestIdentity";
+import { registerGuest } from "@/features/collaboration/share/data/shareLinkFunction";
+import { toBrandData } from "@/features/hub/model/brandData";
+import { publicClient } from "@/lib/backend/publicClient";
+import { BeatBoardEditor } from "./components/BeatBoardEditor";
+import { LOAD_FAILED } from "./data/boardStore";
+import { exportBeatBoard } from "./data/exportBeatBoard";
+import { useBoardHydration } from "./data/useBoardHydration";
+import { useBoardPresence } from "./data/useBoardPresence";
+import { useBoardRoom } from "./data/useBoardRoom";
+import { useBoardSaving } from "./data/useBoardSaving";
+
+export interface BeatBoardDocumentProps {
+  document: { id: string; project_id: string | null; workspace_id: string | null; title: string; type: string };
+  canEdit: boolean;
+  guest?: { token: string; name: string };
+}
+
+/** A guest's secret for the link, registering the guest once when the browser has none yet. */
+function useGuestSecret(guest: BeatBoardDocumentProps["guest"]): string | null {
+  const token = guest?.token ?? null;
+  const name = guest?.name ?? null;
+  const [secret, setSecret] = useState<string | null>(() => (token ? getGuestSecret(token) : null));
+  useEffect(() => {
+    if (!token || getGuestSecret(token)) return;
+    let live = true;
+    registerGuest({ token, displayName: name ?? DEFAULT_GUEST_NAME, avatarColor: getGuestColor() ?? DEFAULT_GUEST_COLOR }, publicClient).then(
+      (registration) => {
+        setGuestSecret(token, registration.guestSecret);
+        if (live) setSecret(registration.guestSecret);
+      },
+      (error: unknown) => console.error("Guest registration failed:", error),
+    );
+    return () => {
+      live = false;
+    };
+  }, [token, name]);
+  return secret;
+}
+
+export default function BeatBoardDocument({ document, canEdit, guest }: BeatBoardDocumentProps) {
+  const guestToken = guest?.token ?? null;
+  const isGuest = guestToken !== null;
+  const guestSecret = useGuestSecret(guest);
+  const { room, status, stored } = useBoardRoom(document.id, canEdit, guestToken);
+  const doc = room?.doc ?? null;
+  const saves = canEdit && !isGuest;
+  const saveNow = useBoardSaving(document.id, doc, saves);
+  const { hydrated, loadError, retry } = useBoardHydration({ documentId: document.id, doc, canEdit, isGuest, stored, onSeeded: saveNow });
+  const presence = useBoardPresence({
+    documentId: document.id,
+    doc,
+    awareness: room?.provider.getAwareness() ?? null,
+    status,
+    guest: guestToken ? { token: guestToken, secret: guestSecret } : null,
+  });
+  const brand = useProjectBrand(isGuest ? null : document.project_id);
+
+  if (!room || !doc) return <p className="p-6 text-sm">Loading board…</p>;
+  if (loadError) {
+    return (
+      <div className="flex flex-col items-center gap-3 p-6" role="alert">
+        <p>{LOAD_FAILED}</p>
+        <Button onClick={retry}>Retry</Button>
+      </div>
+    );
+  }
+  if (!hydrated) return <p className="p-6 text-sm">Loading...</p>;
+
+  return (
+    <BeatBoardEditor
+      key={`${document.id}:${doc.guid}`}
+      documentId={document.id}
+      doc={doc}
+      readOnly={!canEdit}
+      peers={presence.peers}
+      focusColors={presence.focusColors}
+      publishFocus={presence.publishFocus}
+      {...(saves
+        ? {
+            onExport: (beats) =>
+              void exportBeatBoard({
+                documentTitle: document.title,
+                projectId: document.project_id,
+                beats,
+                orientation: "portrait",
+                brandData: toBrandData(brand.data),
+              }),
+          }
+        : {})}
+    />
+  );
+}
