@@ -4,7 +4,13 @@ import { useEffect, useState } from "react";
 
 import { Button } from "@/components/primitives/Button";
 import { useProjectBrand } from "@/features/branding/data/useProjectBrand";
-import { DEFAULT_GUEST_COLOR, DEFAULT_GUEST_NAME, getGuestColor, getGuestSecret, setGuestSecret } from "@/features/collaboration/share/data/guestIdentity";
+import {
+  DEFAULT_GUEST_COLOR,
+  DEFAULT_GUEST_NAME,
+  getGuestColor,
+  getGuestSecret,
+  setGuestSecret,
+} from "@/features/collaboration/share/data/guestIdentity";
 import { registerGuest } from "@/features/collaboration/share/data/shareLinkFunction";
 import { toBrandData } from "@/features/hub/model/brandData";
 import { publicClient } from "@/lib/backend/publicClient";
@@ -30,7 +36,10 @@ function useGuestSecret(guest: BeatBoardDocumentProps["guest"]): string | null {
   useEffect(() => {
     if (!token || getGuestSecret(token)) return;
     let live = true;
-    registerGuest({ token, displayName: name ?? DEFAULT_GUEST_NAME, avatarColor: getGuestColor() ?? DEFAULT_GUEST_COLOR }, publicClient).then(
+    registerGuest(
+      { token, displayName: name ?? DEFAULT_GUEST_NAME, avatarColor: getGuestColor() ?? DEFAULT_GUEST_COLOR },
+      publicClient,
+    ).then(
       (registration) => {
         setGuestSecret(token, registration.guestSecret);
         if (live) setSecret(registration.guestSecret);

@@ -3,13 +3,7 @@
 import { useEffect, useRef, useState } from "react";
 
 import { CustomColorPicker } from "@/components/primitives/CustomColorPicker";
-import {
-  BEAT_COLOR_PRESETS,
-  isPresetSelected,
-  isSameBeatColor,
-  normalizeBeatHex,
-  resolveBeatColor,
-} from "../model/beatBoardColors";
+import { BEAT_COLOR_PRESETS, isPresetSelected, isSameBeatColor, normalizeBeatHex, resolveBeatColor } from "../model/beatBoardColors";
 
 const CUSTOM_RING = "conic-gradient(from 0deg, #f472b6, #ef4444, #f97316, #eab308, #22c55e, #38bdf8, #818cf8, #d946ef, #f472b6)";
 const SWATCH = "h-5 w-5 rounded-full border border-black/10";

@@ -67,5 +67,12 @@ export function BoundTextField({ doc, beatId, field, text, readOnly, placeholder
     },
   };
   if (field === "title") return <input ref={(element) => void (ref.current = element)} type="text" {...common} />;
-  return <textarea ref={(element) => void (ref.current = element)} rows={2} {...common} style={{ resize: "none", overflow: "hidden", ...style }} />;
+  return (
+    <textarea
+      ref={(element) => void (ref.current = element)}
+      rows={2}
+      {...common}
+      style={{ resize: "none", overflow: "hidden", ...style }}
+    />
+  );
 }

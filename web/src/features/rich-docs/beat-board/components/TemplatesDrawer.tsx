@@ -38,7 +38,12 @@ function Meta({ template }: { template: BeatTemplate }) {
   );
 }
 
-function DetailFooter({ template, boardHasContent, onAdd, onReplace }: Omit<TemplatesDrawerProps, "open" | "onOpenChange"> & { template: BeatTemplate }) {
+function DetailFooter({
+  template,
+  boardHasContent,
+  onAdd,
+  onReplace,
+}: Omit<TemplatesDrawerProps, "open" | "onOpenChange"> & { template: BeatTemplate }) {
   const [confirming, setConfirming] = useState(false);
   const timer = useRef<ReturnType<typeof setTimeout> | null>(null);
   useEffect(() => () => void (timer.current !== null && clearTimeout(timer.current)), []);
@@ -73,7 +78,7 @@ export function TemplatesDrawer({ open, onOpenChange, boardHasContent, onAdd, on
 
   return (
     <Drawer open={open} onOpenChange={onOpenChange}>
-      <Drawer.Content placement="right" width={430} aria-label="Story structure templates">
+      <Drawer.Content placement="right" width={430} aria-label="Story structure templates" aria-labelledby={undefined}>
         <Drawer.Header>
           {chosen && (
             <button type="button" className="mb-2 text-left text-sm" onClick={() => setChosen(null)}>
@@ -81,7 +86,9 @@ export function TemplatesDrawer({ open, onOpenChange, boardHasContent, onAdd, on
             </button>
           )}
           <Drawer.Title>{chosen ? chosen.name : "Story structure"}</Drawer.Title>
-          <Drawer.Description>{chosen ? chosen.tagline : "Load a proven structure as editable beat cards you can rework freely."}</Drawer.Description>
+          <Drawer.Description>
+            {chosen ? chosen.tagline : "Load a proven structure as editable beat cards you can rework freely."}
+          </Drawer.Description>
         </Drawer.Header>
         <Drawer.Body>
           {chosen ? (
@@ -117,7 +124,11 @@ export function TemplatesDrawer({ open, onOpenChange, boardHasContent, onAdd, on
                 <ul className="flex flex-col gap-2">
                   {found.map((template) => (
                     <li key={template.id}>
-                      <button type="button" className="flex w-full flex-col gap-1.5 rounded-lg border p-3 text-left" onClick={() => setChosen(template)}>
+                      <button
+                        type="button"
+                        className="flex w-full flex-col gap-1.5 rounded-lg border p-3 text-left"
+                        onClick={() => setChosen(template)}
+                      >
                         <span className="font-medium">{template.name}</span>
                         <Meta template={template} />
                         <BeatStrip template={template} />

@@ -31,8 +31,7 @@ export function useBoardRoom(documentId: string, canEdit: boolean, guestToken: s
       ...(guestToken === null ? {} : { client: publicClient }),
     });
     const { provider, persistence } = room;
-    const update = () =>
-      setState({ room, status: provider.getStatus(), stored: persistence === null || persistence.synced });
+    const update = () => setState({ room, status: provider.getStatus(), stored: persistence === null || persistence.synced });
     update();
     provider.on("status", update);
     persistence?.on("synced", update);

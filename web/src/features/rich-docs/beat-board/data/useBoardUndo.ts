@@ -11,7 +11,12 @@ export const BOUND_TEXT_ATTRIBUTE = "data-yjs-bound-text";
 
 function isOtherEditable(element: Element | null): boolean {
   if (!(element instanceof HTMLElement) || element.hasAttribute(BOUND_TEXT_ATTRIBUTE)) return false;
-  return element instanceof HTMLInputElement || element instanceof HTMLTextAreaElement || element instanceof HTMLSelectElement || element.isContentEditable;
+  return (
+    element instanceof HTMLInputElement ||
+    element instanceof HTMLTextAreaElement ||
+    element instanceof HTMLSelectElement ||
+    element.isContentEditable
+  );
 }
 
 export interface BoardUndo {

@@ -304,7 +304,12 @@ export function templateColorToken(name: TemplateColorName): string {
 
 /** The template's beats as new beats of a board, each with a fresh id. */
 export function beatsFromTemplate(template: BeatTemplate, makeId: () => string = newBeatId): Beat[] {
-  return template.beats.map((beat) => ({ id: makeId(), title: beat.title, description: beat.description, color: TEMPLATE_COLOR_TOKENS[beat.color] }));
+  return template.beats.map((beat) => ({
+    id: makeId(),
+    title: beat.title,
+    description: beat.description,
+    color: TEMPLATE_COLOR_TOKENS[beat.color],
+  }));
 }
 
 export function searchBeatTemplates(query: string, templates: readonly BeatTemplate[] = BEAT_TEMPLATES): BeatTemplate[] {

@@ -53,7 +53,17 @@ describe("resolveBeatColor", () => {
   });
 
   it.each([
-    ["#abc", false, { kind: "hex", accentHex: "#AABBCC", tintHex: lighten("#AABBCC", 0.78), pdfBgHex: lighten("#AABBCC", 0.88), pdfAccentHex: darken("#AABBCC", 0.82) }],
+    [
+      "#abc",
+      false,
+      {
+        kind: "hex",
+        accentHex: "#AABBCC",
+        tintHex: lighten("#AABBCC", 0.78),
+        pdfBgHex: lighten("#AABBCC", 0.88),
+        pdfAccentHex: darken("#AABBCC", 0.82),
+      },
+    ],
     ["preset:unknown", false, { kind: "hex", accentHex: "#71717a" }],
     ["preset:sky", true, { kind: "preset", accentHex: "#0ea5e9", tintHex: "#082f49", pdfBgHex: "#e0f2fe", pdfAccentHex: "#0284c7" }],
   ])("base colour of %j (dark %s)", (value, dark, expected) => {

@@ -26,7 +26,10 @@ const beat = (id: string, title = id.toUpperCase()): Beat => ({ id, title, descr
 
 function boardOf(...ids: string[]): Y.Doc {
   const doc = new Y.Doc();
-  appendBeats(doc, ids.map((id) => beat(id)));
+  appendBeats(
+    doc,
+    ids.map((id) => beat(id)),
+  );
   return doc;
 }
 

@@ -7,7 +7,10 @@ import { focusCursor, focusedBeatOf } from "../beatFocus";
 describe("beat focus cursors", () => {
   const board = () => {
     const doc = new Y.Doc();
-    appendBeats(doc, ["a", "b"].map((id) => ({ id, title: id, description: "", color: "" })));
+    appendBeats(
+      doc,
+      ["a", "b"].map((id) => ({ id, title: id, description: "", color: "" })),
+    );
     return doc;
   };
 
