@@ -5,6 +5,7 @@ import type { SupabaseClient } from "@supabase/supabase-js";
 import { supabase } from "@/lib/backend/supabase";
 import { DOCUMENT_STATE_TABLE } from "@/features/collaboration/crdt/storedStates";
 import type { BeatBoardContent } from "../model/beatBoardContent";
+import type { BoardRow } from "../model/boardExport";
 
 export const LOAD_FAILED = "Could not load this beat board.";
 export const SAVE_FAILED = "Could not save changes.";
@@ -34,4 +35,10 @@ export async function loadProjectTitle(projectId: string, client: SupabaseClient
   if (error) return null;
   const title = (data as { title?: unknown } | null)?.title;
   return typeof title === "string" && title.trim() !== "" ? title : null;
+}
+
+export async function loadBoardRow(documentId: string, client: SupabaseClient = supabase): Promise<BoardRow> {
+  const { data, error } = await client.from("documents").select("id, title, type, content, thumb_path").eq("id", documentId).single();
+  if (error) throw new Error(error.message);
+  return data as BoardRow;
 }
