@@ -87,6 +87,7 @@ function seesTitles(page, expected) {
 
 /** Drags the card at `from` by its handle onto the card at `to`, in steps the drag sensor follows. */
 async function dragCard(page, from, to) {
+  await cards(page).nth(to).scrollIntoViewIfNeeded();
   const handle = cards(page).nth(from).getByRole("button", { name: "Drag beat" });
   const start = await handle.boundingBox();
   const target = await cards(page).nth(to).boundingBox();
@@ -112,8 +113,8 @@ test('a board loaded from "Three-Act Structure" and reordered by dragging reache
 
   const writerPage = await open("writer", writer, templateBoard);
   await seesTitles(writerPage, THREE_ACT);
-  await dragCard(ownerPage, 6, 0);
-  const reordered = ["Climax", ...THREE_ACT.filter((title) => title !== "Climax")];
+  await dragCard(ownerPage, 2, 0);
+  const reordered = ["Plot Point One", ...THREE_ACT.filter((title) => title !== "Plot Point One")];
   await seesTitles(ownerPage, reordered);
   await seesTitles(writerPage, reordered);
 
@@ -122,7 +123,7 @@ test('a board loaded from "Three-Act Structure" and reordered by dragging reache
   // The stored snapshot follows the shared board.
   await storedContentMatches(
     templateBoard,
-    (content) => content?.beats?.[0]?.title === "Climax" && content.beats[0].description === "The storm breaks over the harbour.",
+    (content) => content?.beats?.[0]?.title === "Plot Point One" && content.beats[0].description === "The storm breaks over the harbour.",
   );
   await ownerPage.context().close();
   await writerPage.context().close();
@@ -149,8 +150,9 @@ test("a viewer sees the board but cannot change it", async () => {
   assert.equal(await viewerPage.getByRole("button", { name: "Delete beat" }).count(), 0);
   const title = viewerPage.locator('input[data-yjs-bound-text="title"]').first();
   assert.equal(await title.getAttribute("readonly"), "");
+  const shown = await title.inputValue();
   await title.click();
   await viewerPage.keyboard.type("VIEWER WAS HERE");
-  assert.equal(await title.inputValue(), "Climax");
+  assert.equal(await title.inputValue(), shown);
   await viewerPage.context().close();
 });

@@ -11,15 +11,15 @@
 namespace reelmark::backend::functions::pdf {
 namespace {
 
-constexpr const char* default_bg = "#f4f4f5";
-constexpr const char* default_accent = "#71717a";
+constexpr const char* board_default_bg = "#f4f4f5";
+constexpr const char* board_default_accent = "#71717a";
 
-std::string colour_or(const std::string& value, const char* fallback) {
+std::string board_colour_or(const std::string& value, const char* fallback) {
   static const std::regex colour("^#[0-9a-fA-F]{6}$");
   return std::regex_match(value, colour) ? value : fallback;
 }
 
-const char* stylesheet =
+const char* board_stylesheet =
     "html, body { margin: 0; padding: 0; font-family: 'DejaVu Sans', sans-serif; font-size: 9pt; color: "
     "#111827; }"
     "header { display: flex; align-items: center; gap: 12pt; margin-bottom: 14pt; }"
@@ -39,9 +39,9 @@ std::string beat_card(const nlohmann::json& beat, std::size_t number) {
       "<div class=\"beat\" style=\"background:{};border-color:{}\"><div class=\"n\" "
       "style=\"color:{}\">{}</div>"
       "<div class=\"t\">{}</div><div class=\"d\">{}</div></div>",
-      colour_or(text_field(beat, "pdfBgHex"), default_bg),
-      colour_or(text_field(beat, "pdfAccentHex"), default_accent),
-      colour_or(text_field(beat, "pdfAccentHex"), default_accent), number,
+      board_colour_or(text_field(beat, "pdfBgHex"), board_default_bg),
+      board_colour_or(text_field(beat, "pdfAccentHex"), board_default_accent),
+      board_colour_or(text_field(beat, "pdfAccentHex"), board_default_accent), number,
       escape_html(title.empty() ? "Untitled" : title), escape_html(text_field(beat, "description")));
 }
 
@@ -89,7 +89,7 @@ std::expected<Document, std::string> boards_document(const TemplateInput& input)
   const auto brand = table_brand(data);
 
   std::string html = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + escape_html(project) +
-                     "</title><style>" + stylesheet + "</style></head><body><header>";
+                     "</title><style>" + board_stylesheet + "</style></head><body><header>";
   if (brand.logo.starts_with("data:image/")) html += "<img src=\"" + escape_html(brand.logo) + "\">";
   html += "<div><h1>" + escape_html(project) + "</h1>";
   std::string meta = brand.name;
