@@ -25,7 +25,7 @@ const pending = lazyWithRetry(() => import("./PendingEditor"));
 export const DOCUMENT_RENDERERS: Readonly<Record<string, DocumentRenderer>> = {
   file: lazyWithRetry(() => import("./FileViewer")),
   richdoc: lazyWithRetry(() => import("./RichDocumentPreview")),
-  beatboard: lazyWithRetry(() => import("./BeatBoardPending")),
+  beatboard: lazyWithRetry(() => import("../beat-board/BeatBoardDocument")),
   whiteboard: pending,
   diagram: pending,
   slides: pending,

@@ -1,0 +1,68 @@
+// A beat board document as its page shows it: the board's room, its content brought in once,
+// saved after the user's own changes, who else is here, and the PDF export for editors.
+import { Button } from "@/components/primitives/Button";
+import { useProjectBrand } from "@/features/branding/data/useProjectBrand";
+import { toBrandData } from "@/features/hub/model/brandData";
+import type { DocumentRendererProps } from "../host/documentRenderers";
+import { BeatBoardEditor } from "./components/BeatBoardEditor";
+import { LOAD_FAILED } from "./data/boardStore";
+import { exportBeatBoard } from "./data/exportBeatBoard";
+import { useBoardHydration } from "./data/useBoardHydration";
+import { useBoardPresence } from "./data/useBoardPresence";
+import { useBoardRoom } from "./data/useBoardRoom";
+import { useBoardSaving } from "./data/useBoardSaving";
+
+// A guest arrives registered: the host passes the link and the secret the link gave this browser.
+export default function BeatBoardDocument({ document, canEdit, guest }: DocumentRendererProps) {
+  const guestToken = guest?.shareToken ?? null;
+  const isGuest = guestToken !== null;
+  const guestSecret = guest?.guestCookieId ?? null;
+  const { room, status, stored } = useBoardRoom(document.id, canEdit, guestToken);
+  const doc = room?.doc ?? null;
+  const saves = canEdit && !isGuest;
+  const saveNow = useBoardSaving(document.id, doc, saves);
+  const { hydrated, loadError, retry } = useBoardHydration({ documentId: document.id, doc, canEdit, isGuest, stored, onSeeded: saveNow });
+  const presence = useBoardPresence({
+    documentId: document.id,
+    doc,
+    awareness: room?.provider.getAwareness() ?? null,
+    status,
+    guest: guestToken ? { token: guestToken, secret: guestSecret } : null,
+  });
+  const brand = useProjectBrand(isGuest ? null : document.project_id);
+
+  if (!room || !doc) return <p className="p-6 text-sm">Loading board…</p>;
+  if (loadError) {
+    return (
+      <div className="flex flex-col items-center gap-3 p-6" role="alert">
+        <p>{LOAD_FAILED}</p>
+        <Button onClick={retry}>Retry</Button>
+      </div>
+    );
+  }
+  if (!hydrated) return <p className="p-6 text-sm">Loading...</p>;
+
+  return (
+    <BeatBoardEditor
+      key={`${document.id}:${doc.guid}`}
+      documentId={document.id}
+      doc={doc}
+      readOnly={!canEdit}
+      peers={presence.peers}
+      focusColors={presence.focusColors}
+      publishFocus={presence.publishFocus}
+      {...(saves
+        ? {
+            onExport: (beats) =>
+              void exportBeatBoard({
+                documentTitle: document.title,
+                projectId: document.project_id,
+                beats,
+                orientation: "portrait",
+                brandData: toBrandData(brand.data),
+              }),
+          }
+        : {})}
+    />
+  );
+}

@@ -1,0 +1,47 @@
+// The board's collaborative room for one open board: members join "richdoc:<id>" with the stored
+// state, share guests the content room of their link. The room lives as long as the board.
+import { useEffect, useState } from "react";
+
+import { openDocRoom, type DocRoom } from "@/features/collaboration/crdt/openDocRoom";
+import type { ProviderStatus } from "@/features/collaboration/crdt/RealtimeDocProvider";
+import { DOCUMENT_STATE_TABLE } from "@/features/collaboration/crdt/storedStates";
+import { useSha256Hex } from "@/features/collaboration/presence/data/useSha256Hex";
+import { publicClient } from "@/lib/backend/publicClient";
+import { boardRoom } from "./boardStore";
+
+export interface BoardRoomState {
+  room: DocRoom | null;
+  status: ProviderStatus;
+  /** The stored state has been loaded into the document (always true without a store). */
+  stored: boolean;
+}
+
+export function useBoardRoom(documentId: string, canEdit: boolean, guestToken: string | null): BoardRoomState {
+  const shareKey = useSha256Hex(guestToken);
+  const roomName = guestToken === null ? boardRoom(documentId) : shareKey ? `sharedoc:${shareKey}` : null;
+  const [state, setState] = useState<BoardRoomState>({ room: null, status: "connecting", stored: false });
+
+  useEffect(() => {
+    if (roomName === null) return;
+    const room = openDocRoom({
+      room: roomName,
+      canEdit,
+      awareness: true,
+      persistenceTable: guestToken === null ? DOCUMENT_STATE_TABLE : null,
+      ...(guestToken === null ? {} : { client: publicClient }),
+    });
+    const { provider, persistence } = room;
+    const update = () => setState({ room, status: provider.getStatus(), stored: persistence === null || persistence.synced });
+    update();
+    provider.on("status", update);
+    persistence?.on("synced", update);
+    return () => {
+      provider.off("status", update);
+      persistence?.off("synced", update);
+      room.destroy();
+      setState({ room: null, status: "connecting", stored: false });
+    };
+  }, [roomName, canEdit, guestToken]);
+
+  return state;
+}
