@@ -5,11 +5,12 @@
 #include <string>
 
 #include "functions/pdf/templates/boards_template.hpp"
+#include "template_fonts.hpp"
 
 namespace reelmark::backend::functions::pdf {
 namespace {
 
-const std::string no_fonts;
+using template_test::no_fonts;
 
 std::expected<Document, std::string> render(const nlohmann::json& data) {
   return boards_document({data, Paper{8.5, 11}, false, "letter", no_fonts});

@@ -7,6 +7,7 @@
 #include "functions/pdf/page_count.hpp"
 #include "functions/pdf/renderer.hpp"
 #include "functions/pdf/templates/bundle_cover.hpp"
+#include "template_fonts.hpp"
 
 namespace reelmark::backend::functions::pdf {
 namespace {
@@ -29,7 +30,7 @@ nlohmann::json cover_data(int entries) {
             {"entries", list}}}};
 }
 
-const std::string no_fonts;
+using template_test::no_fonts;
 
 TEST(BundleCover, ListsEachPartWithItsStartPageAndEscapesText) {
   const auto data = cover_data(2);
