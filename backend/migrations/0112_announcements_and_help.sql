@@ -101,18 +101,42 @@ revoke execute on function reelmark_private.stamp_announcement_read() from publi
 create trigger announcement_reads_stamp before insert or update on public.announcement_reads
   for each row execute function reelmark_private.stamp_announcement_read();
 
--- The announcement images: anyone may fetch them, administrators upload and remove them.
+-- The announcement images: a public bucket, so anyone fetches them by their public address;
+-- only administrators upload, list and remove them. Until now any user could write their own
+-- folder of it like the other public buckets; those rules now leave it out.
 insert into storage.buckets (id, name, public, file_size_limit, allowed_mime_types) values
   ('announcement-images', 'announcement-images', true, 10485760,
    array['image/png', 'image/jpeg', 'image/jpg', 'image/webp', 'image/gif', 'video/webm'])
 on conflict (id) do nothing;
+drop policy own_folder_read on storage.objects;
+drop policy own_folder_insert on storage.objects;
+drop policy own_folder_update on storage.objects;
+drop policy own_folder_delete on storage.objects;
+create policy own_folder_read on storage.objects for select to authenticated
+  using (bucket_id in ('project-covers', 'avatars', 'brand-logos')
+         and (storage.foldername(name))[1] = (select auth.uid())::text);
+create policy own_folder_insert on storage.objects for insert to authenticated
+  with check (bucket_id in ('project-covers', 'avatars', 'brand-logos')
+              and (storage.foldername(name))[1] = (select auth.uid())::text);
+create policy own_folder_update on storage.objects for update to authenticated
+  using (bucket_id in ('project-covers', 'avatars', 'brand-logos')
+         and (storage.foldername(name))[1] = (select auth.uid())::text)
+  with check (bucket_id in ('project-covers', 'avatars', 'brand-logos')
+              and (storage.foldername(name))[1] = (select auth.uid())::text);
+create policy own_folder_delete on storage.objects for delete to authenticated
+  using (bucket_id in ('project-covers', 'avatars', 'brand-logos')
+         and (storage.foldername(name))[1] = (select auth.uid())::text);
+create policy announcement_images_admins_read on storage.objects for select to authenticated
+  using (bucket_id = 'announcement-images' and (select public.is_app_admin()));
 create policy announcement_images_admins_insert on storage.objects for insert to authenticated
+  with check (bucket_id = 'announcement-images' and (select public.is_app_admin())
+              and (storage.foldername(name))[1] = (select auth.uid())::text);
+create policy announcement_images_admins_update on storage.objects for update to authenticated
+  using (bucket_id = 'announcement-images' and (select public.is_app_admin()))
   with check (bucket_id = 'announcement-images' and (select public.is_app_admin())
               and (storage.foldername(name))[1] = (select auth.uid())::text);
 create policy announcement_images_admins_delete on storage.objects for delete to authenticated
   using (bucket_id = 'announcement-images' and (select public.is_app_admin()));
-create policy announcement_images_read on storage.objects for select to anon, authenticated
-  using (bucket_id = 'announcement-images');
 
 -- The help assistant's last conversations, one row per user.
 create table public.docs_assistant_states (

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { launchChromium } from './support/browser.mjs';
-import { sessionKey, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let secondBrowser;
@@ -17,20 +17,7 @@ before(async () => {
   secondBrowser = await launchChromium();
   ann = await signedInUser(stack.backend, 'chat-ann');
   ben = await signedInUser(stack.backend, 'chat-ben');
-  const admin = stack.backend.serviceClient();
-  const personal = await admin.from('workspaces').select('id').eq('owner_id', ann.userId).eq('type', 'personal').single();
-  assert.equal(personal.error, null);
-  const project = await admin
-    .from('projects')
-    .insert({ user_id: ann.userId, workspace_id: personal.data.id, title: 'Night Ferry' })
-    .select('id')
-    .single();
-  assert.equal(project.error, null);
-  projectId = project.data.id;
-  const added = await admin
-    .from('project_collaborators')
-    .insert({ project_id: projectId, user_id: ben.userId, role: 'editor', page_permissions: {} });
-  assert.equal(added.error, null);
+  projectId = await projectWithMembers(stack.backend, ann, 'Night Ferry', [{ user: ben, role: 'editor' }]);
 });
 
 after(async () => {
@@ -38,15 +25,7 @@ after(async () => {
   await stack?.stop();
 });
 
-// Ben signs in from a browser of his own: one browser profile keeps one session.
-async function benPage() {
-  const context = await secondBrowser.newContext({ viewport: { width: 1440, height: 900 } });
-  const page = await context.newPage();
-  page.setDefaultTimeout(60_000);
-  await page.goto(`${stack.site.url}/robots.txt`);
-  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(stack.backend), JSON.stringify(ben.session)]);
-  return page;
-}
+const benPage = () => signedInPage(stack, ben, {}, secondBrowser);
 
 const chatButton = (page) => page.getByRole('banner').getByTestId('chat-island-button');
 

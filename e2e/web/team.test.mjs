@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { launchChromium } from './support/browser.mjs';
-import { sessionKey, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let secondBrowser;
@@ -18,20 +18,7 @@ before(async () => {
   secondBrowser = await launchChromium();
   owner = await signedInUser(stack.backend, 'owner');
   colleague = await signedInUser(stack.backend, 'colleague');
-  const admin = stack.backend.serviceClient();
-  const personal = await admin.from('workspaces').select('id').eq('owner_id', owner.userId).eq('type', 'personal').single();
-  assert.equal(personal.error, null);
-  const project = await admin
-    .from('projects')
-    .insert({ user_id: owner.userId, workspace_id: personal.data.id, title: 'Harbour Lights' })
-    .select('id')
-    .single();
-  assert.equal(project.error, null);
-  projectId = project.data.id;
-  const added = await admin
-    .from('project_collaborators')
-    .insert({ project_id: projectId, user_id: colleague.userId, role: 'editor', page_permissions: {} });
-  assert.equal(added.error, null);
+  projectId = await projectWithMembers(stack.backend, owner, 'Harbour Lights', [{ user: colleague, role: 'editor' }]);
 });
 
 after(async () => {
@@ -39,15 +26,7 @@ after(async () => {
   await stack?.stop();
 });
 
-// The colleague signs in from a browser of its own: one browser profile keeps one session.
-async function colleaguePage() {
-  const context = await secondBrowser.newContext({ viewport: { width: 1440, height: 900 } });
-  const page = await context.newPage();
-  page.setDefaultTimeout(60_000);
-  await page.goto(`${stack.site.url}/robots.txt`);
-  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(stack.backend), JSON.stringify(colleague.session)]);
-  return page;
-}
+const colleaguePage = () => signedInPage(stack, colleague, {}, secondBrowser);
 
 const dotOf = (page, userId) => page.getByRole('banner').locator(`[data-member-id="${userId}"] [data-presence]`);
 

@@ -12,7 +12,7 @@ struct CatalogOptions {
   pdf::PdfService* pdf = nullptr;  // generate-pdf prints with it; without one it is not offered
   // guest-document-upload signs upload URLs with it; without one it is not offered
   const tokens::Signer* signer = nullptr;
-  brief::ModelSettings brief_model;  // ai-brief-import asks it; without a URL it reads by rules
+  brief::ModelSettings brief_model{};  // ai-brief-import asks it; without a URL it reads by rules
 };
 
 void register_functions(Registry& registry, const CatalogOptions& options);

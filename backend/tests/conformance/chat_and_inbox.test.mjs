@@ -8,7 +8,7 @@ import assert from 'node:assert/strict'
 import { readdir, readFile } from 'node:fs/promises'
 import { join } from 'node:path'
 
-import { startBackend } from '../support/backend.mjs'
+import { crewedProject, startBackend } from '../support/backend.mjs'
 
 let backend
 let admin
@@ -19,19 +19,10 @@ before(async () => {
   backend = await startBackend()
   admin = backend.serviceClient()
   for (const name of ['ann', 'ben', 'cy', 'dee']) users[name] = await backend.signedInUser(name)
-  const workspace = await users.ann.sb.from('workspaces').select('id').eq('type', 'personal').single()
-  const project = await users.ann.sb
-    .from('projects')
-    .insert({ title: 'Night Shoot', user_id: users.ann.id, workspace_id: workspace.data.id })
-    .select('id')
-    .single()
-  assert.equal(project.error, null)
-  projectId = project.data.id
-  const crew = await admin.from('project_collaborators').insert([
-    { project_id: projectId, user_id: users.cy.id, role: 'viewer' },
-    { project_id: projectId, user_id: users.dee.id, role: 'editor' },
+  projectId = await crewedProject(backend, users.ann, 'Night Shoot', [
+    { user: users.cy, role: 'viewer' },
+    { user: users.dee, role: 'editor' },
   ])
-  assert.equal(crew.error, null)
 })
 
 after(async () => {

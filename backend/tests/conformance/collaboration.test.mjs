@@ -7,7 +7,7 @@ import { createHash } from 'node:crypto'
 
 import * as Y from 'yjs'
 
-import { startBackend } from '../support/backend.mjs'
+import { crewedProject, startBackend } from '../support/backend.mjs'
 
 let backend
 let admin
@@ -44,16 +44,10 @@ before(async () => {
   admin = backend.serviceClient()
   anon = backend.client()
   for (const name of ['ann', 'ben', 'cy', 'dee']) users[name] = await backend.signedInUser(name)
-  const workspace = await users.ann.sb.from('workspaces').select('id').eq('type', 'personal').single()
-  const project = await users.ann.sb.from('projects')
-    .insert({ title: 'Night Shoot', user_id: users.ann.id, workspace_id: workspace.data.id }).select('id').single()
-  assert.equal(project.error, null)
-  projectId = project.data.id
-  const crew = await admin.from('project_collaborators').insert([
-    { project_id: projectId, user_id: users.cy.id, role: 'viewer' },
-    { project_id: projectId, user_id: users.dee.id, role: 'editor' },
+  projectId = await crewedProject(backend, users.ann, 'Night Shoot', [
+    { user: users.cy, role: 'viewer' },
+    { user: users.dee, role: 'editor' },
   ])
-  assert.equal(crew.error, null)
   const doc = await users.ann.sb.from('documents')
     .insert({ project_id: projectId, type: 'richdoc', title: 'Treatment', created_by: users.ann.id }).select('id').single()
   assert.equal(doc.error, null)

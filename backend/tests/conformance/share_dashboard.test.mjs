@@ -5,7 +5,7 @@
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 
-import { startBackend } from '../support/backend.mjs'
+import { crewedProject, startBackend } from '../support/backend.mjs'
 
 let backend
 let admin
@@ -18,17 +18,11 @@ before(async () => {
   admin = backend.serviceClient()
   anon = backend.client()
   for (const name of ['ann', 'ada', 'dee', 'cy', 'ben']) users[name] = await backend.signedInUser(name)
-  const workspace = await users.ann.sb.from('workspaces').select('id').eq('type', 'personal').single()
-  const project = await users.ann.sb.from('projects')
-    .insert({ title: 'Harbour Lights', user_id: users.ann.id, workspace_id: workspace.data.id }).select('id').single()
-  assert.equal(project.error, null)
-  projectId = project.data.id
-  const crew = await admin.from('project_collaborators').insert([
-    { project_id: projectId, user_id: users.ada.id, role: 'admin' },
-    { project_id: projectId, user_id: users.dee.id, role: 'editor' },
-    { project_id: projectId, user_id: users.cy.id, role: 'viewer' },
+  projectId = await crewedProject(backend, users.ann, 'Harbour Lights', [
+    { user: users.ada, role: 'admin' },
+    { user: users.dee, role: 'editor' },
+    { user: users.cy, role: 'viewer' },
   ])
-  assert.equal(crew.error, null)
   const logged = await users.dee.sb.rpc('log_project_activity', { p_project_id: projectId, p_surface: 'shotlist', p_action: 'shot_added' })
   assert.equal(logged.error, null)
   const shared = await users.dee.sb.rpc('log_share_event', {

@@ -303,6 +303,8 @@ describe('access between users', () => {
 
 test('each bucket lets the owner of a path write it and keeps others out', async () => {
   const ws = await users.ann.sb.from('workspaces').select('id').eq('type', 'personal').single()
+  // Announcement images are written by administrators only (the next test).
+  assert.equal((await admin.from('app_administrators').insert({ user_id: users.ann.id })).error, null)
   const cases = [
     ['reelmark-assets', `workspace/${users.ann.id}/documents/d1/uploads/1-x-a.png`, 'image/png'],
     ['markup-pages', `${project}/d1/page-1.webp`, 'image/webp'],
@@ -321,6 +323,17 @@ test('each bucket lets the owner of a path write it and keeps others out', async
     assert.equal((await users.ann.sb.storage.from(bucket).list(dir)).data.length, 1, bucket)
     assert.deepEqual((await users.ben.sb.storage.from(bucket).list(dir)).data, [], bucket)
   }
+})
+
+test('announcement images are written and listed by administrators only, and fetched by anyone', async () => {
+  const path = `${users.ben.id}/00000000-0000-4000-8000-000000000001.png`
+  const images = (user) => user.sb.storage.from('announcement-images')
+  assert.equal((await images(users.ben).upload(path, blob('mine', 'image/png'))).error?.status, 403)
+  const own = `${users.ann.id}/00000000-0000-4000-8000-000000000002.png`
+  assert.equal((await images(users.ann).upload(own, blob('notice', 'image/png'))).error, null)
+  assert.deepEqual((await images(users.ben).list(users.ann.id)).data, [])
+  const publicUrl = images(users.ben).getPublicUrl(own).data.publicUrl
+  assert.equal(await (await fetch(publicUrl)).text(), 'notice')
 })
 
 describe('image transforms', () => {

@@ -177,3 +177,19 @@ export async function startBackend(options = {}) {
     },
   };
 }
+
+// A project the owner makes in their personal workspace through the table API, with each of the
+// crew ({ user, role }) added by the service role; its id.
+export async function crewedProject(backend, owner, title, crew = []) {
+  const workspace = await owner.sb.from('workspaces').select('id').eq('type', 'personal').single()
+  if (workspace.error) throw workspace.error
+  const project = await owner.sb.from('projects')
+    .insert({ title, user_id: owner.id, workspace_id: workspace.data.id }).select('id').single()
+  if (project.error) throw project.error
+  if (crew.length > 0) {
+    const added = await backend.serviceClient().from('project_collaborators')
+      .insert(crew.map(({ user, role }) => ({ project_id: project.data.id, user_id: user.id, role })))
+    if (added.error) throw added.error
+  }
+  return project.data.id
+}

@@ -78,9 +78,10 @@ export function sessionKey(backend) {
 }
 
 // A desktop-sized page of the site holding the user's session (and any further entries) in local
-// storage, as after a sign-in; it stands on a static file until the test navigates.
-export async function signedInPage(stack, user, extraStorage = {}) {
-  const page = await stack.browser.newPage();
+// storage, as after a sign-in; it stands on a static file until the test navigates. A second user
+// signed in at once needs a browser of their own: one browser profile keeps one session.
+export async function signedInPage(stack, user, extraStorage = {}, browser = stack.browser) {
+  const page = await browser.newPage();
   page.setDefaultTimeout(60_000);
   await page.setViewportSize({ width: 1440, height: 900 });
   await page.goto(`${stack.site.url}/robots.txt`);
@@ -89,4 +90,25 @@ export async function signedInPage(stack, user, extraStorage = {}) {
     [[sessionKey(stack.backend), JSON.stringify(user.session)], ...Object.entries(extraStorage)],
   );
   return page;
+}
+
+// A project in the owner's personal workspace, made with the service role, with each member given
+// as { user, role } added as a collaborator; its id.
+export async function projectWithMembers(backend, owner, title, members = []) {
+  const admin = backend.serviceClient();
+  const personal = await admin.from('workspaces').select('id').eq('owner_id', owner.userId).eq('type', 'personal').single();
+  if (personal.error) throw personal.error;
+  const project = await admin
+    .from('projects')
+    .insert({ user_id: owner.userId, workspace_id: personal.data.id, title })
+    .select('id')
+    .single();
+  if (project.error) throw project.error;
+  for (const { user, role } of members) {
+    const added = await admin
+      .from('project_collaborators')
+      .insert({ project_id: project.data.id, user_id: user.userId, role, page_permissions: {} });
+    if (added.error) throw added.error;
+  }
+  return project.data.id;
 }
