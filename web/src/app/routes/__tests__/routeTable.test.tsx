@@ -3,6 +3,7 @@ import { render, screen } from "@testing-library/react";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
+import { MarklyProvider } from "@/features/collaboration/assistant/components/MarklyProvider";
 import { WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
 import { AppRoutes } from "../AppRoutes";
 import { RecoveryRedirect } from "../guards/RecoveryRedirect";
@@ -54,11 +55,13 @@ function visit(path: string, state: AuthState) {
       {
         path: "*",
         element: (
-          <WizardProvider>
-            <RecoveryRedirect>
-              <AppRoutes />
-            </RecoveryRedirect>
-          </WizardProvider>
+          <MarklyProvider>
+            <WizardProvider>
+              <RecoveryRedirect>
+                <AppRoutes />
+              </RecoveryRedirect>
+            </WizardProvider>
+          </MarklyProvider>
         ),
       },
     ],
