@@ -1,19 +1,24 @@
 // Announcements and the help assistant in Chromium against the real backend and the real app
 // page: an administrator publishes card announcements, another user sees the newest, dismisses
-// it and it stays dismissed after a reload; the help assistant answers from the help text.
+// it and it stays dismissed after a reload; a notification-mode announcement waits in the updates
+// inbox and counts on its badge until "Mark all read"; the help assistant answers from the help
+// text.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
+import { setTimeout as delay } from 'node:timers/promises';
 
 import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let administrator;
 let reader;
+let inboxReader;
 
 before(async () => {
   stack = await startStack();
   administrator = await signedInUser(stack.backend, 'announcer');
   reader = await signedInUser(stack.backend, 'reader');
+  inboxReader = await signedInUser(stack.backend, 'inbox-reader');
   const granted = await stack.backend.serviceClient().from('app_administrators').insert({ user_id: administrator.userId });
   assert.equal(granted.error, null);
 });
@@ -66,6 +71,62 @@ test('a published card announcement reaches another user, and dismissing it stic
     .eq('user_id', reader.userId);
   const newerRead = reads.data.find((row) => row.announcement_id === newer.id);
   assert.ok(newerRead.seen_at && newerRead.dismissed_at);
+  await page.close();
+});
+
+// The read row as the backend holds it, once it carries the timestamps asked for.
+async function readRowWith(userId, announcementId, columns) {
+  for (;;) {
+    const { data, error } = await stack.backend
+      .serviceClient()
+      .from('announcement_reads')
+      .select('seen_at, dismissed_at')
+      .eq('user_id', userId)
+      .eq('announcement_id', announcementId)
+      .maybeSingle();
+    assert.equal(error, null);
+    if (data && columns.every((column) => data[column])) return data;
+    await delay(100);
+  }
+}
+
+test('a notification-mode announcement counts on the badge until the inbox marks all read', async () => {
+  const client = stack.backend.client();
+  await client.auth.setSession(administrator.session);
+  const published = await client
+    .from('announcements')
+    .insert({
+      title: 'Schedules print in landscape',
+      content_html: '<p>Pick the orientation in the print dialog.</p>',
+      delivery_mode: 'notification',
+      status: 'published',
+      published_at: new Date().toISOString(),
+    })
+    .select('id')
+    .single();
+  assert.equal(published.error, null);
+
+  const page = await signedInPage(stack, inboxReader);
+  await page.goto(`${stack.site.url}/`);
+  const sidebar = page.getByRole('complementary', { name: 'Primary navigation' });
+  const badge = sidebar.getByTestId('notifications-badge');
+  await badge.getByText('1', { exact: true }).waitFor();
+  assert.equal(await liveCard(page, published.data.id).count(), 0, 'an inbox announcement is no corner card');
+
+  await sidebar.locator('[data-nav-id="notifications"]').click();
+  const inbox = page.getByRole('dialog', { name: 'Notifications' });
+  const item = inbox.getByTestId('inbox-announcement').filter({ hasText: 'Schedules print in landscape' });
+  await item.getByText('Pick the orientation in the print dialog.').waitFor();
+  await readRowWith(inboxReader.userId, published.data.id, ['seen_at']);
+
+  await inbox.getByRole('button', { name: 'Mark all read' }).click();
+  await badge.waitFor({ state: 'detached' });
+  await inbox.getByRole('button', { name: 'Mark all read' }).waitFor({ state: 'detached' });
+  assert.ok((await readRowWith(inboxReader.userId, published.data.id, ['dismissed_at'])).seen_at);
+
+  await item.click();
+  await inbox.waitFor({ state: 'detached' });
+  await page.getByTestId('rk-announcement-full-view').getByText('Pick the orientation in the print dialog.').waitFor();
   await page.close();
 });
 

@@ -10,12 +10,10 @@ import { toast } from "@/lib/toast/toastStore";
 import { useAnnouncementTest } from "../data/announcementTest";
 import { useLiveAnnouncementCard } from "../data/useAnnouncements";
 import { useRecordAnnouncementRead } from "../data/useRecordAnnouncementRead";
-import { isLongBody, type Announcement } from "../model/announcement";
+import { isLongBody, messageOf, type Announcement } from "../model/announcement";
 import { AnnouncementCard } from "./AnnouncementCard";
 import { AnnouncementFullView } from "./AnnouncementFullView";
 import { AnnouncementTestPreview } from "./AnnouncementTestPreview";
-
-const messageOf = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 function LiveAnnouncement({ announcement }: { announcement: Announcement }) {
   const record = useRecordAnnouncementRead();

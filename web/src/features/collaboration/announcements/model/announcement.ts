@@ -99,3 +99,6 @@ export function unreadAnnouncementCount(announcements: readonly Announcement[]):
 
 export const isLongBody = (body: string) => body.length > LONG_BODY_CHARACTERS;
 export const announcementTitle = (title: string) => title.trim() || UNTITLED_ANNOUNCEMENT;
+
+/** The text of a failed record, for the toasts and logs that report it. */
+export const messageOf = (error: unknown) => (error instanceof Error ? error.message : String(error));

@@ -1,13 +1,11 @@
 // One notification of the inbox, as a list row or a table row: who or what it is from, its text,
 // its time, the answer buttons of a matched invitation and a delete button.
-import type { KeyboardEvent } from "react";
-
 import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import { Icon } from "@/components/icons/Icon";
 import type { Notification } from "../../notifications/model/notification";
 import { categoryIcon, categoryLabel } from "../model/inboxFilter";
 import type { InviteMatch } from "../model/invitations";
-import { relativeTime } from "./inboxParts";
+import { activateOnKey, relativeTime, RowIcon, RowLeading } from "./inboxParts";
 
 export interface InboxRowProps {
   notification: Notification;
@@ -25,7 +23,7 @@ function inviterOf(match: InviteMatch | null): string | null {
 function Leading({ notification, match }: { notification: Notification; match: InviteMatch | null }) {
   const inviter = inviterOf(match);
   return (
-    <span className="relative shrink-0" style={{ width: 32, height: 32 }}>
+    <RowLeading unread={!notification.is_read}>
       {inviter && match ? (
         <Avatar
           id={match.invite.id}
@@ -34,21 +32,9 @@ function Leading({ notification, match }: { notification: Notification; match: I
           size={32}
         />
       ) : (
-        <span
-          className="inline-flex items-center justify-center rounded-full"
-          style={{ width: 32, height: 32, background: "var(--bg-hover)" }}
-        >
-          <Icon name={categoryIcon(notification.category)} />
-        </span>
+        <RowIcon name={categoryIcon(notification.category)} />
       )}
-      {notification.is_read ? null : (
-        <span
-          data-testid="unread-dot"
-          className="absolute rounded-full"
-          style={{ top: 0, right: 0, width: 8, height: 8, background: "var(--accent)" }}
-        />
-      )}
-    </span>
+    </RowLeading>
   );
 }
 
@@ -121,19 +107,13 @@ export function InboxListRow({ notification, match, busy, onOpen, onAnswer, onDe
 
 export function InboxTableRow({ notification, match, busy, onOpen, onAnswer, onDelete, narrow }: InboxRowProps & { narrow: boolean }) {
   const label = categoryLabel(notification.category);
-  const onKeyDown = (event: KeyboardEvent) => {
-    if (notification.link && (event.key === "Enter" || event.key === " ")) {
-      event.preventDefault();
-      onOpen();
-    }
-  };
   return (
     <tr
       data-testid="inbox-notification"
       className="group cursor-pointer"
       tabIndex={notification.link ? 0 : -1}
       onClick={onOpen}
-      onKeyDown={onKeyDown}
+      onKeyDown={notification.link ? activateOnKey(onOpen) : undefined}
     >
       <td style={{ padding: 8, fontSize: 12 }}>{inviterOf(match) ?? label ?? "Update"}</td>
       <td style={{ padding: 8, fontSize: 13, fontWeight: notification.is_read ? 400 : 600 }}>

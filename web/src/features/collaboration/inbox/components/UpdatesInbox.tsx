@@ -1,6 +1,7 @@
 // The updates inbox that opens from the sidebar: the user's latest notifications with the answers
-// to the invitations they announce, a filter by kind, a list or table view, and the to-do list.
-import { useEffect, useState } from "react";
+// to the invitations they announce and the announcements delivered to it, a filter by kind, a
+// list or table view, and the to-do list. An opened announcement shows in the full view.
+import { useEffect, useMemo, useState } from "react";
 import { useNavigate } from "react-router-dom";
 
 import { Icon } from "@/components/icons/Icon";
@@ -8,13 +9,18 @@ import { BodyPortal } from "@/components/primitives/overlay/OverlayPortal";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { sha256Hex } from "@/lib/util/sha256Hex";
 import { Z_LAYERS } from "@/styles/zLayers";
+import { AnnouncementFullView } from "../../announcements/components/AnnouncementFullView";
+import type { Announcement } from "../../announcements/model/announcement";
 import type { Notification } from "../../notifications/model/notification";
 import { safeInAppLink } from "../../notifications/model/safeInAppLink";
+import { useInboxAnnouncements, useRecordListedSeen } from "../data/useInboxAnnouncements";
 import { useInboxNotifications } from "../data/useInboxNotifications";
 import { usePendingInvites, usePendingWorkspaceInvites } from "../data/usePendingInvites";
 import { useUserTodos } from "../data/useUserTodos";
-import { filterCount, INBOX_FILTERS, visibleNotifications, type InboxFilter } from "../model/inboxFilter";
+import { filterCount, INBOX_FILTERS, visibleItems, type InboxFilter } from "../model/inboxFilter";
+import { inboxItems, isItemUnread, undismissedAnnouncements, type InboxItem } from "../model/inboxItems";
 import { inviteLinkToken, matchInvitation, type InviteMatch } from "../model/invitations";
+import { InboxAnnouncementListRow, InboxAnnouncementTableRow } from "./InboxAnnouncementRow";
 import { InboxListRow, InboxTableRow } from "./InboxNotificationRow";
 import { InboxTodos } from "./InboxTodos";
 import { OptionGroup } from "./inboxParts";
@@ -71,10 +77,26 @@ export function UpdatesInbox({ open, onClose, sidebarCollapsed = true }: Updates
   const workspaceInvites = usePendingWorkspaceInvites();
   const todos = useUserTodos(open);
   const hashes = useLinkTokenHashes(inbox.notifications);
+  const announced = useInboxAnnouncements();
+  const [reading, setReading] = useState<Announcement | null>(null);
+  const items = useMemo(() => inboxItems(inbox.notifications, announced.announcements), [inbox.notifications, announced.announcements]);
+  const rows = useMemo(() => visibleItems(filter, items), [filter, items]);
+  const listedAnnouncements = useMemo(() => rows.flatMap((item) => (item.kind === "announcement" ? [item.announcement] : [])), [rows]);
+  useRecordListedSeen(open, listedAnnouncements);
 
-  if (!open) return null;
+  const fullView = reading ? (
+    <AnnouncementFullView
+      announcement={reading}
+      open
+      onOpenChange={(next) => {
+        if (!next) setReading(null);
+      }}
+      onReadMore={() => void announced.readMore(reading)}
+    />
+  ) : null;
+  if (!open) return fullView;
 
-  const unread = inbox.notifications.filter((row) => !row.is_read).length;
+  const unread = items.filter(isItemUnread).length;
   const matchOf = (row: Notification): InviteMatch | null =>
     matchInvitation(row, projectInvites.pendingInvites, workspaceInvites.pendingWorkspaceInvites, (token) => hashes.get(token));
 
@@ -85,6 +107,16 @@ export function UpdatesInbox({ open, onClose, sidebarCollapsed = true }: Updates
       onClose();
       navigate(link);
     }
+  };
+  const openAnnouncement = (announcement: Announcement) => {
+    onClose();
+    setReading(announcement);
+    announced.dismiss(announcement);
+  };
+  const markAllRead = async () => {
+    const pending = undismissedAnnouncements(items);
+    await inbox.markAllRead();
+    await announced.dismissAll(pending);
   };
   const answer = async (row: Notification, match: InviteMatch, accept: boolean) => {
     if (!match.token) return;
@@ -100,7 +132,6 @@ export function UpdatesInbox({ open, onClose, sidebarCollapsed = true }: Updates
     }
   };
 
-  const rows = visibleNotifications(filter, inbox.notifications);
   const rowProps = (row: Notification) => {
     const match = matchOf(row);
     return {
@@ -112,6 +143,24 @@ export function UpdatesInbox({ open, onClose, sidebarCollapsed = true }: Updates
       onDelete: () => void inbox.remove(row.id),
     };
   };
+
+  const listRow = (item: InboxItem) =>
+    item.kind === "notification" ? (
+      <InboxListRow key={item.key} {...rowProps(item.notification)} />
+    ) : (
+      <InboxAnnouncementListRow key={item.key} announcement={item.announcement} onOpen={() => openAnnouncement(item.announcement)} />
+    );
+  const tableRow = (item: InboxItem) =>
+    item.kind === "notification" ? (
+      <InboxTableRow key={item.key} {...rowProps(item.notification)} narrow={mobile} />
+    ) : (
+      <InboxAnnouncementTableRow
+        key={item.key}
+        announcement={item.announcement}
+        onOpen={() => openAnnouncement(item.announcement)}
+        narrow={mobile}
+      />
+    );
 
   return (
     <BodyPortal>
@@ -142,7 +191,7 @@ export function UpdatesInbox({ open, onClose, sidebarCollapsed = true }: Updates
             {unread > 0 ? <span data-testid="inbox-unread">{unread}</span> : null}
             <span className="flex-1" />
             {unread > 0 ? (
-              <button type="button" onClick={() => void inbox.markAllRead()} style={{ fontSize: 12, color: "var(--text-sec)" }}>
+              <button type="button" onClick={() => void markAllRead()} style={{ fontSize: 12, color: "var(--text-sec)" }}>
                 Mark all read
               </button>
             ) : null}
@@ -157,7 +206,7 @@ export function UpdatesInbox({ open, onClose, sidebarCollapsed = true }: Updates
               onChange={setFilter}
               options={INBOX_FILTERS.map((option) => ({
                 ...option,
-                count: filterCount(option.value, inbox.notifications, todos.openCount),
+                count: filterCount(option.value, items, todos.openCount),
               }))}
             />
             <OptionGroup label="Notification view" value={view} onChange={setView} options={VIEWS} />
@@ -168,11 +217,7 @@ export function UpdatesInbox({ open, onClose, sidebarCollapsed = true }: Updates
             ) : rows.length === 0 ? (
               <p style={{ padding: 16, fontSize: 13, color: "var(--text-sec)" }}>No notifications yet</p>
             ) : view === "list" ? (
-              <ul>
-                {rows.map((row) => (
-                  <InboxListRow key={row.id} {...rowProps(row)} />
-                ))}
-              </ul>
+              <ul>{rows.map(listRow)}</ul>
             ) : (
               <table className="w-full">
                 <thead>
@@ -183,11 +228,7 @@ export function UpdatesInbox({ open, onClose, sidebarCollapsed = true }: Updates
                     <th style={{ padding: 8 }}>When</th>
                   </tr>
                 </thead>
-                <tbody>
-                  {rows.map((row) => (
-                    <InboxTableRow key={row.id} {...rowProps(row)} narrow={mobile} />
-                  ))}
-                </tbody>
+                <tbody>{rows.map(tableRow)}</tbody>
               </table>
             )}
           </div>

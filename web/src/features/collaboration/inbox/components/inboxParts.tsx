@@ -1,5 +1,9 @@
-// Small pieces of the updates inbox: the option groups of its header and the relative times.
+// Small pieces of the updates inbox: the option groups of its header, the leading picture of a
+// row with its unread dot, and the relative times.
+import type { KeyboardEvent, ReactNode } from "react";
 import { formatDistance } from "date-fns";
+
+import { Icon } from "@/components/icons/Icon";
 
 export function relativeTime(iso: string, now = new Date()): string {
   return formatDistance(new Date(iso), now, { addSuffix: true });
@@ -37,5 +41,36 @@ export function OptionGroup<T extends string>({
         </button>
       ))}
     </div>
+  );
+}
+
+/** Enter or Space opens a row that can be focused. */
+export const activateOnKey = (onOpen: () => void) => (event: KeyboardEvent) => {
+  if (event.key === "Enter" || event.key === " ") {
+    event.preventDefault();
+    onOpen();
+  }
+};
+
+export function RowLeading({ unread, children }: { unread: boolean; children: ReactNode }) {
+  return (
+    <span className="relative shrink-0" style={{ width: 32, height: 32 }}>
+      {children}
+      {unread ? (
+        <span
+          data-testid="unread-dot"
+          className="absolute rounded-full"
+          style={{ top: 0, right: 0, width: 8, height: 8, background: "var(--accent)" }}
+        />
+      ) : null}
+    </span>
+  );
+}
+
+export function RowIcon({ name }: { name: string }) {
+  return (
+    <span className="inline-flex items-center justify-center rounded-full" style={{ width: 32, height: 32, background: "var(--bg-hover)" }}>
+      <Icon name={name} />
+    </span>
   );
 }

@@ -1,8 +1,10 @@
 // The sidebar badge: how many of the user's notifications are unread, read again on every change
-// of them (a channel of its own, so the badge stays current with the inbox closed).
+// of them (a channel of its own, so the badge stays current with the inbox closed), and how many
+// announcements delivered to the inbox the user has not dismissed.
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 
 import { useAuth } from "@/lib/auth/AuthProvider";
+import { useUnreadAnnouncementCount } from "../../announcements/data/useAnnouncements";
 import { countUnreadNotifications } from "./notificationRows";
 import { useUserNotificationChannel } from "./useUserChannel";
 
@@ -11,6 +13,7 @@ export const unreadNotificationCountKey = (userId: string | undefined) => ["noti
 export function useUnreadNotificationCount(): number {
   const userId = useAuth().user?.id;
   const queryClient = useQueryClient();
+  const unreadAnnouncements = useUnreadAnnouncementCount();
   const query = useQuery({
     queryKey: unreadNotificationCountKey(userId),
     enabled: userId !== undefined,
@@ -19,5 +22,5 @@ export function useUnreadNotificationCount(): number {
   useUserNotificationChannel("unread-notif-count", userId, "*", () => {
     void queryClient.invalidateQueries({ queryKey: unreadNotificationCountKey(userId) });
   });
-  return query.data ?? 0;
+  return (query.data ?? 0) + unreadAnnouncements;
 }

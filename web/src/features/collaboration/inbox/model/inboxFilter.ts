@@ -1,5 +1,5 @@
 // The inbox's filter, its counts and the labels of notification categories.
-import type { Notification } from "../../notifications/model/notification";
+import { isItemUnread, itemCategory, type InboxItem } from "./inboxItems";
 
 export type InboxFilter = "all" | "updates" | "collaboration" | "invites" | "todos";
 
@@ -11,16 +11,16 @@ export const INBOX_FILTERS: readonly { value: InboxFilter; label: string }[] = [
   { value: "todos", label: "Todos" },
 ];
 
-export function visibleNotifications(filter: InboxFilter, notifications: readonly Notification[]): Notification[] {
-  if (filter === "all") return [...notifications];
+export function visibleItems(filter: InboxFilter, items: readonly InboxItem[]): InboxItem[] {
+  if (filter === "all") return [...items];
   if (filter === "todos") return [];
-  return notifications.filter((notification) => notification.category === filter);
+  return items.filter((item) => itemCategory(item) === filter);
 }
 
 /** The number beside a filter option: open to-dos for Todos, unread items otherwise. */
-export function filterCount(filter: InboxFilter, notifications: readonly Notification[], openTodos: number): number {
+export function filterCount(filter: InboxFilter, items: readonly InboxItem[], openTodos: number): number {
   if (filter === "todos") return openTodos;
-  return visibleNotifications(filter, notifications).filter((notification) => !notification.is_read).length;
+  return visibleItems(filter, items).filter(isItemUnread).length;
 }
 
 const LABELS: Readonly<Record<string, string>> = {
