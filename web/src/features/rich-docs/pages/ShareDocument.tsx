@@ -15,6 +15,7 @@ import { guestLandingPath } from "@/features/collaboration/share/model/shareUrls
 import { publicClient } from "@/lib/backend/publicClient";
 
 import { GuestSpinner } from "../components/GuestSpinner";
+import { useGuestDocumentSync } from "../data/useGuestDocumentSync";
 import { DocumentHost } from "../host/DocumentHost";
 import type { GuestAccess } from "../host/documentRenderers";
 import type { DocumentRow } from "../model/documentRecords";
@@ -58,9 +59,11 @@ function NotSharedHere({ what, detail }: { what: string; detail: string }) {
   );
 }
 
-// The document as the guest's editor takes it: the link tells its id, type, title and project.
-function sharedDocumentRow(info: ShareLinkDocumentInfo): DocumentRow {
+// The document as the guest's editor takes it: the link tells its id, type, title and project,
+// the guest sync its saved content where the page shows that.
+function sharedDocumentRow(info: ShareLinkDocumentInfo, content: unknown): DocumentRow {
   return {
+    ...(content === undefined ? {} : { content }),
     id: info.documentId,
     project_id: info.projectId,
     folder_id: null,
@@ -82,6 +85,10 @@ function GuestDocument({ token, secret }: { token: string; secret: string }) {
   const [changedPermission, setChangedPermission] = useState<SharePermission | null>(null);
   const [lastTitle, setLastTitle] = useState<string | null>(null);
   const info = validation.documentInfo;
+  const rowId = getGuestRowId(token);
+  const guest: GuestAccess = { shareToken: token, guestCookieId: secret, ...(rowId ? { guestId: rowId } : {}) };
+  // Until rich documents are edited here, their guests read the saved content the guest sync polls.
+  const savedContent = useGuestDocumentSync(info?.documentType === "richdoc" && !revoked ? guest : null).snapshot?.content;
 
   useEffect(() => {
     if (info?.documentTitle) setLastTitle(info.documentTitle);
@@ -99,7 +106,7 @@ function GuestDocument({ token, secret }: { token: string; secret: string }) {
   if (revoked || !info) return <RevokedScreen title={lastTitle} />;
 
   const readOnly = (changedPermission ?? info.permission) === "view";
-  const document = sharedDocumentRow(info);
+  const document = sharedDocumentRow(info, savedContent);
   if (document.type === "script") {
     return (
       <NotSharedHere
@@ -116,10 +123,5 @@ function GuestDocument({ token, secret }: { token: string; secret: string }) {
       />
     );
   }
-  const guest: GuestAccess = {
-    shareToken: token,
-    guestCookieId: secret,
-    ...(getGuestRowId(token) ? { guestId: getGuestRowId(token) as string } : {}),
-  };
   return <DocumentHost document={document} canEdit={!readOnly} guest={guest} onBack={() => navigate(guestLandingPath(token))} />;
 }
