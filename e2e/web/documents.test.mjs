@@ -1,12 +1,15 @@
 // The documents page in Chromium against a real backend: a Word document, a workbook and an
 // image dropped together become two rich documents and a file document; deleting a folder that
-// holds a document and choosing "Move to Unfiled" keeps the document, unfiled; and a guest of a
-// view link cannot write the shared document, nor one of an edit link once it is revoked.
+// holds a document and choosing "Move to Unfiled" keeps the document, unfiled; a guest of a
+// view link cannot write the shared document, nor one of an edit link once it is revoked; and
+// guests who join a shared beat board through its link pages edit it live on an edit link and
+// only read it on a view link.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import JSZip from 'jszip';
 
+import { launchChromium } from './support/browser.mjs';
 import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -218,4 +221,90 @@ test('a view-link guest cannot write, and an edit link stops writing once revoke
   assert.equal((await admin.from('document_share_links').update({ is_active: false }).eq('id', links.edit.id)).error, null);
   assert.deepEqual(await patch(guests.edit), { status: 403, body: { error: 'invalid_link' } });
   await page.close();
+});
+
+// The board's beat titles as a page shows them, once it shows any.
+const beatTitles = (page) => page.locator('[data-beat-id] input[data-yjs-bound-text="title"]');
+
+// A guest's own browser, with nothing stored: the link's landing page, a name, and the join
+// button into the board.
+async function joinAsGuest(browser, token, name) {
+  const page = await (await browser.newContext()).newPage();
+  page.setDefaultTimeout(60_000);
+  await page.goto(`${stack.site.url}/share/doc/${token}`);
+  await page.getByText("You've been invited to collaborate on").waitFor();
+  await page.getByText('"Story beats"').waitFor();
+  const join = page.getByRole('button', { name: 'Join Beat Board →' });
+  await join.click();
+  await page.getByText('Please enter your name').waitFor();
+  await page.getByLabel('Your name').fill(name);
+  await join.click();
+  await page.waitForURL(`**/share/doc/${token}/canvas`);
+  await beatTitles(page).first().waitFor();
+  return page;
+}
+
+test('guests join a shared beat board: an edit link edits it live, a view link only reads it', async () => {
+  const board = await admin
+    .from('documents')
+    .insert({ project_id: projectId, type: 'beatboard', title: 'Story beats', created_by: user.userId })
+    .select('id')
+    .single();
+  assert.equal(board.error, null);
+  const tokens = {};
+  for (const permission of ['edit', 'view']) {
+    const link = await admin
+      .from('document_share_links')
+      .insert({ document_id: board.data.id, project_id: projectId, created_by: user.userId, permission })
+      .select('token')
+      .single();
+    assert.equal(link.error, null);
+    tokens[permission] = link.data.token;
+  }
+
+  const member = await signedInPage(stack, user);
+  await member.goto(`${stack.site.url}/project/${projectId}/documents/${board.data.id}`);
+  await beatTitles(member).first().fill('Cold open');
+
+  const guests = await launchChromium();
+  const editor = await joinAsGuest(guests, tokens.edit, 'Visiting grip');
+  const guestTitle = beatTitles(editor).first();
+  await editor.waitForFunction(() => document.querySelector('[data-beat-id] input[data-yjs-bound-text="title"]')?.value === 'Cold open');
+  await guestTitle.fill('Harbour at dawn');
+  await member.waitForFunction(
+    () => document.querySelector('[data-beat-id] input[data-yjs-bound-text="title"]')?.value === 'Harbour at dawn',
+  );
+  // The guest's patch stores the board too, for those who open it later.
+  await editor.waitForFunction(
+    async ({ url, key, token, secret }) => {
+      const answer = await fetch(`${url}/functions/v1/guest-document-sync`, {
+        method: 'POST',
+        headers: { apikey: key, authorization: `Bearer ${key}`, 'content-type': 'application/json' },
+        body: JSON.stringify({ action: 'load', token, guestCookieId: secret, since: null }),
+      });
+      const snapshot = await answer.json();
+      return snapshot.content?.beats?.[0]?.title === 'Harbour at dawn';
+    },
+    {
+      url: stack.backend.url,
+      key: stack.backend.anonKey,
+      token: tokens.edit,
+      secret: await editor.evaluate((token) => localStorage.getItem(`reelmark_guest_secret:${token}`), tokens.edit),
+    },
+    { polling: 500 },
+  );
+
+  const viewer = await joinAsGuest(guests, tokens.view, 'Location scout');
+  const shownTitle = beatTitles(viewer).first();
+  await viewer.waitForFunction(
+    () => document.querySelector('[data-beat-id] input[data-yjs-bound-text="title"]')?.value === 'Harbour at dawn',
+  );
+  assert.equal(await shownTitle.getAttribute('readonly'), '');
+  await shownTitle.click();
+  await viewer.keyboard.type('SCOUT WAS HERE');
+  assert.equal(await shownTitle.inputValue(), 'Harbour at dawn');
+  assert.equal(await viewer.getByRole('button', { name: 'Add Beat' }).count(), 0);
+
+  await member.close();
+  await guests.close();
 });

@@ -71,6 +71,11 @@ describe('signed out', () => {
           await landsOnSignIn(page, path, expected);
         } else if (name === 'Onboarding') {
           await landsOnSignUp(page, path, expected);
+        } else if (name === 'ShareLanding') {
+          // The share landing page is built: a token the backend does not know is unavailable.
+          await page.goto(`${stack.site.url}${path}`);
+          await page.getByRole('heading', { name: 'Link unavailable' }).waitFor();
+          assert.equal(address(page), expected);
         } else {
           const frame = await landsOn(page, path, expected, name);
           await frame.getByTestId('session-user').filter({ hasText: 'Not signed in' }).waitFor();

@@ -1,12 +1,6 @@
-// Canvases: a shared document's landing page, the shared canvas in its guest frame, and the
-// whiteboard's tool keys.
-import { pendingFrame, pendingPage } from "@/components/frame/pendingStandIns";
+// Canvases: the whiteboard's tool keys.
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import type { ShortcutEntry } from "@/lib/shortcuts/shortcutEntry";
-
-const ShareLanding = pendingPage("ShareLanding", "Shared document");
-const ShareDocument = pendingPage("ShareDocument", "Shared canvas");
-const GuestCanvasFrame = pendingFrame("GuestCanvasFrame");
 
 function tool(key: string, label: string, action: string): ShortcutEntry {
   return { key, label, action, scope: "whiteboard", displayOnly: true };
@@ -14,18 +8,6 @@ function tool(key: string, label: string, action: string): ShortcutEntry {
 
 export const canvasesManifest: FeatureManifest = {
   id: "canvases",
-  routes: [
-    { path: "/share/doc/:token", area: "public", element: <ShareLanding /> },
-    {
-      path: "/share/doc/:token/canvas",
-      area: "public",
-      element: (
-        <GuestCanvasFrame>
-          <ShareDocument />
-        </GuestCanvasFrame>
-      ),
-    },
-  ],
   shortcuts: [
     tool("V", "Select tool", "wb-select"),
     tool("H", "Hand tool", "wb-hand"),

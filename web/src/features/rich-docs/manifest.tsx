@@ -1,5 +1,5 @@
-// Documents: the project's documents page (also under its older diagrams address) and the editor
-// of a workspace document.
+// Documents: the project's documents page (also under its older diagrams address), the editor
+// of a workspace document, and a document share link's landing and guest pages.
 import { Route } from "react-router-dom";
 
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
@@ -14,6 +14,8 @@ import {
 
 const Diagrams = lazyWithRetry(() => import("./pages/Diagrams"));
 const DocumentEditor = lazyWithRetry(() => import("./pages/DocumentEditor"));
+const ShareLanding = lazyWithRetry(() => import("./pages/ShareLanding"));
+const ShareDocument = lazyWithRetry(() => import("./pages/ShareDocument"));
 
 // Both addresses remember one view mode.
 const documentsSkeleton: ProjectPageSkeleton = (projectId, readMode) => {
@@ -50,6 +52,10 @@ export const documentsManifest: FeatureManifest = {
     </>
   ),
   skeletons: { documents: documentsSkeleton, diagrams: documentsSkeleton },
-  routes: [{ path: "/document/:id", area: "signed-in", element: <DocumentEditor /> }],
+  routes: [
+    { path: "/document/:id", area: "signed-in", element: <DocumentEditor /> },
+    { path: "/share/doc/:token", area: "public", element: <ShareLanding /> },
+    { path: "/share/doc/:token/canvas", area: "public", element: <ShareDocument /> },
+  ],
   palette: [{ scope: "docs", aliases: ["docs", "documents", "document"] }],
 };

@@ -105,6 +105,7 @@ const BUILT_PAGE_TEST_IDS: Readonly<Record<string, string>> = {
   UtilitiesBranding: "branding-page",
   Diagrams: "documents-hub",
   DocumentEditor: "document-page",
+  ShareLanding: "share-landing",
 };
 
 // Built pages are loaded on first visit, and the first import of a large page module takes its
@@ -153,7 +154,8 @@ describe("route table", () => {
     ["/preset", "guest", "/signin", "SignIn"],
     ["/_cx-panel", "guest", "/signin", "SignIn"],
     ["/share/doc/t1", "guest", "/share/doc/t1", "ShareLanding"],
-    ["/share/doc/t1/canvas", "guest", "/share/doc/t1/canvas", "ShareDocument"],
+    // A browser that never joined the link is sent to its landing page.
+    ["/share/doc/t1/canvas", "guest", "/share/doc/t1", "ShareLanding"],
     ["/share/t1", "guest", "/share/t1", "SharedShotList"],
     ["/share/script/t1", "guest", "/share/script/t1", "SharedScript"],
     ["/live/t1", "guest", "/live/t1", "LiveFeedView"],

@@ -1,8 +1,13 @@
 // A beat board document as its page shows it: the board's room, its content brought in once,
-// saved after the user's own changes, who else is here, and the PDF export for editors.
+// saved after the user's own changes, who else is here, and the PDF export for editors. Members
+// carry the board into the rooms of its share links; guests also load and store it through the
+// guest sync.
 import { Button } from "@/components/primitives/Button";
 import { useProjectBrand } from "@/features/branding/data/useProjectBrand";
+import { useDocumentPresenceKeys } from "@/features/collaboration/presence/data/useDocumentPresenceKeys";
 import { toBrandData } from "@/features/hub/model/brandData";
+import { useGuestContentSync } from "../data/useGuestContentSync";
+import { useSharedContentRelay } from "../data/useSharedContentRelay";
 import type { DocumentRendererProps } from "../host/documentRenderers";
 import { BeatBoardEditor } from "./components/BeatBoardEditor";
 import { LOAD_FAILED } from "./data/boardStore";
@@ -11,6 +16,7 @@ import { useBoardHydration } from "./data/useBoardHydration";
 import { useBoardPresence } from "./data/useBoardPresence";
 import { useBoardRoom } from "./data/useBoardRoom";
 import { useBoardSaving } from "./data/useBoardSaving";
+import { readBeatBoardContent } from "./model/beatBoardDoc";
 
 // A guest arrives registered: the host passes the link and the secret the link gave this browser.
 export default function BeatBoardDocument({ document, canEdit, guest }: DocumentRendererProps) {
@@ -21,6 +27,8 @@ export default function BeatBoardDocument({ document, canEdit, guest }: Document
   const doc = room?.doc ?? null;
   const saves = canEdit && !isGuest;
   const saveNow = useBoardSaving(document.id, doc, saves);
+  useSharedContentRelay(isGuest ? null : doc, useDocumentPresenceKeys(document.id, !isGuest), { readOnly: !canEdit });
+  useGuestContentSync(doc, guest, { readOnly: !canEdit, readContent: readBeatBoardContent });
   const { hydrated, loadError, retry } = useBoardHydration({ documentId: document.id, doc, canEdit, isGuest, stored, onSeeded: saveNow });
   const presence = useBoardPresence({
     documentId: document.id,
