@@ -31,3 +31,28 @@ revoke execute on function reelmark_private.announce_share_link_rooms() from pub
 create trigger document_share_links_announce_rooms
   after update or delete on public.document_share_links
   for each row execute function reelmark_private.announce_share_link_rooms();
+
+-- "doc:<document id>": the document channel of the members who can read the document. They meet
+-- there (presence, cursors); only those who may edit send on it, since its content messages are
+-- edits.
+create function reelmark_rooms.document_channel_level(p_topic text) returns text
+language sql
+stable
+security definer
+set search_path = ''
+as $$
+  select case
+    when p_topic ~ '^doc:[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$' and (select auth.uid()) is not null
+      then coalesce(public.document_access(pg_catalog.substr(p_topic, 5)::uuid), 'none')
+    else 'none'
+  end;
+$$;
+revoke execute on function reelmark_rooms.document_channel_level(text) from public;
+grant execute on function reelmark_rooms.document_channel_level(text) to authenticated;
+
+create policy document_channel_read on realtime.messages for select to authenticated
+  using (reelmark_rooms.document_channel_level(realtime.topic()) in ('view', 'edit'));
+create policy document_channel_presence on realtime.messages for insert to authenticated
+  with check (extension = 'presence' and reelmark_rooms.document_channel_level(realtime.topic()) in ('view', 'edit'));
+create policy document_channel_broadcast on realtime.messages for insert to authenticated
+  with check (extension = 'broadcast' and reelmark_rooms.document_channel_level(realtime.topic()) = 'edit');

@@ -110,6 +110,10 @@ describe('private collaboration channels', () => {
       ['ann', () => `share:${links.view.token}`, true, true],
       ['dee', () => `share:${links.view.token}`, true, true],
       ['anon', () => `script:${documentId}`, false, false],
+      ['dee', () => `doc:${documentId}`, true, true],
+      ['cy', () => `doc:${documentId}`, true, false],
+      ['ben', () => `doc:${documentId}`, false, false],
+      ['anon', () => `doc:${documentId}`, false, false],
     ]
     const seen = []
     for (const [who, topic, joined, sent] of cases) {
