@@ -111,7 +111,11 @@ void Channels::prepare_join(Message message, JoinConfig config, db::Caller calle
                         prepared = std::move(prepared), changes]() mutable {
       const auto member_id =
           finish_join(std::move(message), std::move(config), std::move(caller), attempt, std::move(prepared));
-      if (member_id && core_->access_changes.load() != changes) recheck_member(*member_id);
+      // A change announced meanwhile may not be in the rights read: none until asked again.
+      if (member_id && core_->access_changes.load() != changes) {
+        core_->hub.suspend_member_writes(*member_id);
+        recheck_member(*member_id);
+      }
     });
   });
 }

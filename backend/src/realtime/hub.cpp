@@ -78,13 +78,22 @@ std::vector<std::pair<std::uint64_t, std::weak_ptr<Sink>>> Hub::suspend_writes(
     const auto topic = topics_.find(key);
     if (topic == topics_.end()) continue;
     for (const auto& member : topic->second.members) {
-      member->rights.broadcast_write = false;
-      member->rights.presence_write = false;
-      ++member->access_epoch;
+      suspend(*member);
       suspended.emplace_back(member->id, member->sink);
     }
   }
   return suspended;
+}
+
+void Hub::suspend_member_writes(std::uint64_t member_id) {
+  std::lock_guard lock(mutex_);
+  if (const auto it = members_.find(member_id); it != members_.end()) suspend(*it->second);
+}
+
+void Hub::suspend(Member& member) {
+  member.rights.broadcast_write = false;
+  member.rights.presence_write = false;
+  ++member.access_epoch;
 }
 
 std::optional<db::Caller> Hub::caller_of(std::uint64_t member_id) const {

@@ -94,6 +94,8 @@ class Hub {
   // changed) and returns those members, whose connections must ask the policies again.
   std::vector<std::pair<std::uint64_t, std::weak_ptr<Sink>>> suspend_writes(
       const std::vector<std::string>& keys);
+  // The same for one member, whose rights were read before such a change arrived.
+  void suspend_member_writes(std::uint64_t member_id);
 
   // To every member of the topic that may read broadcasts, except the sender unless it asked
   // for its own (from is 0 for a broadcast from elsewhere).
@@ -132,6 +134,7 @@ class Hub {
   // Sends the diff to the topic's members that read presence; called with the lock held,
   // sinks only queue.
   static void send_diff(const Topic& topic, const PresenceDiff& diff);
+  static void suspend(Member& member);
   // broadcast(), with the lock held.
   static void fan_out(const Topic& topic, const Broadcast& broadcast, std::uint64_t from);
 

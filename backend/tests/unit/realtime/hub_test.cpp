@@ -97,6 +97,12 @@ TEST(Hub, SuspendedWritesStayOffUntilARecheckStartedAfterTheSuspensionAnswers) {
   hub.update_access(1, db::Caller{"anon", json::object()}, Rights{}, hub.access_epoch(1));
   EXPECT_TRUE(hub.broadcast_from(1, update));
   EXPECT_EQ(reader->frames.size(), 2U);
+
+  // One member alone (its join overlapped such a change); the others keep writing.
+  hub.update_access(2, db::Caller{"authenticated", json::object()}, Rights{}, hub.access_epoch(2));
+  hub.suspend_member_writes(1);
+  EXPECT_FALSE(hub.broadcast_from(1, update));
+  EXPECT_TRUE(hub.broadcast_from(2, update));
 }
 
 }  // namespace
