@@ -2,7 +2,7 @@
 # Builds one page into its folder when one of its inputs changed since its last build: "app" (the
 # application into web/dist, which the shell embeds), "fixture" (the design-system tests' fixture
 # page) or the fixture page of a browser test folder under e2e/ ("canvas", "collaboration",
-# "script-editor", "beat-board", "pdf-export"), built into that folder's dist/. The inputs are the sources,
+# "script-editor", "pdf-export"), built into that folder's dist/. The inputs are the sources,
 # packages and build settings below and the page's
 # VITE_ build variables; a build that fails leaves no record, so the next run builds again.
 # The build-release tag names the revision of the page's last build, which holds the same page.
@@ -22,7 +22,7 @@ case "${1:-}" in
       "$root/e2e/design-system/vite.config.mjs" "$root/e2e/web/support/webPackages.mjs")
     build() { (cd "$web" && node_modules/.bin/vite build --config "$root/e2e/design-system/vite.config.mjs" --logLevel error); }
     ;;
-  canvas | collaboration | script-editor | beat-board | pdf-export)
+  canvas | collaboration | script-editor | pdf-export)
     folder="$root/e2e/$1"
     output="$folder/dist/index.html"
     inputs=("$web/src" "$web/build" "$web/package-lock.json" "$root/canvas-records" "$folder/fixture"
@@ -30,7 +30,7 @@ case "${1:-}" in
     build() { (cd "$web" && node_modules/.bin/vite build --config "$folder/vite.config.mjs" --logLevel error); }
     ;;
   *)
-    echo "usage: build-page.sh app|fixture|canvas|collaboration|script-editor|beat-board|pdf-export" >&2
+    echo "usage: build-page.sh app|fixture|canvas|collaboration|script-editor|pdf-export" >&2
     exit 2
     ;;
 esac

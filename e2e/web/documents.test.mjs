@@ -1,5 +1,6 @@
 // The documents page in Chromium against a real backend: a Word document, a workbook and an
-// image dropped together become two rich documents and a file document; deleting a folder that
+// image dropped together become two rich documents and a file document; a dropped slide deck
+// becomes a slides document holding the deck; deleting a folder that
 // holds a document and choosing "Move to Unfiled" keeps the document, unfiled; a guest of a
 // view link cannot write the shared document, nor one of an edit link once it is revoked; and
 // guests who join a shared beat board through its link pages edit it live on an edit link and
@@ -60,6 +61,27 @@ async function xlsxFile() {
     'xl/worksheets/sheet1.xml',
     '<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>Item</t></is></c><c r="B1" t="inlineStr"><is><t>Qty</t></is></c></row><row r="2"><c r="A2" t="inlineStr"><is><t>Sandbag</t></is></c><c r="B2"><v>12</v></c></row></sheetData></worksheet>',
   );
+  return zip.generateAsync({ type: 'base64' });
+}
+
+// A deck of one slide: a title and a picture.
+async function pptxFile() {
+  const ns =
+    'xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main"';
+  const rels = (entries) =>
+    `<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">${entries.map(([id, type, target]) => `<Relationship Id="${id}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/${type}" Target="${target}"/>`).join('')}</Relationships>`;
+  const zip = new JSZip();
+  zip.file(
+    'ppt/presentation.xml',
+    `<p:presentation ${ns}><p:sldIdLst><p:sldId id="256" r:id="rId1"/></p:sldIdLst><p:sldSz cx="12192000" cy="6858000"/></p:presentation>`,
+  );
+  zip.file('ppt/_rels/presentation.xml.rels', rels([['rId1', 'slide', 'slides/slide1.xml']]));
+  zip.file(
+    'ppt/slides/slide1.xml',
+    `<p:sld ${ns}><p:cSld><p:spTree><p:sp><p:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="6096000" cy="1000000"/></a:xfrm></p:spPr><p:txBody><a:p><a:r><a:rPr sz="1800"/><a:t>Harbour pitch</a:t></a:r></a:p></p:txBody></p:sp><p:pic><p:blipFill><a:blip r:embed="rImg"/></p:blipFill><p:spPr><a:xfrm><a:off x="0" y="3429000"/><a:ext cx="1000000" cy="1000000"/></a:xfrm></p:spPr></p:pic></p:spTree></p:cSld></p:sld>`,
+  );
+  zip.file('ppt/slides/_rels/slide1.xml.rels', rels([['rImg', 'image', '../media/image1.png']]));
+  zip.file('ppt/media/image1.png', PNG_1X1, { base64: true });
   return zip.generateAsync({ type: 'base64' });
 }
 
@@ -135,6 +157,35 @@ test('a Word document, a workbook and an image dropped together become documents
 
   await page.getByRole('button', { name: 'scene-notes', exact: true }).click();
   await page.getByTestId('rich-document-preview').getByRole('heading', { name: 'Night Exterior' }).waitFor();
+  await page.close();
+});
+
+test('a dropped slide deck becomes a slides document holding the deck for the slides editor', async () => {
+  const page = await signedInPage(stack, user);
+  await page.goto(`${stack.site.url}/project/${projectId}/documents`);
+  await page.getByTestId('documents-hub').waitFor();
+  await dropFiles(page, [{ name: 'pitch.pptx', type: '', base64: await pptxFile() }]);
+  // The one imported file opens; the deck is stored once its picture has had its upload.
+  await page.waitForURL(/\/documents\/[0-9a-f-]{36}$/);
+  const documentId = page.url().split('/').pop();
+  let content = null;
+  while (!content?.pendingPptxImport) {
+    const row = await admin.from('documents').select('type, title, content').eq('id', documentId).single();
+    assert.equal(row.error, null);
+    assert.deepEqual([row.data.type, row.data.title], ['slides', 'pitch']);
+    content = row.data.content;
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+  const [slide] = content.pendingPptxImport.slides;
+  assert.equal(content.pendingPptxImport.v, 2);
+  assert.deepEqual(
+    slide.shapes.map((shape) => [shape.kind, shape.plainText ?? shape.label, shape.size]),
+    [
+      ['text', 'Harbour pitch', 'l'],
+      // This stack runs no canvas sync service, so the picture has nowhere to go.
+      ['placeholder', 'Image could not be imported', undefined],
+    ],
+  );
   await page.close();
 });
 

@@ -74,55 +74,67 @@ void Channels::join(Message message) {
   joining_[message.topic] = attempt;
 
   if (!config->is_private && config->changes.empty()) {
-    return finish_join(std::move(message), std::move(*config), std::move(caller), attempt,
-                       std::pair{Rights{}, std::vector<std::uint32_t>{}});
+    finish_join(std::move(message), std::move(*config), std::move(caller), attempt,
+                std::pair{Rights{}, std::vector<std::uint32_t>{}});
+    return;
   }
   prepare_join(std::move(message), std::move(*config), std::move(caller), attempt);
 }
 
 void Channels::prepare_join(Message message, JoinConfig config, db::Caller caller, std::uint64_t attempt) {
-  asio::post(
-      core_->workers, [this, hold = link_.hold(), strand = link_.strand(), message = std::move(message),
-                       config = std::move(config), caller = std::move(caller), attempt]() mutable {
-        PreparedJoin prepared;
-        const auto done = core_->database.as_owner([&](db::Connection& conn) {
-          Rights rights;
-          if (config.is_private) {
-            auto asked = private_rights(conn, message.topic, caller);
-            if (!asked) {
-              prepared = std::unexpected(asked.error());
-              return false;
-            }
-            rights = *asked;
-          }
-          auto tables = prepare_tables(conn, config.changes, caller);
-          if (!tables) {
-            prepared = std::unexpected(tables.error());
-            return false;
-          }
-          prepared = std::pair{rights, std::move(*tables)};
-          return true;
-        });
-        if (!done) prepared = std::unexpected(done.error().message);
-        asio::post(strand, [this, hold = std::move(hold), message = std::move(message),
-                            config = std::move(config), caller = std::move(caller), attempt,
-                            prepared = std::move(prepared)]() mutable {
+  const auto changes = core_->access_changes.load();
+  asio::post(core_->workers, [this, hold = link_.hold(), strand = link_.strand(),
+                              message = std::move(message), config = std::move(config),
+                              caller = std::move(caller), attempt, changes]() mutable {
+    PreparedJoin prepared;
+    const auto done = core_->database.as_owner([&](db::Connection& conn) {
+      Rights rights;
+      if (config.is_private) {
+        auto asked = private_rights(conn, message.topic, caller);
+        if (!asked) {
+          prepared = std::unexpected(asked.error());
+          return false;
+        }
+        rights = *asked;
+      }
+      auto tables = prepare_tables(conn, config.changes, caller);
+      if (!tables) {
+        prepared = std::unexpected(tables.error());
+        return false;
+      }
+      prepared = std::pair{rights, std::move(*tables)};
+      return true;
+    });
+    if (!done) prepared = std::unexpected(done.error().message);
+    asio::post(strand, [this, hold = std::move(hold), message = std::move(message),
+                        config = std::move(config), caller = std::move(caller), attempt,
+                        prepared = std::move(prepared), changes]() mutable {
+      const auto member_id =
           finish_join(std::move(message), std::move(config), std::move(caller), attempt, std::move(prepared));
-        });
-      });
+      // A change announced meanwhile may not be in the rights read: none until asked again.
+      if (member_id && core_->access_changes.load() != changes) {
+        core_->hub.suspend_member_writes(*member_id);
+        recheck_member(*member_id);
+      }
+    });
+  });
 }
 
-void Channels::finish_join(Message message, JoinConfig config, db::Caller caller, std::uint64_t attempt,
-                           PreparedJoin prepared) {
+std::optional<std::uint64_t> Channels::finish_join(Message message, JoinConfig config, db::Caller caller,
+                                                   std::uint64_t attempt, PreparedJoin prepared) {
   const auto pending = joining_.find(message.topic);
-  if (link_.closing() || pending == joining_.end() || pending->second != attempt) return;
+  if (link_.closing() || pending == joining_.end() || pending->second != attempt) return std::nullopt;
   joining_.erase(pending);
-  if (!prepared) return answer(error_reply(message, prepared.error()));
+  if (!prepared) {
+    answer(error_reply(message, prepared.error()));
+    return std::nullopt;
+  }
   const auto& [rights, oids] = *prepared;
   if (config.is_private && !rights.broadcast_read && !rights.presence_read) {
-    return answer(
+    answer(
         error_reply(message, "Unauthorized: you do not have permissions to read from this channel topic: " +
                                  std::string(sub_topic(message.topic))));
+    return std::nullopt;
   }
 
   const auto member = new_member(message, config, caller, rights);
@@ -132,7 +144,8 @@ void Channels::finish_join(Message message, JoinConfig config, db::Caller caller
   channels_[message.topic] = Joined{member, token_life(caller)};
 
   answer(reply(message, true, {{"postgres_changes", std::move(bindings)}}));
-  greet(*member, config);
+  greet(*member, rights, config);
+  return member->id;
 }
 
 std::shared_ptr<Member> Channels::new_member(const Message& message, const JoinConfig& config,
@@ -168,8 +181,8 @@ json Channels::subscribe(Member& member, JoinConfig& config, const std::vector<s
   return bindings;
 }
 
-void Channels::greet(const Member& member, const JoinConfig& config) {
-  if (member.presence_enabled && member.rights.presence_read) {
+void Channels::greet(const Member& member, const Rights& rights, const JoinConfig& config) {
+  if (member.presence_enabled && rights.presence_read) {
     link_.queue(encode({member.join_ref, std::nullopt, member.topic, "presence_state",
                         core_->hub.presence_state(topic_key(member.topic, member.is_private)), std::nullopt},
                        vsn_));
@@ -202,7 +215,7 @@ void Channels::access_token(const Message& message, Joined& joined) {
   }
   const auto member = joined.member;
   if (!member->is_private) {
-    core_->hub.update_access(member->id, *caller, member->rights);
+    core_->hub.update_access(member->id, *caller, Rights{}, core_->hub.access_epoch(member->id));
     joined.token = token_life(*caller);
     return answer(reply(message, true, json::object()));
   }
@@ -210,9 +223,21 @@ void Channels::access_token(const Message& message, Joined& joined) {
   recheck_private(message, member, std::move(*caller));
 }
 
-void Channels::recheck_private(const Message& message, std::shared_ptr<Member> member, db::Caller caller) {
-  asio::post(core_->workers, [this, hold = link_.hold(), strand = link_.strand(), message,
-                              member = std::move(member), caller = std::move(caller)]() mutable {
+void Channels::recheck_member(std::uint64_t member_id) {
+  for (const auto& [topic, joined] : channels_) {
+    if (joined.member->id != member_id) continue;
+    if (auto caller = core_->hub.caller_of(member_id))
+      recheck_private(std::nullopt, joined.member, std::move(*caller));
+    return;
+  }
+}
+
+void Channels::recheck_private(std::optional<Message> message, std::shared_ptr<Member> member,
+                               db::Caller caller) {
+  const auto epoch = core_->hub.access_epoch(member->id);
+  asio::post(core_->workers, [this, hold = link_.hold(), strand = link_.strand(),
+                              message = std::move(message), member = std::move(member),
+                              caller = std::move(caller), epoch]() mutable {
     std::expected<Rights, std::string> rights = std::unexpected(std::string());
     const auto done = core_->database.as_owner([&](db::Connection& conn) {
       rights = private_rights(conn, member->topic, caller);
@@ -220,36 +245,36 @@ void Channels::recheck_private(const Message& message, std::shared_ptr<Member> m
     });
     if (!done && rights) rights = std::unexpected(done.error().message);
     asio::post(strand, [this, hold = std::move(hold), message = std::move(message),
-                        member = std::move(member), caller = std::move(caller),
-                        rights = std::move(rights)] { finish_recheck(message, member, caller, rights); });
+                        member = std::move(member), caller = std::move(caller), rights = std::move(rights),
+                        epoch] { finish_recheck(message, member, caller, rights, epoch); });
   });
 }
 
-void Channels::finish_recheck(const Message& message, const std::shared_ptr<Member>& member,
-                              const db::Caller& caller, const std::expected<Rights, std::string>& rights) {
-  const auto joined = channels_.find(message.topic);
+void Channels::finish_recheck(const std::optional<Message>& message, const std::shared_ptr<Member>& member,
+                              const db::Caller& caller, const std::expected<Rights, std::string>& rights,
+                              std::uint64_t epoch) {
+  const auto joined = channels_.find(member->topic);
   if (joined == channels_.end() || joined->second.member != member) return;
   if (!rights) {
-    answer(error_reply(message, rights.error()));
-    return close_channel(message.topic, rights.error());
+    if (message) answer(error_reply(*message, rights.error()));
+    return close_channel(member->topic, rights.error());
   }
   if (!rights->broadcast_read && !rights->presence_read) {
-    answer(error_reply(message, "Unauthorized"));
-    return close_channel(message.topic,
+    if (message) answer(error_reply(*message, "Unauthorized"));
+    return close_channel(member->topic,
                          "Unauthorized: you no longer have permissions to read from this channel topic");
   }
-  core_->hub.update_access(member->id, caller, *rights);
+  core_->hub.update_access(member->id, caller, *rights, epoch);
   joined->second.token = token_life(caller);
-  answer(reply(message, true, json::object()));
+  if (message) answer(reply(*message, true, json::object()));
 }
 
 void Channels::broadcast(const Message& message, Joined& joined, const Broadcast& broadcast) {
   const auto& member = *joined.member;
-  if (!member.rights.broadcast_write) {
+  if (!core_->hub.broadcast_from(member.id, broadcast)) {
     return answer(error_reply(message, "You do not have permissions to write to this channel topic"));
   }
   const auto key = topic_key(member.topic, member.is_private);
-  core_->hub.broadcast(key, broadcast, member.id);
   core_->relay.publish_broadcast(key, broadcast);
   if (member.ack) answer(reply(message, true, json::object()));
 }
@@ -261,14 +286,14 @@ void Channels::presence(const Message& message, Joined& joined) {
                          : std::string();
   const auto key = topic_key(member.topic, member.is_private);
   if (event == "track") {
-    if (!member.rights.presence_write) {
+    auto meta = message.payload.value("payload", json::object());
+    if (!meta.is_object()) return answer(error_reply(message, "a presence payload must be an object"));
+    auto diff = core_->hub.track(member.id, std::move(meta), std::to_string(core_->next_id++));
+    if (!diff) {
       return answer(
           error_reply(message, "You do not have permissions to track presence on this channel topic"));
     }
-    auto meta = message.payload.value("payload", json::object());
-    if (!meta.is_object()) return answer(error_reply(message, "a presence payload must be an object"));
-    core_->relay.publish_presence(
-        key, core_->hub.track(member.id, std::move(meta), std::to_string(core_->next_id++)));
+    core_->relay.publish_presence(key, *diff);
   } else if (event == "untrack") {
     core_->relay.publish_presence(key, core_->hub.untrack(member.id));
   } else {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <expected>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,8 @@ class Channels {
   void close_ended(std::int64_t now);
   // Leaves every channel; the connection is done for.
   void leave_all();
+  // Asks the policies again for a member of these channels, keeping or closing its channel.
+  void recheck_member(std::uint64_t member_id);
   // Answers a push in the connection's protocol version.
   void answer(const Message& message);
 
@@ -66,22 +69,25 @@ class Channels {
   void join(Message message);
   // Asks the database for the rights and tables the join needs, then finishes it on the strand.
   void prepare_join(Message message, JoinConfig config, db::Caller caller, std::uint64_t attempt);
-  void finish_join(Message message, JoinConfig config, db::Caller caller, std::uint64_t attempt,
-                   PreparedJoin prepared);
+  // The joined member's id, or nothing when the join failed or was overtaken.
+  std::optional<std::uint64_t> finish_join(Message message, JoinConfig config, db::Caller caller,
+                                           std::uint64_t attempt, PreparedJoin prepared);
   [[nodiscard]] std::shared_ptr<Member> new_member(const Message& message, const JoinConfig& config,
                                                    const db::Caller& caller, const Rights& rights);
   // Subscribes the member to the config's bindings; returns them as the join reply echoes them.
   [[nodiscard]] nlohmann::json subscribe(Member& member, JoinConfig& config,
                                          const std::vector<std::uint32_t>& oids);
   // The messages a join's reply is followed by: the presence state and what is ready.
-  void greet(const Member& member, const JoinConfig& config);
+  void greet(const Member& member, const Rights& rights, const JoinConfig& config);
   void leave(const Message& message);
 
   void access_token(const Message& message, Joined& joined);
-  // Asks the policies again for a private channel's new caller.
-  void recheck_private(const Message& message, std::shared_ptr<Member> member, db::Caller caller);
-  void finish_recheck(const Message& message, const std::shared_ptr<Member>& member, const db::Caller& caller,
-                      const std::expected<Rights, std::string>& rights);
+  // Asks the policies again for a private channel's caller: a new token (message is its push,
+  // answered) or a change the database announced (no message).
+  void recheck_private(std::optional<Message> message, std::shared_ptr<Member> member, db::Caller caller);
+  void finish_recheck(const std::optional<Message>& message, const std::shared_ptr<Member>& member,
+                      const db::Caller& caller, const std::expected<Rights, std::string>& rights,
+                      std::uint64_t epoch);
 
   void broadcast(const Message& message, Joined& joined, const Broadcast& broadcast);
   void presence(const Message& message, Joined& joined);

@@ -61,6 +61,12 @@ void Connection::send(Frame frame) {
   });
 }
 
+void Connection::recheck_access(std::uint64_t member_id) {
+  asio::post(ws_.get_executor(), [self = shared_from_this(), member_id] {
+    if (!self->closing_) self->channels_.recheck_member(member_id);
+  });
+}
+
 std::size_t Connection::room() const {
   const auto taken = posted_.load() + queued_.load();
   const auto limit = outbox_.limits().frames;

@@ -43,6 +43,9 @@ struct Core {
   // Joins and token changes wait on the database here, off the sockets' threads.
   boost::asio::thread_pool workers{4};
   std::atomic<std::uint64_t> next_id{1};  // members, subscriptions and presence refs
+  // Counts the database's announcements that some topics' rights changed: a join whose
+  // rights were read before one is asked again once it is in.
+  std::atomic<std::uint64_t> access_changes{0};
 };
 
 }  // namespace reelmark::backend::realtime

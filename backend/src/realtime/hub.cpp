@@ -51,12 +51,49 @@ PresenceDiff Hub::leave(std::uint64_t member_id) {
   return diff;
 }
 
-void Hub::update_access(std::uint64_t member_id, db::Caller caller, Rights rights) {
+void Hub::update_access(std::uint64_t member_id, db::Caller caller, Rights rights, std::uint64_t epoch) {
   std::lock_guard lock(mutex_);
-  if (const auto it = members_.find(member_id); it != members_.end()) {
-    it->second->caller = std::move(caller);
-    it->second->rights = rights;
+  const auto it = members_.find(member_id);
+  if (it == members_.end()) return;
+  auto& member = *it->second;
+  if (member.access_epoch != epoch) {
+    rights.broadcast_write = rights.broadcast_write && member.rights.broadcast_write;
+    rights.presence_write = rights.presence_write && member.rights.presence_write;
   }
+  member.caller = std::move(caller);
+  member.rights = rights;
+}
+
+std::uint64_t Hub::access_epoch(std::uint64_t member_id) const {
+  std::lock_guard lock(mutex_);
+  const auto it = members_.find(member_id);
+  return it == members_.end() ? 0 : it->second->access_epoch;
+}
+
+std::vector<std::pair<std::uint64_t, std::weak_ptr<Sink>>> Hub::suspend_writes(
+    const std::vector<std::string>& keys) {
+  std::lock_guard lock(mutex_);
+  std::vector<std::pair<std::uint64_t, std::weak_ptr<Sink>>> suspended;
+  for (const auto& key : keys) {
+    const auto topic = topics_.find(key);
+    if (topic == topics_.end()) continue;
+    for (const auto& member : topic->second.members) {
+      suspend(*member);
+      suspended.emplace_back(member->id, member->sink);
+    }
+  }
+  return suspended;
+}
+
+void Hub::suspend_member_writes(std::uint64_t member_id) {
+  std::lock_guard lock(mutex_);
+  if (const auto it = members_.find(member_id); it != members_.end()) suspend(*it->second);
+}
+
+void Hub::suspend(Member& member) {
+  member.rights.broadcast_write = false;
+  member.rights.presence_write = false;
+  ++member.access_epoch;
 }
 
 std::optional<db::Caller> Hub::caller_of(std::uint64_t member_id) const {
@@ -69,10 +106,22 @@ std::optional<db::Caller> Hub::caller_of(std::uint64_t member_id) const {
 void Hub::broadcast(const std::string& key, const Broadcast& broadcast, std::uint64_t from) {
   std::lock_guard lock(mutex_);
   const auto topic = topics_.find(key);
-  if (topic == topics_.end()) return;
+  if (topic != topics_.end()) fan_out(topic->second, broadcast, from);
+}
+
+bool Hub::broadcast_from(std::uint64_t member_id, const Broadcast& broadcast) {
+  std::lock_guard lock(mutex_);
+  const auto found = members_.find(member_id);
+  if (found == members_.end() || !found->second->rights.broadcast_write) return false;
+  const auto topic = topics_.find(topic_key(found->second->topic, found->second->is_private));
+  if (topic != topics_.end()) fan_out(topic->second, broadcast, member_id);
+  return true;
+}
+
+void Hub::fan_out(const Topic& topic, const Broadcast& broadcast, std::uint64_t from) {
   // Encoded once per protocol version, then shared by every queue.
   std::optional<std::optional<Frame>> frames[2];
-  for (const auto& member : topic->second.members) {
+  for (const auto& member : topic.members) {
     if (!member->rights.broadcast_read || (member->id == from && !member->self)) continue;
     auto& frame = frames[member->vsn == Vsn::v1 ? 0 : 1];
     if (!frame) frame = encode_broadcast(member->topic, broadcast, member->vsn);
@@ -91,10 +140,10 @@ void Hub::send_diff(const Topic& topic, const PresenceDiff& diff) {
   }
 }
 
-PresenceDiff Hub::track(std::uint64_t member_id, nlohmann::json meta, std::string ref) {
+std::optional<PresenceDiff> Hub::track(std::uint64_t member_id, nlohmann::json meta, std::string ref) {
   std::lock_guard lock(mutex_);
   const auto found = members_.find(member_id);
-  if (found == members_.end()) return {};
+  if (found == members_.end() || !found->second->rights.presence_write) return std::nullopt;
   const auto& member = *found->second;
   auto& topic = topics_[topic_key(member.topic, member.is_private)];
   auto diff =

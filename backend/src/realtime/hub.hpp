@@ -43,10 +43,12 @@ class Sink {
   virtual void send(Frame frame) = 0;
   // How many more frames its queue takes now (any thread; a moment's view).
   [[nodiscard]] virtual std::size_t room() const = 0;
+  // The rights of the member's topic changed: ask the policies again (any thread).
+  virtual void recheck_access(std::uint64_t member_id) = 0;
 };
 
 // One joined channel of one connection. Fixed once joined, except caller and rights (a new
-// access token), which the hub guards.
+// access token, or a change of what the topic's policies read), which the hub guards.
 struct Member {
   std::uint64_t id = 0;
   std::weak_ptr<Sink> sink;
@@ -61,6 +63,7 @@ struct Member {
   std::vector<ChangeSubscription> changes;
   Rights rights;
   db::Caller caller;
+  std::uint64_t access_epoch = 0;  // counts the suspensions of its writes
 };
 
 // Public and private channels of one name are different topics.
@@ -82,15 +85,27 @@ class Hub {
   bool join(std::shared_ptr<Member> member);
   // Removes the member and its presence; the returned diff has been sent to local members.
   PresenceDiff leave(std::uint64_t member_id);
-  void update_access(std::uint64_t member_id, db::Caller caller, Rights rights);
+  // Rights asked for at epoch (access_epoch): a suspension since then keeps the writes off,
+  // since the recheck it started is still to answer.
+  void update_access(std::uint64_t member_id, db::Caller caller, Rights rights, std::uint64_t epoch);
   [[nodiscard]] std::optional<db::Caller> caller_of(std::uint64_t member_id) const;
+  [[nodiscard]] std::uint64_t access_epoch(std::uint64_t member_id) const;
+  // Takes the write rights from every member of the topics at once (what decides them has
+  // changed) and returns those members, whose connections must ask the policies again.
+  std::vector<std::pair<std::uint64_t, std::weak_ptr<Sink>>> suspend_writes(
+      const std::vector<std::string>& keys);
+  // The same for one member, whose rights were read before such a change arrived.
+  void suspend_member_writes(std::uint64_t member_id);
 
   // To every member of the topic that may read broadcasts, except the sender unless it asked
   // for its own (from is 0 for a broadcast from elsewhere).
   void broadcast(const std::string& key, const Broadcast& broadcast, std::uint64_t from);
+  // A member's broadcast on its own topic; false, and sent to nobody, when it may not write.
+  bool broadcast_from(std::uint64_t member_id, const Broadcast& broadcast);
 
   // The member's presence; the diff is sent to the topic's members and returned for relaying.
-  PresenceDiff track(std::uint64_t member_id, nlohmann::json meta, std::string ref);
+  // Nothing when the member may not track.
+  std::optional<PresenceDiff> track(std::uint64_t member_id, nlohmann::json meta, std::string ref);
   PresenceDiff untrack(std::uint64_t member_id);
   // A diff from another backend, for a topic with members here.
   void apply_presence(const std::string& key, const PresenceDiff& diff);
@@ -119,6 +134,9 @@ class Hub {
   // Sends the diff to the topic's members that read presence; called with the lock held,
   // sinks only queue.
   static void send_diff(const Topic& topic, const PresenceDiff& diff);
+  static void suspend(Member& member);
+  // broadcast(), with the lock held.
+  static void fan_out(const Topic& topic, const Broadcast& broadcast, std::uint64_t from);
 
   std::string instance_;
   mutable std::mutex mutex_;

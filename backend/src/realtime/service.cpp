@@ -23,6 +23,7 @@ constexpr std::string_view socket_path = "/realtime/v1/websocket";
 constexpr std::string_view broadcast_path = "/realtime/v1/api/broadcast";
 constexpr std::string_view health_path = "/realtime/v1/api/health";
 constexpr auto listen_wait = std::chrono::seconds(30);
+constexpr std::string_view access_channel = "realtime_access";
 
 http::Response problem(int status, std::string_view message) {
   return http::Response::json(status, {{"message", message}, {"error", message}});
@@ -35,6 +36,22 @@ http::Response accepted() {
 }
 
 std::string wire_topic(std::string_view name) { return "realtime:" + std::string(name); }
+
+// The database announces {"topics": [...]} when what decides the rights on those private
+// topics changed (a share link revoked or turned view-only): their members stop writing at once
+// and their connections ask the policies again, which keeps or closes each channel.
+void recheck_topics(Core& core, std::string_view payload) {
+  const auto message = json::parse(payload, nullptr, false);
+  if (!message.is_object() || !message.value("topics", json()).is_array()) return;
+  std::vector<std::string> keys;
+  for (const auto& topic : message["topics"]) {
+    if (topic.is_string()) keys.push_back(topic_key(wire_topic(topic.get<std::string>()), true));
+  }
+  ++core.access_changes;
+  for (const auto& [member_id, sink] : core.hub.suspend_writes(keys)) {
+    if (auto connection = sink.lock()) connection->recheck_access(member_id);
+  }
+}
 
 // Every subscriber holds a socket for as long as it listens, so the usual soft limit of 1024
 // descriptors would refuse clients long before the server is busy.
@@ -58,10 +75,13 @@ RealtimeService::RealtimeService(db::Database& database, const tokens::Signer& s
   raise_descriptor_limit();
   listener_ = std::make_unique<Listener>(
       std::move(conninfo),
-      std::vector<std::string>{std::string(changes_channel), std::string(events_channel)},
+      std::vector<std::string>{std::string(changes_channel), std::string(events_channel),
+                               std::string(access_channel)},
       [this](std::string_view channel, std::string_view payload) {
         if (channel == changes_channel) {
           feed_->receive(payload);
+        } else if (channel == access_channel) {
+          recheck_topics(*core_, payload);
         } else {
           core_->relay.receive(payload);
         }

@@ -110,6 +110,10 @@ describe('private collaboration channels', () => {
       ['ann', () => `share:${links.view.token}`, true, true],
       ['dee', () => `share:${links.view.token}`, true, true],
       ['anon', () => `script:${documentId}`, false, false],
+      ['dee', () => `doc:${documentId}`, true, true],
+      ['cy', () => `doc:${documentId}`, true, false],
+      ['ben', () => `doc:${documentId}`, false, false],
+      ['anon', () => `doc:${documentId}`, false, false],
     ]
     const seen = []
     for (const [who, topic, joined, sent] of cases) {
@@ -290,6 +294,53 @@ describe('stored CRDT states', () => {
     await anon.removeChannel(viewGuest)
     await users.ann.sb.removeChannel(editor)
     await users.dee.sb.removeChannel(listening)
+  })
+})
+
+describe('a share link that changes while its guests are joined', () => {
+  // Waits for a condition the server brings about; a backend that never does fails the test.
+  async function until(check, what, timeoutMs = 10000) {
+    const deadline = Date.now() + timeoutMs
+    while (!(await check())) {
+      if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`)
+      await new Promise((resolve) => setTimeout(resolve, 20))
+    }
+  }
+  const update = (text) => ({ type: 'broadcast', event: 'y-supabase-update', payload: { update: text } })
+
+  test('stops the guest writing at once when the link turns view-only, and closes its channels when revoked', async () => {
+    const link = await makeLink({ permission: 'edit' })
+    const topic = `sharedoc:${link.key}`
+    const heard = []
+    const states = { room: [], presence: [] }
+    const joined = (channel, seen = []) => new Promise((resolve) => channel.subscribe((status) => {
+      seen.push(status)
+      if (status === 'SUBSCRIBED') resolve(channel)
+    }))
+    const member = await joined(users.dee.sb.channel(topic, { config: { private: true } })
+      .on('broadcast', { event: 'y-supabase-update' }, (message) => heard.push(message.payload.update)))
+    const guest = await joined(anon.channel(topic, { config: { private: true, broadcast: { ack: true } } }), states.room)
+    await joined(anon.channel(`docpresence:${link.key}`, { config: { private: true } }), states.presence)
+    assert.equal(await guest.send(update('while editing')), 'ok')
+    await until(() => heard.includes('while editing'), 'the guest\'s edit')
+
+    // Turned view-only: the guest's next broadcasts are refused without it rejoining.
+    assert.equal((await users.ann.sb.from('document_share_links').update({ permission: 'view' }).eq('id', link.id)).error, null)
+    await until(async () => (await guest.send(update('racing the change'))) === 'error', 'the guest being refused')
+    assert.equal(await guest.send(update('after view-only')), 'error')
+    const editor = await joined(users.ann.sb.channel(topic, { config: { private: true, broadcast: { ack: true } } }))
+    assert.equal(await editor.send(update('editor')), 'ok')
+    await until(() => heard.includes('editor'), 'the editor\'s edit')
+    assert.ok(!heard.includes('after view-only'))
+    assert.deepEqual(states.room, ['SUBSCRIBED'])
+
+    // Revoked: the server closes the guest's channels; a send over the HTTP road is refused too.
+    assert.equal((await users.ann.sb.from('document_share_links').update({ is_active: false }).eq('id', link.id)).error, null)
+    await until(() => states.room.includes('CLOSED') && states.presence.includes('CLOSED'), 'the guest\'s channels closing')
+    assert.equal(await guest.send(update('after revoking')), 'error')
+    assert.ok(!heard.includes('after revoking'))
+    await users.ann.sb.removeChannel(editor)
+    await users.dee.sb.removeChannel(member)
   })
 })
 

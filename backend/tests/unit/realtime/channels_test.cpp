@@ -31,6 +31,7 @@ class FakeLink final : public ChannelLink, public Sink, public std::enable_share
   [[nodiscard]] std::weak_ptr<Sink> sink() override { return weak_from_this(); }
   void send(Frame frame) override { received.push_back(json::parse(*frame.data)); }
   [[nodiscard]] std::size_t room() const override { return 100; }
+  void recheck_access(std::uint64_t) override {}
 
   boost::asio::io_context context;
   std::vector<json> written;   // answers and channel messages, in order

@@ -11,6 +11,7 @@ struct Collect final : Sink {
   std::vector<std::string> frames;
   void send(Frame frame) override { frames.push_back(*frame.data); }
   [[nodiscard]] std::size_t room() const override { return 1; }
+  void recheck_access(std::uint64_t) override {}
 };
 
 std::shared_ptr<Member> member_on(std::string topic, std::uint64_t id, const std::shared_ptr<Collect>& sink) {
@@ -65,6 +66,43 @@ TEST(Hub, LeavingTakesTheMembersPresenceAlong) {
   EXPECT_EQ(left.leaves[0].owner, "b1/2");
   EXPECT_TRUE(hub.presence_state(topic_key("realtime:lobby", false)).empty());
   EXPECT_EQ(sink->frames.size(), 2U);  // the join and the leave
+}
+
+TEST(Hub, SuspendedWritesStayOffUntilARecheckStartedAfterTheSuspensionAnswers) {
+  Hub hub("b1");
+  auto guest_sink = std::make_shared<Collect>();
+  auto reader = std::make_shared<Collect>();
+  const auto guest = member_on("realtime:sharedoc:k", 1, guest_sink);
+  guest->is_private = true;
+  const auto member = member_on("realtime:sharedoc:k", 2, reader);
+  member->is_private = true;
+  hub.join(guest);
+  hub.join(member);
+  hub.join(member_on("realtime:sharedoc:k", 3, std::make_shared<Collect>()));  // the public topic
+  const Broadcast update{"y-supabase-update", "{}", true};
+  ASSERT_TRUE(hub.broadcast_from(1, update));
+  ASSERT_EQ(reader->frames.size(), 1U);
+
+  const auto before = hub.access_epoch(1);
+  const auto suspended = hub.suspend_writes({topic_key("realtime:sharedoc:k", true)});
+  ASSERT_EQ(suspended.size(), 2U);
+  EXPECT_FALSE(hub.broadcast_from(1, update));
+  EXPECT_FALSE(hub.track(1, json::object(), "r1").has_value());
+  EXPECT_EQ(reader->frames.size(), 1U);
+  EXPECT_TRUE(hub.broadcast_from(3, update));  // the public topic of the same name is untouched
+
+  // A recheck that read the policies before the suspension cannot give the writes back.
+  hub.update_access(1, db::Caller{"anon", json::object()}, Rights{}, before);
+  EXPECT_FALSE(hub.broadcast_from(1, update));
+  hub.update_access(1, db::Caller{"anon", json::object()}, Rights{}, hub.access_epoch(1));
+  EXPECT_TRUE(hub.broadcast_from(1, update));
+  EXPECT_EQ(reader->frames.size(), 2U);
+
+  // One member alone (its join overlapped such a change); the others keep writing.
+  hub.update_access(2, db::Caller{"authenticated", json::object()}, Rights{}, hub.access_epoch(2));
+  hub.suspend_member_writes(1);
+  EXPECT_FALSE(hub.broadcast_from(1, update));
+  EXPECT_TRUE(hub.broadcast_from(2, update));
 }
 
 }  // namespace

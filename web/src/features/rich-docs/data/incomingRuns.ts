@@ -1,9 +1,10 @@
 // The hub's runs over incoming files: imports one after another (a failed file never stops the
-// next), uploads as file documents with one batch notice. A file document whose upload fails is
+// next; a slide deck becomes a slides document whose pictures upload in the background), uploads as file documents with one batch notice. A file document whose upload fails is
 // removed again, so no empty document stays behind.
 import { toast } from "sonner";
 
 import { uploadDocumentFile } from "@/lib/storage/documentFiles";
+import { startPptxImport } from "@/features/canvases/data/pptxImportJobs";
 
 import type { IncomingFilePlan } from "../model/incomingFiles";
 import { detectImportableType, titleFromFileName } from "../model/incomingFiles";
@@ -26,7 +27,14 @@ export async function runImports(files: readonly File[], navigateAfterImport: bo
     toast.loading(`Importing ${file.name}…`, { id });
     try {
       if (detectImportableType(file) === "pptx") {
-        toast.error(`Could not import ${file.name}: slide decks cannot be imported here yet`, { id });
+        const created = await startPptxImport(file, {
+          projectId: target.projectId,
+          folderId: target.folderId,
+          navigateToDocument: target.open,
+        });
+        toast.dismiss(id);
+        target.reload();
+        if (navigateAfterImport) target.open(created.id);
         continue;
       }
       const created = await importDocumentFile(file, { projectId: target.projectId, folderId: target.folderId });

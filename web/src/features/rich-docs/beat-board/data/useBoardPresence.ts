@@ -1,7 +1,9 @@
 // Who else is on the board and which beat each is in. People come from the document presence of
 // the collaboration feature (members and share guests, named and coloured by the backend's
 // roster); the focused beat travels in the awareness state as a cursor at the beat's title, which
-// that presence also relays between members and guests.
+// that presence also relays between members and guests. Members also meet on the document
+// channel: its users stand in when the presence sessions show nobody, and its focus marks the
+// beats the awareness leaves unmarked.
 import { useCallback, useEffect, useMemo, useState } from "react";
 import type { Awareness } from "y-protocols/awareness";
 import type * as Y from "yjs";
@@ -9,7 +11,9 @@ import type * as Y from "yjs";
 import type { ProviderStatus } from "@/features/collaboration/crdt/RealtimeDocProvider";
 import { useDocumentPresence } from "@/features/collaboration/presence/data/useDocumentPresence";
 import type { Participant } from "@/features/collaboration/presence/model/presenceSession";
-import { focusCursor, focusedBeatOf } from "../model/beatFocus";
+import { useDocumentChannel } from "../../data/useDocumentChannel";
+import type { ChannelUser } from "../../model/documentChannel";
+import { focusCursor, focusedBeatOf, withChannelFocus } from "../model/beatFocus";
 
 export interface BoardPresenceInput {
   documentId: string;
@@ -44,7 +48,20 @@ function remoteFocus(doc: Y.Doc, awareness: Awareness): Map<string, string> {
   return marks;
 }
 
+function channelPeer(user: ChannelUser): Participant {
+  return {
+    id: `member:${user.id}`,
+    name: user.displayName,
+    username: null,
+    color: user.color,
+    avatarUrl: null,
+    kind: "member",
+    isLocal: false,
+  };
+}
+
 export function useBoardPresence({ documentId, doc, awareness, status, guest }: BoardPresenceInput): BoardPresence {
+  const { presenceUsers: users, updateFocus } = useDocumentChannel(documentId, { enabled: guest === null });
   const { participants, localParticipant } = useDocumentPresence({
     documentId,
     awareness,
@@ -68,13 +85,18 @@ export function useBoardPresence({ documentId, doc, awareness, status, guest }: 
 
   const publishFocus = useCallback(
     (beatId: string | null) => {
+      updateFocus(beatId);
       if (!doc || !awareness) return;
       awareness.setLocalStateField("cursor", beatId === null ? null : focusCursor(doc, beatId));
     },
-    [doc, awareness],
+    [doc, awareness, updateFocus],
   );
   useEffect(() => () => publishFocus(null), [publishFocus]);
 
-  const peers = useMemo(() => participants.filter((p) => !p.isLocal), [participants]);
-  return { peers, focusColors, publishFocus };
+  const peers = useMemo(() => {
+    const remote = participants.filter((p) => !p.isLocal);
+    return remote.length > 0 ? remote : users.map(channelPeer);
+  }, [participants, users]);
+  const marks = useMemo(() => withChannelFocus(focusColors, users), [focusColors, users]);
+  return { peers, focusColors: marks, publishFocus };
 }

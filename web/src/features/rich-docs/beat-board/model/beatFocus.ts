@@ -3,6 +3,7 @@
 // checks. Whoever receives it resolves the cursor back to the beat that holds the title.
 import * as Y from "yjs";
 
+import type { ChannelUser } from "../../model/documentChannel";
 import { beatsOf } from "./beatBoardDoc";
 
 export interface FocusCursor {
@@ -35,4 +36,14 @@ export function focusedBeatOf(doc: Y.Doc, state: unknown): string | null {
   if (!(beat instanceof Y.Map) || beat.parent !== beats) return null;
   for (const [id, value] of beats.entries()) if (value === beat) return id;
   return null;
+}
+
+/** The awareness' marks, then the channel users' focus on beats still unmarked. */
+export function withChannelFocus(
+  marks: ReadonlyMap<string, string>,
+  users: readonly Pick<ChannelUser, "focusId" | "color">[],
+): ReadonlyMap<string, string> {
+  const merged = new Map(marks);
+  for (const user of users) if (user.focusId && !merged.has(user.focusId)) merged.set(user.focusId, user.color);
+  return merged;
 }

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import * as Y from "yjs";
 
 import { appendBeats } from "../beatBoardDoc";
-import { focusCursor, focusedBeatOf } from "../beatFocus";
+import { focusCursor, focusedBeatOf, withChannelFocus } from "../beatFocus";
 
 describe("beat focus cursors", () => {
   const board = () => {
@@ -33,5 +33,19 @@ describe("beat focus cursors", () => {
 
   it("are absent for a missing beat", () => {
     expect(focusCursor(board(), "nope")).toBeNull();
+  });
+});
+
+describe("withChannelFocus", () => {
+  it("keeps the awareness' marks and adds the channel's focus on unmarked beats", () => {
+    const marks = withChannelFocus(new Map([["beat-1", "#AAAAAA"]]), [
+      { color: "#BBBBBB", focusId: "beat-1" },
+      { color: "#CCCCCC", focusId: "beat-2" },
+      { color: "#DDDDDD", focusId: null },
+    ]);
+    expect([...marks]).toEqual([
+      ["beat-1", "#AAAAAA"],
+      ["beat-2", "#CCCCCC"],
+    ]);
   });
 });
