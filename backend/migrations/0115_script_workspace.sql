@@ -184,6 +184,7 @@ create trigger script_blocks_project before insert or update of script_id on pub
 
 alter table public.script_scenes enable row level security;
 alter table public.script_blocks enable row level security;
+revoke all on table public.script_scenes, public.script_blocks from anon, authenticated;
 grant select, insert, update, delete on table public.script_scenes, public.script_blocks to authenticated;
 grant all on table public.script_scenes, public.script_blocks to service_role;
 create policy script_readers_read on public.script_scenes for select to authenticated
@@ -219,7 +220,7 @@ begin
   end if;
   select s.project_id into v_project from public.scripts s where s.id = v_script and s.deleted_at is null;
   if v_script is null or not found or v_project is distinct from p_project_id then
-    raise exception 'this project has no such script' using errcode = 'P0002';
+    raise exception 'this project has no such script' using errcode = 'PT404';
   end if;
   if public.script_access(v_script) <> 'edit' then
     raise exception 'permission denied: only editors of the script parse it' using errcode = '42501';
@@ -267,6 +268,7 @@ create index script_snapshots_script on public.script_snapshots (script_id, crea
 create trigger script_snapshots_project before insert or update of script_id on public.script_snapshots
   for each row execute function reelmark_private.take_script_project();
 alter table public.script_snapshots enable row level security;
+revoke all on table public.script_snapshots from anon, authenticated;
 grant select, delete on table public.script_snapshots to authenticated;
 grant update (name) on table public.script_snapshots to authenticated;
 grant all on table public.script_snapshots to service_role;
@@ -363,7 +365,7 @@ declare
 begin
   select n.* into v_snapshot from public.script_snapshots n where n.id = p_snapshot_id;
   if not found then
-    raise exception 'the version to restore was not found' using errcode = 'P0002';
+    raise exception 'the version to restore was not found' using errcode = 'PT404';
   end if;
   v_script := reelmark_private.script_for_change(v_snapshot.script_id);
   if v_script.raw_content ~ '\S' and v_script.raw_content <> v_snapshot.content then
@@ -411,6 +413,12 @@ begin
   if tg_op = 'INSERT' then
     new.token := pg_catalog.replace(pg_catalog.gen_random_uuid()::text || pg_catalog.gen_random_uuid()::text, '-', '');
     new.project_id := (select s.project_id from public.scripts s where s.id = new.script_id);
+    new.shared_at := null;
+    new.frozen_content := null;
+    new.frozen_script_title := null;
+    new.frozen_project_title := null;
+    new.frozen_branding := null;
+    new.frozen_updated_at := null;
     return new;
   end if;
   if new.token is distinct from old.token or new.script_id is distinct from old.script_id then
@@ -424,6 +432,7 @@ create trigger script_shares_guard before insert or update on public.script_shar
   for each row execute function reelmark_private.guard_script_share();
 
 alter table public.script_shares enable row level security;
+revoke all on table public.script_shares from anon, authenticated;
 grant select, delete on table public.script_shares to authenticated;
 grant insert (id, script_id, label, is_active, expires_at) on table public.script_shares to authenticated;
 grant update (label, is_active, expires_at) on table public.script_shares to authenticated;
@@ -534,6 +543,7 @@ create trigger shot_script_links_scope before insert or update of shot_id, proje
   for each row execute function reelmark_private.check_shot_script_link();
 
 alter table public.shot_script_links enable row level security;
+revoke all on table public.shot_script_links from anon, authenticated;
 grant select, insert, update, delete on table public.shot_script_links to authenticated;
 grant all on table public.shot_script_links to service_role;
 create policy script_readers_read on public.shot_script_links for select to authenticated
