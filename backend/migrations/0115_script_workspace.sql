@@ -507,6 +507,25 @@ $$;
 revoke execute on function public.get_shared_script(text) from public;
 grant execute on function public.get_shared_script(text) to anon, authenticated, service_role;
 
+-- The version of what an open link shows, now for script links too: a script link's copy
+-- changes only when it is refreshed.
+create or replace function public.get_share_version(p_token text) returns jsonb
+language sql
+stable
+security definer
+set search_path = ''
+as $$
+  select coalesce(
+    (select pg_catalog.jsonb_build_object('version', greatest(d.updated_at, l.updated_at))
+     from reelmark_private.open_share_link(p_token) l
+     join public.documents d on d.id = l.document_id
+     where l.id is not null),
+    (select pg_catalog.jsonb_build_object('version', l.shared_at)
+     from public.script_shares l
+     where l.token = p_token and l.is_active and l.shared_at is not null
+       and (l.expires_at is null or l.expires_at > pg_catalog.now())));
+$$;
+
 -- shot_script_links: a shot tied to a stretch of the screenplay (element indexes of its text).
 create table public.shot_script_links (
   id uuid primary key default gen_random_uuid(),

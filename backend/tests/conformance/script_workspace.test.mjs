@@ -165,6 +165,7 @@ describe('public links', () => {
       raw_content: 'INT. HOUSE #12# - DAY', project_title: 'Shared Film', script_title: 'Script', branding: null,
       shared_at: 'string', last_updated: 'string',
     })
+    assert.deepEqual((await anon.rpc('get_share_version', { p_token: share.token })).data, { version: open.shared_at })
     const events = await users.ann.sb.from('share_events').select('target_type, action').eq('target_id', share.id)
     assert.deepEqual(events.data, [{ target_type: 'script', action: 'updated' }])
 
@@ -175,6 +176,7 @@ describe('public links', () => {
       const answer = await shared(token)
       assert.equal(answer.error, null)
       assert.equal(answer.data, null, token)
+      assert.equal((await anon.rpc('get_share_version', { p_token: token })).data, null, token)
     }
   })
 })
