@@ -65,6 +65,21 @@ create policy script_editors_update on public.scripts for update to authenticate
   using (public.script_level(id, project_id, workspace_id, created_by) = 'edit')
   with check (public.script_level(id, project_id, workspace_id, created_by) = 'edit');
 
+-- The screenplay of a deleted script document goes with it (kept, marked deleted): left behind
+-- without its document it would count as the project's own screenplay.
+create function reelmark_private.retire_document_script() returns trigger
+language plpgsql
+security definer
+set search_path = ''
+as $$
+begin
+  update public.scripts set deleted_at = pg_catalog.now() where id = old.script_id and deleted_at is null;
+  return old;
+end
+$$;
+create trigger documents_retire_script after delete on public.documents
+  for each row when (old.script_id is not null) execute function reelmark_private.retire_document_script();
+
 -- The project's own screenplay: of its live screenplays that no document holds, the newest with
 -- text, else the newest. The page picks the same way.
 create function reelmark_private.project_script_id(p_project_id uuid) returns uuid

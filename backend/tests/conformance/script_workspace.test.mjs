@@ -82,8 +82,13 @@ describe('a project\'s screenplay', () => {
 
     const doc = await users.ann.sb.rpc('create_script_document', { p_project_id: projectId, p_workspace_id: null, p_title: 'Pilot', p_folder_id: null })
     assert.equal(doc.error, null, doc.error?.message)
-    await admin.from('scripts').update({ raw_content: 'DOCUMENT TEXT', updated_at: new Date(Date.now() + 60000).toISOString() }).eq('id', doc.data[0].out_script_id)
+    const held = doc.data[0].out_script_id
+    await admin.from('scripts').update({ raw_content: 'DOCUMENT TEXT', updated_at: new Date(Date.now() + 60000).toISOString() }).eq('id', held)
     assert.equal((await ensure(users.ann.sb, projectId, '')).data.id, script.id)
+    // Nor once its document is deleted: the screenplay goes with it.
+    assert.equal((await users.ann.sb.from('documents').delete().eq('id', doc.data[0].out_document_id)).error, null)
+    assert.equal((await ensure(users.ann.sb, projectId, '')).data.id, script.id)
+    assert.notEqual((await admin.from('scripts').select('deleted_at').eq('id', held).single()).data.deleted_at, null)
   })
 })
 
