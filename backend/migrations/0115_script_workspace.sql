@@ -15,6 +15,8 @@ alter table public.scripts
   add column shooting_script_locked boolean not null default false;
 comment on table public.scripts is
   'A screenplay as Fountain text: a project''s own screenplay, or the one behind a script document.';
+-- The page names the documents that hold a screenplay by this relationship.
+alter table public.documents rename constraint documents_script to documents_script_id_fkey;
 create index scripts_project_updated on public.scripts (project_id, updated_at desc, id desc) where deleted_at is null;
 
 -- The caller's level on one screenplay: "edit", "view" or "none".

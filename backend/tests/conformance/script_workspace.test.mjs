@@ -85,6 +85,8 @@ describe('a project\'s screenplay', () => {
     const held = doc.data[0].out_script_id
     await admin.from('scripts').update({ raw_content: 'DOCUMENT TEXT', updated_at: new Date(Date.now() + 60000).toISOString() }).eq('id', held)
     assert.equal((await ensure(users.ann.sb, projectId, '')).data.id, script.id)
+    const listed = await users.ann.sb.from('scripts').select('id, documents!documents_script_id_fkey(id)').eq('project_id', projectId)
+    assert.deepEqual(listed.data.map((row) => row.documents.length).sort(), [0, 1], 'the page tells the two apart by their documents')
     // Nor once its document is deleted: the screenplay goes with it.
     assert.equal((await users.ann.sb.from('documents').delete().eq('id', doc.data[0].out_document_id)).error, null)
     assert.equal((await ensure(users.ann.sb, projectId, '')).data.id, script.id)
