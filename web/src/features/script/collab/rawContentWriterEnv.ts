@@ -20,7 +20,11 @@ export function browserWriterEnv(client: SupabaseClient = supabase): RawContentW
       await enqueueScriptRawContent(scriptId, text);
     },
     storeText: async (scriptId, text, updatedAt) => {
-      const { data, error } = await client.from("scripts").update({ raw_content: text, updated_at: updatedAt }).eq("id", scriptId).select("id");
+      const { data, error } = await client
+        .from("scripts")
+        .update({ raw_content: text, updated_at: updatedAt })
+        .eq("id", scriptId)
+        .select("id");
       if (error) throw new Error(error.message);
       // The row filter hides a script the user may not write; no row changed is no save.
       if (!data || data.length === 0) throw new Error(SCRIPT_NOT_WRITABLE);
