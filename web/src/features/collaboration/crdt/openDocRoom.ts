@@ -17,6 +17,7 @@ import { loadStoredRows } from "./storedStates";
 const ROOM_BROADCAST_THROTTLE_MS = 100;
 // The network is often not usable yet the moment the browser reports being online.
 const ONLINE_SETTLE_MS = 800;
+const noop = () => undefined;
 
 export interface OpenDocRoomOptions {
   room: string;
@@ -31,7 +32,17 @@ export interface DocRoom {
   doc: Y.Doc;
   provider: RealtimeDocProvider;
   persistence: DocStatePersistence | null;
+  /** Settles once the local copy has loaded or failed to; at once for rooms without one. */
+  localLoaded: Promise<void>;
   destroy: () => void;
+}
+
+/**
+ * Settles once the local copy has loaded, or its database failed to open: the copy itself only
+ * ever reports loading, so a failed open would otherwise keep the editor waiting for good.
+ */
+export function localCopyLoaded(copy: { whenSynced: Promise<unknown>; _db: Promise<unknown> }): Promise<void> {
+  return Promise.race([copy.whenSynced.then(noop), copy._db.then(() => new Promise<void>(noop), noop)]);
 }
 
 export function openDocRoom({ room, client = supabase, canEdit, persistenceTable, awareness = false }: OpenDocRoomOptions): DocRoom {
@@ -48,7 +59,9 @@ export function openDocRoom({ room, client = supabase, canEdit, persistenceTable
   const persistence = provider.getPersistence();
   guardEmptyPersistence(persistence, doc);
 
-  const localCopy = canEdit ? new IndexeddbPersistence(room, doc) : null;
+  // A browser without a database (some private modes) works from the channel and the store alone.
+  const localCopy = canEdit && typeof indexedDB !== "undefined" ? new IndexeddbPersistence(room, doc) : null;
+  const localLoaded = localCopy ? localCopyLoaded(localCopy) : Promise.resolve();
 
   let onlineTimer: ReturnType<typeof setTimeout> | null = null;
   const storeWhenOnline = () => {
@@ -77,11 +90,12 @@ export function openDocRoom({ room, client = supabase, canEdit, persistenceTable
     doc,
     provider,
     persistence,
+    localLoaded,
     destroy: () => {
       window.removeEventListener("online", storeWhenOnline);
       if (onlineTimer !== null) clearTimeout(onlineTimer);
       provider.destroy();
-      void localCopy?.destroy();
+      localCopy?.destroy().catch(noop);
       doc.destroy();
     },
   };
