@@ -3,10 +3,11 @@ import { Route } from "react-router-dom";
 
 import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 import type { ShortcutEntry } from "@/lib/shortcuts/shortcutEntry";
 
 const Script = pendingPage("Script", "Script");
-const SharedScript = pendingPage("SharedScript", "Shared script");
+const SharedScript = lazyWithRetry(() => import("./pages/SharedScript"));
 
 function element(digit: string, label: string, action: string): ShortcutEntry {
   return { key: digit, alt: true, label: `Element: ${label}`, action, scope: "script-editor", displayOnly: true };

@@ -90,6 +90,8 @@ const BUILT_PAGE_HEADINGS: Readonly<Record<string, string>> = {
   ResetPassword: "Set a new password",
   // Without an authorization id the consent page has nothing to ask.
   OAuthConsent: "This link is incomplete",
+  // The stand-in backend knows no script link.
+  SharedScript: "Script not found",
   // The stand-in backend knows no invitation token.
   AcceptInvite: "Invite Error",
   NotFound: "404",
