@@ -17,6 +17,7 @@ import { loadStoredRows } from "./storedStates";
 const ROOM_BROADCAST_THROTTLE_MS = 100;
 // The network is often not usable yet the moment the browser reports being online.
 const ONLINE_SETTLE_MS = 800;
+const noop = () => undefined;
 
 export interface OpenDocRoomOptions {
   room: string;
@@ -31,6 +32,8 @@ export interface DocRoom {
   doc: Y.Doc;
   provider: RealtimeDocProvider;
   persistence: DocStatePersistence | null;
+  /** Settles once the local copy has loaded or failed to; at once for rooms without one. */
+  localLoaded: Promise<void>;
   destroy: () => void;
 }
 
@@ -48,7 +51,12 @@ export function openDocRoom({ room, client = supabase, canEdit, persistenceTable
   const persistence = provider.getPersistence();
   guardEmptyPersistence(persistence, doc);
 
-  const localCopy = canEdit ? new IndexeddbPersistence(room, doc) : null;
+  // A browser without a database (some private modes) works from the channel and the store alone.
+  const localCopy = canEdit && typeof indexedDB !== "undefined" ? new IndexeddbPersistence(room, doc) : null;
+  // The copy reports loading, never a database that failed to open; either ends the wait.
+  const localLoaded = localCopy
+    ? Promise.race([localCopy.whenSynced.then(noop), localCopy._db.then(() => new Promise<void>(noop), noop)])
+    : Promise.resolve();
 
   let onlineTimer: ReturnType<typeof setTimeout> | null = null;
   const storeWhenOnline = () => {
@@ -77,6 +85,7 @@ export function openDocRoom({ room, client = supabase, canEdit, persistenceTable
     doc,
     provider,
     persistence,
+    localLoaded,
     destroy: () => {
       window.removeEventListener("online", storeWhenOnline);
       if (onlineTimer !== null) clearTimeout(onlineTimer);

@@ -24,6 +24,7 @@ import { ScriptLibraryPrompt } from "./tools/ScriptLibraryPrompt";
 import { OPEN_CONTEXT_MENU_EVENT, OPEN_ELEMENT_PICKER_EVENT, type ContextMenuRequest, type PickerRequest } from "./tools/editorEvents";
 import { blockOfElementIndex } from "./tools/topLevelBlocks";
 import { useScreenplayEditor } from "./useScreenplayEditor";
+import { useScriptSeeding } from "./useScriptSeeding";
 import { useWheelZoom } from "./zoom/useWheelZoom";
 import "../layout/screenplayPage.css";
 import "./screenplayEditor.css";
@@ -97,7 +98,7 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
   const { scriptId, canEdit, source, user, pageSize = "letter", zoom = 1, onZoomChange, onChange, headerSlot, onScroll } = props;
   const { showSceneNumbers = true, onAddComment, onCreateShot, scriptLocked = false, isReadonly = false } = props;
   const { onOpenScriptLibrary, onContentReadyChange, commentsByIndex, onPageCountChange } = props;
-  const { showPageBreaks = true, includeContd = true, includeContinuedScenes = false } = props;
+  const { showPageBreaks = true, includeContd = true, includeContinuedScenes = false, initialRawContent } = props;
   const readOnly = isReadonly || !canEdit;
   const editable = !readOnly && !scriptLocked;
   const online = useOnlineStatus();
@@ -116,7 +117,11 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
   const [menu, setMenu] = useState<ContextMenuRequest | null>(null);
   const [empty, setEmpty] = useState(true);
   const contentReady = source.contentReady;
+  const writer = readOnly ? undefined : source.writer;
   useWheelZoom(scroller, page, zoom, onZoomChange);
+  useScriptSeeding({ editor, doc: source.doc, contentReady, storedText: initialRawContent, writer, readOnly });
+
+  useEffect(() => writer?.setLocked(scriptLocked), [writer, scriptLocked]);
 
   useEffect(() => onContentReadyChange?.(contentReady), [contentReady, onContentReadyChange]);
 
@@ -145,8 +150,8 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
   }, [page, editable]);
 
   // The handle stays the same object for one editor; it reads the latest source when called.
-  const latest = useRef({ source, user, contentReady });
-  latest.current = { source, user, contentReady };
+  const latest = useRef({ source, user, contentReady, writer });
+  latest.current = { source, user, contentReady, writer };
   useImperativeHandle(
     ref,
     () => ({
@@ -156,8 +161,8 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
       getRoomPeers: () => roomPeers(latest.current.source.awareness, latest.current.user?.id ?? null),
       getDocJSON: () => (editor ? (editor.getJSON() as ScreenplayDocument) : { type: "doc", content: [] }),
       flush: async () => {
-        const { flush } = latest.current.source;
-        return flush ? flush() : { ok: false, reason: "no-writer" };
+        const { writer: current } = latest.current;
+        return current ? current.flush() : { ok: false, reason: "no-writer" };
       },
       insertTextAtCursor: (text) => {
         if (editor) editor.view.dispatch(editor.state.tr.insertText(text).scrollIntoView());

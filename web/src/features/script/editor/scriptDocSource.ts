@@ -8,6 +8,14 @@ export type ChannelStatus = "connecting" | "connected" | "disconnected";
 
 export type FlushResult = { ok: true } | { ok: false; reason: string };
 
+/** The writer of the script's text form, as the editor drives it. */
+export interface ScriptTextWriter {
+  flush(): Promise<FlushResult>;
+  /** Called once the document has been seeded (or found to need none). */
+  enableFlush(): void;
+  setLocked(locked: boolean): void;
+}
+
 export interface ScriptDocSource {
   /** null while the document is not available yet. */
   doc: Y.Doc | null;
@@ -17,8 +25,8 @@ export interface ScriptDocSource {
   persistenceError: string | null;
   /** The stored state has been fetched (or there is no store) and the local copy loaded. */
   contentReady: boolean;
-  /** Writes the script's text form now; absent for read-only viewers. */
-  flush?: () => Promise<FlushResult> | FlushResult;
+  /** Absent for read-only viewers. */
+  writer?: ScriptTextWriter;
 }
 
 export interface EditorUser {
