@@ -11,11 +11,13 @@ export interface AvatarProps {
   avatarUrl?: string | null;
   color?: string;
   size?: number;
+  /** What stands in for the initials of a blank name. */
+  initialsFallback?: string;
   className?: string;
   style?: CSSProperties;
 }
 
-export function Avatar({ id, name, avatarUrl, color, size = 20, className, style }: AvatarProps) {
+export function Avatar({ id, name, avatarUrl, color, size = 20, initialsFallback, className, style }: AvatarProps) {
   return (
     <span
       className={cn("inline-flex shrink-0 select-none items-center justify-center overflow-hidden rounded-full font-medium", className)}
@@ -29,7 +31,7 @@ export function Avatar({ id, name, avatarUrl, color, size = 20, className, style
         ...style,
       }}
     >
-      {avatarUrl ? <img src={avatarUrl} alt={name ?? ""} className="h-full w-full object-cover" /> : initialsOf(name)}
+      {avatarUrl ? <img src={avatarUrl} alt={name ?? ""} className="h-full w-full object-cover" /> : initialsOf(name, initialsFallback)}
     </span>
   );
 }

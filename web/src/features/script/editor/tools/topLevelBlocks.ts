@@ -1,6 +1,8 @@
 // Top-level blocks by position: the block index that comments, shots and the block menu pass.
 import type { Node as PMNode } from "@tiptap/pm/model";
 
+import { hasElementText } from "../../model/elementIndex";
+
 export interface TopLevelBlock {
   node: PMNode;
   pos: number;
@@ -23,7 +25,7 @@ export function blockOfElementIndex(doc: PMNode, elementIndex: number): TopLevel
   let seen = -1;
   let found: TopLevelBlock | null = null;
   doc.forEach((node, offset, index) => {
-    if (found || node.textContent.trim() === "") return;
+    if (found || !hasElementText(node.textContent)) return;
     seen += 1;
     if (seen === elementIndex) found = { node, pos: offset, index };
   });
