@@ -68,6 +68,8 @@ export interface NewShot {
   sceneId: string;
   description: string;
   tag: string;
+  /** The project's script the link points into, and where in it the selection starts. */
+  scriptId: string | null;
   elementIndex: number | null;
 }
 
@@ -111,15 +113,16 @@ export async function insertShot(shot: NewShot): Promise<CreatedShot> {
 }
 
 /** The shot's link into the script; a link that cannot be written leaves the shot as it is. */
-export async function insertScriptLink(projectId: string, shotId: string, elementIndex: number | null, description: string): Promise<void> {
+export async function insertScriptLink(shot: NewShot, shotId: string): Promise<void> {
   const { error } = await supabase.from("shot_script_links").insert({
-    project_id: projectId,
+    project_id: shot.projectId,
     shot_id: shotId,
+    script_id: shot.scriptId,
     script_block_id: null,
     link_type: "dock",
-    start_char: elementIndex,
-    end_char: elementIndex,
-    beat_label: description.trim().slice(0, BEAT_LABEL_LENGTH),
+    start_char: shot.elementIndex,
+    end_char: shot.elementIndex,
+    beat_label: shot.description.trim().slice(0, BEAT_LABEL_LENGTH),
   });
   if (error) console.warn("[shots] the shot's script link was not saved:", error.message);
 }

@@ -15,7 +15,7 @@ export function useCreateShot() {
   const create = useMutation({
     mutationFn: async (shot: NewShot): Promise<CreatedShot> => {
       const created = await insertShot(shot);
-      await insertScriptLink(shot.projectId, created.id, shot.elementIndex, shot.description);
+      await insertScriptLink(shot, created.id);
       return created;
     },
     onSuccess: (created, shot) => {
