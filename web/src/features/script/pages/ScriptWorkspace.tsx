@@ -1,0 +1,376 @@
+// The page on which a screenplay is written: the editor framed by the top bar's controls, the
+// contents and inspector drawers, the find bar, the status bar, the title page and the drop zone,
+// with the page-level commands (lock, renumber, import, the script library). It serves a project's
+// screenplay and script documents alike.
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+
+import { usePageDrawers } from "@/components/frame/PageDrawers";
+import { useShotlistToolbarConfig } from "@/components/frame/ShotlistToolbarConfig";
+import { FilePicker, type FilePickerHandle } from "@/components/primitives/FilePicker";
+import { useAuth } from "@/lib/auth/AuthProvider";
+import { supabase } from "@/lib/backend/supabase";
+import { useIsMobile } from "@/lib/host/useIsMobile";
+import { toast } from "@/lib/toast/toastStore";
+import { useTourValidationBridge } from "@/features/collaboration/tour/components/GuidedTour";
+import { useCanEditProject, useIsWorkspaceMember } from "@/features/collaborators/data/editRights";
+import { identityColor, userDisplayName } from "@/features/collaboration/model/userIdentity";
+import { ScriptSceneNavigator } from "../components/ScriptSceneNavigator";
+import { useScriptDocSource } from "../collab/useScriptDocSource";
+import { ScriptContextPanel, type ContextTab } from "../context/ScriptContextPanel";
+import { useScriptComments } from "../context/data/useScriptComments";
+import { openCountsByBlock } from "../context/model/comments";
+import { readLocalScriptDraft } from "../data/localScriptDraft";
+import { useActiveShotlistVersionId } from "../data/useActiveShotlistVersion";
+import { useProjectScript } from "../data/useProjectScript";
+import { useScriptTitlePage } from "../data/useScriptTitlePage";
+import { readScriptViewState, useScriptSettings, writeScriptViewState } from "../data/useScriptDisplaySettings";
+import { ScreenplayEditor, type ScreenplayEditorHandle } from "../editor/ScreenplayEditor";
+import { importScriptFile } from "../import/importScriptFile";
+import { shouldAutoCreateScript } from "../model/autoCreateScript";
+import { elementIndexOfBlock, elementText, topLevelTexts } from "../model/elementIndex";
+import { countWords, documentPageText, estimatePageCount, pagesFromWords } from "../model/pageCount";
+import { planRenumber } from "../model/renumber";
+import { scriptScopeKey } from "../model/scriptSettings";
+import { SCRIPT_FILE_ACCEPT } from "../model/scriptFiles";
+import type { ScreenplayDocument } from "../model/screenplayDocument";
+import { DisplayOptions } from "../workspace/DisplayOptions";
+import { NavigationPanel } from "../workspace/NavigationPanel";
+import { PhoneHeader, PhoneSheet } from "../workspace/PhoneHeader";
+import { phoneMenuActions } from "../workspace/phoneMenu";
+import { ScriptLibraryDrawer } from "../workspace/ScriptLibraryDrawer";
+import { ScriptPageColumn } from "../workspace/ScriptPageColumn";
+import type { SaveState } from "../workspace/StatusBar";
+import { TitlePagePanel } from "../workspace/TitlePagePanel";
+import { usePageText } from "../workspace/usePageText";
+import { useScriptBarControls } from "../workspace/useScriptBarControls";
+import { CreateShotFromScriptDialog } from "../shots/CreateShotFromScriptDialog";
+import { selectionAnchor, type SelectionAnchor } from "../shots/model/speaker";
+import { useScriptDropZone } from "../workspace/useScriptDropZone";
+import { useScriptLibraryActions } from "../workspace/useScriptLibraryActions";
+import { useScriptPageKeys } from "../workspace/useScriptPageKeys";
+
+export const LOCKED_RENUMBER = "Script is locked. Unlock to renumber scenes";
+export const ALREADY_IN_ORDER = "Scene numbers are already in order";
+
+export interface ScriptWorkspaceProps {
+  /** Empty for a workspace-level script document. */
+  projectId: string;
+  scriptId?: string | null;
+  workspaceId?: string | null;
+  documentId?: string | null;
+}
+
+function useEditRights(projectId: string, workspaceId: string | null): boolean {
+  const projectEdit = useCanEditProject(projectId || undefined);
+  const workspaceEdit = useIsWorkspaceMember(workspaceId);
+  return projectId ? projectEdit : workspaceEdit;
+}
+
+export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, workspaceId = null }: ScriptWorkspaceProps) {
+  const projectMode = projectId !== "";
+  const ownScript = projectMode && !givenScriptId;
+  const canEdit = useEditRights(projectId, workspaceId);
+  const phone = useIsMobile();
+  const { user } = useAuth();
+  const editorRef = useRef<ScreenplayEditorHandle>(null);
+  const scope = scriptScopeKey(projectId, givenScriptId);
+  const { settings, updateSettings } = useScriptSettings(scope);
+  const toolbar = useShotlistToolbarConfig().config;
+  const drawers = usePageDrawers();
+  const [initialView] = useState(() => readScriptViewState(scope, phone));
+
+  const data = useProjectScript(projectId, undefined, givenScriptId ? { scriptId: givenScriptId } : {});
+  const scriptId = givenScriptId ?? data.script?.id ?? null;
+  const locked = data.script?.shooting_script_locked ?? false;
+  const { pageText, setPageText, loaded } = usePageText({
+    readDraft: useMemo(() => (ownScript ? () => readLocalScriptDraft(projectId) : null), [ownScript, projectId]),
+    isLoading: data.isLoading,
+    storedText: data.script?.raw_content,
+    savePending: () => data.isSaving || data.unsavedText !== null,
+  });
+
+  // An editor opening a project without a script gets a new, empty one at once.
+  const createAttempted = useRef(false);
+  useEffect(() => {
+    if (!ownScript) return;
+    const check = {
+      canEdit,
+      isLoading: data.isLoading,
+      isError: data.isError,
+      hasScript: Boolean(data.script),
+      alreadyAttempted: createAttempted.current,
+    };
+    if (!shouldAutoCreateScript(check)) return;
+    createAttempted.current = true;
+    data.ensureScriptId("").catch((error: unknown) => {
+      console.error("[ScriptWorkspace] auto-create script", error);
+      createAttempted.current = false;
+    });
+  }, [ownScript, canEdit, data]);
+
+  // What the editor last reported: the counts and the comment quotes read it.
+  const [document, setDocument] = useState<ScreenplayDocument | null>(null);
+  const [enginePages, setEnginePages] = useState<number | null>(null);
+  const onEditorChange = useCallback(
+    (next: ScreenplayDocument) => {
+      setDocument(next);
+      setPageText(documentPageText(next));
+    },
+    [setPageText],
+  );
+  const blockTexts = useMemo(() => (document ? topLevelTexts(document) : []), [document]);
+  const { comments } = useScriptComments(scriptId);
+  const commentsByIndex = useMemo(() => openCountsByBlock(comments, blockTexts), [comments, blockTexts]);
+  const [commentAt, setCommentAt] = useState<{ elementIndex: number | null; text: string | null } | null>(null);
+  const [forceTab, setForceTab] = useState<ContextTab | null>(null);
+  const [shotFrom, setShotFrom] = useState<(SelectionAnchor & { text: string }) | null>(null);
+  const shotlistVersionId = useActiveShotlistVersionId(projectMode ? projectId : null, shotFrom !== null);
+  const createShot = useCallback((text: string, blockIndex: number) => {
+    const handle = editorRef.current;
+    if (handle) setShotFrom({ text, ...selectionAnchor(handle.getDocJSON(), blockIndex) });
+  }, []);
+  const words = countWords(pageText);
+  const pages = settings.pageBreaks && enginePages !== null ? enginePages : document ? estimatePageCount(document) : pagesFromWords(words);
+
+  const leftOpen = phone ? false : drawers.leftOpen;
+  const rightOpen = phone ? false : drawers.rightOpen;
+  useEffect(() => {
+    if (!phone && drawers.drawers.left) writeScriptViewState(scope, { leftOpen: drawers.leftOpen, rightOpen: drawers.rightOpen });
+  }, [phone, scope, drawers.drawers.left, drawers.leftOpen, drawers.rightOpen]);
+  useTourValidationBridge("scriptRightDrawerOpened", rightOpen);
+
+  const [findOpen, setFindOpen] = useState(false);
+  const [titleOpen, setTitleOpen] = useState(false);
+  const [libraryOpen, setLibraryOpen] = useState(false);
+  const [scrollOffset, setScrollOffset] = useState(0);
+  const [sheet, setSheet] = useState<"contents" | "panels" | null>(null);
+  const { titlePageData, setTitlePage } = useScriptTitlePage(projectMode ? projectId : null);
+
+  const toggleLock = useCallback(() => data.toggleScriptLock(!locked), [data, locked]);
+  const jumpTo = useCallback((index: number) => {
+    editorRef.current?.scrollToElementIndex(index);
+    setSheet(null);
+  }, []);
+
+  const renumber = useCallback(() => {
+    const handle = editorRef.current;
+    if (locked) return void toast({ title: LOCKED_RENUMBER, variant: "destructive" });
+    if (!handle) return;
+    const plan = planRenumber(handle.getDocJSON());
+    if (plan.changes.length === 0) return void toast({ title: ALREADY_IN_ORDER });
+    handle.setSceneNumbers(plan.changes);
+    toast({ title: `Renumbered ${plan.headings} scenes` });
+    void handle.flush();
+  }, [locked]);
+
+  const importFile = useCallback(
+    (file: File) =>
+      void importScriptFile(file, {
+        editor: editorRef.current,
+        locked,
+        previousText: pageText || data.script?.raw_content,
+        setPageText,
+        takeSnapshot: async (name, origin) => {
+          if (!scriptId) return;
+          const { error } = await supabase.rpc("take_script_snapshot", { p_script_id: scriptId, p_name: name, p_origin: origin });
+          if (error) throw new Error(error.message);
+        },
+      }),
+    [locked, pageText, data.script?.raw_content, setPageText, scriptId],
+  );
+  const drop = useScriptDropZone(!phone && canEdit, importFile);
+  const filePicker = useRef<FilePickerHandle>(null);
+
+  const library = useScriptLibraryActions({ editor: editorRef, scriptId, projectId, workspaceId, onTextReplaced: setPageText });
+  const libraryOffered = canEdit && !locked;
+  const openLibrary = useCallback(() => setLibraryOpen(true), []);
+
+  const keys = {
+    onFind: phone ? undefined : () => setFindOpen(true),
+    onToggleLeft: drawers.toggleLeft,
+    onToggleRight: drawers.toggleRight,
+  };
+  useScriptPageKeys(!phone, keys);
+
+  const startComment = useCallback(
+    (blockIndex: number, text?: string) => {
+      setCommentAt({ elementIndex: elementIndexOfBlock(blockTexts, blockIndex), text: text ?? null });
+      setForceTab("comments");
+      if (phone) setSheet("panels");
+      else drawers.setRightOpen(true);
+    },
+    [blockTexts, phone, drawers],
+  );
+  const inspector = useMemo(
+    () =>
+      scriptId ? (
+        <ScriptContextPanel
+          projectId={projectMode ? projectId : null}
+          scriptId={scriptId}
+          canEdit={canEdit}
+          isMobile={phone}
+          onInsertText={(text) => editorRef.current?.insertTextAtCursor(text)}
+          onJumpToLine={jumpTo}
+          forceTab={forceTab}
+          onForceTabHandled={() => setForceTab(null)}
+          commentElementIndex={commentAt?.elementIndex ?? null}
+          commentSelectionText={commentAt?.text ?? null}
+          onCommentSubmitted={() => setCommentAt(null)}
+          getElementText={(index) => elementText(blockTexts, index)}
+        />
+      ) : null,
+    [scriptId, projectMode, projectId, canEdit, phone, jumpTo, forceTab, commentAt, blockTexts],
+  );
+  const navigation = useMemo(
+    () => <NavigationPanel contents={<ScriptSceneNavigator scriptText={pageText} onJumpToLine={jumpTo} />} drafts={null} />,
+    [pageText, jumpTo],
+  );
+  const display = (
+    <DisplayOptions
+      settings={settings}
+      onChange={updateSettings}
+      leftOpen={leftOpen}
+      rightOpen={rightOpen}
+      onToggleLeft={drawers.toggleLeft}
+      onToggleRight={drawers.toggleRight}
+      onRenumber={canEdit ? renumber : undefined}
+      onOpenLibrary={libraryOffered ? openLibrary : undefined}
+    />
+  );
+  useScriptBarControls({
+    enabled: !phone,
+    display,
+    canEdit,
+    locked,
+    onToggleLock: toggleLock,
+    leftOpen,
+    rightOpen,
+    onToggleLeft: drawers.toggleLeft,
+    onToggleRight: drawers.toggleRight,
+    initialOpen: { left: initialView.leftOpen, right: initialView.rightOpen },
+    navigation,
+    inspector,
+  });
+
+  const save: SaveState = data.saveError
+    ? { kind: "error", message: data.saveErrorMessage ?? null }
+    : data.isSaving
+      ? { kind: "saving" }
+      : data.lastSavedAt
+        ? { kind: "saved" }
+        : { kind: "idle" };
+  const source = useScriptDocSource(scriptId, { readOnly: !canEdit });
+  const editorUser = user ? { id: user.id, name: userDisplayName(user), color: identityColor(user.id) } : null;
+  const zoom = phone ? 1 : settings.zoom;
+
+  const editor = scriptId ? (
+    <ScreenplayEditor
+      ref={editorRef}
+      scriptId={scriptId}
+      projectId={projectMode ? projectId : null}
+      canEdit={canEdit}
+      source={source}
+      user={editorUser}
+      initialRawContent={data.script?.raw_content ?? null}
+      pageSize={settings.pageSize}
+      zoom={zoom}
+      onZoomChange={phone ? undefined : (next) => updateSettings({ zoom: next })}
+      onChange={onEditorChange}
+      onAddComment={startComment}
+      onCreateShot={projectMode ? createShot : undefined}
+      commentsByIndex={commentsByIndex}
+      onScroll={setScrollOffset}
+      showSceneNumbers={settings.sceneNumbers}
+      showPageBreaks={settings.pageBreaks}
+      includeContd={settings.includeContd}
+      includeContinuedScenes={settings.includeContinuedScenes}
+      onPageCountChange={setEnginePages}
+      titlePageData={titlePageData}
+      scriptLocked={locked}
+      onOpenScriptLibrary={libraryOffered ? openLibrary : undefined}
+      headerSlot={
+        !phone && projectMode ? (
+          <TitlePagePanel
+            open={titleOpen}
+            onToggle={() => setTitleOpen((open) => !open)}
+            scrollOffset={scrollOffset}
+            titlePage={titlePageData}
+            readOnly={locked || !canEdit}
+            onChange={setTitlePage}
+          />
+        ) : null
+      }
+    />
+  ) : null;
+
+  const header = phone ? (
+    <PhoneHeader
+      showContentsToggle={toolbar.leftButtons.leftDrawer !== false}
+      showPanelsToggle={toolbar.rightButtons.rightDrawer !== false}
+      onContents={() => setSheet("contents")}
+      onPanels={() => setSheet("panels")}
+      actions={phoneMenuActions({
+        canEdit,
+        locked,
+        rawMode: initialView.rawMode,
+        onToggleLock: toggleLock,
+        onToggleRaw: () => writeScriptViewState(scope, { rawMode: !readScriptViewState(scope, phone).rawMode }),
+        onSearch: () => setFindOpen(true),
+        onExport: () => undefined,
+        onImport: () => filePicker.current?.open(),
+        onLibrary: openLibrary,
+      })}
+    />
+  ) : null;
+
+  return (
+    <>
+      <ScriptPageColumn
+        header={header}
+        findOpen={findOpen}
+        pageText={pageText}
+        onFindJump={jumpTo}
+        onFindClose={() => setFindOpen(false)}
+        locked={locked}
+        loading={!loaded && !pageText}
+        editor={editor}
+        status={{ save, words: settings.wordCount ? words : null, pages }}
+        dropActive={drop.active}
+        dropHandlers={drop.handlers}
+      />
+      <FilePicker ref={filePicker} accept={SCRIPT_FILE_ACCEPT} onPick={([file]) => importFile(file)} />
+      {phone ? (
+        <>
+          <PhoneSheet open={sheet === "contents"} onOpenChange={(open) => setSheet(open ? "contents" : null)} title="Contents">
+            {navigation}
+          </PhoneSheet>
+          <PhoneSheet open={sheet === "panels"} onOpenChange={(open) => setSheet(open ? "panels" : null)} title="Panels">
+            {inspector}
+          </PhoneSheet>
+        </>
+      ) : null}
+      {projectMode && shotFrom ? (
+        <CreateShotFromScriptDialog
+          open
+          onOpenChange={(open) => (open ? undefined : setShotFrom(null))}
+          projectId={projectId}
+          versionId={shotlistVersionId}
+          selectedText={shotFrom.text}
+          elementIndex={shotFrom.elementIndex}
+          detectedCharacter={shotFrom.detectedCharacter}
+        />
+      ) : null}
+      {libraryOffered ? (
+        <ScriptLibraryDrawer
+          open={libraryOpen}
+          onOpenChange={setLibraryOpen}
+          currentScriptId={scriptId}
+          canEdit={canEdit}
+          currentHasContent={loaded ? pageText.trim() !== "" : null}
+          onBringIn={library.bringIn}
+          onCopy={library.copy}
+        />
+      ) : null}
+    </>
+  );
+}
