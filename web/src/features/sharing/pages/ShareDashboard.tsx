@@ -81,7 +81,7 @@ function Dashboard({ projectId, title, isAdmin }: { projectId: string; title: st
           ))}
         </TabsList>
       </Tabs>
-      {shown === "links" ? <ShareLinksTab /> : null}
+      {shown === "links" ? <ShareLinksTab projectId={projectId} /> : null}
       {shown === "pdf" ? <PdfExportsTab projectId={projectId} creatorName={creatorName} /> : null}
       {shown === "documents" ? <DocumentSharesTab projectId={projectId} canEdit /> : null}
       {shown === "activity" ? <ActivityTab projectId={projectId} creatorName={creatorName} /> : null}
