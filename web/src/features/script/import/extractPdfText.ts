@@ -28,8 +28,9 @@ async function pageItems(page: PDFPageProxy): Promise<PdfTextItem[]> {
 
 async function openPdf(bytes: Uint8Array): Promise<PDFDocumentProxy> {
   try {
-    // The reader takes the buffer over; the caller's bytes stay usable.
-    return await getDocument({ data: bytes.slice() }).promise;
+    // The reader takes the buffer over; the caller's bytes stay usable. The page's policy allows
+    // no code made from strings, so the reader is told not to try.
+    return await getDocument({ data: bytes.slice(), isEvalSupported: false }).promise;
   } catch (error) {
     if (isWorkerFailure(error)) throw worker.fail(error);
     throw importFailure("pdfDecode", error);

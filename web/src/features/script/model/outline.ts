@@ -1,4 +1,7 @@
 // The numbered list of a screenplay's scene headings.
+import { stripHtmlToText } from "./htmlText";
+import { parseFountain } from "./parseFountain";
+import { FOUNTAIN_SCENE_NUMBER } from "./sceneHeading";
 import { plainText, type ScreenplayDocument, type ScreenplayNode } from "./screenplayDocument";
 import { emptyTailStart } from "./trailingHeadings";
 
@@ -13,4 +16,11 @@ export function screenplayOutline(document: ScreenplayDocument): string {
   const headings = nodes.slice(0, emptyTailStart(nodes, isEmpty)).filter((node) => node.type === "sceneHeading");
   if (!headings.length) return NO_SCENES_OUTLINE;
   return headings.map((node, i) => `${i + 1}. ${plainText(node).toUpperCase()}`).join("\n");
+}
+
+/** The same list from plain screenplay text, each heading as written without its number mark. */
+export function textOutline(text: string): string {
+  const headings = parseFountain(text).filter((block) => block.type === "scene-heading");
+  if (!headings.length) return NO_SCENES_OUTLINE;
+  return headings.map((block, i) => `${i + 1}. ${stripHtmlToText(block.content).replace(FOUNTAIN_SCENE_NUMBER, "")}`).join("\n");
 }

@@ -8,6 +8,9 @@ export const SCENE_HEADING_PREFIX_RE = new RegExp(String.raw`^${NUMBER}${PREFIX}
 export const SCENE_HEADING_PREFIX_ONLY_RE = new RegExp(String.raw`^${NUMBER}${PREFIX}\.?[ \t]$`, "i");
 export const SCENE_HEADING_PREFIXES = ["INT.", "EXT.", "INT./EXT.", "I/E.", "EST."] as const;
 
+// A heading's own scene number as Fountain writes it at its end: "INT. HALL #4#".
+export const FOUNTAIN_SCENE_NUMBER = /\s*#[^#\s]+#\s*$/;
+
 export interface SplitSceneNumber {
   sceneNumber: string | null;
   text: string;
