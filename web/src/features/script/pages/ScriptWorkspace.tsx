@@ -12,9 +12,12 @@ import { supabase } from "@/lib/backend/supabase";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { toast } from "@/lib/toast/toastStore";
 import { useTourValidationBridge } from "@/features/collaboration/tour/components/GuidedTour";
+import { useProjectBrand } from "@/features/branding/data/useProjectBrand";
 import { useCanEditProject, useIsWorkspaceMember } from "@/features/collaborators/data/editRights";
 import { identityColor, userDisplayName } from "@/features/collaboration/model/userIdentity";
 import { ScriptSceneNavigator } from "../components/ScriptSceneNavigator";
+import { ScriptVersionsPanel } from "../collab/ScriptVersionsPanel";
+import { scriptPresenceKey, useScriptPresence } from "../collab/useScriptPresence";
 import { useScriptDocSource } from "../collab/useScriptDocSource";
 import { ScriptContextPanel, type ContextTab } from "../context/ScriptContextPanel";
 import { useScriptComments } from "../context/data/useScriptComments";
@@ -25,6 +28,8 @@ import { useProjectScript } from "../data/useProjectScript";
 import { useScriptTitlePage } from "../data/useScriptTitlePage";
 import { readScriptViewState, useScriptSettings, writeScriptViewState } from "../data/useScriptDisplaySettings";
 import { ScreenplayEditor, type ScreenplayEditorHandle } from "../editor/ScreenplayEditor";
+import { runScriptExport } from "../export/runScriptExport";
+import { ScriptExportDialog } from "../export/ScriptExportDialog";
 import { importScriptFile } from "../import/importScriptFile";
 import { shouldAutoCreateScript } from "../model/autoCreateScript";
 import { elementIndexOfBlock, elementText, topLevelTexts } from "../model/elementIndex";
@@ -48,6 +53,7 @@ import { selectionAnchor, type SelectionAnchor } from "../shots/model/speaker";
 import { useScriptDropZone } from "../workspace/useScriptDropZone";
 import { useScriptLibraryActions } from "../workspace/useScriptLibraryActions";
 import { useScriptPageKeys } from "../workspace/useScriptPageKeys";
+import { useScriptTopBarActions } from "../workspace/useScriptTopBarActions";
 
 export const LOCKED_RENUMBER = "Script is locked. Unlock to renumber scenes";
 export const ALREADY_IN_ORDER = "Scene numbers are already in order";
@@ -82,12 +88,15 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
   const data = useProjectScript(projectId, undefined, givenScriptId ? { scriptId: givenScriptId } : {});
   const scriptId = givenScriptId ?? data.script?.id ?? null;
   const locked = data.script?.shooting_script_locked ?? false;
-  const { pageText, setPageText, loaded } = usePageText({
+  const { pageText, setPageText, loaded, takeRemote } = usePageText({
     readDraft: useMemo(() => (ownScript ? () => readLocalScriptDraft(projectId) : null), [ownScript, projectId]),
     isLoading: data.isLoading,
     storedText: data.script?.raw_content,
     savePending: () => data.isSaving || data.unsavedText !== null,
   });
+
+  // Peers hand over page text they changed themselves; the editor's own changes travel in the room.
+  useScriptPresence(scriptPresenceKey(projectId, scriptId), Boolean(scriptId), { onRemoteBroadcast: takeRemote });
 
   // An editor opening a project without a script gets a new, empty one at once.
   const createAttempted = useRef(false);
@@ -144,7 +153,10 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
   const [libraryOpen, setLibraryOpen] = useState(false);
   const [scrollOffset, setScrollOffset] = useState(0);
   const [sheet, setSheet] = useState<"contents" | "panels" | null>(null);
+  const [exportOpen, setExportOpen] = useState(false);
   const { titlePageData, setTitlePage } = useScriptTitlePage(projectMode ? projectId : null);
+  const brand = useProjectBrand(projectMode ? projectId : null).data;
+  useScriptTopBarActions({ editor: editorRef, scriptId, projectId: projectMode ? projectId : null, canEdit, titlePage: titlePageData });
 
   const toggleLock = useCallback(() => data.toggleScriptLock(!locked), [data, locked]);
   const jumpTo = useCallback((index: number) => {
@@ -192,6 +204,13 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
   };
   useScriptPageKeys(!phone, keys);
 
+  const restoreText = useCallback(
+    (text: string) => {
+      editorRef.current?.importFountain(text);
+      setPageText(text);
+    },
+    [setPageText],
+  );
   const startComment = useCallback(
     (blockIndex: number, text?: string) => {
       setCommentAt({ elementIndex: elementIndexOfBlock(blockTexts, blockIndex), text: text ?? null });
@@ -222,8 +241,24 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
     [scriptId, projectMode, projectId, canEdit, phone, jumpTo, forceTab, commentAt, blockTexts],
   );
   const navigation = useMemo(
-    () => <NavigationPanel contents={<ScriptSceneNavigator scriptText={pageText} onJumpToLine={jumpTo} />} drafts={null} />,
-    [pageText, jumpTo],
+    () => (
+      <NavigationPanel
+        contents={<ScriptSceneNavigator scriptText={pageText} onJumpToLine={jumpTo} />}
+        drafts={
+          <ScriptVersionsPanel
+            scriptId={scriptId}
+            scriptTitle={data.script?.title ?? null}
+            lastSaved={data.script?.updated_at ?? null}
+            scriptText={pageText}
+            canEdit={canEdit}
+            locked={locked}
+            onFlushEditor={() => editorRef.current?.flush()}
+            onRestoreSnapshot={canEdit ? restoreText : undefined}
+          />
+        }
+      />
+    ),
+    [pageText, jumpTo, scriptId, data.script?.title, data.script?.updated_at, canEdit, locked, restoreText],
   );
   const display = (
     <DisplayOptions
@@ -316,7 +351,7 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
         onToggleLock: toggleLock,
         onToggleRaw: () => writeScriptViewState(scope, { rawMode: !readScriptViewState(scope, phone).rawMode }),
         onSearch: () => setFindOpen(true),
-        onExport: () => undefined,
+        onExport: () => setExportOpen(true),
         onImport: () => filePicker.current?.open(),
         onLibrary: openLibrary,
       })}
@@ -348,6 +383,24 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
             {inspector}
           </PhoneSheet>
         </>
+      ) : null}
+      {phone ? (
+        <ScriptExportDialog
+          open={exportOpen}
+          onOpenChange={setExportOpen}
+          scriptText={pageText}
+          onExport={(choices) =>
+            void runScriptExport(choices, {
+              pageText,
+              document,
+              titlePage: titlePageData,
+              brand,
+              projectId: projectMode ? projectId : null,
+              pageSize: settings.pageSize,
+              selectionText: () => window.getSelection()?.toString() ?? "",
+            })
+          }
+        />
       ) : null}
       {projectMode && shotFrom ? (
         <CreateShotFromScriptDialog
