@@ -15,6 +15,8 @@ alter table public.scripts
   add column shooting_script_locked boolean not null default false;
 comment on table public.scripts is
   'A screenplay as Fountain text: a project''s own screenplay, or the one behind a script document.';
+-- The page names the documents that hold a screenplay by this relationship.
+alter table public.documents rename constraint documents_script to documents_script_id_fkey;
 create index scripts_project_updated on public.scripts (project_id, updated_at desc, id desc) where deleted_at is null;
 
 -- The caller's level on one screenplay: "edit", "view" or "none".
@@ -64,6 +66,21 @@ create policy script_editors_write on public.scripts for insert to authenticated
 create policy script_editors_update on public.scripts for update to authenticated
   using (public.script_level(id, project_id, workspace_id, created_by) = 'edit')
   with check (public.script_level(id, project_id, workspace_id, created_by) = 'edit');
+
+-- The screenplay of a deleted script document goes with it (kept, marked deleted): left behind
+-- without its document it would count as the project's own screenplay.
+create function reelmark_private.retire_document_script() returns trigger
+language plpgsql
+security definer
+set search_path = ''
+as $$
+begin
+  update public.scripts set deleted_at = pg_catalog.now() where id = old.script_id and deleted_at is null;
+  return old;
+end
+$$;
+create trigger documents_retire_script after delete on public.documents
+  for each row when (old.script_id is not null) execute function reelmark_private.retire_document_script();
 
 -- The project's own screenplay: of its live screenplays that no document holds, the newest with
 -- text, else the newest. The page picks the same way.
@@ -184,6 +201,7 @@ create trigger script_blocks_project before insert or update of script_id on pub
 
 alter table public.script_scenes enable row level security;
 alter table public.script_blocks enable row level security;
+revoke all on table public.script_scenes, public.script_blocks from anon, authenticated;
 grant select, insert, update, delete on table public.script_scenes, public.script_blocks to authenticated;
 grant all on table public.script_scenes, public.script_blocks to service_role;
 create policy script_readers_read on public.script_scenes for select to authenticated
@@ -219,7 +237,7 @@ begin
   end if;
   select s.project_id into v_project from public.scripts s where s.id = v_script and s.deleted_at is null;
   if v_script is null or not found or v_project is distinct from p_project_id then
-    raise exception 'this project has no such script' using errcode = 'P0002';
+    raise exception 'this project has no such script' using errcode = 'PT404';
   end if;
   if public.script_access(v_script) <> 'edit' then
     raise exception 'permission denied: only editors of the script parse it' using errcode = '42501';
@@ -267,6 +285,7 @@ create index script_snapshots_script on public.script_snapshots (script_id, crea
 create trigger script_snapshots_project before insert or update of script_id on public.script_snapshots
   for each row execute function reelmark_private.take_script_project();
 alter table public.script_snapshots enable row level security;
+revoke all on table public.script_snapshots from anon, authenticated;
 grant select, delete on table public.script_snapshots to authenticated;
 grant update (name) on table public.script_snapshots to authenticated;
 grant all on table public.script_snapshots to service_role;
@@ -363,7 +382,7 @@ declare
 begin
   select n.* into v_snapshot from public.script_snapshots n where n.id = p_snapshot_id;
   if not found then
-    raise exception 'the version to restore was not found' using errcode = 'P0002';
+    raise exception 'the version to restore was not found' using errcode = 'PT404';
   end if;
   v_script := reelmark_private.script_for_change(v_snapshot.script_id);
   if v_script.raw_content ~ '\S' and v_script.raw_content <> v_snapshot.content then
@@ -411,6 +430,12 @@ begin
   if tg_op = 'INSERT' then
     new.token := pg_catalog.replace(pg_catalog.gen_random_uuid()::text || pg_catalog.gen_random_uuid()::text, '-', '');
     new.project_id := (select s.project_id from public.scripts s where s.id = new.script_id);
+    new.shared_at := null;
+    new.frozen_content := null;
+    new.frozen_script_title := null;
+    new.frozen_project_title := null;
+    new.frozen_branding := null;
+    new.frozen_updated_at := null;
     return new;
   end if;
   if new.token is distinct from old.token or new.script_id is distinct from old.script_id then
@@ -424,6 +449,7 @@ create trigger script_shares_guard before insert or update on public.script_shar
   for each row execute function reelmark_private.guard_script_share();
 
 alter table public.script_shares enable row level security;
+revoke all on table public.script_shares from anon, authenticated;
 grant select, delete on table public.script_shares to authenticated;
 grant insert (id, script_id, label, is_active, expires_at) on table public.script_shares to authenticated;
 grant update (label, is_active, expires_at) on table public.script_shares to authenticated;
@@ -498,6 +524,25 @@ $$;
 revoke execute on function public.get_shared_script(text) from public;
 grant execute on function public.get_shared_script(text) to anon, authenticated, service_role;
 
+-- The version of what an open link shows, now for script links too: a script link's copy
+-- changes only when it is refreshed.
+create or replace function public.get_share_version(p_token text) returns jsonb
+language sql
+stable
+security definer
+set search_path = ''
+as $$
+  select coalesce(
+    (select pg_catalog.jsonb_build_object('version', greatest(d.updated_at, l.updated_at))
+     from reelmark_private.open_share_link(p_token) l
+     join public.documents d on d.id = l.document_id
+     where l.id is not null),
+    (select pg_catalog.jsonb_build_object('version', l.shared_at)
+     from public.script_shares l
+     where l.token = p_token and l.is_active and l.shared_at is not null
+       and (l.expires_at is null or l.expires_at > pg_catalog.now())));
+$$;
+
 -- shot_script_links: a shot tied to a stretch of the screenplay (element indexes of its text).
 create table public.shot_script_links (
   id uuid primary key default gen_random_uuid(),
@@ -534,6 +579,7 @@ create trigger shot_script_links_scope before insert or update of shot_id, proje
   for each row execute function reelmark_private.check_shot_script_link();
 
 alter table public.shot_script_links enable row level security;
+revoke all on table public.shot_script_links from anon, authenticated;
 grant select, insert, update, delete on table public.shot_script_links to authenticated;
 grant all on table public.shot_script_links to service_role;
 create policy script_readers_read on public.shot_script_links for select to authenticated

@@ -5,6 +5,7 @@
 #include "functions/guest_document_upload.hpp"
 #include "functions/help_desk.hpp"
 #include "functions/invite_mail.hpp"
+#include "functions/parse_script.hpp"
 #include "functions/pdf/generate_pdf.hpp"
 #include "functions/proxy_image_data.hpp"
 #include "functions/test_probe.hpp"
@@ -29,6 +30,7 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("docs-assistant", docs_assistant);
   registry.add("send-support-ticket", send_support_ticket);
   registry.add("welcome-automation", welcome_automation);
+  registry.add("parse-script", parse_script);
   if (auto* pdf = options.pdf) {
     registry.add("generate-pdf", [pdf](const FunctionCall& call) { return generate_pdf(call, *pdf); });
   }

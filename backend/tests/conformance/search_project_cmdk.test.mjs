@@ -117,8 +117,10 @@ test('callers who only view the shot list find shots and scenes but not saved ve
 test('a collaborator without the shot list and an outsider get nothing, also when they send null lists', async () => {
   for (const name of ['nora', 'out']) {
     for (const lists of [{}, { p_allowed_pages: ['shotlist'], p_edit_pages: ['shotlist'] }]) {
-      // Nora may still read the documents page: she is told it holds no match.
-      const documentsPage = name === 'nora' && !lists.p_allowed_pages ? { documents: [], document_folders: [] } : {}
+      // Nora may still read the documents and script pages: she is told they hold no match.
+      const documentsPage = name === 'nora' && !lists.p_allowed_pages
+        ? { documents: [], document_folders: [], scripts: [], script_scenes_by_text: [], script_scenes_by_num: [] }
+        : {}
       assert.deepEqual(await search(users[name], { p_query: 'chase', ...lists }), documentsPage, name)
     }
   }

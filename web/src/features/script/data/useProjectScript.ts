@@ -12,6 +12,7 @@ import { pickCanonicalScript, SCRIPT_DOCUMENT_LINK_SELECT, withoutDocumentLink }
 import { PROJECT_SCRIPT_COLUMNS, type ProjectScript } from "../model/projectScript";
 import { createSaveQueue, type PendingSave, type SaveQueue } from "../model/saveQueue";
 import { SCRIPT_SAVE_PERMISSION_TEXT, scriptSaveErrorText } from "../model/scriptSaveError";
+import { createScriptResolver, writeScriptSave, type ResolvedScript } from "../model/scriptTextWrite";
 import { writeLocalScriptDraft } from "./localScriptDraft";
 import { projectScriptKey } from "./scriptQueryKeys";
 import { ensureProjectScript, writeScriptText } from "./writeScriptText";
@@ -75,7 +76,6 @@ export function useProjectScript(
   const [unsavedText, setUnsavedText] = useState<string | null>(null);
   const failing = useRef(false);
   const queueRef = useRef<SaveQueue | null>(null);
-  const creation = useRef<{ content: string; promise: Promise<string> } | null>(null);
 
   const query = useQuery({
     queryKey: key,
@@ -100,45 +100,29 @@ export function useProjectScript(
     enabled: Boolean(givenId || projectId),
   });
 
-  // The script's id, made with the text when the project has none. Concurrent calls share one
-  // creation; the answer says whether that creation wrote this very text.
-  const resolveScript = useCallback(
-    async (content: string): Promise<{ id: string; wrote: boolean }> => {
-      if (rememberedId.current) return { id: rememberedId.current, wrote: false };
-      if (!projectId) throw new Error("No project to create the script in");
-      if (!creation.current) {
-        const promise = ensureProjectScript(projectId, content).then((row) => {
-          rememberedId.current = row.id;
-          client.setQueryData(projectScriptKey(projectId), row);
-          return row.id;
-        });
-        creation.current = { content, promise };
-        promise.finally(() => {
-          creation.current = null;
-        });
-      }
-      const shared = creation.current;
-      const id = await shared.promise;
-      return { id, wrote: shared.content === content };
-    },
-    [client, projectId],
-  );
+  const resolveRef = useRef<((content: string) => Promise<ResolvedScript>) | null>(null);
+  const ensureCreated = async (content: string) => {
+    if (!projectId) throw new Error("No project to create the script in");
+    const row = await ensureProjectScript(projectId, content);
+    rememberedId.current = row.id;
+    client.setQueryData(projectScriptKey(projectId), row);
+    return row.id;
+  };
+  const ensureRef = useRef(ensureCreated);
+  ensureRef.current = ensureCreated;
+  resolveRef.current ??= createScriptResolver({ knownId: () => rememberedId.current, ensure: (content) => ensureRef.current(content) });
+  const resolveScript = resolveRef.current;
 
   const ensureScriptId = useCallback(async (content: string) => (await resolveScript(content)).id, [resolveScript]);
 
   const write = useCallback(
-    async ({ content, targetId }: PendingSave): Promise<string> => {
-      if (usesDraft) await writeLocalScriptDraft(projectId as string, content);
-      const known = targetId ?? rememberedId.current;
-      if (known) {
-        await writeScriptText(known, content);
-        return known;
-      }
-      // A script found instead of made gets the text too; blank text never empties a script found.
-      const { id, wrote } = await resolveScript(content);
-      if (!wrote && content.trim() !== "") await writeScriptText(id, content);
-      return id;
-    },
+    (save: PendingSave): Promise<string> =>
+      writeScriptSave(save, {
+        writeDraft: usesDraft ? (content) => writeLocalScriptDraft(projectId as string, content) : null,
+        knownId: () => rememberedId.current,
+        resolve: resolveScript,
+        writeText: writeScriptText,
+      }),
     [projectId, resolveScript, usesDraft],
   );
 

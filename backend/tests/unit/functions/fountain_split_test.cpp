@@ -1,0 +1,64 @@
+// Screenplay text into the rows of its parse: element types, speakers, scenes and their numbers.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "functions/script/fountain_split.hpp"
+
+namespace reelmark::backend::functions::script {
+namespace {
+
+std::vector<std::string> types(const std::string& text) {
+  std::vector<std::string> out;
+  for (const auto& block : split_fountain(text).blocks) out.push_back(block.type + ":" + block.content);
+  return out;
+}
+
+TEST(FountainSplit, ElementsAreTypedByThePlainTextRules) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> expected;
+  };
+  for (const auto& c : std::initializer_list<Case>{
+           {"", {}},
+           {"  \n\n ", {}},
+           {"MARA\nHello.", {"action:MARA", "action:Hello."}},  // no cue before the first heading
+           {"INT. HOUSE - DAY\n\nMARA (V.O.)\n(softly)\nHello.\n\nShe leaves.",
+            {"scene-heading:INT. HOUSE - DAY", "character:MARA (V.O.)", "parenthetical:(softly)",
+             "dialogue:Hello.", "action:She leaves."}},
+           {"INT.HOUSE - DAY", {"action:INT.HOUSE - DAY"}},
+           {"12A. EXT. ROAD - NIGHT   12A", {"scene-heading:EXT. ROAD - NIGHT"}},
+           {"EXT. ROUTE 66", {"scene-heading:EXT. ROUTE 66"}},
+           {"INT. HOUSE\n\nCUT TO:\n\n> THE END",
+            {"scene-heading:INT. HOUSE", "transition:CUT TO:", "transition:> THE END"}},
+           {"INT. HOUSE\n\nA long +\nline.\n\n2.\n\nCONTINUED",
+            {"scene-heading:INT. HOUSE", "action:A long line."}},
+           {"INT. HOUSE\n\nBOB\nHi.\nMARA\nYes?",
+            {"scene-heading:INT. HOUSE", "character:BOB", "dialogue:Hi.", "character:MARA", "dialogue:Yes?"}},
+           {"INT. HOUSE\r\n\r\nMR. SMITH\r\nHi.",
+            {"scene-heading:INT. HOUSE", "action:MR. SMITH", "action:Hi."}},
+       }) {
+    EXPECT_EQ(types(c.text), c.expected) << c.text;
+  }
+}
+
+TEST(FountainSplit, ScenesAreNumberedAsWrittenElseByPosition) {
+  const auto split = split_fountain(
+      "Cold open.\n\nINT. HOUSE - DAY\n\nBOB\nHi.\n\n12A. EXT. ROAD - NIGHT\n\nRain.\n\nINT. CAR - DAY #14#");
+  ASSERT_EQ(split.scenes.size(), 3U);
+  EXPECT_EQ(split.scenes[0], (SplitScene{"INT. HOUSE - DAY", "1", "INT. HOUSE - DAY\nBOB\nHi."}));
+  EXPECT_EQ(split.scenes[1], (SplitScene{"EXT. ROAD - NIGHT", "12A", "EXT. ROAD - NIGHT\nRain."}));
+  EXPECT_EQ(split.scenes[2].heading, "INT. CAR - DAY #14#");
+  EXPECT_EQ(split.scenes[2].scene_number, "14");
+
+  ASSERT_EQ(split.blocks.size(), 7U);
+  EXPECT_EQ(split.blocks[0], (SplitBlock{"action", "Cold open.", std::nullopt, std::nullopt}));
+  EXPECT_EQ(split.blocks[2], (SplitBlock{"character", "BOB", "BOB", 0}));
+  EXPECT_EQ(split.blocks[3], (SplitBlock{"dialogue", "Hi.", "BOB", 0}));
+  EXPECT_EQ(split.blocks[5], (SplitBlock{"action", "Rain.", std::nullopt, 1}));
+}
+
+}  // namespace
+}  // namespace reelmark::backend::functions::script
