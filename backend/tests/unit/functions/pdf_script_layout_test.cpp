@@ -88,6 +88,14 @@ TEST(ScriptLayout, ASpeechSplitAcrossPagesEndsInMoreAndGoesOnUnderItsCue) {
   EXPECT_EQ(pages[1].lines[1].row, 1);
 }
 
+TEST(ScriptLayout, ASpeechSplitsWithoutMarksWhenContdIsOff) {
+  const auto pages = lay_out_script(
+      {{"action", numbered_lines("a", 48)}, {"character", "mara"}, {"dialogue", numbered_lines("d", 8)}},
+      {60, 54, false});
+  // The last row holds speech instead of "(MORE)", and the next page repeats no cue.
+  EXPECT_EQ(summary(pages), (std::vector<PageSummary>{{"a1", "d4", 53}, {"d5", "d8", 4}}));
+}
+
 TEST(ScriptLayout, NumbersHeadingsByTheirOwnNumberElseByPosition) {
   const auto pages = lay_out_script({{"scene-heading", "int. house - day"},
                                      {"scene-heading", "EXT. ROAD - NIGHT #7A#"},

@@ -162,7 +162,7 @@ struct Placement {
 class Paginator {
  public:
   Paginator(const std::vector<Block>& blocks, const ScriptGeometry& geometry)
-      : blocks_(blocks), rows_(geometry.rows), placements_(blocks.size()) {
+      : blocks_(blocks), rows_(geometry.rows), contd_(geometry.contd), placements_(blocks.size()) {
     pages_.emplace_back();
   }
 
@@ -229,7 +229,7 @@ class Paginator {
   std::optional<Split> split_line(const Block& block, std::size_t from, int room) const {
     const int count = static_cast<int>(block.lines.size() - from);
     if (count < 3) return std::nullopt;
-    const bool speech = block.kind == Kind::dialogue && !block.speaker.empty();
+    const bool speech = contd_ && block.kind == Kind::dialogue && !block.speaker.empty();
     for (const bool more : {speech, false}) {
       const int limit = room - (more ? 1 : 0);
       std::optional<int> preferred;
@@ -269,7 +269,7 @@ class Paginator {
     pages_.back().lines.resize(from.line);
     const Block& block = blocks_[n];
     const bool cue_stays =
-        block.kind == Kind::dialogue && !block.speaker.empty() &&
+        contd_ && block.kind == Kind::dialogue && !block.speaker.empty() &&
         std::none_of(blocks_.begin() + static_cast<long>(start), blocks_.begin() + static_cast<long>(n),
                      [](const Block& b) { return b.kind == Kind::character; });
     if (cue_stays) {
@@ -308,6 +308,7 @@ class Paginator {
 
   const std::vector<Block>& blocks_;
   const int rows_;
+  const bool contd_;
   std::vector<ScriptPage> pages_;
   std::vector<std::optional<Placement>> placements_;
   int used_ = 0;

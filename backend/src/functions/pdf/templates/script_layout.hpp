@@ -4,7 +4,8 @@
 // rules the editor shows on screen: headings, cues and parentheticals keep with what follows,
 // long paragraphs and speeches split between lines (at least two lines on each side where the
 // block allows), and a speech split across pages ends in "(MORE)" and goes on under its
-// speaker's name with " (CONT'D)". Pure: the template turns the result into positioned HTML.
+// speaker's name with " (CONT'D)" unless those marks are switched off. Pure: the template turns
+// the result into positioned HTML.
 #include <string>
 #include <vector>
 
@@ -31,10 +32,11 @@ struct ScriptPage {
   std::vector<PrintedLine> lines;
 };
 
-// The text area in characters and lines.
+// The text area in characters and lines, and whether a split speech is marked.
 struct ScriptGeometry {
   int columns = 60;
   int rows = 54;
+  bool contd = true;  // "(MORE)" and "(CONT'D)" around a speech split across pages
 };
 
 // One element as the page sends it: the types of the plain-text screenplay model.

@@ -160,14 +160,23 @@ std::string title_page_html(const nlohmann::json& title_page, const PageFrame& f
   return page_html({frame.width_pt, frame.text_right_pt, frame.watermark}, body);
 }
 
-// Every Courier the export offers prints in the shipped Courier Prime, so the ten characters to
-// the inch that the layout counts on always hold.
-std::string stylesheet(const PageFrame& frame, double height_pt) {
+// The printed typeface: the shipped Courier Prime, or a system face cut to the metrics of the
+// Courier asked for (Nimbus Mono PS for Courier, Liberation Mono for Courier New). Every one of
+// them sets ten characters to the inch, which the layout counts on; a machine without the system
+// face prints in Courier Prime.
+std::string font_stack(const std::string& font) {
+  std::string stack = fmt::format("'{}', monospace", screenplay_font_family);
+  if (font == "Courier") return "'Nimbus Mono PS', " + stack;
+  if (font == "Courier New") return "'Liberation Mono', " + stack;
+  return stack;
+}
+
+std::string stylesheet(const PageFrame& frame, double height_pt, const std::string& font) {
   return fmt::format(
       "@page {{ size: {0:.2f}pt {1:.2f}pt; margin: 0 }}"
       "html, body {{ margin: 0; padding: 0; }}"
       ".page {{ position: relative; width: {0:.2f}pt; height: {1:.2f}pt; overflow: hidden; break-after: page;"
-      " font-family: '{2}', monospace; font-size: 12pt; line-height: 12pt; color: #000; }}"
+      " font-family: {2}; font-size: 12pt; line-height: 12pt; color: #000; }}"
       ".page:last-child {{ break-after: auto; }}"
       ".l {{ position: absolute; white-space: pre; height: 12pt; }}"
       ".b {{ font-weight: bold; }} .i {{ font-style: italic; }} .u {{ text-decoration: underline; }}"
@@ -176,7 +185,7 @@ std::string stylesheet(const PageFrame& frame, double height_pt) {
       ".wm {{ position: absolute; left: 0; right: 0; top: 45%; text-align: center; font-size: 60pt;"
       " line-height: 60pt; font-weight: bold; color: rgba(0, 0, 0, 0.09); transform: rotate(-45deg);"
       " white-space: nowrap; }}",
-      frame.width_pt, height_pt, screenplay_font_family);
+      frame.width_pt, height_pt, font_stack(font));
 }
 
 }  // namespace
@@ -209,7 +218,7 @@ std::expected<Document, std::string> script_document(const TemplateInput& input)
   if (flag_field(options, "titlePage", false) && has_title_content(title_page)) {
     body += title_page_html(title_page, frame, columns, rows);
   }
-  const auto pages = lay_out_script(elements, {columns, rows});
+  const auto pages = lay_out_script(elements, {columns, rows, flag_field(options, "contd", true)});
   const bool scene_numbers = flag_field(options, "sceneNumbers", true);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     body += script_page_html(pages[i], static_cast<int>(i) + 1, scene_numbers, frame, columns);
@@ -219,8 +228,9 @@ std::expected<Document, std::string> script_document(const TemplateInput& input)
   if (title.empty()) title = text_field(data.value("project", nlohmann::json::object()), "name");
   Document document;
   document.html = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + escape_html(title) +
-                  "</title><style>" + input.screenplay_fonts + stylesheet(frame, height_pt) +
-                  "</style></head><body>" + body + "</body></html>";
+                  "</title><style>" + input.screenplay_fonts +
+                  stylesheet(frame, height_pt, text_field(options, "font")) + "</style></head><body>" + body +
+                  "</body></html>";
   document.setup = PrintSetup{input.paper.width, input.paper.height, false, {}, {}, {}};
   document.title = title;
   return document;

@@ -30,6 +30,8 @@ export const SCRIPT_EXPORT_DEFAULTS: ExportOptions = {
   orientation: "portrait",
 };
 
+export const PDF_NOT_MADE = "The screenplay's PDF was not made";
+
 // Without a title page title the PDF is named and headed "Script".
 const TOP_BAR_PROJECT_NAME = "Script";
 
@@ -48,7 +50,7 @@ export async function exportFromTopBar(options: ExportOptions, document: Screenp
       return;
     default: {
       const title = titlePage?.title?.trim() || null;
-      await exportScriptPdf(screenplayToFountain(document), buildExportFileName(title, TOP_BAR_PROJECT_NAME, "pdf"), {
+      const made = await exportScriptPdf(screenplayToFountain(document), buildExportFileName(title, TOP_BAR_PROJECT_NAME, "pdf"), {
         projectName: title || TOP_BAR_PROJECT_NAME,
         pdfOptions: {
           titlePage: flag(options.includeTitlePage, true),
@@ -60,6 +62,8 @@ export async function exportFromTopBar(options: ExportOptions, document: Screenp
         titlePageData: titlePage,
         pageSize: options.pageSize === "a4" ? "a4" : ("letter" satisfies PdfPageSize),
       });
+      // The PDF client has shown the failure; the panel stays open for another try.
+      if (!made.success && !made.cancelled) throw new Error(PDF_NOT_MADE);
     }
   }
 }

@@ -9,6 +9,7 @@ import {
   type ScreenplayDocument,
   type ScreenplayNode,
 } from "./screenplayDocument";
+import { emptyTailStart } from "./trailingHeadings";
 import { escapeXml } from "./xmlDocument";
 
 const DECLARATION = '<?xml version="1.0" encoding="UTF-8" standalone="no" ?>';
@@ -75,9 +76,14 @@ function paragraphsOf(node: ScreenplayNode, inDual: boolean): string[] {
   }
 }
 
+const isEmptyHeading = (node: ScreenplayNode) => node.type === "sceneHeading" && !plainText(node).trim();
+
 export function screenplayToFdx(document: ScreenplayDocument): string {
+  const nodes = document.content ?? [];
+  // The editor keeps an empty heading at the end to type the next scene into; it is no scene.
+  const printed = nodes.slice(0, emptyTailStart(nodes, isEmptyHeading));
   return `${fdxFile(
     DECLARATION,
-    (document.content ?? []).flatMap((node) => paragraphsOf(node, false)),
+    printed.flatMap((node) => paragraphsOf(node, false)),
   )}\n`;
 }

@@ -4,8 +4,10 @@ import { join } from "node:path";
 import { toast } from "sonner";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
+import { headlessEditor } from "../../editor/__tests__/headlessEditor";
 import { fdxToScreenplay } from "../../model/fdxReader";
 import { fountainToScreenplay } from "../../model/fountainReader";
+import type { ScreenplayDocument } from "../../model/screenplayDocument";
 import { runScriptExport, type ScriptExportContext } from "../runScriptExport";
 import { DEFAULT_EXPORT_CHOICES } from "../exportChoices";
 import { exportFromTopBar } from "../topBarExport";
@@ -13,6 +15,15 @@ import { exportFromTopBar } from "../topBarExport";
 // The browser test's fixtures: two imports and what each export of them must hold.
 const fixtures = join(import.meta.dirname, "../../../../../../e2e/web/fixtures/script");
 const fixture = (name: string) => readFileSync(join(fixtures, name), "utf8");
+
+// The document as the editor holds it after an import replaced its content.
+function imported(document: ScreenplayDocument): ScreenplayDocument {
+  const editor = headlessEditor();
+  editor.commands.setContent(document);
+  const held = editor.getJSON() as ScreenplayDocument;
+  editor.destroy();
+  return held;
+}
 
 // Every file handed to the browser's download: its name, type and text.
 let saved: { name: string; type: string; text: Promise<string> }[];
@@ -33,8 +44,8 @@ beforeEach(() => {
 
 describe("the top bar's text exports", () => {
   it.each([
-    ["fountain", () => fountainToScreenplay(fixture("harbour-watch.fountain"))],
-    ["fdx", () => fdxToScreenplay(fixture("harbour-watch.fdx"))],
+    ["fountain", () => imported(fountainToScreenplay(fixture("harbour-watch.fountain")))],
+    ["fdx", () => imported(fdxToScreenplay(fixture("harbour-watch.fdx")))],
   ])("write the %s import as the expected files", async (source, document) => {
     for (const format of ["fountain", "fdx", "outline"]) await exportFromTopBar({ format }, document(), null);
     expect(saved.map(({ name, type }) => [name, type])).toEqual([
@@ -47,7 +58,7 @@ describe("the top bar's text exports", () => {
   });
 
   it("gives a Final Draft file back as it was read", () => {
-    return exportFromTopBar({ format: "fdx" }, fdxToScreenplay(fixture("harbour-watch.fdx")), null).then(async () => {
+    return exportFromTopBar({ format: "fdx" }, imported(fdxToScreenplay(fixture("harbour-watch.fdx"))), null).then(async () => {
       expect(await saved[0]?.text).toBe(fixture("harbour-watch.fdx"));
     });
   });

@@ -1,5 +1,8 @@
 // @vitest-environment node
 // The page's build of the reader needs a browser; in Node its legacy build and worker stand in.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+
 import { describe, expect, it, vi } from "vitest";
 
 vi.mock("pdfjs-dist", () => import("pdfjs-dist/legacy/build/pdf.mjs"));
@@ -20,6 +23,22 @@ describe("extractPdfText", () => {
       [{ text: "CUT TO:", x: 400, y: 700 }],
     ]);
     expect(await extractPdfText(pdf)).toBe("INT. HOUSE - DAY\nAnn waits.\nANN\nGo.\nCUT TO:");
+  });
+});
+
+describe("extractPdfBlocks", () => {
+  it("reads the browser test's PDF as its screenplay elements", async () => {
+    const pdf = readFileSync(join(import.meta.dirname, "../../../../../../e2e/web/fixtures/script/harbour-watch.pdf"));
+    const blocks = await extractPdfBlocks(new Uint8Array(pdf));
+    expect(blocks.map((block) => `${block.type}: ${block.content}`)).toEqual([
+      "scene-heading: INT. HARBOUR OFFICE - NIGHT",
+      "action: Rain on the window. NELL (40s) logs the boats.",
+      "character: NELL",
+      "dialogue: Six out. Five back.",
+      "transition: CUT TO:",
+      "scene-heading: EXT. PIER - CONTINUOUS",
+      "action: A lantern swings over black water.",
+    ]);
   });
 });
 

@@ -40,6 +40,18 @@ describe("Final Draft from the document", () => {
     );
   });
 
+  it("writes no paragraph for the empty headings at the end, where the next scene would be typed", () => {
+    const xml = screenplayToFdx(
+      doc(
+        textElement("sceneHeading", []),
+        textElement("action", [textRun("Rain.")]),
+        textElement("sceneHeading", []),
+        textElement("sceneHeading", []),
+      ),
+    );
+    expect(xml.match(/<Paragraph Type="[^"]+"/g)).toEqual(['<Paragraph Type="Scene Heading"', '<Paragraph Type="Action"']);
+  });
+
   it("writes a page break as two empty actions and reads it back as one page break", () => {
     const xml = screenplayToFdx(
       doc(textElement("action", [textRun("Before.")]), { type: "pageBreak" }, textElement("action", [textRun("After.")])),
