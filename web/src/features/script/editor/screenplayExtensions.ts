@@ -17,6 +17,7 @@ import { screenplaySceneNumberDecoration } from "./pageLayout/sceneNumberDecorat
 import { InlineNote } from "./schema/inlineNote";
 import { screenplayPlaceholders } from "./schema/placeholders";
 import { SCREENPLAY_NODES } from "./schema/screenplayNodes";
+import { renderCollaboratorCaret } from "./collaboratorCaret";
 import type { EditorUser } from "./scriptDocSource";
 import { blockContextMenu } from "./tools/blockContextMenu";
 import { blockDragHandle } from "./tools/blockDragHandle";
@@ -72,7 +73,13 @@ export function screenplayExtensions({ doc, awareness, user }: ScreenplayExtensi
     Collaboration.configure({ document: doc, field: SCREENPLAY_FIELD }),
   ];
   if (awareness && user) {
-    extensions.push(CollaborationCaret.configure({ provider: { awareness }, user: { id: user.id, name: user.name, color: user.color } }));
+    extensions.push(
+      CollaborationCaret.configure({
+        provider: { awareness },
+        user: { id: user.id, name: user.name, color: user.color },
+        render: (peer) => renderCollaboratorCaret(peer, user.id),
+      }),
+    );
   }
   return extensions;
 }
