@@ -3,7 +3,7 @@
 // text, else the first.
 
 /** The embedded documents that hold a script row, for the choice below. */
-export const SCRIPT_DOCUMENT_LINK_SELECT = "documents!documents_script(id)";
+export const SCRIPT_DOCUMENT_LINK_SELECT = "documents!documents_script_id_fkey(id)";
 
 export interface ScriptRowWithDocumentLink {
   raw_content?: string | null;
