@@ -141,7 +141,10 @@ test('a dropped Final Draft file replaces the script, keeps the old text as a ve
   const { id } = await projectScript();
   const kept = await admin.from('script_snapshots').select('name, content').eq('script_id', id).eq('origin', 'import');
   assert.equal(kept.error, null);
-  assert.ok(kept.data.some((row) => row.content.includes('INT. HARBOUR OFFICE - NIGHT')), 'the text before the import is a version');
+  assert.ok(
+    kept.data.some((row) => row.content.includes('INT. HARBOUR OFFICE - NIGHT')),
+    'the text before the import is a version',
+  );
   await storedScriptWhere((row) => row.raw_content.includes('INT. LIGHTHOUSE STAIRS - DAWN'), 'took the imported text');
   await page.close();
 });
@@ -175,7 +178,7 @@ test('a public link shows the script to a reader who is not signed in', async ()
   await page.getByTitle('Public script link').click();
   const { id } = await projectScript();
   let token = null;
-  for (const deadline = Date.now() + 60_000; !token; ) {
+  for (const deadline = Date.now() + 60_000; !token;) {
     const links = await admin.from('script_shares').select('token').eq('script_id', id).eq('is_active', true);
     token = links.data?.[0]?.token ?? null;
     if (!token && Date.now() > deadline) assert.fail('no link was made');
@@ -239,7 +242,7 @@ test('a shot is made from selected text, and its speaker joins the cast', async 
   await dialog.getByRole('combobox', { name: 'Scene' }).click();
   await page.getByRole('option', { name: 'LIGHTHOUSE STAIRS' }).click();
   await dialog.getByRole('button', { name: 'Create Shot' }).click();
-  await dialog.getByText("\"TOMAS\" isn't in this project's cast yet. Add and link, or skip.").waitFor();
+  await dialog.getByText('"TOMAS" isn\'t in this project\'s cast yet. Add and link, or skip.').waitFor();
   await dialog.getByRole('button', { name: 'Add "TOMAS" & link' }).click();
   await dialog.waitFor({ state: 'hidden' });
 

@@ -60,3 +60,19 @@ function countLines(nodes: readonly ScreenplayNode[], start: number): number {
 export function estimatePageCount(document: ScreenplayDocument): number {
   return Math.max(1, Math.ceil(countLines(document.content, 0) / LINES_PER_PAGE));
 }
+
+export interface PageCountSources {
+  /** Whether the pagination engine runs (the page-breaks setting). */
+  paginating: boolean;
+  /** The engine's last count, null until it has counted. */
+  enginePages: number | null;
+  /** The document the editor last reported, null until it has. */
+  document: ScreenplayDocument | null;
+  words: number;
+}
+
+/** The status bar's page count: the engine's measured pages while it runs, else the estimate. */
+export function shownPageCount({ paginating, enginePages, document, words }: PageCountSources): number {
+  if (paginating && enginePages !== null) return enginePages;
+  return document ? estimatePageCount(document) : pagesFromWords(words);
+}

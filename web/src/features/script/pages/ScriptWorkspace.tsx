@@ -33,7 +33,7 @@ import { ScriptExportDialog } from "../export/ScriptExportDialog";
 import { importScriptFile } from "../import/importScriptFile";
 import { shouldAutoCreateScript } from "../model/autoCreateScript";
 import { elementIndexOfBlock, elementText, topLevelTexts } from "../model/elementIndex";
-import { countWords, documentPageText, estimatePageCount, pagesFromWords } from "../model/pageCount";
+import { countWords, documentPageText, shownPageCount } from "../model/pageCount";
 import { planRenumber } from "../model/renumber";
 import { scriptScopeKey } from "../model/scriptSettings";
 import { SCRIPT_FILE_ACCEPT } from "../model/scriptFiles";
@@ -139,7 +139,7 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
     if (handle) setShotFrom({ text, ...selectionAnchor(handle.getDocJSON(), blockIndex) });
   }, []);
   const words = countWords(pageText);
-  const pages = settings.pageBreaks && enginePages !== null ? enginePages : document ? estimatePageCount(document) : pagesFromWords(words);
+  const pages = shownPageCount({ paginating: settings.pageBreaks, enginePages, document, words });
 
   const leftOpen = phone ? false : drawers.leftOpen;
   const rightOpen = phone ? false : drawers.rightOpen;
@@ -361,6 +361,7 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
   return (
     <>
       <ScriptPageColumn
+        scriptId={scriptId}
         header={header}
         findOpen={findOpen}
         pageText={pageText}

@@ -9,6 +9,8 @@ import { LockBanner } from "./LockBanner";
 import { StatusBar, type StatusBarProps } from "./StatusBar";
 
 export interface ScriptPageColumnProps {
+  /** Marks the page as the script's, for links that land on it. */
+  scriptId: string | null;
   header?: ReactNode;
   findOpen: boolean;
   pageText: string;
@@ -23,9 +25,16 @@ export interface ScriptPageColumnProps {
 }
 
 export function ScriptPageColumn(props: ScriptPageColumnProps) {
-  const { header, findOpen, pageText, onFindJump, onFindClose, locked, loading, editor, status, dropActive, dropHandlers } = props;
+  const { scriptId, header, findOpen, pageText, onFindJump, onFindClose, locked, loading, editor, status, dropActive, dropHandlers } =
+    props;
   return (
-    <div data-tour="script-workspace" data-testid="script-workspace" className="relative flex h-full min-h-0 flex-col" {...dropHandlers}>
+    <div
+      data-tour="script-workspace"
+      data-testid="script-workspace"
+      data-script-id={scriptId ?? undefined}
+      className="relative flex h-full min-h-0 flex-col"
+      {...dropHandlers}
+    >
       {header}
       {findOpen ? <FindBar pageText={pageText} onJump={onFindJump} onClose={onFindClose} /> : null}
       {locked ? <LockBanner /> : null}

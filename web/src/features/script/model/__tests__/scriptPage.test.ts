@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 
 import { findMatches, stepMatch } from "../findMatches";
 import { NOT_READY, replacedMessage, replaceRefusal, ROOM_NOT_CLEAR, STILL_LOADING } from "../libraryReplace";
-import { countWords, documentPageText, estimatePageCount, pagesFromWords } from "../pageCount";
+import { countWords, documentPageText, estimatePageCount, pagesFromWords, shownPageCount } from "../pageCount";
 import { textElement, textRun, type ScreenplayNode } from "../screenplayDocument";
 import {
   clampZoom,
@@ -87,6 +87,14 @@ describe("counts", () => {
     };
     expect(estimatePageCount(doc(...Array.from({ length: 7 }, () => dual)))).toBe(2);
     expect(estimatePageCount(doc())).toBe(1);
+  });
+
+  it("prefers the pagination engine's count to the estimate while the engine runs", () => {
+    const short = doc(node("sceneHeading", "INT. HOUSE"));
+    expect(shownPageCount({ paginating: true, enginePages: 3, document: short, words: 2 })).toBe(3);
+    expect(shownPageCount({ paginating: false, enginePages: 3, document: short, words: 2 })).toBe(1);
+    expect(shownPageCount({ paginating: true, enginePages: null, document: short, words: 2 })).toBe(1);
+    expect(shownPageCount({ paginating: true, enginePages: null, document: null, words: 600 })).toBe(3);
   });
 
   it("writes one line per top-level block, a dual dialogue's blocks on lines of their own", () => {
