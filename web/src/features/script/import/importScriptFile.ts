@@ -19,6 +19,8 @@ export const BEFORE_IMPORT_SNAPSHOT = { name: "Before import", origin: "import" 
 export interface ImportEditor {
   importFountain(text: string): void;
   importFdx(xml: string): void;
+  /** Whether the stored document has loaded; an import before it would be merged into it. */
+  isContentReady(): boolean;
   flush(): Promise<FlushResult>;
 }
 
@@ -97,7 +99,7 @@ export async function importScriptFile(file: File, target: ScriptImportTarget): 
     const read = await readScriptFile(file);
     if (!read.blocks.length) throw importFailure("noContent");
     const { editor } = target;
-    if (!editor) throw importFailure("editorNotReady");
+    if (!editor || !editor.isContentReady()) throw importFailure("editorNotReady");
     await keepPreviousText(editor, target);
     read.replace(editor);
     target.setPageText(read.pageText);

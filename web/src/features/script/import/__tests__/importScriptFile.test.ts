@@ -10,6 +10,7 @@ function editorStub(): ImportEditor {
   return {
     importFountain: (text) => void steps.push(`importFountain:${text}`),
     importFdx: (xml) => void steps.push(`importFdx:${xml.length}`),
+    isContentReady: () => true,
     flush: async () => {
       steps.push("flush");
       return { ok: true };
@@ -78,6 +79,13 @@ describe("importScriptFile", () => {
       "Make sure the file contains text (scene headings, action, dialogue) and try again.",
     ],
     ["no editor yet", file("a.fountain", "INT. A - DAY"), { editor: null }, "Editor isn't ready yet. Try again in a moment.", undefined],
+    [
+      "a document still loading",
+      file("a.fountain", "INT. A - DAY"),
+      { editor: { ...editorStub(), isContentReady: () => false } },
+      "Editor isn't ready yet. Try again in a moment.",
+      undefined,
+    ],
     [
       "a recovery version that cannot be saved",
       file("a.fountain", "INT. A - DAY"),
