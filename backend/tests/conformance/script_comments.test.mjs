@@ -37,8 +37,26 @@ before(async () => {
 })
 
 after(async () => {
+  for (const { sb } of Object.values(users)) await sb.removeAllChannels()
   await backend?.stop()
 })
+
+function subscribed(channel) {
+  return new Promise((resolve, reject) => {
+    channel.subscribe((status, error) => {
+      if (status === 'SUBSCRIBED') resolve(channel)
+      else reject(new Error(`${status}: ${error?.message}`))
+    })
+  })
+}
+
+async function until(list, predicate, what, timeoutMs = 10000) {
+  const deadline = Date.now() + timeoutMs
+  while (!predicate(list)) {
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(list)}`)
+    await new Promise((resolve) => setTimeout(resolve, 20))
+  }
+}
 
 const comment = (who, fields = {}) =>
   users[who].sb
@@ -65,6 +83,21 @@ describe('script comments', () => {
     )
     const hidden = await users.outsider.sb.from('script_comments').select('id').eq('script_id', scriptId)
     assert.deepEqual(hidden.data, [])
+  })
+
+  test('readers of the script get its comments live, outsiders do not', async () => {
+    const seen = { viewer: [], outsider: [] }
+    for (const who of ['viewer', 'outsider']) {
+      const channel = users[who].sb
+        .channel(`comments-${who}`)
+        .on('postgres_changes', { event: 'INSERT', schema: 'public', table: 'script_comments', filter: `script_id=eq.${scriptId}` }, (c) =>
+          seen[who].push(c.new.body),
+        )
+      await subscribed(channel)
+    }
+    assert.equal((await comment('editor', { body: 'Live' })).error, null)
+    await until(seen.viewer, (list) => list.includes('Live'), "the viewer's change")
+    assert.deepEqual(seen.outsider, [])
   })
 
   test('a reply takes its parent anchor and must be of the same script', async () => {
@@ -128,6 +161,12 @@ describe('script comments', () => {
     assert.equal(joined.error, null)
     assert.equal(joined.data.length, 2)
   })
+})
+
+test("a project's scripts are read with the document that holds them, if any", async () => {
+  const read = await users.viewer.sb.from('scripts').select('id, documents!documents_script_id_fkey(id)').eq('project_id', projectId)
+  assert.equal(read.error, null)
+  assert.ok(read.data.some((row) => row.id === scriptId && Array.isArray(row.documents)))
 })
 
 describe('notes and stash', () => {
