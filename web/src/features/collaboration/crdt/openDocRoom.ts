@@ -37,6 +37,14 @@ export interface DocRoom {
   destroy: () => void;
 }
 
+/**
+ * Settles once the local copy has loaded, or its database failed to open: the copy itself only
+ * ever reports loading, so a failed open would otherwise keep the editor waiting for good.
+ */
+export function localCopyLoaded(copy: { whenSynced: Promise<unknown>; _db: Promise<unknown> }): Promise<void> {
+  return Promise.race([copy.whenSynced.then(noop), copy._db.then(() => new Promise<void>(noop), noop)]);
+}
+
 export function openDocRoom({ room, client = supabase, canEdit, persistenceTable, awareness = false }: OpenDocRoomOptions): DocRoom {
   createPrivateChannel(room, client);
   const doc = new Y.Doc();
@@ -53,10 +61,7 @@ export function openDocRoom({ room, client = supabase, canEdit, persistenceTable
 
   // A browser without a database (some private modes) works from the channel and the store alone.
   const localCopy = canEdit && typeof indexedDB !== "undefined" ? new IndexeddbPersistence(room, doc) : null;
-  // The copy reports loading, never a database that failed to open; either ends the wait.
-  const localLoaded = localCopy
-    ? Promise.race([localCopy.whenSynced.then(noop), localCopy._db.then(() => new Promise<void>(noop), noop)])
-    : Promise.resolve();
+  const localLoaded = localCopy ? localCopyLoaded(localCopy) : Promise.resolve();
 
   let onlineTimer: ReturnType<typeof setTimeout> | null = null;
   const storeWhenOnline = () => {
@@ -90,7 +95,7 @@ export function openDocRoom({ room, client = supabase, canEdit, persistenceTable
       window.removeEventListener("online", storeWhenOnline);
       if (onlineTimer !== null) clearTimeout(onlineTimer);
       provider.destroy();
-      void localCopy?.destroy();
+      localCopy?.destroy().catch(noop);
       doc.destroy();
     },
   };

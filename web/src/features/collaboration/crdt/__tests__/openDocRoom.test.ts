@@ -2,7 +2,7 @@ import "fake-indexeddb/auto";
 import { afterEach, expect, it, vi } from "vitest";
 import * as Y from "yjs";
 import { bytesToBase64 } from "../base64";
-import { openDocRoom, type DocRoom } from "../openDocRoom";
+import { localCopyLoaded, openDocRoom, type DocRoom } from "../openDocRoom";
 import { UPDATE_EVENT } from "../RealtimeDocProvider";
 import { DOCUMENT_STATE_TABLE } from "../storedStates";
 import { backendClient, FakeBus, FakeRealtimeClient, FakeStateTable, settle } from "./fakeBackend";
@@ -71,4 +71,13 @@ it("stores once more 800 ms after the browser is back online, if it still is", a
     await settle();
   }
   expect(table.stores.length).toBe(storesBefore + 1);
+});
+
+it("counts the local copy as loaded when it has loaded or its database could not open, not before", async () => {
+  const pending = new Promise<never>(() => undefined);
+  const waiting = localCopyLoaded({ whenSynced: pending, _db: Promise.resolve({}) });
+  const outcome = await Promise.race([waiting.then(() => "loaded"), settle().then(() => "waiting")]);
+  expect(outcome).toBe("waiting");
+  await expect(localCopyLoaded({ whenSynced: Promise.resolve({}), _db: Promise.resolve({}) })).resolves.toBeUndefined();
+  await expect(localCopyLoaded({ whenSynced: pending, _db: Promise.reject(new Error("blocked")) })).resolves.toBeUndefined();
 });
