@@ -235,15 +235,3 @@ create policy shotlist_editors_link on public.shot_cast_links for insert to auth
   with check (project_id in (select public.editable_page_project_ids('shotlist')));
 create policy shotlist_editors_unlink on public.shot_cast_links for delete to authenticated
   using (project_id in (select public.editable_page_project_ids('shotlist')));
-
--- The page names the link of a script document to its screenplay when it reads a project's
--- scripts ("documents!documents_script_id_fkey"), to tell the project's own screenplay apart;
--- give the constraint that name, unless an earlier change already has.
-do $$
-begin
-  if exists (select from pg_catalog.pg_constraint
-             where conname = 'documents_script' and conrelid = 'public.documents'::regclass) then
-    alter table public.documents rename constraint documents_script to documents_script_id_fkey;
-  end if;
-end
-$$;

@@ -163,12 +163,6 @@ describe('script comments', () => {
   })
 })
 
-test("a project's scripts are read with the document that holds them, if any", async () => {
-  const read = await users.viewer.sb.from('scripts').select('id, documents!documents_script_id_fkey(id)').eq('project_id', projectId)
-  assert.equal(read.error, null)
-  assert.ok(read.data.some((row) => row.id === scriptId && Array.isArray(row.documents)))
-})
-
 describe('notes and stash', () => {
   test('one note per script, upserted by editors only', async () => {
     const write = (who, content) =>

@@ -13,16 +13,18 @@ export interface ScriptLinkCleanupInput {
   projectId: string | null;
   links: readonly AnchoredLink[] | undefined;
   isCanonicalScript: boolean;
+  /** Only those who may change the links clean them up. */
+  canEdit: boolean;
   /** The document the editor last reported, or null before it has reported one. */
   reportedDocument: ScreenplayDocument | null;
 }
 
-export function useScriptLinkCleanup({ projectId, links, isCanonicalScript, reportedDocument }: ScriptLinkCleanupInput): void {
+export function useScriptLinkCleanup({ projectId, links, isCanonicalScript, canEdit, reportedDocument }: ScriptLinkCleanupInput): void {
   const client = useQueryClient();
   const count = useMemo(() => (reportedDocument ? elementCount(topLevelTexts(reportedDocument)) : null), [reportedDocument]);
   const stale = useMemo(
-    () => (projectId && links ? staleLinkIds(links, { isCanonicalScript, reportedElementCount: count }) : []),
-    [projectId, links, isCanonicalScript, count],
+    () => (projectId && links && canEdit ? staleLinkIds(links, { isCanonicalScript, reportedElementCount: count }) : []),
+    [projectId, links, canEdit, isCanonicalScript, count],
   );
   const staleKey = stale.join(",");
 
