@@ -2,8 +2,8 @@
 // the project's script; a dropped Fountain or Final Draft file becomes the screenplay and exports
 // as the fixtures expect; renumbering sets scene numbers the stored text keeps, and a second run
 // finds them in order; a saved version brings its text back; a public link shows the script
-// signed out; two editors write the script live while a viewer reads it and cannot change it; a
-// shot is made from selected text.
+// signed out; two editors write the script live while a viewer reads it and cannot change it; the
+// script's cues join the cast, and a shot made from selected text is linked to its speaker.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -232,18 +232,29 @@ test('two editors write one script live while a viewer reads it and cannot chang
   }
 });
 
-test('a shot is made from selected text, and its speaker joins the cast', async () => {
+test('the cast follows the script’s cues, and a shot made from selected text is linked to its speaker', async () => {
   const page = await openScript(owner);
+  const castNames = async () => {
+    const { data, error } = await admin.from('project_cast').select('id, character_name').eq('project_id', projectId);
+    assert.equal(error, null);
+    return data;
+  };
+  let cast = [];
+  for (const deadline = Date.now() + 60_000; !cast.some((row) => row.character_name === 'TOMAS');) {
+    if (Date.now() > deadline) assert.fail(`the cue never joined the cast: ${JSON.stringify(cast)}`);
+    await new Promise((resolve) => setTimeout(resolve, 250));
+    cast = await castNames();
+  }
+
   const line = editorOf(page).getByText('The lamp & the horn, both.');
   await line.click({ clickCount: 3 });
   await page.getByRole('button', { name: 'Create Shot from selection' }).click();
   const dialog = page.getByRole('dialog', { name: 'Create Shot from Script' });
+  await dialog.getByText('TOMAS', { exact: true }).waitFor();
   await dialog.getByLabel('Description').fill('Tomas calls up the stairs');
   await dialog.getByRole('combobox', { name: 'Scene' }).click();
   await page.getByRole('option', { name: 'LIGHTHOUSE STAIRS' }).click();
   await dialog.getByRole('button', { name: 'Create Shot' }).click();
-  await dialog.getByText('"TOMAS" isn\'t in this project\'s cast yet. Add and link, or skip.').waitFor();
-  await dialog.getByRole('button', { name: 'Add "TOMAS" & link' }).click();
   await dialog.waitFor({ state: 'hidden' });
 
   const shots = await admin.from('shots').select('id, description').eq('project_id', projectId);
@@ -252,7 +263,12 @@ test('a shot is made from selected text, and its speaker joins the cast', async 
     shots.data.map((shot) => shot.description),
     ['Tomas calls up the stairs'],
   );
-  const cast = await admin.from('project_cast').select('character_name').eq('project_id', projectId);
-  assert.deepEqual(cast.data, [{ character_name: 'TOMAS' }]);
+  const tomas = cast.find((row) => row.character_name === 'TOMAS');
+  for (const deadline = Date.now() + 60_000; ;) {
+    const linked = await admin.from('shot_cast_links').select('cast_id').eq('shot_id', shots.data[0].id);
+    if (linked.data?.some((row) => row.cast_id === tomas.id)) break;
+    if (Date.now() > deadline) assert.fail('the shot was never linked to its speaker');
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
   await page.close();
 });

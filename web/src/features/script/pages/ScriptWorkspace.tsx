@@ -24,6 +24,7 @@ import { useScriptComments } from "../context/data/useScriptComments";
 import { openCountsByBlock } from "../context/model/comments";
 import { readLocalScriptDraft } from "../data/localScriptDraft";
 import { useActiveShotlistVersionId } from "../data/useActiveShotlistVersion";
+import { useAllScriptLinks } from "../data/useAllScriptLinks";
 import { useProjectScript } from "../data/useProjectScript";
 import { useScriptTitlePage } from "../data/useScriptTitlePage";
 import { readScriptViewState, useScriptSettings, writeScriptViewState } from "../data/useScriptDisplaySettings";
@@ -49,6 +50,8 @@ import { TitlePagePanel } from "../workspace/TitlePagePanel";
 import { usePageText } from "../workspace/usePageText";
 import { useScriptBarControls } from "../workspace/useScriptBarControls";
 import { CreateShotFromScriptDialog } from "../shots/CreateShotFromScriptDialog";
+import { useScriptCharacterSync } from "../shots/data/useScriptCharacterSync";
+import { useScriptLinkCleanup } from "../shots/data/useScriptLinkCleanup";
 import { selectionAnchor, type SelectionAnchor } from "../shots/model/speaker";
 import { useScriptDropZone } from "../workspace/useScriptDropZone";
 import { useScriptLibraryActions } from "../workspace/useScriptLibraryActions";
@@ -132,6 +135,17 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
   const commentsByIndex = useMemo(() => openCountsByBlock(comments, blockTexts), [comments, blockTexts]);
   const [commentAt, setCommentAt] = useState<{ elementIndex: number | null; text: string | null } | null>(null);
   const [forceTab, setForceTab] = useState<ContextTab | null>(null);
+  // The cast follows the cues the editors write; links past the script's end go, but only those
+  // of the project's own script, once the editor has reported it.
+  useScriptCharacterSync(projectMode ? projectId : null, projectMode && canEdit ? pageText : "");
+  const links = useAllScriptLinks(projectMode ? projectId : null).data;
+  useScriptLinkCleanup({
+    projectId: projectMode ? projectId : null,
+    links,
+    canEdit,
+    isCanonicalScript: ownScript,
+    reportedDocument: document,
+  });
   const [shotFrom, setShotFrom] = useState<(SelectionAnchor & { text: string }) | null>(null);
   const shotlistVersionId = useActiveShotlistVersionId(projectMode ? projectId : null, shotFrom !== null);
   const createShot = useCallback((text: string, blockIndex: number) => {
