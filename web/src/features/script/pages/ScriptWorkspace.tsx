@@ -8,34 +8,25 @@ import { usePageDrawers } from "@/components/frame/PageDrawers";
 import { useShotlistToolbarConfig } from "@/components/frame/ShotlistToolbarConfig";
 import { FilePicker, type FilePickerHandle } from "@/components/primitives/FilePicker";
 import { useAuth } from "@/lib/auth/AuthProvider";
-import { supabase } from "@/lib/backend/supabase";
 import { useIsMobile } from "@/lib/host/useIsMobile";
-import { toast } from "@/lib/toast/toastStore";
 import { useTourValidationBridge } from "@/features/collaboration/tour/components/GuidedTour";
 import { useProjectBrand } from "@/features/branding/data/useProjectBrand";
 import { useCanEditProject, useIsWorkspaceMember } from "@/features/collaborators/data/editRights";
 import { identityColor, userDisplayName } from "@/features/collaboration/model/userIdentity";
 import { ScriptSceneNavigator } from "../components/ScriptSceneNavigator";
 import { ScriptVersionsPanel } from "../collab/ScriptVersionsPanel";
-import { scriptPresenceKey, useScriptPresence } from "../collab/useScriptPresence";
 import { useScriptDocSource } from "../collab/useScriptDocSource";
-import { ScriptContextPanel, type ContextTab } from "../context/ScriptContextPanel";
 import { useScriptComments } from "../context/data/useScriptComments";
 import { openCountsByBlock } from "../context/model/comments";
-import { readLocalScriptDraft } from "../data/localScriptDraft";
 import { useActiveShotlistVersionId } from "../data/useActiveShotlistVersion";
 import { useAllScriptLinks } from "../data/useAllScriptLinks";
-import { useProjectScript } from "../data/useProjectScript";
 import { useScriptTitlePage } from "../data/useScriptTitlePage";
 import { readScriptViewState, useScriptSettings, writeScriptViewState } from "../data/useScriptDisplaySettings";
 import { ScreenplayEditor, type ScreenplayEditorHandle } from "../editor/ScreenplayEditor";
 import { runScriptExport } from "../export/runScriptExport";
 import { ScriptExportDialog } from "../export/ScriptExportDialog";
-import { importScriptFile } from "../import/importScriptFile";
-import { shouldAutoCreateScript } from "../model/autoCreateScript";
-import { elementIndexOfBlock, elementText, topLevelTexts } from "../model/elementIndex";
+import { topLevelTexts } from "../model/elementIndex";
 import { countWords, documentPageText, shownPageCount } from "../model/pageCount";
-import { planRenumber } from "../model/renumber";
 import { scriptScopeKey } from "../model/scriptSettings";
 import { SCRIPT_FILE_ACCEPT } from "../model/scriptFiles";
 import type { ScreenplayDocument } from "../model/screenplayDocument";
@@ -47,7 +38,6 @@ import { ScriptLibraryDrawer } from "../workspace/ScriptLibraryDrawer";
 import { ScriptPageColumn } from "../workspace/ScriptPageColumn";
 import type { SaveState } from "../workspace/StatusBar";
 import { TitlePagePanel } from "../workspace/TitlePagePanel";
-import { usePageText } from "../workspace/usePageText";
 import { useScriptBarControls } from "../workspace/useScriptBarControls";
 import { CreateShotFromScriptDialog } from "../shots/CreateShotFromScriptDialog";
 import { useScriptCharacterSync } from "../shots/data/useScriptCharacterSync";
@@ -57,9 +47,9 @@ import { useScriptDropZone } from "../workspace/useScriptDropZone";
 import { useScriptLibraryActions } from "../workspace/useScriptLibraryActions";
 import { useScriptPageKeys } from "../workspace/useScriptPageKeys";
 import { useScriptTopBarActions } from "../workspace/useScriptTopBarActions";
-
-export const LOCKED_RENUMBER = "Script is locked. Unlock to renumber scenes";
-export const ALREADY_IN_ORDER = "Scene numbers are already in order";
+import { useScriptCommands } from "../workspace/useScriptCommands";
+import { useScriptInspector } from "../workspace/useScriptInspector";
+import { useScriptLoading } from "../workspace/useScriptLoading";
 
 export interface ScriptWorkspaceProps {
   /** Empty for a workspace-level script document. */
@@ -88,37 +78,7 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
   const drawers = usePageDrawers();
   const [initialView] = useState(() => readScriptViewState(scope, phone));
 
-  const data = useProjectScript(projectId, undefined, givenScriptId ? { scriptId: givenScriptId } : {});
-  const scriptId = givenScriptId ?? data.script?.id ?? null;
-  const locked = data.script?.shooting_script_locked ?? false;
-  const { pageText, setPageText, loaded, takeRemote } = usePageText({
-    readDraft: useMemo(() => (ownScript ? () => readLocalScriptDraft(projectId) : null), [ownScript, projectId]),
-    isLoading: data.isLoading,
-    storedText: data.script?.raw_content,
-    savePending: () => data.isSaving || data.unsavedText !== null,
-  });
-
-  // Peers hand over page text they changed themselves; the editor's own changes travel in the room.
-  useScriptPresence(scriptPresenceKey(projectId, scriptId), Boolean(scriptId), { onRemoteBroadcast: takeRemote });
-
-  // An editor opening a project without a script gets a new, empty one at once.
-  const createAttempted = useRef(false);
-  useEffect(() => {
-    if (!ownScript) return;
-    const check = {
-      canEdit,
-      isLoading: data.isLoading,
-      isError: data.isError,
-      hasScript: Boolean(data.script),
-      alreadyAttempted: createAttempted.current,
-    };
-    if (!shouldAutoCreateScript(check)) return;
-    createAttempted.current = true;
-    data.ensureScriptId("").catch((error: unknown) => {
-      console.error("[ScriptWorkspace] auto-create script", error);
-      createAttempted.current = false;
-    });
-  }, [ownScript, canEdit, data]);
+  const { data, scriptId, locked, pageText, setPageText, loaded } = useScriptLoading({ projectId, givenScriptId, canEdit });
 
   // What the editor last reported: the counts and the comment quotes read it.
   const [document, setDocument] = useState<ScreenplayDocument | null>(null);
@@ -133,8 +93,6 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
   const blockTexts = useMemo(() => (document ? topLevelTexts(document) : []), [document]);
   const { comments } = useScriptComments(scriptId);
   const commentsByIndex = useMemo(() => openCountsByBlock(comments, blockTexts), [comments, blockTexts]);
-  const [commentAt, setCommentAt] = useState<{ elementIndex: number | null; text: string | null } | null>(null);
-  const [forceTab, setForceTab] = useState<ContextTab | null>(null);
   // The cast follows the cues the editors write; links past the script's end go, but only those
   // of the project's own script, once the editor has reported it.
   useScriptCharacterSync(projectMode ? projectId : null, projectMode && canEdit ? pageText : "");
@@ -178,32 +136,13 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
     setSheet(null);
   }, []);
 
-  const renumber = useCallback(() => {
-    const handle = editorRef.current;
-    if (locked) return void toast({ title: LOCKED_RENUMBER, variant: "destructive" });
-    if (!handle) return;
-    const plan = planRenumber(handle.getDocJSON());
-    if (plan.changes.length === 0) return void toast({ title: ALREADY_IN_ORDER });
-    handle.setSceneNumbers(plan.changes);
-    toast({ title: `Renumbered ${plan.headings} scenes` });
-    void handle.flush();
-  }, [locked]);
-
-  const importFile = useCallback(
-    (file: File) =>
-      void importScriptFile(file, {
-        editor: editorRef.current,
-        locked,
-        previousText: pageText || data.script?.raw_content,
-        setPageText,
-        takeSnapshot: async (name, origin) => {
-          if (!scriptId) return;
-          const { error } = await supabase.rpc("take_script_snapshot", { p_script_id: scriptId, p_name: name, p_origin: origin });
-          if (error) throw new Error(error.message);
-        },
-      }),
-    [locked, pageText, data.script?.raw_content, setPageText, scriptId],
-  );
+  const { renumber, importFile } = useScriptCommands({
+    editor: editorRef,
+    locked,
+    scriptId,
+    previousText: pageText || data.script?.raw_content,
+    setPageText,
+  });
   const drop = useScriptDropZone(!phone && canEdit, importFile);
   const filePicker = useRef<FilePickerHandle>(null);
 
@@ -225,35 +164,16 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
     },
     [setPageText],
   );
-  const startComment = useCallback(
-    (blockIndex: number, text?: string) => {
-      setCommentAt({ elementIndex: elementIndexOfBlock(blockTexts, blockIndex), text: text ?? null });
-      setForceTab("comments");
-      if (phone) setSheet("panels");
-      else drawers.setRightOpen(true);
-    },
-    [blockTexts, phone, drawers],
-  );
-  const inspector = useMemo(
-    () =>
-      scriptId ? (
-        <ScriptContextPanel
-          projectId={projectMode ? projectId : null}
-          scriptId={scriptId}
-          canEdit={canEdit}
-          isMobile={phone}
-          onInsertText={(text) => editorRef.current?.insertTextAtCursor(text)}
-          onJumpToLine={jumpTo}
-          forceTab={forceTab}
-          onForceTabHandled={() => setForceTab(null)}
-          commentElementIndex={commentAt?.elementIndex ?? null}
-          commentSelectionText={commentAt?.text ?? null}
-          onCommentSubmitted={() => setCommentAt(null)}
-          getElementText={(index) => elementText(blockTexts, index)}
-        />
-      ) : null,
-    [scriptId, projectMode, projectId, canEdit, phone, jumpTo, forceTab, commentAt, blockTexts],
-  );
+  const { inspector, startComment } = useScriptInspector({
+    editor: editorRef,
+    scriptId,
+    projectId: projectMode ? projectId : null,
+    canEdit,
+    phone,
+    blockTexts,
+    jumpTo,
+    openPanel: () => (phone ? setSheet("panels") : drawers.setRightOpen(true)),
+  });
   const navigation = useMemo(
     () => (
       <NavigationPanel
