@@ -17,7 +17,7 @@ import { ScriptSceneNavigator } from "../components/ScriptSceneNavigator";
 import { ScriptVersionsPanel } from "../collab/ScriptVersionsPanel";
 import { useScriptDocSource } from "../collab/useScriptDocSource";
 import { useScriptComments } from "../context/data/useScriptComments";
-import { openCountsByBlock } from "../context/model/comments";
+import { useCommentMarkerCounts } from "../context/data/useCommentMarkerCounts";
 import { useActiveShotlistVersionId } from "../data/useActiveShotlistVersion";
 import { useAllScriptLinks } from "../data/useAllScriptLinks";
 import { useScriptTitlePage } from "../data/useScriptTitlePage";
@@ -91,8 +91,9 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
     [setPageText],
   );
   const blockTexts = useMemo(() => (document ? topLevelTexts(document) : []), [document]);
-  const { comments } = useScriptComments(scriptId);
-  const commentsByIndex = useMemo(() => openCountsByBlock(comments, blockTexts), [comments, blockTexts]);
+  // The comments are read here, not only by the inspector, so the markers show while it is closed.
+  useScriptComments(scriptId);
+  const commentsByIndex = useCommentMarkerCounts(scriptId, document);
   // The cast follows the cues the editors write; links past the script's end go, but only those
   // of the project's own script, once the editor has reported it.
   useScriptCharacterSync(projectMode ? projectId : null, projectMode && canEdit ? pageText : "");
