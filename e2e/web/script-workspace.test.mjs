@@ -86,8 +86,7 @@ async function dropFile(page, name, text) {
 
 // The file the top bar's Export panel saves in the given format.
 async function exported(page, format) {
-  await page.getByRole('button', { name: 'Manage team' }).click();
-  await page.getByRole('tab', { name: 'Export' }).click();
+  await page.getByRole('button', { name: 'Share', exact: true }).click();
   await page.getByRole('combobox', { name: 'Export format' }).click();
   await page.getByRole('option', { name: format }).click();
   const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: /^Export( PDF)?$/ }).click()]);
