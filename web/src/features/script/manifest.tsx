@@ -1,12 +1,11 @@
 // The screenplay: its project page, its shared page and the script editor's shortcuts.
 import { Route } from "react-router-dom";
 
-import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 import type { ShortcutEntry } from "@/lib/shortcuts/shortcutEntry";
 
-const Script = pendingPage("Script", "Script");
+const Script = lazyWithRetry(() => import("./pages/Script"));
 const SharedScript = lazyWithRetry(() => import("./pages/SharedScript"));
 
 function element(digit: string, label: string, action: string): ShortcutEntry {

@@ -30,7 +30,7 @@ export const DOCUMENT_RENDERERS: Readonly<Record<string, DocumentRenderer>> = {
   diagram: pending,
   slides: pending,
   markup: pending,
-  script: pending,
+  script: lazyWithRetry(() => import("@/features/script/pages/ScriptDocument")),
 };
 
 export function rendererFor(type: string): DocumentRenderer {

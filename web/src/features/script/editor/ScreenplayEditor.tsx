@@ -7,6 +7,8 @@ import { forwardRef, useEffect, useImperativeHandle, useRef, useState, type Reac
 import { useOnlineStatus } from "@/lib/offline/connectivity";
 import { fdxToScreenplay } from "../model/fdxReader";
 import { fountainToScreenplay } from "../model/fountainReader";
+import type { SceneNumberChange } from "../model/renumber";
+import { applySceneNumbers } from "./applySceneNumbers";
 import type { ScreenplayDocument } from "../model/screenplayDocument";
 import type { TitlePage } from "../model/titlePage";
 import { CommentMarkers } from "./comments/CommentMarkers";
@@ -70,6 +72,8 @@ export interface ScreenplayEditorHandle {
   flush(): Promise<FlushResult>;
   insertTextAtCursor(text: string): void;
   scrollToElementIndex(index: number): void;
+  /** Sets scene headings' numbers (by top-level block index) in one step of the document. */
+  setSceneNumbers(changes: readonly SceneNumberChange[]): void;
 }
 
 function scrollToElement(editor: Editor, index: number): void {
@@ -165,6 +169,9 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
       },
       scrollToElementIndex: (index) => {
         if (editor) scrollToElement(editor, index);
+      },
+      setSceneNumbers: (changes) => {
+        if (editor) applySceneNumbers(editor, changes);
       },
     }),
     [editor],

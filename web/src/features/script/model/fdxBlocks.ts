@@ -1,5 +1,5 @@
 // Final Draft XML to and from plain screenplay text, through the parsed blocks.
-import { fdxFile, fdxParagraph, paragraphText } from "./fdxFormat";
+import { fdxFile, fdxParagraph, paragraphText, scriptParagraphs } from "./fdxFormat";
 import { stripHtmlToText } from "./htmlText";
 import { newBlockId } from "./blockId";
 import { parseFountain, type ScriptBlock, type ScriptBlockType } from "./parseFountain";
@@ -58,7 +58,7 @@ export function fdxToBlocks(xml: string): ScriptBlock[] {
     );
   }
   const blocks: ScriptBlock[] = [];
-  for (const paragraph of Array.from(document.getElementsByTagName("Paragraph"))) {
+  for (const paragraph of scriptParagraphs(document)) {
     const content = paragraphText(paragraph);
     if (!content) continue;
     blocks.push({ id: newBlockId(), type: BLOCK_TYPES[(paragraph.getAttribute("Type") ?? "").trim()] ?? "action", content });

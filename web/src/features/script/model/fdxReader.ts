@@ -1,6 +1,6 @@
 // Final Draft XML into the screenplay document.
 import { splitCharacterExtension } from "./characterExtension";
-import { paragraphText, paragraphTexts } from "./fdxFormat";
+import { paragraphText, paragraphTexts, scriptParagraphs } from "./fdxFormat";
 import {
   emptyScreenplay,
   textElement,
@@ -29,15 +29,6 @@ const NODE_TYPES: Record<string, TextElementType> = {
 };
 
 const STYLE_MARKS = new Set<MarkType>(["bold", "italic", "underline"]);
-
-// The script's paragraphs, those of a title page's own content and those inside dual-dialogue groups.
-export function contentParagraphs(document: Document): Element[] {
-  const root = document.documentElement;
-  const rootContent = Array.from(root.children).find((child) => child.localName === "Content") ?? null;
-  return Array.from(document.getElementsByTagName("Paragraph")).filter(
-    (paragraph) => paragraph.parentElement?.localName === "Content" || (rootContent !== null && rootContent.contains(paragraph)),
-  );
-}
 
 function runsOf(paragraph: Element) {
   return paragraphTexts(paragraph)
@@ -78,7 +69,7 @@ export function fdxToScreenplay(xml: string): ScreenplayDocument {
     throw error;
   }
   const content: ScreenplayNode[] = [];
-  for (const paragraph of contentParagraphs(document)) {
+  for (const paragraph of scriptParagraphs(document)) {
     if ((paragraph.getAttribute("StartsNewPage") ?? "").toLowerCase() === "yes") content.push({ type: "pageBreak" });
     const node = nodeOf(paragraph);
     if (node.content?.length) content.push(node);

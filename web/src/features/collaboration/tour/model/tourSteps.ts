@@ -450,6 +450,7 @@ export const REPORTED_VALIDATION_KEYS = [
   "overviewEditMode",
   "overviewEditModeOff",
   "scriptBeatsSelected",
+  "scriptRightDrawerOpened",
 ] as const;
 
 export type ReportedValidationKey = (typeof REPORTED_VALIDATION_KEYS)[number];

@@ -88,7 +88,7 @@ describe("Final Draft into the document", () => {
   <TitlePage><Content><Paragraph Type="Action"><Text>By Someone</Text></Paragraph></Content></TitlePage>
 </FinalDraft>`;
 
-  it("maps types, numbers, styles and extensions, and reads the title page's paragraphs too", () => {
+  it("maps types, numbers, styles and extensions, and leaves the title page's paragraphs out", () => {
     expect(fdxToScreenplay(file).content).toEqual([
       textElement("sceneHeading", [textRun("INT. HALL")], { sceneNumber: "7" }),
       textElement("centered", [textRun("Title", ["bold", "italic"])]),
@@ -96,7 +96,6 @@ describe("Final Draft into the document", () => {
       textElement("dialogue", [textRun("La.", ["underline"])]),
       textElement("parenthetical", [textRun("softly")]),
       textElement("action", [textRun("Unknown type")]),
-      textElement("action", [textRun("By Someone")]),
     ]);
   });
 
@@ -137,9 +136,9 @@ describe("Final Draft and plain text", () => {
     );
   });
 
-  it("reads every paragraph with text into a block", () => {
+  it("reads every script paragraph with text into a block, and no title page paragraph", () => {
     const blocks = fdxToBlocks(
-      '<FinalDraft><Content><Paragraph Type="Shot"><Text>ANGLE</Text></Paragraph><Paragraph Type="Lyrics"><Text> la </Text></Paragraph><Paragraph Type="Action"><Text> </Text></Paragraph><Paragraph Type="Odd"><Text>x</Text></Paragraph></Content></FinalDraft>',
+      '<FinalDraft><Content><Paragraph Type="Shot"><Text>ANGLE</Text></Paragraph><Paragraph Type="Lyrics"><Text> la </Text></Paragraph><Paragraph Type="Action"><Text> </Text></Paragraph><Paragraph Type="Odd"><Text>x</Text></Paragraph></Content><TitlePage><Content><Paragraph Type="Action"><Text>By Someone</Text></Paragraph></Content></TitlePage></FinalDraft>',
     );
     expect(blocks.map((block) => [block.type, block.content])).toEqual([
       ["scene-heading", "ANGLE"],
@@ -153,6 +152,11 @@ describe("Final Draft and plain text", () => {
     ["<FinalDraft><Content>", "fdx_invalid_xml", "This .fdx file is not valid Final Draft XML."],
     [
       '<FinalDraft><Content><Paragraph Type="Action"><Text>  </Text></Paragraph></Content></FinalDraft>',
+      "fdx_empty",
+      "No script content was found in this .fdx file.",
+    ],
+    [
+      '<FinalDraft><TitlePage><Content><Paragraph Type="Action"><Text>A Title</Text></Paragraph></Content></TitlePage></FinalDraft>',
       "fdx_empty",
       "No script content was found in this .fdx file.",
     ],

@@ -1,0 +1,19 @@
+// The find bar's matches: the element indexes of the page text's elements whose content holds
+// the query, ignoring case.
+import { parseFountain } from "./parseFountain";
+
+export function findMatches(pageText: string, query: string): number[] {
+  const needle = query.toLowerCase();
+  if (!needle.trim()) return [];
+  const matches: number[] = [];
+  parseFountain(pageText).forEach((element, index) => {
+    if (element.content.toLowerCase().includes(needle)) matches.push(index);
+  });
+  return matches;
+}
+
+/** The next (step 1) or previous (step -1) match, wrapping at either end. */
+export function stepMatch(current: number, count: number, step: 1 | -1): number {
+  if (count === 0) return 0;
+  return (((current + step) % count) + count) % count;
+}

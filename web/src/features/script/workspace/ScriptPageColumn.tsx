@@ -1,0 +1,46 @@
+// The page's main column: the find bar, the lock banner, the editor (or the loading bars while the
+// script loads), the status bar and, while files are dragged over it, the drop overlay.
+import type { DragEvent, ReactNode } from "react";
+
+import { DropOverlay } from "./DropOverlay";
+import { FindBar } from "./FindBar";
+import { LoadingBars } from "./LoadingBars";
+import { LockBanner } from "./LockBanner";
+import { StatusBar, type StatusBarProps } from "./StatusBar";
+
+export interface ScriptPageColumnProps {
+  /** Marks the page as the script's, for links that land on it. */
+  scriptId: string | null;
+  header?: ReactNode;
+  findOpen: boolean;
+  pageText: string;
+  onFindJump: (elementIndex: number) => void;
+  onFindClose: () => void;
+  locked: boolean;
+  loading: boolean;
+  editor: ReactNode;
+  status: StatusBarProps | null;
+  dropActive: boolean;
+  dropHandlers: Partial<Record<"onDragEnter" | "onDragOver" | "onDragLeave" | "onDrop", (event: DragEvent) => void>>;
+}
+
+export function ScriptPageColumn(props: ScriptPageColumnProps) {
+  const { scriptId, header, findOpen, pageText, onFindJump, onFindClose, locked, loading, editor, status, dropActive, dropHandlers } =
+    props;
+  return (
+    <div
+      data-tour="script-workspace"
+      data-testid="script-workspace"
+      data-script-id={scriptId ?? undefined}
+      className="relative flex h-full min-h-0 flex-col"
+      {...dropHandlers}
+    >
+      {header}
+      {findOpen ? <FindBar pageText={pageText} onJump={onFindJump} onClose={onFindClose} /> : null}
+      {locked ? <LockBanner /> : null}
+      <div className="relative min-h-0 flex-1">{loading ? <LoadingBars /> : editor}</div>
+      {status && !loading ? <StatusBar {...status} /> : null}
+      {dropActive ? <DropOverlay /> : null}
+    </div>
+  );
+}
