@@ -4,7 +4,7 @@ import { useCallback, useEffect, useMemo, useState } from "react";
 import { toast } from "sonner";
 
 import { captureElementSnapshot } from "@/lib/storage/thumbnails/captureElementSnapshot";
-import { saveDocumentThumbnail } from "@/lib/storage/thumbnails/saveThumbnail";
+import { refreshDocumentThumbnail } from "@/lib/storage/thumbnails/saveThumbnail";
 
 import { createContentSaver } from "./contentSaver";
 import { getDocument, updateDocumentContent } from "./documents";
@@ -36,7 +36,7 @@ export function useDocumentRealtime(documentId: string, options: DocumentRealtim
       createContentSaver({
         save: (content) => updateDocumentContent(documentId, content),
         thumbnail: skipThumbnailOnSave ? async () => null : thumbnail,
-        storeThumbnail: (blob) => saveDocumentThumbnail(projectId, documentId, blob),
+        storeThumbnail: (blob) => refreshDocumentThumbnail(projectId, documentId, blob),
         notifyFailure: (message) => toast.error(message),
         onSaving: (saving, savedAt) => {
           setSaving(saving);
@@ -58,7 +58,7 @@ export function useDocumentRealtime(documentId: string, options: DocumentRealtim
     refreshThumbnail: async () => {
       try {
         const blob = await thumbnail();
-        if (blob) await saveDocumentThumbnail(projectId, documentId, blob);
+        if (blob) await refreshDocumentThumbnail(projectId, documentId, blob);
       } catch {
         // Thumbnails never surface errors.
       }
