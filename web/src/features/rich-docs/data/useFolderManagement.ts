@@ -1,6 +1,6 @@
 // The hub's folder actions: the name dialog (new or rename), colour and icon, and the deletion
 // that asks what happens to what the folder holds.
-import { useMemo, useState } from "react";
+import { useCallback, useMemo, useState } from "react";
 import { toast } from "sonner";
 
 import { logProjectActivity } from "@/lib/backend/projectActivity";
@@ -51,6 +51,8 @@ export function useFolderManagement({
     }),
     [clearSelection, selectFolder, reload],
   );
+
+  const startNewFolder = useCallback(() => setNaming({ folder: null }), []);
 
   const nameFolder = async (name: string) => {
     const editing = naming?.folder;
@@ -104,7 +106,7 @@ export function useFolderManagement({
   return {
     actions,
     naming,
-    startNewFolder: () => setNaming({ folder: null }),
+    startNewFolder,
     closeNaming: () => setNaming(null),
     nameFolder,
     deleting,

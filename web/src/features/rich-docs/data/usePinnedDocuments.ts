@@ -15,6 +15,8 @@ export interface PinnedDocument {
   pin_order: number | null;
 }
 
+const NONE: readonly PinnedDocument[] = [];
+
 export const pinnedDocumentsKey = (projectId: string | null | undefined) => ["pinned-documents", projectId] as const;
 
 async function listPinnedDocuments(projectId: string): Promise<PinnedDocument[]> {
@@ -38,9 +40,8 @@ async function writePinOrder(ids: readonly string[]): Promise<void> {
 export function usePinnedDocuments(projectId: string | null | undefined) {
   const { user } = useAuth();
   const queryClient = useQueryClient();
-  const key = pinnedDocumentsKey(projectId);
   const query = useQuery({
-    queryKey: key,
+    queryKey: pinnedDocumentsKey(projectId),
     enabled: Boolean(projectId && user),
     staleTime: 30_000,
     queryFn: () => listPinnedDocuments(projectId as string),
@@ -73,5 +74,5 @@ export function usePinnedDocuments(projectId: string | null | undefined) {
     [queryClient, projectId],
   );
 
-  return { pinnedDocs: projectId ? (query.data ?? []) : [], isLoading: query.isLoading, togglePin, reorderPinned, queryKey: key };
+  return { pinnedDocs: (projectId && query.data) || NONE, isLoading: query.isLoading, togglePin, reorderPinned };
 }

@@ -137,7 +137,9 @@ export function DocumentsList({
 
   useHubBoardExport(projectId, visible, !isMobile);
   const { setControls, setPrimaryAction, setMobileCount } = useBarControls();
-  const setView = stored.setAndSave;
+  // The stored mode's setter changes with every render; the bar's controls keep the newest.
+  const saveView = useRef(stored.setAndSave);
+  saveView.current = stored.setAndSave;
   const startNewFolder = folderManagement.startNewFolder;
   useEffect(() => {
     setMobileCount(visible.length > 0 ? visible.length : null);
@@ -148,7 +150,7 @@ export function DocumentsList({
     setControls(
       <HubControls
         view={view}
-        onView={(next: HubViewMode) => setView(next)}
+        onView={(next: HubViewMode) => saveView.current(next)}
         sort={sort}
         onSort={setSort}
         folders={folders}
@@ -174,7 +176,6 @@ export function DocumentsList({
   }, [
     isMobile,
     view,
-    setView,
     sort,
     folders,
     scope,
