@@ -1,10 +1,10 @@
 // The documents page in Chromium against a real backend: a Word document, a workbook and an
 // image dropped together become two rich documents and a file document; deleting a folder that
 // holds a document and choosing "Move to Unfiled" keeps the document, unfiled; a guest of a
-// view link cannot write the shared document, nor one of an edit link once it is revoked; and
+// view link cannot write the shared document, nor one of an edit link once it is revoked;
 // guests who join a shared beat board through its link pages edit it live on an edit link and
-// only read it on a view link; a card dragged onto a folder tile is filed there, and the table
-// view deletes a whole selection from its dock.
+// only read it on a view link, and the member's save pictures the board; a card dragged onto a
+// folder tile is filed there, and the table view deletes a whole selection from its dock.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -77,6 +77,17 @@ async function dropFiles(page, files) {
   await hub.dispatchEvent('dragenter', { dataTransfer: transfer });
   await hub.dispatchEvent('dragover', { dataTransfer: transfer });
   await hub.dispatchEvent('drop', { dataTransfer: transfer });
+}
+
+// Polls until the read yields a value, for as long as the page waits of these tests.
+async function eventually(read, what) {
+  const deadline = Date.now() + 60_000;
+  for (;;) {
+    const value = await read();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`still waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
 }
 
 const documentsOf = async () => {
@@ -305,6 +316,12 @@ test('guests join a shared beat board: an edit link edits it live, a view link o
   await viewer.keyboard.type('SCOUT WAS HERE');
   assert.equal(await shownTitle.inputValue(), 'Harbour at dawn');
   assert.equal(await viewer.getByRole('button', { name: 'Add Beat' }).count(), 0);
+
+  // The member's save also pictured the board for its card.
+  const thumb = await eventually(
+    async () => (await admin.from('documents').select('thumb_path').eq('id', board.data.id).single()).data.thumb_path,
+  );
+  assert.match(thumb, new RegExp(`^project/${projectId}/documents/${board.data.id}/uploads/thumb-\\d+-[0-9a-f-]+\\.png$`));
 
   await member.close();
   await guests.close();

@@ -32,7 +32,8 @@ export function DocumentContextMenu({
   return (
     <ContextMenu>
       <ContextMenuTrigger asChild>{children}</ContextMenuTrigger>
-      <ContextMenuContent>
+      {/* The menu is portalled but its events still reach the card: keep them off it. */}
+      <ContextMenuContent onClick={(event) => event.stopPropagation()} onPointerDown={(event) => event.stopPropagation()}>
         <ContextMenuItem onSelect={() => actions.open(document)}>Open</ContextMenuItem>
         <ContextMenuItem onSelect={() => actions.openInNewTab(document)}>Open in new tab</ContextMenuItem>
         {canEdit && (

@@ -68,7 +68,7 @@ function RowMenu({ document, canEdit, actions }: { document: DocumentRow; canEdi
       <DropdownMenuTrigger aria-label="Row actions" onClick={(event) => event.stopPropagation()}>
         <Icon name="more-horizontal" size="sm" />
       </DropdownMenuTrigger>
-      <DropdownMenuContent align="end" onClick={(event) => event.stopPropagation()}>
+      <DropdownMenuContent align="end" onClick={(event) => event.stopPropagation()} onDoubleClick={(event) => event.stopPropagation()}>
         <DropdownMenuItem onSelect={() => actions.open(document)}>Open</DropdownMenuItem>
         {canEdit && (
           <>

@@ -87,7 +87,10 @@ function FolderMenu({ folder, actions }: { folder: DocumentFolder; actions: Fold
         <DropdownMenuSub>
           <DropdownMenuSubTrigger>Icon</DropdownMenuSubTrigger>
           <DropdownMenuSubContent>
-            <BlockIconPicker value={folder.icon ?? undefined} listMaxHeight={240} onChange={(name) => actions.setIcon(folder, name)} />
+            {/* Typing into the search belongs to the picker, not to the menu's type-ahead. */}
+            <div onKeyDown={(event) => event.key !== "Escape" && event.stopPropagation()}>
+              <BlockIconPicker value={folder.icon ?? undefined} listMaxHeight={240} onChange={(name) => actions.setIcon(folder, name)} />
+            </div>
             {folder.icon && <DropdownMenuItem onSelect={() => actions.setIcon(folder, null)}>Remove icon</DropdownMenuItem>}
           </DropdownMenuSubContent>
         </DropdownMenuSub>

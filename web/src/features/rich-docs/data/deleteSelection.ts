@@ -6,20 +6,25 @@ import { logProjectActivity } from "@/lib/backend/projectActivity";
 
 import type { DocumentRow } from "../model/documentRecords";
 import { countLabel } from "../model/documentSelection";
+import { leftoversOfManyWarning } from "../model/purgeOutcome";
 import { deleteDocument } from "./documents";
 
 const NAMES_LOGGED = 20;
 const titleOf = (document: DocumentRow) => document.title || "Untitled";
 
 export async function deleteSelectedDocuments(projectId: string, documents: readonly DocumentRow[]): Promise<boolean> {
+  let leftovers: number;
   try {
-    await Promise.all(documents.map((document) => deleteDocument(document.id)));
+    const deleted = await Promise.all(documents.map((document) => deleteDocument(document.id)));
+    leftovers = deleted.reduce((sum, one) => sum + one.leftovers, 0);
   } catch {
     toast.error("Could not delete selected documents.");
     return false;
   }
   const count = documents.length;
   toast.success(`${countLabel(count, "document")} deleted.`);
+  const warning = leftoversOfManyWarning(leftovers);
+  if (warning) toast.warning(warning);
   logProjectActivity({
     projectId,
     surface: "docs",

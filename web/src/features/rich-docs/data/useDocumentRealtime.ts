@@ -4,6 +4,7 @@ import { useCallback, useEffect, useMemo, useState } from "react";
 import { toast } from "sonner";
 
 import { captureElementSnapshot } from "@/lib/storage/thumbnails/captureElementSnapshot";
+import { dataUrlToBlob } from "@/lib/storage/thumbnails/dataUrlBlob";
 import { refreshDocumentThumbnail } from "@/lib/storage/thumbnails/saveThumbnail";
 
 import { createContentSaver } from "./contentSaver";
@@ -18,7 +19,7 @@ export interface DocumentRealtimeOptions {
 }
 
 async function dataUrlBlob(url: string | null): Promise<Blob | null> {
-  return url ? (await fetch(url)).blob() : null;
+  return url ? dataUrlToBlob(url) : null;
 }
 
 export function useDocumentRealtime(documentId: string, options: DocumentRealtimeOptions) {

@@ -8,6 +8,7 @@ import { logProjectActivity } from "@/lib/backend/projectActivity";
 import type { FolderActions } from "../components/FolderTile";
 import type { DocumentFolder, DocumentRow } from "../model/documentRecords";
 import { countLabel } from "../model/documentSelection";
+import { leftoversOfManyWarning } from "../model/purgeOutcome";
 import type { FolderScope } from "../model/folderScope";
 import { createFolder, renameFolder, updateDocumentFolder } from "./documents";
 import { removeFolder, type FolderRemoval } from "./folderRemoval";
@@ -94,8 +95,8 @@ export function useFolderManagement({
         }
         clearSelection();
       }
-      if (leftovers > 0)
-        toast.warning(`${leftovers} stored ${leftovers === 1 ? "file" : "files"} of the deleted documents could not be removed.`);
+      const warning = leftoversOfManyWarning(leftovers);
+      if (warning) toast.warning(warning);
     } catch {
       toast.error(mode === "keep-documents" ? "Could not remove folder." : "Could not delete folder and documents.");
     }

@@ -5,6 +5,7 @@ import { toast } from "sonner";
 
 import { useBarControls } from "@/components/frame/BarControls";
 import { useFocusEntity } from "@/components/frame/useFocusEntity";
+import { useTourValidationBridge, useTourValidationCallback } from "@/features/collaboration/tour/components/GuidedTour";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
 
@@ -50,6 +51,8 @@ export function DocumentsList({
   openDocument(id: string): void;
 }) {
   useFocusEntity(FOCUS_TYPES);
+  useTourValidationBridge("onDocsListPage", true);
+  const beatsDocCreated = useTourValidationCallback("beatsDocCreated");
   const { folders, documents, loading, reload, setDocuments } = useDocumentsHub(projectId);
   const folderIds = useMemo(() => folders.map((folder) => folder.id), [folders]);
   const { selectedFolderId: scope, selectFolder } = useFolderSelection(folderIds, !loading);
@@ -114,11 +117,12 @@ export function DocumentsList({
             : (await createDocument(projectId, { type, title, folderId })).id;
         await reload();
         openDocument(id);
+        if (type === "beatboard") beatsDocCreated();
       } catch (error) {
         toast.error((error instanceof Error && error.message) || "Could not create document.");
       }
     },
-    [projectId, folderId, reload, openDocument],
+    [projectId, folderId, reload, openDocument, beatsDocCreated],
   );
 
   const takeFiles = useCallback(

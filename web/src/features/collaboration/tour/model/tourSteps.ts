@@ -444,6 +444,13 @@ export const TOUR_STEPS: readonly TourStep[] = [
  * when it is listed here; any other step offers its own way on, so the tour never waits for a
  * report that cannot come.
  */
-export const REPORTED_VALIDATION_KEYS = ["userMenuOpened", "projectCreated", "overviewEditMode", "overviewEditModeOff"] as const;
+export const REPORTED_VALIDATION_KEYS = [
+  "userMenuOpened",
+  "projectCreated",
+  "overviewEditMode",
+  "overviewEditModeOff",
+  "beatsDocCreated",
+  "onDocsListPage",
+] as const;
 
 export type ReportedValidationKey = (typeof REPORTED_VALIDATION_KEYS)[number];
