@@ -2,7 +2,7 @@
 // target for dragged documents, and the folder actions for those who may edit.
 import { useDroppable } from "@dnd-kit/core";
 import FolderClosed from "lucide-react/icons/folder";
-import { Suspense, useMemo, type CSSProperties } from "react";
+import { Suspense, useMemo, useState, type CSSProperties } from "react";
 
 import { Icon } from "@/components/icons/Icon";
 import { BlockIconPicker } from "@/components/icons/IconPicker";
@@ -55,8 +55,10 @@ export function FolderGlyph({ folder, size }: { folder: DocumentFolder; size: nu
 }
 
 function FolderMenu({ folder, actions }: { folder: DocumentFolder; actions: FolderActions }) {
+  const [open, setOpen] = useState(false);
+  const current = folder.color?.toLowerCase();
   return (
-    <DropdownMenu>
+    <DropdownMenu open={open} onOpenChange={setOpen}>
       <DropdownMenuTrigger aria-label="Folder actions">
         <Icon name="more-horizontal" size="sm" />
       </DropdownMenuTrigger>
@@ -66,20 +68,23 @@ function FolderMenu({ folder, actions }: { folder: DocumentFolder; actions: Fold
           <DropdownMenuSubTrigger>Color</DropdownMenuSubTrigger>
           <DropdownMenuSubContent>
             <DropdownMenuLabel>Folder color</DropdownMenuLabel>
-            <div className="flex gap-2 px-2 py-1">
+            <div className="flex gap-1 px-1 pb-1">
               {FOLDER_COLOR_PRESETS.map((hex) => (
-                <button
+                <DropdownMenuItem
                   key={hex}
-                  type="button"
                   aria-label={`Set color ${hex}`}
-                  aria-pressed={folder.color?.toLowerCase() === hex.toLowerCase()}
-                  className={cn(
-                    "h-5 w-5 rounded-full",
-                    folder.color?.toLowerCase() === hex.toLowerCase() && "ring-2 ring-[var(--text-pri)] ring-offset-1",
-                  )}
-                  style={{ background: hex }}
-                  onClick={() => actions.setColor(folder, hex)}
-                />
+                  aria-checked={current === hex.toLowerCase()}
+                  className="p-1"
+                  onSelect={() => actions.setColor(folder, hex)}
+                >
+                  <span
+                    className={cn(
+                      "block h-5 w-5 rounded-full",
+                      current === hex.toLowerCase() && "ring-2 ring-[var(--text-pri)] ring-offset-1",
+                    )}
+                    style={{ background: hex }}
+                  />
+                </DropdownMenuItem>
               ))}
             </div>
           </DropdownMenuSubContent>
@@ -89,7 +94,15 @@ function FolderMenu({ folder, actions }: { folder: DocumentFolder; actions: Fold
           <DropdownMenuSubContent>
             {/* Typing into the search belongs to the picker, not to the menu's type-ahead. */}
             <div onKeyDown={(event) => event.key !== "Escape" && event.stopPropagation()}>
-              <BlockIconPicker value={folder.icon ?? undefined} listMaxHeight={240} onChange={(name) => actions.setIcon(folder, name)} />
+              <BlockIconPicker
+                value={folder.icon ?? undefined}
+                autoFocus={false}
+                listMaxHeight={240}
+                onChange={(name) => {
+                  setOpen(false);
+                  actions.setIcon(folder, name);
+                }}
+              />
             </div>
             {folder.icon && <DropdownMenuItem onSelect={() => actions.setIcon(folder, null)}>Remove icon</DropdownMenuItem>}
           </DropdownMenuSubContent>
