@@ -4,7 +4,8 @@
 // view link cannot write the shared document, nor one of an edit link once it is revoked;
 // guests who join a shared beat board through its link pages edit it live on an edit link and
 // only read it on a view link, and the member's save pictures the board; a card dragged onto a
-// folder tile is filed there, and the table view deletes a whole selection from its dock.
+// folder tile is filed there, pinned documents are dragged into a new order in the sidebar, and
+// the table view deletes a whole selection from its dock.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -327,7 +328,7 @@ test('guests join a shared beat board: an edit link edits it live, a view link o
   await guests.close();
 });
 
-test('a card dragged onto a folder is filed there, and the table view deletes a selection from the dock', async () => {
+test('a card dragged onto a folder is filed there, pinned cards are reordered in the sidebar, and the table view deletes a selection from the dock', async () => {
   const workspace = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
   const project = await admin
     .from('projects')
@@ -365,6 +366,29 @@ test('a card dragged onto a folder is filed there, and the table view deletes a 
   const filed = await admin.from('documents').select('folder_id').eq('id', idOf.Alpha).single();
   assert.equal(filed.data.folder_id, folder.data.id);
   assert.match(page.url(), /\/documents$/, 'dragging a card does not open it');
+
+  // Pinned cards join the sidebar, where dragging the first below the second swaps them.
+  for (const title of ['Bravo', 'Charlie']) {
+    const pinned = page.locator(`[data-document-id="${idOf[title]}"]`);
+    await pinned.hover();
+    await pinned.getByRole('button', { name: 'Pin document' }).click();
+    await pinned.getByRole('button', { name: 'Unpin document' }).waitFor();
+  }
+  const pins = page.getByRole('region', { name: 'Pinned' }).getByRole('listitem');
+  await pins.nth(1).waitFor();
+  const [first, second] = [await pins.nth(0).innerText(), await pins.nth(1).innerText()];
+  const [top, below] = [await pins.nth(0).boundingBox(), await pins.nth(1).boundingBox()];
+  await page.mouse.move(top.x + top.width / 2, top.y + top.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(top.x + top.width / 2, top.y + top.height / 2 + 8, { steps: 3 });
+  await page.mouse.move(below.x + below.width / 2, below.y + below.height / 2 + 4, { steps: 8 });
+  await page.mouse.up();
+  await pins.nth(0).getByText(second.trim()).waitFor();
+  const order = await eventually(async () => {
+    const { data } = await admin.from('documents').select('title, pin_order').eq('project_id', pier).eq('is_pinned', true);
+    return data.every((row) => row.pin_order !== null) && data;
+  }, 'the stored pin order');
+  assert.deepEqual(Object.fromEntries(order.map((row) => [row.title, row.pin_order])), { [second.trim()]: 0, [first.trim()]: 1 });
 
   await page.getByRole('tablist', { name: 'Documents view mode' }).getByRole('tab', { name: 'Table' }).click();
   const table = page.getByRole('table', { name: 'Documents' });
