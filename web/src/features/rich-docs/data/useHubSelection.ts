@@ -10,9 +10,12 @@ import {
   type DocumentSelection,
 } from "../model/documentSelection";
 
-function typingInto(target: EventTarget | null): boolean {
+// Keys typed into a field, or into an open dialog or menu (whose Escape closes it), are not the
+// list's.
+function belongsElsewhere(target: EventTarget | null): boolean {
   if (!(target instanceof HTMLElement)) return false;
-  return target.isContentEditable || target.tagName === "INPUT" || target.tagName === "TEXTAREA" || target.tagName === "SELECT";
+  if (target.isContentEditable || target.tagName === "INPUT" || target.tagName === "TEXTAREA" || target.tagName === "SELECT") return true;
+  return target.closest('[role="dialog"], [role="alertdialog"], [role="menu"]') !== null;
 }
 
 export function useHubSelection(visibleIds: readonly string[], enabled: boolean) {
@@ -30,7 +33,7 @@ export function useHubSelection(visibleIds: readonly string[], enabled: boolean)
   useEffect(() => {
     if (!enabled) return;
     const onKey = (event: KeyboardEvent) => {
-      if (typingInto(event.target)) return;
+      if (belongsElsewhere(event.target)) return;
       if ((event.metaKey || event.ctrlKey) && event.key.toLowerCase() === "a") {
         event.preventDefault();
         selectAll();
