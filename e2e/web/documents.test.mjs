@@ -2,9 +2,11 @@
 // image dropped together become two rich documents and a file document; a dropped slide deck
 // becomes a slides document holding the deck; deleting a folder that
 // holds a document and choosing "Move to Unfiled" keeps the document, unfiled; a guest of a
-// view link cannot write the shared document, nor one of an edit link once it is revoked; and
+// view link cannot write the shared document, nor one of an edit link once it is revoked;
 // guests who join a shared beat board through its link pages edit it live on an edit link and
-// only read it on a view link.
+// only read it on a view link, and the member's save pictures the board; a card dragged onto a
+// folder tile is filed there, pinned documents are dragged into a new order in the sidebar, and
+// the table view deletes a whole selection from its dock.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -98,6 +100,17 @@ async function dropFiles(page, files) {
   await hub.dispatchEvent('dragenter', { dataTransfer: transfer });
   await hub.dispatchEvent('dragover', { dataTransfer: transfer });
   await hub.dispatchEvent('drop', { dataTransfer: transfer });
+}
+
+// Polls until the read yields a value, for as long as the page waits of these tests.
+async function eventually(read, what) {
+  const deadline = Date.now() + 60_000;
+  for (;;) {
+    const value = await read();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`still waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
 }
 
 const documentsOf = async () => {
@@ -356,6 +369,100 @@ test('guests join a shared beat board: an edit link edits it live, a view link o
   assert.equal(await shownTitle.inputValue(), 'Harbour at dawn');
   assert.equal(await viewer.getByRole('button', { name: 'Add Beat' }).count(), 0);
 
+  // The member's save also pictured the board for its card.
+  const thumb = await eventually(
+    async () => (await admin.from('documents').select('thumb_path').eq('id', board.data.id).single()).data.thumb_path,
+  );
+  assert.match(thumb, new RegExp(`^project/${projectId}/documents/${board.data.id}/uploads/thumb-\\d+-[0-9a-f-]+\\.png$`));
+
   await member.close();
   await guests.close();
+});
+
+test('a card dragged onto a folder is filed there, pinned cards are reordered in the sidebar, and the table view deletes a selection from the dock', async () => {
+  const workspace = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
+  const project = await admin
+    .from('projects')
+    .insert({ title: 'Pier Nine', user_id: user.userId, workspace_id: workspace.data.id })
+    .select('id')
+    .single();
+  const pier = project.data.id;
+  const folder = await admin
+    .from('document_folders')
+    .insert({ project_id: pier, name: 'Storyboards', created_by: user.userId })
+    .select('id')
+    .single();
+  const inserted = await admin
+    .from('documents')
+    .insert(['Alpha', 'Bravo', 'Charlie'].map((title) => ({ project_id: pier, type: 'richdoc', title, created_by: user.userId })))
+    .select('id, title');
+  assert.equal(inserted.error, null);
+  const idOf = Object.fromEntries(inserted.data.map((row) => [row.title, row.id]));
+
+  const page = await signedInPage(stack, user);
+  await page.goto(`${stack.site.url}/project/${pier}/documents`);
+  const card = page.locator(`[data-document-id="${idOf.Alpha}"]`);
+  const tile = page.locator(`[data-document_folder-id="${folder.data.id}"]`);
+  await tile.getByText('0 items').waitFor();
+  const from = await card.boundingBox();
+  const to = await tile.boundingBox();
+  await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(from.x + from.width / 2 + 20, from.y + from.height / 2, { steps: 4 });
+  await page.mouse.move(to.x + to.width / 2, to.y + to.height / 2, { steps: 12 });
+  await tile.and(page.locator('[data-drop-over="true"]')).waitFor();
+  await page.mouse.up();
+  await page.getByText('Moved to folder.').waitFor();
+  await tile.getByText('1 item').waitFor();
+  const filed = await admin.from('documents').select('folder_id').eq('id', idOf.Alpha).single();
+  assert.equal(filed.data.folder_id, folder.data.id);
+  assert.match(page.url(), /\/documents$/, 'dragging a card does not open it');
+
+  // Pinned cards join the sidebar, where dragging the first below the second swaps them.
+  for (const title of ['Bravo', 'Charlie']) {
+    const pinned = page.locator(`[data-document-id="${idOf[title]}"]`);
+    await pinned.hover();
+    await pinned.getByRole('button', { name: 'Pin document' }).click();
+    await pinned.getByRole('button', { name: 'Unpin document' }).waitFor();
+  }
+  const pins = page.getByRole('region', { name: 'Pinned' }).getByRole('listitem');
+  await pins.nth(1).waitFor();
+  const [first, second] = [await pins.nth(0).innerText(), await pins.nth(1).innerText()];
+  const [top, below] = [await pins.nth(0).boundingBox(), await pins.nth(1).boundingBox()];
+  await page.mouse.move(top.x + top.width / 2, top.y + top.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(top.x + top.width / 2, top.y + top.height / 2 + 8, { steps: 3 });
+  await page.mouse.move(below.x + below.width / 2, below.y + below.height / 2 + 4, { steps: 8 });
+  await page.mouse.up();
+  await pins.nth(0).getByText(second.trim()).waitFor();
+  const order = await eventually(async () => {
+    const { data } = await admin.from('documents').select('title, pin_order').eq('project_id', pier).eq('is_pinned', true);
+    return data.every((row) => row.pin_order !== null) && data;
+  }, 'the stored pin order');
+  assert.deepEqual(Object.fromEntries(order.map((row) => [row.title, row.pin_order])), { [second.trim()]: 0, [first.trim()]: 1 });
+
+  await page.getByRole('tablist', { name: 'Documents view mode' }).getByRole('tab', { name: 'Table' }).click();
+  const table = page.getByRole('table', { name: 'Documents' });
+  await table.getByText('Folders 1').waitFor();
+  await table.getByRole('checkbox', { name: 'Select all' }).click();
+  const dock = page.locator('.rk-bulk-dock');
+  await dock.getByText('2 selected').waitFor();
+  await dock.getByRole('button', { name: 'Delete' }).click();
+  const confirm = page.getByRole('alertdialog');
+  await confirm.getByText('Delete 2 documents?').waitFor();
+  await confirm.getByRole('button', { name: 'Delete' }).click();
+  await page.getByText('2 documents deleted.').waitFor();
+  await table.getByText('Documents 0').waitFor();
+  await dock.waitFor({ state: 'detached' });
+
+  const left = await admin.from('documents').select('title').eq('project_id', pier);
+  assert.deepEqual(left.data, [{ title: 'Alpha' }]);
+  const view = await admin
+    .from('user_view_preferences')
+    .select('view_mode')
+    .eq('user_id', user.userId)
+    .eq('scope_key', `diagrams:${pier}`)
+    .single();
+  assert.equal(view.data.view_mode, 'table');
+  await page.close();
 });

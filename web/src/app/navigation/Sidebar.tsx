@@ -28,6 +28,7 @@ import { SectionHeading } from "./SectionHeading";
 import { SidebarCustomizePanel, type CustomizeSection } from "./SidebarCustomizePanel";
 import { SidebarMoreRow } from "./SidebarMoreRow";
 import { SidebarNavRow, type SidebarRow } from "./SidebarNavRow";
+import { SortableSidebarRows } from "./SortableSidebarRows";
 import { useMeasuredHeight } from "./useMeasuredHeight";
 import { useProjectPages } from "./useProjectPages";
 import { useSidebarPreferences } from "./SidebarPreferences";
@@ -58,6 +59,8 @@ interface DrawnSection extends FitSection<SidebarRow> {
   key: string;
   /** What assistive technology calls the section; the popover lists it under its title. */
   label: string;
+  /** Rows that can be dragged into a new order, reported by their row keys. */
+  onReorder?: ((rowKeys: string[]) => void) | undefined;
 }
 
 function useDashboardSections(): DrawnSection[] {
@@ -122,6 +125,7 @@ function useProjectSections(projectId: string, projectName: string): DrawnSectio
       title: "Pinned",
       label: "Pinned",
       heading: true,
+      onReorder: scope.onReorderPinned,
       rows: pinned.map((item) => ({
         rowKey: item.id,
         id: `pinned-${item.type}`,
@@ -144,9 +148,11 @@ function FittedSections({ sections, collapsed }: { sections: DrawnSection[]; col
         section.rows.length === 0 ? null : (
           <section key={section.key} aria-label={section.label} className="flex flex-col" style={{ gap: 12 }}>
             {section.heading ? <SectionHeading title={section.title} collapsed={collapsed} /> : null}
-            {section.rows.map(({ rowKey, ...row }) => (
-              <SidebarNavRow key={rowKey ?? row.id} {...row} collapsed={collapsed} />
-            ))}
+            {section.onReorder && section.rows.length > 1 ? (
+              <SortableSidebarRows rows={section.rows} collapsed={collapsed} onReorder={section.onReorder} />
+            ) : (
+              section.rows.map(({ rowKey, ...row }) => <SidebarNavRow key={rowKey ?? row.id} {...row} collapsed={collapsed} />)
+            )}
           </section>
         ),
       )}

@@ -12,6 +12,7 @@ import { isNativeHosted } from "@/lib/host/host";
 import { OfflineCacheProvider, useOfflineCache } from "@/lib/offline/OfflineCacheProvider";
 import { useProjectSnapshot } from "@/lib/desktop/useProjectSnapshot";
 import { useProjectPresence } from "@/features/collaboration/presence/project/useProjectPresence";
+import { usePinnedSidebarItems } from "@/features/rich-docs/data/usePinnedSidebarItems";
 import { trackEvent } from "@/lib/analytics/analytics";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { GlobalUndoProvider } from "@/components/frame/GlobalUndo";
@@ -85,10 +86,11 @@ export function ProjectShellInner() {
     return () => setBase?.(null);
   }, [setBase, title]);
 
+  const { pinnedItems, onReorderPinned } = usePinnedSidebarItems(isSandbox ? undefined : id);
   useEffect(() => {
-    setScope({ mode: "project", projectId: id, projectName: title ?? "", pinnedItems: [] });
+    setScope({ mode: "project", projectId: id, projectName: title ?? "", pinnedItems, onReorderPinned });
     return () => setScope(null);
-  }, [setScope, id, title]);
+  }, [setScope, id, title, pinnedItems, onReorderPinned]);
 
   return (
     <div data-testid="project-shell" data-project-id={id} className="flex flex-col" style={{ height: phoneShell ? undefined : "100%" }}>

@@ -15,6 +15,8 @@ export interface ShellScope {
   projectId?: string;
   projectName?: string;
   pinnedItems?: readonly PinnedItem[];
+  /** Stores a new order of the pinned items, given by their ids. */
+  onReorderPinned?: (orderedIds: string[]) => void;
 }
 
 export const DASHBOARD_SCOPE: ShellScope = { mode: "dashboard" };

@@ -2,6 +2,8 @@
 // saved after the user's own changes, who else is here, and the PDF export for editors. Members
 // carry the board into the rooms of its share links; guests also load and store it through the
 // guest sync.
+import { useCallback, useRef } from "react";
+
 import { Button } from "@/components/primitives/Button";
 import { useProjectBrand } from "@/features/branding/data/useProjectBrand";
 import { useDocumentPresenceKeys } from "@/features/collaboration/presence/data/useDocumentPresenceKeys";
@@ -26,7 +28,9 @@ export default function BeatBoardDocument({ document, canEdit, guest }: Document
   const { room, status, stored } = useBoardRoom(document.id, canEdit, guestToken);
   const doc = room?.doc ?? null;
   const saves = canEdit && !isGuest;
-  const saveNow = useBoardSaving(document.id, doc, saves);
+  const board = useRef<HTMLDivElement>(null);
+  const boardElement = useCallback(() => board.current, []);
+  const saveNow = useBoardSaving({ documentId: document.id, projectId: document.project_id, doc, enabled: saves, boardElement });
   useSharedContentRelay(isGuest ? null : doc, useDocumentPresenceKeys(document.id, !isGuest), { readOnly: !canEdit });
   useGuestContentSync(doc, guest, { readOnly: !canEdit, readContent: readBeatBoardContent });
   const { hydrated, loadError, retry } = useBoardHydration({ documentId: document.id, doc, canEdit, isGuest, stored, onSeeded: saveNow });
@@ -51,26 +55,28 @@ export default function BeatBoardDocument({ document, canEdit, guest }: Document
   if (!hydrated) return <p className="p-6 text-sm">Loading...</p>;
 
   return (
-    <BeatBoardEditor
-      key={`${document.id}:${doc.guid}`}
-      documentId={document.id}
-      doc={doc}
-      readOnly={!canEdit}
-      peers={presence.peers}
-      focusColors={presence.focusColors}
-      publishFocus={presence.publishFocus}
-      {...(saves
-        ? {
-            onExport: (beats) =>
-              void exportBeatBoard({
-                documentTitle: document.title,
-                projectId: document.project_id,
-                beats,
-                orientation: "portrait",
-                brandData: toBrandData(brand.data),
-              }),
-          }
-        : {})}
-    />
+    <div ref={board}>
+      <BeatBoardEditor
+        key={`${document.id}:${doc.guid}`}
+        documentId={document.id}
+        doc={doc}
+        readOnly={!canEdit}
+        peers={presence.peers}
+        focusColors={presence.focusColors}
+        publishFocus={presence.publishFocus}
+        {...(saves
+          ? {
+              onExport: (beats) =>
+                void exportBeatBoard({
+                  documentTitle: document.title,
+                  projectId: document.project_id,
+                  beats,
+                  orientation: "portrait",
+                  brandData: toBrandData(brand.data),
+                }),
+            }
+          : {})}
+      />
+    </div>
   );
 }

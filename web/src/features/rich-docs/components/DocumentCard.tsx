@@ -1,131 +1,131 @@
-// One document in the cards view: its thumbnail (or type icon), title, type and last change,
-// with its context menu.
+// One document in the cards view: its thumbnail (or type icon), selection check box, pin button,
+// title, type and last change, with its context menu. Dragging it onto a folder tile files it.
+import { useDraggable } from "@dnd-kit/core";
 import { formatDistanceToNow } from "date-fns";
 import { useState } from "react";
 
 import { DocTypeIcon } from "@/components/icons/DocTypeIcon";
 import { Icon } from "@/components/icons/Icon";
-import {
-  ContextMenu,
-  ContextMenuContent,
-  ContextMenuItem,
-  ContextMenuSeparator,
-  ContextMenuSub,
-  ContextMenuSubContent,
-  ContextMenuSubTrigger,
-  ContextMenuTrigger,
-} from "@/components/primitives/ContextMenu";
-import { useDocumentThumbUrl } from "@/lib/storage/thumbnails/thumbnailUrls";
+import { Checkbox } from "@/components/primitives/Checkbox";
+import { useThumbnailUrl } from "@/lib/storage/thumbnails/thumbnailUrls";
+import { cn } from "@/lib/util/cn";
 
 import { docTypeLabel } from "../model/docTypes";
 import type { DocumentFolder, DocumentRow } from "../model/documentRecords";
-import { canDuplicate } from "../model/duplication";
+import { DocumentContextMenu } from "./DocumentContextMenu";
+import { untitled, type DocumentActions, type DocumentItemHandlers } from "./documentItem";
+import { InlineTitle } from "./InlineTitle";
 
-export interface DocumentActions {
-  open(document: DocumentRow): void;
-  openInNewTab(document: DocumentRow): void;
-  rename(document: DocumentRow): void;
-  duplicate(document: DocumentRow): void;
-  move(document: DocumentRow, folderId: string | null): void;
-  remove(document: DocumentRow): void;
-  togglePin(document: DocumentRow): void;
+export const relativeTime = (iso: string) => formatDistanceToNow(new Date(iso), { addSuffix: true });
+
+export function DocumentCardFace({ document, hovered }: { document: DocumentRow; hovered: boolean }) {
+  const thumb = useThumbnailUrl(document.thumb_path);
+  return (
+    <div className="flex items-center justify-center bg-white" style={{ aspectRatio: "16 / 10" }}>
+      {thumb ? (
+        <img src={thumb} alt="" className="h-full w-full object-contain" draggable={false} />
+      ) : (
+        <DocTypeIcon type={document.type} hovered={hovered} size={40} />
+      )}
+    </div>
+  );
 }
 
 export function DocumentCard({
   document,
   folders,
   canEdit,
+  selected,
+  selectionMode,
+  renaming,
+  draggable,
   actions,
+  handlers,
 }: {
   document: DocumentRow;
   folders: readonly DocumentFolder[];
   canEdit: boolean;
+  selected: boolean;
+  selectionMode: boolean;
+  renaming: boolean;
+  draggable: boolean;
   actions: DocumentActions;
+  handlers: DocumentItemHandlers;
 }) {
   const [hovered, setHovered] = useState(false);
-  const thumb = useDocumentThumbUrl(document.thumb_path);
-  const title = document.title || "Untitled";
+  const drag = useDraggable({ id: `document:${document.id}`, data: { documentId: document.id }, disabled: !draggable || renaming });
+  const title = untitled(document);
   return (
-    <ContextMenu>
-      <ContextMenuTrigger asChild>
-        <div
-          role="button"
-          tabIndex={0}
-          data-document-id={document.id}
-          aria-label={title}
-          className="group relative flex flex-col overflow-hidden rounded-lg border border-[var(--border)] bg-[var(--bg-elevated)] text-left"
-          onMouseEnter={() => setHovered(true)}
-          onMouseLeave={() => setHovered(false)}
-          onClick={() => actions.open(document)}
-          onKeyDown={(event) => {
-            if (event.key === "Enter" || event.key === " ") {
-              event.preventDefault();
-              actions.open(document);
-            }
-          }}
-        >
-          <div className="flex items-center justify-center bg-white" style={{ aspectRatio: "16 / 10" }}>
-            {thumb ? (
-              <img src={thumb} alt="" className="h-full w-full object-contain" />
-            ) : (
-              <DocTypeIcon type={document.type} hovered={hovered} size={40} />
-            )}
-          </div>
-          {canEdit && (
-            <button
-              type="button"
-              aria-label={document.is_pinned ? "Unpin document" : "Pin document"}
-              className={document.is_pinned ? "absolute right-2 top-2" : "absolute right-2 top-2 opacity-0 group-hover:opacity-100"}
+    <DocumentContextMenu document={document} folders={folders} canEdit={canEdit} actions={actions}>
+      <div
+        ref={drag.setNodeRef}
+        {...drag.attributes}
+        {...drag.listeners}
+        role="button"
+        tabIndex={0}
+        data-document-id={document.id}
+        aria-label={title}
+        aria-pressed={selected || undefined}
+        className={cn(
+          "group relative flex flex-col overflow-hidden rounded-lg border bg-[var(--bg-elevated)] text-left",
+          selected ? "border-[var(--accent)] ring-2 ring-[var(--accent)]" : "border-[var(--border)]",
+          drag.isDragging && "opacity-30",
+        )}
+        onMouseEnter={() => setHovered(true)}
+        onMouseLeave={() => setHovered(false)}
+        onClick={(event) => handlers.click(document, event, "cards")}
+        onDoubleClick={() => handlers.doubleClick(document)}
+        onKeyDown={(event) => {
+          if (renaming || (event.key !== "Enter" && event.key !== " ")) return;
+          event.preventDefault();
+          actions.open(document);
+        }}
+      >
+        <DocumentCardFace document={document} hovered={hovered} />
+        {canEdit && (
+          <span
+            className={cn("absolute left-2 top-2", !(selected || selectionMode) && "opacity-0 group-hover:opacity-100")}
+            onClick={(event) => event.stopPropagation()}
+            onPointerDown={(event) => event.stopPropagation()}
+          >
+            <Checkbox
+              aria-label={selected ? "Deselect document" : "Select document"}
+              checked={selected}
               onClick={(event) => {
-                event.stopPropagation();
-                actions.togglePin(document);
+                event.preventDefault();
+                handlers.toggleSelect(document, event.shiftKey);
               }}
-            >
-              <Icon name={document.is_pinned ? "pin-off" : "pin"} size="sm" />
-            </button>
-          )}
-          <div className="flex items-center gap-2 p-3">
-            <DocTypeIcon type={document.type} hovered={hovered} size={16} />
-            <div className="min-w-0">
+            />
+          </span>
+        )}
+        {canEdit && (
+          <button
+            type="button"
+            aria-label={document.is_pinned ? "Unpin document" : "Pin document"}
+            className={cn("absolute right-2 top-2", !document.is_pinned && "opacity-0 group-hover:opacity-100")}
+            onPointerDown={(event) => event.stopPropagation()}
+            onClick={(event) => {
+              event.stopPropagation();
+              actions.togglePin(document);
+            }}
+          >
+            <Icon name={document.is_pinned ? "pin-off" : "pin"} size="sm" />
+          </button>
+        )}
+        <div className="flex items-center gap-2 p-3">
+          <DocTypeIcon type={document.type} hovered={hovered} size={16} />
+          <div className="min-w-0 flex-1">
+            {renaming ? (
+              <InlineTitle initial={document.title} onDone={(next) => handlers.finishRename(document, next)} />
+            ) : (
               <div className="truncate font-medium text-[var(--text-pri)]">{title}</div>
-              <div className="truncate text-xs text-[var(--text-sec)]">
-                {[docTypeLabel(document.type), formatDistanceToNow(new Date(document.updated_at), { addSuffix: true })].join(" · ")}
-              </div>
+            )}
+            <div className="truncate text-xs text-[var(--text-sec)]">
+              {[docTypeLabel(document.type), relativeTime(document.updated_at)].join(" · ")}
             </div>
           </div>
         </div>
-      </ContextMenuTrigger>
-      <ContextMenuContent>
-        <ContextMenuItem onSelect={() => actions.open(document)}>Open</ContextMenuItem>
-        <ContextMenuItem onSelect={() => actions.openInNewTab(document)}>Open in new tab</ContextMenuItem>
-        {canEdit && (
-          <>
-            <ContextMenuItem onSelect={() => actions.rename(document)}>Rename</ContextMenuItem>
-            {canDuplicate(document) && <ContextMenuItem onSelect={() => actions.duplicate(document)}>Duplicate</ContextMenuItem>}
-            <ContextMenuSub>
-              <ContextMenuSubTrigger>Move to folder</ContextMenuSubTrigger>
-              <ContextMenuSubContent>
-                <ContextMenuItem disabled={document.folder_id === null} onSelect={() => actions.move(document, null)}>
-                  Unfiled
-                </ContextMenuItem>
-                {[...folders]
-                  .sort((a, b) => a.name.localeCompare(b.name))
-                  .map((folder) => (
-                    <ContextMenuItem
-                      key={folder.id}
-                      disabled={folder.id === document.folder_id}
-                      onSelect={() => actions.move(document, folder.id)}
-                    >
-                      {folder.name}
-                    </ContextMenuItem>
-                  ))}
-              </ContextMenuSubContent>
-            </ContextMenuSub>
-            <ContextMenuSeparator />
-            <ContextMenuItem onSelect={() => actions.remove(document)}>Delete</ContextMenuItem>
-          </>
-        )}
-      </ContextMenuContent>
-    </ContextMenu>
+      </div>
+    </DocumentContextMenu>
   );
 }

@@ -3,6 +3,7 @@
 import { supabase } from "@/lib/backend/supabase";
 import { emitDocumentLifecycle } from "@/lib/offline/documentLifecycle";
 import { enqueueDocumentContent } from "@/lib/offline/offlineQueue";
+import { invalidateDocumentLists } from "@/lib/storage/thumbnails/documentThumbRow";
 
 import type { DocType } from "../model/docTypes";
 import type { DocumentFolder, DocumentRow } from "../model/documentRecords";
@@ -96,6 +97,7 @@ export async function updateDocument(documentId: string, changes: DocumentChange
   if (changes.thumbPath !== undefined) row.thumb_path = changes.thumbPath;
   const { data, error } = await supabase.from("documents").update(row).eq("id", documentId).select("*").single();
   if (error) throw error;
+  if (changes.thumbPath !== undefined) invalidateDocumentLists();
   return data as DocumentRow;
 }
 

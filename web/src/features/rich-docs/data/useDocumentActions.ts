@@ -5,40 +5,37 @@ import { toast } from "sonner";
 
 import { logProjectActivity } from "@/lib/backend/projectActivity";
 
-import type { DocumentActions } from "../components/DocumentCard";
+import type { DocumentActions } from "../components/documentItem";
 import type { DocumentRow } from "../model/documentRecords";
 import { isDocType } from "../model/docTypes";
 import { canDuplicate } from "../model/duplication";
 import { leftoverWarning } from "../model/purgeOutcome";
-import {
-  createDocument,
-  deleteDocument,
-  getDocument,
-  importScriptCopy,
-  moveDocument,
-  setDocumentPinned,
-  updateDocument,
-} from "./documents";
+import { createDocument, deleteDocument, getDocument, importScriptCopy, moveDocument, updateDocument } from "./documents";
 
 export function useDocumentActions({
   projectId,
   reload,
   open,
   onPinFlip,
+  setPinned,
 }: {
   projectId: string;
   reload(): void;
   open(document: DocumentRow): void;
   onPinFlip(documentId: string): void;
-}): DocumentActions {
-  return useMemo(
-    () => ({
+  setPinned(change: { docId: string; pinned: boolean }): Promise<void>;
+}): DocumentActions & { renameTo(document: DocumentRow, title: string): void } {
+  return useMemo(() => {
+    const renameTo = (document: DocumentRow, title: string) => {
+      updateDocument(document.id, { title }).then(reload, () => toast.error("Could not rename document."));
+    };
+    return {
       open,
+      renameTo,
       openInNewTab: (document) => window.open(`/project/${projectId}/documents/${document.id}`, "_blank", "noopener"),
       rename: (document) => {
         const title = window.prompt("Rename document", document.title)?.trim();
-        if (!title || title === document.title) return;
-        updateDocument(document.id, { title }).then(reload, () => toast.error("Could not rename document."));
+        if (title && title !== document.title) renameTo(document, title);
       },
       duplicate: async (document) => {
         try {
@@ -69,7 +66,7 @@ export function useDocumentActions({
       },
       togglePin: (document) => {
         onPinFlip(document.id);
-        setDocumentPinned(document.id, !document.is_pinned).catch(reload);
+        setPinned({ docId: document.id, pinned: !document.is_pinned }).catch(reload);
       },
       remove: async (document) => {
         try {
@@ -90,7 +87,6 @@ export function useDocumentActions({
         }
         reload();
       },
-    }),
-    [projectId, reload, open, onPinFlip],
-  );
+    };
+  }, [projectId, reload, open, onPinFlip, setPinned]);
 }

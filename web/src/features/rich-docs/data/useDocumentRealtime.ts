@@ -4,7 +4,8 @@ import { useCallback, useEffect, useMemo, useState } from "react";
 import { toast } from "sonner";
 
 import { captureElementSnapshot } from "@/lib/storage/thumbnails/captureElementSnapshot";
-import { saveDocumentThumbnail } from "@/lib/storage/thumbnails/saveThumbnail";
+import { dataUrlToBlob } from "@/lib/storage/thumbnails/dataUrlBlob";
+import { refreshDocumentThumbnail } from "@/lib/storage/thumbnails/saveThumbnail";
 
 import { createContentSaver } from "./contentSaver";
 import { getDocument, updateDocumentContent } from "./documents";
@@ -18,7 +19,7 @@ export interface DocumentRealtimeOptions {
 }
 
 async function dataUrlBlob(url: string | null): Promise<Blob | null> {
-  return url ? (await fetch(url)).blob() : null;
+  return url ? dataUrlToBlob(url) : null;
 }
 
 export function useDocumentRealtime(documentId: string, options: DocumentRealtimeOptions) {
@@ -36,7 +37,7 @@ export function useDocumentRealtime(documentId: string, options: DocumentRealtim
       createContentSaver({
         save: (content) => updateDocumentContent(documentId, content),
         thumbnail: skipThumbnailOnSave ? async () => null : thumbnail,
-        storeThumbnail: (blob) => saveDocumentThumbnail(projectId, documentId, blob),
+        storeThumbnail: (blob) => refreshDocumentThumbnail(projectId, documentId, blob),
         notifyFailure: (message) => toast.error(message),
         onSaving: (saving, savedAt) => {
           setSaving(saving);
@@ -58,7 +59,7 @@ export function useDocumentRealtime(documentId: string, options: DocumentRealtim
     refreshThumbnail: async () => {
       try {
         const blob = await thumbnail();
-        if (blob) await saveDocumentThumbnail(projectId, documentId, blob);
+        if (blob) await refreshDocumentThumbnail(projectId, documentId, blob);
       } catch {
         // Thumbnails never surface errors.
       }

@@ -29,6 +29,12 @@ export function leftoverWarning(purge: StoragePurge): string | null {
   return `Document deleted, but ${count} stored ${count === 1 ? "file" : "files"} could not be removed.`;
 }
 
+// After several documents went at once.
+export function leftoversOfManyWarning(count: number): string | null {
+  if (count === 0) return null;
+  return `${count} stored ${count === 1 ? "file" : "files"} of the deleted documents could not be removed.`;
+}
+
 // The stored files of a document: its project folder, then its creator's workspace folder.
 export function documentStoragePrefixes(documentId: string, projectId: string | null, createdBy: string | null): string[] {
   const prefixes: string[] = [];

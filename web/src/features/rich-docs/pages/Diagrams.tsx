@@ -4,6 +4,7 @@ import { useNavigate, useParams } from "react-router-dom";
 import { toast } from "sonner";
 
 import { AppShellContext } from "@/components/frame/AppShellState";
+import { ShotlistToolbarConfigProvider } from "@/components/frame/ShotlistToolbarConfig";
 import { useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
 
@@ -46,6 +47,13 @@ export default function Diagrams() {
     return () => setOverride(null);
   }, [document, setOverride, canEdit, listPath, setDocument]);
 
-  if (docId && document) return <DocumentHost document={document} canEdit={canEdit} onBack={() => navigate(listPath)} />;
-  return <DocumentsList projectId={projectId} canEdit={canEdit} openDocument={openDocument} />;
+  return (
+    <ShotlistToolbarConfigProvider projectId={projectId} pageKey="documents">
+      {docId && document ? (
+        <DocumentHost document={document} canEdit={canEdit} onBack={() => navigate(listPath)} />
+      ) : (
+        <DocumentsList projectId={projectId} canEdit={canEdit} openDocument={openDocument} />
+      )}
+    </ShotlistToolbarConfigProvider>
+  );
 }

@@ -1,32 +1,44 @@
-// The documents hub in list mode: folders and documents of the current scope, creating,
-// importing by drop or picker, and managing folders.
+// The documents hub in list mode: folders and documents of the current scope in cards, rows or a
+// table; creating, importing by drop or picker, selecting, filing and managing folders.
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { toast } from "sonner";
 
 import { useBarControls } from "@/components/frame/BarControls";
+import { useFocusEntity } from "@/components/frame/useFocusEntity";
+import { useTourValidationBridge, useTourValidationCallback } from "@/features/collaboration/tour/components/GuidedTour";
 import { useIsMobile } from "@/lib/host/useIsMobile";
+import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
 
+import { BoardExportDialog } from "../beat-board/components/BoardExportDialog";
+import { BulkDock } from "../components/BulkDock";
 import { DeleteFolderDialog } from "../components/DeleteFolderDialog";
-import { DocumentCard } from "../components/DocumentCard";
+import { DocumentCards } from "../components/DocumentCards";
+import { DocumentRows } from "../components/DocumentRows";
 import { DocumentsEmptyState } from "../components/DocumentsEmptyState";
-import { FolderBreadcrumb } from "../components/FolderBreadcrumb";
+import { DocumentsTable } from "../components/DocumentsTable";
 import { FolderNameDialog } from "../components/FolderNameDialog";
-import { FolderTile } from "../components/FolderTile";
+import { HubControls } from "../components/HubControls";
+import { MobileDocumentsList } from "../components/MobileDocumentsList";
 import { NewDocumentMenu } from "../components/NewDocumentMenu";
-import { createDocument, createFolder, createScriptDocument, renameFolder } from "../data/documents";
-import { removeFolder, type FolderRemoval } from "../data/folderRemoval";
+import { deleteSelectedDocuments } from "../data/deleteSelection";
+import { createDocument, createScriptDocument } from "../data/documents";
 import { runIncomingPlan } from "../data/incomingRuns";
 import { useDocumentActions } from "../data/useDocumentActions";
 import { useDocumentsHub } from "../data/useDocumentsHub";
+import { useFolderManagement } from "../data/useFolderManagement";
 import { useFolderSelection } from "../data/useFolderSelection";
+import { useHubBoardExport } from "../data/useHubBoardExport";
+import { useHubClicks } from "../data/useHubClicks";
+import { useHubSelection } from "../data/useHubSelection";
+import { usePinnedDocuments } from "../data/usePinnedDocuments";
 import { defaultDocumentTitle, type DocType } from "../model/docTypes";
-import type { DocumentFolder, DocumentRow } from "../model/documentRecords";
-import { sortDocuments } from "../model/documentSort";
+import type { DocumentRow } from "../model/documentRecords";
+import { sortDocuments, type DocumentSortKey } from "../model/documentSort";
 import { filterDocumentsByFolderScope } from "../model/folderScope";
+import { hubViewMode, hubViewScopeKey, type HubViewMode } from "../model/hubViewMode";
 import { INCOMING_ACCEPT, planIncomingFiles } from "../model/incomingFiles";
 
-const GRID = "grid gap-4 [grid-template-columns:repeat(auto-fill,minmax(200px,1fr))]";
-
+const FOCUS_TYPES = ["document", "document_folder"];
 const hasFiles = (event: React.DragEvent) => Array.from(event.dataTransfer.types).includes("Files");
 
 export function DocumentsList({
@@ -38,27 +50,62 @@ export function DocumentsList({
   canEdit: boolean;
   openDocument(id: string): void;
 }) {
-  const hub = useDocumentsHub(projectId);
-  const { folders, documents, loading, reload, setDocuments } = hub;
+  useFocusEntity(FOCUS_TYPES);
+  useTourValidationBridge("onDocsListPage", true);
+  const beatsDocCreated = useTourValidationCallback("beatsDocCreated");
+  const { folders, documents, loading, reload, setDocuments } = useDocumentsHub(projectId);
   const folderIds = useMemo(() => folders.map((folder) => folder.id), [folders]);
   const { selectedFolderId: scope, selectFolder } = useFolderSelection(folderIds, !loading);
-  const visible = useMemo(() => sortDocuments(filterDocumentsByFolderScope(documents, scope), "updated"), [documents, scope]);
+  const [sort, setSort] = useState<DocumentSortKey>("updated");
+  const stored = usePersistedViewMode({ scopeKey: hubViewScopeKey(projectId), defaultValue: "cards" });
+  const view = hubViewMode(stored.viewMode);
+  const visible = useMemo(() => sortDocuments(filterDocumentsByFolderScope(documents, scope), sort), [documents, scope, sort]);
+  const visibleIds = useMemo(() => visible.map((document) => document.id), [visible]);
   const showFolders = scope === undefined;
-  const [importing, setImporting] = useState(false);
-  const [uploading, setUploading] = useState(false);
-  const [dragDepth, setDragDepth] = useState(0);
-  const [naming, setNaming] = useState<{ folder: DocumentFolder | null } | null>(null);
-  const [deleting, setDeleting] = useState<DocumentFolder | null>(null);
-  const fileInput = useRef<HTMLInputElement>(null);
+  const shownFolders = showFolders ? folders : [];
+  const folderCounts = useMemo(() => {
+    const counts = new Map<string, number>();
+    for (const row of documents) if (row.folder_id) counts.set(row.folder_id, (counts.get(row.folder_id) ?? 0) + 1);
+    return counts;
+  }, [documents]);
   const isMobile = useIsMobile();
   const folderId = typeof scope === "string" ? scope : null;
 
-  const open = useCallback((document: DocumentRow) => openDocument(document.id), [openDocument]);
+  const [importing, setImporting] = useState(false);
+  const [uploading, setUploading] = useState(false);
+  const [dragDepth, setDragDepth] = useState(0);
+  const [renamingId, setRenamingId] = useState<string | null>(null);
+  const [exporting, setExporting] = useState(false);
+  const fileInput = useRef<HTMLInputElement>(null);
+
+  const select = useHubSelection(visibleIds, canEdit && !isMobile);
+  const clearSelection = select.clear;
+  const open = useCallback(
+    (document: DocumentRow) => {
+      clearSelection();
+      openDocument(document.id);
+    },
+    [clearSelection, openDocument],
+  );
   const onPinFlip = useCallback(
     (id: string) => setDocuments((list) => list.map((row) => (row.id === id ? { ...row, is_pinned: !row.is_pinned } : row))),
     [setDocuments],
   );
-  const actions = useDocumentActions({ projectId, reload, open, onPinFlip });
+  const { togglePin } = usePinnedDocuments(projectId);
+  const actions = useDocumentActions({ projectId, reload, open, onPinFlip, setPinned: togglePin });
+  const folderManagement = useFolderManagement({ projectId, folders, documents, scope, selectFolder, reload, clearSelection });
+  const handlers = useHubClicks({
+    canEdit,
+    selectionMode: select.selection.ids.size > 0,
+    renamingId,
+    toggle: select.toggle,
+    open,
+    startRename: (document) => setRenamingId(document.id),
+    finishRename: (document, title) => {
+      setRenamingId(null);
+      if (title) actions.renameTo(document, title);
+    },
+  });
 
   const create = useCallback(
     async (type: DocType) => {
@@ -70,11 +117,12 @@ export function DocumentsList({
             : (await createDocument(projectId, { type, title, folderId })).id;
         await reload();
         openDocument(id);
+        if (type === "beatboard") beatsDocCreated();
       } catch (error) {
         toast.error((error instanceof Error && error.message) || "Could not create document.");
       }
     },
-    [projectId, folderId, reload, openDocument],
+    [projectId, folderId, reload, openDocument, beatsDocCreated],
   );
 
   const takeFiles = useCallback(
@@ -91,16 +139,35 @@ export function DocumentsList({
     [projectId, folderId, reload, openDocument],
   );
 
-  const { setControls, setPrimaryAction } = useBarControls();
+  useHubBoardExport(projectId, visible, !isMobile);
+  const { setControls, setPrimaryAction, setMobileCount } = useBarControls();
+  // The stored mode's setter changes with every render; the bar's controls keep the newest.
+  const saveView = useRef(stored.setAndSave);
+  saveView.current = stored.setAndSave;
+  const startNewFolder = folderManagement.startNewFolder;
+  useEffect(() => {
+    setMobileCount(visible.length > 0 ? visible.length : null);
+    return () => setMobileCount(null);
+  }, [visible.length, setMobileCount]);
   useEffect(() => {
     if (isMobile) return;
-    setControls(<FolderBreadcrumb folders={folders} scope={scope} onSelect={selectFolder} />);
+    setControls(
+      <HubControls
+        view={view}
+        onView={(next: HubViewMode) => saveView.current(next)}
+        sort={sort}
+        onSort={setSort}
+        folders={folders}
+        scope={scope}
+        onScope={selectFolder}
+      />,
+    );
     setPrimaryAction(
       canEdit ? (
         <NewDocumentMenu
           importing={importing}
           uploading={uploading}
-          onNewFolder={() => setNaming({ folder: null })}
+          onNewFolder={startNewFolder}
           onCreate={(type) => void create(type)}
           onAddFile={() => fileInput.current?.click()}
         />
@@ -110,50 +177,68 @@ export function DocumentsList({
       setControls(null);
       setPrimaryAction(null);
     };
-  }, [isMobile, folders, scope, selectFolder, canEdit, importing, uploading, create, setControls, setPrimaryAction]);
-
-  const nameFolder = async (name: string) => {
-    const editing = naming?.folder;
-    try {
-      if (editing) {
-        await renameFolder(editing.id, name);
-        toast.success("Folder renamed.");
-      } else {
-        await createFolder(projectId, name);
-        toast.success("Folder created.");
-      }
-      setNaming(null);
-      void reload();
-    } catch (error) {
-      toast.error(editing ? "Could not rename folder." : (error instanceof Error && error.message) || "Could not create folder.");
-    }
-  };
-
-  const deleteChosen = async (mode: FolderRemoval) => {
-    const folder = deleting;
-    if (!folder) return;
-    setDeleting(null);
-    const held = documents.filter((row) => row.folder_id === folder.id);
-    try {
-      const { leftovers } = await removeFolder(folder, folders, mode);
-      if (held.length === 0 && !folders.some((other) => other.parent_id === folder.id)) toast.success("Folder deleted.");
-      else if (mode === "keep-documents") toast.success("Folder removed. Documents moved to Unfiled.");
-      else toast.success("Folder and documents deleted.");
-      if (leftovers > 0)
-        toast.warning(`${leftovers} stored ${leftovers === 1 ? "file" : "files"} of the deleted documents could not be removed.`);
-    } catch {
-      toast.error(mode === "keep-documents" ? "Could not remove folder." : "Could not delete folder and documents.");
-    }
-    if (scope === folder.id) selectFolder(undefined);
-    void reload();
-  };
+  }, [
+    isMobile,
+    view,
+    sort,
+    folders,
+    scope,
+    selectFolder,
+    canEdit,
+    importing,
+    uploading,
+    create,
+    startNewFolder,
+    setControls,
+    setPrimaryAction,
+  ]);
 
   const dragging = canEdit && dragDepth > 0;
-  const empty = !loading && visible.length === 0 && (!showFolders || folders.length === 0);
+  const empty = !loading && visible.length === 0 && shownFolders.length === 0;
+  const itemState = { canEdit, selectedIds: select.selection.ids, renamingId };
+  const viewProps = {
+    documents: visible,
+    folders: shownFolders,
+    allFolders: folders,
+    folderCounts,
+    state: itemState,
+    actions,
+    folderActions: folderManagement.actions,
+    handlers,
+  };
+  const selected = visible.filter((document) => select.selection.ids.has(document.id));
+
+  let body: React.ReactNode;
+  if (loading) body = <p className="text-[var(--text-sec)]">Loading documents…</p>;
+  else if (empty)
+    body = (
+      <DocumentsEmptyState
+        canEdit={canEdit}
+        scope={scope}
+        dragging={dragging}
+        onCreate={(type) => void create(type)}
+        onPickFile={() => fileInput.current?.click()}
+      />
+    );
+  else if (isMobile)
+    body = (
+      <MobileDocumentsList
+        documents={visible}
+        folders={shownFolders}
+        folderCounts={folderCounts}
+        onOpenFolder={folderManagement.actions.open}
+        onOpen={open}
+      />
+    );
+  else if (view === "table")
+    body = <DocumentsTable {...viewProps} selectAll={select.allState} onSelectAll={(all) => (all ? select.selectAll() : select.clear())} />;
+  else if (view === "rows") body = <DocumentRows {...viewProps} />;
+  else body = <DocumentCards {...viewProps} onDropOnFolder={(document, target) => actions.move(document, target)} />;
+
   return (
     <div
       data-testid="documents-hub"
-      className="relative flex-1 p-6"
+      className={isMobile ? "relative flex-1" : "relative flex-1 p-6"}
       onDragEnter={(event) => {
         if (!canEdit || !hasFiles(event)) return;
         event.preventDefault();
@@ -184,69 +269,50 @@ export function DocumentsList({
           event.target.value = "";
         }}
       />
-      {loading ? (
-        <p className="text-[var(--text-sec)]">Loading documents…</p>
-      ) : empty ? (
-        <DocumentsEmptyState
-          canEdit={canEdit}
-          scope={scope}
-          dragging={dragging}
-          onCreate={(type) => void create(type)}
-          onPickFile={() => fileInput.current?.click()}
-        />
-      ) : (
-        <>
-          {showFolders && folders.length > 0 && (
-            <section className="mb-6">
-              <h2 className="mb-3 text-sm font-semibold text-[var(--text-sec)]">Folders {folders.length}</h2>
-              <div className={GRID}>
-                {folders.map((folder) => (
-                  <FolderTile
-                    key={folder.id}
-                    folder={folder}
-                    count={documents.filter((row) => row.folder_id === folder.id).length}
-                    canEdit={canEdit}
-                    onOpen={() => selectFolder(folder.id)}
-                    onRename={() => setNaming({ folder })}
-                    onDelete={() => setDeleting(folder)}
-                  />
-                ))}
-              </div>
-            </section>
-          )}
-          <section>
-            {showFolders && folders.length > 0 && (
-              <h2 className="mb-3 text-sm font-semibold text-[var(--text-sec)]">Documents {visible.length}</h2>
-            )}
-            <div className={GRID}>
-              {visible.map((document) => (
-                <DocumentCard key={document.id} document={document} folders={folders} canEdit={canEdit} actions={actions} />
-              ))}
-            </div>
-          </section>
-          {dragging && (
-            <div className="pointer-events-none absolute inset-0 flex items-center justify-center rounded-lg border-2 border-dashed border-[var(--accent)] bg-[var(--bg-body)]/80">
-              {folderId ? "Drop to add to this folder" : "Drop to add to Unfiled"}
-            </div>
-          )}
-        </>
+      {body}
+      {dragging && !empty && (
+        <div className="pointer-events-none absolute inset-0 flex items-center justify-center rounded-lg border-2 border-dashed border-[var(--accent)] bg-[var(--bg-body)]/80">
+          {folderId ? "Drop to add to this folder" : "Drop to add to Unfiled"}
+        </div>
       )}
-      {naming && (
+      {canEdit && selected.length > 0 && (
+        <BulkDock
+          selectedCount={selected.length}
+          visibleCount={visible.length}
+          onSelectAll={select.selectAll}
+          onExport={() => setExporting(true)}
+          onClear={select.clear}
+          onDelete={() =>
+            void deleteSelectedDocuments(projectId, selected).then((done) => {
+              if (done) select.clear();
+              void reload();
+            })
+          }
+        />
+      )}
+      <BoardExportDialog
+        open={exporting}
+        onOpenChange={setExporting}
+        projectId={projectId}
+        documents={visible}
+        preSelectedIds={select.selection.ids}
+      />
+      {folderManagement.naming && (
         <FolderNameDialog
           open
-          title={naming.folder ? "Rename folder" : "New folder"}
-          confirmLabel={naming.folder ? "Save" : "Create"}
-          initialName={naming.folder?.name ?? ""}
-          onOpenChange={(next) => !next && setNaming(null)}
-          onConfirm={(name) => void nameFolder(name)}
+          title={folderManagement.naming.folder ? "Rename folder" : "New folder"}
+          confirmLabel={folderManagement.naming.folder ? "Save" : "Create"}
+          initialName={folderManagement.naming.folder?.name ?? ""}
+          onOpenChange={(next) => !next && folderManagement.closeNaming()}
+          onConfirm={(name) => void folderManagement.nameFolder(name)}
         />
       )}
       <DeleteFolderDialog
-        folder={deleting}
-        documentCount={deleting ? documents.filter((row) => row.folder_id === deleting.id).length : 0}
-        subfolderCount={deleting ? folders.filter((other) => other.parent_id === deleting.id).length : 0}
-        onCancel={() => setDeleting(null)}
-        onChoose={(mode) => void deleteChosen(mode)}
+        folder={folderManagement.deleting}
+        documentCount={folderManagement.deleting ? (folderCounts.get(folderManagement.deleting.id) ?? 0) : 0}
+        subfolderCount={folderManagement.deleting ? folders.filter((other) => other.parent_id === folderManagement.deleting?.id).length : 0}
+        onCancel={folderManagement.cancelDeleting}
+        onChoose={(mode) => void folderManagement.deleteChosen(mode)}
       />
     </div>
   );

@@ -5,8 +5,9 @@ import { prunedClone } from "./prunedClone";
 import { snapshotGeometry, type SnapshotGeometry } from "./snapshotGeometry";
 
 async function rasterise(node: HTMLElement, geometry: SnapshotGeometry, background: string): Promise<Blob> {
-  const { toPng } = await import("html-to-image");
-  const dataUrl = await toPng(node, {
+  const { toBlob } = await import("html-to-image");
+  // Straight to a blob: the page's content policy refuses fetching a data URL back.
+  const blob = await toBlob(node, {
     cacheBust: true,
     pixelRatio: geometry.pixelRatio,
     width: geometry.width,
@@ -14,7 +15,8 @@ async function rasterise(node: HTMLElement, geometry: SnapshotGeometry, backgrou
     backgroundColor: background,
     style: { zoom: "1", margin: "0" },
   });
-  return (await fetch(dataUrl)).blob();
+  if (!blob) throw new Error("The snapshot produced no image");
+  return blob;
 }
 
 async function captureLightClone(element: HTMLElement, geometry: SnapshotGeometry): Promise<Blob> {

@@ -18,7 +18,7 @@ export interface ThumbnailSaverDeps {
 export function createThumbnailSaver(deps: ThumbnailSaverDeps) {
   const quietly = (work: () => Promise<unknown>) => work().catch(() => undefined);
 
-  return async function saveDocumentThumbnail(projectId: string | null, documentId: string, blob: Blob): Promise<string | null> {
+  return async function refreshDocumentThumbnail(projectId: string | null, documentId: string, blob: Blob): Promise<string | null> {
     const [current, uploaded] = await Promise.all([deps.readThumbPath(documentId), deps.upload(projectId, documentId, blob)]);
     if (!uploaded) return null;
     const swapped = await deps.swapThumbPath(documentId, current, uploaded).catch(() => false);
@@ -34,7 +34,7 @@ export function createThumbnailSaver(deps: ThumbnailSaverDeps) {
   };
 }
 
-export const saveDocumentThumbnail = createThumbnailSaver({
+export const refreshDocumentThumbnail = createThumbnailSaver({
   readThumbPath: readDocumentThumbPath,
   upload: uploadDocumentThumbnail,
   swapThumbPath: replaceDocumentThumbnailPath,

@@ -35,7 +35,7 @@ export async function refreshDocumentThumbUrl(path: string): Promise<string | nu
   return url;
 }
 
-export function useDocumentThumbUrl(path: string | null | undefined): string | null {
+export function useThumbnailUrl(path: string | null | undefined): string | null {
   const [url, setUrl] = useState<string | null>(() => (path ? getCachedDocumentThumbUrl(path) : null));
 
   useEffect(() => {

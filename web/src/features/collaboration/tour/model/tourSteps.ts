@@ -449,6 +449,8 @@ export const REPORTED_VALIDATION_KEYS = [
   "projectCreated",
   "overviewEditMode",
   "overviewEditModeOff",
+  "beatsDocCreated",
+  "onDocsListPage",
   "scriptBeatsSelected",
   "scriptRightDrawerOpened",
 ] as const;

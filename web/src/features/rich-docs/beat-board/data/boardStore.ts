@@ -1,14 +1,12 @@
-// The beat board's row-level storage: its JSON snapshot in `documents.content`, and whether its
+// The beat board's row-level reads: its JSON snapshot in `documents.content`, and whether its
 // collaborative state has been stored yet.
 import type { SupabaseClient } from "@supabase/supabase-js";
 
 import { supabase } from "@/lib/backend/supabase";
 import { DOCUMENT_STATE_TABLE } from "@/features/collaboration/crdt/storedStates";
-import type { BeatBoardContent } from "../model/beatBoardContent";
 import type { BoardRow } from "../model/boardExport";
 
 export const LOAD_FAILED = "Could not load this beat board.";
-export const SAVE_FAILED = "Could not save changes.";
 
 export const boardRoom = (documentId: string) => `richdoc:${documentId}`;
 
@@ -16,11 +14,6 @@ export async function loadBoardContent(documentId: string, client: SupabaseClien
   const { data, error } = await client.from("documents").select("content").eq("id", documentId).maybeSingle();
   if (error) throw new Error(`${LOAD_FAILED} ${error.message}`);
   return (data as { content?: unknown } | null)?.content ?? null;
-}
-
-export async function saveBoardContent(documentId: string, content: BeatBoardContent, client: SupabaseClient = supabase): Promise<void> {
-  const { error } = await client.from("documents").update({ content }).eq("id", documentId);
-  if (error) throw new Error(`${SAVE_FAILED} ${error.message}`);
 }
 
 export async function storedStateExists(documentId: string, client: SupabaseClient = supabase): Promise<boolean> {

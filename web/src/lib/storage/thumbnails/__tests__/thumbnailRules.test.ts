@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 
 import { isBlankPixels } from "../blankImage";
 import { captureElementSnapshot } from "../captureElementSnapshot";
+import { dataUrlToBlob } from "../dataUrlBlob";
 import { withLightTheme } from "../lightTheme";
 import { snapshotGeometry } from "../snapshotGeometry";
 import { isOwnDocumentObject } from "../thumbnailOwnership";
@@ -57,6 +58,22 @@ describe("deleting a replaced thumbnail", () => {
     ["project/p1/documents/d1/uploads/thumb.png", null, false],
   ])("%s of project %s is its own: %s", (path, projectId, own) => {
     expect(isOwnDocumentObject(path, projectId, "d1")).toBe(own);
+  });
+});
+
+describe("data URLs", () => {
+  it.each([
+    ["data:image/png;base64,iVBORw==", "image/png", [0x89, 0x50, 0x4e, 0x47]],
+    ["data:text/plain;charset=utf-8;base64,aGk=", "text/plain", [104, 105]],
+    ["data:,a%20b", "text/plain", [97, 32, 98]],
+  ])("decodes %s without fetching it", async (url, type, bytes) => {
+    const blob = dataUrlToBlob(url);
+    expect(blob.type).toBe(type);
+    expect([...new Uint8Array(await blob.arrayBuffer())]).toEqual(bytes);
+  });
+
+  it("refuses anything else", () => {
+    expect(() => dataUrlToBlob("https://example.com/a.png")).toThrow("Not a data URL");
   });
 });
 
