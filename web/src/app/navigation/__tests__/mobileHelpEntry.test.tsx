@@ -20,7 +20,7 @@ function Probe({ onOutcome }: { onOutcome: (outcome: NudgeOutcome) => void }) {
 }
 
 describe("MobileHelpEntry", () => {
-  it("opens the assistant, and hosts the help offers below itself on the phone header", async () => {
+  it("opens the assistant, shows its state, and hosts the help offers below itself on the phone header", async () => {
     const outcomes: NudgeOutcome[] = [];
     render(
       <TooltipProvider>
@@ -37,7 +37,11 @@ describe("MobileHelpEntry", () => {
     expect(state.textContent).toBe("host=true panel=true");
     await userEvent.click(screen.getByRole("button", { name: "Close panel" }));
 
+    const entryState = () => screen.getByRole("button", { name: "Get help" }).querySelector("[data-assistant-presence]");
+    expect(entryState()).toBeNull();
     await userEvent.click(screen.getByRole("button", { name: "Raise offer" }));
+    // While an offer shows, the entry wears Markly's mark instead of its own icon.
+    expect(entryState()?.getAttribute("data-assistant-presence")).toBe("nudge");
     const bubble = screen.getByTestId("rk-assistant-bubble");
     expect(bubble.textContent).toContain("Need a hand with shot lists?");
     // Hung from the right edge under the entry, not beside a sidebar.

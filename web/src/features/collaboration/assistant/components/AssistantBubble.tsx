@@ -4,6 +4,7 @@
 // nudge watcher's host while it is enabled.
 import { useEffect, useLayoutEffect, useState, type CSSProperties, type KeyboardEvent, type RefObject } from "react";
 
+import { useAssistantAccent } from "./AssistantPresenceIcon";
 import { useMarkly } from "./MarklyProvider";
 
 export type AssistantBubbleProps = {
@@ -11,8 +12,6 @@ export type AssistantBubbleProps = {
   leftTransition?: string;
   disabled?: boolean;
 } & ({ placement?: "beside"; left: number } | { placement: "below"; left?: never });
-
-const ACCENT = "var(--color-kodak-9, #BE6F47)";
 
 interface AnchorBox {
   middle: number;
@@ -44,6 +43,7 @@ export function AssistantBubble({ anchorRef, placement = "beside", left = 0, lef
   const markly = useMarkly();
   const { registerNudgeHost, presence, bubbleHidden, nudge } = markly;
   const anchor = useAnchorBox(anchorRef);
+  const accent = useAssistantAccent();
   useEffect(() => (disabled ? undefined : registerNudgeHost()), [disabled, registerNudgeHost]);
 
   const visible = !disabled && presence !== "idle" && !(presence === "thinking" && bubbleHidden);
@@ -71,7 +71,7 @@ export function AssistantBubble({ anchorRef, placement = "beside", left = 0, lef
         alignItems: "flex-start",
         padding: 10,
         borderRadius: 12,
-        border: `1px solid ${ACCENT}`,
+        border: `1px solid ${accent}`,
         background: "var(--background)",
         boxShadow: "var(--shadow-md, 0 6px 18px rgba(0,0,0,0.25))",
         ...bubblePosition(placement, anchor, left, thinking),
@@ -89,7 +89,7 @@ export function AssistantBubble({ anchorRef, placement = "beside", left = 0, lef
       ) : presence === "nudge" && nudge ? (
         <div role="button" tabIndex={0} aria-label="Ask Markly for help with this page" onClick={open} onKeyDown={onKeyDown}>
           <p>{nudge.copy}</p>
-          <span style={{ color: ACCENT, fontWeight: 600 }}>Ask Markly</span>
+          <span style={{ color: accent, fontWeight: 600 }}>Ask Markly</span>
         </div>
       ) : (
         <div
