@@ -1,8 +1,9 @@
 // The page's own web notifications in the real shell: the localhost page holds the permission, a
 // notification it shows reaches the desktop's notification server (a test server owning
 // org.freedesktop.Notifications on this run's own session bus) with its title and body, a click on
-// a notification the page asked the shell for tells the page, and a page of another origin never
-// gets into the window to ask for it.
+// a notification the page asked the shell for tells the page, a click on one the page showed itself
+// fires its click event and tells the page too, one the page closes leaves the desktop, and a page
+// of another origin never gets into the window to ask for it.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { createServer } from "node:http";
@@ -18,6 +19,7 @@ let driver;
 let session;
 let server;
 const shown = [];
+const closed = [];
 
 before(async () => {
   assert.ok(process.env.DBUS_SESSION_BUS_ADDRESS, "the test runs on a session bus of its own (dbus-run-session)");
@@ -25,7 +27,12 @@ before(async () => {
   server = spawn(serverBinary, [], { stdio: ["pipe", "pipe", "inherit"] });
   const lines = createInterface({ input: server.stdout });
   const ready = new Promise((resolve) => {
-    lines.on("line", (line) => (line === "ready" ? resolve() : shown.push(JSON.parse(line))));
+    lines.on("line", (line) => {
+      if (line === "ready") return resolve();
+      const message = JSON.parse(line);
+      if ("closed" in message) closed.push(message.closed);
+      else shown.push(message);
+    });
   });
   await ready;
 
@@ -82,6 +89,37 @@ test("a click on a notification the page asked for tells the page, with what it 
   assert.deepEqual(notification.actions, ["default"]);
   server.stdin.write(`click ${notification.id}\n`);
   assert.deepEqual(await waitFor("the page told of the click", () => session.executeScript("return window.__clicked")), { data });
+});
+
+test("a click on a notification the page showed itself reaches its click event and tells the page", async () => {
+  await session.executeScript(
+    "window.__clicked = null; window.__ownClick = null;" +
+      "window.__REELMARK_DESKTOP__.listen('notification://clicked', (event) => { window.__clicked = event.payload; });" +
+      "const shown = new Notification('Shot 4B approved', { body: 'Ready for the call sheet', tag: 'shot-4b' });" +
+      "shown.onclick = () => { window.__ownClick = shown.tag; };",
+  );
+  const notification = await waitFor("the page's notification", () => shown.find((one) => one.summary === "Shot 4B approved"));
+  assert.deepEqual(notification.actions, ["default"]);
+  server.stdin.write(`click ${notification.id}\n`);
+  assert.equal(await waitFor("the page's click event", () => session.executeScript("return window.__ownClick")), "shot-4b");
+  // The shell's event carries the tag in place of attached data.
+  assert.deepEqual(await waitFor("the page told of the click", () => session.executeScript("return window.__clicked")), {
+    data: null,
+    tag: "shot-4b",
+  });
+});
+
+test("a notification the page closes, or replaces by its tag, leaves the desktop", async () => {
+  await session.executeScript("new Notification('Wrap at 19:00', { tag: 'wrap' });");
+  const first = await waitFor("the first notification", () => shown.find((one) => one.summary === "Wrap at 19:00"));
+  await session.executeScript("new Notification('Wrap at 19:30', { tag: 'wrap' });");
+  const second = await waitFor("its replacement", () => shown.find((one) => one.summary === "Wrap at 19:30"));
+  await waitFor("the replaced one withdrawn", () => closed.includes(first.id));
+  await session.executeScript("window.__lunch = new Notification('Lunch', { body: 'Catering is here' });");
+  const lunch = await waitFor("the one to close", () => shown.find((one) => one.summary === "Lunch"));
+  await session.executeScript("window.__lunch.close();");
+  await waitFor("the closed one withdrawn", () => closed.includes(lunch.id));
+  assert.equal(closed.includes(second.id), false);
 });
 
 test("a page of another origin never loads in the window, so it cannot ask", async (t) => {

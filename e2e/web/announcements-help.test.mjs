@@ -2,11 +2,12 @@
 // page: an administrator publishes card announcements, another user sees the newest, dismisses
 // it and it stays dismissed after a reload; a notification-mode announcement waits in the updates
 // inbox and counts on its badge until "Mark all read"; the help assistant answers from the help
-// text.
+// text, from the sidebar's entry, the phone header's and a share guest's "Get help".
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as delay } from 'node:timers/promises';
 
+import { launchChromium } from './support/browser.mjs';
 import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -130,11 +131,9 @@ test('a notification-mode announcement counts on the badge until the inbox marks
   await page.close();
 });
 
-test('the help assistant answers a question from the help text, with its link', async () => {
-  const page = await signedInPage(stack, reader);
-  await page.goto(`${stack.site.url}/`);
-  await page.getByRole('complementary', { name: 'Primary navigation' }).getByRole('button', { name: 'Get Help' }).click();
-  const panel = page.getByRole('dialog', { name: 'Markly, the Reelmark assistant' });
+// Asks the open Markly panel the invitation question and waits for the answer quoted from the
+// help text with its link.
+async function expectInvitationAnswer(panel) {
   await panel.getByRole('textbox', { name: 'Ask Markly a question' }).fill('How do I invite a collaborator to a project?');
   await panel.getByRole('textbox', { name: 'Ask Markly a question' }).press('Enter');
   const answer = panel.locator('[data-role="assistant"]').first();
@@ -144,5 +143,41 @@ test('the help assistant answers a question from the help text, with its link', 
     await answer.getByRole('link', { name: 'Read more: Inviting collaborators' }).getAttribute('href'),
     'https://help.reelmark.app/projects#inviting-collaborators',
   );
+}
+
+const marklyPanel = (page) => page.getByRole('dialog', { name: 'Markly, the Reelmark assistant' });
+
+test('the help assistant answers a question from the help text, with its link', async () => {
+  const page = await signedInPage(stack, reader);
+  await page.goto(`${stack.site.url}/`);
+  await page.getByRole('complementary', { name: 'Primary navigation' }).getByRole('button', { name: 'Get Help' }).click();
+  await expectInvitationAnswer(marklyPanel(page));
   await page.close();
+});
+
+test('on a phone the header opens the help assistant over the whole screen', async () => {
+  const page = await signedInPage(stack, inboxReader);
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.goto(`${stack.site.url}/`);
+  await page.getByTestId('mobile-layout').getByRole('button', { name: 'Get help' }).click();
+  const panel = marklyPanel(page);
+  const box = await panel.boundingBox();
+  assert.deepEqual([box.width, box.height], [390, 844]);
+  await expectInvitationAnswer(panel);
+  await panel.getByRole('button', { name: 'Close Markly' }).click();
+  await panel.waitFor({ state: 'detached' });
+  await page.close();
+});
+
+test('a share guest without an account gets help from the guest page', async () => {
+  // A browser that joined a link holds its guest secret; help is there whatever the link holds.
+  const browser = await launchChromium();
+  const page = await (await browser.newContext()).newPage();
+  page.setDefaultTimeout(60_000);
+  await page.goto(`${stack.site.url}/robots.txt`);
+  await page.evaluate(() => localStorage.setItem('reelmark_guest_secret:no-such-link', 'guest-secret'));
+  await page.goto(`${stack.site.url}/share/doc/no-such-link/canvas`);
+  await page.getByRole('button', { name: 'Get help' }).click();
+  await expectInvitationAnswer(marklyPanel(page));
+  await browser.close();
 });

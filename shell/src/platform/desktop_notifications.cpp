@@ -1,10 +1,9 @@
 #include "platform/desktop_notifications.hpp"
 
 #include <string_view>
+#include <utility>
 
 #include <libnotify/notify.h>
-
-#include "platform/gobject_ptr.hpp"
 
 namespace reelmark::shell::platform {
 
@@ -12,6 +11,7 @@ DesktopNotifications::DesktopNotifications(const std::string& app_name)
     : started_(notify_init(app_name.c_str())) {}
 
 DesktopNotifications::~DesktopNotifications() {
+  shown_.clear();
   if (started_) notify_uninit();
 }
 
@@ -33,31 +33,53 @@ void on_default_action(NotifyNotification*, char*, gpointer click) {
 
 void delete_click(gpointer click) { delete static_cast<std::function<void()>*>(click); }
 
-// The reference that keeps a clickable notification alive until the service closes it.
-void on_closed(NotifyNotification* notification, gpointer) { g_object_unref(notification); }
-
 }  // namespace
 
-std::expected<void, std::string> DesktopNotifications::show(const std::string& title, const std::string& body,
-                                                            std::function<void()> on_click) const {
-  const auto notification =
+std::expected<DesktopNotifications::Id, std::string> DesktopNotifications::show(const std::string& title,
+                                                                                const std::string& body,
+                                                                                Handlers handlers) {
+  auto notification =
       GObjectPtr<NotifyNotification>::adopt(notify_notification_new(title.c_str(), body.c_str(), nullptr));
-  const bool clickable = on_click && service_offers_actions();
-  if (clickable) {
+  if (handlers.clicked && service_offers_actions()) {
     notify_notification_add_action(notification.get(), "default", "Open", on_default_action,
-                                   new std::function<void()>(std::move(on_click)), delete_click);
+                                   new std::function<void()>(std::move(handlers.clicked)), delete_click);
   }
   GError* failure = nullptr;
-  if (notify_notification_show(notification.get(), &failure)) {
-    if (clickable) {
-      g_object_ref(notification.get());
-      g_signal_connect(notification.get(), "closed", G_CALLBACK(on_closed), nullptr);
-    }
-    return {};
+  if (!notify_notification_show(notification.get(), &failure)) {
+    const GErrorPtr error(failure);
+    return std::unexpected(std::string("cannot show the notification: ") +
+                           (error ? error->message : "unknown error"));
   }
+  const Id id = ++last_id_;
+  Shown& shown = shown_[id];
+  shown.closed = SignalConnection(notification.get(), "closed", G_CALLBACK(on_closed), this);
+  shown.notification = std::move(notification);
+  shown.on_closed = std::move(handlers.closed);
+  return id;
+}
+
+std::expected<void, std::string> DesktopNotifications::close(Id id) {
+  const auto found = shown_.find(id);
+  if (found == shown_.end()) return {};
+  const GObjectPtr<NotifyNotification> notification = std::move(found->second.notification);
+  shown_.erase(found);
+  GError* failure = nullptr;
+  if (notify_notification_close(notification.get(), &failure)) return {};
   const GErrorPtr error(failure);
-  return std::unexpected(std::string("cannot show the notification: ") +
+  return std::unexpected(std::string("cannot withdraw the notification: ") +
                          (error ? error->message : "unknown error"));
+}
+
+void DesktopNotifications::on_closed(NotifyNotification* notification, gpointer self) {
+  auto& shown = static_cast<DesktopNotifications*>(self)->shown_;
+  for (auto entry = shown.begin(); entry != shown.end(); ++entry) {
+    if (entry->second.notification.get() != notification) continue;
+    // Out of the table before the handler runs, which may show or close others.
+    const std::function<void()> closed = std::move(entry->second.on_closed);
+    shown.erase(entry);
+    if (closed) closed();
+    return;
+  }
 }
 
 }  // namespace reelmark::shell::platform

@@ -3,8 +3,9 @@
 // when they ask; pages of any other origin are refused (platform/web_notifications.hpp). Each
 // notification a page shows becomes a desktop notification with its title and body. The plugin's
 // commands answer the same: "plugin:notification|is_permission_granted" true,
-// "…|request_permission" "granted", "…|notify" {title, body, data?} shows one, and a click on it
-// brings the main window forward and tells the page (notification_request.hpp).
+// "…|request_permission" "granted", "…|notify" {title, body, data?} shows one. A click on either
+// kind brings the main window forward and tells the page (notification_request.hpp); the page's
+// own notification also gets its click event.
 //
 // Threads: main thread only.
 #pragma once

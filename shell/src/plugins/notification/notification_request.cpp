@@ -32,4 +32,12 @@ void handle_click(const ClickEffects& effects, const NotifyRequest& request) {
     effects.tell_page(std::string(kClickedEvent), nlohmann::json{{"data", request.data}});
 }
 
+void handle_page_notification_click(const ClickEffects& effects, const std::string& tag,
+                                    const std::function<void()>& page_click) {
+  if (effects.bring_forward) effects.bring_forward();
+  if (page_click) page_click();
+  if (effects.tell_page)
+    effects.tell_page(std::string(kClickedEvent), nlohmann::json{{"data", nullptr}, {"tag", tag}});
+}
+
 }  // namespace reelmark::shell::plugins::notification

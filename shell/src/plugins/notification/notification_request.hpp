@@ -2,8 +2,9 @@
 // What the page asks of a desktop notification through "plugin:notification|notify", and what a
 // click on it does. The page may attach `data` (a JSON object, e.g. the in-app link of the
 // notification); a click brings the main window forward and then tells the page, with the event
-// kClickedEvent {data} carrying that object back unchanged. Plain data and callbacks, no GTK: the
-// platform layer shows the notification and reports the click.
+// kClickedEvent {data} carrying that object back unchanged. A notification the page showed through
+// its own Notification interface is clicked the same way, with {data: null, tag}. Plain data and
+// callbacks, no GTK: the platform layer shows the notification and reports the click.
 
 #include <expected>
 #include <functional>
@@ -34,5 +35,11 @@ struct ClickEffects {
 // The click on the notification of `request`: the window comes first, so the page it tells is
 // already in front when it reacts.
 void handle_click(const ClickEffects& effects, const NotifyRequest& request);
+
+// The click on a notification the page showed itself, tagged `tag` ("" without one): the window
+// comes first, then the page's notification gets its click event (`page_click`), then the page
+// is told.
+void handle_page_notification_click(const ClickEffects& effects, const std::string& tag,
+                                    const std::function<void()>& page_click);
 
 }  // namespace reelmark::shell::plugins::notification

@@ -66,5 +66,23 @@ TEST(NotificationClick, WithoutDataThePageIsStillTold) {
   EXPECT_EQ(told, (nlohmann::json{{"data", nullptr}}));
 }
 
+TEST(PageNotificationClick, WindowThenThePagesNotificationThenThePageWithTheTag) {
+  for (const std::string tag : {"shot-4b", ""}) {
+    std::vector<std::string> steps;
+    nlohmann::json told;
+    handle_page_notification_click({.bring_forward = [&] { steps.emplace_back("forward"); },
+                                    .tell_page =
+                                        [&](std::string event, nlohmann::json payload) {
+                                          steps.push_back(std::move(event));
+                                          told = std::move(payload);
+                                        }},
+                                   tag, [&] { steps.emplace_back("notification clicked"); });
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"forward", "notification clicked", std::string(kClickedEvent)}))
+        << tag;
+    EXPECT_EQ(told, (nlohmann::json{{"data", nullptr}, {"tag", tag}})) << tag;
+  }
+}
+
 }  // namespace
 }  // namespace reelmark::shell::plugins::notification

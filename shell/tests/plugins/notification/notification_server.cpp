@@ -1,6 +1,7 @@
 // A desktop notification server for the end-to-end tests: owns org.freedesktop.Notifications on
 // the session bus it is started on and writes each notification it is sent to standard output as
-// one JSON line {"id", "app_name", "summary", "body", "actions"}. It offers actions: a line
+// one JSON line {"id", "app_name", "summary", "body", "actions"}, and each one it is asked to
+// withdraw as {"closed": id}. It offers actions: a line
 // "click <id>" on its standard input reports the default action of that notification invoked, as
 // a user's click does. Prints "ready" once it owns the name; exits when its standard input closes.
 #include <gio/gio.h>
@@ -63,6 +64,9 @@ void on_call(GDBusConnection*, const char*, const char*, const char*, const char
               << std::endl;
     g_dbus_method_invocation_return_value(invocation, g_variant_new("(u)", last_id));
   } else if (name == "CloseNotification") {
+    guint32 id = 0;
+    g_variant_get(parameters, "(u)", &id);
+    std::cout << nlohmann::json{{"closed", id}}.dump() << std::endl;
     g_dbus_method_invocation_return_value(invocation, nullptr);
   } else {
     g_dbus_method_invocation_return_value(invocation,

@@ -2,7 +2,7 @@
 // workspace and the account menu, the page in a scrolling area, and the floating navigation bar;
 // in the native-hosted shell the host draws title and navigation, and the page keeps only a small
 // overlay of its own controls. In a project the chat opens as a sheet, from the header's chat
-// button or the host's chat command.
+// button or the host's chat command; the header's help entry opens the help assistant full screen.
 import { useState, type CSSProperties, type ReactNode } from "react";
 import { useLocation } from "react-router-dom";
 
@@ -13,10 +13,12 @@ import { usePageFlags } from "@/lib/flags/featureFlags";
 import { useBarControls } from "@/components/frame/BarControls";
 import { ChatIslandButton } from "@/features/collaboration/chat/components/ChatIslandButton";
 import { ChatSheet } from "@/features/collaboration/chat/components/ChatSheet";
+import { HelpAssistantHost } from "@/features/collaboration/assistant/components/HelpAssistantHost";
 import { HOSTED_GLASS_BOTTOM, HOSTED_GLASS_TOP } from "../layout/useHostedGlassClearance";
 import { PhoneNativeBridge } from "../native/PhoneNativeBridge";
 import { MobileUserMenu } from "../layout/MobileUserMenu";
 import { buildMobileNav, hostDrawsWholeScreen, isMobileNavItemActive } from "./mobileNav";
+import { MobileHelpEntry } from "./MobileHelpEntry";
 import { MobileNavBar } from "./MobileNavBar";
 import { MobileWebNotice } from "./MobileWebNotice";
 import { MobileWorkspaceSwitcher } from "./MobileWorkspaceSwitcher";
@@ -153,10 +155,12 @@ export function MobileLayout({ children, sidebar }: { children: ReactNode; sideb
             <div className="flex items-center" style={{ gap: 8 }}>
               {mobileActions}
               {chatProjectId ? <ChatIslandButton projectId={chatProjectId} onOpen={() => setChatOpen(true)} /> : null}
+              <MobileHelpEntry />
               <MobileAccount />
             </div>
           </header>
           <MobileNavBar primary={nav.primary} overflow={nav.overflow} hidden={navHidden} />
+          <HelpAssistantHost />
         </>
       )}
     </div>

@@ -13,6 +13,7 @@ import { UpdatesInbox } from "@/features/collaboration/inbox/components/UpdatesI
 import { useUnreadNotificationCount } from "@/features/collaboration/inbox/data/useUnreadNotificationCount";
 import { UserMenu } from "../layout/UserMenu";
 import { AssistantBubble } from "@/features/collaboration/assistant/components/AssistantBubble";
+import { AssistantPresenceIcon } from "@/features/collaboration/assistant/components/AssistantPresenceIcon";
 import { HelpAssistantHost } from "@/features/collaboration/assistant/components/HelpAssistantHost";
 import { useMarkly } from "@/features/collaboration/assistant/components/MarklyProvider";
 import { useOpenProjectSettings } from "@/features/projects/settings/components/useOpenProjectSettings";
@@ -335,6 +336,7 @@ export function Sidebar() {
                 icon="support"
                 label="Get Help"
                 collapsed={collapsed}
+                iconOverride={markly.presence === "idle" ? undefined : <AssistantPresenceIcon presence={markly.presence} />}
                 onClick={() => {
                   markly.openPanel();
                   collapseWhenFloating();

@@ -19,6 +19,8 @@ export interface SidebarNavRowProps {
   collapsed?: boolean;
   badge?: ReactNode;
   locked?: boolean;
+  /** Drawn in place of the row's own icon while set (the help row's assistant state). */
+  iconOverride?: ReactNode;
 }
 
 /** A row as the sidebar's sections list it, before it knows whether the sidebar is collapsed. */
@@ -34,6 +36,7 @@ export function SidebarNavRow({
   collapsed = false,
   badge,
   locked = false,
+  iconOverride,
 }: SidebarNavRowProps) {
   const [hovered, setHovered] = useState(false);
   const colour = locked
@@ -78,7 +81,8 @@ export function SidebarNavRow({
           transition: "transform 80ms linear",
         }}
       >
-        {ownEntry(PAGE_ICONS, id) ? <AnimatedNavIcon id={id} hovered={hovered} size={18} /> : <Icon name={icon} size="lg" />}
+        {iconOverride ??
+          (ownEntry(PAGE_ICONS, id) ? <AnimatedNavIcon id={id} hovered={hovered} size={18} /> : <Icon name={icon} size="lg" />)}
         {badge ? <span style={{ position: "absolute", top: -2, right: -2 }}>{badge}</span> : null}
       </span>
       <span

@@ -5,6 +5,7 @@ import { useEffect, useState } from "react";
 import { Link, Navigate, useNavigate, useParams } from "react-router-dom";
 
 import { Logo } from "@/components/icons/Logo";
+import { HelpAssistantPanel } from "@/features/collaboration/assistant/components/HelpAssistantPanel";
 import { GuestShell, useGuestShell } from "@/features/collaboration/share/components/GuestShell";
 import { getGuestRowId, getGuestSecret } from "@/features/collaboration/share/data/guestIdentity";
 import { useShareLinkValidation } from "@/features/collaboration/share/data/useShareLinkValidation";
@@ -26,7 +27,8 @@ export default function ShareDocument() {
   const secret = getGuestSecret(token);
   if (!secret) return <Navigate to={guestLandingPath(token)} replace />;
   return (
-    <GuestShell token={token}>
+    // A guest has no account to file a ticket from, so "Contact support" only closes the panel.
+    <GuestShell token={token} renderHelp={(close) => <HelpAssistantPanel open onClose={close} onContactSupport={close} />}>
       <GuestDocument token={token} secret={secret} />
     </GuestShell>
   );

@@ -1,45 +1,55 @@
-// The small bubble beside the sidebar's help entry: Markly thinking, a peek of a fresh answer, or
-// a help offer from the nudge watcher. It is the nudge watcher's host while it is enabled.
-import { useEffect, useLayoutEffect, useState, type KeyboardEvent, type RefObject } from "react";
+// The small bubble at the help entry: Markly thinking, a peek of a fresh answer, or a help offer
+// from the nudge watcher. Beside the sidebar's entry it sits at `left`, measured against the
+// entry's middle; below the phone header's entry it hangs under it from the right edge. It is the
+// nudge watcher's host while it is enabled.
+import { useEffect, useLayoutEffect, useState, type CSSProperties, type KeyboardEvent, type RefObject } from "react";
 
+import { useAssistantAccent } from "./AssistantPresenceIcon";
 import { useMarkly } from "./MarklyProvider";
 
-export interface AssistantBubbleProps {
+export type AssistantBubbleProps = {
   anchorRef: RefObject<HTMLElement | null>;
-  left: number;
   leftTransition?: string;
   disabled?: boolean;
+} & ({ placement?: "beside"; left: number } | { placement: "below"; left?: never });
+
+interface AnchorBox {
+  middle: number;
+  bottom: number;
 }
 
-const ACCENT = "var(--color-kodak-9, #BE6F47)";
-
-function useAnchorLine(anchorRef: RefObject<HTMLElement | null>): number | null {
-  const [line, setLine] = useState<number | null>(null);
+function useAnchorBox(anchorRef: RefObject<HTMLElement | null>): AnchorBox | null {
+  const [box, setBox] = useState<AnchorBox | null>(null);
   useLayoutEffect(() => {
     const measure = () => {
       const rect = anchorRef.current?.getBoundingClientRect();
-      setLine(rect ? rect.top + rect.height / 2 : null);
+      setBox(rect ? { middle: rect.top + rect.height / 2, bottom: rect.bottom } : null);
     };
     measure();
     window.addEventListener("resize", measure);
     return () => window.removeEventListener("resize", measure);
   }, [anchorRef]);
-  return line;
+  return box;
 }
 
-export function AssistantBubble({ anchorRef, left, leftTransition, disabled = false }: AssistantBubbleProps) {
+function bubblePosition(placement: "beside" | "below", anchor: AnchorBox, left: number, thinking: boolean): CSSProperties {
+  if (placement === "below") return { top: anchor.bottom + 8, right: 12, maxWidth: `min(${thinking ? 264 : 320}px, calc(100vw - 24px))` };
+  return thinking
+    ? { left, top: anchor.middle, transform: "translateY(-50%)", maxWidth: 264 }
+    : { left, bottom: Math.max(8, window.innerHeight - anchor.middle - 16), maxWidth: 320 };
+}
+
+export function AssistantBubble({ anchorRef, placement = "beside", left = 0, leftTransition, disabled = false }: AssistantBubbleProps) {
   const markly = useMarkly();
   const { registerNudgeHost, presence, bubbleHidden, nudge } = markly;
-  const line = useAnchorLine(anchorRef);
+  const anchor = useAnchorBox(anchorRef);
+  const accent = useAssistantAccent();
   useEffect(() => (disabled ? undefined : registerNudgeHost()), [disabled, registerNudgeHost]);
 
   const visible = !disabled && presence !== "idle" && !(presence === "thinking" && bubbleHidden);
-  if (!visible || line === null) return null;
+  if (!visible || anchor === null) return null;
 
   const thinking = presence === "thinking";
-  const position = thinking
-    ? { top: line, transform: "translateY(-50%)", maxWidth: 264 }
-    : { bottom: Math.max(8, window.innerHeight - line - 16), maxWidth: 320 };
   const open = () => (presence === "nudge" ? markly.openFromNudge() : markly.openFromBubble());
   const onKeyDown = (event: KeyboardEvent) => {
     if (thinking || (event.key !== "Enter" && event.key !== " ")) return;
@@ -54,7 +64,6 @@ export function AssistantBubble({ anchorRef, left, leftTransition, disabled = fa
       data-presence={presence}
       style={{
         position: "fixed",
-        left,
         transition: leftTransition,
         zIndex: 65,
         display: "flex",
@@ -62,10 +71,10 @@ export function AssistantBubble({ anchorRef, left, leftTransition, disabled = fa
         alignItems: "flex-start",
         padding: 10,
         borderRadius: 12,
-        border: `1px solid ${ACCENT}`,
+        border: `1px solid ${accent}`,
         background: "var(--background)",
         boxShadow: "var(--shadow-md, 0 6px 18px rgba(0,0,0,0.25))",
-        ...position,
+        ...bubblePosition(placement, anchor, left, thinking),
       }}
       onPointerEnter={() => hold(true)}
       onPointerLeave={() => hold(false)}
@@ -80,7 +89,7 @@ export function AssistantBubble({ anchorRef, left, leftTransition, disabled = fa
       ) : presence === "nudge" && nudge ? (
         <div role="button" tabIndex={0} aria-label="Ask Markly for help with this page" onClick={open} onKeyDown={onKeyDown}>
           <p>{nudge.copy}</p>
-          <span style={{ color: ACCENT, fontWeight: 600 }}>Ask Markly</span>
+          <span style={{ color: accent, fontWeight: 600 }}>Ask Markly</span>
         </div>
       ) : (
         <div
