@@ -7,6 +7,7 @@ import { useRealtimeRoom } from "@/lib/realtime/useRealtimeRoom";
 import { toast } from "@/lib/toast/toastStore";
 import { pickCanonicalScript, SCRIPT_DOCUMENT_LINK_SELECT, withoutDocumentLink } from "../model/canonicalScript";
 import type { ParsedProjectScript, ScriptBlockRow, ScriptScene } from "../model/projectScript";
+import { reportImportError } from "../import/reportImportError";
 import { parseScriptOnServer } from "./parseScriptOnServer";
 import { parsedProjectScriptKey, projectScriptKey } from "./scriptQueryKeys";
 
@@ -91,7 +92,7 @@ export function useProjectScriptLiveSync(projectId: string | null | undefined) {
       if (stats) toast({ title: `Parsed ${stats.scene_count} scenes, ${stats.block_count} blocks` });
     },
     onError: (error) => {
-      toast({ title: error instanceof Error ? error.message : String(error), variant: "destructive" });
+      reportImportError(error);
     },
   });
 
