@@ -6,7 +6,6 @@ import { useState } from "react";
 
 import { DocTypeIcon } from "@/components/icons/DocTypeIcon";
 import { Icon } from "@/components/icons/Icon";
-import { Checkbox } from "@/components/primitives/Checkbox";
 import { useThumbnailUrl } from "@/lib/storage/thumbnails/thumbnailUrls";
 import { cn } from "@/lib/util/cn";
 
@@ -15,6 +14,7 @@ import type { DocumentFolder, DocumentRow } from "../model/documentRecords";
 import { DocumentContextMenu } from "./DocumentContextMenu";
 import { untitled, type DocumentActions, type DocumentItemHandlers } from "./documentItem";
 import { InlineTitle } from "./InlineTitle";
+import { DocumentSelectBox } from "./DocumentSelectBox";
 
 export const relativeTime = (iso: string) => formatDistanceToNow(new Date(iso), { addSuffix: true });
 
@@ -88,14 +88,7 @@ export function DocumentCard({
             onClick={(event) => event.stopPropagation()}
             onPointerDown={(event) => event.stopPropagation()}
           >
-            <Checkbox
-              aria-label={selected ? "Deselect document" : "Select document"}
-              checked={selected}
-              onClick={(event) => {
-                event.preventDefault();
-                handlers.toggleSelect(document, event.shiftKey);
-              }}
-            />
+            <DocumentSelectBox selected={selected} onToggle={(extendRange) => handlers.toggleSelect(document, extendRange)} />
           </span>
         )}
         {canEdit && (

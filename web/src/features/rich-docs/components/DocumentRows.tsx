@@ -1,7 +1,6 @@
 // The rows view of the hub: a bordered list of folder rows, then document rows with a check box
 // on hover, type, last change and owner. A row opens at once (rows have no inline rename).
 import { DocTypeIcon } from "@/components/icons/DocTypeIcon";
-import { Checkbox } from "@/components/primitives/Checkbox";
 import { cn } from "@/lib/util/cn";
 
 import { docTypeLabel } from "../model/docTypes";
@@ -12,6 +11,7 @@ import { DocumentContextMenu } from "./DocumentContextMenu";
 import { untitled, type DocumentActions, type DocumentItemHandlers, type DocumentItemState } from "./documentItem";
 import { DocumentOwner } from "./DocumentsTable";
 import { FolderGlyph, type FolderActions } from "./FolderTile";
+import { DocumentSelectBox } from "./DocumentSelectBox";
 
 const ROW = "grid items-center gap-3 px-3 py-2 [grid-template-columns:24px_minmax(0,1fr)_140px_140px_100px]";
 
@@ -87,14 +87,7 @@ export function DocumentRows({
                           )}
                           onClick={(event) => event.stopPropagation()}
                         >
-                          <Checkbox
-                            aria-label={selected ? "Deselect document" : "Select document"}
-                            checked={selected}
-                            onClick={(event) => {
-                              event.preventDefault();
-                              handlers.toggleSelect(document, event.shiftKey);
-                            }}
-                          />
+                          <DocumentSelectBox selected={selected} onToggle={(extendRange) => handlers.toggleSelect(document, extendRange)} />
                         </span>
                       )}
                       <span className={cn(canEdit && "group-hover:opacity-0", canEdit && selected && "opacity-0")}>

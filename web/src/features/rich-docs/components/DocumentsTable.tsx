@@ -18,6 +18,7 @@ import { relativeTime } from "./DocumentCard";
 import { untitled, type DocumentActions, type DocumentItemHandlers, type DocumentItemState } from "./documentItem";
 import { FolderGlyph, type FolderActions } from "./FolderTile";
 import { InlineTitle } from "./InlineTitle";
+import { DocumentSelectBox } from "./DocumentSelectBox";
 
 const COLUMNS = [
   { key: "select", width: 44, fixed: true },
@@ -181,14 +182,7 @@ export function DocumentsTable({
                 {{
                   select: canEdit && (
                     <span onClick={(event) => event.stopPropagation()}>
-                      <Checkbox
-                        aria-label={selected ? "Deselect document" : "Select document"}
-                        checked={selected}
-                        onClick={(event) => {
-                          event.preventDefault();
-                          handlers.toggleSelect(document, event.shiftKey);
-                        }}
-                      />
+                      <DocumentSelectBox selected={selected} onToggle={(extendRange) => handlers.toggleSelect(document, extendRange)} />
                     </span>
                   ),
                   name: (
