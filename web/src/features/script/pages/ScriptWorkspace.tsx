@@ -96,7 +96,8 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
   const commentsByIndex = useCommentMarkerCounts(scriptId, document);
   // The cast follows the cues the editors write; links past the script's end go, but only those
   // of the project's own script, once the editor has reported it.
-  useScriptCharacterSync(projectMode ? projectId : null, projectMode && canEdit ? pageText : "");
+  const castEditor = projectMode && canEdit;
+  useScriptCharacterSync(projectMode ? projectId : null, castEditor ? pageText : "", castEditor ? document : null);
   const links = useAllScriptLinks(projectMode ? projectId : null).data;
   useScriptLinkCleanup({
     projectId: projectMode ? projectId : null,

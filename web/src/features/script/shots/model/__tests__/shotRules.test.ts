@@ -1,5 +1,7 @@
 import { describe, expect, it } from "vitest";
 
+import { screenplayToFountain } from "../../../model/fountainWriter";
+import { documentPageText } from "../../../model/pageCount";
 import type { ScreenplayDocument, ScreenplayNode } from "../../../model/screenplayDocument";
 import { matchCueToCast } from "../cueMatch";
 import { staleLinkIds } from "../linkCleanup";
@@ -92,6 +94,23 @@ describe("collecting the cues of the script", () => {
     ["\r\n\r\nANA\r\nHi", ["ANA"]],
   ])("%j", (text, cues) => {
     expect(collectCues(text)).toEqual(cues);
+  });
+
+  it("finds the cues of an editor's document through its Fountain text, which the page text hides", () => {
+    const block = (type: string, text: string): ScreenplayNode => ({ type, content: [{ type: "text", text }] });
+    const written: ScreenplayDocument = {
+      type: "doc",
+      content: [
+        block("sceneHeading", "INT. HOUSE - DAY"),
+        block("action", "Rain."),
+        block("character", "JOHN"),
+        block("dialogue", "HELP!"),
+        block("character", "MARY (V.O.)"),
+        block("dialogue", "Hi."),
+      ],
+    };
+    expect(collectCues(documentPageText(written))).toEqual([]);
+    expect(collectCues(screenplayToFountain(written))).toEqual(["JOHN", "MARY"]);
   });
 });
 
