@@ -132,7 +132,8 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
   const brand = useProjectBrand(projectMode ? projectId : null).data;
   useScriptTopBarActions({ editor: editorRef, scriptId, projectId: projectMode ? projectId : null, canEdit, titlePage: titlePageData });
 
-  const toggleLock = useCallback(() => data.toggleScriptLock(!locked), [data, locked]);
+  const { toggleScriptLock } = data;
+  const toggleLock = useCallback(() => toggleScriptLock(!locked), [toggleScriptLock, locked]);
   const jumpTo = useCallback((index: number) => {
     editorRef.current?.scrollToElementIndex(index);
     setSheet(null);
@@ -196,17 +197,23 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
     ),
     [pageText, jumpTo, scriptId, data.script?.title, data.script?.updated_at, canEdit, locked, restoreText],
   );
-  const display = (
-    <DisplayOptions
-      settings={settings}
-      onChange={updateSettings}
-      leftOpen={leftOpen}
-      rightOpen={rightOpen}
-      onToggleLeft={drawers.toggleLeft}
-      onToggleRight={drawers.toggleRight}
-      onRenumber={canEdit ? renumber : undefined}
-      onOpenLibrary={libraryOffered ? openLibrary : undefined}
-    />
+  // The bar's controls are set in an effect over these elements and handlers: each must keep its
+  // identity between renders, or setting the bar would render this page again without end.
+  const { toggleLeft, toggleRight } = drawers;
+  const display = useMemo(
+    () => (
+      <DisplayOptions
+        settings={settings}
+        onChange={updateSettings}
+        leftOpen={leftOpen}
+        rightOpen={rightOpen}
+        onToggleLeft={toggleLeft}
+        onToggleRight={toggleRight}
+        onRenumber={canEdit ? renumber : undefined}
+        onOpenLibrary={libraryOffered ? openLibrary : undefined}
+      />
+    ),
+    [settings, updateSettings, leftOpen, rightOpen, toggleLeft, toggleRight, canEdit, renumber, libraryOffered, openLibrary],
   );
   useScriptBarControls({
     enabled: !phone,
@@ -216,8 +223,8 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
     onToggleLock: toggleLock,
     leftOpen,
     rightOpen,
-    onToggleLeft: drawers.toggleLeft,
-    onToggleRight: drawers.toggleRight,
+    onToggleLeft: toggleLeft,
+    onToggleRight: toggleRight,
     initialOpen: { left: initialView.leftOpen, right: initialView.rightOpen },
     navigation,
     inspector,
