@@ -104,7 +104,7 @@ function Dashboard({ projectId, title, isAdmin }: { projectId: string; title: st
           onSelected={setSelected}
         />
       ) : null}
-      {shown === "pdf" ? <PdfExportsTab projectId={projectId} creatorName={creatorName} /> : null}
+      {shown === "pdf" ? <PdfExportsTab projectId={projectId} projectTitle={title} canEdit creatorName={creatorName} /> : null}
       {shown === "documents" ? <DocumentSharesTab projectId={projectId} canEdit /> : null}
       {shown === "activity" ? <ActivityTab projectId={projectId} creatorName={creatorName} /> : null}
     </div>
