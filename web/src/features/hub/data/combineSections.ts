@@ -125,7 +125,8 @@ async function loadScript(context: CombineContext): Promise<SectionResult> {
   const rawContent = script?.raw_content ?? "";
   if (rawContent.trim() === "") return ABSENT;
   const titlePage = await fetchProjectTitlePage(context.projectId);
-  const title = titlePage.title.trim() || context.brand?.name?.trim() || "";
+  // Without a title on the title page or a brand, the script goes under the project's name.
+  const title = titlePage.title.trim() || context.brand?.name?.trim() || context.projectTitle.trim();
   return {
     status: "ready",
     cover: coverEntryOf.script(),

@@ -1,11 +1,12 @@
 // The project's public links as dashboard rows, with the actions the dashboard runs on them
 // through each surface's own share hook (its notices and failures included).
-import { useQuery } from "@tanstack/react-query";
+import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useMemo } from "react";
 
 import { fetchCanonicalScriptId } from "@/features/script/data/fetchCanonicalScriptId";
 import { scriptShareUrl, type ScriptShare } from "@/features/script/share/scriptShare";
 import { useScriptShares } from "@/features/script/share/useScriptShares";
+import { shareEventsKey } from "./useShareEvents";
 import { countShareRows, SHARE_SURFACES, UNTITLED_LINK, type ShareDashboardRow, type ShareSurface } from "../model/shareLinks";
 
 export interface ShareLinkSection {
@@ -40,17 +41,21 @@ export interface ShareLinkActions {
   recreate: (row: ShareDashboardRow) => Promise<boolean>;
 }
 
-const succeeded = (run: () => Promise<unknown>) =>
-  run().then(
-    () => true,
-    () => false,
-  );
-
 export const canonicalScriptKey = (projectId: string) => ["canonical-project-script-id", projectId] as const;
 
 export function useShareLinkRows(projectId: string) {
   const canonical = useQuery({ queryKey: canonicalScriptKey(projectId), queryFn: () => fetchCanonicalScriptId(projectId) });
   const script = useScriptShares(canonical.data ?? null, projectId, { listScope: "project" });
+  const queryClient = useQueryClient();
+  // A change is recorded in the project's share events, which the activity then shows.
+  const succeeded = (run: () => Promise<unknown>) =>
+    run().then(
+      () => {
+        void queryClient.invalidateQueries({ queryKey: shareEventsKey(projectId) });
+        return true;
+      },
+      () => false,
+    );
 
   const sections = useMemo<ShareLinkSection[]>(() => {
     const rowsOf: Record<ShareSurface, ShareDashboardRow[]> = { script: script.shares.map(scriptRow) };
