@@ -1,6 +1,8 @@
 // The share dashboard of the real app page against a real backend: the owner shares a document
-// by a guest link from the dashboard, revokes it and brings it back, and reads the activity; an
-// editor sees the dashboard without the activity; a viewer is turned away.
+// by a guest link from the dashboard, revokes it and brings it back, and reads those changes in
+// the activity; the owner makes, revokes and recreates a public script link and exports the
+// script from the PDF exports tab; an editor sees the dashboard without the activity; a viewer is
+// turned away.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -11,6 +13,7 @@ let stack;
 const users = {};
 let projectId;
 let documentId;
+let scriptId;
 
 before(async () => {
   stack = await startStack();
@@ -37,6 +40,17 @@ before(async () => {
     .single();
   assert.ifError(doc.error);
   documentId = doc.data.id;
+  const script = await admin
+    .from('scripts')
+    .insert({
+      project_id: projectId,
+      raw_content: 'INT. HARBOUR - NIGHT\n\nThe lights come on one by one.\n',
+      created_by: users.sharer.userId,
+    })
+    .select('id')
+    .single();
+  assert.ifError(script.error);
+  scriptId = script.data.id;
   const logged = await admin
     .from('project_activity_log')
     .insert({ project_id: projectId, actor_id: users.cutter.userId, surface: 'shotlist', action: 'shot_added', target_label: 'Shot 4A' });
@@ -97,6 +111,75 @@ test('the owner creates, revokes and reactivates a document link and reads the a
   const activity = page.getByRole('table', { name: 'Activity' });
   await activity.getByText('added a shot').waitFor();
   await activity.getByText('Cutter Tester').waitFor();
+  // The document link's own changes: made, revoked and brought back.
+  await activity.getByText('created a share link').waitFor();
+  await activity.getByText('revoked a share link').waitFor();
+  await activity.getByText('updated a share link').waitFor();
+  const events = await stack.backend.serviceClient().from('share_events').select('target_type, action, detail').eq('project_id', projectId);
+  assert.ifError(events.error);
+  assert.deepEqual(
+    events.data
+      .filter((event) => event.target_type === 'document')
+      .map((event) => event.action)
+      .sort(),
+    ['created', 'revoked', 'updated'],
+  );
+  await page.close();
+});
+
+async function storedScriptLinks() {
+  const { data, error } = await stack.backend
+    .serviceClient()
+    .from('script_shares')
+    .select('label, is_active')
+    .eq('script_id', scriptId)
+    .order('created_at');
+  assert.ifError(error);
+  return data;
+}
+
+test('the owner makes, revokes and recreates a script link, and exports the script as a PDF', async () => {
+  const page = await dashboardOf(users.sharer);
+  await page.getByRole('heading', { name: 'Share this project' }).waitFor();
+  await page.getByText('A read-only copy of the current script.').waitFor();
+  await page.getByRole('button', { name: 'Create link' }).click();
+  await page.getByPlaceholder('Link label (optional)').fill('  Table read  ');
+  await page.getByRole('button', { name: 'Create link' }).click();
+
+  const links = page.getByRole('table', { name: 'Script links' });
+  await links.getByText('Table read').waitFor();
+  await links.getByText('Active', { exact: true }).waitFor();
+  await page.getByText('Harbour Lights · 1 active link').waitFor();
+  assert.deepEqual(await storedScriptLinks(), [{ label: 'Table read', is_active: true }]);
+
+  await links.getByRole('button', { name: 'Revoke link' }).click();
+  const dialog = page.getByRole('alertdialog');
+  await dialog.getByText('Revoke 1 link?').waitFor();
+  await dialog.getByRole('button', { name: 'Revoke link' }).click();
+  await toastShown(page, /^Revoked 1 link$/);
+  await links.getByText('Revoked', { exact: true }).waitFor();
+  await page.getByText('0 active · 1 revoked').waitFor();
+
+  await links.getByRole('button', { name: 'Recreate' }).click();
+  await page.getByText('1 active · 1 revoked').waitFor();
+  assert.deepEqual(await storedScriptLinks(), [
+    { label: 'Table read', is_active: false },
+    { label: 'Table read', is_active: true },
+  ]);
+
+  await page.getByRole('tablist', { name: 'Sharing sections' }).getByRole('tab', { name: 'PDF exports' }).click();
+  await page.getByRole('button', { name: 'Export Script PDF' }).click();
+  const downloaded = page.waitForEvent('download');
+  await page.getByRole('group', { name: 'Export script PDF' }).getByRole('button', { name: 'Export PDF' }).click();
+  const download = await downloaded;
+  assert.equal(download.suggestedFilename(), 'Harbour-Lights-script.pdf');
+  await page
+    .getByRole('table', { name: 'Export history' })
+    .getByText(/^Script( · |$)/)
+    .waitFor();
+  const history = await stack.backend.serviceClient().from('pdf_exports').select('page_type').eq('project_id', projectId);
+  assert.ifError(history.error);
+  assert.deepEqual(history.data, [{ page_type: 'script' }]);
   await page.close();
 });
 

@@ -98,41 +98,46 @@ export function ExportPdfPopover({ active, closePopover }: ExportPdfPopoverProps
       onClose={closePopover}
     />
   ) : null;
-  if (combining) return combine;
+  // The combine section keeps its place in the tree while it hides the rest of the panel, so its
+  // state (open, its list, a download under way) survives the switch.
   return (
     <div className="flex flex-col" style={{ gap: 12 }}>
-      <SectionLabel>{actions.exportHeaderLabel ?? DEFAULT_EXPORT_HEADER}</SectionLabel>
-      <div className="flex flex-wrap items-center" style={{ gap: 8 }}>
-        {actions.renderExportSwitcher?.(controls)}
-        {showsPageSize(actions) ? <PageSizeSwitch value={options.pageSize} onChange={(size) => setOption("pageSize", size)} /> : null}
-        {showsOrientation(actions) ? (
-          <OrientationSwitch value={options.orientation} onChange={(orientation) => setOption("orientation", orientation)} />
-        ) : null}
-      </div>
-      {actions.renderExportFilters?.(controls)}
-      {formats.length > 0 && format ? (
-        <Select value={format.id} onValueChange={setFormatId}>
-          <SelectTrigger aria-label="Format">
-            <SelectValue />
-          </SelectTrigger>
-          <SelectContent>
-            {formats.map((choice) => (
-              <SelectItem key={choice.id} value={choice.id}>
-                {choice.label}
-              </SelectItem>
-            ))}
-          </SelectContent>
-        </Select>
-      ) : null}
-      <Button
-        fullWidth
-        disabled={busy}
-        aria-busy={busy || undefined}
-        leadingIcon={<Icon name={busy ? "loader-circle" : "file-down"} size="sm" className={busy ? "animate-spin" : undefined} />}
-        onClick={() => void runExport()}
-      >
-        {busy ? "Generating…" : label}
-      </Button>
+      {combining ? null : (
+        <>
+          <SectionLabel>{actions.exportHeaderLabel ?? DEFAULT_EXPORT_HEADER}</SectionLabel>
+          <div className="flex flex-wrap items-center" style={{ gap: 8 }}>
+            {actions.renderExportSwitcher?.(controls)}
+            {showsPageSize(actions) ? <PageSizeSwitch value={options.pageSize} onChange={(size) => setOption("pageSize", size)} /> : null}
+            {showsOrientation(actions) ? (
+              <OrientationSwitch value={options.orientation} onChange={(orientation) => setOption("orientation", orientation)} />
+            ) : null}
+          </div>
+          {actions.renderExportFilters?.(controls)}
+          {formats.length > 0 && format ? (
+            <Select value={format.id} onValueChange={setFormatId}>
+              <SelectTrigger aria-label="Format">
+                <SelectValue />
+              </SelectTrigger>
+              <SelectContent>
+                {formats.map((choice) => (
+                  <SelectItem key={choice.id} value={choice.id}>
+                    {choice.label}
+                  </SelectItem>
+                ))}
+              </SelectContent>
+            </Select>
+          ) : null}
+          <Button
+            fullWidth
+            disabled={busy}
+            aria-busy={busy || undefined}
+            leadingIcon={<Icon name={busy ? "loader-circle" : "file-down"} size="sm" className={busy ? "animate-spin" : undefined} />}
+            onClick={() => void runExport()}
+          >
+            {busy ? "Generating…" : label}
+          </Button>
+        </>
+      )}
       {combine}
     </div>
   );

@@ -2,10 +2,13 @@
 // ready export job with its cover entry, or says why it cannot be included. Each reads only rows
 // of the project.
 //
-// Of the five kinds only the shot list has its rows in this system yet. Call sheets, the shooting
-// schedule, the gear list and the screenplay text come with their own pages; until then their
+// Of the five kinds the shot list and the screenplay have their rows in this system yet. Call
+// sheets, the shooting schedule and the gear list come with their own pages; until then their
 // loaders find no such document, and the section does not list them.
 import { supabase } from "@/lib/backend/supabase";
+import { fetchCanonicalScriptId } from "@/features/script/data/fetchCanonicalScriptId";
+import { fetchProjectTitlePage } from "@/features/script/data/titlePageStore";
+import { buildExportFileName } from "@/features/script/model/exportFileName";
 import {
   COMBINE_SECTION_TYPES,
   coverEntryOf,
@@ -112,12 +115,42 @@ async function loadShotlist(context: CombineContext): Promise<SectionResult> {
   };
 }
 
+/** The project's own screenplay, printed as its own export prints it, title page first. */
+async function loadScript(context: CombineContext): Promise<SectionResult> {
+  const scriptId = await fetchCanonicalScriptId(context.projectId);
+  if (!scriptId) return ABSENT;
+  const script = rowsOf<{ raw_content: string | null }>(
+    await supabase.from("scripts").select("raw_content").eq("id", scriptId).eq("project_id", context.projectId).limit(1),
+  )[0];
+  const rawContent = script?.raw_content ?? "";
+  if (rawContent.trim() === "") return ABSENT;
+  const titlePage = await fetchProjectTitlePage(context.projectId);
+  // Without a title on the title page or a brand, the script goes under the project's name.
+  const title = titlePage.title.trim() || context.brand?.name?.trim() || context.projectTitle.trim();
+  return {
+    status: "ready",
+    cover: coverEntryOf.script(),
+    job: {
+      kind: "script",
+      rawContent,
+      filename: buildExportFileName(title, null, "pdf"),
+      scriptOptions: {
+        projectName: title || null,
+        pdfOptions: { titlePage: true, sceneNumbers: true, font: "Courier", watermark: "" },
+        titlePageData: titlePage,
+        ...(context.brand ? { brandData: context.brand } : {}),
+        projectId: context.projectId,
+      },
+    },
+  };
+}
+
 const LOADERS: Readonly<Record<CombineSectionType, (context: CombineContext) => Promise<SectionResult>>> = {
   callsheet: async () => ABSENT,
   schedule: async () => ABSENT,
   shotlist: loadShotlist,
   gear: async () => ABSENT,
-  script: async () => ABSENT,
+  script: loadScript,
 };
 
 /** One section; a loader that fails counts as absent, so the others still load. */

@@ -1,12 +1,14 @@
 // Joining several of a project's exports into one PDF: each part is rendered by the PDF service
 // as usual but captured instead of saved, a cover with the table of contents goes in front, and
 // the pages are joined in order.
+import { format } from "date-fns";
 import { PDFDocument } from "pdf-lib";
 
 import { saveFile, type SaveOutcome } from "@/lib/desktop/saveFile";
 import type { BrandData } from "../model/brandData";
 import {
   bundleCoverRequest,
+  combineJobRequest,
   combinedFileName,
   coverEntries,
   type CombineJob,
@@ -44,8 +46,7 @@ export interface CombineRenderer {
 }
 
 export const serviceRenderer: CombineRenderer = {
-  render: (job, { pageSize, orientation, exportedBy }) =>
-    capturePdfRequest({ ...job.request, data: { ...job.request.data, exportedBy }, pageSize, orientation }),
+  render: (job, options) => capturePdfRequest(combineJobRequest(job, { ...options, scriptExportDate: format(new Date(), "yyyy-MM-dd") })),
   cover: (request) => capturePdfRequest(request),
   save: (blob, fileName) => saveFile(blob, fileName, "application/pdf"),
 };

@@ -1,5 +1,6 @@
 // The combined export of a project: which documents it can join, what each part says on the
 // cover, and where each part starts in the joined file.
+import { scriptPdfRequest, type ExportScriptPdfOptions } from "@/features/script/export/scriptPdfRequest";
 import type { BrandData } from "./brandData";
 import { exportFileName } from "./exportFileName";
 import type { GeneratePdfArgs, PdfOrientation, PdfPageSize } from "./pdfRequest";
@@ -40,7 +41,42 @@ export interface RequestJob {
   request: Omit<GeneratePdfArgs, "capture">;
 }
 
-export type CombineJob = RequestJob;
+/** The screenplay, rendered through its own export's request. */
+export interface ScriptJob {
+  kind: "script";
+  rawContent: string;
+  filename: string;
+  scriptOptions: ExportScriptPdfOptions;
+}
+
+export type CombineJob = RequestJob | ScriptJob;
+
+export interface RenderOptions {
+  pageSize: PdfPageSize;
+  orientation: PdfOrientation;
+  exportedBy: string;
+  /** The script's own export stamps its date as "yyyy-MM-dd". */
+  scriptExportDate: string;
+}
+
+/** The PDF service request of one part, at the combined export's page size and orientation. */
+export function combineJobRequest(job: CombineJob, options: RenderOptions): Omit<GeneratePdfArgs, "capture"> {
+  if (job.kind === "script") {
+    // The script prints portrait only; its own request keeps that.
+    return scriptPdfRequest(
+      job.rawContent,
+      job.filename,
+      { ...job.scriptOptions, pageSize: options.pageSize },
+      { exportDate: options.scriptExportDate, exportedBy: options.exportedBy },
+    );
+  }
+  return {
+    ...job.request,
+    data: { ...job.request.data, exportedBy: options.exportedBy },
+    pageSize: options.pageSize,
+    orientation: options.orientation,
+  };
+}
 
 export type SectionResult =
   | { status: "ready"; job: CombineJob; cover: CoverEntry }

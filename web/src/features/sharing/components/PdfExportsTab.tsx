@@ -1,5 +1,5 @@
-// The "PDF exports" tab: the project's export history, grouped by kind and listed render by
-// render.
+// The "PDF exports" tab: for editors the exports the dashboard makes itself, then the project's
+// export history, grouped by kind and listed render by render.
 import { Icon } from "@/components/icons/Icon";
 import { Badge } from "@/components/primitives/Badge/Badge";
 import { Chip } from "@/components/primitives/Chip/Chip";
@@ -9,6 +9,7 @@ import { usePdfExports } from "../data/usePdfExports";
 import { dashboardTimestamp } from "../model/dashboardTime";
 import { exportedByText, pdfFormatText, pdfPageTypeLabel, renderCountText, type PdfExportRow } from "../model/pdfExports";
 import { DashboardNote, DashboardSection, DashboardSpinner } from "./DashboardSection";
+import { PdfExportCards } from "./PdfExportCards";
 
 const HISTORY_TEMPLATE = "36px minmax(180px,1.4fr) minmax(160px,1.2fr) minmax(120px,1fr) 150px";
 
@@ -22,7 +23,23 @@ function exportLabel(row: PdfExportRow) {
   );
 }
 
-export function PdfExportsTab({ projectId, creatorName }: { projectId: string; creatorName: (id: string) => string | null }) {
+export interface PdfExportsTabProps {
+  projectId: string;
+  projectTitle: string;
+  canEdit: boolean;
+  creatorName: (id: string) => string | null;
+}
+
+export function PdfExportsTab({ projectId, projectTitle, canEdit, creatorName }: PdfExportsTabProps) {
+  return (
+    <div className="flex flex-col" style={{ gap: 24 }}>
+      {canEdit ? <PdfExportCards projectId={projectId} projectTitle={projectTitle} /> : null}
+      <ExportHistory projectId={projectId} creatorName={creatorName} />
+    </div>
+  );
+}
+
+function ExportHistory({ projectId, creatorName }: { projectId: string; creatorName: (id: string) => string | null }) {
   const { rows, groups, isLoading } = usePdfExports(projectId);
   const timeFormat = useProjectTimeFormat(projectId);
   return (

@@ -1,19 +1,214 @@
-// The "Share links" tab. The script's public links are here; those of the schedule, shot list,
-// gear list, cast and crew and call sheets come with those pages, and until they have them this
-// tab says so instead of offering links it cannot make.
-import { DashboardNote, DashboardSection } from "./DashboardSection";
-import { ScriptLinksSection } from "./ScriptLinksSection";
+// The "Share links" tab: every public link of the project by surface, with the status filter and
+// the "New share link" drawer in the top bar, a selection with its bulk actions, and the revoke
+// confirmation. A project without links starts from one card per surface.
+import { useEffect, useMemo, useState } from "react";
 
-export function ShareLinksTab({ projectId }: { projectId: string }) {
+import { useBarControls } from "@/components/frame/BarControls";
+import { Icon } from "@/components/icons/Icon";
+import { Button } from "@/components/primitives/Button";
+import { ViewSwitcher, type ViewSwitcherItem } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
+import { CreateButton } from "@/features/projects/components/CreateButton";
+import { copyText } from "@/lib/util/clipboard";
+import { toast } from "@/lib/toast/toastStore";
+import type { useShareLinkRows } from "../data/useShareLinkRows";
+import {
+  bulkUpdatedText,
+  plural,
+  rowKey,
+  SHARE_SURFACE_INFO,
+  SHARE_SURFACES,
+  splitUpdatableShares,
+  toggleAll,
+  type ShareDashboardRow,
+  type ShareStatusFilter,
+  type ShareSurface,
+} from "../model/shareLinks";
+import { DashboardSpinner } from "./DashboardSection";
+import { NewShareLinkDrawer } from "./links/NewShareLinkDrawer";
+import { RevokeShareLinksDialog } from "./links/RevokeShareLinksDialog";
+import { ShareLinkForm } from "./links/ShareLinkForm";
+import { ShareLinkSectionView } from "./links/ShareLinkSectionView";
+import { ShareLinksBulkDock } from "./links/ShareLinksBulkDock";
+import type { ShareLinkRowActions } from "./links/ShareLinkRowView";
+
+const FILTER_ITEMS: ViewSwitcherItem<ShareStatusFilter>[] = [
+  { value: "all", label: "All" },
+  { value: "active", label: "Active" },
+  { value: "revoked", label: "Revoked" },
+];
+
+function StatusFilter({
+  value,
+  onChange,
+  collapsible,
+}: {
+  value: ShareStatusFilter;
+  onChange: (value: ShareStatusFilter) => void;
+  collapsible: boolean;
+}) {
+  return (
+    <ViewSwitcher
+      items={FILTER_ITEMS}
+      value={value}
+      onValueChange={onChange}
+      collapsible={collapsible}
+      aria-label="Filter shares by status"
+    />
+  );
+}
+
+function StartCard({
+  type,
+  canEdit,
+  onCreate,
+}: {
+  type: ShareSurface;
+  canEdit: boolean;
+  onCreate: (label: string | null) => Promise<boolean>;
+}) {
+  const info = SHARE_SURFACE_INFO[type];
+  const [forming, setForming] = useState(false);
+  if (forming) return <ShareLinkForm type={type} onCreate={onCreate} onClose={() => setForming(false)} />;
+  return (
+    <div className="flex flex-col" style={{ border: "1px solid var(--border)", borderRadius: 10, padding: 14, gap: 8 }}>
+      <div className="flex items-center" style={{ gap: 8, fontWeight: 600, fontSize: 13 }}>
+        <Icon name={info.icon} size="sm" />
+        {info.label}
+      </div>
+      <p style={{ margin: 0, fontSize: 12, color: "var(--text-ter)" }}>{info.description}</p>
+      {canEdit ? (
+        <div>
+          <Button size="sm" onClick={() => setForming(true)}>
+            Create link
+          </Button>
+        </div>
+      ) : null}
+    </div>
+  );
+}
+
+export interface ShareLinksTabProps {
+  links: ReturnType<typeof useShareLinkRows>;
+  creatorName: (id: string) => string | null;
+  canEdit: boolean;
+  isMobile: boolean;
+  filter: ShareStatusFilter;
+  onFilter: (filter: ShareStatusFilter) => void;
+  selected: ReadonlySet<string>;
+  onSelected: (selected: Set<string>) => void;
+}
+
+export function ShareLinksTab({ links, creatorName, canEdit, isMobile, filter, onFilter, selected, onSelected }: ShareLinksTabProps) {
+  const [busy, setBusy] = useState(false);
+  const [revoking, setRevoking] = useState<ShareDashboardRow[]>([]);
+  const [drawerOpen, setDrawerOpen] = useState(false);
+  const { allRows, sections, isLoading, actions } = links;
+  const hasRows = allRows.length > 0;
+  const selectedRows = useMemo(() => allRows.filter((row) => selected.has(rowKey(row))), [allRows, selected]);
+
+  const { setControls, setPrimaryAction } = useBarControls();
+  useEffect(() => {
+    if (isMobile) return;
+    setControls(hasRows ? <StatusFilter value={filter} onChange={onFilter} collapsible /> : null);
+    setPrimaryAction(canEdit ? <CreateButton label="New share link" onClick={() => setDrawerOpen(true)} /> : null);
+    return () => {
+      setControls(null);
+      setPrimaryAction(null);
+    };
+  }, [isMobile, hasRows, filter, onFilter, canEdit, setControls, setPrimaryAction]);
+
+  const whileBusy = async <T,>(run: () => Promise<T>): Promise<T> => {
+    setBusy(true);
+    try {
+      return await run();
+    } finally {
+      setBusy(false);
+    }
+  };
+  const rowActions: ShareLinkRowActions = {
+    canEdit,
+    busy,
+    selecting: selected.size > 0,
+    creatorName,
+    onSelect: (row, on) => {
+      const next = new Set(selected);
+      if (on) next.add(rowKey(row));
+      else next.delete(rowKey(row));
+      onSelected(next);
+    },
+    onUpdate: (row) => void whileBusy(() => actions.update(row)),
+    onRevoke: (row) => setRevoking([row]),
+    onRecreate: (row) => void whileBusy(() => actions.recreate(row)),
+  };
+
+  const updateSelected = () =>
+    void whileBusy(async () => {
+      const { updatable, skipped } = splitUpdatableShares(selectedRows);
+      const results = await Promise.all(updatable.map((row) => actions.update(row)));
+      toast({ title: bulkUpdatedText(results.filter(Boolean).length, skipped) });
+      onSelected(new Set());
+    });
+  const copySelected = async () => {
+    const copied = await copyText(selectedRows.map((row) => row.url).join("\n"));
+    toast(copied ? { title: `Copied ${plural(selectedRows.length, "link")}` } : { title: "Failed to copy links", variant: "destructive" });
+  };
+  const revokeConfirmed = () =>
+    void whileBusy(async () => {
+      const results = await Promise.all(revoking.map((row) => actions.revoke(row)));
+      toast({ title: `Revoked ${plural(results.filter(Boolean).length, "link")}` });
+      const next = new Set(selected);
+      for (const row of revoking) next.delete(rowKey(row));
+      onSelected(next);
+      setRevoking([]);
+    });
+
   return (
     <div className="flex flex-col" style={{ gap: 24 }}>
-      <ScriptLinksSection projectId={projectId} />
-      <DashboardSection title="Share this project">
-        <DashboardNote>
-          Public links of the schedule, shot list, gear list, cast and crew and callsheets are not available yet. Guest links into single
-          documents are on the Document shares tab.
-        </DashboardNote>
-      </DashboardSection>
+      {isMobile && hasRows ? (
+        <div className="flex justify-end">
+          <StatusFilter value={filter} onChange={onFilter} collapsible={false} />
+        </div>
+      ) : null}
+      {isLoading && !hasRows ? (
+        <DashboardSpinner label="Loading share links" />
+      ) : !hasRows ? (
+        <section aria-label="Share this project" className="flex flex-col" style={{ gap: 10 }}>
+          <h2 style={{ margin: 0, fontSize: 14, fontWeight: 600 }}>Share this project</h2>
+          <p style={{ margin: 0, fontSize: 12, color: "var(--text-ter)" }}>
+            Pick a surface below. The link is built from the project's data as it stands now.
+          </p>
+          <div className="grid grid-cols-1 sm:grid-cols-2 lg:grid-cols-3" style={{ gap: 12 }}>
+            {SHARE_SURFACES.map((type) => (
+              <StartCard key={type} type={type} canEdit={canEdit} onCreate={(label) => actions.create(type, label)} />
+            ))}
+          </div>
+        </section>
+      ) : (
+        sections.map((section) => (
+          <ShareLinkSectionView
+            key={section.type}
+            section={section}
+            filter={filter}
+            selected={selected}
+            initiallyOpen={!isMobile}
+            rowActions={rowActions}
+            onSelectAll={(rows) => onSelected(toggleAll(selected, rows.map(rowKey)))}
+            onCreate={(label) => actions.create(section.type, label)}
+          />
+        ))
+      )}
+      {canEdit && selectedRows.length > 0 ? (
+        <ShareLinksBulkDock
+          rows={selectedRows}
+          busy={busy}
+          onUpdate={updateSelected}
+          onCopy={() => void copySelected()}
+          onRevoke={() => setRevoking(selectedRows)}
+          onClear={() => onSelected(new Set())}
+        />
+      ) : null}
+      <RevokeShareLinksDialog rows={revoking} busy={busy} onConfirm={revokeConfirmed} onClose={() => setRevoking([])} />
+      <NewShareLinkDrawer open={drawerOpen} onCreate={actions.create} onClose={() => setDrawerOpen(false)} />
     </div>
   );
 }

@@ -16,6 +16,7 @@ import { notifyShareLinkPermission, notifyShareRevoked } from "@/features/collab
 import { shareGuestsKey, shareLinkKey } from "@/features/collaboration/share/data/shareQueryKeys";
 import { documentPresenceKeysKey } from "@/features/collaboration/presence/data/useDocumentPresenceKeys";
 import { toDocumentShareRow, type DocumentShareRecord, type DocumentShareRow } from "../model/documentShares";
+import { shareEventsKey } from "./useShareEvents";
 
 export const projectDocumentSharesKey = (projectId: string) => ["project-document-shares", projectId] as const;
 
@@ -56,6 +57,8 @@ export function useProjectDocumentShares(projectId: string) {
   const refresh = (documentId: string, linkId?: string) =>
     Promise.all([
       client.invalidateQueries({ queryKey: projectDocumentSharesKey(projectId) }),
+      // Each change is recorded in the project's share events.
+      client.invalidateQueries({ queryKey: shareEventsKey(projectId) }),
       client.invalidateQueries({ queryKey: shareLinkKey(documentId) }),
       client.invalidateQueries({ queryKey: documentPresenceKeysKey(documentId) }),
       ...(linkId ? [client.invalidateQueries({ queryKey: shareGuestsKey(linkId) })] : []),

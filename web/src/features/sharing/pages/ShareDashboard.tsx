@@ -7,6 +7,7 @@ import { Icon } from "@/components/icons/Icon";
 import { useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 import { Tabs, TabsList, TabsTrigger } from "@/components/primitives/Tabs/Tabs";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
+import { useIsMobile } from "@/lib/host/useIsMobile";
 import { ActivityTab } from "../components/ActivityTab";
 import { DashboardSpinner } from "../components/DashboardSection";
 import { DocumentSharesTab } from "../components/DocumentSharesTab";
@@ -15,7 +16,10 @@ import { ShareLinksTab } from "../components/ShareLinksTab";
 import { useActorProfiles } from "../data/useActorProfiles";
 import { usePdfExports } from "../data/usePdfExports";
 import { useShareDashboardAccess } from "../data/shareDashboardAccess";
+import { useShareEvents } from "../data/useShareEvents";
+import { useShareLinkRows } from "../data/useShareLinkRows";
 import { DASHBOARD_TAB_LABELS, dashboardTabs, shownDashboardTab, type DashboardTab } from "../model/dashboardTabs";
+import { activeLinksLine, type ShareStatusFilter } from "../model/shareLinks";
 
 function NoAccess() {
   return (
@@ -61,16 +65,23 @@ export default function ShareDashboard() {
 
 function Dashboard({ projectId, title, isAdmin }: { projectId: string; title: string; isAdmin: boolean }) {
   const [tab, setTab] = useState<DashboardTab>("links");
-  // Creator names for the histories: the display names of the people who exported.
+  const [filter, setFilter] = useState<ShareStatusFilter>("all");
+  const [selected, setSelected] = useState<Set<string>>(() => new Set());
+  const isMobile = useIsMobile();
+  // Creator names for the histories: the people who made links, exported or changed a link.
   const exporters = usePdfExports(projectId).creatorIds;
-  const profiles = useActorProfiles(exporters);
+  const sharers = useShareEvents(projectId, isAdmin).flatMap((event) => (event.user_id ? [event.user_id] : []));
+  const links = useShareLinkRows(projectId);
+  const profiles = useActorProfiles([...exporters, ...sharers, ...links.creatorIds]);
   const creatorName = useCallback((id: string) => profiles.get(id)?.displayName ?? null, [profiles]);
   const shown = shownDashboardTab(tab, isAdmin);
   return (
     <div className="flex flex-col" style={{ gap: 16, padding: 24, width: "100%", maxWidth: 1100 }}>
       <header className="flex flex-col" style={{ gap: 2 }}>
         <h1 style={{ margin: 0, fontSize: 20, fontWeight: 600 }}>Sharing</h1>
-        <p style={{ margin: 0, fontSize: 13, color: "var(--text-ter)" }}>{title}</p>
+        <p style={{ margin: 0, fontSize: 13, color: "var(--text-ter)" }}>
+          {title} · {activeLinksLine(links.totalCounts)}
+        </p>
       </header>
       <Tabs value={shown} onValueChange={(next) => setTab(next as DashboardTab)} variant="underline">
         <TabsList aria-label="Sharing sections">
@@ -81,8 +92,19 @@ function Dashboard({ projectId, title, isAdmin }: { projectId: string; title: st
           ))}
         </TabsList>
       </Tabs>
-      {shown === "links" ? <ShareLinksTab projectId={projectId} /> : null}
-      {shown === "pdf" ? <PdfExportsTab projectId={projectId} creatorName={creatorName} /> : null}
+      {shown === "links" ? (
+        <ShareLinksTab
+          links={links}
+          creatorName={creatorName}
+          canEdit
+          isMobile={isMobile}
+          filter={filter}
+          onFilter={setFilter}
+          selected={selected}
+          onSelected={setSelected}
+        />
+      ) : null}
+      {shown === "pdf" ? <PdfExportsTab projectId={projectId} projectTitle={title} canEdit creatorName={creatorName} /> : null}
       {shown === "documents" ? <DocumentSharesTab projectId={projectId} canEdit /> : null}
       {shown === "activity" ? <ActivityTab projectId={projectId} creatorName={creatorName} /> : null}
     </div>

@@ -1,9 +1,12 @@
+import type { SupabaseClient } from "@supabase/supabase-js";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { trackEvent } from "@/lib/analytics/analytics";
 import {
+  deleteShareLink,
   getOrCreateDocumentShareLink,
   MARKUP_NOT_SHAREABLE,
+  reactivateShareLink,
   revokeShareLink,
   updateShareLinkPermission,
 } from "../data/shareLinkOperations";
@@ -25,7 +28,7 @@ const activeLink = {
 };
 
 const documents = [
-  { id: "doc-1", type: "whiteboard" },
+  { id: "doc-1", type: "whiteboard", title: "Floor plan" },
   { id: "doc-markup", type: "markup" },
 ];
 
@@ -42,6 +45,7 @@ describe("getOrCreateDocumentShareLink", () => {
     expect(link.id).toBe("link-old");
     expect(backend.writes).toEqual([]);
     expect(backend.sent).toEqual([]);
+    expect(backend.rpcCalls).toEqual([]);
     expect(trackEvent).not.toHaveBeenCalled();
   });
 
@@ -69,6 +73,28 @@ describe("getOrCreateDocumentShareLink", () => {
     ]);
     expect(trackEvent).toHaveBeenCalledWith("share_link_created", { target_type: "document", share_type: "view" });
     expect(backend.sent).toEqual([{ channel: "richdoc:doc-1", event: "share-links-changed", payload: { documentId: "doc-1" } }]);
+    // A workspace document's link belongs to no project's record.
+    expect(backend.rpcCalls).toEqual([]);
+  });
+
+  it("records a new link of a project in its share events, named by the document's title", async () => {
+    const backend = fakeShareBackend({ tables: { documents }, userId: "u1" });
+
+    const link = await getOrCreateDocumentShareLink("doc-1", "p1", "edit", backend.client);
+
+    expect(backend.rpcCalls).toEqual([
+      {
+        name: "log_share_event",
+        args: {
+          p_project_id: "p1",
+          p_target_type: "document",
+          p_target_id: link.id,
+          p_action: "created",
+          p_detail: JSON.stringify({ label: "Floor plan" }),
+        },
+      },
+    ]);
+    expect(trackEvent).toHaveBeenCalledWith("share_link_created", { target_type: "document", share_type: "edit", project_id: "p1" });
   });
 
   it("needs a signed-in user to create", async () => {
@@ -89,9 +115,32 @@ describe("link changes", () => {
     expect(backend.sent.map((message) => message.event)).toEqual(["share-links-changed"]);
   });
 
-  it("reports a change that reached no row instead of passing it as done", async () => {
+  it("reports a change that reached no row instead of passing it as done, and records nothing", async () => {
     const backend = fakeShareBackend({ tables: { document_share_links: [] } });
     await expect(revokeShareLink("link-gone", "doc-1", backend.client)).rejects.toThrow("Share link not found");
     expect(backend.sent).toEqual([]);
+    expect(backend.rpcCalls).toEqual([]);
+  });
+
+  it.each([
+    ["a permission change", (client: SupabaseClient) => updateShareLinkPermission("link-old", "view", client), "updated"],
+    ["a revocation", (client: SupabaseClient) => revokeShareLink("link-old", "doc-1", client), "revoked"],
+    ["a reactivation", (client: SupabaseClient) => reactivateShareLink("link-old", "doc-1", client), "updated"],
+    ["a deletion", (client: SupabaseClient) => deleteShareLink("link-old", "doc-1", client), "revoked"],
+  ])("records %s of a project's link as %j", async (_name, change, action) => {
+    const backend = fakeShareBackend({ tables: { document_share_links: [activeLink] } });
+    await change(backend.client);
+    expect(backend.rpcCalls).toEqual([
+      {
+        name: "log_share_event",
+        args: { p_project_id: "p1", p_target_type: "document", p_target_id: "link-old", p_action: action, p_detail: null },
+      },
+    ]);
+  });
+
+  it("records no change of a workspace document's link", async () => {
+    const backend = fakeShareBackend({ tables: { document_share_links: [{ ...activeLink, project_id: null }] } });
+    await revokeShareLink("link-old", "doc-1", backend.client);
+    expect(backend.rpcCalls).toEqual([]);
   });
 });

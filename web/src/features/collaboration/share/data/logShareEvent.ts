@@ -4,7 +4,7 @@ import { AnalyticsEvent } from "@/lib/analytics/analyticsEvents";
 import { supabase } from "@/lib/backend/supabase";
 import type { SupabaseClient } from "@supabase/supabase-js";
 
-export type ShareTargetType = "callsheet" | "people" | "gear" | "schedule" | "script" | "shotlist";
+export type ShareTargetType = "callsheet" | "people" | "gear" | "schedule" | "script" | "shotlist" | "document";
 export type ShareEventAction = "created" | "updated" | "revoked";
 
 export interface ShareEvent {
@@ -14,6 +14,8 @@ export interface ShareEvent {
   action: ShareEventAction;
   /** For "created": the link's label. */
   detail?: { label: string } | null;
+  /** What the link lets its holders do, for the analytics of a new link; "view" unless told. */
+  shareType?: "view" | "edit";
 }
 
 export async function logShareEvent(event: ShareEvent, client: SupabaseClient = supabase): Promise<void> {
@@ -21,7 +23,7 @@ export async function logShareEvent(event: ShareEvent, client: SupabaseClient = 
     if (event.action === "created") {
       trackEvent(AnalyticsEvent.SHARE_LINK_CREATED, {
         target_type: event.targetType,
-        share_type: "view",
+        share_type: event.shareType ?? "view",
         project_id: event.projectId,
       });
     }

@@ -1,7 +1,7 @@
 import { PDFDocument } from "pdf-lib";
 import { describe, expect, it } from "vitest";
 
-import { bundlePageNumbers, type CombineJob } from "../../model/combineSections";
+import { bundlePageNumbers, type RequestJob } from "../../model/combineSections";
 import { buildCombinedPdf, type CombineRenderer, type CombinedJob } from "../combinedPdf";
 
 async function pdfOf(pages: number, text: string): Promise<Blob> {
@@ -11,7 +11,7 @@ async function pdfOf(pages: number, text: string): Promise<Blob> {
   return new Blob([(await document.save()) as BlobPart], { type: "application/pdf" });
 }
 
-const job = (name: string): CombineJob => ({ kind: "request", request: { templateType: name, data: {}, orientation: "portrait" } });
+const job = (name: string): RequestJob => ({ kind: "request", request: { templateType: name, data: {}, orientation: "portrait" } });
 const part = (type: CombinedJob["type"], name: string): CombinedJob => ({ type, job: job(name), cover: { label: name, descriptor: "" } });
 
 /** Parts of the given lengths (null: the part fails), a cover of `coverPages` pages. */
@@ -20,8 +20,9 @@ function renderer(lengths: Record<string, number | null>, coverPages: number | n
   const saved: { blob: Blob; name: string }[] = [];
   const fake: CombineRenderer = {
     render: async (combineJob) => {
-      const pages = lengths[combineJob.request.templateType];
-      return pages === null || pages === undefined ? null : pdfOf(pages, combineJob.request.templateType);
+      const name = combineJob.kind === "request" ? combineJob.request.templateType : combineJob.kind;
+      const pages = lengths[name];
+      return pages === null || pages === undefined ? null : pdfOf(pages, name);
     },
     cover: async (request) => {
       const bundle = request.data.bundle as { entries: { startPage: number }[]; totalPages: number };

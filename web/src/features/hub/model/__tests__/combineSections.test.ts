@@ -1,12 +1,19 @@
 import { describe, expect, it } from "vitest";
 
-import { combinedFileName, combineItems, effectiveOrientation, moveItem, selectedTypes, type SectionResult } from "../combineSections";
+import { DEFAULT_TITLE_PAGE } from "@/features/script/model/titlePage";
+import {
+  combinedFileName,
+  combineItems,
+  combineJobRequest,
+  effectiveOrientation,
+  moveItem,
+  selectedTypes,
+  type RequestJob,
+  type SectionResult,
+} from "../combineSections";
 
-const ready: SectionResult = {
-  status: "ready",
-  cover: { label: "x", descriptor: "" },
-  job: { kind: "request", request: { templateType: "x", data: {}, orientation: "portrait" } },
-};
+const requestJob: RequestJob = { kind: "request", request: { templateType: "x", data: {}, orientation: "portrait" } };
+const ready: SectionResult = { status: "ready", cover: { label: "x", descriptor: "" }, job: requestJob };
 
 describe("the combined export's list", () => {
   const results = {
@@ -50,5 +57,57 @@ describe("the combined export's list", () => {
     ["   ", "project-combined.pdf"],
   ])("names %j's file %j", (title, name) => {
     expect(combinedFileName(title)).toBe(name);
+  });
+});
+
+describe("a part's request at the combined export's format", () => {
+  const options = { pageSize: "a4", orientation: "landscape", exportedBy: "Ada", scriptExportDate: "2026-03-01" } as const;
+
+  it("prints the script through its own request, portrait, at the chosen page size, title page on", () => {
+    const request = combineJobRequest(
+      {
+        kind: "script",
+        rawContent: "INT. HOUSE - DAY\n\nAda waits.",
+        filename: "Night-Shift-script.pdf",
+        scriptOptions: {
+          projectName: "Night Shift",
+          pdfOptions: { titlePage: true, sceneNumbers: true, font: "Courier", watermark: "" },
+          titlePageData: { ...DEFAULT_TITLE_PAGE, title: "Night Shift" },
+          projectId: "p1",
+        },
+      },
+      options,
+    );
+    expect(request).toMatchObject({
+      templateType: "script",
+      filename: "Night-Shift-script.pdf",
+      orientation: "portrait",
+      pageSize: "a4",
+      projectId: "p1",
+      data: { project: { name: "Night Shift" }, exportDate: "2026-03-01", exportedBy: "Ada", pdfOptions: { titlePage: true } },
+    });
+    expect((request.data.lines as { type: string }[]).map((line) => line.type)).toEqual(["scene-heading", "action"]);
+  });
+
+  it("prints the script without a title page when the stored one is empty", () => {
+    const request = combineJobRequest(
+      {
+        kind: "script",
+        rawContent: "Ada waits.",
+        filename: "script.pdf",
+        scriptOptions: { pdfOptions: { titlePage: true }, titlePageData: DEFAULT_TITLE_PAGE },
+      },
+      options,
+    );
+    expect(request.data).toMatchObject({ project: { name: "Untitled Script" }, pdfOptions: { titlePage: false } });
+  });
+
+  it("gives another part the chosen orientation, page size and exporter", () => {
+    expect(combineJobRequest(requestJob, options)).toEqual({
+      templateType: "x",
+      data: { exportedBy: "Ada" },
+      orientation: "landscape",
+      pageSize: "a4",
+    });
   });
 });

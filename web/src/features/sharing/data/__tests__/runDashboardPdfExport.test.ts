@@ -1,0 +1,81 @@
+import { beforeEach, describe, expect, it, vi } from "vitest";
+
+import { loadCombineSection } from "@/features/hub/data/combineSections";
+import { loadBoardRow } from "@/features/rich-docs/beat-board/data/boardStore";
+import { exportBoardsPdf } from "@/features/rich-docs/beat-board/data/exportBeatBoard";
+import { exportScriptPdf } from "@/features/script/export/exportScriptPdf";
+import { runDashboardPdfExport } from "../runDashboardPdfExport";
+
+vi.mock("@/features/hub/data/combineSections", () => ({ loadCombineSection: vi.fn() }));
+vi.mock("@/features/script/export/exportScriptPdf", () => ({ exportScriptPdf: vi.fn(async () => ({ success: true })) }));
+vi.mock("@/features/rich-docs/beat-board/data/boardStore", () => ({ loadBoardRow: vi.fn() }));
+vi.mock("@/features/rich-docs/beat-board/data/exportBeatBoard", () => ({
+  exportBoardsPdf: vi.fn(async () => true),
+  storedBoardRecord: async (board: { title: string; type: string }) => ({ title: board.title, docType: board.type }),
+}));
+
+const context = { projectId: "p1", projectTitle: "Night Shift", brand: undefined, timeFormat: "24h" as const };
+
+beforeEach(() => vi.clearAllMocks());
+
+describe("a dashboard export", () => {
+  it("says there is no script when the project has none", async () => {
+    vi.mocked(loadCombineSection).mockResolvedValue({ status: "skip", present: false });
+    expect(await runDashboardPdfExport("script", context, {})).toEqual({
+      status: "skip",
+      hint: "No script yet. Write one first, then export it here.",
+    });
+    expect(exportScriptPdf).not.toHaveBeenCalled();
+  });
+
+  it("exports the script through its own exporter at the chosen page size, letter by default", async () => {
+    vi.mocked(loadCombineSection).mockResolvedValue({
+      status: "ready",
+      cover: { label: "Script", descriptor: "Screenplay" },
+      job: {
+        kind: "script",
+        rawContent: "INT. HOUSE - DAY",
+        filename: "Night-Shift-script.pdf",
+        scriptOptions: { projectName: "Night Shift" },
+      },
+    });
+    expect(await runDashboardPdfExport("script", context, { pageSize: "a4" })).toEqual({ status: "done", success: true });
+    expect(exportScriptPdf).toHaveBeenCalledWith("INT. HOUSE - DAY", "Night-Shift-script.pdf", {
+      projectName: "Night Shift",
+      pageSize: "a4",
+      projectId: "p1",
+    });
+    await runDashboardPdfExport("script", context, {});
+    expect(vi.mocked(exportScriptPdf).mock.calls[1]?.[2]).toMatchObject({ pageSize: "letter" });
+  });
+
+  it("needs a ticked board, leaves out boards that cannot be read and says so when none can", async () => {
+    expect(await runDashboardPdfExport("boards", context, { boardIds: [] })).toEqual({
+      status: "skip",
+      hint: "Select at least one board.",
+    });
+    vi.mocked(loadBoardRow).mockImplementation(async (id) => {
+      if (id === "gone") throw new Error("no row");
+      return { id, title: "Plan", type: "whiteboard", content: null, thumb_path: null };
+    });
+    expect(await runDashboardPdfExport("boards", context, { boardIds: ["gone"] })).toEqual({
+      status: "skip",
+      hint: "Those boards could not be loaded.",
+    });
+    expect(await runDashboardPdfExport("boards", context, { boardIds: ["gone", "b1"] })).toEqual({ status: "done", success: true });
+    expect(exportBoardsPdf).toHaveBeenCalledWith(
+      expect.objectContaining({ projectId: "p1", records: [{ title: "Plan", docType: "whiteboard" }], orientation: "landscape" }),
+    );
+  });
+
+  it("ends a failure while exporting as the retry hint", async () => {
+    vi.mocked(loadCombineSection).mockRejectedValue(new Error("offline"));
+    const logged = vi.spyOn(console, "error").mockImplementation(() => undefined);
+    expect(await runDashboardPdfExport("script", context, {})).toEqual({
+      status: "skip",
+      hint: "Could not load this export's data. Try again in a moment.",
+    });
+    expect(logged).toHaveBeenCalledWith("pdf create: script export failed", expect.any(Error));
+    logged.mockRestore();
+  });
+});

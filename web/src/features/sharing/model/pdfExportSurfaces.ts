@@ -1,0 +1,34 @@
+// The kinds of project PDF the share dashboard exports on its own, with what their cards and
+// forms say and the hints an attempt ends with when there is nothing to export.
+
+// The kinds whose documents and PDF templates this system has; the schedule, shot list, gear
+// list, cast and crew, call sheets and rich documents come with those pages.
+export const PDF_EXPORT_SURFACES = ["script", "boards"] as const;
+export type PdfExportSurface = (typeof PDF_EXPORT_SURFACES)[number];
+
+export const PDF_EXPORT_SURFACE_INFO: Readonly<
+  Record<PdfExportSurface, { label: string; icon: string; description: string; hint: string }>
+> = {
+  script: {
+    label: "Script",
+    icon: "file-text",
+    description: "The current script in industry format.",
+    hint: "Industry format, Courier, portrait",
+  },
+  boards: {
+    label: "Boards",
+    icon: "pen-tool",
+    description: "Whiteboards, diagrams, and beat boards, one page each.",
+    hint: "One page per board, from each board's saved preview",
+  },
+};
+
+export const NO_SCRIPT_TO_EXPORT = "No script yet. Write one first, then export it here.";
+export const NO_BOARDS_TICKED = "Select at least one board.";
+export const BOARDS_UNREADABLE = "Those boards could not be loaded.";
+export const EXPORT_DATA_FAILED = "Could not load this export's data. Try again in a moment.";
+
+export type PdfExportOutcome = { status: "skip"; hint: string } | { status: "done"; success: boolean };
+
+/** The boards' file name, dated "yyyy-MM-dd". */
+export const boardsFileName = (date: string) => `Reelmark_Documents_${date}.pdf`;
