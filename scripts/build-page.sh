@@ -35,10 +35,12 @@ case "${1:-}" in
     ;;
 esac
 
-# The test command's page build carries the design lab for the browser tests; any other build is
-# a release build, which the page's build config refuses to make with the lab switched on.
+# The test command's page build carries the design lab and the offline queue's test hooks for
+# the browser tests; any other build is a release build, which carries neither and which the
+# page's build config refuses to make with the lab switched on.
 if [[ "$1" == "app" && "${REELMARK_PAGE_BUILD:-}" == "test" ]]; then
   export VITE_LAB_ENABLED=true
+  export VITE_REELMARK_E2E_HOOKS=1
 fi
 record="$root/build/page-builds/$1"
 settings="$(env | grep '^VITE_' | sort || true)"

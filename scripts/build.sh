@@ -4,12 +4,24 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# The fixture pages build while the page and the native programs do: a page build keeps about one
+# core busy, and nothing else reads the fixture pages. The shell embeds the page, so the page is
+# built before the native programs.
+fixtures=""
 if [[ -f "$root/web/package.json" ]]; then
-  bash "$root/scripts/build-page.sh" app
-  bash "$root/scripts/build-page.sh" fixture
-  bash "$root/scripts/build-page.sh" canvas
-  bash "$root/scripts/build-page.sh" collaboration
-  bash "$root/scripts/build-page.sh" script-editor
-  bash "$root/scripts/build-page.sh" pdf-export
+  (for page in fixture canvas collaboration script-editor pdf-export; do
+    bash "$root/scripts/build-page.sh" "$page"
+  done) &
+  fixtures=$!
 fi
-bash "$root/scripts/build-native.sh"
+status=0
+if [[ -f "$root/web/package.json" ]]; then
+  bash "$root/scripts/build-page.sh" app || status=$?
+fi
+if ((status == 0)); then
+  bash "$root/scripts/build-native.sh" || status=$?
+fi
+if [[ -n "$fixtures" ]]; then
+  wait "$fixtures" || status=$?
+fi
+exit "$status"

@@ -17,17 +17,30 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# npm folders: reinstall only when the lock file changed since the last install.
+# npm folders: reinstall only when the lock file changed since the last install. The folders
+# install side by side: an install mostly waits on the disk or the network (one after another on
+# two cores, they kept the cores busy a third of the time).
+install_npm_folder() {
+  cd "$root/$1"
+  if [[ -f package-lock.json ]]; then
+    npm ci --no-audit --no-fund --loglevel=error >/dev/null
+  else
+    npm install --no-audit --no-fund --loglevel=error >/dev/null
+  fi
+}
+installs=()
 for dir in backend/tests backend/fonts web web/checks e2e sync; do
   [[ -f "$root/$dir/package.json" ]] || continue
   stamp="$root/$dir/node_modules/.package-lock.json"
   lock="$root/$dir/package-lock.json"
   if [[ ! -f "$stamp" || ( -f "$lock" && "$lock" -nt "$stamp" ) ]]; then
     echo "setup: npm packages for $dir"
-    if [[ -f "$lock" ]]; then
-      (cd "$root/$dir" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-    else
-      (cd "$root/$dir" && npm install --no-audit --no-fund --loglevel=error >/dev/null)
-    fi
+    install_npm_folder "$dir" &
+    installs+=("$!:$dir")
   fi
 done
+failed=0
+for install in "${installs[@]}"; do
+  wait "${install%%:*}" || { echo "setup: npm packages for ${install#*:} failed" >&2; failed=1; }
+done
+exit "$failed"

@@ -8,4 +8,7 @@ bash "$root/scripts/setup.sh"
 # The run's one page build is the test build: it carries the design lab.
 REELMARK_PAGE_BUILD=test bash "$root/scripts/build.sh"
 cd "$root/build"
-ctest --output-on-failure --timeout 900 -j "$(nproc)"
+# Two slots more than there are cores: the entries wait on the disk, the browser and their timers
+# for part of the time (on two cores a fifth of the CTest phase left the cores idle), so on two
+# cores two browser or conformance files (two slots each) run at once.
+ctest --output-on-failure --timeout 900 -j "$(($(nproc) + 2))"

@@ -11,7 +11,7 @@ import { recordToasts, recordToastsFromLoad, toastShown } from './support/toasts
 
 let stack;
 before(async () => {
-  stack = await startStack({ buildEnv: { VITE_REELMARK_E2E_HOOKS: '1' } });
+  stack = await startStack();
 });
 after(async () => {
   await stack?.stop();

@@ -1,42 +1,20 @@
 // One test's whole stack: a backend on its own embedded database, the run's page build served
 // for it like the static host does, and Debian's Chromium.
-import { execFile } from 'node:child_process';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { promisify } from 'node:util';
 
 import { startBackend } from '../../../backend/tests/support/backend.mjs';
 import { launchChromiumProfile } from './browser.mjs';
 import { serveDeployment } from './deployment.mjs';
-import { serveStatic } from './staticHost.mjs';
-import { webRoot } from './webPackages.mjs';
 
-const run = promisify(execFile);
-
-// A page build of the test's own, for settings that only a build can carry (test hooks).
-async function buildPage(outDir, backend, buildEnv) {
-  await run(join(webRoot, 'node_modules/.bin/vite'), ['build', '--outDir', outDir, '--emptyOutDir', '--logLevel', 'error'], {
-    cwd: webRoot,
-    env: { ...process.env, ...buildEnv, VITE_BACKEND_URL: backend.url, VITE_BACKEND_ANON_KEY: backend.anonKey },
-  });
-}
-
-// `deployment`: further settings the host hands the page (analytics); `buildEnv`: build
-// settings that make the test build a page of its own instead.
-export async function startStack({ deployment = {}, buildEnv = null } = {}) {
+// `deployment`: further settings the host hands the page (analytics).
+export async function startStack({ deployment = {} } = {}) {
   const scratch = await mkdtemp(join(tmpdir(), 'reelmark-web-e2e-'));
   let backend = await startBackend();
   const port = Number(new URL(backend.url).port);
   const dataDir = backend.dataDir;
-  let site;
-  if (buildEnv) {
-    const outDir = join(scratch, 'dist');
-    await buildPage(outDir, backend, buildEnv);
-    site = await serveStatic(outDir);
-  } else {
-    site = await serveDeployment({ backendUrl: backend.url, backendAnonKey: backend.anonKey, ...deployment });
-  }
+  const site = await serveDeployment({ backendUrl: backend.url, backendAnonKey: backend.anonKey, ...deployment });
   const browser = await launchChromiumProfile(join(scratch, 'profile'));
   return {
     get backend() {
