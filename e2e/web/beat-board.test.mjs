@@ -1,8 +1,9 @@
 // Beat boards on the documents page in Debian's Chromium against the real backend: two editing
 // members and a viewer of one project, each in a browser context of their own. A board is loaded
-// from a story-structure template and reordered by dragging, and the other member sees it; two
-// members opening a never-edited board at the same moment get one and the same beat; the viewer
-// sees the board but cannot change it.
+// from a story-structure template and reordered by dragging, and the other member sees it, and the
+// top bar's Share makes the board's link and offers its export; two members opening a
+// never-edited board at the same moment get one and the same beat; the viewer sees the board but
+// cannot change it.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -120,6 +121,14 @@ test('a board loaded from "Three-Act Structure" and reordered by dragging reache
     templateBoard,
     (content) => content?.beats?.[0]?.title === 'Plot Point One' && content.beats[0].description === 'The storm breaks over the harbour.',
   );
+  // The top bar's Share holds the board's share link and its PDF export.
+  await ownerPage.getByRole('banner').getByRole('button', { name: 'Share' }).click();
+  await ownerPage.getByRole('tab', { name: 'Export' }).waitFor();
+  await ownerPage.getByRole('tab', { name: 'Share Links' }).click();
+  await ownerPage.getByRole('button', { name: 'Create', exact: true }).click();
+  await ownerPage.getByRole('button', { name: 'Revoke link' }).waitFor();
+  const links = await admin.from('document_share_links').select('id').eq('document_id', templateBoard).eq('is_active', true);
+  assert.equal(links.data?.length, 1);
   await ownerPage.context().close();
   await writerPage.context().close();
 });

@@ -2,7 +2,7 @@
 // saved after the user's own changes, who else is here, and the PDF export for editors. Members
 // carry the board into the rooms of its share links; guests also load and store it through the
 // guest sync.
-import { useCallback, useRef } from "react";
+import { useCallback, useMemo, useRef } from "react";
 
 import { Button } from "@/components/primitives/Button";
 import { useProjectBrand } from "@/features/branding/data/useProjectBrand";
@@ -18,6 +18,7 @@ import { useBoardHydration } from "./data/useBoardHydration";
 import { useBoardPresence } from "./data/useBoardPresence";
 import { useBoardRoom } from "./data/useBoardRoom";
 import { useBoardSaving } from "./data/useBoardSaving";
+import { useBoardShareActions } from "./data/useBoardShareActions";
 import { readBeatBoardContent } from "./model/beatBoardDoc";
 
 // A guest arrives registered: the host passes the link and the secret the link gave this browser.
@@ -42,6 +43,17 @@ export default function BeatBoardDocument({ document, canEdit, guest }: Document
     guest: guestToken ? { token: guestToken, secret: guestSecret } : null,
   });
   const brand = useProjectBrand(isGuest ? null : document.project_id);
+  // Kept between renders: the share actions are set in an effect over it.
+  const brandData = useMemo(() => toBrandData(brand.data), [brand.data]);
+  useBoardShareActions({
+    enabled: !isGuest,
+    documentId: document.id,
+    projectId: document.project_id,
+    title: document.title,
+    doc,
+    canEdit,
+    brandData,
+  });
 
   if (!room || !doc) return <p className="p-6 text-sm">Loading board…</p>;
   if (loadError) {
@@ -72,7 +84,7 @@ export default function BeatBoardDocument({ document, canEdit, guest }: Document
                   projectId: document.project_id,
                   beats,
                   orientation: "portrait",
-                  brandData: toBrandData(brand.data),
+                  brandData,
                 }),
             }
           : {})}
