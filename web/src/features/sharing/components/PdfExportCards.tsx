@@ -13,22 +13,16 @@ import { pdfExportsKey } from "../data/usePdfExports";
 import { PDF_EXPORT_SURFACE_INFO, PDF_EXPORT_SURFACES, type PdfExportSurface } from "../model/pdfExportSurfaces";
 import { DashboardSection } from "./DashboardSection";
 import { PdfExportForm } from "./PdfExportForm";
+import { SurfaceCard } from "./SurfaceCard";
 
 function ExportCard({ surface, onStart }: { surface: PdfExportSurface; onStart: () => void }) {
   const info = PDF_EXPORT_SURFACE_INFO[surface];
   return (
-    <div className="flex flex-col" style={{ border: "1px solid var(--border)", borderRadius: 10, padding: 14, gap: 8 }}>
-      <div className="flex items-center" style={{ gap: 8, fontWeight: 600, fontSize: 13 }}>
-        <Icon name={info.icon} size="sm" />
-        {info.label}
-      </div>
-      <p style={{ margin: 0, fontSize: 12, color: "var(--text-ter)" }}>{info.description}</p>
-      <div>
-        <Button size="sm" leadingIcon={<Icon name="file-down" size="sm" />} aria-label={`Export ${info.label} PDF`} onClick={onStart}>
-          Export PDF
-        </Button>
-      </div>
-    </div>
+    <SurfaceCard icon={info.icon} label={info.label} description={info.description}>
+      <Button size="sm" leadingIcon={<Icon name="file-down" size="sm" />} aria-label={`Export ${info.label} PDF`} onClick={onStart}>
+        Export PDF
+      </Button>
+    </SurfaceCard>
   );
 }
 

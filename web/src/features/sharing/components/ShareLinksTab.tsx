@@ -4,7 +4,6 @@
 import { useEffect, useMemo, useState } from "react";
 
 import { useBarControls } from "@/components/frame/BarControls";
-import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { ViewSwitcher, type ViewSwitcherItem } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
 import { CreateButton } from "@/features/projects/components/CreateButton";
@@ -30,6 +29,7 @@ import { ShareLinkForm } from "./links/ShareLinkForm";
 import { ShareLinkSectionView } from "./links/ShareLinkSectionView";
 import { ShareLinksBulkDock } from "./links/ShareLinksBulkDock";
 import type { ShareLinkRowActions } from "./links/ShareLinkRowView";
+import { SurfaceCard } from "./SurfaceCard";
 
 const FILTER_ITEMS: ViewSwitcherItem<ShareStatusFilter>[] = [
   { value: "all", label: "All" },
@@ -70,20 +70,13 @@ function StartCard({
   const [forming, setForming] = useState(false);
   if (forming) return <ShareLinkForm type={type} onCreate={onCreate} onClose={() => setForming(false)} />;
   return (
-    <div className="flex flex-col" style={{ border: "1px solid var(--border)", borderRadius: 10, padding: 14, gap: 8 }}>
-      <div className="flex items-center" style={{ gap: 8, fontWeight: 600, fontSize: 13 }}>
-        <Icon name={info.icon} size="sm" />
-        {info.label}
-      </div>
-      <p style={{ margin: 0, fontSize: 12, color: "var(--text-ter)" }}>{info.description}</p>
+    <SurfaceCard icon={info.icon} label={info.label} description={info.description}>
       {canEdit ? (
-        <div>
-          <Button size="sm" onClick={() => setForming(true)}>
-            Create link
-          </Button>
-        </div>
+        <Button size="sm" onClick={() => setForming(true)}>
+          Create link
+        </Button>
       ) : null}
-    </div>
+    </SurfaceCard>
   );
 }
 
