@@ -3,6 +3,7 @@
 // status; a call that brought nothing back throws what went wrong on the way.
 import type { SupabaseClient } from "@supabase/supabase-js";
 
+import { serverFunctionErrorBody } from "@/lib/backend/serverFunctionErrorText";
 import { supabase } from "@/lib/backend/supabase";
 
 type InvokeOptions = Parameters<SupabaseClient["functions"]["invoke"]>[1];
@@ -12,24 +13,13 @@ function isObject(value: unknown): value is Record<string, unknown> {
   return typeof value === "object" && value !== null && !Array.isArray(value);
 }
 
-// The body of a reply that came with an error status, when it is a JSON object.
-async function errorReplyBody(error: { context?: unknown }): Promise<Record<string, unknown> | null> {
-  if (!(error.context instanceof Response)) return null;
-  try {
-    const body: unknown = await error.context.clone().json();
-    return isObject(body) ? body : null;
-  } catch {
-    return null;
-  }
-}
-
 export async function invokeScriptFunction<T extends Record<string, unknown> = Record<string, unknown>>(
   name: string,
   options?: InvokeOptions,
   client: FunctionsClient = supabase,
 ): Promise<T> {
   const { data, error } = await client.functions.invoke(name, options);
-  const answer = isObject(data) ? data : error ? await errorReplyBody(error) : null;
+  const answer = isObject(data) ? data : error ? await serverFunctionErrorBody(error) : null;
   if (answer && answer.error !== undefined && answer.error !== null && answer.error !== "") {
     throw new Error(typeof answer.error === "string" ? answer.error : JSON.stringify(answer.error));
   }
