@@ -13,7 +13,7 @@ import { OfflineCacheProvider, useOfflineCache } from "@/lib/offline/OfflineCach
 import { useProjectSnapshot } from "@/lib/desktop/useProjectSnapshot";
 import { useProjectPresence } from "@/features/collaboration/presence/project/useProjectPresence";
 import { usePinnedSidebarItems } from "@/features/rich-docs/data/usePinnedSidebarItems";
-import { useShareActions } from "@/features/collaboration/share/shareActions";
+import { useShareScope } from "@/features/collaboration/share/shareActions";
 import { trackEvent } from "@/lib/analytics/analytics";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { GlobalUndoProvider } from "@/components/frame/GlobalUndo";
@@ -94,11 +94,7 @@ export function ProjectShellInner() {
   }, [setScope, id, title, pinnedItems, onReorderPinned]);
 
   // Every project page offers the top bar's Share button; what it holds is the page's own.
-  const { setShareScopeActive } = useShareActions();
-  useEffect(() => {
-    setShareScopeActive(true);
-    return () => setShareScopeActive(false);
-  }, [setShareScopeActive]);
+  useShareScope();
 
   return (
     <div data-testid="project-shell" data-project-id={id} className="flex flex-col" style={{ height: phoneShell ? undefined : "100%" }}>

@@ -1,6 +1,6 @@
 // One page-wide place where the current page says what it can share; the top bar's Share button
 // and the collaborators opener read it. Outside a provider every value is empty or does nothing.
-import { createContext, useCallback, useContext, useMemo, useRef, useState, type ReactNode } from "react";
+import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 
 import type { ExportActions } from "@/features/hub/model/exportActions";
 
@@ -62,4 +62,13 @@ export function ShareActionsProvider({ children }: { children: ReactNode }) {
 
 export function useShareActions(): ShareActionsValue {
   return useContext(ShareActionsContext);
+}
+
+/** The top bar offers its Share button while the calling page is mounted. */
+export function useShareScope(): void {
+  const { setShareScopeActive } = useShareActions();
+  useEffect(() => {
+    setShareScopeActive(true);
+    return () => setShareScopeActive(false);
+  }, [setShareScopeActive]);
 }

@@ -1,11 +1,10 @@
 // The stand-alone page of one document ("/document/:id"): workspace documents open here; a
 // project document is forwarded to its project's documents page.
 import { useQuery } from "@tanstack/react-query";
-import { useEffect } from "react";
 import { Navigate, useNavigate, useParams } from "react-router-dom";
 
 import { Button } from "@/components/primitives/Button/Button";
-import { useShareActions } from "@/features/collaboration/share/shareActions";
+import { useShareScope } from "@/features/collaboration/share/shareActions";
 import { useCanEditDocument } from "@/features/collaborators/data/editRights";
 
 import { getDocument } from "../data/documents";
@@ -20,11 +19,7 @@ async function loadDocument(id: string | undefined) {
 
 export default function DocumentEditor() {
   // The top bar offers its Share button while this page shows; the document's editor fills it.
-  const { setShareScopeActive } = useShareActions();
-  useEffect(() => {
-    setShareScopeActive(true);
-    return () => setShareScopeActive(false);
-  }, [setShareScopeActive]);
+  useShareScope();
   return (
     <div data-testid="document-page" className="flex min-h-0 flex-1 flex-col">
       <DocumentPage />
