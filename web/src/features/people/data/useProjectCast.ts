@@ -66,3 +66,11 @@ export function useProjectCast(projectId: string, enabled = true) {
     deleteCast: (id: string) => remove.mutate(id),
   };
 }
+
+/** The character followed by the actor in parentheses, or whichever of the two is set. */
+export function castMemberLabel(member: Pick<CastMember, "character_name" | "actor_name">): string {
+  const character = member.character_name.trim();
+  const actor = member.actor_name?.trim() ?? "";
+  if (character && actor) return `${character} (${actor})`;
+  return character || actor;
+}
