@@ -35,7 +35,14 @@ async function shotListProject(title) {
   const shot = ok(
     await admin
       .from('shots')
-      .insert({ project_id: projectId, version_id: version.id, shotlist_scene_id: scene.id, shot_number: '1A', description: 'Kettle boils', position: 1000 })
+      .insert({
+        project_id: projectId,
+        version_id: version.id,
+        shotlist_scene_id: scene.id,
+        shot_number: '1A',
+        description: 'Kettle boils',
+        position: 1000,
+      })
       .select('id')
       .single(),
   );
@@ -64,7 +71,7 @@ async function openShotList(user, projectId) {
   return page;
 }
 
-test('an editor edits a shot\'s cells from the keyboard and every edit is stored', async () => {
+test("an editor edits a shot's cells from the keyboard and every edit is stored", async () => {
   const { projectId, shotId } = await shotListProject('Keyboard Cells');
   const page = await openShotList(director, projectId);
   const row = page.locator(`[data-shot-id="${shotId}"]`);
@@ -164,8 +171,14 @@ test('a saved version is restored after the shot list changed, and the state bef
 
 test('a viewer reads the values without editors, and a public link shows only its scenes', async () => {
   const { projectId, versionId } = await shotListProject('Public Scenes');
-  const road = ok(await admin.from('scenes').insert({ project_id: projectId, name: 'ROAD', setting: 'EXT', position: 2000 }).select('id').single());
-  ok(await admin.from('shots').insert({ project_id: projectId, version_id: versionId, shotlist_scene_id: road.id, shot_number: '2A', description: 'Car passes' }));
+  const road = ok(
+    await admin.from('scenes').insert({ project_id: projectId, name: 'ROAD', setting: 'EXT', position: 2000 }).select('id').single(),
+  );
+  ok(
+    await admin
+      .from('shots')
+      .insert({ project_id: projectId, version_id: versionId, shotlist_scene_id: road.id, shot_number: '2A', description: 'Car passes' }),
+  );
 
   const page = await openShotList(viewer, projectId);
   await page.getByText('Kettle boils').waitFor();
@@ -175,7 +188,13 @@ test('a viewer reads the values without editors, and a public link shows only it
 
   const owner = stack.backend.client();
   ok(await owner.auth.signInWithPassword({ email: director.email, password: director.password }));
-  const share = ok(await owner.from('shotlist_shares').insert({ project_id: projectId, filter_config: { filterMode: 'ext' } }).select('token').single());
+  const share = ok(
+    await owner
+      .from('shotlist_shares')
+      .insert({ project_id: projectId, filter_config: { filterMode: 'ext' } })
+      .select('token')
+      .single(),
+  );
   ok(await owner.rpc('refresh_shotlist_share', { p_token: share.token, p_log: false }));
 
   const guest = await stack.browser.newPage();

@@ -44,7 +44,9 @@ export function SceneSection({
           testId={scene ? `scene-header-${scene.id}` : "scene-header-unassigned"}
           title={
             <>
-              {scene ? <span className="rounded bg-primary/10 px-1.5 text-xs font-semibold uppercase text-primary">{scene.setting}</span> : null}
+              {scene ? (
+                <span className="rounded bg-primary/10 px-1.5 text-xs font-semibold uppercase text-primary">{scene.setting}</span>
+              ) : null}
               {scene && onRename && services.canEdit ? (
                 <span className="min-w-40 font-semibold">
                   <InlineTextCell value={scene.name} label="Scene name" placeholder="Scene name" onSave={onRename} />
@@ -74,7 +76,14 @@ export function SceneSection({
         <div role="table" aria-label={`${title} shots`}>
           {header}
           {shots.map((shot) => (
-            <ShotTableRowView key={shot.id} shot={shot} geometry={geometry} selected={selected.has(shot.id)} onSelect={onSelect} services={services} />
+            <ShotTableRowView
+              key={shot.id}
+              shot={shot}
+              geometry={geometry}
+              selected={selected.has(shot.id)}
+              onSelect={onSelect}
+              services={services}
+            />
           ))}
         </div>
         {services.canEdit ? (

@@ -27,7 +27,11 @@ export async function readActiveVersion(projectId: string): Promise<ShotlistVers
 }
 
 export async function readAllVersions(projectId: string): Promise<ShotlistVersion[]> {
-  const { data, error } = await supabase.from("shotlist_versions").select(VERSION_COLUMNS).eq("project_id", projectId).order("created_at", { ascending: false });
+  const { data, error } = await supabase
+    .from("shotlist_versions")
+    .select(VERSION_COLUMNS)
+    .eq("project_id", projectId)
+    .order("created_at", { ascending: false });
   failOn(error);
   return (data ?? []) as ShotlistVersion[];
 }

@@ -5,7 +5,13 @@ import { useEffect, useMemo } from "react";
 import { supabase } from "@/lib/backend/supabase";
 import { invalidateKeys } from "@/lib/realtime/invalidate";
 import { subscribeRealtimeRoom } from "@/lib/realtime/realtimeRoom";
-import { customFieldKey, type CustomFieldOption, type CustomFieldType, type CustomFieldValue, type ShotCustomField } from "../model/customFields";
+import {
+  customFieldKey,
+  type CustomFieldOption,
+  type CustomFieldType,
+  type CustomFieldValue,
+  type ShotCustomField,
+} from "../model/customFields";
 import { customFieldsKey, customFieldValuesKey, failOn } from "./shotlistRows";
 
 function useRoom(room: string, table: string, projectId: string | null, keys: readonly (readonly unknown[])[]) {
@@ -13,7 +19,9 @@ function useRoom(room: string, table: string, projectId: string | null, keys: re
   const keyText = JSON.stringify(keys);
   useEffect(() => {
     if (!projectId) return;
-    return subscribeRealtimeRoom(`${room}-${projectId}`, table, `project_id=eq.${projectId}`, () => invalidateKeys(client, JSON.parse(keyText)));
+    return subscribeRealtimeRoom(`${room}-${projectId}`, table, `project_id=eq.${projectId}`, () =>
+      invalidateKeys(client, JSON.parse(keyText)),
+    );
   }, [client, room, table, projectId, keyText]);
 }
 
@@ -89,7 +97,8 @@ export function useCustomFieldValues(projectId: string | null) {
   useRoom("cfv", "shot_custom_field_values", projectId, [key]);
   const valuesMap = useMemo(() => {
     const map: CustomValuesMap = {};
-    for (const row of query.data ?? []) (map[row.shot_id] ??= {})[row.field_id] = { value_text: row.value_text, value_option: row.value_option };
+    for (const row of query.data ?? [])
+      (map[row.shot_id] ??= {})[row.field_id] = { value_text: row.value_text, value_option: row.value_option };
     return map;
   }, [query.data]);
 

@@ -59,7 +59,10 @@ export function useSavedShotFieldOptions() {
     },
     async removeValue(field: string, text: string) {
       try {
-        await write(field, (saved[field] ?? []).filter((value) => value !== text));
+        await write(
+          field,
+          (saved[field] ?? []).filter((value) => value !== text),
+        );
       } catch (error) {
         toast.error("Could not remove option");
         throw error;

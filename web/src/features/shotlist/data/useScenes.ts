@@ -85,7 +85,14 @@ export function useScenes(projectId: string | null) {
       void invalidate();
       toast.info("Scene removed", NOTICE);
       const name = scenes.find((scene) => scene.id === id)?.name || null;
-      logProjectActivity({ projectId: projectId as string, surface: "shotlist", action: "scene_deleted", targetType: "scene", targetId: id, targetLabel: name });
+      logProjectActivity({
+        projectId: projectId as string,
+        surface: "shotlist",
+        action: "scene_deleted",
+        targetType: "scene",
+        targetId: id,
+        targetLabel: name,
+      });
     },
     onError: reportWriteError,
   });

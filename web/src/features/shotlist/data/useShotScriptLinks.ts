@@ -27,7 +27,11 @@ export function useShotScriptLinks(projectId: string | null) {
     enabled: !!projectId,
     refetchOnMount: "always",
     queryFn: async () => {
-      const { data, error } = await supabase.from("shot_script_links").select("*").eq("project_id", projectId as string).order("created_at");
+      const { data, error } = await supabase
+        .from("shot_script_links")
+        .select("*")
+        .eq("project_id", projectId as string)
+        .order("created_at");
       failOn(error);
       return (data ?? []) as ShotScriptLink[];
     },

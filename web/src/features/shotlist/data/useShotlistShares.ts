@@ -21,7 +21,8 @@ export interface ShotlistShare {
   created_by: string | null;
 }
 
-const COLUMNS = "id, project_id, version_id, token, label, is_active, filter_config, created_at, shared_at, expires_at, revoked_at, created_by";
+const COLUMNS =
+  "id, project_id, version_id, token, label, is_active, filter_config, created_at, shared_at, expires_at, revoked_at, created_by";
 const showError = (error: Error) => void toast.error(error.message);
 
 export function useShotlistShares(projectId: string | null, versionId: string | null) {
@@ -31,9 +32,17 @@ export function useShotlistShares(projectId: string | null, versionId: string | 
     queryKey: key,
     enabled: !!projectId,
     queryFn: async () => {
-      const { data, error } = await supabase.from("shotlist_shares").select(COLUMNS).eq("project_id", projectId as string).order("created_at", { ascending: false });
+      const { data, error } = await supabase
+        .from("shotlist_shares")
+        .select(COLUMNS)
+        .eq("project_id", projectId as string)
+        .order("created_at", { ascending: false });
       failOn(error);
-      return ((data ?? []) as ShotlistShare[]).map((share) => ({ ...share, label: share.label ?? null, filter_config: share.filter_config ?? {} }));
+      return ((data ?? []) as ShotlistShare[]).map((share) => ({
+        ...share,
+        label: share.label ?? null,
+        filter_config: share.filter_config ?? {},
+      }));
     },
   });
   const invalidate = () => client.invalidateQueries({ queryKey: key });
@@ -59,7 +68,13 @@ export function useShotlistShares(projectId: string | null, versionId: string | 
     },
     onSuccess: async (row) => {
       await invalidate();
-      void logShareEvent({ projectId: projectId as string, targetType: "shotlist", targetId: row.id, action: "created", detail: { label: row.label ?? "" } });
+      void logShareEvent({
+        projectId: projectId as string,
+        targetType: "shotlist",
+        targetId: row.id,
+        action: "created",
+        detail: { label: row.label ?? "" },
+      });
       toast.success("Share link created");
     },
     onError: showError,
@@ -87,5 +102,12 @@ export function useShotlistShares(projectId: string | null, versionId: string | 
     },
     onError: showError,
   });
-  return { shares, activeShare: shares.find((share) => share.is_active) ?? null, isLoading: query.isLoading, createShare, refreshShare, toggleShare };
+  return {
+    shares,
+    activeShare: shares.find((share) => share.is_active) ?? null,
+    isLoading: query.isLoading,
+    createShare,
+    refreshShare,
+    toggleShare,
+  };
 }

@@ -24,7 +24,12 @@ const GC_MS = 30 * 60_000;
 const shotLabel = (shotNumber: string | null | undefined) => (shotNumber ? `Shot ${shotNumber}` : null);
 
 async function readShots(projectId: string, versionId: string): Promise<Shot[]> {
-  const { data, error } = await supabase.from("shots").select(SHOT_COLUMNS).eq("project_id", projectId).eq("version_id", versionId).order("position");
+  const { data, error } = await supabase
+    .from("shots")
+    .select(SHOT_COLUMNS)
+    .eq("project_id", projectId)
+    .eq("version_id", versionId)
+    .order("position");
   failOn(error);
   return (data ?? []) as Shot[];
 }
@@ -96,7 +101,14 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
       if (result === "offline") return;
       void invalidate();
       toast.info("Shot added", NOTICE);
-      logProjectActivity({ projectId: projectId as string, surface: "shotlist", action: "shot_added", targetType: "shot", targetId: result.id, targetLabel: shotLabel(result.shot_number) });
+      logProjectActivity({
+        projectId: projectId as string,
+        surface: "shotlist",
+        action: "shot_added",
+        targetType: "shot",
+        targetId: result.id,
+        targetLabel: shotLabel(result.shot_number),
+      });
     },
     onError: reportWriteError,
   });
@@ -105,7 +117,11 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
     mutationFn: async (id: string): Promise<"online" | "offline"> => {
       refuseInSandbox(isSandbox, "Deleting shots", SHOT_REFUSAL_DESCRIPTION);
       await requireSession();
-      if (!isOnlineNow()) return offlineWrite((list) => list.filter((shot) => shot.id !== id), () => enqueueShotDelete(id));
+      if (!isOnlineNow())
+        return offlineWrite(
+          (list) => list.filter((shot) => shot.id !== id),
+          () => enqueueShotDelete(id),
+        );
       const { error } = await supabase.from("shots").delete().eq("id", id);
       failOn(error);
       return "online";
@@ -115,7 +131,14 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
       void invalidate();
       toast.info("Shot removed", NOTICE);
       const number = shots.find((shot) => shot.id === id)?.shot_number;
-      logProjectActivity({ projectId: projectId as string, surface: "shotlist", action: "shot_deleted", targetType: "shot", targetId: id, targetLabel: shotLabel(number) });
+      logProjectActivity({
+        projectId: projectId as string,
+        surface: "shotlist",
+        action: "shot_deleted",
+        targetType: "shot",
+        targetId: id,
+        targetLabel: shotLabel(number),
+      });
     },
     onError: reportWriteError,
   });
@@ -139,7 +162,14 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
       if (result === "offline") return;
       void invalidate();
       toast.info("Changes saved", { position: "bottom-right", duration: 1500 });
-      logProjectActivityThrottled({ projectId: projectId as string, surface: "shotlist", action: "shot_updated", targetType: "shot", targetId: id, metadata: { fields: Object.keys(updates) } });
+      logProjectActivityThrottled({
+        projectId: projectId as string,
+        surface: "shotlist",
+        action: "shot_updated",
+        targetType: "shot",
+        targetId: id,
+        metadata: { fields: Object.keys(updates) },
+      });
     },
     onError: reportWriteError,
   });
@@ -150,11 +180,16 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
       await requireSession();
       const updates = planReorder(orderedIds, shots);
       const positions = new Map(updates.map((update) => [update.id, update.position]));
-      const change: Change = (list) => byPosition(list.map((shot) => (positions.has(shot.id) ? { ...shot, position: positions.get(shot.id) as number } : shot)));
+      const change: Change = (list) =>
+        byPosition(list.map((shot) => (positions.has(shot.id) ? { ...shot, position: positions.get(shot.id) as number } : shot)));
       if (!isOnlineNow()) {
-        return offlineWrite(change, () => Promise.all(updates.map((update) => enqueueShotUpdate(update.id, { position: update.position }))));
+        return offlineWrite(change, () =>
+          Promise.all(updates.map((update) => enqueueShotUpdate(update.id, { position: update.position }))),
+        );
       }
-      const results = await Promise.all(updates.map((update) => supabase.from("shots").update({ position: update.position }).eq("id", update.id)));
+      const results = await Promise.all(
+        updates.map((update) => supabase.from("shots").update({ position: update.position }).eq("id", update.id)),
+      );
       for (const result of results) failOn(result.error);
       return "online";
     },
@@ -165,7 +200,12 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
   });
 
   const moveShotToScene = useMutation({
-    mutationFn: async (move: { shotId: string; shotlistSceneId: string | null; position: number; shotNumber: string | null }): Promise<"online" | "offline"> => {
+    mutationFn: async (move: {
+      shotId: string;
+      shotlistSceneId: string | null;
+      position: number;
+      shotNumber: string | null;
+    }): Promise<"online" | "offline"> => {
       refuseInSandbox(isSandbox, "Moving shots", SHOT_REFUSAL_DESCRIPTION);
       await requireSession();
       const columns = { shotlist_scene_id: move.shotlistSceneId, position: move.position, shot_number: move.shotNumber };
@@ -180,7 +220,14 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
     onSuccess: (result, move) => {
       if (result === "offline") return;
       toast.info("Shot moved", NOTICE);
-      logProjectActivityThrottled({ projectId: projectId as string, surface: "shotlist", action: "shot_updated", targetType: "shot", targetId: move.shotId, metadata: { fields: ["scene"] } });
+      logProjectActivityThrottled({
+        projectId: projectId as string,
+        surface: "shotlist",
+        action: "shot_updated",
+        targetType: "shot",
+        targetId: move.shotId,
+        metadata: { fields: ["scene"] },
+      });
     },
     onError: reportWriteError,
     onSettled: (result) => {

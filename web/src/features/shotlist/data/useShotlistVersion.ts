@@ -38,7 +38,8 @@ export function useShotlistVersion(projectId: string | null) {
   });
   useRealtimeRoom("shotlist_versions", [key, allKey], projectId && !isSandbox ? `project_id=eq.${projectId}` : null);
 
-  const invalidateVersions = () => Promise.all([client.invalidateQueries({ queryKey: key }), client.invalidateQueries({ queryKey: allKey })]);
+  const invalidateVersions = () =>
+    Promise.all([client.invalidateQueries({ queryKey: key }), client.invalidateQueries({ queryKey: allKey })]);
 
   const createVersion = useMutation({
     mutationFn: async (): Promise<ShotlistVersion> => {

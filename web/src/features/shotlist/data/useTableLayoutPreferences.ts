@@ -24,7 +24,8 @@ const plainObject = (value: unknown): Record<string, unknown> =>
 
 function storedLayoutOf(row: StoredRow | null, surface: string): StoredLayout | null {
   if (!row) return null;
-  const source = surface === SHOT_TABLE_SURFACE ? (row as unknown as Record<string, unknown>) : plainObject(plainObject(row.surfaces)[surface]);
+  const source =
+    surface === SHOT_TABLE_SURFACE ? (row as unknown as Record<string, unknown>) : plainObject(plainObject(row.surfaces)[surface]);
   return { visibleColumns: source.visible_columns, columnWidths: source.column_widths, columnOrder: source.column_order };
 }
 
@@ -62,7 +63,10 @@ export function useTableLayoutPreferences(
   });
   const extraText = extraKeys.join("\n");
   const layout = useMemo(
-    () => (query.data ? normaliseTableLayout(definition, storedLayoutOf(query.data, surface), extraText ? extraText.split("\n") : []) : defaultTableLayout(definition)),
+    () =>
+      query.data
+        ? normaliseTableLayout(definition, storedLayoutOf(query.data, surface), extraText ? extraText.split("\n") : [])
+        : defaultTableLayout(definition),
     [query.data, definition, surface, extraText],
   );
   const latest = useRef(layout);
@@ -81,7 +85,12 @@ export function useTableLayoutPreferences(
       const row: StoredRow =
         surface === SHOT_TABLE_SURFACE
           ? { ...toColumns(next), surfaces: previousRow?.surfaces ?? {} }
-          : { visible_columns: previousRow?.visible_columns ?? null, column_widths: previousRow?.column_widths ?? null, column_order: previousRow?.column_order ?? null, surfaces };
+          : {
+              visible_columns: previousRow?.visible_columns ?? null,
+              column_widths: previousRow?.column_widths ?? null,
+              column_order: previousRow?.column_order ?? null,
+              surfaces,
+            };
       void client.cancelQueries({ queryKey: key });
       client.setQueryData(key, row);
       const number = ++saveCount.current;

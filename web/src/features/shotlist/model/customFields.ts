@@ -29,14 +29,20 @@ export const customColumnKey = (fieldId: string) => `${CUSTOM_COLUMN_PREFIX}${fi
 export const isCustomColumnKey = (key: string) => key.startsWith(CUSTOM_COLUMN_PREFIX);
 export const fieldIdOfColumn = (key: string) => key.slice(CUSTOM_COLUMN_PREFIX.length);
 
-const slug = (text: string) => text.trim().toLowerCase().replace(/[^a-z0-9]+/g, "_");
+const slug = (text: string) =>
+  text
+    .trim()
+    .toLowerCase()
+    .replace(/[^a-z0-9]+/g, "_");
 
 /** An option's key: "Needs Fix" gives needs_fix. */
 export const optionKey = (label: string) => slug(label);
 
 /** A field's stored key: its label made safe, cut to 40 characters, and the creation time. */
 export function customFieldKey(label: string, nowMs: number): string {
-  const base = slug(label).replace(/^_+|_+$/g, "").slice(0, 40);
+  const base = slug(label)
+    .replace(/^_+|_+$/g, "")
+    .slice(0, 40);
   return `${base}_${nowMs.toString(36)}`;
 }
 

@@ -18,7 +18,9 @@ export function parseShotlistShareScope(stored: unknown): ShotlistShareScope {
     case "ext":
       return { filterMode: stored.filterMode };
     case "time_of_day":
-      return typeof stored.timeOfDay === "string" ? { filterMode: "time_of_day", timeOfDay: stored.timeOfDay } : { filterMode: "time_of_day" };
+      return typeof stored.timeOfDay === "string"
+        ? { filterMode: "time_of_day", timeOfDay: stored.timeOfDay }
+        : { filterMode: "time_of_day" };
     case "custom": {
       const ids = Array.isArray(stored.selectedSceneIds) ? stored.selectedSceneIds : [];
       return { filterMode: "custom", selectedSceneIds: ids.filter((id): id is string => typeof id === "string") };

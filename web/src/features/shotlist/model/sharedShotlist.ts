@@ -43,7 +43,13 @@ export interface SharedShotlist {
   shots: SharedShot[];
   custom_fields: SharedField[];
   custom_field_values: SharedValue[];
-  branding: { name?: string | null; logo_url?: string | null; primary_color?: string | null; secondary_color?: string | null; font_family?: string | null } | null;
+  branding: {
+    name?: string | null;
+    logo_url?: string | null;
+    primary_color?: string | null;
+    secondary_color?: string | null;
+    font_family?: string | null;
+  } | null;
   shared_at: string | null;
   last_updated: string | null;
 }
@@ -71,4 +77,5 @@ const plural = (count: number, noun: string) => `${count} ${count === 1 ? noun :
 export const sharedSubtitle = (copy: SharedShotlist) => `${plural(copy.scenes.length, "scene")} · ${plural(copy.shots.length, "shot")}`;
 export const shotCountText = (count: number) => plural(count, "shot");
 
-export const byPositionOrZero = <T extends { position: number | null }>(rows: readonly T[]) => [...rows].sort((a, b) => (a.position ?? 0) - (b.position ?? 0));
+export const byPositionOrZero = <T extends { position: number | null }>(rows: readonly T[]) =>
+  [...rows].sort((a, b) => (a.position ?? 0) - (b.position ?? 0));

@@ -1,7 +1,19 @@
 // The preset values offered for shot fields; a field stores any text, these are suggestions.
 
 export const SHOT_OPTION_LISTS = {
-  type: ["Wide", "Full", "Medium", "Close Up", "Extreme Close Up", "Over the Shoulder", "POV", "Insert", "Establishing", "Two Shot", "Aerial"],
+  type: [
+    "Wide",
+    "Full",
+    "Medium",
+    "Close Up",
+    "Extreme Close Up",
+    "Over the Shoulder",
+    "POV",
+    "Insert",
+    "Establishing",
+    "Two Shot",
+    "Aerial",
+  ],
   angle: ["Eye Level", "Low Angle", "High Angle", "Dutch", "Bird's Eye", "Worm's Eye"],
   movement: ["Static", "Pan", "Tilt", "Dolly", "Tracking", "Crane", "Handheld", "Steadicam", "Zoom", "Whip Pan"],
   lens: ["14mm", "18mm", "24mm", "35mm", "50mm", "85mm", "100mm", "135mm", "200mm", "Macro", "Anamorphic"],

@@ -68,7 +68,11 @@ export const SHOT_TABLE_COLUMNS: readonly ColumnDefinition[] = [
   column("vfx", "VFX", "sparkles", 92, 92),
   column("notes", "Notes", "notebook-pen", 222, 157, { maxWidth: WIDE_COLUMN_MAX_WIDTH }),
   column("image", "Image", "image", 120, 120),
-  column(ACTIONS_COLUMN_KEY, "", null, ACTIONS_COLUMN_WIDTH, ACTIONS_COLUMN_WIDTH, { maxWidth: ACTIONS_COLUMN_WIDTH, pinned: "right", fixed: true }),
+  column(ACTIONS_COLUMN_KEY, "", null, ACTIONS_COLUMN_WIDTH, ACTIONS_COLUMN_WIDTH, {
+    maxWidth: ACTIONS_COLUMN_WIDTH,
+    pinned: "right",
+    fixed: true,
+  }),
 ];
 
 export const SHOT_TABLE_DEFINITION: TableDefinition = {

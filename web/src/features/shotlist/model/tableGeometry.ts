@@ -33,7 +33,9 @@ export function computePinnedCeilings(
 ): Record<string, number> {
   const ceilings: Record<string, number> = {};
   if (viewportWidth === undefined || !Number.isFinite(viewportWidth) || viewportWidth <= 0) return ceilings;
-  const actions = shown.includes(ACTIONS_COLUMN_KEY) ? (findColumn(definition, ACTIONS_COLUMN_KEY)?.defaultWidth ?? ACTIONS_COLUMN_WIDTH) : 0;
+  const actions = shown.includes(ACTIONS_COLUMN_KEY)
+    ? (findColumn(definition, ACTIONS_COLUMN_KEY)?.defaultWidth ?? ACTIONS_COLUMN_WIDTH)
+    : 0;
   const pinned = shown.filter((key) => isLeftPinned(definition, key));
   let reserved = definition.railWidth;
   let minimumsAfter = pinned.reduce((sum, key) => sum + columnMinWidth(definition, key), 0);

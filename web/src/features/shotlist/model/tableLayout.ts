@@ -16,8 +16,10 @@ export interface StoredLayout {
 export const findColumn = (definition: TableDefinition, key: string): ColumnDefinition | undefined =>
   definition.columns.find((c) => c.key === key);
 
-export const columnMinWidth = (definition: TableDefinition, key: string) => findColumn(definition, key)?.minWidth ?? definition.custom.minWidth;
-export const columnMaxWidth = (definition: TableDefinition, key: string) => findColumn(definition, key)?.maxWidth ?? definition.custom.maxWidth;
+export const columnMinWidth = (definition: TableDefinition, key: string) =>
+  findColumn(definition, key)?.minWidth ?? definition.custom.minWidth;
+export const columnMaxWidth = (definition: TableDefinition, key: string) =>
+  findColumn(definition, key)?.maxWidth ?? definition.custom.maxWidth;
 
 export function clampedColumnWidth(definition: TableDefinition, key: string, width: number): number {
   return Math.min(columnMaxWidth(definition, key), Math.max(columnMinWidth(definition, key), width));
@@ -58,10 +60,16 @@ function normaliseOrder(definition: TableDefinition, stored: string[] | null, kn
   return [...unique, ACTIONS_COLUMN_KEY];
 }
 
-export function normaliseTableLayout(definition: TableDefinition, stored: StoredLayout | null, extraKeys: readonly string[] = []): TableLayout {
+export function normaliseTableLayout(
+  definition: TableDefinition,
+  stored: StoredLayout | null,
+  extraKeys: readonly string[] = [],
+): TableLayout {
   const known = new Set([...definition.columns.map((c) => c.key), ...extraKeys]);
   const columnOrder = normaliseOrder(definition, stringList(stored?.columnOrder), known, extraKeys);
-  const visible = (stringList(stored?.visibleColumns) ?? [...definition.defaultVisible]).filter((key) => known.has(key) && key !== ACTIONS_COLUMN_KEY);
+  const visible = (stringList(stored?.visibleColumns) ?? [...definition.defaultVisible]).filter(
+    (key) => known.has(key) && key !== ACTIONS_COLUMN_KEY,
+  );
   const columnWidths: Record<string, number> = {};
   for (const [key, value] of Object.entries(plainObject(stored?.columnWidths) ?? {})) {
     if (known.has(key) && typeof value === "number" && Number.isFinite(value)) {

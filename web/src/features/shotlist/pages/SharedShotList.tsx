@@ -14,7 +14,16 @@ import { ShareVersionBanner } from "@/features/collaboration/share/components/Sh
 import { useShareVersionWatch } from "@/features/collaboration/share/data/useShareVersionWatch";
 import { supabase } from "@/lib/backend/supabase";
 import { safeOptionColour } from "../model/customFields";
-import { byPositionOrZero, readSharedShotlist, sharedSubtitle, shotCountText, type SharedField, type SharedShot, type SharedShotlist, type SharedValue } from "../model/sharedShotlist";
+import {
+  byPositionOrZero,
+  readSharedShotlist,
+  sharedSubtitle,
+  shotCountText,
+  type SharedField,
+  type SharedShot,
+  type SharedShotlist,
+  type SharedValue,
+} from "../model/sharedShotlist";
 import { shotStatusBadge } from "../model/shotStatus";
 
 const WIDTH = "max-w-6xl";
@@ -27,7 +36,10 @@ function CustomValue({ field, value }: { field: SharedField; value: SharedValue 
   const colour = field.field_type === "status" ? safeOptionColour(option?.color) : undefined;
   if (!colour) return <>{label}</>;
   return (
-    <span className="rounded-full border px-2 py-0.5 text-xs" style={{ background: `${colour}15`, borderColor: `${colour}30`, color: colour }}>
+    <span
+      className="rounded-full border px-2 py-0.5 text-xs"
+      style={{ background: `${colour}15`, borderColor: `${colour}30`, color: colour }}
+    >
       {label}
     </span>
   );
@@ -39,18 +51,21 @@ function StatusBadge({ status }: { status: string | null }) {
 }
 
 function SceneShots({ shots, copy }: { shots: SharedShot[]; copy: SharedShotlist }) {
-  const valueOf = (shotId: string, fieldId: string) => copy.custom_field_values.find((value) => value.shot_id === shotId && value.field_id === fieldId);
+  const valueOf = (shotId: string, fieldId: string) =>
+    copy.custom_field_values.find((value) => value.shot_id === shotId && value.field_id === fieldId);
   if (shots.length === 0) return <p className="text-sm text-muted-foreground">No shots</p>;
   return (
     <>
       <table className="hidden w-full text-left text-sm sm:table">
         <thead className="text-xs text-muted-foreground">
           <tr>
-            {["Shot", "Description", "Type", "Angle", "Lens", "Notes", ...copy.custom_fields.map((field) => field.label), "Status"].map((label, index) => (
-              <th key={`${label}-${index}`} className="px-2 py-1 font-medium">
-                {label}
-              </th>
-            ))}
+            {["Shot", "Description", "Type", "Angle", "Lens", "Notes", ...copy.custom_fields.map((field) => field.label), "Status"].map(
+              (label, index) => (
+                <th key={`${label}-${index}`} className="px-2 py-1 font-medium">
+                  {label}
+                </th>
+              ),
+            )}
           </tr>
         </thead>
         <tbody>
@@ -133,7 +148,10 @@ export default function SharedShotList() {
   }
   const scenes = byPositionOrZero(copy.scenes);
   return (
-    <div className="min-h-dvh bg-[var(--bg-page)]" style={{ fontFamily: fontFamily ? `'${fontFamily}', system-ui, sans-serif` : undefined }}>
+    <div
+      className="min-h-dvh bg-[var(--bg-page)]"
+      style={{ fontFamily: fontFamily ? `'${fontFamily}', system-ui, sans-serif` : undefined }}
+    >
       {isNewer ? <ShareVersionBanner onRefresh={() => void query.refetch()} /> : null}
       <SharedPageHeader
         title={copy.project_title || "Shot List"}
@@ -144,7 +162,9 @@ export default function SharedShotList() {
       />
       <main className={`mx-auto flex w-full flex-col gap-4 px-6 py-8 ${WIDTH}`}>
         {scenes.length === 0 ? (
-          <p className="rounded-lg border border-dashed border-border p-8 text-center text-sm text-muted-foreground">No scenes to display for this share.</p>
+          <p className="rounded-lg border border-dashed border-border p-8 text-center text-sm text-muted-foreground">
+            No scenes to display for this share.
+          </p>
         ) : (
           scenes.map((scene) => {
             const shots = byPositionOrZero(copy.shots.filter((shot) => shot.shotlist_scene_id === scene.id));

@@ -4,12 +4,14 @@ import { Icon } from "@/components/icons/Icon";
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { useParams } from "react-router-dom";
 
+import { usePaneActive } from "@/components/frame/activePane";
+import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
 import { Button } from "@/components/primitives/Button";
 import { TableViewSkeleton, SHOTLIST_SKELETON } from "@/components/primitives/skeletons";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useProjectCast, type CastMember } from "@/features/people/data/useProjectCast";
 import { ConfirmDialog, type ConfirmQuestion } from "@/features/workspaces/components/ConfirmDialog";
-import { useShortcutAction } from "@/lib/shortcuts/shortcutAction";
+import { useMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { ManageFieldsDialog } from "../components/table/ManageFieldsDialog";
 import { ColumnSettingsPopover } from "../components/table/ColumnSettingsPopover";
 import { TableHeaderRow } from "../components/table/TableHeaderRow";
@@ -104,15 +106,29 @@ export function ShotListPage({ projectId }: { projectId: string }) {
     const sceneShots = shots.shotsByScene[sceneId ?? UNASSIGNED] ?? [];
     const index = sceneId ? (sceneIndex.get(sceneId) ?? 0) : scenes.length;
     const before = scenes.slice(0, index).reduce((sum, scene) => sum + (shots.shotsByScene[scene.id]?.length ?? 0), 0);
-    const shotNumber = nextShotNumber(numberingStyle, index, sceneShots.map((shot) => shot.shot_number), before + sceneShots.length);
+    const shotNumber = nextShotNumber(
+      numberingStyle,
+      index,
+      sceneShots.map((shot) => shot.shot_number),
+      before + sceneShots.length,
+    );
     shots.addShot.mutate({ sceneId, shotNumber });
   };
-  const addNextScene = () => addScene.mutate({ name: `SCENE ${scenes.length + 1}` });
-  useShortcutAction("new-scene", () => canEdit && addNextScene());
-  useShortcutAction("new-shot", () => {
+  const addNextScene = () => {
+    if (canEdit) addScene.mutate({ name: `SCENE ${scenes.length + 1}` });
+  };
+  // A new shot from the keyboard or the menu goes to the end of the last scene.
+  const addShotAtEnd = () => {
     const last = scenes.at(-1);
     if (canEdit && last && versionId) addShotTo(last.id);
+  };
+  const paneActive = usePaneActive();
+  useShortcuts("shotlist", (action) => {
+    if (action === "new-scene") addNextScene();
+    else if (action === "new-shot") addShotAtEnd();
   });
+  useMenuAction("new-scene", addNextScene, paneActive);
+  useMenuAction("new-shot", addShotAtEnd, paneActive);
 
   const header = (
     <TableHeaderRow
@@ -156,13 +172,19 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           ) : null}
         </div>
       </div>
-      <div ref={viewport.ref} className="min-h-0 flex-1 overflow-auto px-6 pb-14" style={{ ["--redesign-frame-w" as string]: `${Math.max(0, viewport.width - 50)}px` }}>
+      <div
+        ref={viewport.ref}
+        className="min-h-0 flex-1 overflow-auto px-6 pb-14"
+        style={{ ["--redesign-frame-w" as string]: `${Math.max(0, viewport.width - 50)}px` }}
+      >
         {loading ? (
           <TableViewSkeleton {...SHOTLIST_SKELETON} />
         ) : scenes.length === 0 && unassigned.length === 0 ? (
           <div className="mx-auto mt-16 max-w-md text-center">
             <p className="font-medium">No scenes yet</p>
-            <p className="mt-1 text-sm text-muted-foreground">{canEdit ? "Add a scene to start planning its shots." : "Scenes appear here once an editor adds them."}</p>
+            <p className="mt-1 text-sm text-muted-foreground">
+              {canEdit ? "Add a scene to start planning its shots." : "Scenes appear here once an editor adds them."}
+            </p>
           </div>
         ) : (
           <>
@@ -218,10 +240,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         }
         onArchiveField={(fieldId) => archiveField.mutate(fieldId)}
       />
-      <ConfirmDialog
-        question={question}
-        onClose={() => setQuestion(null)}
-      />
+      <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
     </div>
   );
 }

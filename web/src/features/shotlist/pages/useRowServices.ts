@@ -37,7 +37,9 @@ export function useRowServices({
   const shotRows = shots.shots;
 
   return useMemo<RowServices>(() => {
-    const values = Object.fromEntries(FREE_VALUE_FIELDS.map((field) => [field, projectValues(shotRows as unknown as Record<string, unknown>[], field)])) as Record<FreeValueField, string[]>;
+    const values = Object.fromEntries(
+      FREE_VALUE_FIELDS.map((field) => [field, projectValues(shotRows as unknown as Record<string, unknown>[], field)]),
+    ) as Record<FreeValueField, string[]>;
     return {
       projectId,
       canEdit,
@@ -63,5 +65,17 @@ export function useRowServices({
     };
     // The mutation objects change identity on every state change; their mutate functions do not.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [projectId, canEdit, shotRows, cast, castLinks.links, fields, valuesMap, saved.saved, scriptLinks.links, askDeleteShot, askRemoveCast]);
+  }, [
+    projectId,
+    canEdit,
+    shotRows,
+    cast,
+    castLinks.links,
+    fields,
+    valuesMap,
+    saved.saved,
+    scriptLinks.links,
+    askDeleteShot,
+    askRemoveCast,
+  ]);
 }

@@ -26,5 +26,12 @@ export function useShotListTable(projectId: string, fields: readonly ShotCustomF
     () => layout.columnOrder.filter((key) => key !== ACTIONS_COLUMN_KEY).map((key) => ({ key, label: labels[key] ?? key })),
     [layout.columnOrder, labels],
   );
-  return { layout, geometry, handlers: draft.handlers, labelFor: (key: string) => labels[key] ?? key, chooserColumns, isLoaded: prefs.isLoaded };
+  return {
+    layout,
+    geometry,
+    handlers: draft.handlers,
+    labelFor: (key: string) => labels[key] ?? key,
+    chooserColumns,
+    isLoaded: prefs.isLoaded,
+  };
 }

@@ -17,11 +17,19 @@ export function CastAvatarStack({ members }: { members: readonly CastMember[] })
   return (
     <span className="flex items-center">
       {members.slice(0, SHOWN_AVATARS).map((member, index) => (
-        <span key={member.id} tabIndex={0} aria-label={castMemberLabel(member)} title={castMemberLabel(member)} style={{ marginLeft: index === 0 ? 0 : -8 }}>
+        <span
+          key={member.id}
+          tabIndex={0}
+          aria-label={castMemberLabel(member)}
+          title={castMemberLabel(member)}
+          style={{ marginLeft: index === 0 ? 0 : -8 }}
+        >
           <Avatar id={member.id} name={member.character_name} avatarUrl={member.photo_url} size={24} />
         </span>
       ))}
-      {members.length > SHOWN_AVATARS ? <span className="ml-1 text-xs text-muted-foreground">+{members.length - SHOWN_AVATARS}</span> : null}
+      {members.length > SHOWN_AVATARS ? (
+        <span className="ml-1 text-xs text-muted-foreground">+{members.length - SHOWN_AVATARS}</span>
+      ) : null}
     </span>
   );
 }
@@ -56,7 +64,10 @@ export function CastPicker({ linkedIds, cast, onLink, onUnlink, onCreateAndLink,
   const needle = search.trim().toLowerCase();
   const listed = cast
     .filter((member) => !member.is_archived || linked.has(member.id))
-    .filter((member) => needle === "" || member.character_name.toLowerCase().includes(needle) || (member.actor_name ?? "").toLowerCase().includes(needle))
+    .filter(
+      (member) =>
+        needle === "" || member.character_name.toLowerCase().includes(needle) || (member.actor_name ?? "").toLowerCase().includes(needle),
+    )
     .sort((a, b) => Number(linked.has(b.id)) - Number(linked.has(a.id)));
   const addable = needle !== "" && !cast.some((member) => member.character_name.trim().toLowerCase() === needle) ? search.trim() : null;
   const toggle = (member: CastMember) => (linked.has(member.id) ? onUnlink(member.id) : onLink(member.id));
@@ -70,7 +81,11 @@ export function CastPicker({ linkedIds, cast, onLink, onUnlink, onCreateAndLink,
     <Popover open={open} onOpenChange={setOpen}>
       <PopoverTrigger asChild>
         <button type="button" aria-label={names ? `Cast: ${names}` : "Cast"} className={FIELD_TRIGGER_CLASS}>
-          {linkedMembers.length > 0 ? <CastAvatarStack members={linkedMembers} /> : <Icon name="user-plus" size="md" className="text-muted-foreground opacity-0 group-hover/row:opacity-100" />}
+          {linkedMembers.length > 0 ? (
+            <CastAvatarStack members={linkedMembers} />
+          ) : (
+            <Icon name="user-plus" size="md" className="text-muted-foreground opacity-0 group-hover/row:opacity-100" />
+          )}
         </button>
       </PopoverTrigger>
       <PopoverContent align="start" style={{ width: 191, minWidth: 0, padding: 8 }} onOpenAutoFocus={(event) => event.preventDefault()}>
@@ -85,7 +100,9 @@ export function CastPicker({ linkedIds, cast, onLink, onUnlink, onCreateAndLink,
               if (event.key !== "Enter") return;
               event.preventDefault();
               if (addable) return add(addable);
-              const exact = cast.find((member) => member.character_name.trim().toLowerCase() === needle && (!member.is_archived || linked.has(member.id)));
+              const exact = cast.find(
+                (member) => member.character_name.trim().toLowerCase() === needle && (!member.is_archived || linked.has(member.id)),
+              );
               if (exact) {
                 toggle(exact);
                 setSearch("");
@@ -94,7 +111,12 @@ export function CastPicker({ linkedIds, cast, onLink, onUnlink, onCreateAndLink,
             className="h-7 min-w-0 flex-1 rounded-md border border-input bg-background px-2 text-sm outline-none"
           />
           {addable ? (
-            <button type="button" aria-label={`Add ${addable} to the cast`} onClick={() => add(addable)} className="inline-flex size-7 items-center justify-center rounded-full bg-primary text-primary-foreground">
+            <button
+              type="button"
+              aria-label={`Add ${addable} to the cast`}
+              onClick={() => add(addable)}
+              className="inline-flex size-7 items-center justify-center rounded-full bg-primary text-primary-foreground"
+            >
               <Icon name="user-plus" size="sm" />
             </button>
           ) : null}

@@ -50,7 +50,12 @@ export function InlineTextEdit({ value, onSave, placeholder, label, disabled, em
     return () => clearTimeout(timer);
   }, [open]);
 
-  if (disabled) return <span className={cn(FIELD_VALUE_CLASS, "text-sm")} title={value || undefined}>{value || emptyText}</span>;
+  if (disabled)
+    return (
+      <span className={cn(FIELD_VALUE_CLASS, "text-sm")} title={value || undefined}>
+        {value || emptyText}
+      </span>
+    );
 
   const close = (save: boolean) => {
     setOpen(false);

@@ -71,12 +71,26 @@ export function ValueSelect({
   return (
     <Popover open={open} onOpenChange={setOpen}>
       <PopoverTrigger asChild>
-        <button type="button" aria-label={shownValue ? `${label}: ${shownValue}` : label} aria-haspopup="listbox" className={FIELD_TRIGGER_CLASS}>
+        <button
+          type="button"
+          aria-label={shownValue ? `${label}: ${shownValue}` : label}
+          aria-haspopup="listbox"
+          className={FIELD_TRIGGER_CLASS}
+        >
           <span className={cn(FIELD_VALUE_CLASS, !shownValue && "text-muted-foreground/60")}>{shownValue || placeholder}</span>
-          <Icon name="chevron-down" size="sm" className={cn("shrink-0 text-muted-foreground", open ? "opacity-100" : "opacity-0 group-hover/row:opacity-100")} />
+          <Icon
+            name="chevron-down"
+            size="sm"
+            className={cn("shrink-0 text-muted-foreground", open ? "opacity-100" : "opacity-0 group-hover/row:opacity-100")}
+          />
         </button>
       </PopoverTrigger>
-      <PopoverContent align="start" sideOffset={2} style={{ width: 191, minWidth: 0, padding: 8 }} onOpenAutoFocus={(event) => event.preventDefault()}>
+      <PopoverContent
+        align="start"
+        sideOffset={2}
+        style={{ width: 191, minWidth: 0, padding: 8 }}
+        onOpenAutoFocus={(event) => event.preventDefault()}
+      >
         <div className="flex items-center gap-1">
           <input
             ref={field}
@@ -94,7 +108,12 @@ export function ValueSelect({
             className="h-7 min-w-0 flex-1 rounded-md border border-input bg-background px-2 text-sm outline-none"
           />
           {addable ? (
-            <button type="button" aria-label={`Add ${addable}`} onClick={() => add(addable)} className="inline-flex size-7 items-center justify-center rounded-full bg-primary text-primary-foreground">
+            <button
+              type="button"
+              aria-label={`Add ${addable}`}
+              onClick={() => add(addable)}
+              className="inline-flex size-7 items-center justify-center rounded-full bg-primary text-primary-foreground"
+            >
               <Icon name="plus" size="sm" />
             </button>
           ) : null}
@@ -117,12 +136,20 @@ export function ValueSelect({
               trailing={
                 <span className="hidden items-center gap-0.5 group-hover/option:flex">
                   {onManageValues ? (
-                    <button type="button" aria-label={`Rename ${entry}`} onClick={(event) => (event.stopPropagation(), setOpen(false), onManageValues())}>
+                    <button
+                      type="button"
+                      aria-label={`Rename ${entry}`}
+                      onClick={(event) => (event.stopPropagation(), setOpen(false), onManageValues())}
+                    >
                       <Icon name="pencil" size="sm" />
                     </button>
                   ) : null}
                   {onRemoveSaved && savedSet.has(entry) ? (
-                    <button type="button" aria-label={`Remove ${entry} from my list`} onClick={(event) => (event.stopPropagation(), onRemoveSaved(entry))}>
+                    <button
+                      type="button"
+                      aria-label={`Remove ${entry} from my list`}
+                      onClick={(event) => (event.stopPropagation(), onRemoveSaved(entry))}
+                    >
                       <Icon name="trash" size="sm" />
                     </button>
                   ) : null}
@@ -134,11 +161,18 @@ export function ValueSelect({
           ))}
           {own.length > 0 && presets.length > 0 ? <div role="separator" className="my-1 h-px bg-border" /> : null}
           {presets.map((entry) => (
-            <OptionRow key={`preset-${entry}`} selected={entry === value} onClick={() => choose(entry)} leading={entry === value ? <Icon name="check" size="sm" /> : null}>
+            <OptionRow
+              key={`preset-${entry}`}
+              selected={entry === value}
+              onClick={() => choose(entry)}
+              leading={entry === value ? <Icon name="check" size="sm" /> : null}
+            >
               {labelOf(entry)}
             </OptionRow>
           ))}
-          {own.length === 0 && presets.length === 0 && !addable ? <p className="px-2 py-1.5 text-sm text-muted-foreground">No matches</p> : null}
+          {own.length === 0 && presets.length === 0 && !addable ? (
+            <p className="px-2 py-1.5 text-sm text-muted-foreground">No matches</p>
+          ) : null}
         </div>
       </PopoverContent>
     </Popover>

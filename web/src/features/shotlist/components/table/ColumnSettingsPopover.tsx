@@ -39,7 +39,12 @@ export function ColumnSettingsPopover({
   return (
     <Popover open={open} onOpenChange={setOpen}>
       <PopoverTrigger asChild>
-        <button type="button" aria-label="Choose columns" title="Choose which columns show, and their order" className={TABLE_ICON_BUTTON_CLASS}>
+        <button
+          type="button"
+          aria-label="Choose columns"
+          title="Choose which columns show, and their order"
+          className={TABLE_ICON_BUTTON_CLASS}
+        >
           <Icon name="plus" size="md" />
         </button>
       </PopoverTrigger>
@@ -50,15 +55,32 @@ export function ColumnSettingsPopover({
           {columns.map((column, index) => (
             <li key={column.key} className="flex h-9 items-center gap-2">
               <span className="flex flex-col">
-                <button type="button" aria-label={`Move ${column.label} up`} disabled={index === 0} onClick={() => move(index, -1)} className="disabled:opacity-30">
+                <button
+                  type="button"
+                  aria-label={`Move ${column.label} up`}
+                  disabled={index === 0}
+                  onClick={() => move(index, -1)}
+                  className="disabled:opacity-30"
+                >
                   <Icon name="chevron-up" size="xs" />
                 </button>
-                <button type="button" aria-label={`Move ${column.label} down`} disabled={index === columns.length - 1} onClick={() => move(index, 1)} className="disabled:opacity-30">
+                <button
+                  type="button"
+                  aria-label={`Move ${column.label} down`}
+                  disabled={index === columns.length - 1}
+                  onClick={() => move(index, 1)}
+                  className="disabled:opacity-30"
+                >
                   <Icon name="chevron-down" size="xs" />
                 </button>
               </span>
               <span className="min-w-0 flex-1 truncate text-sm">{column.label}</span>
-              <Switch aria-label={column.label} checked={isVisible(column.key)} disabled={column.locked} onCheckedChange={() => onToggle(column.key)} />
+              <Switch
+                aria-label={column.label}
+                checked={isVisible(column.key)}
+                disabled={column.locked}
+                onCheckedChange={() => onToggle(column.key)}
+              />
             </li>
           ))}
         </ul>

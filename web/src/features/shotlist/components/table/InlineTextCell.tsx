@@ -58,7 +58,12 @@ export function InlineTextCell({ value, display, placeholder, label, onSave, dis
     );
   }
   return (
-    <button type="button" aria-label={shown ? `${label}: ${shown}` : label} onClick={() => setEditing(true)} className={FIELD_TRIGGER_CLASS}>
+    <button
+      type="button"
+      aria-label={shown ? `${label}: ${shown}` : label}
+      onClick={() => setEditing(true)}
+      className={FIELD_TRIGGER_CLASS}
+    >
       <span className={cn(FIELD_VALUE_CLASS, !shown && "text-muted-foreground/60", tabular && "tabular-nums")}>{shown || placeholder}</span>
     </button>
   );

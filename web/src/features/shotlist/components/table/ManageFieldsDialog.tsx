@@ -53,7 +53,12 @@ export function ManageFieldsDialog({
               <Icon name="grip-vertical" size="md" className="text-muted-foreground" />
               <span className="min-w-0 flex-1 truncate">{field.label}</span>
               <span className="rounded bg-muted px-1.5 text-xs">{field.field_type || "text"}</span>
-              <button type="button" title="Archive field" aria-label={`Archive field ${field.label}`} onClick={() => onArchiveField(field.id)}>
+              <button
+                type="button"
+                title="Archive field"
+                aria-label={`Archive field ${field.label}`}
+                onClick={() => onArchiveField(field.id)}
+              >
                 <Icon name="archive" size="md" />
               </button>
             </li>
@@ -64,11 +69,21 @@ export function ManageFieldsDialog({
           <div className="mt-3 flex flex-col gap-2">
             <label className="flex flex-col gap-1 text-sm">
               Field name
-              <input autoFocus value={name} placeholder="e.g. Wardrobe Notes" onChange={(event) => setName(event.target.value)} className="h-8 rounded-md border border-input bg-background px-2" />
+              <input
+                autoFocus
+                value={name}
+                placeholder="e.g. Wardrobe Notes"
+                onChange={(event) => setName(event.target.value)}
+                className="h-8 rounded-md border border-input bg-background px-2"
+              />
             </label>
             <label className="flex flex-col gap-1 text-sm">
               Type
-              <select value={type} onChange={(event) => setType(event.target.value as CustomFieldType)} className="h-8 rounded-md border border-input bg-background px-2">
+              <select
+                value={type}
+                onChange={(event) => setType(event.target.value as CustomFieldType)}
+                className="h-8 rounded-md border border-input bg-background px-2"
+              >
                 <option value="text">Text</option>
                 <option value="select">Select</option>
                 <option value="status">Status</option>
@@ -80,7 +95,11 @@ export function ManageFieldsDialog({
                 {options.map((option) => (
                   <span key={option.key} className="flex items-center gap-2">
                     <span className="flex-1">{option.label}</span>
-                    <button type="button" aria-label={`Remove ${option.label}`} onClick={() => setOptions(options.filter((entry) => entry.key !== option.key))}>
+                    <button
+                      type="button"
+                      aria-label={`Remove ${option.label}`}
+                      onClick={() => setOptions(options.filter((entry) => entry.key !== option.key))}
+                    >
                       <Icon name="x" size="sm" />
                     </button>
                   </span>
@@ -121,7 +140,11 @@ export function ManageFieldsDialog({
             </span>
           </div>
         ) : (
-          <button type="button" onClick={() => setCreating(true)} className="mt-3 h-9 w-full rounded-md border border-dashed border-border text-sm">
+          <button
+            type="button"
+            onClick={() => setCreating(true)}
+            className="mt-3 h-9 w-full rounded-md border border-dashed border-border text-sm"
+          >
             Add Field
           </button>
         )}

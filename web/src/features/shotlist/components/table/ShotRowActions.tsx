@@ -40,7 +40,14 @@ export function ShotRowActions({
   return (
     <DropdownMenu>
       <DropdownMenuTrigger asChild>
-        <button type="button" aria-label="Row actions" className={cn(TABLE_ICON_BUTTON_CLASS, "opacity-0 focus-visible:opacity-100 group-hover/row:opacity-100 data-[state=open]:opacity-100")}>
+        <button
+          type="button"
+          aria-label="Row actions"
+          className={cn(
+            TABLE_ICON_BUTTON_CLASS,
+            "opacity-0 focus-visible:opacity-100 group-hover/row:opacity-100 data-[state=open]:opacity-100",
+          )}
+        >
           <Icon name="more-horizontal" size="md" />
         </button>
       </DropdownMenuTrigger>

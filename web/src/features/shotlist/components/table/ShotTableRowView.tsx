@@ -87,13 +87,44 @@ function CellContent({ shot, columnKey, services }: { shot: Shot; columnKey: str
   if (isCustomColumnKey(columnKey)) return <CustomCell shot={shot} columnKey={columnKey} services={services} />;
   switch (columnKey) {
     case "shot":
-      return <InlineTextCell value={shot.shot_number ?? ""} label={label} placeholder="ID" disabled={!canEdit} onSave={(text) => save({ shot_number: text })} />;
+      return (
+        <InlineTextCell
+          value={shot.shot_number ?? ""}
+          label={label}
+          placeholder="ID"
+          disabled={!canEdit}
+          onSave={(text) => save({ shot_number: text })}
+        />
+      );
     case "description":
-      return <InlineTextEdit value={shot.description ?? ""} label={label} placeholder="Describe the shot" disabled={!canEdit} onSave={(text) => save({ description: text })} />;
+      return (
+        <InlineTextEdit
+          value={shot.description ?? ""}
+          label={label}
+          placeholder="Describe the shot"
+          disabled={!canEdit}
+          onSave={(text) => save({ description: text })}
+        />
+      );
     case "notes":
-      return <InlineTextEdit value={shot.notes ?? ""} label={label} placeholder="Notes" disabled={!canEdit} onSave={(text) => save({ notes: text })} />;
+      return (
+        <InlineTextEdit
+          value={shot.notes ?? ""}
+          label={label}
+          placeholder="Notes"
+          disabled={!canEdit}
+          onSave={(text) => save({ notes: text })}
+        />
+      );
     case "status":
-      return <StatusRing status={normaliseShotStatus(shot.status)} size={20} disabled={!canEdit} onClick={() => save({ status: nextShotStatus(shot.status) })} />;
+      return (
+        <StatusRing
+          status={normaliseShotStatus(shot.status)}
+          size={20}
+          disabled={!canEdit}
+          onClick={() => save({ status: nextShotStatus(shot.status) })}
+        />
+      );
     case "duration":
       return (
         <InlineTextCell
@@ -133,7 +164,14 @@ function CellContent({ shot, columnKey, services }: { shot: Shot; columnKey: str
     case "image":
       return shot.storyboard_url ? <span className="text-xs text-muted-foreground">Storyboard</span> : null;
     case ACTIONS_COLUMN_KEY:
-      return <ShotRowActions scriptLinks={services.scriptLinksOf(shot.id)} projectId={services.projectId} canEdit={canEdit} onDelete={() => services.askDeleteShot(shot)} />;
+      return (
+        <ShotRowActions
+          scriptLinks={services.scriptLinksOf(shot.id)}
+          projectId={services.projectId}
+          canEdit={canEdit}
+          onDelete={() => services.askDeleteShot(shot)}
+        />
+      );
     default:
       return null;
   }
@@ -148,7 +186,15 @@ export interface ShotTableRowViewProps {
 }
 
 export const ShotTableRowView = memo(function ShotTableRowView({ shot, geometry, selected, onSelect, services }: ShotTableRowViewProps) {
-  const rail = services.canEdit ? <RowCheckbox checked={selected} onChange={(checked) => onSelect(shot.id, checked)} label={`Select shot ${shot.shot_number ?? ""}`.trim()} /> : <IconSpacer />;
+  const rail = services.canEdit ? (
+    <RowCheckbox
+      checked={selected}
+      onChange={(checked) => onSelect(shot.id, checked)}
+      label={`Select shot ${shot.shot_number ?? ""}`.trim()}
+    />
+  ) : (
+    <IconSpacer />
+  );
   return (
     <ShotTableRow geometry={geometry} selected={selected} rail={rail} shotId={shot.id}>
       {geometry.columns.map((key) => (

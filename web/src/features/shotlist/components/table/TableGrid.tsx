@@ -4,13 +4,23 @@ import type { CSSProperties, ReactNode } from "react";
 
 import { cn } from "@/lib/util/cn";
 import { RAIL_KEY, type TableGeometry } from "../../model/tableGeometry";
-import { ACTIONS_COLUMN_KEY, CELL_END_PADDING, CELL_LABEL_INSET, SECTION_HEADER_HEIGHT, TABLE_FRAME_BORDER_PX, TABLE_ROW_HEIGHT } from "../../model/tableDefinition";
+import {
+  ACTIONS_COLUMN_KEY,
+  CELL_END_PADDING,
+  CELL_LABEL_INSET,
+  SECTION_HEADER_HEIGHT,
+  TABLE_FRAME_BORDER_PX,
+  TABLE_ROW_HEIGHT,
+} from "../../model/tableDefinition";
 
 export const ROW_HOVER_BACKGROUND = "color-mix(in srgb, var(--color-card) 94%, var(--color-foreground))";
 export const FOCUS_RING_CLASS = "focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-primary/60";
 export const FIELD_TRIGGER_CLASS = cn("flex h-8 w-full items-center gap-1 rounded-md text-left text-sm", FOCUS_RING_CLASS);
 export const FIELD_VALUE_CLASS = "min-w-0 flex-1 truncate";
-export const TABLE_ICON_BUTTON_CLASS = cn("inline-flex size-7 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground", FOCUS_RING_CLASS);
+export const TABLE_ICON_BUTTON_CLASS = cn(
+  "inline-flex size-7 items-center justify-center rounded-md text-muted-foreground hover:bg-muted hover:text-foreground",
+  FOCUS_RING_CLASS,
+);
 
 export function TableFrame({ totalWidth, children }: { totalWidth: number; children: ReactNode }) {
   const minWidth = totalWidth + TABLE_FRAME_BORDER_PX;
@@ -37,7 +47,10 @@ export function TableSectionHeader({
   return (
     <div
       data-testid={testId}
-      className={cn("sticky left-0 top-0 z-20 flex items-center justify-between gap-3 border-b border-border bg-card px-4", collapsed ? "rounded-xl" : "rounded-t-xl")}
+      className={cn(
+        "sticky left-0 top-0 z-20 flex items-center justify-between gap-3 border-b border-border bg-card px-4",
+        collapsed ? "rounded-xl" : "rounded-t-xl",
+      )}
       style={{ height, width: "var(--redesign-frame-w, 100%)" }}
     >
       <div className="flex min-w-0 items-center gap-2">{title}</div>
@@ -109,7 +122,11 @@ export function RowCheckbox({ checked, onChange, label }: { checked: boolean; on
       aria-label={label}
       checked={checked}
       onChange={(event) => onChange(event.target.checked)}
-      className={cn("size-4 accent-primary transition-transform checked:scale-100", checked ? "opacity-100" : "opacity-0 focus-visible:opacity-100 group-hover/row:opacity-100", FOCUS_RING_CLASS)}
+      className={cn(
+        "size-4 accent-primary transition-transform checked:scale-100",
+        checked ? "opacity-100" : "opacity-0 focus-visible:opacity-100 group-hover/row:opacity-100",
+        FOCUS_RING_CLASS,
+      )}
     />
   );
 }

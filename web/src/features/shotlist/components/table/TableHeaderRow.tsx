@@ -32,13 +32,27 @@ export function TableHeaderRow({
   onDeleteColumn?: (key: string) => void;
 }) {
   return (
-    <div role="row" className="sticky z-10 grid border-b border-border bg-card text-xs font-medium text-muted-foreground" style={{ gridTemplateColumns: geometry.template, height: TABLE_HEADER_HEIGHT, top: SECTION_HEADER_HEIGHT }}>
+    <div
+      role="row"
+      className="sticky z-10 grid border-b border-border bg-card text-xs font-medium text-muted-foreground"
+      style={{ gridTemplateColumns: geometry.template, height: TABLE_HEADER_HEIGHT, top: SECTION_HEADER_HEIGHT }}
+    >
       {geometry.railWidth > 0 ? (
-        <div role="columnheader" aria-label="Row controls" style={{ position: "sticky", left: geometry.frozenLeft[RAIL_KEY], background: "inherit", zIndex: 2 }} />
+        <div
+          role="columnheader"
+          aria-label="Row controls"
+          style={{ position: "sticky", left: geometry.frozenLeft[RAIL_KEY], background: "inherit", zIndex: 2 }}
+        />
       ) : null}
       {geometry.columns.map((key) =>
         key === ACTIONS_COLUMN_KEY ? (
-          <div key={key} role="columnheader" aria-label="Columns" className="flex items-center justify-center" style={{ position: "sticky", right: 0, background: "inherit", zIndex: 2 }}>
+          <div
+            key={key}
+            role="columnheader"
+            aria-label="Columns"
+            className="flex items-center justify-center"
+            style={{ position: "sticky", right: 0, background: "inherit", zIndex: 2 }}
+          >
             {chooser}
           </div>
         ) : (
@@ -55,7 +69,11 @@ export function TableHeaderRow({
             onHideColumn={handlers.onHideColumn}
             onResetColumnWidth={handlers.onResetColumnWidth}
             onDeleteColumn={isCustomColumnKey(key) ? onDeleteColumn : undefined}
-            style={geometry.frozenLeft[key] === undefined ? undefined : { position: "sticky", left: geometry.frozenLeft[key], background: "inherit", zIndex: 2 }}
+            style={
+              geometry.frozenLeft[key] === undefined
+                ? undefined
+                : { position: "sticky", left: geometry.frozenLeft[key], background: "inherit", zIndex: 2 }
+            }
           >
             <span className="truncate">{labelFor(key)}</span>
           </ColumnHeaderCell>

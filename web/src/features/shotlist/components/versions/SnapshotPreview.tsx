@@ -37,7 +37,13 @@ export function SnapshotPreview({ version, onClose }: { version: ShotlistVersion
                         <span className="w-10 shrink-0 font-medium">{shot.shot_number || "—"}</span>
                         <span className="min-w-0 flex-1 truncate">{shot.description || "—"}</span>
                         <span className="text-muted-foreground">{shot.type}</span>
-                        <span className={shot.status === "completed" ? "rounded bg-emerald-500/15 px-1.5 text-emerald-700" : "rounded bg-muted px-1.5"}>{shot.status || "none"}</span>
+                        <span
+                          className={
+                            shot.status === "completed" ? "rounded bg-emerald-500/15 px-1.5 text-emerald-700" : "rounded bg-muted px-1.5"
+                          }
+                        >
+                          {shot.status || "none"}
+                        </span>
                       </li>
                     ))}
                   </ul>

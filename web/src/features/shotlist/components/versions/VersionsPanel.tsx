@@ -35,7 +35,11 @@ export function VersionsPanel({ projectId, versionId, onClose }: { projectId: st
           onChange={(event) => setLabel(event.target.value)}
           className="h-8 rounded-md border border-input bg-background px-2 text-sm"
         />
-        <Button size="sm" disabled={saveSnapshot.isPending} onClick={() => saveSnapshot.mutate({ label: label.trim() }, { onSuccess: () => setLabel("") })}>
+        <Button
+          size="sm"
+          disabled={saveSnapshot.isPending}
+          onClick={() => saveSnapshot.mutate({ label: label.trim() }, { onSuccess: () => setLabel("") })}
+        >
           Save current version
         </Button>
       </div>
@@ -72,7 +76,12 @@ export function VersionsPanel({ projectId, versionId, onClose }: { projectId: st
                       View
                     </Button>
                     {!active ? (
-                      <Button size="sm" variant="secondary" disabled={restoreVersion.isPending} onClick={() => restoreVersion.mutate(version.id)}>
+                      <Button
+                        size="sm"
+                        variant="secondary"
+                        disabled={restoreVersion.isPending}
+                        onClick={() => restoreVersion.mutate(version.id)}
+                      >
                         Restore
                       </Button>
                     ) : null}

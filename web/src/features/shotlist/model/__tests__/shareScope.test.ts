@@ -8,10 +8,20 @@ describe("share scope", () => {
     [null, { filterMode: "all" }, {}, "All scenes"],
     [{ filterMode: "odd" }, { filterMode: "all" }, {}, "All scenes"],
     [{ filterMode: "int", timeOfDay: "Day" }, { filterMode: "int" }, { filterMode: "int" }, "INT only"],
-    [{ filterMode: "time_of_day", timeOfDay: "Night" }, { filterMode: "time_of_day", timeOfDay: "Night" }, { filterMode: "time_of_day", timeOfDay: "Night" }, "Time: Night"],
+    [
+      { filterMode: "time_of_day", timeOfDay: "Night" },
+      { filterMode: "time_of_day", timeOfDay: "Night" },
+      { filterMode: "time_of_day", timeOfDay: "Night" },
+      "Time: Night",
+    ],
     [{ filterMode: "time_of_day", timeOfDay: 3 }, { filterMode: "time_of_day" }, { filterMode: "time_of_day" }, "Time of day"],
     [{ filterMode: "custom" }, { filterMode: "custom", selectedSceneIds: [] }, { filterMode: "custom", selectedSceneIds: [] }, "0 scenes"],
-    [{ filterMode: "custom", selectedSceneIds: ["a", 2] }, { filterMode: "custom", selectedSceneIds: ["a"] }, { filterMode: "custom", selectedSceneIds: ["a"] }, "1 scene"],
+    [
+      { filterMode: "custom", selectedSceneIds: ["a", 2] },
+      { filterMode: "custom", selectedSceneIds: ["a"] },
+      { filterMode: "custom", selectedSceneIds: ["a"] },
+      "1 scene",
+    ],
   ])("%j", (stored, scope, serialised, text) => {
     const parsed = parseShotlistShareScope(stored);
     expect(parsed).toEqual(scope);

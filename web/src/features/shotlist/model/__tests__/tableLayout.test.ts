@@ -19,9 +19,32 @@ describe("normalising a stored layout", () => {
       "unknown keys, duplicates and a misplaced actions column are dropped",
       { columnOrder: ["actions", "ghost", "notes", "notes", "shot"] },
       [],
-      ["notes", "shot", "description", "status", "type", "angle", "move", "lens", "cast", "duration", "camera", "frame_rate", "aspect_ratio", "sound", "vfx", "image", ACTIONS_COLUMN_KEY],
+      [
+        "notes",
+        "shot",
+        "description",
+        "status",
+        "type",
+        "angle",
+        "move",
+        "lens",
+        "cast",
+        "duration",
+        "camera",
+        "frame_rate",
+        "aspect_ratio",
+        "sound",
+        "vfx",
+        "image",
+        ACTIONS_COLUMN_KEY,
+      ],
     ],
-    ["custom-field columns are appended before actions", { columnOrder: ["shot"] }, ["cf_1"], [...ALL_KEYS.slice(0, -1), "cf_1", ACTIONS_COLUMN_KEY]],
+    [
+      "custom-field columns are appended before actions",
+      { columnOrder: ["shot"] },
+      ["cf_1"],
+      [...ALL_KEYS.slice(0, -1), "cf_1", ACTIONS_COLUMN_KEY],
+    ],
     ["an order that is not a list reads as absent", { columnOrder: "shot" }, [], ALL_KEYS],
   ])("%s", (_name, stored, extra, order) => {
     expect(normaliseTableLayout(SHOT, stored, extra).columnOrder).toEqual(order);
@@ -50,7 +73,18 @@ describe("table geometry", () => {
 
   it("draws the default layout with description taking the spare width", () => {
     const geometry = computeTableGeometry(SHOT, layout.visibleColumns, layout.columnOrder, {});
-    expect(geometry.columns).toEqual(["shot", "description", "type", "angle", "move", "lens", "cast", "sound", "image", ACTIONS_COLUMN_KEY]);
+    expect(geometry.columns).toEqual([
+      "shot",
+      "description",
+      "type",
+      "angle",
+      "move",
+      "lens",
+      "cast",
+      "sound",
+      "image",
+      ACTIONS_COLUMN_KEY,
+    ]);
     expect(geometry.template).toBe("72px 82px minmax(391px, 1fr) 117px 133px 133px 157px 134px 92px 120px 44px");
     expect(geometry.frozenLeft).toEqual({ __rail: 0, shot: 72, description: 154 });
     expect(geometry.totalWidth).toBe(72 + 82 + 391 + 117 + 133 + 133 + 157 + 134 + 92 + 120 + 44);
