@@ -24,9 +24,9 @@ export interface Shot {
   shotlist_scene_id: string | null;
   scene_id: string | null;
   shot_number: string | null;
-  type: string;
-  angle: string;
-  movement: string;
+  type: string | null;
+  angle: string | null;
+  movement: string | null;
   camera: string | null;
   lens: string | null;
   frame_rate: string | null;

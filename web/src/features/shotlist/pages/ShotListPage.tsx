@@ -15,16 +15,20 @@ import { useMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { ManageFieldsDialog } from "../components/table/ManageFieldsDialog";
 import { ColumnSettingsPopover } from "../components/table/ColumnSettingsPopover";
 import { TableHeaderRow } from "../components/table/TableHeaderRow";
+import { ManageFieldValuesDialog } from "../components/ManageFieldValuesDialog";
 import { SceneSection } from "../components/SceneSection";
 import { VersionsPanel } from "../components/versions/VersionsPanel";
 import { UNASSIGNED, type Shot } from "../data/shotlistRows";
 import { useCustomFields } from "../data/useCustomFields";
+import { useFieldValueChanges } from "../data/useFieldValueChanges";
+import { useSavedShotFieldOptions } from "../data/useSavedShotFieldOptions";
 import { useScenes } from "../data/useScenes";
 import { useShotlistAccess } from "../data/useShotlistAccess";
 import { useShotlistShots } from "../data/useShotlistShots";
 import { useShotlistVersion } from "../data/useShotlistVersion";
 import { customColumnKey } from "../model/customFields";
 import { nextShotNumber } from "../model/shotNumbering";
+import type { FreeValueField } from "../model/shotOptionLists";
 import { SHOT_TABLE_DEFINITION } from "../model/tableDefinition";
 import { useRowServices } from "./useRowServices";
 import { useShotListTable } from "./useShotListTable";
@@ -91,7 +95,11 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       }),
     [deleteCast],
   );
-  const services = useRowServices({ projectId, canEdit, shots, fields, askDeleteShot, askRemoveCast });
+  const [valuesField, setValuesField] = useState<FreeValueField | null>(null);
+  const manageValues = useCallback((field: FreeValueField) => setValuesField(field), []);
+  const services = useRowServices({ projectId, canEdit, shots, fields, askDeleteShot, askRemoveCast, manageValues });
+  const saved = useSavedShotFieldOptions();
+  const valueChanges = useFieldValueChanges(projectId, versionId);
   const onSelect = useCallback((shotId: string, on: boolean) => {
     setSelected((current) => {
       const next = new Set(current);
@@ -240,6 +248,21 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         }
         onArchiveField={(fieldId) => archiveField.mutate(fieldId)}
       />
+      {valuesField ? (
+        <ManageFieldValuesDialog
+          open
+          onOpenChange={(open) => (open ? undefined : setValuesField(null))}
+          field={valuesField}
+          onFieldChange={setValuesField}
+          shots={shots.shots}
+          saved={saved.saved}
+          onRenameShots={(input) => valueChanges.renameValue.mutateAsync(input)}
+          onClearShots={(input) => valueChanges.clearValue.mutateAsync(input)}
+          onRenameSaved={saved.renameValue}
+          onRemoveSaved={saved.removeValue}
+          canEdit={canEdit}
+        />
+      ) : null}
       <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
     </div>
   );

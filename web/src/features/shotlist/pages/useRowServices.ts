@@ -20,6 +20,7 @@ export function useRowServices({
   fields,
   askDeleteShot,
   askRemoveCast,
+  manageValues,
 }: {
   projectId: string;
   canEdit: boolean;
@@ -27,6 +28,7 @@ export function useRowServices({
   fields: ReturnType<typeof useCustomFields>["fields"];
   askDeleteShot: (shot: Shot) => void;
   askRemoveCast: (member: CastMember) => void;
+  manageValues: (field: FreeValueField) => void;
 }): RowServices {
   const { cast, addCast } = useProjectCast(projectId);
   const castLinks = useShotCastLinks(projectId);
@@ -62,6 +64,7 @@ export function useRowServices({
       addSavedValue: (field, value) => void saved.addValue(field, value),
       removeSavedValue: (field, value) => void saved.removeValue(field, value).catch(() => undefined),
       scriptLinksOf: scriptLinks.getLinksForShot,
+      manageValues,
     };
     // The mutation objects change identity on every state change; their mutate functions do not.
     // eslint-disable-next-line react-hooks/exhaustive-deps

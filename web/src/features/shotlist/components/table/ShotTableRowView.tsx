@@ -77,6 +77,7 @@ function CellContent({ shot, columnKey, services }: { shot: Shot; columnKey: str
         savedValues={free ? (services.savedValues[optionField] ?? []) : []}
         onAddSaved={free ? (value) => services.addSavedValue(optionField, value) : undefined}
         onRemoveSaved={free ? (value) => services.removeSavedValue(optionField, value) : undefined}
+        onManageValues={free ? () => services.manageValues(optionField) : undefined}
         label={label}
         placeholder={label}
         disabled={!canEdit}

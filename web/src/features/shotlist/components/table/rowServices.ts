@@ -25,4 +25,5 @@ export interface RowServices {
   addSavedValue: (field: string, value: string) => void;
   removeSavedValue: (field: string, value: string) => void;
   scriptLinksOf: (shotId: string) => ShotScriptLink[];
+  manageValues: (field: FreeValueField) => void;
 }
