@@ -49,7 +49,7 @@ export async function changeInBatches(ids: readonly string[], write: BatchWriter
     } catch (error) {
       if (changedIds.length === 0) throw error;
       const message = error instanceof Error ? error.message : String(error);
-      throw new Error(`${message} (${shotsText(changedIds.length)} had already been updated and were left changed)`);
+      throw new Error(`${message} (${shotsText(changedIds.length)} had already been updated and were left changed)`, { cause: error });
     }
   }
   return { changedIds, count: changedIds.length };
