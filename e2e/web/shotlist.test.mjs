@@ -186,16 +186,20 @@ test('a viewer reads the values without editors, and a public link shows only it
   assert.equal(await page.getByRole('button', { name: 'Add Scene' }).count(), 0);
   await page.close();
 
-  const owner = stack.backend.client();
-  ok(await owner.auth.signInWithPassword({ email: director.email, password: director.password }));
-  const share = ok(
-    await owner
-      .from('shotlist_shares')
-      .insert({ project_id: projectId, filter_config: { filterMode: 'ext' } })
-      .select('token')
-      .single(),
-  );
-  ok(await owner.rpc('refresh_shotlist_share', { p_token: share.token, p_log: false }));
+  // The director makes an exterior-only link from the top bar's share panel.
+  const shotList = await openShotList(director, projectId);
+  await shotList.getByRole('button', { name: 'Manage team' }).click();
+  await shotList.getByRole('tab', { name: 'Share Links' }).click();
+  await shotList.getByRole('combobox', { name: 'Scenes to include' }).selectOption({ label: 'Exterior only (EXT)' });
+  await shotList.getByTitle('Public shotlist link').click();
+  let share = null;
+  for (const deadline = Date.now() + 60_000; !share?.shared_at;) {
+    share = (await admin.from('shotlist_shares').select('token, filter_config, shared_at').eq('project_id', projectId).maybeSingle()).data;
+    if (!share?.shared_at && Date.now() > deadline) assert.fail('no link was made');
+    if (!share?.shared_at) await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+  assert.deepEqual(share.filter_config, { filterMode: 'ext' });
+  await shotList.close();
 
   const guest = await stack.browser.newPage();
   await guest.goto(`${stack.site.url}/share/${share.token}`);

@@ -17,6 +17,7 @@ import { ColumnSettingsPopover } from "../components/table/ColumnSettingsPopover
 import { TableHeaderRow } from "../components/table/TableHeaderRow";
 import { ManageFieldValuesDialog } from "../components/ManageFieldValuesDialog";
 import { SceneSection } from "../components/SceneSection";
+import { useShotlistShareRegistration } from "../components/share/useShotlistShareRegistration";
 import { VersionsPanel } from "../components/versions/VersionsPanel";
 import { UNASSIGNED, type Shot } from "../data/shotlistRows";
 import { useCustomFields } from "../data/useCustomFields";
@@ -100,6 +101,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const services = useRowServices({ projectId, canEdit, shots, fields, askDeleteShot, askRemoveCast, manageValues });
   const saved = useSavedShotFieldOptions();
   const valueChanges = useFieldValueChanges(projectId, versionId);
+  useShotlistShareRegistration(projectId, versionId, scenes, canEdit);
   const onSelect = useCallback((shotId: string, on: boolean) => {
     setSelected((current) => {
       const next = new Set(current);
