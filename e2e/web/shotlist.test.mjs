@@ -127,6 +127,18 @@ test("an editor edits a shot's cells from the keyboard and every edit is stored"
     { shot_number: '1B', type: 'Wide', lens: 'Drone' },
     { shot_number: '1A', type: 'Wide', lens: 'Drone' },
   ]);
+
+  // Deleting asks first; Cancel keeps the shot.
+  const deleteAdded = async () => {
+    await added.getByRole('button', { name: 'Row actions' }).click();
+    await page.getByRole('menuitem', { name: 'Delete' }).click();
+    return page.getByRole('alertdialog', { name: 'Delete shot 1A?' });
+  };
+  await (await deleteAdded()).getByRole('button', { name: 'Cancel' }).click();
+  assert.equal((await admin.from('shots').select('id').eq('project_id', projectId)).data.length, 2);
+  await (await deleteAdded()).getByRole('button', { name: 'Delete' }).click();
+  await added.waitFor({ state: 'detached' });
+  assert.deepEqual((await admin.from('shots').select('id').eq('project_id', projectId)).data, [{ id: shotId }]);
   await page.close();
 });
 
