@@ -31,7 +31,12 @@ function withStart(start: TableViewConfig, stored: Record<string, unknown> | nul
   return { ...start, ...(stored as Partial<TableViewConfig>), viewType: typeof stored.viewType === "string" ? stored.viewType : "table" };
 }
 
-export function useTableViewConfig(projectId: string | null, surface: string, columns: readonly { key: string }[], defaultVisible: readonly string[]) {
+export function useTableViewConfig(
+  projectId: string | null,
+  surface: string,
+  columns: readonly { key: string }[],
+  defaultVisible: readonly string[],
+) {
   const { user } = useAuth();
   const client = useQueryClient();
   const sandbox = usePresetSandbox();
@@ -39,13 +44,22 @@ export function useTableViewConfig(projectId: string | null, surface: string, co
   const { preset } = useProjectPreset();
   const columnKeys = columns.map((column) => column.key).join("\n");
   const start = useMemo<TableViewConfig>(
-    () => ({ columnWidths: {}, visibleCols: [...defaultVisible], columnOrder: columnKeys ? columnKeys.split("\n") : [], customColumns: [], viewType: "table" }),
+    () => ({
+      columnWidths: {},
+      visibleCols: [...defaultVisible],
+      columnOrder: columnKeys ? columnKeys.split("\n") : [],
+      customColumns: [],
+      viewType: "table",
+    }),
     [defaultVisible, columnKeys],
   );
   const config = useMemo(() => {
     if (sandbox.isPresetSandbox) return withStart(start, plainObject(sandbox.draft.columns?.[surface]));
     if (!user || !projectId) return start;
-    return withStart(start, storedViewConfig(settings?.shotlist_toolbar_config, projectId, surface) ?? plainObject(preset?.columns?.[surface]));
+    return withStart(
+      start,
+      storedViewConfig(settings?.shotlist_toolbar_config, projectId, surface) ?? plainObject(preset?.columns?.[surface]),
+    );
   }, [sandbox, user, projectId, settings, preset, surface, start]);
 
   async function saveConfig(partial: Partial<TableViewConfig>): Promise<boolean> {

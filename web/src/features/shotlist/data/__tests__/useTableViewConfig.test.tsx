@@ -41,7 +41,15 @@ describe("the older table configuration", () => {
     expect(backend.rpc).toHaveBeenCalledWith("merge_user_preferences", {
       p_patch: {
         byProject: {
-          p1: { people: { columnWidths: { name: 240, role: null }, visibleCols: ["name"], columnOrder: ["name", "role"], customColumns: [], viewType: "cards" } },
+          p1: {
+            people: {
+              columnWidths: { name: 240, role: null },
+              visibleCols: ["name"],
+              columnOrder: ["name", "role"],
+              customColumns: [],
+              viewType: "cards",
+            },
+          },
         },
       },
     });
