@@ -9,7 +9,7 @@ import type { DocumentEditor } from "./documentSchema";
 export type SlashEntry = DefaultReactSuggestionItem & { key: string };
 
 function ownEntries(editor: DocumentEditor): SlashEntry[] {
-  const insert = (block: Parameters<typeof insertOrUpdateBlockForSlashMenu>[1]) => () => insertOrUpdateBlockForSlashMenu(editor, block);
+  const insert = (block: Parameters<DocumentEditor["insertBlocks"]>[0][number]) => () => insertOrUpdateBlockForSlashMenu(editor, block);
   return [
     {
       key: "reelmark:image",
