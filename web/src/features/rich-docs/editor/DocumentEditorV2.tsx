@@ -106,7 +106,7 @@ export default function DocumentEditorV2({ document, canEdit, guest }: DocumentR
 
   return (
     <DocumentEditorProvider value={{ projectId, documentId: document.id, guestAuth: guest ? { shareToken: guest.shareToken, guestSecret: guest.guestCookieId } : null }}>
-      <div className="flex flex-col gap-2 p-4">
+      <div className="flex min-h-0 flex-1 flex-col gap-2">
         {!readOnly && !isGuest && !online ? (
           <OfflineEditingBanner backupKept={typeof indexedDB !== "undefined"} />
         ) : status === "disconnected" ? (
@@ -118,9 +118,6 @@ export default function DocumentEditorV2({ document, canEdit, guest }: DocumentR
             Connecting…
           </p>
         ) : null}
-        <div className="flex justify-end">
-          <DocumentPresenceStack participants={presence.participants} />
-        </div>
         <DocumentSurface
           key={`${document.id}:${doc.guid}`}
           doc={doc}
@@ -134,6 +131,7 @@ export default function DocumentEditorV2({ document, canEdit, guest }: DocumentR
           projectTitle={projectTitle.data?.trim() || "Project"}
           brandData={brandData}
           handle={handle}
+          controls={<DocumentPresenceStack participants={presence.participants} />}
         />
       </div>
     </DocumentEditorProvider>

@@ -7,7 +7,7 @@ import "katex/dist/katex.min.css";
 
 import { BlockNoteView } from "@blocknote/mantine";
 import { SideMenuController, SuggestionMenuController, useCreateBlockNote } from "@blocknote/react";
-import { useCallback, useEffect, useImperativeHandle, useRef, type KeyboardEvent, type Ref } from "react";
+import { useCallback, useEffect, useImperativeHandle, useRef, type KeyboardEvent, type ReactNode, type Ref } from "react";
 import { toast } from "sonner";
 import type { Awareness } from "y-protocols/awareness";
 import type * as Y from "yjs";
@@ -26,6 +26,7 @@ import { hasScheme } from "../model/htmlSerializer";
 import { normaliseTableHtml } from "../model/pasteTables";
 import type { BrandData } from "@/features/hub/model/brandData";
 import { DOCUMENT_TABLE_SETTINGS, documentSchema } from "./documentSchema";
+import { DocumentPageFrame } from "./DocumentPageFrame";
 import { DocumentToolbar } from "./DocumentToolbar";
 import { useDocumentEditorContext } from "./DocumentEditorContext";
 import { documentSlashEntries } from "./slashMenuItems";
@@ -49,6 +50,8 @@ export interface DocumentSurfaceProps {
   brandData?: BrandData | undefined;
   onSaveStatusChange?: (saving: boolean, savedAt: Date | null) => void;
   handle: Ref<DocumentEditorHandle>;
+  /** Shown with the view controls over the page (who else is here). */
+  controls?: ReactNode;
 }
 
 export function DocumentSurface(props: DocumentSurfaceProps) {
@@ -140,6 +143,7 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
   };
 
   return (
+    <DocumentPageFrame documentId={documentId} editor={editor} controls={props.controls}>
     <div ref={page} className="rk-document-page" onKeyDown={onKeyDown} data-testid="rich-document-editor">
       <BlockNoteView
         editor={editor}
@@ -155,5 +159,6 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
         {!readOnly && <SideMenuController />}
       </BlockNoteView>
     </div>
+    </DocumentPageFrame>
   );
 }

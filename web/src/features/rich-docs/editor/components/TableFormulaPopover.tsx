@@ -5,7 +5,6 @@ import { Calculator } from "lucide-react";
 import { useEffect, useState } from "react";
 import { toast } from "sonner";
 
-import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
 import { cellLabel } from "../model/formula";
 import { cellFormula, selectionStats, setCellFormula, tableSelection, type TableSelection } from "../data/tableCells";
 import type { DocumentEditor } from "./documentSchema";
@@ -112,18 +111,20 @@ export function TableFormulaButton({ editor }: { editor: DocumentEditor }) {
     editor.focus();
   };
   return (
-    <Popover open={open} onOpenChange={setOpen} modal={false}>
-      <PopoverTrigger asChild>
+    // The kit's own popover stays inside the toolbar, so working in it keeps the toolbar open.
+    <Components.Generic.Popover.Root open={open} onOpenChange={setOpen} position="bottom-end">
+      <Components.Generic.Popover.Trigger>
         <Components.FormattingToolbar.Button
           mainTooltip="Table formula"
           label={single ? `Formula for ${cellLabel(selection.from)}` : `Calculate ${selectionStats(selection).rangeLabel}`}
           isSelected={single && cellFormula(selection.table, selection.from) !== ""}
           icon={<Calculator size={16} />}
+          onClick={() => setOpen((was) => !was)}
         />
-      </PopoverTrigger>
-      <PopoverContent align="end" sideOffset={7} className="w-72 p-3">
+      </Components.Generic.Popover.Trigger>
+      <Components.Generic.Popover.Content variant="form-popover" className="w-72 p-3">
         {single ? <FormulaForm editor={editor} selection={selection} close={close} /> : <CalculatorPanel selection={selection} />}
-      </PopoverContent>
-    </Popover>
+      </Components.Generic.Popover.Content>
+    </Components.Generic.Popover.Root>
   );
 }
