@@ -34,7 +34,10 @@ const STORED = {
         id: 'budget',
         type: 'table',
         props: {},
-        content: { type: 'tableContent', rows: [{ cells: [text('1')] }, { cells: [text('2')] }, { cells: [text('3')] }, { cells: [text('total')] }] },
+        content: {
+          type: 'tableContent',
+          rows: [{ cells: [text('1')] }, { cells: [text('2')] }, { cells: [text('3')] }, { cells: [text('total')] }],
+        },
         children: [],
       },
     ],
@@ -75,7 +78,13 @@ async function exported(page, format) {
   await page.getByRole('tab', { name: 'Export' }).click();
   await page.getByRole('combobox', { name: 'Format' }).click();
   await page.getByRole('option', { name: format }).click();
-  const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: /^Export/ }).last().click()]);
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    page
+      .getByRole('button', { name: /^Export/ })
+      .last()
+      .click(),
+  ]);
   return download.path();
 }
 
@@ -93,7 +102,10 @@ test('two members edit one document together: seeded once, live edits and presen
     await editorOf(page).getByText('Opening line of the treatment').waitFor();
     await page.getByRole('button', { name: '2 people in this document' }).waitFor();
   }
-  const { count } = await admin.from('document_yjs_states').select('seq', { count: 'exact', head: true }).eq('room', `richdoc:${documentId}`);
+  const { count } = await admin
+    .from('document_yjs_states')
+    .select('seq', { count: 'exact', head: true })
+    .eq('room', `richdoc:${documentId}`);
   assert.ok(count >= 1, 'the room was seeded');
   // Both opened a never-edited document at once; its blocks arrive once for each.
   for (const page of [ownerPage, writerPage]) assert.equal(await editorOf(page).getByText('Opening line of the treatment').count(), 1);
@@ -130,12 +142,14 @@ test('two members edit one document together: seeded once, live edits and presen
 
   const docx = await JSZip.loadAsync(await readFile(await exported(ownerPage, 'Export as Word (.docx)')));
   const words = (await docx.file('word/document.xml').async('string')).replace(/<[^>]+>/g, '');
-  for (const part of ['Opening line of the treatment', 'Scene two happens at dawn', 'Writer adds the pier', 'E = mc^2']) assert.ok(words.includes(part), part);
+  for (const part of ['Opening line of the treatment', 'Scene two happens at dawn', 'Writer adds the pier', 'E = mc^2'])
+    assert.ok(words.includes(part), part);
   assert.ok(words.includes('6'), 'the formula result');
 
   const pdfPath = await exported(ownerPage, 'Export as PDF');
   const { stdout } = await run('pdftotext', ['-layout', pdfPath, '-']);
-  for (const part of ['Opening line of the treatment', 'Writer adds the pier', 'Treatment', 'youtu.be']) assert.ok(stdout.includes(part), part);
+  for (const part of ['Opening line of the treatment', 'Writer adds the pier', 'Treatment', 'youtu.be'])
+    assert.ok(stdout.includes(part), part);
 
   await Promise.all([ownerPage.close(), writerPage.close()]);
 });

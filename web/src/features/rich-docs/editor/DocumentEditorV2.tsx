@@ -65,7 +65,10 @@ export default function DocumentEditorV2({ document, canEdit, guest }: DocumentR
   });
 
   const local = presence.localParticipant;
-  const identity = useMemo(() => (isGuest && local ? { name: local.name, color: local.color } : getUserIdentity(user)), [isGuest, local, user]);
+  const identity = useMemo(
+    () => (isGuest && local ? { name: local.name, color: local.color } : getUserIdentity(user)),
+    [isGuest, local, user],
+  );
 
   const projectId = document.project_id || null;
   const projectTitle = useQuery({
@@ -105,7 +108,13 @@ export default function DocumentEditorV2({ document, canEdit, guest }: DocumentR
   if (!room || !doc) return <p className="p-6 text-sm">Loading document…</p>;
 
   return (
-    <DocumentEditorProvider value={{ projectId, documentId: document.id, guestAuth: guest ? { shareToken: guest.shareToken, guestSecret: guest.guestCookieId } : null }}>
+    <DocumentEditorProvider
+      value={{
+        projectId,
+        documentId: document.id,
+        guestAuth: guest ? { shareToken: guest.shareToken, guestSecret: guest.guestCookieId } : null,
+      }}
+    >
       <div className="flex min-h-0 flex-1 flex-col gap-2">
         {!readOnly && !isGuest && !online ? (
           <OfflineEditingBanner backupKept={typeof indexedDB !== "undefined"} />

@@ -8,7 +8,15 @@ import type { DocumentEditor } from "./documentSchema";
 
 const blockElement = (root: HTMLElement, id: string) => root.querySelector<HTMLElement>(`[data-id="${CSS.escape(id)}"]`);
 
-export function DocumentOutlineRail({ editor, container, geometry }: { editor: DocumentEditor; container: HTMLElement | null; geometry: string }) {
+export function DocumentOutlineRail({
+  editor,
+  container,
+  geometry,
+}: {
+  editor: DocumentEditor;
+  container: HTMLElement | null;
+  geometry: string;
+}) {
   const [entries, setEntries] = useState<OutlineEntry[]>(() => outlineEntries(editor.document as unknown as DocumentBlock[]));
   const [active, setActive] = useState(-1);
   const latest = useRef(entries);
@@ -29,7 +37,9 @@ export function DocumentOutlineRail({ editor, container, geometry }: { editor: D
     const measure = () => {
       frame = 0;
       const top = container.getBoundingClientRect().top;
-      const tops = latest.current.map((entry) => blockElement(container, entry.id)?.getBoundingClientRect().top ?? Number.POSITIVE_INFINITY);
+      const tops = latest.current.map(
+        (entry) => blockElement(container, entry.id)?.getBoundingClientRect().top ?? Number.POSITIVE_INFINITY,
+      );
       setActive(activeEntry(tops, container.scrollTop, container.scrollHeight - container.clientHeight, top));
     };
     const schedule = () => {
@@ -57,7 +67,10 @@ export function DocumentOutlineRail({ editor, container, geometry }: { editor: D
 
   if (entries.length === 0) return null;
   return (
-    <nav aria-label="Table of contents" className="rk-outline-rail absolute top-[15%] right-1 hidden h-[70%] w-[33px] flex-col justify-center gap-1 md:flex">
+    <nav
+      aria-label="Table of contents"
+      className="rk-outline-rail absolute top-[15%] right-1 hidden h-[70%] w-[33px] flex-col justify-center gap-1 md:flex"
+    >
       {entries.map((entry, index) => (
         <button
           key={entry.id}
@@ -72,7 +85,12 @@ export function DocumentOutlineRail({ editor, container, geometry }: { editor: D
             className="block h-0.5 rounded-full transition-[width] motion-reduce:transition-none"
             style={{
               width: index === active ? 33 : 12,
-              background: index === active ? "var(--color-brand-kodak)" : index < active ? "var(--text-sec)" : "color-mix(in srgb, var(--text-pri) 30%, transparent)",
+              background:
+                index === active
+                  ? "var(--color-brand-kodak)"
+                  : index < active
+                    ? "var(--text-sec)"
+                    : "color-mix(in srgb, var(--text-pri) 30%, transparent)",
             }}
           />
         </button>

@@ -2,7 +2,8 @@
 // display by default, the view controls over it and the outline rail beside it. Ctrl or Command
 // with the wheel, and a two-finger pinch, zoom too.
 import { useEffect, useRef, useState, type ReactNode } from "react";
-import { Minus, Plus } from "lucide-react";
+import Minus from "lucide-react/icons/minus";
+import Plus from "lucide-react/icons/plus";
 
 import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
 import { useDocumentPageMode } from "../data/useDocumentPageMode";
@@ -32,7 +33,17 @@ function useAvailableWidth(container: HTMLElement | null): number | null {
   return width;
 }
 
-export function DocumentPageFrame({ documentId, editor, controls, children }: { documentId: string; editor: DocumentEditor; controls: ReactNode; children: ReactNode }) {
+export function DocumentPageFrame({
+  documentId,
+  editor,
+  controls,
+  children,
+}: {
+  documentId: string;
+  editor: DocumentEditor;
+  controls: ReactNode;
+  children: ReactNode;
+}) {
   const [container, setContainer] = useState<HTMLDivElement | null>(null);
   const { pageMode, setPageMode } = useDocumentPageMode(documentId);
   const [explicit, setZoom] = useDocumentZoom(documentId);
@@ -84,13 +95,30 @@ export function DocumentPageFrame({ documentId, editor, controls, children }: { 
       <div className="absolute top-2 right-10 z-10 flex items-center gap-2">
         {controls}
         <div role="group" aria-label="Zoom" className="rk-floating flex h-9 items-center rounded-[18px] px-1">
-          <button type="button" aria-label="Zoom out" className="size-7" disabled={!canZoomOut(zoom, pageMode)} onClick={() => setZoom(zoomOutStep(zoom))}>
+          <button
+            type="button"
+            aria-label="Zoom out"
+            className="size-7"
+            disabled={!canZoomOut(zoom, pageMode)}
+            onClick={() => setZoom(zoomOutStep(zoom))}
+          >
             <Minus size={14} className="mx-auto" />
           </button>
-          <button type="button" aria-label="Reset zoom to fit this display" className="w-12 text-xs tabular-nums" onClick={() => setZoom(null)}>
+          <button
+            type="button"
+            aria-label="Reset zoom to fit this display"
+            className="w-12 text-xs tabular-nums"
+            onClick={() => setZoom(null)}
+          >
             {`${Math.round(zoom * 100)}%`}
           </button>
-          <button type="button" aria-label="Zoom in" className="size-7" disabled={!canZoomIn(zoom)} onClick={() => setZoom(zoomInStep(zoom))}>
+          <button
+            type="button"
+            aria-label="Zoom in"
+            className="size-7"
+            disabled={!canZoomIn(zoom)}
+            onClick={() => setZoom(zoomInStep(zoom))}
+          >
             <Plus size={14} className="mx-auto" />
           </button>
         </div>

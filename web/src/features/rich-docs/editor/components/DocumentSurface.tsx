@@ -4,6 +4,7 @@
 import "@blocknote/core/fonts/inter.css";
 import "@blocknote/mantine/style.css";
 import "katex/dist/katex.min.css";
+import "./documentEditor.css";
 
 import { BlockNoteView } from "@blocknote/mantine";
 import { SideMenuController, SuggestionMenuController, useCreateBlockNote } from "@blocknote/react";
@@ -17,6 +18,7 @@ import { uploadRichDocumentAsset } from "@/lib/storage/documentFiles";
 import { exportDocumentDocx } from "../data/exportDocx";
 import { exportDocumentHtml, UNTITLED_DOCUMENT } from "../data/exportPdf";
 import { installFormulaRecalculation } from "../data/formulaRecalculation";
+import { offerPastedFormula } from "../data/pastedFormula";
 import { DOCUMENT_FRAGMENT } from "../data/seedRoom";
 import { getSignedUrl } from "../data/signedUrls";
 import { useDocumentSaving } from "../data/useDocumentSaving";
@@ -25,7 +27,7 @@ import type { DocumentBlock } from "../model/documentContent";
 import { hasScheme } from "../model/htmlSerializer";
 import { normaliseTableHtml } from "../model/pasteTables";
 import type { BrandData } from "@/features/hub/model/brandData";
-import { DOCUMENT_TABLE_SETTINGS, documentSchema } from "./documentSchema";
+import { DOCUMENT_TABLE_SETTINGS, documentSchema, type DocumentEditor } from "./documentSchema";
 import { DocumentPageFrame } from "./DocumentPageFrame";
 import { DocumentToolbar } from "./DocumentToolbar";
 import { useDocumentEditorContext } from "./DocumentEditorContext";
@@ -74,6 +76,7 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
       uploadFile: (file: File) => uploadRichDocumentAsset(projectId, documentId, file),
       resolveFileUrl: async (url: string) => (hasScheme(url) ? url : getSignedUrl(url)),
       pasteHandler: ({ event, editor: target, defaultPasteHandler }) => {
+        offerPastedFormula(target as DocumentEditor, event.clipboardData);
         const html = event.clipboardData?.getData("text/html");
         const rewritten = html ? normaliseTableHtml(html) : null;
         if (rewritten === null) return defaultPasteHandler();
@@ -144,21 +147,21 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
 
   return (
     <DocumentPageFrame documentId={documentId} editor={editor} controls={props.controls}>
-    <div ref={page} className="rk-document-page" onKeyDown={onKeyDown} data-testid="rich-document-editor">
-      <BlockNoteView
-        editor={editor}
-        editable={!readOnly}
-        theme={theme}
-        data-color-scheme={theme}
-        formattingToolbar={false}
-        slashMenu={false}
-        sideMenu={false}
-      >
-        {!readOnly && <DocumentToolbar editor={editor} />}
-        {!readOnly && <SuggestionMenuController triggerCharacter="/" getItems={async (query) => documentSlashEntries(editor, query)} />}
-        {!readOnly && <SideMenuController />}
-      </BlockNoteView>
-    </div>
+      <div ref={page} className="rk-document-page" onKeyDown={onKeyDown} data-testid="rich-document-editor">
+        <BlockNoteView
+          editor={editor}
+          editable={!readOnly}
+          theme={theme}
+          data-color-scheme={theme}
+          formattingToolbar={false}
+          slashMenu={false}
+          sideMenu={false}
+        >
+          {!readOnly && <DocumentToolbar editor={editor} />}
+          {!readOnly && <SuggestionMenuController triggerCharacter="/" getItems={async (query) => documentSlashEntries(editor, query)} />}
+          {!readOnly && <SideMenuController />}
+        </BlockNoteView>
+      </div>
     </DocumentPageFrame>
   );
 }

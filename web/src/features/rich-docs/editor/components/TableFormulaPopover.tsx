@@ -1,7 +1,7 @@
 // The selection toolbar's table formula control: one cell gets a formula editor, several cells a
 // calculator whose results copy the matching formula.
 import { useComponentsContext } from "@blocknote/react";
-import { Calculator } from "lucide-react";
+import Calculator from "lucide-react/icons/calculator";
 import { useEffect, useState } from "react";
 import { toast } from "sonner";
 
@@ -55,7 +55,11 @@ function FormulaForm({ editor, selection, close }: { editor: DocumentEditor; sel
             Clear
           </button>
         )}
-        <button type="submit" className="rounded bg-[var(--accent)] px-2 py-1 text-sm text-[var(--accent-text)]" disabled={text.replace(/^\s*=/, "").trim() === ""}>
+        <button
+          type="submit"
+          className="rounded bg-[var(--accent)] px-2 py-1 text-sm text-[var(--accent-text)]"
+          disabled={text.replace(/^\s*=/, "").trim() === ""}
+        >
           Calculate
         </button>
       </div>
@@ -81,7 +85,12 @@ function CalculatorPanel({ selection }: { selection: TableSelection }) {
       <ul aria-label="Selected cell calculations" className="flex flex-col gap-1">
         {results.map(([label, fn, value]) => (
           <li key={fn}>
-            <button type="button" title={`Copy ${fn} formula`} className="flex w-full justify-between gap-4 rounded px-2 py-1 hover:bg-[var(--bg-hover)]" onClick={() => void copyFormula(`=${fn}(${range})`)}>
+            <button
+              type="button"
+              title={`Copy ${fn} formula`}
+              className="flex w-full justify-between gap-4 rounded px-2 py-1 hover:bg-[var(--bg-hover)]"
+              onClick={() => void copyFormula(`=${fn}(${range})`)}
+            >
               <span>{label}</span>
               <span className="tabular-nums">{value}</span>
             </button>

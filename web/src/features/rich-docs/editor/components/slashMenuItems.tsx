@@ -1,15 +1,26 @@
 // The slash menu's entries: the kit's, without its image entry, and the document's own blocks.
 import { insertOrUpdateBlockForSlashMenu } from "@blocknote/core";
 import { getDefaultReactSlashMenuItems, type DefaultReactSuggestionItem } from "@blocknote/react";
-import { Image, Link2, ListCollapse, MessageSquareWarning, Sigma } from "lucide-react";
+import Image from "lucide-react/icons/image";
+import Link2 from "lucide-react/icons/link-2";
+import ListCollapse from "lucide-react/icons/list-collapse";
+import MessageSquareWarning from "lucide-react/icons/message-square-warning";
+import Sigma from "lucide-react/icons/sigma";
 
+import { markFreshBlocks } from "./blocks/freshBlocks";
 import { orderSlashEntries, slashGroupOf } from "../model/slashMenuOrder";
 import type { DocumentEditor } from "./documentSchema";
 
 export type SlashEntry = DefaultReactSuggestionItem & { key: string };
 
 function ownEntries(editor: DocumentEditor): SlashEntry[] {
-  const insert = (block: Parameters<DocumentEditor["insertBlocks"]>[0][number]) => () => insertOrUpdateBlockForSlashMenu(editor, block);
+  // The block is marked before it exists: it may render during the insertion itself. It either
+  // replaces the block at the cursor (keeping that id) or is inserted with the id given here.
+  const insert = (block: Parameters<DocumentEditor["insertBlocks"]>[0][number]) => () => {
+    const id = crypto.randomUUID();
+    markFreshBlocks([id, editor.getTextCursorPosition().block.id]);
+    insertOrUpdateBlockForSlashMenu(editor, { ...block, id });
+  };
   return [
     {
       key: "reelmark:image",

@@ -25,7 +25,11 @@ function runs(docx: Docx, content: readonly InlineItem[] | undefined, inherited:
   const textRuns = (item: InlineText) => {
     const styles = item.styles ?? {};
     let text = item.text ?? "";
-    if (styles.bulletedLines) text = text.split("\n").map((line) => (line.trim() ? `• ${line}` : line)).join("\n");
+    if (styles.bulletedLines)
+      text = text
+        .split("\n")
+        .map((line) => (line.trim() ? `• ${line}` : line))
+        .join("\n");
     const colour = docxColour(styles.textColor) ?? inherited.colour ?? undefined;
     const fill = docxColour(styles.backgroundColor);
     text.split("\n").forEach((line, index) =>
@@ -74,7 +78,10 @@ function blockChildren(docx: Docx, blocks: readonly DocumentBlock[], level: numb
         break;
       case "heading": {
         const depth = Math.min(3, Math.max(1, Number(props.level) || 1));
-        para({ heading: [docx.HeadingLevel.HEADING_1, docx.HeadingLevel.HEADING_2, docx.HeadingLevel.HEADING_3][depth - 1], children: runs(docx, content) });
+        para({
+          heading: [docx.HeadingLevel.HEADING_1, docx.HeadingLevel.HEADING_2, docx.HeadingLevel.HEADING_3][depth - 1],
+          children: runs(docx, content),
+        });
         break;
       }
       case "bulletListItem":
@@ -104,7 +111,11 @@ function blockChildren(docx: Docx, blocks: readonly DocumentBlock[], level: numb
                         columnSpan: (cell.props.colspan ?? 1) > 1 ? cell.props.colspan : undefined,
                         rowSpan: (cell.props.rowspan ?? 1) > 1 ? cell.props.rowspan : undefined,
                         shading: fill ? { type: docx.ShadingType.CLEAR, color: "auto", fill } : undefined,
-                        children: [new docx.Paragraph({ children: runs(docx, cell.content, { colour: docxColour(cell.props.textColor), bold: header }) })],
+                        children: [
+                          new docx.Paragraph({
+                            children: runs(docx, cell.content, { colour: docxColour(cell.props.textColor), bold: header }),
+                          }),
+                        ],
                       });
                     }),
                   }),
@@ -123,7 +134,8 @@ function blockChildren(docx: Docx, blocks: readonly DocumentBlock[], level: numb
         const http = /^https?:/i.test(url) ? url : "";
         const name = block.type === "reelmark-image" ? str(props.alt) || str(props.storagePath) : str(props.name) || http || "untitled";
         if (!(url || str(props.name) || str(props.caption) || str(props.storagePath) || str(props.alt))) break;
-        const centred = (text: string) => para({ alignment: docx.AlignmentType.CENTER, children: [new docx.TextRun({ text, italics: true })] });
+        const centred = (text: string) =>
+          para({ alignment: docx.AlignmentType.CENTER, children: [new docx.TextRun({ text, italics: true })] });
         centred(`[${kind}: ${name}]`);
         if (http && http !== name) centred(http);
         if (str(props.caption)) centred(str(props.caption));

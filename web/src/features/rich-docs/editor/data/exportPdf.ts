@@ -66,4 +66,3 @@ export async function exportDocumentHtml(blocks: readonly DocumentBlock[], optio
   });
   return { success: result.success };
 }
-

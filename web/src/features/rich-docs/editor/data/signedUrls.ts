@@ -32,17 +32,20 @@ function sign(path: string): Promise<string> {
 function schedule(path: string, entry: Entry, delay: number): void {
   clearTimeout(entry.timer);
   if (!subscribers.get(path)?.size) return;
-  entry.timer = setTimeout(() => {
-    sign(path).then(
-      (url) => {
-        const fresh: Entry = { url, refreshAt: Date.now() + LIFETIME_S * 1000 - RENEW_BEFORE_MS };
-        entries.set(path, fresh);
-        for (const listener of subscribers.get(path) ?? []) listener(url);
-        schedule(path, fresh, fresh.refreshAt - Date.now());
-      },
-      () => schedule(path, entry, RETRY_MS),
-    );
-  }, Math.max(0, delay));
+  entry.timer = setTimeout(
+    () => {
+      sign(path).then(
+        (url) => {
+          const fresh: Entry = { url, refreshAt: Date.now() + LIFETIME_S * 1000 - RENEW_BEFORE_MS };
+          entries.set(path, fresh);
+          for (const listener of subscribers.get(path) ?? []) listener(url);
+          schedule(path, fresh, fresh.refreshAt - Date.now());
+        },
+        () => schedule(path, entry, RETRY_MS),
+      );
+    },
+    Math.max(0, delay),
+  );
 }
 
 export async function getSignedUrl(path: string): Promise<string> {

@@ -36,7 +36,12 @@ function addressOf(table: TableContent, ref: CellRef): CellAddress | null {
 
 /** The cells the selection covers, when it lies in one table. */
 export function tableSelection(editor: DocumentEditor): TableSelection | null {
-  const selection = editor.prosemirrorState.selection as { $from: ResolvedPos; $to: ResolvedPos; $anchorCell?: ResolvedPos; $headCell?: ResolvedPos };
+  const selection = editor.prosemirrorState.selection as {
+    $from: ResolvedPos;
+    $to: ResolvedPos;
+    $anchorCell?: ResolvedPos;
+    $headCell?: ResolvedPos;
+  };
   const anchor = cellRefAt(selection.$anchorCell ? editor.prosemirrorState.doc.resolve(selection.$anchorCell.pos + 1) : selection.$from);
   const head = cellRefAt(selection.$headCell ? editor.prosemirrorState.doc.resolve(selection.$headCell.pos + 1) : selection.$to);
   if (!anchor || !head || anchor.blockId !== head.blockId) return null;
@@ -67,7 +72,11 @@ export function cellFormula(table: TableContent, at: CellAddress): string {
 }
 
 /** Sets (or, for blank text, clears) the formula of the cell at a logical position. */
-export function setCellFormula(editor: DocumentEditor, { blockId, row, col }: { blockId: string; row: number; col: number }, text: string): void {
+export function setCellFormula(
+  editor: DocumentEditor,
+  { blockId, row, col }: { blockId: string; row: number; col: number },
+  text: string,
+): void {
   const block = editor.getBlock(blockId) as DocumentBlock | undefined;
   if (block?.type !== "table") return;
   const table = structuredClone(block.content as TableContent);

@@ -25,7 +25,15 @@ export interface DocumentSavingInput {
   onSaveStatusChange?: (saving: boolean, savedAt: Date | null) => void;
 }
 
-export function useDocumentSaving({ editor, doc, documentId, projectId, enabled, pageElement, onSaveStatusChange }: DocumentSavingInput): SnapshotSaver | null {
+export function useDocumentSaving({
+  editor,
+  doc,
+  documentId,
+  projectId,
+  enabled,
+  pageElement,
+  onSaveStatusChange,
+}: DocumentSavingInput): SnapshotSaver | null {
   const saver = useMemo(
     () =>
       enabled

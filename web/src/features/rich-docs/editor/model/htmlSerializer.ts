@@ -36,7 +36,8 @@ export function storagePathsOf(blocks: readonly DocumentBlock[]): string[] {
     for (const block of list) {
       const props = block.props ?? {};
       if (block.type === "reelmark-image" && str(props.storagePath)) paths.add(str(props.storagePath));
-      if (["image", "video", "audio", "file"].includes(block.type) && str(props.url) && !hasScheme(str(props.url))) paths.add(str(props.url));
+      if (["image", "video", "audio", "file"].includes(block.type) && str(props.url) && !hasScheme(str(props.url)))
+        paths.add(str(props.url));
       if (block.children) visit(block.children);
     }
   };
@@ -166,7 +167,8 @@ function blockHtml(block: DocumentBlock, context: SerialiserContext): string {
       return isTableContent(block.content) ? tableHtml(block, block.content) : "";
     case "image": {
       const url = str(props.url);
-      const source = /^data:image\//i.test(url) || context.publicImageUrls.has(url) ? url : hasScheme(url) ? "" : (context.signedUrls.get(url) ?? "");
+      const source =
+        /^data:image\//i.test(url) || context.publicImageUrls.has(url) ? url : hasScheme(url) ? "" : (context.signedUrls.get(url) ?? "");
       const caption = str(props.caption) ? `<figcaption class="rk-image__caption">${escapeHtml(str(props.caption))}</figcaption>` : "";
       const picture = source ? `<img src="${escapeHtml(source)}" alt="">` : `<div class="rk-image__missing">Image unavailable</div>`;
       return `<figure class="rk-image"${id}>${picture}${caption}</figure>`;
@@ -204,7 +206,9 @@ function blockHtml(block: DocumentBlock, context: SerialiserContext): string {
       const parsed = parseEmbedUrl(url);
       const favicon = parsed ? `<img class="rk-embed__favicon" src="${escapeHtml(faviconUrl(parsed.hostname))}" alt="">` : "";
       const title = str(props.title) || url;
-      const link = parsed ? `<a class="rk-embed__title" href="${escapeHtml(parsed.toString())}">${escapeHtml(title)}</a>` : `<span class="rk-embed__title">${escapeHtml(title)}</span>`;
+      const link = parsed
+        ? `<a class="rk-embed__title" href="${escapeHtml(parsed.toString())}">${escapeHtml(title)}</a>`
+        : `<span class="rk-embed__title">${escapeHtml(title)}</span>`;
       return `<div class="rk-embed"${id}>${favicon}<div class="rk-embed__body">${link}<p class="rk-embed__url">${escapeHtml(url)}</p></div></div>`;
     }
     default:
@@ -227,7 +231,7 @@ const LIST_OF: Record<string, "ul" | "ol"> = { bulletListItem: "ul", checkListIt
 
 export function blocksHtml(blocks: readonly DocumentBlock[], context: SerialiserContext): string {
   const parts: string[] = [];
-  for (let i = 0; i < blocks.length; ) {
+  for (let i = 0; i < blocks.length;) {
     const block = blocks[i]!;
     const list = LIST_OF[block.type];
     if (list) {

@@ -3,7 +3,17 @@
 export const SLASH_GROUPS = ["Headings", "Basic Blocks", "Advanced", "Media", "Reelmark"] as const;
 
 const PREFERRED: Record<(typeof SLASH_GROUPS)[number], readonly string[]> = {
-  Headings: ["heading", "heading_2", "heading_3", "heading_4", "heading_5", "heading_6", "toggle_heading", "toggle_heading_2", "toggle_heading_3"],
+  Headings: [
+    "heading",
+    "heading_2",
+    "heading_3",
+    "heading_4",
+    "heading_5",
+    "heading_6",
+    "toggle_heading",
+    "toggle_heading_2",
+    "toggle_heading_3",
+  ],
   "Basic Blocks": ["paragraph", "quote", "toggle_list", "bullet_list", "numbered_list", "check_list", "code_block", "divider"],
   Advanced: ["table"],
   Media: ["reelmark:image", "video", "audio", "file"],
@@ -21,7 +31,10 @@ function placeOf(key: string): { group: number; rank: number } {
     const rank = PREFERRED[name].indexOf(key);
     if (rank >= 0) return { group, rank };
   }
-  return { group: key.startsWith("reelmark:") ? SLASH_GROUPS.indexOf("Reelmark") : SLASH_GROUPS.indexOf("Advanced"), rank: Number.MAX_SAFE_INTEGER };
+  return {
+    group: key.startsWith("reelmark:") ? SLASH_GROUPS.indexOf("Reelmark") : SLASH_GROUPS.indexOf("Advanced"),
+    rank: Number.MAX_SAFE_INTEGER,
+  };
 }
 
 export const slashGroupOf = (key: string) => SLASH_GROUPS[placeOf(key).group]!;

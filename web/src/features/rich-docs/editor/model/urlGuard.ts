@@ -69,7 +69,11 @@ export function assertPublicHttpUrl(text: string): URL {
     throw new SsrfError("invalid url");
   }
   if (url.protocol !== "http:" && url.protocol !== "https:") throw new SsrfError("only http and https urls are allowed");
-  const host = url.hostname.trim().toLowerCase().replace(/^\[|\]$/g, "").replace(/\.$/, "");
+  const host = url.hostname
+    .trim()
+    .toLowerCase()
+    .replace(/^\[|\]$/g, "")
+    .replace(/\.$/, "");
   const v4 = ipv4Parts(host);
   const v6 = host.includes(":") ? ipv6Groups(host) : null;
   const blocked =

@@ -1,6 +1,10 @@
 // A highlighted box of text with an icon for its kind; editors cycle the kind with the icon.
 import { createReactBlockSpec } from "@blocknote/react";
-import { CircleCheck, Info, NotebookPen, TriangleAlert, type LucideIcon } from "lucide-react";
+import CircleCheck from "lucide-react/icons/circle-check";
+import Info from "lucide-react/icons/info";
+import NotebookPen from "lucide-react/icons/notebook-pen";
+import TriangleAlert from "lucide-react/icons/triangle-alert";
+import type { LucideIcon } from "lucide-react";
 
 const VARIANTS = ["info", "warning", "success", "note"] as const;
 type Variant = (typeof VARIANTS)[number];

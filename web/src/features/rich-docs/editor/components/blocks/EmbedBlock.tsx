@@ -4,6 +4,7 @@ import { createReactBlockSpec } from "@blocknote/react";
 import { useState, type KeyboardEvent } from "react";
 
 import { embedProviderFor, faviconUrl, parseEmbedUrl } from "../../model/embedProviders";
+import { takeFreshBlock } from "./freshBlocks";
 
 const MODES = ["link", "preview", "full"] as const;
 type Mode = (typeof MODES)[number];
@@ -13,13 +14,18 @@ const LINK = { target: "_blank", rel: "noreferrer noopener" } as const;
 export const createEmbedBlock = createReactBlockSpec(
   {
     type: "embed",
-    propSchema: { url: { default: "" }, displayMode: { default: "preview", values: MODES }, title: { default: "" }, description: { default: "" } },
+    propSchema: {
+      url: { default: "" },
+      displayMode: { default: "preview", values: MODES },
+      title: { default: "" },
+      description: { default: "" },
+    },
     content: "none",
   },
   {
     render: function EmbedView({ block, editor }) {
       const editable = editor.isEditable;
-      const [editing, setEditing] = useState(editable && block.props.url === "");
+      const [editing, setEditing] = useState(() => takeFreshBlock(block.id) && editable && block.props.url === "");
       const [draft, setDraft] = useState(block.props.url);
       const url = parseEmbedUrl(block.props.url);
       const provider = embedProviderFor(url);
@@ -48,7 +54,11 @@ export const createEmbedBlock = createReactBlockSpec(
       };
       const advance = (label: string) =>
         editable && (
-          <button type="button" className="rounded border border-[var(--border)] px-2 py-0.5 text-xs" onClick={() => editor.updateBlock(block, { props: { displayMode: nextMode(mode) } })}>
+          <button
+            type="button"
+            className="rounded border border-[var(--border)] px-2 py-0.5 text-xs"
+            onClick={() => editor.updateBlock(block, { props: { displayMode: nextMode(mode) } })}
+          >
             {label}
           </button>
         );
@@ -70,7 +80,13 @@ export const createEmbedBlock = createReactBlockSpec(
       }
       if (!url) {
         return (
-          <button type="button" contentEditable={false} className="text-[var(--text-sec)]" disabled={!editable} onClick={() => setEditing(true)}>
+          <button
+            type="button"
+            contentEditable={false}
+            className="text-[var(--text-sec)]"
+            disabled={!editable}
+            onClick={() => setEditing(true)}
+          >
             {editable ? " Add a URL" : " No URL"}
           </button>
         );

@@ -1,10 +1,11 @@
 // A display equation written in LaTeX: typeset when shown, a text area while editing. Leaving
 // the block, Escape and Ctrl or Command with Enter all keep what was typed.
 import { createReactBlockSpec } from "@blocknote/react";
-import { Sigma } from "lucide-react";
+import Sigma from "lucide-react/icons/sigma";
 import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from "react";
 
 import { renderLatex } from "../../model/math";
+import { takeFreshBlock } from "./freshBlocks";
 
 function Typeset({ latex }: { latex: string }) {
   const html = useMemo(() => {
@@ -24,7 +25,7 @@ export const createMathBlock = createReactBlockSpec(
     render: function MathView({ block, editor }) {
       const latex = block.props.latex;
       const editable = editor.isEditable;
-      const [editing, setEditing] = useState(editable && latex === "");
+      const [editing, setEditing] = useState(() => takeFreshBlock(block.id) && editable && latex === "");
       const [draft, setDraft] = useState(latex);
       const area = useRef<HTMLTextAreaElement>(null);
 
@@ -74,7 +75,13 @@ export const createMathBlock = createReactBlockSpec(
       }
       if (!latex) {
         return (
-          <button type="button" className="w-full py-2 text-left text-[var(--text-sec)]" contentEditable={false} onClick={begin} disabled={!editable}>
+          <button
+            type="button"
+            className="w-full py-2 text-left text-[var(--text-sec)]"
+            contentEditable={false}
+            onClick={begin}
+            disabled={!editable}
+          >
             {editable ? " Click to add equation" : " Empty equation"}
           </button>
         );

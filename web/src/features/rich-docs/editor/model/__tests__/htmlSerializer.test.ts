@@ -19,26 +19,74 @@ describe("blocksHtml", () => {
   it.each<[string, DocumentBlock[], string]>([
     ["an empty paragraph holds a no-break space", [p()], "<p>&nbsp;</p>"],
     ["text is escaped", [p(text(`<b>"x" & 'y'</b>`))], "<p>&lt;b&gt;&quot;x&quot; &amp; &#39;y&#39;&lt;/b&gt;</p>"],
-    ["styles nest code innermost", [p(text("x", { bold: true, code: true, strike: true }))], "<p><s><strong><code>x</code></strong></s></p>"],
+    [
+      "styles nest code innermost",
+      [p(text("x", { bold: true, code: true, strike: true }))],
+      "<p><s><strong><code>x</code></strong></s></p>",
+    ],
     ["an rgb colour is kept", [p(text("x", { textColor: "rgb(12, 34, 56)" }))], '<p><span style="color:rgb(12, 34, 56)">x</span></p>'],
     ["a colour with markup is dropped", [p(text("x", { textColor: 'red" onload="x' }))], "<p>x</p>"],
-    ["an http link is kept", [p({ type: "link", href: "https://a.test/?q=1&r=2", content: [text("a")] })], '<p><a href="https://a.test/?q=1&amp;r=2">a</a></p>'],
+    [
+      "an http link is kept",
+      [p({ type: "link", href: "https://a.test/?q=1&r=2", content: [text("a")] })],
+      '<p><a href="https://a.test/?q=1&amp;r=2">a</a></p>',
+    ],
     ["a javascript link loses its address", [p({ type: "link", href: "javascript:alert(1)", content: [text("a")] })], "<p>a</p>"],
-    ["a javascript link hidden by white space too", [p({ type: "link", href: " java\tscript:alert(1)", content: [text("a")] })], "<p>a</p>"],
-    ["dot points prefix each line", [p(text("one\ntwo", { bulletedLines: true }))], '<p><span class="rk-bulleted-line">• one</span><br><span class="rk-bulleted-line">• two</span></p>'],
+    [
+      "a javascript link hidden by white space too",
+      [p({ type: "link", href: " java\tscript:alert(1)", content: [text("a")] })],
+      "<p>a</p>",
+    ],
+    [
+      "dot points prefix each line",
+      [p(text("one\ntwo", { bulletedLines: true }))],
+      '<p><span class="rk-bulleted-line">• one</span><br><span class="rk-bulleted-line">• two</span></p>',
+    ],
     ["a formula shows its error before its result", [p({ type: "tableFormula", props: { result: "3", error: "#REF!" } })], "<p>#REF!</p>"],
     ["a heading of level 5 stays an h5", [{ type: "heading", props: { level: 5 }, content: [text("H")] }], "<h5>H</h5>"],
     ["an invalid level is 1", [{ type: "heading", props: { level: 9.5 }, content: [text("H")] }], "<h1>H</h1>"],
-    ["a private-network image is unavailable", [{ type: "image", props: { url: "http://10.0.0.1/a.png" } }], '<figure class="rk-image"><div class="rk-image__missing">Image unavailable</div></figure>'],
-    ["a data image is kept", [{ type: "image", props: { url: "data:image/png;base64,AAAA" } }], '<figure class="rk-image"><img src="data:image/png;base64,AAAA" alt=""></figure>'],
-    ["a guarded external image is kept", [{ type: "image", props: { url: "https://images.example.com/ok.png" } }], '<figure class="rk-image"><img src="https://images.example.com/ok.png" alt=""></figure>'],
-    ["a stored image is signed and sized", [{ type: "reelmark-image", props: { storagePath: "org/documents/doc-1/a.png", alt: "A", widthPct: 10 } }], '<figure class="rk-image"><img src="https://backend.test/sign/a.png?token=t" alt="A" style="width:20%"></figure>'],
-    ["an unsigned stored image is pending", [{ type: "reelmark-image", props: { storagePath: "x/y.png" } }], '<figure class="rk-image"><div class="rk-image__missing">Image upload pending</div></figure>'],
+    [
+      "a private-network image is unavailable",
+      [{ type: "image", props: { url: "http://10.0.0.1/a.png" } }],
+      '<figure class="rk-image"><div class="rk-image__missing">Image unavailable</div></figure>',
+    ],
+    [
+      "a data image is kept",
+      [{ type: "image", props: { url: "data:image/png;base64,AAAA" } }],
+      '<figure class="rk-image"><img src="data:image/png;base64,AAAA" alt=""></figure>',
+    ],
+    [
+      "a guarded external image is kept",
+      [{ type: "image", props: { url: "https://images.example.com/ok.png" } }],
+      '<figure class="rk-image"><img src="https://images.example.com/ok.png" alt=""></figure>',
+    ],
+    [
+      "a stored image is signed and sized",
+      [{ type: "reelmark-image", props: { storagePath: "org/documents/doc-1/a.png", alt: "A", widthPct: 10 } }],
+      '<figure class="rk-image"><img src="https://backend.test/sign/a.png?token=t" alt="A" style="width:20%"></figure>',
+    ],
+    [
+      "an unsigned stored image is pending",
+      [{ type: "reelmark-image", props: { storagePath: "x/y.png" } }],
+      '<figure class="rk-image"><div class="rk-image__missing">Image upload pending</div></figure>',
+    ],
     ["math is typeset", [{ type: "math", props: { latex: "x^2" } }], '<div class="rk-math"><span class="katex">x^2</span></div>'],
-    ["math that fails is shown as text", [{ type: "math", props: { latex: "\\fail" } }], '<div class="rk-math"><span style="font-family:monospace">\\fail</span></div>'],
-    ["an unknown callout variant is info", [{ type: "callout", props: { variant: "x" }, content: [text("c")] }], '<div class="rk-callout rk-callout--info"><span class="rk-callout__icon">i</span><div class="rk-callout__content">c</div></div>'],
+    [
+      "math that fails is shown as text",
+      [{ type: "math", props: { latex: "\\fail" } }],
+      '<div class="rk-math"><span style="font-family:monospace">\\fail</span></div>',
+    ],
+    [
+      "an unknown callout variant is info",
+      [{ type: "callout", props: { variant: "x" }, content: [text("c")] }],
+      '<div class="rk-callout rk-callout--info"><span class="rk-callout__icon">i</span><div class="rk-callout__content">c</div></div>',
+    ],
     ["an empty embed gives nothing", [{ type: "embed", props: { url: "" } }], ""],
-    ["an unknown block is an empty marked paragraph", [{ id: "b1", type: "mystery" }], '<p data-block-id="b1" data-unknown-type="mystery"></p>'],
+    [
+      "an unknown block is an empty marked paragraph",
+      [{ id: "b1", type: "mystery" }],
+      '<p data-block-id="b1" data-unknown-type="mystery"></p>',
+    ],
   ])("%s", (_, blocks, html) => {
     expect(blocksHtml(blocks, context)).toBe(html);
   });
@@ -74,7 +122,9 @@ describe("blocksHtml", () => {
         ],
       },
     };
-    expect(blocksHtml([table], context)).toBe('<table><tbody><tr><th colspan="2" style="background:#ff0000">H</th></tr><tr><td>1</td><td>2</td></tr></tbody></table>');
+    expect(blocksHtml([table], context)).toBe(
+      '<table><tbody><tr><th colspan="2" style="background:#ff0000">H</th></tr><tr><td>1</td><td>2</td></tr></tbody></table>',
+    );
   });
 });
 

@@ -7,7 +7,19 @@ describe("outlineEntries", () => {
     const entries = outlineEntries([
       { id: "a", type: "heading", props: { level: 2 }, content: [{ type: "text", text: " Act one " }] },
       { id: "b", type: "heading", props: { level: 1 }, content: [] },
-      { id: "c", type: "paragraph", content: [], children: [{ id: "d", type: "heading", props: { level: 9 }, content: [{ type: "link", href: "x", content: [{ type: "text", text: "Pier" }] }] }] },
+      {
+        id: "c",
+        type: "paragraph",
+        content: [],
+        children: [
+          {
+            id: "d",
+            type: "heading",
+            props: { level: 9 },
+            content: [{ type: "link", href: "x", content: [{ type: "text", text: "Pier" }] }],
+          },
+        ],
+      },
     ]);
     expect(entries).toEqual([
       { id: "a", level: 2, text: "Act one" },

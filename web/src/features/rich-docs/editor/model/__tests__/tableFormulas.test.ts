@@ -60,7 +60,12 @@ describe("evaluateTableFormulas", () => {
   });
 
   it("reports a cycle on both cells and passes a failing cell's code on to its readers", () => {
-    const results = evaluateTableFormulas(table([["=B1", "=A1", "=A2"], ["=1/0", "", ""]]));
+    const results = evaluateTableFormulas(
+      table([
+        ["=B1", "=A1", "=A2"],
+        ["=1/0", "", ""],
+      ]),
+    );
     expect(results.get("0:0")?.error).toBe("#CYCLE!");
     expect(results.get("0:1")?.error).toBe("#CYCLE!");
     expect(results.get("0:2")).toEqual({ value: null, display: "#DIV/0!", error: "#DIV/0!" });
