@@ -65,10 +65,10 @@ async function open(user, documentId) {
 
 const editorOf = (page) => page.getByTestId('rich-document-editor').locator('.bn-editor');
 
-/** Types at the end of the document, in a new paragraph. */
-async function typeAtEnd(page, keys) {
-  await editorOf(page).locator('.bn-block-content').last().click();
-  await page.keyboard.press('ControlOrMeta+End');
+/** Types in a new paragraph after the one holding `anchor`. */
+async function typeAfter(page, anchor, keys) {
+  await editorOf(page).getByText(anchor).click();
+  await page.keyboard.press('End');
   await page.keyboard.press('Enter');
   await page.keyboard.type(keys);
 }
@@ -111,9 +111,9 @@ test('two members edit one document together: seeded once, live edits and presen
   for (const page of [ownerPage, writerPage]) assert.equal(await editorOf(page).getByText('Opening line of the treatment').count(), 1);
   assert.equal(await editorOf(ownerPage).locator('table').count(), 1);
 
-  await typeAtEnd(ownerPage, 'Scene two happens at dawn');
+  await typeAfter(ownerPage, 'Opening line of the treatment', 'Scene two happens at dawn');
   await editorOf(writerPage).getByText('Scene two happens at dawn').waitFor();
-  await typeAtEnd(writerPage, 'Writer adds the pier');
+  await typeAfter(writerPage, 'Scene two happens at dawn', 'Writer adds the pier');
   await editorOf(ownerPage).getByText('Writer adds the pier').waitFor();
 
   // The total cell gets its formula from the selection toolbar; both see the result.
@@ -124,7 +124,7 @@ test('two members edit one document together: seeded once, live edits and presen
   await ownerPage.getByRole('button', { name: 'Calculate' }).click();
   for (const page of [ownerPage, writerPage]) await editorOf(page).getByLabel('Formula equals 6').waitFor();
 
-  await typeAtEnd(ownerPage, '/embed');
+  await typeAfter(ownerPage, 'Writer adds the pier', '/embed');
   await ownerPage.getByText('Paste a YouTube, Vimeo, Loom, Figma or Frame.io URL').click();
   await ownerPage.getByRole('textbox', { name: 'Embed URL' }).fill('youtu.be/dQw4w9WgXcQ');
   await ownerPage.keyboard.press('Enter');
@@ -133,7 +133,7 @@ test('two members edit one document together: seeded once, live edits and presen
   assert.equal(await frame.getAttribute('src'), 'https://www.youtube.com/embed/dQw4w9WgXcQ');
   await writerPage.getByTestId('embed-frame').waitFor();
 
-  await typeAtEnd(ownerPage, '/equation');
+  await typeAfter(ownerPage, 'Writer adds the pier', '/equation');
   await ownerPage.getByText('A display equation in LaTeX').click();
   await ownerPage.getByRole('textbox', { name: 'LaTeX' }).fill('E = mc^2');
   await ownerPage.keyboard.press('Escape');

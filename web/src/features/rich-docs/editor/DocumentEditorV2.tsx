@@ -21,7 +21,7 @@ import type { DocumentRendererProps } from "../host/documentRenderers";
 import { DocumentEditorProvider } from "./components/DocumentEditorContext";
 import { DocumentPresenceStack } from "./components/DocumentPresenceStack";
 import { DocumentSurface, type DocumentEditorHandle } from "./components/DocumentSurface";
-import { UNTITLED_DOCUMENT } from "./data/exportPdf";
+import { UNTITLED_DOCUMENT } from "@/features/sharing/model/documentShares";
 
 export function OfflineEditingBanner({ backupKept }: { backupKept: boolean }) {
   return (

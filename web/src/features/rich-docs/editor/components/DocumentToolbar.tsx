@@ -17,10 +17,30 @@ import {
   TableCellMergeButton,
   TextAlignButton,
   UnnestBlockButton,
+  useSelectedBlocks,
 } from "@blocknote/react";
 
 import type { DocumentEditor } from "./documentSchema";
 import { TableFormulaButton } from "./TableFormulaPopover";
+
+// The kit's file actions also offer themselves for our own blocks that carry an address (the
+// embed); they belong to the kit's file blocks only.
+const FILE_BLOCKS = new Set(["image", "video", "audio", "file"]);
+
+function FileActions({ editor }: { editor: DocumentEditor }) {
+  const blocks = useSelectedBlocks(editor);
+  if (!blocks.every((block) => FILE_BLOCKS.has(block.type))) return null;
+  return (
+    <>
+      <FileCaptionButton />
+      <FileReplaceButton />
+      <FileRenameButton />
+      <FileDeleteButton />
+      <FileDownloadButton />
+      <FilePreviewButton />
+    </>
+  );
+}
 
 export function DocumentToolbar({ editor }: { editor: DocumentEditor }) {
   return (
@@ -39,12 +59,7 @@ export function DocumentToolbar({ editor }: { editor: DocumentEditor }) {
           <ColorStyleButton key="colour" />
           <CreateLinkButton key="link" />
           <TableCellMergeButton key="merge" />
-          <FileCaptionButton key="caption" />
-          <FileReplaceButton key="replace" />
-          <FileRenameButton key="rename" />
-          <FileDeleteButton key="delete" />
-          <FileDownloadButton key="download" />
-          <FilePreviewButton key="preview" />
+          <FileActions editor={editor} key="file" />
           <NestBlockButton key="nest" />
           <UnnestBlockButton key="unnest" />
         </FormattingToolbar>

@@ -3,7 +3,7 @@
 import { downloadBlob } from "@/lib/desktop/downloadBlob";
 import type { DocumentBlock, InlineItem, InlineLink, InlineText } from "../model/documentContent";
 import { isTableContent, normaliseCell } from "../model/documentContent";
-import { UNTITLED_DOCUMENT } from "./exportPdf";
+import { UNTITLED_DOCUMENT } from "@/features/sharing/model/documentShares";
 
 type Docx = typeof import("docx");
 type Child = InstanceType<Docx["Paragraph"]> | InstanceType<Docx["Table"]>;

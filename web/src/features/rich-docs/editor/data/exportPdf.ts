@@ -4,6 +4,7 @@
 import type { BrandData } from "@/features/hub/model/brandData";
 import { generatePdf } from "@/features/hub/data/pdfExport";
 import { getExportedByName } from "@/features/hub/data/exportedByName";
+import { UNTITLED_DOCUMENT } from "@/features/sharing/model/documentShares";
 import type { DocumentBlock } from "../model/documentContent";
 import { blocksHtml, escapeHtml, externalImageUrlsOf, storagePathsOf } from "../model/htmlSerializer";
 import { renderLatex } from "../model/math";
@@ -11,7 +12,6 @@ import { DOCUMENT_PRINT_STYLESHEET } from "../model/printStylesheet";
 import { assertPublicHttpUrl } from "../model/urlGuard";
 import { getSignedUrl } from "./signedUrls";
 
-export const UNTITLED_DOCUMENT = "Untitled document";
 export const DOCUMENT_TEMPLATE = "blocknote-document";
 
 export async function renderBlocksHtml(blocks: readonly DocumentBlock[]): Promise<string> {

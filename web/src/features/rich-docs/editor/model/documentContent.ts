@@ -1,5 +1,7 @@
 // The stored form of a rich document: the JSON snapshot of its blocks in `documents.content`, and
 // the block shapes readers of that snapshot (exports, formulas) work with.
+import type { RichDocContent } from "../../model/documentRecords";
+
 export interface InlineText {
   type: "text";
   text: string;
@@ -44,10 +46,6 @@ export interface DocumentBlock {
   children?: DocumentBlock[];
 }
 
-export interface RichDocumentContent {
-  blocknote?: { version: 1; blocks: DocumentBlock[]; snapshotAt: string };
-}
-
 /** The blocks of a stored snapshot; none for anything but an envelope with a non-empty list. */
 export function readInitialBlocks(content: unknown): DocumentBlock[] | null {
   if (typeof content !== "object" || content === null) return null;
@@ -57,7 +55,7 @@ export function readInitialBlocks(content: unknown): DocumentBlock[] | null {
   return Array.isArray(blocks) && blocks.length > 0 ? (blocks as DocumentBlock[]) : null;
 }
 
-export function documentSnapshot(blocks: readonly DocumentBlock[], now: Date): RichDocumentContent {
+export function documentSnapshot(blocks: readonly DocumentBlock[], now: Date): RichDocContent {
   return { blocknote: { version: 1, blocks: [...blocks], snapshotAt: now.toISOString() } };
 }
 

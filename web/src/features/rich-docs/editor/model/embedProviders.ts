@@ -17,6 +17,17 @@ export const EMBED_DOMAINS = {
   google: "www.google.com",
 } as const;
 
+/** The origins the providers' frames load from, for the page's content-security policy. */
+export const EMBED_FRAME_SOURCES = [
+  `https://www.${EMBED_DOMAINS.youtube}`,
+  `https://${EMBED_DOMAINS.vimeoPlayer}`,
+  `https://www.${EMBED_DOMAINS.loom}`,
+  `https://www.${EMBED_DOMAINS.figma}`,
+  `https://${EMBED_DOMAINS.frameio}`,
+  `https://*.${EMBED_DOMAINS.frameio}`,
+  `https://${EMBED_DOMAINS.google}`,
+];
+
 export function hostIsWithin(host: string, domain: string): boolean {
   const name = host.toLowerCase().replace(/\.$/, "");
   return name === domain || name.endsWith(`.${domain}`);
