@@ -112,7 +112,6 @@ export default function DocumentEditorV2({ document, canEdit, guest }: DocumentR
       value={{
         projectId,
         documentId: document.id,
-        guestAuth: guest ? { shareToken: guest.shareToken, guestSecret: guest.guestCookieId } : null,
       }}
     >
       <div className="flex min-h-0 flex-1 flex-col gap-2">

@@ -1,16 +1,9 @@
-// What the blocks of one open document need from around them: whose document it is and, for a
-// share guest, the link's credentials.
+// What the blocks of one open document need from around them: whose document it is.
 import { createContext, useContext, type ReactNode } from "react";
-
-export interface GuestAuth {
-  shareToken: string;
-  guestSecret: string;
-}
 
 export interface DocumentEditorContextValue {
   projectId: string | null;
   documentId: string;
-  guestAuth: GuestAuth | null;
 }
 
 const Context = createContext<DocumentEditorContextValue | null>(null);

@@ -15,13 +15,15 @@ import type * as Y from "yjs";
 
 import { useThemePreference } from "@/lib/appearance/ThemePreference";
 import { uploadRichDocumentAsset } from "@/lib/storage/documentFiles";
+import { ASSETS_BUCKET } from "@/lib/storage/limits";
+import { getSignedStorageUrl } from "@/lib/storage/signedUrlCache";
 import { exportDocumentDocx } from "../data/exportDocx";
 import { exportDocumentHtml } from "../data/exportPdf";
 import { UNTITLED_DOCUMENT } from "@/features/sharing/model/documentShares";
 import { installFormulaRecalculation } from "../data/formulaRecalculation";
+import { installColourAliasStyles } from "../data/colourAliasStyles";
 import { offerPastedFormula } from "../data/pastedFormula";
 import { DOCUMENT_FRAGMENT } from "../data/seedRoom";
-import { getSignedUrl } from "../data/signedUrls";
 import { useDocumentSaving } from "../data/useDocumentSaving";
 import { useRoomSeeding } from "../data/useRoomSeeding";
 import type { DocumentBlock } from "../model/documentContent";
@@ -29,6 +31,7 @@ import { hasScheme } from "../model/htmlSerializer";
 import { normaliseTableHtml } from "../model/pasteTables";
 import type { BrandData } from "@/features/hub/model/brandData";
 import { DOCUMENT_TABLE_SETTINGS, documentSchema, type DocumentEditor } from "./documentSchema";
+import { DocumentContextMenu } from "./DocumentContextMenu";
 import { DocumentPageFrame } from "./DocumentPageFrame";
 import { DocumentToolbar } from "./DocumentToolbar";
 import { useDocumentEditorContext } from "./DocumentEditorContext";
@@ -75,7 +78,7 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
       },
       tables: DOCUMENT_TABLE_SETTINGS,
       uploadFile: (file: File) => uploadRichDocumentAsset(projectId, documentId, file),
-      resolveFileUrl: async (url: string) => (hasScheme(url) ? url : getSignedUrl(url)),
+      resolveFileUrl: async (url: string) => (hasScheme(url) ? url : ((await getSignedStorageUrl(ASSETS_BUCKET, url)) ?? "")),
       pasteHandler: ({ event, editor: target, defaultPasteHandler }) => {
         offerPastedFormula(target as DocumentEditor, event.clipboardData);
         const html = event.clipboardData?.getData("text/html");
@@ -102,6 +105,7 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
 
   // Results are written by editors only: a viewer cannot write, and every editor computes the same.
   useEffect(() => (readOnly ? undefined : installFormulaRecalculation(editor)), [editor, readOnly]);
+  useEffect(() => installColourAliasStyles(), []);
 
   const blocks = () => editor.document as unknown as DocumentBlock[];
   const copyAsMarkdown = async () => {
@@ -148,21 +152,23 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
 
   return (
     <DocumentPageFrame documentId={documentId} editor={editor} controls={props.controls}>
-      <div ref={page} className="rk-document-page" onKeyDown={onKeyDown} data-testid="rich-document-editor">
-        <BlockNoteView
-          editor={editor}
-          editable={!readOnly}
-          theme={theme}
-          data-color-scheme={theme}
-          formattingToolbar={false}
-          slashMenu={false}
-          sideMenu={false}
-        >
-          {!readOnly && <DocumentToolbar editor={editor} />}
-          {!readOnly && <SuggestionMenuController triggerCharacter="/" getItems={async (query) => documentSlashEntries(editor, query)} />}
-          {!readOnly && <SideMenuController />}
-        </BlockNoteView>
-      </div>
+      <DocumentContextMenu editor={editor} readOnly={readOnly}>
+        <div ref={page} className="rk-document-page" onKeyDown={onKeyDown} data-testid="rich-document-editor">
+          <BlockNoteView
+            editor={editor}
+            editable={!readOnly}
+            theme={theme}
+            data-color-scheme={theme}
+            formattingToolbar={false}
+            slashMenu={false}
+            sideMenu={false}
+          >
+            {!readOnly && <DocumentToolbar editor={editor} />}
+            {!readOnly && <SuggestionMenuController triggerCharacter="/" getItems={async (query) => documentSlashEntries(editor, query)} />}
+            {!readOnly && <SideMenuController />}
+          </BlockNoteView>
+        </div>
+      </DocumentContextMenu>
     </DocumentPageFrame>
   );
 }

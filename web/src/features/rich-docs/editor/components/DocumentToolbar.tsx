@@ -3,7 +3,6 @@
 import {
   BasicTextStyleButton,
   BlockTypeSelect,
-  ColorStyleButton,
   CreateLinkButton,
   FileCaptionButton,
   FileDeleteButton,
@@ -20,6 +19,7 @@ import {
   useSelectedBlocks,
 } from "@blocknote/react";
 
+import { ColourButton } from "./ColourButton";
 import type { DocumentEditor } from "./documentSchema";
 import { TableFormulaButton } from "./TableFormulaPopover";
 
@@ -56,7 +56,7 @@ export function DocumentToolbar({ editor }: { editor: DocumentEditor }) {
           <TextAlignButton textAlignment="center" key="center" />
           <TextAlignButton textAlignment="right" key="right" />
           <TableFormulaButton editor={editor} key="formula" />
-          <ColorStyleButton key="colour" />
+          <ColourButton editor={editor} key="colour" />
           <CreateLinkButton key="link" />
           <TableCellMergeButton key="merge" />
           <FileActions editor={editor} key="file" />

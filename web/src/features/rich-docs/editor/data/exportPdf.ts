@@ -10,13 +10,14 @@ import { blocksHtml, escapeHtml, externalImageUrlsOf, storagePathsOf } from "../
 import { renderLatex } from "../model/math";
 import { DOCUMENT_PRINT_STYLESHEET } from "../model/printStylesheet";
 import { assertPublicHttpUrl } from "../model/urlGuard";
-import { getSignedUrl } from "./signedUrls";
+import { getSignedStorageUrl } from "@/lib/storage/signedUrlCache";
+import { ASSETS_BUCKET } from "@/lib/storage/limits";
 
 export const DOCUMENT_TEMPLATE = "blocknote-document";
 
 export async function renderBlocksHtml(blocks: readonly DocumentBlock[]): Promise<string> {
   const [signed, external] = await Promise.all([
-    Promise.all(storagePathsOf(blocks).map(async (path) => [path, await getSignedUrl(path).catch(() => "")] as const)),
+    Promise.all(storagePathsOf(blocks).map(async (path) => [path, (await getSignedStorageUrl(ASSETS_BUCKET, path)) ?? ""] as const)),
     Promise.all(
       externalImageUrlsOf(blocks).map((url) => {
         try {

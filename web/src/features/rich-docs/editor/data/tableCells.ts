@@ -34,6 +34,16 @@ function addressOf(table: TableContent, ref: CellRef): CellAddress | null {
   return col >= 0 ? { row: ref.row, col } : null;
 }
 
+/** The table cell at a document position, by its logical address. */
+export function tableCellAt(editor: DocumentEditor, pos: number): { blockId: string; at: CellAddress } | null {
+  const found = cellRefAt(editor.prosemirrorState.doc.resolve(pos));
+  if (!found) return null;
+  const block = editor.getBlock(found.blockId) as DocumentBlock | undefined;
+  if (block?.type !== "table") return null;
+  const at = addressOf(block.content as TableContent, found.ref);
+  return at ? { blockId: found.blockId, at } : null;
+}
+
 /** The cells the selection covers, when it lies in one table. */
 export function tableSelection(editor: DocumentEditor): TableSelection | null {
   const selection = editor.prosemirrorState.selection as {

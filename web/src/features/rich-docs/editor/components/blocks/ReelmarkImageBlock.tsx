@@ -4,10 +4,10 @@ import { createReactBlockSpec } from "@blocknote/react";
 import { useEffect, useRef, useState, type DragEvent } from "react";
 import { toast } from "sonner";
 
-import { RICH_DOC_IMAGE_MAX_BYTES } from "@/lib/storage/limits";
 import { uploadRichDocumentImage } from "@/lib/storage/documentFiles";
+import { ASSETS_BUCKET, RICH_DOC_IMAGE_MAX_BYTES } from "@/lib/storage/limits";
+import { getSignedStorageUrl, invalidateSignedUrl, onSignedUrlChange, refreshSignedUrl } from "@/lib/storage/signedUrlCache";
 import { imageWidthPct } from "../../model/htmlSerializer";
-import { getSignedUrl, invalidateSignedUrl, subscribeSignedUrl } from "../../data/signedUrls";
 import { useDocumentEditorContext } from "../DocumentEditorContext";
 
 const IMAGE_TYPES = ["image/png", "image/jpeg", "image/webp", "image/gif"];
@@ -27,25 +27,26 @@ function StoredPicture({ path, alt, widthPct }: { path: string; alt: string; wid
 
   useEffect(() => {
     let live = true;
-    const stop = subscribeSignedUrl(path, (fresh) => live && setUrl(fresh));
-    getSignedUrl(path).then(
-      (signed) => live && setUrl(signed),
-      (failure: unknown) => live && setError(failure instanceof Error && failure.message ? failure.message : "Could not load image"),
-    );
+    const stop = onSignedUrlChange(ASSETS_BUCKET, path, (fresh) => live && setUrl(fresh));
+    void getSignedStorageUrl(ASSETS_BUCKET, path).then((signed) => {
+      if (!live) return;
+      if (signed) setUrl(signed);
+      else setError("Could not load image");
+    });
     return () => {
       live = false;
       stop();
     };
   }, [path]);
 
+  // An expired address is signed again once before the picture counts as missing.
   const onError = () => {
     if (retried.current) {
       setError("Could not load image");
       return;
     }
     retried.current = true;
-    invalidateSignedUrl(path);
-    getSignedUrl(path).then(setUrl, () => setError("Could not load image"));
+    void refreshSignedUrl(ASSETS_BUCKET, path).then((fresh) => (fresh ? setUrl(fresh) : setError("Could not load image")));
   };
 
   if (error) return <div className="rounded border border-dashed border-[var(--danger)] p-3 text-sm text-[var(--danger)]">{error}</div>;
@@ -84,7 +85,7 @@ export const createReelmarkImageBlock = createReactBlockSpec(
         setBusy(true);
         try {
           const path = await uploadRichDocumentImage(projectId, documentId, file);
-          invalidateSignedUrl(path);
+          invalidateSignedUrl(ASSETS_BUCKET, path);
           editor.updateBlock(block, { props: { storagePath: path, alt: file.name } });
         } catch (failure) {
           toast.error(failure instanceof Error && failure.message ? failure.message : "Upload failed");
