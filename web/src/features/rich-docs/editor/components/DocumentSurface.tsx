@@ -8,7 +8,7 @@ import "./documentEditor.css";
 
 import { BlockNoteView } from "@blocknote/mantine";
 import { SideMenuController, SuggestionMenuController, useCreateBlockNote } from "@blocknote/react";
-import { useCallback, useEffect, useImperativeHandle, useRef, type KeyboardEvent, type ReactNode, type Ref } from "react";
+import { useCallback, useEffect, useImperativeHandle, useMemo, useRef, type KeyboardEvent, type ReactNode, type Ref } from "react";
 import { toast } from "sonner";
 import type { Awareness } from "y-protocols/awareness";
 import type * as Y from "yjs";
@@ -23,6 +23,7 @@ import { UNTITLED_DOCUMENT } from "@/features/sharing/model/documentShares";
 import { installFormulaRecalculation } from "../data/formulaRecalculation";
 import { installColourAliasStyles } from "../data/colourAliasStyles";
 import { offerPastedFormula } from "../data/pastedFormula";
+import { createUploadRepair } from "../data/uploadRepair";
 import { DOCUMENT_FRAGMENT } from "../data/seedRoom";
 import { useDocumentSaving } from "../data/useDocumentSaving";
 import { useRoomSeeding } from "../data/useRoomSeeding";
@@ -67,6 +68,8 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
   const page = useRef<HTMLDivElement>(null);
   const pageElement = useCallback(() => page.current, []);
 
+  const editorRef = useRef<DocumentEditor | null>(null);
+  const uploads = useMemo(() => createUploadRepair(() => editorRef.current), []);
   const editor = useCreateBlockNote(
     {
       schema: documentSchema,
@@ -77,7 +80,7 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
         showCursorLabels: "activity",
       },
       tables: DOCUMENT_TABLE_SETTINGS,
-      uploadFile: (file: File) => uploadRichDocumentAsset(projectId, documentId, file),
+      uploadFile: uploads.upload((file) => uploadRichDocumentAsset(projectId, documentId, file)),
       resolveFileUrl: async (url: string) => (hasScheme(url) ? url : ((await getSignedStorageUrl(ASSETS_BUCKET, url)) ?? "")),
       pasteHandler: ({ event, editor: target, defaultPasteHandler }) => {
         offerPastedFormula(target as DocumentEditor, event.clipboardData);
@@ -90,6 +93,9 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
     },
     [doc, user.name, user.color],
   );
+
+  editorRef.current = editor;
+  useEffect(() => () => uploads.dispose(), [uploads, editor]);
 
   const signedInEditor = !readOnly && !isGuest;
   useRoomSeeding({ editor, doc, documentId, initialContent, enabled: signedInEditor, stored });
@@ -153,7 +159,14 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
   return (
     <DocumentPageFrame documentId={documentId} editor={editor} controls={props.controls}>
       <DocumentContextMenu editor={editor} readOnly={readOnly}>
-        <div ref={page} className="rk-document-page" onKeyDown={onKeyDown} data-testid="rich-document-editor">
+        <div
+          ref={page}
+          className="rk-document-page"
+          onKeyDown={onKeyDown}
+          onPasteCapture={uploads.rememberEmptyBlocks}
+          onDropCapture={uploads.rememberEmptyBlocks}
+          data-testid="rich-document-editor"
+        >
           <BlockNoteView
             editor={editor}
             editable={!readOnly}
