@@ -123,6 +123,10 @@ test('two members edit one document together: seeded once, live edits and presen
   await field.fill('=SUM(A1:A3)');
   await ownerPage.getByRole('button', { name: 'Calculate' }).click();
   for (const page of [ownerPage, writerPage]) await editorOf(page).getByLabel('Formula equals 6').waitFor();
+  // The right-click menu offers the formula of the cell under the pointer.
+  await editorOf(ownerPage).locator('td').first().click({ button: 'right' });
+  await ownerPage.getByRole('menuitem', { name: 'Calculate A1' }).waitFor();
+  await ownerPage.keyboard.press('Escape');
 
   await typeAfter(ownerPage, 'Writer adds the pier', '/embed');
   await ownerPage.getByText('Paste a YouTube, Vimeo, Loom, Figma or Frame.io URL').click();

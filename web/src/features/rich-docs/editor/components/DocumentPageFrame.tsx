@@ -2,7 +2,9 @@
 // display by default, the view controls over it and the outline rail beside it. Ctrl or Command
 // with the wheel, and a two-finger pinch, zoom too.
 import { useEffect, useRef, useState, type ReactNode } from "react";
+import FileText from "lucide-react/icons/file-text";
 import Minus from "lucide-react/icons/minus";
+import MoveHorizontal from "lucide-react/icons/move-horizontal";
 import Plus from "lucide-react/icons/plus";
 
 import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
@@ -13,8 +15,8 @@ import { DocumentOutlineRail } from "./DocumentOutlineRail";
 import type { DocumentEditor } from "./documentSchema";
 
 const PAGE_MODES = [
-  { value: "page" as const, label: "Page" },
-  { value: "full" as const, label: "Full width" },
+  { value: "page" as const, label: "Page", icon: <FileText size={14} /> },
+  { value: "full" as const, label: "Full width", icon: <MoveHorizontal size={14} /> },
 ];
 
 function useAvailableWidth(container: HTMLElement | null): number | null {
