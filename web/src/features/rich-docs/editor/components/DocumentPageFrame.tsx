@@ -1,7 +1,7 @@
 // The desk the document lies on: a letter-wide page (or the full pane) at a zoom that fits the
 // display by default, the view controls over it and the outline rail beside it. Ctrl or Command
 // with the wheel, and a two-finger pinch, zoom too.
-import { useEffect, useRef, useState, type ReactNode } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "react";
 import FileText from "lucide-react/icons/file-text";
 import Minus from "lucide-react/icons/minus";
 import MoveHorizontal from "lucide-react/icons/move-horizontal";
@@ -18,6 +18,14 @@ const PAGE_MODES = [
   { value: "page" as const, label: "Page", icon: <FileText size={14} /> },
   { value: "full" as const, label: "Full width", icon: <MoveHorizontal size={14} /> },
 ];
+
+interface ZoomAnchor {
+  x: number;
+  y: number;
+  left: number;
+  top: number;
+  zoom: number;
+}
 
 function useAvailableWidth(container: HTMLElement | null): number | null {
   const [width, setWidth] = useState<number | null>(null);
@@ -48,12 +56,40 @@ export function DocumentPageFrame({
 }) {
   const [container, setContainer] = useState<HTMLDivElement | null>(null);
   const { pageMode, setPageMode } = useDocumentPageMode(documentId);
-  const [explicit, setZoom] = useDocumentZoom(documentId);
+  const [explicit, setStoredZoom] = useDocumentZoom(documentId);
   const available = useAvailableWidth(container);
   const zoom = effectiveZoom(explicit, pageMode, available);
   const width = pageWidth(pageMode, available);
   const state = useRef({ zoom, pageMode });
   state.current = { zoom, pageMode };
+  const sheet = useRef<HTMLDivElement>(null);
+  const anchor = useRef<ZoomAnchor | null>(null);
+
+  // A zoom keeps the point under the pointer (or the pane's centre) where it is on screen.
+  const setZoom = useCallback(
+    (next: number | null, point?: { x: number; y: number }) => {
+      const page = sheet.current?.getBoundingClientRect();
+      const pane = container?.getBoundingClientRect();
+      if (page && pane && container) {
+        const at = point ?? { x: pane.left + pane.width / 2, y: pane.top + pane.height / 2 };
+        const keep = !point && container.scrollTop === 0 && container.scrollLeft === 0;
+        anchor.current = keep ? null : { x: at.x, y: at.y, left: page.left, top: page.top, zoom: state.current.zoom };
+      }
+      setStoredZoom(next);
+    },
+    [container, setStoredZoom],
+  );
+
+  useLayoutEffect(() => {
+    const from = anchor.current;
+    anchor.current = null;
+    const page = sheet.current?.getBoundingClientRect();
+    if (!from || !page || !container || from.zoom === zoom) return;
+    const localX = (from.x - from.left) / from.zoom;
+    const localY = (from.y - from.top) / from.zoom;
+    container.scrollLeft += page.left + localX * zoom - from.x;
+    container.scrollTop += page.top + localY * zoom - from.y;
+  }, [zoom, container]);
 
   useEffect(() => {
     if (!container) return;
@@ -62,7 +98,7 @@ export function DocumentPageFrame({
       event.preventDefault();
       const { zoom: current, pageMode: mode } = state.current;
       const next = wheelZoom(current, event.deltaY, mode);
-      if (next !== current) setZoom(next);
+      if (next !== current) setZoom(next, { x: event.clientX, y: event.clientY });
     };
     let distance: number | null = null;
     const spread = (touches: TouchList) => Math.hypot(touches[0]!.clientX - touches[1]!.clientX, touches[0]!.clientY - touches[1]!.clientY);
@@ -74,7 +110,8 @@ export function DocumentPageFrame({
       const now = spread(event.touches);
       if (distance) {
         const { zoom: current, pageMode: mode } = state.current;
-        setZoom(wheelZoom(current * (now / distance), 0, mode));
+        const [a, b] = [event.touches[0]!, event.touches[1]!];
+        setZoom(wheelZoom(current * (now / distance), 0, mode), { x: (a.clientX + b.clientX) / 2, y: (a.clientY + b.clientY) / 2 });
       }
       distance = now;
     };
@@ -132,6 +169,7 @@ export function DocumentPageFrame({
         data-page-mode={pageMode}
       >
         <div
+          ref={sheet}
           className={`rk-document-sheet mx-auto ${full ? "rk-document-sheet--full" : ""}`}
           style={{ width, maxWidth: full ? undefined : 816, zoom, ["--doc-zoom" as string]: zoom }}
         >
