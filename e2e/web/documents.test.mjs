@@ -169,7 +169,7 @@ test('a Word document, a workbook and an image dropped together become documents
   assert.match(still.file_path, new RegExp(`^project/${projectId}/documents/${still.id}/uploads/\\d+-[0-9a-f-]+-still\\.PNG$`));
 
   await page.getByRole('button', { name: 'scene-notes', exact: true }).click();
-  await page.getByTestId('rich-document-preview').getByRole('heading', { name: 'Night Exterior' }).waitFor();
+  await page.getByTestId('rich-document-editor').getByRole('heading', { name: 'Night Exterior' }).waitFor();
   await page.close();
 });
 

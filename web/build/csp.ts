@@ -2,6 +2,8 @@
 // page's own origin and the boot script's hash, connections only to the configured services.
 import { createHash } from "node:crypto";
 
+import { EMBED_FRAME_SOURCES } from "../src/features/rich-docs/editor/model/embedProviders";
+
 export type PolicySettings = {
   backendUrl: string;
   analyticsHost?: string;
@@ -64,7 +66,8 @@ export function contentSecurityPolicy(settings: PolicySettings, hashes: string[]
     ["font-src", ["'self'", "data:", ...fontHost]],
     ["connect-src", connectSources(settings)],
     ["worker-src", ["'self'", "blob:"]],
-    ["frame-src", ["'self'", "blob:"]],
+    // Rich documents frame the pages of the embed providers they recognise, and only those.
+    ["frame-src", ["'self'", "blob:", ...EMBED_FRAME_SOURCES]],
     ["object-src", ["'none'"]],
     ["base-uri", ["'self'"]],
     ["form-action", ["'self'"]],

@@ -258,6 +258,28 @@ describe('stored CRDT states', () => {
     for (const part of ['1. ', 'INT. GARAGE - NIGHT', 'FADE IN: ', ' Rain.']) assert.ok(text(final.doc).includes(part), part)
   })
 
+  test('editors opening a never-edited document at once seed its room once and all get that state', async () => {
+    const fresh = await users.ann.sb.from('documents').insert({ project_id: projectId, type: 'richdoc', title: 'Fresh', created_by: users.ann.id }).select('id').single()
+    assert.equal(fresh.error, null)
+    const freshRoom = `richdoc:${fresh.data.id}`
+    const seedOf = (name) => {
+      const doc = new Y.Doc()
+      doc.getText('body').insert(0, `Seeded by ${name}`)
+      return base64(Y.encodeStateAsUpdate(doc))
+    }
+    const seed = (client, state) => client.rpc('seed_document_yjs_state', { p_room: freshRoom, p_state: state })
+    const viewer = await seed(users.cy.sb, seedOf('cy'))
+    assert.notEqual(viewer.error, null)
+    const answers = await Promise.all([seed(users.ann.sb, seedOf('ann')), seed(users.dee.sb, seedOf('dee'))])
+    for (const answer of answers) assert.equal(answer.error, null)
+    assert.deepEqual(answers.map((answer) => answer.data.seeded).sort(), [false, true])
+    assert.deepEqual(answers[0].data.states, answers[1].data.states)
+    assert.equal(answers[0].data.states.length, 1)
+    const later = await seed(users.ann.sb, seedOf('late'))
+    assert.equal(later.data.seeded, false)
+    assert.deepEqual(later.data.states, answers[0].data.states)
+  })
+
   test('viewers, guests and strangers store nothing, and bad states are refused', async () => {
     const before = (await load()).seqs
     const forged = new Y.Doc()

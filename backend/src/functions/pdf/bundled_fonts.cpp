@@ -53,4 +53,29 @@ std::string inlined_font_faces(const std::filesystem::path& package_dir) {
   return faces;
 }
 
+std::string inlined_math_stylesheet(const std::filesystem::path& package_dir) {
+  const auto dist = package_dir / "dist";
+  auto css = read_file(dist / "katex.min.css");
+  if (!css) {
+    spdlog::warn("pdf: the math stylesheet {} cannot be read", (dist / "katex.min.css").string());
+    return {};
+  }
+  static const std::regex source(R"(src:url\(fonts/([A-Za-z0-9_-]+)\.woff2\) format\("woff2"\)[^;}]*)");
+  std::string out;
+  auto last = css->cbegin();
+  for (std::sregex_iterator it(css->begin(), css->end(), source), end; it != end; ++it) {
+    out.append(last, css->cbegin() + it->position());
+    last = css->cbegin() + it->position() + it->length();
+    const auto file = dist / "fonts" / ((*it)[1].str() + ".woff2");
+    if (auto bytes = read_file(file)) {
+      out += "src:url(data:font/woff2;base64," + encoding::to_base64(*bytes, encoding::Base64::standard) +
+             ") format(\"woff2\")";
+    } else {
+      spdlog::warn("pdf: the font file {} cannot be read", file.string());
+    }
+  }
+  out.append(last, css->cend());
+  return out;
+}
+
 }  // namespace reelmark::backend::functions::pdf

@@ -11,8 +11,15 @@ namespace reelmark::backend::functions::pdf {
 inline constexpr const char* screenplay_font_family = "Courier Prime";
 inline constexpr const char* screenplay_font_package = "courier-prime";
 
+// The math typesetter's package, beside the web-font packages' scope folder.
+inline constexpr const char* math_package = "katex";
+
 // The package's @font-face rules for the regular and bold weights, upright and italic, with
 // every file inlined. Stylesheets or files that cannot be read are left out and logged.
 [[nodiscard]] std::string inlined_font_faces(const std::filesystem::path& package_dir);
+
+// The math typesetter's stylesheet with each font's woff2 file inlined in place of its list of
+// sources; empty (and logged) when the stylesheet cannot be read.
+[[nodiscard]] std::string inlined_math_stylesheet(const std::filesystem::path& package_dir);
 
 }  // namespace reelmark::backend::functions::pdf

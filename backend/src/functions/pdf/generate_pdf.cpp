@@ -115,7 +115,7 @@ http::Response generate_pdf(const FunctionCall& call, pdf::PdfService& service) 
   service.images().inline_request_images(call.caller, request->data);
 
   auto document = (*build)({request->data, paper_of(request->page_size), request->landscape,
-                            request->page_size, service.screenplay_fonts()});
+                            request->page_size, service.screenplay_fonts(), service.math_stylesheet()});
   if (!document) return failure(400, document.error());
   auto pdf = service.renderer().render(document->html, document->setup);
   if (!pdf) {

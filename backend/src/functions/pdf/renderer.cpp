@@ -13,6 +13,15 @@ constexpr std::string_view ready_expression =
     "document.fonts.ready.then(() => Promise.all(Array.from(document.images, "
     "(image) => image.decode().catch(() => null)))).then(() => true)";
 
+// A printed link stays a link in the PDF, where a viewer may follow it: only addresses of these
+// schemes survive, judged as the browser itself parses them (so "java\tscript:" is caught too).
+constexpr std::string_view unsafe_links_expression =
+    "for (const element of document.querySelectorAll('[href]')) {"
+    " let scheme = '';"
+    " try { scheme = new URL(element.getAttribute('href'), 'https://relative.invalid/').protocol; } catch {}"
+    " if (!['http:', 'https:', 'mailto:', 'tel:'].includes(scheme)) element.removeAttribute('href'); }"
+    "true";
+
 // Closes the page however printing ended.
 class OpenPage {
  public:
@@ -79,6 +88,9 @@ std::expected<std::string, CallError> Renderer::print(DevTools& browser, const s
   if (!tree) return std::unexpected(tree.error());
   const std::string frame = (*tree)["frameTree"]["frame"].value("id", "");
   if (auto r = step("Page.setDocumentContent", {{"frameId", frame}, {"html", html}}); !r) {
+    return std::unexpected(r.error());
+  }
+  if (auto r = step("Runtime.evaluate", {{"expression", unsafe_links_expression}, {"returnByValue", true}}); !r) {
     return std::unexpected(r.error());
   }
   if (auto r = step("Runtime.evaluate",

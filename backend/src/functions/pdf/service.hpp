@@ -25,18 +25,21 @@ class PdfService {
       : renderer_(settings.renderer),
         images_(database, settings.storage_root),
         templates_(standard_templates()),
-        screenplay_fonts_(inlined_font_faces(settings.fonts_dir / screenplay_font_package)) {}
+        screenplay_fonts_(inlined_font_faces(settings.fonts_dir / screenplay_font_package)),
+        math_stylesheet_(inlined_math_stylesheet(settings.fonts_dir.parent_path() / math_package)) {}
 
   [[nodiscard]] Renderer& renderer() { return renderer_; }
   [[nodiscard]] const StorageImages& images() const { return images_; }
   [[nodiscard]] const TemplateRegistry& templates() const { return templates_; }
   [[nodiscard]] const std::string& screenplay_fonts() const { return screenplay_fonts_; }
+  [[nodiscard]] const std::string& math_stylesheet() const { return math_stylesheet_; }
 
  private:
   Renderer renderer_;
   StorageImages images_;
   TemplateRegistry templates_;
   std::string screenplay_fonts_;
+  std::string math_stylesheet_;
 };
 
 }  // namespace reelmark::backend::functions::pdf

@@ -80,6 +80,58 @@ void StorageImages::inline_request_images(const db::Caller& caller, nlohmann::js
   if (const auto branding = data.find("companyBranding"); branding != data.end())
     replace(*branding, "logo_url");
   if (const auto title_page = data.find("titlePage"); title_page != data.end()) replace(*title_page, "image");
+  if (const auto html = data.find("html"); html != data.end() && html->is_string())
+    *html = inline_html_images(caller, html->get<std::string>());
+}
+
+namespace {
+
+// The few character references the page writes into attribute values.
+std::string unescape_attribute(std::string_view value) {
+  static constexpr std::pair<std::string_view, char> references[] = {
+      {"&amp;", '&'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&lt;", '<'}, {"&gt;", '>'}};
+  std::string out;
+  for (std::size_t i = 0; i < value.size();) {
+    bool replaced = false;
+    for (const auto& [reference, c] : references) {
+      if (value.substr(i, reference.size()) == reference) {
+        out += c;
+        i += reference.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) out += value[i++];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string StorageImages::inline_html_images(const db::Caller& caller, const std::string& html) const {
+  // Scanned by hand: a document's data: images make attribute values megabytes long.
+  std::string out;
+  out.reserve(html.size());
+  std::size_t done = 0;
+  for (std::size_t tag = html.find("<img"); tag != std::string::npos; tag = html.find("<img", tag + 4)) {
+    const std::size_t tag_end = html.find('>', tag);
+    if (tag_end == std::string::npos) break;
+    const std::size_t src = html.find("src=\"", tag);
+    if (src == std::string::npos || src > tag_end) continue;
+    const std::size_t value = src + 5;
+    const std::size_t close = html.find('"', value);
+    if (close == std::string::npos || close > tag_end) continue;
+    const std::string url = unescape_attribute(std::string_view(html).substr(value, close - value));
+    out.append(html, done, value - done);
+    if (url.starts_with("data:image/")) {
+      out.append(html, value, close - value);
+    } else {
+      out += data_url(caller, url);
+    }
+    done = close;
+  }
+  out.append(html, done);
+  return out;
 }
 
 }  // namespace reelmark::backend::functions::pdf

@@ -34,8 +34,13 @@ class StorageImages {
   [[nodiscard]] std::string data_url(const db::Caller& caller, const std::string& url) const;
 
   // Replaces the image addresses of a request's data the templates show (the brand's logo and
-  // the title page's image) by their data: URLs, or by "" when they cannot be inlined.
+  // the title page's image, a document page's images) by their data: URLs, or by "" when they
+  // cannot be inlined.
   void inline_request_images(const db::Caller& caller, nlohmann::json& data) const;
+
+  // A whole page of HTML with the address of every img element replaced the same way; data:
+  // images stay as they are, every other address becomes "".
+  [[nodiscard]] std::string inline_html_images(const db::Caller& caller, const std::string& html) const;
 
  private:
   db::Database& database_;

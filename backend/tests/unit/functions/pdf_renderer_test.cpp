@@ -77,6 +77,17 @@ TEST(Renderer, PrintsHtmlWithoutLettingThePageReachTheNetwork) {
   EXPECT_FALSE(listener.was_reached());
 }
 
+TEST(Renderer, PrintsOnlyLinksOfSafeSchemes) {
+  auto pdf = shared_renderer().render(
+      page("<a href=\"https://safe.example/page\">safe</a> <a href=\"javascript:alert(1)\">script</a> "
+           "<a href=\" java&#9;script:alert(2)\">hidden</a> <a href=\"data:text/html,x\">data</a>"),
+      {});
+  ASSERT_TRUE(pdf) << pdf.error().message;
+  EXPECT_NE(pdf->find("safe.example/page"), std::string::npos);
+  EXPECT_EQ(pdf->find("script:"), std::string::npos);
+  EXPECT_EQ(pdf->find("data:text"), std::string::npos);
+}
+
 TEST(Renderer, StartsANewBrowserWhenTheRunningOneDied) {
   auto first = shared_renderer().render(page("<p>one</p>"), {});
   ASSERT_TRUE(first) << first.error().message;

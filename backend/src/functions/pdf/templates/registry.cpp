@@ -4,6 +4,7 @@
 
 #include "functions/pdf/templates/boards_template.hpp"
 #include "functions/pdf/templates/bundle_cover.hpp"
+#include "functions/pdf/templates/document_template.hpp"
 #include "functions/pdf/templates/script_template.hpp"
 
 namespace reelmark::backend::functions::pdf {
@@ -21,6 +22,7 @@ const Template* TemplateRegistry::find(std::string_view type) const {
 
 TemplateRegistry standard_templates() {
   TemplateRegistry registry;
+  registry.add("blocknote-document", rich_document);
   registry.add("bundle-cover", bundle_cover_document);
   registry.add("document-boards", boards_document);
   registry.add("script", script_document);

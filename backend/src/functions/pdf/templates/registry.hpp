@@ -26,6 +26,8 @@ struct TemplateInput {
   std::string page_size;  // "letter" or "a4"
   // The screenplay's typeface as inlined @font-face rules (bundled_fonts).
   const std::string& screenplay_fonts;
+  // The math typesetter's stylesheet with its fonts inlined (bundled_fonts).
+  std::string_view math_stylesheet{};
 };
 
 struct Document {

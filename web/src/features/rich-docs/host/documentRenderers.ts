@@ -24,7 +24,7 @@ const pending = lazyWithRetry(() => import("./PendingEditor"));
 
 export const DOCUMENT_RENDERERS: Readonly<Record<string, DocumentRenderer>> = {
   file: lazyWithRetry(() => import("./FileViewer")),
-  richdoc: lazyWithRetry(() => import("./RichDocumentPreview")),
+  richdoc: lazyWithRetry(() => import("../editor/DocumentEditorV2")),
   beatboard: lazyWithRetry(() => import("../beat-board/BeatBoardDocument")),
   whiteboard: pending,
   diagram: pending,

@@ -1,5 +1,6 @@
-// The board's collaborative room for one open board: members join "richdoc:<id>" with the stored
-// state, share guests the content room of their link. The room lives as long as the board.
+// The collaborative room of one open beat board or rich document: members join "richdoc:<id>"
+// with the stored state, share guests the content room of their link. The room lives as long as
+// the document is open.
 import { useEffect, useState } from "react";
 
 import { openDocRoom, type DocRoom } from "@/features/collaboration/crdt/openDocRoom";
@@ -7,19 +8,19 @@ import type { ProviderStatus } from "@/features/collaboration/crdt/RealtimeDocPr
 import { DOCUMENT_STATE_TABLE } from "@/features/collaboration/crdt/storedStates";
 import { useSha256Hex } from "@/features/collaboration/presence/data/useSha256Hex";
 import { publicClient } from "@/lib/backend/publicClient";
-import { boardRoom } from "./boardStore";
+import { boardRoom } from "../beat-board/data/boardStore";
 
-export interface BoardRoomState {
+export interface DocumentRoomState {
   room: DocRoom | null;
   status: ProviderStatus;
   /** The stored state has been loaded into the document (always true without a store). */
   stored: boolean;
 }
 
-export function useBoardRoom(documentId: string, canEdit: boolean, guestToken: string | null): BoardRoomState {
+export function useDocumentRoom(documentId: string, canEdit: boolean, guestToken: string | null): DocumentRoomState {
   const shareKey = useSha256Hex(guestToken);
   const roomName = guestToken === null ? boardRoom(documentId) : shareKey ? `sharedoc:${shareKey}` : null;
-  const [state, setState] = useState<BoardRoomState>({ room: null, status: "connecting", stored: false });
+  const [state, setState] = useState<DocumentRoomState>({ room: null, status: "connecting", stored: false });
 
   useEffect(() => {
     if (roomName === null) return;

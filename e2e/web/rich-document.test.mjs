@@ -1,0 +1,159 @@
+// Rich documents in Debian's Chromium against the real backend: two members of one project open a
+// never-edited document at the same moment, each in a browser context of its own, and get its
+// stored blocks once; each sees the other's typing and presence; a table cell computes
+// =SUM(A1:A3) for both; an embed and an equation are inserted from the slash menu; the document
+// exports as Word and as PDF, and both files read back with the document's text.
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
+import { after, before, test } from 'node:test';
+import { promisify } from 'node:util';
+
+import JSZip from 'jszip';
+
+import { launchChromium } from './support/browser.mjs';
+import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+
+const run = promisify(execFile);
+
+let stack;
+let browser;
+let admin;
+let owner;
+let writer;
+let projectId;
+
+const text = (value) => [{ type: 'text', text: value, styles: {} }];
+const STORED = {
+  blocknote: {
+    version: 1,
+    snapshotAt: '2026-12-01T10:00:00.000Z',
+    blocks: [
+      { id: 'intro', type: 'paragraph', props: {}, content: text('Opening line of the treatment'), children: [] },
+      {
+        id: 'budget',
+        type: 'table',
+        props: {},
+        content: {
+          type: 'tableContent',
+          rows: [{ cells: [text('1')] }, { cells: [text('2')] }, { cells: [text('3')] }, { cells: [text('total')] }],
+        },
+        children: [],
+      },
+    ],
+  },
+};
+
+before(async () => {
+  [stack, browser] = await Promise.all([startStack(), launchChromium()]);
+  admin = stack.backend.serviceClient();
+  [owner, writer] = await Promise.all(['doc-owner', 'doc-writer'].map((name) => signedInUser(stack.backend, name)));
+  projectId = await projectWithMembers(stack.backend, owner, 'Harbour Lights', [{ user: writer, role: 'editor' }]);
+});
+
+after(async () => {
+  await browser?.close();
+  await stack?.stop();
+});
+
+async function open(user, documentId) {
+  const page = await signedInPage(stack, user, {}, browser);
+  await page.goto(`${stack.site.url}/project/${projectId}/documents/${documentId}`);
+  await editorOf(page).waitFor();
+  return page;
+}
+
+const editorOf = (page) => page.getByTestId('rich-document-editor').locator('.bn-editor');
+
+/** Types in a new paragraph after the one holding `anchor`. */
+async function typeAfter(page, anchor, keys) {
+  await editorOf(page).getByText(anchor).click();
+  await page.keyboard.press('End');
+  await page.keyboard.press('Enter');
+  await page.keyboard.type(keys);
+}
+
+async function exported(page, format) {
+  await page.getByRole('banner').getByRole('button', { name: 'Share', exact: true }).click();
+  await page.getByRole('tab', { name: 'Export' }).click();
+  await page.getByRole('combobox', { name: 'Format' }).click();
+  await page.getByRole('option', { name: format }).click();
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    page
+      .getByRole('button', { name: /^Export/ })
+      .last()
+      .click(),
+  ]);
+  return download.path();
+}
+
+test('two members edit one document together: seeded once, live edits and presence, a formula, an embed, an equation and its exports', async () => {
+  const row = await admin
+    .from('documents')
+    .insert({ project_id: projectId, type: 'richdoc', title: 'Treatment', created_by: owner.userId, content: STORED })
+    .select('id')
+    .single();
+  if (row.error) throw row.error;
+  const documentId = row.data.id;
+
+  const [ownerPage, writerPage] = await Promise.all([open(owner, documentId), open(writer, documentId)]);
+  for (const page of [ownerPage, writerPage]) {
+    await editorOf(page).getByText('Opening line of the treatment').waitFor();
+    await page.getByRole('button', { name: '2 people in this document' }).waitFor();
+  }
+  const { count } = await admin
+    .from('document_yjs_states')
+    .select('seq', { count: 'exact', head: true })
+    .eq('room', `richdoc:${documentId}`);
+  assert.ok(count >= 1, 'the room was seeded');
+  // Both opened a never-edited document at once; its blocks arrive once for each.
+  for (const page of [ownerPage, writerPage]) assert.equal(await editorOf(page).getByText('Opening line of the treatment').count(), 1);
+  assert.equal(await editorOf(ownerPage).locator('table').count(), 1);
+
+  await typeAfter(ownerPage, 'Opening line of the treatment', 'Scene two happens at dawn');
+  await editorOf(writerPage).getByText('Scene two happens at dawn').waitFor();
+  await typeAfter(writerPage, 'Scene two happens at dawn', 'Writer adds the pier');
+  await editorOf(ownerPage).getByText('Writer adds the pier').waitFor();
+
+  // The total cell gets its formula from the selection toolbar; both see the result.
+  await editorOf(ownerPage).locator('td').getByText('total').dblclick();
+  await ownerPage.getByRole('button', { name: 'Formula for A4' }).click();
+  const field = ownerPage.getByRole('textbox', { name: 'Formula in A4' });
+  await field.fill('=SUM(A1:A3)');
+  await ownerPage.getByRole('button', { name: 'Calculate' }).click();
+  for (const page of [ownerPage, writerPage]) await editorOf(page).getByLabel('Formula equals 6').waitFor();
+  // The right-click menu offers the formula of the cell under the pointer.
+  await editorOf(ownerPage).locator('td').first().click({ button: 'right' });
+  await ownerPage.getByRole('menuitem', { name: 'Calculate A1' }).waitFor();
+  await ownerPage.keyboard.press('Escape');
+
+  await typeAfter(ownerPage, 'Writer adds the pier', '/embed');
+  await ownerPage.getByText('Paste a YouTube, Vimeo, Loom, Figma or Frame.io URL').click();
+  await ownerPage.getByRole('textbox', { name: 'Embed URL' }).fill('youtu.be/dQw4w9WgXcQ');
+  await ownerPage.keyboard.press('Enter');
+  const frame = ownerPage.getByTestId('embed-frame').locator('iframe');
+  await frame.waitFor();
+  assert.equal(await frame.getAttribute('src'), 'https://www.youtube.com/embed/dQw4w9WgXcQ');
+  await writerPage.getByTestId('embed-frame').waitFor();
+
+  await typeAfter(ownerPage, 'Writer adds the pier', '/equation');
+  await ownerPage.getByText('A display equation in LaTeX').click();
+  await ownerPage.getByRole('textbox', { name: 'LaTeX' }).fill('E = mc^2');
+  await ownerPage.keyboard.press('Escape');
+  await editorOf(ownerPage).locator('.katex').first().waitFor();
+  await editorOf(writerPage).locator('.katex').first().waitFor();
+
+  const docx = await JSZip.loadAsync(await readFile(await exported(ownerPage, 'Export as Word (.docx)')));
+  const words = (await docx.file('word/document.xml').async('string')).replace(/<[^>]+>/g, '');
+  for (const part of ['Opening line of the treatment', 'Scene two happens at dawn', 'Writer adds the pier', 'E = mc^2'])
+    assert.ok(words.includes(part), part);
+  assert.ok(words.includes('6'), 'the formula result');
+
+  const pdfPath = await exported(ownerPage, 'Export as PDF');
+  const { stdout } = await run('pdftotext', ['-layout', pdfPath, '-']);
+  for (const part of ['Opening line of the treatment', 'Writer adds the pier', 'Treatment', 'youtu.be'])
+    assert.ok(stdout.includes(part), part);
+
+  await Promise.all([ownerPage.close(), writerPage.close()]);
+});

@@ -1,0 +1,7 @@
+// "Dot points": text with this style shows a bullet before each of its lines.
+import { createReactStyleSpec } from "@blocknote/react";
+
+export const bulletedLinesStyle = createReactStyleSpec(
+  { type: "bulletedLines", propSchema: "boolean" },
+  { render: ({ contentRef }) => <span className="rk-bulleted-lines" ref={contentRef} /> },
+);

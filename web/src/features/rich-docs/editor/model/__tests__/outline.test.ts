@@ -1,0 +1,40 @@
+import { describe, expect, it } from "vitest";
+
+import { activeEntry, outlineEntries } from "../outline";
+
+describe("outlineEntries", () => {
+  it("lists non-empty headings in document order, nested ones included, with clamped levels", () => {
+    const entries = outlineEntries([
+      { id: "a", type: "heading", props: { level: 2 }, content: [{ type: "text", text: " Act one " }] },
+      { id: "b", type: "heading", props: { level: 1 }, content: [] },
+      {
+        id: "c",
+        type: "paragraph",
+        content: [],
+        children: [
+          {
+            id: "d",
+            type: "heading",
+            props: { level: 9 },
+            content: [{ type: "link", href: "x", content: [{ type: "text", text: "Pier" }] }],
+          },
+        ],
+      },
+    ]);
+    expect(entries).toEqual([
+      { id: "a", level: 2, text: "Act one" },
+      { id: "d", level: 1, text: "Pier" },
+    ]);
+  });
+});
+
+describe("activeEntry", () => {
+  it.each([
+    ["the last heading above the line", [0, 20, 300], 100, 1000, 0, 1],
+    ["the last heading at the very bottom", [0, 20, 3000], 1000, 1000, 0, 2],
+    ["the first heading at the top before any is reached", [100, 200], 0, 1000, 0, 0],
+    ["none further down before any is reached", [100, 200], 50, 1000, 0, -1],
+  ])("%s", (_, tops, scrollTop, scrollMax, containerTop, active) => {
+    expect(activeEntry(tops, scrollTop, scrollMax, containerTop)).toBe(active);
+  });
+});
