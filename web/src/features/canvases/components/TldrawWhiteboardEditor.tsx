@@ -27,6 +27,7 @@ import { CANVAS_GRID_STEPS } from "../model/gridLevels";
 import { useReadonlyRule } from "./readonlyRule";
 import { useFirstFit } from "./useFirstFit";
 import { scheduleThumbnails } from "./thumbnailScheduler";
+import { exposeEditorForTests } from "./testHook";
 
 const MAX_ASSET_BYTES = 5 * 1024 * 1024 * 1024;
 const KIT_OPTIONS = { maxPages: 1, gridSteps: CANVAS_GRID_STEPS };
@@ -124,7 +125,11 @@ export function TldrawWhiteboardEditor({ documentId, projectId, mode, documentTy
             configureCanvasEditor(mounted);
             attachCanvasDiagnostics(mounted, mode === "diagram" ? "diagram" : "whiteboard");
             setEditor(mounted);
-            return () => setEditor((current) => (current === mounted ? null : current));
+            const unexpose = exposeEditorForTests(mounted);
+            return () => {
+              unexpose();
+              setEditor((current) => (current === mounted ? null : current));
+            };
           }}
         >
           <CanvasChromeOverlay isReadonly={isReadonly} projectId={projectId} extras={mode === "diagram" ? <DiagramScaleBar /> : null} />

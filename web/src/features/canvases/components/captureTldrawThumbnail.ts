@@ -55,6 +55,23 @@ function loadImage(url: string): Promise<void> {
   });
 }
 
+export interface PictureToLoad {
+  name: string;
+  url: string | null;
+}
+
+/** Loads every picture first; one without an address or that fails to load fails the capture. */
+export async function loadPictures(pictures: readonly PictureToLoad[], load: (url: string) => Promise<void> = loadImage): Promise<void> {
+  await Promise.all(
+    pictures.map(async ({ name, url }) => {
+      if (!url) throw new CaptureError(`The picture ${name} has no address.`);
+      await load(url).catch((error: unknown) => {
+        throw new CaptureError(`The picture ${name} ${error instanceof Error ? error.message : "could not be loaded"}.`);
+      });
+    }),
+  );
+}
+
 async function waitForPictures(editor: Editor, shapes: TLShape[]): Promise<void> {
   const assets = new Set<TLAsset>();
   for (const shape of shapes) {
@@ -62,16 +79,13 @@ async function waitForPictures(editor: Editor, shapes: TLShape[]): Promise<void>
     const asset = assetId ? editor.getAsset(assetId as TLAsset["id"]) : undefined;
     if (asset?.type === "image") assets.add(asset);
   }
-  await Promise.all(
-    [...assets].map(async (asset) => {
-      const url = await resolveCanvasAssetUrl(asset, { screenScale: 1, steppedScreenScale: 1, dpr: 1, networkEffectiveType: null });
-      const name = ("name" in asset.props && asset.props.name) || asset.id;
-      if (!url) throw new CaptureError(`The picture ${name} has no address.`);
-      await loadImage(url).catch((error: Error) => {
-        throw new CaptureError(`The picture ${name} ${error.message}.`);
-      });
-    }),
+  const pictures = await Promise.all(
+    [...assets].map(async (asset) => ({
+      name: ("name" in asset.props && asset.props.name) || asset.id,
+      url: await resolveCanvasAssetUrl(asset, { screenScale: 1, steppedScreenScale: 1, dpr: 1, networkEffectiveType: null }),
+    })),
   );
+  await loadPictures(pictures);
 }
 
 function withDescendants(editor: Editor, ids: Iterable<TLShape["id"]>): TLShape[] {
