@@ -47,7 +47,15 @@ export function reportCanvasCrash(error: unknown, editor: Editor | undefined): b
   errorReportingClient.use("canvas crash", (Sentry) =>
     Sentry.withScope((scope) => {
       scope.setTags({ surface: CANVAS_SURFACE, canvas_mode: mode, document_id: documentId || "unknown" });
-      scope.setContext(CANVAS_SURFACE, { documentId, projectId, mode, errorMessage: errorMessageOf(error), errorName, currentToolId, shapeCount });
+      scope.setContext(CANVAS_SURFACE, {
+        documentId,
+        projectId,
+        mode,
+        errorMessage: errorMessageOf(error),
+        errorName,
+        currentToolId,
+        shapeCount,
+      });
       Sentry.captureException(error);
     }),
   );
@@ -97,8 +105,8 @@ export function CanvasErrorFallback({ editor, error }: { editor?: Editor; error:
       <div className="w-full max-w-[560px] rounded-xl border border-[var(--border)] bg-[var(--surface)] p-6 shadow-lg">
         <h2 className="text-lg font-semibold text-[var(--text-pri)]">This canvas could not be displayed</h2>
         <p className="mt-2 text-sm text-[var(--text-sec)]">
-          Everything that has synced is safe on our servers. The error below has been reported automatically. Copy it into your bug report if
-          you are filing one.
+          Everything that has synced is safe on our servers. The error below has been reported automatically. Copy it into your bug report
+          if you are filing one.
         </p>
         <pre className="mt-3 max-h-[160px] overflow-auto rounded-md bg-[var(--surface-2,rgba(0,0,0,0.05))] p-3 text-xs">{message}</pre>
         {confirming ? (
@@ -108,7 +116,11 @@ export function CanvasErrorFallback({ editor, error }: { editor?: Editor; error:
               <button type="button" className={button} onClick={() => setConfirming(false)}>
                 Cancel
               </button>
-              <button type="button" className={`${button} bg-[var(--danger,#c0473f)] text-white`} onClick={() => void hardReset({ shouldReload: true })}>
+              <button
+                type="button"
+                className={`${button} bg-[var(--danger,#c0473f)] text-white`}
+                onClick={() => void hardReset({ shouldReload: true })}
+              >
                 Reset data
               </button>
             </div>

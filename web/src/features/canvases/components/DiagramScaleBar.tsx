@@ -32,7 +32,15 @@ export function DiagramScaleBar() {
       data-scale-bar-zoom={zoom}
       style={{ position: "absolute", left: 12, bottom: 12, zIndex: 300, pointerEvents: "none", color: "var(--text-pri)" }}
     >
-      <div style={{ width: px, height: 8, borderLeft: "1px solid currentColor", borderRight: "1px solid currentColor", borderBottom: "1px solid currentColor" }} />
+      <div
+        style={{
+          width: px,
+          height: 8,
+          borderLeft: "1px solid currentColor",
+          borderRight: "1px solid currentColor",
+          borderBottom: "1px solid currentColor",
+        }}
+      />
       <div style={{ fontSize: 10, fontWeight: 600, fontVariantNumeric: "tabular-nums" }}>{scaleBarLabel(cm)}</div>
     </div>
   );

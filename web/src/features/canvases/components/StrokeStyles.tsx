@@ -24,6 +24,9 @@ export function GeoStrokeStyles() {
 }
 
 export function TextOutlineStyles() {
-  const shapes = useCurrentPageShapes("outlined texts", (shape) => (shape.type === "text" || shape.type === "note") && shape.meta.textOutline === true);
+  const shapes = useCurrentPageShapes(
+    "outlined texts",
+    (shape) => (shape.type === "text" || shape.type === "note") && shape.meta.textOutline === true,
+  );
   return <style data-rk-text-outlines="">{`${TEXT_OUTLINE_BASE_RULE}\n${textOutlineRules(shapes)}`}</style>;
 }

@@ -13,7 +13,15 @@ import { useThemePreference } from "@/lib/appearance/ThemePreference";
 
 import { commentAccessFromSync, useTldrawSync, type GuestConfig } from "../data/useTldrawSync";
 import { attachCanvasDiagnostics } from "../data/diagnostics/attachCanvasDiagnostics";
-import { installDomEventCounters, installErrorTrap, installNavTracer, logElementSizeChain, logStoreProbe, nextDiagId, wbDiagLog } from "../data/diagnostics/wbSyncDiag";
+import {
+  installDomEventCounters,
+  installErrorTrap,
+  installNavTracer,
+  logElementSizeChain,
+  logStoreProbe,
+  nextDiagId,
+  wbDiagLog,
+} from "../data/diagnostics/wbSyncDiag";
 import { exportBoardPdf } from "./boardPdfExport";
 import { canvasAssetUrls } from "./canvasAssetUrls";
 import { CanvasChromeOverlay } from "./CanvasChromeOverlay";
@@ -44,7 +52,16 @@ export interface TldrawWhiteboardEditorProps {
   documentTitle: string;
 }
 
-export function TldrawWhiteboardEditor({ documentId, projectId, mode, documentType, onThumbnail, isReadonly = false, guestConfig, documentTitle }: TldrawWhiteboardEditorProps) {
+export function TldrawWhiteboardEditor({
+  documentId,
+  projectId,
+  mode,
+  documentType,
+  onThumbnail,
+  isReadonly = false,
+  guestConfig,
+  documentTitle,
+}: TldrawWhiteboardEditorProps) {
   const [diagId] = useState(() => nextDiagId("editor"));
   const sync = useTldrawSync(documentId, documentType, guestConfig, projectId);
   const [editor, setEditor] = useState<Editor | null>(null);
@@ -63,7 +80,10 @@ export function TldrawWhiteboardEditor({ documentId, projectId, mode, documentTy
   }, [diagId, documentId]);
 
   useEffect(() => {
-    if (sync.status === "error") wbDiagLog(`[wb-store] sync status=error reason=${String(sync.error)} (schema/migration incompatibility or auth failure, never reaches synced-remote)`);
+    if (sync.status === "error")
+      wbDiagLog(
+        `[wb-store] sync status=error reason=${String(sync.error)} (schema/migration incompatibility or auth failure, never reaches synced-remote)`,
+      );
     if (sync.status !== "synced-remote") return;
     const frame = requestAnimationFrame(() => {
       logElementSizeChain("synced-remote", container.current);

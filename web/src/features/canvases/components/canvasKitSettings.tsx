@@ -31,7 +31,9 @@ export const CANVAS_TOOL_OVERRIDES: TLUiOverrides = {
 };
 
 // Sharper cursors on high-density screens: the kit's 32 x 32 SVG cursors get a 64 x 64 image at 2x.
-const CURSOR_PROPERTIES = ["default", "pointer", "cross", "comment", "move", "grab", "grabbing", "text", "zoom-in", "zoom-out"].map((name) => `--tl-cursor-${name}`);
+const CURSOR_PROPERTIES = ["default", "pointer", "cross", "comment", "move", "grab", "grabbing", "text", "zoom-in", "zoom-out"].map(
+  (name) => `--tl-cursor-${name}`,
+);
 
 export function sharperCursor(value: string): string | null {
   const match = /url\("?(data:image\/svg\+xml[^")]+)"?\)(.*)$/s.exec(value.trim());

@@ -106,7 +106,16 @@ function limited(editor: Editor, shapes: TLShape[]): TLShape[] {
 
 async function render(editor: Editor, shapes: TLShape[], bounds: Box, scale: number, padding: number): Promise<Blob> {
   await waitForPictures(editor, shapes);
-  const result = await editor.toImage(shapes, { format: "webp", quality: 0.68, background: true, darkMode: false, pixelRatio: 1, bounds, scale, padding });
+  const result = await editor.toImage(shapes, {
+    format: "webp",
+    quality: 0.68,
+    background: true,
+    darkMode: false,
+    pixelRatio: 1,
+    bounds,
+    scale,
+    padding,
+  });
   if (!result?.blob) throw new CaptureError("The board could not be rendered.");
   return result.blob;
 }
@@ -118,7 +127,9 @@ function firstSlide(editor: Editor, shapes: TLShape[]): { shapes: TLShape[]; bou
   const slide = slides[0];
   const bounds = slide && editor.getShapePageBounds(slide);
   if (!slide || !bounds) return null;
-  const overlapping = shapes.filter((shape) => shape.id !== slide.id && editor.getShapePageBounds(shape)?.collides(bounds)).map((shape) => shape.id);
+  const overlapping = shapes
+    .filter((shape) => shape.id !== slide.id && editor.getShapePageBounds(shape)?.collides(bounds))
+    .map((shape) => shape.id);
   const collected = withDescendants(editor, [slide.id, ...overlapping]);
   return collected.length ? { shapes: collected, bounds } : null;
 }

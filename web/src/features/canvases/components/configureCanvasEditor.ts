@@ -14,7 +14,8 @@ type UrlContent = Extract<TLExternalContent<unknown>, { type: "url" }>;
 type Handlers = { externalContentHandlers: Partial<Record<string, ((content: never) => void | Promise<void>) | null>> };
 
 function importImageUrls(editor: Editor): void {
-  const previous = (editor as unknown as Handlers).externalContentHandlers.url as ((content: UrlContent) => Promise<void>) | null | undefined;
+  const previous = (editor as unknown as Handlers).externalContentHandlers.url as
+    ((content: UrlContent) => Promise<void>) | null | undefined;
   editor.registerExternalContentHandler("url", async (content) => {
     const url = content.url.trim();
     if (!url) return;

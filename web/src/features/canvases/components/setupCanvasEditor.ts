@@ -14,8 +14,12 @@ export function setupCanvasEditor(editor: Editor): void {
     binding.props.isPrecise ? binding : { ...binding, props: { ...binding.props, isPrecise: true } };
   // The store outlives the editor (the room keeps it), so each rule goes with the editor.
   const rules = [
-    editor.sideEffects.registerBeforeCreateHandler("binding", (binding) => (binding.type === "arrow" ? precise(binding as TLArrowBinding) : binding)),
-    editor.sideEffects.registerBeforeChangeHandler("binding", (_previous, next) => (next.type === "arrow" ? precise(next as TLArrowBinding) : next)),
+    editor.sideEffects.registerBeforeCreateHandler("binding", (binding) =>
+      binding.type === "arrow" ? precise(binding as TLArrowBinding) : binding,
+    ),
+    editor.sideEffects.registerBeforeChangeHandler("binding", (_previous, next) =>
+      next.type === "arrow" ? precise(next as TLArrowBinding) : next,
+    ),
     editor.sideEffects.registerBeforeCreateHandler("shape", (shape, source) => {
       if (source !== "user" || shape.type !== "note") return shape;
       const note = shape as TLNoteShape;

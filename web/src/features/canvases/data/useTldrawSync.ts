@@ -44,7 +44,8 @@ function useCanvasUser(guest: GuestConfig | undefined) {
       void Promise.resolve(supabase.from("profiles").select("display_name, avatar_url").eq("id", userId).maybeSingle())
         .then(({ data }) => {
           if (stale || !data) return;
-          const name = typeof data.display_name === "string" && data.display_name.trim() ? data.display_name.trim() : userDisplayName(account);
+          const name =
+            typeof data.display_name === "string" && data.display_name.trim() ? data.display_name.trim() : userDisplayName(account);
           reelmarkTldrawUser.set(userRecord(userId, name, identityColor(userId), data.avatar_url ?? ""));
         })
         .catch(() => undefined);
@@ -68,7 +69,12 @@ export function isCommentReadOnly(access: "write" | "read" | undefined): boolean
   return access !== undefined && access !== "write";
 }
 
-export function useTldrawSync(documentId: string, documentType: string, guestConfig?: GuestConfig, projectId?: string): RemoteTLStoreWithStatus {
+export function useTldrawSync(
+  documentId: string,
+  documentType: string,
+  guestConfig?: GuestConfig,
+  projectId?: string,
+): RemoteTLStoreWithStatus {
   useCanvasUser(guestConfig);
   const assets = useMemo(() => createCanvasAssetStore(projectId || null, documentId), [projectId, documentId]);
   const shareToken = guestConfig?.shareToken ?? "";
@@ -90,7 +96,9 @@ export function useTldrawSync(documentId: string, documentType: string, guestCon
   }, [documentId, shareToken, guestCookieId]);
 
   const previous = useRef<{ assets: unknown; uri: unknown }>({ assets: null, uri: null });
-  wbDiagLog(`useTldrawSync render doc=${documentId} assetsChanged=${previous.current.assets !== assets} uriChanged=${previous.current.uri !== uri}`);
+  wbDiagLog(
+    `useTldrawSync render doc=${documentId} assetsChanged=${previous.current.assets !== assets} uriChanged=${previous.current.uri !== uri}`,
+  );
   previous.current = { assets, uri };
 
   const store = useSync({ uri, assets, schema: canvasSchema, users });
@@ -101,7 +109,11 @@ export function useTldrawSync(documentId: string, documentType: string, guestCon
     const key = `${documentId}|${originOf(SYNC_WORKER_URL)}`;
     if (opened.current.has(key)) return;
     opened.current.add(key);
-    trackEvent(AnalyticsEvent.CANVAS_OPENED, { document_id: documentId, sync_origin: originOf(SYNC_WORKER_URL), document_type: documentType });
+    trackEvent(AnalyticsEvent.CANVAS_OPENED, {
+      document_id: documentId,
+      sync_origin: originOf(SYNC_WORKER_URL),
+      document_type: documentType,
+    });
   }, [store.status, documentId, documentType]);
 
   return store;

@@ -76,7 +76,11 @@ export interface LayoutItem {
 }
 
 /** The items shown for a layout: its own items, built-in ones named by id, and separators. */
-export function mergeToolbarLayout<T extends LayoutItem>(builtIn: readonly T[], layout: ReadonlyArray<T | string>, separator: (id: string) => T): T[] {
+export function mergeToolbarLayout<T extends LayoutItem>(
+  builtIn: readonly T[],
+  layout: ReadonlyArray<T | string>,
+  separator: (id: string) => T,
+): T[] {
   const ownIds = new Set(layout.filter((entry): entry is T => typeof entry !== "string").map((item) => item.id));
   const merged: T[] = [];
   let dividers = 0;
@@ -93,6 +97,12 @@ export function mergeToolbarLayout<T extends LayoutItem>(builtIn: readonly T[], 
   return merged.filter((item, index) => {
     if (!isSeparator(item)) return true;
     const before = merged[index - 1];
-    return index > 0 && index < merged.length - 1 && !!before && !isSeparator(before) && merged.slice(index + 1).some((next) => !isSeparator(next));
+    return (
+      index > 0 &&
+      index < merged.length - 1 &&
+      !!before &&
+      !isSeparator(before) &&
+      merged.slice(index + 1).some((next) => !isSeparator(next))
+    );
   });
 }

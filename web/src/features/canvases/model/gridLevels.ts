@@ -32,7 +32,13 @@ export function gridLevels(x: number, y: number, z: number, size: number, steps:
     const opacity = z < mid ? (z - min) / (mid - min) : 1;
     if (opacity < 0.5 / 255) continue;
     const pitch = step * size * z;
-    levels.push({ step, opacity: Math.min(1, opacity), pitch, phaseX: positiveRemainder(0.5 + x * z, pitch), phaseY: positiveRemainder(0.5 + y * z, pitch) });
+    levels.push({
+      step,
+      opacity: Math.min(1, opacity),
+      pitch,
+      phaseX: positiveRemainder(0.5 + x * z, pitch),
+      phaseY: positiveRemainder(0.5 + y * z, pitch),
+    });
   }
   return levels;
 }

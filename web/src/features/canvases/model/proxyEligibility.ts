@@ -41,7 +41,13 @@ export function mayUseImageProxy(url: string): boolean {
   if (address.protocol !== "http:" && address.protocol !== "https:") return false;
   if (address.username || address.password) return false;
   const host = address.hostname.toLowerCase();
-  if (!host || host === "localhost" || host.endsWith(".localhost") || host.endsWith(".local") || (!host.includes(".") && !host.startsWith("[")))
+  if (
+    !host ||
+    host === "localhost" ||
+    host.endsWith(".localhost") ||
+    host.endsWith(".local") ||
+    (!host.includes(".") && !host.startsWith("["))
+  )
     return false;
   if (host.startsWith("[")) return isPublicIpv6(host);
   const ipv4 = ipv4Parts(host);

@@ -24,7 +24,9 @@ export function readGeoStroke(meta: Record<string, unknown> | undefined): GeoStr
     on: meta?.strokeOn === true,
     color: typeof color === "string" && STROKE_HEX.test(color) ? color : DEFAULT_STROKE_COLOUR,
     width:
-      typeof width === "number" && Number.isFinite(width) ? Math.min(STROKE_WIDTH_MAX, Math.max(STROKE_WIDTH_MIN, width)) : DEFAULT_STROKE_WIDTH,
+      typeof width === "number" && Number.isFinite(width)
+        ? Math.min(STROKE_WIDTH_MAX, Math.max(STROKE_WIDTH_MIN, width))
+        : DEFAULT_STROKE_WIDTH,
   };
 }
 

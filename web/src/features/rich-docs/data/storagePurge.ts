@@ -88,5 +88,11 @@ export async function purgeWorkerDocument(documentId: string, projectId: string 
   // Without a sync worker there are no canvas files to remove.
   if (!SYNC_WORKER_URL) return;
   const prefix = `whiteboard/${projectId ?? "unscoped"}/${documentId}/`;
-  await purgeWorkerScope("purge-document", projectId ? { documentId, projectId } : { documentId }, prefix, outcome, DOCUMENT_PURGE_TIMEOUT_MS);
+  await purgeWorkerScope(
+    "purge-document",
+    projectId ? { documentId, projectId } : { documentId },
+    prefix,
+    outcome,
+    DOCUMENT_PURGE_TIMEOUT_MS,
+  );
 }

@@ -44,7 +44,11 @@ describe("CanvasErrorFallback", () => {
 
   it("describes values that are not errors", () => {
     expect(errorMessageOf("plain")).toBe("plain");
-    const undescribable = { toString: () => { throw new Error("no"); } };
+    const undescribable = {
+      toString: () => {
+        throw new Error("no");
+      },
+    };
     expect(errorMessageOf(undescribable)).toBe("An error was thrown that could not be described.");
   });
 });

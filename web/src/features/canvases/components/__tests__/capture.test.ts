@@ -22,9 +22,17 @@ const { exportBoardPdf } = await import("../boardPdfExport");
 
 describe("loadPictures", () => {
   it("waits for every picture and fails, naming it, when one does not load", async () => {
-    const load = vi.fn((url: string) => (url.endsWith("broken.png") ? Promise.reject(new Error("could not be loaded")) : Promise.resolve()));
+    const load = vi.fn((url: string) =>
+      url.endsWith("broken.png") ? Promise.reject(new Error("could not be loaded")) : Promise.resolve(),
+    );
     await expect(loadPictures([{ name: "still.png", url: "https://s/ok.png" }], load)).resolves.toBeUndefined();
-    const failed = loadPictures([{ name: "still.png", url: "https://s/ok.png" }, { name: "plan.png", url: "https://s/broken.png" }], load);
+    const failed = loadPictures(
+      [
+        { name: "still.png", url: "https://s/ok.png" },
+        { name: "plan.png", url: "https://s/broken.png" },
+      ],
+      load,
+    );
     await expect(failed).rejects.toThrow(CaptureError);
     await expect(failed).rejects.toThrow("The picture plan.png could not be loaded.");
     await expect(loadPictures([{ name: "gone.png", url: null }], load)).rejects.toThrow("The picture gone.png has no address.");
@@ -38,7 +46,12 @@ describe("exportBoardPdf", () => {
   it.each([
     ["a board that is not ready", { ...board, editor: null }, () => null, "Board is not ready yet."],
     ["an empty board", board, () => Promise.resolve(null), "Add something to the board before exporting."],
-    ["a failed capture", board, () => Promise.reject(new CaptureError("The picture plan.png could not be loaded.")), "Could not capture the board."],
+    [
+      "a failed capture",
+      board,
+      () => Promise.reject(new CaptureError("The picture plan.png could not be loaded.")),
+      "Could not capture the board.",
+    ],
   ])("shows the failure of %s and sends nothing", async (_case, args, captured, message) => {
     toastError.mockReset();
     generatePdf.mockReset();
@@ -59,7 +72,11 @@ describe("exportBoardPdf", () => {
         filename: "Dock.pdf",
         orientation: "landscape",
         projectId: "p1",
-        data: expect.objectContaining({ project: { name: "Reelmark" }, documents: [expect.objectContaining({ title: "Dock", docType: "whiteboard" })], exportedBy: "Ann" }),
+        data: expect.objectContaining({
+          project: { name: "Reelmark" },
+          documents: [expect.objectContaining({ title: "Dock", docType: "whiteboard" })],
+          exportedBy: "Ann",
+        }),
       }),
     );
   });

@@ -163,7 +163,15 @@ export function CanvasColourPicker({
               onChange(valid, alpha);
             }
           }}
-          style={{ flex: 1, fontFamily: theme.mono, background: theme.controlBg, color: theme.text, border: "none", borderRadius: 8, padding: "6px 8px" }}
+          style={{
+            flex: 1,
+            fontFamily: theme.mono,
+            background: theme.controlBg,
+            color: theme.text,
+            border: "none",
+            borderRadius: 8,
+            padding: "6px 8px",
+          }}
         />
         {showAlpha ? <span style={{ fontVariantNumeric: "tabular-nums" }}>{`${alpha}%`}</span> : null}
       </div>
@@ -194,7 +202,13 @@ export function CanvasColourPicker({
             aria-pressed={noneActive}
             title={noneActive ? "None is on. Click to fill again" : "None: no fill / no colour"}
             onClick={onNone}
-            style={{ width: 26, height: 26, borderRadius: 13, border: "none", background: "linear-gradient(135deg, #fff 45%, #C0473F 45%, #C0473F 55%, #fff 55%)" }}
+            style={{
+              width: 26,
+              height: 26,
+              borderRadius: 13,
+              border: "none",
+              background: "linear-gradient(135deg, #fff 45%, #C0473F 45%, #C0473F 55%, #fff 55%)",
+            }}
           />
         ) : null}
         {SWATCHES.map((swatch) => (

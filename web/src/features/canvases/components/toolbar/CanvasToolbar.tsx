@@ -1,6 +1,20 @@
 // The one floating toolbar of every canvas: the pointer pill, the tool list at rest, the context
 // island of the active tool or selection, and the cluster with duplicate, delete and colour.
-import { ChevronUp, Copy, Hand, Link, MessageSquare, MousePointer2, Pencil, Redo2, Shapes, StickyNote, Trash2, Type, Undo2, Upload, Magnet } from "lucide-react";
+import ChevronUp from "lucide-react/icons/chevron-up";
+import Copy from "lucide-react/icons/copy";
+import Hand from "lucide-react/icons/hand";
+import Link from "lucide-react/icons/link";
+import Magnet from "lucide-react/icons/magnet";
+import MessageSquare from "lucide-react/icons/message-square";
+import MousePointer2 from "lucide-react/icons/mouse-pointer-2";
+import Pencil from "lucide-react/icons/pencil";
+import Redo2 from "lucide-react/icons/redo-2";
+import Shapes from "lucide-react/icons/shapes";
+import StickyNote from "lucide-react/icons/sticky-note";
+import Trash2 from "lucide-react/icons/trash-2";
+import Type from "lucide-react/icons/type";
+import Undo2 from "lucide-react/icons/undo-2";
+import Upload from "lucide-react/icons/upload";
 import { useMemo, useRef, useState, type MouseEvent, type ReactNode } from "react";
 import { DefaultColorStyle, GeoShapeGeoStyle, useEditor, useValue, type Editor } from "tldraw";
 
@@ -48,7 +62,14 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
   const tool = useValue("tool", () => editor.getCurrentToolId(), [editor]);
   const snapping = useValue("snapping", () => canvasSnappingAtom.get(), []);
   return [
-    { id: "draw", label: "Draw", kbd: "B", icon: <Pencil size={ICON} />, isActive: kind === "draw", run: () => editor.setCurrentTool("draw") },
+    {
+      id: "draw",
+      label: "Draw",
+      kbd: "B",
+      icon: <Pencil size={ICON} />,
+      isActive: kind === "draw",
+      run: () => editor.setCurrentTool("draw"),
+    },
     {
       id: "shape",
       label: "Shape",
@@ -60,9 +81,23 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
         editor.setCurrentTool("geo");
       },
     },
-    { id: "text", label: "Text", kbd: "T", icon: <Type size={ICON} />, isActive: kind === "text" && tool === "text", run: () => editor.setCurrentTool("text") },
+    {
+      id: "text",
+      label: "Text",
+      kbd: "T",
+      icon: <Type size={ICON} />,
+      isActive: kind === "text" && tool === "text",
+      run: () => editor.setCurrentTool("text"),
+    },
     separator("divider-1"),
-    { id: "note", label: "Note", kbd: "N", icon: <StickyNote size={ICON} />, isActive: kind === "note" && tool === "note", run: () => editor.setCurrentTool("note") },
+    {
+      id: "note",
+      label: "Note",
+      kbd: "N",
+      icon: <StickyNote size={ICON} />,
+      isActive: kind === "note" && tool === "note",
+      run: () => editor.setCurrentTool("note"),
+    },
     separator("divider-2"),
     { id: "link", label: "Paste link", icon: <Link size={ICON} />, run: (event) => openLink(event.currentTarget.getBoundingClientRect()) },
     { id: "upload", label: "Upload", icon: <Upload size={ICON} />, run: openFiles },
@@ -107,7 +142,12 @@ function PasteLink({ anchor, onClose }: { anchor: DOMRect | null; onClose: () =>
           onKeyUp={(event) => event.stopPropagation()}
           style={{ flex: 1, background: theme.controlBg, color: theme.text, border: "none", borderRadius: 8, padding: "8px 10px" }}
         />
-        <button type="button" disabled={!text.trim()} onClick={add} style={{ borderRadius: 10, padding: "0 12px", background: theme.chipBg, color: theme.text, border: "none" }}>
+        <button
+          type="button"
+          disabled={!text.trim()}
+          onClick={add}
+          style={{ borderRadius: 10, padding: "0 12px", background: theme.chipBg, color: theme.text, border: "none" }}
+        >
           Add
         </button>
       </div>
@@ -140,7 +180,12 @@ function Cluster({ kind, diagramLab }: { kind: IslandKind; diagramLab: boolean }
   };
   return (
     <ToolIsland padding="0 9px" label="Selection actions">
-      <IslandButton label="Duplicate" disabled={!hasSelection} size={{ w: 40, h: 40, r: 11 }} onClick={() => editor.duplicateShapes(editor.getSelectedShapeIds(), { x: 16, y: 16 })}>
+      <IslandButton
+        label="Duplicate"
+        disabled={!hasSelection}
+        size={{ w: 40, h: 40, r: 11 }}
+        onClick={() => editor.duplicateShapes(editor.getSelectedShapeIds(), { x: 16, y: 16 })}
+      >
         <Copy size={ICON} />
       </IslandButton>
       <IslandButton label="Delete" danger disabled={!hasSelection} onClick={() => editor.deleteShapes(editor.getSelectedShapeIds())}>
@@ -180,7 +225,15 @@ function Cluster({ kind, diagramLab }: { kind: IslandKind; diagramLab: boolean }
 
 function ContextIsland({ kind, multi }: { kind: IslandKind; multi: boolean }) {
   const content =
-    kind === "shape" ? <ShapeIsland /> : kind === "text" ? <TextIsland target="text" /> : kind === "note" ? <TextIsland target="note" /> : kind === "selection" && multi ? <AlignmentIsland /> : null;
+    kind === "shape" ? (
+      <ShapeIsland />
+    ) : kind === "text" ? (
+      <TextIsland target="text" />
+    ) : kind === "note" ? (
+      <TextIsland target="note" />
+    ) : kind === "selection" && multi ? (
+      <AlignmentIsland />
+    ) : null;
   return content ? (
     <ToolIsland key={kind} label="Tool settings">
       {content}
@@ -255,10 +308,35 @@ export function CanvasToolbar({ layout }: { layout?: ReadonlyArray<ToolbarItem |
         {!rest ? (
           <>
             <IslandDivider height={30} />
-            <span data-rk-active-tool={kind} aria-hidden="true" style={{ width: 42, height: 42, borderRadius: 12, background: theme.active, display: "inline-flex", alignItems: "center", justifyContent: "center" }}>
-              {kind === "text" || kind === "note" ? <Type size={ICON} /> : kind === "shape" ? <Shapes size={ICON} /> : kind === "draw" ? <Pencil size={ICON} /> : <MousePointer2 size={ICON} />}
+            <span
+              data-rk-active-tool={kind}
+              aria-hidden="true"
+              style={{
+                width: 42,
+                height: 42,
+                borderRadius: 12,
+                background: theme.active,
+                display: "inline-flex",
+                alignItems: "center",
+                justifyContent: "center",
+              }}
+            >
+              {kind === "text" || kind === "note" ? (
+                <Type size={ICON} />
+              ) : kind === "shape" ? (
+                <Shapes size={ICON} />
+              ) : kind === "draw" ? (
+                <Pencil size={ICON} />
+              ) : (
+                <MousePointer2 size={ICON} />
+              )}
             </span>
-            <IslandButton label="All tools" size={{ w: 18, h: 42, r: 8 }} trigger onClick={(event) => setMenu(menu ? null : event.currentTarget.getBoundingClientRect())}>
+            <IslandButton
+              label="All tools"
+              size={{ w: 18, h: 42, r: 8 }}
+              trigger
+              onClick={(event) => setMenu(menu ? null : event.currentTarget.getBoundingClientRect())}
+            >
               <ChevronUp size={14} />
             </IslandButton>
           </>
@@ -268,7 +346,14 @@ export function CanvasToolbar({ layout }: { layout?: ReadonlyArray<ToolbarItem |
         <ToolIsland padding={theme.restPillPadding} gap={2} label="Tools">
           {items.map((item) =>
             item.icon ? (
-              <IslandButton key={item.id} label={item.label} kbd={item.kbd} active={!!item.isActive} disabled={item.disabled} onClick={(event) => item.run?.(event)}>
+              <IslandButton
+                key={item.id}
+                label={item.label}
+                kbd={item.kbd}
+                active={!!item.isActive}
+                disabled={item.disabled}
+                onClick={(event) => item.run?.(event)}
+              >
                 {item.icon}
               </IslandButton>
             ) : (

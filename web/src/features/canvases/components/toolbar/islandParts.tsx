@@ -10,7 +10,17 @@ export const stopCanvasKeys = {
   onKeyUp: (event: KeyboardEvent) => event.stopPropagation(),
 };
 
-export function ToolIsland({ children, padding = "0 12px", gap = 5, label }: { children: ReactNode; padding?: string; gap?: number; label?: string }) {
+export function ToolIsland({
+  children,
+  padding = "0 12px",
+  gap = 5,
+  label,
+}: {
+  children: ReactNode;
+  padding?: string;
+  gap?: number;
+  label?: string;
+}) {
   return (
     <div
       role="group"
@@ -133,7 +143,15 @@ export function IslandDivider({ height = 28, margin = 0 }: { height?: number; ma
   return <span aria-hidden="true" style={{ width: 1, height, margin: `0 ${margin}px`, background: theme.divider, flex: "none" }} />;
 }
 
-export function DropdownTrigger({ label, onClick, children }: { label: string; onClick: (event: MouseEvent<HTMLButtonElement>) => void; children: ReactNode }) {
+export function DropdownTrigger({
+  label,
+  onClick,
+  children,
+}: {
+  label: string;
+  onClick: (event: MouseEvent<HTMLButtonElement>) => void;
+  children: ReactNode;
+}) {
   return (
     <button
       type="button"
@@ -142,7 +160,17 @@ export function DropdownTrigger({ label, onClick, children }: { label: string; o
       data-island-trigger=""
       onClick={onClick}
       className="reelmark-island-btn"
-      style={{ height: 38, padding: "0 10px", borderRadius: 11, background: theme.controlBg, color: theme.text, border: "none", display: "inline-flex", alignItems: "center", gap: 6 }}
+      style={{
+        height: 38,
+        padding: "0 10px",
+        borderRadius: 11,
+        background: theme.controlBg,
+        color: theme.text,
+        border: "none",
+        display: "inline-flex",
+        alignItems: "center",
+        gap: 6,
+      }}
     >
       {children}
       <span aria-hidden="true" style={{ fontSize: 9, opacity: 0.7 }}>
@@ -385,7 +413,14 @@ export function IslandStepper({
             }
           }}
           onKeyUp={(event) => event.stopPropagation()}
-          style={{ width: Math.max(minWidth, 36), textAlign: "center", background: theme.controlBg, color: theme.text, border: "none", borderRadius: 6 }}
+          style={{
+            width: Math.max(minWidth, 36),
+            textAlign: "center",
+            background: theme.controlBg,
+            color: theme.text,
+            border: "none",
+            borderRadius: 6,
+          }}
         />
       ) : (
         <button
@@ -393,7 +428,14 @@ export function IslandStepper({
           aria-label={onSet && numericValue !== undefined ? `Edit ${label} value` : `${label} value`}
           disabled={disabled || !onSet || numericValue === undefined}
           onClick={() => setEditing(String(numericValue ?? ""))}
-          style={{ minWidth, textAlign: "center", background: "transparent", border: "none", color: theme.text, fontVariantNumeric: "tabular-nums" }}
+          style={{
+            minWidth,
+            textAlign: "center",
+            background: "transparent",
+            border: "none",
+            color: theme.text,
+            fontVariantNumeric: "tabular-nums",
+          }}
         >
           {value}
         </button>

@@ -1,28 +1,26 @@
 // The context islands this toolbar carries: shape settings, text settings and alignment.
-import {
-  AlignCenterHorizontal,
-  AlignCenterVertical,
-  AlignEndHorizontal,
-  AlignEndVertical,
-  AlignStartHorizontal,
-  AlignStartVertical,
-  ArrowUpRight,
-  Bold,
-  Circle,
-  CornerDownRight,
-  Grid2x2,
-  Italic,
-  Minus,
-  Square,
-  Strikethrough,
-  Triangle,
-  Underline,
-  AlignLeft,
-  AlignCenter,
-  AlignRight,
-  StretchHorizontal,
-  StretchVertical,
-} from "lucide-react";
+import AlignCenter from "lucide-react/icons/align-center";
+import AlignCenterHorizontal from "lucide-react/icons/align-center-horizontal";
+import AlignCenterVertical from "lucide-react/icons/align-center-vertical";
+import AlignEndHorizontal from "lucide-react/icons/align-end-horizontal";
+import AlignEndVertical from "lucide-react/icons/align-end-vertical";
+import AlignLeft from "lucide-react/icons/align-left";
+import AlignRight from "lucide-react/icons/align-right";
+import AlignStartHorizontal from "lucide-react/icons/align-start-horizontal";
+import AlignStartVertical from "lucide-react/icons/align-start-vertical";
+import ArrowUpRight from "lucide-react/icons/arrow-up-right";
+import Bold from "lucide-react/icons/bold";
+import Circle from "lucide-react/icons/circle";
+import CornerDownRight from "lucide-react/icons/corner-down-right";
+import Grid2x2 from "lucide-react/icons/grid-2x2";
+import Italic from "lucide-react/icons/italic";
+import Minus from "lucide-react/icons/minus";
+import Square from "lucide-react/icons/square";
+import StretchHorizontal from "lucide-react/icons/stretch-horizontal";
+import StretchVertical from "lucide-react/icons/stretch-vertical";
+import Strikethrough from "lucide-react/icons/strikethrough";
+import Triangle from "lucide-react/icons/triangle";
+import Underline from "lucide-react/icons/underline";
 import { useEffect, useReducer, useState, type MouseEvent } from "react";
 import {
   ArrowShapeKindStyle,
@@ -44,7 +42,16 @@ import { STROKE_WIDTH_MAX, STROKE_WIDTH_MIN } from "../../model/strokeStyles";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
 import { DropdownTrigger, IslandButton, IslandChip, IslandDivider, IslandPopover, IslandStepper, PopoverRow } from "./islandParts";
-import { changeGeoStroke, chooseConnector, chooseGeometry, chooseLine, connectorPresetAtom, isFillOn, setFill, shownGeoStroke } from "./styleActions";
+import {
+  changeGeoStroke,
+  chooseConnector,
+  chooseGeometry,
+  chooseLine,
+  connectorPresetAtom,
+  isFillOn,
+  setFill,
+  shownGeoStroke,
+} from "./styleActions";
 
 const ICON = 18;
 
@@ -62,13 +69,28 @@ export function ShapeIsland() {
 
   return (
     <>
-      <IslandButton label="Arrow" kbd="A" active={tool === "arrow" && arrowKind !== "elbow" && flavour !== "line"} onClick={() => chooseConnector(editor, "arc")}>
+      <IslandButton
+        label="Arrow"
+        kbd="A"
+        active={tool === "arrow" && arrowKind !== "elbow" && flavour !== "line"}
+        onClick={() => chooseConnector(editor, "arc")}
+      >
         <ArrowUpRight size={ICON} />
       </IslandButton>
-      <IslandButton label="Line" kbd="L" active={tool === "line" || (tool === "arrow" && flavour === "line")} onClick={() => chooseLine(editor)}>
+      <IslandButton
+        label="Line"
+        kbd="L"
+        active={tool === "line" || (tool === "arrow" && flavour === "line")}
+        onClick={() => chooseLine(editor)}
+      >
         <Minus size={ICON} />
       </IslandButton>
-      <IslandButton label="Elbow connector" kbd="E" active={tool === "arrow" && arrowKind === "elbow"} onClick={() => chooseConnector(editor, "elbow")}>
+      <IslandButton
+        label="Elbow connector"
+        kbd="E"
+        active={tool === "arrow" && arrowKind === "elbow"}
+        onClick={() => chooseConnector(editor, "elbow")}
+      >
         <CornerDownRight size={ICON} />
       </IslandButton>
       <IslandDivider margin={5} />
@@ -95,7 +117,11 @@ export function ShapeIsland() {
             numericValue={stroke.width}
             min={STROKE_WIDTH_MIN}
             max={STROKE_WIDTH_MAX}
-            onStep={(delta) => changeGeoStroke(editor, { width: Math.min(STROKE_WIDTH_MAX, Math.max(STROKE_WIDTH_MIN, shownGeoStroke(editor).width + delta)) })}
+            onStep={(delta) =>
+              changeGeoStroke(editor, {
+                width: Math.min(STROKE_WIDTH_MAX, Math.max(STROKE_WIDTH_MIN, shownGeoStroke(editor).width + delta)),
+              })
+            }
             onSet={(width) => changeGeoStroke(editor, { width })}
           />
           <button
@@ -170,16 +196,30 @@ export function TextIsland({ target }: { target: "text" | "note" }) {
   const editor = useEditor();
   const richText = useRichTextMarks(editor);
   const [menu, setMenu] = useState<{ kind: "font" | "size" | "align"; anchor: DOMRect } | null>(null);
-  const font = useValue("font", () => editor.getSharedStyles().getAsKnownValue(DefaultFontStyle) ?? editor.getStyleForNextShape(DefaultFontStyle), [editor]);
-  const size = useValue("size", () => editor.getSharedStyles().getAsKnownValue(DefaultSizeStyle) ?? editor.getStyleForNextShape(DefaultSizeStyle), [editor]);
-  const align = useValue("align", () => editor.getSharedStyles().getAsKnownValue(DefaultTextAlignStyle) ?? editor.getStyleForNextShape(DefaultTextAlignStyle), [editor]);
+  const font = useValue(
+    "font",
+    () => editor.getSharedStyles().getAsKnownValue(DefaultFontStyle) ?? editor.getStyleForNextShape(DefaultFontStyle),
+    [editor],
+  );
+  const size = useValue(
+    "size",
+    () => editor.getSharedStyles().getAsKnownValue(DefaultSizeStyle) ?? editor.getStyleForNextShape(DefaultSizeStyle),
+    [editor],
+  );
+  const align = useValue(
+    "align",
+    () => editor.getSharedStyles().getAsKnownValue(DefaultTextAlignStyle) ?? editor.getStyleForNextShape(DefaultTextAlignStyle),
+    [editor],
+  );
   const targets = useValue("outline targets", () => targetsOf(editor, target), [editor, target]);
   const outlined = targets.length > 0 && targets.every((shape) => shape.meta.textOutline === true);
-  const open = (kind: "font" | "size" | "align") => (event: MouseEvent<HTMLButtonElement>) => setMenu({ kind, anchor: event.currentTarget.getBoundingClientRect() });
+  const open = (kind: "font" | "size" | "align") => (event: MouseEvent<HTMLButtonElement>) =>
+    setMenu({ kind, anchor: event.currentTarget.getBoundingClientRect() });
   const choose = <T extends string>(style: typeof DefaultFontStyle | typeof DefaultSizeStyle | typeof DefaultTextAlignStyle, value: T) => {
     editor.run(() => {
       editor.setStyleForNextShapes(style as typeof DefaultSizeStyle, value as TLDefaultSizeStyle);
-      if (editor.getSelectedShapes().some((shape) => shape.type === target)) editor.setStyleForSelectedShapes(style as typeof DefaultSizeStyle, value as TLDefaultSizeStyle);
+      if (editor.getSelectedShapes().some((shape) => shape.type === target))
+        editor.setStyleForSelectedShapes(style as typeof DefaultSizeStyle, value as TLDefaultSizeStyle);
     });
     setMenu(null);
   };
@@ -224,21 +264,58 @@ export function TextIsland({ target }: { target: "text" | "note" }) {
         label="Outline"
         active={outlined}
         disabled={targets.length === 0}
-        onClick={() => editor.updateShapes(targets.map((shape) => ({ id: shape.id, type: shape.type, meta: { ...shape.meta, textOutline: !outlined } })))}
+        onClick={() =>
+          editor.updateShapes(targets.map((shape) => ({ id: shape.id, type: shape.type, meta: { ...shape.meta, textOutline: !outlined } })))
+        }
       />
-      <IslandPopover open={menu?.kind === "font"} anchorRect={menu?.anchor ?? null} onClose={() => setMenu(null)} width={208} label="Font family">
+      <IslandPopover
+        open={menu?.kind === "font"}
+        anchorRect={menu?.anchor ?? null}
+        onClose={() => setMenu(null)}
+        width={208}
+        label="Font family"
+      >
         {FONTS.map((entry) => (
-          <PopoverRow key={entry.value} label={entry.label} selected={entry.value === font} icon={<span style={{ fontFamily: entry.family }}>Aa</span>} onClick={() => choose(DefaultFontStyle, entry.value)} />
+          <PopoverRow
+            key={entry.value}
+            label={entry.label}
+            selected={entry.value === font}
+            icon={<span style={{ fontFamily: entry.family }}>Aa</span>}
+            onClick={() => choose(DefaultFontStyle, entry.value)}
+          />
         ))}
       </IslandPopover>
-      <IslandPopover open={menu?.kind === "size"} anchorRect={menu?.anchor ?? null} onClose={() => setMenu(null)} width={120} label="Font size">
+      <IslandPopover
+        open={menu?.kind === "size"}
+        anchorRect={menu?.anchor ?? null}
+        onClose={() => setMenu(null)}
+        width={120}
+        label="Font size"
+      >
         {SIZES.map((entry) => (
-          <PopoverRow key={entry.value} label={entry.label} selected={entry.value === size} onClick={() => choose(DefaultSizeStyle, entry.value)} />
+          <PopoverRow
+            key={entry.value}
+            label={entry.label}
+            selected={entry.value === size}
+            onClick={() => choose(DefaultSizeStyle, entry.value)}
+          />
         ))}
       </IslandPopover>
-      <IslandPopover open={menu?.kind === "align"} anchorRect={menu?.anchor ?? null} onClose={() => setMenu(null)} width={190} label="Text alignment">
+      <IslandPopover
+        open={menu?.kind === "align"}
+        anchorRect={menu?.anchor ?? null}
+        onClose={() => setMenu(null)}
+        width={190}
+        label="Text alignment"
+      >
         {ALIGNMENTS.map((entry) => (
-          <PopoverRow key={entry.value} label={entry.label} selected={entry.value === align} icon={<entry.icon size={16} />} onClick={() => choose(DefaultTextAlignStyle, entry.value)} />
+          <PopoverRow
+            key={entry.value}
+            label={entry.label}
+            selected={entry.value === align}
+            icon={<entry.icon size={16} />}
+            onClick={() => choose(DefaultTextAlignStyle, entry.value)}
+          />
         ))}
       </IslandPopover>
     </>
@@ -263,15 +340,31 @@ export function AlignmentIsland() {
   return (
     <>
       {ALIGN_BUTTONS.map(([operation, label, Icon]) => (
-        <IslandButton key={operation} label={label} size={size} disabled={ids.length < 2} onClick={() => editor.alignShapes(ids, operation)}>
+        <IslandButton
+          key={operation}
+          label={label}
+          size={size}
+          disabled={ids.length < 2}
+          onClick={() => editor.alignShapes(ids, operation)}
+        >
           <Icon size={17} />
         </IslandButton>
       ))}
       <IslandDivider />
-      <IslandButton label="Distribute horizontally" size={size} disabled={ids.length < 3} onClick={() => editor.distributeShapes(ids, "horizontal")}>
+      <IslandButton
+        label="Distribute horizontally"
+        size={size}
+        disabled={ids.length < 3}
+        onClick={() => editor.distributeShapes(ids, "horizontal")}
+      >
         <StretchHorizontal size={17} />
       </IslandButton>
-      <IslandButton label="Distribute vertically" size={size} disabled={ids.length < 3} onClick={() => editor.distributeShapes(ids, "vertical")}>
+      <IslandButton
+        label="Distribute vertically"
+        size={size}
+        disabled={ids.length < 3}
+        onClick={() => editor.distributeShapes(ids, "vertical")}
+      >
         <StretchVertical size={17} />
       </IslandButton>
       <IslandButton label="Pack into a grid" size={size} disabled={ids.length < 2} onClick={() => editor.packShapes(ids, 16)}>

@@ -33,7 +33,8 @@ export function applyPickedColour(editor: Editor, hex: string, alpha: number): v
   const selected = editor.getSelectedShapes();
   editor.run(() => {
     for (const shape of selected) {
-      if (isColourCard(shape)) editor.updateShape({ id: shape.id, type: shape.type, props: { color: hex, name: nearestColourName(hex) } } as unknown as TLShape);
+      if (isColourCard(shape))
+        editor.updateShape({ id: shape.id, type: shape.type, props: { color: hex, name: nearestColourName(hex) } } as unknown as TLShape);
       else if (isCard(shape)) editor.updateShape({ id: shape.id, type: shape.type, meta: { ...shape.meta, cardColor: hex } });
     }
     if (selected.length > 0 && selected.every((shape) => isColourCard(shape) || isCard(shape))) return;
@@ -71,7 +72,8 @@ export function applyNoColour(editor: Editor): void {
   const selected = editor.getSelectedShapes();
   editor.run(() => {
     for (const shape of selected)
-      if (isCard(shape) || isColourCard(shape)) editor.updateShape({ id: shape.id, type: shape.type, meta: { ...shape.meta, cardColor: "" } });
+      if (isCard(shape) || isColourCard(shape))
+        editor.updateShape({ id: shape.id, type: shape.type, meta: { ...shape.meta, cardColor: "" } });
   });
   if (selected.length > 0 && selected.every((shape) => isColourCard(shape) || isCard(shape))) return;
   toggleFill(editor);
@@ -121,7 +123,11 @@ export function changeGeoStroke(editor: Editor, change: Partial<GeoStroke>): voi
   const shapes = selectedGeoShapes(editor);
   if (shapes.length === 0) return;
   editor.updateShapes(
-    shapes.map((shape) => ({ id: shape.id, type: shape.type, meta: { ...shape.meta, strokeOn: next.on, strokeColor: next.color, strokeWidth: next.width } })),
+    shapes.map((shape) => ({
+      id: shape.id,
+      type: shape.type,
+      meta: { ...shape.meta, strokeOn: next.on, strokeColor: next.color, strokeWidth: next.width },
+    })),
   );
 }
 

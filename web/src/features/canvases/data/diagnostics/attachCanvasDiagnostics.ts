@@ -12,7 +12,8 @@ const LOGGED_CHANGES = 6;
 const COUNTING_MS = 15000;
 
 const rect = (r: DOMRect) => `${Math.round(r.width)}x${Math.round(r.height)}@${Math.round(r.left)},${Math.round(r.top)}`;
-const tagOf = (element: Element | null) => (element ? [element.tagName.toLowerCase(), ...[...element.classList].slice(0, 4)].join(".") : "none");
+const tagOf = (element: Element | null) =>
+  element ? [element.tagName.toLowerCase(), ...[...element.classList].slice(0, 4)].join(".") : "none";
 
 function countsByType(records: Record<string, UnknownRecord>): string {
   const counts: Record<string, number> = {};
@@ -75,16 +76,18 @@ export function attachCanvasDiagnostics(editor: Editor, name: CanvasDiagName): (
   const stopFrames = watchFrames(`canvas ${name}`);
   const changes = { user: 0, remote: 0 };
   let total = 0;
-  let stopCounting: (() => void) | null = editor.store.listen(({ changes: diff, source }: { changes: RecordsDiff<UnknownRecord>; source: "user" | "remote" }) => {
-    changes[source] += 1;
-    total += 1;
-    if (total <= LOGGED_CHANGES)
-      releaseLog.info(
-        `${tag} store change #${total} source=${source} added=${countsByType(diff.added)} updated=${countsByType(
-          Object.fromEntries(Object.entries(diff.updated).map(([id, [, to]]) => [id, to])),
-        )} removed=${countsByType(diff.removed)}`,
-      );
-  });
+  let stopCounting: (() => void) | null = editor.store.listen(
+    ({ changes: diff, source }: { changes: RecordsDiff<UnknownRecord>; source: "user" | "remote" }) => {
+      changes[source] += 1;
+      total += 1;
+      if (total <= LOGGED_CHANGES)
+        releaseLog.info(
+          `${tag} store change #${total} source=${source} added=${countsByType(diff.added)} updated=${countsByType(
+            Object.fromEntries(Object.entries(diff.updated).map(([id, [, to]]) => [id, to])),
+          )} removed=${countsByType(diff.removed)}`,
+        );
+    },
+  );
   const countingTimer = setTimeout(() => {
     stopCounting?.();
     stopCounting = null;

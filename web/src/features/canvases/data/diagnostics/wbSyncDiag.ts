@@ -98,7 +98,9 @@ export function installErrorTrap(): void {
       const message = reason instanceof Error ? reason.message : String(reason);
       wbDiagLog(`[wb-store] unhandled rejection: ${message}\n${stackLines(reason)}`);
     });
-    wbDiagLog("[wb-store] error trap installed: window errors and unhandled rejections (sync message parse and snapshot apply failures among them)");
+    wbDiagLog(
+      "[wb-store] error trap installed: window errors and unhandled rejections (sync message parse and snapshot apply failures among them)",
+    );
   });
 }
 

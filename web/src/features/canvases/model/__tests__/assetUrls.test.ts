@@ -35,13 +35,20 @@ describe("isCanvasMediaCorsUrl", () => {
     ["https://sync.reelmark.app/assets/v.mp4", true],
     ["https://api.reelmark.app/storage/v1/object/sign/b/v.mp4", true],
     ["https://cdn.example.com/v.mp4", false],
-  ])("%s -> %s", (url, expected) => expect(isCanvasMediaCorsUrl(url, hosts, "api.reelmark.app", "https://app.reelmark.app/")).toBe(expected));
+  ])("%s -> %s", (url, expected) =>
+    expect(isCanvasMediaCorsUrl(url, hosts, "api.reelmark.app", "https://app.reelmark.app/")).toBe(expected),
+  );
 });
 
 describe("roomAddress", () => {
   it.each([
     ["a signed-in user carries the token", null, "tok en", "wss://sync.reelmark.app/rooms/doc-1?token=tok%20en"],
-    ["a guest carries the share pair and no token", { shareToken: "s/1", guestCookieId: "g 2" }, "tok", "wss://sync.reelmark.app/rooms/doc-1?share=s%2F1&guest=g%202"],
+    [
+      "a guest carries the share pair and no token",
+      { shareToken: "s/1", guestCookieId: "g 2" },
+      "tok",
+      "wss://sync.reelmark.app/rooms/doc-1?share=s%2F1&guest=g%202",
+    ],
     ["no session and no guest use the bare address", null, null, "wss://sync.reelmark.app/rooms/doc-1"],
   ])("%s", (_case, guest, token, expected) => expect(roomAddress(hosts.base, "doc-1", guest, token)).toBe(expected));
 });

@@ -27,7 +27,11 @@ describe("mergeToolbarLayout", () => {
 
   it("keeps own items, takes built-in ones by id, skips unknown ids and stray separators", () => {
     const own = item("text");
-    const merged = mergeToolbarLayout(builtIn, [TOOLBAR_SEPARATOR_ID, "draw", TOOLBAR_SEPARATOR_ID, TOOLBAR_SEPARATOR_ID, "nope", own, "text", "note", TOOLBAR_SEPARATOR_ID], separator);
+    const merged = mergeToolbarLayout(
+      builtIn,
+      [TOOLBAR_SEPARATOR_ID, "draw", TOOLBAR_SEPARATOR_ID, TOOLBAR_SEPARATOR_ID, "nope", own, "text", "note", TOOLBAR_SEPARATOR_ID],
+      separator,
+    );
     expect(merged.map((entry) => entry.id)).toEqual(["draw", "divider-2", "text", "note"]);
     expect(merged[2]).toBe(own);
   });

@@ -48,7 +48,9 @@ describe("hardDeleteProject", () => {
 
   it("reports survivors the service could not remove", async () => {
     rpc.mockResolvedValue({ data: "log-1", error: null });
-    fetchMock.mockResolvedValue(new Response(JSON.stringify({ attempted: 2, removed: 1, survivors: ["whiteboard/p1/d1/a.png"], errors: [], truncated: true })));
+    fetchMock.mockResolvedValue(
+      new Response(JSON.stringify({ attempted: 2, removed: 1, survivors: ["whiteboard/p1/d1/a.png"], errors: [], truncated: true })),
+    );
     const result = await hardDeleteProject({ id: "p1" });
     expect("canvasPurge" in result && result.canvasPurge.survivors).toEqual([{ bucket: "r2", path: "whiteboard/p1/d1/a.png" }]);
     expect("canvasPurge" in result && result.canvasPurge.failures.map((failure) => failure.stage)).toEqual(["list"]);
