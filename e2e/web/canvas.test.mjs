@@ -130,7 +130,6 @@ test(
     await annPage.mouse.down();
     await annPage.mouse.move(420, 300, { steps: 5 });
     await annPage.mouse.up();
-    await annPage.keyboard.press('Escape');
     await annPage.waitForFunction(() => window.__reelmarkCanvasEditor.getSelectedShapes()[0]?.type === 'geo');
     const shapeIsland = annPage.getByRole('group', { name: 'Tool settings' });
     await shapeIsland.getByRole('button', { name: 'Stroke', exact: true }).click();
