@@ -79,11 +79,14 @@ export function TldrawWhiteboardEditor({
     return () => wbDiagLog(`editor UNMOUNT ${diagId} doc=${documentId}`);
   }, [diagId, documentId]);
 
+  const syncError = sync.status === "error" ? String(sync.error) : "";
   useEffect(() => {
-    if (sync.status === "error")
+    if (syncError)
       wbDiagLog(
-        `[wb-store] sync status=error reason=${String(sync.error)} (schema/migration incompatibility or auth failure, never reaches synced-remote)`,
+        `[wb-store] sync status=error reason=${syncError} (schema/migration incompatibility or auth failure, never reaches synced-remote)`,
       );
+  }, [syncError]);
+  useEffect(() => {
     if (sync.status !== "synced-remote") return;
     const frame = requestAnimationFrame(() => {
       logElementSizeChain("synced-remote", container.current);
@@ -97,7 +100,7 @@ export function TldrawWhiteboardEditor({
       cancelAnimationFrame(frame);
       clearTimeout(later);
     };
-  }, [sync.status, sync, editor]);
+  }, [sync.status, editor]);
 
   useReadonlyRule(editor, isReadonly);
   useFirstFit(editor, container);
