@@ -1,9 +1,10 @@
-// The set-up every canvas editor runs when it mounts: defaults, stroke and colour rules, image
-// addresses imported as pictures (through the image proxy when the host refuses the page), and
-// the camera watchdog.
+// The set-up every canvas editor runs when it mounts: defaults, stroke and colour rules, dropped
+// pictures fitted to the view, image addresses imported as pictures (through the image proxy
+// when the host refuses the page), and the camera watchdog.
 import { DefaultDashStyle, DefaultFillStyle, DefaultFontStyle, type Editor, type TLExternalContent } from "tldraw";
 
 import { fetchImageAsFile } from "../data/imageProxy";
+import { importImageFiles } from "./imageImport";
 import { setupCanvasEditor } from "./setupCanvasEditor";
 import { GeoStrokeDefaults } from "./toolbar/styleActions";
 
@@ -63,6 +64,7 @@ export function configureCanvasEditor(editor: Editor): void {
   );
   GeoStrokeDefaults(editor);
   authoredColourMode(editor);
+  importImageFiles(editor);
   importImageUrls(editor);
   cameraWatchdog(editor);
 }

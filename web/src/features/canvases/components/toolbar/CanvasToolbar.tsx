@@ -41,6 +41,9 @@ export interface ToolbarItem {
 }
 
 const ICON = 19;
+// Buttons draw their own background inline, so the hover colour must win over it.
+const ISLAND_BUTTON_STYLE = `.reelmark-island-btn:hover:not(:disabled):not([aria-pressed="true"]) { background: rgba(236, 232, 228, 0.08) !important; }
+.reelmark-island-btn:active:not(:disabled) { transform: scale(0.96); }`;
 const separator = (id: string): ToolbarItem => ({ id, label: "" });
 
 export function resolveActiveIsland(editor: Editor): IslandKind {
@@ -282,6 +285,7 @@ export function CanvasToolbar({ layout }: { layout?: ReadonlyArray<ToolbarItem |
         pointerEvents: "none",
       }}
     >
+      <style>{ISLAND_BUTTON_STYLE}</style>
       <CanvasKeyboardShortcuts />
       <ToolIsland padding={rest ? theme.restPillPadding : "0 9px"} gap={rest ? 2 : 5} label="Pointer">
         <IslandButton label="Select" kbd="V" active={tool === "select" && rest} onClick={() => editor.setCurrentTool("select")}>

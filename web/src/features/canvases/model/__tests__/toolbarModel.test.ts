@@ -4,6 +4,7 @@ import { mergeToolbarLayout, resolveIslandKind, TOOLBAR_SEPARATOR_ID } from "../
 import { hexToHsv, hsvToHex, parseHex6, splitAlpha, withAlpha } from "../colour";
 import { fitName } from "../cursorName";
 import { gridLevels, gridTile } from "../gridLevels";
+import { fitScale } from "../fitToViewport";
 import { largestShapes } from "../thumbnailShapes";
 
 describe("resolveIslandKind", () => {
@@ -85,4 +86,14 @@ describe("largestShapes", () => {
     const shapes = [1, 5, 3, 5, 2].map((area, index) => ({ index, area }));
     expect(largestShapes(shapes, (shape) => shape.area, 3).map((shape) => shape.index)).toEqual([1, 2, 3]);
   });
+});
+
+describe("fitScale", () => {
+  it.each([
+    [2000, 1000, 1000, 800, 0.36],
+    [100, 100, 1000, 800, 1],
+    [0, 100, 1000, 800, 1],
+  ])("a %dx%d picture in a %dx%d view scales by %f", (w, h, viewW, viewH, expected) =>
+    expect(fitScale(w, h, viewW, viewH)).toBeCloseTo(expected),
+  );
 });
