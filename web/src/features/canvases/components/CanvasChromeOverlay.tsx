@@ -4,7 +4,7 @@ import type { ReactNode } from "react";
 
 import { GeoStrokeStyles, TextOutlineStyles } from "./StrokeStyles";
 
-export function CanvasChromeOverlay({ extras }: { isReadonly?: boolean; hideAll?: boolean; projectId?: string; extras?: ReactNode }) {
+export function CanvasChromeOverlay({ extras }: { extras?: ReactNode }) {
   return (
     <>
       <GeoStrokeStyles />

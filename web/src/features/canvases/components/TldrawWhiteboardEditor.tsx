@@ -155,7 +155,7 @@ export function TldrawWhiteboardEditor({
             };
           }}
         >
-          <CanvasChromeOverlay isReadonly={isReadonly} projectId={projectId} extras={mode === "diagram" ? <DiagramScaleBar /> : null} />
+          <CanvasChromeOverlay extras={mode === "diagram" ? <DiagramScaleBar /> : null} />
         </Tldraw>
         {isReadonly ? (
           <div className="pointer-events-none absolute right-3 top-3 z-[300] rounded-full bg-[var(--surface)] px-3 py-1 text-xs font-medium text-[var(--text-sec)] shadow">
