@@ -7,18 +7,23 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
 source "$root/scripts/ninja-build-dir.sh"
 
-# CI builds treat warnings as errors and leave out debug information, which costs a fifth of a
-# fresh build's time and is only read when debugging by hand.
+# CI builds treat warnings as errors, leave out debug information, which costs a fifth of a
+# fresh build's time and is only read when debugging by hand, and build the benchmarks, which
+# only run by hand, without optimisation.
 werror=OFF
 flags="-O2 -g -DNDEBUG"
+benchmarks_unoptimized=OFF
 if [[ "${CI:-}" == "true" ]]; then
   werror=ON
   flags="-O2 -DNDEBUG"
+  benchmarks_unoptimized=ON
 fi
 ninja_build_dir "$build"
 if [[ ! -f "$build/CMakeCache.txt" ]] || ! grep -q "REELMARK_WERROR:BOOL=$werror" "$build/CMakeCache.txt" ||
-  ! grep -qx "CMAKE_CXX_FLAGS_RELWITHDEBINFO:STRING=$flags" "$build/CMakeCache.txt"; then
-  cmake -G Ninja -S "$root" -B "$build" -DREELMARK_WERROR="$werror" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" >/dev/null
+  ! grep -qx "CMAKE_CXX_FLAGS_RELWITHDEBINFO:STRING=$flags" "$build/CMakeCache.txt" ||
+  ! grep -qx "REELMARK_BENCHMARKS_UNOPTIMIZED:BOOL=$benchmarks_unoptimized" "$build/CMakeCache.txt"; then
+  cmake -G Ninja -S "$root" -B "$build" -DREELMARK_WERROR="$werror" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" \
+    -DREELMARK_BENCHMARKS_UNOPTIMIZED="$benchmarks_unoptimized" >/dev/null
 fi
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
