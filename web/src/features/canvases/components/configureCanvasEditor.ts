@@ -1,4 +1,5 @@
-// The set-up every canvas editor runs when it mounts: defaults, stroke and colour rules, dropped
+// The set-up every canvas editor runs when it mounts: rounded rectangles, defaults, stroke and
+// colour rules, dropped
 // pictures fitted to the view, image addresses pasted or dropped imported as pictures (through the image proxy
 // when the host refuses the page), and the camera watchdog.
 import { DefaultDashStyle, DefaultFillStyle, DefaultFontStyle, type Editor, type TLExternalContent } from "tldraw";
@@ -6,6 +7,7 @@ import { DefaultDashStyle, DefaultFillStyle, DefaultFontStyle, type Editor, type
 import { fetchImageAsFile } from "../data/imageProxy";
 import { droppedImageAddress } from "../model/droppedImageAddress";
 import { importImageFiles } from "./imageImport";
+import { installRoundedRectangles } from "./roundedRectangles";
 import { setupCanvasEditor } from "./setupCanvasEditor";
 import { GeoStrokeDefaults } from "./toolbar/styleActions";
 
@@ -79,6 +81,7 @@ function cameraWatchdog(editor: Editor): void {
 }
 
 export function configureCanvasEditor(editor: Editor): void {
+  installRoundedRectangles();
   setupCanvasEditor(editor);
   editor.run(
     () => {
