@@ -1,18 +1,11 @@
 // What both roads of the panning benchmark share: the page's build, the sizes and the report.
 // The page (page/main.tsx) pans the board itself and hands back each frame's duration.
-import { join } from 'node:path';
-
-import { importFromWeb } from '../../e2e/web/support/webPackages.mjs';
+import { buildBenchPage, percentile } from '../support/benchPage.mjs';
 
 export const SIZES = [1000, 4000];
 export const WARM_UP_FRAMES = 30;
 
-export async function buildPage(outDir) {
-  const vite = await importFromWeb('vite/dist/node/index.js');
-  await vite.build({ configFile: join(import.meta.dirname, 'vite.config.mjs'), logLevel: 'error', build: { outDir, emptyOutDir: true } });
-}
-
-const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
+export const buildPage = (outDir) => buildBenchPage(import.meta.dirname, outDir);
 
 // results: size -> frame durations (ms)
 export function report(title, results) {

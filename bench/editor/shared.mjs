@@ -1,19 +1,12 @@
 // What both roads of the keystroke benchmark share: the page's build and the report. The page
 // (page/main.tsx) times every key press itself; window.benchLatencies collects the times.
-import { join } from 'node:path';
-
-import { importFromWeb } from '../../e2e/web/support/webPackages.mjs';
+import { buildBenchPage, percentile } from '../support/benchPage.mjs';
 
 export const MODES = ['editor', 'plain'];
 export const WARM_UP_KEYS = 10;
 export const TYPED = 'the rain keeps falling on the harbour ';
 
-export async function buildPage(outDir) {
-  const vite = await importFromWeb('vite/dist/node/index.js');
-  await vite.build({ configFile: join(import.meta.dirname, 'vite.config.mjs'), logLevel: 'error', build: { outDir, emptyOutDir: true } });
-}
-
-const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
+export const buildPage = (outDir) => buildBenchPage(import.meta.dirname, outDir);
 
 // results: mode -> {latencies, blocks}
 export function report(title, results) {

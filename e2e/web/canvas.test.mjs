@@ -134,6 +134,7 @@ test(
     const shapeIsland = annPage.getByRole('group', { name: 'Tool settings' });
     await shapeIsland.getByRole('button', { name: 'Stroke', exact: true }).click();
     await shapeIsland.getByRole('button', { name: 'Increase Width' }).click();
+    await shapeIsland.getByRole('button', { name: 'Increase Radius' }).click();
     await shapeIsland.getByRole('button', { name: 'Stroke colour' }).click();
     await annPage
       .getByRole('dialog', { name: 'Colour picker' })
@@ -151,7 +152,9 @@ test(
       return shape?.meta.strokeColor === '#6c8ebf' && shape.props.color !== 'black' ? shape : null;
     });
     const shape = await rectangle.jsonValue();
-    assert.deepEqual([shape.meta.strokeOn, shape.meta.strokeWidth], [true, 4]);
+    assert.deepEqual([shape.meta.strokeOn, shape.meta.strokeWidth, shape.meta.cornerRadius], [true, 4, 1]);
+    // Its outline is rounded for the other member too (a square's has five points).
+    assert.ok(await onBoard(bobPage, (id) => window.__reelmarkCanvasEditor.getShapeGeometry(id).vertices.length > 8, shape.id));
     await bobPage.waitForFunction(
       (id) =>
         document.querySelector('style[data-rk-geo-strokes]')?.textContent.includes(`[data-shape-id="${id}"] svg path { stroke: #6c8ebf`),

@@ -1,17 +1,18 @@
 // Shown by the kit in place of a canvas that crashed: reports the crash once, shows its message
 // and offers to leave, reload, copy the details or reset the kit's data in this browser.
 import { useEffect, useState } from "react";
-import { hardReset, type Editor } from "tldraw";
+import type { Editor } from "tldraw";
 
 import { trackException } from "@/lib/analytics/analytics";
 import { errorReportingClient } from "@/lib/errors/errorReportingClient";
 
+import { resetCanvasKitData } from "../data/resetCanvasKitData";
 import { canvasContextMirror } from "./CanvasContext";
 
 export const CANVAS_SURFACE = "canvas";
 export const RESET_SCOPE_TEXT =
   "Resetting clears the canvas data this browser keeps for every canvas on this device, including any work that has not synced yet. " +
-  "Synced documents are restored from the server the next time you open them.";
+  "Synced documents are restored from the server the next time you open them, and you stay signed in.";
 
 const reported = new WeakSet<object>();
 const reportedValues = new Set<unknown>();
@@ -119,7 +120,7 @@ export function CanvasErrorFallback({ editor, error }: { editor?: Editor; error:
               <button
                 type="button"
                 className={`${button} bg-[var(--danger,#c0473f)] text-white`}
-                onClick={() => void hardReset({ shouldReload: true })}
+                onClick={() => void resetCanvasKitData(localStorage, sessionStorage, globalThis.indexedDB).then(() => location.reload())}
               >
                 Reset data
               </button>

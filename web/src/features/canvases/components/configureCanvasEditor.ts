@@ -1,10 +1,13 @@
-// The set-up every canvas editor runs when it mounts: defaults, stroke and colour rules, dropped
-// pictures fitted to the view, image addresses imported as pictures (through the image proxy
+// The set-up every canvas editor runs when it mounts: rounded rectangles, defaults, stroke and
+// colour rules, dropped
+// pictures fitted to the view, image addresses pasted or dropped imported as pictures (through the image proxy
 // when the host refuses the page), and the camera watchdog.
 import { DefaultDashStyle, DefaultFillStyle, DefaultFontStyle, type Editor, type TLExternalContent } from "tldraw";
 
 import { fetchImageAsFile } from "../data/imageProxy";
+import { droppedImageAddress } from "../model/droppedImageAddress";
 import { importImageFiles } from "./imageImport";
+import { installRoundedRectangles } from "./roundedRectangles";
 import { setupCanvasEditor } from "./setupCanvasEditor";
 import { GeoStrokeDefaults } from "./toolbar/styleActions";
 
@@ -26,6 +29,31 @@ function importImageUrls(editor: Editor): void {
     }
     await previous?.({ ...content, url });
   });
+}
+
+// A picture dragged in from another page arrives as its address, not as a file: it is fetched
+// (through the image proxy when its host refuses the page) and imported like a dropped file;
+// when it cannot be fetched, the kit makes a link card of the address.
+function importDroppedPictureLinks(editor: Editor): void {
+  const container = editor.getContainer();
+  const parser = new DOMParser();
+  const onDrop = (event: DragEvent) => {
+    const data = event.dataTransfer;
+    if (!data || data.files.length > 0) return;
+    const address = droppedImageAddress(
+      { html: data.getData("text/html"), uriList: data.getData("text/uri-list"), text: data.getData("text/plain") },
+      (html) => parser.parseFromString(html, "text/html"),
+    );
+    if (!address) return;
+    event.preventDefault();
+    event.stopPropagation();
+    const point = editor.screenToPage({ x: event.clientX, y: event.clientY });
+    void fetchImageAsFile(address).then((file) =>
+      editor.putExternalContent(file ? { type: "files", files: [file], point } : { type: "url", url: address, point }),
+    );
+  };
+  container.addEventListener("drop", onDrop, true);
+  editor.disposables.add(() => container.removeEventListener("drop", onDrop, true));
 }
 
 function authoredColourMode(editor: Editor): void {
@@ -53,6 +81,7 @@ function cameraWatchdog(editor: Editor): void {
 }
 
 export function configureCanvasEditor(editor: Editor): void {
+  installRoundedRectangles();
   setupCanvasEditor(editor);
   editor.run(
     () => {
@@ -66,5 +95,6 @@ export function configureCanvasEditor(editor: Editor): void {
   authoredColourMode(editor);
   importImageFiles(editor);
   importImageUrls(editor);
+  importDroppedPictureLinks(editor);
   cameraWatchdog(editor);
 }

@@ -34,10 +34,13 @@ import {
   type TLDefaultFontStyle,
   type TLDefaultSizeStyle,
   type TLDefaultTextAlignStyle,
+  type TLGeoShape,
   type TLShape,
 } from "tldraw";
 
 import { splitAlpha, withAlpha } from "../../model/colour";
+import { effectiveCornerRadius, maxCornerRadius, stepCornerRadius } from "../../model/cornerRadius";
+import { isRoundableRectangle, setCornerRadiusOfSelection } from "../roundedRectangles";
 import { STROKE_WIDTH_MAX, STROKE_WIDTH_MIN } from "../../model/strokeStyles";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
@@ -63,6 +66,7 @@ export function ShapeIsland() {
   const flavour = useValue("connector", () => connectorPresetAtom.get(), []);
   const fillOn = useValue("fill", () => isFillOn(editor), [editor]);
   const stroke = useValue("stroke", () => shownGeoStroke(editor), [editor]);
+  const rectangle = useValue("selected rectangle", () => editor.getSelectedShapes().find(isRoundableRectangle) ?? null, [editor]);
   const [strokeAnchor, setStrokeAnchor] = useState<DOMRect | null>(null);
   const geoCurrent = (geo: string) => tool === "geo" && geometry === geo;
   const { hex, alpha } = splitAlpha(stroke.color);
@@ -147,6 +151,34 @@ export function ShapeIsland() {
           />
         </>
       ) : null}
+      {rectangle ? <RadiusStepper rectangle={rectangle} /> : null}
+    </>
+  );
+}
+
+function RadiusStepper({ rectangle }: { rectangle: TLGeoShape }) {
+  const editor = useEditor();
+  const height = rectangle.props.h + rectangle.props.growY;
+  const limit = Math.floor(maxCornerRadius(rectangle.props.w, height));
+  const radius = Math.round(effectiveCornerRadius(rectangle.meta.cornerRadius, rectangle.props.w, height));
+  return (
+    <>
+      <IslandDivider />
+      <IslandStepper
+        label="Radius"
+        value={`${radius}px`}
+        numericValue={radius}
+        min={0}
+        max={limit}
+        onStep={(delta) => {
+          const current = editor.getSelectedShapes().find(isRoundableRectangle);
+          if (!current) return;
+          const h = current.props.h + current.props.growY;
+          const now = effectiveCornerRadius(current.meta.cornerRadius, current.props.w, h);
+          setCornerRadiusOfSelection(editor, stepCornerRadius(now, delta, maxCornerRadius(current.props.w, h)));
+        }}
+        onSet={(value) => setCornerRadiusOfSelection(editor, Math.round(value))}
+      />
     </>
   );
 }

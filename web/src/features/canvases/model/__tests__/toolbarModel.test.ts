@@ -4,6 +4,7 @@ import { mergeToolbarLayout, resolveIslandKind, TOOLBAR_SEPARATOR_ID } from "../
 import { hexToHsv, hsvToHex, parseHex6, splitAlpha, withAlpha } from "../colour";
 import { fitName } from "../cursorName";
 import { gridLevels, gridTile } from "../gridLevels";
+import { effectiveCornerRadius, maxCornerRadius, stepCornerRadius } from "../cornerRadius";
 import { fitScale } from "../fitToViewport";
 import { largestShapes } from "../thumbnailShapes";
 
@@ -96,4 +97,21 @@ describe("fitScale", () => {
   ])("a %dx%d picture in a %dx%d view scales by %f", (w, h, viewW, viewH, expected) =>
     expect(fitScale(w, h, viewW, viewH)).toBeCloseTo(expected),
   );
+});
+
+describe("corner radius", () => {
+  it.each([
+    [50, 20, 20, 10],
+    [8, 100, 30, 8],
+    [-3, 100, 30, 0],
+    [Number.NaN, 100, 30, 0],
+    ["6", 100, 30, 0],
+  ])("a stored %s on %dx%d draws %d", (stored, w, h, expected) => expect(effectiveCornerRadius(stored, w, h)).toBe(expected));
+
+  it("limits a 100 x 30 rectangle to 15 and steps within 0..limit", () => {
+    expect(maxCornerRadius(100, 30)).toBe(15);
+    expect(stepCornerRadius(14.6, 1, 15)).toBe(15);
+    expect(stepCornerRadius(15, 1, 15)).toBe(15);
+    expect(stepCornerRadius(0, -1, 15)).toBe(0);
+  });
 });
