@@ -5,6 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
+source "$root/scripts/ninja-build-dir.sh"
 
 # CI builds treat warnings as errors and leave out debug information, which costs a fifth of a
 # fresh build's time and is only read when debugging by hand.
@@ -14,9 +15,10 @@ if [[ "${CI:-}" == "true" ]]; then
   werror=ON
   flags="-O2 -DNDEBUG"
 fi
+ninja_build_dir "$build"
 if [[ ! -f "$build/CMakeCache.txt" ]] || ! grep -q "REELMARK_WERROR:BOOL=$werror" "$build/CMakeCache.txt" ||
   ! grep -qx "CMAKE_CXX_FLAGS_RELWITHDEBINFO:STRING=$flags" "$build/CMakeCache.txt"; then
-  cmake -S "$root" -B "$build" -DREELMARK_WERROR="$werror" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" >/dev/null
+  cmake -G Ninja -S "$root" -B "$build" -DREELMARK_WERROR="$werror" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" >/dev/null
 fi
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done

@@ -14,10 +14,12 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-fuzz"
+source "$root/scripts/ninja-build-dir.sh"
 
 build_targets() {
+  ninja_build_dir "$build"
   if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    CC=clang-16 CXX=clang++-16 cmake -S "$root/fuzz" -B "$build" >/dev/null
+    CC=clang-16 CXX=clang++-16 cmake -G Ninja -S "$root/fuzz" -B "$build" >/dev/null
   fi
   if ! log="$(cmake --build "$build" -j "$(nproc)" 2>&1)"; then
     printf '%s\n' "$log"

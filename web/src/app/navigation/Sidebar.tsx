@@ -8,7 +8,7 @@ import { useLocation, useNavigate } from "react-router-dom";
 import { Icon } from "@/components/icons/Icon";
 import { useShellScope } from "@/components/primitives/layouts/ShellScope";
 import { useAppShell, SIDEBAR_COLLAPSED_WIDTH, SIDEBAR_WIDTH } from "@/components/frame/AppShellState";
-import { dispatchMenuAction } from "../desktop/menuActions/menuActionEvents";
+import { dispatchMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { UpdatesInbox } from "@/features/collaboration/inbox/components/UpdatesInbox";
 import { useUnreadNotificationCount } from "@/features/collaboration/inbox/data/useUnreadNotificationCount";
 import { UserMenu } from "../layout/UserMenu";

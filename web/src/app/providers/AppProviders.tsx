@@ -2,7 +2,8 @@
 // frame's tables and tooltips sit outside the router; the session sits inside it, and every preference provider below
 // reads the session. The guided tour and the help assistant wrap the pages that report to them;
 // the menu handler comes last inside them all: it navigates and opens the new-project wizard.
-// The announcement card and the help-offer watcher are drawn once, above every page.
+// The announcement card and the help-offer watcher are drawn once, above every page; the canvas
+// kit loads in idle time after each move to another page.
 import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import { Suspense, type ReactNode } from "react";
 import { BrowserRouter } from "react-router-dom";
@@ -28,6 +29,7 @@ import { WizardProvider } from "@/features/projects/wizard/components/WizardProv
 import { RecoveryRedirect } from "../routes/guards/RecoveryRedirect";
 import { RouteFallbackSpinner } from "../routes/RouteFallbackSpinner";
 import { ShortcutsDialogHost } from "../shortcuts/ShortcutsDialogHost";
+import { CanvasKitPreloader } from "./CanvasKitPreloader";
 import { FrameTables } from "./FrameTables";
 import { RouteChangeHaptic } from "./RouteChangeHaptic";
 
@@ -40,6 +42,7 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
           <DesktopChromeFallback />
           <BrowserRouter>
             <RouteChangeHaptic />
+            <CanvasKitPreloader />
             <AuthProvider>
               <OfflineSync />
               <DeepLinkHandler />

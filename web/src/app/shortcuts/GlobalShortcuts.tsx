@@ -6,7 +6,7 @@ import { useNavigate } from "react-router-dom";
 
 import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
 import { useWizard } from "@/features/projects/wizard/components/WizardProvider";
-import { dispatchMenuAction } from "../desktop/menuActions/menuActionEvents";
+import { dispatchMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { SETTINGS_PATH } from "../desktop/menuActions/menuHandlers";
 
 const NO_PAGE_SCOPES = [] as const;

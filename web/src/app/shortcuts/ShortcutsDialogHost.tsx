@@ -2,7 +2,7 @@
 // Shortcuts row, which both ask for it with the "show-shortcuts" pick.
 import { useState } from "react";
 
-import { useMenuAction } from "../desktop/menuActions/menuActionEvents";
+import { useMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { KeyboardShortcutsDialog } from "@/components/frame/shortcuts/KeyboardShortcutsDialog";
 
 export function ShortcutsDialogHost() {

@@ -4,7 +4,7 @@ import { useEffect, useRef } from "react";
 
 import { isDesktop } from "@/lib/host/host";
 import { desktopBridge, WINDOW_COMMANDS } from "@/lib/desktop/desktopBridge";
-import { onMenuAction } from "../desktop/menuActions/menuActionEvents";
+import { onMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { detectPlatform, type Platform } from "../providers/platform";
 import { groupIds } from "./model/state";
 import type { TabsEngine } from "./DesktopTabsProvider";

@@ -1,12 +1,12 @@
 // The shot list: its project page, its shared page and its shortcuts.
 import { Route } from "react-router-dom";
 
-import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { SHOTLIST_SKELETON } from "@/components/primitives/skeletons";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
-const ShotList = pendingPage("ShotList", "Shot list");
-const SharedShotList = pendingPage("SharedShotList", "Shared shot list");
+const ShotList = lazyWithRetry(() => import("./pages/ShotListPage"));
+const SharedShotList = lazyWithRetry(() => import("./pages/SharedShotList"));
 
 export const shotlistManifest: FeatureManifest = {
   id: "shotlist",

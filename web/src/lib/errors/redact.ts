@@ -35,9 +35,10 @@ export function redact(text: string): string {
 
 export const LOG_MESSAGE_CAP = 4_000;
 
-// An http(s) URL, or one of the app's own scheme (sign-in callbacks carry their code and tokens
-// there), followed by a query or fragment: scheme, host and path stay.
-const LOG_URL_QUERY = /(\b(?:https?|reelmark):\/\/[^\s?#"'`<>)]+)[?#][^\s"'`<>)]*/gi;
+// An http(s) or websocket URL (canvas rooms carry their token or share pair there), or one of the
+// app's own scheme (sign-in callbacks carry their code and tokens there), followed by a query or
+// fragment: scheme, host and path stay.
+const LOG_URL_QUERY = /(\b(?:https?|wss?|reelmark):\/\/[^\s?#"'`<>)]+)[?#][^\s"'`<>)]*/gi;
 // A JWT: its header, and up to two more dot-separated segments.
 const LOG_JWT = /\beyJ[A-Za-z0-9_-]{8,}(?:\.[A-Za-z0-9_-]{4,}){0,2}/g;
 const LOG_BEARER = /\bBearer\s+[A-Za-z0-9._~+/=-]+/gi;

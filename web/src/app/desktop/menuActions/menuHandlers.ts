@@ -1,7 +1,7 @@
 // What each item of the application menu does in the page. Picks that belong to a page, the desktop
 // tabs or the updater are re-sent inside the page, where their owner takes them.
-import { dispatchMenuAction } from "./menuActionEvents";
-import type { MenuId } from "./menuIds";
+import { dispatchMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
+import type { MenuId } from "@/lib/desktop/menuActions/menuIds";
 
 export interface MenuActionEffects {
   navigate(to: string): void;

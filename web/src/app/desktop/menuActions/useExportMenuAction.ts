@@ -3,7 +3,7 @@
 import { offersExport } from "@/features/hub/model/exportActions";
 import { useSharePopover } from "@/features/collaboration/share/components/SharePopoverHost";
 import { useShareActions } from "@/features/collaboration/share/shareActions";
-import { useMenuAction } from "./menuActionEvents";
+import { useMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 
 export function useExportMenuAction(): void {
   const { actions, shareScopeActive } = useShareActions();

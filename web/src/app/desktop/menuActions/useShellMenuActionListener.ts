@@ -4,7 +4,7 @@ import { useEffect, useRef } from "react";
 
 import { isDesktop } from "@/lib/host/host";
 import { desktopBridge, subscribe } from "@/lib/desktop/desktopBridge";
-import { SHELL_MENU_ACTION_EVENT } from "./menuIds";
+import { SHELL_MENU_ACTION_EVENT } from "@/lib/desktop/menuActions/menuIds";
 
 export type MenuActionHandlers = Readonly<Record<string, () => void>>;
 

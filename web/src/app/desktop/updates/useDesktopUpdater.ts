@@ -5,7 +5,7 @@ import { useEffect } from "react";
 
 import { isDesktop } from "@/lib/host/host";
 import { desktopBridge } from "@/lib/desktop/desktopBridge";
-import { onMenuAction } from "../menuActions/menuActionEvents";
+import { onMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { createDesktopUpdater } from "./desktopUpdater";
 import { STARTUP_CHECK_DELAY_MS } from "./updateSettings";
 

@@ -11,7 +11,7 @@ import { Z_LAYERS } from "@/styles/zLayers";
 import { useBarControls } from "@/components/frame/BarControls";
 import { ChatIslandButton } from "@/features/collaboration/chat/components/ChatIslandButton";
 import { ProjectChatPanel } from "@/features/collaboration/chat/components/ProjectChatPanel";
-import { useMenuAction } from "../../desktop/menuActions/menuActionEvents";
+import { useMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { useMeasuredHeight } from "../../navigation/useMeasuredHeight";
 import { useProjectAccess } from "../../project/projectAccess";
 import { matchesShortcut } from "@/lib/shortcuts/matchesShortcut";

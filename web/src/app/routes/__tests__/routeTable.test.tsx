@@ -92,6 +92,7 @@ const BUILT_PAGE_HEADINGS: Readonly<Record<string, string>> = {
   OAuthConsent: "This link is incomplete",
   // The stand-in backend knows no script link.
   SharedScript: "Script not found",
+  SharedShotList: "Link inactive",
   // The stand-in backend knows no invitation token.
   AcceptInvite: "Invite Error",
   NotFound: "404",
@@ -108,6 +109,7 @@ const BUILT_PAGE_TEST_IDS: Readonly<Record<string, string>> = {
   Diagrams: "documents-hub",
   DocumentEditor: "document-page",
   ShareLanding: "share-landing",
+  ShotList: "shotlist-page",
 };
 
 // Built pages are loaded on first visit, and the first import of a large page module takes its

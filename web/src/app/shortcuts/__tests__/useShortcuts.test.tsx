@@ -1,7 +1,7 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
-import { dispatchMenuAction } from "@/app/desktop/menuActions/menuActionEvents";
+import { dispatchMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { PaneActiveProvider } from "@/components/frame/activePane";
 import { KeyboardShortcutsDialog } from "@/components/frame/shortcuts/KeyboardShortcutsDialog";
 import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";

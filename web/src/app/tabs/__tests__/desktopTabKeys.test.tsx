@@ -3,7 +3,7 @@ import { Outlet, createMemoryRouter, RouterProvider } from "react-router-dom";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/test/fakeBridge";
-import { dispatchMenuAction } from "../../desktop/menuActions/menuActionEvents";
+import { dispatchMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { DesktopTabsProvider, useDesktopTabs, type DesktopTabsContextValue } from "../DesktopTabsProvider";
 import { tabKeyCommand } from "../useDesktopTabKeys";
 

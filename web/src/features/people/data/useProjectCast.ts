@@ -1,4 +1,4 @@
-// A project's cast members, and adding one by character name: a member whose normalised name is
+// A project's cast members, removing one, and adding one by character name: a member whose normalised name is
 // already there is returned instead of a second one.
 import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
 
@@ -49,10 +49,28 @@ export function useProjectCast(projectId: string, enabled = true) {
     onSuccess: () => toast({ title: "Cast member added" }),
     onSettled: () => client.invalidateQueries({ queryKey: key }),
   });
+  const remove = useMutation({
+    mutationFn: async (id: string) => {
+      const { error } = await supabase.from("project_cast").delete().eq("id", id);
+      if (error) throw new Error(error.message);
+    },
+    onSuccess: () => toast({ title: "Cast member removed" }),
+    onError: (error) => toast({ title: error.message, variant: "destructive" }),
+    onSettled: () => client.invalidateQueries({ queryKey: key }),
+  });
   return {
     cast: cast.data ?? [],
     isLoading: cast.isLoading,
     /** Rejects with the backend's message; the caller reports it. */
     addCast: (input: { character_name: string }) => add.mutateAsync(input),
+    deleteCast: (id: string) => remove.mutate(id),
   };
+}
+
+/** The character followed by the actor in parentheses, or whichever of the two is set. */
+export function castMemberLabel(member: Pick<CastMember, "character_name" | "actor_name">): string {
+  const character = member.character_name.trim();
+  const actor = member.actor_name?.trim() ?? "";
+  if (character && actor) return `${character} (${actor})`;
+  return character || actor;
 }

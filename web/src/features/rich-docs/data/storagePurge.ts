@@ -54,30 +54,45 @@ export async function purgeStoragePrefix(bucket: string, prefix: string, outcome
   for (const folder of listed.folders) await purgeStoragePrefix(bucket, `${folder}/`, outcome);
 }
 
-export async function purgeWorkerDocument(documentId: string, projectId: string | null, outcome: StoragePurge): Promise<void> {
-  // Without a sync worker there are no canvas files to remove.
-  if (!SYNC_WORKER_URL) return;
-  const prefix = `whiteboard/${projectId ?? "unscoped"}/${documentId}/`;
+/** Asks the sync service to remove the canvas files under one scope; the outcome records the answer. */
+export async function purgeWorkerScope(
+  operation: "purge-document" | "purge-project",
+  query: Record<string, string>,
+  prefix: string,
+  outcome: StoragePurge,
+  timeoutMs?: number,
+): Promise<void> {
   const fail = (message: string) => outcome.failures.push({ bucket: "r2", prefix, stage: "remove", message });
   const { data } = await supabase.auth.getSession();
   const token = data.session?.access_token;
   if (!token) return void fail("no access token available for the purge call");
-  const query = new URLSearchParams({ documentId });
-  if (projectId) query.set("projectId", projectId);
   let response: Response;
   try {
-    response = await fetch(`${SYNC_WORKER_URL}/assets/purge-document?${query}`, {
+    response = await fetch(`${SYNC_WORKER_URL}/assets/${operation}?${new URLSearchParams(query)}`, {
       method: "POST",
       headers: { Authorization: `Bearer ${token}` },
-      signal: AbortSignal.timeout(DOCUMENT_PURGE_TIMEOUT_MS),
+      ...(timeoutMs ? { signal: AbortSignal.timeout(timeoutMs) } : {}),
     });
   } catch (error) {
     return void fail(error instanceof Error ? error.message : String(error));
   }
-  if (!response.ok) return void fail(`purge-document returned ${response.status}`);
+  if (!response.ok) return void fail(`${operation} returned ${response.status}`);
   try {
     addWorkerAnswer(outcome, prefix, await response.json());
   } catch (error) {
     outcome.failures.push({ bucket: "r2", prefix, stage: "verify", message: `unreadable purge response: ${String(error)}` });
   }
+}
+
+export async function purgeWorkerDocument(documentId: string, projectId: string | null, outcome: StoragePurge): Promise<void> {
+  // Without a sync worker there are no canvas files to remove.
+  if (!SYNC_WORKER_URL) return;
+  const prefix = `whiteboard/${projectId ?? "unscoped"}/${documentId}/`;
+  await purgeWorkerScope(
+    "purge-document",
+    projectId ? { documentId, projectId } : { documentId },
+    prefix,
+    outcome,
+    DOCUMENT_PURGE_TIMEOUT_MS,
+  );
 }

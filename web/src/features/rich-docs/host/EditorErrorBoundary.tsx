@@ -24,7 +24,7 @@ export class EditorErrorBoundary extends Component<Props, { error: Error | null;
     const { error, attempt } = this.state;
     if (!error)
       return (
-        <div key={attempt} className="flex min-h-0 flex-1 flex-col">
+        <div key={attempt} className="flex h-full min-h-0 flex-1 flex-col">
           {this.props.children}
         </div>
       );

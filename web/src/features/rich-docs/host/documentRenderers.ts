@@ -21,13 +21,14 @@ export interface DocumentRendererProps {
 export type DocumentRenderer = ComponentType<DocumentRendererProps>;
 
 const pending = lazyWithRetry(() => import("./PendingEditor"));
+const whiteboard = lazyWithRetry(() => import("@/features/canvases/pages/WhiteboardDocument"));
 
 export const DOCUMENT_RENDERERS: Readonly<Record<string, DocumentRenderer>> = {
   file: lazyWithRetry(() => import("./FileViewer")),
   richdoc: lazyWithRetry(() => import("../editor/DocumentEditorV2")),
   beatboard: lazyWithRetry(() => import("../beat-board/BeatBoardDocument")),
-  whiteboard: pending,
-  diagram: pending,
+  whiteboard,
+  diagram: whiteboard,
   slides: pending,
   markup: pending,
   script: lazyWithRetry(() => import("@/features/script/pages/ScriptDocument")),

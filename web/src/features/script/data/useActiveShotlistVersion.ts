@@ -1,24 +1,17 @@
-// The id of the project's active shot-list version, where shots made from the script go.
+// The id of the project's active shot-list version, where shots made from the script go. It shares
+// the shot list's cached version row.
 import { useQuery } from "@tanstack/react-query";
 
-import { supabase } from "@/lib/backend/supabase";
+import { versionKey } from "@/features/shotlist/data/shotlistRows";
+import { readActiveVersion } from "@/features/shotlist/data/shotlistVersionRows";
 
 export function useActiveShotlistVersionId(projectId: string | null, enabled: boolean): string | null {
   const query = useQuery({
-    queryKey: ["shotlist-version", projectId],
+    queryKey: versionKey(projectId ?? ""),
     enabled: enabled && !!projectId,
     staleTime: 60_000,
-    queryFn: async () => {
-      const { data, error } = await supabase
-        .from("shotlist_versions")
-        .select("id")
-        .eq("project_id", projectId as string)
-        .eq("is_active", true)
-        .limit(1)
-        .maybeSingle();
-      if (error) throw new Error(error.message);
-      return (data as { id: string } | null)?.id ?? null;
-    },
+    queryFn: () => readActiveVersion(projectId as string),
+    select: (version) => version?.id ?? null,
   });
   return query.data ?? null;
 }

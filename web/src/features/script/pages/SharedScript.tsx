@@ -6,6 +6,7 @@ import { useParams } from "react-router-dom";
 
 import { SharedPageFooter } from "@/features/branding/components/SharedPageFooter";
 import { SharedPageHeader } from "@/features/branding/components/SharedPageHeader";
+import { useWarmTheme } from "@/features/branding/components/useWarmTheme";
 import { loadBrandFont } from "@/features/branding/model/brandUtils";
 import { ShareVersionBanner } from "@/features/collaboration/share/components/ShareVersionBanner";
 import { useShareVersionWatch } from "@/features/collaboration/share/data/useShareVersionWatch";
@@ -15,18 +16,6 @@ import { sharedScriptBlocks } from "../model/sharedScriptBlocks";
 import { fetchSharedScript, sharedScriptHeading, sharedScriptKey } from "../share/sharedScript";
 
 const READING_WIDTH = "max-w-3xl";
-const THEME_CLASS = "warm";
-
-// The public page reads in the warm theme; a class the reader's own theme had set stays.
-function useWarmTheme(): void {
-  useEffect(() => {
-    const root = document.documentElement;
-    if (root.classList.contains(THEME_CLASS)) return;
-    root.classList.add(THEME_CLASS);
-    return () => root.classList.remove(THEME_CLASS);
-  }, []);
-}
-
 function Centred({ children }: { children: ReactNode }) {
   return <div className="flex min-h-dvh flex-col items-center justify-center gap-2 bg-[var(--bg-page)] p-6 text-center">{children}</div>;
 }

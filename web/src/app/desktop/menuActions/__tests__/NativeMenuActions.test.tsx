@@ -8,7 +8,7 @@ import { HELP_SITE_URL } from "@/lib/deployment/buildSettings";
 import { NewProjectWizardHost } from "@/features/projects/wizard/components/NewProjectWizardHost";
 import { WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/test/fakeBridge";
-import { MENU_ACTION_EVENT } from "../menuActionEvents";
+import { MENU_ACTION_EVENT } from "@/lib/desktop/menuActions/menuActionEvents";
 import { NativeMenuActions } from "../NativeMenuActions";
 
 function Where() {

@@ -1,8 +1,8 @@
 import { afterEach, beforeEach, expect, it, vi } from "vitest";
 
-import { MENU_ACTION_EVENT } from "../menuActionEvents";
+import { MENU_ACTION_EVENT } from "@/lib/desktop/menuActions/menuActionEvents";
 import { menuHandlers, type MenuActionEffects } from "../menuHandlers";
-import { MENU_IDS, type MenuId } from "../menuIds";
+import { MENU_IDS, type MenuId } from "@/lib/desktop/menuActions/menuIds";
 
 type Expected = { effect: keyof MenuActionEffects; args?: unknown[] } | "re-sent";
 

@@ -4,7 +4,7 @@ import { expect, it } from "vitest";
 
 import { SharePopoverProvider, useSharePopover } from "@/features/collaboration/share/components/SharePopoverHost";
 import { ShareActionsProvider, useShareActions, type ShareActions } from "@/features/collaboration/share/shareActions";
-import { dispatchMenuAction } from "../menuActionEvents";
+import { dispatchMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { useExportMenuAction } from "../useExportMenuAction";
 
 function Page({ actions, sharing }: { actions: ShareActions; sharing: boolean }) {

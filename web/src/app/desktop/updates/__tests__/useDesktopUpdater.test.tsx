@@ -6,7 +6,7 @@ import { Toaster } from "@/components/ui/sonner";
 import { deferred } from "@/test/deferred";
 import { installLayoutShims } from "@/test/viewport";
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from "@/test/fakeBridge";
-import { dispatchMenuAction } from "../../menuActions/menuActionEvents";
+import { dispatchMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { ALREADY_DOWNLOADING_TEXT, RESTART_BY_HAND_TEXT, UP_TO_DATE_TEXT } from "../desktopUpdater";
 import { DOWNLOAD_PROGRESS_EVENT, UPDATE_DIALOG_TITLE } from "../updaterCommands";
 import { declinedUpdateKey } from "../updateSettings";

@@ -1,0 +1,177 @@
+// Whiteboards in Chromium against the real backend and canvas sync service: two members on one
+// board see each other's named cursors, a dropped PNG shows its local preview before the
+// uploaded file replaces it, the toolbar changes a rectangle's outline and colour for both, and
+// the board's thumbnail reaches its card on the documents page.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { after, before, test } from 'node:test';
+
+import { startBackend } from '../../backend/tests/support/backend.mjs';
+import { startSync } from '../../sync/tests/support/syncService.mjs';
+import { launchChromium } from './support/browser.mjs';
+import { serveDeployment } from './support/deployment.mjs';
+import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+
+const PNG = await readFile(new URL('../../web/public/icon-192.png', import.meta.url));
+
+let stack;
+let sync;
+let browser;
+let ann;
+let bob;
+let projectId;
+let boardId;
+
+before(
+  async () => {
+    const backend = await startBackend();
+    sync = await startSync(backend);
+    const site = await serveDeployment({ backendUrl: backend.url, backendAnonKey: backend.anonKey, syncUrl: sync.url });
+    browser = await launchChromium();
+    stack = { backend, site };
+    [ann, bob] = [await signedInUser(backend, 'ann'), await signedInUser(backend, 'bob')];
+    projectId = await projectWithMembers(backend, ann, 'Harbour Lights', [{ user: bob, role: 'editor' }]);
+    const board = await backend
+      .serviceClient()
+      .from('documents')
+      .insert({ project_id: projectId, type: 'whiteboard', title: 'Dock plan', created_by: ann.userId })
+      .select('id')
+      .single();
+    assert.equal(board.error, null);
+    boardId = board.data.id;
+  },
+  { timeout: 180_000 },
+);
+
+after(async () => {
+  await browser?.close();
+  await stack?.site.close();
+  await sync?.stop();
+  await stack?.backend.stop();
+});
+
+async function openBoard(user) {
+  const context = await browser.newContext();
+  const page = await signedInPage(stack, user, {}, context);
+  await page.goto(`${stack.site.url}/project/${projectId}/documents/${boardId}`);
+  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await page.getByRole('group', { name: 'Pointer' }).waitFor();
+  return page;
+}
+
+const onBoard = (page, work, arg) => page.evaluate(work, arg);
+
+test(
+  'two members see named cursors, a dropped PNG goes from preview to upload, and outline and colour reach both',
+  { timeout: 240_000 },
+  async () => {
+    const [annPage, bobPage] = [await openBoard(ann), await openBoard(bob)];
+
+    // Cursors: each sees the other's by name on the program's overlay, not the kit's DOM cursor.
+    const seesCursorOf = (page, name) =>
+      page.waitForFunction(
+        (name) =>
+          window.__reelmarkCanvasEditor.overlays
+            .getOverlayUtil('collaborator_cursor')
+            .getOverlays()
+            .some((overlay) => overlay.props.name === name),
+        name,
+      );
+    await bobPage.mouse.move(700, 400, { steps: 4 });
+    await seesCursorOf(annPage, bob.displayName);
+    await annPage.mouse.move(600, 300, { steps: 4 });
+    await seesCursorOf(bobPage, ann.displayName);
+    assert.equal(await annPage.locator('.tl-collaborator__cursor').count(), 0);
+
+    // A dropped PNG: the kit shows the local file until the upload's address replaces it.
+    await onBoard(annPage, () => {
+      const editor = window.__reelmarkCanvasEditor;
+      window.__previews = [];
+      editor.store.listen(() => {
+        for (const shape of editor.getCurrentPageShapes())
+          if (shape.type === 'image' && shape.props.assetId) {
+            const preview = editor.getTemporaryAssetPreview(shape.props.assetId);
+            if (preview) window.__previews.push(preview);
+          }
+      });
+    });
+    const drop = await annPage.evaluateHandle(
+      (bytes) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([new Uint8Array(bytes)], 'still.png', { type: 'image/png' }));
+        return transfer;
+      },
+      [...PNG],
+    );
+    await annPage.dispatchEvent('.tl-canvas', 'dragover', { dataTransfer: drop, clientX: 500, clientY: 350 });
+    await annPage.dispatchEvent('.tl-canvas', 'drop', { dataTransfer: drop, clientX: 500, clientY: 350 });
+    const uploaded = await annPage.waitForFunction((base) => {
+      const editor = window.__reelmarkCanvasEditor;
+      const image = editor.getCurrentPageShapes().find((shape) => shape.type === 'image');
+      const src = image && editor.getAsset(image.props.assetId)?.props.src;
+      return src?.startsWith(`${base}/assets/`) ? src : null;
+    }, sync.url);
+    const src = await uploaded.jsonValue();
+    assert.match(await onBoard(annPage, () => window.__previews[0] ?? ''), /^(blob|data):/);
+    await bobPage.waitForFunction((src) => {
+      const editor = window.__reelmarkCanvasEditor;
+      return editor
+        .getCurrentPageShapes()
+        .some((shape) => shape.type === 'image' && editor.getAsset(shape.props.assetId)?.props.src === src);
+    }, src);
+    await bobPage.waitForFunction(() =>
+      [...document.querySelectorAll('.tl-image')].some((image) => image.complete && image.naturalWidth > 0),
+    );
+
+    // A rectangle drawn with the Shape tool, then its outline and colour set from the toolbar.
+    await onBoard(annPage, () => window.__reelmarkCanvasEditor.selectNone());
+    await annPage.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Shape', exact: true }).click();
+    await annPage.mouse.move(300, 200);
+    await annPage.mouse.down();
+    await annPage.mouse.move(420, 300, { steps: 5 });
+    await annPage.mouse.up();
+    await annPage.waitForFunction(() => window.__reelmarkCanvasEditor.getSelectedShapes()[0]?.type === 'geo');
+    const shapeIsland = annPage.getByRole('group', { name: 'Tool settings' });
+    await shapeIsland.getByRole('button', { name: 'Stroke', exact: true }).click();
+    await shapeIsland.getByRole('button', { name: 'Increase Width' }).click();
+    await shapeIsland.getByRole('button', { name: 'Stroke colour' }).click();
+    await annPage
+      .getByRole('dialog', { name: 'Colour picker' })
+      .getByRole('button', { name: /#6C8EBF/ })
+      .click();
+    await annPage.keyboard.press('Escape');
+    await annPage.getByRole('button', { name: 'Colour', exact: true }).click();
+    await annPage
+      .getByRole('dialog', { name: 'Colour picker' })
+      .getByRole('button', { name: /#BD1550/ })
+      .click();
+
+    const rectangle = await bobPage.waitForFunction(() => {
+      const shape = window.__reelmarkCanvasEditor.getCurrentPageShapes().find((candidate) => candidate.type === 'geo');
+      return shape?.meta.strokeColor === '#6c8ebf' && shape.props.color !== 'black' ? shape : null;
+    });
+    const shape = await rectangle.jsonValue();
+    assert.deepEqual([shape.meta.strokeOn, shape.meta.strokeWidth], [true, 4]);
+    await bobPage.waitForFunction(
+      (id) =>
+        document.querySelector('style[data-rk-geo-strokes]')?.textContent.includes(`[data-shape-id="${id}"] svg path { stroke: #6c8ebf`),
+      shape.id,
+    );
+
+    // The board's thumbnail, taken a few seconds after the last edit, appears on its card.
+    await annPage.waitForFunction(
+      async ({ url, key, id, token }) => {
+        const answer = await fetch(`${url}/rest/v1/documents?id=eq.${id}&select=thumb_path`, {
+          headers: { apikey: key, authorization: `Bearer ${token}` },
+        });
+        const [row] = await answer.json();
+        return Boolean(row?.thumb_path);
+      },
+      { url: stack.backend.url, key: stack.backend.anonKey, id: boardId, token: ann.session.access_token },
+      { polling: 1000, timeout: 60_000 },
+    );
+    await bobPage.goto(`${stack.site.url}/project/${projectId}/documents`);
+    await bobPage.locator(`[data-document-id="${boardId}"] img`).waitFor();
+    assert.ok(await bobPage.locator(`[data-document-id="${boardId}"] img`).evaluate((image) => image.complete && image.naturalWidth > 0));
+  },
+);

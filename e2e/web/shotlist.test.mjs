@@ -1,0 +1,224 @@
+// The shot list page in Chromium against the real backend: an editor edits a shot's cells from
+// the keyboard and each edit lands in the shots table; a saved version brings its shots back on
+// restore after the shot list changed, keeping the state before the restore as a version of its
+// own; a viewer sees the values without editors; a public link shows only its scenes signed out.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+let admin;
+let director;
+let viewer;
+
+before(async () => {
+  stack = await startStack();
+  admin = stack.backend.serviceClient();
+  [director, viewer] = await Promise.all(['director', 'watcher'].map((name) => signedInUser(stack.backend, name)));
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+const ok = (result) => {
+  assert.equal(result.error, null, result.error?.message);
+  return result.data;
+};
+
+// A project with a working version, one scene and one shot in it.
+async function shotListProject(title) {
+  const projectId = await projectWithMembers(stack.backend, director, title, [{ user: viewer, role: 'viewer' }]);
+  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
+  const scene = ok(await admin.from('scenes').insert({ project_id: projectId, name: 'KITCHEN', position: 1000 }).select('id').single());
+  const shot = ok(
+    await admin
+      .from('shots')
+      .insert({
+        project_id: projectId,
+        version_id: version.id,
+        shotlist_scene_id: scene.id,
+        shot_number: '1A',
+        description: 'Kettle boils',
+        position: 1000,
+      })
+      .select('id')
+      .single(),
+  );
+  return { projectId, versionId: version.id, sceneId: scene.id, shotId: shot.id };
+}
+
+// The shot's stored row once `check` holds for it, read again every 200 ms for up to a minute.
+async function storedShotWhere(shotId, check, what) {
+  const deadline = Date.now() + 60_000;
+  for (;;) {
+    const { data } = await admin.from('shots').select('*').eq('id', shotId).maybeSingle();
+    if (data && check(data)) return data;
+    if (Date.now() > deadline) assert.fail(`the stored shot never ${what}: ${JSON.stringify(data)}`);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+}
+
+// Editors take the focus a moment after they open; typing waits for it.
+const focusedOn = (page, label) => page.waitForFunction((name) => document.activeElement?.getAttribute('aria-label') === name, label);
+const textAreaFocused = (page) => page.waitForFunction(() => document.activeElement?.tagName === 'TEXTAREA');
+
+async function openShotList(user, projectId) {
+  const page = await signedInPage(stack, user);
+  await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+  await page.getByRole('region', { name: 'KITCHEN' }).waitFor();
+  return page;
+}
+
+test("an editor edits a shot's cells from the keyboard and every edit is stored", async () => {
+  const { projectId, shotId } = await shotListProject('Keyboard Cells');
+  const page = await openShotList(director, projectId);
+  const row = page.locator(`[data-shot-id="${shotId}"]`);
+
+  await row.getByRole('button', { name: 'Shot: 1A' }).focus();
+  await page.keyboard.press('Enter');
+  await focusedOn(page, 'Shot');
+  await page.keyboard.press('ControlOrMeta+a');
+  await page.keyboard.type('1B');
+  await page.keyboard.press('Enter');
+  await storedShotWhere(shotId, (shot) => shot.shot_number === '1B', 'took the new shot ID');
+
+  // Escape leaves the description as it was; Ctrl+Enter saves the typed text.
+  const description = row.getByRole('button', { name: 'Description' });
+  await description.focus();
+  await page.keyboard.press('Enter');
+  const panel = page.getByTestId('shotlist-text-panel');
+  await textAreaFocused(page);
+  await page.keyboard.type(' loudly');
+  await page.keyboard.press('Escape');
+  await panel.waitFor({ state: 'detached' });
+  await description.focus();
+  await page.keyboard.press('Enter');
+  await textAreaFocused(page);
+  await page.keyboard.press('ControlOrMeta+a');
+  await page.keyboard.type('Kettle whistles');
+  await page.keyboard.press('ControlOrMeta+Enter');
+  const described = await storedShotWhere(shotId, (shot) => shot.description === 'Kettle whistles', 'took the new description');
+  assert.equal(described.shot_number, '1B');
+
+  // The type select: a preset typed in another case is chosen, not added; a new lens is added.
+  await row.getByRole('button', { name: 'Type: Close Up' }).focus();
+  await page.keyboard.press('Enter');
+  await focusedOn(page, 'Search or add type');
+  await page.keyboard.type('wide');
+  await page.keyboard.press('Enter');
+  await storedShotWhere(shotId, (shot) => shot.type === 'Wide', 'became a wide shot');
+
+  await row.getByRole('button', { name: 'Focal length' }).focus();
+  await page.keyboard.press('Enter');
+  await focusedOn(page, 'Search or add focal length');
+  await page.keyboard.type('Drone');
+  await page.keyboard.press('Enter');
+  await storedShotWhere(shotId, (shot) => shot.lens === 'Drone', 'took the typed lens');
+
+  // A shot added from the keyboard gets the scene's next free ID and the last shot's set-up.
+  await page.getByRole('button', { name: 'Add shot to KITCHEN' }).focus();
+  await page.keyboard.press('Enter');
+  const added = page.locator('[data-shot-id]').filter({ has: page.getByRole('button', { name: 'Shot: 1A' }) });
+  await added.waitFor();
+  const { data: rows } = await admin.from('shots').select('shot_number, type, lens').eq('project_id', projectId).order('position');
+  assert.deepEqual(rows, [
+    { shot_number: '1B', type: 'Wide', lens: 'Drone' },
+    { shot_number: '1A', type: 'Wide', lens: 'Drone' },
+  ]);
+
+  // Deleting asks first; Cancel keeps the shot.
+  const deleteAdded = async () => {
+    await added.getByRole('button', { name: 'Row actions' }).click();
+    await page.getByRole('menuitem', { name: 'Delete' }).click();
+    return page.getByRole('alertdialog', { name: 'Delete shot 1A?' });
+  };
+  await (await deleteAdded()).getByRole('button', { name: 'Cancel' }).click();
+  assert.equal((await admin.from('shots').select('id').eq('project_id', projectId)).data.length, 2);
+  await (await deleteAdded()).getByRole('button', { name: 'Delete' }).click();
+  await added.waitFor({ state: 'detached' });
+  assert.deepEqual((await admin.from('shots').select('id').eq('project_id', projectId)).data, [{ id: shotId }]);
+  await page.close();
+});
+
+test('a saved version is restored after the shot list changed, and the state before it is kept', async () => {
+  const { projectId, shotId } = await shotListProject('Restore Day');
+  const page = await openShotList(director, projectId);
+
+  const openVersions = async () => {
+    await page.getByRole('button', { name: 'Versions', exact: true }).click();
+    return page.getByRole('complementary', { name: 'Versions' });
+  };
+  let panel = await openVersions();
+  // The working version is listed as the active one.
+  await panel.locator('li').filter({ hasText: 'Active' }).getByText('Version 1').waitFor();
+  await panel.getByRole('textbox', { name: 'Version label (optional)' }).fill('Table read');
+  await panel.getByRole('button', { name: 'Save current version' }).click();
+  await panel.locator('li').filter({ hasText: 'Table read' }).waitFor();
+
+  // The shot list changes after the save: the shot's description, and a new shot.
+  ok(await admin.from('shots').update({ description: 'Kettle explodes' }).eq('id', shotId));
+  await page.reload();
+  await page.locator(`[data-shot-id="${shotId}"]`).getByText('Kettle explodes').waitFor();
+  await page.getByRole('button', { name: 'Add shot to KITCHEN' }).click();
+  await page.locator('[data-shot-id]').nth(1).waitFor();
+
+  panel = await openVersions();
+  const card = panel.locator('li').filter({ hasText: 'Table read' });
+  await card.getByRole('button', { name: 'View' }).click();
+  const preview = page.getByRole('dialog', { name: 'Snapshot preview' });
+  await preview.getByText('Kettle boils').waitFor();
+  await preview.getByRole('button', { name: 'Close preview' }).click();
+
+  await card.getByRole('button', { name: 'Restore' }).click();
+  await storedShotWhere(shotId, (shot) => shot.description === 'Kettle boils', 'got its saved description back');
+  await page.locator(`[data-shot-id="${shotId}"]`).getByText('Kettle boils').waitFor();
+  await page.locator('[data-shot-id]').nth(1).waitFor({ state: 'detached' });
+  await panel.locator('li').filter({ hasText: 'Before restore' }).waitFor();
+  const { data: shots } = await admin.from('shots').select('id').eq('project_id', projectId);
+  assert.deepEqual(shots, [{ id: shotId }]);
+  await page.close();
+});
+
+test('a viewer reads the values without editors, and a public link shows only its scenes', async () => {
+  const { projectId, versionId } = await shotListProject('Public Scenes');
+  const road = ok(
+    await admin.from('scenes').insert({ project_id: projectId, name: 'ROAD', setting: 'EXT', position: 2000 }).select('id').single(),
+  );
+  ok(
+    await admin
+      .from('shots')
+      .insert({ project_id: projectId, version_id: versionId, shotlist_scene_id: road.id, shot_number: '2A', description: 'Car passes' }),
+  );
+
+  const page = await openShotList(viewer, projectId);
+  await page.getByText('Kettle boils').waitFor();
+  assert.equal(await page.getByRole('button', { name: 'Shot: 1A' }).count(), 0, 'a viewer gets no editors');
+  assert.equal(await page.getByRole('button', { name: 'Add Scene' }).count(), 0);
+  await page.close();
+
+  // The director makes an exterior-only link from the top bar's share panel.
+  const shotList = await openShotList(director, projectId);
+  await shotList.getByRole('button', { name: 'Manage team' }).click();
+  await shotList.getByRole('tab', { name: 'Share Links' }).click();
+  await shotList.getByRole('combobox', { name: 'Scenes to include' }).selectOption({ label: 'Exterior only (EXT)' });
+  await shotList.getByTitle('Public shotlist link').click();
+  let share = null;
+  for (const deadline = Date.now() + 60_000; !share?.shared_at;) {
+    share = (await admin.from('shotlist_shares').select('token, filter_config, shared_at').eq('project_id', projectId).maybeSingle()).data;
+    if (!share?.shared_at && Date.now() > deadline) assert.fail('no link was made');
+    if (!share?.shared_at) await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+  assert.deepEqual(share.filter_config, { filterMode: 'ext' });
+  await shotList.close();
+
+  const guest = await stack.browser.newPage();
+  await guest.goto(`${stack.site.url}/share/${share.token}`);
+  await guest.getByRole('heading', { name: 'Public Scenes' }).waitFor();
+  await guest.getByText('Car passes').first().waitFor();
+  assert.equal(await guest.getByText('Kettle boils').count(), 0, 'the interior scene is not shared');
+  await guest.goto(`${stack.site.url}/share/not-a-token`);
+  await guest.getByRole('heading', { name: 'Link inactive' }).waitFor();
+  await guest.close();
+});

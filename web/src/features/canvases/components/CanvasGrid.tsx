@@ -1,0 +1,97 @@
+// The dot grid behind every canvas: one canvas element the size of the viewport. Sparse levels
+// draw their dots directly; dense ones fill the viewport with a cached repeating tile.
+import { useEffect, useRef } from "react";
+import { useEditor, useValue, type TLGridProps } from "tldraw";
+
+import { DIRECT_DOT_LIMIT, estimatedDots, gridLevels, gridTile, type GridLevel } from "../model/gridLevels";
+
+const FALLBACK_DOT = "rgb(102, 102, 102)";
+
+type TileCache = Map<number, { key: string; canvas: HTMLCanvasElement }>;
+
+function tileFor(cache: TileCache, level: GridLevel, colour: string, r: number): { canvas: HTMLCanvasElement; scale: number } {
+  const { perSide, tile, scale } = gridTile(level.pitch);
+  const key = `${level.pitch}|${perSide}|${tile}|${level.opacity}|${colour}|${r}`;
+  const cached = cache.get(level.step);
+  if (cached?.key === key) return { canvas: cached.canvas, scale };
+  const canvas = cached?.canvas ?? document.createElement("canvas");
+  canvas.width = canvas.height = tile;
+  const ctx = canvas.getContext("2d");
+  if (!ctx) throw new Error("CanvasGrid: no 2D context for the grid tile");
+  ctx.clearRect(0, 0, tile, tile);
+  ctx.globalAlpha = level.opacity;
+  ctx.fillStyle = colour;
+  const radius = r / scale;
+  const spacing = tile / perSide;
+  ctx.beginPath();
+  for (let i = -1; i <= perSide; i++)
+    for (let j = -1; j <= perSide; j++) {
+      const [x, y] = [i * spacing, j * spacing];
+      if (x < -radius || y < -radius || x > tile + radius || y > tile + radius) continue;
+      ctx.moveTo(x + radius, y);
+      ctx.arc(x, y, radius, 0, Math.PI * 2);
+    }
+  ctx.fill();
+  cache.set(level.step, { key, canvas });
+  return { canvas, scale };
+}
+
+function draw(canvas: HTMLCanvasElement, cache: TileCache, levels: GridLevel[], ratio: number) {
+  const ctx = canvas.getContext("2d");
+  if (!ctx) return;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.clearRect(0, 0, canvas.width, canvas.height);
+  const colour = getComputedStyle(canvas).getPropertyValue("--tl-color-grid").trim() || FALLBACK_DOT;
+  const r = ratio;
+  for (const cssLevel of levels) {
+    const level = { ...cssLevel, pitch: cssLevel.pitch * ratio, phaseX: cssLevel.phaseX * ratio, phaseY: cssLevel.phaseY * ratio };
+    if (estimatedDots(level, canvas.width, canvas.height, r) <= DIRECT_DOT_LIMIT) {
+      ctx.globalAlpha = level.opacity;
+      ctx.fillStyle = colour;
+      ctx.beginPath();
+      for (let x = level.phaseX - level.pitch; x <= canvas.width + r; x += level.pitch) {
+        if (x < -r) continue;
+        for (let y = level.phaseY - level.pitch; y <= canvas.height + r; y += level.pitch) {
+          if (y < -r) continue;
+          ctx.moveTo(x + r, y);
+          ctx.arc(x, y, r, 0, Math.PI * 2);
+        }
+      }
+      ctx.fill();
+      continue;
+    }
+    const tile = tileFor(cache, level, colour, r);
+    const pattern = ctx.createPattern(tile.canvas, "repeat");
+    if (!pattern) continue;
+    pattern.setTransform(new DOMMatrix().translateSelf(level.phaseX, level.phaseY).scaleSelf(tile.scale));
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = pattern;
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+  }
+  ctx.globalAlpha = 1;
+}
+
+export function CanvasGrid({ x, y, z, size }: TLGridProps) {
+  const editor = useEditor();
+  const ref = useRef<HTMLCanvasElement>(null);
+  const cache = useRef<TileCache>(new Map());
+  const viewport = useValue("grid viewport", () => editor.getViewportScreenBounds(), [editor]);
+  const darkMode = useValue("grid theme", () => editor.user.getIsDarkMode(), [editor]);
+
+  useEffect(() => {
+    const canvas = ref.current;
+    if (!canvas) return;
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = Math.round(viewport.w * ratio);
+    canvas.height = Math.round(viewport.h * ratio);
+    canvas.style.width = `${canvas.width / ratio}px`;
+    canvas.style.height = `${canvas.height / ratio}px`;
+    const levels = gridLevels(x, y, z, size);
+    draw(canvas, cache.current, levels, ratio);
+    // The theme's grid colour settles one frame after a colour-scheme change.
+    const frame = requestAnimationFrame(() => draw(canvas, cache.current, levels, ratio));
+    return () => cancelAnimationFrame(frame);
+  }, [x, y, z, size, viewport.w, viewport.h, darkMode]);
+
+  return <canvas ref={ref} className="tl-grid" aria-hidden="true" style={{ position: "absolute", inset: 0, pointerEvents: "none" }} />;
+}

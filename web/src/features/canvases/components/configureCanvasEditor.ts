@@ -1,0 +1,70 @@
+// The set-up every canvas editor runs when it mounts: defaults, stroke and colour rules, dropped
+// pictures fitted to the view, image addresses imported as pictures (through the image proxy
+// when the host refuses the page), and the camera watchdog.
+import { DefaultDashStyle, DefaultFillStyle, DefaultFontStyle, type Editor, type TLExternalContent } from "tldraw";
+
+import { fetchImageAsFile } from "../data/imageProxy";
+import { importImageFiles } from "./imageImport";
+import { setupCanvasEditor } from "./setupCanvasEditor";
+import { GeoStrokeDefaults } from "./toolbar/styleActions";
+
+const IMAGE_URL = /\.(?:png|jpe?g|webp|gif)(?:$|[?#])/i;
+const CAMERA_STUCK_MS = 1000;
+
+type UrlContent = Extract<TLExternalContent<unknown>, { type: "url" }>;
+type Handlers = { externalContentHandlers: Partial<Record<string, ((content: never) => void | Promise<void>) | null>> };
+
+function importImageUrls(editor: Editor): void {
+  const previous = (editor as unknown as Handlers).externalContentHandlers.url as
+    ((content: UrlContent) => Promise<void>) | null | undefined;
+  editor.registerExternalContentHandler("url", async (content) => {
+    const url = content.url.trim();
+    if (!url) return;
+    if (IMAGE_URL.test(url)) {
+      const file = await fetchImageAsFile(url);
+      if (file) return editor.putExternalContent({ type: "files", files: [file], point: content.point });
+    }
+    await previous?.({ ...content, url });
+  });
+}
+
+function authoredColourMode(editor: Editor): void {
+  const previous = editor.getInitialMetaForShape.bind(editor);
+  editor.getInitialMetaForShape = (shape) => ({ ...previous(shape), authoredColorMode: editor.user.getIsDarkMode() ? "dark" : "light" });
+}
+
+function cameraWatchdog(editor: Editor): void {
+  const idle = () => (editor as unknown as { _setCameraState(state: "idle"): void })._setCameraState("idle");
+  if (editor.getCameraState() !== "idle") idle();
+  let last = editor.getCamera();
+  let still = 0;
+  const onTick = (elapsed: number) => {
+    const camera = editor.getCamera();
+    if (camera.x !== last.x || camera.y !== last.y || camera.z !== last.z) {
+      last = camera;
+      still = 0;
+      return;
+    }
+    still += elapsed;
+    if (still >= CAMERA_STUCK_MS && editor.getCameraState() !== "idle") idle();
+  };
+  editor.on("tick", onTick);
+  editor.disposables.add(() => editor.off("tick", onTick));
+}
+
+export function configureCanvasEditor(editor: Editor): void {
+  setupCanvasEditor(editor);
+  editor.run(
+    () => {
+      editor.setStyleForNextShapes(DefaultFillStyle, "fill");
+      editor.setStyleForNextShapes(DefaultDashStyle, "solid");
+      editor.setStyleForNextShapes(DefaultFontStyle, "sans");
+    },
+    { history: "ignore" },
+  );
+  GeoStrokeDefaults(editor);
+  authoredColourMode(editor);
+  importImageFiles(editor);
+  importImageUrls(editor);
+  cameraWatchdog(editor);
+}

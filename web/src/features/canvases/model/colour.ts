@@ -1,0 +1,141 @@
+// Colours of the canvas chrome: hex validation (the same check guards every colour that reaches
+// a style rule), conversions for the picker, and the kit's named colours.
+
+const HEX_COLOUR = /^#(?:[0-9a-f]{3}|[0-9a-f]{4}|[0-9a-f]{6}|[0-9a-f]{8})$/i;
+
+export function isHexColour(value: unknown): value is string {
+  return typeof value === "string" && HEX_COLOUR.test(value);
+}
+
+export const NAMED_CANVAS_COLOURS: Readonly<Record<string, string>> = {
+  black: "#1d1d1d",
+  grey: "#adb5bd",
+  "light-violet": "#e599f7",
+  violet: "#7048e8",
+  blue: "#1971c2",
+  "light-blue": "#4dabf7",
+  yellow: "#f59f00",
+  orange: "#f76707",
+  green: "#2f9e44",
+  "light-green": "#69db7c",
+  "light-red": "#ff8787",
+  red: "#e03131",
+  white: "#f8f9fa",
+};
+
+/** A colour style as hex: hex values as they are, named ones through the kit's table. */
+export function colourStyleHex(style: string | undefined): string | null {
+  if (!style) return null;
+  if (isHexColour(style)) return style;
+  return NAMED_CANVAS_COLOURS[style] ?? null;
+}
+
+export interface Hsv {
+  h: number;
+  s: number;
+  v: number;
+}
+
+/** Six hex digits, with or without "#"; anything else is not a colour. */
+export function parseHex6(text: string): string | null {
+  const match = /^#?([0-9a-f]{6})$/i.exec(text.trim());
+  return match ? `#${match[1]!.toLowerCase()}` : null;
+}
+
+export function hexToHsv(hex: string): Hsv {
+  const six = parseHex6(hex.slice(0, 7)) ?? "#000000";
+  const [r, g, b] = [1, 3, 5].map((at) => parseInt(six.slice(at, at + 2), 16) / 255) as [number, number, number];
+  const max = Math.max(r, g, b);
+  const delta = max - Math.min(r, g, b);
+  let h = 0;
+  if (delta > 0) {
+    if (max === r) h = ((g - b) / delta) % 6;
+    else if (max === g) h = (b - r) / delta + 2;
+    else h = (r - g) / delta + 4;
+  }
+  return { h: (h * 60 + 360) % 360, s: max === 0 ? 0 : (delta / max) * 100, v: max * 100 };
+}
+
+export function hsvToHex({ h, s, v }: Hsv): string {
+  const value = v / 100;
+  const chroma = value * (s / 100);
+  const x = chroma * (1 - Math.abs(((h / 60) % 2) - 1));
+  const m = value - chroma;
+  const sector = Math.floor((((h % 360) + 360) % 360) / 60);
+  const [r, g, b] = [
+    [chroma, x, 0],
+    [x, chroma, 0],
+    [0, chroma, x],
+    [0, x, chroma],
+    [x, 0, chroma],
+    [chroma, 0, x],
+  ][sector]!;
+  const byte = (channel: number) =>
+    Math.round((channel + m) * 255)
+      .toString(16)
+      .padStart(2, "0");
+  return `#${byte(r!)}${byte(g!)}${byte(b!)}`;
+}
+
+/** An 8-digit stroke colour keeps its alpha in the last two digits. */
+export function splitAlpha(colour: string): { hex: string; alpha: number } {
+  if (colour.length === 9) return { hex: colour.slice(0, 7), alpha: Math.round((parseInt(colour.slice(7), 16) / 255) * 100) };
+  return { hex: colour.slice(0, 7), alpha: 100 };
+}
+
+export function withAlpha(hex: string, alpha: number): string {
+  if (alpha >= 100) return hex;
+  return `${hex}${Math.round((alpha / 100) * 255)
+    .toString(16)
+    .padStart(2, "0")}`;
+}
+
+function rgbOf(hex: string): [number, number, number] {
+  const six = parseHex6(hex.slice(0, 7)) ?? "#000000";
+  return [1, 3, 5].map((at) => parseInt(six.slice(at, at + 2), 16)) as [number, number, number];
+}
+
+const COLOUR_NAMES: ReadonlyArray<[string, string]> = [
+  ["Orange", "#E2864A"],
+  ["Sand", "#E2C9A6"],
+  ["Red", "#C0473F"],
+  ["Raspberry", "#BD1550"],
+  ["Purple", "#8E5BA6"],
+  ["Blue", "#6C8EBF"],
+  ["Green", "#5C8A5A"],
+  ["Olive", "#AEB76E"],
+  ["Charcoal", "#2B2622"],
+  ["Yellow", "#F4D35E"],
+  ["Off-white", "#F6F3EF"],
+  ["Black", "#000000"],
+  ["White", "#FFFFFF"],
+  ["Grey", "#ADB5BD"],
+  ["Violet", "#7048E8"],
+  ["Pink", "#E599F7"],
+];
+
+/** The name of the listed colour nearest to `hex`. */
+export function nearestColourName(hex: string): string {
+  const [r, g, b] = rgbOf(hex);
+  let best = COLOUR_NAMES[0]!;
+  let bestDistance = Infinity;
+  for (const entry of COLOUR_NAMES) {
+    const [er, eg, eb] = rgbOf(entry[1]);
+    const distance = (r - er) ** 2 + (g - eg) ** 2 + (b - eb) ** 2;
+    if (distance < bestDistance) [best, bestDistance] = [entry, distance];
+  }
+  return best[0];
+}
+
+/** The kit's named colour nearest to `hex`: shape colour styles are the kit's named colours. */
+export function nearestNamedColour(hex: string): string {
+  const [r, g, b] = rgbOf(hex);
+  let best = "black";
+  let bestDistance = Infinity;
+  for (const [name, value] of Object.entries(NAMED_CANVAS_COLOURS)) {
+    const [nr, ng, nb] = rgbOf(value);
+    const distance = (r - nr) ** 2 + (g - ng) ** 2 + (b - nb) ** 2;
+    if (distance < bestDistance) [best, bestDistance] = [name, distance];
+  }
+  return best;
+}

@@ -1,0 +1,103 @@
+// One scene of the shot list: its header with the scene's name and actions, the column headers,
+// its shots and the trailing row that adds a shot.
+import { Icon } from "@/components/icons/Icon";
+import type { ReactNode } from "react";
+
+import type { Scene, Shot } from "../data/shotlistRows";
+import { ADD_ROW_HEIGHT } from "../model/tableDefinition";
+import type { TableGeometry } from "../model/tableGeometry";
+import { InlineTextCell } from "./table/InlineTextCell";
+import type { RowServices } from "./table/rowServices";
+import { ShotTableRowView } from "./table/ShotTableRowView";
+import { TABLE_ICON_BUTTON_CLASS, TableFrame, TableSectionHeader } from "./table/TableGrid";
+
+export function SceneSection({
+  scene,
+  title,
+  shots,
+  geometry,
+  header,
+  services,
+  selected,
+  onSelect,
+  onAddShot,
+  onRename,
+  onAskDelete,
+}: {
+  scene: Scene | null;
+  title: string;
+  shots: readonly Shot[];
+  geometry: TableGeometry;
+  header: ReactNode;
+  services: RowServices;
+  selected: ReadonlySet<string>;
+  onSelect: (shotId: string, selected: boolean) => void;
+  onAddShot: () => void;
+  onRename?: (name: string) => void;
+  onAskDelete?: () => void;
+}) {
+  const count = `${shots.length} ${shots.length === 1 ? "shot" : "shots"}`;
+  return (
+    <section aria-label={title} data-scene-id={scene?.id} className="mb-6">
+      <TableFrame totalWidth={geometry.totalWidth}>
+        <TableSectionHeader
+          testId={scene ? `scene-header-${scene.id}` : "scene-header-unassigned"}
+          title={
+            <>
+              {scene ? (
+                <span className="rounded bg-primary/10 px-1.5 text-xs font-semibold uppercase text-primary">{scene.setting}</span>
+              ) : null}
+              {scene && onRename && services.canEdit ? (
+                <span className="min-w-40 font-semibold">
+                  <InlineTextCell value={scene.name} label="Scene name" placeholder="Scene name" onSave={onRename} />
+                </span>
+              ) : (
+                <span className="font-semibold">{title}</span>
+              )}
+              {scene ? <span className="text-xs text-muted-foreground">{scene.time_of_day}</span> : null}
+              <span className="text-xs text-muted-foreground">{count}</span>
+            </>
+          }
+          trailing={
+            services.canEdit ? (
+              <>
+                <button type="button" aria-label={`Add shot to ${title}`} onClick={onAddShot} className={TABLE_ICON_BUTTON_CLASS}>
+                  <Icon name="plus" size="md" />
+                </button>
+                {onAskDelete ? (
+                  <button type="button" aria-label={`Delete ${title}`} onClick={onAskDelete} className={TABLE_ICON_BUTTON_CLASS}>
+                    <Icon name="trash" size="md" />
+                  </button>
+                ) : null}
+              </>
+            ) : null
+          }
+        />
+        <div role="table" aria-label={`${title} shots`}>
+          {header}
+          {shots.map((shot) => (
+            <ShotTableRowView
+              key={shot.id}
+              shot={shot}
+              geometry={geometry}
+              selected={selected.has(shot.id)}
+              onSelect={onSelect}
+              services={services}
+            />
+          ))}
+        </div>
+        {services.canEdit ? (
+          <button
+            type="button"
+            onClick={onAddShot}
+            className="sticky left-0 flex w-full items-center gap-2 rounded-b-xl px-4 text-sm text-muted-foreground hover:bg-muted"
+            style={{ height: ADD_ROW_HEIGHT, width: "var(--redesign-frame-w, 100%)" }}
+          >
+            <Icon name="plus" size="md" />
+            Add shot
+          </button>
+        ) : null}
+      </TableFrame>
+    </section>
+  );
+}

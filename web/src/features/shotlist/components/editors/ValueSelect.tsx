@@ -1,0 +1,180 @@
+// The searchable option select of a cell: the user's own values, the presets, and adding a new
+// value typed into the search field.
+import { Icon } from "@/components/icons/Icon";
+import { useEffect, useRef, useState } from "react";
+
+import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
+import { cn } from "@/lib/util/cn";
+import { enterChoice, valueOptions } from "../../model/valueOptions";
+import { FIELD_TRIGGER_CLASS, FIELD_VALUE_CLASS } from "../table/TableGrid";
+import { OptionRow } from "./OptionRow";
+
+const FOCUS_DELAY_MS = 30;
+
+export interface ValueSelectProps {
+  value: string;
+  options: readonly string[];
+  projectValues?: readonly string[];
+  savedValues?: readonly string[];
+  onSelect: (value: string) => void;
+  onAddSaved?: (value: string) => void;
+  onRemoveSaved?: (value: string) => void;
+  onManageValues?: () => void;
+  placeholder?: string;
+  disabled?: boolean;
+  label: string;
+  allowCustom?: boolean;
+  /** How an option is shown; the stored text itself when not given. */
+  labelOf?: (value: string) => string;
+}
+
+export function ValueSelect({
+  value,
+  options,
+  projectValues = [],
+  savedValues = [],
+  onSelect,
+  onAddSaved,
+  onRemoveSaved,
+  onManageValues,
+  placeholder = "Select",
+  disabled,
+  label,
+  allowCustom = true,
+  labelOf = (text) => text,
+}: ValueSelectProps) {
+  const [open, setOpen] = useState(false);
+  const [search, setSearch] = useState("");
+  const field = useRef<HTMLInputElement>(null);
+  const shownValue = value ? labelOf(value) : "";
+
+  useEffect(() => {
+    if (!open) return;
+    setSearch("");
+    const timer = setTimeout(() => field.current?.focus(), FOCUS_DELAY_MS);
+    return () => clearTimeout(timer);
+  }, [open]);
+
+  if (disabled) return <span className={cn(FIELD_VALUE_CLASS, "text-sm")}>{shownValue}</span>;
+
+  const { own, presets, addable } = valueOptions(search, options, projectValues, savedValues, allowCustom);
+  const choose = (next: string) => {
+    setOpen(false);
+    onSelect(next);
+  };
+  const add = (text: string) => {
+    onAddSaved?.(text);
+    choose(text);
+  };
+  const savedSet = new Set(savedValues);
+
+  return (
+    <Popover open={open} onOpenChange={setOpen}>
+      <PopoverTrigger asChild>
+        <button
+          type="button"
+          aria-label={shownValue ? `${label}: ${shownValue}` : label}
+          aria-haspopup="listbox"
+          className={FIELD_TRIGGER_CLASS}
+        >
+          <span className={cn(FIELD_VALUE_CLASS, !shownValue && "text-muted-foreground/60")}>{shownValue || placeholder}</span>
+          <Icon
+            name="chevron-down"
+            size="sm"
+            className={cn("shrink-0 text-muted-foreground", open ? "opacity-100" : "opacity-0 group-hover/row:opacity-100")}
+          />
+        </button>
+      </PopoverTrigger>
+      <PopoverContent
+        align="start"
+        sideOffset={2}
+        style={{ width: 191, minWidth: 0, padding: 8 }}
+        onOpenAutoFocus={(event) => event.preventDefault()}
+      >
+        <div className="flex items-center gap-1">
+          <input
+            ref={field}
+            value={search}
+            aria-label={`Search or add ${label.toLowerCase()}`}
+            placeholder="Search or add..."
+            onChange={(event) => setSearch(event.target.value)}
+            onKeyDown={(event) => {
+              if (event.key !== "Enter") return;
+              event.preventDefault();
+              if (addable) return add(addable);
+              const choice = enterChoice(search, [...own, ...presets]);
+              if (choice !== null) choose(choice);
+            }}
+            className="h-7 min-w-0 flex-1 rounded-md border border-input bg-background px-2 text-sm outline-none"
+          />
+          {addable ? (
+            <button
+              type="button"
+              aria-label={`Add ${addable}`}
+              onClick={() => add(addable)}
+              className="inline-flex size-7 items-center justify-center rounded-full bg-primary text-primary-foreground"
+            >
+              <Icon name="plus" size="sm" />
+            </button>
+          ) : null}
+        </div>
+        <div role="listbox" aria-label={label} className="mt-2 overflow-y-auto" style={{ maxHeight: "min(288px, 50vh)" }}>
+          {addable ? (
+            <>
+              <OptionRow onClick={() => add(addable)} leading={<Icon name="plus" size="sm" />}>
+                {addable}
+              </OptionRow>
+              <div role="separator" className="my-1 h-px bg-border" />
+            </>
+          ) : null}
+          {own.map((entry) => (
+            <OptionRow
+              key={`own-${entry}`}
+              selected={entry === value}
+              onClick={() => choose(entry)}
+              leading={entry === value ? <Icon name="check" size="sm" /> : null}
+              trailing={
+                <span className="hidden items-center gap-0.5 group-hover/option:flex">
+                  {onManageValues ? (
+                    <button
+                      type="button"
+                      aria-label={`Rename ${entry}`}
+                      onClick={(event) => (event.stopPropagation(), setOpen(false), onManageValues())}
+                    >
+                      <Icon name="pencil" size="sm" />
+                    </button>
+                  ) : null}
+                  {onRemoveSaved && savedSet.has(entry) ? (
+                    <button
+                      type="button"
+                      aria-label={`Remove ${entry} from my list`}
+                      onClick={(event) => (event.stopPropagation(), onRemoveSaved(entry))}
+                    >
+                      <Icon name="trash" size="sm" />
+                    </button>
+                  ) : null}
+                </span>
+              }
+            >
+              {labelOf(entry)}
+            </OptionRow>
+          ))}
+          {own.length > 0 && presets.length > 0 ? <div role="separator" className="my-1 h-px bg-border" /> : null}
+          {presets.map((entry) => (
+            <OptionRow
+              key={`preset-${entry}`}
+              selected={entry === value}
+              onClick={() => choose(entry)}
+              leading={entry === value ? <Icon name="check" size="sm" /> : null}
+            >
+              {labelOf(entry)}
+            </OptionRow>
+          ))}
+          {own.length === 0 && presets.length === 0 && !addable ? (
+            <p className="px-2 py-1.5 text-sm text-muted-foreground">No matches</p>
+          ) : null}
+        </div>
+      </PopoverContent>
+    </Popover>
+  );
+}

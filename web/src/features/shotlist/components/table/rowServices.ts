@@ -1,0 +1,29 @@
+// What every shot row needs from its page, gathered once so rows redraw only when their shot does.
+import type { CastMember } from "@/features/people/data/useProjectCast";
+import type { CustomValuesMap } from "../../data/useCustomFields";
+import type { Shot } from "../../data/shotlistRows";
+import type { ShotScriptLink } from "../../data/useShotScriptLinks";
+import type { ShotCustomField } from "../../model/customFields";
+import type { FreeValueField } from "../../model/shotOptionLists";
+
+export interface RowServices {
+  projectId: string;
+  canEdit: boolean;
+  updateShot: (id: string, updates: Partial<Shot>) => void;
+  askDeleteShot: (shot: Shot) => void;
+  cast: readonly CastMember[];
+  castIdsOf: (shotId: string) => string[];
+  linkCast: (shotId: string, castId: string) => void;
+  unlinkCast: (shotId: string, castId: string) => void;
+  createAndLinkCast: (shotId: string, characterName: string) => void;
+  askRemoveCast: (member: CastMember) => void;
+  fields: readonly ShotCustomField[];
+  valuesMap: CustomValuesMap;
+  setCustomValue: (shotId: string, fieldId: string, value: { value_text?: string | null; value_option?: string | null }) => void;
+  projectValues: Readonly<Record<FreeValueField, string[]>>;
+  savedValues: Readonly<Record<string, string[]>>;
+  addSavedValue: (field: string, value: string) => void;
+  removeSavedValue: (field: string, value: string) => void;
+  scriptLinksOf: (shotId: string) => ShotScriptLink[];
+  manageValues: (field: FreeValueField) => void;
+}

@@ -1,0 +1,21 @@
+// Whether the signed-in user may edit this project's shot list: the backend's own answer, which
+// counts the collaborator's permission for the shot-list page.
+import { useQuery } from "@tanstack/react-query";
+
+import { useIsPresetSandbox } from "@/components/frame/PresetSandboxContext";
+import { supabase } from "@/lib/backend/supabase";
+
+export function useShotlistAccess(projectId: string | null): { canEdit: boolean; isLoading: boolean } {
+  const isSandbox = useIsPresetSandbox();
+  const query = useQuery({
+    queryKey: ["shotlist-page-level", projectId],
+    enabled: !!projectId && !isSandbox,
+    staleTime: 60_000,
+    queryFn: async () => {
+      const { data, error } = await supabase.rpc("page_level", { p_project_id: projectId, p_page_key: "shotlist" });
+      if (error) throw new Error(error.message);
+      return data as string;
+    },
+  });
+  return { canEdit: isSandbox || query.data === "edit", isLoading: !isSandbox && query.isLoading };
+}

@@ -1,0 +1,84 @@
+// The services every shot row uses, bound to this page's hooks and its confirmation prompts.
+import { useMemo } from "react";
+import { toast } from "sonner";
+
+import type { CastMember } from "@/features/people/data/useProjectCast";
+import { useProjectCast } from "@/features/people/data/useProjectCast";
+import { useShotCastLinks } from "@/features/people/data/useShotCastLinks";
+import type { RowServices } from "../components/table/rowServices";
+import type { Shot } from "../data/shotlistRows";
+import { useCustomFieldValues, type useCustomFields } from "../data/useCustomFields";
+import { useSavedShotFieldOptions } from "../data/useSavedShotFieldOptions";
+import type { useShotlistShots } from "../data/useShotlistShots";
+import { useShotScriptLinks } from "../data/useShotScriptLinks";
+import { FREE_VALUE_FIELDS, projectValues, type FreeValueField } from "../model/shotOptionLists";
+
+export function useRowServices({
+  projectId,
+  canEdit,
+  shots,
+  fields,
+  askDeleteShot,
+  askRemoveCast,
+  manageValues,
+}: {
+  projectId: string;
+  canEdit: boolean;
+  shots: ReturnType<typeof useShotlistShots>;
+  fields: ReturnType<typeof useCustomFields>["fields"];
+  askDeleteShot: (shot: Shot) => void;
+  askRemoveCast: (member: CastMember) => void;
+  manageValues: (field: FreeValueField) => void;
+}): RowServices {
+  const { cast, addCast } = useProjectCast(projectId);
+  const castLinks = useShotCastLinks(projectId);
+  const { valuesMap, setValue } = useCustomFieldValues(projectId);
+  const saved = useSavedShotFieldOptions();
+  const scriptLinks = useShotScriptLinks(projectId);
+  const { updateShot } = shots;
+  const shotRows = shots.shots;
+
+  return useMemo<RowServices>(() => {
+    const values = Object.fromEntries(
+      FREE_VALUE_FIELDS.map((field) => [field, projectValues(shotRows as unknown as Record<string, unknown>[], field)]),
+    ) as Record<FreeValueField, string[]>;
+    return {
+      projectId,
+      canEdit,
+      updateShot: (id, updates) => updateShot.mutate({ id, updates }),
+      askDeleteShot,
+      cast,
+      castIdsOf: (shotId) => castLinks.getLinksForShot(shotId).map((link) => link.cast_id),
+      linkCast: (shotId, castId) => castLinks.linkCast.mutate({ shotId, castId }),
+      unlinkCast: (shotId, castId) => castLinks.unlinkCast.mutate({ shotId, castId }),
+      createAndLinkCast: (shotId, characterName) =>
+        void addCast({ character_name: characterName })
+          .then((member) => castLinks.linkCast.mutateAsync({ shotId, castId: member.id }))
+          .catch((error: unknown) => void toast.error(error instanceof Error ? error.message : "Failed to add cast member")),
+      askRemoveCast,
+      fields,
+      valuesMap,
+      setCustomValue: (shotId, fieldId, value) => setValue.mutate({ shotId, fieldId, ...value }),
+      projectValues: values,
+      savedValues: saved.saved,
+      addSavedValue: (field, value) => void saved.addValue(field, value),
+      removeSavedValue: (field, value) => void saved.removeValue(field, value).catch(() => undefined),
+      scriptLinksOf: scriptLinks.getLinksForShot,
+      manageValues,
+    };
+    // The mutation objects change identity on every state change; their mutate functions do not.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [
+    projectId,
+    canEdit,
+    shotRows,
+    cast,
+    castLinks.links,
+    fields,
+    valuesMap,
+    saved.saved,
+    scriptLinks.links,
+    askDeleteShot,
+    askRemoveCast,
+  ]);
+}
