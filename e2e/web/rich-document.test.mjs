@@ -58,6 +58,11 @@ after(async () => {
 
 async function open(user, documentId) {
   const page = await signedInPage(stack, user, {}, browser);
+  // The embed's frame and favicon point at public sites; this machine reaches none of them.
+  await page.route(
+    (url) => !['127.0.0.1', 'localhost'].includes(url.hostname),
+    (route) => route.abort(),
+  );
   await page.goto(`${stack.site.url}/project/${projectId}/documents/${documentId}`);
   await editorOf(page).waitFor();
   return page;

@@ -22,6 +22,7 @@ import {
 import { ColourButton } from "./ColourButton";
 import type { DocumentEditor } from "./documentSchema";
 import { TableFormulaButton } from "./TableFormulaPopover";
+import { CellColourButton, DotPointsButton, HeaderRowButton } from "./TableToolbarButtons";
 
 // The kit's file actions also offer themselves for our own blocks that carry an address (the
 // embed); they belong to the kit's file blocks only.
@@ -56,6 +57,9 @@ export function DocumentToolbar({ editor }: { editor: DocumentEditor }) {
           <TextAlignButton textAlignment="center" key="center" />
           <TextAlignButton textAlignment="right" key="right" />
           <TableFormulaButton editor={editor} key="formula" />
+          <HeaderRowButton editor={editor} key="header" />
+          <DotPointsButton editor={editor} key="dots" />
+          <CellColourButton editor={editor} key="cell-colour" />
           <ColourButton editor={editor} key="colour" />
           <CreateLinkButton key="link" />
           <TableCellMergeButton key="merge" />

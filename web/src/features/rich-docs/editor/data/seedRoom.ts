@@ -8,10 +8,9 @@ import * as Y from "yjs";
 import { bytesToBase64 } from "@/features/collaboration/crdt/base64";
 import { applyRemoteDocState } from "@/features/collaboration/crdt/docState";
 import { supabase } from "@/lib/backend/supabase";
+import { boardRoom } from "../../beat-board/data/boardStore";
 
 export const DOCUMENT_FRAGMENT = "document-store";
-
-export const richDocRoom = (documentId: string) => `richdoc:${documentId}`;
 
 /** Stores `build`'s state as the room's first one unless the room has one; applies what is stored. */
 export async function seedDocumentRoom(
@@ -24,7 +23,7 @@ export async function seedDocumentRoom(
   build(seed.getXmlFragment(DOCUMENT_FRAGMENT));
   const state = bytesToBase64(Y.encodeStateAsUpdate(seed));
   seed.destroy();
-  const { data, error } = await client.rpc("seed_document_yjs_state", { p_room: richDocRoom(documentId), p_state: state });
+  const { data, error } = await client.rpc("seed_document_yjs_state", { p_room: boardRoom(documentId), p_state: state });
   if (error) throw new Error(error.message);
   const answer = data as { seeded: boolean; states: string[] };
   for (const stored of answer.states) applyRemoteDocState(doc, stored);

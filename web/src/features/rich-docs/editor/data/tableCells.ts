@@ -4,7 +4,7 @@
 import type { ResolvedPos } from "prosemirror-model";
 
 import type { DocumentBlock, TableContent } from "../model/documentContent";
-import { normaliseCell } from "../model/documentContent";
+import { normaliseCell, type TableCell } from "../model/documentContent";
 import { cellLabel, stripFormulaPrefix, type CellAddress } from "../model/formula";
 import { buildGrid, formulaItems, rectangleStats, type CellRef, type SelectionStats } from "../model/tableFormulas";
 import type { DocumentEditor } from "../components/documentSchema";
@@ -79,6 +79,36 @@ export function cellFormula(table: TableContent, at: CellAddress): string {
   const owner = buildGrid(table)[at.row]?.[at.col];
   const raw = owner ? table.rows[owner.row]?.cells[owner.cell] : undefined;
   return raw ? (formulaItems(normaliseCell(raw).content)[0]?.props.expression ?? "") : "";
+}
+
+/** The owner cells of the selection's rectangle, each once. */
+export function selectedCellRefs(selection: TableSelection): CellRef[] {
+  const grid = buildGrid(selection.table);
+  const seen = new Map<string, CellRef>();
+  const { from, to } = selection;
+  for (let row = Math.min(from.row, to.row); row <= Math.max(from.row, to.row); row++) {
+    for (let col = Math.min(from.col, to.col); col <= Math.max(from.col, to.col); col++) {
+      const ref = grid[row]?.[col];
+      if (ref) seen.set(`${ref.row}:${ref.cell}`, ref);
+    }
+  }
+  return [...seen.values()];
+}
+
+/** Rewrites the table of a selection: `change` edits a copy, which then replaces the table. */
+export function updateTable(
+  editor: DocumentEditor,
+  selection: TableSelection,
+  change: (table: TableContent, cells: TableCell[]) => void,
+): void {
+  const table = structuredClone(selection.table);
+  const cells = selectedCellRefs(selection).map((ref) => {
+    const cell = normaliseCell(table.rows[ref.row]!.cells[ref.cell]!);
+    table.rows[ref.row]!.cells[ref.cell] = cell;
+    return cell;
+  });
+  change(table, cells);
+  editor.updateBlock(selection.blockId, { content: table } as never);
 }
 
 /** Sets (or, for blank text, clears) the formula of the cell at a logical position. */

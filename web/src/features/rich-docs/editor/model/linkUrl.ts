@@ -1,12 +1,5 @@
-// Link addresses: what the link editor stores, and which stored addresses an export may keep.
+// Which stored link addresses an export may keep.
 const KEPT_SCHEMES = /^(?:https?|ftps?|mailto|tel|callto|sms|cid|xmpp):/i;
-
-/** The address a typed link becomes: known schemes kept, anything else taken as an https host. */
-export function normalizeLinkUrl(text: string): string {
-  const trimmed = text.trim();
-  if (!trimmed) return "";
-  return KEPT_SCHEMES.test(trimmed) ? trimmed : `https://${trimmed}`;
-}
 
 /**
  * Whether a stored link may be written out as a link. Browsers ignore control characters and
