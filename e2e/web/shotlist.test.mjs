@@ -139,6 +139,11 @@ test("an editor edits a shot's cells from the keyboard and every edit is stored"
   await (await deleteAdded()).getByRole('button', { name: 'Delete' }).click();
   await added.waitFor({ state: 'detached' });
   assert.deepEqual((await admin.from('shots').select('id').eq('project_id', projectId)).data, [{ id: shotId }]);
+
+  // A new numbering style renumbers the shots with generated IDs.
+  await page.getByRole('combobox', { name: 'Numbering style' }).selectOption('uk');
+  await storedShotWhere(shotId, (shot) => shot.shot_number === '1', 'was renumbered in the UK style');
+  await row.getByRole('button', { name: 'Shot: 1' }).waitFor();
   await page.close();
 });
 
