@@ -227,3 +227,31 @@ test('a viewer reads the values without editors, and a public link shows only it
   await guest.getByRole('heading', { name: 'Link inactive' }).waitFor();
   await guest.close();
 });
+
+test('a shot added offline shows at once and reaches the shots table when the connection returns', async () => {
+  const { projectId, shotId } = await shotListProject('Offline Shots');
+  const page = await openShotList(director, projectId);
+  await page.locator(`[data-shot-id="${shotId}"]`).waitFor();
+  await page.context().setOffline(true);
+  await page.getByTestId('offline-banner').waitFor();
+
+  await page.getByRole('button', { name: 'Add shot to KITCHEN' }).click();
+  await page.getByText('Saved offline. Will sync when you reconnect.').first().waitFor();
+  await page.getByRole('button', { name: 'Shot: 1B' }).waitFor();
+  assert.equal((await admin.from('shots').select('id').eq('project_id', projectId)).data.length, 1, 'nothing reached the backend yet');
+
+  await page.context().setOffline(false);
+  for (const deadline = Date.now() + 60_000; ;) {
+    const { data } = await admin.from('shots').select('shot_number, type, version_id').eq('project_id', projectId).order('position');
+    if (data.length === 2) {
+      assert.deepEqual(
+        data.map((row) => row.shot_number),
+        ['1A', '1B'],
+      );
+      break;
+    }
+    if (Date.now() > deadline) assert.fail(`the offline shot never arrived: ${JSON.stringify(data)}`);
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+  await page.close();
+});
