@@ -255,3 +255,19 @@ test('a shot added offline shows at once and reaches the shots table when the co
   }
   await page.close();
 });
+
+test("an editor's first visit starts the working version; a viewer's does not", async () => {
+  const projectId = await projectWithMembers(stack.backend, director, 'First Visit', [{ user: viewer, role: 'viewer' }]);
+  ok(await admin.from('scenes').insert({ project_id: projectId, name: 'KITCHEN' }));
+  const versions = async () => (await admin.from('shotlist_versions').select('is_active').eq('project_id', projectId)).data;
+
+  const viewing = await openShotList(viewer, projectId);
+  assert.deepEqual(await versions(), []);
+  await viewing.close();
+
+  const editing = await openShotList(director, projectId);
+  await editing.getByRole('button', { name: 'Add shot to KITCHEN' }).click();
+  await editing.locator('[data-shot-id]').first().waitFor();
+  assert.deepEqual(await versions(), [{ is_active: true }]);
+  await editing.close();
+});

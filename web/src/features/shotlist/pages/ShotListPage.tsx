@@ -68,10 +68,14 @@ export function ShotListPage({ projectId }: { projectId: string }) {
 
   // A project has no version until an editor first opens its shot list.
   const { hasNoVersion } = version;
-  const { mutate: createVersion, isPending: creatingVersion } = version.createVersion;
+  const { mutate: createVersion } = version.createVersion;
+  // Once per visit: a failed first version is tried again on the next visit, not in a loop.
+  const versionRequested = useRef(false);
   useEffect(() => {
-    if (hasNoVersion && canEdit && !creatingVersion) createVersion();
-  }, [hasNoVersion, canEdit, creatingVersion, createVersion]);
+    if (!hasNoVersion || !canEdit || versionRequested.current) return;
+    versionRequested.current = true;
+    createVersion();
+  }, [hasNoVersion, canEdit, createVersion]);
 
   const askDeleteShot = useCallback(
     (shot: Shot) =>
