@@ -96,6 +96,7 @@ test("an editor edits a shot's cells from the keyboard and every edit is stored"
   await description.focus();
   await page.keyboard.press('Enter');
   await textAreaFocused(page);
+  assert.equal(await panel.getByRole('textbox').inputValue(), 'Kettle boils', 'Escape kept the old description');
   await page.keyboard.press('ControlOrMeta+a');
   await page.keyboard.type('Kettle whistles');
   await page.keyboard.press('ControlOrMeta+Enter');

@@ -99,6 +99,10 @@ export function InlineTextEdit({ value, onSave, placeholder, label, disabled, em
         sideOffset={-38}
         alignOffset={-(INNER_SPACE + 1)}
         onOpenAutoFocus={(event) => event.preventDefault()}
+        // Escape closes through the popover itself; marked first, that close puts the value back.
+        onEscapeKeyDown={() => {
+          cancelled.current = true;
+        }}
         onCloseAutoFocus={(event) => event.preventDefault()}
         style={{ padding: INNER_SPACE, minWidth: 0, width: cellWidth + 20 }}
       >
@@ -110,11 +114,7 @@ export function InlineTextEdit({ value, onSave, placeholder, label, disabled, em
           placeholder={placeholder}
           onChange={(event) => setText(event.target.value)}
           onKeyDown={(event) => {
-            if (event.key === "Escape") {
-              event.preventDefault();
-              cancelled.current = true;
-              close(false);
-            } else if (event.key === "Enter" && (event.metaKey || event.ctrlKey)) {
+            if (event.key === "Enter" && (event.metaKey || event.ctrlKey)) {
               event.preventDefault();
               close(true);
             }
