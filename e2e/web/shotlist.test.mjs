@@ -1,7 +1,8 @@
 // The shot list page in Chromium against the real backend: an editor edits a shot's cells from
 // the keyboard and each edit lands in the shots table; a saved version brings its shots back on
 // restore after the shot list changed, keeping the state before the restore as a version of its
-// own; a viewer sees the values without editors; a public link shows only its scenes signed out.
+// own; a viewer sees the values without editors; a public link shows only its scenes signed out;
+// a column dragged from the keyboard in the column chooser keeps its place after a reload.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -145,6 +146,46 @@ test("an editor edits a shot's cells from the keyboard and every edit is stored"
   await page.getByRole('combobox', { name: 'Numbering style' }).selectOption('uk');
   await storedShotWhere(shotId, (shot) => shot.shot_number === '1', 'was renumbered in the UK style');
   await row.getByRole('button', { name: 'Shot: 1' }).waitFor();
+  await page.close();
+});
+
+test('a column dragged from the keyboard in the chooser keeps its new place after a reload', async () => {
+  const { projectId } = await shotListProject('Column Order');
+  const page = await openShotList(director, projectId);
+  const headerOrder = () =>
+    page
+      .getByRole('row')
+      .filter({ has: page.getByRole('columnheader', { name: 'Columns' }) })
+      .first()
+      .getByRole('columnheader')
+      .evaluateAll((cells) => cells.map((cell) => cell.getAttribute('aria-label')).slice(1, 5));
+  await page.getByRole('columnheader', { name: 'Angle' }).first().waitFor();
+  assert.deepEqual(await headerOrder(), ['Shot', 'Description', 'Type', 'Angle']);
+
+  await page.getByRole('button', { name: 'Choose columns' }).first().click();
+  const chooser = page.getByRole('list', { name: 'Visible columns' });
+  await chooser.getByRole('button', { name: 'Drag Type' }).focus();
+  // Each key waits for the drag to show it took the last one, so none lands before the drag is ready.
+  await page.keyboard.press('Space');
+  await chooser.getByRole('button', { name: 'Drag Type', pressed: true }).waitFor();
+  await page.keyboard.press('ArrowDown');
+  await page.getByRole('status').filter({ hasText: 'Type is over Angle.' }).waitFor({ state: 'attached' });
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => document.querySelector('[role="columnheader"][data-col-key="angle"] ~ [data-col-key="type"]'));
+  await page.keyboard.press('Escape');
+  await chooser.waitFor({ state: 'detached' });
+  assert.deepEqual(await headerOrder(), ['Shot', 'Description', 'Angle', 'Type']);
+
+  const deadline = Date.now() + 60_000;
+  for (;;) {
+    const { data } = await admin.from('shotlist_layouts').select('column_order').eq('project_id', projectId).maybeSingle();
+    if (data?.column_order?.indexOf('type') > data?.column_order?.indexOf('angle')) break;
+    if (Date.now() > deadline) assert.fail(`the stored order never moved type after angle: ${JSON.stringify(data)}`);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+  await page.reload();
+  await page.getByRole('columnheader', { name: 'Angle' }).first().waitFor();
+  assert.deepEqual(await headerOrder(), ['Shot', 'Description', 'Angle', 'Type']);
   await page.close();
 });
 

@@ -159,7 +159,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           isVisible={(key) => table.layout.visibleColumns.includes(key)}
           onToggle={table.handlers.onToggleColumn}
           onReorder={table.handlers.onReorderColumns}
-          onManageFields={canEdit ? () => setFieldsOpen(true) : undefined}
+          onAddField={canEdit ? () => setFieldsOpen(true) : undefined}
           onReset={table.handlers.onResetLayout}
         />
       }
