@@ -6,6 +6,7 @@ import { Popover, PopoverAnchor, PopoverContent } from "@/components/primitives/
 import { cn } from "@/lib/util/cn";
 import { TEXT_LINE_HEIGHT } from "../../model/tableDefinition";
 import { FIELD_TRIGGER_CLASS, FIELD_VALUE_CLASS } from "../table/TableGrid";
+import { OverflowTooltip } from "../table/OverflowTooltip";
 
 const INNER_SPACE = 9;
 const MAX_LINES = 12;
@@ -52,9 +53,9 @@ export function InlineTextEdit({ value, onSave, placeholder, label, disabled, em
 
   if (disabled)
     return (
-      <span className={cn(FIELD_VALUE_CLASS, "text-sm")} title={value || undefined}>
-        {value || emptyText}
-      </span>
+      <OverflowTooltip text={value}>
+        <span className={cn(FIELD_VALUE_CLASS, "text-sm")}>{value || emptyText}</span>
+      </OverflowTooltip>
     );
 
   const close = (save: boolean) => {
