@@ -83,14 +83,15 @@ export function InlineTextEdit({ value, onSave, placeholder, label, disabled, em
           aria-label={label}
           aria-haspopup="dialog"
           className={FIELD_TRIGGER_CLASS}
-          title={value || undefined}
           onClick={() => {
             cancelled.current = false;
             setCellWidth(trigger.current?.getBoundingClientRect().width ?? 0);
             setOpen(true);
           }}
         >
-          <span className={cn(FIELD_VALUE_CLASS, !value && "text-muted-foreground/60")}>{value || placeholder}</span>
+          <OverflowTooltip text={value}>
+            <span className={cn(FIELD_VALUE_CLASS, !value && "text-muted-foreground/60")}>{value || placeholder}</span>
+          </OverflowTooltip>
         </button>
       </PopoverAnchor>
       <PopoverContent

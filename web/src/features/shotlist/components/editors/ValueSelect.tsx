@@ -83,7 +83,9 @@ export function ValueSelect({
           aria-haspopup="listbox"
           className={FIELD_TRIGGER_CLASS}
         >
-          <span className={cn(FIELD_VALUE_CLASS, !shownValue && "text-muted-foreground/60")}>{shownValue || placeholder}</span>
+          <OverflowTooltip text={shownValue}>
+            <span className={cn(FIELD_VALUE_CLASS, !shownValue && "text-muted-foreground/60")}>{shownValue || placeholder}</span>
+          </OverflowTooltip>
           <Icon
             name="chevron-down"
             size="sm"
