@@ -31,13 +31,14 @@ after(async () => {
 
 const sidebar = (page) => page.getByRole('complementary', { name: 'Primary navigation' });
 const pendingFrame = (page, name) => page.locator(`[data-testid="pending-page"][data-page="${name}"]`);
-// The projects page (Index), the project overview and the documents page are built; the other
-// pages still show their pending frame.
+// The projects page (Index), the project overview, the documents, script and shot list pages are
+// built; the other pages still show their pending frame.
 const BUILT_PAGE_TEST_IDS = {
   Index: 'projects-page',
   ProjectOverview: 'project-overview',
   Diagrams: 'documents-hub',
   Script: 'script-workspace',
+  ShotList: 'shotlist-page',
 };
 const pageFrame = (page, name) => (BUILT_PAGE_TEST_IDS[name] ? page.getByTestId(BUILT_PAGE_TEST_IDS[name]) : pendingFrame(page, name));
 

@@ -76,6 +76,11 @@ describe('signed out', () => {
           await page.goto(`${stack.site.url}${path}`);
           await page.getByRole('heading', { name: 'Link unavailable' }).waitFor();
           assert.equal(address(page), expected);
+        } else if (name === 'SharedShotList') {
+          // The public shot list is built: a token the backend does not know is inactive.
+          await page.goto(`${stack.site.url}${path}`);
+          await page.getByRole('heading', { name: 'Link inactive' }).waitFor();
+          assert.equal(address(page), expected);
         } else {
           const frame = await landsOn(page, path, expected, name);
           await frame.getByTestId('session-user').filter({ hasText: 'Not signed in' }).waitFor();

@@ -1,7 +1,8 @@
 // The shot list page in Chromium against the real backend: an editor edits a shot's cells from
 // the keyboard and each edit lands in the shots table; a saved version brings its shots back on
 // restore after the shot list changed, keeping the state before the restore as a version of its
-// own; a viewer sees the values without editors; a public link shows only its scenes signed out.
+// own; a viewer sees the values without editors; a public link shows only its scenes signed out;
+// a column dragged from the keyboard in the column chooser keeps its place after a reload.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -96,6 +97,7 @@ test("an editor edits a shot's cells from the keyboard and every edit is stored"
   await description.focus();
   await page.keyboard.press('Enter');
   await textAreaFocused(page);
+  assert.equal(await panel.getByRole('textbox').inputValue(), 'Kettle boils', 'Escape kept the old description');
   await page.keyboard.press('ControlOrMeta+a');
   await page.keyboard.type('Kettle whistles');
   await page.keyboard.press('ControlOrMeta+Enter');
@@ -139,6 +141,51 @@ test("an editor edits a shot's cells from the keyboard and every edit is stored"
   await (await deleteAdded()).getByRole('button', { name: 'Delete' }).click();
   await added.waitFor({ state: 'detached' });
   assert.deepEqual((await admin.from('shots').select('id').eq('project_id', projectId)).data, [{ id: shotId }]);
+
+  // A new numbering style renumbers the shots with generated IDs.
+  await page.getByRole('combobox', { name: 'Numbering style' }).selectOption('uk');
+  await storedShotWhere(shotId, (shot) => shot.shot_number === '1', 'was renumbered in the UK style');
+  await row.getByRole('button', { name: 'Shot: 1' }).waitFor();
+  await page.close();
+});
+
+test('a column dragged from the keyboard in the chooser keeps its new place after a reload', async () => {
+  const { projectId } = await shotListProject('Column Order');
+  const page = await openShotList(director, projectId);
+  const headerOrder = () =>
+    page
+      .getByRole('row')
+      .filter({ has: page.getByRole('columnheader', { name: 'Columns' }) })
+      .first()
+      .getByRole('columnheader')
+      .evaluateAll((cells) => cells.map((cell) => cell.getAttribute('aria-label')).slice(1, 5));
+  await page.getByRole('columnheader', { name: 'Angle' }).first().waitFor();
+  assert.deepEqual(await headerOrder(), ['Shot', 'Description', 'Type', 'Angle']);
+
+  await page.getByRole('button', { name: 'Choose columns' }).first().click();
+  const chooser = page.getByRole('list', { name: 'Visible columns' });
+  await chooser.getByRole('button', { name: 'Drag Type' }).focus();
+  // Each key waits for the drag to show it took the last one, so none lands before the drag is ready.
+  await page.keyboard.press('Space');
+  await chooser.getByRole('button', { name: 'Drag Type', pressed: true }).waitFor();
+  await page.keyboard.press('ArrowDown');
+  await page.getByRole('status').filter({ hasText: 'Type is over Angle.' }).waitFor({ state: 'attached' });
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => document.querySelector('[role="columnheader"][data-col-key="angle"] ~ [data-col-key="type"]'));
+  await page.keyboard.press('Escape');
+  await chooser.waitFor({ state: 'detached' });
+  assert.deepEqual(await headerOrder(), ['Shot', 'Description', 'Angle', 'Type']);
+
+  const deadline = Date.now() + 60_000;
+  for (;;) {
+    const { data } = await admin.from('shotlist_layouts').select('column_order').eq('project_id', projectId).maybeSingle();
+    if (data?.column_order?.indexOf('type') > data?.column_order?.indexOf('angle')) break;
+    if (Date.now() > deadline) assert.fail(`the stored order never moved type after angle: ${JSON.stringify(data)}`);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+  await page.reload();
+  await page.getByRole('columnheader', { name: 'Angle' }).first().waitFor();
+  assert.deepEqual(await headerOrder(), ['Shot', 'Description', 'Angle', 'Type']);
   await page.close();
 });
 
@@ -221,4 +268,48 @@ test('a viewer reads the values without editors, and a public link shows only it
   await guest.goto(`${stack.site.url}/share/not-a-token`);
   await guest.getByRole('heading', { name: 'Link inactive' }).waitFor();
   await guest.close();
+});
+
+test('a shot added offline shows at once and reaches the shots table when the connection returns', async () => {
+  const { projectId, shotId } = await shotListProject('Offline Shots');
+  const page = await openShotList(director, projectId);
+  await page.locator(`[data-shot-id="${shotId}"]`).waitFor();
+  await page.context().setOffline(true);
+  await page.getByTestId('offline-banner').waitFor();
+
+  await page.getByRole('button', { name: 'Add shot to KITCHEN' }).click();
+  await page.getByText('Saved offline. Will sync when you reconnect.').first().waitFor();
+  await page.getByRole('button', { name: 'Shot: 1B' }).waitFor();
+  assert.equal((await admin.from('shots').select('id').eq('project_id', projectId)).data.length, 1, 'nothing reached the backend yet');
+
+  await page.context().setOffline(false);
+  for (const deadline = Date.now() + 60_000; ;) {
+    const { data } = await admin.from('shots').select('shot_number, type, version_id').eq('project_id', projectId).order('position');
+    if (data.length === 2) {
+      assert.deepEqual(
+        data.map((row) => row.shot_number),
+        ['1A', '1B'],
+      );
+      break;
+    }
+    if (Date.now() > deadline) assert.fail(`the offline shot never arrived: ${JSON.stringify(data)}`);
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+  await page.close();
+});
+
+test("an editor's first visit starts the working version; a viewer's does not", async () => {
+  const projectId = await projectWithMembers(stack.backend, director, 'First Visit', [{ user: viewer, role: 'viewer' }]);
+  ok(await admin.from('scenes').insert({ project_id: projectId, name: 'KITCHEN' }));
+  const versions = async () => (await admin.from('shotlist_versions').select('is_active').eq('project_id', projectId)).data;
+
+  const viewing = await openShotList(viewer, projectId);
+  assert.deepEqual(await versions(), []);
+  await viewing.close();
+
+  const editing = await openShotList(director, projectId);
+  await editing.getByRole('button', { name: 'Add shot to KITCHEN' }).click();
+  await editing.locator('[data-shot-id]').first().waitFor();
+  assert.deepEqual(await versions(), [{ is_active: true }]);
+  await editing.close();
 });

@@ -248,3 +248,31 @@ describe('public links', () => {
     assert.equal(forged.error?.code, '42501', 'the backend makes the token')
   })
 })
+
+describe('renumbering', () => {
+  test('clean IDs renumbers every shot by the style; a style change keeps custom IDs but counts them', async () => {
+    const projectId = await newProject('Renumber')
+    const version = await workingVersion(users.eve.sb, projectId)
+    await addScene(projectId, { name: 'EMPTY', position: 500 })
+    const first = await addScene(projectId, { name: 'ONE', position: 1000 })
+    const second = await addScene(projectId, { name: 'TWO', position: 2000 })
+    const ids = [
+      await addShot(projectId, version.id, first, { shot_number: 'x', position: 1 }),
+      await addShot(projectId, version.id, first, { shot_number: 'Insert 3', position: 2 }),
+      await addShot(projectId, version.id, second, { shot_number: '9', position: 1 }),
+    ]
+    const numbers = async () => (await admin.from('shots').select('id, shot_number').in('id', ids)).data.sort((a, b) => ids.indexOf(a.id) - ids.indexOf(b.id)).map((row) => row.shot_number)
+
+    assert.equal(ok(await users.eve.sb.rpc('renumber_shotlist', { p_project_id: projectId })), 3)
+    assert.deepEqual(await numbers(), ['2A', '2B', '3A'], 'the scene without shots still counts')
+    assert.equal(ok(await users.eve.sb.rpc('renumber_shotlist', { p_project_id: projectId })), 0)
+
+    ok(await admin.from('shots').update({ shot_number: 'Insert 3' }).eq('id', ids[1]))
+    assert.equal(ok(await users.eve.sb.rpc('renumber_shotlist', { p_project_id: projectId, p_style: 'uk' })), 2)
+    assert.deepEqual(await numbers(), ['1', 'Insert 3', '3'])
+    assert.equal(ok(await admin.from('projects').select('shot_numbering_style').eq('id', projectId).single()).shot_numbering_style, 'uk')
+
+    assert.equal((await users.vic.sb.rpc('renumber_shotlist', { p_project_id: projectId })).error?.code, '42501')
+    assert.equal((await users.eve.sb.rpc('renumber_shotlist', { p_project_id: projectId, p_style: 'mars' })).error?.code, '22023')
+  })
+})

@@ -43,7 +43,7 @@ export function useScenes(projectId: string | null) {
   useCacheQueryData(key, query.data, enabled && query.isSuccess);
   const fallback = useOfflineFallback<Scene[]>(key, query.isError, "scenes");
   useRealtimeRoom("scenes", [key], enabled ? `project_id=eq.${projectId}` : null);
-  const scenes = fallback ?? query.data ?? [];
+  const scenes = query.data ?? fallback ?? [];
   const invalidate = () => client.invalidateQueries({ queryKey: key });
 
   const addScene = useMutation({

@@ -20,6 +20,8 @@ import { refuseInSandbox, requireSession, SHOT_REFUSAL_DESCRIPTION } from "./wri
 
 const NOTICE = { position: "bottom-right", duration: 2000 } as const;
 const GC_MS = 30 * 60_000;
+// Shot writes take the offline path themselves, so they run whatever the browser reports.
+const ANY_NETWORK = { networkMode: "always" } as const;
 
 const shotLabel = (shotNumber: string | null | undefined) => (shotNumber ? `Shot ${shotNumber}` : null);
 
@@ -53,7 +55,8 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
   const fallback = useOfflineFallback<Shot[]>(key, query.isError, "shotlist-shots");
   const projectFilter = enabled ? `project_id=eq.${projectId}` : null;
   useRealtimeRoom("shots", [key, coverageKey(projectId ?? "")], projectFilter);
-  const shots = useMemo(() => fallback ?? query.data ?? [], [fallback, query.data]);
+  // The cached list holds the changes made offline; the offline copy stands in only without it.
+  const shots = useMemo(() => query.data ?? fallback ?? [], [fallback, query.data]);
   const shotsByScene = useMemo(() => groupShotsByScene(shots), [shots]);
   const invalidate = () => client.invalidateQueries({ queryKey: key });
 
@@ -80,6 +83,7 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
   }
 
   const addShot = useMutation({
+    ...ANY_NETWORK,
     mutationFn: async ({ sceneId, shotNumber }: { sceneId: string | null; shotNumber: string | null }): Promise<Shot | "offline"> => {
       refuseInSandbox(isSandbox, "Adding shots", SHOT_REFUSAL_DESCRIPTION);
       await requireSession();
@@ -114,6 +118,7 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
   });
 
   const deleteShot = useMutation({
+    ...ANY_NETWORK,
     mutationFn: async (id: string): Promise<"online" | "offline"> => {
       refuseInSandbox(isSandbox, "Deleting shots", SHOT_REFUSAL_DESCRIPTION);
       await requireSession();
@@ -144,6 +149,7 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
   });
 
   const updateShot = useMutation({
+    ...ANY_NETWORK,
     mutationFn: async ({ id, updates }: { id: string; updates: Partial<Shot> }): Promise<"online" | "offline"> => {
       refuseInSandbox(isSandbox, "Editing shots", SHOT_REFUSAL_DESCRIPTION);
       await requireSession();
@@ -175,6 +181,7 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
   });
 
   const reorderShots = useMutation({
+    ...ANY_NETWORK,
     mutationFn: async (orderedIds: string[]): Promise<"online" | "offline"> => {
       if (isSandbox) return "online";
       await requireSession();
@@ -200,6 +207,7 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
   });
 
   const moveShotToScene = useMutation({
+    ...ANY_NETWORK,
     mutationFn: async (move: {
       shotId: string;
       shotlistSceneId: string | null;

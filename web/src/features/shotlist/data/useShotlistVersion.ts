@@ -86,7 +86,7 @@ export function useShotlistVersion(projectId: string | null) {
     onError: (error) => toast.error(writeErrorCopy(error)),
   });
 
-  const activeVersion = fallback ?? active.data ?? null;
+  const activeVersion = active.data !== undefined ? active.data : (fallback ?? null);
   return {
     activeVersion,
     hasNoVersion: active.isSuccess && active.data === null,

@@ -1,12 +1,10 @@
 // The project's shot list on /project/:id/shotlist: its scenes, each with its shots on the
 // configurable table, the column chooser, custom fields and the versions panel.
-import { Icon } from "@/components/icons/Icon";
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { useParams } from "react-router-dom";
 
 import { usePaneActive } from "@/components/frame/activePane";
 import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
-import { Button } from "@/components/primitives/Button";
 import { TableViewSkeleton, SHOTLIST_SKELETON } from "@/components/primitives/skeletons";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useProjectCast, type CastMember } from "@/features/people/data/useProjectCast";
@@ -17,11 +15,13 @@ import { ColumnSettingsPopover } from "../components/table/ColumnSettingsPopover
 import { TableHeaderRow } from "../components/table/TableHeaderRow";
 import { ManageFieldValuesDialog } from "../components/ManageFieldValuesDialog";
 import { SceneSection } from "../components/SceneSection";
+import { ShotListToolbar } from "../components/ShotListToolbar";
 import { useShotlistShareRegistration } from "../components/share/useShotlistShareRegistration";
 import { VersionsPanel } from "../components/versions/VersionsPanel";
 import { UNASSIGNED, type Shot } from "../data/shotlistRows";
 import { useCustomFields } from "../data/useCustomFields";
 import { useFieldValueChanges } from "../data/useFieldValueChanges";
+import { useRenumberShots } from "../data/useRenumberShots";
 import { useSavedShotFieldOptions } from "../data/useSavedShotFieldOptions";
 import { useScenes } from "../data/useScenes";
 import { useShotlistAccess } from "../data/useShotlistAccess";
@@ -68,10 +68,14 @@ export function ShotListPage({ projectId }: { projectId: string }) {
 
   // A project has no version until an editor first opens its shot list.
   const { hasNoVersion } = version;
-  const { mutate: createVersion, isPending: creatingVersion } = version.createVersion;
+  const { mutate: createVersion } = version.createVersion;
+  // Once per visit: a failed first version is tried again on the next visit, not in a loop.
+  const versionRequested = useRef(false);
   useEffect(() => {
-    if (hasNoVersion && canEdit && !creatingVersion) createVersion();
-  }, [hasNoVersion, canEdit, creatingVersion, createVersion]);
+    if (!hasNoVersion || !canEdit || versionRequested.current) return;
+    versionRequested.current = true;
+    createVersion();
+  }, [hasNoVersion, canEdit, createVersion]);
 
   const askDeleteShot = useCallback(
     (shot: Shot) =>
@@ -102,6 +106,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const saved = useSavedShotFieldOptions();
   const valueChanges = useFieldValueChanges(projectId, versionId);
   useShotlistShareRegistration(projectId, versionId, scenes, canEdit);
+  const renumber = useRenumberShots(projectId, versionId);
   const onSelect = useCallback((shotId: string, on: boolean) => {
     setSelected((current) => {
       const next = new Set(current);
@@ -154,7 +159,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           isVisible={(key) => table.layout.visibleColumns.includes(key)}
           onToggle={table.handlers.onToggleColumn}
           onReorder={table.handlers.onReorderColumns}
-          onManageFields={canEdit ? () => setFieldsOpen(true) : undefined}
+          onAddField={canEdit ? () => setFieldsOpen(true) : undefined}
           onReset={table.handlers.onResetLayout}
         />
       }
@@ -165,23 +170,15 @@ export function ShotListPage({ projectId }: { projectId: string }) {
 
   return (
     <div data-testid="shotlist-page" className="flex h-full min-h-0 flex-col">
-      <div className="flex items-center justify-between gap-2 px-6 py-3">
-        <h1 className="text-lg font-semibold">Shot List</h1>
-        <div className="flex items-center gap-2">
-          {canEdit ? (
-            <Button variant="secondary" size="sm" onClick={() => setVersionsOpen(true)}>
-              <Icon name="history" size="md" />
-              Versions
-            </Button>
-          ) : null}
-          {canEdit ? (
-            <Button size="sm" onClick={addNextScene} disabled={addScene.isPending}>
-              <Icon name="plus" size="md" />
-              Add Scene
-            </Button>
-          ) : null}
-        </div>
-      </div>
+      <ShotListToolbar
+        canEdit={canEdit}
+        numberingStyle={numberingStyle}
+        onChangeStyle={(style) => void renumber.changeStyle(style)}
+        onCleanIds={() => void renumber.cleanIds()}
+        onOpenVersions={() => setVersionsOpen(true)}
+        onAddScene={addNextScene}
+        addingScene={addScene.isPending}
+      />
       <div
         ref={viewport.ref}
         className="min-h-0 flex-1 overflow-auto px-6 pb-14"

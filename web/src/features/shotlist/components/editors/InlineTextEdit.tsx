@@ -6,6 +6,7 @@ import { Popover, PopoverAnchor, PopoverContent } from "@/components/primitives/
 import { cn } from "@/lib/util/cn";
 import { TEXT_LINE_HEIGHT } from "../../model/tableDefinition";
 import { FIELD_TRIGGER_CLASS, FIELD_VALUE_CLASS } from "../table/TableGrid";
+import { OverflowTooltip } from "../table/OverflowTooltip";
 
 const INNER_SPACE = 9;
 const MAX_LINES = 12;
@@ -52,9 +53,9 @@ export function InlineTextEdit({ value, onSave, placeholder, label, disabled, em
 
   if (disabled)
     return (
-      <span className={cn(FIELD_VALUE_CLASS, "text-sm")} title={value || undefined}>
-        {value || emptyText}
-      </span>
+      <OverflowTooltip text={value}>
+        <span className={cn(FIELD_VALUE_CLASS, "text-sm")}>{value || emptyText}</span>
+      </OverflowTooltip>
     );
 
   const close = (save: boolean) => {
@@ -82,14 +83,15 @@ export function InlineTextEdit({ value, onSave, placeholder, label, disabled, em
           aria-label={label}
           aria-haspopup="dialog"
           className={FIELD_TRIGGER_CLASS}
-          title={value || undefined}
           onClick={() => {
             cancelled.current = false;
             setCellWidth(trigger.current?.getBoundingClientRect().width ?? 0);
             setOpen(true);
           }}
         >
-          <span className={cn(FIELD_VALUE_CLASS, !value && "text-muted-foreground/60")}>{value || placeholder}</span>
+          <OverflowTooltip text={value}>
+            <span className={cn(FIELD_VALUE_CLASS, !value && "text-muted-foreground/60")}>{value || placeholder}</span>
+          </OverflowTooltip>
         </button>
       </PopoverAnchor>
       <PopoverContent
@@ -99,6 +101,10 @@ export function InlineTextEdit({ value, onSave, placeholder, label, disabled, em
         sideOffset={-38}
         alignOffset={-(INNER_SPACE + 1)}
         onOpenAutoFocus={(event) => event.preventDefault()}
+        // Escape closes through the popover itself; marked first, that close puts the value back.
+        onEscapeKeyDown={() => {
+          cancelled.current = true;
+        }}
         onCloseAutoFocus={(event) => event.preventDefault()}
         style={{ padding: INNER_SPACE, minWidth: 0, width: cellWidth + 20 }}
       >
@@ -110,11 +116,7 @@ export function InlineTextEdit({ value, onSave, placeholder, label, disabled, em
           placeholder={placeholder}
           onChange={(event) => setText(event.target.value)}
           onKeyDown={(event) => {
-            if (event.key === "Escape") {
-              event.preventDefault();
-              cancelled.current = true;
-              close(false);
-            } else if (event.key === "Enter" && (event.metaKey || event.ctrlKey)) {
+            if (event.key === "Enter" && (event.metaKey || event.ctrlKey)) {
               event.preventDefault();
               close(true);
             }

@@ -7,6 +7,7 @@ import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives
 import { cn } from "@/lib/util/cn";
 import { enterChoice, valueOptions } from "../../model/valueOptions";
 import { FIELD_TRIGGER_CLASS, FIELD_VALUE_CLASS } from "../table/TableGrid";
+import { OverflowTooltip } from "../table/OverflowTooltip";
 import { OptionRow } from "./OptionRow";
 
 const FOCUS_DELAY_MS = 30;
@@ -55,7 +56,12 @@ export function ValueSelect({
     return () => clearTimeout(timer);
   }, [open]);
 
-  if (disabled) return <span className={cn(FIELD_VALUE_CLASS, "text-sm")}>{shownValue}</span>;
+  if (disabled)
+    return (
+      <OverflowTooltip text={shownValue}>
+        <span className={cn(FIELD_VALUE_CLASS, "text-sm")}>{shownValue}</span>
+      </OverflowTooltip>
+    );
 
   const { own, presets, addable } = valueOptions(search, options, projectValues, savedValues, allowCustom);
   const choose = (next: string) => {
@@ -77,7 +83,9 @@ export function ValueSelect({
           aria-haspopup="listbox"
           className={FIELD_TRIGGER_CLASS}
         >
-          <span className={cn(FIELD_VALUE_CLASS, !shownValue && "text-muted-foreground/60")}>{shownValue || placeholder}</span>
+          <OverflowTooltip text={shownValue}>
+            <span className={cn(FIELD_VALUE_CLASS, !shownValue && "text-muted-foreground/60")}>{shownValue || placeholder}</span>
+          </OverflowTooltip>
           <Icon
             name="chevron-down"
             size="sm"

@@ -3,6 +3,7 @@
 import { useEffect, useRef, useState } from "react";
 
 import { cn } from "@/lib/util/cn";
+import { OverflowTooltip } from "./OverflowTooltip";
 import { FIELD_TRIGGER_CLASS, FIELD_VALUE_CLASS } from "./TableGrid";
 
 export interface InlineTextCellProps {
@@ -32,7 +33,12 @@ export function InlineTextCell({ value, display, placeholder, label, onSave, dis
     input.current.setSelectionRange(input.current.value.length, input.current.value.length);
   }, [editing]);
 
-  if (disabled) return <span className={cn(FIELD_VALUE_CLASS, "text-sm", tabular && "tabular-nums")}>{shown || emptyText}</span>;
+  if (disabled)
+    return (
+      <OverflowTooltip text={shown}>
+        <span className={cn(FIELD_VALUE_CLASS, "text-sm", tabular && "tabular-nums")}>{shown || emptyText}</span>
+      </OverflowTooltip>
+    );
 
   const finish = (save: boolean) => {
     setEditing(false);
