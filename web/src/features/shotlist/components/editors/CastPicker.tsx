@@ -9,6 +9,7 @@ import { castMemberLabel, type CastMember } from "@/features/people/data/useProj
 import { cn } from "@/lib/util/cn";
 import { FIELD_TRIGGER_CLASS } from "../table/TableGrid";
 import { OptionRow } from "./OptionRow";
+import { SearchOrAddField } from "./SearchOrAddField";
 
 const FOCUS_DELAY_MS = 30;
 const SHOWN_AVATARS = 4;
@@ -89,38 +90,25 @@ export function CastPicker({ linkedIds, cast, onLink, onUnlink, onCreateAndLink,
         </button>
       </PopoverTrigger>
       <PopoverContent align="start" style={{ width: 191, minWidth: 0, padding: 8 }} onOpenAutoFocus={(event) => event.preventDefault()}>
-        <div className="flex items-center gap-1">
-          <input
-            ref={field}
-            value={search}
-            aria-label="Search or add cast"
-            placeholder="Search or add..."
-            onChange={(event) => setSearch(event.target.value)}
-            onKeyDown={(event) => {
-              if (event.key !== "Enter") return;
-              event.preventDefault();
-              if (addable) return add(addable);
-              const exact = cast.find(
-                (member) => member.character_name.trim().toLowerCase() === needle && (!member.is_archived || linked.has(member.id)),
-              );
-              if (exact) {
-                toggle(exact);
-                setSearch("");
-              }
-            }}
-            className="h-7 min-w-0 flex-1 rounded-md border border-input bg-background px-2 text-sm outline-none"
-          />
-          {addable ? (
-            <button
-              type="button"
-              aria-label={`Add ${addable} to the cast`}
-              onClick={() => add(addable)}
-              className="inline-flex size-7 items-center justify-center rounded-full bg-primary text-primary-foreground"
-            >
-              <Icon name="user-plus" size="sm" />
-            </button>
-          ) : null}
-        </div>
+        <SearchOrAddField
+          inputRef={field}
+          search={search}
+          label="Search or add cast"
+          addable={addable}
+          addLabel={`Add ${addable} to the cast`}
+          addIcon="user-plus"
+          onSearch={setSearch}
+          onAdd={add}
+          onEnterMatch={() => {
+            const exact = cast.find(
+              (member) => member.character_name.trim().toLowerCase() === needle && (!member.is_archived || linked.has(member.id)),
+            );
+            if (exact) {
+              toggle(exact);
+              setSearch("");
+            }
+          }}
+        />
         <div role="listbox" aria-label="Cast" className="mt-2 max-h-72 overflow-y-auto">
           {addable ? (
             <OptionRow onClick={() => add(addable)} leading={<Avatar id={addable} name={addable} size={20} />}>

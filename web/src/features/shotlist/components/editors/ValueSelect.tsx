@@ -9,6 +9,7 @@ import { enterChoice, valueOptions } from "../../model/valueOptions";
 import { FIELD_TRIGGER_CLASS, FIELD_VALUE_CLASS } from "../table/TableGrid";
 import { OverflowTooltip } from "../table/OverflowTooltip";
 import { OptionRow } from "./OptionRow";
+import { SearchOrAddField } from "./SearchOrAddField";
 
 const FOCUS_DELAY_MS = 30;
 
@@ -99,33 +100,20 @@ export function ValueSelect({
         style={{ width: 191, minWidth: 0, padding: 8 }}
         onOpenAutoFocus={(event) => event.preventDefault()}
       >
-        <div className="flex items-center gap-1">
-          <input
-            ref={field}
-            value={search}
-            aria-label={`Search or add ${label.toLowerCase()}`}
-            placeholder="Search or add..."
-            onChange={(event) => setSearch(event.target.value)}
-            onKeyDown={(event) => {
-              if (event.key !== "Enter") return;
-              event.preventDefault();
-              if (addable) return add(addable);
-              const choice = enterChoice(search, [...own, ...presets]);
-              if (choice !== null) choose(choice);
-            }}
-            className="h-7 min-w-0 flex-1 rounded-md border border-input bg-background px-2 text-sm outline-none"
-          />
-          {addable ? (
-            <button
-              type="button"
-              aria-label={`Add ${addable}`}
-              onClick={() => add(addable)}
-              className="inline-flex size-7 items-center justify-center rounded-full bg-primary text-primary-foreground"
-            >
-              <Icon name="plus" size="sm" />
-            </button>
-          ) : null}
-        </div>
+        <SearchOrAddField
+          inputRef={field}
+          search={search}
+          label={`Search or add ${label.toLowerCase()}`}
+          addable={addable}
+          addLabel={`Add ${addable}`}
+          addIcon="plus"
+          onSearch={setSearch}
+          onAdd={add}
+          onEnterMatch={() => {
+            const choice = enterChoice(search, [...own, ...presets]);
+            if (choice !== null) choose(choice);
+          }}
+        />
         <div role="listbox" aria-label={label} className="mt-2 overflow-y-auto" style={{ maxHeight: "min(288px, 50vh)" }}>
           {addable ? (
             <>
