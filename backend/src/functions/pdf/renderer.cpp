@@ -90,7 +90,8 @@ std::expected<std::string, CallError> Renderer::print(DevTools& browser, const s
   if (auto r = step("Page.setDocumentContent", {{"frameId", frame}, {"html", html}}); !r) {
     return std::unexpected(r.error());
   }
-  if (auto r = step("Runtime.evaluate", {{"expression", unsafe_links_expression}, {"returnByValue", true}}); !r) {
+  if (auto r = step("Runtime.evaluate", {{"expression", unsafe_links_expression}, {"returnByValue", true}});
+      !r) {
     return std::unexpected(r.error());
   }
   if (auto r = step("Runtime.evaluate",
