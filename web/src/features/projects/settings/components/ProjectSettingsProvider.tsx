@@ -1,26 +1,27 @@
 // Opens the project settings dialog from anywhere in the signed-in application: the sidebar, the
 // mobile navigation, the native host and the project pages all ask through one opener, and one
-// dialog is mounted for them. Mounted inside the projects provider.
+// dialog is mounted for them. Mounted inside the projects provider. A request made while the
+// project list is still loading opens the dialog as soon as the list holds the project, so an
+// early click is never lost.
 import { createContext, useCallback, useContext, useMemo, useState, type ReactNode } from "react";
 
 import { useProjects } from "../../data/ProjectsProvider";
-import type { Project } from "../../model/project";
 import { ProjectSettingsDialog } from "./ProjectSettingsDialog";
 
 export interface ProjectSettingsOpener {
-  openProjectSettings(project: Project): void;
+  openProjectSettings(projectId: string): void;
 }
 
 const ProjectSettingsContext = createContext<ProjectSettingsOpener | null>(null);
 
 export function ProjectSettingsProvider({ children }: { children: ReactNode }) {
-  const [asked, setAsked] = useState<Project | null>(null);
+  const [askedId, setAskedId] = useState<string | null>(null);
   const [open, setOpen] = useState(false);
   // The list's copy follows the project while the dialog is open (a new cover, for one).
   const { projects } = useProjects();
-  const project = asked ? (projects.find((candidate) => candidate.id === asked.id) ?? asked) : null;
-  const openProjectSettings = useCallback((next: Project) => {
-    setAsked(next);
+  const project = askedId ? (projects.find((candidate) => candidate.id === askedId) ?? null) : null;
+  const openProjectSettings = useCallback((projectId: string) => {
+    setAskedId(projectId);
     setOpen(true);
   }, []);
   const value = useMemo(() => ({ openProjectSettings }), [openProjectSettings]);
