@@ -9,7 +9,7 @@ import type { DocumentBlock } from "../model/documentContent";
 import { blocksHtml, escapeHtml, externalImageUrlsOf, storagePathsOf } from "../model/htmlSerializer";
 import { renderLatex } from "../model/math";
 import { DOCUMENT_PRINT_STYLESHEET } from "../model/printStylesheet";
-import { assertPublicHttpUrl } from "../model/urlGuard";
+import { assertPublicHttpUrl } from "@/lib/util/publicHttpUrl";
 import { getSignedStorageUrl } from "@/lib/storage/signedUrlCache";
 import { ASSETS_BUCKET } from "@/lib/storage/limits";
 

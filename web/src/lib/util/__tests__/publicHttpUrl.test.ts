@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { assertPublicHttpUrl } from "../urlGuard";
+import { assertPublicHttpUrl } from "../publicHttpUrl";
 
 describe("assertPublicHttpUrl", () => {
   it.each([
@@ -22,6 +22,7 @@ describe("assertPublicHttpUrl", () => {
     ["http://[fd00::1]/", "host not allowed"],
     ["http://[::ffff:127.0.0.1]/", "host not allowed"],
     ["http://[64:ff9b::10.0.0.1]/", "host not allowed"],
+    ["http://[2001:db8::1]/", "host not allowed"],
   ])("%s", (url, refusal) => {
     if (refusal === null) expect(assertPublicHttpUrl(url).toString()).toBe(new URL(url).toString());
     else expect(() => assertPublicHttpUrl(url)).toThrow(refusal);

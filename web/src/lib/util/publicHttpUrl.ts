@@ -1,6 +1,6 @@
-// A first check of external image addresses before an export lists them: only http(s) to named
-// public hosts. The page cannot resolve names, so this is a convenience; the PDF service itself
-// fetches nothing from outside.
+// Whether an address is http(s) to a public host, judged from the address alone: the page cannot
+// resolve names, so this is a first check before an address is listed for an export or handed to
+// the backend's image proxy; the services apply their own network rules.
 export class SsrfError extends Error {
   override name = "SsrfError";
 }
@@ -55,8 +55,9 @@ function ipv6Groups(host: string): number[] | null {
 export function isBlockedIpv6(groups: number[]): boolean {
   const v4 = [groups[6]! >> 8, groups[6]! & 255, groups[7]! >> 8, groups[7]! & 255];
   if (groups.slice(0, 7).every((g) => g === 0) && (groups[7] === 0 || groups[7] === 1)) return true;
-  if ((groups[0]! & 0xffc0) === 0xfe80 || (groups[0]! & 0xfe00) === 0xfc00 || (groups[0]! & 0xff00) === 0xff00) return true;
+  if ((groups[0]! & 0xff80) === 0xfe80 || (groups[0]! & 0xfe00) === 0xfc00 || (groups[0]! & 0xff00) === 0xff00) return true;
   if (groups.slice(0, 5).every((g) => g === 0) && (groups[5] === 0xffff || groups[5] === 0)) return isBlockedIpv4(v4);
+  if (groups[0] === 0x2001 && groups[1] === 0xdb8) return true;
   if (groups[0] === 0x64 && groups[1] === 0xff9b && groups.slice(2, 6).every((g) => g === 0)) return isBlockedIpv4(v4);
   return false;
 }
