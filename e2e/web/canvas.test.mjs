@@ -149,7 +149,7 @@ test(
 
     const rectangle = await bobPage.waitForFunction(() => {
       const shape = window.__reelmarkCanvasEditor.getCurrentPageShapes().find((candidate) => candidate.type === 'geo');
-      return shape?.meta.strokeColor === '#6c8ebf' && shape.props.color !== 'black' ? shape : null;
+      return shape?.meta.strokeColor === '#6c8ebf' && shape.props.color === '#bd1550' ? shape : null;
     });
     const shape = await rectangle.jsonValue();
     assert.deepEqual([shape.meta.strokeOn, shape.meta.strokeWidth, shape.meta.cornerRadius], [true, 4, 1]);

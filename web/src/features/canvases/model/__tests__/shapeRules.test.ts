@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 
 import { keepArrowLength } from "../arrowLength";
 import { cornerHandleOffset, radiusFromHandle } from "../cornerRadius";
+import { readableTextOn } from "../colour";
 import { featherOf } from "../feather";
 
 describe("keepArrowLength", () => {
@@ -48,4 +49,14 @@ describe("featherOf", () => {
     [{ feather: "3" }, 0],
     [{}, 0],
   ])("%j -> %d", (meta, feather) => expect(featherOf(meta)).toBe(feather));
+});
+
+describe("readableTextOn", () => {
+  it.each([
+    ["#f4d35e", "#1d1d1d"],
+    ["#ffffff", "#1d1d1d"],
+    ["#fff", "#1d1d1d"],
+    ["#2b2622", "#f8f9fa"],
+    ["#1971c2", "#f8f9fa"],
+  ])("%s -> %s", (background, text) => expect(readableTextOn(background)).toBe(text));
 });
