@@ -60,9 +60,7 @@ export function acceptHexColours(colorStyle) {
   };
   colorStyle.validateUsingKnownGoodVersion = function validateUsingKnownGoodVersion(previous, value) {
     if (isHexColour(value)) return value;
-    return this.type.validateUsingKnownGoodVersion
-      ? this.type.validateUsingKnownGoodVersion(previous, value)
-      : this.type.validate(value);
+    return this.type.validateUsingKnownGoodVersion ? this.type.validateUsingKnownGoodVersion(previous, value) : this.type.validate(value);
   };
 }
 

@@ -90,7 +90,15 @@ export function withAlpha(hex: string, alpha: number): string {
 
 function rgbOf(hex: string): [number, number, number] {
   const short = /^#([0-9a-f])([0-9a-f])([0-9a-f])[0-9a-f]?$/i.exec(hex);
-  const six = (short ? parseHex6(short.slice(1).map((digit) => digit + digit).join("")) : parseHex6(hex.slice(0, 7))) ?? "#000000";
+  const six =
+    (short
+      ? parseHex6(
+          short
+            .slice(1)
+            .map((digit) => digit + digit)
+            .join(""),
+        )
+      : parseHex6(hex.slice(0, 7))) ?? "#000000";
   return [1, 3, 5].map((at) => parseInt(six.slice(at, at + 2), 16)) as [number, number, number];
 }
 

@@ -29,7 +29,17 @@ export class RoundedGeoShapeUtil extends GeoShapeUtil {
       this.editor.getInstanceState().isCoarsePointer,
     );
     if (offset === null) return [];
-    return [{ id: CORNER_RADIUS_HANDLE, type: "vertex", index: "a1" as TLHandle["index"], label: "Corner radius", canSnap: false, x: offset, y: offset }];
+    return [
+      {
+        id: CORNER_RADIUS_HANDLE,
+        type: "vertex",
+        index: "a1" as TLHandle["index"],
+        label: "Corner radius",
+        canSnap: false,
+        x: offset,
+        y: offset,
+      },
+    ];
   }
 
   override onHandleDrag(shape: TLGeoShape, { handle }: TLHandleDragInfo<TLGeoShape>) {

@@ -21,15 +21,7 @@ export function featheredExport(shape: TLShape, ctx: SvgExportContext, exported:
   ctx.addExportDef({
     key: id,
     getElement: () => (
-      <filter
-        id={id}
-        x="-50%"
-        y="-50%"
-        width="200%"
-        height="200%"
-        filterUnits="objectBoundingBox"
-        colorInterpolationFilters="sRGB"
-      >
+      <filter id={id} x="-50%" y="-50%" width="200%" height="200%" filterUnits="objectBoundingBox" colorInterpolationFilters="sRGB">
         <feGaussianBlur stdDeviation={feather} />
       </filter>
     ),
