@@ -222,24 +222,23 @@ test('arrows, freehand strokes, rounded rectangles, note colours and tooltips on
 
   // A closed freehand stroke stored as filled is drawn, hit-tested and exported unfilled; a
   // feathered one is blurred on the canvas and in the export.
+  await onBoard(page, () => window.__reelmarkCanvasEditor.selectNone().setCurrentTool('draw'));
+  await page.mouse.move(700, 250);
+  await page.mouse.down();
+  for (const [x, y] of [
+    [820, 250],
+    [820, 370],
+    [700, 370],
+    [700, 252],
+  ])
+    await page.mouse.move(x, y, { steps: 6 });
+  await page.mouse.up();
   const stroke = await onBoard(page, () => {
     const editor = window.__reelmarkCanvasEditor;
-    const loop = [
-      { x: 0, y: 0, z: 0.5 },
-      { x: 120, y: 0, z: 0.5 },
-      { x: 120, y: 120, z: 0.5 },
-      { x: 0, y: 120, z: 0.5 },
-      { x: 0, y: 0, z: 0.5 },
-    ];
-    editor.selectNone();
-    editor.createShape({
-      type: 'draw',
-      x: 600,
-      y: 200,
-      meta: { feather: 4 },
-      props: { fill: 'solid', isClosed: true, isComplete: true, segments: [{ type: 'free', points: loop }] },
-    });
-    return editor.getCurrentPageShapes().find((candidate) => candidate.type === 'draw').id;
+    const shape = editor.getCurrentPageShapes().find((candidate) => candidate.type === 'draw');
+    editor.updateShape({ id: shape.id, type: 'draw', meta: { feather: 4 }, props: { fill: 'solid', isClosed: true } });
+    editor.setCurrentTool('select');
+    return shape.id;
   });
   const drawn = await page.waitForFunction(async (id) => {
     const editor = window.__reelmarkCanvasEditor;
@@ -255,7 +254,10 @@ test('arrows, freehand strokes, rounded rectangles, note colours and tooltips on
   }, stroke);
   const { filled, fills, filter, svg } = await drawn.jsonValue();
   assert.equal(filled, false);
-  assert.ok(fills.every((fill) => fill === 'none' || fill === null), fills.join());
+  assert.ok(
+    fills.every((fill) => fill === 'none' || fill === null),
+    fills.join(),
+  );
   assert.equal(filter, 'blur(4px)');
   assert.match(svg, /<filter id="rk-feather-blur-4"[^>]*>\s*<feGaussianBlur stdDeviation="4"/);
   assert.match(svg, /filter="url\(#rk-feather-blur-4\)"/);
@@ -291,8 +293,7 @@ test('arrows, freehand strokes, rounded rectangles, note colours and tooltips on
   const lightBackground = await background(kept);
   await onBoard(page, () => window.__reelmarkCanvasEditor.user.updateUserPreferences({ colorScheme: 'dark' }));
   await page.waitForFunction(
-    ({ id, light }) =>
-      getComputedStyle(document.querySelector(`[data-shape-id="${id}"] .tl-note__container`)).backgroundColor !== light,
+    ({ id, light }) => getComputedStyle(document.querySelector(`[data-shape-id="${id}"] .tl-note__container`)).backgroundColor !== light,
     { id: follows, light: lightBackground },
   );
   assert.equal(await background(kept), lightBackground);
