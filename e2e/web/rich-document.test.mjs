@@ -12,6 +12,7 @@ import { promisify } from 'node:util';
 import JSZip from 'jszip';
 
 import { launchChromium } from './support/browser.mjs';
+import { savedDownload } from './support/downloads.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
@@ -90,7 +91,7 @@ async function exported(page, format) {
       .last()
       .click(),
   ]);
-  return download.path();
+  return savedDownload(download);
 }
 
 test('two members edit one document together: seeded once, live edits and presence, a formula, an embed, an equation and its exports', async () => {
