@@ -1,7 +1,13 @@
-// The project's shot list on /project/:id/shotlist: its scenes, each with its shots on the
-// configurable table, the column chooser, custom fields and the versions panel.
+// The project's shot list on /project/:id/shotlist: its scenes with their shots as a table, rows
+// or cards, shots dragged between scenes, the selection's bulk actions, the script panel with the
+// shots' links into the screenplay, custom fields, versions and the PDF export.
+import { DndContext, DragOverlay, closestCenter } from "@dnd-kit/core";
+import { useQueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { useParams } from "react-router-dom";
+
+import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
+import { useProjectScriptLiveSync } from "@/features/script/data/useProjectScriptLiveSync";
 
 import { usePaneActive } from "@/components/frame/activePane";
 import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
@@ -14,6 +20,21 @@ import { ManageFieldsDialog } from "../components/table/ManageFieldsDialog";
 import { ColumnSettingsPopover } from "../components/table/ColumnSettingsPopover";
 import { TableHeaderRow } from "../components/table/TableHeaderRow";
 import { ManageFieldValuesDialog } from "../components/ManageFieldValuesDialog";
+import { BulkSelectionDock } from "../components/BulkSelectionDock";
+import { SceneCardsSection } from "../components/cards/SceneCardsSection";
+import { ScriptDock, type ScriptDockHandle } from "../components/dock/ScriptDock";
+import { SceneRowsSection } from "../components/rows/SceneRowsSection";
+import { bulkShotActions } from "../data/bulkShotActions";
+import { duplicateScene } from "../data/duplicateScene";
+import { useCustomFieldValues } from "../data/useCustomFields";
+import { useShotlistShares } from "../data/useShotlistShares";
+import { shotlistShareUrl } from "../components/share/ShotlistSharePanel";
+import { sceneNumberOf } from "../model/shotlistExport";
+import { normaliseShotlistView, shotlistViewScope, type ShotlistView } from "../model/viewMode";
+import type { StoredLinkRange } from "../model/scriptLinkRange";
+import { useScriptPanel } from "./useScriptPanel";
+import { useShotDragAndDrop } from "./useShotDragAndDrop";
+import { SHOTLIST_EXPORT_DEFAULTS, useShotlistPdfExport } from "./useShotlistPdfExport";
 import { SceneSection } from "../components/SceneSection";
 import { ShotListToolbar } from "../components/ShotListToolbar";
 import { useShotlistShareRegistration } from "../components/share/useShotlistShareRegistration";
@@ -33,6 +54,8 @@ import type { FreeValueField } from "../model/shotOptionLists";
 import { SHOT_TABLE_DEFINITION } from "../model/tableDefinition";
 import { useRowServices } from "./useRowServices";
 import { useShotListTable } from "./useShotListTable";
+
+const CARD_COLUMNS = 4;
 
 function useViewportWidth() {
   const ref = useRef<HTMLDivElement>(null);
@@ -58,7 +81,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const { scenes, addScene, deleteScene, updateScene, isLoading: scenesLoading } = useScenes(projectId);
   const shots = useShotlistShots(projectId, versionId);
   const { fields, addField, archiveField } = useCustomFields(projectId);
-  const { deleteCast } = useProjectCast(projectId);
+  const { cast, deleteCast } = useProjectCast(projectId);
   const viewport = useViewportWidth();
   const table = useShotListTable(projectId, fields, viewport.width);
   const [question, setQuestion] = useState<ConfirmQuestion | null>(null);
@@ -102,11 +125,26 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   );
   const [valuesField, setValuesField] = useState<FreeValueField | null>(null);
   const manageValues = useCallback((field: FreeValueField) => setValuesField(field), []);
-  const services = useRowServices({ projectId, canEdit, shots, fields, askDeleteShot, askRemoveCast, manageValues });
+  const dock = useRef<ScriptDockHandle>(null);
+  const pendingReveal = useRef<StoredLinkRange | null>(null);
+  const revealRef = useRef<(link: StoredLinkRange) => void>(() => undefined);
+  const revealInScript = useCallback((link: StoredLinkRange) => revealRef.current(link), []);
+  const services = useRowServices({ projectId, canEdit, shots, fields, askDeleteShot, askRemoveCast, manageValues, revealInScript });
   const saved = useSavedShotFieldOptions();
   const valueChanges = useFieldValueChanges(projectId, versionId);
-  useShotlistShareRegistration(projectId, versionId, scenes, canEdit);
   const renumber = useRenumberShots(projectId, versionId);
+  const client = useQueryClient();
+  const { valuesMap } = useCustomFieldValues(projectId);
+  const script = useProjectScriptLiveSync(projectId);
+  const shares = useShotlistShares(projectId, versionId);
+
+  const persistedView = usePersistedViewMode({ scopeKey: shotlistViewScope(projectId), defaultValue: "table" });
+  const view = normaliseShotlistView(persistedView.viewMode);
+  const setView = (next: ShotlistView) => {
+    persistedView.setAndSave(next);
+    if (next !== "table") setSelected(new Set());
+  };
+
   const onSelect = useCallback((shotId: string, on: boolean) => {
     setSelected((current) => {
       const next = new Set(current);
@@ -115,6 +153,39 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       return next;
     });
   }, []);
+  const selectedShots = useMemo(() => {
+    const ordered = scenes.flatMap((scene) => shots.shotsByScene[scene.id] ?? []).concat(shots.shotsByScene[UNASSIGNED] ?? []);
+    return ordered.filter((shot) => selected.has(shot.id));
+  }, [scenes, shots.shotsByScene, selected]);
+  const currentShot = selectedShots.length === 1 ? (selectedShots[0] ?? null) : null;
+  // Shots that left the list leave the selection.
+  useEffect(() => {
+    if (selectedShots.length !== selected.size) setSelected(new Set(selectedShots.map((shot) => shot.id)));
+  }, [selectedShots, selected.size]);
+
+  const dockContent = useMemo(
+    () => <ScriptDock ref={dock} projectId={projectId} script={script.script} isLoading={script.isLoading} currentShot={currentShot} />,
+    [projectId, script.script, script.isLoading, currentShot],
+  );
+  const panel = useScriptPanel(dockContent);
+  revealRef.current = (link) => {
+    if (dock.current && panel.open) dock.current.reveal(link);
+    else {
+      pendingReveal.current = link;
+      panel.setOpen(true);
+    }
+  };
+  useEffect(() => {
+    if (!panel.open || !pendingReveal.current) return;
+    const link = pendingReveal.current;
+    // The dock mounts with the drawer; it takes the jump once it is there.
+    const frame = requestAnimationFrame(() => {
+      if (!dock.current) return;
+      pendingReveal.current = null;
+      dock.current.reveal(link);
+    });
+    return () => cancelAnimationFrame(frame);
+  });
 
   const sceneIndex = useMemo(() => new Map(scenes.map((scene, index) => [scene.id, index])), [scenes]);
   const addShotTo = (sceneId: string | null) => {
@@ -132,18 +203,73 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const addNextScene = () => {
     if (canEdit) addScene.mutate({ name: `SCENE ${scenes.length + 1}` });
   };
-  // A new shot from the keyboard or the menu goes to the end of the last scene.
+  // A new shot from the keyboard or the menu goes to the scene holding the focus, else the last.
   const addShotAtEnd = () => {
-    const last = scenes.at(-1);
-    if (canEdit && last && versionId) addShotTo(last.id);
+    const focused = document.activeElement?.closest<HTMLElement>(".scene-container")?.dataset.sceneId;
+    const target = scenes.find((scene) => scene.id === focused) ?? scenes.at(-1);
+    if (canEdit && target && versionId) addShotTo(target.id);
   };
+  const duplicate = (scene: (typeof scenes)[number]) =>
+    void duplicateScene(client, {
+      source: scene,
+      sourceShots: shots.shotsByScene[scene.id] ?? [],
+      addScene: (row) => addScene.mutateAsync(row),
+      sceneCount: scenes.length,
+      shotsBefore: scenes.reduce((sum, entry) => sum + (shots.shotsByScene[entry.id]?.length ?? 0), 0),
+      style: numberingStyle,
+      versionId,
+    }).catch(() => undefined);
   const paneActive = usePaneActive();
   useShortcuts("shotlist", (action) => {
     if (action === "new-scene") addNextScene();
     else if (action === "new-shot") addShotAtEnd();
+    else if (action === "toggle-script-dock") panel.toggle();
   });
   useMenuAction("new-scene", addNextScene, paneActive);
   useMenuAction("new-shot", addShotAtEnd, paneActive);
+
+  const exportPdf = useShotlistPdfExport({
+    projectId,
+    scenes,
+    shotsByScene: shots.shotsByScene,
+    cast,
+    castIdsOf: services.castIdsOf,
+    fields,
+    valuesMap,
+  });
+  useShotlistShareRegistration(
+    projectId,
+    canEdit,
+    {
+      versionId,
+      scenes,
+      exportPdf,
+      shareLinkUrl: async () => {
+        const active = shares.shares.find((share) => share.is_active && !share.revoked_at);
+        const link = active ?? (await shares.createShare.mutateAsync({}));
+        return shotlistShareUrl(link.token);
+      },
+    },
+    SHOTLIST_EXPORT_DEFAULTS,
+  );
+  const drag = useShotDragAndDrop({ canEdit, scenes, shots, numberingStyle });
+  const [bulkBusy, setBulkBusy] = useState(false);
+  const bulk = useMemo(() => bulkShotActions(client, projectId, versionId), [client, projectId, versionId]);
+  const runBulk = (action: () => Promise<void>) => {
+    setBulkBusy(true);
+    void action().finally(() => {
+      setBulkBusy(false);
+      setSelected(new Set());
+    });
+  };
+  const askBulkDelete = () =>
+    setQuestion({
+      title: `Delete ${selectedShots.length} ${selectedShots.length === 1 ? "shot" : "shots"}?`,
+      text: "This will permanently remove the selected shots. This cannot be undone.",
+      cancelLabel: "Cancel",
+      confirmLabel: "Delete",
+      onConfirm: () => runBulk(() => bulk.remove(selectedShots)),
+    });
 
   const header = (
     <TableHeaderRow
@@ -165,6 +291,65 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       }
     />
   );
+  const sceneTitle = (scene: (typeof scenes)[number]) => scene.name || "Untitled scene";
+  const askDeleteScene = (scene: (typeof scenes)[number]) =>
+    setQuestion({
+      title: "Delete scene",
+      text: "This will remove the scene and all its shots. This cannot be undone.",
+      cancelLabel: "Cancel",
+      confirmLabel: "Delete",
+      onConfirm: () => deleteScene.mutate(scene.id),
+    });
+  const sectionOf = (scene: (typeof scenes)[number] | null) => {
+    const sceneShots = shots.shotsByScene[scene?.id ?? UNASSIGNED] ?? [];
+    const title = scene ? sceneTitle(scene) : "Unassigned";
+    const number = scene ? sceneNumberOf(scene, scenes) : null;
+    const key = scene?.id ?? UNASSIGNED;
+    if (view === "cards") {
+      return (
+        <SceneCardsSection
+          key={key}
+          scene={scene}
+          sceneNumber={number}
+          title={title}
+          shots={sceneShots}
+          services={services}
+          cardColumns={CARD_COLUMNS}
+          onAddShot={() => addShotTo(scene?.id ?? null)}
+        />
+      );
+    }
+    if (view === "rows") {
+      return (
+        <SceneRowsSection
+          key={key}
+          scene={scene}
+          sceneNumber={number}
+          title={title}
+          shots={sceneShots}
+          services={services}
+          onAddShot={() => addShotTo(scene?.id ?? null)}
+        />
+      );
+    }
+    return (
+      <SceneSection
+        key={key}
+        scene={scene}
+        title={title}
+        shots={sceneShots}
+        geometry={table.geometry}
+        header={header}
+        services={services}
+        selected={selected}
+        onSelect={onSelect}
+        onAddShot={() => addShotTo(scene?.id ?? null)}
+        onRename={scene ? (name) => updateScene.mutate({ id: scene.id, updates: { name } }) : undefined}
+        onDuplicate={scene ? () => duplicate(scene) : undefined}
+        onAskDelete={scene ? () => askDeleteScene(scene) : undefined}
+      />
+    );
+  };
   const unassigned = shots.shotsByScene[UNASSIGNED] ?? [];
   const loading = accessLoading || scenesLoading || version.isLoading || shots.isLoading || !table.isLoaded;
 
@@ -178,61 +363,53 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         onOpenVersions={() => setVersionsOpen(true)}
         onAddScene={addNextScene}
         addingScene={addScene.isPending}
+        view={view}
+        onViewChange={setView}
+        scriptOpen={panel.open}
+        onToggleScript={panel.toggle}
       />
       <div
         ref={viewport.ref}
         className="min-h-0 flex-1 overflow-auto px-6 pb-14"
         style={{ ["--redesign-frame-w" as string]: `${Math.max(0, viewport.width - 50)}px` }}
       >
+        {canEdit && selectedShots.length > 0 ? (
+          <BulkSelectionDock
+            count={selectedShots.length}
+            busy={bulkBusy}
+            onSetStatus={(status) => runBulk(() => bulk.setStatus(selectedShots, status))}
+            onDelete={askBulkDelete}
+            onClear={() => setSelected(new Set())}
+          />
+        ) : null}
         {loading ? (
           <TableViewSkeleton {...SHOTLIST_SKELETON} />
         ) : scenes.length === 0 && unassigned.length === 0 ? (
           <div className="mx-auto mt-16 max-w-md text-center">
             <p className="font-medium">No scenes yet</p>
             <p className="mt-1 text-sm text-muted-foreground">
-              {canEdit ? "Add a scene to start planning its shots." : "Scenes appear here once an editor adds them."}
+              {canEdit ? "Add a scene manually or import a script to get started" : "Nothing here yet. An editor can add scenes or import a script."}
             </p>
           </div>
         ) : (
-          <>
-            {scenes.map((scene) => (
-              <SceneSection
-                key={scene.id}
-                scene={scene}
-                title={scene.name || "Untitled scene"}
-                shots={shots.shotsByScene[scene.id] ?? []}
-                geometry={table.geometry}
-                header={header}
-                services={services}
-                selected={selected}
-                onSelect={onSelect}
-                onAddShot={() => addShotTo(scene.id)}
-                onRename={(name) => updateScene.mutate({ id: scene.id, updates: { name } })}
-                onAskDelete={() =>
-                  setQuestion({
-                    title: `Delete ${scene.name || "this scene"}?`,
-                    text: "Its shots stay in the shot list under Unassigned.",
-                    cancelLabel: "Cancel",
-                    confirmLabel: "Delete",
-                    onConfirm: () => deleteScene.mutate(scene.id),
-                  })
-                }
-              />
-            ))}
-            {unassigned.length > 0 ? (
-              <SceneSection
-                scene={null}
-                title="Unassigned"
-                shots={unassigned}
-                geometry={table.geometry}
-                header={header}
-                services={services}
-                selected={selected}
-                onSelect={onSelect}
-                onAddShot={() => addShotTo(null)}
-              />
-            ) : null}
-          </>
+          <DndContext
+            sensors={drag.sensors}
+            collisionDetection={closestCenter}
+            onDragStart={drag.onDragStart}
+            onDragEnd={drag.onDragEnd}
+            onDragCancel={drag.onDragCancel}
+          >
+            {scenes.map((scene) => sectionOf(scene))}
+            {unassigned.length > 0 ? sectionOf(null) : null}
+            <DragOverlay>
+              {drag.dragged ? (
+                <div className="flex max-w-[280px] items-center gap-2 rounded-md border border-border bg-card px-3 py-2 text-sm shadow-lg">
+                  <span className="font-semibold tabular-nums">{drag.dragged.shot_number || "—"}</span>
+                  <span className="truncate">{drag.dragged.description}</span>
+                </div>
+              ) : null}
+            </DragOverlay>
+          </DndContext>
         )}
       </div>
       {versionsOpen ? <VersionsPanel projectId={projectId} versionId={versionId} onClose={() => setVersionsOpen(false)} /> : null}
