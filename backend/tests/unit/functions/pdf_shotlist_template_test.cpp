@@ -12,7 +12,7 @@ namespace {
 
 using template_test::no_fonts;
 
-bool contains(const std::string& text, const std::string& part) {
+bool shows_text(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
@@ -41,20 +41,20 @@ TEST(ShotlistTemplate, GroupsShotsUnderTheirScenesInTheOrderSent) {
   for (const std::string part : {"Scene 2 · EXT. Pier · Night", "Scene 1 · INT. Kitchen · Day · Studio A",
                                  "Kettle &lt;boils&gt;", "<th>Mood</th>", "Calm", "Completed",
                                  "2 scenes · 2 shots · 2.39:1"}) {
-    EXPECT_TRUE(contains(html, part)) << part;
+    EXPECT_TRUE(shows_text(html, part)) << part;
   }
   EXPECT_LT(html.find("Wide of the pier"), html.find("Kettle"));
-  EXPECT_FALSE(contains(html, "Orphan"));
+  EXPECT_FALSE(shows_text(html, "Orphan"));
 }
 
 TEST(ShotlistTemplate, StoryboardCardsShowOnlyInlinedPictures) {
   const auto document = storyboard_document({shot_list(), Paper{8.5, 11}, true, "letter", no_fonts});
   ASSERT_TRUE(document.has_value()) << document.error();
   const auto& html = document->html;
-  EXPECT_TRUE(contains(html, "<img src=\"data:image/png;base64,AA==\">"));
-  EXPECT_FALSE(contains(html, "elsewhere.example"));
-  EXPECT_TRUE(contains(html, "No storyboard"));
-  EXPECT_TRUE(contains(html, "Harbour &amp; Lights"));
+  EXPECT_TRUE(shows_text(html, "<img src=\"data:image/png;base64,AA==\">"));
+  EXPECT_FALSE(shows_text(html, "elsewhere.example"));
+  EXPECT_TRUE(shows_text(html, "No storyboard"));
+  EXPECT_TRUE(shows_text(html, "Harbour &amp; Lights"));
 }
 
 TEST(ShotlistTemplate, RefusesDataWithoutSceneAndShotLists) {
