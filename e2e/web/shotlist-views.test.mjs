@@ -13,14 +13,21 @@ import { projectWithMembers, signedInPage, signedInUser, startStack } from './su
 const run = promisify(execFile);
 
 // A 2 x 2 PNG.
-const PNG = Buffer.from(
-  'iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==',
-  'base64',
-);
+const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==', 'base64');
 
-const SCREENPLAY = ['INT. KITCHEN - DAY', '', 'The kettle boils.', '', 'MARA', 'Tea?', '', 'EXT. HARBOUR - NIGHT', '', 'Waves hit the pier.', ''].join(
-  '\n',
-);
+const SCREENPLAY = [
+  'INT. KITCHEN - DAY',
+  '',
+  'The kettle boils.',
+  '',
+  'MARA',
+  'Tea?',
+  '',
+  'EXT. HARBOUR - NIGHT',
+  '',
+  'Waves hit the pier.',
+  '',
+].join('\n');
 
 let stack;
 let admin;
@@ -53,7 +60,13 @@ async function eventually(read, check, what) {
 }
 
 const storedShots = (projectId) => async () =>
-  ok(await admin.from('shots').select('id, shot_number, shotlist_scene_id, position, storyboard_url').eq('project_id', projectId).order('position'));
+  ok(
+    await admin
+      .from('shots')
+      .select('id, shot_number, shotlist_scene_id, position, storyboard_url')
+      .eq('project_id', projectId)
+      .order('position'),
+  );
 
 async function project() {
   const projectId = await projectWithMembers(stack.backend, director, 'Harbour Lights');
@@ -69,7 +82,11 @@ async function project() {
       .order('position'),
   );
   const script = ok(
-    await admin.from('scripts').insert({ project_id: projectId, title: 'Harbour Lights', raw_content: SCREENPLAY, created_by: director.userId }).select('id').single(),
+    await admin
+      .from('scripts')
+      .insert({ project_id: projectId, title: 'Harbour Lights', raw_content: SCREENPLAY, created_by: director.userId })
+      .select('id')
+      .single(),
   );
   const scriptScenes = ok(
     await admin
@@ -122,7 +139,7 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   await page.locator('[data-shot-id]').first().waitFor();
   await page.getByRole('button', { name: 'Add shot to KITCHEN' }).click();
   await page.getByRole('button', { name: 'Add shot to HARBOUR' }).click();
-  let shots = await eventually(storedShots(projectId), (rows) => rows.length === 3, 'three shots');
+  const shots = await eventually(storedShots(projectId), (rows) => rows.length === 3, 'three shots');
   assert.deepEqual(shots.map((shot) => shot.shot_number).sort(), ['1A', '1B', '2A']);
   const byNumber = Object.fromEntries(shots.map((shot) => [shot.shot_number, shot]));
 
@@ -181,7 +198,7 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
 
   // The UK style numbers every shot by its place in the whole list.
   await page.getByRole('combobox', { name: 'Numbering style' }).selectOption('uk');
-  shots = await eventually(
+  await eventually(
     async () => {
       const rows = await storedShots(projectId)();
       const order = [kitchen.id, harbour.id];
@@ -200,7 +217,8 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   const { stdout: info } = await run('pdfinfo', [list.path]);
   assert.match(info, /^Pages:\s+1$/m);
   const { stdout: text } = await run('pdftotext', ['-layout', list.path, '-']);
-  for (const part of ['Harbour Lights', 'KITCHEN', 'HARBOUR', 'Steam curls from the kettle', '3 shots']) assert.ok(text.includes(part), part);
+  for (const part of ['Harbour Lights', 'KITCHEN', 'HARBOUR', 'Steam curls from the kettle', '3 shots'])
+    assert.ok(text.includes(part), part);
   const cards = await exportPdf(page, 'Shot Cards');
   assert.equal(cards.name, 'Harbour-Lights-storyboards.pdf');
   const { stdout: images } = await run('pdfimages', ['-list', cards.path]);

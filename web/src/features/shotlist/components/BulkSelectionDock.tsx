@@ -16,7 +16,11 @@ export function BulkSelectionDock({
   busy: boolean;
 }) {
   return (
-    <div role="toolbar" aria-label="Selected shots" className="rk-bulk-dock sticky top-0 z-20 mb-3 flex items-center gap-2 rounded-xl border border-border bg-card px-3 py-2 shadow-sm">
+    <div
+      role="toolbar"
+      aria-label="Selected shots"
+      className="rk-bulk-dock sticky top-0 z-20 mb-3 flex items-center gap-2 rounded-xl border border-border bg-card px-3 py-2 shadow-sm"
+    >
       <span className="text-sm font-medium">{count} selected</span>
       <span className="flex-1" />
       <Button size="sm" variant="secondary" disabled={busy} onClick={() => onSetStatus("planned")}>

@@ -69,7 +69,13 @@ export function SceneSection({
                   <Icon name="plus" size="md" />
                 </button>
                 {onDuplicate ? (
-                  <button type="button" aria-label="Duplicate scene" title="Duplicate scene" onClick={onDuplicate} className={TABLE_ICON_BUTTON_CLASS}>
+                  <button
+                    type="button"
+                    aria-label="Duplicate scene"
+                    title="Duplicate scene"
+                    onClick={onDuplicate}
+                    className={TABLE_ICON_BUTTON_CLASS}
+                  >
                     <Icon name="copy" size="md" />
                   </button>
                 ) : null}

@@ -22,7 +22,10 @@ async function runBulk(shots: readonly Shot[], verb: string, write: Write): Prom
 
 export function bulkShotActions(client: QueryClient, projectId: string, versionId: string | null) {
   const refresh = () =>
-    Promise.all([client.invalidateQueries({ queryKey: shotsKey(projectId, versionId) }), client.invalidateQueries({ queryKey: coverageKey(projectId) })]);
+    Promise.all([
+      client.invalidateQueries({ queryKey: shotsKey(projectId, versionId) }),
+      client.invalidateQueries({ queryKey: coverageKey(projectId) }),
+    ]);
   return {
     setStatus: async (shots: readonly Shot[], status: "planned" | "in-progress" | "completed") => {
       await runBulk(shots, "Updated", (shot) => supabase.from("shots").update({ status }).eq("id", shot.id).select("id").single());

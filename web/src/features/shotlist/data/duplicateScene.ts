@@ -28,7 +28,12 @@ export async function duplicateScene(
   });
   if (input.sourceShots.length === 0) return;
   const rows = input.sourceShots.map((shot, index) =>
-    copiedShotRow(shot, copy.id, formatShotNumber(input.style, input.sceneCount, index, input.shotsBefore + index), (index + 1) * POSITION_GAP),
+    copiedShotRow(
+      shot,
+      copy.id,
+      formatShotNumber(input.style, input.sceneCount, index, input.shotsBefore + index),
+      (index + 1) * POSITION_GAP,
+    ),
   );
   const { error } = await supabase.from("shots").insert(rows);
   try {

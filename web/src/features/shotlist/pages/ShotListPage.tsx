@@ -388,7 +388,9 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           <div className="mx-auto mt-16 max-w-md text-center">
             <p className="font-medium">No scenes yet</p>
             <p className="mt-1 text-sm text-muted-foreground">
-              {canEdit ? "Add a scene manually or import a script to get started" : "Nothing here yet. An editor can add scenes or import a script."}
+              {canEdit
+                ? "Add a scene manually or import a script to get started"
+                : "Nothing here yet. An editor can add scenes or import a script."}
             </p>
           </div>
         ) : (

@@ -40,12 +40,23 @@ export const ShotCard = memo(function ShotCard({ shot, scenePill, services, drag
   const label = shot.shot_number ? `Shot ${shot.shot_number}` : "Shot";
   const save = (updates: Partial<Shot>) => services.updateShot(shot.id, updates);
   const status = STATUS_STEPS[normaliseShotStatus(shot.status)];
-  const extras = [shot.sound ? "Sound" : null, shot.vfx ? "VFX" : null, shot.duration ? `Est: ${formatDuration(shot.duration)}` : null].filter(
-    (chip): chip is string => chip !== null,
-  );
+  const extras = [
+    shot.sound ? "Sound" : null,
+    shot.vfx ? "VFX" : null,
+    shot.duration ? `Est: ${formatDuration(shot.duration)}` : null,
+  ].filter((chip): chip is string => chip !== null);
   return (
-    <article data-shot-id={shot.id} aria-label={label} className="group/card relative flex flex-col rounded-xl border border-border bg-card shadow-sm">
-      <StoryboardThumb path={shot.storyboard_url} label={label} canEdit={canEdit} onUpload={(file) => services.uploadStoryboard(shot, file)} />
+    <article
+      data-shot-id={shot.id}
+      aria-label={label}
+      className="group/card relative flex flex-col rounded-xl border border-border bg-card shadow-sm"
+    >
+      <StoryboardThumb
+        path={shot.storyboard_url}
+        label={label}
+        canEdit={canEdit}
+        onUpload={(file) => services.uploadStoryboard(shot, file)}
+      />
       {scenePill ? (
         <span className="pointer-events-none absolute left-2 top-[calc(56.25%-1.75rem)] rounded-full bg-black/60 px-2 py-0.5 text-[11px] text-white">
           {scenePill}
@@ -55,7 +66,12 @@ export const ShotCard = memo(function ShotCard({ shot, scenePill, services, drag
         {dragHandle}
         <span className="min-w-12 font-semibold tabular-nums">
           {canEdit ? (
-            <InlineTextCell value={shot.shot_number ?? ""} label="Shot ID" placeholder="ID" onSave={(text) => save({ shot_number: text })} />
+            <InlineTextCell
+              value={shot.shot_number ?? ""}
+              label="Shot ID"
+              placeholder="ID"
+              onSave={(text) => save({ shot_number: text })}
+            />
           ) : (
             (shot.shot_number ?? "—")
           )}

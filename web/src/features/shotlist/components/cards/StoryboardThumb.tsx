@@ -106,7 +106,9 @@ export function StoryboardThumb({
           Replace
         </button>
       ) : null}
-      {canEdit ? <input ref={input} type="file" accept={CARD_IMAGE_TYPES} hidden aria-label={`Storyboard image for ${label}`} onChange={choose} /> : null}
+      {canEdit ? (
+        <input ref={input} type="file" accept={CARD_IMAGE_TYPES} hidden aria-label={`Storyboard image for ${label}`} onChange={choose} />
+      ) : null}
     </div>
   );
 }

@@ -8,7 +8,17 @@ import { linkLinesLabel } from "../../model/scriptLinkRange";
 
 export type LinkStep = "idle" | "picking-start" | "picking-end";
 
-function LinkRow({ link, onJump, onRemove, removing }: { link: DockLink; onJump: (index: number) => void; onRemove: () => void; removing: boolean }) {
+function LinkRow({
+  link,
+  onJump,
+  onRemove,
+  removing,
+}: {
+  link: DockLink;
+  onJump: (index: number) => void;
+  onRemove: () => void;
+  removing: boolean;
+}) {
   const start = link.start_char;
   return (
     <li className="group/link relative rounded-md px-2 py-1.5 hover:bg-muted">
@@ -20,7 +30,9 @@ function LinkRow({ link, onJump, onRemove, removing }: { link: DockLink; onJump:
         className="block w-full text-left"
       >
         {link.beat_label ? <span className="line-clamp-2 text-xs italic">“{link.beat_label}”</span> : null}
-        {start !== null ? <span className="block text-[11px] text-muted-foreground">{linkLinesLabel(start, link.end_char ?? start)}</span> : null}
+        {start !== null ? (
+          <span className="block text-[11px] text-muted-foreground">{linkLinesLabel(start, link.end_char ?? start)}</span>
+        ) : null}
       </button>
       <button
         type="button"
@@ -111,7 +123,15 @@ export function ShotLinksList({
   );
 }
 
-export function ProjectLinksList({ links, isLoading, onJump }: { links: readonly ScriptLinkRow[]; isLoading: boolean; onJump: (index: number) => void }) {
+export function ProjectLinksList({
+  links,
+  isLoading,
+  onJump,
+}: {
+  links: readonly ScriptLinkRow[];
+  isLoading: boolean;
+  onJump: (index: number) => void;
+}) {
   return (
     <div className="flex flex-col gap-2 p-2 text-sm">
       {isLoading ? (
@@ -139,7 +159,9 @@ export function ProjectLinksList({ links, isLoading, onJump }: { links: readonly
                     {link.shot_number ? `Shot ${link.shot_number}` : "Shot"}
                   </span>{" "}
                   {link.start_char !== null ? (
-                    <span className="text-[11px] text-muted-foreground">{linkLinesLabel(link.start_char, link.end_char ?? link.start_char)}</span>
+                    <span className="text-[11px] text-muted-foreground">
+                      {linkLinesLabel(link.start_char, link.end_char ?? link.start_char)}
+                    </span>
                   ) : null}
                   {link.beat_label ? <span className="line-clamp-2 text-xs italic">“{link.beat_label}”</span> : null}
                 </button>

@@ -8,7 +8,15 @@ import { nextShotStatus, normaliseShotStatus } from "../../model/shotStatus";
 import type { RowServices } from "../table/rowServices";
 
 function facts(shot: Shot): string {
-  const parts = [shot.type, shot.angle, shot.movement, shot.camera, shot.lens, shot.duration ? formatDuration(shot.duration) : null, shot.cast_members];
+  const parts = [
+    shot.type,
+    shot.angle,
+    shot.movement,
+    shot.camera,
+    shot.lens,
+    shot.duration ? formatDuration(shot.duration) : null,
+    shot.cast_members,
+  ];
   return parts.filter((part): part is string => typeof part === "string" && part !== "").join(" · ");
 }
 
@@ -40,7 +48,11 @@ export function SceneRowsSection({
       </h2>
       <ul>
         {shots.map((shot) => (
-          <li key={shot.id} data-shot-id={shot.id} className="grid grid-cols-[80px_minmax(280px,1fr)_auto] items-center gap-3 border-b border-border/60 py-1.5 text-sm">
+          <li
+            key={shot.id}
+            data-shot-id={shot.id}
+            className="grid grid-cols-[80px_minmax(280px,1fr)_auto] items-center gap-3 border-b border-border/60 py-1.5 text-sm"
+          >
             <span className="flex items-center gap-2 tabular-nums">
               <StatusRing
                 status={normaliseShotStatus(shot.status)}
@@ -50,7 +62,11 @@ export function SceneRowsSection({
               />
               {shot.shot_number || "—"}
             </span>
-            {shot.description ? <span className="truncate">{shot.description}</span> : <span className="italic text-muted-foreground">No description</span>}
+            {shot.description ? (
+              <span className="truncate">{shot.description}</span>
+            ) : (
+              <span className="italic text-muted-foreground">No description</span>
+            )}
             <span className="truncate text-xs text-muted-foreground">{facts(shot)}</span>
           </li>
         ))}

@@ -16,7 +16,12 @@ export interface ShotlistShareHandlers {
   shareLinkUrl: () => Promise<string>;
 }
 
-export function useShotlistShareRegistration(projectId: string, canEdit: boolean, handlers: ShotlistShareHandlers, defaults: ExportOptions): void {
+export function useShotlistShareRegistration(
+  projectId: string,
+  canEdit: boolean,
+  handlers: ShotlistShareHandlers,
+  defaults: ExportOptions,
+): void {
   const { setActions } = useShareActions();
   const latest = useRef(handlers);
   useEffect(() => {

@@ -188,7 +188,14 @@ export interface ShotTableRowViewProps {
   dragHandle?: ReactNode;
 }
 
-export const ShotTableRowView = memo(function ShotTableRowView({ shot, geometry, selected, onSelect, services, dragHandle }: ShotTableRowViewProps) {
+export const ShotTableRowView = memo(function ShotTableRowView({
+  shot,
+  geometry,
+  selected,
+  onSelect,
+  services,
+  dragHandle,
+}: ShotTableRowViewProps) {
   const rail = services.canEdit ? (
     <>
       {dragHandle}

@@ -74,7 +74,14 @@ export function StoryboardCell({ shot, services }: { shot: Shot; services: RowSe
         <Icon name="image" size="sm" />
         Upload image
       </button>
-      <input ref={input} type="file" accept="image/*" hidden aria-label={`Upload image for shot ${shot.shot_number ?? ""}`.trim()} onChange={choose} />
+      <input
+        ref={input}
+        type="file"
+        accept="image/*"
+        hidden
+        aria-label={`Upload image for shot ${shot.shot_number ?? ""}`.trim()}
+        onChange={choose}
+      />
     </>
   );
 }

@@ -28,7 +28,16 @@ describe("placing a dropped shot in another scene", () => {
   });
 
   it("lands between its neighbours and skips IDs in use", () => {
-    const placed = placeShotInScene({ sceneId: "s1", sceneIndex: 0 }, [{ position: 1000, shot_number: "1.1" }, { position: 2000, shot_number: "1.3" }], 1, "eu", 2);
+    const placed = placeShotInScene(
+      { sceneId: "s1", sceneIndex: 0 },
+      [
+        { position: 1000, shot_number: "1.1" },
+        { position: 2000, shot_number: "1.3" },
+      ],
+      1,
+      "eu",
+      2,
+    );
     expect(placed.position).toBe(1500);
     expect(placed.shot_number).toBe("1.2");
   });
@@ -74,7 +83,11 @@ describe("script link ranges", () => {
 });
 
 describe("the shot list export", () => {
-  const scenes = [scene("a", "INT", "Day"), scene("b", "EXT", "Night"), scene("c", "INT/EXT", "Day", { script_scene: { scene_number: "12A" } })];
+  const scenes = [
+    scene("a", "INT", "Day"),
+    scene("b", "EXT", "Night"),
+    scene("c", "INT/EXT", "Day", { script_scene: { scene_number: "12A" } }),
+  ];
 
   it.each([
     ["all", undefined, ["a", "b", "c"]],
@@ -92,7 +105,14 @@ describe("the shot list export", () => {
   });
 
   it("sends the kept scenes' shots with labelled custom values", () => {
-    const shot = { id: "x", shot_number: "1A", description: "Kettle", duration: 90, storyboard_url: "p/x.png", status: "planned" } as unknown as Shot;
+    const shot = {
+      id: "x",
+      shot_number: "1A",
+      description: "Kettle",
+      duration: 90,
+      storyboard_url: "p/x.png",
+      status: "planned",
+    } as unknown as Shot;
     const data = shotlistExportData(
       {
         projectTitle: "",
@@ -101,7 +121,14 @@ describe("the shot list export", () => {
         shotsByScene: { a: [shot], b: [{ ...shot, id: "y" }] },
         castLabelOf: () => null,
         fields: [
-          { id: "f", key: "mood", label: "Mood", field_type: "select", options: [{ key: "k", label: "Calm" }], is_archived: false } as never,
+          {
+            id: "f",
+            key: "mood",
+            label: "Mood",
+            field_type: "select",
+            options: [{ key: "k", label: "Calm" }],
+            is_archived: false,
+          } as never,
           { id: "g", key: "old", label: "Old", field_type: "text", options: [], is_archived: true } as never,
         ],
         valuesOf: () => ({ f: { value_text: null, value_option: "k" }, g: { value_text: "gone", value_option: null } }),
@@ -112,7 +139,13 @@ describe("the shot list export", () => {
     );
     expect(data.project.name).toBe("Untitled Project");
     expect(data.shots).toHaveLength(1);
-    expect(data.shots[0]).toMatchObject({ sceneId: "a", shotNumber: "1A", duration: "1m 30s", storyboardUrl: "p/x.png", customFields: { cf_f: "Calm" } });
+    expect(data.shots[0]).toMatchObject({
+      sceneId: "a",
+      shotNumber: "1A",
+      duration: "1m 30s",
+      storyboardUrl: "p/x.png",
+      customFields: { cf_f: "Calm" },
+    });
     expect(data.customFields.map((field) => field.id)).toEqual(["f"]);
   });
 });
@@ -136,7 +169,13 @@ describe("storyboard paths", () => {
 describe("bulk actions", () => {
   it("say what failed in one message", () => {
     expect(bulkSummary("Deleted", [{ label: "1A", ok: true }])).toEqual({ ok: true, message: "Deleted 1 shot" });
-    expect(bulkSummary("Updated", [{ label: "1A", ok: true }, { label: "1B", ok: false }, { label: "2A", ok: false }])).toEqual({
+    expect(
+      bulkSummary("Updated", [
+        { label: "1A", ok: true },
+        { label: "1B", ok: false },
+        { label: "2A", ok: false },
+      ]),
+    ).toEqual({
       ok: false,
       message: "Updated 1 of 3 shots; failed: 1B, 2A",
     });
