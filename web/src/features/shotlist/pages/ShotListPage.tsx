@@ -4,7 +4,7 @@
 import { DndContext, DragOverlay, closestCenter } from "@dnd-kit/core";
 import { useQueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
-import { useParams } from "react-router-dom";
+import { useParams, useSearchParams } from "react-router-dom";
 
 import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
 import { useProjectScriptLiveSync } from "@/features/script/data/useProjectScriptLiveSync";
@@ -21,6 +21,8 @@ import { ColumnSettingsPopover } from "../components/table/ColumnSettingsPopover
 import { TableHeaderRow } from "../components/table/TableHeaderRow";
 import { ManageFieldValuesDialog } from "../components/ManageFieldValuesDialog";
 import { BulkSelectionDock } from "../components/BulkSelectionDock";
+import { LazySceneSection } from "../components/LazySceneSection";
+import { EAGER_SECTIONS, estimateSectionHeight } from "../model/sectionHeight";
 import { SceneCardsSection } from "../components/cards/SceneCardsSection";
 import { ScriptDock, type ScriptDockHandle } from "../components/dock/ScriptDock";
 import { SceneRowsSection } from "../components/rows/SceneRowsSection";
@@ -83,6 +85,8 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const { fields, addField, archiveField } = useCustomFields(projectId);
   const { cast, deleteCast } = useProjectCast(projectId);
   const viewport = useViewportWidth();
+  const [searchParams] = useSearchParams();
+  const focus = { type: searchParams.get("focusType"), id: searchParams.get("focusId") };
   const table = useShotListTable(projectId, fields, viewport.width);
   const [question, setQuestion] = useState<ConfirmQuestion | null>(null);
   const [selected, setSelected] = useState<ReadonlySet<string>>(new Set());
@@ -351,6 +355,13 @@ export function ShotListPage({ projectId }: { projectId: string }) {
     );
   };
   const unassigned = shots.shotsByScene[UNASSIGNED] ?? [];
+  // A link to a scene or a shot draws its section at once, wherever it lies.
+  const focusedScene =
+    focus.type === "scene"
+      ? focus.id
+      : focus.type === "shot"
+        ? (shots.shots.find((shot) => shot.id === focus.id)?.shotlist_scene_id ?? null)
+        : null;
   const loading = accessLoading || scenesLoading || version.isLoading || shots.isLoading || !table.isLoaded;
 
   return (
@@ -401,7 +412,15 @@ export function ShotListPage({ projectId }: { projectId: string }) {
             onDragEnd={drag.onDragEnd}
             onDragCancel={drag.onDragCancel}
           >
-            {scenes.map((scene) => sectionOf(scene))}
+            {scenes.map((scene, index) => (
+              <LazySceneSection
+                key={scene.id}
+                eager={index < EAGER_SECTIONS || focusedScene === scene.id}
+                height={estimateSectionHeight(view, shots.shotsByScene[scene.id]?.length ?? 0, CARD_COLUMNS)}
+              >
+                {sectionOf(scene)}
+              </LazySceneSection>
+            ))}
             {unassigned.length > 0 ? sectionOf(null) : null}
             <DragOverlay>
               {drag.dragged ? (
