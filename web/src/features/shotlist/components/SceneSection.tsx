@@ -25,6 +25,7 @@ export function SceneSection({
   onAddShot,
   onRename,
   onDuplicate,
+  onEdit,
   onAskDelete,
 }: {
   scene: Scene | null;
@@ -38,6 +39,7 @@ export function SceneSection({
   onAddShot: () => void;
   onRename?: (name: string) => void;
   onDuplicate?: () => void;
+  onEdit?: () => void;
   onAskDelete?: () => void;
 }) {
   const count = `${shots.length} ${shots.length === 1 ? "shot" : "shots"}`;
@@ -68,6 +70,11 @@ export function SceneSection({
                 <button type="button" aria-label={`Add shot to ${title}`} onClick={onAddShot} className={TABLE_ICON_BUTTON_CLASS}>
                   <Icon name="plus" size="md" />
                 </button>
+                {onEdit ? (
+                  <button type="button" aria-label="Edit scene" title="Edit scene" onClick={onEdit} className={TABLE_ICON_BUTTON_CLASS}>
+                    <Icon name="pencil" size="md" />
+                  </button>
+                ) : null}
                 {onDuplicate ? (
                   <button
                     type="button"

@@ -10,6 +10,8 @@ import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
 import { useProjectScriptLiveSync } from "@/features/script/data/useProjectScriptLiveSync";
 
 import { usePaneActive } from "@/components/frame/activePane";
+import { Icon } from "@/components/icons/Icon";
+import { Button } from "@/components/primitives/Button";
 import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
 import { TableViewSkeleton, SHOTLIST_SKELETON } from "@/components/primitives/skeletons";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
@@ -22,6 +24,9 @@ import { TableHeaderRow } from "../components/table/TableHeaderRow";
 import { ManageFieldValuesDialog } from "../components/ManageFieldValuesDialog";
 import { BulkSelectionDock } from "../components/BulkSelectionDock";
 import { LazySceneSection } from "../components/LazySceneSection";
+import { SceneEditorDialog } from "../components/scene/SceneEditorDialog";
+import type { SceneColumns } from "../model/sceneForm";
+import type { NewScene } from "../data/useScenes";
 import { EAGER_SECTIONS, estimateSectionHeight } from "../model/sectionHeight";
 import { SceneCardsSection } from "../components/cards/SceneCardsSection";
 import { ScriptDock, type ScriptDockHandle } from "../components/dock/ScriptDock";
@@ -41,7 +46,7 @@ import { SceneSection } from "../components/SceneSection";
 import { ShotListToolbar } from "../components/ShotListToolbar";
 import { useShotlistShareRegistration } from "../components/share/useShotlistShareRegistration";
 import { VersionsPanel } from "../components/versions/VersionsPanel";
-import { UNASSIGNED, type Shot } from "../data/shotlistRows";
+import { UNASSIGNED, type Scene, type Shot } from "../data/shotlistRows";
 import { useCustomFields } from "../data/useCustomFields";
 import { useFieldValueChanges } from "../data/useFieldValueChanges";
 import { useRenumberShots } from "../data/useRenumberShots";
@@ -204,8 +209,14 @@ export function ShotListPage({ projectId }: { projectId: string }) {
     );
     shots.addShot.mutate({ sceneId, shotNumber });
   };
+  const [sceneDialog, setSceneDialog] = useState<{ scene: Scene | null } | null>(null);
   const addNextScene = () => {
-    if (canEdit) addScene.mutate({ name: `SCENE ${scenes.length + 1}` });
+    if (canEdit) setSceneDialog({ scene: null });
+  };
+  const saveScene = (columns: SceneColumns) => {
+    const editing = sceneDialog?.scene;
+    if (editing) updateScene.mutate({ id: editing.id, updates: columns });
+    else addScene.mutate(columns as NewScene);
   };
   // A new shot from the keyboard or the menu goes to the scene holding the focus, else the last.
   const addShotAtEnd = () => {
@@ -350,6 +361,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         onAddShot={() => addShotTo(scene?.id ?? null)}
         onRename={scene ? (name) => updateScene.mutate({ id: scene.id, updates: { name } }) : undefined}
         onDuplicate={scene ? () => duplicate(scene) : undefined}
+        onEdit={scene ? () => setSceneDialog({ scene }) : undefined}
         onAskDelete={scene ? () => askDeleteScene(scene) : undefined}
       />
     );
@@ -403,6 +415,12 @@ export function ShotListPage({ projectId }: { projectId: string }) {
                 ? "Add a scene manually or import a script to get started"
                 : "Nothing here yet. An editor can add scenes or import a script."}
             </p>
+            {canEdit ? (
+              <Button className="mt-4" onClick={addNextScene}>
+                <Icon name="plus" size="md" />
+                Add a scene
+              </Button>
+            ) : null}
           </div>
         ) : (
           <DndContext
@@ -422,6 +440,16 @@ export function ShotListPage({ projectId }: { projectId: string }) {
               </LazySceneSection>
             ))}
             {unassigned.length > 0 ? sectionOf(null) : null}
+            {view === "cards" && canEdit ? (
+              <button
+                type="button"
+                onClick={addNextScene}
+                className="mb-8 flex w-full items-center justify-center gap-2 rounded-xl border border-dashed border-border py-4 text-sm text-muted-foreground hover:bg-muted"
+              >
+                <Icon name="plus" size="md" />
+                Add scene
+              </button>
+            ) : null}
             <DragOverlay>
               {drag.dragged ? (
                 <div className="flex max-w-[280px] items-center gap-2 rounded-md border border-border bg-card px-3 py-2 text-sm shadow-lg">
@@ -460,6 +488,13 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           canEdit={canEdit}
         />
       ) : null}
+      <SceneEditorDialog
+        open={sceneDialog !== null}
+        scene={sceneDialog?.scene ?? null}
+        sceneCount={scenes.length}
+        onClose={() => setSceneDialog(null)}
+        onSubmit={saveScene}
+      />
       <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
     </div>
   );

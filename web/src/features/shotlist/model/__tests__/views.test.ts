@@ -8,6 +8,7 @@ import { exportedScenes, sceneNumberOf, shotlistExportData } from "../shotlistEx
 import { placeShotInScene, sceneOfDropTarget } from "../shotPlacement";
 import { storyboardExtension, storyboardPath } from "../storyboardPath";
 import { normaliseShotlistView } from "../viewMode";
+import { sceneColumnsOf } from "../sceneForm";
 
 const scene = (id: string, setting: string, time: string, extra: Partial<Scene> = {}): Scene =>
   ({ id, name: id.toUpperCase(), setting, time_of_day: time, script_scene: null, location_name: null, ...extra }) as Scene;
@@ -191,5 +192,31 @@ describe("view modes", () => {
     [null, "table"],
   ] as const)("reads %s as %s", (stored, view) => {
     expect(normaliseShotlistView(stored)).toBe(view);
+  });
+});
+
+describe("the scene editor's submit", () => {
+  const blank = { name: "  ", setting: "EXT", timeOfDay: "Night", pageEighths: 9, storyDay: " ", locationName: "", address: " " };
+
+  it("names a blank scene after the count and leaves out blank places when adding", () => {
+    expect(sceneColumnsOf(blank, 4, false)).toEqual({
+      name: "SCENE 5",
+      setting: "EXT",
+      time_of_day: "Night",
+      page_eighths: 9,
+      story_day: null,
+    });
+  });
+
+  it("clears a blanked story day, location and address when editing", () => {
+    expect(sceneColumnsOf({ ...blank, name: " Pier ", storyDay: " 2A " }, 4, true)).toEqual({
+      name: "Pier",
+      setting: "EXT",
+      time_of_day: "Night",
+      page_eighths: 9,
+      story_day: "2A",
+      location_name: null,
+      address: null,
+    });
   });
 });
