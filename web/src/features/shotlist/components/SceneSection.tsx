@@ -22,6 +22,7 @@ export function SceneSection({
   services,
   selected,
   onSelect,
+  onToggleScene,
   onAddShot,
   onRename,
   onDuplicate,
@@ -36,6 +37,7 @@ export function SceneSection({
   services: RowServices;
   selected: ReadonlySet<string>;
   onSelect: (shotId: string, selected: boolean) => void;
+  onToggleScene?: () => void;
   onAddShot: () => void;
   onRename?: (name: string) => void;
   onDuplicate?: () => void;
@@ -50,6 +52,19 @@ export function SceneSection({
           testId={scene ? `scene-header-${scene.id}` : "scene-header-unassigned"}
           title={
             <>
+              {onToggleScene && services.canEdit && shots.length > 0 ? (
+                <input
+                  type="checkbox"
+                  aria-label="Select all shots in this scene"
+                  className="size-4 accent-primary"
+                  checked={shots.every((shot) => selected.has(shot.id))}
+                  ref={(box) => {
+                    if (box)
+                      box.indeterminate = shots.some((shot) => selected.has(shot.id)) && !shots.every((shot) => selected.has(shot.id));
+                  }}
+                  onChange={onToggleScene}
+                />
+              ) : null}
               {scene ? (
                 <span className="rounded bg-primary/10 px-1.5 text-xs font-semibold uppercase text-primary">{scene.setting}</span>
               ) : null}

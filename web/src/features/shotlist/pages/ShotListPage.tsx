@@ -40,6 +40,8 @@ import { sceneNumberOf } from "../model/shotlistExport";
 import { normaliseShotlistView, shotlistViewScope, type ShotlistView } from "../model/viewMode";
 import type { StoredLinkRange } from "../model/scriptLinkRange";
 import { useScriptPanel } from "./useScriptPanel";
+import { useSelectionShortcuts } from "./useSelectionShortcuts";
+import { selectAllStep, toggleScene } from "../model/shotSelection";
 import { useShotDragAndDrop } from "./useShotDragAndDrop";
 import { SHOTLIST_EXPORT_DEFAULTS, useShotlistPdfExport } from "./useShotlistPdfExport";
 import { SceneSection } from "../components/SceneSection";
@@ -146,6 +148,17 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const { valuesMap } = useCustomFieldValues(projectId);
   const script = useProjectScriptLiveSync(projectId);
   const shares = useShotlistShares(projectId, versionId);
+  // A screenplay written or imported but never parsed into scenes is parsed once when its shot
+  // list opens.
+  const parseTriggered = useRef(false);
+  const { parseScript, isParsing } = script;
+  const loadedScript = script.script;
+  useEffect(() => {
+    if (!canEdit || parseTriggered.current || isParsing || !loadedScript) return;
+    if (!loadedScript.raw_content?.trim() || loadedScript.scenes.length > 0) return;
+    parseTriggered.current = true;
+    void parseScript({ content: loadedScript.raw_content, format: "fountain", scriptId: loadedScript.id }).catch(() => undefined);
+  }, [canEdit, isParsing, loadedScript, parseScript]);
 
   const persistedView = usePersistedViewMode({ scopeKey: shotlistViewScope(projectId), defaultValue: "table" });
   const view = normaliseShotlistView(persistedView.viewMode);
@@ -166,6 +179,15 @@ export function ShotListPage({ projectId }: { projectId: string }) {
     const ordered = scenes.flatMap((scene) => shots.shotsByScene[scene.id] ?? []).concat(shots.shotsByScene[UNASSIGNED] ?? []);
     return ordered.filter((shot) => selected.has(shot.id));
   }, [scenes, shots.shotsByScene, selected]);
+  const shownScenes = useMemo(
+    () => scenes.map((scene) => ({ sceneId: scene.id, shotIds: (shots.shotsByScene[scene.id] ?? []).map((shot) => shot.id) })),
+    [scenes, shots.shotsByScene],
+  );
+  useSelectionShortcuts(
+    canEdit && view === "table",
+    () => setSelected((current) => selectAllStep(shownScenes, current)),
+    () => setSelected(new Set()),
+  );
   const currentShot = selectedShots.length === 1 ? (selectedShots[0] ?? null) : null;
   // Shots that left the list leave the selection.
   useEffect(() => {
@@ -358,6 +380,11 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         services={services}
         selected={selected}
         onSelect={onSelect}
+        onToggleScene={
+          scene
+            ? () => setSelected((current) => toggleScene({ sceneId: scene.id, shotIds: sceneShots.map((shot) => shot.id) }, current))
+            : undefined
+        }
         onAddShot={() => addShotTo(scene?.id ?? null)}
         onRename={scene ? (name) => updateScene.mutate({ id: scene.id, updates: { name } }) : undefined}
         onDuplicate={scene ? () => duplicate(scene) : undefined}

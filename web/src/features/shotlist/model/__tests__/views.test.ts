@@ -9,6 +9,7 @@ import { placeShotInScene, sceneOfDropTarget } from "../shotPlacement";
 import { storyboardExtension, storyboardPath } from "../storyboardPath";
 import { normaliseShotlistView } from "../viewMode";
 import { sceneColumnsOf } from "../sceneForm";
+import { isSceneSelected, selectAllStep, toggleScene } from "../shotSelection";
 
 const scene = (id: string, setting: string, time: string, extra: Partial<Scene> = {}): Scene =>
   ({ id, name: id.toUpperCase(), setting, time_of_day: time, script_scene: null, location_name: null, ...extra }) as Scene;
@@ -218,5 +219,29 @@ describe("the scene editor's submit", () => {
       location_name: null,
       address: null,
     });
+  });
+});
+
+describe("selecting shots", () => {
+  const shown = [
+    { sceneId: "a", shotIds: ["a1", "a2"] },
+    { sceneId: "b", shotIds: ["b1"] },
+    { sceneId: "c", shotIds: [] },
+  ];
+  const ids = (set: Set<string>) => [...set].sort();
+
+  it("grows one shot to its scene, then to everything shown", () => {
+    const once = selectAllStep(shown, new Set(["a1"]));
+    expect(ids(once)).toEqual(["a1", "a2"]);
+    expect(ids(selectAllStep(shown, once))).toEqual(["a1", "a2", "b1"]);
+    expect(ids(selectAllStep(shown, new Set()))).toEqual(["a1", "a2", "b1"]);
+  });
+
+  it("toggles a whole scene from its header", () => {
+    const on = toggleScene(shown[0]!, new Set(["a1", "b1"]));
+    expect(ids(on)).toEqual(["a1", "a2", "b1"]);
+    expect(isSceneSelected(shown[0]!, on)).toBe(true);
+    expect(ids(toggleScene(shown[0]!, on))).toEqual(["b1"]);
+    expect(isSceneSelected(shown[2]!, on)).toBe(false);
   });
 });
