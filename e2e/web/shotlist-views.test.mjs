@@ -71,15 +71,12 @@ const storedShots = (projectId) => async () =>
 async function project() {
   const projectId = await projectWithMembers(stack.backend, director, 'Harbour Lights');
   ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }));
-  const [kitchen, harbour] = ok(
+  const kitchen = ok(
     await admin
       .from('scenes')
-      .insert([
-        { project_id: projectId, name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', position: 1000 },
-        { project_id: projectId, name: 'HARBOUR', setting: 'EXT', time_of_day: 'Night', position: 2000 },
-      ])
-      .select('id, name')
-      .order('position'),
+      .insert({ project_id: projectId, name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', position: 1000 })
+      .select('id')
+      .single(),
   );
   const script = ok(
     await admin
@@ -98,7 +95,7 @@ async function project() {
       .select('id, heading')
       .order('order_index'),
   );
-  return { projectId, kitchen, harbour, scriptId: script.id, kitchenScriptScene: scriptScenes[0].id };
+  return { projectId, kitchen, scriptId: script.id, kitchenScriptScene: scriptScenes[0].id };
 }
 
 // Presses on the source, moves past the drag threshold and then onto the target in steps.
@@ -129,10 +126,24 @@ async function exportPdf(page, layout) {
 }
 
 test('shots move between scenes, cards carry storyboards, the dock links the script, IDs restyle and the list exports and shares', async () => {
-  const { projectId, kitchen, harbour, scriptId, kitchenScriptScene } = await project();
+  const { projectId, kitchen, scriptId, kitchenScriptScene } = await project();
   const page = await signedInPage(stack, director);
   await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
   await page.getByRole('region', { name: 'KITCHEN' }).waitFor();
+
+  // The second scene comes from the scene dialog.
+  await page.getByRole('button', { name: 'Add Scene' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Add a scene' });
+  await dialog.getByLabel('Scene name').fill('HARBOUR');
+  await dialog.getByRole('button', { name: 'EXT', exact: true }).click();
+  await dialog.getByRole('button', { name: 'Night' }).click();
+  await dialog.getByLabel('Location name (optional)').fill('Pier 9');
+  await dialog.getByRole('button', { name: 'Add scene' }).click();
+  await page.getByRole('region', { name: 'HARBOUR' }).waitFor();
+  const harbour = ok(
+    await admin.from('scenes').select('id, setting, time_of_day, location_name').eq('project_id', projectId).eq('name', 'HARBOUR').single(),
+  );
+  assert.deepEqual([harbour.setting, harbour.time_of_day, harbour.location_name], ['EXT', 'Night', 'Pier 9']);
 
   // Two shots in the kitchen, one at the harbour, numbered in the project's style.
   await page.getByRole('button', { name: 'Add shot to KITCHEN' }).click();
@@ -217,7 +228,7 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   const { stdout: info } = await run('pdfinfo', [list.path]);
   assert.match(info, /^Pages:\s+1$/m);
   const { stdout: text } = await run('pdftotext', ['-layout', list.path, '-']);
-  for (const part of ['Harbour Lights', 'KITCHEN', 'HARBOUR', 'Steam curls from the kettle', '3 shots'])
+  for (const part of ['Harbour Lights', 'KITCHEN', 'EXT. HARBOUR · Night · Pier 9', 'Steam curls from the kettle', '3 shots'])
     assert.ok(text.includes(part), part);
   const cards = await exportPdf(page, 'Shot Cards');
   assert.equal(cards.name, 'Harbour-Lights-storyboards.pdf');
