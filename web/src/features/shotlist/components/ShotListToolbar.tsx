@@ -1,5 +1,7 @@
 // The shot list's toolbar: the view switcher and the script panel for everyone; the numbering
 // style and Clean IDs, the versions panel and a new scene for editors.
+import type { ReactNode } from "react";
+
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
@@ -18,6 +20,7 @@ export function ShotListToolbar({
   onViewChange,
   scriptOpen,
   onToggleScript,
+  filterMenu,
 }: {
   canEdit: boolean;
   numberingStyle: string | null;
@@ -30,6 +33,7 @@ export function ShotListToolbar({
   onViewChange: (view: ShotlistView) => void;
   scriptOpen: boolean;
   onToggleScript: () => void;
+  filterMenu: ReactNode;
 }) {
   return (
     <div className="flex items-center justify-between gap-2 px-6 py-3">
@@ -52,6 +56,7 @@ export function ShotListToolbar({
           <Icon name="panel-right" size="md" />
           {scriptOpen ? "Close script panel" : "Open script panel"}
         </Button>
+        {filterMenu}
         {canEdit ? (
           <>
             <label className="flex items-center gap-1 text-sm text-muted-foreground">

@@ -40,6 +40,8 @@ import { sceneNumberOf } from "../model/shotlistExport";
 import { normaliseShotlistView, shotlistViewScope, type ShotlistView } from "../model/viewMode";
 import type { StoredLinkRange } from "../model/scriptLinkRange";
 import { useScriptPanel } from "./useScriptPanel";
+import { ShotFiltersMenu } from "../components/ShotFiltersMenu";
+import { activeFilterCount, lensesOf, sceneShown, shotShown, type ShotFilters } from "../model/shotFilters";
 import { useSelectionShortcuts } from "./useSelectionShortcuts";
 import { selectAllStep, toggleScene } from "../model/shotSelection";
 import { useShotDragAndDrop } from "./useShotDragAndDrop";
@@ -167,6 +169,18 @@ export function ShotListPage({ projectId }: { projectId: string }) {
     if (next !== "table") setSelected(new Set());
   };
 
+  const [filters, setFilters] = useState<ShotFilters>({});
+  const { castIdsOf } = services;
+  const shownSceneList = useMemo(() => scenes.filter((scene) => sceneShown(scene, filters)), [scenes, filters]);
+  const shownShotsByScene = useMemo(() => {
+    if (activeFilterCount(filters) === 0) return shots.shotsByScene;
+    return Object.fromEntries(
+      Object.entries(shots.shotsByScene).map(([sceneId, list]) => [
+        sceneId,
+        list.filter((shot) => shotShown(shot, filters, castIdsOf(shot.id))),
+      ]),
+    );
+  }, [shots.shotsByScene, filters, castIdsOf]);
   const onSelect = useCallback((shotId: string, on: boolean) => {
     setSelected((current) => {
       const next = new Set(current);
@@ -176,12 +190,12 @@ export function ShotListPage({ projectId }: { projectId: string }) {
     });
   }, []);
   const selectedShots = useMemo(() => {
-    const ordered = scenes.flatMap((scene) => shots.shotsByScene[scene.id] ?? []).concat(shots.shotsByScene[UNASSIGNED] ?? []);
+    const ordered = shownSceneList.flatMap((scene) => shownShotsByScene[scene.id] ?? []).concat(shownShotsByScene[UNASSIGNED] ?? []);
     return ordered.filter((shot) => selected.has(shot.id));
-  }, [scenes, shots.shotsByScene, selected]);
+  }, [shownSceneList, shownShotsByScene, selected]);
   const shownScenes = useMemo(
-    () => scenes.map((scene) => ({ sceneId: scene.id, shotIds: (shots.shotsByScene[scene.id] ?? []).map((shot) => shot.id) })),
-    [scenes, shots.shotsByScene],
+    () => shownSceneList.map((scene) => ({ sceneId: scene.id, shotIds: (shownShotsByScene[scene.id] ?? []).map((shot) => shot.id) })),
+    [shownSceneList, shownShotsByScene],
   );
   useSelectionShortcuts(
     canEdit && view === "table",
@@ -338,7 +352,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       onConfirm: () => deleteScene.mutate(scene.id),
     });
   const sectionOf = (scene: (typeof scenes)[number] | null) => {
-    const sceneShots = shots.shotsByScene[scene?.id ?? UNASSIGNED] ?? [];
+    const sceneShots = shownShotsByScene[scene?.id ?? UNASSIGNED] ?? [];
     const title = scene ? sceneTitle(scene) : "Unassigned";
     const number = scene ? sceneNumberOf(scene, scenes) : null;
     const key = scene?.id ?? UNASSIGNED;
@@ -417,6 +431,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         onViewChange={setView}
         scriptOpen={panel.open}
         onToggleScript={panel.toggle}
+        filterMenu={<ShotFiltersMenu filters={filters} onChange={setFilters} cast={cast} lenses={lensesOf(shots.shots)} />}
       />
       <div
         ref={viewport.ref}
@@ -457,11 +472,11 @@ export function ShotListPage({ projectId }: { projectId: string }) {
             onDragEnd={drag.onDragEnd}
             onDragCancel={drag.onDragCancel}
           >
-            {scenes.map((scene, index) => (
+            {shownSceneList.map((scene, index) => (
               <LazySceneSection
                 key={scene.id}
                 eager={index < EAGER_SECTIONS || focusedScene === scene.id}
-                height={estimateSectionHeight(view, shots.shotsByScene[scene.id]?.length ?? 0, CARD_COLUMNS)}
+                height={estimateSectionHeight(view, shownShotsByScene[scene.id]?.length ?? 0, CARD_COLUMNS)}
               >
                 {sectionOf(scene)}
               </LazySceneSection>

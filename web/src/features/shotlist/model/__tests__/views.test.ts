@@ -10,6 +10,7 @@ import { storyboardExtension, storyboardPath } from "../storyboardPath";
 import { normaliseShotlistView } from "../viewMode";
 import { sceneColumnsOf } from "../sceneForm";
 import { isSceneSelected, selectAllStep, toggleScene } from "../shotSelection";
+import { activeFilterCount, lensesOf, sceneShown, shotShown } from "../shotFilters";
 
 const scene = (id: string, setting: string, time: string, extra: Partial<Scene> = {}): Scene =>
   ({ id, name: id.toUpperCase(), setting, time_of_day: time, script_scene: null, location_name: null, ...extra }) as Scene;
@@ -243,5 +244,31 @@ describe("selecting shots", () => {
     expect(isSceneSelected(shown[0]!, on)).toBe(true);
     expect(ids(toggleScene(shown[0]!, on))).toEqual(["b1"]);
     expect(isSceneSelected(shown[2]!, on)).toBe(false);
+  });
+});
+
+describe("filters", () => {
+  const shot = (status: string, lens: string | null) => ({ status, lens }) as Shot;
+
+  it("keeps incomplete shots of any status but completed", () => {
+    const incomplete = { status: "incomplete" } as const;
+    expect(["planned", "in-progress", "", "completed"].map((status) => shotShown(shot(status, null), incomplete, []))).toEqual([
+      true,
+      true,
+      true,
+      false,
+    ]);
+  });
+
+  it("hides scenes by time of day and setting but keeps scenes a shot filter empties", () => {
+    expect(sceneShown(scene("a", "INT", "Day"), { timeOfDay: "Night" })).toBe(false);
+    expect(sceneShown(scene("a", "INT", "Night"), { timeOfDay: "Night", lens: "50mm" })).toBe(true);
+    expect(shotShown(shot("planned", "35mm"), { lens: "50mm" }, [])).toBe(false);
+    expect(shotShown(shot("planned", null), { cast: "m1" }, ["m1"])).toBe(true);
+    expect(activeFilterCount({ lens: "50mm", setting: undefined })).toBe(1);
+  });
+
+  it("lists each lens once, in order of first appearance", () => {
+    expect(lensesOf([shot("", "50mm"), shot("", " "), shot("", "24mm"), shot("", "50mm")])).toEqual(["50mm", "24mm"]);
   });
 });
