@@ -46,6 +46,20 @@ std::optional<StoredObjectRef> stored_object_of(const std::string& url) {
 std::string StorageImages::data_url(const db::Caller& caller, const std::string& url) const {
   const auto ref = stored_object_of(url);
   if (!ref) return {};
+  return object_data_url(caller, *ref);
+}
+
+std::string StorageImages::storyboard_data_url(const db::Caller& caller, const std::string& reference) const {
+  if (reference.starts_with("data:image/")) return reference;
+  if (reference.find("/storage/v1/object/") != std::string::npos) return data_url(caller, reference);
+  // A shot keeps its storyboard as the object's name in its bucket; anything else with a scheme
+  // is another host's address, never fetched.
+  if (reference.empty() || reference.find("://") != std::string::npos || reference.starts_with("/")) return {};
+  return object_data_url(caller, StoredObjectRef{std::string(storyboard_bucket), reference, false});
+}
+
+std::string StorageImages::object_data_url(const db::Caller& caller, const StoredObjectRef& stored) const {
+  const auto* ref = &stored;
   std::optional<storage::StoredObject> object;
   const auto find = [&](const db::Caller& who, bool only_public) {
     auto ran = database_.as_caller(who, [&](db::Connection& conn) {
@@ -82,6 +96,13 @@ void StorageImages::inline_request_images(const db::Caller& caller, nlohmann::js
   if (const auto title_page = data.find("titlePage"); title_page != data.end()) replace(*title_page, "image");
   if (const auto html = data.find("html"); html != data.end() && html->is_string())
     *html = inline_html_images(caller, html->get<std::string>());
+  if (const auto shots = data.find("shots"); shots != data.end() && shots->is_array()) {
+    for (auto& shot : *shots) {
+      if (!shot.is_object()) continue;
+      const auto it = shot.find("storyboardUrl");
+      if (it != shot.end() && it->is_string()) *it = storyboard_data_url(caller, it->get<std::string>());
+    }
+  }
 }
 
 namespace {

@@ -7,13 +7,17 @@
 //
 // Threads: safe to call from several worker threads at once.
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "db/database.hpp"
 
 namespace reelmark::backend::functions::pdf {
+
+inline constexpr std::string_view storyboard_bucket = "shot-storyboards";
 
 struct StoredObjectRef {
   std::string bucket;
@@ -33,9 +37,13 @@ class StorageImages {
   // read (or is larger than the documents take).
   [[nodiscard]] std::string data_url(const db::Caller& caller, const std::string& url) const;
 
+  // A shot's storyboard: the name of an object in the storyboards bucket (or a storage address)
+  // as a data: URL, or empty when the caller may not read it.
+  [[nodiscard]] std::string storyboard_data_url(const db::Caller& caller, const std::string& reference) const;
+
   // Replaces the image addresses of a request's data the templates show (the brand's logo and
-  // the title page's image, a document page's images) by their data: URLs, or by "" when they
-  // cannot be inlined.
+  // the title page's image, a document page's images, the shots' storyboards) by their data:
+  // URLs, or by "" when they cannot be inlined.
   void inline_request_images(const db::Caller& caller, nlohmann::json& data) const;
 
   // A whole page of HTML with the address of every img element replaced the same way; data:
@@ -43,6 +51,8 @@ class StorageImages {
   [[nodiscard]] std::string inline_html_images(const db::Caller& caller, const std::string& html) const;
 
  private:
+  [[nodiscard]] std::string object_data_url(const db::Caller& caller, const StoredObjectRef& ref) const;
+
   db::Database& database_;
   std::filesystem::path storage_root_;
 };

@@ -9,6 +9,8 @@ import type { TableGeometry } from "../model/tableGeometry";
 import { InlineTextCell } from "./table/InlineTextCell";
 import type { RowServices } from "./table/rowServices";
 import { ShotTableRowView } from "./table/ShotTableRowView";
+import { SceneShotsDropZone } from "./dnd/SceneShotsDropZone";
+import { SortableShot } from "./dnd/SortableShot";
 import { TABLE_ICON_BUTTON_CLASS, TableFrame, TableSectionHeader } from "./table/TableGrid";
 
 export function SceneSection({
@@ -20,8 +22,11 @@ export function SceneSection({
   services,
   selected,
   onSelect,
+  onToggleScene,
   onAddShot,
   onRename,
+  onDuplicate,
+  onEdit,
   onAskDelete,
 }: {
   scene: Scene | null;
@@ -32,18 +37,34 @@ export function SceneSection({
   services: RowServices;
   selected: ReadonlySet<string>;
   onSelect: (shotId: string, selected: boolean) => void;
+  onToggleScene?: () => void;
   onAddShot: () => void;
   onRename?: (name: string) => void;
+  onDuplicate?: () => void;
+  onEdit?: () => void;
   onAskDelete?: () => void;
 }) {
   const count = `${shots.length} ${shots.length === 1 ? "shot" : "shots"}`;
   return (
-    <section aria-label={title} data-scene-id={scene?.id} className="mb-6">
+    <section aria-label={title} data-scene-id={scene?.id} className="scene-container mb-6">
       <TableFrame totalWidth={geometry.totalWidth}>
         <TableSectionHeader
           testId={scene ? `scene-header-${scene.id}` : "scene-header-unassigned"}
           title={
             <>
+              {onToggleScene && services.canEdit && shots.length > 0 ? (
+                <input
+                  type="checkbox"
+                  aria-label="Select all shots in this scene"
+                  className="size-4 accent-primary"
+                  checked={shots.every((shot) => selected.has(shot.id))}
+                  ref={(box) => {
+                    if (box)
+                      box.indeterminate = shots.some((shot) => selected.has(shot.id)) && !shots.every((shot) => selected.has(shot.id));
+                  }}
+                  onChange={onToggleScene}
+                />
+              ) : null}
               {scene ? (
                 <span className="rounded bg-primary/10 px-1.5 text-xs font-semibold uppercase text-primary">{scene.setting}</span>
               ) : null}
@@ -64,6 +85,22 @@ export function SceneSection({
                 <button type="button" aria-label={`Add shot to ${title}`} onClick={onAddShot} className={TABLE_ICON_BUTTON_CLASS}>
                   <Icon name="plus" size="md" />
                 </button>
+                {onEdit ? (
+                  <button type="button" aria-label="Edit scene" title="Edit scene" onClick={onEdit} className={TABLE_ICON_BUTTON_CLASS}>
+                    <Icon name="pencil" size="md" />
+                  </button>
+                ) : null}
+                {onDuplicate ? (
+                  <button
+                    type="button"
+                    aria-label="Duplicate scene"
+                    title="Duplicate scene"
+                    onClick={onDuplicate}
+                    className={TABLE_ICON_BUTTON_CLASS}
+                  >
+                    <Icon name="copy" size="md" />
+                  </button>
+                ) : null}
                 {onAskDelete ? (
                   <button type="button" aria-label={`Delete ${title}`} onClick={onAskDelete} className={TABLE_ICON_BUTTON_CLASS}>
                     <Icon name="trash" size="md" />
@@ -75,16 +112,22 @@ export function SceneSection({
         />
         <div role="table" aria-label={`${title} shots`}>
           {header}
-          {shots.map((shot) => (
-            <ShotTableRowView
-              key={shot.id}
-              shot={shot}
-              geometry={geometry}
-              selected={selected.has(shot.id)}
-              onSelect={onSelect}
-              services={services}
-            />
-          ))}
+          <SceneShotsDropZone sceneId={scene?.id ?? null} shotIds={shots.map((shot) => shot.id)} layout="list" className="min-h-2">
+            {shots.map((shot) => (
+              <SortableShot key={shot.id} shotId={shot.id} sceneId={scene?.id ?? null} disabled={!services.canEdit || !scene}>
+                {(handle) => (
+                  <ShotTableRowView
+                    shot={shot}
+                    geometry={geometry}
+                    selected={selected.has(shot.id)}
+                    onSelect={onSelect}
+                    services={services}
+                    dragHandle={handle}
+                  />
+                )}
+              </SortableShot>
+            ))}
+          </SceneShotsDropZone>
         </div>
         {services.canEdit ? (
           <button

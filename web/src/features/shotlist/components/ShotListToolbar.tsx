@@ -1,8 +1,12 @@
-// The shot list's toolbar: the numbering style and Clean IDs, the versions panel and a new scene,
-// all for editors.
+// The shot list's toolbar: the view switcher and the script panel for everyone; the numbering
+// style and Clean IDs, the versions panel and a new scene for editors.
+import type { ReactNode } from "react";
+
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
+import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
 import { normaliseNumberingStyle, SHOT_NUMBERING_STYLES, type ShotNumberingStyle } from "../model/shotNumbering";
+import { SHOTLIST_VIEWS, type ShotlistView } from "../model/viewMode";
 
 export function ShotListToolbar({
   canEdit,
@@ -12,6 +16,11 @@ export function ShotListToolbar({
   onOpenVersions,
   onAddScene,
   addingScene,
+  view,
+  onViewChange,
+  scriptOpen,
+  onToggleScript,
+  filterMenu,
 }: {
   canEdit: boolean;
   numberingStyle: string | null;
@@ -20,11 +29,34 @@ export function ShotListToolbar({
   onOpenVersions: () => void;
   onAddScene: () => void;
   addingScene: boolean;
+  view: ShotlistView;
+  onViewChange: (view: ShotlistView) => void;
+  scriptOpen: boolean;
+  onToggleScript: () => void;
+  filterMenu: ReactNode;
 }) {
   return (
     <div className="flex items-center justify-between gap-2 px-6 py-3">
       <h1 className="text-lg font-semibold">Shot List</h1>
       <div className="flex items-center gap-2">
+        <ViewSwitcher
+          aria-label="Shotlist view mode"
+          compact
+          items={SHOTLIST_VIEWS.map((entry) => ({ value: entry.value, label: entry.label }))}
+          value={view}
+          onValueChange={onViewChange}
+        />
+        <Button
+          variant={scriptOpen ? "primary" : "secondary"}
+          size="sm"
+          aria-pressed={scriptOpen}
+          onClick={onToggleScript}
+          data-tour="shotlist-script-toggle"
+        >
+          <Icon name="panel-right" size="md" />
+          {scriptOpen ? "Close script panel" : "Open script panel"}
+        </Button>
+        {filterMenu}
         {canEdit ? (
           <>
             <label className="flex items-center gap-1 text-sm text-muted-foreground">

@@ -60,3 +60,34 @@ export function offlineShot(id: string, row: Record<string, unknown>, nowIso: st
     id_text: id,
   };
 }
+
+const COPIED = [
+  "type",
+  "angle",
+  "movement",
+  "camera",
+  "lens",
+  "frame_rate",
+  "aspect_ratio",
+  "sound",
+  "vfx",
+  "description",
+  "notes",
+  "duration",
+  "cast_members",
+  "status",
+  "storyboard_url",
+] as const;
+
+/** The copy of a shot in another scene: every planning field, a new place and a new ID. */
+export function copiedShotRow(shot: Shot, sceneId: string, shotNumber: string, position: number): Record<string, unknown> {
+  const row: Record<string, unknown> = {
+    project_id: shot.project_id,
+    version_id: shot.version_id,
+    shotlist_scene_id: sceneId,
+    shot_number: shotNumber,
+    position,
+  };
+  for (const field of COPIED) row[field] = shot[field];
+  return row;
+}

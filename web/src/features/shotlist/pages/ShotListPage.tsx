@@ -1,9 +1,17 @@
-// The project's shot list on /project/:id/shotlist: its scenes, each with its shots on the
-// configurable table, the column chooser, custom fields and the versions panel.
+// The project's shot list on /project/:id/shotlist: its scenes with their shots as a table, rows
+// or cards, shots dragged between scenes, the selection's bulk actions, the script panel with the
+// shots' links into the screenplay, custom fields, versions and the PDF export.
+import { DndContext, DragOverlay, closestCenter } from "@dnd-kit/core";
+import { useQueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
-import { useParams } from "react-router-dom";
+import { useParams, useSearchParams } from "react-router-dom";
+
+import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
+import { useProjectScriptLiveSync } from "@/features/script/data/useProjectScriptLiveSync";
 
 import { usePaneActive } from "@/components/frame/activePane";
+import { Icon } from "@/components/icons/Icon";
+import { Button } from "@/components/primitives/Button";
 import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
 import { TableViewSkeleton, SHOTLIST_SKELETON } from "@/components/primitives/skeletons";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
@@ -14,11 +22,35 @@ import { ManageFieldsDialog } from "../components/table/ManageFieldsDialog";
 import { ColumnSettingsPopover } from "../components/table/ColumnSettingsPopover";
 import { TableHeaderRow } from "../components/table/TableHeaderRow";
 import { ManageFieldValuesDialog } from "../components/ManageFieldValuesDialog";
+import { BulkSelectionDock } from "../components/BulkSelectionDock";
+import { LazySceneSection } from "../components/LazySceneSection";
+import { SceneEditorDialog } from "../components/scene/SceneEditorDialog";
+import type { SceneColumns } from "../model/sceneForm";
+import type { NewScene } from "../data/useScenes";
+import { EAGER_SECTIONS, estimateSectionHeight } from "../model/sectionHeight";
+import { SceneCardsSection } from "../components/cards/SceneCardsSection";
+import { ScriptDock, type ScriptDockHandle } from "../components/dock/ScriptDock";
+import { SceneRowsSection } from "../components/rows/SceneRowsSection";
+import { bulkShotActions } from "../data/bulkShotActions";
+import { duplicateScene } from "../data/duplicateScene";
+import { useCustomFieldValues } from "../data/useCustomFields";
+import { useShotlistShares } from "../data/useShotlistShares";
+import { shotlistShareUrl } from "../components/share/ShotlistSharePanel";
+import { sceneNumberOf } from "../model/shotlistExport";
+import { normaliseShotlistView, shotlistViewScope, type ShotlistView } from "../model/viewMode";
+import type { StoredLinkRange } from "../model/scriptLinkRange";
+import { useScriptPanel } from "./useScriptPanel";
+import { ShotFiltersMenu } from "../components/ShotFiltersMenu";
+import { activeFilterCount, lensesOf, sceneShown, shotShown, type ShotFilters } from "../model/shotFilters";
+import { useSelectionShortcuts } from "./useSelectionShortcuts";
+import { selectAllStep, toggleScene } from "../model/shotSelection";
+import { useShotDragAndDrop } from "./useShotDragAndDrop";
+import { SHOTLIST_EXPORT_DEFAULTS, useShotlistPdfExport } from "./useShotlistPdfExport";
 import { SceneSection } from "../components/SceneSection";
 import { ShotListToolbar } from "../components/ShotListToolbar";
 import { useShotlistShareRegistration } from "../components/share/useShotlistShareRegistration";
 import { VersionsPanel } from "../components/versions/VersionsPanel";
-import { UNASSIGNED, type Shot } from "../data/shotlistRows";
+import { UNASSIGNED, type Scene, type Shot } from "../data/shotlistRows";
 import { useCustomFields } from "../data/useCustomFields";
 import { useFieldValueChanges } from "../data/useFieldValueChanges";
 import { useRenumberShots } from "../data/useRenumberShots";
@@ -33,6 +65,8 @@ import type { FreeValueField } from "../model/shotOptionLists";
 import { SHOT_TABLE_DEFINITION } from "../model/tableDefinition";
 import { useRowServices } from "./useRowServices";
 import { useShotListTable } from "./useShotListTable";
+
+const CARD_COLUMNS = 4;
 
 function useViewportWidth() {
   const ref = useRef<HTMLDivElement>(null);
@@ -58,8 +92,10 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const { scenes, addScene, deleteScene, updateScene, isLoading: scenesLoading } = useScenes(projectId);
   const shots = useShotlistShots(projectId, versionId);
   const { fields, addField, archiveField } = useCustomFields(projectId);
-  const { deleteCast } = useProjectCast(projectId);
+  const { cast, deleteCast } = useProjectCast(projectId);
   const viewport = useViewportWidth();
+  const [searchParams] = useSearchParams();
+  const focus = { type: searchParams.get("focusType"), id: searchParams.get("focusId") };
   const table = useShotListTable(projectId, fields, viewport.width);
   const [question, setQuestion] = useState<ConfirmQuestion | null>(null);
   const [selected, setSelected] = useState<ReadonlySet<string>>(new Set());
@@ -102,11 +138,49 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   );
   const [valuesField, setValuesField] = useState<FreeValueField | null>(null);
   const manageValues = useCallback((field: FreeValueField) => setValuesField(field), []);
-  const services = useRowServices({ projectId, canEdit, shots, fields, askDeleteShot, askRemoveCast, manageValues });
+  const dock = useRef<ScriptDockHandle>(null);
+  const pendingReveal = useRef<StoredLinkRange | null>(null);
+  const revealRef = useRef<(link: StoredLinkRange) => void>(() => undefined);
+  const revealInScript = useCallback((link: StoredLinkRange) => revealRef.current(link), []);
+  const services = useRowServices({ projectId, canEdit, shots, fields, askDeleteShot, askRemoveCast, manageValues, revealInScript });
   const saved = useSavedShotFieldOptions();
   const valueChanges = useFieldValueChanges(projectId, versionId);
-  useShotlistShareRegistration(projectId, versionId, scenes, canEdit);
   const renumber = useRenumberShots(projectId, versionId);
+  const client = useQueryClient();
+  const { valuesMap } = useCustomFieldValues(projectId);
+  const script = useProjectScriptLiveSync(projectId);
+  const shares = useShotlistShares(projectId, versionId);
+  // A screenplay written or imported but never parsed into scenes is parsed once when its shot
+  // list opens.
+  const parseTriggered = useRef(false);
+  const { parseScript, isParsing } = script;
+  const loadedScript = script.script;
+  useEffect(() => {
+    if (!canEdit || parseTriggered.current || isParsing || !loadedScript) return;
+    if (!loadedScript.raw_content?.trim() || loadedScript.scenes.length > 0) return;
+    parseTriggered.current = true;
+    void parseScript({ content: loadedScript.raw_content, format: "fountain", scriptId: loadedScript.id }).catch(() => undefined);
+  }, [canEdit, isParsing, loadedScript, parseScript]);
+
+  const persistedView = usePersistedViewMode({ scopeKey: shotlistViewScope(projectId), defaultValue: "table" });
+  const view = normaliseShotlistView(persistedView.viewMode);
+  const setView = (next: ShotlistView) => {
+    persistedView.setAndSave(next);
+    if (next !== "table") setSelected(new Set());
+  };
+
+  const [filters, setFilters] = useState<ShotFilters>({});
+  const { castIdsOf } = services;
+  const shownSceneList = useMemo(() => scenes.filter((scene) => sceneShown(scene, filters)), [scenes, filters]);
+  const shownShotsByScene = useMemo(() => {
+    if (activeFilterCount(filters) === 0) return shots.shotsByScene;
+    return Object.fromEntries(
+      Object.entries(shots.shotsByScene).map(([sceneId, list]) => [
+        sceneId,
+        list.filter((shot) => shotShown(shot, filters, castIdsOf(shot.id))),
+      ]),
+    );
+  }, [shots.shotsByScene, filters, castIdsOf]);
   const onSelect = useCallback((shotId: string, on: boolean) => {
     setSelected((current) => {
       const next = new Set(current);
@@ -115,6 +189,48 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       return next;
     });
   }, []);
+  const selectedShots = useMemo(() => {
+    const ordered = shownSceneList.flatMap((scene) => shownShotsByScene[scene.id] ?? []).concat(shownShotsByScene[UNASSIGNED] ?? []);
+    return ordered.filter((shot) => selected.has(shot.id));
+  }, [shownSceneList, shownShotsByScene, selected]);
+  const shownScenes = useMemo(
+    () => shownSceneList.map((scene) => ({ sceneId: scene.id, shotIds: (shownShotsByScene[scene.id] ?? []).map((shot) => shot.id) })),
+    [shownSceneList, shownShotsByScene],
+  );
+  useSelectionShortcuts(
+    canEdit && view === "table",
+    () => setSelected((current) => selectAllStep(shownScenes, current)),
+    () => setSelected(new Set()),
+  );
+  const currentShot = selectedShots.length === 1 ? (selectedShots[0] ?? null) : null;
+  // Shots that left the list leave the selection.
+  useEffect(() => {
+    if (selectedShots.length !== selected.size) setSelected(new Set(selectedShots.map((shot) => shot.id)));
+  }, [selectedShots, selected.size]);
+
+  const dockContent = useMemo(
+    () => <ScriptDock ref={dock} projectId={projectId} script={script.script} isLoading={script.isLoading} currentShot={currentShot} />,
+    [projectId, script.script, script.isLoading, currentShot],
+  );
+  const panel = useScriptPanel(dockContent);
+  revealRef.current = (link) => {
+    if (dock.current && panel.open) dock.current.reveal(link);
+    else {
+      pendingReveal.current = link;
+      panel.setOpen(true);
+    }
+  };
+  useEffect(() => {
+    if (!panel.open || !pendingReveal.current) return;
+    const link = pendingReveal.current;
+    // The dock mounts with the drawer; it takes the jump once it is there.
+    const frame = requestAnimationFrame(() => {
+      if (!dock.current) return;
+      pendingReveal.current = null;
+      dock.current.reveal(link);
+    });
+    return () => cancelAnimationFrame(frame);
+  });
 
   const sceneIndex = useMemo(() => new Map(scenes.map((scene, index) => [scene.id, index])), [scenes]);
   const addShotTo = (sceneId: string | null) => {
@@ -129,21 +245,82 @@ export function ShotListPage({ projectId }: { projectId: string }) {
     );
     shots.addShot.mutate({ sceneId, shotNumber });
   };
+  const [sceneDialog, setSceneDialog] = useState<{ scene: Scene | null } | null>(null);
   const addNextScene = () => {
-    if (canEdit) addScene.mutate({ name: `SCENE ${scenes.length + 1}` });
+    if (canEdit) setSceneDialog({ scene: null });
   };
-  // A new shot from the keyboard or the menu goes to the end of the last scene.
+  const saveScene = (columns: SceneColumns) => {
+    const editing = sceneDialog?.scene;
+    if (editing) updateScene.mutate({ id: editing.id, updates: columns });
+    else addScene.mutate(columns as NewScene);
+  };
+  // A new shot from the keyboard or the menu goes to the scene holding the focus, else the last.
   const addShotAtEnd = () => {
-    const last = scenes.at(-1);
-    if (canEdit && last && versionId) addShotTo(last.id);
+    const focused = document.activeElement?.closest<HTMLElement>(".scene-container")?.dataset.sceneId;
+    const target = scenes.find((scene) => scene.id === focused) ?? scenes.at(-1);
+    if (canEdit && target && versionId) addShotTo(target.id);
   };
+  const duplicate = (scene: (typeof scenes)[number]) =>
+    void duplicateScene(client, {
+      source: scene,
+      sourceShots: shots.shotsByScene[scene.id] ?? [],
+      addScene: (row) => addScene.mutateAsync(row),
+      sceneCount: scenes.length,
+      shotsBefore: scenes.reduce((sum, entry) => sum + (shots.shotsByScene[entry.id]?.length ?? 0), 0),
+      style: numberingStyle,
+      versionId,
+    }).catch(() => undefined);
   const paneActive = usePaneActive();
   useShortcuts("shotlist", (action) => {
     if (action === "new-scene") addNextScene();
     else if (action === "new-shot") addShotAtEnd();
+    else if (action === "toggle-script-dock") panel.toggle();
   });
   useMenuAction("new-scene", addNextScene, paneActive);
   useMenuAction("new-shot", addShotAtEnd, paneActive);
+
+  const exportPdf = useShotlistPdfExport({
+    projectId,
+    scenes,
+    shotsByScene: shots.shotsByScene,
+    cast,
+    castIdsOf: services.castIdsOf,
+    fields,
+    valuesMap,
+  });
+  useShotlistShareRegistration(
+    projectId,
+    canEdit,
+    {
+      versionId,
+      scenes,
+      exportPdf,
+      shareLinkUrl: async () => {
+        const active = shares.shares.find((share) => share.is_active && !share.revoked_at);
+        const link = active ?? (await shares.createShare.mutateAsync({}));
+        return shotlistShareUrl(link.token);
+      },
+    },
+    SHOTLIST_EXPORT_DEFAULTS,
+  );
+  const drag = useShotDragAndDrop({ canEdit, scenes, shots, numberingStyle });
+  const [bulkBusy, setBulkBusy] = useState(false);
+  const bulk = useMemo(() => bulkShotActions(client, projectId, versionId), [client, projectId, versionId]);
+  const runBulk = (action: () => Promise<void>) => {
+    setBulkBusy(true);
+    void action().finally(() => {
+      setBulkBusy(false);
+      setSelected(new Set());
+    });
+  };
+  const askBulkDelete = () =>
+    setQuestion({
+      title: `Delete ${selectedShots.length} ${selectedShots.length === 1 ? "shot" : "shots"}?`,
+      text: "This will permanently remove the selected shots. This cannot be undone.",
+      cancelLabel: "Cancel",
+      confirmLabel: "Delete",
+      onConfirm: () => runBulk(() => bulk.remove(selectedShots)),
+    });
 
   const header = (
     <TableHeaderRow
@@ -165,7 +342,79 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       }
     />
   );
+  const sceneTitle = (scene: (typeof scenes)[number]) => scene.name || "Untitled scene";
+  const askDeleteScene = (scene: (typeof scenes)[number]) =>
+    setQuestion({
+      title: "Delete scene",
+      text: "This will remove the scene and all its shots. This cannot be undone.",
+      cancelLabel: "Cancel",
+      confirmLabel: "Delete",
+      onConfirm: () => deleteScene.mutate(scene.id),
+    });
+  const sectionOf = (scene: (typeof scenes)[number] | null) => {
+    const sceneShots = shownShotsByScene[scene?.id ?? UNASSIGNED] ?? [];
+    const title = scene ? sceneTitle(scene) : "Unassigned";
+    const number = scene ? sceneNumberOf(scene, scenes) : null;
+    const key = scene?.id ?? UNASSIGNED;
+    if (view === "cards") {
+      return (
+        <SceneCardsSection
+          key={key}
+          scene={scene}
+          sceneNumber={number}
+          title={title}
+          shots={sceneShots}
+          services={services}
+          cardColumns={CARD_COLUMNS}
+          onAddShot={() => addShotTo(scene?.id ?? null)}
+        />
+      );
+    }
+    if (view === "rows") {
+      return (
+        <SceneRowsSection
+          key={key}
+          scene={scene}
+          sceneNumber={number}
+          title={title}
+          shots={sceneShots}
+          services={services}
+          onAddShot={() => addShotTo(scene?.id ?? null)}
+        />
+      );
+    }
+    return (
+      <SceneSection
+        key={key}
+        scene={scene}
+        title={title}
+        shots={sceneShots}
+        geometry={table.geometry}
+        header={header}
+        services={services}
+        selected={selected}
+        onSelect={onSelect}
+        onToggleScene={
+          scene
+            ? () => setSelected((current) => toggleScene({ sceneId: scene.id, shotIds: sceneShots.map((shot) => shot.id) }, current))
+            : undefined
+        }
+        onAddShot={() => addShotTo(scene?.id ?? null)}
+        onRename={scene ? (name) => updateScene.mutate({ id: scene.id, updates: { name } }) : undefined}
+        onDuplicate={scene ? () => duplicate(scene) : undefined}
+        onEdit={scene ? () => setSceneDialog({ scene }) : undefined}
+        onAskDelete={scene ? () => askDeleteScene(scene) : undefined}
+      />
+    );
+  };
   const unassigned = shots.shotsByScene[UNASSIGNED] ?? [];
+  // A link to a scene or a shot draws its section at once, wherever it lies.
+  const focusedScene =
+    focus.type === "scene"
+      ? focus.id
+      : focus.type === "shot"
+        ? (shots.shots.find((shot) => shot.id === focus.id)?.shotlist_scene_id ?? null)
+        : null;
   const loading = accessLoading || scenesLoading || version.isLoading || shots.isLoading || !table.isLoaded;
 
   return (
@@ -178,61 +427,80 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         onOpenVersions={() => setVersionsOpen(true)}
         onAddScene={addNextScene}
         addingScene={addScene.isPending}
+        view={view}
+        onViewChange={setView}
+        scriptOpen={panel.open}
+        onToggleScript={panel.toggle}
+        filterMenu={<ShotFiltersMenu filters={filters} onChange={setFilters} cast={cast} lenses={lensesOf(shots.shots)} />}
       />
       <div
         ref={viewport.ref}
         className="min-h-0 flex-1 overflow-auto px-6 pb-14"
         style={{ ["--redesign-frame-w" as string]: `${Math.max(0, viewport.width - 50)}px` }}
       >
+        {canEdit && selectedShots.length > 0 ? (
+          <BulkSelectionDock
+            count={selectedShots.length}
+            busy={bulkBusy}
+            onSetStatus={(status) => runBulk(() => bulk.setStatus(selectedShots, status))}
+            onDelete={askBulkDelete}
+            onClear={() => setSelected(new Set())}
+          />
+        ) : null}
         {loading ? (
           <TableViewSkeleton {...SHOTLIST_SKELETON} />
         ) : scenes.length === 0 && unassigned.length === 0 ? (
           <div className="mx-auto mt-16 max-w-md text-center">
             <p className="font-medium">No scenes yet</p>
             <p className="mt-1 text-sm text-muted-foreground">
-              {canEdit ? "Add a scene to start planning its shots." : "Scenes appear here once an editor adds them."}
+              {canEdit
+                ? "Add a scene manually or import a script to get started"
+                : "Nothing here yet. An editor can add scenes or import a script."}
             </p>
+            {canEdit ? (
+              <Button className="mt-4" onClick={addNextScene}>
+                <Icon name="plus" size="md" />
+                Add a scene
+              </Button>
+            ) : null}
           </div>
         ) : (
-          <>
-            {scenes.map((scene) => (
-              <SceneSection
+          <DndContext
+            sensors={drag.sensors}
+            collisionDetection={closestCenter}
+            onDragStart={drag.onDragStart}
+            onDragEnd={drag.onDragEnd}
+            onDragCancel={drag.onDragCancel}
+          >
+            {shownSceneList.map((scene, index) => (
+              <LazySceneSection
                 key={scene.id}
-                scene={scene}
-                title={scene.name || "Untitled scene"}
-                shots={shots.shotsByScene[scene.id] ?? []}
-                geometry={table.geometry}
-                header={header}
-                services={services}
-                selected={selected}
-                onSelect={onSelect}
-                onAddShot={() => addShotTo(scene.id)}
-                onRename={(name) => updateScene.mutate({ id: scene.id, updates: { name } })}
-                onAskDelete={() =>
-                  setQuestion({
-                    title: `Delete ${scene.name || "this scene"}?`,
-                    text: "Its shots stay in the shot list under Unassigned.",
-                    cancelLabel: "Cancel",
-                    confirmLabel: "Delete",
-                    onConfirm: () => deleteScene.mutate(scene.id),
-                  })
-                }
-              />
+                eager={index < EAGER_SECTIONS || focusedScene === scene.id}
+                height={estimateSectionHeight(view, shownShotsByScene[scene.id]?.length ?? 0, CARD_COLUMNS)}
+              >
+                {sectionOf(scene)}
+              </LazySceneSection>
             ))}
-            {unassigned.length > 0 ? (
-              <SceneSection
-                scene={null}
-                title="Unassigned"
-                shots={unassigned}
-                geometry={table.geometry}
-                header={header}
-                services={services}
-                selected={selected}
-                onSelect={onSelect}
-                onAddShot={() => addShotTo(null)}
-              />
+            {unassigned.length > 0 ? sectionOf(null) : null}
+            {view === "cards" && canEdit ? (
+              <button
+                type="button"
+                onClick={addNextScene}
+                className="mb-8 flex w-full items-center justify-center gap-2 rounded-xl border border-dashed border-border py-4 text-sm text-muted-foreground hover:bg-muted"
+              >
+                <Icon name="plus" size="md" />
+                Add scene
+              </button>
             ) : null}
-          </>
+            <DragOverlay>
+              {drag.dragged ? (
+                <div className="flex max-w-[280px] items-center gap-2 rounded-md border border-border bg-card px-3 py-2 text-sm shadow-lg">
+                  <span className="font-semibold tabular-nums">{drag.dragged.shot_number || "—"}</span>
+                  <span className="truncate">{drag.dragged.description}</span>
+                </div>
+              ) : null}
+            </DragOverlay>
+          </DndContext>
         )}
       </div>
       {versionsOpen ? <VersionsPanel projectId={projectId} versionId={versionId} onClose={() => setVersionsOpen(false)} /> : null}
@@ -262,6 +530,13 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           canEdit={canEdit}
         />
       ) : null}
+      <SceneEditorDialog
+        open={sceneDialog !== null}
+        scene={sceneDialog?.scene ?? null}
+        sceneCount={scenes.length}
+        onClose={() => setSceneDialog(null)}
+        onSubmit={saveScene}
+      />
       <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
     </div>
   );

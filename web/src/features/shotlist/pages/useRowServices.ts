@@ -11,6 +11,8 @@ import { useCustomFieldValues, type useCustomFields } from "../data/useCustomFie
 import { useSavedShotFieldOptions } from "../data/useSavedShotFieldOptions";
 import type { useShotlistShots } from "../data/useShotlistShots";
 import { useShotScriptLinks } from "../data/useShotScriptLinks";
+import { uploadShotStoryboard } from "../data/storyboardImages";
+import type { StoredLinkRange } from "../model/scriptLinkRange";
 import { FREE_VALUE_FIELDS, projectValues, type FreeValueField } from "../model/shotOptionLists";
 
 export function useRowServices({
@@ -21,6 +23,7 @@ export function useRowServices({
   askDeleteShot,
   askRemoveCast,
   manageValues,
+  revealInScript,
 }: {
   projectId: string;
   canEdit: boolean;
@@ -29,13 +32,14 @@ export function useRowServices({
   askDeleteShot: (shot: Shot) => void;
   askRemoveCast: (member: CastMember) => void;
   manageValues: (field: FreeValueField) => void;
+  revealInScript: (link: StoredLinkRange) => void;
 }): RowServices {
   const { cast, addCast } = useProjectCast(projectId);
   const castLinks = useShotCastLinks(projectId);
   const { valuesMap, setValue } = useCustomFieldValues(projectId);
   const saved = useSavedShotFieldOptions();
   const scriptLinks = useShotScriptLinks(projectId);
-  const { updateShot } = shots;
+  const { updateShot, deleteShot } = shots;
   const shotRows = shots.shots;
 
   return useMemo<RowServices>(() => {
@@ -65,6 +69,19 @@ export function useRowServices({
       removeSavedValue: (field, value) => void saved.removeValue(field, value).catch(() => undefined),
       scriptLinksOf: scriptLinks.getLinksForShot,
       manageValues,
+      uploadStoryboard: async (shot, file, options) => {
+        try {
+          const path = await uploadShotStoryboard(shot, file);
+          await updateShot.mutateAsync({ id: shot.id, updates: { storyboard_url: path } });
+          if (!options?.quiet) toast.success("Image uploaded");
+        } catch (error) {
+          if (!options?.quiet) toast.error("Failed to upload image");
+          throw error;
+        }
+      },
+      removeStoryboard: (shot) => updateShot.mutate({ id: shot.id, updates: { storyboard_url: null } }),
+      deleteShotNow: (shot) => deleteShot.mutate(shot.id),
+      revealInScript,
     };
     // The mutation objects change identity on every state change; their mutate functions do not.
     // eslint-disable-next-line react-hooks/exhaustive-deps
@@ -80,5 +97,6 @@ export function useRowServices({
     scriptLinks.links,
     askDeleteShot,
     askRemoveCast,
+    revealInScript,
   ]);
 }

@@ -1,16 +1,13 @@
 // A shot row's menu: reveal the shot's place in the script, and for editors delete it (the page
 // asks first).
 import { Icon } from "@/components/icons/Icon";
-import { useNavigate } from "react-router-dom";
 
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";
 import { cn } from "@/lib/util/cn";
+import type { StoredLinkRange } from "../../model/scriptLinkRange";
 import { TABLE_ICON_BUTTON_CLASS } from "./TableGrid";
 
-export interface ShotScriptLinkRef {
-  start_char: number | null;
-  end_char: number | null;
-}
+export type ShotScriptLinkRef = StoredLinkRange;
 
 export function revealTarget(links: readonly ShotScriptLinkRef[]): ShotScriptLinkRef | null {
   const link = links.find((entry) => entry.start_char !== null) ?? links[0];
@@ -19,23 +16,19 @@ export function revealTarget(links: readonly ShotScriptLinkRef[]): ShotScriptLin
 
 export function ShotRowActions({
   scriptLinks,
-  projectId,
+  onReveal,
   canEdit,
   onDelete,
 }: {
   scriptLinks: readonly ShotScriptLinkRef[];
-  projectId: string;
+  onReveal: (link: ShotScriptLinkRef) => void;
   canEdit: boolean;
   onDelete: () => void;
 }) {
-  const navigate = useNavigate();
   if (!canEdit && scriptLinks.length === 0) return null;
   const reveal = () => {
     const target = revealTarget(scriptLinks);
-    if (!target) return;
-    if (window.location.pathname.includes("/script")) {
-      window.dispatchEvent(new CustomEvent("jump-to-script", { detail: { startChar: target.start_char, endChar: target.end_char } }));
-    } else navigate(`/project/${projectId}/script`);
+    if (target) onReveal(target);
   };
   return (
     <DropdownMenu>

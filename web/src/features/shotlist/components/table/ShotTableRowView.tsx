@@ -17,6 +17,7 @@ import { ValueSelect } from "../editors/ValueSelect";
 import { InlineTextCell } from "./InlineTextCell";
 import type { RowServices } from "./rowServices";
 import { ShotRowActions } from "./ShotRowActions";
+import { StoryboardCell } from "./StoryboardCell";
 import { IconSpacer, RowCheckbox, ShotTableCell, ShotTableRow } from "./TableGrid";
 
 /** The shot field each option column writes: "move" writes movement. */
@@ -163,12 +164,12 @@ function CellContent({ shot, columnKey, services }: { shot: Shot; columnKey: str
         />
       );
     case "image":
-      return shot.storyboard_url ? <span className="text-xs text-muted-foreground">Storyboard</span> : null;
+      return <StoryboardCell shot={shot} services={services} />;
     case ACTIONS_COLUMN_KEY:
       return (
         <ShotRowActions
           scriptLinks={services.scriptLinksOf(shot.id)}
-          projectId={services.projectId}
+          onReveal={services.revealInScript}
           canEdit={canEdit}
           onDelete={() => services.askDeleteShot(shot)}
         />
@@ -184,15 +185,26 @@ export interface ShotTableRowViewProps {
   selected: boolean;
   onSelect: (shotId: string, selected: boolean) => void;
   services: RowServices;
+  dragHandle?: ReactNode;
 }
 
-export const ShotTableRowView = memo(function ShotTableRowView({ shot, geometry, selected, onSelect, services }: ShotTableRowViewProps) {
+export const ShotTableRowView = memo(function ShotTableRowView({
+  shot,
+  geometry,
+  selected,
+  onSelect,
+  services,
+  dragHandle,
+}: ShotTableRowViewProps) {
   const rail = services.canEdit ? (
-    <RowCheckbox
-      checked={selected}
-      onChange={(checked) => onSelect(shot.id, checked)}
-      label={`Select shot ${shot.shot_number ?? ""}`.trim()}
-    />
+    <>
+      {dragHandle}
+      <RowCheckbox
+        checked={selected}
+        onChange={(checked) => onSelect(shot.id, checked)}
+        label={`Select shot ${shot.shot_number ?? ""}`.trim()}
+      />
+    </>
   ) : (
     <IconSpacer />
   );

@@ -1,4 +1,5 @@
 // What every shot row needs from its page, gathered once so rows redraw only when their shot does.
+import type { StoredLinkRange } from "../../model/scriptLinkRange";
 import type { CastMember } from "@/features/people/data/useProjectCast";
 import type { CustomValuesMap } from "../../data/useCustomFields";
 import type { Shot } from "../../data/shotlistRows";
@@ -26,4 +27,10 @@ export interface RowServices {
   removeSavedValue: (field: string, value: string) => void;
   scriptLinksOf: (shotId: string) => ShotScriptLink[];
   manageValues: (field: FreeValueField) => void;
+  /** Uploads the picture as the shot's storyboard; rejects when it was not stored. */
+  uploadStoryboard: (shot: Shot, file: File, options?: { quiet?: boolean }) => Promise<void>;
+  removeStoryboard: (shot: Shot) => void;
+  /** Deletes without asking (the card's menu). */
+  deleteShotNow: (shot: Shot) => void;
+  revealInScript: (link: StoredLinkRange) => void;
 }

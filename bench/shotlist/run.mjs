@@ -1,0 +1,107 @@
+// The shot list's table view with 2,000 shots in 200 scenes against a plain HTML table of the
+// same shots, side by side in Debian's Chromium: time from the render call to the first painted
+// frame, and frame times while the viewport scrolls steadily through the scenes (sections mount
+// as they come near). Rounds take turns so both see the same machine; the output gives medians
+// over the rounds and the ratios shot list / plain.
+//
+//   node bench/shotlist/run.mjs    # knobs: SCENES SHOTS_PER_SCENE ROUNDS SCROLL_FRAMES SCROLL_STEP_PX
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+import { launchChromium } from "../../e2e/web/support/browser.mjs";
+import { serveStatic } from "../../e2e/web/support/staticHost.mjs";
+import { buildBenchPage, percentile } from "../support/benchPage.mjs";
+
+const scenes = Number(process.env.SCENES ?? 200);
+const shotsPerScene = Number(process.env.SHOTS_PER_SCENE ?? 10);
+const rounds = Number(process.env.ROUNDS ?? 5);
+const scrollFrames = Number(process.env.SCROLL_FRAMES ?? 240);
+const scrollStep = Number(process.env.SCROLL_STEP_PX ?? 80);
+const MODES = ["shotlist", "plain"];
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// Scrolls the page's scroller by a fixed step each frame and returns the frame-to-frame times.
+function scrollInPage({ frames, step }) {
+  const scroller = document.querySelector("[data-bench-scroller]");
+  if (!scroller) throw new Error("the benchmark page has no scroller");
+  return new Promise((resolve) => {
+    const times = [];
+    let last = performance.now();
+    const tick = (now) => {
+      times.push(now - last);
+      last = now;
+      if (times.length > frames) return resolve(times.slice(1));
+      scroller.scrollTop += step;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+}
+
+async function measure(context, url, mode) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(`${url}/?mode=${mode}&scenes=${scenes}&shots=${shotsPerScene}`);
+  await page.waitForFunction(() => window.benchFirstRenderMs !== undefined, null, { timeout: 120_000 });
+  const firstRender = await page.evaluate(() => window.benchFirstRenderMs);
+  const drawnRows = await page.locator('[role="row"], tr').count();
+  const frames = await page.evaluate(scrollInPage, { frames: scrollFrames, step: scrollStep });
+  await page.close();
+  if (errors.length > 0) throw new Error(`${mode}: the page threw: ${errors.join("; ")}`);
+  return { firstRender, drawnRows, frameMedian: median(frames), frameP95: percentile(frames, 0.95), frameMax: Math.max(...frames) };
+}
+
+const scratch = await mkdtemp(join(tmpdir(), "reelmark-bench-shotlist-"));
+await buildBenchPage(import.meta.dirname, join(scratch, "dist"));
+const site = await serveStatic(join(scratch, "dist"));
+const browser = await launchChromium();
+try {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const results = Object.fromEntries(MODES.map((mode) => [mode, []]));
+  for (let round = 0; round < rounds; round++) {
+    for (const mode of round % 2 ? [...MODES].reverse() : MODES) results[mode].push(await measure(context, site.url, mode));
+  }
+  const summary = Object.fromEntries(
+    MODES.map((mode) => {
+      const runs = results[mode];
+      const pick = (key) => median(runs.map((run) => run[key]));
+      return [
+        mode,
+        {
+          firstRender: pick("firstRender"),
+          frameMedian: pick("frameMedian"),
+          frameP95: pick("frameP95"),
+          frameMax: pick("frameMax"),
+          drawnRows: pick("drawnRows"),
+        },
+      ];
+    }),
+  );
+  const fmt = (ms) => `${ms.toFixed(1)} ms`;
+  console.log(
+    `${scenes * shotsPerScene} shots in ${scenes} scenes, ${rounds} rounds, ${scrollFrames} frames of ${scrollStep} px scrolling`,
+  );
+  console.log("road            first render   frame p50   frame p95   frame max   rows in the DOM");
+  for (const mode of MODES) {
+    const s = summary[mode];
+    const name = mode === "shotlist" ? "shot list" : "plain <table>";
+    console.log(
+      `${name.padEnd(16)}${fmt(s.firstRender).padStart(12)}${fmt(s.frameMedian).padStart(12)}${fmt(s.frameP95).padStart(12)}${fmt(s.frameMax).padStart(12)}${String(s.drawnRows).padStart(18)}`,
+    );
+  }
+  const ratio = (key) => (summary.shotlist[key] / summary.plain[key]).toFixed(2);
+  console.log(
+    `ratios shot list / plain: first render ${ratio("firstRender")}, frame p50 ${ratio("frameMedian")}, frame p95 ${ratio("frameP95")}`,
+  );
+} finally {
+  await browser.close();
+  await site.close();
+  await rm(scratch, { recursive: true, force: true });
+}

@@ -1,0 +1,253 @@
+// The shot list's views in Chromium against the real backend: an editor adds shots in two scenes,
+// drags one into the other scene (it takes that scene's next ID), switches to the cards and
+// uploads a storyboard, links a shot to a range of the screenplay in the script panel, changes the
+// numbering style, exports the list and the shot cards as PDFs (read back with poppler) and opens
+// the public link signed out.
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { after, before, test } from 'node:test';
+import { promisify } from 'node:util';
+
+import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+
+const run = promisify(execFile);
+
+// A 2 x 2 PNG.
+const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==', 'base64');
+
+const SCREENPLAY = [
+  'INT. KITCHEN - DAY',
+  '',
+  'The kettle boils.',
+  '',
+  'MARA',
+  'Tea?',
+  '',
+  'EXT. HARBOUR - NIGHT',
+  '',
+  'Waves hit the pier.',
+  '',
+].join('\n');
+
+let stack;
+let admin;
+let director;
+
+before(async () => {
+  stack = await startStack();
+  admin = stack.backend.serviceClient();
+  director = await signedInUser(stack.backend, 'framer');
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+const ok = (result) => {
+  assert.equal(result.error, null, result.error?.message);
+  return result.data;
+};
+
+// Reads again every 200 ms for up to a minute until `check` holds for what `read` gives.
+async function eventually(read, check, what) {
+  const deadline = Date.now() + 60_000;
+  for (;;) {
+    const value = await read();
+    if (check(value)) return value;
+    if (Date.now() > deadline) assert.fail(`${what} never happened: ${JSON.stringify(value)}`);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+}
+
+const storedShots = (projectId) => async () =>
+  ok(
+    await admin
+      .from('shots')
+      .select('id, shot_number, shotlist_scene_id, position, storyboard_url')
+      .eq('project_id', projectId)
+      .order('position'),
+  );
+
+async function project() {
+  const projectId = await projectWithMembers(stack.backend, director, 'Harbour Lights');
+  ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }));
+  const kitchen = ok(
+    await admin
+      .from('scenes')
+      .insert({ project_id: projectId, name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', position: 1000 })
+      .select('id')
+      .single(),
+  );
+  const script = ok(
+    await admin
+      .from('scripts')
+      .insert({ project_id: projectId, title: 'Harbour Lights', raw_content: SCREENPLAY, created_by: director.userId })
+      .select('id')
+      .single(),
+  );
+  const scriptScenes = ok(
+    await admin
+      .from('script_scenes')
+      .insert([
+        { script_id: script.id, project_id: projectId, order_index: 0, heading: 'INT. KITCHEN - DAY', scene_number: '1' },
+        { script_id: script.id, project_id: projectId, order_index: 1, heading: 'EXT. HARBOUR - NIGHT', scene_number: '2' },
+      ])
+      .select('id, heading')
+      .order('order_index'),
+  );
+  return { projectId, kitchen, scriptId: script.id, kitchenScriptScene: scriptScenes[0].id };
+}
+
+// Presses on the source, moves past the drag threshold and then onto the target in steps.
+async function drag(page, source, target) {
+  const from = await source.boundingBox();
+  const to = await target.boundingBox();
+  await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2 + 12, { steps: 3 });
+  await page.mouse.move(to.x + to.width / 2, to.y + to.height / 2, { steps: 12 });
+  await page.mouse.up();
+}
+
+async function exportPdf(page, layout) {
+  await page.getByRole('banner').getByRole('button', { name: 'Share', exact: true }).click();
+  await page.getByRole('tab', { name: 'Export' }).click();
+  await page.getByRole('tab', { name: layout }).click();
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    page
+      .getByRole('button', { name: /^Export/ })
+      .last()
+      .click(),
+  ]);
+  const path = await download.path();
+  await page.keyboard.press('Escape');
+  return { path, name: download.suggestedFilename() };
+}
+
+test('shots move between scenes, cards carry storyboards, the dock links the script, IDs restyle and the list exports and shares', async () => {
+  const { projectId, kitchen, scriptId, kitchenScriptScene } = await project();
+  const page = await signedInPage(stack, director);
+  await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+  await page.getByRole('region', { name: 'KITCHEN' }).waitFor();
+
+  // The second scene comes from the scene dialog.
+  await page.getByRole('button', { name: 'Add Scene' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Add a scene' });
+  await dialog.getByLabel('Scene name').fill('HARBOUR');
+  await dialog.getByRole('button', { name: 'EXT', exact: true }).click();
+  await dialog.getByRole('button', { name: 'Night' }).click();
+  await dialog.getByLabel('Location name (optional)').fill('Pier 9');
+  await dialog.getByRole('button', { name: 'Add scene' }).click();
+  await page.getByRole('region', { name: 'HARBOUR' }).waitFor();
+  const harbour = ok(
+    await admin.from('scenes').select('id, setting, time_of_day, location_name').eq('project_id', projectId).eq('name', 'HARBOUR').single(),
+  );
+  assert.deepEqual([harbour.setting, harbour.time_of_day, harbour.location_name], ['EXT', 'Night', 'Pier 9']);
+
+  // Two shots in the kitchen, one at the harbour, numbered in the project's style.
+  await page.getByRole('button', { name: 'Add shot to KITCHEN' }).click();
+  await page.locator('[data-shot-id]').first().waitFor();
+  await page.getByRole('button', { name: 'Add shot to KITCHEN' }).click();
+  await page.getByRole('button', { name: 'Add shot to HARBOUR' }).click();
+  const shots = await eventually(storedShots(projectId), (rows) => rows.length === 3, 'three shots');
+  assert.deepEqual(shots.map((shot) => shot.shot_number).sort(), ['1A', '1B', '2A']);
+  const byNumber = Object.fromEntries(shots.map((shot) => [shot.shot_number, shot]));
+
+  // 1B dragged onto the harbour's shot moves there and takes the harbour's next ID.
+  const row = (shotId) => page.locator(`[data-shot-id="${shotId}"]`);
+  await row(byNumber['2A'].id).waitFor();
+  await drag(page, row(byNumber['1B'].id).getByRole('button', { name: 'Drag to move shot' }), row(byNumber['2A'].id));
+  const moved = await eventually(
+    async () => ok(await admin.from('shots').select('shot_number, shotlist_scene_id').eq('id', byNumber['1B'].id).single()),
+    (shot) => shot.shotlist_scene_id === harbour.id,
+    'the move to the harbour',
+  );
+  assert.equal(moved.shot_number, '2B');
+  await page.getByRole('region', { name: 'HARBOUR' }).locator(`[data-shot-id="${byNumber['1B'].id}"]`).waitFor();
+
+  // The cards: a storyboard uploaded on 1A's card is stored under the project and shows.
+  await page.getByRole('tab', { name: 'Cards' }).click();
+  const card = page.locator(`article[data-shot-id="${byNumber['1A'].id}"]`);
+  await card.getByRole('button', { name: 'Upload image' }).waitFor();
+  await card.getByLabel('Storyboard image for Shot 1A').setInputFiles({ name: 'board.png', mimeType: 'image/png', buffer: PNG });
+  await eventually(
+    async () => ok(await admin.from('shots').select('storyboard_url').eq('id', byNumber['1A'].id).single()),
+    (shot) => shot.storyboard_url === `${projectId}/${byNumber['1A'].id}.png`,
+    'the storyboard path',
+  );
+  await page.waitForFunction((id) => {
+    const image = document.querySelector(`article[data-shot-id="${id}"] img`);
+    return image instanceof HTMLImageElement && image.complete && image.naturalWidth > 0;
+  }, byNumber['1A'].id);
+
+  // The dock: 1A selected in the table, the kettle and Mara's line linked to it.
+  await page.getByRole('tab', { name: 'Table' }).click();
+  await row(byNumber['1A'].id).getByRole('checkbox', { name: 'Select shot 1A' }).check();
+  await page.getByRole('button', { name: 'Open script panel' }).click();
+  const dock = page.getByTestId('script-dock');
+  await dock.getByText('The kettle boils.').waitFor();
+  await dock.getByRole('button', { name: 'Open links' }).click();
+  await dock.getByText('Linking to').waitFor();
+  await dock.getByRole('button', { name: 'Select range to link' }).click();
+  for (const index of [3, 1]) {
+    const box = await dock.locator(`[data-element-index="${index}"]`).boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  }
+  const link = await eventually(
+    async () => ok(await admin.from('shot_script_links').select('*').eq('shot_id', byNumber['1A'].id)),
+    (links) => links.length === 1,
+    'the script link',
+  );
+  assert.deepEqual(
+    { start: link[0].start_char, end: link[0].end_char, label: link[0].beat_label, type: link[0].link_type },
+    { start: 1, end: 3, label: 'The kettle boils.\nMARA\nTea?', type: 'dock' },
+  );
+  assert.equal(link[0].script_id, scriptId);
+  assert.equal(link[0].script_scene_id, kitchenScriptScene);
+  await dock.getByText('Lines 2-4').waitFor();
+
+  // The UK style numbers every shot by its place in the whole list.
+  await page.getByRole('combobox', { name: 'Numbering style' }).selectOption('uk');
+  await eventually(
+    async () => {
+      const rows = await storedShots(projectId)();
+      const order = [kitchen.id, harbour.id];
+      return rows.sort((a, b) => order.indexOf(a.shotlist_scene_id) - order.indexOf(b.shotlist_scene_id) || a.position - b.position);
+    },
+    (rows) => rows.map((shot) => shot.shot_number).join() === '1,2,3',
+    'the UK numbering',
+  );
+  assert.equal(ok(await admin.from('projects').select('shot_numbering_style').eq('id', projectId).single()).shot_numbering_style, 'uk');
+  ok(await admin.from('shots').update({ description: 'Steam curls from the kettle' }).eq('id', byNumber['1A'].id));
+  await page.getByRole('table', { name: 'KITCHEN shots' }).getByText('Steam curls from the kettle').waitFor();
+
+  // The list PDF: one page naming both scenes and the shot; the cards PDF carries the storyboard.
+  const list = await exportPdf(page, 'List');
+  assert.equal(list.name, 'Harbour-Lights-shotlist.pdf');
+  const { stdout: info } = await run('pdfinfo', [list.path]);
+  assert.match(info, /^Pages:\s+1$/m);
+  const { stdout: text } = await run('pdftotext', ['-layout', list.path, '-']);
+  for (const part of ['Harbour Lights', 'KITCHEN', 'EXT. HARBOUR · Night · Pier 9', 'Steam curls from the kettle', '3 shots'])
+    assert.ok(text.includes(part), part);
+  const cards = await exportPdf(page, 'Shot Cards');
+  assert.equal(cards.name, 'Harbour-Lights-storyboards.pdf');
+  const { stdout: images } = await run('pdfimages', ['-list', cards.path]);
+  assert.ok(images.trim().split('\n').length >= 3, `the storyboard is printed:\n${images}`);
+
+  // The public link, made from the top bar, shows the shots signed out.
+  await page.getByRole('button', { name: 'Manage team' }).click();
+  await page.getByRole('tab', { name: 'Share Links' }).click();
+  await page.getByTitle('Public shotlist link').click();
+  const share = await eventually(
+    async () => (await admin.from('shotlist_shares').select('token, shared_at').eq('project_id', projectId).maybeSingle()).data,
+    (row) => !!row?.shared_at,
+    'the share link',
+  );
+  await page.close();
+  const guest = await stack.browser.newPage();
+  await guest.goto(`${stack.site.url}/share/${share.token}`);
+  await guest.getByText('Steam curls from the kettle').first().waitFor();
+  await guest.getByText('HARBOUR').first().waitFor();
+  await guest.close();
+});

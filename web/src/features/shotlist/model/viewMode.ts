@@ -1,0 +1,17 @@
+// The shot list's three views and the view remembered for a project.
+
+export type ShotlistView = "table" | "rows" | "cards";
+
+export const SHOTLIST_VIEWS: readonly { value: ShotlistView; label: string }[] = [
+  { value: "table", label: "Table" },
+  { value: "rows", label: "Rows" },
+  { value: "cards", label: "Cards" },
+];
+
+export const shotlistViewScope = (projectId: string) => `shotlist:${projectId}`;
+
+/** A stored view as one of the three: the older "card" is the cards view, anything else the table. */
+export function normaliseShotlistView(value: string | null | undefined): ShotlistView {
+  if (value === "card" || value === "cards") return "cards";
+  return value === "rows" ? "rows" : "table";
+}

@@ -1,0 +1,69 @@
+// Dropping a dragged shot: onto a shot of its own scene it takes that shot's place; onto a shot of
+// another scene, or onto that scene's list, it moves there with the next free ID of that scene.
+import { KeyboardSensor, PointerSensor, TouchSensor, useSensor, useSensors, type DragEndEvent, type DragStartEvent } from "@dnd-kit/core";
+import { arrayMove, sortableKeyboardCoordinates } from "@dnd-kit/sortable";
+import { useState } from "react";
+
+import type { Scene, Shot } from "../data/shotlistRows";
+import { UNASSIGNED } from "../data/shotlistRows";
+import type { useShotlistShots } from "../data/useShotlistShots";
+import { placeShotInScene, sceneOfDropTarget } from "../model/shotPlacement";
+import type { ShotDragData } from "../components/dnd/SortableShot";
+
+type Shots = ReturnType<typeof useShotlistShots>;
+
+export function useShotDragAndDrop({
+  canEdit,
+  scenes,
+  shots,
+  numberingStyle,
+}: {
+  canEdit: boolean;
+  scenes: readonly Scene[];
+  shots: Shots;
+  numberingStyle: string;
+}) {
+  const sensors = useSensors(
+    useSensor(PointerSensor, { activationConstraint: { distance: 8 } }),
+    useSensor(TouchSensor, { activationConstraint: { delay: 250, tolerance: 5 } }),
+    useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
+  );
+  const [dragged, setDragged] = useState<Shot | null>(null);
+
+  const onDragStart = (event: DragStartEvent) => setDragged(shots.shots.find((shot) => shot.id === event.active.id) ?? null);
+
+  const onDragEnd = (event: DragEndEvent) => {
+    setDragged(null);
+    const { active, over } = event;
+    if (!canEdit || !over || over.id === active.id) return;
+    const from = (active.data.current as ShotDragData | undefined)?.sceneId ?? null;
+    const overShot = over.data.current as ShotDragData | undefined;
+    const targetScene = overShot?.kind === "shot" ? overShot.sceneId : sceneOfDropTarget(String(over.id));
+    if (!targetScene) return;
+    const targetShots = shots.shotsByScene[targetScene] ?? [];
+    if (targetScene === from) {
+      // Dropped on its own scene's list outside any shot: nothing moves.
+      if (overShot?.kind !== "shot") return;
+      const ids = targetShots.map((shot) => shot.id);
+      const order = arrayMove(ids, ids.indexOf(String(active.id)), ids.indexOf(String(over.id)));
+      shots.reorderShots.mutate(order);
+      return;
+    }
+    const overIndex = overShot?.kind === "shot" ? targetShots.findIndex((shot) => shot.id === over.id) : -1;
+    const placement = placeShotInScene(
+      { sceneId: targetScene, sceneIndex: scenes.findIndex((scene) => scene.id === targetScene) },
+      targetShots,
+      overIndex < 0 ? targetShots.length : overIndex,
+      numberingStyle,
+      shots.shots.filter((shot) => (shot.shotlist_scene_id ?? UNASSIGNED) !== UNASSIGNED).length,
+    );
+    shots.moveShotToScene.mutate({
+      shotId: String(active.id),
+      shotlistSceneId: placement.shotlist_scene_id,
+      position: placement.position,
+      shotNumber: placement.shot_number,
+    });
+  };
+
+  return { sensors, dragged, onDragStart, onDragEnd, onDragCancel: () => setDragged(null) };
+}
