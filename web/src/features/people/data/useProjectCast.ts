@@ -5,6 +5,8 @@ import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
 import { supabase } from "@/lib/backend/supabase";
 import { toast } from "@/lib/toast/toastStore";
 
+export { castMemberLabel } from "../model/castLabel";
+
 export interface CastMember {
   id: string;
   character_name: string;
@@ -65,12 +67,4 @@ export function useProjectCast(projectId: string, enabled = true) {
     addCast: (input: { character_name: string }) => add.mutateAsync(input),
     deleteCast: (id: string) => remove.mutate(id),
   };
-}
-
-/** The character followed by the actor in parentheses, or whichever of the two is set. */
-export function castMemberLabel(member: Pick<CastMember, "character_name" | "actor_name">): string {
-  const character = member.character_name.trim();
-  const actor = member.actor_name?.trim() ?? "";
-  if (character && actor) return `${character} (${actor})`;
-  return character || actor;
 }
