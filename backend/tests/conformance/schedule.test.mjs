@@ -317,3 +317,28 @@ describe('availability and day rows', () => {
     assert.deepEqual(stored, { last_known: { temp: 12 }, manual_override: { temp: 30 } })
   })
 })
+
+describe('people overviews', () => {
+  test('count the days a member is on (by shots, hand calls and availability, not days they were taken off) and a cast member\'s shots', async () => {
+    const project = await newProject('Overviews')
+    const { projectId } = project
+    const [d1, d2, d3] = [await addDay(projectId, '2027-03-01'), await addDay(projectId, '2027-03-02'), await addDay(projectId, '2027-03-03')]
+    const sceneId = await addScene(projectId, 'S1')
+    const shots = [await addShot(project, sceneId, 1), await addShot(project, sceneId, 2)]
+    const mara = ok(await users.ann.sb.from('project_cast').insert({ project_id: projectId, character_name: 'MARA' }).select('id').single())
+    for (const shot of shots) ok(await users.ann.sb.from('shot_cast_links').insert({ project_id: projectId, shot_id: shot, cast_id: mara.id }))
+    ok(await rpc('eve', 'add_shot_to_day', { p_project_id: projectId, p_shoot_day_id: d1.id, p_shot_id: shots[0] }))
+    ok(await rpc('eve', 'add_shot_to_day', { p_project_id: projectId, p_shoot_day_id: d2.id, p_shot_id: shots[1] }))
+    ok(await users.eve.sb.from('shoot_day_cast').insert({ project_id: projectId, shoot_day_id: d2.id, cast_id: mara.id, is_removed: true }))
+    ok(await users.eve.sb.from('shoot_day_cast').insert({ project_id: projectId, shoot_day_id: d3.id, cast_id: mara.id }))
+    const dana = ok(await users.ann.sb.from('project_crew').insert({ project_id: projectId, name: 'Dana', role: 'Gaffer' }).select('id').single())
+    ok(await users.eve.sb.from('crew_availability').insert({ project_id: projectId, crew_id: dana.id, shoot_day_id: d1.id, status: 'tentative' }))
+    ok(await users.eve.sb.from('crew_availability').insert({ project_id: projectId, crew_id: dana.id, shoot_day_id: d2.id, status: 'unavailable' }))
+
+    const [cast] = ok(await users.vic.sb.rpc('get_cast_overview', { p_project_id: projectId }))
+    assert.deepEqual([cast.character_name, cast.shoot_day_count, cast.shot_count], ['MARA', 2, 2])
+    const [crew] = ok(await users.vic.sb.rpc('get_crew_overview', { p_project_id: projectId }))
+    assert.deepEqual([crew.name, crew.shoot_day_count], ['Dana', 1])
+    assert.deepEqual(ok(await users.ben.sb.rpc('get_crew_overview', { p_project_id: projectId })), [], 'a stranger sees no one')
+  })
+})
