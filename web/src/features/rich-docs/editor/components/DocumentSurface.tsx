@@ -15,12 +15,14 @@ import type * as Y from "yjs";
 
 import { useThemePreference } from "@/lib/appearance/ThemePreference";
 import { uploadRichDocumentAsset } from "@/lib/storage/documentFiles";
+import { uploadGuestDocumentAsset } from "@/lib/storage/guestDocumentAssets";
 import { ASSETS_BUCKET } from "@/lib/storage/limits";
 import { getSignedStorageUrl } from "@/lib/storage/signedUrlCache";
 import { exportDocumentDocx } from "../data/exportDocx";
 import { exportDocumentHtml } from "../data/exportPdf";
 import { UNTITLED_DOCUMENT } from "@/features/sharing/model/documentShares";
 import { installFormulaRecalculation } from "../data/formulaRecalculation";
+import { bulletedLineMarkers } from "../data/bulletedLineMarkers";
 import { installColourAliasStyles } from "../data/colourAliasStyles";
 import { offerPastedFormula } from "../data/pastedFormula";
 import { createUploadRepair } from "../data/uploadRepair";
@@ -63,7 +65,7 @@ export interface DocumentSurfaceProps {
 
 export function DocumentSurface(props: DocumentSurfaceProps) {
   const { doc, awareness, user, readOnly, isGuest, stored, initialContent, documentTitle, projectTitle, brandData, handle } = props;
-  const { projectId, documentId } = useDocumentEditorContext();
+  const { projectId, documentId, guestAuth } = useDocumentEditorContext();
   const { theme } = useThemePreference();
   const page = useRef<HTMLDivElement>(null);
   const pageElement = useCallback(() => page.current, []);
@@ -80,7 +82,10 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
         showCursorLabels: "activity",
       },
       tables: DOCUMENT_TABLE_SETTINGS,
-      uploadFile: uploads.upload((file) => uploadRichDocumentAsset(projectId, documentId, file)),
+      extensions: [bulletedLineMarkers()],
+      uploadFile: uploads.upload((file) =>
+        guestAuth ? uploadGuestDocumentAsset(guestAuth, file) : uploadRichDocumentAsset(projectId, documentId, file),
+      ),
       resolveFileUrl: async (url: string) => (hasScheme(url) ? url : ((await getSignedStorageUrl(ASSETS_BUCKET, url)) ?? "")),
       pasteHandler: ({ event, editor: target, defaultPasteHandler }) => {
         offerPastedFormula(target as DocumentEditor, event.clipboardData);
