@@ -133,8 +133,21 @@ test('two members edit one document together: seeded once, live edits and presen
   await ownerPage.getByRole('menuitem', { name: 'Calculate A1' }).waitFor();
   await ownerPage.keyboard.press('Escape');
 
-  await typeAfter(ownerPage, 'Writer adds the pier', '/embed');
-  await ownerPage.getByText('Paste a YouTube, Vimeo, Loom, Figma or Frame.io URL').click();
+  // The slash list: grouped entries, the paragraph the cursor is in checked, aliases searched.
+  await typeAfter(ownerPage, 'Writer adds the pier', '/');
+  const commands = ownerPage.getByRole('listbox', { name: 'Insert block' });
+  await commands.getByRole('group', { name: 'Basic Blocks' }).getByRole('option', { name: 'Paragraph Current block' }).waitFor();
+  const highlighted = await editorOf(ownerPage).getAttribute('aria-activedescendant');
+  assert.equal(await commands.locator(`[id="${highlighted}"]`).getAttribute('aria-selected'), 'true');
+  await ownerPage.keyboard.type('img');
+  await commands.getByRole('option', { name: 'Image' }).waitFor();
+  assert.equal(await commands.getByRole('option').count(), 1);
+  await ownerPage.keyboard.type('zz');
+  await commands.getByText('No commands found').waitFor();
+  for (let i = 0; i < 5; i += 1) await ownerPage.keyboard.press('Backspace');
+
+  await ownerPage.keyboard.type('embed');
+  await commands.getByRole('option', { name: 'Embed' }).click();
   await ownerPage.getByRole('textbox', { name: 'Embed URL' }).fill('youtu.be/dQw4w9WgXcQ');
   await ownerPage.keyboard.press('Enter');
   const frame = ownerPage.getByTestId('embed-frame').locator('iframe');
@@ -143,7 +156,7 @@ test('two members edit one document together: seeded once, live edits and presen
   await writerPage.getByTestId('embed-frame').waitFor();
 
   await typeAfter(ownerPage, 'Writer adds the pier', '/equation');
-  await ownerPage.getByText('A display equation in LaTeX').click();
+  await ownerPage.getByRole('option', { name: 'Equation' }).click();
   await ownerPage.getByRole('textbox', { name: 'LaTeX' }).fill('E = mc^2');
   await ownerPage.keyboard.press('Escape');
   await editorOf(ownerPage).locator('.katex').first().waitFor();

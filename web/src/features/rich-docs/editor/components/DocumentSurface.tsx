@@ -36,9 +36,10 @@ import type { BrandData } from "@/features/hub/model/brandData";
 import { DOCUMENT_TABLE_SETTINGS, documentSchema, type DocumentEditor } from "./documentSchema";
 import { DocumentContextMenu } from "./DocumentContextMenu";
 import { DocumentPageFrame } from "./DocumentPageFrame";
+import { DocumentSlashMenu, SLASH_MENU_PLACEMENT } from "./DocumentSlashMenu";
 import { DocumentToolbar } from "./DocumentToolbar";
 import { useDocumentEditorContext } from "./DocumentEditorContext";
-import { documentSlashEntries } from "./slashMenuItems";
+import { documentSlashEntries, type SlashEntry } from "./slashMenuItems";
 
 export interface DocumentEditorHandle {
   exportToPdf(): Promise<boolean>;
@@ -182,7 +183,14 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
             sideMenu={false}
           >
             {!readOnly && <DocumentToolbar editor={editor} />}
-            {!readOnly && <SuggestionMenuController triggerCharacter="/" getItems={async (query) => documentSlashEntries(editor, query)} />}
+            {!readOnly && (
+              <SuggestionMenuController<(query: string) => Promise<SlashEntry[]>>
+                triggerCharacter="/"
+                getItems={async (query) => documentSlashEntries(editor, query)}
+                suggestionMenuComponent={DocumentSlashMenu}
+                floatingUIOptions={SLASH_MENU_PLACEMENT}
+              />
+            )}
             {!readOnly && <SideMenuController />}
           </BlockNoteView>
         </div>
