@@ -1,7 +1,9 @@
 // The frame of a stored picture with its editing tools: a crop toggle, a reset of the aspect
 // ratio, and a corner handle that resizes the frame freely (pointer or arrow keys). While the
 // handle is dragged the frame follows the pointer; the size is written to the block on release.
-import { Crop, Maximize2, RotateCcw } from "lucide-react";
+import Crop from "lucide-react/icons/crop";
+import Maximize2 from "lucide-react/icons/maximize-2";
+import RotateCcw from "lucide-react/icons/rotate-ccw";
 import { useRef, useState, type KeyboardEvent, type PointerEvent } from "react";
 
 import { imageWidthPct } from "../../model/htmlSerializer";
