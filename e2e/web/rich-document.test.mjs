@@ -196,7 +196,13 @@ test('a stored picture is cropped, resized by its handle and reset; dot points s
       blocks: [
         { id: 'still', type: 'reelmark-image', props: { storagePath: path, alt: 'still', widthPct: 40 }, children: [] },
         // Two lines, the first cut into a plain and a bold run: two bullets, not three.
-        { id: 'points', type: 'paragraph', props: {}, content: [dotted('Wide '), dotted('shot\nClose', { bold: true }), dotted(' up')], children: [] },
+        {
+          id: 'points',
+          type: 'paragraph',
+          props: {},
+          content: [dotted('Wide '), dotted('shot\nClose', { bold: true }), dotted(' up')],
+          children: [],
+        },
       ],
     },
   };
@@ -277,4 +283,51 @@ test('offline, the banner says whether the document could be kept on this device
     await page.context().setOffline(false);
     await page.close();
   }
+});
+
+test('the selection toolbar: mixed styles and block types, a link given https://, the arrow keys among its buttons', async () => {
+  const piece = (value, styles = {}) => ({ type: 'text', text: value, styles });
+  const content = {
+    blocknote: {
+      version: 1,
+      blocks: [
+        { id: 'line', type: 'paragraph', props: {}, content: [piece('Half ', { bold: true }), piece('bold line')], children: [] },
+        { id: 'item', type: 'bulletListItem', props: {}, content: [piece('Bullet item')], children: [] },
+      ],
+    },
+  };
+  const row = await admin
+    .from('documents')
+    .insert({ project_id: projectId, type: 'richdoc', title: 'Toolbar', created_by: owner.userId, content })
+    .select('id')
+    .single();
+  if (row.error) throw row.error;
+  const page = await open(owner, row.data.id);
+  const toolbar = page.getByRole('toolbar', { name: 'Formatting' });
+
+  await editorOf(page).getByText('bold line').click({ clickCount: 3 });
+  await toolbar.getByRole('button', { name: 'Text block type: Paragraph' }).waitFor();
+  const bold = toolbar.getByRole('button', { name: 'Bold' });
+  assert.match(await bold.getAttribute('class'), /rk-mixed/);
+  await bold.click();
+  await toolbar.getByRole('button', { name: 'Bold', pressed: true }).waitFor();
+  assert.equal((await editorOf(page).locator('strong').allTextContents()).join(''), 'Half bold line');
+
+  await bold.focus();
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Italic');
+  await page.keyboard.press('ArrowLeft');
+  await page.keyboard.press('ArrowLeft');
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Text block type: Paragraph');
+
+  await toolbar.getByRole('button', { name: 'Create link' }).click();
+  await page.getByRole('textbox', { name: 'Link URL' }).fill('example.com/call-sheet');
+  await page.getByRole('form', { name: 'Link editor' }).getByRole('button', { name: 'Create link' }).click();
+  await editorOf(page).locator('a').waitFor();
+  assert.equal(await editorOf(page).locator('a').getAttribute('href'), 'https://example.com/call-sheet');
+
+  await editorOf(page).getByText('Bullet item').click();
+  await page.keyboard.press('ControlOrMeta+a');
+  await toolbar.getByRole('button', { name: 'Text block type: Mixed' }).waitFor();
+  await page.close();
 });

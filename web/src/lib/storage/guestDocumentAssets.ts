@@ -57,8 +57,10 @@ async function callFiles(auth: GuestDocumentAuth, body: Record<string, unknown>)
   if (!error) return (data ?? {}) as Record<string, unknown>;
   const answer = await serverFunctionErrorBody(error);
   if (answer && (typeof answer.message === "string" || typeof answer.error === "string")) {
-    const code = typeof answer.error === "string" && CODES.includes(answer.error) ? (answer.error as GuestUploadErrorCode) : "upload_failed";
-    const text = (typeof answer.message === "string" && answer.message) || (typeof answer.error === "string" && answer.error) || "Upload failed.";
+    const code =
+      typeof answer.error === "string" && CODES.includes(answer.error) ? (answer.error as GuestUploadErrorCode) : "upload_failed";
+    const text =
+      (typeof answer.message === "string" && answer.message) || (typeof answer.error === "string" && answer.error) || "Upload failed.";
     throw new GuestUploadError(code, text);
   }
   throw new GuestUploadError("upload_failed", (error instanceof Error && error.message) || "Upload failed.");

@@ -64,7 +64,12 @@ export function openDocRoom({ room, client = supabase, canEdit, persistenceTable
   // A browser without a database (some private modes) works from the channel and the store alone.
   const localCopy = canEdit && typeof indexedDB !== "undefined" ? new IndexeddbPersistence(room, doc) : null;
   const localLoaded = localCopy ? localCopyLoaded(localCopy) : Promise.resolve();
-  const localCopyOpened = localCopy ? localCopy._db.then(() => true, () => false) : Promise.resolve(false);
+  const localCopyOpened = localCopy
+    ? localCopy._db.then(
+        () => true,
+        () => false,
+      )
+    : Promise.resolve(false);
 
   let onlineTimer: ReturnType<typeof setTimeout> | null = null;
   const storeWhenOnline = () => {

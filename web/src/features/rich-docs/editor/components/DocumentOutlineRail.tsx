@@ -103,7 +103,12 @@ export function DocumentOutlineRail({
   const barHeight = engaged ? 3 : 2;
   return (
     <div className="rk-outline-rail absolute top-[15%] right-1 hidden h-[70%] w-[33px] md:block" data-engaged={engaged || undefined}>
-      <nav ref={rail} aria-label="Table of contents" className="relative flex h-full flex-col justify-center" onMouseLeave={() => setHovered(null)}>
+      <nav
+        ref={rail}
+        aria-label="Table of contents"
+        className="relative flex h-full flex-col justify-center"
+        onMouseLeave={() => setHovered(null)}
+      >
         {entries.map((entry, index) => (
           <button
             key={entry.id}

@@ -58,7 +58,10 @@ export function keyedFrame(
   }
   if (key === "ArrowLeft" || key === "ArrowRight") {
     const width = rendered.width + (key === "ArrowRight" ? step : -step) * zoom;
-    return { widthPct: round(imageWidthPct(editorWidth > 0 ? (width / editorWidth) * 100 : 100)), heightPx: Math.max(MIN_FRAME_HEIGHT, height) };
+    return {
+      widthPct: round(imageWidthPct(editorWidth > 0 ? (width / editorWidth) * 100 : 100)),
+      heightPx: Math.max(MIN_FRAME_HEIGHT, height),
+    };
   }
   return null;
 }

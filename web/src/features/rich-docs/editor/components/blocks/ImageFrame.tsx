@@ -60,7 +60,15 @@ export function ImageFrame({ path, alt, widthPct, heightPx, crop, editable, onCh
     event.preventDefault();
     event.stopPropagation();
     const { zoom, rect, editorWidth } = measure();
-    drag.current = { pointerId: event.pointerId, x: event.clientX, y: event.clientY, width: rect.width, height: rect.height, editorWidth, zoom };
+    drag.current = {
+      pointerId: event.pointerId,
+      x: event.clientX,
+      y: event.clientY,
+      width: rect.width,
+      height: rect.height,
+      editorWidth,
+      zoom,
+    };
     event.currentTarget.setPointerCapture(event.pointerId);
     setLive(stored.heightPx > 0 ? stored : { widthPct: stored.widthPct, heightPx: rect.height / zoom });
   };
@@ -73,7 +81,12 @@ export function ImageFrame({ path, alt, widthPct, heightPx, crop, editable, onCh
     const started = drag.current;
     if (!started || started.pointerId !== event.pointerId) return;
     drag.current = null;
-    const final = draggedFrame(started, { dx: event.clientX - started.x, dy: event.clientY - started.y }, started.editorWidth, started.zoom);
+    const final = draggedFrame(
+      started,
+      { dx: event.clientX - started.x, dy: event.clientY - started.y },
+      started.editorWidth,
+      started.zoom,
+    );
     setLive(null);
     onChange({ ...final, crop: true });
   };
@@ -105,11 +118,22 @@ export function ImageFrame({ path, alt, widthPct, heightPx, crop, editable, onCh
         />
         {editable && (
           <div className="absolute right-2 top-2 flex gap-1 opacity-0 transition-opacity focus-within:opacity-100 group-hover/image:opacity-100 motion-reduce:transition-none">
-            <button type="button" className={TOOL} aria-pressed={crop} aria-label={crop ? "Show full image" : "Crop image to frame"} onClick={toggleCrop}>
+            <button
+              type="button"
+              className={TOOL}
+              aria-pressed={crop}
+              aria-label={crop ? "Show full image" : "Crop image to frame"}
+              onClick={toggleCrop}
+            >
               <Crop size={14} aria-hidden />
             </button>
             {stored.heightPx > 0 && (
-              <button type="button" className={TOOL} aria-label="Reset image aspect ratio" onClick={() => onChange({ heightPx: 0, crop: false })}>
+              <button
+                type="button"
+                className={TOOL}
+                aria-label="Reset image aspect ratio"
+                onClick={() => onChange({ heightPx: 0, crop: false })}
+              >
                 <RotateCcw size={14} aria-hidden />
               </button>
             )}

@@ -17,7 +17,11 @@ const dot = schema.marks.bulletedLines!.create();
 const bold = schema.marks.bold!.create();
 const t = (text: string, ...marks: (typeof dot)[]) => schema.text(text, marks);
 const br = () => schema.nodes.hardBreak!.create();
-const doc = (...paragraphs: ProseMirrorNode[][]) => schema.nodes.doc!.create(null, paragraphs.map((inline) => schema.nodes.paragraph!.create(null, inline)));
+const doc = (...paragraphs: ProseMirrorNode[][]) =>
+  schema.nodes.doc!.create(
+    null,
+    paragraphs.map((inline) => schema.nodes.paragraph!.create(null, inline)),
+  );
 
 /** The text each marked line begins with, to read the positions back. */
 const linesAt = (node: ProseMirrorNode) => bulletedLineStarts(node).map((position) => node.nodeAt(position)?.text);

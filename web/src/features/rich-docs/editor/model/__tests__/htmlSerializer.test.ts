@@ -44,7 +44,14 @@ describe("blocksHtml", () => {
     ],
     [
       "a dot-pointed line cut into styled runs has one bullet",
-      [p(text("cold ", { bulletedLines: true }), text("open\nwide", { bulletedLines: true, bold: true }), text("\n "), text("shot", { bulletedLines: true }))],
+      [
+        p(
+          text("cold ", { bulletedLines: true }),
+          text("open\nwide", { bulletedLines: true, bold: true }),
+          text("\n "),
+          text("shot", { bulletedLines: true }),
+        ),
+      ],
       '<p><span class="rk-bulleted-line">•\u00a0</span>cold <strong>open<br><span class="rk-bulleted-line">•\u00a0</span>wide</strong><br> <span class="rk-bulleted-line">•\u00a0</span>shot</p>',
     ],
     ["a formula shows its error before its result", [p({ type: "tableFormula", props: { result: "3", error: "#REF!" } })], "<p>#REF!</p>"],
