@@ -11,7 +11,7 @@ namespace reelmark::backend::functions {
 struct CatalogOptions {
   bool test_functions = false;
   pdf::PdfService* pdf = nullptr;  // generate-pdf prints with it; without one it is not offered
-  // guest-document-upload signs upload URLs with it; without one it is not offered
+  // guest-document-upload signs its upload and download URLs with it; without one it is not offered
   const tokens::Signer* signer = nullptr;
   brief::ModelSettings brief_model{};  // ai-brief-import asks it; without a URL it reads by rules
   MapsSettings maps{};                 // google-maps-proxy asks it; without a URL it says maps are off
