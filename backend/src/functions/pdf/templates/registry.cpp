@@ -6,6 +6,7 @@
 #include "functions/pdf/templates/bundle_cover.hpp"
 #include "functions/pdf/templates/document_template.hpp"
 #include "functions/pdf/templates/script_template.hpp"
+#include "functions/pdf/templates/shotlist_template.hpp"
 
 namespace reelmark::backend::functions::pdf {
 
@@ -26,6 +27,7 @@ TemplateRegistry standard_templates() {
   registry.add("bundle-cover", bundle_cover_document);
   registry.add("document-boards", boards_document);
   registry.add("script", script_document);
+  registry.add("shotlist", shotlist_document);
   return registry;
 }
 

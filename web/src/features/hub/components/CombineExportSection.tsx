@@ -164,7 +164,14 @@ export function CombineExportSection({ currentDocType, currentCallsheetId, onAct
     const toastId = toast.loading(jobs.length > 1 ? "Building combined PDF…" : "Generating PDF…");
     try {
       const exportedBy = await getExportedByName();
-      const result = await buildCombinedPdf(jobs, { projectTitle, pageSize, orientation: orientationNow, exportedBy, brand: brandData });
+      const result = await buildCombinedPdf(jobs, {
+        projectId,
+        projectTitle,
+        pageSize,
+        orientation: orientationNow,
+        exportedBy,
+        brand: brandData,
+      });
       if (result.downloaded) {
         toast.success(combinedExportedText(jobs.length, result.failed.length), { id: toastId });
         onClose();
