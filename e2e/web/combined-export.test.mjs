@@ -96,13 +96,15 @@ test('the shot list and the screenplay join behind a contents page that names th
   assert.match(contents, /Storyboard cards, 2 shots/);
   assert.match(contents, new RegExp(`Script\\s+${2 + parts.shotlist}\\b`));
 
-  // The shot list's pages come first, with the cast and custom fields the project holds.
-  const shotPages = pages.slice(1, 1 + parts.shotlist).join('\n');
-  assert.match(shotPages, /Ferry deck/);
-  assert.match(shotPages, /Mara \(Ida Voss\)/);
+  // The shot list's pages come first, with the cast and custom fields the project holds (read in
+  // reading order, as its narrow columns wrap).
+  const flowing = (await run('pdftotext', [file, '-'])).stdout.split('\f');
+  const shotPages = flowing.slice(1, 1 + parts.shotlist).join('\n');
+  assert.match(shotPages, /Ferry deck · INT\. Ferry - Night/);
+  assert.match(shotPages, /Mara\s+\(Ida\s+Voss\)/);
   assert.match(shotPages, /Weather/);
-  assert.match(shotPages, /Sea fog/);
-  const scriptStart = pages[1 + parts.shotlist];
-  assert.match(scriptStart, /NIGHT FERRY/i, 'the script starts with its title page');
-  assert.match(pages.slice(2 + parts.shotlist).join('\n'), /INT\. FERRY DECK - NIGHT/);
+  assert.match(shotPages, /Sea\s+fog/);
+  // The script starts on the page the contents name, with its first scene.
+  assert.doesNotMatch(pages[parts.shotlist], /INT\. FERRY DECK - NIGHT/);
+  assert.match(pages[1 + parts.shotlist], /INT\. FERRY DECK - NIGHT/);
 });

@@ -26,6 +26,7 @@ TEST(ShotlistTemplate, GroupsShotsUnderTheirScenesInTheScenesOrder) {
       {"shots",
        {{{"sceneId", "s1"},
          {"shotNumber", "1A"},
+         {"type", "Insert"},
          {"description", "Kettle <boils>"},
          {"customFields", {{"cf_x", "Steam"}}}},
         {{"sceneId", "s2"}, {"shotNumber", "2A"}, {"description", "Ferry docks"}},
@@ -48,6 +49,8 @@ TEST(ShotlistTemplate, GroupsShotsUnderTheirScenesInTheScenesOrder) {
   EXPECT_NE(html.find(">Effects<"), std::string::npos);
   EXPECT_NE(html.find(">Steam<"), std::string::npos);
   EXPECT_EQ(html.find("No key"), std::string::npos);
+  EXPECT_EQ(html.find(">Lens<"), std::string::npos) << "no shot has a lens";
+  EXPECT_NE(html.find(">Type<"), std::string::npos);
   EXPECT_EQ(html.find("Orphan"), std::string::npos);
   EXPECT_EQ(html.find("Unshot"), std::string::npos) << "a scene without shots has no group";
   EXPECT_EQ(document->title, "Night Ferry");

@@ -1,5 +1,6 @@
 #include "functions/pdf/templates/shotlist_template.hpp"
 
+#include <algorithm>
 #include <map>
 
 #include "functions/pdf/fields.hpp"
@@ -54,15 +55,20 @@ std::expected<Document, std::string> shotlist_document(const TemplateInput& inpu
   table.exported_by = text_field(data, "exportedBy");
   table.export_date = text_field(data, "exportDate");
   table.brand = table_brand(data);
-  table.columns = {{"shotNumber", "Shot", 0.8},   {"description", "Description", 3.2},
-                   {"type", "Type", 1.2},         {"angle", "Angle", 1.2},
-                   {"movement", "Movement", 1.2}, {"lens", "Lens", 0.9},
-                   {"duration", "Duration", 0.9}, {"cast", "Cast", 1.4},
-                   {"status", "Status", 1},       {"notes", "Notes", 2}};
+  // Widths in characters of the body text; a column is never narrower than its heading, so
+  // headings do not run into each other on portrait paper.
+  table.columns = {{"shotNumber", "Shot", 5},   {"description", "Description", 24},
+                   {"type", "Type", 8},         {"angle", "Angle", 8},
+                   {"movement", "Movement", 8}, {"lens", "Lens", 6},
+                   {"duration", "Duration", 8}, {"cast", "Cast", 12},
+                   {"status", "Status", 8},     {"notes", "Notes", 14}};
   for (const auto& field : array_field(data, "customFields")) {
     const auto key = text_field(field, "key");
     const auto label = text_field(field, "label");
-    if (!key.empty() && !label.empty()) table.columns.push_back({"cf:" + key, label, 1.2});
+    if (!key.empty() && !label.empty()) table.columns.push_back({"cf:" + key, label, 10});
+  }
+  for (auto& column : table.columns) {
+    column.width = std::max(column.width, static_cast<double>(column.label.size()) * 1.3 + 2);
   }
 
   std::map<std::string, std::size_t> group_of_scene;
@@ -77,6 +83,15 @@ std::expected<Document, std::string> shotlist_document(const TemplateInput& inpu
     if (group != group_of_scene.end()) table.groups[group->second].rows.push_back(shot_row(shot));
   }
   std::erase_if(table.groups, [](const TableGroup& group) { return group.rows.empty(); });
+  // A column no shot fills is left out; the shot's number and description always print.
+  std::erase_if(table.columns, [&](const TableColumn& column) {
+    if (column.key == "shotNumber" || column.key == "description") return false;
+    return std::ranges::none_of(table.groups, [&](const TableGroup& group) {
+      return std::ranges::any_of(group.rows, [&](const nlohmann::json& row) {
+        return row.contains(column.key) && !cell_text(row[column.key]).empty();
+      });
+    });
+  });
 
   auto document = table_document(table, input);
   document.title = table.subtitle;

@@ -4,7 +4,7 @@
 // description, type, angle, movement, duration, lens, status, notes, cast, customFields {key:
 // text}}], customFields [{id, key, label, field_type}], exportDate, exportedBy, companyBranding}.
 // Scenes print in the order given with their shots under them; a shot whose scene is not listed
-// is left out, as is a custom field without a key or label.
+// is left out, as is a custom field without a key or label and any column no shot fills.
 #include <string>
 
 #include "functions/pdf/templates/registry.hpp"
