@@ -221,6 +221,34 @@ test('the owner makes a shot-list link in a project that never had a version, an
   await page.close();
 });
 
+test("the owner exports a rich document's saved content from the PDF exports tab", async () => {
+  const admin = stack.backend.serviceClient();
+  const page = await dashboardOf(users.sharer);
+  await page.getByRole('tablist', { name: 'Sharing sections' }).getByRole('tab', { name: 'PDF exports' }).click();
+  await page.getByRole('button', { name: 'Export Document PDF' }).click();
+  const form = page.getByRole('group', { name: 'Export document PDF' });
+  await form.getByRole('combobox', { name: 'Document' }).click();
+  await page.getByRole('option', { name: 'Treatment' }).click();
+  await form.getByRole('button', { name: 'Export PDF' }).click();
+  await form.getByText('This document has no saved content yet. Open it once so its content saves, then export it here.').waitFor();
+
+  const blocks = [{ type: 'paragraph', content: [{ type: 'text', text: 'Lights along the harbour wall.', styles: {} }] }];
+  const saved = await admin
+    .from('documents')
+    .update({ content: { blocknote: { version: 1, blocks, snapshotAt: new Date().toISOString() } } })
+    .eq('id', documentId);
+  assert.ifError(saved.error);
+  const downloaded = page.waitForEvent('download');
+  await form.getByRole('button', { name: 'Export PDF' }).click();
+  const download = await downloaded;
+  assert.equal(download.suggestedFilename(), 'Harbour-Lights-document.pdf');
+  await page
+    .getByRole('table', { name: 'Export history' })
+    .getByText(/^Document · Treatment/)
+    .waitFor();
+  await page.close();
+});
+
 test('an editor sees the dashboard without the activity, and a viewer is turned away', async () => {
   const editor = await dashboardOf(users.cutter);
   const tabs = editor.getByRole('tablist', { name: 'Sharing sections' });
