@@ -142,9 +142,10 @@ test('the owner makes, revokes and recreates a script link, and exports the scri
   const page = await dashboardOf(users.sharer);
   await page.getByRole('heading', { name: 'Share this project' }).waitFor();
   await page.getByText('A read-only copy of the current script.').waitFor();
-  await page.getByRole('button', { name: 'Create link' }).click();
-  await page.getByPlaceholder('Link label (optional)').fill('  Table read  ');
-  await page.getByRole('button', { name: 'Create link' }).click();
+  await page.getByRole('group', { name: 'Script', exact: true }).getByRole('button', { name: 'Create link' }).click();
+  const form = page.getByRole('group', { name: 'New script link' });
+  await form.getByPlaceholder('Link label (optional)').fill('  Table read  ');
+  await form.getByRole('button', { name: 'Create link' }).click();
 
   const links = page.getByRole('table', { name: 'Script links' });
   await links.getByText('Table read').waitFor();
@@ -180,6 +181,71 @@ test('the owner makes, revokes and recreates a script link, and exports the scri
   const history = await stack.backend.serviceClient().from('pdf_exports').select('page_type').eq('project_id', projectId);
   assert.ifError(history.error);
   assert.deepEqual(history.data, [{ page_type: 'script' }]);
+  await page.close();
+});
+
+test('the owner makes a shot-list link in a project that never had a version, and revokes it from the bulk dock', async () => {
+  const admin = stack.backend.serviceClient();
+  const page = await dashboardOf(users.sharer);
+  const section = page.getByRole('region', { name: 'Shot list' });
+  await section.getByText('No shot list links yet.').waitFor();
+  await section.getByRole('button', { name: 'Create link' }).click();
+  const form = section.getByRole('group', { name: 'New shot list link' });
+  await form.getByPlaceholder('Link label (optional)').fill('Camera team');
+  await form.getByRole('button', { name: 'Create link' }).click();
+
+  const links = page.getByRole('table', { name: 'Shot list links' });
+  await links.getByText('Camera team').waitFor();
+  await links.getByText('All scenes').waitFor();
+  const versions = await admin.from('shotlist_versions').select('id, is_active').eq('project_id', projectId);
+  assert.ifError(versions.error);
+  assert.equal(versions.data.length, 1, 'the link made the project its first version');
+  const stored = async () => {
+    const { data, error } = await admin.from('shotlist_shares').select('label, is_active, version_id').eq('project_id', projectId);
+    assert.ifError(error);
+    return data;
+  };
+  assert.deepEqual(await stored(), [{ label: 'Camera team', is_active: true, version_id: versions.data[0].id }]);
+
+  await links.getByRole('checkbox', { name: 'Select Camera team' }).check();
+  const dock = page.getByRole('toolbar', { name: 'Selected links' });
+  await dock.getByText('1 selected').waitFor();
+  await dock.getByRole('button', { name: 'Revoke 1' }).click();
+  await page.getByRole('alertdialog').getByRole('button', { name: 'Revoke link' }).click();
+  await toastShown(page, /^Revoked 1 link$/);
+  await links.getByText('Revoked', { exact: true }).waitFor();
+  assert.deepEqual(await stored(), [{ label: 'Camera team', is_active: false, version_id: versions.data[0].id }]);
+  const events = await admin.from('share_events').select('action').eq('project_id', projectId).eq('target_type', 'shotlist');
+  assert.ifError(events.error);
+  assert.deepEqual(events.data.map((event) => event.action).sort(), ['created', 'revoked']);
+  await page.close();
+});
+
+test("the owner exports a rich document's saved content from the PDF exports tab", async () => {
+  const admin = stack.backend.serviceClient();
+  const page = await dashboardOf(users.sharer);
+  await page.getByRole('tablist', { name: 'Sharing sections' }).getByRole('tab', { name: 'PDF exports' }).click();
+  await page.getByRole('button', { name: 'Export Document PDF' }).click();
+  const form = page.getByRole('group', { name: 'Export document PDF' });
+  await form.getByRole('combobox', { name: 'Document' }).click();
+  await page.getByRole('option', { name: 'Treatment' }).click();
+  await form.getByRole('button', { name: 'Export PDF' }).click();
+  await form.getByText('This document has no saved content yet. Open it once so its content saves, then export it here.').waitFor();
+
+  const blocks = [{ type: 'paragraph', content: [{ type: 'text', text: 'Lights along the harbour wall.', styles: {} }] }];
+  const saved = await admin
+    .from('documents')
+    .update({ content: { blocknote: { version: 1, blocks, snapshotAt: new Date().toISOString() } } })
+    .eq('id', documentId);
+  assert.ifError(saved.error);
+  const downloaded = page.waitForEvent('download');
+  await form.getByRole('button', { name: 'Export PDF' }).click();
+  const download = await downloaded;
+  assert.equal(download.suggestedFilename(), 'Harbour-Lights-document.pdf');
+  await page
+    .getByRole('table', { name: 'Export history' })
+    .getByText(/^Document · Treatment/)
+    .waitFor();
   await page.close();
 });
 

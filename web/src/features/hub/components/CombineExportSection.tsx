@@ -166,7 +166,14 @@ export function CombineExportSection({ currentDocType, currentCallsheetId, onAct
       const exportedBy = await getExportedByName();
       // The PDF library is large and only combining needs it: it loads on the first combine.
       const { buildCombinedPdf } = await import("../data/combinedPdf");
-      const result = await buildCombinedPdf(jobs, { projectTitle, pageSize, orientation: orientationNow, exportedBy, brand: brandData });
+      const result = await buildCombinedPdf(jobs, {
+        projectId,
+        projectTitle,
+        pageSize,
+        orientation: orientationNow,
+        exportedBy,
+        brand: brandData,
+      });
       if (result.downloaded) {
         toast.success(combinedExportedText(jobs.length, result.failed.length), { id: toastId });
         onClose();

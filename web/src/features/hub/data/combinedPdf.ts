@@ -25,6 +25,8 @@ export interface CombinedJob {
 }
 
 export interface CombineOptions {
+  /** The project the contents page is recorded under in the export history. */
+  projectId: string | null;
   projectTitle: string;
   pageSize: PdfPageSize;
   orientation: PdfOrientation;
@@ -82,6 +84,7 @@ async function renderCover(
         exportedBy: options.exportedBy,
         brand: options.brand,
         exportDate: new Date().toLocaleDateString(),
+        projectId: options.projectId,
       }),
     );
     if (!blob) return null;

@@ -165,6 +165,7 @@ export interface BundleCoverInput {
   exportedBy: string;
   brand: BrandData | undefined;
   exportDate: string;
+  projectId: string | null;
 }
 
 export function bundleCoverRequest(input: BundleCoverInput): Omit<GeneratePdfArgs, "capture"> {
@@ -186,6 +187,7 @@ export function bundleCoverRequest(input: BundleCoverInput): Omit<GeneratePdfArg
     orientation: input.orientation,
     pageSize: input.pageSize,
     brandData: input.brand,
+    projectId: input.projectId,
   };
 }
 

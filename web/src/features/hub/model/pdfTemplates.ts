@@ -1,7 +1,7 @@
 // The documents the PDF service renders, and the word each gives an export's file name.
 
-/** The block document export's template; distinct from every other type. */
-export const BLOCK_DOCUMENT_TEMPLATE = "block-document";
+/** The block document export's template, as the PDF service registers it; distinct from every other type. */
+export const BLOCK_DOCUMENT_TEMPLATE = "blocknote-document";
 
 /** Each template type with the kind its file names carry. */
 export const PDF_TEMPLATE_TYPES = {

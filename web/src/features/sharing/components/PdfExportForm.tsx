@@ -9,6 +9,7 @@ import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@
 import type { PdfOrientation, PdfPageSize } from "@/features/hub/model/pdfRequest";
 import { BOARD_TYPES, boardTypeLabel } from "@/features/rich-docs/beat-board/model/boardExport";
 import { useShareableDocuments } from "../data/useProjectDocuments";
+import { UNTITLED_DOCUMENT } from "../model/documentShares";
 import type { DashboardExportOptions } from "../data/runDashboardPdfExport";
 import { PDF_EXPORT_SURFACE_INFO, type PdfExportSurface } from "../model/pdfExportSurfaces";
 import { DashboardSpinner } from "./DashboardSection";
@@ -85,6 +86,30 @@ function BoardPicker({ projectId, ticked, onTicked }: { projectId: string; ticke
   );
 }
 
+function DocumentPicker({ projectId, chosen, onChosen }: { projectId: string; chosen: string; onChosen: (id: string) => void }) {
+  const { documents, isLoading } = useShareableDocuments(projectId, true);
+  const richDocuments = documents.filter((document) => document.type === "richdoc");
+  if (isLoading) return <DashboardSpinner label="Loading documents" />;
+  if (richDocuments.length === 0) return <p style={{ margin: 0, fontSize: 12 }}>No documents yet. Create one on the Docs page first.</p>;
+  return (
+    <label className="flex flex-col" style={{ gap: 4, fontSize: 12 }}>
+      Document
+      <Select value={chosen} onValueChange={onChosen}>
+        <SelectTrigger aria-label="Document" style={{ height: 30 }}>
+          <SelectValue placeholder="Choose a document" />
+        </SelectTrigger>
+        <SelectContent>
+          {richDocuments.map((document) => (
+            <SelectItem key={document.id} value={document.id}>
+              {document.title?.trim() || UNTITLED_DOCUMENT}
+            </SelectItem>
+          ))}
+        </SelectContent>
+      </Select>
+    </label>
+  );
+}
+
 export function PdfExportForm({
   surface,
   projectId,
@@ -104,7 +129,20 @@ export function PdfExportForm({
   const [pageSize, setPageSize] = useState<PdfPageSize>("letter");
   const [orientation, setOrientation] = useState<PdfOrientation>("landscape");
   const [boardIds, setBoardIds] = useState<string[]>([]);
-  const blocked = exporting || (surface === "boards" && boardIds.length === 0);
+  const [documentId, setDocumentId] = useState("");
+  const blocked = exporting || (surface === "boards" && boardIds.length === 0) || (surface === "document" && documentId === "");
+  const options = (): DashboardExportOptions => {
+    switch (surface) {
+      case "script":
+        return { pageSize };
+      case "shotlist":
+        return { orientation, pageSize };
+      case "boards":
+        return { orientation, boardIds };
+      case "document":
+        return { documentId };
+    }
+  };
   return (
     <div
       role="group"
@@ -117,12 +155,19 @@ export function PdfExportForm({
         <span style={{ fontSize: 12, color: "var(--text-ter)" }}>{info.hint}</span>
       </div>
       {surface === "script" ? <Choice label="Page size" value={pageSize} choices={PAGE_SIZES} onChange={setPageSize} /> : null}
+      {surface === "shotlist" ? (
+        <div className="flex" style={{ gap: 8 }}>
+          <Choice label="Orientation" value={orientation} choices={ORIENTATIONS} onChange={setOrientation} />
+          <Choice label="Page size" value={pageSize} choices={PAGE_SIZES} onChange={setPageSize} />
+        </div>
+      ) : null}
       {surface === "boards" ? (
         <>
           <Choice label="Orientation" value={orientation} choices={ORIENTATIONS} onChange={setOrientation} />
           <BoardPicker projectId={projectId} ticked={boardIds} onTicked={setBoardIds} />
         </>
       ) : null}
+      {surface === "document" ? <DocumentPicker projectId={projectId} chosen={documentId} onChosen={setDocumentId} /> : null}
       {hint ? <p style={{ margin: 0, fontSize: 12, color: "var(--text-sec)" }}>{hint}</p> : null}
       <div className="flex justify-end" style={{ gap: 8 }}>
         <Button size="sm" variant="ghost" onClick={onClose}>
@@ -134,7 +179,7 @@ export function PdfExportForm({
           leadingIcon={
             <Icon name={exporting ? "loader-circle" : "file-down"} size="sm" className={exporting ? "animate-spin" : undefined} />
           }
-          onClick={() => onExport(surface === "script" ? { pageSize } : { orientation, boardIds })}
+          onClick={() => onExport(options())}
         >
           Export PDF
         </Button>

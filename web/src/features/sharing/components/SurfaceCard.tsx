@@ -16,7 +16,12 @@ export function SurfaceCard({
   children?: ReactNode;
 }) {
   return (
-    <div className="flex flex-col" style={{ border: "1px solid var(--border)", borderRadius: 10, padding: 14, gap: 8 }}>
+    <div
+      role="group"
+      aria-label={label}
+      className="flex flex-col"
+      style={{ border: "1px solid var(--border)", borderRadius: 10, padding: 14, gap: 8 }}
+    >
       <div className="flex items-center" style={{ gap: 8, fontWeight: 600, fontSize: 13 }}>
         <Icon name={icon} size="sm" />
         {label}

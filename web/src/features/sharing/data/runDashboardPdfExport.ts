@@ -3,17 +3,26 @@
 import { format } from "date-fns";
 
 import { loadCombineSection } from "@/features/hub/data/combineSections";
+import { getExportedByName } from "@/features/hub/data/exportedByName";
+import { generatePdf } from "@/features/hub/data/pdfExport";
 import type { BrandData } from "@/features/hub/model/brandData";
 import type { PdfOrientation, PdfPageSize } from "@/features/hub/model/pdfRequest";
 import { loadBoardRow } from "@/features/rich-docs/beat-board/data/boardStore";
 import { exportBoardsPdf, storedBoardRecord } from "@/features/rich-docs/beat-board/data/exportBeatBoard";
+import { exportDocumentHtml } from "@/features/rich-docs/editor/data/exportPdf";
+import { readInitialBlocks } from "@/features/rich-docs/editor/model/documentContent";
 import { exportScriptPdf } from "@/features/script/export/exportScriptPdf";
+import { supabase } from "@/lib/backend/supabase";
 import {
   BOARDS_UNREADABLE,
   boardsFileName,
+  DOCUMENT_NOT_SAVED,
+  DOCUMENT_UNREADABLE,
   EXPORT_DATA_FAILED,
   NO_BOARDS_TICKED,
+  NO_DOCUMENT_PICKED,
   NO_SCRIPT_TO_EXPORT,
+  NO_SHOTS_TO_EXPORT,
   type PdfExportOutcome,
   type PdfExportSurface,
 } from "../model/pdfExportSurfaces";
@@ -29,6 +38,23 @@ export interface DashboardExportOptions {
   pageSize?: PdfPageSize;
   orientation?: PdfOrientation;
   boardIds?: readonly string[];
+  documentId?: string;
+}
+
+async function exportShotlist(context: DashboardExportContext, options: DashboardExportOptions): Promise<PdfExportOutcome> {
+  const section = await loadCombineSection("shotlist", { ...context, callsheetId: null });
+  if (section.status === "skip") return { status: "skip", hint: section.hint ?? NO_SHOTS_TO_EXPORT };
+  const { job } = section;
+  if (job.kind !== "request") throw new Error(`the shot list section gave a ${job.kind} job`);
+  const { request } = job;
+  const result = await generatePdf({
+    ...request,
+    data: { ...request.data, exportedBy: await getExportedByName() },
+    orientation: options.orientation ?? request.orientation,
+    pageSize: options.pageSize ?? request.pageSize,
+    projectId: context.projectId,
+  });
+  return { status: "done", success: result.success };
 }
 
 async function exportScript(context: DashboardExportContext, options: DashboardExportOptions): Promise<PdfExportOutcome> {
@@ -61,7 +87,33 @@ async function exportBoards(context: DashboardExportContext, options: DashboardE
   return { status: "done", success };
 }
 
-const EXPORTERS: Readonly<Record<PdfExportSurface, typeof exportScript>> = { script: exportScript, boards: exportBoards };
+async function exportDocument(context: DashboardExportContext, options: DashboardExportOptions): Promise<PdfExportOutcome> {
+  if (!options.documentId) return { status: "skip", hint: NO_DOCUMENT_PICKED };
+  const { data, error } = await supabase
+    .from("documents")
+    .select("title, content")
+    .eq("id", options.documentId)
+    .eq("project_id", context.projectId)
+    .maybeSingle();
+  if (error || !data) return { status: "skip", hint: DOCUMENT_UNREADABLE };
+  const blocks = readInitialBlocks((data as { content: unknown }).content);
+  if (!blocks) return { status: "skip", hint: DOCUMENT_NOT_SAVED };
+  const result = await exportDocumentHtml(blocks, {
+    documentTitle: (data as { title: string | null }).title?.trim() ?? "",
+    projectName: context.projectTitle,
+    brandData: context.brand,
+    filenameStem: "Reelmark_Document",
+    projectId: context.projectId,
+  });
+  return { status: "done", success: result.success };
+}
+
+const EXPORTERS: Readonly<Record<PdfExportSurface, typeof exportScript>> = {
+  shotlist: exportShotlist,
+  script: exportScript,
+  boards: exportBoards,
+  document: exportDocument,
+};
 
 export async function runDashboardPdfExport(
   surface: PdfExportSurface,

@@ -1,14 +1,20 @@
 // The kinds of project PDF the share dashboard exports on its own, with what their cards and
 // forms say and the hints an attempt ends with when there is nothing to export.
 
-// The kinds whose documents and PDF templates this system has; the schedule, shot list, gear
-// list, cast and crew, call sheets and rich documents come with those pages.
-export const PDF_EXPORT_SURFACES = ["script", "boards"] as const;
+// The kinds whose documents and PDF templates this system has, in the tab's order; the schedule,
+// gear list, cast and crew and call sheets come with those pages.
+export const PDF_EXPORT_SURFACES = ["shotlist", "script", "boards", "document"] as const;
 export type PdfExportSurface = (typeof PDF_EXPORT_SURFACES)[number];
 
 export const PDF_EXPORT_SURFACE_INFO: Readonly<
   Record<PdfExportSurface, { label: string; icon: string; description: string; hint: string }>
 > = {
+  shotlist: {
+    label: "Shot list",
+    icon: "clapperboard",
+    description: "The active shot list as a table.",
+    hint: "The active shot list",
+  },
   script: {
     label: "Script",
     icon: "file-text",
@@ -21,11 +27,21 @@ export const PDF_EXPORT_SURFACE_INFO: Readonly<
     description: "Whiteboards, diagrams, and beat boards, one page each.",
     hint: "One page per board, from each board's saved preview",
   },
+  document: {
+    label: "Document",
+    icon: "book-open",
+    description: "A rich document's saved content.",
+    hint: "The document's saved content, portrait",
+  },
 };
 
+export const NO_SHOTS_TO_EXPORT = "No scenes or shots yet. Build the shot list first, then export it here.";
 export const NO_SCRIPT_TO_EXPORT = "No script yet. Write one first, then export it here.";
 export const NO_BOARDS_TICKED = "Select at least one board.";
 export const BOARDS_UNREADABLE = "Those boards could not be loaded.";
+export const NO_DOCUMENT_PICKED = "Pick a document to export.";
+export const DOCUMENT_UNREADABLE = "That document could not be loaded.";
+export const DOCUMENT_NOT_SAVED = "This document has no saved content yet. Open it once so its content saves, then export it here.";
 export const EXPORT_DATA_FAILED = "Could not load this export's data. Try again in a moment.";
 
 export type PdfExportOutcome = { status: "skip"; hint: string } | { status: "done"; success: boolean };

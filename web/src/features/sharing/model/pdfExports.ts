@@ -1,5 +1,6 @@
 // A project's export history: one row per rendered PDF, grouped by kind, and the words the
 // history shows for them.
+import { BLOCK_DOCUMENT_TEMPLATE } from "@/features/hub/model/pdfTemplates";
 
 export interface PdfExportRow {
   id: string;
@@ -36,7 +37,7 @@ const PAGE_TYPE_LABELS: Readonly<Record<string, string>> = {
   "document-boards": "Boards",
   script: "Script",
   "rich-document": "Document",
-  "block-document": "Document",
+  [BLOCK_DOCUMENT_TEMPLATE]: "Document",
   schedule: "Schedule",
   "bundle-cover": "Combined bundle",
 };

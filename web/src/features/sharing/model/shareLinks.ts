@@ -2,9 +2,9 @@
 // grouped by surface, with counts, a status filter, a selection and the texts of its actions.
 import { shortMonthDay } from "./dashboardTime";
 
-// The surfaces whose public links this system has; schedule, shot list, gear, cast and crew and
-// call-sheet links come with those pages.
-export const SHARE_SURFACES = ["script"] as const;
+// The surfaces whose public links this system has, in the dashboard's order; schedule, gear,
+// cast and crew and call-sheet links come with those pages.
+export const SHARE_SURFACES = ["shotlist", "script"] as const;
 export type ShareSurface = (typeof SHARE_SURFACES)[number];
 
 export interface ShareSurfaceInfo {
@@ -18,6 +18,13 @@ export interface ShareSurfaceInfo {
 }
 
 export const SHARE_SURFACE_INFO: Readonly<Record<ShareSurface, ShareSurfaceInfo>> = {
+  shotlist: {
+    label: "Shot list",
+    icon: "clapperboard",
+    description: "The active shot list with its scenes and shots, frozen at create.",
+    hint: "The active shot list, frozen at create",
+    refreshable: true,
+  },
   script: {
     label: "Script",
     icon: "file-text",

@@ -38,6 +38,7 @@ function renderer(lengths: Record<string, number | null>, coverPages: number | n
 }
 
 const options = {
+  projectId: "p1",
   projectTitle: "Night Shift",
   pageSize: "letter" as const,
   orientation: "portrait" as const,

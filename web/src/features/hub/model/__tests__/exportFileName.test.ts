@@ -20,7 +20,7 @@ describe("projectPdfFileName", () => {
     ["storyboard", { project: { title: "Harbour" } }, undefined, "Harbour-storyboards.pdf"],
     ["peoplelist", { project: { name: "Harbour" } }, "cast-and-crew", "Harbour-cast-and-crew.pdf"],
     ["moodboard", { project: { name: "Harbour" } }, undefined, "Harbour-moodboard.pdf"],
-    ["block-document", { project: { name: "Harbour" } }, undefined, "Harbour-document.pdf"],
+    ["blocknote-document", { project: { name: "Harbour" } }, undefined, "Harbour-document.pdf"],
     ["shotlist", { project: { name: "" } }, undefined, undefined],
     ["shotlist", { project: null }, undefined, undefined],
     ["shotlist", {}, undefined, undefined],

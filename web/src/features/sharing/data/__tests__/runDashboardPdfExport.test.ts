@@ -1,13 +1,23 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { loadCombineSection } from "@/features/hub/data/combineSections";
+import { generatePdf } from "@/features/hub/data/pdfExport";
 import { loadBoardRow } from "@/features/rich-docs/beat-board/data/boardStore";
 import { exportBoardsPdf } from "@/features/rich-docs/beat-board/data/exportBeatBoard";
+import { exportDocumentHtml } from "@/features/rich-docs/editor/data/exportPdf";
 import { exportScriptPdf } from "@/features/script/export/exportScriptPdf";
 import { runDashboardPdfExport } from "../runDashboardPdfExport";
 
 vi.mock("@/features/hub/data/combineSections", () => ({ loadCombineSection: vi.fn() }));
+vi.mock("@/features/hub/data/pdfExport", () => ({ generatePdf: vi.fn(async () => ({ success: true })) }));
+vi.mock("@/features/hub/data/exportedByName", () => ({ getExportedByName: async () => "Ann Lee" }));
 vi.mock("@/features/script/export/exportScriptPdf", () => ({ exportScriptPdf: vi.fn(async () => ({ success: true })) }));
+vi.mock("@/features/rich-docs/editor/data/exportPdf", () => ({ exportDocumentHtml: vi.fn(async () => ({ success: true })) }));
+const storedDocument = vi.hoisted(() => ({ current: { data: null as unknown, error: null as unknown } }));
+vi.mock("@/lib/backend/supabase", () => {
+  const query = { select: () => query, eq: () => query, maybeSingle: async () => storedDocument.current };
+  return { supabase: { from: () => query } };
+});
 vi.mock("@/features/rich-docs/beat-board/data/boardStore", () => ({ loadBoardRow: vi.fn() }));
 vi.mock("@/features/rich-docs/beat-board/data/exportBeatBoard", () => ({
   exportBoardsPdf: vi.fn(async () => true),
@@ -26,6 +36,69 @@ describe("a dashboard export", () => {
       hint: "No script yet. Write one first, then export it here.",
     });
     expect(exportScriptPdf).not.toHaveBeenCalled();
+  });
+
+  it("exports the shot list at the chosen orientation and page size, or says there is nothing to export", async () => {
+    vi.mocked(loadCombineSection).mockResolvedValue({ status: "skip", present: false });
+    expect(await runDashboardPdfExport("shotlist", context, {})).toEqual({
+      status: "skip",
+      hint: "No scenes or shots yet. Build the shot list first, then export it here.",
+    });
+    expect(generatePdf).not.toHaveBeenCalled();
+    const request = {
+      templateType: "shotlist",
+      data: { project: { name: "Night Shift" }, shots: [] },
+      filename: "Night-Shift-shotlist.pdf",
+      orientation: "landscape" as const,
+    };
+    vi.mocked(loadCombineSection).mockResolvedValue({
+      status: "ready",
+      cover: { label: "Shot List", descriptor: "Storyboard cards, 0 shots" },
+      job: { kind: "request", request },
+    });
+    expect(await runDashboardPdfExport("shotlist", context, { orientation: "portrait", pageSize: "a4" })).toEqual({
+      status: "done",
+      success: true,
+    });
+    expect(generatePdf).toHaveBeenCalledWith({
+      ...request,
+      data: { ...request.data, exportedBy: "Ann Lee" },
+      orientation: "portrait",
+      pageSize: "a4",
+      projectId: "p1",
+    });
+  });
+
+  it("exports a document's saved blocks, and says why when it cannot", async () => {
+    const blocks = [{ type: "paragraph", content: [{ type: "text", text: "Hello" }] }];
+    const cases: { options: { documentId?: string }; stored: { data: unknown; error: unknown }; hint: string | null }[] = [
+      { options: {}, stored: { data: null, error: null }, hint: "Pick a document to export." },
+      { options: { documentId: "d1" }, stored: { data: null, error: { message: "denied" } }, hint: "That document could not be loaded." },
+      { options: { documentId: "d1" }, stored: { data: null, error: null }, hint: "That document could not be loaded." },
+      {
+        options: { documentId: "d1" },
+        stored: { data: { title: "Notes", content: { blocknote: { blocks: [] } } }, error: null },
+        hint: "This document has no saved content yet. Open it once so its content saves, then export it here.",
+      },
+      {
+        options: { documentId: "d1" },
+        stored: { data: { title: " Notes ", content: { blocknote: { blocks } } }, error: null },
+        hint: null,
+      },
+    ];
+    for (const { options, stored, hint } of cases) {
+      storedDocument.current = stored;
+      const outcome = await runDashboardPdfExport("document", context, options);
+      expect(outcome).toEqual(hint ? { status: "skip", hint } : { status: "done", success: true });
+    }
+    expect(exportDocumentHtml).toHaveBeenCalledTimes(1);
+    expect(exportDocumentHtml).toHaveBeenCalledWith(blocks, {
+      documentTitle: "Notes",
+      projectName: "Night Shift",
+      brandData: undefined,
+      filenameStem: "Reelmark_Document",
+      projectId: "p1",
+    });
   });
 
   it("exports the script through its own exporter at the chosen page size, letter by default", async () => {
