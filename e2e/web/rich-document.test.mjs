@@ -291,6 +291,7 @@ test('the selection toolbar: mixed styles and block types, a link given https://
     blocknote: {
       version: 1,
       blocks: [
+        { id: 'title', type: 'heading', props: { level: 1 }, content: [piece('Call sheet notes')], children: [] },
         { id: 'line', type: 'paragraph', props: {}, content: [piece('Half ', { bold: true }), piece('bold line')], children: [] },
         { id: 'item', type: 'bulletListItem', props: {}, content: [piece('Bullet item')], children: [] },
       ],
@@ -325,6 +326,22 @@ test('the selection toolbar: mixed styles and block types, a link given https://
   await page.getByRole('form', { name: 'Link editor' }).getByRole('button', { name: 'Create link' }).click();
   await editorOf(page).locator('a').waitFor();
   assert.equal(await editorOf(page).locator('a').getAttribute('href'), 'https://example.com/call-sheet');
+
+  // The side menu is centred on the first line of the block under the pointer.
+  await editorOf(page).getByText('Call sheet notes').hover();
+  const menu = page.locator('.bn-side-menu');
+  await menu.waitFor();
+  const centres = () =>
+    page.evaluate(() => {
+      const side = document.querySelector('.bn-side-menu').getBoundingClientRect();
+      const range = document.createRange();
+      range.selectNodeContents(document.querySelector('[data-id="title"] .bn-inline-content'));
+      const line = range.getClientRects()[0];
+      return { menu: side.top + side.height / 2, line: line.top + line.height / 2, side: side.toJSON(), lineBox: line.toJSON() };
+    });
+  await page.waitForFunction(() => document.querySelector('.bn-side-menu')?.getBoundingClientRect().height > 0);
+  const placed = await centres();
+  assert.ok(Math.abs(placed.menu - placed.line) < 2, JSON.stringify(placed));
 
   await editorOf(page).getByText('Bullet item').click();
   await page.keyboard.press('ControlOrMeta+a');
