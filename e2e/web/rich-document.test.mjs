@@ -348,3 +348,39 @@ test('the selection toolbar: mixed styles and block types, a link given https://
   await toolbar.getByRole('button', { name: 'Text block type: Mixed' }).waitFor();
   await page.close();
 });
+
+test('the outline rail shows a hovered heading in its bubble and moves its marker to it', async () => {
+  const heading = (id, value) => ({
+    id,
+    type: 'heading',
+    props: { level: 2 },
+    content: [{ type: 'text', text: value, styles: {} }],
+    children: [],
+  });
+  const content = {
+    blocknote: {
+      version: 1,
+      blocks: [heading('one', 'Act one'), heading('two', 'Act two: the long night at the harbour'), heading('three', 'Act three')],
+    },
+  };
+  const row = await admin
+    .from('documents')
+    .insert({ project_id: projectId, type: 'richdoc', title: 'Outline', created_by: owner.userId, content })
+    .select('id')
+    .single();
+  if (row.error) throw row.error;
+  const page = await open(owner, row.data.id);
+  const rail = page.getByRole('navigation', { name: 'Table of contents' });
+  const entry = rail.getByRole('button', { name: 'Act two: the long night at the harbour' });
+  await entry.waitFor();
+  await entry.hover();
+  await page.getByRole('tooltip').getByText('Act two: the long night at the harbour').waitFor();
+  await page.waitForFunction(() => {
+    const marker = document.querySelector('[data-testid="outline-marker"]')?.getBoundingClientRect();
+    const target = document.querySelector('[aria-label="Act two: the long night at the harbour"]')?.getBoundingClientRect();
+    return marker && target && Math.abs(marker.top + marker.height / 2 - (target.top + target.height / 2)) < 1.5 && marker.width === 33;
+  });
+  await page.mouse.move(10, 10);
+  await page.getByRole('tooltip').waitFor({ state: 'detached' });
+  await page.close();
+});
