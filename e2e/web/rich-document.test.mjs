@@ -292,6 +292,7 @@ test('the selection toolbar: mixed styles and block types, a link given https://
     blocknote: {
       version: 1,
       blocks: [
+        { id: 'title', type: 'heading', props: { level: 1 }, content: [piece('Call sheet notes')], children: [] },
         { id: 'line', type: 'paragraph', props: {}, content: [piece('Half ', { bold: true }), piece('bold line')], children: [] },
         { id: 'item', type: 'bulletListItem', props: {}, content: [piece('Bullet item')], children: [] },
       ],
@@ -327,8 +328,60 @@ test('the selection toolbar: mixed styles and block types, a link given https://
   await editorOf(page).locator('a').waitFor();
   assert.equal(await editorOf(page).locator('a').getAttribute('href'), 'https://example.com/call-sheet');
 
+  // The side menu is centred on the first line of the block under the pointer.
+  await editorOf(page).getByText('Call sheet notes').hover();
+  const menu = page.locator('.bn-side-menu');
+  await menu.waitFor();
+  const centres = () =>
+    page.evaluate(() => {
+      const side = document.querySelector('.bn-side-menu').getBoundingClientRect();
+      const range = document.createRange();
+      range.selectNodeContents(document.querySelector('[data-id="title"] .bn-inline-content'));
+      const line = range.getClientRects()[0];
+      return { menu: side.top + side.height / 2, line: line.top + line.height / 2, side: side.toJSON(), lineBox: line.toJSON() };
+    });
+  await page.waitForFunction(() => document.querySelector('.bn-side-menu')?.getBoundingClientRect().height > 0);
+  const placed = await centres();
+  assert.ok(Math.abs(placed.menu - placed.line) < 2, JSON.stringify(placed));
+
   await editorOf(page).getByText('Bullet item').click();
   await page.keyboard.press('ControlOrMeta+a');
   await toolbar.getByRole('button', { name: 'Text block type: Mixed' }).waitFor();
+  await page.close();
+});
+
+test('the outline rail shows a hovered heading in its bubble and moves its marker to it', async () => {
+  const heading = (id, value) => ({
+    id,
+    type: 'heading',
+    props: { level: 2 },
+    content: [{ type: 'text', text: value, styles: {} }],
+    children: [],
+  });
+  const content = {
+    blocknote: {
+      version: 1,
+      blocks: [heading('one', 'Act one'), heading('two', 'Act two: the long night at the harbour'), heading('three', 'Act three')],
+    },
+  };
+  const row = await admin
+    .from('documents')
+    .insert({ project_id: projectId, type: 'richdoc', title: 'Outline', created_by: owner.userId, content })
+    .select('id')
+    .single();
+  if (row.error) throw row.error;
+  const page = await open(owner, row.data.id);
+  const rail = page.getByRole('navigation', { name: 'Table of contents' });
+  const entry = rail.getByRole('button', { name: 'Act two: the long night at the harbour' });
+  await entry.waitFor();
+  await entry.hover();
+  await page.getByRole('tooltip').getByText('Act two: the long night at the harbour').waitFor();
+  await page.waitForFunction(() => {
+    const marker = document.querySelector('[data-testid="outline-marker"]')?.getBoundingClientRect();
+    const target = document.querySelector('[aria-label="Act two: the long night at the harbour"]')?.getBoundingClientRect();
+    return marker && target && Math.abs(marker.top + marker.height / 2 - (target.top + target.height / 2)) < 1.5 && marker.width === 33;
+  });
+  await page.mouse.move(10, 10);
+  await page.getByRole('tooltip').waitFor({ state: 'detached' });
   await page.close();
 });

@@ -37,6 +37,7 @@ import { DOCUMENT_TABLE_SETTINGS, documentSchema, type DocumentEditor } from "./
 import { DocumentContextMenu } from "./DocumentContextMenu";
 import { DocumentPageFrame } from "./DocumentPageFrame";
 import { DocumentSlashMenu, SLASH_MENU_PLACEMENT } from "./DocumentSlashMenu";
+import { SIDE_MENU_PLACEMENT } from "./sideMenuPlacement";
 import { DocumentToolbar } from "./DocumentToolbar";
 import { useDocumentEditorContext } from "./DocumentEditorContext";
 import { documentSlashEntries, type SlashEntry } from "./slashMenuItems";
@@ -191,7 +192,7 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
                 floatingUIOptions={SLASH_MENU_PLACEMENT}
               />
             )}
-            {!readOnly && <SideMenuController />}
+            {!readOnly && <SideMenuController floatingUIOptions={SIDE_MENU_PLACEMENT} />}
           </BlockNoteView>
         </div>
       </DocumentContextMenu>
