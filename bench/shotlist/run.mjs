@@ -11,7 +11,7 @@ import { join } from "node:path";
 
 import { launchChromium } from "../../e2e/web/support/browser.mjs";
 import { serveStatic } from "../../e2e/web/support/staticHost.mjs";
-import { buildBenchPage, percentile } from "../support/benchPage.mjs";
+import { buildBenchPage, median, percentile, scrollInPage } from "../support/benchPage.mjs";
 
 const scenes = Number(process.env.SCENES ?? 200);
 const shotsPerScene = Number(process.env.SHOTS_PER_SCENE ?? 10);
@@ -19,30 +19,6 @@ const rounds = Number(process.env.ROUNDS ?? 5);
 const scrollFrames = Number(process.env.SCROLL_FRAMES ?? 240);
 const scrollStep = Number(process.env.SCROLL_STEP_PX ?? 80);
 const MODES = ["shotlist", "plain"];
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
-
-// Scrolls the page's scroller by a fixed step each frame and returns the frame-to-frame times.
-function scrollInPage({ frames, step }) {
-  const scroller = document.querySelector("[data-bench-scroller]");
-  if (!scroller) throw new Error("the benchmark page has no scroller");
-  return new Promise((resolve) => {
-    const times = [];
-    let last = performance.now();
-    const tick = (now) => {
-      times.push(now - last);
-      last = now;
-      if (times.length > frames) return resolve(times.slice(1));
-      scroller.scrollTop += step;
-      requestAnimationFrame(tick);
-    };
-    requestAnimationFrame(tick);
-  });
-}
 
 async function measure(context, url, mode) {
   const page = await context.newPage();

@@ -1,6 +1,6 @@
 // What the browser-page benchmarks share: a Vite build of a benchmark folder's page with the
 // design-system fixture's build settings (web's packages, plugins and stylesheet), and the
-// percentile their reports print.
+// percentile and median their reports print, and the steady scroll their frame times come from.
 import { join } from 'node:path';
 
 import fixtureConfig from '../../e2e/design-system/vite.config.mjs';
@@ -35,3 +35,28 @@ export async function buildBenchPage(benchDir, outDir) {
 }
 
 export const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
+
+export const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// Runs in the page: scrolls its `[data-bench-scroller]` by a fixed step each frame and returns the
+// frame-to-frame times.
+export function scrollInPage({ frames, step }) {
+  const scroller = document.querySelector('[data-bench-scroller]');
+  if (!scroller) throw new Error('the benchmark page has no scroller');
+  return new Promise((resolve) => {
+    const times = [];
+    let last = performance.now();
+    const tick = (now) => {
+      times.push(now - last);
+      last = now;
+      if (times.length > frames) return resolve(times.slice(1));
+      scroller.scrollTop += step;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+}

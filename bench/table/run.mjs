@@ -10,7 +10,7 @@ import { join } from 'node:path';
 
 import { launchChromium } from '../../e2e/web/support/browser.mjs';
 import { serveStatic } from '../../e2e/web/support/staticHost.mjs';
-import { importFromWeb } from '../../e2e/web/support/webPackages.mjs';
+import { buildBenchPage, median, percentile, scrollInPage } from '../support/benchPage.mjs';
 
 const rows = Number(process.env.ROWS ?? 10_000);
 const rounds = Number(process.env.ROUNDS ?? 5);
@@ -18,30 +18,6 @@ const scrollFrames = Number(process.env.SCROLL_FRAMES ?? 240);
 const scrollStep = Number(process.env.SCROLL_STEP_PX ?? 80);
 const MODES = ['unified', 'plain'];
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
-const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
-
-// Scrolls the page's scroller by a fixed step each frame and returns the frame-to-frame times.
-function scrollInPage({ frames, step }) {
-  const scroller = document.querySelector('[data-bench-scroller]');
-  if (!scroller) throw new Error('the benchmark page has no scroller');
-  return new Promise((resolve) => {
-    const times = [];
-    let last = performance.now();
-    const tick = (now) => {
-      times.push(now - last);
-      last = now;
-      if (times.length > frames) return resolve(times.slice(1));
-      scroller.scrollTop += step;
-      requestAnimationFrame(tick);
-    };
-    requestAnimationFrame(tick);
-  });
-}
 
 async function measure(context, url, mode) {
   const page = await context.newPage();
@@ -58,8 +34,7 @@ async function measure(context, url, mode) {
 }
 
 const scratch = await mkdtemp(join(tmpdir(), 'reelmark-bench-table-'));
-const vite = await importFromWeb('vite/dist/node/index.js');
-await vite.build({ configFile: join(import.meta.dirname, 'vite.config.mjs'), logLevel: 'error', build: { outDir: join(scratch, 'dist'), emptyOutDir: true } });
+await buildBenchPage(import.meta.dirname, join(scratch, 'dist'));
 const site = await serveStatic(join(scratch, 'dist'));
 const browser = await launchChromium();
 try {

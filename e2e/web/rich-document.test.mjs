@@ -12,7 +12,7 @@ import { promisify } from 'node:util';
 import JSZip from 'jszip';
 
 import { launchChromium } from './support/browser.mjs';
-import { savedDownload } from './support/downloads.mjs';
+import { exportedFromSharePanel } from './support/downloads.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
@@ -80,18 +80,11 @@ async function typeAfter(page, anchor, keys) {
 }
 
 async function exported(page, format) {
-  await page.getByRole('banner').getByRole('button', { name: 'Share', exact: true }).click();
-  await page.getByRole('tab', { name: 'Export' }).click();
-  await page.getByRole('combobox', { name: 'Format' }).click();
-  await page.getByRole('option', { name: format }).click();
-  const [download] = await Promise.all([
-    page.waitForEvent('download'),
-    page
-      .getByRole('button', { name: /^Export/ })
-      .last()
-      .click(),
-  ]);
-  return savedDownload(download);
+  const { path } = await exportedFromSharePanel(page, async () => {
+    await page.getByRole('combobox', { name: 'Format' }).click();
+    await page.getByRole('option', { name: format }).click();
+  });
+  return path;
 }
 
 test('two members edit one document together: seeded once, live edits and presence, a formula, an embed, an equation and its exports', async () => {

@@ -8,7 +8,7 @@ import { execFile } from 'node:child_process';
 import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { savedDownload } from './support/downloads.mjs';
+import { exportedFromSharePanel } from './support/downloads.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
@@ -111,19 +111,9 @@ async function drag(page, source, target) {
 }
 
 async function exportPdf(page, layout) {
-  await page.getByRole('banner').getByRole('button', { name: 'Share', exact: true }).click();
-  await page.getByRole('tab', { name: 'Export' }).click();
-  await page.getByRole('tab', { name: layout }).click();
-  const [download] = await Promise.all([
-    page.waitForEvent('download'),
-    page
-      .getByRole('button', { name: /^Export/ })
-      .last()
-      .click(),
-  ]);
-  const path = await savedDownload(download);
+  const exported = await exportedFromSharePanel(page, () => page.getByRole('tab', { name: layout }).click());
   await page.keyboard.press('Escape');
-  return { path, name: download.suggestedFilename() };
+  return exported;
 }
 
 test('shots move between scenes, cards carry storyboards, the dock links the script, IDs restyle and the list exports and shares', async () => {

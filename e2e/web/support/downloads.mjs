@@ -10,3 +10,19 @@ export async function savedDownload(download) {
   await download.saveAs(path);
   return path;
 }
+
+// The file the top bar's Share popover exports from its Export tab, after `choose(page)` has picked
+// what to export there: the saved file's path and the name the page gave it.
+export async function exportedFromSharePanel(page, choose) {
+  await page.getByRole('banner').getByRole('button', { name: 'Share', exact: true }).click();
+  await page.getByRole('tab', { name: 'Export' }).click();
+  await choose(page);
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    page
+      .getByRole('button', { name: /^Export/ })
+      .last()
+      .click(),
+  ]);
+  return { path: await savedDownload(download), name: download.suggestedFilename() };
+}
