@@ -43,10 +43,12 @@ http::Response guest_document_upload(const FunctionCall& call, const tokens::Sig
     const auto type = text_field(*body, "contentType");
     if (!type || type->empty() || type->size() > 200) return failure(400, "contentType is required");
     const auto size = body->find("byteSize");
-    if (size == body->end() || !size->is_number_integer()) return failure(400, "byteSize must be a whole number");
-    auto answer = accepted(ask_as_owner(call, "guest-document-upload",
-                                        "select reelmark_private.guest_upload_mint($1, $2, $3, $4::bigint)::text",
-                                        {guest->token, guest->secret, *type, std::to_string(size->get<std::int64_t>())}));
+    if (size == body->end() || !size->is_number_integer())
+      return failure(400, "byteSize must be a whole number");
+    auto answer = accepted(
+        ask_as_owner(call, "guest-document-upload",
+                     "select reelmark_private.guest_upload_mint($1, $2, $3, $4::bigint)::text",
+                     {guest->token, guest->secret, *type, std::to_string(size->get<std::int64_t>())}));
     if (!answer) return answer.error();
     const storage::ObjectRef object{answer->at("bucket").get<std::string>(),
                                     answer->at("storagePath").get<std::string>()};
@@ -71,9 +73,12 @@ http::Response guest_document_upload(const FunctionCall& call, const tokens::Sig
                                         "select reelmark_private.guest_asset_target($1, $2, $3)::text",
                                         {guest->token, guest->secret, *path}));
     if (!answer) return answer.error();
-    const storage::ObjectRef object{answer->at("bucket").get<std::string>(), answer->at("path").get<std::string>()};
-    const auto token = storage::sign_download(signer, object, std::nullopt, download_seconds, tokens::unix_now());
-    return http::Response::json(200, {{"url", "/object/sign/" + object.bucket + "/" + object.name + "?token=" + token}});
+    const storage::ObjectRef object{answer->at("bucket").get<std::string>(),
+                                    answer->at("path").get<std::string>()};
+    const auto token =
+        storage::sign_download(signer, object, std::nullopt, download_seconds, tokens::unix_now());
+    return http::Response::json(
+        200, {{"url", "/object/sign/" + object.bucket + "/" + object.name + "?token=" + token}});
   }
   return failure(400, "action must be \"mint\", \"commit\" or \"sign\"");
 }

@@ -1,5 +1,6 @@
 #include "functions/pdf/templates/shotlist_template.hpp"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -64,8 +65,9 @@ std::string custom_value(const nlohmann::json& shot, const std::string& key) {
 std::string subtitle_of(const ShotList& list) {
   std::size_t shots = 0;
   for (const auto& scene : list.scenes) shots += scene.shots.size();
-  std::string subtitle = fmt::format("{} {} · {} {}", list.scenes.size(), list.scenes.size() == 1 ? "scene" : "scenes",
-                                     shots, shots == 1 ? "shot" : "shots");
+  std::string subtitle =
+      fmt::format("{} {} · {} {}", list.scenes.size(), list.scenes.size() == 1 ? "scene" : "scenes", shots,
+                  shots == 1 ? "shot" : "shots");
   if (!list.aspect_ratio.empty()) subtitle += " · " + list.aspect_ratio;
   return subtitle;
 }
@@ -111,7 +113,8 @@ std::string shot_card(const nlohmann::json& shot) {
   const auto image = text_field(shot, "storyboardUrl");
   std::string html = "<div class=\"card\"><div class=\"thumb\">";
   html += image.starts_with("data:image/") ? "<img src=\"" + escape_html(image) + "\">" : "No storyboard";
-  html += "</div><div class=\"body\"><div class=\"id\">" + escape_html(number.empty() ? "—" : number) + "</div>";
+  html +=
+      "</div><div class=\"body\"><div class=\"id\">" + escape_html(number.empty() ? "—" : number) + "</div>";
   std::string facts;
   for (const auto* key : {"type", "angle", "movement", "lens", "duration"}) {
     const auto part = text_field(shot, key);
@@ -134,6 +137,30 @@ PrintSetup card_setup(const TemplateInput& input) {
                     "<div style=\"width:100%;font-size:7pt;color:#6b7280;text-align:right;padding:0 0.5in;"
                     "font-family:sans-serif\">Page <span class=\"pageNumber\"></span> of <span "
                     "class=\"totalPages\"></span></div>"};
+}
+
+}  // namespace
+
+namespace {
+
+// A column no shot fills is left out, so the rest keep room; the shot's number and description
+// always print.
+void drop_unfilled_columns(TableDocument& table) {
+  std::erase_if(table.columns, [&](const TableColumn& column) {
+    if (column.key == "shot" || column.key == "description") return false;
+    return std::ranges::none_of(table.groups, [&](const TableGroup& group) {
+      return std::ranges::any_of(group.rows, [&](const nlohmann::json& row) {
+        return row.contains(column.key) && !cell_text(row[column.key]).empty();
+      });
+    });
+  });
+}
+
+// A column is never narrower than its heading, in the widths' unit (the description's 2.6 holds
+// about 24 characters), so headings are not cut off when many columns share portrait paper.
+void widen_to_headings(std::vector<TableColumn>& columns) {
+  for (auto& column : columns)
+    column.width = std::max(column.width, 0.14 * static_cast<double>(column.label.size()) + 0.22);
 }
 
 }  // namespace
@@ -162,23 +189,28 @@ std::expected<Document, std::string> shotlist_document(const TemplateInput& inpu
   table.exported_by = text_field(input.data, "exportedBy");
   table.export_date = text_field(input.data, "exportDate");
   table.brand = table_brand(input.data);
-  table.columns = {{"shot", "Shot", 0.6},       {"description", "Description", 2.6}, {"type", "Type", 0.9},
-                   {"angle", "Angle", 0.9},     {"movement", "Move", 0.9},           {"lens", "Lens", 0.7},
-                   {"duration", "Duration", 0.7}, {"cast", "Cast", 1.1},             {"status", "Status", 0.8},
-                   {"notes", "Notes", 1.4}};
+  table.columns = {{"shot", "Shot", 0.6},         {"description", "Description", 2.6},
+                   {"type", "Type", 0.9},         {"angle", "Angle", 0.9},
+                   {"movement", "Move", 0.9},     {"lens", "Lens", 0.7},
+                   {"duration", "Duration", 0.7}, {"cast", "Cast", 1.1},
+                   {"status", "Status", 0.8},     {"notes", "Notes", 1.4}};
   for (const auto& [key, label] : list->custom_fields) table.columns.push_back({key, label, 0.9});
   for (const auto& scene : list->scenes) {
     TableGroup group{scene_heading(*scene.scene), {}};
     for (const auto* shot : scene.shots) {
       nlohmann::json row = {{"shot", text_field(*shot, "shotNumber")},
                             {"status", status_label(text_field(*shot, "status"))}};
-      for (const auto* key : {"description", "type", "angle", "movement", "lens", "duration", "cast", "notes"})
+      for (const auto* key :
+           {"description", "type", "angle", "movement", "lens", "duration", "cast", "notes"})
         row[key] = text_field(*shot, key);
-      for (const auto& [field_key, label] : list->custom_fields) row[field_key] = custom_value(*shot, field_key);
+      for (const auto& [field_key, label] : list->custom_fields)
+        row[field_key] = custom_value(*shot, field_key);
       group.rows.push_back(std::move(row));
     }
     table.groups.push_back(std::move(group));
   }
+  drop_unfilled_columns(table);
+  widen_to_headings(table.columns);
   return table_document(table, input);
 }
 
@@ -186,9 +218,9 @@ std::expected<Document, std::string> storyboard_document(const TemplateInput& in
   auto list = read_shot_list(input.data);
   if (!list) return std::unexpected(list.error());
   const auto brand = table_brand(input.data);
-  std::string html = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + escape_html(list->project) +
-                     "</title><style>" + card_stylesheet + "</style></head><body>" +
-                     header_html(*list, brand, input.data);
+  std::string html = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" +
+                     escape_html(list->project) + "</title><style>" + card_stylesheet +
+                     "</style></head><body>" + header_html(*list, brand, input.data);
   if (list->scenes.empty()) html += "<p class=\"empty\">No scenes.</p>";
   for (const auto& scene : list->scenes) {
     html += "<h2>" + escape_html(scene_heading(*scene.scene)) + "</h2>";
