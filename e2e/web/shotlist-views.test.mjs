@@ -15,6 +15,9 @@ const run = promisify(execFile);
 // A 2 x 2 PNG.
 const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==', 'base64');
 
+// A 1 x 1 GIF.
+const GIF = Buffer.from('R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7', 'base64');
+
 const SCREENPLAY = [
   'INT. KITCHEN - DAY',
   '',
@@ -176,6 +179,19 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
     (shot) => shot.storyboard_url === `${projectId}/${byNumber['1A'].id}.png`,
     'the storyboard path',
   );
+  // A replacement of another type leaves no object of the old one behind.
+  await card.getByLabel('Storyboard image for Shot 1A').setInputFiles({ name: 'board.gif', mimeType: 'image/gif', buffer: GIF });
+  await eventually(
+    async () => ok(await admin.from('shots').select('storyboard_url').eq('id', byNumber['1A'].id).single()),
+    (shot) => shot.storyboard_url === `${projectId}/${byNumber['1A'].id}.gif`,
+    'the replaced storyboard path',
+  );
+  const stored = await eventually(
+    async () => ok(await admin.storage.from('shot-storyboards').list(projectId)),
+    (objects) => objects.length === 1,
+    'the old picture removed',
+  );
+  assert.equal(stored[0].name, `${byNumber['1A'].id}.gif`);
   await page.waitForFunction((id) => {
     const image = document.querySelector(`article[data-shot-id="${id}"] img`);
     return image instanceof HTMLImageElement && image.complete && image.naturalWidth > 0;
