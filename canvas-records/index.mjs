@@ -41,11 +41,36 @@ export function reelmarkShapeProps(T) {
   };
 }
 
+const HEX_COLOUR = /^#(?:[0-9a-f]{3}|[0-9a-f]{4}|[0-9a-f]{6}|[0-9a-f]{8})$/i;
+
+/** A colour written as a number sign and 3, 4, 6 or 8 hex digits. */
+export function isHexColour(value) {
+  return typeof value === 'string' && HEX_COLOUR.test(value);
+}
+
+/**
+ * Lets the kit's shape colour style hold an exact picked colour as well as one of its named
+ * colours. The check wraps the style's own, which the kit may swap when its colour names change,
+ * so named colours keep validating as the kit defines them and stored rooms stay readable.
+ */
+export function acceptHexColours(colorStyle) {
+  if (Object.hasOwn(colorStyle, 'validate')) return;
+  colorStyle.validate = function validate(value) {
+    return isHexColour(value) ? value : this.type.validate(value);
+  };
+  colorStyle.validateUsingKnownGoodVersion = function validateUsingKnownGoodVersion(previous, value) {
+    if (isHexColour(value)) return value;
+    return this.type.validateUsingKnownGoodVersion ? this.type.validateUsingKnownGoodVersion(previous, value) : this.type.validate(value);
+  };
+}
+
 /**
  * The options of the kit's `createTLSchema` for a canvas room. `kit` holds the kit's schema
- * exports: `T`, `defaultShapeSchemas`, `defaultBindingSchemas` and `commentSchemaRecords`.
+ * exports: `T`, `DefaultColorStyle`, `defaultShapeSchemas`, `defaultBindingSchemas` and
+ * `commentSchemaRecords`. Shape colours accept hex values from here on (`acceptHexColours`).
  */
 export function canvasSchemaOptions(kit) {
+  acceptHexColours(kit.DefaultColorStyle);
   const props = reelmarkShapeProps(kit.T);
   const own = Object.fromEntries(REELMARK_SHAPE_TYPES.map((type) => [type, { props: props[type] }]));
   return {

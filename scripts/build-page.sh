@@ -13,7 +13,7 @@ case "${1:-}" in
   app)
     output="$web/dist/index.html"
     inputs=("$web/src" "$web/public" "$web/build" "$web/index.html" "$web/vite.config.ts" "$web/tsconfig.json"
-      "$web/package.json" "$web/package-lock.json")
+      "$web/package.json" "$web/package-lock.json" "$root/canvas-records")
     build() { (cd "$web" && npm run --silent build); }
     ;;
   fixture)

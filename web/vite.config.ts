@@ -26,6 +26,8 @@ export default defineConfig(({ command, mode }) => {
         errorReportingDsn: env.VITE_ERROR_REPORTING_DSN,
         syncUrl: env.VITE_SYNC_URL,
         brandFontUrl: env.VITE_BRAND_FONT_STYLESHEET_URL,
+        placeServiceUrls: [env.VITE_GEOCODER_URL, env.VITE_WEATHER_URL, env.VITE_CLIMATE_URL],
+        mapEmbedUrl: env.VITE_MAP_EMBED_URL,
         publicAppOrigin: env.VITE_PUBLIC_APP_ORIGIN || DEFAULT_PUBLIC_APP_ORIGIN,
         buildRelease: env.VITE_BUILD_RELEASE,
       }),

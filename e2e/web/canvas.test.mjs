@@ -1,7 +1,10 @@
 // Whiteboards in Chromium against the real backend and canvas sync service: two members on one
 // board see each other's named cursors, a dropped PNG shows its local preview before the
 // uploaded file replaces it, the toolbar changes a rectangle's outline and colour for both, and
-// the board's thumbnail reaches its card on the documents page.
+// the board's thumbnail reaches its card on the documents page. On a second board: arrows keep a
+// minimum length, freehand strokes stay unfilled and feathered, a rectangle's corner handle
+// rounds it, notes keep the colours of the theme they were made in, and toolbar buttons show
+// their tooltips.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
@@ -31,14 +34,7 @@ before(
     stack = { backend, site };
     [ann, bob] = [await signedInUser(backend, 'ann'), await signedInUser(backend, 'bob')];
     projectId = await projectWithMembers(backend, ann, 'Harbour Lights', [{ user: bob, role: 'editor' }]);
-    const board = await backend
-      .serviceClient()
-      .from('documents')
-      .insert({ project_id: projectId, type: 'whiteboard', title: 'Dock plan', created_by: ann.userId })
-      .select('id')
-      .single();
-    assert.equal(board.error, null);
-    boardId = board.data.id;
+    boardId = await newBoard('Dock plan');
   },
   { timeout: 180_000 },
 );
@@ -50,10 +46,21 @@ after(async () => {
   await stack?.backend.stop();
 });
 
-async function openBoard(user) {
+async function newBoard(title) {
+  const board = await stack.backend
+    .serviceClient()
+    .from('documents')
+    .insert({ project_id: projectId, type: 'whiteboard', title, created_by: ann.userId })
+    .select('id')
+    .single();
+  assert.equal(board.error, null);
+  return board.data.id;
+}
+
+async function openBoard(user, id = boardId) {
   const context = await browser.newContext();
   const page = await signedInPage(stack, user, {}, context);
-  await page.goto(`${stack.site.url}/project/${projectId}/documents/${boardId}`);
+  await page.goto(`${stack.site.url}/project/${projectId}/documents/${id}`);
   await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
   await page.getByRole('group', { name: 'Pointer' }).waitFor();
   return page;
@@ -149,7 +156,7 @@ test(
 
     const rectangle = await bobPage.waitForFunction(() => {
       const shape = window.__reelmarkCanvasEditor.getCurrentPageShapes().find((candidate) => candidate.type === 'geo');
-      return shape?.meta.strokeColor === '#6c8ebf' && shape.props.color !== 'black' ? shape : null;
+      return shape?.meta.strokeColor === '#6c8ebf' && shape.props.color === '#bd1550' ? shape : null;
     });
     const shape = await rectangle.jsonValue();
     assert.deepEqual([shape.meta.strokeOn, shape.meta.strokeWidth, shape.meta.cornerRadius], [true, 4, 1]);
@@ -178,3 +185,123 @@ test(
     assert.ok(await bobPage.locator(`[data-document-id="${boardId}"] img`).evaluate((image) => image.complete && image.naturalWidth > 0));
   },
 );
+
+test('arrows, freehand strokes, rounded rectangles, note colours and tooltips on the page', { timeout: 180_000 }, async () => {
+  const page = await openBoard(ann, await newBoard('Shapes'));
+  await onBoard(page, () => window.__reelmarkCanvasEditor.setCamera({ x: 0, y: 0, z: 1 }));
+  const screenOf = (id, handle) =>
+    onBoard(
+      page,
+      ({ id, handle }) => {
+        const editor = window.__reelmarkCanvasEditor;
+        const local = editor.getShapeHandles(id).find((candidate) => candidate.id === handle);
+        const point = editor.pageToViewport(editor.getShapePageTransform(id).applyToPoint(local));
+        const box = editor.getContainer().getBoundingClientRect();
+        return { x: box.left + point.x, y: box.top + point.y };
+      },
+      { id, handle },
+    );
+  const drag = async (from, to) => {
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x, to.y, { steps: 8 });
+    await page.mouse.up();
+  };
+
+  // Dragging an arrow's end onto its start leaves it half a unit long, pointing the way it did.
+  const arrow = await onBoard(page, () => {
+    const editor = window.__reelmarkCanvasEditor;
+    editor.createShape({ type: 'arrow', x: 300, y: 250, props: { start: { x: 0, y: 0 }, end: { x: 0, y: 160 } } });
+    const [shape] = editor.getCurrentPageShapes().filter((candidate) => candidate.type === 'arrow');
+    editor.select(shape.id);
+    return shape.id;
+  });
+  await drag(await screenOf(arrow, 'end'), await screenOf(arrow, 'start'));
+  const { start, end } = await onBoard(page, (id) => window.__reelmarkCanvasEditor.getShape(id).props, arrow);
+  assert.ok(Math.abs(end.x - start.x) < 1e-6 && Math.abs(end.y - start.y - 0.5) < 1e-6, JSON.stringify({ start, end }));
+
+  // A closed freehand stroke stored as filled is drawn, hit-tested and exported unfilled; a
+  // feathered one is blurred on the canvas and in the export.
+  await onBoard(page, () => window.__reelmarkCanvasEditor.selectNone().setCurrentTool('draw'));
+  await page.mouse.move(700, 250);
+  await page.mouse.down();
+  for (const [x, y] of [
+    [820, 250],
+    [820, 370],
+    [700, 370],
+    [700, 252],
+  ])
+    await page.mouse.move(x, y, { steps: 6 });
+  await page.mouse.up();
+  const stroke = await onBoard(page, () => {
+    const editor = window.__reelmarkCanvasEditor;
+    const shape = editor.getCurrentPageShapes().find((candidate) => candidate.type === 'draw');
+    editor.updateShape({ id: shape.id, type: 'draw', meta: { feather: 4 }, props: { fill: 'solid', isClosed: true } });
+    editor.setCurrentTool('select');
+    return shape.id;
+  });
+  const drawn = await page.waitForFunction(async (id) => {
+    const editor = window.__reelmarkCanvasEditor;
+    const container = document.querySelector(`[data-shape-id="${id}"] svg`);
+    if (!container) return null;
+    const exported = await editor.getSvgString([id]);
+    return {
+      filled: editor.getShapeGeometry(id).isFilled,
+      fills: [...container.querySelectorAll('path')].map((path) => path.getAttribute('fill')),
+      filter: container.style.filter,
+      svg: exported.svg,
+    };
+  }, stroke);
+  const { filled, fills, filter, svg } = await drawn.jsonValue();
+  assert.equal(filled, false);
+  assert.ok(
+    fills.every((fill) => fill === 'none' || fill === null),
+    fills.join(),
+  );
+  assert.equal(filter, 'blur(4px)');
+  assert.match(svg, /<filter id="rk-feather-blur-4"[^>]*>\s*<feGaussianBlur stdDeviation="4"/);
+  assert.match(svg, /filter="url\(#rk-feather-blur-4\)"/);
+
+  // The corner handle of a rectangle sets its radius from the drag.
+  const rectangle = await onBoard(page, () => {
+    const editor = window.__reelmarkCanvasEditor;
+    editor.createShape({ type: 'geo', x: 300, y: 500, props: { geo: 'rectangle', w: 240, h: 140 } });
+    const shape = editor.getCurrentPageShapes().find((candidate) => candidate.type === 'geo');
+    editor.select(shape.id);
+    return shape.id;
+  });
+  const corner = await screenOf(rectangle, 'reelmark-corner-radius');
+  await drag(corner, { x: corner.x + 24, y: corner.y + 24 });
+  const radius = await onBoard(page, (id) => window.__reelmarkCanvasEditor.getShape(id).meta.cornerRadius, rectangle);
+  assert.ok(Math.abs(radius - 40) < 1, `radius ${radius}`);
+
+  // A note made in the light theme keeps its light background in the dark theme; one made before
+  // notes remembered their theme follows it.
+  const background = (id) =>
+    onBoard(page, (id) => getComputedStyle(document.querySelector(`[data-shape-id="${id}"] .tl-note__container`)).backgroundColor, id);
+  const [kept, follows] = await onBoard(page, () => {
+    const editor = window.__reelmarkCanvasEditor;
+    editor.selectNone();
+    editor.createShape({ type: 'note', x: 900, y: 500, props: { color: 'yellow' } });
+    editor.createShape({ type: 'note', x: 1150, y: 500, props: { color: 'yellow' } });
+    const [made, older] = editor.getCurrentPageShapes().filter((candidate) => candidate.type === 'note');
+    // Stored as it was before: a note without the theme it was made in.
+    editor.store.put([{ ...older, meta: {} }]);
+    return [made.id, older.id];
+  });
+  assert.equal(await onBoard(page, (id) => window.__reelmarkCanvasEditor.getShape(id).meta.authoredColorMode, kept), 'light');
+  const lightBackground = await background(kept);
+  await onBoard(page, () => window.__reelmarkCanvasEditor.user.updateUserPreferences({ colorScheme: 'dark' }));
+  await page.waitForFunction(
+    ({ id, light }) => getComputedStyle(document.querySelector(`[data-shape-id="${id}"] .tl-note__container`)).backgroundColor !== light,
+    { id: follows, light: lightBackground },
+  );
+  assert.equal(await background(kept), lightBackground);
+  await onBoard(page, () => window.__reelmarkCanvasEditor.user.updateUserPreferences({ colorScheme: 'light' }));
+
+  // Toolbar buttons name themselves, with their key, in the design system's tooltip.
+  await onBoard(page, () => window.__reelmarkCanvasEditor.selectNone());
+  await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Draw', exact: true }).hover();
+  await page.getByRole('tooltip', { name: 'Draw (B)' }).waitFor();
+  await page.context().close();
+});

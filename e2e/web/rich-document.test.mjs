@@ -12,6 +12,7 @@ import { promisify } from 'node:util';
 import JSZip from 'jszip';
 
 import { launchChromium } from './support/browser.mjs';
+import { savedDownload } from './support/downloads.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
@@ -90,7 +91,7 @@ async function exported(page, format) {
       .last()
       .click(),
   ]);
-  return download.path();
+  return savedDownload(download);
 }
 
 test('two members edit one document together: seeded once, live edits and presence, a formula, an embed, an equation and its exports', async () => {
@@ -133,8 +134,21 @@ test('two members edit one document together: seeded once, live edits and presen
   await ownerPage.getByRole('menuitem', { name: 'Calculate A1' }).waitFor();
   await ownerPage.keyboard.press('Escape');
 
-  await typeAfter(ownerPage, 'Writer adds the pier', '/embed');
-  await ownerPage.getByText('Paste a YouTube, Vimeo, Loom, Figma or Frame.io URL').click();
+  // The slash list: grouped entries, the paragraph the cursor is in checked, aliases searched.
+  await typeAfter(ownerPage, 'Writer adds the pier', '/');
+  const commands = ownerPage.getByRole('listbox', { name: 'Insert block' });
+  await commands.getByRole('group', { name: 'Basic Blocks' }).getByRole('option', { name: 'Paragraph Current block' }).waitFor();
+  const highlighted = await editorOf(ownerPage).getAttribute('aria-activedescendant');
+  assert.equal(await commands.locator(`[id="${highlighted}"]`).getAttribute('aria-selected'), 'true');
+  await ownerPage.keyboard.type('img');
+  await commands.getByRole('option', { name: 'Image' }).waitFor();
+  assert.equal(await commands.getByRole('option').count(), 1);
+  await ownerPage.keyboard.type('zz');
+  await commands.getByText('No commands found').waitFor();
+  for (let i = 0; i < 5; i += 1) await ownerPage.keyboard.press('Backspace');
+
+  await ownerPage.keyboard.type('embed');
+  await commands.getByRole('option', { name: 'Embed' }).click();
   await ownerPage.getByRole('textbox', { name: 'Embed URL' }).fill('youtu.be/dQw4w9WgXcQ');
   await ownerPage.keyboard.press('Enter');
   const frame = ownerPage.getByTestId('embed-frame').locator('iframe');
@@ -143,7 +157,7 @@ test('two members edit one document together: seeded once, live edits and presen
   await writerPage.getByTestId('embed-frame').waitFor();
 
   await typeAfter(ownerPage, 'Writer adds the pier', '/equation');
-  await ownerPage.getByText('A display equation in LaTeX').click();
+  await ownerPage.getByRole('option', { name: 'Equation' }).click();
   await ownerPage.getByRole('textbox', { name: 'LaTeX' }).fill('E = mc^2');
   await ownerPage.keyboard.press('Escape');
   await editorOf(ownerPage).locator('.katex').first().waitFor();
@@ -161,4 +175,160 @@ test('two members edit one document together: seeded once, live edits and presen
     assert.ok(stdout.includes(part), part);
 
   await Promise.all([ownerPage.close(), writerPage.close()]);
+});
+
+// One red pixel.
+const PIXEL = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==', 'base64');
+
+test('a stored picture is cropped, resized by its handle and reset; dot points show one bullet per line', async () => {
+  const row = await admin
+    .from('documents')
+    .insert({ project_id: projectId, type: 'richdoc', title: 'Stills', created_by: owner.userId })
+    .select('id')
+    .single();
+  if (row.error) throw row.error;
+  const documentId = row.data.id;
+  const path = `project/${projectId}/documents/${documentId}/uploads/1-still.png`;
+  assert.equal((await admin.storage.from('reelmark-assets').upload(path, PIXEL, { contentType: 'image/png' })).error, null);
+  const dotted = (value, extra = {}) => ({ type: 'text', text: value, styles: { bulletedLines: true, ...extra } });
+  const content = {
+    blocknote: {
+      version: 1,
+      blocks: [
+        { id: 'still', type: 'reelmark-image', props: { storagePath: path, alt: 'still', widthPct: 40 }, children: [] },
+        // Two lines, the first cut into a plain and a bold run: two bullets, not three.
+        {
+          id: 'points',
+          type: 'paragraph',
+          props: {},
+          content: [dotted('Wide '), dotted('shot\nClose', { bold: true }), dotted(' up')],
+          children: [],
+        },
+      ],
+    },
+  };
+  assert.equal((await admin.from('documents').update({ content }).eq('id', documentId)).error, null);
+  const page = await open(owner, documentId);
+
+  const bullets = editorOf(page).locator('.rk-bulleted-line');
+  await page.waitForFunction(() => document.querySelectorAll('.bn-editor .rk-bulleted-line').length === 2);
+  assert.deepEqual(await bullets.allTextContents(), ['•\u00a0', '•\u00a0']);
+
+  const frame = editorOf(page).getByTestId('reelmark-image-frame');
+  await page.waitForFunction(() => document.querySelector('[data-testid="reelmark-image-frame"] img')?.complete);
+  const before = await frame.boundingBox();
+  const fit = () => frame.locator('img').evaluate((img) => getComputedStyle(img).objectFit);
+
+  await frame.hover();
+  await frame.getByRole('button', { name: 'Crop image to frame' }).click();
+  await frame.getByRole('button', { name: 'Show full image', pressed: true }).waitFor();
+  assert.equal(await fit(), 'cover');
+
+  const handle = frame.getByRole('button', { name: 'Resize image freely' });
+  const grip = await handle.boundingBox();
+  await page.mouse.move(grip.x + grip.width / 2, grip.y + grip.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(grip.x - 4000, grip.y - 60, { steps: 4 });
+  await page.mouse.up();
+  const editorWidth = (await editorOf(page).locator('[data-content-type="reelmark-image"]').boundingBox()).width;
+  await page.waitForFunction(
+    ({ width }) => {
+      const box = document.querySelector('[data-testid="reelmark-image-frame"]').getBoundingClientRect();
+      return Math.abs(box.width - width * 0.2) < 2;
+    },
+    { width: editorWidth },
+  );
+  const dragged = await frame.boundingBox();
+  assert.ok(dragged.height < before.height - 50, `the frame follows the vertical movement: ${before.height} to ${dragged.height}`);
+
+  await handle.focus();
+  await page.keyboard.press('ArrowDown');
+  await page.waitForFunction(
+    (height) => document.querySelector('[data-testid="reelmark-image-frame"]').getBoundingClientRect().height > height + 1,
+    dragged.height,
+  );
+
+  await frame.hover();
+  await frame.getByRole('button', { name: 'Reset image aspect ratio' }).click();
+  await frame.getByRole('button', { name: 'Crop image to frame', pressed: false }).waitFor();
+  assert.equal(await frame.getByRole('button', { name: 'Reset image aspect ratio' }).count(), 0);
+  await page.close();
+});
+
+test('offline, the banner says whether the document could be kept on this device', async () => {
+  const row = await admin
+    .from('documents')
+    .insert({ project_id: projectId, type: 'richdoc', title: 'Offline notes', created_by: owner.userId })
+    .select('id')
+    .single();
+  if (row.error) throw row.error;
+  for (const [blocked, banner] of [
+    [false, 'Editing offline. Changes will sync when you reconnect.'],
+    [true, 'Editing offline. Keep this tab open until you reconnect: no backup could be saved on this device.'],
+  ]) {
+    const page = await signedInPage(stack, owner, {}, browser);
+    if (blocked) {
+      // The browser refuses the document's database, as a full or locked profile does.
+      await page.addInitScript(() => {
+        const open = IDBFactory.prototype.open;
+        IDBFactory.prototype.open = function (name, version) {
+          if (String(name).startsWith('richdoc:')) throw new DOMException('The database is not available', 'UnknownError');
+          return open.call(this, name, version);
+        };
+      });
+    }
+    await page.goto(`${stack.site.url}/project/${projectId}/documents/${row.data.id}`);
+    await editorOf(page).waitFor();
+    await page.context().setOffline(true);
+    await page.getByText(banner).waitFor();
+    await page.context().setOffline(false);
+    await page.close();
+  }
+});
+
+test('the selection toolbar: mixed styles and block types, a link given https://, the arrow keys among its buttons', async () => {
+  const piece = (value, styles = {}) => ({ type: 'text', text: value, styles });
+  const content = {
+    blocknote: {
+      version: 1,
+      blocks: [
+        { id: 'line', type: 'paragraph', props: {}, content: [piece('Half ', { bold: true }), piece('bold line')], children: [] },
+        { id: 'item', type: 'bulletListItem', props: {}, content: [piece('Bullet item')], children: [] },
+      ],
+    },
+  };
+  const row = await admin
+    .from('documents')
+    .insert({ project_id: projectId, type: 'richdoc', title: 'Toolbar', created_by: owner.userId, content })
+    .select('id')
+    .single();
+  if (row.error) throw row.error;
+  const page = await open(owner, row.data.id);
+  const toolbar = page.getByRole('toolbar', { name: 'Formatting' });
+
+  await editorOf(page).getByText('bold line').click({ clickCount: 3 });
+  await toolbar.getByRole('button', { name: 'Text block type: Paragraph' }).waitFor();
+  const bold = toolbar.getByRole('button', { name: 'Bold' });
+  assert.match(await bold.getAttribute('class'), /rk-mixed/);
+  await bold.click();
+  await toolbar.getByRole('button', { name: 'Bold', pressed: true }).waitFor();
+  assert.equal((await editorOf(page).locator('strong').allTextContents()).join(''), 'Half bold line');
+
+  await bold.focus();
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Italic');
+  await page.keyboard.press('ArrowLeft');
+  await page.keyboard.press('ArrowLeft');
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Text block type: Paragraph');
+
+  await toolbar.getByRole('button', { name: 'Create link' }).click();
+  await page.getByRole('textbox', { name: 'Link URL' }).fill('example.com/call-sheet');
+  await page.getByRole('form', { name: 'Link editor' }).getByRole('button', { name: 'Create link' }).click();
+  await editorOf(page).locator('a').waitFor();
+  assert.equal(await editorOf(page).locator('a').getAttribute('href'), 'https://example.com/call-sheet');
+
+  await editorOf(page).getByText('Bullet item').click();
+  await page.keyboard.press('ControlOrMeta+a');
+  await toolbar.getByRole('button', { name: 'Text block type: Mixed' }).waitFor();
+  await page.close();
 });

@@ -10,6 +10,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { launchChromium } from './support/browser.mjs';
+import { savedDownload } from './support/downloads.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const FIXTURES = join(import.meta.dirname, 'fixtures', 'script');
@@ -91,7 +92,7 @@ async function exported(page, format) {
   await page.getByRole('option', { name: format }).click();
   const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: /^Export( PDF)?$/ }).click()]);
   await page.keyboard.press('Escape');
-  return readFile(await download.path(), 'utf8');
+  return readFile(await savedDownload(download), 'utf8');
 }
 
 async function renumber(page) {

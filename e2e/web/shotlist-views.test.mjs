@@ -8,6 +8,7 @@ import { execFile } from 'node:child_process';
 import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
+import { savedDownload } from './support/downloads.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
@@ -123,7 +124,7 @@ async function exportPdf(page, layout) {
       .last()
       .click(),
   ]);
-  const path = await download.path();
+  const path = await savedDownload(download);
   await page.keyboard.press('Escape');
   return { path, name: download.suggestedFilename() };
 }

@@ -12,6 +12,9 @@ export type PolicySettings = {
   syncUrl?: string;
   // The brand fonts' stylesheet endpoint; without one the backend serves them.
   brandFontUrl?: string;
+  // The public geocoder and the weather services the schedule asks, and the map pages it frames.
+  placeServiceUrls?: (string | undefined)[];
+  mapEmbedUrl?: string;
 };
 
 export function scriptHash(content: string): string {
@@ -43,6 +46,7 @@ export function connectSources(settings: PolicySettings): string[] {
     origin(settings.analyticsUiHost),
     origin(settings.errorReportingDsn),
     ...withSocket(origin(settings.syncUrl?.replace(/^ws/, "http"))),
+    ...(settings.placeServiceUrls ?? []).map(origin),
   ];
   return [...new Set(sources.filter((source): source is string => source !== null))];
 }
@@ -67,7 +71,10 @@ export function contentSecurityPolicy(settings: PolicySettings, hashes: string[]
     ["connect-src", connectSources(settings)],
     ["worker-src", ["'self'", "blob:"]],
     // Rich documents frame the pages of the embed providers they recognise, and only those.
-    ["frame-src", ["'self'", "blob:", ...EMBED_FRAME_SOURCES]],
+    [
+      "frame-src",
+      ["'self'", "blob:", ...EMBED_FRAME_SOURCES, ...[origin(settings.mapEmbedUrl)].filter((source): source is string => source !== null)],
+    ],
     ["object-src", ["'none'"]],
     ["base-uri", ["'self'"]],
     ["form-action", ["'self'"]],

@@ -1,10 +1,13 @@
 #include "functions/catalog.hpp"
 
+#include <memory>
+
 #include "functions/brief/ai_brief_import.hpp"
 #include "functions/guest_document_sync.hpp"
 #include "functions/guest_document_upload.hpp"
 #include "functions/help_desk.hpp"
 #include "functions/invite_mail.hpp"
+#include "functions/maps_proxy.hpp"
 #include "functions/parse_script.hpp"
 #include "functions/pdf/generate_pdf.hpp"
 #include "functions/proxy_image_data.hpp"
@@ -31,6 +34,8 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("send-support-ticket", send_support_ticket);
   registry.add("welcome-automation", welcome_automation);
   registry.add("parse-script", parse_script);
+  registry.add("google-maps-proxy", [maps = std::make_shared<MapsProxy>(options.maps)](
+                                        const FunctionCall& call) { return maps->handle(call); });
   if (auto* pdf = options.pdf) {
     registry.add("generate-pdf", [pdf](const FunctionCall& call) { return generate_pdf(call, *pdf); });
   }

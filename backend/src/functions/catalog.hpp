@@ -1,6 +1,7 @@
 #pragma once
 // The server functions this build carries. A new function is one line in register_functions.
 #include "functions/brief/brief_model.hpp"
+#include "functions/maps_proxy.hpp"
 #include "functions/pdf/service.hpp"
 #include "functions/registry.hpp"
 #include "tokens/signer.hpp"
@@ -10,9 +11,10 @@ namespace reelmark::backend::functions {
 struct CatalogOptions {
   bool test_functions = false;
   pdf::PdfService* pdf = nullptr;  // generate-pdf prints with it; without one it is not offered
-  // guest-document-upload signs upload URLs with it; without one it is not offered
+  // guest-document-upload signs its upload and download URLs with it; without one it is not offered
   const tokens::Signer* signer = nullptr;
   brief::ModelSettings brief_model{};  // ai-brief-import asks it; without a URL it reads by rules
+  MapsSettings maps{};                 // google-maps-proxy asks it; without a URL it says maps are off
 };
 
 void register_functions(Registry& registry, const CatalogOptions& options);

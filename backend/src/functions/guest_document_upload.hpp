@@ -1,9 +1,14 @@
 #pragma once
-// "guest-document-upload": a signed upload URL for a guest on an edit link, for one new file
-// under the uploads folder of the link's own document and nowhere else.
-//   {token, guestCookieId, path} -> {signedUrl, token, path}
-// 403 "invalid_link" (revoked, expired, unknown secret), 403 "read_only" (a view link),
-// 403 "invalid_path" (a path outside that folder, or not one plain file name).
+// "guest-document-upload": the files of a shared document for its share-link guests. Every call
+// carries {token, guestCookieId, action}:
+//   "mint" {contentType, byteSize} -> {bucket, storagePath, token, grantId}: an upload token for
+//       one new name the server chose under the document's uploads (edit links only);
+//   "commit" {grantId} -> {ok: true, storagePath} once that file is stored as announced;
+//   "sign" {storagePath} -> {url}: a download address (relative to the storage API) for a stored
+//       file of the document, for any guest of an open link.
+// Refusals are {error, message}: 403 invalid_link or read_only, 415 unsupported_type,
+// 413 too_large, 404 not_found, 409 upload_failed (the stored file is missing or not as
+// announced), 400 for a malformed call.
 #include "functions/registry.hpp"
 #include "tokens/signer.hpp"
 

@@ -25,7 +25,8 @@ FunctionsService::FunctionsService(db::Database& database, const auth::Mailer& m
   register_functions(registry_, {.test_functions = settings_.test_functions,
                                  .pdf = pdf_.get(),
                                  .signer = &signer,
-                                 .brief_model = settings_.brief_model});
+                                 .brief_model = settings_.brief_model,
+                                 .maps = settings_.maps});
 }
 
 http::Response FunctionsService::handle(const http::Request& request, const db::Caller& caller) const {

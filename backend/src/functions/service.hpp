@@ -11,6 +11,7 @@
 #include "auth/mailer.hpp"
 #include "db/database.hpp"
 #include "functions/brief/brief_model.hpp"
+#include "functions/maps_proxy.hpp"
 #include "functions/pdf/service.hpp"
 #include "functions/registry.hpp"
 #include "http/message.hpp"
@@ -28,6 +29,8 @@ struct FunctionsSettings {
   pdf::PdfSettings pdf;
   // The model ai-brief-import may ask; off (no URL) unless the deployment names one.
   brief::ModelSettings brief_model;
+  // The maps service behind google-maps-proxy; off (no URL) unless the deployment names one.
+  MapsSettings maps;
 };
 
 class FunctionsService {

@@ -65,6 +65,20 @@ std::string environment_or_empty(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string() : std::string(value);
 }
+// The maps service and its per-user limit (requests a minute, 60 unless set).
+functions::MapsSettings maps_settings() {
+  functions::MapsSettings maps{.upstream_url = environment_or_empty("REELMARK_MAPS_URL"),
+                               .api_key = environment_or_empty("REELMARK_MAPS_KEY")};
+  if (const auto limit = environment_or_empty("REELMARK_MAPS_RATE_LIMIT"); !limit.empty()) {
+    try {
+      maps.requests_per_minute = std::stoul(limit);
+    } catch (const std::exception&) {
+      throw std::runtime_error("REELMARK_MAPS_RATE_LIMIT must be a number of requests a minute, not \"" +
+                               limit + "\"");
+    }
+  }
+  return maps;
+}
 }  // namespace
 
 Services::Services(const ServiceContext& context) : state_(std::make_unique<State>()) {
@@ -88,7 +102,8 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
                   .fonts_dir = context.fonts_dir,
                   .storage_root = context.data_dir / "storage"},
           .brief_model = {.url = environment_or_empty("REELMARK_BRIEF_MODEL_URL"),
-                          .api_key = environment_or_empty("REELMARK_BRIEF_MODEL_KEY")}});
+                          .api_key = environment_or_empty("REELMARK_BRIEF_MODEL_KEY")},
+          .maps = maps_settings()});
   // Every access token lives as long as the auth service says, so an ended session is
   // remembered that long.
   state_->ended_sessions = std::make_unique<EndedSessionsFeed>(context.database, context.ended_sessions,

@@ -177,33 +177,73 @@ describe('share-link guests', () => {
     assert.equal((await users.ann.sb.from('document_share_links').update({ is_active: false }).eq('id', guests.edit.linkId)).error, null)
     const revoked = await sync(guests.edit, { action: 'patch', yjsState: state })
     assert.deepEqual([revoked.status, revoked.body.error], [403, 'invalid_link'])
-    const upload = await call('guest-document-upload', { token: guests.edit.token, guestCookieId: guests.edit.secret, path: `project/${projectId}/documents/${doc.id}/uploads/late.png` })
+    const upload = await call('guest-document-upload', { token: guests.edit.token, guestCookieId: guests.edit.secret, action: 'mint', contentType: 'image/png', byteSize: 3 })
     assert.deepEqual([upload.status, upload.body.error], [403, 'invalid_link'])
     assert.equal((await users.ann.sb.from('document_share_links').update({ is_active: true }).eq('id', guests.edit.linkId)).error, null)
   })
 
-  test('guest-document-upload signs only new files under the shared document\'s uploads', async () => {
-    const folder = `project/${projectId}/documents/${doc.id}/uploads/`
-    const ask = (guest, path) => call('guest-document-upload', { token: guest.token, guestCookieId: guest.secret, path })
-    const signed = await ask(guests.edit, `${folder}1-still.png`)
-    assert.equal(signed.status, 200)
-    const put = await anon.storage.from('reelmark-assets').uploadToSignedUrl(signed.body.path, signed.body.token, blob('png', 'image/png'))
-    assert.equal(put.error, null)
-    assert.equal(await (await users.ann.sb.storage.from('reelmark-assets').download(`${folder}1-still.png`)).data.text(), 'png')
+  const files = (guest, body) => call('guest-document-upload', { token: guest.token, guestCookieId: guest.secret, ...body })
 
-    for (const path of [
-      `project/${projectId}/documents/00000000-0000-4000-8000-000000000000/uploads/x.png`,
-      `project/${projectId}/cover.png`,
-      `${folder}../../other/x.png`,
-      `${folder}nested/x.png`,
-      `${folder}.hidden`,
-      `workspace/${users.ann.id}/documents/${doc.id}/uploads/x.png`,
-    ]) {
-      const refused = await ask(guests.edit, path)
-      assert.deepEqual([refused.status, refused.body.error], [403, 'invalid_path'], path)
+  test('an edit guest uploads to a name the server chooses, commits it, and every guest can have it signed', async () => {
+    const minted = await files(guests.edit, { action: 'mint', contentType: 'image/png', byteSize: 3 })
+    assert.equal(minted.status, 200, JSON.stringify(minted.body))
+    assert.equal(minted.body.bucket, 'reelmark-assets')
+    assert.match(minted.body.storagePath, new RegExp(`^project/${projectId}/documents/${doc.id}/uploads/[0-9]+-[0-9a-f-]{36}\\.png$`))
+    const early = await files(guests.view, { action: 'sign', storagePath: minted.body.storagePath })
+    assert.deepEqual([early.status, early.body.error], [404, 'not_found'], 'nothing to sign before the upload')
+    const put = await anon.storage.from(minted.body.bucket).uploadToSignedUrl(minted.body.storagePath, minted.body.token, blob('png', 'image/png'), { contentType: 'image/png' })
+    assert.equal(put.error, null)
+    const uncommitted = await files(guests.view, { action: 'sign', storagePath: minted.body.storagePath })
+    assert.equal(uncommitted.status, 404, 'an upload counts once it is committed')
+    const committed = await files(guests.edit, { action: 'commit', grantId: minted.body.grantId })
+    assert.deepEqual(committed.body, { ok: true, storagePath: minted.body.storagePath })
+
+    for (const guest of [guests.view, guests.edit]) {
+      const signed = await files(guest, { action: 'sign', storagePath: minted.body.storagePath })
+      assert.equal(signed.status, 200)
+      assert.equal(await (await fetch(`${backend.url}/storage/v1${signed.body.url}`)).text(), 'png')
     }
-    const viewer = await ask(guests.view, `${folder}2-still.png`)
-    assert.deepEqual([viewer.status, viewer.body.error], [403, 'read_only'])
+    const again = await anon.storage.from(minted.body.bucket).uploadToSignedUrl(minted.body.storagePath, minted.body.token, blob('new', 'image/png'))
+    assert.ok(again.error, 'the upload never replaces the stored file')
+  })
+
+  test('a member\'s file of the document is signed for guests; nothing outside the document is', async () => {
+    const own = `project/${projectId}/documents/${doc.id}/uploads/1-member.png`
+    assert.equal((await users.ann.sb.storage.from('reelmark-assets').upload(own, blob('m', 'image/png'))).error, null)
+    const other = await insertDocument(users.ann.sb, { project_id: projectId, type: 'richdoc', title: 'Other', created_by: users.ann.id })
+    const outside = `project/${projectId}/documents/${other.id}/uploads/1-other.png`
+    assert.equal((await users.ann.sb.storage.from('reelmark-assets').upload(outside, blob('o', 'image/png'))).error, null)
+    assert.equal((await files(guests.view, { action: 'sign', storagePath: own })).status, 200)
+    for (const storagePath of [outside, `project/${projectId}/documents/${doc.id}/../${other.id}/uploads/1-other.png`, `project/${projectId}/cover.png`]) {
+      const refused = await files(guests.view, { action: 'sign', storagePath })
+      assert.deepEqual([refused.status, refused.body.error], [404, 'not_found'], storagePath)
+    }
+  })
+
+  test('uploads are refused for view links, unknown types, oversized or mismatched files', async () => {
+    const cases = [
+      [guests.view, { action: 'mint', contentType: 'image/png', byteSize: 3 }, 403, 'read_only'],
+      [guests.edit, { action: 'mint', contentType: 'text/html', byteSize: 3 }, 415, 'unsupported_type'],
+      [guests.edit, { action: 'mint', contentType: 'image/png', byteSize: 20 * 1024 * 1024 + 1 }, 413, 'too_large'],
+      [guests.edit, { action: 'mint', contentType: 'image/png', byteSize: 0 }, 413, 'too_large'],
+      [guests.edit, { action: 'commit', grantId: '00000000-0000-4000-8000-000000000000' }, 404, 'not_found'],
+      [guests.edit, { action: 'commit', grantId: 'not-a-grant' }, 400, undefined],
+      [guests.edit, { action: 'upload' }, 400, undefined],
+    ]
+    for (const [guest, body, status, error] of cases) {
+      const refused = await files(guest, body)
+      assert.equal(refused.status, status, JSON.stringify(body))
+      if (error) assert.equal(refused.body.error, error, JSON.stringify(body))
+    }
+
+    const small = await files(guests.edit, { action: 'mint', contentType: 'image/png', byteSize: 2 })
+    const missing = await files(guests.edit, { action: 'commit', grantId: small.body.grantId })
+    assert.deepEqual([missing.status, missing.body.error], [409, 'upload_failed'], 'nothing stored yet')
+    const put = await anon.storage.from('reelmark-assets').uploadToSignedUrl(small.body.storagePath, small.body.token, blob('larger', 'image/png'), { contentType: 'image/png' })
+    assert.equal(put.error, null)
+    const mismatched = await files(guests.edit, { action: 'commit', grantId: small.body.grantId })
+    assert.deepEqual([mismatched.status, mismatched.body.error], [409, 'upload_failed'])
+    assert.equal((await files(guests.view, { action: 'sign', storagePath: small.body.storagePath })).status, 404)
   })
 })
 

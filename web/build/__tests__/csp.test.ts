@@ -34,6 +34,23 @@ describe("content-security policy", () => {
     ]);
   });
 
+  it("reaches the configured geocoder and weather services and frames the configured map pages", () => {
+    const settings = {
+      backendUrl: "http://127.0.0.1:54321",
+      placeServiceUrls: ["https://geo.example/search", undefined, "https://climate.example"],
+      mapEmbedUrl: "https://maps.example/embed",
+    };
+    expect(connectSources(settings)).toEqual([
+      "'self'",
+      "http://127.0.0.1:54321",
+      "ws://127.0.0.1:54321",
+      "https://geo.example",
+      "https://climate.example",
+    ]);
+    expect(contentSecurityPolicy(settings, [], false)).toMatch(/frame-src [^;]*https:\/\/maps\.example/);
+    expect(contentSecurityPolicy({ backendUrl: "" }, [], false)).not.toContain("maps.example");
+  });
+
   it("allows scripts only from the page and the given hashes, never eval", () => {
     const policy = contentSecurityPolicy({ backendUrl: "http://127.0.0.1:54321" }, ["'sha256-abc='"], true);
     expect(policy).toContain("script-src 'self' 'sha256-abc=';");

@@ -23,6 +23,12 @@ export const serviceSettings = {
   // Host of the public web application and the static host's preview domain.
   publicAppHost: setting(env.VITE_PUBLIC_APP_HOST),
   previewDomain: setting(env.VITE_PREVIEW_DOMAIN),
+  // The schedule's place and weather services: the public geocoder's search address, the daily
+  // forecast and climate hosts, and the map pages a location shows.
+  geocoderUrl: setting(env.VITE_GEOCODER_URL),
+  weatherUrl: setting(env.VITE_WEATHER_URL),
+  climateUrl: setting(env.VITE_CLIMATE_URL),
+  mapEmbedUrl: setting(env.VITE_MAP_EMBED_URL),
 } as const;
 
 // The desktop shell serves the page from its local asset server on this origin.

@@ -1,6 +1,8 @@
 // Lets the browser tests drive the real offline queue before any product page writes through it:
 // replay types for dashboard folders and for project activity (a database function whose every
-// call adds a row), and the queue's operations on the window.
+// call adds a row), and the queue's operations on the window, the availability queue's among them.
+import { enqueueAvailability } from "./availability/availabilityQueue";
+import type { QueuedAvailabilityWrite } from "./availability/availabilityStore";
 import { enqueueOfflineWrite, enqueueShotUpdate, replayOfflineQueue } from "./offlineQueue";
 import { registerReplayType } from "./writeEntries";
 
@@ -26,5 +28,6 @@ Object.assign(window, {
       await enqueueOfflineWrite("e2eActivityLog", args);
     },
     replay: () => replayOfflineQueue(),
+    enqueueAvailability: (record: Omit<QueuedAvailabilityWrite, "key" | "ts" | "retryCount">) => enqueueAvailability(record),
   },
 });

@@ -8,7 +8,8 @@ import {
   type ImageTransform,
   type NormalizedImageTransform,
 } from "./imageTransform";
-import { PRIVATE_CANVAS_BUCKETS, SIGNED_URL_LIFETIME_SECONDS, SIGNED_URL_RENEWAL_MS } from "./limits";
+import { guestAuthForPath, signGuestDocumentAsset } from "./guestDocumentAssets";
+import { ASSETS_BUCKET, PRIVATE_CANVAS_BUCKETS, SIGNED_URL_LIFETIME_SECONDS, SIGNED_URL_RENEWAL_MS } from "./limits";
 import { parseStorageRef, storagePathInBucket } from "./storageRef";
 
 export type Signer = (bucket: string, path: string, transform: NormalizedImageTransform | null) => Promise<string | null>;
@@ -128,7 +129,11 @@ export function createSignedUrlCache(sign: Signer, now: () => number = Date.now)
   return { get, peek, onChange, refresh, invalidate };
 }
 
+// A share-link guest has no session: the files of the document they opened are signed by the
+// server function under their share auth (whole files only, no transformed variants).
 const backendSigner: Signer = async (bucket, path, transform) => {
+  const guest = bucket === ASSETS_BUCKET ? guestAuthForPath(path) : null;
+  if (guest) return transform ? null : signGuestDocumentAsset(guest, path);
   const { data, error } = await supabase.storage
     .from(bucket)
     .createSignedUrl(path, SIGNED_URL_LIFETIME_SECONDS, transform ? { transform } : undefined);

@@ -30,6 +30,7 @@ import { CANVAS_TOOL_OVERRIDES, CANVAS_UI_COMPONENTS, MARK_SELECTION_STYLE } fro
 import { enforceSnapMode } from "./canvasSnapping";
 import { collaboratorCursorOverlays, useSeedLocalPointer } from "./collaboratorCursor";
 import { configureCanvasEditor } from "./configureCanvasEditor";
+import { customShapeUtils } from "./shapes/canvasShapeUtils";
 import { DiagramScaleBar } from "./DiagramScaleBar";
 import { CANVAS_GRID_STEPS } from "../model/gridLevels";
 import { useReadonlyRule } from "./readonlyRule";
@@ -138,6 +139,7 @@ export function TldrawWhiteboardEditor({
           store={sync}
           components={isReadonly ? READONLY_COMPONENTS : CANVAS_UI_COMPONENTS}
           overrides={CANVAS_TOOL_OVERRIDES}
+          shapeUtils={customShapeUtils}
           overlayUtils={collaboratorCursorOverlays}
           colorScheme={theme}
           options={KIT_OPTIONS}

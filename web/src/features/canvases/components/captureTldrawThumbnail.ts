@@ -6,7 +6,6 @@ import {
   createTLStore,
   defaultAddFontsFromNode,
   defaultBindingUtils,
-  defaultShapeUtils,
   Editor,
   tipTapDefaultExtensions,
   type TLAsset,
@@ -18,6 +17,7 @@ import {
 import { canvasSchema } from "@/lib/canvas/canvasSchema";
 
 import { resolveCanvasAssetUrl } from "../data/canvasAssetStore";
+import { allShapeUtils } from "./shapes/canvasShapeUtils";
 import { largestShapes, THUMBNAIL_MAX_EDGE, thumbnailScale } from "../model/thumbnailShapes";
 import { canvasFontUrls } from "./canvasAssetUrls";
 
@@ -149,7 +149,7 @@ export async function captureThumbnailFromSnapshot(snapshot: TLStoreSnapshot, mo
     });
     editor = new Editor({
       store,
-      shapeUtils: defaultShapeUtils,
+      shapeUtils: allShapeUtils,
       bindingUtils: defaultBindingUtils,
       tools: [],
       getContainer: () => container,

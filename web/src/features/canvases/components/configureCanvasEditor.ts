@@ -1,13 +1,11 @@
-// The set-up every canvas editor runs when it mounts: rounded rectangles, defaults, stroke and
-// colour rules, dropped
-// pictures fitted to the view, image addresses pasted or dropped imported as pictures (through the image proxy
-// when the host refuses the page), and the camera watchdog.
+// The set-up every canvas editor runs when it mounts: defaults, stroke and colour rules, dropped
+// pictures fitted to the view, image addresses pasted or dropped imported as pictures (through the
+// image proxy when the host refuses the page), and the camera watchdog.
 import { DefaultDashStyle, DefaultFillStyle, DefaultFontStyle, type Editor, type TLExternalContent } from "tldraw";
 
 import { fetchImageAsFile } from "../data/imageProxy";
 import { droppedImageAddress } from "../model/droppedImageAddress";
 import { importImageFiles } from "./imageImport";
-import { installRoundedRectangles } from "./roundedRectangles";
 import { setupCanvasEditor } from "./setupCanvasEditor";
 import { GeoStrokeDefaults } from "./toolbar/styleActions";
 
@@ -81,7 +79,6 @@ function cameraWatchdog(editor: Editor): void {
 }
 
 export function configureCanvasEditor(editor: Editor): void {
-  installRoundedRectangles();
   setupCanvasEditor(editor);
   editor.run(
     () => {

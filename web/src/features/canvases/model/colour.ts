@@ -1,11 +1,9 @@
-// Colours of the canvas chrome: hex validation (the same check guards every colour that reaches
-// a style rule), conversions for the picker, and the kit's named colours.
+// Colours of the canvas chrome: hex validation (the rooms' schema uses the same check, and it
+// guards every colour that reaches a style rule), conversions for the picker, and the kit's named
+// colours.
+import { isHexColour } from "@reelmark/canvas-records";
 
-const HEX_COLOUR = /^#(?:[0-9a-f]{3}|[0-9a-f]{4}|[0-9a-f]{6}|[0-9a-f]{8})$/i;
-
-export function isHexColour(value: unknown): value is string {
-  return typeof value === "string" && HEX_COLOUR.test(value);
-}
+export { isHexColour };
 
 export const NAMED_CANVAS_COLOURS: Readonly<Record<string, string>> = {
   black: "#1d1d1d",
@@ -91,7 +89,16 @@ export function withAlpha(hex: string, alpha: number): string {
 }
 
 function rgbOf(hex: string): [number, number, number] {
-  const six = parseHex6(hex.slice(0, 7)) ?? "#000000";
+  const short = /^#([0-9a-f])([0-9a-f])([0-9a-f])[0-9a-f]?$/i.exec(hex);
+  const six =
+    (short
+      ? parseHex6(
+          short
+            .slice(1)
+            .map((digit) => digit + digit)
+            .join(""),
+        )
+      : parseHex6(hex.slice(0, 7))) ?? "#000000";
   return [1, 3, 5].map((at) => parseInt(six.slice(at, at + 2), 16)) as [number, number, number];
 }
 
@@ -127,15 +134,11 @@ export function nearestColourName(hex: string): string {
   return best[0];
 }
 
-/** The kit's named colour nearest to `hex`: shape colour styles are the kit's named colours. */
-export function nearestNamedColour(hex: string): string {
-  const [r, g, b] = rgbOf(hex);
-  let best = "black";
-  let bestDistance = Infinity;
-  for (const [name, value] of Object.entries(NAMED_CANVAS_COLOURS)) {
-    const [nr, ng, nb] = rgbOf(value);
-    const distance = (r - nr) ** 2 + (g - ng) ** 2 + (b - nb) ** 2;
-    if (distance < bestDistance) [best, bestDistance] = [name, distance];
-  }
-  return best;
+/** Text that stays readable on `hex`: near-black on light colours, near-white on dark ones. */
+export function readableTextOn(hex: string): string {
+  const [r, g, b] = rgbOf(hex).map((channel) => {
+    const c = channel / 255;
+    return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  }) as [number, number, number];
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b > 0.179 ? NAMED_CANVAS_COLOURS.black! : NAMED_CANVAS_COLOURS.white!;
 }

@@ -13,3 +13,22 @@ export function effectiveCornerRadius(stored: unknown, w: number, h: number): nu
 export function stepCornerRadius(radius: number, step: number, limit: number): number {
   return Math.max(0, Math.min(limit, Math.round(radius) + step));
 }
+
+/** Screen pixels of the corner-radius handle's hit area, for a mouse and for a coarse pointer. */
+const HANDLE_HIT_PX = { fine: 16, coarse: 30 };
+
+/**
+ * Where the corner-radius handle of a w x h rectangle sits on its diagonal, in page units, or
+ * null when the handle would not fit inside the rectangle at this zoom.
+ */
+export function cornerHandleOffset(stored: unknown, w: number, h: number, zoom: number, coarse: boolean): number | null {
+  const hit = (coarse ? HANDLE_HIT_PX.coarse : HANDLE_HIT_PX.fine) / zoom;
+  const limit = maxCornerRadius(w, h);
+  if (hit > limit) return null;
+  return Math.min(limit, Math.max(effectiveCornerRadius(stored, w, h), hit));
+}
+
+/** The radius a dragged handle at (x, y) asks for: the mean of its coordinates, within the limit. */
+export function radiusFromHandle(x: number, y: number, w: number, h: number): number {
+  return Math.max(0, Math.min(maxCornerRadius(w, h), (x + y) / 2));
+}

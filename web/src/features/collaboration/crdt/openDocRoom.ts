@@ -34,6 +34,8 @@ export interface DocRoom {
   persistence: DocStatePersistence | null;
   /** Settles once the local copy has loaded or failed to; at once for rooms without one. */
   localLoaded: Promise<void>;
+  /** Whether the local copy's database opened: false when it failed or there is no local copy. */
+  localCopyOpened: Promise<boolean>;
   destroy: () => void;
 }
 
@@ -62,6 +64,12 @@ export function openDocRoom({ room, client = supabase, canEdit, persistenceTable
   // A browser without a database (some private modes) works from the channel and the store alone.
   const localCopy = canEdit && typeof indexedDB !== "undefined" ? new IndexeddbPersistence(room, doc) : null;
   const localLoaded = localCopy ? localCopyLoaded(localCopy) : Promise.resolve();
+  const localCopyOpened = localCopy
+    ? localCopy._db.then(
+        () => true,
+        () => false,
+      )
+    : Promise.resolve(false);
 
   let onlineTimer: ReturnType<typeof setTimeout> | null = null;
   const storeWhenOnline = () => {
@@ -91,6 +99,7 @@ export function openDocRoom({ room, client = supabase, canEdit, persistenceTable
     provider,
     persistence,
     localLoaded,
+    localCopyOpened,
     destroy: () => {
       window.removeEventListener("online", storeWhenOnline);
       if (onlineTimer !== null) clearTimeout(onlineTimer);

@@ -10,7 +10,7 @@ import { SectionLabel } from "@/components/primitives/SectionLabel";
 import { useProjectBrand } from "@/features/branding/data/useProjectBrand";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { cn } from "@/lib/util/cn";
-import { buildCombinedPdf, type CombinedJob } from "../data/combinedPdf";
+import type { CombinedJob } from "../data/combinedPdf";
 import { loadCombineSections } from "../data/combineSections";
 import { getExportedByName } from "../data/exportedByName";
 import { useExportPrefs } from "../data/useExportPrefs";
@@ -164,6 +164,8 @@ export function CombineExportSection({ currentDocType, currentCallsheetId, onAct
     const toastId = toast.loading(jobs.length > 1 ? "Building combined PDF…" : "Generating PDF…");
     try {
       const exportedBy = await getExportedByName();
+      // The PDF library is large and only combining needs it: it loads on the first combine.
+      const { buildCombinedPdf } = await import("../data/combinedPdf");
       const result = await buildCombinedPdf(jobs, { projectTitle, pageSize, orientation: orientationNow, exportedBy, brand: brandData });
       if (result.downloaded) {
         toast.success(combinedExportedText(jobs.length, result.failed.length), { id: toastId });

@@ -1,9 +1,15 @@
-// A project's cast members, removing one, and adding one by character name: a member whose normalised name is
-// already there is returned instead of a second one.
+// A project's cast members, adding one by character name (a member whose normalised name is
+// already there is returned instead of a second one), editing and removing them, one or many.
 import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
 
+import { pickAllowedFields } from "@/lib/backend/pickAllowedFields";
+import { logProjectActivity } from "@/lib/backend/projectActivity";
 import { supabase } from "@/lib/backend/supabase";
+import { writeErrorCopy } from "@/lib/backend/writeErrorCopy";
 import { toast } from "@/lib/toast/toastStore";
+import { castMemberLabel } from "../model/castLabel";
+
+export { castMemberLabel } from "../model/castLabel";
 
 export interface CastMember {
   id: string;
@@ -15,6 +21,30 @@ export interface CastMember {
 }
 
 const COLUMNS = "id, character_name, actor_name, photo_url, email, is_archived";
+const UPDATE_KEYS = [
+  "character_name",
+  "actor_name",
+  "email",
+  "phone",
+  "notes",
+  "pay_rate",
+  "pay_rate_unit",
+  "pay_rate_currency",
+  "payment_terms",
+  "manual_days_override",
+  "manual_hours_override",
+  "deal_memo",
+  "agent_name",
+  "union_status",
+  "role_type",
+  "contact_id",
+  "is_archived",
+  "photo_url",
+  "social_links",
+] as const;
+// What a change of the cast makes stale beside the list itself.
+const CAST_DEPENDENTS = ["project-cast", "cast-overview", "project-graph-summary", "cast-availability", "shoot-days"];
+const removedText = (count: number) => `${count} cast member${count === 1 ? "" : "s"} removed`;
 export const projectCastKey = (projectId: string) => ["project-cast", projectId] as const;
 
 async function readCast(projectId: string): Promise<CastMember[]> {
@@ -46,17 +76,86 @@ export function useProjectCast(projectId: string, enabled = true) {
   const cast = useQuery({ queryKey: key, enabled: enabled && projectId !== "", queryFn: () => readCast(projectId) });
   const add = useMutation({
     mutationFn: ({ character_name }: { character_name: string }) => insertCast(projectId, character_name),
-    onSuccess: () => toast({ title: "Cast member added" }),
-    onSettled: () => client.invalidateQueries({ queryKey: key }),
+    onSuccess: (member) => {
+      toast({ title: "Cast member added" });
+      logProjectActivity({
+        projectId,
+        surface: "people",
+        action: "cast_added",
+        targetType: "cast_member",
+        targetId: member.id,
+        targetLabel: castMemberLabel(member),
+      });
+    },
+    onSettled: () => refresh(),
   });
+  const refresh = (extra: string[] = []) =>
+    Promise.all([...CAST_DEPENDENTS, ...extra].map((name) => client.invalidateQueries({ queryKey: [name, projectId] })));
   const remove = useMutation({
     mutationFn: async (id: string) => {
+      const member = (cast.data ?? []).find((row) => row.id === id);
       const { error } = await supabase.from("project_cast").delete().eq("id", id);
       if (error) throw new Error(error.message);
+      return member;
     },
-    onSuccess: () => toast({ title: "Cast member removed" }),
+    onSuccess: (member, id) => {
+      toast({ title: "Cast member removed" });
+      logProjectActivity({
+        projectId,
+        surface: "people",
+        action: "cast_removed",
+        targetType: "cast_member",
+        targetId: id,
+        targetLabel: member ? castMemberLabel(member) : null,
+      });
+    },
     onError: (error) => toast({ title: error.message, variant: "destructive" }),
-    onSettled: () => client.invalidateQueries({ queryKey: key }),
+    onSettled: () => refresh(),
+  });
+  const update = useMutation({
+    mutationFn: async ({ id, updates }: { id: string; updates: Record<string, unknown> }) => {
+      const { error } = await supabase
+        .from("project_cast")
+        .update(pickAllowedFields(updates, { label: "project_cast.update", allowedKeys: UPDATE_KEYS }))
+        .eq("id", id);
+      if (error) throw error;
+    },
+    onSuccess: () => refresh(["finance", "finance-people-cast"]),
+    onError: (error) => toast({ title: writeErrorCopy(error), variant: "destructive" }),
+  });
+  // Many at once: gone from the list at once, put back if the backend refuses.
+  const bulkRemove = useMutation({
+    mutationFn: async (ids: string[]) => {
+      if (ids.length === 0) return [];
+      const { error } = await supabase.from("project_cast").delete().in("id", ids);
+      if (error) throw error;
+      return ids;
+    },
+    onMutate: async (ids) => {
+      await client.cancelQueries({ queryKey: key });
+      const previous = client.getQueryData<CastMember[]>(key);
+      client.setQueryData<CastMember[]>(key, (rows) => rows?.filter((row) => !ids.includes(row.id)));
+      return previous;
+    },
+    onSuccess: (ids, _input, previous) => {
+      if (ids.length === 0) return;
+      const labels = (previous ?? []).filter((row) => ids.includes(row.id)).map(castMemberLabel);
+      toast({ title: removedText(ids.length) });
+      logProjectActivity({
+        projectId,
+        surface: "people",
+        action: "cast_removed",
+        targetType: "cast_member",
+        targetId: ids.length === 1 ? ids[0] : null,
+        targetLabel: ids.length === 1 ? (labels[0] ?? null) : `${ids.length} cast members`,
+        metadata: { count: ids.length, names: labels.slice(0, 20) },
+      });
+    },
+    onError: (error, _ids, previous) => {
+      client.setQueryData(key, previous);
+      toast({ title: writeErrorCopy(error), variant: "destructive" });
+    },
+    onSettled: () => refresh(),
   });
   return {
     cast: cast.data ?? [],
@@ -64,13 +163,7 @@ export function useProjectCast(projectId: string, enabled = true) {
     /** Rejects with the backend's message; the caller reports it. */
     addCast: (input: { character_name: string }) => add.mutateAsync(input),
     deleteCast: (id: string) => remove.mutate(id),
+    updateCast: (input: { id: string; updates: Record<string, unknown> }) => update.mutateAsync(input),
+    bulkDeleteCast: (ids: string[]) => bulkRemove.mutateAsync(ids),
   };
-}
-
-/** The character followed by the actor in parentheses, or whichever of the two is set. */
-export function castMemberLabel(member: Pick<CastMember, "character_name" | "actor_name">): string {
-  const character = member.character_name.trim();
-  const actor = member.actor_name?.trim() ?? "";
-  if (character && actor) return `${character} (${actor})`;
-  return character || actor;
 }

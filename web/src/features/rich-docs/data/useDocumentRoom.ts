@@ -8,6 +8,7 @@ import type { ProviderStatus } from "@/features/collaboration/crdt/RealtimeDocPr
 import { DOCUMENT_STATE_TABLE } from "@/features/collaboration/crdt/storedStates";
 import { useSha256Hex } from "@/features/collaboration/presence/data/useSha256Hex";
 import { publicClient } from "@/lib/backend/publicClient";
+import { hasIndexedDbFailed, onIndexedDbRejection } from "@/lib/offline/indexedDbRejections";
 import { boardRoom } from "../beat-board/data/boardStore";
 
 export interface DocumentRoomState {
@@ -15,12 +16,16 @@ export interface DocumentRoomState {
   status: ProviderStatus;
   /** The stored state has been loaded into the document (always true without a store). */
   stored: boolean;
+  /** An editor's copy in the browser database could not be kept (none, failed to open, or rejected). */
+  localCacheFailed: boolean;
 }
+
+const CLOSED: DocumentRoomState = { room: null, status: "connecting", stored: false, localCacheFailed: false };
 
 export function useDocumentRoom(documentId: string, canEdit: boolean, guestToken: string | null): DocumentRoomState {
   const shareKey = useSha256Hex(guestToken);
   const roomName = guestToken === null ? boardRoom(documentId) : shareKey ? `sharedoc:${shareKey}` : null;
-  const [state, setState] = useState<DocumentRoomState>({ room: null, status: "connecting", stored: false });
+  const [state, setState] = useState<DocumentRoomState>(CLOSED);
 
   useEffect(() => {
     if (roomName === null) return;
@@ -32,15 +37,28 @@ export function useDocumentRoom(documentId: string, canEdit: boolean, guestToken
       ...(guestToken === null ? {} : { client: publicClient }),
     });
     const { provider, persistence } = room;
-    const update = () => setState({ room, status: provider.getStatus(), stored: persistence === null || persistence.synced });
+    // Only editors keep a local copy, so only they can lose it.
+    let localCacheFailed = canEdit && guestToken === null && hasIndexedDbFailed();
+    let open = true;
+    const update = () =>
+      setState({ room, status: provider.getStatus(), stored: persistence === null || persistence.synced, localCacheFailed });
+    const cacheFailed = () => {
+      if (!open || localCacheFailed) return;
+      localCacheFailed = true;
+      update();
+    };
     update();
     provider.on("status", update);
     persistence?.on("synced", update);
+    const stopListening = canEdit && guestToken === null ? onIndexedDbRejection(cacheFailed) : () => undefined;
+    if (canEdit && guestToken === null) void room.localCopyOpened.then((opened) => opened || cacheFailed());
     return () => {
+      open = false;
+      stopListening();
       provider.off("status", update);
       persistence?.off("synced", update);
       room.destroy();
-      setState({ room: null, status: "connecting", stored: false });
+      setState(CLOSED);
     };
   }, [roomName, canEdit, guestToken]);
 

@@ -13,6 +13,7 @@ import { toBrandData } from "@/features/hub/model/brandData";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { supabase } from "@/lib/backend/supabase";
 import { useOnlineStatus } from "@/lib/offline/connectivity";
+import { registerGuestDocumentAuth, type GuestDocumentAuth } from "@/lib/storage/guestDocumentAssets";
 import { loadProjectTitle } from "../beat-board/data/boardStore";
 import { useDocumentRoom } from "../data/useDocumentRoom";
 import { useGuestContentSync } from "../data/useGuestContentSync";
@@ -39,7 +40,7 @@ export default function DocumentEditorV2({ document, canEdit, guest }: DocumentR
   const guestToken = guest?.shareToken ?? null;
   const isGuest = guestToken !== null;
   const readOnly = !canEdit;
-  const { room, status, stored } = useDocumentRoom(document.id, canEdit, guestToken);
+  const { room, status, stored, localCacheFailed } = useDocumentRoom(document.id, canEdit, guestToken);
   const doc = room?.doc ?? null;
   const awareness = room?.provider.getAwareness() ?? null;
   const online = useOnlineStatus();
@@ -79,6 +80,19 @@ export default function DocumentEditorV2({ document, canEdit, guest }: DocumentR
   const brand = useProjectBrand(isGuest ? null : projectId);
   const brandData = useMemo(() => toBrandData(brand.data), [brand.data]);
 
+  const guestSecret = guest?.guestCookieId ?? null;
+  const guestAuth = useMemo<GuestDocumentAuth | null>(
+    () => (guestToken && guestSecret ? { shareToken: guestToken, guestSecret } : null),
+    [guestToken, guestSecret],
+  );
+  // Registered while rendering too: the document's pictures may ask for addresses before effects run.
+  if (guestAuth) registerGuestDocumentAuth(document.id, guestAuth);
+  useEffect(() => {
+    if (!guestAuth) return;
+    registerGuestDocumentAuth(document.id, guestAuth);
+    return () => registerGuestDocumentAuth(document.id, null);
+  }, [document.id, guestAuth]);
+
   const handle = useRef<DocumentEditorHandle>(null);
   const { setActions } = useShareActions();
   const title = document.title || UNTITLED_DOCUMENT;
@@ -112,11 +126,12 @@ export default function DocumentEditorV2({ document, canEdit, guest }: DocumentR
       value={{
         projectId,
         documentId: document.id,
+        guestAuth,
       }}
     >
       <div className="flex min-h-0 flex-1 flex-col gap-2">
         {!readOnly && !isGuest && !online ? (
-          <OfflineEditingBanner backupKept={typeof indexedDB !== "undefined"} />
+          <OfflineEditingBanner backupKept={!localCacheFailed} />
         ) : status === "disconnected" ? (
           <p role="status" className="rounded bg-[var(--warning)]/15 px-3 py-1.5 text-sm">
             Connection lost. Reconnecting…

@@ -5,7 +5,7 @@ import { createPortal } from "react-dom";
 
 import { hexToHsv, hsvToHex, nearestColourName, parseHex6, type Hsv } from "../../model/colour";
 import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
-import { popoverPosition, stopCanvasKeys, useDismiss } from "./islandParts";
+import { IslandTooltip, popoverPosition, stopCanvasKeys, useDismiss } from "./islandParts";
 
 const WIDTH = 296;
 const SWATCHES = ["#E2864A", "#BD1550", "#6C8EBF", "#5C8A5A", "#F4D35E", "#F6F3EF"];
@@ -177,55 +177,57 @@ export function CanvasColourPicker({
       </div>
       <div style={{ display: "flex", gap: 8, alignItems: "center" }}>
         {dropper ? (
-          <button
-            type="button"
-            aria-label="Pick colour from screen"
-            title="Pick colour from screen"
-            onClick={() =>
-              void eyeDropper()
-                ?.open()
-                .then((result) => {
-                  const picked = parseHex6(result.sRGBHex);
-                  if (picked) pickHex(picked);
-                })
-                .catch(() => undefined)
-            }
-            style={{ width: 26, height: 26, borderRadius: 13, border: "none", background: theme.controlBg, color: theme.text }}
-          >
-            ⌖
-          </button>
+          <IslandTooltip label="Pick colour from screen">
+            <button
+              type="button"
+              aria-label="Pick colour from screen"
+              onClick={() =>
+                void eyeDropper()
+                  ?.open()
+                  .then((result) => {
+                    const picked = parseHex6(result.sRGBHex);
+                    if (picked) pickHex(picked);
+                  })
+                  .catch(() => undefined)
+              }
+              style={{ width: 26, height: 26, borderRadius: 13, border: "none", background: theme.controlBg, color: theme.text }}
+            >
+              ⌖
+            </button>
+          </IslandTooltip>
         ) : null}
         {allowNone ? (
-          <button
-            type="button"
-            aria-label="None"
-            aria-pressed={noneActive}
-            title={noneActive ? "None is on. Click to fill again" : "None: no fill / no colour"}
-            onClick={onNone}
-            style={{
-              width: 26,
-              height: 26,
-              borderRadius: 13,
-              border: "none",
-              background: "linear-gradient(135deg, #fff 45%, #C0473F 45%, #C0473F 55%, #fff 55%)",
-            }}
-          />
+          <IslandTooltip label={noneActive ? "None is on. Click to fill again" : "None: no fill / no colour"}>
+            <button
+              type="button"
+              aria-label="None"
+              aria-pressed={noneActive}
+              onClick={onNone}
+              style={{
+                width: 26,
+                height: 26,
+                borderRadius: 13,
+                border: "none",
+                background: "linear-gradient(135deg, #fff 45%, #C0473F 45%, #C0473F 55%, #fff 55%)",
+              }}
+            />
+          </IslandTooltip>
         ) : null}
         {SWATCHES.map((swatch) => (
-          <button
-            key={swatch}
-            type="button"
-            aria-label={`${nearestColourName(swatch)} (${swatch})`}
-            title={nearestColourName(swatch)}
-            onClick={() => pickHex(swatch)}
-            style={{
-              width: 26,
-              height: 26,
-              borderRadius: 13,
-              background: swatch,
-              border: swatch.toLowerCase() === hex ? `2px solid ${theme.text}` : "2px solid transparent",
-            }}
-          />
+          <IslandTooltip key={swatch} label={nearestColourName(swatch)}>
+            <button
+              type="button"
+              aria-label={`${nearestColourName(swatch)} (${swatch})`}
+              onClick={() => pickHex(swatch)}
+              style={{
+                width: 26,
+                height: 26,
+                borderRadius: 13,
+                background: swatch,
+                border: swatch.toLowerCase() === hex ? `2px solid ${theme.text}` : "2px solid transparent",
+              }}
+            />
+          </IslandTooltip>
         ))}
       </div>
     </div>,

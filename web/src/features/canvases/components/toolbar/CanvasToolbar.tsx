@@ -15,6 +15,7 @@ import Trash2 from "lucide-react/icons/trash-2";
 import Type from "lucide-react/icons/type";
 import Undo2 from "lucide-react/icons/undo-2";
 import Upload from "lucide-react/icons/upload";
+import { AnimatePresence } from "motion/react";
 import { useMemo, useRef, useState, type MouseEvent, type ReactNode } from "react";
 import { DefaultColorStyle, GeoShapeGeoStyle, useEditor, useValue, type Editor } from "tldraw";
 
@@ -26,7 +27,8 @@ import { canvasSnappingAtom, setCanvasSnapping } from "../canvasSnapping";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CanvasKeyboardShortcuts } from "./CanvasKeyboardShortcuts";
 import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
-import { IslandButton, IslandDivider, IslandPopover, PopoverRow, ToolIsland } from "./islandParts";
+import { ISLAND_ENTRANCES } from "./islandMotion";
+import { ActiveToolBadge, IslandButton, IslandDivider, IslandPopover, IslandTooltip, PopoverRow, ToolIsland } from "./islandParts";
 import { AlignmentIsland, ShapeIsland, TextIsland } from "./islands";
 import { applyNoColour, applyPickedColour, isFillOn } from "./styleActions";
 
@@ -182,7 +184,7 @@ function Cluster({ kind, diagramLab }: { kind: IslandKind; diagramLab: boolean }
     setPicker({ anchor: swatch.current!.getBoundingClientRect(), alpha: Math.round(opacity * 100) });
   };
   return (
-    <ToolIsland padding="0 9px" label="Selection actions">
+    <ToolIsland padding="0 9px" label="Selection actions" entrance={ISLAND_ENTRANCES.cluster}>
       <IslandButton
         label="Duplicate"
         disabled={!hasSelection}
@@ -197,15 +199,16 @@ function Cluster({ kind, diagramLab }: { kind: IslandKind; diagramLab: boolean }
       {kind !== "shot-card" && !diagramLab ? (
         <>
           <IslandDivider />
-          <button
-            ref={swatch}
-            type="button"
-            aria-label="Colour"
-            title={`Colour: ${nearestColourName(colour)}`}
-            data-island-trigger=""
-            onClick={toggle}
-            style={{ width: 32, height: 32, borderRadius: 16, background: colour, border: "2.5px solid #ffffff" }}
-          />
+          <IslandTooltip label={`Colour: ${nearestColourName(colour)}`}>
+            <button
+              ref={swatch}
+              type="button"
+              aria-label="Colour"
+              data-island-trigger=""
+              onClick={toggle}
+              style={{ width: 32, height: 32, borderRadius: 16, background: colour, border: "2.5px solid #ffffff" }}
+            />
+          </IslandTooltip>
           <IslandButton label="Open colour picker" size={{ w: 18, h: 38, r: 8 }} trigger onClick={toggle}>
             <ChevronUp size={14} />
           </IslandButton>
@@ -226,27 +229,21 @@ function Cluster({ kind, diagramLab }: { kind: IslandKind; diagramLab: boolean }
   );
 }
 
-function ContextIsland({ kind, multi }: { kind: IslandKind; multi: boolean }) {
-  const content =
-    kind === "shape" ? (
-      <ShapeIsland />
-    ) : kind === "text" ? (
-      <TextIsland target="text" />
-    ) : kind === "note" ? (
-      <TextIsland target="note" />
-    ) : kind === "selection" && multi ? (
-      <AlignmentIsland />
-    ) : null;
-  return content ? (
-    <ToolIsland key={kind} label="Tool settings">
-      {content}
-    </ToolIsland>
+function contextIslandContent(kind: IslandKind, multi: boolean): ReactNode {
+  return kind === "shape" ? (
+    <ShapeIsland />
+  ) : kind === "text" ? (
+    <TextIsland target="text" />
+  ) : kind === "note" ? (
+    <TextIsland target="note" />
+  ) : kind === "selection" && multi ? (
+    <AlignmentIsland />
   ) : null;
 }
 
 export function CanvasToolbar({ layout }: { layout?: ReadonlyArray<ToolbarItem | string> }) {
   const editor = useEditor();
-  const context = useCanvasContext();
+  const canvas = useCanvasContext();
   const kind = useValue("island kind", () => resolveActiveIsland(editor), [editor]);
   const selectedCount = useValue("selected count", () => editor.getSelectedShapeIds().length, [editor]);
   const tool = useValue("tool", () => editor.getCurrentToolId(), [editor]);
@@ -261,11 +258,12 @@ export function CanvasToolbar({ layout }: { layout?: ReadonlyArray<ToolbarItem |
   const builtIn = useBuiltInItems(editor, kind, setLinkAnchor, () => files.current?.click());
   const items = useMemo(() => (layout ? mergeToolbarLayout(builtIn, layout, separator) : builtIn), [builtIn, layout]);
   const multi = kind === "selection" && selectedCount >= 2;
+  const context = contextIslandContent(kind, multi);
   const rest = kind === "rest" || (kind === "selection" && !multi);
   const commentsUnavailable =
-    context.hideComments ||
-    context.mode === "diagram-lab" ||
-    isCommentReadOnly(context.commentAccess) ||
+    canvas.hideComments ||
+    canvas.mode === "diagram-lab" ||
+    isCommentReadOnly(canvas.commentAccess) ||
     readonly ||
     !user ||
     !editor.getStateDescendant("comment");
@@ -287,87 +285,87 @@ export function CanvasToolbar({ layout }: { layout?: ReadonlyArray<ToolbarItem |
     >
       <style>{ISLAND_BUTTON_STYLE}</style>
       <CanvasKeyboardShortcuts />
-      <ToolIsland padding={rest ? theme.restPillPadding : "0 9px"} gap={rest ? 2 : 5} label="Pointer">
-        <IslandButton label="Select" kbd="V" active={tool === "select" && rest} onClick={() => editor.setCurrentTool("select")}>
-          <MousePointer2 size={ICON} />
-        </IslandButton>
-        <IslandButton label="Hand" kbd="H" active={tool === "hand"} onClick={() => editor.setCurrentTool("hand")}>
-          <Hand size={ICON} />
-        </IslandButton>
-        <IslandButton
-          label={commentsUnavailable ? "Comments unavailable" : "Comments"}
-          disabled={commentsUnavailable}
-          active={tool === "comment"}
-          onClick={() => editor.setCurrentTool(tool === "comment" ? "select" : "comment")}
+      <AnimatePresence>
+        <ToolIsland
+          key="pointer"
+          layoutId="pointer-pill"
+          padding={rest ? theme.restPillPadding : "0 9px"}
+          gap={rest ? 2 : 5}
+          label="Pointer"
         >
-          <MessageSquare size={ICON} />
-        </IslandButton>
-        <IslandDivider height={30} />
-        <IslandButton label="Undo" disabled={!canUndo} onClick={() => editor.undo()}>
-          <Undo2 size={ICON} />
-        </IslandButton>
-        <IslandButton label="Redo" disabled={!canRedo} onClick={() => editor.redo()}>
-          <Redo2 size={ICON} />
-        </IslandButton>
-        {!rest ? (
-          <>
-            <IslandDivider height={30} />
-            <span
-              data-rk-active-tool={kind}
-              aria-hidden="true"
-              style={{
-                width: 42,
-                height: 42,
-                borderRadius: 12,
-                background: theme.active,
-                display: "inline-flex",
-                alignItems: "center",
-                justifyContent: "center",
-              }}
-            >
-              {kind === "text" || kind === "note" ? (
-                <Type size={ICON} />
-              ) : kind === "shape" ? (
-                <Shapes size={ICON} />
-              ) : kind === "draw" ? (
-                <Pencil size={ICON} />
-              ) : (
-                <MousePointer2 size={ICON} />
-              )}
-            </span>
-            <IslandButton
-              label="All tools"
-              size={{ w: 18, h: 42, r: 8 }}
-              trigger
-              onClick={(event) => setMenu(menu ? null : event.currentTarget.getBoundingClientRect())}
-            >
-              <ChevronUp size={14} />
-            </IslandButton>
-          </>
-        ) : null}
-      </ToolIsland>
-      {rest ? (
-        <ToolIsland padding={theme.restPillPadding} gap={2} label="Tools">
-          {items.map((item) =>
-            item.icon ? (
+          <IslandButton label="Select" kbd="V" active={tool === "select" && rest} onClick={() => editor.setCurrentTool("select")}>
+            <MousePointer2 size={ICON} />
+          </IslandButton>
+          <IslandButton label="Hand" kbd="H" active={tool === "hand"} onClick={() => editor.setCurrentTool("hand")}>
+            <Hand size={ICON} />
+          </IslandButton>
+          <IslandButton
+            label={commentsUnavailable ? "Comments unavailable" : "Comments"}
+            disabled={commentsUnavailable}
+            active={tool === "comment"}
+            onClick={() => editor.setCurrentTool(tool === "comment" ? "select" : "comment")}
+          >
+            <MessageSquare size={ICON} />
+          </IslandButton>
+          <IslandDivider height={30} />
+          <IslandButton label="Undo" disabled={!canUndo} onClick={() => editor.undo()}>
+            <Undo2 size={ICON} />
+          </IslandButton>
+          <IslandButton label="Redo" disabled={!canRedo} onClick={() => editor.redo()}>
+            <Redo2 size={ICON} />
+          </IslandButton>
+          {!rest ? (
+            <>
+              <IslandDivider height={30} />
+              <ActiveToolBadge kind={kind}>
+                {kind === "text" || kind === "note" ? (
+                  <Type size={ICON} />
+                ) : kind === "shape" ? (
+                  <Shapes size={ICON} />
+                ) : kind === "draw" ? (
+                  <Pencil size={ICON} />
+                ) : (
+                  <MousePointer2 size={ICON} />
+                )}
+              </ActiveToolBadge>
               <IslandButton
-                key={item.id}
-                label={item.label}
-                kbd={item.kbd}
-                active={!!item.isActive}
-                disabled={item.disabled}
-                onClick={(event) => item.run?.(event)}
+                label="All tools"
+                size={{ w: 18, h: 42, r: 8 }}
+                trigger
+                onClick={(event) => setMenu(menu ? null : event.currentTarget.getBoundingClientRect())}
               >
-                {item.icon}
+                <ChevronUp size={14} />
               </IslandButton>
-            ) : (
-              <IslandDivider key={item.id} height={30} />
-            ),
-          )}
+            </>
+          ) : null}
         </ToolIsland>
-      ) : null}
-      <ContextIsland kind={kind} multi={multi} />
-      {kind !== "rest" ? <Cluster kind={kind} diagramLab={context.mode === "diagram-lab"} /> : null}
+        {rest ? (
+          <ToolIsland key="tools" padding={theme.restPillPadding} gap={2} label="Tools" squash>
+            {items.map((item) =>
+              item.icon ? (
+                <IslandButton
+                  key={item.id}
+                  label={item.label}
+                  kbd={item.kbd}
+                  active={!!item.isActive}
+                  disabled={item.disabled}
+                  onClick={(event) => item.run?.(event)}
+                >
+                  {item.icon}
+                </IslandButton>
+              ) : (
+                <IslandDivider key={item.id} height={30} />
+              ),
+            )}
+          </ToolIsland>
+        ) : null}
+        {context ? (
+          <ToolIsland key={`context-${kind}`} label="Tool settings" entrance={ISLAND_ENTRANCES.context}>
+            {context}
+          </ToolIsland>
+        ) : null}
+        {kind !== "rest" ? <Cluster key="cluster" kind={kind} diagramLab={canvas.mode === "diagram-lab"} /> : null}
+      </AnimatePresence>
       <IslandPopover open={menu !== null} anchorRect={menu} onClose={() => setMenu(null)} width={224} label="All tools">
         {items
           .filter((item) => item.icon)

@@ -1,30 +1,74 @@
 // The toolbar's building blocks: pills, buttons, chips, dividers, dropdown triggers, steppers
 // and the popover panel that opens above its anchor.
-import { useEffect, useRef, useState, type CSSProperties, type KeyboardEvent, type MouseEvent, type ReactNode } from "react";
+import { motion, useIsPresent } from "motion/react";
+import {
+  useEffect,
+  useRef,
+  useState,
+  type CSSProperties,
+  type KeyboardEvent,
+  type MouseEvent,
+  type ReactElement,
+  type ReactNode,
+} from "react";
 import { createPortal } from "react-dom";
 
+import { Tooltip, TooltipContent, TooltipTrigger } from "@/components/primitives/Tooltip";
+
 import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
+import { ISLAND_ENTRANCES, ISLAND_SPRING, islandMotion, type IslandEntrance } from "./islandMotion";
 
 export const stopCanvasKeys = {
   onKeyDown: (event: KeyboardEvent) => event.stopPropagation(),
   onKeyUp: (event: KeyboardEvent) => event.stopPropagation(),
 };
 
+// Above the toolbar's popovers and colour picker (600), so a control inside them shows its name too.
+const ISLAND_TOOLTIP_LAYER = 700;
+
+/** The design system's tooltip, above its control, after the toolbar's longer rest. */
+export function IslandTooltip({ label, children }: { label: string; children: ReactElement }) {
+  return (
+    <Tooltip delayDuration={350}>
+      <TooltipTrigger asChild>{children}</TooltipTrigger>
+      <TooltipContent side="top" style={{ zIndex: ISLAND_TOOLTIP_LAYER }}>
+        {label}
+      </TooltipContent>
+    </Tooltip>
+  );
+}
+
+/**
+ * One pill of the toolbar. `layoutId` keeps a pill's identity across layouts, so it morphs
+ * instead of entering again; `entrance` says how it comes and goes; `squash` enters it narrowed.
+ */
 export function ToolIsland({
   children,
   padding = "0 12px",
   gap = 5,
   label,
+  layoutId,
+  entrance = ISLAND_ENTRANCES.pill,
+  squash = false,
 }: {
   children: ReactNode;
   padding?: string;
   gap?: number;
   label?: string;
+  layoutId?: string;
+  entrance?: IslandEntrance;
+  squash?: boolean;
 }) {
+  // An island on its way out is no longer part of the toolbar for pointers and assistive tools.
+  const present = useIsPresent();
   return (
-    <div
+    <motion.div
       role="group"
       aria-label={label}
+      aria-hidden={present ? undefined : true}
+      layout
+      layoutId={layoutId}
+      {...islandMotion(squash ? ISLAND_ENTRANCES.squashed : entrance)}
       style={{
         display: "flex",
         alignItems: "center",
@@ -36,13 +80,39 @@ export function ToolIsland({
         border: theme.pillBorder,
         borderRadius: theme.pillRadius,
         boxShadow: theme.pillShadow,
-        pointerEvents: "auto",
+        pointerEvents: present ? "auto" : "none",
         color: theme.text,
         fontFamily: theme.font,
+        transformOrigin: "left center",
       }}
     >
       {children}
-    </div>
+    </motion.div>
+  );
+}
+
+/** The badge of the active tool: it springs in from half its size and keeps its identity. */
+export function ActiveToolBadge({ kind, children }: { kind: string; children: ReactNode }) {
+  return (
+    <motion.span
+      layoutId="active-tool-badge"
+      data-rk-active-tool={kind}
+      aria-hidden="true"
+      initial={{ scale: 0.5, opacity: 0 }}
+      animate={{ scale: 1, opacity: 1 }}
+      transition={ISLAND_SPRING}
+      style={{
+        width: 42,
+        height: 42,
+        borderRadius: 12,
+        background: theme.active,
+        display: "inline-flex",
+        alignItems: "center",
+        justifyContent: "center",
+      }}
+    >
+      {children}
+    </motion.span>
   );
 }
 
@@ -67,15 +137,14 @@ export function IslandButton({
   children: ReactNode;
   trigger?: boolean;
 }) {
-  const tooltip = kbd ? `${label} (${kbd.toUpperCase()})` : label;
-  return (
+  const button = (
     <button
       type="button"
       className="reelmark-island-btn"
       aria-label={label}
       aria-pressed={active}
       disabled={disabled}
-      title={disabled ? label : tooltip}
+      title={disabled ? label : undefined}
       data-island-trigger={trigger ? "" : undefined}
       onClick={onClick}
       style={{
@@ -95,6 +164,9 @@ export function IslandButton({
       {children}
     </button>
   );
+  // A disabled button takes no pointer events, so it names itself with a plain title instead.
+  if (disabled) return button;
+  return <IslandTooltip label={kbd ? `${label} (${kbd.toUpperCase()})` : label}>{button}</IslandTooltip>;
 }
 
 export function IslandChip({
@@ -153,30 +225,31 @@ export function DropdownTrigger({
   children: ReactNode;
 }) {
   return (
-    <button
-      type="button"
-      aria-label={label}
-      title={label}
-      data-island-trigger=""
-      onClick={onClick}
-      className="reelmark-island-btn"
-      style={{
-        height: 38,
-        padding: "0 10px",
-        borderRadius: 11,
-        background: theme.controlBg,
-        color: theme.text,
-        border: "none",
-        display: "inline-flex",
-        alignItems: "center",
-        gap: 6,
-      }}
-    >
-      {children}
-      <span aria-hidden="true" style={{ fontSize: 9, opacity: 0.7 }}>
-        ▾
-      </span>
-    </button>
+    <IslandTooltip label={label}>
+      <button
+        type="button"
+        aria-label={label}
+        data-island-trigger=""
+        onClick={onClick}
+        className="reelmark-island-btn"
+        style={{
+          height: 38,
+          padding: "0 10px",
+          borderRadius: 11,
+          background: theme.controlBg,
+          color: theme.text,
+          border: "none",
+          display: "inline-flex",
+          alignItems: "center",
+          gap: 6,
+        }}
+      >
+        {children}
+        <span aria-hidden="true" style={{ fontSize: 9, opacity: 0.7 }}>
+          ▾
+        </span>
+      </button>
+    </IslandTooltip>
   );
 }
 

@@ -44,7 +44,16 @@ import { isRoundableRectangle, setCornerRadiusOfSelection } from "../roundedRect
 import { STROKE_WIDTH_MAX, STROKE_WIDTH_MIN } from "../../model/strokeStyles";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
-import { DropdownTrigger, IslandButton, IslandChip, IslandDivider, IslandPopover, IslandStepper, PopoverRow } from "./islandParts";
+import {
+  DropdownTrigger,
+  IslandButton,
+  IslandChip,
+  IslandDivider,
+  IslandPopover,
+  IslandStepper,
+  IslandTooltip,
+  PopoverRow,
+} from "./islandParts";
 import {
   changeGeoStroke,
   chooseConnector,
@@ -128,14 +137,15 @@ export function ShapeIsland() {
             }
             onSet={(width) => changeGeoStroke(editor, { width })}
           />
-          <button
-            type="button"
-            aria-label="Stroke colour"
-            title="Stroke colour"
-            data-island-trigger=""
-            onClick={(event) => setStrokeAnchor(strokeAnchor ? null : event.currentTarget.getBoundingClientRect())}
-            style={{ width: 26, height: 26, borderRadius: 13, background: stroke.color, border: "2px solid #ECE8E433" }}
-          />
+          <IslandTooltip label="Stroke colour">
+            <button
+              type="button"
+              aria-label="Stroke colour"
+              data-island-trigger=""
+              onClick={(event) => setStrokeAnchor(strokeAnchor ? null : event.currentTarget.getBoundingClientRect())}
+              style={{ width: 26, height: 26, borderRadius: 13, background: stroke.color, border: "2px solid #ECE8E433" }}
+            />
+          </IslandTooltip>
           <CanvasColourPicker
             open={strokeAnchor !== null}
             anchorRect={strokeAnchor}

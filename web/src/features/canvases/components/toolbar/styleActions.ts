@@ -13,7 +13,7 @@ import {
   type TLShape,
 } from "tldraw";
 
-import { nearestColourName, nearestNamedColour } from "../../model/colour";
+import { nearestColourName } from "../../model/colour";
 import { DEFAULT_STROKE_COLOUR, DEFAULT_STROKE_WIDTH, readGeoStroke, type GeoStroke } from "../../model/strokeStyles";
 
 export const connectorPresetAtom = atom<"arrow" | "elbow" | "line" | null>("connectorPreset", null);
@@ -38,7 +38,8 @@ export function applyPickedColour(editor: Editor, hex: string, alpha: number): v
       else if (isCard(shape)) editor.updateShape({ id: shape.id, type: shape.type, meta: { ...shape.meta, cardColor: hex } });
     }
     if (selected.length > 0 && selected.every((shape) => isColourCard(shape) || isCard(shape))) return;
-    const colour = nearestNamedColour(hex) as TLDefaultColorStyle;
+    // The rooms' schema takes exact hex colours besides the kit's names (see the records package).
+    const colour = hex.toLowerCase() as TLDefaultColorStyle;
     editor.setStyleForNextShapes(DefaultColorStyle, colour);
     editor.setOpacityForNextShapes(alpha / 100);
     if (selected.length > 0) {

@@ -15,12 +15,14 @@ import type * as Y from "yjs";
 
 import { useThemePreference } from "@/lib/appearance/ThemePreference";
 import { uploadRichDocumentAsset } from "@/lib/storage/documentFiles";
+import { uploadGuestDocumentAsset } from "@/lib/storage/guestDocumentAssets";
 import { ASSETS_BUCKET } from "@/lib/storage/limits";
 import { getSignedStorageUrl } from "@/lib/storage/signedUrlCache";
 import { exportDocumentDocx } from "../data/exportDocx";
 import { exportDocumentHtml } from "../data/exportPdf";
 import { UNTITLED_DOCUMENT } from "@/features/sharing/model/documentShares";
 import { installFormulaRecalculation } from "../data/formulaRecalculation";
+import { bulletedLineMarkers } from "../data/bulletedLineMarkers";
 import { installColourAliasStyles } from "../data/colourAliasStyles";
 import { offerPastedFormula } from "../data/pastedFormula";
 import { createUploadRepair } from "../data/uploadRepair";
@@ -34,9 +36,10 @@ import type { BrandData } from "@/features/hub/model/brandData";
 import { DOCUMENT_TABLE_SETTINGS, documentSchema, type DocumentEditor } from "./documentSchema";
 import { DocumentContextMenu } from "./DocumentContextMenu";
 import { DocumentPageFrame } from "./DocumentPageFrame";
+import { DocumentSlashMenu, SLASH_MENU_PLACEMENT } from "./DocumentSlashMenu";
 import { DocumentToolbar } from "./DocumentToolbar";
 import { useDocumentEditorContext } from "./DocumentEditorContext";
-import { documentSlashEntries } from "./slashMenuItems";
+import { documentSlashEntries, type SlashEntry } from "./slashMenuItems";
 
 export interface DocumentEditorHandle {
   exportToPdf(): Promise<boolean>;
@@ -63,7 +66,7 @@ export interface DocumentSurfaceProps {
 
 export function DocumentSurface(props: DocumentSurfaceProps) {
   const { doc, awareness, user, readOnly, isGuest, stored, initialContent, documentTitle, projectTitle, brandData, handle } = props;
-  const { projectId, documentId } = useDocumentEditorContext();
+  const { projectId, documentId, guestAuth } = useDocumentEditorContext();
   const { theme } = useThemePreference();
   const page = useRef<HTMLDivElement>(null);
   const pageElement = useCallback(() => page.current, []);
@@ -80,7 +83,10 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
         showCursorLabels: "activity",
       },
       tables: DOCUMENT_TABLE_SETTINGS,
-      uploadFile: uploads.upload((file) => uploadRichDocumentAsset(projectId, documentId, file)),
+      extensions: [bulletedLineMarkers()],
+      uploadFile: uploads.upload((file) =>
+        guestAuth ? uploadGuestDocumentAsset(guestAuth, file) : uploadRichDocumentAsset(projectId, documentId, file),
+      ),
       resolveFileUrl: async (url: string) => (hasScheme(url) ? url : ((await getSignedStorageUrl(ASSETS_BUCKET, url)) ?? "")),
       pasteHandler: ({ event, editor: target, defaultPasteHandler }) => {
         offerPastedFormula(target as DocumentEditor, event.clipboardData);
@@ -177,7 +183,14 @@ export function DocumentSurface(props: DocumentSurfaceProps) {
             sideMenu={false}
           >
             {!readOnly && <DocumentToolbar editor={editor} />}
-            {!readOnly && <SuggestionMenuController triggerCharacter="/" getItems={async (query) => documentSlashEntries(editor, query)} />}
+            {!readOnly && (
+              <SuggestionMenuController<(query: string) => Promise<SlashEntry[]>>
+                triggerCharacter="/"
+                getItems={async (query) => documentSlashEntries(editor, query)}
+                suggestionMenuComponent={DocumentSlashMenu}
+                floatingUIOptions={SLASH_MENU_PLACEMENT}
+              />
+            )}
             {!readOnly && <SideMenuController />}
           </BlockNoteView>
         </div>

@@ -3,6 +3,7 @@
 import { downloadBlob } from "@/lib/desktop/downloadBlob";
 import type { DocumentBlock, InlineItem, InlineLink, InlineText } from "../model/documentContent";
 import { isTableContent, normaliseCell } from "../model/documentContent";
+import { DOT_POINT, dotPointSegments, newLineCursor } from "../model/dotPoints";
 import { UNTITLED_DOCUMENT } from "@/features/sharing/model/documentShares";
 
 type Docx = typeof import("docx");
@@ -22,21 +23,16 @@ interface Inherited {
 
 function runs(docx: Docx, content: readonly InlineItem[] | undefined, inherited: Inherited = {}) {
   const out: InstanceType<Docx["TextRun"]>[] = [];
+  const cursor = newLineCursor();
   const textRuns = (item: InlineText) => {
     const styles = item.styles ?? {};
-    let text = item.text ?? "";
-    if (styles.bulletedLines)
-      text = text
-        .split("\n")
-        .map((line) => (line.trim() ? `• ${line}` : line))
-        .join("\n");
     const colour = docxColour(styles.textColor) ?? inherited.colour ?? undefined;
     const fill = docxColour(styles.backgroundColor);
-    text.split("\n").forEach((line, index) =>
+    dotPointSegments(item.text ?? "", Boolean(styles.bulletedLines), cursor).forEach((segment) =>
       out.push(
         new docx.TextRun({
-          text: line,
-          break: index > 0 ? 1 : undefined,
+          text: segment.bullet ? DOT_POINT + segment.text : segment.text,
+          break: segment.breakBefore ? 1 : undefined,
           bold: Boolean(styles.bold) || inherited.bold,
           italics: Boolean(styles.italic),
           underline: styles.underline ? { type: docx.UnderlineType.SINGLE } : undefined,
@@ -54,8 +50,10 @@ function runs(docx: Docx, content: readonly InlineItem[] | undefined, inherited:
       const link = item as InlineLink;
       (link.content ?? []).forEach(textRuns);
       out.push(new docx.TextRun({ text: ` (${link.href})`, italics: true }));
+      cursor.atLineStart = false;
     } else if (item.type === "tableFormula") {
       const props = (item as { props?: Record<string, string> }).props ?? {};
+      cursor.atLineStart = false;
       out.push(new docx.TextRun({ text: props.error || props.result || "0", color: inherited.colour ?? undefined, bold: inherited.bold }));
     }
   }

@@ -4,6 +4,7 @@
 import type { DocumentBlock, InlineItem, InlineLink, InlineText, TableContent } from "./documentContent";
 import { isTableContent, normaliseCell } from "./documentContent";
 import { safeColour } from "./colours";
+import { DOT_POINT, dotPointSegments, newLineCursor, type LineCursor } from "./dotPoints";
 import { faviconUrl, parseEmbedUrl } from "./embedProviders";
 import { isSafeLinkHref } from "./linkUrl";
 
@@ -59,15 +60,16 @@ export function externalImageUrlsOf(blocks: readonly DocumentBlock[]): string[] 
   return [...urls];
 }
 
-function textHtml(item: InlineText): string {
+function textHtml(item: InlineText, cursor: LineCursor): string {
   const styles = item.styles ?? {};
-  const text = str(item.text);
-  let html = styles.bulletedLines
-    ? text
-        .split("\n")
-        .map((line) => (line.trim() ? `<span class="rk-bulleted-line">• ${escapeHtml(line)}</span>` : escapeHtml(line)))
-        .join("<br>")
-    : escapeHtml(text).replace(/\n/g, "<br>");
+  let html = dotPointSegments(str(item.text), Boolean(styles.bulletedLines), cursor)
+    .map(
+      (segment) =>
+        (segment.breakBefore ? "<br>" : "") +
+        (segment.bullet ? `<span class="rk-bulleted-line">${DOT_POINT}</span>` : "") +
+        escapeHtml(segment.text),
+    )
+    .join("");
   if (styles.code) html = `<code>${html}</code>`;
   if (styles.bold) html = `<strong>${html}</strong>`;
   if (styles.italic) html = `<em>${html}</em>`;
@@ -80,19 +82,24 @@ function textHtml(item: InlineText): string {
 }
 
 export function inlineHtml(content: readonly InlineItem[] | undefined): string {
+  const cursor = newLineCursor();
   return (content ?? [])
     .map((item) => {
-      if (item.type === "text") return textHtml(item as InlineText);
+      if (item.type === "text") return textHtml(item as InlineText, cursor);
       if (item.type === "link") {
         const link = item as InlineLink;
-        const inner = (link.content ?? []).map(textHtml).join("");
+        const inner = (link.content ?? []).map((piece) => textHtml(piece, cursor)).join("");
         return isSafeLinkHref(str(link.href)) ? `<a href="${escapeHtml(str(link.href))}">${inner}</a>` : inner;
       }
       if (item.type === "tableFormula") {
+        cursor.atLineStart = false;
         const props = (item as { props?: Record<string, unknown> }).props ?? {};
         return escapeHtml(str(props.error) || str(props.result) || "0");
       }
-      if (item.type === "hardBreak") return "<br>";
+      if (item.type === "hardBreak") {
+        cursor.atLineStart = true;
+        return "<br>";
+      }
       return "";
     })
     .join("");

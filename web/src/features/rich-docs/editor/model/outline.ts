@@ -43,3 +43,23 @@ export function activeEntry(tops: readonly number[], scrollTop: number, scrollMa
   if (best >= 0) return best;
   return scrollTop <= 1 ? known[0]!.index : -1;
 }
+
+export const RAIL_WIDTH = 33;
+const BAR_WIDTH = 12;
+const BUBBLE_MARGIN = 35;
+
+/**
+ * The width of entry i's bar while the rail is engaged (hovered or focused) with entry h
+ * highlighted: full at h, growing towards it before it, short after it; short when not engaged.
+ */
+export function railBarWidth(index: number, highlighted: number, engaged: boolean): number {
+  if (!engaged || highlighted < 0 || index > highlighted) return BAR_WIDTH;
+  if (index === highlighted) return RAIL_WIDTH;
+  return Math.round((BAR_WIDTH + 14 * ((index + 1) / (highlighted + 1)) ** 3) * 100) / 100;
+}
+
+/** The detail bubble's top: centred on its entry, kept BUBBLE_MARGIN px inside the rail's ends. */
+export function bubbleTop(entryCentre: number, bubbleHeight: number, railHeight: number): number {
+  const lowest = railHeight - BUBBLE_MARGIN - bubbleHeight;
+  return Math.max(BUBBLE_MARGIN, Math.min(entryCentre - bubbleHeight / 2, lowest));
+}

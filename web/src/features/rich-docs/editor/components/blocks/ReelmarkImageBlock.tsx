@@ -1,14 +1,15 @@
-// A picture stored with the project: an upload zone until it has one, then the picture at its
-// share of the page width, signed afresh when its address expires.
+// A picture stored with the project: an upload zone until it has one, then the picture in its
+// frame (a share of the page width, a free height, cropped or letterboxed).
 import { createReactBlockSpec } from "@blocknote/react";
-import { useEffect, useRef, useState, type DragEvent } from "react";
+import { useRef, useState, type DragEvent } from "react";
 import { toast } from "sonner";
 
 import { uploadRichDocumentImage } from "@/lib/storage/documentFiles";
+import { uploadGuestDocumentImage } from "@/lib/storage/guestDocumentAssets";
 import { ASSETS_BUCKET, RICH_DOC_IMAGE_MAX_BYTES } from "@/lib/storage/limits";
-import { getSignedStorageUrl, invalidateSignedUrl, onSignedUrlChange, refreshSignedUrl } from "@/lib/storage/signedUrlCache";
-import { imageWidthPct } from "../../model/htmlSerializer";
+import { invalidateSignedUrl } from "@/lib/storage/signedUrlCache";
 import { useDocumentEditorContext } from "../DocumentEditorContext";
+import { ImageFrame } from "./ImageFrame";
 
 const IMAGE_TYPES = ["image/png", "image/jpeg", "image/webp", "image/gif"];
 const MAX_MB = Math.floor(RICH_DOC_IMAGE_MAX_BYTES / (1024 * 1024));
@@ -18,40 +19,6 @@ export function imageFileProblem(file: File): string | null {
   if (!IMAGE_TYPES.includes(file.type)) return `"${file.name}" is not a supported image type.`;
   if (file.size > RICH_DOC_IMAGE_MAX_BYTES) return `"${file.name}" is larger than ${MAX_MB} MB.`;
   return null;
-}
-
-function StoredPicture({ path, alt, widthPct }: { path: string; alt: string; widthPct: number }) {
-  const [url, setUrl] = useState<string | null>(null);
-  const [error, setError] = useState<string | null>(null);
-  const retried = useRef(false);
-
-  useEffect(() => {
-    let live = true;
-    const stop = onSignedUrlChange(ASSETS_BUCKET, path, (fresh) => live && setUrl(fresh));
-    void getSignedStorageUrl(ASSETS_BUCKET, path).then((signed) => {
-      if (!live) return;
-      if (signed) setUrl(signed);
-      else setError("Could not load image");
-    });
-    return () => {
-      live = false;
-      stop();
-    };
-  }, [path]);
-
-  // An expired address is signed again once before the picture counts as missing.
-  const onError = () => {
-    if (retried.current) {
-      setError("Could not load image");
-      return;
-    }
-    retried.current = true;
-    void refreshSignedUrl(ASSETS_BUCKET, path).then((fresh) => (fresh ? setUrl(fresh) : setError("Could not load image")));
-  };
-
-  if (error) return <div className="rounded border border-dashed border-[var(--danger)] p-3 text-sm text-[var(--danger)]">{error}</div>;
-  if (!url) return <div className="min-h-[120px] w-full animate-pulse rounded bg-[var(--bg-hover)]" aria-busy="true" />;
-  return <img src={url} alt={alt} onError={onError} style={{ width: `${widthPct}%` }} className="block h-auto" />;
 }
 
 export const createReelmarkImageBlock = createReactBlockSpec(
@@ -69,11 +36,11 @@ export const createReelmarkImageBlock = createReactBlockSpec(
   },
   {
     render: function ReelmarkImage({ block, editor }) {
-      const { projectId, documentId } = useDocumentEditorContext();
+      const { projectId, documentId, guestAuth } = useDocumentEditorContext();
       const [busy, setBusy] = useState(false);
       const [over, setOver] = useState(false);
       const input = useRef<HTMLInputElement>(null);
-      const { storagePath, alt, caption, widthPct } = block.props;
+      const { storagePath, alt, caption, widthPct, heightPx, crop } = block.props;
 
       const upload = async (file: File | undefined) => {
         if (!file) return;
@@ -84,7 +51,9 @@ export const createReelmarkImageBlock = createReactBlockSpec(
         }
         setBusy(true);
         try {
-          const path = await uploadRichDocumentImage(projectId, documentId, file);
+          const path = guestAuth
+            ? await uploadGuestDocumentImage(guestAuth, file)
+            : await uploadRichDocumentImage(projectId, documentId, file);
           invalidateSignedUrl(ASSETS_BUCKET, path);
           editor.updateBlock(block, { props: { storagePath: path, alt: file.name } });
         } catch (failure) {
@@ -103,7 +72,15 @@ export const createReelmarkImageBlock = createReactBlockSpec(
       if (storagePath) {
         return (
           <figure className="w-full" contentEditable={false}>
-            <StoredPicture path={storagePath} alt={alt} widthPct={imageWidthPct(widthPct)} />
+            <ImageFrame
+              path={storagePath}
+              alt={alt}
+              widthPct={widthPct}
+              heightPx={heightPx}
+              crop={crop === true}
+              editable={editor.isEditable}
+              onChange={(props) => editor.updateBlock(block, { props })}
+            />
             {caption && <figcaption className="mt-1 text-center text-xs text-[var(--text-sec)]">{caption}</figcaption>}
           </figure>
         );

@@ -40,7 +40,19 @@ describe("blocksHtml", () => {
     [
       "dot points prefix each line",
       [p(text("one\ntwo", { bulletedLines: true }))],
-      '<p><span class="rk-bulleted-line">• one</span><br><span class="rk-bulleted-line">• two</span></p>',
+      '<p><span class="rk-bulleted-line">•\u00a0</span>one<br><span class="rk-bulleted-line">•\u00a0</span>two</p>',
+    ],
+    [
+      "a dot-pointed line cut into styled runs has one bullet",
+      [
+        p(
+          text("cold ", { bulletedLines: true }),
+          text("open\nwide", { bulletedLines: true, bold: true }),
+          text("\n "),
+          text("shot", { bulletedLines: true }),
+        ),
+      ],
+      '<p><span class="rk-bulleted-line">•\u00a0</span>cold <strong>open<br><span class="rk-bulleted-line">•\u00a0</span>wide</strong><br> <span class="rk-bulleted-line">•\u00a0</span>shot</p>',
     ],
     ["a formula shows its error before its result", [p({ type: "tableFormula", props: { result: "3", error: "#REF!" } })], "<p>#REF!</p>"],
     ["a heading of level 5 stays an h5", [{ type: "heading", props: { level: 5 }, content: [text("H")] }], "<h5>H</h5>"],

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { activeEntry, outlineEntries } from "../outline";
+import { activeEntry, bubbleTop, outlineEntries, railBarWidth } from "../outline";
 
 describe("outlineEntries", () => {
   it("lists non-empty headings in document order, nested ones included, with clamped levels", () => {
@@ -36,5 +36,32 @@ describe("activeEntry", () => {
     ["none further down before any is reached", [100, 200], 50, 1000, 0, -1],
   ])("%s", (_, tops, scrollTop, scrollMax, containerTop, active) => {
     expect(activeEntry(tops, scrollTop, scrollMax, containerTop)).toBe(active);
+  });
+});
+
+describe("railBarWidth", () => {
+  it.each([
+    // index, highlighted, engaged, width
+    [0, 3, true, 12.22],
+    [2, 3, true, 17.91],
+    [3, 3, true, 33],
+    [4, 3, true, 12],
+    [3, 3, false, 12],
+    [0, 0, true, 33],
+    [1, -1, true, 12],
+  ])("entry %d with %d highlighted (engaged %s) is %d px", (index, highlighted, engaged, width) => {
+    expect(railBarWidth(index, highlighted, engaged)).toBe(width);
+  });
+});
+
+describe("bubbleTop", () => {
+  it.each([
+    [200, 70, 600, 165],
+    [10, 70, 600, 35],
+    [590, 70, 600, 495],
+    [300, 200, 300, 65],
+    [300, 250, 300, 35],
+  ])("entry centre %d, bubble %d px, rail %d px: top %d", (centre, height, rail, top) => {
+    expect(bubbleTop(centre, height, rail)).toBe(top);
   });
 });
