@@ -224,6 +224,15 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   assert.equal(link[0].script_scene_id, kitchenScriptScene);
   await dock.getByText('Lines 2-4').waitFor();
 
+  // "Reveal in Script" opens the closed panel on the linked lines.
+  await page.getByRole('button', { name: 'Close script panel' }).click();
+  await dock.waitFor({ state: 'detached' });
+  await row(byNumber['1A'].id).hover();
+  await row(byNumber['1A'].id).getByRole('button', { name: 'Row actions' }).click();
+  await page.getByRole('menuitem', { name: 'Reveal in Script' }).click();
+  await dock.locator('[data-element-index="1"]').waitFor();
+  await page.getByRole('button', { name: 'Close script panel' }).waitFor();
+
   // The UK style numbers every shot by its place in the whole list.
   await page.getByRole('combobox', { name: 'Numbering style' }).selectOption('uk');
   await eventually(
