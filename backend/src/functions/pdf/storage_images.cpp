@@ -54,7 +54,8 @@ std::string StorageImages::storyboard_data_url(const db::Caller& caller, const s
   if (reference.find("/storage/v1/object/") != std::string::npos) return data_url(caller, reference);
   // A shot keeps its storyboard as the object's name in its bucket; anything else with a scheme
   // is another host's address, never fetched.
-  if (reference.empty() || reference.find("://") != std::string::npos || reference.starts_with("/")) return {};
+  if (reference.empty() || reference.find("://") != std::string::npos || reference.starts_with("/"))
+    return {};
   return object_data_url(caller, StoredObjectRef{std::string(storyboard_bucket), reference, false});
 }
 

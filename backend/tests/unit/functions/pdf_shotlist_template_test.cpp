@@ -23,12 +23,22 @@ nlohmann::json shot_list() {
           {"customFields", {{{"id", "f1"}, {"key", "mood"}, {"label", "Mood"}, {"field_type", "text"}}}},
           {"scenes",
            {{{"id", "s2"}, {"name", "Pier"}, {"setting", "EXT"}, {"timeOfDay", "Night"}, {"sceneNumber", 2}},
-            {{"id", "s1"}, {"name", "Kitchen"}, {"setting", "INT"}, {"timeOfDay", "Day"}, {"sceneNumber", "1"},
+            {{"id", "s1"},
+             {"name", "Kitchen"},
+             {"setting", "INT"},
+             {"timeOfDay", "Day"},
+             {"sceneNumber", "1"},
              {"location", "Studio A"}}}},
           {"shots",
-           {{{"sceneId", "s1"}, {"shotNumber", "1A"}, {"description", "Kettle <boils>"}, {"status", "completed"},
-             {"storyboardUrl", "data:image/png;base64,AA=="}, {"customFields", {{"cf_f1", "Calm"}}}},
-            {{"sceneId", "s2"}, {"shotNumber", "2A"}, {"description", "Wide of the pier"},
+           {{{"sceneId", "s1"},
+             {"shotNumber", "1A"},
+             {"description", "Kettle <boils>"},
+             {"status", "completed"},
+             {"storyboardUrl", "data:image/png;base64,AA=="},
+             {"customFields", {{"cf_f1", "Calm"}}}},
+            {{"sceneId", "s2"},
+             {"shotNumber", "2A"},
+             {"description", "Wide of the pier"},
              {"storyboardUrl", "https://elsewhere.example/x.png"}},
             {{"sceneId", "gone"}, {"shotNumber", "9Z"}, {"description", "Orphan"}}}}};
 }
@@ -38,9 +48,9 @@ TEST(ShotlistTemplate, GroupsShotsUnderTheirScenesInTheOrderSent) {
   ASSERT_TRUE(document.has_value()) << document.error();
   EXPECT_EQ(document->title, "Harbour & Lights");
   const auto& html = document->html;
-  for (const std::string part : {"Scene 2 · EXT. Pier · Night", "Scene 1 · INT. Kitchen · Day · Studio A",
-                                 "Kettle &lt;boils&gt;", "<th>Mood</th>", "Calm", "Completed",
-                                 "2 scenes · 2 shots · 2.39:1"}) {
+  for (const std::string part :
+       {"Scene 2 · EXT. Pier · Night", "Scene 1 · INT. Kitchen · Day · Studio A", "Kettle &lt;boils&gt;",
+        "<th>Mood</th>", "Calm", "Completed", "2 scenes · 2 shots · 2.39:1"}) {
     EXPECT_TRUE(shows_text(html, part)) << part;
   }
   EXPECT_LT(html.find("Wide of the pier"), html.find("Kettle"));
@@ -60,8 +70,10 @@ TEST(ShotlistTemplate, StoryboardCardsShowOnlyInlinedPictures) {
 TEST(ShotlistTemplate, RefusesDataWithoutSceneAndShotLists) {
   for (const auto& data : {nlohmann::json{{"shots", nlohmann::json::array()}},
                            nlohmann::json{{"scenes", nlohmann::json::array()}, {"shots", "none"}}}) {
-    EXPECT_FALSE(shotlist_document({data, Paper{8.5, 11}, false, "letter", no_fonts}).has_value()) << data.dump();
-    EXPECT_FALSE(storyboard_document({data, Paper{8.5, 11}, false, "letter", no_fonts}).has_value()) << data.dump();
+    EXPECT_FALSE(shotlist_document({data, Paper{8.5, 11}, false, "letter", no_fonts}).has_value())
+        << data.dump();
+    EXPECT_FALSE(storyboard_document({data, Paper{8.5, 11}, false, "letter", no_fonts}).has_value())
+        << data.dump();
   }
 }
 

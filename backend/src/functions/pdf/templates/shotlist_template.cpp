@@ -64,8 +64,9 @@ std::string custom_value(const nlohmann::json& shot, const std::string& key) {
 std::string subtitle_of(const ShotList& list) {
   std::size_t shots = 0;
   for (const auto& scene : list.scenes) shots += scene.shots.size();
-  std::string subtitle = fmt::format("{} {} · {} {}", list.scenes.size(), list.scenes.size() == 1 ? "scene" : "scenes",
-                                     shots, shots == 1 ? "shot" : "shots");
+  std::string subtitle =
+      fmt::format("{} {} · {} {}", list.scenes.size(), list.scenes.size() == 1 ? "scene" : "scenes", shots,
+                  shots == 1 ? "shot" : "shots");
   if (!list.aspect_ratio.empty()) subtitle += " · " + list.aspect_ratio;
   return subtitle;
 }
@@ -111,7 +112,8 @@ std::string shot_card(const nlohmann::json& shot) {
   const auto image = text_field(shot, "storyboardUrl");
   std::string html = "<div class=\"card\"><div class=\"thumb\">";
   html += image.starts_with("data:image/") ? "<img src=\"" + escape_html(image) + "\">" : "No storyboard";
-  html += "</div><div class=\"body\"><div class=\"id\">" + escape_html(number.empty() ? "—" : number) + "</div>";
+  html +=
+      "</div><div class=\"body\"><div class=\"id\">" + escape_html(number.empty() ? "—" : number) + "</div>";
   std::string facts;
   for (const auto* key : {"type", "angle", "movement", "lens", "duration"}) {
     const auto part = text_field(shot, key);
@@ -162,19 +164,22 @@ std::expected<Document, std::string> shotlist_document(const TemplateInput& inpu
   table.exported_by = text_field(input.data, "exportedBy");
   table.export_date = text_field(input.data, "exportDate");
   table.brand = table_brand(input.data);
-  table.columns = {{"shot", "Shot", 0.6},       {"description", "Description", 2.6}, {"type", "Type", 0.9},
-                   {"angle", "Angle", 0.9},     {"movement", "Move", 0.9},           {"lens", "Lens", 0.7},
-                   {"duration", "Duration", 0.7}, {"cast", "Cast", 1.1},             {"status", "Status", 0.8},
-                   {"notes", "Notes", 1.4}};
+  table.columns = {{"shot", "Shot", 0.6},         {"description", "Description", 2.6},
+                   {"type", "Type", 0.9},         {"angle", "Angle", 0.9},
+                   {"movement", "Move", 0.9},     {"lens", "Lens", 0.7},
+                   {"duration", "Duration", 0.7}, {"cast", "Cast", 1.1},
+                   {"status", "Status", 0.8},     {"notes", "Notes", 1.4}};
   for (const auto& [key, label] : list->custom_fields) table.columns.push_back({key, label, 0.9});
   for (const auto& scene : list->scenes) {
     TableGroup group{scene_heading(*scene.scene), {}};
     for (const auto* shot : scene.shots) {
       nlohmann::json row = {{"shot", text_field(*shot, "shotNumber")},
                             {"status", status_label(text_field(*shot, "status"))}};
-      for (const auto* key : {"description", "type", "angle", "movement", "lens", "duration", "cast", "notes"})
+      for (const auto* key :
+           {"description", "type", "angle", "movement", "lens", "duration", "cast", "notes"})
         row[key] = text_field(*shot, key);
-      for (const auto& [field_key, label] : list->custom_fields) row[field_key] = custom_value(*shot, field_key);
+      for (const auto& [field_key, label] : list->custom_fields)
+        row[field_key] = custom_value(*shot, field_key);
       group.rows.push_back(std::move(row));
     }
     table.groups.push_back(std::move(group));
@@ -186,9 +191,9 @@ std::expected<Document, std::string> storyboard_document(const TemplateInput& in
   auto list = read_shot_list(input.data);
   if (!list) return std::unexpected(list.error());
   const auto brand = table_brand(input.data);
-  std::string html = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + escape_html(list->project) +
-                     "</title><style>" + card_stylesheet + "</style></head><body>" +
-                     header_html(*list, brand, input.data);
+  std::string html = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" +
+                     escape_html(list->project) + "</title><style>" + card_stylesheet +
+                     "</style></head><body>" + header_html(*list, brand, input.data);
   if (list->scenes.empty()) html += "<p class=\"empty\">No scenes.</p>";
   for (const auto& scene : list->scenes) {
     html += "<h2>" + escape_html(scene_heading(*scene.scene)) + "</h2>";
