@@ -261,6 +261,18 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   const { stdout: images } = await run('pdfimages', ['-list', cards.path]);
   assert.ok(images.trim().split('\n').length >= 3, `the storyboard is printed:\n${images}`);
 
+  // The harbour dragged by its handle onto the kitchen comes first.
+  await drag(
+    page,
+    page.getByRole('region', { name: 'HARBOUR' }).getByRole('button', { name: 'Drag to reorder' }),
+    page.getByTestId(`scene-header-${kitchen.id}`),
+  );
+  await eventually(
+    async () => ok(await admin.from('scenes').select('name').eq('project_id', projectId).order('position')),
+    (rows) => rows.map((entry) => entry.name).join() === 'HARBOUR,KITCHEN',
+    'the scene reorder',
+  );
+
   // The public link, made from the top bar, shows the shots signed out.
   await page.getByRole('button', { name: 'Manage team' }).click();
   await page.getByRole('tab', { name: 'Share Links' }).click();
