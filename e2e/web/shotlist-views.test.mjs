@@ -200,6 +200,11 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
 
   // The dock: 1A selected in the table, the kettle and Mara's line linked to it.
   await page.getByRole('tab', { name: 'Table' }).click();
+  await row(byNumber['1A'].id).getByRole('button', { name: 'Open image: Storyboard for shot 1A' }).click();
+  const viewer = page.getByRole('dialog', { name: 'Storyboard preview' });
+  await viewer.getByText('1 / 1').waitFor();
+  await page.keyboard.press('Escape');
+  await viewer.waitFor({ state: 'detached' });
   await row(byNumber['1A'].id).getByRole('checkbox', { name: 'Select shot 1A' }).check();
   await page.getByRole('button', { name: 'Open script panel' }).click();
   const dock = page.getByTestId('script-dock');

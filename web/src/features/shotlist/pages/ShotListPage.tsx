@@ -25,6 +25,7 @@ import { TableHeaderRow } from "../components/table/TableHeaderRow";
 import { ManageFieldValuesDialog } from "../components/ManageFieldValuesDialog";
 import { BulkSelectionDock } from "../components/BulkSelectionDock";
 import { LazySceneSection } from "../components/LazySceneSection";
+import { StoryboardLightbox } from "../components/StoryboardLightbox";
 import { SortableScene } from "../components/dnd/SortableScene";
 import { SceneEditorDialog } from "../components/scene/SceneEditorDialog";
 import type { SceneColumns } from "../model/sceneForm";
@@ -144,7 +145,18 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const pendingReveal = useRef<StoredLinkRange | null>(null);
   const revealRef = useRef<(link: StoredLinkRange) => void>(() => undefined);
   const revealInScript = useCallback((link: StoredLinkRange) => revealRef.current(link), []);
-  const services = useRowServices({ projectId, canEdit, shots, fields, askDeleteShot, askRemoveCast, manageValues, revealInScript });
+  const [viewerShot, setViewerShot] = useState<string | null>(null);
+  const services = useRowServices({
+    projectId,
+    canEdit,
+    shots,
+    fields,
+    askDeleteShot,
+    askRemoveCast,
+    manageValues,
+    revealInScript,
+    openStoryboard: setViewerShot,
+  });
   const saved = useSavedShotFieldOptions();
   const valueChanges = useFieldValueChanges(projectId, versionId);
   const renumber = useRenumberShots(projectId, versionId);
@@ -203,6 +215,14 @@ export function ShotListPage({ projectId }: { projectId: string }) {
     canEdit && view === "table",
     () => setSelected((current) => selectAllStep(shownScenes, current)),
     () => setSelected(new Set()),
+  );
+  const storyboards = useMemo(
+    () =>
+      shownSceneList
+        .flatMap((scene) => shownShotsByScene[scene.id] ?? [])
+        .filter((shot) => !!shot.storyboard_url)
+        .map((shot) => ({ path: shot.storyboard_url as string, label: shot.shot_number || "Shot", shotId: shot.id })),
+    [shownSceneList, shownShotsByScene],
   );
   const currentShot = selectedShots.length === 1 ? (selectedShots[0] ?? null) : null;
   // Shots that left the list leave the selection.
@@ -538,6 +558,16 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           onRenameSaved={saved.renameValue}
           onRemoveSaved={saved.removeValue}
           canEdit={canEdit}
+        />
+      ) : null}
+      {viewerShot ? (
+        <StoryboardLightbox
+          entries={storyboards}
+          startIndex={Math.max(
+            0,
+            storyboards.findIndex((entry) => entry.shotId === viewerShot),
+          )}
+          onClose={() => setViewerShot(null)}
         />
       ) : null}
       <SceneEditorDialog
