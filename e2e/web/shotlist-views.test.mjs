@@ -16,6 +16,9 @@ const run = promisify(execFile);
 // A 2 x 2 PNG.
 const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==', 'base64');
 
+// A 1 x 1 GIF.
+const GIF = Buffer.from('R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7', 'base64');
+
 const SCREENPLAY = [
   'INT. KITCHEN - DAY',
   '',
@@ -167,6 +170,19 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
     (shot) => shot.storyboard_url === `${projectId}/${byNumber['1A'].id}.png`,
     'the storyboard path',
   );
+  // A replacement of another type leaves no object of the old one behind.
+  await card.getByLabel('Storyboard image for Shot 1A').setInputFiles({ name: 'board.gif', mimeType: 'image/gif', buffer: GIF });
+  await eventually(
+    async () => ok(await admin.from('shots').select('storyboard_url').eq('id', byNumber['1A'].id).single()),
+    (shot) => shot.storyboard_url === `${projectId}/${byNumber['1A'].id}.gif`,
+    'the replaced storyboard path',
+  );
+  const stored = await eventually(
+    async () => ok(await admin.storage.from('shot-storyboards').list(projectId)),
+    (objects) => objects.length === 1,
+    'the old picture removed',
+  );
+  assert.equal(stored[0].name, `${byNumber['1A'].id}.gif`);
   await page.waitForFunction((id) => {
     const image = document.querySelector(`article[data-shot-id="${id}"] img`);
     return image instanceof HTMLImageElement && image.complete && image.naturalWidth > 0;
@@ -174,6 +190,11 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
 
   // The dock: 1A selected in the table, the kettle and Mara's line linked to it.
   await page.getByRole('tab', { name: 'Table' }).click();
+  await row(byNumber['1A'].id).getByRole('button', { name: 'Open image: Storyboard for shot 1A' }).click();
+  const viewer = page.getByRole('dialog', { name: 'Storyboard preview' });
+  await viewer.getByText('1 / 1').waitFor();
+  await page.keyboard.press('Escape');
+  await viewer.waitFor({ state: 'detached' });
   await row(byNumber['1A'].id).getByRole('checkbox', { name: 'Select shot 1A' }).check();
   await page.getByRole('button', { name: 'Open script panel' }).click();
   const dock = page.getByTestId('script-dock');
@@ -197,6 +218,15 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   assert.equal(link[0].script_id, scriptId);
   assert.equal(link[0].script_scene_id, kitchenScriptScene);
   await dock.getByText('Lines 2-4').waitFor();
+
+  // "Reveal in Script" opens the closed panel on the linked lines.
+  await page.getByRole('button', { name: 'Close script panel' }).click();
+  await dock.waitFor({ state: 'detached' });
+  await row(byNumber['1A'].id).hover();
+  await row(byNumber['1A'].id).getByRole('button', { name: 'Row actions' }).click();
+  await page.getByRole('menuitem', { name: 'Reveal in Script' }).click();
+  await dock.locator('[data-element-index="1"]').waitFor();
+  await page.getByRole('button', { name: 'Close script panel' }).waitFor();
 
   // The UK style numbers every shot by its place in the whole list.
   await page.getByRole('combobox', { name: 'Numbering style' }).selectOption('uk');
@@ -225,6 +255,18 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   assert.equal(cards.name, 'Harbour-Lights-storyboards.pdf');
   const { stdout: images } = await run('pdfimages', ['-list', cards.path]);
   assert.ok(images.trim().split('\n').length >= 3, `the storyboard is printed:\n${images}`);
+
+  // The harbour dragged by its handle onto the kitchen comes first.
+  await drag(
+    page,
+    page.getByRole('region', { name: 'HARBOUR' }).getByRole('button', { name: 'Drag to reorder' }),
+    page.getByTestId(`scene-header-${kitchen.id}`),
+  );
+  await eventually(
+    async () => ok(await admin.from('scenes').select('name').eq('project_id', projectId).order('position')),
+    (rows) => rows.map((entry) => entry.name).join() === 'HARBOUR,KITCHEN',
+    'the scene reorder',
+  );
 
   // The public link, made from the top bar, shows the shots signed out.
   await page.getByRole('button', { name: 'Manage team' }).click();

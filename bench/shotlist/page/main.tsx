@@ -106,6 +106,7 @@ const services: RowServices = {
   removeStoryboard: noop,
   deleteShotNow: noop,
   revealInScript: noop,
+  openStoryboard: noop,
 };
 
 const geometry = computeTableGeometry(

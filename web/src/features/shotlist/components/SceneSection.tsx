@@ -23,6 +23,7 @@ export function SceneSection({
   selected,
   onSelect,
   onToggleScene,
+  dragHandle,
   onAddShot,
   onRename,
   onDuplicate,
@@ -38,6 +39,7 @@ export function SceneSection({
   selected: ReadonlySet<string>;
   onSelect: (shotId: string, selected: boolean) => void;
   onToggleScene?: () => void;
+  dragHandle?: ReactNode;
   onAddShot: () => void;
   onRename?: (name: string) => void;
   onDuplicate?: () => void;
@@ -52,6 +54,7 @@ export function SceneSection({
           testId={scene ? `scene-header-${scene.id}` : "scene-header-unassigned"}
           title={
             <>
+              {dragHandle}
               {onToggleScene && services.canEdit && shots.length > 0 ? (
                 <input
                   type="checkbox"

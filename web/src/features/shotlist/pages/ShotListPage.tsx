@@ -1,9 +1,10 @@
 // The project's shot list on /project/:id/shotlist: its scenes with their shots as a table, rows
 // or cards, shots dragged between scenes, the selection's bulk actions, the script panel with the
 // shots' links into the screenplay, custom fields, versions and the PDF export.
-import { DndContext, DragOverlay, closestCenter } from "@dnd-kit/core";
+import { DndContext, DragOverlay } from "@dnd-kit/core";
+import { SortableContext, verticalListSortingStrategy } from "@dnd-kit/sortable";
 import { useQueryClient } from "@tanstack/react-query";
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { Fragment, useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { useParams, useSearchParams } from "react-router-dom";
 
 import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
@@ -24,6 +25,8 @@ import { TableHeaderRow } from "../components/table/TableHeaderRow";
 import { ManageFieldValuesDialog } from "../components/ManageFieldValuesDialog";
 import { BulkSelectionDock } from "../components/BulkSelectionDock";
 import { LazySceneSection } from "../components/LazySceneSection";
+import { StoryboardLightbox } from "../components/StoryboardLightbox";
+import { SortableScene } from "../components/dnd/SortableScene";
 import { SceneEditorDialog } from "../components/scene/SceneEditorDialog";
 import type { SceneColumns } from "../model/sceneForm";
 import type { NewScene } from "../data/useScenes";
@@ -89,7 +92,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const numberingStyle = projects.find((project) => project.id === projectId)?.shot_numbering_style ?? "usa";
   const version = useShotlistVersion(projectId);
   const versionId = version.activeVersion?.id ?? null;
-  const { scenes, addScene, deleteScene, updateScene, isLoading: scenesLoading } = useScenes(projectId);
+  const { scenes, addScene, deleteScene, updateScene, reorderScenes, isLoading: scenesLoading } = useScenes(projectId);
   const shots = useShotlistShots(projectId, versionId);
   const { fields, addField, archiveField } = useCustomFields(projectId);
   const { cast, deleteCast } = useProjectCast(projectId);
@@ -142,7 +145,18 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const pendingReveal = useRef<StoredLinkRange | null>(null);
   const revealRef = useRef<(link: StoredLinkRange) => void>(() => undefined);
   const revealInScript = useCallback((link: StoredLinkRange) => revealRef.current(link), []);
-  const services = useRowServices({ projectId, canEdit, shots, fields, askDeleteShot, askRemoveCast, manageValues, revealInScript });
+  const [viewerShot, setViewerShot] = useState<string | null>(null);
+  const services = useRowServices({
+    projectId,
+    canEdit,
+    shots,
+    fields,
+    askDeleteShot,
+    askRemoveCast,
+    manageValues,
+    revealInScript,
+    openStoryboard: setViewerShot,
+  });
   const saved = useSavedShotFieldOptions();
   const valueChanges = useFieldValueChanges(projectId, versionId);
   const renumber = useRenumberShots(projectId, versionId);
@@ -201,6 +215,14 @@ export function ShotListPage({ projectId }: { projectId: string }) {
     canEdit && view === "table",
     () => setSelected((current) => selectAllStep(shownScenes, current)),
     () => setSelected(new Set()),
+  );
+  const storyboards = useMemo(
+    () =>
+      shownSceneList
+        .flatMap((scene) => shownShotsByScene[scene.id] ?? [])
+        .filter((shot) => !!shot.storyboard_url)
+        .map((shot) => ({ path: shot.storyboard_url as string, label: shot.shot_number || "Shot", shotId: shot.id })),
+    [shownSceneList, shownShotsByScene],
   );
   const currentShot = selectedShots.length === 1 ? (selectedShots[0] ?? null) : null;
   // Shots that left the list leave the selection.
@@ -303,7 +325,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
     },
     SHOTLIST_EXPORT_DEFAULTS,
   );
-  const drag = useShotDragAndDrop({ canEdit, scenes, shots, numberingStyle });
+  const drag = useShotDragAndDrop({ canEdit, scenes, shots, numberingStyle, reorderScenes: (ids) => reorderScenes.mutate(ids) });
   const [bulkBusy, setBulkBusy] = useState(false);
   const bulk = useMemo(() => bulkShotActions(client, projectId, versionId), [client, projectId, versionId]);
   const runBulk = (action: () => Promise<void>) => {
@@ -383,9 +405,8 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         />
       );
     }
-    return (
+    const section = (handle: ReactNode) => (
       <SceneSection
-        key={key}
         scene={scene}
         title={title}
         shots={sceneShots}
@@ -400,11 +421,18 @@ export function ShotListPage({ projectId }: { projectId: string }) {
             : undefined
         }
         onAddShot={() => addShotTo(scene?.id ?? null)}
+        dragHandle={handle}
         onRename={scene ? (name) => updateScene.mutate({ id: scene.id, updates: { name } }) : undefined}
         onDuplicate={scene ? () => duplicate(scene) : undefined}
         onEdit={scene ? () => setSceneDialog({ scene }) : undefined}
         onAskDelete={scene ? () => askDeleteScene(scene) : undefined}
       />
+    );
+    if (!scene) return <Fragment key={key}>{section(null)}</Fragment>;
+    return (
+      <SortableScene key={key} sceneId={scene.id} disabled={!canEdit}>
+        {section}
+      </SortableScene>
     );
   };
   const unassigned = shots.shotsByScene[UNASSIGNED] ?? [];
@@ -467,20 +495,22 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         ) : (
           <DndContext
             sensors={drag.sensors}
-            collisionDetection={closestCenter}
+            collisionDetection={drag.collisionDetection}
             onDragStart={drag.onDragStart}
             onDragEnd={drag.onDragEnd}
             onDragCancel={drag.onDragCancel}
           >
-            {shownSceneList.map((scene, index) => (
-              <LazySceneSection
-                key={scene.id}
-                eager={index < EAGER_SECTIONS || focusedScene === scene.id}
-                height={estimateSectionHeight(view, shownShotsByScene[scene.id]?.length ?? 0, CARD_COLUMNS)}
-              >
-                {sectionOf(scene)}
-              </LazySceneSection>
-            ))}
+            <SortableContext items={shownSceneList.map((scene) => scene.id)} strategy={verticalListSortingStrategy}>
+              {shownSceneList.map((scene, index) => (
+                <LazySceneSection
+                  key={scene.id}
+                  eager={index < EAGER_SECTIONS || focusedScene === scene.id}
+                  height={estimateSectionHeight(view, shownShotsByScene[scene.id]?.length ?? 0, CARD_COLUMNS)}
+                >
+                  {sectionOf(scene)}
+                </LazySceneSection>
+              ))}
+            </SortableContext>
             {unassigned.length > 0 ? sectionOf(null) : null}
             {view === "cards" && canEdit ? (
               <button
@@ -528,6 +558,16 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           onRenameSaved={saved.renameValue}
           onRemoveSaved={saved.removeValue}
           canEdit={canEdit}
+        />
+      ) : null}
+      {viewerShot ? (
+        <StoryboardLightbox
+          entries={storyboards}
+          startIndex={Math.max(
+            0,
+            storyboards.findIndex((entry) => entry.shotId === viewerShot),
+          )}
+          onClose={() => setViewerShot(null)}
         />
       ) : null}
       <SceneEditorDialog

@@ -24,6 +24,7 @@ export function useRowServices({
   askRemoveCast,
   manageValues,
   revealInScript,
+  openStoryboard,
 }: {
   projectId: string;
   canEdit: boolean;
@@ -33,6 +34,7 @@ export function useRowServices({
   askRemoveCast: (member: CastMember) => void;
   manageValues: (field: FreeValueField) => void;
   revealInScript: (link: StoredLinkRange) => void;
+  openStoryboard: (shotId: string) => void;
 }): RowServices {
   const { cast, addCast } = useProjectCast(projectId);
   const castLinks = useShotCastLinks(projectId);
@@ -82,6 +84,7 @@ export function useRowServices({
       removeStoryboard: (shot) => updateShot.mutate({ id: shot.id, updates: { storyboard_url: null } }),
       deleteShotNow: (shot) => deleteShot.mutate(shot.id),
       revealInScript,
+      openStoryboard,
     };
     // The mutation objects change identity on every state change; their mutate functions do not.
     // eslint-disable-next-line react-hooks/exhaustive-deps
@@ -98,5 +101,6 @@ export function useRowServices({
     askDeleteShot,
     askRemoveCast,
     revealInScript,
+    openStoryboard,
   ]);
 }

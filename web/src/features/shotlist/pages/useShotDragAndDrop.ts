@@ -1,6 +1,16 @@
 // Dropping a dragged shot: onto a shot of its own scene it takes that shot's place; onto a shot of
 // another scene, or onto that scene's list, it moves there with the next free ID of that scene.
-import { KeyboardSensor, PointerSensor, TouchSensor, useSensor, useSensors, type DragEndEvent, type DragStartEvent } from "@dnd-kit/core";
+import {
+  closestCenter,
+  KeyboardSensor,
+  PointerSensor,
+  TouchSensor,
+  useSensor,
+  useSensors,
+  type CollisionDetection,
+  type DragEndEvent,
+  type DragStartEvent,
+} from "@dnd-kit/core";
 import { arrayMove, sortableKeyboardCoordinates } from "@dnd-kit/sortable";
 import { useState } from "react";
 
@@ -12,16 +22,25 @@ import type { ShotDragData } from "../components/dnd/SortableShot";
 
 type Shots = ReturnType<typeof useShotlistShots>;
 
+// A dragged scene lands only on scenes; a dragged shot on shots and the scenes' shot lists.
+const collisionDetection: CollisionDetection = (args) => {
+  const draggingScene = args.active.data.current?.kind === "scene";
+  const droppableContainers = args.droppableContainers.filter((container) => (container.data.current?.kind === "scene") === draggingScene);
+  return closestCenter({ ...args, droppableContainers });
+};
+
 export function useShotDragAndDrop({
   canEdit,
   scenes,
   shots,
   numberingStyle,
+  reorderScenes,
 }: {
   canEdit: boolean;
   scenes: readonly Scene[];
   shots: Shots;
   numberingStyle: string;
+  reorderScenes: (orderedIds: string[]) => void;
 }) {
   const sensors = useSensors(
     useSensor(PointerSensor, { activationConstraint: { distance: 8 } }),
@@ -36,6 +55,13 @@ export function useShotDragAndDrop({
     setDragged(null);
     const { active, over } = event;
     if (!canEdit || !over || over.id === active.id) return;
+    if (active.data.current?.kind === "scene") {
+      const ids = scenes.map((scene) => scene.id);
+      const from = ids.indexOf(String(active.id));
+      const to = ids.indexOf(String(over.id));
+      if (from >= 0 && to >= 0) reorderScenes(arrayMove(ids, from, to));
+      return;
+    }
     const from = (active.data.current as ShotDragData | undefined)?.sceneId ?? null;
     const overShot = over.data.current as ShotDragData | undefined;
     const targetScene = overShot?.kind === "shot" ? overShot.sceneId : sceneOfDropTarget(String(over.id));
@@ -65,5 +91,5 @@ export function useShotDragAndDrop({
     });
   };
 
-  return { sensors, dragged, onDragStart, onDragEnd, onDragCancel: () => setDragged(null) };
+  return { sensors, collisionDetection, dragged, onDragStart, onDragEnd, onDragCancel: () => setDragged(null) };
 }

@@ -20,7 +20,11 @@ export function SceneShotsDropZone({
   className?: string;
   children: ReactNode;
 }) {
-  const { setNodeRef, isOver } = useDroppable({ id: `${SCENE_SHOTS_DROP_PREFIX}${sceneId ?? ""}`, disabled: !sceneId });
+  const { setNodeRef, isOver } = useDroppable({
+    id: `${SCENE_SHOTS_DROP_PREFIX}${sceneId ?? ""}`,
+    data: { kind: "scene-shots" },
+    disabled: !sceneId,
+  });
   return (
     <SortableContext items={shotIds as string[]} strategy={layout === "grid" ? rectSortingStrategy : verticalListSortingStrategy}>
       <div ref={setNodeRef} data-drop-scene={sceneId ?? undefined} className={cn(className, isOver && "bg-primary/5")}>

@@ -4,12 +4,11 @@ import { useEffect, useRef, useState, type ChangeEvent } from "react";
 import { toast } from "sonner";
 
 import { Icon } from "@/components/icons/Icon";
-import { ImageLightbox } from "@/components/primitives/ImageLightbox";
 import type { Shot } from "../../data/shotlistRows";
 import { useStoryboardImage } from "../../data/storyboardImages";
 import type { RowServices } from "./rowServices";
 
-function Thumbnail({ path, label }: { path: string; label: string }) {
+function Thumbnail({ path, label, onOpen }: { path: string; label: string; onOpen: () => void }) {
   const thumb = useStoryboardImage(path, "thumb");
   const [thumbFailed, setThumbFailed] = useState(false);
   const plain = useStoryboardImage(path, "full");
@@ -22,14 +21,14 @@ function Thumbnail({ path, label }: { path: string; label: string }) {
   const src = useThumb ? thumb.url : plain.url;
   if (!src || plainFailed) return <span className="block h-[30px] w-[54px] rounded border border-dashed border-border" />;
   return (
-    <ImageLightbox src={plain.url ?? src} alt={label} thumbnailClassName="h-[30px] w-auto max-w-[86px]">
+    <button type="button" aria-label={`Open image: ${label}`} onClick={onOpen} className="block h-[30px] max-w-[86px] cursor-zoom-in">
       <img
         src={src}
         alt={label}
         className="h-[30px] max-w-[86px] rounded object-cover"
         onError={() => (useThumb ? setThumbFailed(true) : setPlainFailed(true))}
       />
-    </ImageLightbox>
+    </button>
   );
 }
 
@@ -49,7 +48,7 @@ export function StoryboardCell({ shot, services }: { shot: Shot; services: RowSe
   if (shot.storyboard_url) {
     return (
       <span className="group/img relative inline-flex">
-        <Thumbnail path={shot.storyboard_url} label={label} />
+        <Thumbnail path={shot.storyboard_url} label={label} onOpen={() => services.openStoryboard(shot.id)} />
         {services.canEdit ? (
           <button
             type="button"

@@ -33,4 +33,6 @@ export interface RowServices {
   /** Deletes without asking (the card's menu). */
   deleteShotNow: (shot: Shot) => void;
   revealInScript: (link: StoredLinkRange) => void;
+  /** Opens the storyboard viewer at this shot. */
+  openStoryboard: (shotId: string) => void;
 }

@@ -11,6 +11,7 @@ import { normaliseShotlistView } from "../viewMode";
 import { sceneColumnsOf } from "../sceneForm";
 import { isSceneSelected, selectAllStep, toggleScene } from "../shotSelection";
 import { activeFilterCount, lensesOf, sceneShown, shotShown } from "../shotFilters";
+import { stepIndex, swipeStep } from "../lightboxSteps";
 
 const scene = (id: string, setting: string, time: string, extra: Partial<Scene> = {}): Scene =>
   ({ id, name: id.toUpperCase(), setting, time_of_day: time, script_scene: null, location_name: null, ...extra }) as Scene;
@@ -270,5 +271,22 @@ describe("filters", () => {
 
   it("lists each lens once, in order of first appearance", () => {
     expect(lensesOf([shot("", "50mm"), shot("", " "), shot("", "24mm"), shot("", "50mm")])).toEqual(["50mm", "24mm"]);
+  });
+});
+
+describe("the storyboard viewer", () => {
+  it("wraps around at both ends", () => {
+    expect(stepIndex(2, 3, 1)).toBe(0);
+    expect(stepIndex(0, 3, -1)).toBe(2);
+    expect(stepIndex(0, 0, 1)).toBe(0);
+  });
+
+  it.each([
+    [60, 10, -1],
+    [-60, 10, 1],
+    [40, 0, 0],
+    [60, 80, 0],
+  ] as const)("reads a swipe of %d by %d px as %d", (dx, dy, step) => {
+    expect(swipeStep(dx, dy)).toBe(step);
   });
 });
