@@ -12,7 +12,7 @@ import { sceneLabel, shotCardStatus } from "../../model/shotCard";
 import { stopCanvasEvents } from "../cardEvents";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { buttonStyle, fieldStyle, primaryButtonStyle } from "./shotCardStyles";
-import { StatusRing } from "./StatusRing";
+import { CardStatusRing } from "./CardStatus";
 
 export interface DraftShot {
   shot_number: string;
@@ -201,7 +201,7 @@ export function ShotCardCreateForm({
               <option key={type}>{type}</option>
             ))}
           </select>
-          <StatusRing status={shotCardStatus(status)} disabled={isReadonly} onCycle={() => setStatus(nextShotStatus(status))} />
+          <CardStatusRing status={shotCardStatus(status)} disabled={isReadonly} onCycle={() => setStatus(nextShotStatus(status))} />
         </div>
         <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: 6 }}>
           {(["camera", "lens", "movement", "angle"] as const).map((field) => (

@@ -9,7 +9,7 @@ import { castChips, shotCardStatus } from "../../model/shotCard";
 import type { CardShot } from "../../data/shotCardRows";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { CARD_SURFACE } from "./shotCardStyles";
-import { StatusPill, StatusRing } from "./StatusRing";
+import { CardStatusRing, StatusPill } from "./CardStatus";
 
 export interface ShotCardViewProps {
   shot: CardShot;
@@ -50,7 +50,7 @@ export function ShotCardView({ shot, sceneLabel, storyboardUrl, statusBusy, isRe
           </strong>
           <span style={{ flex: 1, textTransform: "uppercase", fontSize: 12, color: shot.type ? theme.textDim : theme.textGhost }}>{shot.type || "Type"}</span>
           <StatusPill status={status} dim={statusBusy} />
-          <StatusRing status={status} busy={statusBusy} disabled={isReadonly} onCycle={onCycle} />
+          <CardStatusRing status={status} busy={statusBusy} disabled={isReadonly} onCycle={onCycle} />
         </div>
         <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: "4px 10px", fontSize: 12, color: theme.textDim }}>
           <span>{dash(shot.camera)}</span>

@@ -1,0 +1,136 @@
+// Shot cards on a whiteboard in Chromium against the real backend and canvas sync service: a
+// card added from the picker shows its shot and cycles its status into the shot list, and an
+// empty card creates a shot in the chosen scene under the number the project's style proposes.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { startBackend } from '../../backend/tests/support/backend.mjs';
+import { startSync } from '../../sync/tests/support/syncService.mjs';
+import { launchChromium } from './support/browser.mjs';
+import { serveDeployment } from './support/deployment.mjs';
+import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+
+let stack;
+let sync;
+let browser;
+let admin;
+let ann;
+
+const ok = (result) => {
+  assert.equal(result.error, null, result.error?.message);
+  return result.data;
+};
+
+before(
+  async () => {
+    const backend = await startBackend();
+    sync = await startSync(backend);
+    const site = await serveDeployment({ backendUrl: backend.url, backendAnonKey: backend.anonKey, syncUrl: sync.url });
+    browser = await launchChromium();
+    stack = { backend, site };
+    admin = backend.serviceClient();
+    ann = await signedInUser(backend, 'ann');
+  },
+  { timeout: 180_000 },
+);
+
+after(async () => {
+  await browser?.close();
+  await stack?.site.close();
+  await sync?.stop();
+  await stack?.backend.stop();
+});
+
+// A project with a working version, one scene holding shot 1A and a board.
+async function boardWithShot(title) {
+  const projectId = await projectWithMembers(stack.backend, ann, title);
+  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
+  const scene = ok(await admin.from('scenes').insert({ project_id: projectId, name: 'HARBOUR', position: 1000 }).select('id').single());
+  const shot = ok(
+    await admin
+      .from('shots')
+      .insert({ project_id: projectId, version_id: version.id, shotlist_scene_id: scene.id, shot_number: '1A', type: 'Wide', description: 'Fog rolls in', position: 1000 })
+      .select('id')
+      .single(),
+  );
+  const board = ok(await admin.from('documents').insert({ project_id: projectId, type: 'whiteboard', title, created_by: ann.userId }).select('id').single());
+  return { projectId, sceneId: scene.id, shotId: shot.id, boardId: board.id };
+}
+
+async function openBoard(projectId, boardId) {
+  const page = await signedInPage(stack, ann, {}, await browser.newContext());
+  await page.goto(`${stack.site.url}/project/${projectId}/documents/${boardId}`);
+  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await page.getByRole('group', { name: 'Pointer' }).waitFor();
+  return page;
+}
+
+// Waits until the stored shot satisfies the predicate.
+async function storedShot(shotId, predicate) {
+  for (;;) {
+    const shot = ok(await admin.from('shots').select('*').eq('id', shotId).single());
+    if (predicate(shot)) return shot;
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+}
+
+test('a shot card from the picker shows its shot and cycles its status into the shot list', { timeout: 240_000 }, async () => {
+  const { projectId, shotId, boardId } = await boardWithShot('Fog Harbour');
+  const page = await openBoard(projectId, boardId);
+
+  await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Add shot from shotlist' }).click();
+  const picker = page.getByRole('dialog', { name: 'Add shot card to canvas' });
+  await picker.getByRole('button', { name: /Fog rolls in/ }).click();
+  await picker.waitFor({ state: 'detached' });
+
+  const card = page.locator('[data-rk-shot-card]');
+  await card.getByText('Fog rolls in').waitFor();
+  const stored = await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card').props);
+  assert.deepEqual(stored, { shotId, projectId, w: 320, h: 460 });
+
+  for (const [label, status] of [
+    ['In progress', 'in-progress'],
+    ['Complete', 'completed'],
+    ['Planned', 'planned'],
+    ['In progress', 'in-progress'],
+  ]) {
+    await card.getByRole('button', { name: /Click to cycle status/ }).click();
+    await card.locator(`[data-rk-shot-status="${status}"]`).getByText(label, { exact: true }).waitFor();
+    await storedShot(shotId, (shot) => shot.status === status);
+  }
+
+  // A change made in the shot list reaches the card live: "done" counts as complete.
+  ok(await admin.from('shots').update({ status: 'done' }).eq('id', shotId));
+  await card.locator('[data-rk-shot-status="completed"]').waitFor();
+  await card.getByRole('button', { name: /Click to cycle status/ }).click();
+  await storedShot(shotId, (shot) => shot.status === 'planned');
+  ok(await admin.from('shots').update({ status: 'in-progress' }).eq('id', shotId));
+
+  const shotList = await signedInPage(stack, ann, {}, await browser.newContext());
+  await shotList.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+  await shotList.locator(`[data-shot-id="${shotId}"]`).getByRole('button', { name: 'In progress' }).waitFor();
+});
+
+test('an empty card creates a shot in the chosen scene under the proposed number', { timeout: 240_000 }, async () => {
+  const { projectId, boardId } = await boardWithShot('Lighthouse');
+  const page = await openBoard(projectId, boardId);
+
+  await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Add shot from shotlist' }).click();
+  await page.getByRole('dialog', { name: 'Add shot card to canvas' }).getByRole('button', { name: /New empty shot card/ }).click();
+  const card = page.locator('[data-rk-shot-card]');
+  await card.getByRole('button', { name: 'Create shot' }).click();
+  await card.getByText('Shot type is required.').waitFor();
+
+  await card.getByLabel('Scene').selectOption({ label: 'Scene 1: HARBOUR' });
+  await page.waitForFunction(() => document.querySelector('[aria-label="Shot number"]')?.value === '1B');
+  await card.getByLabel('Shot type').selectOption('Close Up');
+  await card.getByLabel('Description', { exact: true }).fill('Lamp turns');
+  await card.getByRole('button', { name: 'Create shot' }).click();
+  await card.getByText('Lamp turns').waitFor();
+
+  const created = ok(await admin.from('shots').select('shot_number, type, description, status, position').eq('project_id', projectId).eq('description', 'Lamp turns').single());
+  assert.deepEqual(created, { shot_number: '1B', type: 'Close Up', description: 'Lamp turns', status: 'planned', position: 2000 });
+  const props = await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card').props);
+  assert.equal(props.h, 460);
+  assert.ok(props.shotId);
+});
