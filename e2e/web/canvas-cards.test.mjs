@@ -134,3 +134,36 @@ test('an empty card creates a shot in the chosen scene under the proposed number
   assert.equal(props.h, 460);
   assert.ok(props.shotId);
 });
+
+test('a pasted javascript: link is refused; a video page becomes an embed of its player', { timeout: 240_000 }, async () => {
+  const { projectId, boardId } = await boardWithShot('Embeds');
+  const page = await openBoard(projectId, boardId);
+  const paste = async (link) => {
+    await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Paste link' }).click();
+    await page.getByLabel('Link', { exact: true }).fill(link);
+    await page.getByLabel('Link', { exact: true }).press('Enter');
+  };
+
+  await paste('javascript:alert(document.cookie)');
+  await page.getByText('Only http(s) links can be added to a canvas.').waitFor();
+  assert.equal(await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().length), 0);
+
+  // A stored record that names a script address still never reaches a frame.
+  await page.evaluate(() =>
+    window.__reelmarkCanvasEditor.createShape({
+      type: 'reelmark-media',
+      props: { url: 'javascript:alert(1)', kind: 'embed', title: '', description: '', loop: false, w: 300, h: 169 },
+    }),
+  );
+  await page.locator('[data-rk-media="embed"]').getByText('This link cannot be embedded.').waitFor();
+
+  await paste('https://vimeo.com/76979871');
+  const media = await page.waitForFunction(() =>
+    window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-media' && shape.meta.sourceUrl),
+  );
+  const shape = await media.jsonValue();
+  assert.equal(shape.props.url, 'https://player.vimeo.com/video/76979871');
+  assert.equal(shape.meta.sourceUrl, 'https://vimeo.com/76979871');
+  const sources = await page.locator('[data-rk-media] iframe').evaluateAll((frames) => frames.map((frame) => frame.getAttribute('src')));
+  assert.deepEqual(sources, ['https://player.vimeo.com/video/76979871']);
+});

@@ -6,6 +6,7 @@ import { DefaultDashStyle, DefaultFillStyle, DefaultFontStyle, type Editor, type
 import { fetchImageAsFile } from "../data/imageProxy";
 import { droppedImageAddress } from "../model/droppedImageAddress";
 import { importImageFiles } from "./imageImport";
+import { addMediaFromUrl } from "./mediaLinks";
 import { setupCanvasEditor } from "./setupCanvasEditor";
 import { GeoStrokeDefaults } from "./toolbar/styleActions";
 
@@ -21,6 +22,7 @@ function importImageUrls(editor: Editor): void {
   editor.registerExternalContentHandler("url", async (content) => {
     const url = content.url.trim();
     if (!url) return;
+    if (addMediaFromUrl(editor, url, content.point)) return;
     if (IMAGE_URL.test(url)) {
       const file = await fetchImageAsFile(url);
       if (file) return editor.putExternalContent({ type: "files", files: [file], point: content.point });

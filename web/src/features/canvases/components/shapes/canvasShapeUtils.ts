@@ -17,6 +17,7 @@ import { authoredNoteColours } from "./authoredColours";
 import { ColourShapeUtil } from "./ColourShapeUtil";
 import { ColumnShapeUtil } from "./ColumnShapeUtil";
 import { FeatheredHighlightShapeUtil, UnfilledDrawShapeUtil } from "./freehandShapeUtils";
+import { MediaShapeUtil } from "./MediaShapeUtil";
 import { MinLengthArrowShapeUtil } from "./MinLengthArrowShapeUtil";
 import { RoundedGeoShapeUtil } from "./RoundedGeoShapeUtil";
 import { ShotCardShapeUtil } from "./ShotCardShapeUtil";
@@ -32,6 +33,7 @@ export const customShapeUtils: TLAnyShapeUtilConstructor[] = [
   ShotCardShapeUtil,
   ColumnShapeUtil,
   ColourShapeUtil,
+  MediaShapeUtil,
 ];
 
 export const allShapeUtils: TLAnyShapeUtilConstructor[] = [

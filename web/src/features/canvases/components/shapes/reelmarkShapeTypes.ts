@@ -12,3 +12,11 @@ declare module "tldraw" {
 export type ShotCardShape = TLShape<"reelmark-shot-card">;
 export type ColumnShape = TLShape<"reelmark-column">;
 export type ColourShape = TLShape<"reelmark-colour">;
+
+declare module "tldraw" {
+  export interface TLGlobalShapePropsMap {
+    "reelmark-media": { url: string; kind: "" | "video" | "audio" | "gif" | "image" | "embed"; title: string; description: string; loop: boolean; w: number; h: number };
+  }
+}
+
+export type MediaShape = TLShape<"reelmark-media">;
