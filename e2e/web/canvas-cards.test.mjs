@@ -1,6 +1,7 @@
 // Shot cards on a whiteboard in Chromium against the real backend and canvas sync service: a
-// card added from the picker shows its shot and cycles its status into the shot list, and an
-// empty card creates a shot in the chosen scene under the number the project's style proposes.
+// card added from the picker shows its shot and cycles its status into the shot list, an empty
+// card creates a shot in the chosen scene under the number the project's style proposes, and
+// pasted links that are not http(s) never become a frame's source.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -104,11 +105,7 @@ test('a shot card from the picker shows its shot and cycles its status into the 
   await card.locator('[data-rk-shot-status="completed"]').waitFor();
   await card.getByRole('button', { name: /Click to cycle status/ }).click();
   await storedShot(shotId, (shot) => shot.status === 'planned');
-  ok(await admin.from('shots').update({ status: 'in-progress' }).eq('id', shotId));
-
-  const shotList = await signedInPage(stack, ann, {}, await browser.newContext());
-  await shotList.goto(`${stack.site.url}/project/${projectId}/shotlist`);
-  await shotList.locator(`[data-shot-id="${shotId}"]`).getByRole('button', { name: 'In progress' }).waitFor();
+  await card.locator('[data-rk-shot-status="planned"]').waitFor();
 });
 
 test('an empty card creates a shot in the chosen scene under the proposed number', { timeout: 240_000 }, async () => {
@@ -119,20 +116,27 @@ test('an empty card creates a shot in the chosen scene under the proposed number
   await page.getByRole('dialog', { name: 'Add shot card to canvas' }).getByRole('button', { name: /New empty shot card/ }).click();
   const card = page.locator('[data-rk-shot-card]');
   await card.getByRole('button', { name: 'Create shot' }).click();
-  await card.getByText('Shot type is required.').waitFor();
+  await card.getByText('Shot number is required.').waitFor();
 
-  await card.getByLabel('Scene').selectOption({ label: 'Scene 1: HARBOUR' });
+  await card.getByLabel('Scene').selectOption({ label: 'INT. Scene 1: HARBOUR (Day)' });
   await page.waitForFunction(() => document.querySelector('[aria-label="Shot number"]')?.value === '1B');
+  await card.getByRole('button', { name: 'Create shot' }).click();
+  await card.getByText('Shot type is required.').waitFor();
   await card.getByLabel('Shot type').selectOption('Close Up');
   await card.getByLabel('Description', { exact: true }).fill('Lamp turns');
   await card.getByRole('button', { name: 'Create shot' }).click();
-  await card.getByText('Lamp turns').waitFor();
+  await card.locator('[data-rk-shot-number]').getByText('1B', { exact: true }).waitFor();
 
   const created = ok(await admin.from('shots').select('shot_number, type, description, status, position').eq('project_id', projectId).eq('description', 'Lamp turns').single());
   assert.deepEqual(created, { shot_number: '1B', type: 'Close Up', description: 'Lamp turns', status: 'planned', position: 2000 });
   const props = await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card').props);
   assert.equal(props.h, 460);
   assert.ok(props.shotId);
+
+  // The shot list shows the shot made on the canvas.
+  const shotList = await signedInPage(stack, ann, {}, await browser.newContext());
+  await shotList.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+  await shotList.locator(`[data-shot-id="${props.shotId}"]`).getByRole('button', { name: 'Shot: 1B' }).waitFor();
 });
 
 test('a pasted javascript: link is refused; a video page becomes an embed of its player', { timeout: 240_000 }, async () => {
