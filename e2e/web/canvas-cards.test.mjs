@@ -50,11 +50,25 @@ async function boardWithShot(title) {
   const shot = ok(
     await admin
       .from('shots')
-      .insert({ project_id: projectId, version_id: version.id, shotlist_scene_id: scene.id, shot_number: '1A', type: 'Wide', description: 'Fog rolls in', position: 1000 })
+      .insert({
+        project_id: projectId,
+        version_id: version.id,
+        shotlist_scene_id: scene.id,
+        shot_number: '1A',
+        type: 'Wide',
+        description: 'Fog rolls in',
+        position: 1000,
+      })
       .select('id')
       .single(),
   );
-  const board = ok(await admin.from('documents').insert({ project_id: projectId, type: 'whiteboard', title, created_by: ann.userId }).select('id').single());
+  const board = ok(
+    await admin
+      .from('documents')
+      .insert({ project_id: projectId, type: 'whiteboard', title, created_by: ann.userId })
+      .select('id')
+      .single(),
+  );
   return { projectId, sceneId: scene.id, shotId: shot.id, boardId: board.id };
 }
 
@@ -86,7 +100,9 @@ test('a shot card from the picker shows its shot and cycles its status into the 
 
   const card = page.locator('[data-rk-shot-card]');
   await card.getByText('Fog rolls in').waitFor();
-  const stored = await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card').props);
+  const stored = await page.evaluate(
+    () => window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card').props,
+  );
   assert.deepEqual(stored, { shotId, projectId, w: 320, h: 460 });
 
   for (const [label, status] of [
@@ -113,7 +129,10 @@ test('an empty card creates a shot in the chosen scene under the proposed number
   const page = await openBoard(projectId, boardId);
 
   await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Add shot from shotlist' }).click();
-  await page.getByRole('dialog', { name: 'Add shot card to canvas' }).getByRole('button', { name: /New empty shot card/ }).click();
+  await page
+    .getByRole('dialog', { name: 'Add shot card to canvas' })
+    .getByRole('button', { name: /New empty shot card/ })
+    .click();
   const card = page.locator('[data-rk-shot-card]');
   await card.getByRole('button', { name: 'Create shot' }).click();
   await card.getByText('Shot number is required.').waitFor();
@@ -127,9 +146,18 @@ test('an empty card creates a shot in the chosen scene under the proposed number
   await card.getByRole('button', { name: 'Create shot' }).click();
   await card.locator('[data-rk-shot-number]').getByText('1B', { exact: true }).waitFor();
 
-  const created = ok(await admin.from('shots').select('shot_number, type, description, status, position').eq('project_id', projectId).eq('description', 'Lamp turns').single());
+  const created = ok(
+    await admin
+      .from('shots')
+      .select('shot_number, type, description, status, position')
+      .eq('project_id', projectId)
+      .eq('description', 'Lamp turns')
+      .single(),
+  );
   assert.deepEqual(created, { shot_number: '1B', type: 'Close Up', description: 'Lamp turns', status: 'planned', position: 2000 });
-  const props = await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card').props);
+  const props = await page.evaluate(
+    () => window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card').props,
+  );
   assert.equal(props.h, 460);
   assert.ok(props.shotId);
 

@@ -105,7 +105,14 @@ export function createPlacedCard(editor: Editor, type: TLShape["type"], w: numbe
   const id = createShapeId();
   const place = placeNewCard(editor, w, h);
   editor.run(() => {
-    editor.createShape({ id, type, x: place.x, y: place.y, ...(place.parentId ? { parentId: place.parentId } : {}), props: { w, h, ...props } } as never);
+    editor.createShape({
+      id,
+      type,
+      x: place.x,
+      y: place.y,
+      ...(place.parentId ? { parentId: place.parentId } : {}),
+      props: { w, h, ...props },
+    } as never);
     if (place.columnId) layoutColumn(editor, place.columnId);
   });
   editor.setCurrentTool("select");

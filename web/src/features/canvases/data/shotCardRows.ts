@@ -59,7 +59,11 @@ export function useCardShot(projectId: string, shotId: string | null) {
     queryKey: [...canvasShotsKey(projectId), "shot", shotId],
     enabled: !!projectId && !!shotId,
     queryFn: async () => {
-      const { data, error } = await supabase.from("shots").select(SHOT_FIELDS).eq("id", shotId as string).maybeSingle();
+      const { data, error } = await supabase
+        .from("shots")
+        .select(SHOT_FIELDS)
+        .eq("id", shotId as string)
+        .maybeSingle();
       if (error) console.error("[ShotCardWidget] fetch failed", error);
       failOn(error);
       return (data ?? null) as CardShot | null;

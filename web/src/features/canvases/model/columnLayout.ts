@@ -75,8 +75,7 @@ export function cardLanes(cards: readonly ColumnCard[], wrapping: boolean): Map<
     });
     return lane;
   };
-  for (const card of cards)
-    lanes.set(card.id, !card.dragging && card.lane !== null && card.lane >= 0 ? card.lane : rank(centreX(card)));
+  for (const card of cards) lanes.set(card.id, !card.dragging && card.lane !== null && card.lane >= 0 ? card.lane : rank(centreX(card)));
   return lanes;
 }
 

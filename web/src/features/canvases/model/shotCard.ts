@@ -17,7 +17,13 @@ export const SHOT_CARD_STATUS_LOOK: Record<ShotCardStatus, { label: string; bg: 
     iconBg: "hsl(var(--muted-foreground) / 0.25)",
     icon: "hsl(var(--muted-foreground))",
   },
-  "in-progress": { label: "In progress", bg: "rgba(245, 158, 11, 0.18)", text: "rgb(217, 119, 6)", iconBg: "rgb(245, 158, 11)", icon: "white" },
+  "in-progress": {
+    label: "In progress",
+    bg: "rgba(245, 158, 11, 0.18)",
+    text: "rgb(217, 119, 6)",
+    iconBg: "rgb(245, 158, 11)",
+    icon: "white",
+  },
   completed: {
     label: "Complete",
     bg: "hsl(var(--brand, var(--primary)) / 0.18)",
@@ -54,5 +60,8 @@ export function sceneLabel(setting: string | null | undefined, number: string | 
 export function pickedCardRow(count: number, centre: { x: number; y: number }): { x: number; y: number }[] {
   const width = count * SHOT_CARD_LAYOUT_WIDTH + (count - 1) * 24;
   const left = centre.x - width / 2;
-  return Array.from({ length: count }, (_, index) => ({ x: left + index * (SHOT_CARD_LAYOUT_WIDTH + 24), y: centre.y - SHOT_CARD_HEIGHT / 2 }));
+  return Array.from({ length: count }, (_, index) => ({
+    x: left + index * (SHOT_CARD_LAYOUT_WIDTH + 24),
+    y: centre.y - SHOT_CARD_HEIGHT / 2,
+  }));
 }

@@ -16,7 +16,8 @@ function ColourName({ shape }: { shape: ColourShape }) {
   const readonly = useValue("readonly", () => editor.getIsReadonly(), [editor]);
   const [text, setText] = useState<string | null>(null);
   const finish = (save: boolean) => {
-    if (save && text !== null && text.trim() !== shape.props.name) editor.updateShape({ id: shape.id, type: shape.type, props: { name: text.trim() } });
+    if (save && text !== null && text.trim() !== shape.props.name)
+      editor.updateShape({ id: shape.id, type: shape.type, props: { name: text.trim() } });
     setText(null);
   };
   if (text !== null)
@@ -34,7 +35,15 @@ function ColourName({ shape }: { shape: ColourShape }) {
           if (event.key === "Enter") finish(true);
           if (event.key === "Escape") finish(false);
         }}
-        style={{ font: "inherit", fontSize: 15, background: "transparent", border: "none", outline: "none", color: theme.text, width: "100%" }}
+        style={{
+          font: "inherit",
+          fontSize: 15,
+          background: "transparent",
+          border: "none",
+          outline: "none",
+          color: theme.text,
+          width: "100%",
+        }}
       />
     );
   if (!shape.props.name && !selected) return null;
@@ -68,8 +77,30 @@ export class ColourShapeUtil extends BaseBoxShapeUtil<ColourShape> {
     const colour = isHexColour(shape.props.color) ? shape.props.color : null;
     return (
       <HTMLContainer>
-        <div style={{ width: "100%", height: "100%", background: CARD_SURFACE.bg, border: CARD_SURFACE.border, borderRadius: 14, boxShadow: CARD_SURFACE.shadow, overflow: "hidden", fontFamily: theme.font, display: "flex", flexDirection: "column" }}>
-          <div style={{ height: "67%", background: colour ?? CARD_SURFACE.bg2, display: "grid", placeItems: "center", color: theme.textFaint, fontSize: 12 }}>
+        <div
+          style={{
+            width: "100%",
+            height: "100%",
+            background: CARD_SURFACE.bg,
+            border: CARD_SURFACE.border,
+            borderRadius: 14,
+            boxShadow: CARD_SURFACE.shadow,
+            overflow: "hidden",
+            fontFamily: theme.font,
+            display: "flex",
+            flexDirection: "column",
+          }}
+        >
+          <div
+            style={{
+              height: "67%",
+              background: colour ?? CARD_SURFACE.bg2,
+              display: "grid",
+              placeItems: "center",
+              color: theme.textFaint,
+              fontSize: 12,
+            }}
+          >
             {colour ? null : (
               <span style={{ display: "flex", flexDirection: "column", alignItems: "center", gap: 4 }}>
                 <Droplet size={22} strokeDasharray="3 2" />

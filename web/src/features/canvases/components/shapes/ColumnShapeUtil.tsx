@@ -54,7 +54,17 @@ function ColumnTitle({ shape }: { shape: ColumnShape }) {
           if (event.key === "Enter") finish(true);
           if (event.key === "Escape") finish(false);
         }}
-        style={{ font: "inherit", fontSize: 20, fontWeight: 700, textAlign: "center", background: "transparent", color: theme.text, border: "none", outline: "none", width: "100%" }}
+        style={{
+          font: "inherit",
+          fontSize: 20,
+          fontWeight: 700,
+          textAlign: "center",
+          background: "transparent",
+          color: theme.text,
+          border: "none",
+          outline: "none",
+          width: "100%",
+        }}
       />
     );
   return (
@@ -98,7 +108,18 @@ function ColumnComponent({ shape }: { shape: ColumnShape }) {
         <ColumnTitle shape={shape} />
         <div style={{ fontSize: 12.5, color: theme.textMute }}>{count === 1 ? "1 card" : `${count} cards`}</div>
         {count === 0 ? (
-          <div style={{ marginTop: 14, minHeight: 74, borderRadius: 12, border: CARD_SURFACE.dashed, display: "grid", placeItems: "center", fontSize: 12.5, color: theme.textFaint }}>
+          <div
+            style={{
+              marginTop: 14,
+              minHeight: 74,
+              borderRadius: 12,
+              border: CARD_SURFACE.dashed,
+              display: "grid",
+              placeItems: "center",
+              fontSize: 12.5,
+              color: theme.textFaint,
+            }}
+          >
             Drag &amp; Drop anything here
           </div>
         ) : null}
@@ -136,7 +157,11 @@ export class ColumnShapeUtil extends BaseFrameLikeShapeUtil<ColumnShape> {
     return !shape.isLocked && !CONNECTOR_TYPES.has(type);
   }
   override onDragShapesIn(shape: ColumnShape, dragging: TLShape[], info: TLDragShapesInInfo) {
-    super.onDragShapesIn(shape, dragging.filter((child) => !CONNECTOR_TYPES.has(child.type)), info);
+    super.onDragShapesIn(
+      shape,
+      dragging.filter((child) => !CONNECTOR_TYPES.has(child.type)),
+      info,
+    );
     layoutColumn(this.editor, shape.id, { skipMove: dragging.map((child) => child.id) });
   }
   override onDragShapesOut(shape: ColumnShape, dragging: TLShape[], info: TLDragShapesOutInfo) {

@@ -22,14 +22,30 @@ function MediaBody({ shape }: { shape: MediaShape }) {
     if (!player) return <MediaMessage text="This link cannot be embedded." />;
     return (
       <>
-        <iframe src={player} title={title || "Embedded media"} allow={EMBED_PERMISSIONS} allowFullScreen style={{ width: "100%", height: "100%", border: "none" }} />
+        <iframe
+          src={player}
+          title={title || "Embedded media"}
+          allow={EMBED_PERMISSIONS}
+          allowFullScreen
+          style={{ width: "100%", height: "100%", border: "none" }}
+        />
         {selected ? null : <div style={{ position: "absolute", inset: 0 }} />}
       </>
     );
   }
   const url = directMediaUrl(toSyncWorkerAssetUrl(shape.props.url));
   if (!url) return <MediaMessage text={editor.getIsReadonly() ? "No media yet" : "Paste a link or drop media here"} />;
-  if (kind === "video") return <video src={url} loop={shape.props.loop} playsInline controls preload="metadata" style={{ width: "100%", height: "100%", objectFit: "contain" }} />;
+  if (kind === "video")
+    return (
+      <video
+        src={url}
+        loop={shape.props.loop}
+        playsInline
+        controls
+        preload="metadata"
+        style={{ width: "100%", height: "100%", objectFit: "contain" }}
+      />
+    );
   if (kind === "audio") return <audio src={url} loop={shape.props.loop} controls preload="metadata" style={{ width: "90%" }} />;
   return <img src={url} alt={title} draggable={false} style={{ width: "100%", height: "100%", objectFit: "contain" }} />;
 }
@@ -70,7 +86,18 @@ export class MediaShapeUtil extends BaseBoxShapeUtil<MediaShape> {
       <HTMLContainer style={{ pointerEvents: "all" }}>
         <div
           data-rk-media={shape.props.kind || "empty"}
-          style={{ position: "relative", width: "100%", height: "100%", background: "#0E0C0A", border: CARD_SURFACE.border, borderRadius: 14, boxShadow: CARD_SURFACE.deepShadow, overflow: "hidden", display: "grid", placeItems: "center" }}
+          style={{
+            position: "relative",
+            width: "100%",
+            height: "100%",
+            background: "#0E0C0A",
+            border: CARD_SURFACE.border,
+            borderRadius: 14,
+            boxShadow: CARD_SURFACE.deepShadow,
+            overflow: "hidden",
+            display: "grid",
+            placeItems: "center",
+          }}
         >
           <MediaBody shape={shape} />
         </div>

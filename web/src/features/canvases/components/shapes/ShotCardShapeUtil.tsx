@@ -14,7 +14,8 @@ export function shotCardStoryboardUrl(card: ShotCardShape): string | null {
   return typeof card.meta.storyboardUrl === "string" ? card.meta.storyboardUrl : null;
 }
 
-const readDraft = (card: ShotCardShape) => (card.meta.draftShot && typeof card.meta.draftShot === "object" ? (card.meta.draftShot as unknown as DraftShot) : null);
+const readDraft = (card: ShotCardShape) =>
+  card.meta.draftShot && typeof card.meta.draftShot === "object" ? (card.meta.draftShot as unknown as DraftShot) : null;
 
 function ShotCardComponent({ shape }: { shape: ShotCardShape }) {
   const editor = useEditor();
@@ -49,10 +50,20 @@ function ShotCardComponent({ shape }: { shape: ShotCardShape }) {
           cycleRequest={cycleCount}
           onExitEdit={() => editor.setEditingShape(null)}
           onShotCreated={(id) =>
-            editor.updateShape({ id: shape.id, type: shape.type, props: { shotId: id, h: SHOT_CARD_HEIGHT * (shape.props.w / SHOT_CARD_LAYOUT_WIDTH) }, meta: { ...shape.meta, draftShot: null } })
+            editor.updateShape({
+              id: shape.id,
+              type: shape.type,
+              props: { shotId: id, h: SHOT_CARD_HEIGHT * (shape.props.w / SHOT_CARD_LAYOUT_WIDTH) },
+              meta: { ...shape.meta, draftShot: null },
+            })
           }
           onDraftCreated={(values) =>
-            editor.updateShape({ id: shape.id, type: shape.type, props: { h: SHOT_CARD_HEIGHT * (shape.props.w / SHOT_CARD_LAYOUT_WIDTH) }, meta: { ...shape.meta, draftShot: values as never } })
+            editor.updateShape({
+              id: shape.id,
+              type: shape.type,
+              props: { h: SHOT_CARD_HEIGHT * (shape.props.w / SHOT_CARD_LAYOUT_WIDTH) },
+              meta: { ...shape.meta, draftShot: values as never },
+            })
           }
           onDraftChanged={(fields) => {
             const current = readDraft(editor.getShape(shape.id) as ShotCardShape);
@@ -79,7 +90,12 @@ function useCycleCounter(requested: boolean): number {
 
 export class ShotCardShapeUtil extends BaseBoxShapeUtil<ShotCardShape> {
   static override type = "reelmark-shot-card" as const;
-  static override props: RecordProps<ShotCardShape> = { shotId: T.string.nullable(), projectId: T.string, w: T.nonZeroNumber, h: T.nonZeroNumber };
+  static override props: RecordProps<ShotCardShape> = {
+    shotId: T.string.nullable(),
+    projectId: T.string,
+    w: T.nonZeroNumber,
+    h: T.nonZeroNumber,
+  };
 
   override getDefaultProps(): ShotCardShape["props"] {
     return { shotId: null, projectId: "", w: SHOT_CARD_LAYOUT_WIDTH, h: SHOT_CARD_EMPTY_HEIGHT };

@@ -15,7 +15,15 @@ export type ColourShape = TLShape<"reelmark-colour">;
 
 declare module "tldraw" {
   export interface TLGlobalShapePropsMap {
-    "reelmark-media": { url: string; kind: "" | "video" | "audio" | "gif" | "image" | "embed"; title: string; description: string; loop: boolean; w: number; h: number };
+    "reelmark-media": {
+      url: string;
+      kind: "" | "video" | "audio" | "gif" | "image" | "embed";
+      title: string;
+      description: string;
+      loop: boolean;
+      w: number;
+      h: number;
+    };
   }
 }
 

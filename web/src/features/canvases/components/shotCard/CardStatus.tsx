@@ -4,9 +4,24 @@ import { StatusRing } from "@/components/primitives/StatusRing/StatusRing";
 import { SHOT_CARD_STATUS_LOOK, type ShotCardStatus } from "../../model/shotCard";
 import { stopCanvasPointerEvents } from "../cardEvents";
 
-export function CardStatusRing({ status, busy, disabled, onCycle }: { status: ShotCardStatus; busy?: boolean; disabled?: boolean; onCycle: () => void }) {
+export function CardStatusRing({
+  status,
+  busy,
+  disabled,
+  onCycle,
+}: {
+  status: ShotCardStatus;
+  busy?: boolean;
+  disabled?: boolean;
+  onCycle: () => void;
+}) {
   return (
-    <span title="Click to cycle status" data-rk-shot-ring={status} {...stopCanvasPointerEvents} style={{ display: "inline-flex", cursor: busy ? "wait" : undefined }}>
+    <span
+      title="Click to cycle status"
+      data-rk-shot-ring={status}
+      {...stopCanvasPointerEvents}
+      style={{ display: "inline-flex", cursor: busy ? "wait" : undefined }}
+    >
       <StatusRing
         status={status}
         size={20}
@@ -25,7 +40,15 @@ export function StatusPill({ status, dim }: { status: ShotCardStatus; dim?: bool
   return (
     <span
       data-rk-shot-status={status}
-      style={{ background: look.bg, color: look.text, borderRadius: 999, padding: "2px 8px", fontSize: 11, fontWeight: 600, opacity: dim ? 0.7 : 1 }}
+      style={{
+        background: look.bg,
+        color: look.text,
+        borderRadius: 999,
+        padding: "2px 8px",
+        fontSize: 11,
+        fontWeight: 600,
+        opacity: dim ? 0.7 : 1,
+      }}
     >
       {look.label}
     </span>

@@ -7,7 +7,14 @@ import { nextShotStatus } from "@/features/shotlist/model/shotStatus";
 import { SHOT_OPTION_LISTS } from "@/features/shotlist/model/shotOptionLists";
 import { positionBetween } from "@/lib/util/ordering";
 
-import { createCanvasShot, createScene, readActiveVersionId, readNumberingContext, useCardScenes, type CardScene } from "../../data/shotCardRows";
+import {
+  createCanvasShot,
+  createScene,
+  readActiveVersionId,
+  readNumberingContext,
+  useCardScenes,
+  type CardScene,
+} from "../../data/shotCardRows";
 import { sceneLabel, shotCardStatus } from "../../model/shotCard";
 import { stopCanvasEvents } from "../cardEvents";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
@@ -55,7 +62,15 @@ export function ShotCardCreateForm({
   const [extraScenes, setExtraScenes] = useState<CardScene[]>([]);
   const allScenes = [...(scenes.data ?? []), ...extraScenes];
   const [sceneId, setSceneId] = useState("");
-  const [values, setValues] = useState({ shot_number: projectId ? "" : "1A", type: "", description: "", lens: "", camera: "", movement: "", angle: "" });
+  const [values, setValues] = useState({
+    shot_number: projectId ? "" : "1A",
+    type: "",
+    description: "",
+    lens: "",
+    camera: "",
+    movement: "",
+    angle: "",
+  });
   const [status, setStatus] = useState("planned");
   const [error, setError] = useState("");
   const [saving, setSaving] = useState(false);
@@ -63,7 +78,8 @@ export function ShotCardCreateForm({
   const [sceneError, setSceneError] = useState("");
   const [sceneSaving, setSceneSaving] = useState(false);
   const proposal = useRef(0);
-  const set = (field: keyof typeof values) => (event: { target: { value: string } }) => setValues((old) => ({ ...old, [field]: event.target.value }));
+  const set = (field: keyof typeof values) => (event: { target: { value: string } }) =>
+    setValues((old) => ({ ...old, [field]: event.target.value }));
 
   const chooseScene = (id: string) => {
     if (id === NEW_SCENE) {
@@ -72,7 +88,10 @@ export function ShotCardCreateForm({
     }
     setSceneId(id);
     const ticket = ++proposal.current;
-    const index = Math.max(0, allScenes.findIndex((scene) => scene.id === id));
+    const index = Math.max(
+      0,
+      allScenes.findIndex((scene) => scene.id === id),
+    );
     readNumberingContext(projectId, id)
       .then(({ style, used, count }) => {
         if (ticket === proposal.current) setValues((old) => ({ ...old, shot_number: nextShotNumber(style, index, used, count) }));
@@ -131,21 +150,54 @@ export function ShotCardCreateForm({
   };
 
   const chosen = allScenes.findIndex((scene) => scene.id === sceneId);
-  const chosenLabel = chosen >= 0 ? sceneLabel(allScenes[chosen]!.setting, sceneNumber(allScenes[chosen]!, chosen), allScenes[chosen]!.name) : "Select scene…";
-  if (projectId && scenes.isLoading) return <div style={{ flex: 1, display: "grid", placeItems: "center", color: theme.textMute }}>Loading…</div>;
+  const chosenLabel =
+    chosen >= 0
+      ? sceneLabel(allScenes[chosen]!.setting, sceneNumber(allScenes[chosen]!, chosen), allScenes[chosen]!.name)
+      : "Select scene…";
+  if (projectId && scenes.isLoading)
+    return <div style={{ flex: 1, display: "grid", placeItems: "center", color: theme.textMute }}>Loading…</div>;
   return (
     <div {...stopCanvasEvents} style={{ display: "flex", flexDirection: "column", gap: 6, height: "100%" }}>
-      <div style={{ position: "relative", aspectRatio: "16 / 9", margin: 10, borderRadius: 10, border: "1.5px dashed #ECE8E429", display: "grid", placeItems: "center", fontSize: 12, color: theme.textFaint }}>
+      <div
+        style={{
+          position: "relative",
+          aspectRatio: "16 / 9",
+          margin: 10,
+          borderRadius: 10,
+          border: "1.5px dashed #ECE8E429",
+          display: "grid",
+          placeItems: "center",
+          fontSize: 12,
+          color: theme.textFaint,
+        }}
+      >
         {newScene ? (
           <div style={{ display: "flex", flexDirection: "column", gap: 4, width: "85%" }}>
-            <input aria-label="Scene name" placeholder="Scene name" value={newScene.name} disabled={isReadonly} onChange={(event) => setNewScene({ ...newScene, name: event.target.value })} style={fieldStyle} />
+            <input
+              aria-label="Scene name"
+              placeholder="Scene name"
+              value={newScene.name}
+              disabled={isReadonly}
+              onChange={(event) => setNewScene({ ...newScene, name: event.target.value })}
+              style={fieldStyle}
+            />
             <div style={{ display: "flex", gap: 4 }}>
-              <select aria-label="Setting" value={newScene.setting} onChange={(event) => setNewScene({ ...newScene, setting: event.target.value })} style={fieldStyle}>
+              <select
+                aria-label="Setting"
+                value={newScene.setting}
+                onChange={(event) => setNewScene({ ...newScene, setting: event.target.value })}
+                style={fieldStyle}
+              >
                 {SETTINGS.map((setting) => (
                   <option key={setting}>{setting}</option>
                 ))}
               </select>
-              <select aria-label="Time of day" value={newScene.time_of_day} onChange={(event) => setNewScene({ ...newScene, time_of_day: event.target.value })} style={fieldStyle}>
+              <select
+                aria-label="Time of day"
+                value={newScene.time_of_day}
+                onChange={(event) => setNewScene({ ...newScene, time_of_day: event.target.value })}
+                style={fieldStyle}
+              >
                 {TIMES.map((time) => (
                   <option key={time}>{time}</option>
                 ))}
@@ -164,7 +216,20 @@ export function ShotCardCreateForm({
         ) : (
           <>
             <span>Add storyboard after creating</span>
-            <span style={{ position: "absolute", left: 8, bottom: 8, height: 24, lineHeight: "24px", padding: "0 10px", borderRadius: 999, background: "#000000A0", color: theme.text, fontSize: 11 }}>
+            <span
+              style={{
+                position: "absolute",
+                left: 8,
+                bottom: 8,
+                height: 24,
+                lineHeight: "24px",
+                padding: "0 10px",
+                borderRadius: 999,
+                background: "#000000A0",
+                color: theme.text,
+                fontSize: 11,
+              }}
+            >
               {projectId ? chosenLabel : "Draft, no project yet"}
               {projectId ? (
                 <select
@@ -194,7 +259,14 @@ export function ShotCardCreateForm({
       </div>
       <div style={{ padding: "0 14px 12px", display: "flex", flexDirection: "column", gap: 6 }}>
         <div style={{ display: "flex", gap: 6, alignItems: "center" }}>
-          <input aria-label="Shot number" placeholder="1A" value={values.shot_number} disabled={isReadonly} onChange={set("shot_number")} style={{ ...fieldStyle, width: 70, fontFamily: theme.mono }} />
+          <input
+            aria-label="Shot number"
+            placeholder="1A"
+            value={values.shot_number}
+            disabled={isReadonly}
+            onChange={set("shot_number")}
+            style={{ ...fieldStyle, width: 70, fontFamily: theme.mono }}
+          />
           <select aria-label="Shot type" value={values.type} disabled={isReadonly} onChange={set("type")} style={fieldStyle}>
             <option value="">TYPE</option>
             {SHOT_OPTION_LISTS.type.map((type) => (
@@ -205,10 +277,26 @@ export function ShotCardCreateForm({
         </div>
         <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: 6 }}>
           {(["camera", "lens", "movement", "angle"] as const).map((field) => (
-            <input key={field} aria-label={field[0]!.toUpperCase() + field.slice(1)} placeholder={field[0]!.toUpperCase() + field.slice(1)} value={values[field]} disabled={isReadonly} onChange={set(field)} style={fieldStyle} />
+            <input
+              key={field}
+              aria-label={field[0]!.toUpperCase() + field.slice(1)}
+              placeholder={field[0]!.toUpperCase() + field.slice(1)}
+              value={values[field]}
+              disabled={isReadonly}
+              onChange={set(field)}
+              style={fieldStyle}
+            />
           ))}
         </div>
-        <textarea aria-label="Description" placeholder="Describe the shot…" rows={2} value={values.description} disabled={isReadonly} onChange={set("description")} style={fieldStyle} />
+        <textarea
+          aria-label="Description"
+          placeholder="Describe the shot…"
+          rows={2}
+          value={values.description}
+          disabled={isReadonly}
+          onChange={set("description")}
+          style={fieldStyle}
+        />
         <div style={{ display: "flex", gap: 6, alignItems: "center" }}>
           <span role={error ? "alert" : undefined} style={{ flex: 1, color: theme.danger, fontSize: 11.5 }}>
             {error}

@@ -45,7 +45,13 @@ export function ShotCardEditForm({
       <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: 6 }}>
         {SUGGESTED.map((field) => (
           <span key={field}>
-            <input aria-label={field[0]!.toUpperCase() + field.slice(1)} list={`rk-${field}-${listKey}`} value={values[field]} onChange={set(field)} style={fieldStyle} />
+            <input
+              aria-label={field[0]!.toUpperCase() + field.slice(1)}
+              list={`rk-${field}-${listKey}`}
+              value={values[field]}
+              onChange={set(field)}
+              style={fieldStyle}
+            />
             <datalist id={`rk-${field}-${listKey}`}>
               {SHOT_OPTION_LISTS[field].map((option) => (
                 <option key={option} value={option} />
@@ -56,7 +62,13 @@ export function ShotCardEditForm({
       </div>
       <textarea aria-label="Notes" rows={2} value={values.notes} onChange={set("notes")} style={fieldStyle} />
       <div style={{ display: "flex", gap: 6, justifyContent: "flex-end" }}>
-        <button type="button" title="Delete shot" disabled={busy} onClick={onDelete} style={{ ...buttonStyle, marginRight: "auto", color: "#E08A8A" }}>
+        <button
+          type="button"
+          title="Delete shot"
+          disabled={busy}
+          onClick={onDelete}
+          style={{ ...buttonStyle, marginRight: "auto", color: "#E08A8A" }}
+        >
           Delete
         </button>
         <button type="button" title="Cancel (Esc)" disabled={busy} onClick={onCancel} style={buttonStyle}>

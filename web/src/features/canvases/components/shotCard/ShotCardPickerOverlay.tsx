@@ -19,10 +19,34 @@ function close() {
 
 function ShotRow({ shot, onPick }: { shot: PickerShot; onPick: () => void }) {
   return (
-    <button type="button" onClick={onPick} style={{ ...buttonStyle, display: "flex", gap: 8, alignItems: "center", textAlign: "left", width: "100%", background: "transparent", border: "none" }}>
+    <button
+      type="button"
+      onClick={onPick}
+      style={{
+        ...buttonStyle,
+        display: "flex",
+        gap: 8,
+        alignItems: "center",
+        textAlign: "left",
+        width: "100%",
+        background: "transparent",
+        border: "none",
+      }}
+    >
       <span style={{ fontFamily: theme.mono, minWidth: 32 }}>{shot.shot_number || "—"}</span>
-      {shot.type ? <span style={{ background: theme.chipBg, borderRadius: 999, padding: "1px 6px", fontSize: 11 }}>{shot.type}</span> : null}
-      <span style={{ flex: 1, overflow: "hidden", textOverflow: "ellipsis", whiteSpace: "nowrap", fontStyle: shot.description ? "normal" : "italic", color: shot.description ? theme.text : theme.textMute }}>
+      {shot.type ? (
+        <span style={{ background: theme.chipBg, borderRadius: 999, padding: "1px 6px", fontSize: 11 }}>{shot.type}</span>
+      ) : null}
+      <span
+        style={{
+          flex: 1,
+          overflow: "hidden",
+          textOverflow: "ellipsis",
+          whiteSpace: "nowrap",
+          fontStyle: shot.description ? "normal" : "italic",
+          color: shot.description ? theme.text : theme.textMute,
+        }}
+      >
         {shot.description || "No description"}
       </span>
     </button>
@@ -69,7 +93,12 @@ export function ShotCardPickerOverlay({ isOpen, projectId }: { isOpen: boolean; 
     const target = shotCardPickerTarget.get();
     const card = target ? editor.getShape(target as TLShapeId) : undefined;
     if (card?.type === "reelmark-shot-card") {
-      editor.updateShape({ id: card.id, type: card.type, props: { shotId: shot.id, h: SHOT_CARD_HEIGHT }, meta: { ...card.meta, storyboardUrl: null } });
+      editor.updateShape({
+        id: card.id,
+        type: card.type,
+        props: { shotId: shot.id, h: SHOT_CARD_HEIGHT },
+        meta: { ...card.meta, storyboardUrl: null },
+      });
       return finish([card.id]);
     }
     finish([newCard(shot.id, SHOT_CARD_HEIGHT)]);
@@ -91,16 +120,43 @@ export function ShotCardPickerOverlay({ isOpen, projectId }: { isOpen: boolean; 
     <div
       {...stopCanvasEvents}
       onContextMenu={(event) => event.stopPropagation()}
-      style={{ position: "absolute", inset: 0, zIndex: 600, background: "rgba(0, 0, 0, 0.35)", display: "grid", placeItems: "center", pointerEvents: "all" }}
+      style={{
+        position: "absolute",
+        inset: 0,
+        zIndex: 600,
+        background: "rgba(0, 0, 0, 0.35)",
+        display: "grid",
+        placeItems: "center",
+        pointerEvents: "all",
+      }}
     >
-      <div role="dialog" aria-label="Add shot card to canvas" style={{ width: 480, maxHeight: "70vh", display: "flex", flexDirection: "column", background: theme.panelBg, border: theme.pillBorder, borderRadius: theme.panelRadius, color: theme.text, fontFamily: theme.font, overflow: "hidden" }}>
+      <div
+        role="dialog"
+        aria-label="Add shot card to canvas"
+        style={{
+          width: 480,
+          maxHeight: "70vh",
+          display: "flex",
+          flexDirection: "column",
+          background: theme.panelBg,
+          border: theme.pillBorder,
+          borderRadius: theme.panelRadius,
+          color: theme.text,
+          fontFamily: theme.font,
+          overflow: "hidden",
+        }}
+      >
         <div style={{ display: "flex", alignItems: "center", padding: "12px 14px", borderBottom: `1px solid ${theme.divider}` }}>
           <strong style={{ flex: 1 }}>Add shot card to canvas</strong>
           <button type="button" aria-label="Close" onClick={close} style={{ ...buttonStyle, padding: 4 }}>
             <X size={14} />
           </button>
         </div>
-        <button type="button" onClick={() => finish([newCard(null, SHOT_CARD_EMPTY_HEIGHT)])} style={{ ...buttonStyle, margin: 10, textAlign: "left" }}>
+        <button
+          type="button"
+          onClick={() => finish([newCard(null, SHOT_CARD_EMPTY_HEIGHT)])}
+          style={{ ...buttonStyle, margin: 10, textAlign: "left" }}
+        >
           New empty shot card <span style={{ color: theme.textMute }}>Fill on the canvas</span>
         </button>
         <div style={{ display: "flex", minHeight: 0, flex: 1, borderTop: `1px solid ${theme.divider}` }}>
@@ -113,8 +169,19 @@ export function ShotCardPickerOverlay({ isOpen, projectId }: { isOpen: boolean; 
               data.scenes.map((scene) => {
                 const count = data.shots.filter((shot) => shot.shotlist_scene_id === scene.id).length;
                 return (
-                  <div key={scene.id} style={{ display: "flex", alignItems: "center", background: scene.id === sceneId ? theme.optionActiveBg : "transparent" }}>
-                    <button type="button" onClick={() => setSceneId(scene.id)} style={{ ...buttonStyle, flex: 1, textAlign: "left", background: "transparent", border: "none" }}>
+                  <div
+                    key={scene.id}
+                    style={{
+                      display: "flex",
+                      alignItems: "center",
+                      background: scene.id === sceneId ? theme.optionActiveBg : "transparent",
+                    }}
+                  >
+                    <button
+                      type="button"
+                      onClick={() => setSceneId(scene.id)}
+                      style={{ ...buttonStyle, flex: 1, textAlign: "left", background: "transparent", border: "none" }}
+                    >
                       {scene.name}
                     </button>
                     <button

@@ -38,7 +38,19 @@ export function ShotCardView({ shot, sceneLabel, storyboardUrl, statusBusy, isRe
           </span>
         )}
         {sceneLabel ? (
-          <span style={{ position: "absolute", left: 8, bottom: 8, height: 24, lineHeight: "24px", padding: "0 10px", borderRadius: 999, background: "#000000A0", fontSize: 11 }}>
+          <span
+            style={{
+              position: "absolute",
+              left: 8,
+              bottom: 8,
+              height: 24,
+              lineHeight: "24px",
+              padding: "0 10px",
+              borderRadius: 999,
+              background: "#000000A0",
+              fontSize: 11,
+            }}
+          >
             {sceneLabel}
           </span>
         ) : null}
@@ -48,7 +60,9 @@ export function ShotCardView({ shot, sceneLabel, storyboardUrl, statusBusy, isRe
           <strong data-rk-shot-number="" style={{ fontFamily: theme.mono, fontSize: 16 }}>
             {shot.shot_number || "—"}
           </strong>
-          <span style={{ flex: 1, textTransform: "uppercase", fontSize: 12, color: shot.type ? theme.textDim : theme.textGhost }}>{shot.type || "Type"}</span>
+          <span style={{ flex: 1, textTransform: "uppercase", fontSize: 12, color: shot.type ? theme.textDim : theme.textGhost }}>
+            {shot.type || "Type"}
+          </span>
           <StatusPill status={status} dim={statusBusy} />
           <CardStatusRing status={status} busy={statusBusy} disabled={isReadonly} onCycle={onCycle} />
         </div>
@@ -59,7 +73,18 @@ export function ShotCardView({ shot, sceneLabel, storyboardUrl, statusBusy, isRe
           <span>{dash(shot.angle)}</span>
         </div>
         {shot.description ? (
-          <p style={{ margin: 0, fontSize: 12.5, borderLeft: `2px solid ${theme.divider}`, paddingLeft: 8, display: "-webkit-box", WebkitLineClamp: 3, WebkitBoxOrient: "vertical", overflow: "hidden" }}>
+          <p
+            style={{
+              margin: 0,
+              fontSize: 12.5,
+              borderLeft: `2px solid ${theme.divider}`,
+              paddingLeft: 8,
+              display: "-webkit-box",
+              WebkitLineClamp: 3,
+              WebkitBoxOrient: "vertical",
+              overflow: "hidden",
+            }}
+          >
             {shot.description}
           </p>
         ) : null}
@@ -79,7 +104,18 @@ export function ShotCardView({ shot, sceneLabel, storyboardUrl, statusBusy, isRe
           </div>
         ) : null}
         {shot.notes ? (
-          <p style={{ margin: 0, fontSize: 12, fontStyle: "italic", color: theme.textMute, display: "-webkit-box", WebkitLineClamp: 2, WebkitBoxOrient: "vertical", overflow: "hidden" }}>
+          <p
+            style={{
+              margin: 0,
+              fontSize: 12,
+              fontStyle: "italic",
+              color: theme.textMute,
+              display: "-webkit-box",
+              WebkitLineClamp: 2,
+              WebkitBoxOrient: "vertical",
+              overflow: "hidden",
+            }}
+          >
             {shot.notes}
           </p>
         ) : null}

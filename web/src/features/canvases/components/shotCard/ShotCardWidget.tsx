@@ -6,7 +6,15 @@ import { toast } from "sonner";
 
 import { nextShotStatus } from "@/features/shotlist/model/shotStatus";
 
-import { canvasShotsKey, deleteShot, updateShot, useCanvasShotsLive, useCardScenes, useCardShot, type CardShot } from "../../data/shotCardRows";
+import {
+  canvasShotsKey,
+  deleteShot,
+  updateShot,
+  useCanvasShotsLive,
+  useCardScenes,
+  useCardShot,
+  type CardShot,
+} from "../../data/shotCardRows";
 import { sceneLabel } from "../../model/shotCard";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { ShotCardCreateForm, sceneNumber, type DraftShot } from "./ShotCardCreateForm";
@@ -136,7 +144,9 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
   } else if (shotId && query.isLoading) {
     body = <div style={{ flex: 1, display: "grid", placeItems: "center", color: theme.textMute }}>Loading…</div>;
   } else if (!record) {
-    body = <div style={{ flex: 1, display: "grid", placeItems: "center", fontStyle: "italic", color: theme.textMute }}>Shot not found.</div>;
+    body = (
+      <div style={{ flex: 1, display: "grid", placeItems: "center", fontStyle: "italic", color: theme.textMute }}>Shot not found.</div>
+    );
   } else {
     const sceneIndex = (scenes.data ?? []).findIndex((scene) => scene.id === record.shotlist_scene_id);
     const scene = sceneIndex >= 0 ? scenes.data![sceneIndex]! : null;

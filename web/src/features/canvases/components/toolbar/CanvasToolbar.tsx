@@ -116,7 +116,15 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
       run: () => createColumn(editor),
     },
     ...(projectId
-      ? [{ id: "shot-card", label: "Add shot from shotlist", icon: <Clapperboard size={ICON} />, isActive: kind === "shot-card", run: () => shotCardPickerOpen.set(true) }]
+      ? [
+          {
+            id: "shot-card",
+            label: "Add shot from shotlist",
+            icon: <Clapperboard size={ICON} />,
+            isActive: kind === "shot-card",
+            run: () => shotCardPickerOpen.set(true),
+          },
+        ]
       : []),
     separator("divider-2"),
     { id: "link", label: "Paste link", icon: <Link size={ICON} />, run: (event) => openLink(event.currentTarget.getBoundingClientRect()) },
