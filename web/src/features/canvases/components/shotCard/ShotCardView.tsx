@@ -3,9 +3,13 @@
 import Clock from "lucide-react/icons/clock";
 import ImageIcon from "lucide-react/icons/image";
 
+import { useQuery } from "@tanstack/react-query";
+
 import { formatDuration } from "@/features/shotlist/model/durationUtils";
+import { resolvePrivateStorageRef } from "@/lib/storage/signedUrlCache";
 
 import { castChips, shotCardStatus } from "../../model/shotCard";
+import { toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
 import type { CardShot } from "../../data/shotCardRows";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { CARD_SURFACE } from "./shotCardStyles";
@@ -22,7 +26,17 @@ export interface ShotCardViewProps {
 
 const dash = (value: string | null | undefined) => (value && value.trim() ? value : "—");
 
-export function ShotCardView({ shot, sceneLabel, storyboardUrl, statusBusy, isReadonly, onCycle }: ShotCardViewProps) {
+function useStoryboardImage(reference: string | null): string | null {
+  const resolved = useQuery({
+    queryKey: ["canvas-storyboard-image", reference],
+    enabled: !!reference,
+    queryFn: () => resolvePrivateStorageRef(toSyncWorkerAssetUrl(reference as string)),
+  });
+  return reference ? (resolved.data ?? null) : null;
+}
+
+export function ShotCardView({ shot, sceneLabel, storyboardUrl: reference, statusBusy, isReadonly, onCycle }: ShotCardViewProps) {
+  const storyboardUrl = useStoryboardImage(reference);
   const status = shotCardStatus(shot.status);
   const duration = formatDuration(shot.duration ?? "");
   const cast = castChips(shot.cast_members);
