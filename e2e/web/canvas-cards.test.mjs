@@ -3,6 +3,7 @@
 // card creates a shot in the chosen scene under the number the project's style proposes, and
 // pasted links that are not http(s) never become a frame's source.
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
@@ -10,6 +11,8 @@ import { startSync } from '../../sync/tests/support/syncService.mjs';
 import { launchChromium } from './support/browser.mjs';
 import { serveDeployment } from './support/deployment.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+
+const PNG = await readFile(new URL('../../web/public/icon-192.png', import.meta.url));
 
 let stack;
 let sync;
@@ -198,4 +201,54 @@ test('a pasted javascript: link is refused; a video page becomes an embed of its
   assert.equal(shape.meta.sourceUrl, 'https://vimeo.com/76979871');
   const sources = await page.locator('[data-rk-media] iframe').evaluateAll((frames) => frames.map((frame) => frame.getAttribute('src')));
   assert.deepEqual(sources, ['https://player.vimeo.com/video/76979871']);
+});
+
+test('a picture dragged onto a shot card becomes its storyboard, copied into the storyboard storage', { timeout: 240_000 }, async () => {
+  const { projectId, shotId, boardId } = await boardWithShot('Storyboards');
+  const page = await openBoard(projectId, boardId);
+  await page.evaluate(
+    ({ shotId, projectId }) =>
+      window.__reelmarkCanvasEditor.createShape({ type: 'reelmark-shot-card', x: 0, y: 0, props: { shotId, projectId, w: 320, h: 460 } }),
+    { shotId, projectId },
+  );
+
+  const drop = await page.evaluateHandle((bytes) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([new Uint8Array(bytes)], 'frame.png', { type: 'image/png' }));
+    return transfer;
+  }, [...PNG]);
+  await page.dispatchEvent('.tl-canvas', 'dragover', { dataTransfer: drop, clientX: 1100, clientY: 600 });
+  await page.dispatchEvent('.tl-canvas', 'drop', { dataTransfer: drop, clientX: 1100, clientY: 600 });
+  await page.waitForFunction((base) => {
+    const editor = window.__reelmarkCanvasEditor;
+    const image = editor.getCurrentPageShapes().find((shape) => shape.type === 'image');
+    return image?.props.assetId ? editor.getAsset(image.props.assetId)?.props.src?.startsWith(`${base}/assets/`) : false;
+  }, sync.url);
+
+  // Drag the picture by its centre onto the upper part of the card.
+  const [from, to] = await page.evaluate(() => {
+    const editor = window.__reelmarkCanvasEditor;
+    const image = editor.getCurrentPageShapes().find((shape) => shape.type === 'image');
+    const card = editor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card');
+    const imageBounds = editor.getShapePageBounds(image);
+    const cardBounds = editor.getShapePageBounds(card);
+    return [editor.pageToViewport(imageBounds.center), editor.pageToViewport({ x: cardBounds.center.x, y: cardBounds.minY + cardBounds.h * 0.15 })];
+  });
+  const origin = await page.locator('.tl-canvas').boundingBox();
+  await page.mouse.move(origin.x + from.x, origin.y + from.y);
+  await page.mouse.down();
+  await page.mouse.move(origin.x + to.x, origin.y + to.y, { steps: 12 });
+  await page.mouse.up();
+  await page.getByText('Image attached to shot card').waitFor();
+
+  const card = await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card'));
+  assert.ok(card.meta.storyboardUrl.startsWith(`${sync.url}/assets/`));
+  assert.equal(await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((shape) => shape.type === 'image').length), 0);
+
+  const stored = await storedShot(shotId, (shot) => shot.storyboard_url !== null);
+  assert.match(stored.storyboard_url, new RegExp(`^supabase://shot-storyboards/${projectId}/${shotId}/[0-9a-f-]+\\.png$`));
+  const path = stored.storyboard_url.slice('supabase://shot-storyboards/'.length);
+  const copy = await admin.storage.from('shot-storyboards').download(path);
+  assert.equal(copy.error, null, copy.error?.message);
+  assert.deepEqual(Buffer.from(await copy.data.arrayBuffer()), PNG);
 });
