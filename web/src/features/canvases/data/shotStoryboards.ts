@@ -9,7 +9,13 @@ import { runSerialPerKey } from "../model/serialPerKey";
 import { toSyncWorkerAssetUrl } from "./canvasAssetStore";
 
 const BUCKET = "shot-storyboards";
-const EXTENSIONS: Record<string, string> = { "image/png": "png", "image/jpeg": "jpg", "image/webp": "webp", "image/gif": "gif", "image/avif": "avif" };
+const EXTENSIONS: Record<string, string> = {
+  "image/png": "png",
+  "image/jpeg": "jpg",
+  "image/webp": "webp",
+  "image/gif": "gif",
+  "image/avif": "avif",
+};
 
 export async function writeShotStoryboardUrl(shotId: string, url: string | null): Promise<void> {
   const { data, error } = await supabase.from("shots").update({ storyboard_url: url }).eq("id", shotId).select("id");

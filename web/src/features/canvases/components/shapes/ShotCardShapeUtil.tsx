@@ -6,6 +6,7 @@ import { BaseBoxShapeUtil, HTMLContainer, T, resizeBox, useEditor, useValue, typ
 import { SHOT_CARD_EMPTY_HEIGHT, SHOT_CARD_HEIGHT, SHOT_CARD_LAYOUT_WIDTH, SHOT_CARD_MIN, shotCardLayout } from "../../model/shotCard";
 import { shotCardCycleStatus, shotCardPickerOpen, shotCardPickerTarget } from "../shotCard/canvasAtoms";
 import type { DraftShot } from "../shotCard/ShotCardCreateForm";
+import { CARD_SURFACE } from "../shotCard/shotCardStyles";
 import { ShotCardWidget } from "../shotCard/ShotCardWidget";
 import { rectanglePath } from "./rectanglePath";
 import type { ShotCardShape } from "./reelmarkShapeTypes";
@@ -120,6 +121,10 @@ export class ShotCardShapeUtil extends BaseBoxShapeUtil<ShotCardShape> {
   }
   override component(shape: ShotCardShape) {
     return <ShotCardComponent shape={shape} />;
+  }
+  // Exports render outside the page's data layer, so a card is drawn as its plain card surface.
+  override toSvg(shape: ShotCardShape) {
+    return <rect width={shape.props.w} height={shape.props.h} rx={16} fill={CARD_SURFACE.bg} stroke="#ECE8E41F" />;
   }
   override getIndicatorPath(shape: ShotCardShape) {
     return rectanglePath(shape.props.w, shape.props.h);

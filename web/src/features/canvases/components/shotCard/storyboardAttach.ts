@@ -12,7 +12,13 @@ function cardUnder(editor: Editor, point: { x: number; y: number }): ShotCardSha
   for (const shape of editor.getCurrentPageShapesSorted().reverse()) {
     if (shape.type !== "reelmark-shot-card") continue;
     const bounds = editor.getShapePageBounds(shape);
-    if (bounds && point.x >= bounds.minX && point.x <= bounds.maxX && point.y >= bounds.minY && point.y <= bounds.minY + bounds.h * DROP_ZONE)
+    if (
+      bounds &&
+      point.x >= bounds.minX &&
+      point.x <= bounds.maxX &&
+      point.y >= bounds.minY &&
+      point.y <= bounds.minY + bounds.h * DROP_ZONE
+    )
       return shape as ShotCardShape;
   }
   return null;
