@@ -212,11 +212,14 @@ test('a picture dragged onto a shot card becomes its storyboard, copied into the
     { shotId, projectId },
   );
 
-  const drop = await page.evaluateHandle((bytes) => {
-    const transfer = new DataTransfer();
-    transfer.items.add(new File([new Uint8Array(bytes)], 'frame.png', { type: 'image/png' }));
-    return transfer;
-  }, [...PNG]);
+  const drop = await page.evaluateHandle(
+    (bytes) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([new Uint8Array(bytes)], 'frame.png', { type: 'image/png' }));
+      return transfer;
+    },
+    [...PNG],
+  );
   await page.dispatchEvent('.tl-canvas', 'dragover', { dataTransfer: drop, clientX: 1100, clientY: 600 });
   await page.dispatchEvent('.tl-canvas', 'drop', { dataTransfer: drop, clientX: 1100, clientY: 600 });
   await page.waitForFunction((base) => {
@@ -232,7 +235,10 @@ test('a picture dragged onto a shot card becomes its storyboard, copied into the
     const card = editor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card');
     const imageBounds = editor.getShapePageBounds(image);
     const cardBounds = editor.getShapePageBounds(card);
-    return [editor.pageToViewport(imageBounds.center), editor.pageToViewport({ x: cardBounds.center.x, y: cardBounds.minY + cardBounds.h * 0.15 })];
+    return [
+      editor.pageToViewport(imageBounds.center),
+      editor.pageToViewport({ x: cardBounds.center.x, y: cardBounds.minY + cardBounds.h * 0.15 }),
+    ];
   });
   const origin = await page.locator('.tl-canvas').boundingBox();
   await page.mouse.move(origin.x + from.x, origin.y + from.y);
@@ -241,9 +247,14 @@ test('a picture dragged onto a shot card becomes its storyboard, copied into the
   await page.mouse.up();
   await page.getByText('Image attached to shot card').waitFor();
 
-  const card = await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card'));
+  const card = await page.evaluate(() =>
+    window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card'),
+  );
   assert.ok(card.meta.storyboardUrl.startsWith(`${sync.url}/assets/`));
-  assert.equal(await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((shape) => shape.type === 'image').length), 0);
+  assert.equal(
+    await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((shape) => shape.type === 'image').length),
+    0,
+  );
 
   const stored = await storedShot(shotId, (shot) => shot.storyboard_url !== null);
   assert.match(stored.storyboard_url, new RegExp(`^supabase://shot-storyboards/${projectId}/${shotId}/[0-9a-f-]+\\.png$`));
