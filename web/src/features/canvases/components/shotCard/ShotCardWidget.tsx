@@ -68,12 +68,16 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
     const next = nextShotStatus(record.status);
     if (!shotId) return props.onDraftChanged({ status: next });
     const previous = record.status;
-    client.setQueryData<CardShot | null>(key, (old) => (old ? { ...old, status: next } : old));
+    const show = (status: string | null) => client.setQueryData<CardShot | null>(key, (old) => (old ? { ...old, status } : old));
     setStatusBusy(true);
+    // A read still in flight would bring back the old status over the optimistic one.
+    await client.cancelQueries({ queryKey: key });
+    show(next);
     try {
       await updateShot(shotId, { status: next });
+      show(next);
     } catch (failure) {
-      client.setQueryData<CardShot | null>(key, (old) => (old ? { ...old, status: previous } : old));
+      show(previous);
       toast.error(messageOf(failure, "Failed to update status"));
     } finally {
       setStatusBusy(false);
