@@ -1,14 +1,23 @@
-// The chrome drawn inside every canvas editor: the stroke and outline rules, and the extras a
-// host adds.
+// The chrome drawn inside every canvas editor: the stroke and outline rules, the shot card
+// picker of an editable project canvas, and the extras a host adds.
 import type { ReactNode } from "react";
+import { useEditor, useValue } from "tldraw";
 
+import { useCanvasContext } from "./CanvasContext";
+import { shotCardPickerOpen } from "./shotCard/canvasAtoms";
+import { ShotCardPickerOverlay } from "./shotCard/ShotCardPickerOverlay";
 import { GeoStrokeStyles, TextOutlineStyles } from "./StrokeStyles";
 
 export function CanvasChromeOverlay({ extras }: { extras?: ReactNode }) {
+  const editor = useEditor();
+  const { projectId } = useCanvasContext();
+  const readonly = useValue("readonly", () => editor.getIsReadonly(), [editor]);
+  const pickerOpen = useValue("shot picker open", () => shotCardPickerOpen.get(), []);
   return (
     <>
       <GeoStrokeStyles />
       <TextOutlineStyles />
+      {!readonly && projectId ? <ShotCardPickerOverlay isOpen={pickerOpen} projectId={projectId} /> : null}
       {extras}
     </>
   );

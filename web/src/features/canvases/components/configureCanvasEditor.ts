@@ -1,12 +1,15 @@
 // The set-up every canvas editor runs when it mounts: defaults, stroke and colour rules, dropped
 // pictures fitted to the view, image addresses pasted or dropped imported as pictures (through the
-// image proxy when the host refuses the page), and the camera watchdog.
+// image proxy when the host refuses the page), pictures dragged onto shot cards, and the camera
+// watchdog.
 import { DefaultDashStyle, DefaultFillStyle, DefaultFontStyle, type Editor, type TLExternalContent } from "tldraw";
 
 import { fetchImageAsFile } from "../data/imageProxy";
 import { droppedImageAddress } from "../model/droppedImageAddress";
 import { importImageFiles } from "./imageImport";
+import { addMediaFromUrl } from "./mediaLinks";
 import { setupCanvasEditor } from "./setupCanvasEditor";
+import { installStoryboardAttach } from "./shotCard/storyboardAttach";
 import { GeoStrokeDefaults } from "./toolbar/styleActions";
 
 const IMAGE_URL = /\.(?:png|jpe?g|webp|gif)(?:$|[?#])/i;
@@ -21,6 +24,7 @@ function importImageUrls(editor: Editor): void {
   editor.registerExternalContentHandler("url", async (content) => {
     const url = content.url.trim();
     if (!url) return;
+    if (addMediaFromUrl(editor, url, content.point)) return;
     if (IMAGE_URL.test(url)) {
       const file = await fetchImageAsFile(url);
       if (file) return editor.putExternalContent({ type: "files", files: [file], point: content.point });
@@ -94,4 +98,5 @@ export function configureCanvasEditor(editor: Editor): void {
   importImageUrls(editor);
   importDroppedPictureLinks(editor);
   cameraWatchdog(editor);
+  editor.disposables.add(installStoryboardAttach(editor));
 }

@@ -1,6 +1,6 @@
 // The shape utilities every canvas gives the kit: its arrow, freehand, highlighter, geometric and
 // note shapes replaced by the program's variants, which the kit's editor component puts in place
-// of its own; the store and the off-screen editors get the whole list.
+// of its own, and the program's cards and columns; the store and the off-screen editors get the whole list.
 import {
   BookmarkShapeUtil,
   EmbedShapeUtil,
@@ -14,9 +14,13 @@ import {
 } from "tldraw";
 
 import { authoredNoteColours } from "./authoredColours";
+import { ColourShapeUtil } from "./ColourShapeUtil";
+import { ColumnShapeUtil } from "./ColumnShapeUtil";
 import { FeatheredHighlightShapeUtil, UnfilledDrawShapeUtil } from "./freehandShapeUtils";
+import { MediaShapeUtil } from "./MediaShapeUtil";
 import { MinLengthArrowShapeUtil } from "./MinLengthArrowShapeUtil";
 import { RoundedGeoShapeUtil } from "./RoundedGeoShapeUtil";
+import { ShotCardShapeUtil } from "./ShotCardShapeUtil";
 
 const AuthoredNoteShapeUtil = NoteShapeUtil.configure({ getCustomDisplayValues: authoredNoteColours });
 
@@ -26,6 +30,10 @@ export const customShapeUtils: TLAnyShapeUtilConstructor[] = [
   FeatheredHighlightShapeUtil,
   RoundedGeoShapeUtil,
   AuthoredNoteShapeUtil,
+  ShotCardShapeUtil,
+  ColumnShapeUtil,
+  ColourShapeUtil,
+  MediaShapeUtil,
 ];
 
 export const allShapeUtils: TLAnyShapeUtilConstructor[] = [

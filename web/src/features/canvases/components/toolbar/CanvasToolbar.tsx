@@ -1,6 +1,8 @@
 // The one floating toolbar of every canvas: the pointer pill, the tool list at rest, the context
 // island of the active tool or selection, and the cluster with duplicate, delete and colour.
 import ChevronUp from "lucide-react/icons/chevron-up";
+import Clapperboard from "lucide-react/icons/clapperboard";
+import Columns3 from "lucide-react/icons/columns-3";
 import Copy from "lucide-react/icons/copy";
 import Hand from "lucide-react/icons/hand";
 import Link from "lucide-react/icons/link";
@@ -24,6 +26,8 @@ import { mergeToolbarLayout, resolveIslandKind, type IslandKind } from "../../mo
 import { reelmarkTldrawUser, isCommentReadOnly } from "../../data/useTldrawSync";
 import { useCanvasContext } from "../CanvasContext";
 import { canvasSnappingAtom, setCanvasSnapping } from "../canvasSnapping";
+import { createColumn } from "../columns";
+import { shotCardPickerOpen } from "../shotCard/canvasAtoms";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CanvasKeyboardShortcuts } from "./CanvasKeyboardShortcuts";
 import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
@@ -64,6 +68,7 @@ function placeFiles(editor: Editor, files: File[]) {
 }
 
 function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DOMRect) => void, openFiles: () => void): ToolbarItem[] {
+  const { projectId } = useCanvasContext();
   const tool = useValue("tool", () => editor.getCurrentToolId(), [editor]);
   const snapping = useValue("snapping", () => canvasSnappingAtom.get(), []);
   return [
@@ -103,6 +108,24 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
       isActive: kind === "note" && tool === "note",
       run: () => editor.setCurrentTool("note"),
     },
+    {
+      id: "column",
+      label: "Column",
+      icon: <Columns3 size={ICON} />,
+      isActive: kind === "column",
+      run: () => createColumn(editor),
+    },
+    ...(projectId
+      ? [
+          {
+            id: "shot-card",
+            label: "Add shot from shotlist",
+            icon: <Clapperboard size={ICON} />,
+            isActive: kind === "shot-card",
+            run: () => shotCardPickerOpen.set(true),
+          },
+        ]
+      : []),
     separator("divider-2"),
     { id: "link", label: "Paste link", icon: <Link size={ICON} />, run: (event) => openLink(event.currentTarget.getBoundingClientRect()) },
     { id: "upload", label: "Upload", icon: <Upload size={ICON} />, run: openFiles },

@@ -1,0 +1,149 @@
+// Columns on the editor: laying out a column's cards, placing a new card (inside the selected
+// column or at the view's centre) and creating columns and colour cards.
+import { createShapeId, type Editor, type TLParentId, type TLShape, type TLShapeId } from "tldraw";
+
+import {
+  clampColumnScale,
+  COLUMN_MIN_HEIGHT,
+  COLUMN_MIN_WIDTH,
+  COLUMN_SIDE_PADDING,
+  layoutColumnCards,
+  newCardCentre,
+  readWrapHeight,
+  type ColumnCard,
+} from "../model/columnLayout";
+import { nearestColourName } from "../model/colour";
+import { columnRenaming } from "./shotCard/canvasAtoms";
+import type { ColumnShape } from "./shapes/reelmarkShapeTypes";
+
+export const CONNECTOR_TYPES = new Set(["arrow", "line", "draw", "highlight"]);
+const MOVE_EPSILON = 0.5;
+
+const isColumn = (shape: TLShape | undefined): shape is ColumnShape => shape?.type === "reelmark-column";
+
+function columnCards(editor: Editor, column: ColumnShape, omit: readonly TLShapeId[], dragging: readonly TLShapeId[]): ColumnCard[] {
+  return editor
+    .getSortedChildIdsForParent(column.id)
+    .map((id) => editor.getShape(id))
+    .filter((shape): shape is TLShape => !!shape && !CONNECTOR_TYPES.has(shape.type) && !omit.includes(shape.id))
+    .map((shape) => {
+      const bounds = editor.getShapeGeometry(shape).bounds;
+      const lane = shape.meta.columnLane;
+      return {
+        id: shape.id,
+        w: bounds.w,
+        h: bounds.h,
+        left: bounds.x,
+        top: bounds.y,
+        x: shape.x,
+        y: shape.y,
+        lane: typeof lane === "number" && Number.isInteger(lane) && lane >= 0 ? lane : null,
+        dragging: dragging.includes(shape.id),
+      };
+    });
+}
+
+export interface LayoutColumnOptions {
+  order?: readonly string[];
+  skipMove?: readonly TLShapeId[];
+  omit?: readonly TLShapeId[];
+}
+
+export function layoutColumn(editor: Editor, columnId: TLShapeId, options: LayoutColumnOptions = {}): void {
+  const column = editor.getShape(columnId);
+  if (!isColumn(column)) return;
+  const skip = options.skipMove ?? [];
+  const wrapHeight = readWrapHeight(column.meta.columnWrapHeight);
+  const cards = columnCards(editor, column, options.omit ?? [], skip);
+  const layout = layoutColumnCards({ scale: clampColumnScale(column.meta.cardScale), wrapHeight, cards, order: options.order });
+  const byId = new Map(cards.map((card) => [card.id, card]));
+  editor.run(() => {
+    for (const target of layout.targets) {
+      const card = byId.get(target.id)!;
+      if (card.dragging) continue;
+      const moved = Math.abs(card.x - target.x) > MOVE_EPSILON || Math.abs(card.y - target.y) > MOVE_EPSILON;
+      const relaned = wrapHeight !== null && card.lane !== target.lane;
+      if (!moved && !relaned) continue;
+      const shape = editor.getShape(card.id as TLShapeId)!;
+      editor.updateShape({
+        id: shape.id,
+        type: shape.type,
+        x: target.x,
+        y: target.y,
+        ...(relaned ? { meta: { ...shape.meta, columnLane: target.lane } } : {}),
+      });
+    }
+    if (Math.abs(column.props.w - layout.w) > MOVE_EPSILON || Math.abs(column.props.h - layout.h) > MOVE_EPSILON)
+      editor.updateShape({ id: column.id, type: column.type, props: { w: layout.w, h: layout.h } });
+  });
+}
+
+/** The column a card sits in, if any. */
+export function parentColumnId(editor: Editor, shapeId: TLShapeId): TLShapeId | null {
+  const parent = editor.getShape(shapeId)?.parentId;
+  const shape = parent ? editor.getShape(parent as TLShapeId) : undefined;
+  return isColumn(shape) ? shape.id : null;
+}
+
+export type CardPlacement = { x: number; y: number; parentId?: TLParentId; columnId?: TLShapeId };
+
+export function placeNewCard(editor: Editor, width: number, height: number): CardPlacement {
+  const selected = editor.getOnlySelectedShape() ?? undefined;
+  const columnId = isColumn(selected) ? selected.id : selected ? parentColumnId(editor, selected.id) : null;
+  const column = columnId ? (editor.getShape(columnId) as ColumnShape) : null;
+  if (column) {
+    const cards = columnCards(editor, column, [], []);
+    const centre = newCardCentre(cards, selected && selected.id !== column.id ? selected.id : null);
+    return { x: COLUMN_SIDE_PADDING, y: centre - height / 2, parentId: column.id, columnId: column.id };
+  }
+  const middle = editor.getViewportPageBounds().center;
+  return { x: middle.x - width / 2, y: middle.y - height / 2 };
+}
+
+/** Creates a card where `placeNewCard` puts it, lays out its column and selects it. */
+export function createPlacedCard(editor: Editor, type: TLShape["type"], w: number, h: number, props: Record<string, unknown>): TLShapeId {
+  const id = createShapeId();
+  const place = placeNewCard(editor, w, h);
+  editor.run(() => {
+    editor.createShape({
+      id,
+      type,
+      x: place.x,
+      y: place.y,
+      ...(place.parentId ? { parentId: place.parentId } : {}),
+      props: { w, h, ...props },
+    } as never);
+    if (place.columnId) layoutColumn(editor, place.columnId);
+  });
+  editor.setCurrentTool("select");
+  editor.select(id);
+  return id;
+}
+
+export function createColumn(editor: Editor): TLShapeId {
+  const id = createShapeId();
+  const columns = editor.getCurrentPageShapes().filter(isColumn);
+  let x: number;
+  let y: number;
+  if (columns.length > 0) {
+    const right = columns.reduce((best, column) => {
+      const bounds = editor.getShapePageBounds(column)!;
+      return bounds.maxX > best.maxX ? bounds : best;
+    }, editor.getShapePageBounds(columns[0]!)!);
+    x = right.maxX + 24;
+    y = right.minY;
+  } else {
+    const middle = editor.getViewportPageBounds().center;
+    x = middle.x - COLUMN_MIN_WIDTH / 2;
+    y = middle.y - COLUMN_MIN_HEIGHT / 2;
+  }
+  editor.createShape({ id, type: "reelmark-column", x, y, props: { title: "New Column", w: COLUMN_MIN_WIDTH, h: COLUMN_MIN_HEIGHT } });
+  editor.setCurrentTool("select");
+  editor.select(id);
+  columnRenaming.set(id);
+  return id;
+}
+
+export function createColourCard(editor: Editor, colour = ""): TLShapeId {
+  return createPlacedCard(editor, "reelmark-colour", 200, 205, { color: colour, name: colour ? nearestColourName(colour) : "" });
+}

@@ -1,0 +1,189 @@
+// The column: a container that stacks the cards dropped into it and sizes itself to them.
+import { useEffect, useRef, useState } from "react";
+import {
+  BaseFrameLikeShapeUtil,
+  HTMLContainer,
+  T,
+  resizeBox,
+  useEditor,
+  useValue,
+  type RecordProps,
+  type TLDragShapesInInfo,
+  type TLDragShapesOutInfo,
+  type TLResizeInfo,
+  type TLShape,
+} from "tldraw";
+
+import { clampColumnScale, COLUMN_MIN_HEIGHT, COLUMN_MIN_WIDTH } from "../../model/columnLayout";
+import { stopCanvasEvents } from "../cardEvents";
+import { CONNECTOR_TYPES, layoutColumn } from "../columns";
+import { columnRenaming } from "../shotCard/canvasAtoms";
+import { CARD_SURFACE } from "../shotCard/shotCardStyles";
+import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
+import type { ColumnShape } from "./reelmarkShapeTypes";
+import { rectanglePath } from "./rectanglePath";
+
+function ColumnTitle({ shape }: { shape: ColumnShape }) {
+  const editor = useEditor();
+  const renaming = useValue("column renaming", () => columnRenaming.get() === shape.id, [shape.id]);
+  const readonly = useValue("readonly", () => editor.getIsReadonly(), [editor]);
+  const [text, setText] = useState(shape.props.title);
+  const input = useRef<HTMLInputElement>(null);
+  useEffect(() => {
+    if (!renaming) return;
+    setText(shape.props.title);
+    const frame = requestAnimationFrame(() => input.current?.select());
+    return () => cancelAnimationFrame(frame);
+  }, [renaming, shape.props.title]);
+  const finish = (save: boolean) => {
+    const title = text.trim();
+    if (save && title && title !== shape.props.title) editor.updateShape({ id: shape.id, type: shape.type, props: { title } });
+    columnRenaming.set(null);
+  };
+  if (renaming && !readonly)
+    return (
+      <input
+        ref={input}
+        aria-label="Column title"
+        value={text}
+        {...stopCanvasEvents}
+        onChange={(event) => setText(event.target.value)}
+        onBlur={() => finish(true)}
+        onKeyDown={(event) => {
+          event.stopPropagation();
+          if (event.key === "Enter") finish(true);
+          if (event.key === "Escape") finish(false);
+        }}
+        style={{
+          font: "inherit",
+          fontSize: 20,
+          fontWeight: 700,
+          textAlign: "center",
+          background: "transparent",
+          color: theme.text,
+          border: "none",
+          outline: "none",
+          width: "100%",
+        }}
+      />
+    );
+  return (
+    <div
+      style={{ fontSize: 20, fontWeight: 700, lineHeight: "25px", cursor: readonly ? "default" : "text", pointerEvents: "all" }}
+      onPointerUp={() => !readonly && columnRenaming.set(shape.id)}
+    >
+      {shape.props.title}
+    </div>
+  );
+}
+
+function ColumnComponent({ shape }: { shape: ColumnShape }) {
+  const editor = useEditor();
+  const count = useValue(
+    "column cards",
+    () => editor.getSortedChildIdsForParent(shape.id).filter((id) => !CONNECTOR_TYPES.has(editor.getShape(id)?.type ?? "")).length,
+    [editor, shape.id],
+  );
+  const s = clampColumnScale(shape.meta.cardScale);
+  const colour = typeof shape.meta.cardColor === "string" && /^#[0-9a-f]{3,8}$/i.test(shape.meta.cardColor) ? shape.meta.cardColor : null;
+  return (
+    <HTMLContainer>
+      <div
+        style={{
+          width: shape.props.w / s,
+          height: shape.props.h / s,
+          transform: `scale(${s})`,
+          transformOrigin: "top left",
+          background: colour ?? CARD_SURFACE.bg,
+          border: CARD_SURFACE.border,
+          borderRadius: 16,
+          boxShadow: CARD_SURFACE.shadow,
+          padding: "18px 16px 16px",
+          boxSizing: "border-box",
+          color: theme.text,
+          fontFamily: theme.font,
+          textAlign: "center",
+        }}
+      >
+        <ColumnTitle shape={shape} />
+        <div style={{ fontSize: 12.5, color: theme.textMute }}>{count === 1 ? "1 card" : `${count} cards`}</div>
+        {count === 0 ? (
+          <div
+            style={{
+              marginTop: 14,
+              minHeight: 74,
+              borderRadius: 12,
+              border: CARD_SURFACE.dashed,
+              display: "grid",
+              placeItems: "center",
+              fontSize: 12.5,
+              color: theme.textFaint,
+            }}
+          >
+            Drag &amp; Drop anything here
+          </div>
+        ) : null}
+      </div>
+    </HTMLContainer>
+  );
+}
+
+export class ColumnShapeUtil extends BaseFrameLikeShapeUtil<ColumnShape> {
+  static override type = "reelmark-column" as const;
+  static override props: RecordProps<ColumnShape> = { title: T.string, w: T.nonZeroNumber, h: T.nonZeroNumber };
+
+  override getDefaultProps(): ColumnShape["props"] {
+    return { title: "New Column", w: COLUMN_MIN_WIDTH, h: COLUMN_MIN_HEIGHT };
+  }
+  override canEdit() {
+    return false;
+  }
+  override isAspectRatioLocked() {
+    return true;
+  }
+  override canSnap() {
+    return false;
+  }
+  override canBind() {
+    return true;
+  }
+  override shouldClipChild() {
+    return false;
+  }
+  override getClipPath() {
+    return undefined;
+  }
+  override canReceiveNewChildrenOfType(shape: ColumnShape, type: TLShape["type"]) {
+    return !shape.isLocked && !CONNECTOR_TYPES.has(type);
+  }
+  override onDragShapesIn(shape: ColumnShape, dragging: TLShape[], info: TLDragShapesInInfo) {
+    super.onDragShapesIn(
+      shape,
+      dragging.filter((child) => !CONNECTOR_TYPES.has(child.type)),
+      info,
+    );
+    layoutColumn(this.editor, shape.id, { skipMove: dragging.map((child) => child.id) });
+  }
+  override onDragShapesOut(shape: ColumnShape, dragging: TLShape[], info: TLDragShapesOutInfo) {
+    super.onDragShapesOut(shape, dragging, info);
+    layoutColumn(this.editor, shape.id, { omit: dragging.map((child) => child.id) });
+  }
+  override onDropShapesOver(shape: ColumnShape) {
+    layoutColumn(this.editor, shape.id);
+  }
+  override onResize(shape: ColumnShape, info: TLResizeInfo<ColumnShape>) {
+    const resized = resizeBox(shape, info, { minWidth: 80, minHeight: 60 });
+    const startScale = clampColumnScale(info.initialShape.meta.cardScale);
+    const scale = clampColumnScale(startScale * (resized.props.w / info.initialShape.props.w));
+    return { ...resized, meta: { ...shape.meta, cardScale: scale } };
+  }
+  override onResizeEnd(_initial: ColumnShape, shape: ColumnShape) {
+    layoutColumn(this.editor, shape.id);
+  }
+  override component(shape: ColumnShape) {
+    return <ColumnComponent shape={shape} />;
+  }
+  override getIndicatorPath(shape: ColumnShape) {
+    return rectanglePath(shape.props.w, shape.props.h);
+  }
+}

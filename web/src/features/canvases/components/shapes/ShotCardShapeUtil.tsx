@@ -1,0 +1,132 @@
+// The shot card shape: a box that shows one shot of the shot list, a draft shot or the form that
+// creates one. Its content is laid out 320 units wide and scaled to the card's width.
+import { useEffect, useState, type MouseEvent } from "react";
+import { BaseBoxShapeUtil, HTMLContainer, T, resizeBox, useEditor, useValue, type RecordProps, type TLResizeInfo } from "tldraw";
+
+import { SHOT_CARD_EMPTY_HEIGHT, SHOT_CARD_HEIGHT, SHOT_CARD_LAYOUT_WIDTH, SHOT_CARD_MIN, shotCardLayout } from "../../model/shotCard";
+import { shotCardCycleStatus, shotCardPickerOpen, shotCardPickerTarget } from "../shotCard/canvasAtoms";
+import type { DraftShot } from "../shotCard/ShotCardCreateForm";
+import { CARD_SURFACE } from "../shotCard/shotCardStyles";
+import { ShotCardWidget } from "../shotCard/ShotCardWidget";
+import { rectanglePath } from "./rectanglePath";
+import type { ShotCardShape } from "./reelmarkShapeTypes";
+
+export function shotCardStoryboardUrl(card: ShotCardShape): string | null {
+  return typeof card.meta.storyboardUrl === "string" ? card.meta.storyboardUrl : null;
+}
+
+const readDraft = (card: ShotCardShape) =>
+  card.meta.draftShot && typeof card.meta.draftShot === "object" ? (card.meta.draftShot as unknown as DraftShot) : null;
+
+function ShotCardComponent({ shape }: { shape: ShotCardShape }) {
+  const editor = useEditor();
+  const isEditing = useValue("editing card", () => editor.getEditingShapeId() === shape.id, [editor, shape.id]);
+  const isReadonly = useValue("readonly", () => editor.getIsReadonly(), [editor]);
+  const cycleRequest = useValue("cycle request", () => shotCardCycleStatus.get() === shape.id, [shape.id]);
+  const cycleCount = useCycleCounter(cycleRequest);
+  const { scale, height } = shotCardLayout(shape.props.w, shape.props.h);
+  const draft = readDraft(shape);
+  const updateMeta = (meta: Record<string, unknown>) => {
+    const current = editor.getShape(shape.id);
+    if (current) editor.updateShape({ id: shape.id, type: shape.type, meta: { ...current.meta, ...meta } as never });
+  };
+  const onContextMenu = (event: MouseEvent) => {
+    if (isReadonly || !shape.props.projectId) return;
+    event.preventDefault();
+    event.stopPropagation();
+    shotCardPickerTarget.set(shape.id);
+    shotCardPickerOpen.set(true);
+  };
+  return (
+    <HTMLContainer style={{ pointerEvents: "all" }} onContextMenu={onContextMenu}>
+      <div style={{ width: SHOT_CARD_LAYOUT_WIDTH, height, transform: `scale(${scale})`, transformOrigin: "top left" }}>
+        <ShotCardWidget
+          shapeId={shape.id}
+          shotId={shape.props.shotId}
+          projectId={shape.props.projectId}
+          draftShot={draft}
+          shapeStoryboardUrl={shotCardStoryboardUrl(shape)}
+          isEditing={isEditing}
+          isReadonly={isReadonly}
+          cycleRequest={cycleCount}
+          onExitEdit={() => editor.setEditingShape(null)}
+          onShotCreated={(id) =>
+            editor.updateShape({
+              id: shape.id,
+              type: shape.type,
+              props: { shotId: id, h: SHOT_CARD_HEIGHT * (shape.props.w / SHOT_CARD_LAYOUT_WIDTH) },
+              meta: { ...shape.meta, draftShot: null },
+            })
+          }
+          onDraftCreated={(values) =>
+            editor.updateShape({
+              id: shape.id,
+              type: shape.type,
+              props: { h: SHOT_CARD_HEIGHT * (shape.props.w / SHOT_CARD_LAYOUT_WIDTH) },
+              meta: { ...shape.meta, draftShot: values as never },
+            })
+          }
+          onDraftChanged={(fields) => {
+            const current = readDraft(editor.getShape(shape.id) as ShotCardShape);
+            if (current) updateMeta({ draftShot: { ...current, ...fields } });
+          }}
+          onCreationCancelled={() => editor.deleteShape(shape.id)}
+        />
+      </div>
+    </HTMLContainer>
+  );
+}
+
+// A toolbar request to cycle this card's status becomes one tick of a counter the widget
+// watches; the request is cleared at once so the next one fires again.
+function useCycleCounter(requested: boolean): number {
+  const [count, setCount] = useState(0);
+  useEffect(() => {
+    if (!requested) return;
+    shotCardCycleStatus.set(null);
+    setCount((value) => value + 1);
+  }, [requested]);
+  return count;
+}
+
+export class ShotCardShapeUtil extends BaseBoxShapeUtil<ShotCardShape> {
+  static override type = "reelmark-shot-card" as const;
+  static override props: RecordProps<ShotCardShape> = {
+    shotId: T.string.nullable(),
+    projectId: T.string,
+    w: T.nonZeroNumber,
+    h: T.nonZeroNumber,
+  };
+
+  override getDefaultProps(): ShotCardShape["props"] {
+    return { shotId: null, projectId: "", w: SHOT_CARD_LAYOUT_WIDTH, h: SHOT_CARD_EMPTY_HEIGHT };
+  }
+  override canEdit() {
+    return true;
+  }
+  override canScroll() {
+    return true;
+  }
+  override isAspectRatioLocked() {
+    return true;
+  }
+  override canSnap() {
+    return false;
+  }
+  override canBind() {
+    return true;
+  }
+  override onResize(shape: ShotCardShape, info: TLResizeInfo<ShotCardShape>) {
+    return resizeBox(shape, info, { minWidth: SHOT_CARD_MIN.w, minHeight: SHOT_CARD_MIN.h });
+  }
+  override component(shape: ShotCardShape) {
+    return <ShotCardComponent shape={shape} />;
+  }
+  // Exports render outside the page's data layer, so a card is drawn as its plain card surface.
+  override toSvg(shape: ShotCardShape) {
+    return <rect width={shape.props.w} height={shape.props.h} rx={16} fill={CARD_SURFACE.bg} stroke="#ECE8E41F" />;
+  }
+  override getIndicatorPath(shape: ShotCardShape) {
+    return rectanglePath(shape.props.w, shape.props.h);
+  }
+}

@@ -1,0 +1,30 @@
+// The kit's type map entries of the program's own shapes; the props match the records package.
+import type { TLShape } from "tldraw";
+
+declare module "tldraw" {
+  export interface TLGlobalShapePropsMap {
+    "reelmark-shot-card": { shotId: string | null; projectId: string; w: number; h: number };
+    "reelmark-column": { title: string; w: number; h: number };
+    "reelmark-colour": { color: string; name: string; w: number; h: number };
+  }
+}
+
+export type ShotCardShape = TLShape<"reelmark-shot-card">;
+export type ColumnShape = TLShape<"reelmark-column">;
+export type ColourShape = TLShape<"reelmark-colour">;
+
+declare module "tldraw" {
+  export interface TLGlobalShapePropsMap {
+    "reelmark-media": {
+      url: string;
+      kind: "" | "video" | "audio" | "gif" | "image" | "embed";
+      title: string;
+      description: string;
+      loop: boolean;
+      w: number;
+      h: number;
+    };
+  }
+}
+
+export type MediaShape = TLShape<"reelmark-media">;

@@ -1,0 +1,139 @@
+// The face of a shot card that shows a shot or a draft: storyboard, number, type, status, camera
+// data, description, duration, cast and notes.
+import Clock from "lucide-react/icons/clock";
+import ImageIcon from "lucide-react/icons/image";
+
+import { useQuery } from "@tanstack/react-query";
+
+import { formatDuration } from "@/features/shotlist/model/durationUtils";
+import { resolvePrivateStorageRef } from "@/lib/storage/signedUrlCache";
+
+import { castChips, shotCardStatus } from "../../model/shotCard";
+import { toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
+import type { CardShot } from "../../data/shotCardRows";
+import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
+import { CARD_SURFACE } from "./shotCardStyles";
+import { CardStatusRing, StatusPill } from "./CardStatus";
+
+export interface ShotCardViewProps {
+  shot: CardShot;
+  sceneLabel: string | null;
+  storyboardUrl: string | null;
+  statusBusy: boolean;
+  isReadonly: boolean;
+  onCycle: () => void;
+}
+
+const dash = (value: string | null | undefined) => (value && value.trim() ? value : "—");
+
+function useStoryboardImage(reference: string | null): string | null {
+  const resolved = useQuery({
+    queryKey: ["canvas-storyboard-image", reference],
+    enabled: !!reference,
+    queryFn: () => resolvePrivateStorageRef(toSyncWorkerAssetUrl(reference as string)),
+  });
+  return reference ? (resolved.data ?? null) : null;
+}
+
+export function ShotCardView({ shot, sceneLabel, storyboardUrl: reference, statusBusy, isReadonly, onCycle }: ShotCardViewProps) {
+  const storyboardUrl = useStoryboardImage(reference);
+  const status = shotCardStatus(shot.status);
+  const duration = formatDuration(shot.duration ?? "");
+  const cast = castChips(shot.cast_members);
+  return (
+    <>
+      <div style={{ position: "relative", aspectRatio: "16 / 9", background: CARD_SURFACE.bg2, display: "grid", placeItems: "center" }}>
+        {storyboardUrl ? (
+          <img src={storyboardUrl} alt="" style={{ width: "100%", height: "100%", objectFit: "cover" }} draggable={false} />
+        ) : (
+          <span style={{ color: theme.textFaint, display: "flex", flexDirection: "column", alignItems: "center", gap: 4, fontSize: 12 }}>
+            <ImageIcon size={22} />
+            {isReadonly ? "No storyboard" : null}
+          </span>
+        )}
+        {sceneLabel ? (
+          <span
+            style={{
+              position: "absolute",
+              left: 8,
+              bottom: 8,
+              height: 24,
+              lineHeight: "24px",
+              padding: "0 10px",
+              borderRadius: 999,
+              background: "#000000A0",
+              fontSize: 11,
+            }}
+          >
+            {sceneLabel}
+          </span>
+        ) : null}
+      </div>
+      <div style={{ padding: "10px 14px", display: "flex", flexDirection: "column", gap: 8, minHeight: 0 }}>
+        <div style={{ display: "flex", alignItems: "center", gap: 8 }}>
+          <strong data-rk-shot-number="" style={{ fontFamily: theme.mono, fontSize: 16 }}>
+            {shot.shot_number || "—"}
+          </strong>
+          <span style={{ flex: 1, textTransform: "uppercase", fontSize: 12, color: shot.type ? theme.textDim : theme.textGhost }}>
+            {shot.type || "Type"}
+          </span>
+          <StatusPill status={status} dim={statusBusy} />
+          <CardStatusRing status={status} busy={statusBusy} disabled={isReadonly} onCycle={onCycle} />
+        </div>
+        <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: "4px 10px", fontSize: 12, color: theme.textDim }}>
+          <span>{dash(shot.camera)}</span>
+          <span>{dash(shot.lens)}</span>
+          <span>{dash(shot.movement)}</span>
+          <span>{dash(shot.angle)}</span>
+        </div>
+        {shot.description ? (
+          <p
+            style={{
+              margin: 0,
+              fontSize: 12.5,
+              borderLeft: `2px solid ${theme.divider}`,
+              paddingLeft: 8,
+              display: "-webkit-box",
+              WebkitLineClamp: 3,
+              WebkitBoxOrient: "vertical",
+              overflow: "hidden",
+            }}
+          >
+            {shot.description}
+          </p>
+        ) : null}
+        {duration ? (
+          <span style={{ fontSize: 12, color: theme.textMute, display: "flex", alignItems: "center", gap: 4 }}>
+            <Clock size={12} />
+            {duration}
+          </span>
+        ) : null}
+        {cast.length > 0 ? (
+          <div style={{ display: "flex", flexWrap: "wrap", gap: 4 }}>
+            {cast.map((name) => (
+              <span key={name} style={{ background: theme.chipBg, borderRadius: 999, padding: "1px 8px", fontSize: 11 }}>
+                {name}
+              </span>
+            ))}
+          </div>
+        ) : null}
+        {shot.notes ? (
+          <p
+            style={{
+              margin: 0,
+              fontSize: 12,
+              fontStyle: "italic",
+              color: theme.textMute,
+              display: "-webkit-box",
+              WebkitLineClamp: 2,
+              WebkitBoxOrient: "vertical",
+              overflow: "hidden",
+            }}
+          >
+            {shot.notes}
+          </p>
+        ) : null}
+      </div>
+    </>
+  );
+}

@@ -1,0 +1,186 @@
+// One shot card: the create form of an empty card, a draft shot, or a linked shot of the shot
+// list, which the card reads and writes directly, with its status cycle and edit form.
+import { useQueryClient } from "@tanstack/react-query";
+import { useEffect, useRef, useState } from "react";
+import { toast } from "sonner";
+
+import { nextShotStatus } from "@/features/shotlist/model/shotStatus";
+
+import {
+  canvasShotsKey,
+  deleteShot,
+  updateShot,
+  useCanvasShotsLive,
+  useCardScenes,
+  useCardShot,
+  type CardShot,
+} from "../../data/shotCardRows";
+import { sceneLabel } from "../../model/shotCard";
+import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
+import { ShotCardCreateForm, sceneNumber, type DraftShot } from "./ShotCardCreateForm";
+import { editValuesOf, ShotCardEditForm, type EditValues } from "./ShotCardEditForm";
+import { cardFrame } from "./shotCardStyles";
+import { ShotCardView } from "./ShotCardView";
+
+export interface ShotCardWidgetProps {
+  shapeId: string;
+  shotId: string | null;
+  projectId: string;
+  draftShot: DraftShot | null;
+  shapeStoryboardUrl: string | null;
+  isEditing: boolean;
+  isReadonly: boolean;
+  cycleRequest: number;
+  onExitEdit: () => void;
+  onShotCreated: (id: string) => void;
+  onDraftCreated: (draft: DraftShot) => void;
+  onDraftChanged: (fields: Partial<DraftShot>) => void;
+  onCreationCancelled: () => void;
+}
+
+const messageOf = (error: unknown, fallback: string) => (error instanceof Error && error.message ? error.message : fallback);
+const orNull = (value: string) => (value.trim() === "" ? null : value);
+
+const draftRecord = (draft: DraftShot): CardShot => ({
+  ...draft,
+  id: "draft",
+  status: draft.status || "planned",
+  cast_members: null,
+  storyboard_url: null,
+  duration: null,
+  shotlist_scene_id: null,
+  version_id: null,
+});
+
+export function ShotCardWidget(props: ShotCardWidgetProps) {
+  const { shotId, projectId, draftShot, isEditing, isReadonly } = props;
+  const client = useQueryClient();
+  useCanvasShotsLive(shotId ? projectId : "");
+  const query = useCardShot(projectId, shotId);
+  const scenes = useCardScenes(shotId ? projectId : "");
+  const [statusBusy, setStatusBusy] = useState(false);
+  const [busy, setBusy] = useState(false);
+  const key = [...canvasShotsKey(projectId), "shot", shotId];
+  const record = shotId ? (query.data ?? null) : draftShot ? draftRecord(draftShot) : null;
+
+  const cycle = async () => {
+    if (!record || statusBusy || isReadonly) return;
+    const next = nextShotStatus(record.status);
+    if (!shotId) return props.onDraftChanged({ status: next });
+    const previous = record.status;
+    const show = (status: string | null) => client.setQueryData<CardShot | null>(key, (old) => (old ? { ...old, status } : old));
+    setStatusBusy(true);
+    // A read still in flight would bring back the old status over the optimistic one.
+    await client.cancelQueries({ queryKey: key });
+    show(next);
+    try {
+      await updateShot(shotId, { status: next });
+      show(next);
+    } catch (failure) {
+      show(previous);
+      toast.error(messageOf(failure, "Failed to update status"));
+    } finally {
+      setStatusBusy(false);
+    }
+  };
+  const latestCycle = useRef(cycle);
+  latestCycle.current = cycle;
+  useEffect(() => {
+    if (props.cycleRequest > 0) void latestCycle.current();
+  }, [props.cycleRequest]);
+
+  useEffect(() => {
+    if (!isEditing) return;
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key !== "Escape") return;
+      event.stopPropagation();
+      props.onExitEdit();
+    };
+    window.addEventListener("keydown", onKey, true);
+    return () => window.removeEventListener("keydown", onKey, true);
+  }, [isEditing, props]);
+
+  const save = async (values: EditValues) => {
+    if (!shotId) {
+      props.onDraftChanged(values);
+      return props.onExitEdit();
+    }
+    setBusy(true);
+    try {
+      await updateShot(shotId, Object.fromEntries(Object.entries(values).map(([field, value]) => [field, orNull(value)])));
+      props.onExitEdit();
+      await client.invalidateQueries({ queryKey: key });
+    } catch (failure) {
+      toast.error(messageOf(failure, "Could not save shot."));
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  const remove = async () => {
+    if (!shotId) {
+      props.onExitEdit();
+      return props.onCreationCancelled();
+    }
+    setBusy(true);
+    try {
+      await deleteShot(shotId);
+      props.onExitEdit();
+    } catch (failure) {
+      toast.error(messageOf(failure, "Could not delete shot."));
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  let body;
+  if (!shotId && !draftShot) {
+    body = (
+      <ShotCardCreateForm
+        projectId={projectId}
+        isReadonly={isReadonly}
+        storyboardUrl={props.shapeStoryboardUrl}
+        onShotCreated={props.onShotCreated}
+        onDraftCreated={props.onDraftCreated}
+        onCancel={props.onCreationCancelled}
+      />
+    );
+  } else if (shotId && query.isLoading) {
+    body = <div style={{ flex: 1, display: "grid", placeItems: "center", color: theme.textMute }}>Loading…</div>;
+  } else if (!record) {
+    body = (
+      <div style={{ flex: 1, display: "grid", placeItems: "center", fontStyle: "italic", color: theme.textMute }}>Shot not found.</div>
+    );
+  } else {
+    const sceneIndex = (scenes.data ?? []).findIndex((scene) => scene.id === record.shotlist_scene_id);
+    const scene = sceneIndex >= 0 ? scenes.data![sceneIndex]! : null;
+    body = (
+      <>
+        {isEditing && !isReadonly ? (
+          <ShotCardEditForm
+            initial={editValuesOf(record)}
+            listKey={shotId ?? `new-${projectId}`}
+            busy={busy}
+            onSave={(values) => void save(values)}
+            onCancel={props.onExitEdit}
+            onDelete={() => void remove()}
+          />
+        ) : (
+          <ShotCardView
+            shot={record}
+            sceneLabel={scene ? sceneLabel(scene.setting, sceneNumber(scene, sceneIndex), scene.name) : null}
+            storyboardUrl={props.shapeStoryboardUrl ?? record.storyboard_url}
+            statusBusy={statusBusy}
+            isReadonly={isReadonly}
+            onCycle={() => void cycle()}
+          />
+        )}
+      </>
+    );
+  }
+  return (
+    <div data-rk-shot-card={props.shapeId} style={cardFrame}>
+      {body}
+    </div>
+  );
+}

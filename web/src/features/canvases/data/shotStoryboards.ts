@@ -1,0 +1,47 @@
+// A shot's storyboard picture set from a canvas. The picture is copied into the project's
+// storyboard storage first, so the shot never points at a canvas asset that clearing the board's
+// files could remove; writes for one shot run one after another.
+import { supabase } from "@/lib/backend/supabase";
+import { parseStorageRef } from "@/lib/storage/storageRef";
+import { failOn } from "@/features/shotlist/data/shotlistRows";
+
+import { runSerialPerKey } from "../model/serialPerKey";
+import { toSyncWorkerAssetUrl } from "./canvasAssetStore";
+
+const BUCKET = "shot-storyboards";
+const EXTENSIONS: Record<string, string> = {
+  "image/png": "png",
+  "image/jpeg": "jpg",
+  "image/webp": "webp",
+  "image/gif": "gif",
+  "image/avif": "avif",
+};
+
+export async function writeShotStoryboardUrl(shotId: string, url: string | null): Promise<void> {
+  const { data, error } = await supabase.from("shots").update({ storyboard_url: url }).eq("id", shotId).select("id");
+  failOn(error);
+  if (data?.length !== 1) throw new Error(`Storyboard update matched ${data?.length ?? 0} shots rather than 1.`);
+}
+
+/** The picture as an object of the project's storyboard storage: `supabase://shot-storyboards/…`. */
+export async function copyToShotStoryboards(projectId: string, shotId: string, source: string): Promise<string> {
+  if (parseStorageRef(source)?.bucket === BUCKET) return source;
+  const response = await fetch(toSyncWorkerAssetUrl(source));
+  if (!response.ok) throw new Error(`The picture could not be read (${response.status}).`);
+  const picture = await response.blob();
+  const extension = EXTENSIONS[picture.type];
+  if (!extension) throw new Error(`A storyboard must be a PNG, JPEG, WebP, GIF or AVIF picture, not ${picture.type || "an unknown file"}.`);
+  const path = `${projectId}/${shotId}/${crypto.randomUUID()}.${extension}`;
+  const { error } = await supabase.storage.from(BUCKET).upload(path, picture, { contentType: picture.type });
+  failOn(error);
+  return `supabase://${BUCKET}/${path}`;
+}
+
+/** Sets the shot's storyboard to a copy of the picture (or clears it), after earlier writes. */
+export function setShotStoryboardUrl(projectId: string, shotId: string, url: string | null): Promise<string | null> {
+  return runSerialPerKey(shotId, async () => {
+    const stored = url ? await copyToShotStoryboards(projectId, shotId, url) : null;
+    await writeShotStoryboardUrl(shotId, stored);
+    return stored;
+  });
+}

@@ -1,0 +1,71 @@
+import { describe, expect, test } from "vitest";
+
+import { columnArrowAnchor, layoutColumnCards, newCardCentre, type ColumnCard } from "../columnLayout";
+
+const card = (id: string, h: number, y: number, extra: Partial<ColumnCard> = {}): ColumnCard => ({
+  id,
+  w: 200,
+  h,
+  left: 0,
+  top: 0,
+  x: 14,
+  y,
+  lane: null,
+  dragging: false,
+  ...extra,
+});
+
+describe("layoutColumnCards", () => {
+  test.each([
+    { name: "empty column", scale: 1, cards: [], w: 262, h: 167 },
+    { name: "cards of 100 and 200", scale: 1, cards: [card("a", 100, 0), card("b", 200, 500)], w: 262, h: 397 },
+    { name: "a single card at double scale", scale: 2, cards: [card("a", 100, 0)], w: 524, h: 334 },
+    { name: "a wide card widens the lane", scale: 1, cards: [card("a", 100, 0, { w: 300 })], w: 328, h: 187 },
+  ])("$name", ({ scale, cards, w, h }) => {
+    const layout = layoutColumnCards({ scale, wrapHeight: null, cards });
+    expect({ w: layout.w, h: layout.h }).toEqual({ w, h });
+  });
+
+  test("cards stack in the order of their vertical centres, centred in the lane", () => {
+    const layout = layoutColumnCards({ scale: 1, wrapHeight: null, cards: [card("low", 200, 900), card("high", 100, 10)] });
+    expect(layout.targets).toEqual([
+      { id: "high", x: 14 + 17, y: 71, lane: 0 },
+      { id: "low", x: 14 + 17, y: 181, lane: 0 },
+    ]);
+  });
+
+  test("an explicit order wins over positions", () => {
+    const layout = layoutColumnCards({ scale: 1, wrapHeight: null, cards: [card("a", 50, 0), card("b", 50, 100)], order: ["b", "a"] });
+    expect(layout.targets.map((target) => target.id)).toEqual(["b", "a"]);
+  });
+
+  test("wrapping five cards of 200 fills lanes of 2, 2 and 1 and widens the column per lane", () => {
+    const cards = [0, 1, 2, 3, 4].map((index) => card(`c${index}`, 200, index * 300, { lane: 0 }));
+    const layout = layoutColumnCards({ scale: 1, wrapHeight: 640, cards });
+    expect(layout.targets.map((target) => [target.lane, target.y])).toEqual([
+      [0, 71],
+      [0, 281],
+      [1, 71],
+      [1, 281],
+      [2, 71],
+    ]);
+    expect(layout.w).toBe(3 * 234 + 2 * 14 + 28);
+  });
+});
+
+describe("columnArrowAnchor", () => {
+  test.each([
+    { y: 0.05, expected: { x: 0.5, y: 61 / 400 / 2 } },
+    { y: 0.6, expected: { x: 0.5, y: 0.5 } },
+  ])("an arrow aimed at $y of a 400 high column", ({ y, expected }) => {
+    expect(columnArrowAnchor(1, 400, { x: 0.2, y })).toEqual(expected);
+  });
+});
+
+describe("newCardCentre", () => {
+  const cards = [card("a", 100, 71), card("b", 200, 181)];
+  test.each([
+    { after: null, centre: 381 + 10000 },
+    { after: "a", centre: 122 },
+  ])("after $after", ({ after, centre }) => expect(newCardCentre(cards, after)).toBe(centre));
+});
