@@ -3,8 +3,9 @@ import { Route } from "react-router-dom";
 
 import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
-const Schedule = pendingPage("Schedule", "Schedule");
+const Schedule = lazyWithRetry(() => import("./pages/Schedule"));
 const SharedSchedule = pendingPage("SharedSchedule", "Shared schedule");
 
 export const scheduleManifest: FeatureManifest = {

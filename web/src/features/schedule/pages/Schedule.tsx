@@ -1,0 +1,67 @@
+// The schedule page: a project's shooting days planned on the stripboard, read as a list on phones.
+import { useCallback, useEffect, useState } from "react";
+import { useParams } from "react-router-dom";
+
+import { BoardSkeleton } from "@/components/primitives/skeletons/BoardSkeleton";
+import { useCanEditProject } from "@/features/collaborators/data/editRights";
+import { trackEvent } from "@/lib/analytics/analytics";
+import { useIsMobile } from "@/lib/host/useIsMobile";
+import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
+
+import { DeleteDayDialog } from "../components/DeleteDayDialog";
+import { PhoneScheduleList } from "../components/PhoneScheduleList";
+import { useScheduleData } from "../data/useScheduleData";
+import { useShootDays } from "../data/useShootDays";
+import { Stripboard } from "./Stripboard";
+import { useScheduleBar } from "./useScheduleBar";
+
+function ScheduleBody({ projectId }: { projectId: string }) {
+  const canEdit = useCanEditProject(projectId);
+  const phone = useIsMobile();
+  const data = useScheduleData(projectId);
+  const { createShootDay, updateShootDay, deleteShootDay } = useShootDays(projectId);
+  const [pendingDelete, setPendingDelete] = useState<string | null>(null);
+
+  useEffect(() => trackEvent("open_schedule", { project_id: projectId }), [projectId]);
+  const createDay = useCallback(
+    (input: { date: string; label: string | null }) => createShootDay.mutateAsync({ date: input.date, label: input.label ?? undefined }),
+    [createShootDay],
+  );
+  useScheduleBar({ active: !phone, canEdit, dayCount: data.days.length, createDay });
+
+  if (data.isLoading) return <BoardSkeleton />;
+  if (phone) return <PhoneScheduleList days={data.days} unscheduled={data.unscheduledShots} />;
+  return (
+    <>
+      <Stripboard
+        projectId={projectId}
+        canEdit={canEdit}
+        days={data.days}
+        scenes={data.scenes}
+        scenesSettled={data.scenesSettled}
+        shots={data.shots}
+        assignments={data.assignments}
+        updateDay={(id, updates) => updateShootDay.mutate({ id, updates })}
+        confirmDelete={setPendingDelete}
+      />
+      <DeleteDayDialog
+        open={pendingDelete !== null}
+        day={data.days.find((day) => day.id === pendingDelete)}
+        onCancel={() => setPendingDelete(null)}
+        onConfirm={() => {
+          if (pendingDelete) deleteShootDay.mutate(pendingDelete);
+          setPendingDelete(null);
+        }}
+      />
+    </>
+  );
+}
+
+export default function Schedule() {
+  const { id: projectId = "" } = useParams();
+  return (
+    <ProjectTimeFormatScope projectId={projectId}>
+      <ScheduleBody projectId={projectId} />
+    </ProjectTimeFormatScope>
+  );
+}
