@@ -14,6 +14,8 @@ import { useScheduleData } from "../data/useScheduleData";
 import { useShootDays } from "../data/useShootDays";
 import { Stripboard } from "./Stripboard";
 import { useScheduleBar } from "./useScheduleBar";
+import { useSchedulePdfExport } from "./useSchedulePdfExport";
+import { useScheduleShareRegistration } from "./useScheduleShareRegistration";
 
 function ScheduleBody({ projectId }: { projectId: string }) {
   const canEdit = useCanEditProject(projectId);
@@ -28,6 +30,14 @@ function ScheduleBody({ projectId }: { projectId: string }) {
     [createShootDay],
   );
   useScheduleBar({ active: !phone, canEdit, dayCount: data.days.length, createDay });
+  const exportPdf = useSchedulePdfExport({
+    projectId,
+    days: data.days,
+    scenes: data.scenes,
+    shots: data.shots,
+    assignments: data.assignments,
+  });
+  useScheduleShareRegistration(!phone, { days: data.days, exportPdf });
 
   if (data.isLoading) return <BoardSkeleton />;
   if (phone) return <PhoneScheduleList days={data.days} unscheduled={data.unscheduledShots} />;

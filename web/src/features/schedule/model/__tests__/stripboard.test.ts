@@ -19,7 +19,15 @@ describe("the selected day", () => {
     ["the earliest day from today on", days, null, "next-tuesday"],
     ["a requested day that exists", days, "next-friday", "next-friday"],
     ["the default when the requested day is gone", days, "deleted", "next-tuesday"],
-    ["the latest day when all lie in the past", [{ id: "last-monday", date: "2026-06-08" }, { id: "earlier", date: "2026-05-01" }], null, "last-monday"],
+    [
+      "the latest day when all lie in the past",
+      [
+        { id: "last-monday", date: "2026-06-08" },
+        { id: "earlier", date: "2026-05-01" },
+      ],
+      null,
+      "last-monday",
+    ],
     ["a day dated today", [{ id: "today", date: "2026-06-10" }, ...days], null, "today"],
     ["nothing without days", [], null, null],
   ])("picks %s", (_name, list, requested, expected) => {
