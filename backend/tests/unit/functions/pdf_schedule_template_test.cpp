@@ -12,7 +12,7 @@ namespace {
 
 using template_test::no_fonts;
 
-bool shows_text(const std::string& text, const std::string& part) {
+bool schedule_shows(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
@@ -50,7 +50,7 @@ TEST(ScheduleTemplate, GroupsEachDaysTimelineUnderItsCallAndWrap) {
   for (const std::string part : {"Day 1 · 2031-03-04 · Harbour · Call 6:30 am · Wrap 8:00 am", "Shooting schedule · 2 days",
                                  "6:30 AM - 7 AM", "EXT. Pier &lt;north&gt;", "1 3/8", "1h 30m", "Wide · Ferry docks",
                                  "Day 2 · 2031-03-05 · Call 7:00 am · Wrap 7:00 am"}) {
-    EXPECT_TRUE(shows_text(html, part)) << part;
+    EXPECT_TRUE(schedule_shows(html, part)) << part;
   }
   EXPECT_LT(html.find("Lunch"), html.find("Pier"));
   EXPECT_LT(html.find("Pier"), html.find("Ferry docks"));
