@@ -1,10 +1,16 @@
 // The schedule page in Chromium against the real backend: an editor puts two scenes on day 1 of
-// the stripboard, adds a lunch, drags it to the top of the day, sets the call at 06:30 and finds
-// the same times in the day editor and the day rail.
+// the stripboard, adds a lunch, drags it to the top of the day, sets the call at 06:30, finds the
+// same times in the day editor and the day rail, and exports the schedule as a PDF (read back
+// with poppler).
 import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
 import { after, before, test } from 'node:test';
+import { promisify } from 'node:util';
 
+import { savedDownload } from './support/downloads.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+
+const run = promisify(execFile);
 
 let stack;
 let admin;
@@ -61,7 +67,9 @@ async function project() {
       })),
     ),
   );
-  const day = ok(await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-03-04', label: 'Day 1' }).select('id').single());
+  const day = ok(
+    await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-03-04', label: 'Day 1' }).select('id').single(),
+  );
   return { projectId, dayId: day.id };
 }
 
@@ -73,6 +81,22 @@ async function drag(page, source, target) {
   await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2 - 12, { steps: 3 });
   await page.mouse.move(to.x + to.width / 2, to.y + 4, { steps: 12 });
   await page.mouse.up();
+}
+
+async function exportPdf(page, detail) {
+  await page.getByRole('banner').getByRole('button', { name: 'Share', exact: true }).click();
+  await page.getByRole('tab', { name: 'Export' }).click();
+  await page.getByRole('tab', { name: detail }).click();
+  const [download] = await Promise.all([
+    page.waitForEvent('download'),
+    page
+      .getByRole('button', { name: /^Export/ })
+      .last()
+      .click(),
+  ]);
+  const path = await savedDownload(download);
+  await page.keyboard.press('Escape');
+  return { path, name: download.suggestedFilename() };
 }
 
 const startOf = (row) => row.getByTestId('timeline-start').first().innerText();
@@ -151,5 +175,17 @@ test('two scenes and a lunch on day 1 take their times from the 06:30 call in th
   assert.match(await editor.getByTestId('day-wrap-time').innerText(), /8:00/);
   assert.match(await editor.getByTestId('day-totals').innerText(), /2 shots.*1h of shoot/s);
   assert.equal(await railRow.getByTestId('schedule-rail-work').innerText(), '2 shots · 1h');
+
+  // The PDF carries the same day: its call, the lunch first, then both scenes with their shots.
+  const pdf = await exportPdf(page, 'Detailed');
+  assert.match(pdf.name, /Night-Ferry.*\.pdf$/);
+  const { stdout: text } = await run('pdftotext', ['-layout', pdf.path, '-']);
+  const flat = text.replace(/\s+/g, ' ');
+  assert.match(flat, /Night Ferry/);
+  assert.match(flat, /Day 1 · 2031-03-04 · Day 1 · Call 6:30 am · Wrap 8:00 am/);
+  assert.ok(flat.indexOf('Lunch') < flat.indexOf('KITCHEN'), flat);
+  assert.ok(flat.indexOf('KITCHEN') < flat.indexOf('HARBOUR'), flat);
+  assert.match(flat, /6:30 AM - 7 AM Lunch/);
+  assert.match(flat, /1A/);
   await page.close();
 });
