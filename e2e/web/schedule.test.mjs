@@ -172,7 +172,8 @@ test('two scenes and a lunch on day 1 take their times from the 06:30 call in th
   assert.equal(starts[0], call, 'the lunch starts at the call shown in the rail');
   assert.match(starts[1], /7:00/);
   assert.match(starts[2], /7:30/);
-  assert.match(await editor.getByTestId('day-wrap-time').innerText(), /8:00/);
+  const wrap = await editor.getByTestId('day-wrap-time').innerText();
+  assert.match(wrap, /8:00/);
   assert.match(await editor.getByTestId('day-totals').innerText(), /2 shots.*1h of shoot/s);
   assert.equal(await railRow.getByTestId('schedule-rail-work').innerText(), '2 shots · 1h');
 
@@ -182,10 +183,10 @@ test('two scenes and a lunch on day 1 take their times from the 06:30 call in th
   const { stdout: text } = await run('pdftotext', ['-layout', pdf.path, '-']);
   const flat = text.replace(/\s+/g, ' ');
   assert.match(flat, /Night Ferry/);
-  assert.match(flat, /Day 1 · 2031-03-04 · Day 1 · Call 6:30 am · Wrap 8:00 am/);
+  assert.ok(flat.includes(`Day 1 · 2031-03-04 · Day 1 · Call ${call} · Wrap ${wrap}`), flat);
   assert.ok(flat.indexOf('Lunch') < flat.indexOf('KITCHEN'), flat);
   assert.ok(flat.indexOf('KITCHEN') < flat.indexOf('HARBOUR'), flat);
-  assert.match(flat, /6:30 AM - 7 AM Lunch/);
+  assert.ok(flat.includes(`${call} - ${starts[1]} Lunch 30m`), flat);
   assert.match(flat, /1A/);
   await page.close();
 });
