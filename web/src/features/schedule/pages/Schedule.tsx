@@ -14,7 +14,8 @@ import { useScheduleData } from "../data/useScheduleData";
 import { useShootDays } from "../data/useShootDays";
 import { Stripboard } from "./Stripboard";
 import { useScheduleBar } from "./useScheduleBar";
-import { useSchedulePdfExport } from "./useSchedulePdfExport";
+import { useScheduleExportBuilder } from "./useScheduleExportBuilder";
+import { schedulePdfExport } from "./schedulePdfExport";
 import { useScheduleShareRegistration } from "./useScheduleShareRegistration";
 
 function ScheduleBody({ projectId }: { projectId: string }) {
@@ -30,14 +31,17 @@ function ScheduleBody({ projectId }: { projectId: string }) {
     [createShootDay],
   );
   useScheduleBar({ active: !phone, canEdit, dayCount: data.days.length, createDay });
-  const exportPdf = useSchedulePdfExport({
-    projectId,
+  const sources = { projectId, days: data.days, scenes: data.scenes, shots: data.shots, assignments: data.assignments };
+  const builder = useScheduleExportBuilder(sources);
+  useScheduleShareRegistration(!phone, projectId, canEdit, {
     days: data.days,
-    scenes: data.scenes,
-    shots: data.shots,
-    assignments: data.assignments,
+    exportPdf: schedulePdfExport(sources, builder),
+    buildSnapshot: (days, level) =>
+      builder.build(
+        days.map((day) => data.days.find((entry) => entry.id === day.id) ?? { ...day, shots: [] }),
+        level,
+      ),
   });
-  useScheduleShareRegistration(!phone, { days: data.days, exportPdf });
 
   if (data.isLoading) return <BoardSkeleton />;
   if (phone) return <PhoneScheduleList days={data.days} unscheduled={data.unscheduledShots} />;
