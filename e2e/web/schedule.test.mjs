@@ -1,7 +1,7 @@
 // The schedule page in Chromium against the real backend: an editor puts two scenes on day 1 of
 // the stripboard, adds a lunch, drags it to the top of the day, sets the call at 06:30, finds the
-// same times in the day editor and the day rail, and exports the schedule as a PDF (read back
-// with poppler).
+// same times in the day editor and the day rail, exports the schedule as a PDF (read back with
+// poppler), and shares it: the link opens signed out until it is revoked.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { after, before, test } from 'node:test';
@@ -188,5 +188,31 @@ test('two scenes and a lunch on day 1 take their times from the 06:30 call in th
   assert.ok(flat.indexOf('KITCHEN') < flat.indexOf('HARBOUR'), flat);
   assert.ok(flat.includes(`${call} - ${starts[1]} Lunch 30m`), flat);
   assert.match(flat, /1A/);
+
+  // A public link from the top bar shows the day signed out; revoked, it is refused.
+  await page.getByRole('button', { name: 'Manage team' }).click();
+  await page.getByRole('tab', { name: 'Share Links' }).click();
+  await page.getByTitle('Public schedule link').click();
+  const share = await eventually(
+    async () => (await admin.from('schedule_shares').select('id, token, is_active').eq('project_id', projectId).maybeSingle()).data,
+    (row) => !!row?.token,
+    'the schedule link',
+  );
+  const guest = await stack.browser.newPage();
+  await guest.goto(`${stack.site.url}/share/schedule/${share.token}`);
+  await guest.getByRole('heading', { name: 'Night Ferry' }).waitFor();
+  await guest.getByText('HARBOUR').waitFor();
+  await guest.getByText(`Wrap ${wrap} · 1h 30m`).waitFor();
+  await guest.getByText('Lunch').waitFor();
+
+  await page.getByRole('button', { name: 'Revoke link' }).click();
+  await eventually(
+    async () => ok(await admin.from('schedule_shares').select('is_active, revoked_at').eq('id', share.id).single()),
+    (row) => !row.is_active && !!row.revoked_at,
+    'the revocation',
+  );
+  await guest.reload();
+  await guest.getByRole('heading', { name: 'Schedule unavailable' }).waitFor();
+  await guest.close();
   await page.close();
 });
