@@ -75,7 +75,9 @@ export default function Schedule() {
   const { id: projectId = "" } = useParams();
   return (
     <ProjectTimeFormatScope projectId={projectId}>
-      <ScheduleBody projectId={projectId} />
+      <div className="h-full" data-testid="schedule-page">
+        <ScheduleBody projectId={projectId} />
+      </div>
     </ProjectTimeFormatScope>
   );
 }
