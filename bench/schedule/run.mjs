@@ -79,7 +79,9 @@ try {
     );
   }
   const ratio = (key) => (pick("stripboard", key) / pick("plain", key)).toFixed(2);
-  console.log(`ratios stripboard / plain: first render ${ratio("firstRender")}, reorder p50 ${ratio("moveMedian")}, reorder p95 ${ratio("moveP95")}`);
+  console.log(
+    `ratios stripboard / plain: first render ${ratio("firstRender")}, reorder p50 ${ratio("moveMedian")}, reorder p95 ${ratio("moveP95")}`,
+  );
 } finally {
   await browser.close();
   await site.close();

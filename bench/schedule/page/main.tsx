@@ -55,7 +55,9 @@ const scenes = Array.from(
     }) as Scene,
 );
 const shots = scenes.flatMap((scene, s) =>
-  [0, 1].map((i) => ({ id: `shot-${s}-${i}`, shotlist_scene_id: scene.id, shot_number: `${s + 1}${"AB"[i]}`, duration: 600 + 60 * i }) as Shot),
+  [0, 1].map(
+    (i) => ({ id: `shot-${s}-${i}`, shotlist_scene_id: scene.id, shot_number: `${s + 1}${"AB"[i]}`, duration: 600 + 60 * i }) as Shot,
+  ),
 );
 const days: RailDay[] = Array.from({ length: dayCount }, (_, d) => ({
   id: `day-${d}`,
@@ -84,8 +86,28 @@ function useTimeline(order: readonly TimelineItem[]) {
     const place = new Map(order.map((item, index) => [item.id, index]));
     return resolveDayTimeline({
       dayCallTime: "07:00",
-      strips: dayScenes.map((scene) => ({ shoot_day_id: DAY, scene_id: scene.id, order_index: place.get(scene.id) ?? 0, duration_override: null, scene, sceneNumber: scene.name })),
-      events: [{ id: "lunch", project_id: "p", shoot_day_id: DAY, kind: "lunch", label: "Lunch", duration_minutes: 30, order_index: place.get("lunch") ?? 0, notes: null, color: "amber", icon_id: "utensils" }],
+      strips: dayScenes.map((scene) => ({
+        shoot_day_id: DAY,
+        scene_id: scene.id,
+        order_index: place.get(scene.id) ?? 0,
+        duration_override: null,
+        scene,
+        sceneNumber: scene.name,
+      })),
+      events: [
+        {
+          id: "lunch",
+          project_id: "p",
+          shoot_day_id: DAY,
+          kind: "lunch",
+          label: "Lunch",
+          duration_minutes: 30,
+          order_index: place.get("lunch") ?? 0,
+          notes: null,
+          color: "amber",
+          icon_id: "utensils",
+        },
+      ],
       dayShots: shots.filter((shot) => dayScenes.some((scene) => scene.id === shot.shotlist_scene_id)),
       assignments: [],
     });
@@ -163,7 +185,9 @@ function PlainRoad() {
         </button>
         <ol>
           {timeline.entries.map((entry) => (
-            <li key={entry.key}>{`${entry.startTime} - ${entry.endTime} ${entry.kind === "strip" ? entry.strip.scene?.name : entry.event.label}`}</li>
+            <li
+              key={entry.key}
+            >{`${entry.startTime} - ${entry.endTime} ${entry.kind === "strip" ? entry.strip.scene?.name : entry.event.label}`}</li>
           ))}
         </ol>
       </div>
