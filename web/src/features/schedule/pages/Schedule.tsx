@@ -26,9 +26,12 @@ function ScheduleBody({ projectId }: { projectId: string }) {
   const [pendingDelete, setPendingDelete] = useState<string | null>(null);
 
   useEffect(() => trackEvent("open_schedule", { project_id: projectId }), [projectId]);
+  const { mutate: writeDay } = updateShootDay;
+  const updateDay = useCallback((id: string, updates: Record<string, string | null>) => writeDay({ id, updates }), [writeDay]);
+  const { mutateAsync: createAsync } = createShootDay;
   const createDay = useCallback(
-    (input: { date: string; label: string | null }) => createShootDay.mutateAsync({ date: input.date, label: input.label ?? undefined }),
-    [createShootDay],
+    (input: { date: string; label: string | null }) => createAsync({ date: input.date, label: input.label ?? undefined }),
+    [createAsync],
   );
   useScheduleBar({ active: !phone, canEdit, dayCount: data.days.length, createDay });
   const sources = { projectId, days: data.days, scenes: data.scenes, shots: data.shots, assignments: data.assignments };
@@ -55,7 +58,7 @@ function ScheduleBody({ projectId }: { projectId: string }) {
         scenesSettled={data.scenesSettled}
         shots={data.shots}
         assignments={data.assignments}
-        updateDay={(id, updates) => updateShootDay.mutate({ id, updates })}
+        updateDay={updateDay}
         confirmDelete={setPendingDelete}
       />
       <DeleteDayDialog

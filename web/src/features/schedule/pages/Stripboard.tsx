@@ -5,6 +5,7 @@ import { toast } from "sonner";
 
 import { usePageDrawers } from "@/components/frame/PageDrawers";
 import type { Scene, Shot } from "@/features/shotlist/data/shotlistRows";
+import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
 
 import { DayEditor, type DayEditorActions } from "../components/DayEditor";
 import { DayRail, type RailDay } from "../components/DayRail";
@@ -65,15 +66,22 @@ export function Stripboard(props: StripboardProps) {
   );
 
   const { setDrawers } = usePageDrawers();
-  const rail = (
-    <DayRail
-      days={railDays}
-      selectedDayId={selectedId}
-      canEdit={props.canEdit}
-      onSelect={select}
-      onSaveDay={props.updateDay}
-      onDeleteDay={props.confirmDelete}
-    />
+  const { updateDay, confirmDelete } = props;
+  const rail = useMemo(
+    // The drawer draws outside the page, so it takes the project's time format along.
+    () => (
+      <ProjectTimeFormatScope projectId={projectId}>
+        <DayRail
+          days={railDays}
+          selectedDayId={selectedId}
+          canEdit={props.canEdit}
+          onSelect={select}
+          onSaveDay={updateDay}
+          onDeleteDay={confirmDelete}
+        />
+      </ProjectTimeFormatScope>
+    ),
+    [confirmDelete, projectId, props.canEdit, railDays, select, selectedId, updateDay],
   );
   useEffect(() => {
     setDrawers((current) => ({
@@ -90,7 +98,7 @@ export function Stripboard(props: StripboardProps) {
         content: rail,
       },
     }));
-  });
+  }, [rail, setDrawers]);
   useEffect(() => () => setDrawers((current) => ({ ...current, left: undefined })), [setDrawers]);
 
   const day = days.find((candidate) => candidate.id === selectedId) ?? null;
