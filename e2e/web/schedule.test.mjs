@@ -214,5 +214,21 @@ test('two scenes and a lunch on day 1 take their times from the 06:30 call in th
   await guest.reload();
   await guest.getByRole('heading', { name: 'Schedule unavailable' }).waitFor();
   await guest.close();
+
+  // A deleted block comes back at its place from the toast's Undo.
+  await page.keyboard.press('Escape');
+  await block.hover();
+  await block.getByRole('button', { name: 'Delete block' }).click();
+  await page.getByRole('button', { name: 'Undo' }).click();
+  const restored = await eventually(
+    async () => {
+      const events = ok(await admin.from('shoot_day_events').select('kind, duration_minutes, order_index').eq('shoot_day_id', dayId));
+      const sceneRows = ok(await admin.from('shoot_day_scenes').select('order_index').eq('shoot_day_id', dayId));
+      return { events, scenes: sceneRows.map((row) => row.order_index) };
+    },
+    ({ events, scenes }) => events.length === 1 && scenes.every((index) => index > events[0].order_index),
+    'the lunch restored first',
+  );
+  assert.deepEqual([restored.events[0].kind, restored.events[0].duration_minutes], ['lunch', 30]);
   await page.close();
 });

@@ -163,7 +163,25 @@ export function Stripboard(props: StripboardProps) {
     },
     reorderShots: (sceneId, orderedShotIds) => reorderShotsInScene.mutateAsync({ dayId, sceneId, orderedShotIds }).catch(() => null),
     createBlock: (block) => createEvent.mutateAsync({ shootDayId: dayId, ...block }).catch(() => null),
-    deleteBlock: (event) => deleteEvent.mutateAsync({ eventId: event.id }).catch(() => null),
+    deleteBlock: (event) => {
+      // Deleting asks nothing, so the toast offers the block back at its place in the day.
+      const position = timeline.entries.findIndex((entry) => entry.kind === "event" && entry.event.id === event.id);
+      const restore = () =>
+        createEvent.mutate({
+          shootDayId: dayId,
+          kind: event.kind,
+          label: event.label,
+          durationMinutes: event.duration_minutes,
+          notes: event.notes,
+          color: event.color,
+          iconId: event.icon_id,
+          position: Math.max(0, position),
+        });
+      return deleteEvent
+        .mutateAsync({ eventId: event.id })
+        .then(() => toast(`${event.label} deleted`, { action: { label: "Undo", onClick: restore } }))
+        .catch(() => null);
+    },
     reorderTimeline: (orderedItems) => reorderTimeline.mutateAsync({ shootDayId: dayId, orderedItems }).catch(() => null),
   };
   return (
