@@ -39,6 +39,7 @@ const BUILT_PAGE_TEST_IDS = {
   Diagrams: 'documents-hub',
   Script: 'script-workspace',
   ShotList: 'shotlist-page',
+  Schedule: 'schedule-page',
 };
 const pageFrame = (page, name) => (BUILT_PAGE_TEST_IDS[name] ? page.getByTestId(BUILT_PAGE_TEST_IDS[name]) : pendingFrame(page, name));
 

@@ -12,6 +12,7 @@ import { isNativeHosted } from "@/lib/host/host";
 import { usePageFlags } from "@/lib/flags/featureFlags";
 import { useBarControls } from "@/components/frame/BarControls";
 import { ChatIslandButton } from "@/features/collaboration/chat/components/ChatIslandButton";
+import { useShootDays } from "@/features/schedule/data/useShootDays";
 import { ChatSheet } from "@/features/collaboration/chat/components/ChatSheet";
 import { HelpAssistantHost } from "@/features/collaboration/assistant/components/HelpAssistantHost";
 import { HOSTED_GLASS_BOTTOM, HOSTED_GLASS_TOP } from "../layout/useHostedGlassClearance";
@@ -71,13 +72,13 @@ export function MobileLayout({ children, sidebar }: { children: ReactNode; sideb
   const { isVisible } = usePageFlags();
   const native = isNativeHosted();
   const project = sidebar.mode === "project";
+  const { totalDays } = useShootDays(project ? (sidebar.projectId ?? null) : null);
   const nav = buildMobileNav({
     mode: sidebar.mode,
     projectId: sidebar.projectId,
     visibleProjectIds: projectItems.filter((item) => item.visible).map((item) => item.id),
     isFlagVisible: isVisible,
-    // Shoot days belong to the schedule, which this build does not read yet.
-    shootDayCount: 0,
+    shootDayCount: totalDays,
   });
   const active = [...nav.primary, ...nav.overflow].find((item) => isMobileNavItemActive(item, pathname, search));
   const title = active?.label ?? sidebar.projectName ?? "Project";

@@ -1,11 +1,11 @@
 // The schedule: its project page and its shared page.
 import { Route } from "react-router-dom";
 
-import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
-const Schedule = pendingPage("Schedule", "Schedule");
-const SharedSchedule = pendingPage("SharedSchedule", "Shared schedule");
+const Schedule = lazyWithRetry(() => import("./pages/Schedule"));
+const SharedSchedule = lazyWithRetry(() => import("./pages/SharedSchedule"));
 
 export const scheduleManifest: FeatureManifest = {
   id: "schedule",

@@ -5,6 +5,7 @@
 #include "functions/pdf/templates/boards_template.hpp"
 #include "functions/pdf/templates/bundle_cover.hpp"
 #include "functions/pdf/templates/document_template.hpp"
+#include "functions/pdf/templates/schedule_template.hpp"
 #include "functions/pdf/templates/script_template.hpp"
 #include "functions/pdf/templates/shotlist_template.hpp"
 
@@ -26,6 +27,7 @@ TemplateRegistry standard_templates() {
   registry.add("blocknote-document", rich_document);
   registry.add("bundle-cover", bundle_cover_document);
   registry.add("document-boards", boards_document);
+  registry.add("schedule", schedule_document);
   registry.add("script", script_document);
   registry.add("shotlist", shotlist_document);
   registry.add("storyboard", storyboard_document);
