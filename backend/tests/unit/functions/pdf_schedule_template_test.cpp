@@ -17,29 +17,38 @@ bool schedule_shows(const std::string& text, const std::string& part) {
 }
 
 nlohmann::json schedule() {
-  return {{"project", {{"name", "Night & Ferry"}}},
-          {"detailLevel", "detailed"},
-          {"exportDate", "17/12/2026"},
-          {"days",
-           {{{"dayNumber", 1},
-             {"date", "2031-03-04"},
-             {"label", "Harbour"},
-             {"callTime", "6:30 am"},
-             {"wrapTime", "8:00 am"},
-             {"entries",
-              {{{"kind", "event"}, {"label", "Lunch"}, {"timeLabel", "6:30 AM - 7 AM"}, {"durationMinutes", 30}},
-               {{"kind", "strip"},
-                {"startTime", "7:00 am"},
-                {"endTime", "8:30 am"},
-                {"durationMinutes", 90},
-                {"sceneNumberDisplay", "2"},
-                {"heading", "Pier <north>"},
-                {"setting", "EXT"},
-                {"timeOfDay", "Night"},
-                {"pageEighths", 11},
-                {"shotCount", 1},
-                {"shots", {{{"shotNumber", "2A"}, {"type", "Wide"}, {"description", "Ferry docks"}, {"durationMinutes", 90}}}}}}}},
-            {{"dayNumber", 2}, {"date", "2031-03-05"}, {"callTime", "7:00 am"}, {"wrapTime", "7:00 am"}, {"entries", nlohmann::json::array()}}}}};
+  return {
+      {"project", {{"name", "Night & Ferry"}}},
+      {"detailLevel", "detailed"},
+      {"exportDate", "17/12/2026"},
+      {"days",
+       {{{"dayNumber", 1},
+         {"date", "2031-03-04"},
+         {"label", "Harbour"},
+         {"callTime", "6:30 am"},
+         {"wrapTime", "8:00 am"},
+         {"entries",
+          {{{"kind", "event"}, {"label", "Lunch"}, {"timeLabel", "6:30 AM - 7 AM"}, {"durationMinutes", 30}},
+           {{"kind", "strip"},
+            {"startTime", "7:00 am"},
+            {"endTime", "8:30 am"},
+            {"durationMinutes", 90},
+            {"sceneNumberDisplay", "2"},
+            {"heading", "Pier <north>"},
+            {"setting", "EXT"},
+            {"timeOfDay", "Night"},
+            {"pageEighths", 11},
+            {"shotCount", 1},
+            {"shots",
+             {{{"shotNumber", "2A"},
+               {"type", "Wide"},
+               {"description", "Ferry docks"},
+               {"durationMinutes", 90}}}}}}}},
+        {{"dayNumber", 2},
+         {"date", "2031-03-05"},
+         {"callTime", "7:00 am"},
+         {"wrapTime", "7:00 am"},
+         {"entries", nlohmann::json::array()}}}}};
 }
 
 TEST(ScheduleTemplate, GroupsEachDaysTimelineUnderItsCallAndWrap) {
@@ -47,9 +56,10 @@ TEST(ScheduleTemplate, GroupsEachDaysTimelineUnderItsCallAndWrap) {
   ASSERT_TRUE(document.has_value()) << document.error();
   EXPECT_EQ(document->title, "Night & Ferry");
   const auto& html = document->html;
-  for (const std::string part : {"Day 1 · 2031-03-04 · Harbour · Call 6:30 am · Wrap 8:00 am", "Shooting schedule · 2 days",
-                                 "6:30 AM - 7 AM", "EXT. Pier &lt;north&gt;", "1 3/8", "1h 30m", "Wide · Ferry docks",
-                                 "Day 2 · 2031-03-05 · Call 7:00 am · Wrap 7:00 am"}) {
+  for (const std::string part :
+       {"Day 1 · 2031-03-04 · Harbour · Call 6:30 am · Wrap 8:00 am", "Shooting schedule · 2 days",
+        "6:30 AM - 7 AM", "EXT. Pier &lt;north&gt;", "1 3/8", "1h 30m", "Wide · Ferry docks",
+        "Day 2 · 2031-03-05 · Call 7:00 am · Wrap 7:00 am"}) {
     EXPECT_TRUE(schedule_shows(html, part)) << part;
   }
   EXPECT_LT(html.find("Lunch"), html.find("Pier"));
@@ -58,7 +68,8 @@ TEST(ScheduleTemplate, GroupsEachDaysTimelineUnderItsCallAndWrap) {
 
 TEST(ScheduleTemplate, RefusesDataWithoutDays) {
   for (const auto& data : {nlohmann::json::object(), nlohmann::json{{"days", "none"}}}) {
-    EXPECT_FALSE(schedule_document({data, Paper{11, 8.5}, true, "letter", no_fonts}).has_value()) << data.dump();
+    EXPECT_FALSE(schedule_document({data, Paper{11, 8.5}, true, "letter", no_fonts}).has_value())
+        << data.dump();
   }
 }
 

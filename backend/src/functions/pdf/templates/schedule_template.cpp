@@ -55,7 +55,9 @@ nlohmann::json strip_row(const nlohmann::json& entry) {
 }
 
 nlohmann::json event_row(const nlohmann::json& entry) {
-  return {{"time", text_field(entry, "timeLabel")}, {"heading", text_field(entry, "label")}, {"duration", minutes_text(entry)}};
+  return {{"time", text_field(entry, "timeLabel")},
+          {"heading", text_field(entry, "label")},
+          {"duration", minutes_text(entry)}};
 }
 
 nlohmann::json shot_row(const nlohmann::json& shot) {
@@ -71,16 +73,22 @@ std::expected<Document, std::string> schedule_document(const TemplateInput& inpu
   const auto days = input.data.find("days");
   if (days == input.data.end() || !days->is_array()) return std::unexpected("days must be a list");
   TableDocument table;
-  if (const auto project = input.data.find("project"); project != input.data.end()) table.title = text_field(*project, "name");
+  if (const auto project = input.data.find("project"); project != input.data.end())
+    table.title = text_field(*project, "name");
   if (table.title.empty()) table.title = "Untitled Project";
   const auto count = days->size();
   table.subtitle = fmt::format("Shooting schedule · {} {}", count, count == 1 ? "day" : "days");
   table.exported_by = text_field(input.data, "exportedBy");
   table.export_date = text_field(input.data, "exportDate");
   table.brand = table_brand(input.data);
-  table.columns = {{"time", "Time", 1.3},       {"scene", "Sc", 0.5},       {"heading", "Scene / Block", 2.6},
-                   {"dn", "D/N", 0.6},          {"location", "Location", 1.5}, {"pages", "Pages", 0.6, true},
-                   {"shots", "Shots", 0.5, true}, {"duration", "Duration", 0.8, true}};
+  table.columns = {{"time", "Time", 1.3},
+                   {"scene", "Sc", 0.5},
+                   {"heading", "Scene / Block", 2.6},
+                   {"dn", "D/N", 0.6},
+                   {"location", "Location", 1.5},
+                   {"pages", "Pages", 0.6, true},
+                   {"shots", "Shots", 0.5, true},
+                   {"duration", "Duration", 0.8, true}};
   for (const auto& day : *days) {
     if (!day.is_object()) continue;
     TableGroup group{day_title(day), {}};
