@@ -41,6 +41,9 @@ import { useShotlistShares } from "../data/useShotlistShares";
 import { shotlistShareUrl } from "../components/share/ShotlistSharePanel";
 import { sceneNumberOf } from "../model/shotlistExport";
 import { normaliseShotlistView, shotlistViewScope, type ShotlistView } from "../model/viewMode";
+import { clampCardColumns, shownView, toggleView } from "../model/displayPreferences";
+import { useShotlistDisplayPreferences } from "../data/useShotlistDisplayPreferences";
+import { DisplayOptionsPanel } from "../components/DisplayOptionsPanel";
 import type { StoredLinkRange } from "../model/scriptLinkRange";
 import { useScriptPanel } from "./useScriptPanel";
 import { ShotFiltersMenu } from "../components/ShotFiltersMenu";
@@ -68,8 +71,6 @@ import type { FreeValueField } from "../model/shotOptionLists";
 import { SHOT_TABLE_DEFINITION } from "../model/tableDefinition";
 import { useRowServices } from "./useRowServices";
 import { useShotListTable } from "./useShotListTable";
-
-const CARD_COLUMNS = 4;
 
 function useViewportWidth() {
   const ref = useRef<HTMLDivElement>(null);
@@ -177,11 +178,21 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   }, [canEdit, isParsing, loadedScript, parseScript]);
 
   const persistedView = usePersistedViewMode({ scopeKey: shotlistViewScope(projectId), defaultValue: "table" });
-  const view = normaliseShotlistView(persistedView.viewMode);
+  const display = useShotlistDisplayPreferences(projectId);
+  const { enabledViews, cardColumns } = display.prefs;
+  const chosenView = normaliseShotlistView(persistedView.viewMode);
+  const view = shownView(chosenView, enabledViews);
   const setView = (next: ShotlistView) => {
     persistedView.setAndSave(next);
     if (next !== "table") setSelected(new Set());
   };
+  // A chosen view that was switched off gives way to the first one left, and that is remembered.
+  useEffect(() => {
+    if (display.isLoaded && view !== chosenView) persistedView.setAndSave(view);
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [display.isLoaded, view, chosenView]);
+  const toggleEnabledView = (target: ShotlistView, on: boolean) =>
+    void display.save({ enabledViews: toggleView(enabledViews, target, on) });
 
   const [filters, setFilters] = useState<ShotFilters>({});
   const { castIdsOf } = services;
@@ -387,7 +398,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           title={title}
           shots={sceneShots}
           services={services}
-          cardColumns={CARD_COLUMNS}
+          cardColumns={cardColumns}
           onAddShot={() => addShotTo(scene?.id ?? null)}
         />
       );
@@ -459,6 +470,16 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         onViewChange={setView}
         scriptOpen={panel.open}
         onToggleScript={panel.toggle}
+        enabledViews={enabledViews}
+        displayMenu={
+          <DisplayOptionsPanel
+            view={view}
+            enabledViews={enabledViews}
+            onToggleView={toggleEnabledView}
+            cardColumns={cardColumns}
+            onCardColumns={(columns) => void display.save({ cardColumns: clampCardColumns(columns) })}
+          />
+        }
         filterMenu={<ShotFiltersMenu filters={filters} onChange={setFilters} cast={cast} lenses={lensesOf(shots.shots)} />}
       />
       <div
@@ -505,7 +526,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
                 <LazySceneSection
                   key={scene.id}
                   eager={index < EAGER_SECTIONS || focusedScene === scene.id}
-                  height={estimateSectionHeight(view, shownShotsByScene[scene.id]?.length ?? 0, CARD_COLUMNS)}
+                  height={estimateSectionHeight(view, shownShotsByScene[scene.id]?.length ?? 0, cardColumns)}
                 >
                   {sectionOf(scene)}
                 </LazySceneSection>
