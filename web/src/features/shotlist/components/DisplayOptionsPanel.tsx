@@ -1,5 +1,6 @@
-// The toolbar's display options: which views the switcher offers and, in the cards view, how many
-// card columns a scene's grid has.
+// The toolbar's display options: folding every scene of the table, which views the switcher offers
+// and, in the cards view, how many card columns a scene's grid has.
+import { Icon } from "@/components/icons/Icon";
 import { Switch } from "@/components/primitives/Switch";
 import { CARD_COLUMN_CHOICES, offeredViews } from "../model/displayPreferences";
 import { SHOTLIST_VIEWS, type ShotlistView } from "../model/viewMode";
@@ -11,16 +12,30 @@ export function DisplayOptionsPanel({
   onToggleView,
   cardColumns,
   onCardColumns,
+  collapsedAll,
+  onCollapseAll,
 }: {
   view: ShotlistView;
   enabledViews: readonly string[];
   onToggleView: (view: ShotlistView, on: boolean) => void;
   cardColumns: number;
   onCardColumns: (columns: number) => void;
+  collapsedAll: boolean;
+  onCollapseAll: (collapsed: boolean) => void;
 }) {
   const offered = offeredViews(enabledViews);
   return (
     <ToolbarPopoverButton icon="sliders-horizontal" label="Display" tooltip="Display options">
+      {view === "table" ? (
+        <button
+          type="button"
+          onClick={() => onCollapseAll(!collapsedAll)}
+          className="flex h-8 items-center gap-2 rounded-md px-2 text-left text-sm hover:bg-muted"
+        >
+          <Icon name={collapsedAll ? "chevrons-up-down" : "chevrons-down-up"} size="md" />
+          {collapsedAll ? "Expand All" : "Collapse All"}
+        </button>
+      ) : null}
       <section className="flex flex-col gap-2">
         <h3 className="text-xs font-medium text-muted-foreground">Views</h3>
         {SHOTLIST_VIEWS.map((entry) => {

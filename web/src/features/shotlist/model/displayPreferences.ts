@@ -34,8 +34,7 @@ export function readDisplayPrefs(preferences: unknown, projectId: string, preset
   const preset = plainObject(presetEntry);
   return {
     cardColumns: cardColumnsOf(own?.cardColumns) ?? cardColumnsOf(preset?.cardColumns) ?? DEFAULT_DISPLAY_PREFS.cardColumns,
-    tableLayoutMode:
-      layoutModeOf(own?.tableLayoutMode) ?? layoutModeOf(preset?.tableLayoutMode) ?? DEFAULT_DISPLAY_PREFS.tableLayoutMode,
+    tableLayoutMode: layoutModeOf(own?.tableLayoutMode) ?? layoutModeOf(preset?.tableLayoutMode) ?? DEFAULT_DISPLAY_PREFS.tableLayoutMode,
     enabledViews: viewsOf(own?.enabledViews) ?? viewsOf(preset?.enabledViews) ?? [...DEFAULT_DISPLAY_PREFS.enabledViews],
   };
 }

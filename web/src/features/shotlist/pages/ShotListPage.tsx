@@ -195,6 +195,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
     void display.save({ enabledViews: toggleView(enabledViews, target, on) });
 
   const [filters, setFilters] = useState<ShotFilters>({});
+  const [collapsedAll, setCollapsedAll] = useState(false);
   const { castIdsOf } = services;
   const shownSceneList = useMemo(() => scenes.filter((scene) => sceneShown(scene, filters)), [scenes, filters]);
   const shownShotsByScene = useMemo(() => {
@@ -437,6 +438,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         onDuplicate={scene ? () => duplicate(scene) : undefined}
         onEdit={scene ? () => setSceneDialog({ scene }) : undefined}
         onAskDelete={scene ? () => askDeleteScene(scene) : undefined}
+        collapseAll={collapsedAll}
       />
     );
     if (!scene) return <Fragment key={key}>{section(null)}</Fragment>;
@@ -478,6 +480,8 @@ export function ShotListPage({ projectId }: { projectId: string }) {
             onToggleView={toggleEnabledView}
             cardColumns={cardColumns}
             onCardColumns={(columns) => void display.save({ cardColumns: clampCardColumns(columns) })}
+            collapsedAll={collapsedAll}
+            onCollapseAll={setCollapsedAll}
           />
         }
         filterMenu={<ShotFiltersMenu filters={filters} onChange={setFilters} cast={cast} lenses={lensesOf(shots.shots)} />}

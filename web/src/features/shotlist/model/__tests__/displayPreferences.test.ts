@@ -7,9 +7,19 @@ const stored = (shotlist: Record<string, unknown>) => ({ toolbarStyle: "icon-onl
 describe("reading the shot list's display choices", () => {
   it.each([
     ["own valid values win", stored({ cardColumns: 2, tableLayoutMode: "fit", enabledViews: ["cards"] }), {}, [2, "fit", ["cards"]]],
-    ["invalid own values fall back to the preset", stored({ cardColumns: 9, tableLayoutMode: "wide", enabledViews: [] }), { cardColumns: 3, tableLayoutMode: "fit", enabledViews: ["rows"] }, [3, "fit", ["rows"]]],
+    [
+      "invalid own values fall back to the preset",
+      stored({ cardColumns: 9, tableLayoutMode: "wide", enabledViews: [] }),
+      { cardColumns: 3, tableLayoutMode: "fit", enabledViews: ["rows"] },
+      [3, "fit", ["rows"]],
+    ],
     ["nothing stored gives the defaults", null, null, [4, "scroll", ["table", "rows", "cards", "board"]]],
-    ["another project's entry is not read", { byProject: { p2: { shotlist: { cardColumns: 1 } } } }, {}, [4, "scroll", ["table", "rows", "cards", "board"]]],
+    [
+      "another project's entry is not read",
+      { byProject: { p2: { shotlist: { cardColumns: 1 } } } },
+      {},
+      [4, "scroll", ["table", "rows", "cards", "board"]],
+    ],
   ])("%s", (_name, preferences, preset, [cardColumns, tableLayoutMode, enabledViews]) => {
     expect(readDisplayPrefs(preferences, "p1", preset)).toEqual({ cardColumns, tableLayoutMode, enabledViews });
   });
