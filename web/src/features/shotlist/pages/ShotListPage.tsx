@@ -11,6 +11,7 @@ import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
 import { useProjectScriptLiveSync } from "@/features/script/data/useProjectScriptLiveSync";
 
 import { usePaneActive } from "@/components/frame/activePane";
+import { useProjectContextMenu } from "@/components/frame/projectContextMenu";
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
@@ -305,6 +306,12 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       versionId,
     }).catch(() => undefined);
   const paneActive = usePaneActive();
+  const { setMenuItems } = useProjectContextMenu();
+  useEffect(() => {
+    if (!canEdit) return;
+    setMenuItems([{ key: "shotlist-manage-fields", label: "Manage Fields", icon: "sliders-horizontal", onSelect: () => setFieldsOpen(true) }]);
+    return () => setMenuItems([]);
+  }, [canEdit, setMenuItems]);
   useShortcuts("shotlist", (action) => {
     if (action === "new-scene") addNextScene();
     else if (action === "new-shot") addShotAtEnd();
