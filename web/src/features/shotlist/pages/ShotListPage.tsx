@@ -309,7 +309,9 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const { setMenuItems } = useProjectContextMenu();
   useEffect(() => {
     if (!canEdit) return;
-    setMenuItems([{ key: "shotlist-manage-fields", label: "Manage Fields", icon: "sliders-horizontal", onSelect: () => setFieldsOpen(true) }]);
+    setMenuItems([
+      { key: "shotlist-manage-fields", label: "Manage Fields", icon: "sliders-horizontal", onSelect: () => setFieldsOpen(true) },
+    ]);
     return () => setMenuItems([]);
   }, [canEdit, setMenuItems]);
   useShortcuts("shotlist", (action) => {
