@@ -284,3 +284,29 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   await guest.getByText('HARBOUR').first().waitFor();
   await guest.close();
 });
+
+test('the display options keep the card columns and the views on offer across a reload', async () => {
+  const { projectId } = await project();
+  const page = await signedInPage(stack, director);
+  await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+  await page.getByRole('region', { name: 'KITCHEN' }).waitFor();
+  await page.getByRole('tab', { name: 'Cards' }).click();
+  await page.getByTitle('Display options').click();
+  await page.getByRole('radio', { name: '2 columns' }).click();
+  await page.getByRole('switch', { name: 'Rows view' }).click();
+  await eventually(
+    async () => ok(await admin.from('user_settings').select('shotlist_toolbar_config').eq('user_id', director.userId).maybeSingle()),
+    (row) => {
+      const stored = row?.shotlist_toolbar_config?.byProject?.[projectId]?.shotlist;
+      return stored?.cardColumns === 2 && stored.enabledViews.join() === 'table,cards,board';
+    },
+    'the display options stored',
+  );
+
+  await page.reload();
+  await page.getByRole('tab', { name: 'Cards', selected: true }).waitFor();
+  assert.equal(await page.getByRole('tab', { name: 'Rows' }).count(), 0);
+  await page.getByTitle('Display options').click();
+  await page.getByRole('radio', { name: '2 columns', checked: true }).waitFor();
+  await page.close();
+});

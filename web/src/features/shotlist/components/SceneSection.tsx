@@ -1,9 +1,12 @@
 // One scene of the shot list: its header with the scene's name and actions, the column headers,
 // its shots and the trailing row that adds a shot.
+import { useEffect, useState, type ReactNode } from "react";
+
 import { Icon } from "@/components/icons/Icon";
-import type { ReactNode } from "react";
+import { Chip } from "@/components/primitives/Chip/Chip";
 
 import type { Scene, Shot } from "../data/shotlistRows";
+import { sceneHeaderGradient, settingTone, timeOfDayTone } from "../model/sceneTones";
 import { ADD_ROW_HEIGHT } from "../model/tableDefinition";
 import type { TableGeometry } from "../model/tableGeometry";
 import { InlineTextCell } from "./table/InlineTextCell";
@@ -29,6 +32,7 @@ export function SceneSection({
   onDuplicate,
   onEdit,
   onAskDelete,
+  collapseAll = false,
 }: {
   scene: Scene | null;
   title: string;
@@ -45,13 +49,20 @@ export function SceneSection({
   onDuplicate?: () => void;
   onEdit?: () => void;
   onAskDelete?: () => void;
+  collapseAll?: boolean;
 }) {
+  // Each section folds on its own; the toolbar's Collapse All or Expand All sets every one.
+  const [collapsed, setCollapsed] = useState(collapseAll);
+  useEffect(() => setCollapsed(collapseAll), [collapseAll]);
+  const bodyId = `scene-table-${scene?.id ?? "unassigned"}-body`;
   const count = `${shots.length} ${shots.length === 1 ? "shot" : "shots"}`;
   return (
     <section aria-label={title} data-scene-id={scene?.id} className="scene-container mb-6">
       <TableFrame totalWidth={geometry.totalWidth}>
         <TableSectionHeader
           testId={scene ? `scene-header-${scene.id}` : "scene-header-unassigned"}
+          collapsed={collapsed}
+          background={scene ? sceneHeaderGradient(scene.setting, scene.time_of_day) : undefined}
           title={
             <>
               {dragHandle}
@@ -68,9 +79,6 @@ export function SceneSection({
                   onChange={onToggleScene}
                 />
               ) : null}
-              {scene ? (
-                <span className="rounded bg-primary/10 px-1.5 text-xs font-semibold uppercase text-primary">{scene.setting}</span>
-              ) : null}
               {scene && onRename && services.canEdit ? (
                 <span className="min-w-40 font-semibold">
                   <InlineTextCell value={scene.name} label="Scene name" placeholder="Scene name" onSave={onRename} />
@@ -78,42 +86,55 @@ export function SceneSection({
               ) : (
                 <span className="font-semibold">{title}</span>
               )}
-              {scene ? <span className="text-xs text-muted-foreground">{scene.time_of_day}</span> : null}
+              {scene?.setting ? <Chip palette={settingTone(scene.setting)}>{scene.setting}</Chip> : null}
+              {scene?.time_of_day ? <Chip palette={timeOfDayTone(scene.time_of_day)}>{scene.time_of_day}</Chip> : null}
               <span className="text-xs text-muted-foreground">{count}</span>
             </>
           }
           trailing={
-            services.canEdit ? (
-              <>
-                <button type="button" aria-label={`Add shot to ${title}`} onClick={onAddShot} className={TABLE_ICON_BUTTON_CLASS}>
-                  <Icon name="plus" size="md" />
-                </button>
-                {onEdit ? (
-                  <button type="button" aria-label="Edit scene" title="Edit scene" onClick={onEdit} className={TABLE_ICON_BUTTON_CLASS}>
-                    <Icon name="pencil" size="md" />
+            <>
+              <button
+                type="button"
+                aria-label={collapsed ? "Expand scene" : "Collapse scene"}
+                aria-expanded={!collapsed}
+                aria-controls={bodyId}
+                onClick={() => setCollapsed((current) => !current)}
+                className={TABLE_ICON_BUTTON_CLASS}
+              >
+                <Icon name={collapsed ? "chevron-right" : "chevron-down"} size="md" />
+              </button>
+              {services.canEdit ? (
+                <>
+                  <button type="button" aria-label={`Add shot to ${title}`} onClick={onAddShot} className={TABLE_ICON_BUTTON_CLASS}>
+                    <Icon name="plus" size="md" />
                   </button>
-                ) : null}
-                {onDuplicate ? (
-                  <button
-                    type="button"
-                    aria-label="Duplicate scene"
-                    title="Duplicate scene"
-                    onClick={onDuplicate}
-                    className={TABLE_ICON_BUTTON_CLASS}
-                  >
-                    <Icon name="copy" size="md" />
-                  </button>
-                ) : null}
-                {onAskDelete ? (
-                  <button type="button" aria-label={`Delete ${title}`} onClick={onAskDelete} className={TABLE_ICON_BUTTON_CLASS}>
-                    <Icon name="trash" size="md" />
-                  </button>
-                ) : null}
-              </>
-            ) : null
+                  {onEdit ? (
+                    <button type="button" aria-label="Edit scene" title="Edit scene" onClick={onEdit} className={TABLE_ICON_BUTTON_CLASS}>
+                      <Icon name="pencil" size="md" />
+                    </button>
+                  ) : null}
+                  {onDuplicate ? (
+                    <button
+                      type="button"
+                      aria-label="Duplicate scene"
+                      title="Duplicate scene"
+                      onClick={onDuplicate}
+                      className={TABLE_ICON_BUTTON_CLASS}
+                    >
+                      <Icon name="copy" size="md" />
+                    </button>
+                  ) : null}
+                  {onAskDelete ? (
+                    <button type="button" aria-label={`Delete ${title}`} onClick={onAskDelete} className={TABLE_ICON_BUTTON_CLASS}>
+                      <Icon name="trash" size="md" />
+                    </button>
+                  ) : null}
+                </>
+              ) : null}
+            </>
           }
         />
-        <div role="table" aria-label={`${title} shots`}>
+        <div id={bodyId} role="table" aria-label={`${title} shots`} hidden={collapsed}>
           {header}
           <SceneShotsDropZone sceneId={scene?.id ?? null} shotIds={shots.map((shot) => shot.id)} layout="list" className="min-h-2">
             {shots.map((shot) => (
@@ -132,7 +153,7 @@ export function SceneSection({
             ))}
           </SceneShotsDropZone>
         </div>
-        {services.canEdit ? (
+        {services.canEdit && !collapsed ? (
           <button
             type="button"
             onClick={onAddShot}

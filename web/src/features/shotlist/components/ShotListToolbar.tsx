@@ -1,4 +1,4 @@
-// The shot list's toolbar: the view switcher and the script panel for everyone; the numbering
+// The shot list's toolbar: the view switcher, display options and the script panel for everyone; the numbering
 // style and Clean IDs, the versions panel and a new scene for editors.
 import type { ReactNode } from "react";
 
@@ -6,6 +6,7 @@ import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
 import { normaliseNumberingStyle, SHOT_NUMBERING_STYLES, type ShotNumberingStyle } from "../model/shotNumbering";
+import { offeredViews } from "../model/displayPreferences";
 import { SHOTLIST_VIEWS, type ShotlistView } from "../model/viewMode";
 
 export function ShotListToolbar({
@@ -21,6 +22,8 @@ export function ShotListToolbar({
   scriptOpen,
   onToggleScript,
   filterMenu,
+  displayMenu,
+  enabledViews,
 }: {
   canEdit: boolean;
   numberingStyle: string | null;
@@ -34,6 +37,8 @@ export function ShotListToolbar({
   scriptOpen: boolean;
   onToggleScript: () => void;
   filterMenu: ReactNode;
+  displayMenu: ReactNode;
+  enabledViews: readonly string[];
 }) {
   return (
     <div className="flex items-center justify-between gap-2 px-6 py-3">
@@ -42,7 +47,10 @@ export function ShotListToolbar({
         <ViewSwitcher
           aria-label="Shotlist view mode"
           compact
-          items={SHOTLIST_VIEWS.map((entry) => ({ value: entry.value, label: entry.label }))}
+          items={SHOTLIST_VIEWS.filter((entry) => offeredViews(enabledViews).includes(entry.value)).map((entry) => ({
+            value: entry.value,
+            label: entry.label,
+          }))}
           value={view}
           onValueChange={onViewChange}
         />
@@ -56,6 +64,7 @@ export function ShotListToolbar({
           <Icon name="panel-right" size="md" />
           {scriptOpen ? "Close script panel" : "Open script panel"}
         </Button>
+        {displayMenu}
         {filterMenu}
         {canEdit ? (
           <>

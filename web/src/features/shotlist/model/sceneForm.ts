@@ -1,5 +1,5 @@
 // The scene editor's fields and what a submit hands on: trimmed texts, blanks left out (or, when
-// editing, cleared to null), and "SCENE <n>" for a blank name.
+// editing, cleared to null), the address with its coordinates, and "SCENE <n>" for a blank name.
 import type { Scene } from "../data/shotlistRows";
 
 export const SCENE_SETTINGS = ["INT", "EXT", "INT/EXT"] as const;
@@ -22,6 +22,8 @@ export interface SceneForm {
   storyDay: string;
   locationName: string;
   address: string;
+  lat: number | null;
+  lon: number | null;
 }
 
 export function sceneFormOf(scene: Scene | null, sceneCount: number): SceneForm {
@@ -34,6 +36,8 @@ export function sceneFormOf(scene: Scene | null, sceneCount: number): SceneForm 
       storyDay: "",
       locationName: "",
       address: "",
+      lat: null,
+      lon: null,
     };
   return {
     name: scene.name,
@@ -43,6 +47,8 @@ export function sceneFormOf(scene: Scene | null, sceneCount: number): SceneForm 
     storyDay: scene.story_day ?? "",
     locationName: scene.location_name ?? "",
     address: scene.address ?? "",
+    lat: scene.lat,
+    lon: scene.lon,
   };
 }
 
@@ -54,6 +60,8 @@ export interface SceneColumns {
   story_day: string | null;
   location_name?: string | null;
   address?: string | null;
+  lat?: number | null;
+  lon?: number | null;
 }
 
 export function sceneColumnsOf(form: SceneForm, sceneCount: number, editing: boolean): SceneColumns {
@@ -68,6 +76,12 @@ export function sceneColumnsOf(form: SceneForm, sceneCount: number, editing: boo
   const location = blankAs(form.locationName);
   const address = blankAs(form.address);
   if (location !== undefined) columns.location_name = location;
-  if (address !== undefined) columns.address = address;
+  // The coordinates travel with the address, so a changed or cleared address never keeps the
+  // old place's pin.
+  if (address !== undefined) {
+    columns.address = address;
+    columns.lat = address === null ? null : form.lat;
+    columns.lon = address === null ? null : form.lon;
+  }
   return columns;
 }

@@ -11,6 +11,7 @@ import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
 import { useProjectScriptLiveSync } from "@/features/script/data/useProjectScriptLiveSync";
 
 import { usePaneActive } from "@/components/frame/activePane";
+import { useProjectContextMenu } from "@/components/frame/projectContextMenu";
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
@@ -41,6 +42,9 @@ import { useShotlistShares } from "../data/useShotlistShares";
 import { shotlistShareUrl } from "../components/share/ShotlistSharePanel";
 import { sceneNumberOf } from "../model/shotlistExport";
 import { normaliseShotlistView, shotlistViewScope, type ShotlistView } from "../model/viewMode";
+import { clampCardColumns, shownView, toggleView } from "../model/displayPreferences";
+import { useShotlistDisplayPreferences } from "../data/useShotlistDisplayPreferences";
+import { DisplayOptionsPanel } from "../components/DisplayOptionsPanel";
 import type { StoredLinkRange } from "../model/scriptLinkRange";
 import { useScriptPanel } from "./useScriptPanel";
 import { ShotFiltersMenu } from "../components/ShotFiltersMenu";
@@ -68,8 +72,6 @@ import type { FreeValueField } from "../model/shotOptionLists";
 import { SHOT_TABLE_DEFINITION } from "../model/tableDefinition";
 import { useRowServices } from "./useRowServices";
 import { useShotListTable } from "./useShotListTable";
-
-const CARD_COLUMNS = 4;
 
 function useViewportWidth() {
   const ref = useRef<HTMLDivElement>(null);
@@ -177,13 +179,24 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   }, [canEdit, isParsing, loadedScript, parseScript]);
 
   const persistedView = usePersistedViewMode({ scopeKey: shotlistViewScope(projectId), defaultValue: "table" });
-  const view = normaliseShotlistView(persistedView.viewMode);
+  const display = useShotlistDisplayPreferences(projectId);
+  const { enabledViews, cardColumns } = display.prefs;
+  const chosenView = normaliseShotlistView(persistedView.viewMode);
+  const view = shownView(chosenView, enabledViews);
   const setView = (next: ShotlistView) => {
     persistedView.setAndSave(next);
     if (next !== "table") setSelected(new Set());
   };
+  // A chosen view that was switched off gives way to the first one left, and that is remembered.
+  useEffect(() => {
+    if (display.isLoaded && view !== chosenView) persistedView.setAndSave(view);
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [display.isLoaded, view, chosenView]);
+  const toggleEnabledView = (target: ShotlistView, on: boolean) =>
+    void display.save({ enabledViews: toggleView(enabledViews, target, on) });
 
   const [filters, setFilters] = useState<ShotFilters>({});
+  const [collapsedAll, setCollapsedAll] = useState(false);
   const { castIdsOf } = services;
   const shownSceneList = useMemo(() => scenes.filter((scene) => sceneShown(scene, filters)), [scenes, filters]);
   const shownShotsByScene = useMemo(() => {
@@ -293,6 +306,14 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       versionId,
     }).catch(() => undefined);
   const paneActive = usePaneActive();
+  const { setMenuItems } = useProjectContextMenu();
+  useEffect(() => {
+    if (!canEdit) return;
+    setMenuItems([
+      { key: "shotlist-manage-fields", label: "Manage Fields", icon: "sliders-horizontal", onSelect: () => setFieldsOpen(true) },
+    ]);
+    return () => setMenuItems([]);
+  }, [canEdit, setMenuItems]);
   useShortcuts("shotlist", (action) => {
     if (action === "new-scene") addNextScene();
     else if (action === "new-shot") addShotAtEnd();
@@ -387,7 +408,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           title={title}
           shots={sceneShots}
           services={services}
-          cardColumns={CARD_COLUMNS}
+          cardColumns={cardColumns}
           onAddShot={() => addShotTo(scene?.id ?? null)}
         />
       );
@@ -426,6 +447,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         onDuplicate={scene ? () => duplicate(scene) : undefined}
         onEdit={scene ? () => setSceneDialog({ scene }) : undefined}
         onAskDelete={scene ? () => askDeleteScene(scene) : undefined}
+        collapseAll={collapsedAll}
       />
     );
     if (!scene) return <Fragment key={key}>{section(null)}</Fragment>;
@@ -459,6 +481,18 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         onViewChange={setView}
         scriptOpen={panel.open}
         onToggleScript={panel.toggle}
+        enabledViews={enabledViews}
+        displayMenu={
+          <DisplayOptionsPanel
+            view={view}
+            enabledViews={enabledViews}
+            onToggleView={toggleEnabledView}
+            cardColumns={cardColumns}
+            onCardColumns={(columns) => void display.save({ cardColumns: clampCardColumns(columns) })}
+            collapsedAll={collapsedAll}
+            onCollapseAll={setCollapsedAll}
+          />
+        }
         filterMenu={<ShotFiltersMenu filters={filters} onChange={setFilters} cast={cast} lenses={lensesOf(shots.shots)} />}
       />
       <div
@@ -505,7 +539,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
                 <LazySceneSection
                   key={scene.id}
                   eager={index < EAGER_SECTIONS || focusedScene === scene.id}
-                  height={estimateSectionHeight(view, shownShotsByScene[scene.id]?.length ?? 0, CARD_COLUMNS)}
+                  height={estimateSectionHeight(view, shownShotsByScene[scene.id]?.length ?? 0, cardColumns)}
                 >
                   {sectionOf(scene)}
                 </LazySceneSection>

@@ -5,6 +5,8 @@ import { useEffect, useState, type FormEvent } from "react";
 import { Button } from "@/components/primitives/Button";
 import { Modal } from "@/components/primitives/Modal";
 import { cn } from "@/lib/util/cn";
+import { AddressAutocomplete } from "@/features/schedule/components/AddressAutocomplete";
+import { MapEmbed } from "@/features/schedule/components/MapEmbed";
 import type { Scene } from "../../data/shotlistRows";
 import {
   SCENE_SETTINGS,
@@ -120,13 +122,17 @@ export function SceneEditorDialog({
           </label>
           <label className="flex flex-col gap-1">
             Address (optional)
-            <input
-              className={INPUT_CLASS}
+            <AddressAutocomplete
+              inputClassName={INPUT_CLASS}
               placeholder="Search address"
               value={form.address}
-              onChange={(event) => set("address", event.target.value)}
+              onChange={(address) => setForm((current) => ({ ...current, address, lat: null, lon: null }))}
+              onSelect={(place) => setForm((current) => ({ ...current, ...place }))}
             />
           </label>
+          {form.lat !== null && form.lon !== null ? (
+            <MapEmbed lat={form.lat} lon={form.lon} address={form.address} className="h-40 overflow-hidden rounded-md" />
+          ) : null}
           <div className="flex justify-end gap-2 pt-2">
             <Button type="button" variant="ghost" onClick={onClose}>
               Cancel

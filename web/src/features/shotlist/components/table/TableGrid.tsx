@@ -37,12 +37,14 @@ export function TableSectionHeader({
   collapsed = false,
   height = SECTION_HEADER_HEIGHT,
   testId,
+  background,
 }: {
   title: ReactNode;
   trailing?: ReactNode;
   collapsed?: boolean;
   height?: number;
   testId?: string;
+  background?: string;
 }) {
   return (
     <div
@@ -51,7 +53,7 @@ export function TableSectionHeader({
         "sticky left-0 top-0 z-20 flex items-center justify-between gap-3 border-b border-border bg-card px-4",
         collapsed ? "rounded-xl" : "rounded-t-xl",
       )}
-      style={{ height, width: "var(--redesign-frame-w, 100%)" }}
+      style={{ height, width: "var(--redesign-frame-w, 100%)", backgroundImage: background }}
     >
       <div className="flex min-w-0 items-center gap-2">{title}</div>
       <div className="flex shrink-0 items-center gap-1">{trailing}</div>

@@ -199,7 +199,17 @@ describe("view modes", () => {
 });
 
 describe("the scene editor's submit", () => {
-  const blank = { name: "  ", setting: "EXT", timeOfDay: "Night", pageEighths: 9, storyDay: " ", locationName: "", address: " " };
+  const blank = {
+    name: "  ",
+    setting: "EXT",
+    timeOfDay: "Night",
+    pageEighths: 9,
+    storyDay: " ",
+    locationName: "",
+    address: " ",
+    lat: 1,
+    lon: 2,
+  };
 
   it("names a blank scene after the count and leaves out blank places when adding", () => {
     expect(sceneColumnsOf(blank, 4, false)).toEqual({
@@ -220,6 +230,18 @@ describe("the scene editor's submit", () => {
       story_day: "2A",
       location_name: null,
       address: null,
+      lat: null,
+      lon: null,
+    });
+  });
+
+  it("writes an address together with the coordinates of the place picked for it", () => {
+    const picked = sceneColumnsOf({ ...blank, address: " 1 Pier Rd ", lat: 51.5, lon: -0.1 }, 0, false);
+    expect(picked).toMatchObject({ address: "1 Pier Rd", lat: 51.5, lon: -0.1 });
+    expect(sceneColumnsOf({ ...blank, address: "Typed only", lat: null, lon: null }, 0, true)).toMatchObject({
+      address: "Typed only",
+      lat: null,
+      lon: null,
     });
   });
 });
