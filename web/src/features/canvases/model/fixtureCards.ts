@@ -76,10 +76,19 @@ export function buildFixtureCards({ query, group, subPill, favorites }: CardFilt
   const cards: FixtureCard[] = [];
   const seen = new Set<FixtureCard>();
   for (const item of source) {
-    const card = PAIRED.get(item.id) ?? { id: item.id, label: item.name, category: item.category, variants: [{ view: "plan", fixture: item }] };
+    const card = PAIRED.get(item.id) ?? {
+      id: item.id,
+      label: item.name,
+      category: item.category,
+      variants: [{ view: "plan", fixture: item }],
+    };
     if (seen.has(card)) continue;
     const { categories } = panelGroup;
-    if (categories === "favorites" ? !card.variants.some((v) => favorites.has(v.fixture.id)) : categories !== "all" && !categories.includes(item.category))
+    if (
+      categories === "favorites"
+        ? !card.variants.some((v) => favorites.has(v.fixture.id))
+        : categories !== "all" && !categories.includes(item.category)
+    )
       continue;
     if (pill && !pill.categories.includes(item.category)) continue;
     seen.add(card);

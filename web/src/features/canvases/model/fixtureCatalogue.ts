@@ -98,7 +98,5 @@ export const FIXTURE_CATEGORY_GROUPS: readonly FixtureCategoryGroup[] = [
 
 export function searchFixtures(text: string): FixtureItem[] {
   const needle = text.toLowerCase();
-  return FIXTURE_LIBRARY.filter(
-    (item) => item.name.toLowerCase().includes(needle) || item.category.toLowerCase().includes(needle),
-  );
+  return FIXTURE_LIBRARY.filter((item) => item.name.toLowerCase().includes(needle) || item.category.toLowerCase().includes(needle));
 }
