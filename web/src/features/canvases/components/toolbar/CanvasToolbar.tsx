@@ -4,6 +4,7 @@ import ChevronUp from "lucide-react/icons/chevron-up";
 import Clapperboard from "lucide-react/icons/clapperboard";
 import Columns3 from "lucide-react/icons/columns-3";
 import Copy from "lucide-react/icons/copy";
+import Droplet from "lucide-react/icons/droplet";
 import Hand from "lucide-react/icons/hand";
 import Link from "lucide-react/icons/link";
 import Magnet from "lucide-react/icons/magnet";
@@ -26,7 +27,7 @@ import { mergeToolbarLayout, resolveIslandKind, type IslandKind } from "../../mo
 import { reelmarkTldrawUser, isCommentReadOnly } from "../../data/useTldrawSync";
 import { useCanvasContext } from "../CanvasContext";
 import { canvasSnappingAtom, setCanvasSnapping } from "../canvasSnapping";
-import { createColumn } from "../columns";
+import { createColourCard, createColumn } from "../columns";
 import { shotCardPickerOpen } from "../shotCard/canvasAtoms";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CanvasKeyboardShortcuts } from "./CanvasKeyboardShortcuts";
@@ -115,6 +116,7 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
       isActive: kind === "column",
       run: () => createColumn(editor),
     },
+    { id: "colour", label: "Colour", icon: <Droplet size={ICON} />, run: () => createColourCard(editor) },
     ...(projectId
       ? [
           {
