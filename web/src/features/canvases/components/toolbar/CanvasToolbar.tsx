@@ -29,6 +29,7 @@ import { useCanvasContext } from "../CanvasContext";
 import { canvasSnappingAtom, setCanvasSnapping } from "../canvasSnapping";
 import { createColourCard, createColumn } from "../columns";
 import { shotCardPickerOpen } from "../shotCard/canvasAtoms";
+import { ColumnIsland } from "./ColumnIsland";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CanvasKeyboardShortcuts } from "./CanvasKeyboardShortcuts";
 import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
@@ -261,6 +262,8 @@ function contextIslandContent(kind: IslandKind, multi: boolean): ReactNode {
     <TextIsland target="text" />
   ) : kind === "note" ? (
     <TextIsland target="note" />
+  ) : kind === "column" ? (
+    <ColumnIsland />
   ) : kind === "selection" && multi ? (
     <AlignmentIsland />
   ) : null;
