@@ -75,8 +75,8 @@ async function boardWithShot(title) {
   return { projectId, sceneId: scene.id, shotId: shot.id, boardId: board.id };
 }
 
-async function openBoard(projectId, boardId) {
-  const page = await signedInPage(stack, ann, {}, await browser.newContext());
+async function openBoard(projectId, boardId, user = ann) {
+  const page = await signedInPage(stack, user, {}, await browser.newContext());
   await page.goto(`${stack.site.url}/project/${projectId}/documents/${boardId}`);
   await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
   await page.getByRole('group', { name: 'Pointer' }).waitFor();
@@ -263,3 +263,53 @@ test('a picture dragged onto a shot card becomes its storyboard, copied into the
   assert.equal(copy.error, null, copy.error?.message);
   assert.deepEqual(Buffer.from(await copy.data.arrayBuffer()), PNG);
 });
+
+test(
+  'a fixture starred and placed from the objects panel reaches the other member with our own picture',
+  { timeout: 240_000 },
+  async () => {
+    const bob = await signedInUser(stack.backend, 'bob');
+    const projectId = await projectWithMembers(stack.backend, ann, 'Lighting plan', [{ user: bob, role: 'editor' }]);
+    const diagram = ok(
+      await admin
+        .from('documents')
+        .insert({ project_id: projectId, type: 'diagram', title: 'Lighting plan', created_by: ann.userId })
+        .select('id')
+        .single(),
+    );
+    const [annPage, bobPage] = [await openBoard(projectId, diagram.id), await openBoard(projectId, diagram.id, bob)];
+
+    await annPage.getByRole('button', { name: 'Show objects' }).click();
+    const panel = annPage.locator('[data-reelmark-diagram-fixtures-panel]');
+    await panel.getByRole('button', { name: 'Search objects' }).click();
+    await panel.getByLabel('Search objects').fill('fresnel 2k');
+    const card = panel.getByRole('button', { name: 'Fresnel 2K' });
+    await card.hover();
+    await card.getByRole('button', { name: 'Add to favorites' }).click();
+    await card.click();
+
+    const placed = await bobPage.waitForFunction(() =>
+      window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-fixture'),
+    );
+    const { props } = await placed.jsonValue();
+    assert.deepEqual(props, {
+      fixtureId: 'fixture-tungsten-fresnel-2k',
+      url: '/fixtures/tungsten-fixtures-and-others/fresnel-2k.svg',
+      label: 'Fresnel 2K',
+      category: 'Tungsten',
+      w: 180,
+      h: 180,
+    });
+    await bobPage.locator('[data-rk-fixture="fixture-tungsten-fresnel-2k"] img').waitFor();
+
+    // The star is kept for the user in the backend.
+    for (;;) {
+      const rows = ok(await admin.from('user_fixture_favorites').select('fixture_id').eq('user_id', ann.userId));
+      if (rows.length) {
+        assert.deepEqual(rows, [{ fixture_id: 'fixture-tungsten-fresnel-2k' }]);
+        break;
+      }
+      await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+  },
+);

@@ -4,6 +4,7 @@ import type { ReactNode } from "react";
 import { useEditor, useValue } from "tldraw";
 
 import { useCanvasContext } from "./CanvasContext";
+import { ColumnArrowKeys } from "./ColumnArrowKeys";
 import { shotCardPickerOpen } from "./shotCard/canvasAtoms";
 import { ShotCardPickerOverlay } from "./shotCard/ShotCardPickerOverlay";
 import { GeoStrokeStyles, TextOutlineStyles } from "./StrokeStyles";
@@ -17,6 +18,7 @@ export function CanvasChromeOverlay({ extras }: { extras?: ReactNode }) {
     <>
       <GeoStrokeStyles />
       <TextOutlineStyles />
+      {readonly ? null : <ColumnArrowKeys />}
       {!readonly && projectId ? <ShotCardPickerOverlay isOpen={pickerOpen} projectId={projectId} /> : null}
       {extras}
     </>

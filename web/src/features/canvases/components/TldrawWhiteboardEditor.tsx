@@ -32,6 +32,7 @@ import { collaboratorCursorOverlays, useSeedLocalPointer } from "./collaboratorC
 import { configureCanvasEditor } from "./configureCanvasEditor";
 import { customShapeUtils } from "./shapes/canvasShapeUtils";
 import { DiagramScaleBar } from "./DiagramScaleBar";
+import { DiagramObjects } from "./objects/DiagramObjects";
 import { CANVAS_GRID_STEPS } from "../model/gridLevels";
 import { useReadonlyRule } from "./readonlyRule";
 import { useFirstFit } from "./useFirstFit";
@@ -157,7 +158,16 @@ export function TldrawWhiteboardEditor({
             };
           }}
         >
-          <CanvasChromeOverlay extras={mode === "diagram" ? <DiagramScaleBar /> : null} />
+          <CanvasChromeOverlay
+            extras={
+              mode === "diagram" ? (
+                <>
+                  <DiagramScaleBar />
+                  {isReadonly ? null : <DiagramObjects />}
+                </>
+              ) : null
+            }
+          />
         </Tldraw>
         {isReadonly ? (
           <div className="pointer-events-none absolute right-3 top-3 z-[300] rounded-full bg-[var(--surface)] px-3 py-1 text-xs font-medium text-[var(--text-sec)] shadow">

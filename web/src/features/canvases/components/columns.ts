@@ -7,8 +7,11 @@ import {
   COLUMN_MIN_HEIGHT,
   COLUMN_MIN_WIDTH,
   COLUMN_SIDE_PADDING,
+  COLUMN_WRAP_HEIGHT,
   layoutColumnCards,
+  neighbourMove,
   newCardCentre,
+  orderColumnCards,
   readWrapHeight,
   type ColumnCard,
 } from "../model/columnLayout";
@@ -76,6 +79,51 @@ export function layoutColumn(editor: Editor, columnId: TLShapeId, options: Layou
     if (Math.abs(column.props.w - layout.w) > MOVE_EPSILON || Math.abs(column.props.h - layout.h) > MOVE_EPSILON)
       editor.updateShape({ id: column.id, type: column.type, props: { w: layout.w, h: layout.h } });
   });
+}
+
+/** The column's wrap height when it wraps into lanes, else null. */
+export const readColumnWrapHeight = (column: ColumnShape) => readWrapHeight(column.meta.columnWrapHeight);
+
+/** Switches lanes on or off, keeping the order the cards had, as one undoable step. */
+export function setColumnWrap(editor: Editor, columnId: TLShapeId, on: boolean): void {
+  const column = editor.getShape(columnId);
+  if (!isColumn(column)) return;
+  const order = orderColumnCards(columnCards(editor, column, [], []), readColumnWrapHeight(column) !== null).map((card) => card.id);
+  editor.markHistoryStoppingPoint("column wrap");
+  editor.run(() => {
+    editor.updateShape({ id: column.id, type: column.type, meta: { ...column.meta, columnWrapHeight: on ? COLUMN_WRAP_HEIGHT : null } });
+    if (!on)
+      for (const id of order) {
+        const shape = editor.getShape(id as TLShapeId)!;
+        editor.updateShape({ id: shape.id, type: shape.type, meta: { ...shape.meta, columnLane: null } });
+      }
+    layoutColumn(editor, column.id, { order });
+  });
+}
+
+/** Moves a card one place up (-1) or down (+1) in its column; false when it has no neighbour there. */
+export function moveColumnChild(editor: Editor, columnId: TLShapeId, childId: TLShapeId, direction: -1 | 1): boolean {
+  const column = editor.getShape(columnId);
+  if (!isColumn(column)) return false;
+  const cards = columnCards(editor, column, [], []);
+  const moves = neighbourMove(cards, readColumnWrapHeight(column) !== null, childId, direction);
+  if (!moves) return false;
+  const byId = new Map(cards.map((card) => [card.id, card]));
+  editor.markHistoryStoppingPoint("move card in column");
+  editor.run(() => {
+    for (const move of moves) {
+      const card = byId.get(move.id)!;
+      const shape = editor.getShape(card.id as TLShapeId)!;
+      editor.updateShape({
+        id: shape.id,
+        type: shape.type,
+        y: move.centreY - card.top - card.h / 2,
+        ...(move.lane === undefined ? {} : { meta: { ...shape.meta, columnLane: move.lane } }),
+      });
+    }
+    layoutColumn(editor, column.id);
+  });
+  return true;
 }
 
 /** The column a card sits in, if any. */

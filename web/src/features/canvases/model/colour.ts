@@ -3,6 +3,8 @@
 // colours.
 import { isHexColour } from "@reelmark/canvas-records";
 
+import { NAMED_COLOURS } from "./namedColours";
+
 export { isHexColour };
 
 export const NAMED_CANVAS_COLOURS: Readonly<Record<string, string>> = {
@@ -102,36 +104,20 @@ function rgbOf(hex: string): [number, number, number] {
   return [1, 3, 5].map((at) => parseInt(six.slice(at, at + 2), 16)) as [number, number, number];
 }
 
-const COLOUR_NAMES: ReadonlyArray<[string, string]> = [
-  ["Orange", "#E2864A"],
-  ["Sand", "#E2C9A6"],
-  ["Red", "#C0473F"],
-  ["Raspberry", "#BD1550"],
-  ["Purple", "#8E5BA6"],
-  ["Blue", "#6C8EBF"],
-  ["Green", "#5C8A5A"],
-  ["Olive", "#AEB76E"],
-  ["Charcoal", "#2B2622"],
-  ["Yellow", "#F4D35E"],
-  ["Off-white", "#F6F3EF"],
-  ["Black", "#000000"],
-  ["White", "#FFFFFF"],
-  ["Grey", "#ADB5BD"],
-  ["Violet", "#7048E8"],
-  ["Pink", "#E599F7"],
-];
-
-/** The name of the listed colour nearest to `hex`. */
+/** The name of the listed colour nearest to a six-digit hex colour; "Untitled colour" for anything else. */
 export function nearestColourName(hex: string): string {
-  const [r, g, b] = rgbOf(hex);
-  let best = COLOUR_NAMES[0]!;
+  const six = /^#?([0-9a-f]{6})$/i.exec(hex);
+  if (!six) return "Untitled colour";
+  const [r, g, b] = rgbOf(`#${six[1]}`);
+  let best = NAMED_COLOURS[0]![0];
   let bestDistance = Infinity;
-  for (const entry of COLOUR_NAMES) {
-    const [er, eg, eb] = rgbOf(entry[1]);
-    const distance = (r - er) ** 2 + (g - eg) ** 2 + (b - eb) ** 2;
-    if (distance < bestDistance) [best, bestDistance] = [entry, distance];
+  for (const [name, named] of NAMED_COLOURS) {
+    const [nr, ng, nb] = rgbOf(named);
+    const mean = (r + nr) / 2;
+    const distance = (2 + mean / 256) * (r - nr) ** 2 + 4 * (g - ng) ** 2 + (2 + (255 - mean) / 256) * (b - nb) ** 2;
+    if (distance < bestDistance) [best, bestDistance] = [name, distance];
   }
-  return best[0];
+  return best;
 }
 
 /** Text that stays readable on `hex`: near-black on light colours, near-white on dark ones. */

@@ -129,3 +129,27 @@ export function newCardCentre(cards: readonly ColumnCard[], afterId: string | nu
   if (after) return centreY(after) + 1;
   return Math.max(0, ...cards.map((card) => card.y + card.top + card.h)) + 10000;
 }
+
+export interface CardMove {
+  id: string;
+  centreY: number;
+  lane?: number;
+}
+
+/**
+ * Moving a card one place up (-1) or down (+1) among its column's cards: without wrapping it goes
+ * just past its neighbour's centre; with wrapping the two swap places and lanes. Null without a neighbour.
+ */
+export function neighbourMove(cards: readonly ColumnCard[], wrapping: boolean, id: string, direction: -1 | 1): CardMove[] | null {
+  const ordered = orderColumnCards(cards, wrapping);
+  const index = ordered.findIndex((card) => card.id === id);
+  const card = ordered[index];
+  const neighbour = ordered[index + direction];
+  if (!card || !neighbour) return null;
+  if (!wrapping) return [{ id, centreY: centreY(neighbour) + direction }];
+  const lanes = cardLanes(cards, true);
+  return [
+    { id, centreY: centreY(neighbour), lane: lanes.get(neighbour.id)! },
+    { id: neighbour.id, centreY: centreY(card), lane: lanes.get(card.id)! },
+  ];
+}

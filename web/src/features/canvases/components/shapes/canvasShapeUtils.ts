@@ -16,6 +16,7 @@ import {
 import { authoredNoteColours } from "./authoredColours";
 import { ColourShapeUtil } from "./ColourShapeUtil";
 import { ColumnShapeUtil } from "./ColumnShapeUtil";
+import { FixtureShapeUtil } from "./FixtureShapeUtil";
 import { FeatheredHighlightShapeUtil, UnfilledDrawShapeUtil } from "./freehandShapeUtils";
 import { MediaShapeUtil } from "./MediaShapeUtil";
 import { MinLengthArrowShapeUtil } from "./MinLengthArrowShapeUtil";
@@ -34,6 +35,7 @@ export const customShapeUtils: TLAnyShapeUtilConstructor[] = [
   ColumnShapeUtil,
   ColourShapeUtil,
   MediaShapeUtil,
+  FixtureShapeUtil,
 ];
 
 export const allShapeUtils: TLAnyShapeUtilConstructor[] = [

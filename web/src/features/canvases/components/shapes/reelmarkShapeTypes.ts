@@ -6,12 +6,14 @@ declare module "tldraw" {
     "reelmark-shot-card": { shotId: string | null; projectId: string; w: number; h: number };
     "reelmark-column": { title: string; w: number; h: number };
     "reelmark-colour": { color: string; name: string; w: number; h: number };
+    "reelmark-fixture": { fixtureId: string; url: string; label: string; category: string; w: number; h: number };
   }
 }
 
 export type ShotCardShape = TLShape<"reelmark-shot-card">;
 export type ColumnShape = TLShape<"reelmark-column">;
 export type ColourShape = TLShape<"reelmark-colour">;
+export type FixtureShape = TLShape<"reelmark-fixture">;
 
 declare module "tldraw" {
   export interface TLGlobalShapePropsMap {

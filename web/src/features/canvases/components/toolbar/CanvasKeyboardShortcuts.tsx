@@ -7,7 +7,7 @@ import { eventKey } from "@/lib/util/eventKey";
 
 import { chooseConnector, chooseGeometry, chooseLine } from "./styleActions";
 
-function inTextEntry(target: EventTarget | null): boolean {
+export function inTextEntry(target: EventTarget | null): boolean {
   const element = target as HTMLElement | null;
   if (!element?.closest) return false;
   return !!element.closest("input, textarea, select, [contenteditable=''], [contenteditable='true'], [role='textbox']");

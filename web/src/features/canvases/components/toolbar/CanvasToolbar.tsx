@@ -4,6 +4,7 @@ import ChevronUp from "lucide-react/icons/chevron-up";
 import Clapperboard from "lucide-react/icons/clapperboard";
 import Columns3 from "lucide-react/icons/columns-3";
 import Copy from "lucide-react/icons/copy";
+import Droplet from "lucide-react/icons/droplet";
 import Hand from "lucide-react/icons/hand";
 import Link from "lucide-react/icons/link";
 import Magnet from "lucide-react/icons/magnet";
@@ -26,8 +27,9 @@ import { mergeToolbarLayout, resolveIslandKind, type IslandKind } from "../../mo
 import { reelmarkTldrawUser, isCommentReadOnly } from "../../data/useTldrawSync";
 import { useCanvasContext } from "../CanvasContext";
 import { canvasSnappingAtom, setCanvasSnapping } from "../canvasSnapping";
-import { createColumn } from "../columns";
+import { createColourCard, createColumn } from "../columns";
 import { shotCardPickerOpen } from "../shotCard/canvasAtoms";
+import { ColumnIsland } from "./ColumnIsland";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CanvasKeyboardShortcuts } from "./CanvasKeyboardShortcuts";
 import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
@@ -115,6 +117,7 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
       isActive: kind === "column",
       run: () => createColumn(editor),
     },
+    { id: "colour", label: "Colour", icon: <Droplet size={ICON} />, run: () => createColourCard(editor) },
     ...(projectId
       ? [
           {
@@ -259,6 +262,8 @@ function contextIslandContent(kind: IslandKind, multi: boolean): ReactNode {
     <TextIsland target="text" />
   ) : kind === "note" ? (
     <TextIsland target="note" />
+  ) : kind === "column" ? (
+    <ColumnIsland />
   ) : kind === "selection" && multi ? (
     <AlignmentIsland />
   ) : null;

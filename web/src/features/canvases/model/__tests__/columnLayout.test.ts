@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 
-import { columnArrowAnchor, layoutColumnCards, newCardCentre, type ColumnCard } from "../columnLayout";
+import { columnArrowAnchor, layoutColumnCards, neighbourMove, newCardCentre, type ColumnCard } from "../columnLayout";
 
 const card = (id: string, h: number, y: number, extra: Partial<ColumnCard> = {}): ColumnCard => ({
   id,
@@ -68,4 +68,25 @@ describe("newCardCentre", () => {
     { after: null, centre: 381 + 10000 },
     { after: "a", centre: 122 },
   ])("after $after", ({ after, centre }) => expect(newCardCentre(cards, after)).toBe(centre));
+});
+
+describe("neighbourMove", () => {
+  const stack = [card("a", 100, 71), card("b", 100, 181), card("c", 100, 291)];
+  test.each([
+    { name: "ArrowUp on the second card goes just above the first", id: "b", direction: -1 as const, moves: [{ id: "b", centreY: 120 }] },
+    { name: "ArrowDown on the first card goes just below the second", id: "a", direction: 1 as const, moves: [{ id: "a", centreY: 232 }] },
+    { name: "ArrowDown on the last card does nothing", id: "c", direction: 1 as const, moves: null },
+    { name: "ArrowUp on the first card does nothing", id: "a", direction: -1 as const, moves: null },
+    { name: "an unknown card does nothing", id: "z", direction: 1 as const, moves: null },
+  ])("$name", ({ id, direction, moves }) => {
+    expect(neighbourMove(stack, false, id, direction)).toEqual(moves);
+  });
+
+  test("while wrapping, neighbours across lanes swap places and lanes", () => {
+    const lanes = [card("a", 100, 71, { lane: 0 }), card("b", 100, 71, { x: 242, lane: 1 })];
+    expect(neighbourMove(lanes, true, "a", 1)).toEqual([
+      { id: "a", centreY: 121, lane: 1 },
+      { id: "b", centreY: 121, lane: 0 },
+    ]);
+  });
 });
