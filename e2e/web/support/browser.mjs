@@ -20,9 +20,11 @@ export const CHROMIUM_ARGS = [
 
 const launchOptions = (extraArgs) => ({ executablePath: chromiumPath, headless: true, args: [...CHROMIUM_ARGS, ...extraArgs] });
 
-// The run's browser, when CTest started one and the caller needs no switches of its own.
+// The run's browser, when CTest started one and the caller needs no switches of its own. A caller
+// that takes whole-page screenshots asks for a browser of its own (`ownBrowser`): the run's
+// browser draws every file's pages in one compositor, and a large capture waits behind them all.
 const endpointFile = process.env.REELMARK_BROWSER_ENDPOINT_FILE;
-const sharedBrowserFits = (extraArgs) => Boolean(endpointFile) && extraArgs.length === 0;
+const sharedBrowserFits = (extraArgs, ownBrowser) => Boolean(endpointFile) && extraArgs.length === 0 && !ownBrowser;
 
 async function connectToRunBrowser() {
   const { wsEndpoint } = JSON.parse(await readFile(endpointFile, 'utf8'));
@@ -31,8 +33,8 @@ async function connectToRunBrowser() {
 
 // A browser of the caller's own; contexts come from browser.newContext(), and close() ends them
 // all (on the run's browser it disconnects, which closes this connection's contexts).
-export function launchChromium({ extraArgs = [] } = {}) {
-  if (sharedBrowserFits(extraArgs)) return connectToRunBrowser();
+export function launchChromium({ extraArgs = [], ownBrowser = false } = {}) {
+  if (sharedBrowserFits(extraArgs, ownBrowser)) return connectToRunBrowser();
   return chromium.launch(launchOptions(extraArgs));
 }
 
