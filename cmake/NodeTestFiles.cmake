@@ -6,12 +6,11 @@
 # can carry only slows every one of them past its waits.
 #
 # BACKENDS marks files that start backends: they start from the run's cluster template.
-# BROWSER marks files that drive Chromium: they connect to the run's one browser.
 #
 #   reelmark_node_test_files(PREFIX e2e.web DIRECTORY <dir> WORKING_DIRECTORY <dir>
-#                            [BACKENDS] [BROWSER] [ENVIRONMENT <VAR=value>...])
+#                            [BACKENDS] [ENVIRONMENT <VAR=value>...])
 function(reelmark_node_test_files)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "BACKENDS;BROWSER" "PREFIX;DIRECTORY;WORKING_DIRECTORY" "ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "BACKENDS" "PREFIX;DIRECTORY;WORKING_DIRECTORY" "ENVIRONMENT")
   find_program(NODE_EXECUTABLE node REQUIRED)
   file(GLOB test_files CONFIGURE_DEPENDS ${arg_DIRECTORY}/*.test.mjs)
   foreach(test_file IN LISTS test_files)
@@ -24,9 +23,6 @@ function(reelmark_node_test_files)
     if(arg_BACKENDS)
       reelmark_uses_cluster_template(${arg_PREFIX}.${test_name})
     endif()
-    if(arg_BROWSER)
-      reelmark_uses_run_browser(${arg_PREFIX}.${test_name})
-    endif()
   endforeach()
 endfunction()
 
@@ -37,25 +33,4 @@ set(REELMARK_CLUSTER_TEMPLATE_DIR ${PROJECT_BINARY_DIR}/cluster-template)
 function(reelmark_uses_cluster_template test)
   set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "REELMARK_CLUSTER_TEMPLATE=${REELMARK_CLUSTER_TEMPLATE_DIR}")
   set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED cluster_template)
-endfunction()
-
-# The run's one Chromium (e2e/web/support/browserServer.mjs), started by `e2e.browser.start` before
-# the first browser test and ended by `e2e.browser.stop` after the last: a Chromium start costs
-# seconds of processor time, which every browser test file and every second user's browser paid.
-set(REELMARK_RUN_BROWSER_ENDPOINT ${PROJECT_BINARY_DIR}/run-browser.json)
-
-function(reelmark_run_browser_entries)
-  find_program(NODE_EXECUTABLE node REQUIRED)
-  set(server ${PROJECT_SOURCE_DIR}/e2e/web/support/browserServer.mjs)
-  add_test(NAME e2e.browser.start COMMAND ${NODE_EXECUTABLE} ${server} start ${REELMARK_RUN_BROWSER_ENDPOINT}
-           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/e2e)
-  set_tests_properties(e2e.browser.start PROPERTIES FIXTURES_SETUP run_browser TIMEOUT 120)
-  add_test(NAME e2e.browser.stop COMMAND ${NODE_EXECUTABLE} ${server} stop ${REELMARK_RUN_BROWSER_ENDPOINT}
-           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/e2e)
-  set_tests_properties(e2e.browser.stop PROPERTIES FIXTURES_CLEANUP run_browser TIMEOUT 60)
-endfunction()
-
-function(reelmark_uses_run_browser test)
-  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "REELMARK_BROWSER_ENDPOINT_FILE=${REELMARK_RUN_BROWSER_ENDPOINT}")
-  set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED run_browser)
 endfunction()

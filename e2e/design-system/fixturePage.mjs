@@ -18,7 +18,7 @@ export async function startFixture() {
     throw new Error(`the design-system fixture is not built in ${fixtureBuild}: run scripts/build.sh`);
   });
   const site = await serveStatic(fixtureBuild);
-  const browser = await launchChromium({ ownBrowser: true });
+  const browser = await launchChromium();
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, reducedMotion: 'reduce' });
 
   // A new tab on the fixture in the given appearance, once every section has rendered.
