@@ -4,6 +4,7 @@ import { useParams } from "react-router-dom";
 
 import { BoardSkeleton } from "@/components/primitives/skeletons/BoardSkeleton";
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
+import { useGraphRealtime } from "@/features/people/data/useGraphRealtime";
 import { trackEvent } from "@/lib/analytics/analytics";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
@@ -24,6 +25,8 @@ function ScheduleBody({ projectId }: { projectId: string }) {
   const data = useScheduleData(projectId);
   const { createShootDay, updateShootDay, deleteShootDay } = useShootDays(projectId);
   const [pendingDelete, setPendingDelete] = useState<string | null>(null);
+  // Other members' edits to days, people and shots reach this page while it is open.
+  useGraphRealtime(projectId);
 
   useEffect(() => trackEvent("open_schedule", { project_id: projectId }), [projectId]);
   const { mutate: writeDay } = updateShootDay;
