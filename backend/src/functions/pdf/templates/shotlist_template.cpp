@@ -139,10 +139,6 @@ PrintSetup card_setup(const TemplateInput& input) {
                     "class=\"totalPages\"></span></div>"};
 }
 
-}  // namespace
-
-namespace {
-
 // A column no shot fills is left out, so the rest keep room; the shot's number and description
 // always print.
 void drop_unfilled_columns(TableDocument& table) {
