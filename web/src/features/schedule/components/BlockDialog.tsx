@@ -2,7 +2,7 @@
 // presets; type, label, length, icon and colour, and optionally keep the new block as a preset.
 import { useEffect, useRef, useState } from "react";
 
-import { BlockIconPicker } from "@/components/icons/IconPicker";
+import { BlockIconPickerButton } from "@/components/icons/IconPicker";
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { Checkbox } from "@/components/primitives/Checkbox";
@@ -212,17 +212,13 @@ export function BlockDialog(props: BlockDialogProps) {
             onChange={(event) => set({ durationText: event.target.value })}
             onBlur={() => void checkDuration()}
           />
-          <div className="flex flex-col gap-1">
-            <span className="text-xs font-medium text-muted-foreground">Icon</span>
-            <BlockIconPicker value={fields.iconId} onChange={(iconId) => set({ iconId })} autoFocus={false} listMaxHeight={140} />
-          </div>
-          <div className="flex flex-col gap-1">
-            <span className="text-xs font-medium text-muted-foreground">Color</span>
+          <div className="flex items-center gap-2">
+            <BlockIconPickerButton value={fields.iconId} onChange={(iconId) => set({ iconId })} />
             <button
               ref={colorButton}
               type="button"
               aria-label="Choose block color"
-              className="inline-flex w-fit items-center gap-2 rounded-md border border-border px-2 py-1 text-sm hover:bg-muted"
+              className="inline-flex h-8 items-center gap-2 rounded-md border border-border px-2 text-sm hover:bg-muted"
               onClick={() => setColorAnchor(colorButton.current?.getBoundingClientRect() ?? null)}
             >
               <span className="h-4 w-4 rounded-full border border-border" style={{ background: swatch }} />
