@@ -1,4 +1,5 @@
-// The schedule's part of the top bar: the "Shoot days" drawer toggle and the add-day button.
+// The schedule's part of the top bar: the "Shoot days" drawer toggle, the add-day button and the
+// "Roster" drawer toggle.
 import { useEffect } from "react";
 
 import { useBarControls } from "@/components/frame/BarControls";
@@ -16,9 +17,10 @@ export function useScheduleBar(options: {
   createDay(input: { date: string; label: string | null }): Promise<unknown>;
 }) {
   const { setControls, setPrimaryAction, setMobileCount } = useBarControls();
-  const { drawers, leftOpen, toggleLeft } = usePageDrawers();
+  const { drawers, leftOpen, toggleLeft, rightOpen, toggleRight } = usePageDrawers();
   const collapse = useTopbarCollapse();
   const hasRail = !!drawers.left;
+  const hasRoster = !!drawers.right;
   const { active, canEdit, dayCount, createDay } = options;
 
   useEffect(() => {
@@ -44,13 +46,31 @@ export function useScheduleBar(options: {
   }, [active, hasRail, leftOpen, setControls, toggleLeft]);
 
   useEffect(() => {
-    if (!active || !canEdit) {
+    if (!active || (!canEdit && !hasRoster)) {
       setPrimaryAction(null);
       return undefined;
     }
-    setPrimaryAction(<AddDayPopover dayCount={dayCount} iconOnly={collapse.rightPrimaryIconOnly} onCreate={createDay} />);
+    setPrimaryAction(
+      <>
+        {canEdit && <AddDayPopover dayCount={dayCount} iconOnly={collapse.rightPrimaryIconOnly} onCreate={createDay} />}
+        {hasRoster && (
+          <LabeledTooltip label="Roster">
+            <Button
+              variant="secondary"
+              size="chip"
+              pressed={rightOpen}
+              aria-label={rightOpen ? "Hide roster panel" : "Show roster panel"}
+              leadingIcon={<Icon name="panel-right" size="sm" />}
+              onClick={toggleRight}
+            >
+              <span className="hidden md:inline">Roster</span>
+            </Button>
+          </LabeledTooltip>
+        )}
+      </>,
+    );
     return () => setPrimaryAction(null);
-  }, [active, canEdit, collapse.rightPrimaryIconOnly, createDay, dayCount, setPrimaryAction]);
+  }, [active, canEdit, collapse.rightPrimaryIconOnly, createDay, dayCount, hasRoster, rightOpen, setPrimaryAction, toggleRight]);
 
   useEffect(() => {
     setMobileCount(active ? null : dayCount > 0 ? dayCount : null);
