@@ -103,7 +103,10 @@ export function GanttGrid(props: {
   const todayIndex = days.findIndex((day) => day.today);
   return (
     <div className="relative" style={{ minWidth: days.length * MIN_DAY_WIDTH }} data-testid="gantt-grid">
-      <div className="sticky top-0 z-10 grid border-b border-border bg-[var(--bg-body)]" style={{ ...columns, height: GANTT_HEADER_HEIGHT }}>
+      <div
+        className="sticky top-0 z-10 grid border-b border-border bg-[var(--bg-body)]"
+        style={{ ...columns, height: GANTT_HEADER_HEIGHT }}
+      >
         {days.map((day) => (
           <div
             key={day.id}
@@ -114,8 +117,12 @@ export function GanttGrid(props: {
               day.today && "bg-[color-mix(in_srgb,var(--accent)_6%,transparent)]",
             )}
           >
-            <span className="text-muted-foreground">{day.date?.toLocaleDateString(undefined, { weekday: "short" }) ?? `Day ${day.dayNumber}`}</span>
-            <span className="font-medium">{day.date?.toLocaleDateString(undefined, { month: "short", day: "numeric" }) ?? day.rawDate}</span>
+            <span className="text-muted-foreground">
+              {day.date?.toLocaleDateString(undefined, { weekday: "short" }) ?? `Day ${day.dayNumber}`}
+            </span>
+            <span className="font-medium">
+              {day.date?.toLocaleDateString(undefined, { month: "short", day: "numeric" }) ?? day.rawDate}
+            </span>
           </div>
         ))}
       </div>

@@ -6,15 +6,7 @@ import { Icon } from "@/components/icons/Icon";
 import type { Scene, Shot } from "@/features/shotlist/data/shotlistRows";
 import { cn } from "@/lib/util/cn";
 
-import {
-  clampLeftWidth,
-  GANTT_LEFT_WIDTH_KEY,
-  ganttGroups,
-  ganttRows,
-  isToday,
-  storedLeftWidth,
-  type GanttRow,
-} from "../model/ganttRows";
+import { clampLeftWidth, GANTT_LEFT_WIDTH_KEY, ganttGroups, ganttRows, isToday, storedLeftWidth, type GanttRow } from "../model/ganttRows";
 import { sceneColorClass } from "../model/scheduleColors";
 import { shotTypeAbbreviation } from "../model/shotBoard";
 import { localDay } from "../model/stripboardDays";
@@ -101,7 +93,10 @@ function ShotsPaneRow(props: {
   const { row } = props;
   if (row.kind === "group") {
     return (
-      <div className="flex items-center gap-1.5 border-b border-[var(--border-sub)] bg-muted/40 px-2 text-xs font-medium" style={{ height: GANTT_GROUP_HEIGHT }}>
+      <div
+        className="flex items-center gap-1.5 border-b border-[var(--border-sub)] bg-muted/40 px-2 text-xs font-medium"
+        style={{ height: GANTT_GROUP_HEIGHT }}
+      >
         <button
           type="button"
           aria-label={`${row.collapsed ? "Expand" : "Collapse"} ${row.label}`}
@@ -181,7 +176,10 @@ export function GanttView(props: GanttViewProps) {
   return (
     <div className="flex h-full min-h-0" data-testid="gantt-view">
       <div className="flex shrink-0 flex-col" style={{ width: leftWidth }}>
-        <div className="flex shrink-0 items-end border-b border-border px-3 pb-2 text-xs font-medium uppercase text-muted-foreground" style={{ height: GANTT_HEADER_HEIGHT }}>
+        <div
+          className="flex shrink-0 items-end border-b border-border px-3 pb-2 text-xs font-medium uppercase text-muted-foreground"
+          style={{ height: GANTT_HEADER_HEIGHT }}
+        >
           Shots
         </div>
         <div ref={left} className="min-h-0 flex-1 overflow-y-auto overflow-x-hidden" onScroll={() => follow(left.current, right.current)}>

@@ -9,7 +9,7 @@ import { MorePopover } from "@/components/primitives/MorePopover";
 import type { Scene, Shot } from "@/features/shotlist/data/shotlistRows";
 import { cn } from "@/lib/util/cn";
 
-import { durationTextMinutes, formatMinutes } from "../model/scheduleColors";
+import { columnSummary } from "../model/shotBoard";
 import { cardDragId, columnDropId } from "../model/shotDrag";
 import { formatDayDate } from "../model/stripboardDays";
 import { ShotCard } from "./ShotCard";
@@ -33,8 +33,6 @@ export interface ShotBoardColumnProps {
   onShotClick(shotId: string, event: MouseEvent): void;
   onDeleteDay?(dayId: string): void;
 }
-
-const countText = (count: number) => `${count} ${count === 1 ? "shot" : "shots"}`;
 
 function SortableShotCard(props: {
   column: string;
@@ -67,8 +65,7 @@ function SortableShotCard(props: {
 
 function ColumnHeader(props: Pick<ShotBoardColumnProps, "day" | "shots" | "canEdit" | "onDeleteDay">) {
   const { day, shots } = props;
-  const total = shots.reduce((sum, shot) => sum + durationTextMinutes(shot.duration), 0);
-  const count = `${countText(shots.length)}${total > 0 ? ` · ${formatMinutes(total)}` : ""}`;
+  const count = columnSummary(shots);
   if (!day) {
     return (
       <header className="flex h-[55px] shrink-0 items-center gap-2 border-b border-dashed border-border px-3 text-muted-foreground">
@@ -93,7 +90,15 @@ function ColumnHeader(props: Pick<ShotBoardColumnProps, "day" | "shots" | "canEd
         <MorePopover
           ariaLabel="Day actions"
           align="end"
-          items={[{ id: "delete-day", label: "Delete day", icon: <Icon name="trash-2" size="sm" />, destructive: true, onSelect: () => props.onDeleteDay?.(day.id) }]}
+          items={[
+            {
+              id: "delete-day",
+              label: "Delete day",
+              icon: <Icon name="trash-2" size="sm" />,
+              destructive: true,
+              onSelect: () => props.onDeleteDay?.(day.id),
+            },
+          ]}
         />
       )}
     </header>

@@ -1,6 +1,7 @@
 // The shot views' working state as pure steps: which shots stand in which column, where a drop or
 // a click sends them, and how the selection follows clicks and moves.
 import { UNSCHEDULED_COLUMN } from "./dayAssignments";
+import { durationTextMinutes, formatMinutes } from "./scheduleColors";
 
 export interface BoardShot {
   id: string;
@@ -41,9 +42,10 @@ export const knownTypeAbbreviation = (type: string | null | undefined): string |
 /** "INT. KITCHEN": the scene's setting without its trailing full stop, then its location. */
 export function shotSceneHeading(
   scene: { setting?: string | null; location_name?: string | null; name?: string | null } | null | undefined,
+  noPlace = "—",
 ): string {
   if (!scene) return "Unassigned";
-  const place = scene.location_name?.trim() || scene.name?.trim() || "—";
+  const place = scene.location_name?.trim() || scene.name?.trim() || noPlace;
   const setting = (scene.setting ?? "").trim().toUpperCase().replace(/\.$/, "");
   return setting ? `${setting}. ${place}` : place;
 }
@@ -53,6 +55,13 @@ export function shotCardNumber(shot: { shot_number: string | null }, place: numb
   const own = shot.shot_number?.trim();
   if (own) return own;
   return place !== null && place > 0 ? String(place) : "—";
+}
+
+/** "3 shots · 1h 5min": the count, and the shots' own total length when there is one. */
+export function columnSummary(shots: readonly { duration?: string | number | null }[]): string {
+  const total = shots.reduce((sum, shot) => sum + durationTextMinutes(shot.duration), 0);
+  const count = `${shots.length} ${shots.length === 1 ? "shot" : "shots"}`;
+  return total > 0 ? `${count} · ${formatMinutes(total)}` : count;
 }
 
 /** Every day's ordered shot ids, and the unscheduled shots under the empty key. */

@@ -65,7 +65,7 @@ function ScheduleBody({ projectId }: { projectId: string }) {
   });
 
   if (data.isLoading) return <BoardSkeleton />;
-  if (phone) return <PhoneScheduleList days={data.days} unscheduled={data.unscheduledShots} />;
+  if (phone) return <PhoneScheduleList days={data.days} unscheduled={data.unscheduledShots} scenesById={data.scenesById} />;
   return (
     <>
       {showsStripboard ? (

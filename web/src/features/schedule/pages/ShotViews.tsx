@@ -76,7 +76,14 @@ export function ShotViews(props: ShotViewsProps) {
 
   const dayShotMap = useMemo(() => buildDayShotMap(days, unscheduledShots), [days, unscheduledShots]);
   const shotDayMap = useMemo(() => buildShotDayMap(days, unscheduledShots), [days, unscheduledShots]);
-  const order = useMemo(() => boardOrder(dayShotMap, days.map((day) => day.id)), [dayShotMap, days]);
+  const order = useMemo(
+    () =>
+      boardOrder(
+        dayShotMap,
+        days.map((day) => day.id),
+      ),
+    [dayShotMap, days],
+  );
   const shotById = useMemo(() => new Map(props.shots.map((shot) => [shot.id, shot])), [props.shots]);
 
   // Shots that left the shot list leave the selection too.
@@ -86,7 +93,8 @@ export function ShotViews(props: ShotViewsProps) {
   }, [onSelectionChange, selection, shotById]);
 
   const onShotClick = useCallback(
-    (shotId: string, event: MouseEvent) => onSelectionChange(clickSelection(selection, shotId, event.metaKey || event.ctrlKey || event.shiftKey)),
+    (shotId: string, event: MouseEvent) =>
+      onSelectionChange(clickSelection(selection, shotId, event.metaKey || event.ctrlKey || event.shiftKey)),
     [onSelectionChange, selection],
   );
   const onAssign = (shotId: string, dayId: string) => {
