@@ -129,7 +129,7 @@ export interface PlannedMove {
 
 /**
  * The move a drop makes: on a column, the end of it; on a card, that card's place, both counted
- * without the dragged shots. Null when nothing would change.
+ * without the dragged shots (on one of the dragged cards, the end). Null when nothing would change.
  */
 export function planDrop(input: {
   dragged: readonly string[];
@@ -139,6 +139,8 @@ export function planDrop(input: {
 }): PlannedMove | null {
   const { dragged, target, dayShotMap } = input;
   if (!target || dragged.length === 0 || !(target.column in dayShotMap)) return null;
+  // A lone card let go over itself stays where it is.
+  if (target.kind === "shot" && dragged.length === 1 && dragged[0] === target.shotId) return null;
   const moving = new Set(dragged);
   const rest = (dayShotMap[target.column] ?? []).filter((id) => !moving.has(id));
   let toIndex = rest.length;

@@ -73,6 +73,7 @@ describe("where a drop sends shots", () => {
 
   it.each([
     ["one card onto the place it holds", ["A"], { kind: "shot", column: "d1", shotId: "B" }],
+    ["one card let go over itself", ["A"], { kind: "shot", column: "d1", shotId: "A" }],
     ["the last card onto its own column", ["C"], { kind: "column", column: "d2" }],
     ["no target", ["A"], null],
     ["a column that is not on the board", ["A"], { kind: "column", column: "gone" }],
