@@ -160,11 +160,11 @@ export function ClassicSceneSection({
           className={layoutMode === "fit" ? "overflow-x-hidden" : undefined}
         >
           <UnifiedTableHeader>
-            <div role="columnheader" aria-label="Reorder" />
-            <div role="columnheader" aria-label="Select" />
+            <ColumnHeaderCell colKey="__drag" aria-label="Reorder" />
+            <ColumnHeaderCell colKey="__check" aria-label="Select" />
             {drawn.map((key) =>
               key === "actions" ? (
-                <div key={key} role="columnheader" aria-label="Actions" className="flex items-center justify-center">
+                <ColumnHeaderCell key={key} colKey={key} aria-label="Actions" className="justify-center px-0">
                   {canEdit && handlers.onAddColumn ? (
                     <button
                       type="button"
@@ -176,12 +176,11 @@ export function ClassicSceneSection({
                       <Icon name="plus" size="md" />
                     </button>
                   ) : null}
-                </div>
+                </ColumnHeaderCell>
               ) : (
                 <ColumnHeaderCell
                   key={key}
                   colKey={key}
-                  role="columnheader"
                   width={classicColumnWidth(columns, key).width}
                   minWidth={classicColumnWidth(columns, key).minWidth}
                   onWidthChange={handlers.onWidthChange}
