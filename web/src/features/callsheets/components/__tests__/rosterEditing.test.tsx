@@ -15,7 +15,9 @@ vi.mock("@/features/schedule/data/useShootDayCalls", () => ({
   useShootDayCast: () => ({ updateCastCall: vi.fn(() => Promise.resolve()), assignCast: vi.fn(() => Promise.resolve()) }),
   useShootDayCrew: () => ({ updateCrewCall, assignCrew }),
 }));
-vi.mock("@/features/schedule/data/useShootDays", () => ({ useShootDays: () => ({ updateShootDay: { mutateAsync: vi.fn(() => Promise.resolve()) } }) }));
+vi.mock("@/features/schedule/data/useShootDays", () => ({
+  useShootDays: () => ({ updateShootDay: { mutateAsync: vi.fn(() => Promise.resolve()) } }),
+}));
 
 const layout: CallsheetLayout = {
   version: 1,
@@ -39,7 +41,10 @@ describe("crew on the day roster", () => {
   const crew = [{ id: "k1", name: "Bo Kern", role: "Gaffer", status: null, email: null, phone: null }];
 
   it("excluding marks the day row removed, and adding the person back re-adds that row", async () => {
-    const onRoster = liveData({ crew, currentDayRoster: { cast: [], crew: [{ crewId: "k1", name: "Bo Kern", role: "Gaffer", callTime: null, removed: false }] } });
+    const onRoster = liveData({
+      crew,
+      currentDayRoster: { cast: [], crew: [{ crewId: "k1", name: "Bo Kern", role: "Gaffer", callTime: null, removed: false }] },
+    });
     const { unmount } = sheet(onRoster);
     fireEvent.click(screen.getByRole("button", { name: "Exclude from callsheet" }));
     expect(updateCrewCall).toHaveBeenCalledWith({ dayId: "day-1", crewId: "k1", fields: { is_removed: true } });
