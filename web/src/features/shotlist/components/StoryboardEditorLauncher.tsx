@@ -32,7 +32,14 @@ export interface StoryboardEditorLauncherProps {
   onSaved: (path: string) => void;
 }
 
-export function StoryboardEditorLauncher({ shotId, projectId, shotLabel, initialImagePath, onClose, onSaved }: StoryboardEditorLauncherProps) {
+export function StoryboardEditorLauncher({
+  shotId,
+  projectId,
+  shotLabel,
+  initialImagePath,
+  onClose,
+  onSaved,
+}: StoryboardEditorLauncherProps) {
   return (
     <PaneModalPortal>
       <Suspense fallback={<LoadingEditor />}>

@@ -41,7 +41,14 @@ function useReturnFocus() {
   }, []);
 }
 
-export function ShotStoryboardEditor({ shotId, projectId, shotLabel, initialImageUrl = null, onClose, onSaved }: ShotStoryboardEditorProps) {
+export function ShotStoryboardEditor({
+  shotId,
+  projectId,
+  shotLabel,
+  initialImageUrl = null,
+  onClose,
+  onSaved,
+}: ShotStoryboardEditorProps) {
   const client = useQueryClient();
   const titleId = useId();
   const sketch = useShotStoryboardSketch(shotId, !!initialImageUrl);

@@ -111,7 +111,14 @@ export async function placeExistingPicture(editor: Editor, storedPath: string, f
         AssetRecordType.create({
           id: assetId,
           type: "image",
-          props: { name: `storyboard-${Date.now()}.png`, src: dataUrl, w: natural.w, h: natural.h, mimeType: "image/png", isAnimated: false },
+          props: {
+            name: `storyboard-${Date.now()}.png`,
+            src: dataUrl,
+            w: natural.w,
+            h: natural.h,
+            mimeType: "image/png",
+            isAnimated: false,
+          },
         }),
       ]);
       // Inside the frame and below everything drawn there later.

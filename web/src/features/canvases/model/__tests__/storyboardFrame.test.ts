@@ -23,4 +23,3 @@ describe("fitPictureInFrame", () => {
     expect(fitPictureInFrame(width, height)).toBeNull();
   });
 });
-

@@ -105,7 +105,12 @@ export function StoryboardThumb({
             <Icon name={uploading ? "loader" : "image"} size="md" className={uploading ? "animate-spin" : undefined} />
             Upload image
           </button>
-          <button type="button" title="Open a draw frame to sketch a storyboard" onClick={onDraw} className={`${HALF} border-l border-border`}>
+          <button
+            type="button"
+            title="Open a draw frame to sketch a storyboard"
+            onClick={onDraw}
+            className={`${HALF} border-l border-border`}
+          >
             <Icon name="pencil" size="md" />
             Draw storyboard
           </button>
