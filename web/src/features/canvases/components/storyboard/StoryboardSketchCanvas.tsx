@@ -12,14 +12,18 @@ import { attachCanvasDiagnostics } from "../../data/diagnostics/attachCanvasDiag
 import { canvasAssetUrls } from "../canvasAssetUrls";
 import { CanvasChromeOverlay } from "../CanvasChromeOverlay";
 import { CanvasContextProvider } from "../CanvasContext";
-import { CANVAS_TOOL_OVERRIDES, CANVAS_UI_COMPONENTS, MARK_SELECTION_STYLE } from "../canvasKitSettings";
+import {
+  CANVAS_KIT_OPTIONS,
+  CANVAS_MAX_ASSET_BYTES,
+  CANVAS_TOOL_OVERRIDES,
+  CANVAS_UI_COMPONENTS,
+  MARK_SELECTION_STYLE,
+} from "../canvasKitSettings";
 import { enforceSnapMode } from "../canvasSnapping";
 import { configureCanvasEditor } from "../configureCanvasEditor";
 import { allShapeUtils } from "../shapes/canvasShapeUtils";
 import { exposeEditorForTests } from "../testHook";
 import { ensureStoryboardFrame, holdCameraOnFrame, loadSavedSketch, placeExistingPicture, sketchShapes } from "./storyboardCanvas";
-
-const MAX_ASSET_BYTES = 5 * 1024 * 1024 * 1024;
 
 export interface StoryboardSketchCanvasProps {
   shotId: string;
@@ -60,7 +64,8 @@ export function StoryboardSketchCanvas(props: StoryboardSketchCanvasProps) {
           overrides={CANVAS_TOOL_OVERRIDES}
           shapeUtils={allShapeUtils}
           colorScheme={theme}
-          maxAssetSize={MAX_ASSET_BYTES}
+          options={CANVAS_KIT_OPTIONS}
+          maxAssetSize={CANVAS_MAX_ASSET_BYTES}
           assetUrls={canvasAssetUrls}
           onMount={(mounted) => {
             configureCanvasEditor(mounted);
