@@ -50,10 +50,7 @@ function ShotRow({ shot, canEdit, onTap }: { shot: WidgetShot; canEdit: boolean;
   return (
     <div
       data-rk-widget-shot={shot.id}
-      onPointerDown={(event) => {
-        event.stopPropagation();
-        if (canEdit) tap(event);
-      }}
+      onPointerDown={canEdit ? tap : undefined}
       style={{
         display: "flex",
         alignItems: "center",
@@ -157,7 +154,6 @@ export function CanvasShotlistWidget({ projectId, sceneId }: { projectId: string
       style={{ ...cardFrame, pointerEvents: "all" }}
     >
       <div
-        {...stopCanvasEvents}
         style={{
           display: "flex",
           alignItems: "center",
@@ -168,6 +164,7 @@ export function CanvasShotlistWidget({ projectId, sceneId }: { projectId: string
         }}
       >
         <select
+          {...stopCanvasEvents}
           aria-label="Scene"
           value={filter ?? ""}
           onChange={(event) => {
@@ -188,7 +185,13 @@ export function CanvasShotlistWidget({ projectId, sceneId }: { projectId: string
         </span>
         <span style={{ flex: 1 }} />
         {projectId ? (
-          <a href={`/project/${projectId}/shotlist`} target="_blank" rel="noreferrer" style={{ color: theme.textDim, fontSize: 12 }}>
+          <a
+            {...stopCanvasEvents}
+            href={`/project/${projectId}/shotlist`}
+            target="_blank"
+            rel="noreferrer"
+            style={{ color: theme.textDim, fontSize: 12 }}
+          >
             Open full shotlist
           </a>
         ) : null}
