@@ -11,7 +11,6 @@ import { startSync } from '../../sync/tests/support/syncService.mjs';
 import { launchChromium } from './support/browser.mjs';
 import { serveDeployment } from './support/deployment.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
-import { recordToasts, toastShown } from './support/toasts.mjs';
 
 let stack;
 let sync;
@@ -84,7 +83,6 @@ async function openBoard(projectId, boardId, storage = {}) {
   await page.goto(`${stack.site.url}/project/${projectId}/documents/${boardId}`);
   await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
   await page.getByRole('group', { name: 'Pointer' }).waitFor();
-  await recordToasts(page);
   return page;
 }
 
@@ -219,7 +217,7 @@ test('a failed media upload takes its card away, and its notice uploads the file
     return transfer;
   });
   await page.dispatchEvent('.tl-canvas', 'drop', { dataTransfer: drop, clientX: 700, clientY: 450 });
-  await toastShown(page, /Asset upload failed: 507 store full/);
+  await page.getByText('Asset upload failed: 507 store full').waitFor();
   assert.equal(refused, 1);
   await until(
     () => shapesOfType(page, 'reelmark-media'),
@@ -278,7 +276,7 @@ test('a template goes to the right of what is on the board, and a saved board is
   await chooser.getByRole('button', { name: 'Save board as template' }).click();
   await chooser.getByLabel('Template name').fill('Three lanes');
   await chooser.getByLabel('Template name').press('Enter');
-  await toastShown(page, /Saved "Three lanes" to your templates/);
+  await page.getByText('Saved "Three lanes" to your templates').waitFor();
   const saved = await page.evaluate(() => JSON.parse(localStorage.getItem('reelmark-custom-templates')));
   assert.deepEqual(
     saved.map((template) => template.name),

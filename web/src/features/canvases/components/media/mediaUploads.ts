@@ -96,11 +96,14 @@ async function uploadOne(editor: Editor, original: File, context: MediaUploadCon
     });
     if (current() && mediaCardOf(editor, id)) editor.updateShape<MediaShape>({ id, type: "reelmark-media", props: { url } });
   } catch (failure) {
+    // Decided before the card goes: removing it below would count as a cancellation.
+    const cancelled = abort.signal.aborted || isUploadAborted(failure);
+    stopWatching();
     if (current() && mediaCardOf(editor, id)) {
       if (before) restoreCard(editor, id, before, set);
       else editor.deleteShape(id);
     }
-    if (abort.signal.aborted || isUploadAborted(failure)) toast.info(`Upload of ${file.name} cancelled.`);
+    if (cancelled) toast.info(`Upload of ${file.name} cancelled.`);
     else
       toast.error(messageOf(failure, `Could not upload ${file.name}`), {
         action: {
