@@ -1,5 +1,6 @@
 // The chrome drawn inside every canvas editor: the stroke and outline rules, the shot card
-// picker of an editable project canvas, and the extras a host adds.
+// picker of an editable project canvas, the template chooser of an editable one, and the extras a
+// host adds.
 import type { ReactNode } from "react";
 import { useEditor, useValue } from "tldraw";
 
@@ -8,6 +9,7 @@ import { ColumnArrowKeys } from "./ColumnArrowKeys";
 import { shotCardPickerOpen } from "./shotCard/canvasAtoms";
 import { ShotCardPickerOverlay } from "./shotCard/ShotCardPickerOverlay";
 import { GeoStrokeStyles, TextOutlineStyles } from "./StrokeStyles";
+import { TemplateChooser } from "./templates/TemplateChooser";
 
 export function CanvasChromeOverlay({ extras }: { extras?: ReactNode }) {
   const editor = useEditor();
@@ -20,6 +22,7 @@ export function CanvasChromeOverlay({ extras }: { extras?: ReactNode }) {
       <TextOutlineStyles />
       {readonly ? null : <ColumnArrowKeys />}
       {!readonly && projectId ? <ShotCardPickerOverlay isOpen={pickerOpen} projectId={projectId} /> : null}
+      {readonly ? null : <TemplateChooser />}
       {extras}
     </>
   );

@@ -30,3 +30,11 @@ declare module "tldraw" {
 }
 
 export type MediaShape = TLShape<"reelmark-media">;
+
+declare module "tldraw" {
+  export interface TLGlobalShapePropsMap {
+    "reelmark-shotlist": { projectId: string; sceneId: string | null; w: number; h: number };
+  }
+}
+
+export type ShotlistWidgetShape = TLShape<"reelmark-shotlist">;

@@ -5,7 +5,9 @@ import Clapperboard from "lucide-react/icons/clapperboard";
 import Columns3 from "lucide-react/icons/columns-3";
 import Copy from "lucide-react/icons/copy";
 import Droplet from "lucide-react/icons/droplet";
+import Film from "lucide-react/icons/film";
 import Hand from "lucide-react/icons/hand";
+import LayoutTemplate from "lucide-react/icons/layout-template";
 import Link from "lucide-react/icons/link";
 import Magnet from "lucide-react/icons/magnet";
 import MessageSquare from "lucide-react/icons/message-square";
@@ -28,7 +30,8 @@ import { reelmarkTldrawUser, isCommentReadOnly } from "../../data/useTldrawSync"
 import { useCanvasContext } from "../CanvasContext";
 import { canvasSnappingAtom, setCanvasSnapping } from "../canvasSnapping";
 import { createColourCard, createColumn } from "../columns";
-import { shotCardPickerOpen } from "../shotCard/canvasAtoms";
+import { createMediaCard } from "../media/placeMedia";
+import { shotCardPickerOpen, templateChooserOpen } from "../shotCard/canvasAtoms";
 import { ColumnIsland } from "./ColumnIsland";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CanvasKeyboardShortcuts } from "./CanvasKeyboardShortcuts";
@@ -118,6 +121,7 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
       run: () => createColumn(editor),
     },
     { id: "colour", label: "Colour", icon: <Droplet size={ICON} />, run: () => createColourCard(editor) },
+    { id: "media", label: "Media", icon: <Film size={ICON} />, run: () => createMediaCard(editor) },
     ...(projectId
       ? [
           {
@@ -133,6 +137,7 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
     { id: "link", label: "Paste link", icon: <Link size={ICON} />, run: (event) => openLink(event.currentTarget.getBoundingClientRect()) },
     { id: "upload", label: "Upload", icon: <Upload size={ICON} />, run: openFiles },
     separator("divider-3"),
+    { id: "library", label: "Library", icon: <LayoutTemplate size={ICON} />, run: () => templateChooserOpen.set(true) },
     {
       id: "snapping",
       label: snapping ? "Snapping on. Click for free form placement" : "Free form placement. Click to snap",
