@@ -117,7 +117,9 @@ export function resolveAssignee(typed: string, pool: readonly AssigneeOption[]):
   const text = typed.trim();
   if (!text) return null;
   const lower = text.toLowerCase();
-  const match = pool.find((option) => option.name.toLowerCase() === lower || (option.handle && `@${option.handle}`.toLowerCase() === lower));
+  const match = pool.find(
+    (option) => option.name.toLowerCase() === lower || (option.handle && `@${option.handle}`.toLowerCase() === lower),
+  );
   return match ? { id: match.id, name: match.name } : { id: null, name: text };
 }
 

@@ -22,6 +22,7 @@ import { MediaShapeUtil } from "./MediaShapeUtil";
 import { MinLengthArrowShapeUtil } from "./MinLengthArrowShapeUtil";
 import { RoundedGeoShapeUtil } from "./RoundedGeoShapeUtil";
 import { ShotCardShapeUtil } from "./ShotCardShapeUtil";
+import { TodoShapeUtil } from "./TodoShapeUtil";
 
 const AuthoredNoteShapeUtil = NoteShapeUtil.configure({ getCustomDisplayValues: authoredNoteColours });
 
@@ -36,6 +37,7 @@ export const customShapeUtils: TLAnyShapeUtilConstructor[] = [
   ColourShapeUtil,
   MediaShapeUtil,
   FixtureShapeUtil,
+  TodoShapeUtil,
 ];
 
 export const allShapeUtils: TLAnyShapeUtilConstructor[] = [

@@ -30,3 +30,11 @@ declare module "tldraw" {
 }
 
 export type MediaShape = TLShape<"reelmark-media">;
+
+declare module "tldraw" {
+  export interface TLGlobalShapePropsMap {
+    "reelmark-todo": { title: string; items: Array<{ id: string; text: string; done: boolean }>; w: number; h: number };
+  }
+}
+
+export type TodoShape = TLShape<"reelmark-todo">;

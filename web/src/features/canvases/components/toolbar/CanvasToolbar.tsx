@@ -7,6 +7,7 @@ import Copy from "lucide-react/icons/copy";
 import Droplet from "lucide-react/icons/droplet";
 import Hand from "lucide-react/icons/hand";
 import Link from "lucide-react/icons/link";
+import ListTodo from "lucide-react/icons/list-todo";
 import Magnet from "lucide-react/icons/magnet";
 import MessageSquare from "lucide-react/icons/message-square";
 import MousePointer2 from "lucide-react/icons/mouse-pointer-2";
@@ -29,6 +30,7 @@ import { useCanvasContext } from "../CanvasContext";
 import { canvasSnappingAtom, setCanvasSnapping } from "../canvasSnapping";
 import { createColourCard, createColumn } from "../columns";
 import { shotCardPickerOpen } from "../shotCard/canvasAtoms";
+import { createTodoList } from "../todo/todoActions";
 import { ColumnIsland } from "./ColumnIsland";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CanvasKeyboardShortcuts } from "./CanvasKeyboardShortcuts";
@@ -36,7 +38,9 @@ import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
 import { ISLAND_ENTRANCES } from "./islandMotion";
 import { ActiveToolBadge, IslandButton, IslandDivider, IslandPopover, IslandTooltip, PopoverRow, ToolIsland } from "./islandParts";
 import { AlignmentIsland, ShapeIsland, TextIsland } from "./islands";
+import { CaptureFrameChip, PaletteChip } from "./pictureChips";
 import { applyNoColour, applyPickedColour, isFillOn } from "./styleActions";
+import { TodoIsland } from "./TodoIsland";
 
 export interface ToolbarItem {
   id: string;
@@ -118,6 +122,7 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
       run: () => createColumn(editor),
     },
     { id: "colour", label: "Colour", icon: <Droplet size={ICON} />, run: () => createColourCard(editor) },
+    { id: "todo", label: "To-do", icon: <ListTodo size={ICON} />, run: () => createTodoList(editor) },
     ...(projectId
       ? [
           {
@@ -264,6 +269,12 @@ function contextIslandContent(kind: IslandKind, multi: boolean): ReactNode {
     <TextIsland target="note" />
   ) : kind === "column" ? (
     <ColumnIsland />
+  ) : kind === "todo" ? (
+    <TodoIsland />
+  ) : kind === "image" || kind === "media-empty" ? (
+    <PaletteChip />
+  ) : kind === "media-player" ? (
+    <CaptureFrameChip />
   ) : kind === "selection" && multi ? (
     <AlignmentIsland />
   ) : null;

@@ -9,7 +9,12 @@ import {
   type SourceMember,
 } from "../mentionCandidates";
 
-const member = (userId: string, displayName: string | null, username: string | null, source: SourceMember["source"] = "workspace"): SourceMember => ({
+const member = (
+  userId: string,
+  displayName: string | null,
+  username: string | null,
+  source: SourceMember["source"] = "workspace",
+): SourceMember => ({
   userId,
   displayName,
   username,
@@ -40,7 +45,12 @@ describe("mention candidates", () => {
 
   it("ranks prefix matches first, then present people, then by name", () => {
     const candidates = buildMentionCandidates(
-      [member("a", "Mara Lind", "mara"), member("b", "Mara Jones", null), member("c", "Amara Okafor", null), member("d", "Zed", "marathon")],
+      [
+        member("a", "Mara Lind", "mara"),
+        member("b", "Mara Jones", null),
+        member("c", "Amara Okafor", null),
+        member("d", "Zed", "marathon"),
+      ],
       null,
       presentUserIds(["user:a", "user:guest:xyz", "", null]),
     );
@@ -52,7 +62,11 @@ describe("mention candidates", () => {
   });
 
   it("ignores case and accents when ordering names", () => {
-    const candidates = buildMentionCandidates([member("1", "Émile", null), member("2", "eve", null), member("3", "Dan", null)], null, new Set());
+    const candidates = buildMentionCandidates(
+      [member("1", "Émile", null), member("2", "eve", null), member("3", "Dan", null)],
+      null,
+      new Set(),
+    );
     expect(candidates.map((c) => c.name)).toEqual(["Dan", "Émile", "eve"]);
   });
 

@@ -62,8 +62,16 @@ describe("item actions", () => {
   };
 
   it.each([
-    ["toggle", { type: "toggle", id: "b" } as const, { items: [state.items[0], { ...state.items[1], done: true }], itemMeta: state.itemMeta }],
-    ["text", { type: "text", id: "a", text: "Call Bob" } as const, { items: [{ ...state.items[0], text: "Call Bob" }, state.items[1]], itemMeta: state.itemMeta }],
+    [
+      "toggle",
+      { type: "toggle", id: "b" } as const,
+      { items: [state.items[0], { ...state.items[1], done: true }], itemMeta: state.itemMeta },
+    ],
+    [
+      "text",
+      { type: "text", id: "a", text: "Call Bob" } as const,
+      { items: [{ ...state.items[0], text: "Call Bob" }, state.items[1]], itemMeta: state.itemMeta },
+    ],
     ["remove drops the meta entry", { type: "remove", id: "a" } as const, { items: [state.items[1]], itemMeta: {} }],
     [
       "unassign keeps the date",
@@ -120,7 +128,9 @@ describe("assignees", () => {
   });
 
   it("reads only sound meta entries", () => {
-    expect(readItemMeta({ a: { assignee: { name: " " } }, b: "x", c: { dueDate: "2026-02-03", assignee: { id: 4, name: "Eve" } } })).toEqual({
+    expect(
+      readItemMeta({ a: { assignee: { name: " " } }, b: "x", c: { dueDate: "2026-02-03", assignee: { id: 4, name: "Eve" } } }),
+    ).toEqual({
       c: { assignee: { id: null, name: "Eve" }, dueDate: "2026-02-03" },
     });
     expect(readItemMeta(["x"])).toEqual({});

@@ -61,7 +61,7 @@ function hsvBin(r: number, g: number, b: number): number {
   const delta = max - min;
   let hue = 0;
   if (delta > 0) {
-    if (max === r) hue = 60 * ((((g - b) / delta) % 6) + 6) % 360;
+    if (max === r) hue = (60 * ((((g - b) / delta) % 6) + 6)) % 360;
     else if (max === g) hue = 60 * ((b - r) / delta + 2);
     else hue = 60 * ((r - g) / delta + 4);
   }
@@ -100,8 +100,7 @@ class LabGrid {
   }
   *near(point: Lab): Generator<number> {
     for (let dl = -1; dl <= 1; dl += 1)
-      for (let da = -1; da <= 1; da += 1)
-        for (let db = -1; db <= 1; db += 1) yield* this.cells.get(this.key(point, dl, da, db)) ?? [];
+      for (let da = -1; da <= 1; da += 1) for (let db = -1; db <= 1; db += 1) yield* this.cells.get(this.key(point, dl, da, db)) ?? [];
   }
 }
 

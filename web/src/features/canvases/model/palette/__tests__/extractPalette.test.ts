@@ -41,7 +41,11 @@ describe("palette extraction", () => {
     ],
     ["one flat colour", painted(12, 8, () => [18, 140, 200, 255]), [["#128cc8", 1]]],
     ["a fully transparent picture", painted(12, 8, () => [200, 40, 40, 0]), []],
-    ["half-transparent pixels count as absent", painted(10, 10, (x) => (x < 5 ? [240, 240, 240, 127] : [90, 20, 140, 128])), [["#5a148c", 1]]],
+    [
+      "half-transparent pixels count as absent",
+      painted(10, 10, (x) => (x < 5 ? [240, 240, 240, 127] : [90, 20, 140, 128])),
+      [["#5a148c", 1]],
+    ],
   ])("%s", (_case, image, expected) => {
     const palette = extractPalette({ sample: image, source: image });
     expect(palette.algorithmVersion).toBe(2);
@@ -77,23 +81,44 @@ describe("palette extraction", () => {
     const swatches = extractPalette({ sample: landscape, source: landscape }).swatches;
     expect(swatches).toHaveLength(5);
     for (const [i, a] of swatches.entries())
-      for (const b of swatches.slice(i + 1)) expect(labDistance(oklab(...rgbOf(a.hex)), oklab(...rgbOf(b.hex)))).toBeGreaterThanOrEqual(0.1);
+      for (const b of swatches.slice(i + 1))
+        expect(labDistance(oklab(...rgbOf(a.hex)), oklab(...rgbOf(b.hex)))).toBeGreaterThanOrEqual(0.1);
   });
 
   it("skips a colour too rare in the source, unless no share is required", () => {
     const sample = painted(10, 10, (x) => (x < 5 ? [200, 30, 30, 255] : [30, 30, 200, 255]));
     const source = painted(100, 100, (x, y) => (x === 0 && y === 0 ? [30, 30, 200, 255] : [200, 30, 30, 255]));
     expect(extractPalette({ sample, source }).swatches.map((swatch) => swatch.hex)).toEqual(["#c81e1e"]);
-    expect(extractPalette({ sample, source }, { realnessMinShare: 0 }).swatches.map((swatch) => swatch.hex).sort()).toEqual(["#1e1ec8", "#c81e1e"]);
+    expect(
+      extractPalette({ sample, source }, { realnessMinShare: 0 })
+        .swatches.map((swatch) => swatch.hex)
+        .sort(),
+    ).toEqual(["#1e1ec8", "#c81e1e"]);
   });
 });
 
 describe("read sizes", () => {
   it.each([
-    [{ width: 6000, height: 4000 }, { width: 320, height: 213 }, { width: 3546, height: 2364 }],
-    [{ width: 200, height: 100 }, { width: 200, height: 100 }, { width: 200, height: 100 }],
-    [{ width: 1, height: 5000 }, { width: 1, height: 320 }, { width: 1, height: 4096 }],
-    [{ width: 4000, height: 4000 }, { width: 320, height: 320 }, { width: 2896, height: 2896 }],
+    [
+      { width: 6000, height: 4000 },
+      { width: 320, height: 213 },
+      { width: 3546, height: 2364 },
+    ],
+    [
+      { width: 200, height: 100 },
+      { width: 200, height: 100 },
+      { width: 200, height: 100 },
+    ],
+    [
+      { width: 1, height: 5000 },
+      { width: 1, height: 320 },
+      { width: 1, height: 4096 },
+    ],
+    [
+      { width: 4000, height: 4000 },
+      { width: 320, height: 320 },
+      { width: 2896, height: 2896 },
+    ],
   ])("%j is sampled at %j and read at %j", (size, sample, source) => {
     expect(fitLongestSide(size, 320)).toEqual(sample);
     expect(sourceSize(size)).toEqual(source);
