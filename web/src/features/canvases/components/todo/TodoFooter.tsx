@@ -12,7 +12,7 @@ import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { DueDatePicker } from "./DueDatePicker";
 import { registerTodoDueDatePicker, setTodoListMeta } from "./todoActions";
 import { todoFocusAssignee } from "./todoAtoms";
-import { CHIP } from "./todoStyles";
+import { CHIP, useEditing } from "./todoStyles";
 
 export interface TodoFooterProps {
   listId: TLShapeId;
@@ -26,18 +26,18 @@ export interface TodoFooterProps {
 
 function ListAssignee({ listId, assignee, candidates }: Pick<TodoFooterProps, "listId" | "assignee" | "candidates">) {
   const editor = useEditor();
-  const [text, setText] = useState<string | null>(null);
+  const { text, setText, start, end } = useEditing();
   const focusRequest = useValue("todo assignee focus", () => todoFocusAssignee.get(), []);
   useEffect(() => {
     if (focusRequest !== listId) return;
+    // The request is consumed first; clearing it re-runs this effect, so the frame is not cancelled.
     todoFocusAssignee.set(null);
-    const frame = requestAnimationFrame(() => setText(assignee));
-    return () => cancelAnimationFrame(frame);
-  }, [focusRequest, listId, assignee]);
+    requestAnimationFrame(() => start(assignee));
+  }, [focusRequest, listId, assignee, start]);
   const commit = (value: string) => {
+    if (!end()) return;
     const trimmed = value.trim();
     if (trimmed !== assignee) setTodoListMeta(editor, listId, { assignee: trimmed });
-    setText(null);
   };
   if (text === null)
     return (
@@ -45,7 +45,7 @@ function ListAssignee({ listId, assignee, candidates }: Pick<TodoFooterProps, "l
         type="button"
         aria-label={assignee ? `Assigned to ${assignee}` : "Assign someone"}
         {...stopCanvasEvents}
-        onClick={() => setText(assignee)}
+        onClick={() => start(assignee)}
         style={{ ...CHIP, maxWidth: 150 }}
       >
         <User size={13} />
@@ -106,7 +106,7 @@ function ListAssignee({ listId, assignee, candidates }: Pick<TodoFooterProps, "l
         onKeyDown={(event) => {
           event.stopPropagation();
           if (event.key === "Enter") commit(text);
-          if (event.key === "Escape") setText(null);
+          if (event.key === "Escape") end();
         }}
         style={{ ...CHIP, width: 130, color: theme.text, outline: "none", cursor: "text" }}
       />

@@ -26,9 +26,9 @@ function AddField({ shape }: { shape: TodoShape }) {
   const focusRequest = useValue("todo add focus", () => todoFocusAdd.get(), []);
   useEffect(() => {
     if (focusRequest !== shape.id) return;
+    // The request is consumed first; clearing it re-runs this effect, so the frame is not cancelled.
     todoFocusAdd.set(null);
-    const frame = requestAnimationFrame(() => input.current?.focus());
-    return () => cancelAnimationFrame(frame);
+    requestAnimationFrame(() => input.current?.focus());
   }, [focusRequest, shape.id]);
   const add = () => {
     const trimmed = text.trim();

@@ -21,7 +21,7 @@ import { stopCanvasEvents } from "../cardEvents";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { DueDatePicker } from "./DueDatePicker";
 import { updateTodoItem } from "./todoActions";
-import { CHIP, useTap } from "./todoStyles";
+import { CHIP, useEditing, useTap } from "./todoStyles";
 
 export interface TodoRowProps {
   listId: TLShapeId;
@@ -50,12 +50,12 @@ const BOX: CSSProperties = {
 
 function TaskText({ listId, item, writable }: Pick<TodoRowProps, "listId" | "item" | "writable">) {
   const editor = useEditor();
-  const [text, setText] = useState<string | null>(null);
-  const tap = useTap(() => writable && setText(item.text));
+  const { text, setText, start, end } = useEditing();
+  const tap = useTap(() => writable && start(item.text));
   const finish = (save: boolean) => {
-    const trimmed = text?.trim() ?? "";
+    if (!end() || text === null) return;
+    const trimmed = text.trim();
     if (save && trimmed && trimmed !== item.text) updateTodoItem(editor, listId, { type: "text", id: item.id, text: trimmed });
-    setText(null);
   };
   if (text !== null)
     return (
@@ -106,11 +106,11 @@ function TaskText({ listId, item, writable }: Pick<TodoRowProps, "listId" | "ite
 
 function AssigneeChip({ listId, item, meta, writable, pool, suggestionsId }: Omit<TodoRowProps, "position" | "count" | "today">) {
   const editor = useEditor();
-  const [text, setText] = useState<string | null>(null);
+  const { text, setText, start, end } = useEditing();
   const assignee = meta?.assignee ?? null;
   const finish = (save: boolean) => {
-    if (save && text !== null) updateTodoItem(editor, listId, { type: "assign", id: item.id, assignee: resolveAssignee(text, pool) });
-    setText(null);
+    if (!end() || text === null) return;
+    if (save) updateTodoItem(editor, listId, { type: "assign", id: item.id, assignee: resolveAssignee(text, pool) });
   };
   if (text !== null)
     return (
@@ -126,7 +126,7 @@ function AssigneeChip({ listId, item, meta, writable, pool, suggestionsId }: Omi
         onKeyDown={(event) => {
           event.stopPropagation();
           if (event.key === "Enter") finish(true);
-          if (event.key === "Escape") setText(null);
+          if (event.key === "Escape") finish(false);
         }}
         style={{ ...CHIP, width: 72, padding: "0 6px", outline: "none" }}
       />
@@ -140,7 +140,7 @@ function AssigneeChip({ listId, item, meta, writable, pool, suggestionsId }: Omi
       </span>
     );
   return (
-    <button type="button" aria-label={label} {...stopCanvasEvents} onClick={() => setText(assignee?.name ?? "")} style={CHIP}>
+    <button type="button" aria-label={label} {...stopCanvasEvents} onClick={() => start(assignee?.name ?? "")} style={CHIP}>
       {face}
     </button>
   );

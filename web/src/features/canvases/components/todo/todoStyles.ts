@@ -1,5 +1,5 @@
 // The look of a to-do list's chips and the tap rule of its texts.
-import { useRef, type CSSProperties, type PointerEvent } from "react";
+import { useCallback, useRef, useState, type CSSProperties, type PointerEvent } from "react";
 
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 
@@ -40,4 +40,24 @@ export function useTap(onTap: () => void) {
       if (from && Math.hypot(event.clientX - from.x, event.clientY - from.y) <= TAP_SLOP) onTap();
     },
   };
+}
+
+/**
+ * An inline field's text while it is open. `end` reports whether it was still open, so the blur a
+ * field sends as it goes away finds the edit already ended and changes nothing.
+ */
+export function useEditing() {
+  const [text, setText] = useState<string | null>(null);
+  const editing = useRef(false);
+  const start = useCallback((value: string) => {
+    editing.current = true;
+    setText(value);
+  }, []);
+  const end = useCallback(() => {
+    const was = editing.current;
+    editing.current = false;
+    setText(null);
+    return was;
+  }, []);
+  return { text, setText: setText as (value: string) => void, start, end };
 }
