@@ -27,6 +27,7 @@ import { TableHeaderRow } from "../components/table/TableHeaderRow";
 import { ManageFieldValuesDialog } from "../components/ManageFieldValuesDialog";
 import { BulkSelectionDock } from "../components/BulkSelectionDock";
 import { LazySceneSection } from "../components/LazySceneSection";
+import { StoryboardEditorLauncher } from "../components/StoryboardEditorLauncher";
 import { StoryboardLightbox } from "../components/StoryboardLightbox";
 import { SortableScene } from "../components/dnd/SortableScene";
 import { SceneEditorDialog } from "../components/scene/SceneEditorDialog";
@@ -158,6 +159,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const revealRef = useRef<(link: StoredLinkRange) => void>(() => undefined);
   const revealInScript = useCallback((link: StoredLinkRange) => revealRef.current(link), []);
   const [viewerShot, setViewerShot] = useState<string | null>(null);
+  const [drawingShot, setDrawingShot] = useState<Shot | null>(null);
   const services = useRowServices({
     projectId,
     canEdit,
@@ -168,6 +170,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
     manageValues,
     revealInScript,
     openStoryboard: setViewerShot,
+    drawStoryboard: setDrawingShot,
   });
   const saved = useSavedShotFieldOptions();
   const valueChanges = useFieldValueChanges(projectId, versionId);
@@ -697,6 +700,16 @@ export function ShotListPage({ projectId }: { projectId: string }) {
             storyboards.findIndex((entry) => entry.shotId === viewerShot),
           )}
           onClose={() => setViewerShot(null)}
+        />
+      ) : null}
+      {drawingShot ? (
+        <StoryboardEditorLauncher
+          shotId={drawingShot.id}
+          projectId={projectId}
+          shotLabel={drawingShot.shot_number ?? ""}
+          initialImagePath={drawingShot.storyboard_url}
+          onClose={() => setDrawingShot(null)}
+          onSaved={(path) => services.updateShot(drawingShot.id, { storyboard_url: path })}
         />
       ) : null}
       <SceneEditorDialog
