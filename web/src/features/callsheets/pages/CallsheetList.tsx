@@ -1,5 +1,5 @@
 // The call sheets of a project as cards, and the form that creates one for a shoot day.
-import { useEffect, useMemo, useState } from "react";
+import { useCallback, useEffect, useMemo, useState } from "react";
 import { useNavigate, useParams } from "react-router-dom";
 import { toast } from "sonner";
 
@@ -72,14 +72,13 @@ function CallsheetListBody({ projectId }: { projectId: string }) {
   useCallsheetShortcuts();
 
   const rows = useMemo(() => callsheets.map((row) => callsheetListRow(row, shootDays, canonical)), [callsheets, canonical, shootDays]);
-  const openCreate = () => setCreating(initialCreateValues(projectTitle, callsheets.length, shootDays));
-  useListBar({
-    creating: creating !== null,
-    canChange,
-    count: callsheets.length,
-    onCreate: openCreate,
-    onDashboard: () => navigate(`/project/${projectId}/callsheets/dashboard`),
-  });
+  // Stable callbacks: the bar's effect would otherwise set its buttons again on every render.
+  const openCreate = useCallback(
+    () => setCreating(initialCreateValues(projectTitle, callsheets.length, shootDays)),
+    [callsheets.length, projectTitle, shootDays],
+  );
+  const openDashboard = useCallback(() => navigate(`/project/${projectId}/callsheets/dashboard`), [navigate, projectId]);
+  useListBar({ creating: creating !== null, canChange, count: callsheets.length, onCreate: openCreate, onDashboard: openDashboard });
 
   if (creating) {
     return (
