@@ -148,7 +148,8 @@ describe('publishing versions', () => {
     assert.equal(direct.error?.code, '42501')
 
     ok(await users.ann.sb.rpc('publish_callsheet_version', { p_callsheet_id: sheet.id, p_snapshot: {} }))
-    ok(await users.eve.sb.from('callsheets').delete().eq('id', sheet.id))
+    assert.deepEqual(ok(await users.vic.sb.from('callsheets').delete().eq('id', sheet.id).select('id')), [], 'a viewer deletes nothing')
+    assert.deepEqual(ok(await users.eve.sb.from('callsheets').delete().eq('id', sheet.id).select('id, title')), [{ id: sheet.id, title: 'Untitled Callsheet' }])
     assert.deepEqual(ok(await admin.from('callsheet_versions').select('id').eq('callsheet_id', sheet.id)), [])
   })
 })
