@@ -1,5 +1,7 @@
-// The editor of one call sheet: its sheet drawn from the live data, with the way back to the list
-// in the top bar. Users who may not edit the project see the same sheet read-only.
+// The editor of one call sheet: its paged document drawn from the live data, with the way back to
+// the list in the top bar and the PDF export in its share actions. Users who may not edit the
+// project read the same document; the right is checked on every render, so the editing controls
+// appear as soon as it is known.
 import { useEffect } from "react";
 import { useNavigate, useParams } from "react-router-dom";
 
@@ -8,9 +10,9 @@ import { ShotlistToolbarConfigProvider } from "@/components/frame/ShotlistToolba
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
+import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
-import { CallsheetSheetPreview } from "../components/CallsheetSheetPreview";
-import { useCallsheetLiveData } from "../data/useCallsheetLiveData";
+import { CallsheetVisualEditor } from "./CallsheetVisualEditor";
 import { useCallsheetShortcuts } from "./useCallsheetShortcuts";
 
 function useEditorBar(projectId: string) {
@@ -37,19 +39,8 @@ function useEditorBar(projectId: string) {
 function CallsheetEditorBody({ projectId, callsheetId }: { projectId: string; callsheetId: string }) {
   useEditorBar(projectId);
   useCallsheetShortcuts();
-  const { data, isLoading } = useCallsheetLiveData(projectId, callsheetId);
-  if (isLoading || !data) {
-    return (
-      <p className="p-10 text-center text-sm text-muted-foreground">
-        {isLoading ? "Loading visual editor…" : "This callsheet no longer exists."}
-      </p>
-    );
-  }
-  return (
-    <div className="h-full overflow-auto bg-muted p-6">
-      <CallsheetSheetPreview data={data} />
-    </div>
-  );
+  const canEdit = useCanEditProject(projectId);
+  return <CallsheetVisualEditor projectId={projectId} callsheetId={callsheetId} canEdit={canEdit} />;
 }
 
 export default function CallsheetEditor() {

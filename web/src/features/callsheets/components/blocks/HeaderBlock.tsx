@@ -178,13 +178,15 @@ function KeyTimes({ data }: { data: CallsheetLiveData }) {
   const format = useTimeFormat();
   const times = deriveHeaderKeyTimes(data.currentDayTimeline, data.currentDayRoster, data.callsheet.general_call_time ?? "");
   return (
-    <div className="cs-key-times">
+    <dl className="cs-key-times" data-testid="callsheet-key-times">
       {HEADER_KEY_TIME_LABELS.map(([key, label]) => (
         <div key={key} className="cs-key-time-row">
-          <span className="cs-key-time-label">{label}</span>
-          <span className="cs-key-time-value">{formatClock(times[key], format)}</span>
+          <dt className="cs-key-time-label">{label}</dt>
+          <dd className="cs-key-time-value" data-key-time={key}>
+            {formatClock(times[key], format)}
+          </dd>
         </div>
       ))}
-    </div>
+    </dl>
   );
 }

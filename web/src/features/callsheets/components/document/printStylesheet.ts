@@ -43,10 +43,10 @@ body { margin: 0; font-family: var(--cs-sans); font-size: 9.5pt; line-height: 1.
 .cs-date { font-size: 11pt; font-weight: 700; }
 .cs-temperature { margin-top: 6pt; font-size: 16pt; font-weight: 700; }
 .cs-conditions, .cs-sun { font-size: 8pt; color: var(--cs-mute); }
-.cs-key-times { margin-top: 8pt; border-top: 0.5pt solid var(--cs-rule); padding-top: 4pt; font-size: 8.5pt; }
+.cs-key-times { margin: 8pt 0 0; border-top: 0.5pt solid var(--cs-rule); padding-top: 4pt; font-size: 8.5pt; }
 .cs-key-time-row { display: flex; justify-content: space-between; }
 .cs-key-time-label { min-width: 48pt; margin-right: 8pt; color: var(--cs-mute); }
-.cs-key-time-value { font-family: var(--cs-mono); font-variant-numeric: tabular-nums; }
+.cs-key-time-value { margin: 0; font-family: var(--cs-mono); font-variant-numeric: tabular-nums; }
 .cs-print-event { display: flex; align-items: center; margin: 4pt 0; padding: 5pt 11pt; border-radius: 6pt; background: var(--cs-band-bg); break-inside: avoid; }
 .cs-print-event-time { font-family: var(--cs-mono); font-size: 8pt; min-width: 42pt; }
 .cs-print-event-dot { width: 5pt; height: 5pt; border-radius: 50%; background: var(--cs-clay); margin: 0 11pt; flex: none; }

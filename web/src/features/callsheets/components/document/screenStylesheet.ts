@@ -47,9 +47,10 @@ export const CALLSHEET_SCREEN_STYLESHEET = `
 .callsheet-document .cs-temperature { font-size: 16pt; font-weight: 700; margin-top: 6px; }
 .callsheet-document .cs-conditions { display: inline-flex; gap: 4px; align-items: center; font-size: 9pt; }
 .callsheet-document .cs-sun { font-size: 8pt; color: #777; }
-.callsheet-document .cs-key-times { border-top: 0.5pt solid #ddd; margin-top: 8px; padding-top: 4px; font-size: 9pt; }
+.callsheet-document .cs-key-times { border-top: 0.5pt solid #ddd; margin: 8px 0 0; padding-top: 4px; font-size: 9pt; }
 .callsheet-document .cs-key-time-row { display: flex; justify-content: space-between; gap: 8px; }
 .callsheet-document .cs-key-time-label { color: #777; }
+.callsheet-document .cs-key-time-value { margin: 0; }
 .callsheet-document .cs-table { width: 100%; border-collapse: collapse; font-size: 9pt; }
 .callsheet-document .cs-table th { font-size: 7.5pt; font-weight: 700; text-transform: uppercase; letter-spacing: .06em; padding: 4pt 6pt;
   border-bottom: 1pt solid #1a1a1a; background: #fafafa; text-align: left; }
