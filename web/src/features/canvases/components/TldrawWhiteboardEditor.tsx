@@ -41,6 +41,7 @@ import { DiagramScaleBar } from "./DiagramScaleBar";
 import { DiagramObjects } from "./objects/DiagramObjects";
 import { useReadonlyRule } from "./readonlyRule";
 import { useFirstFit } from "./useFirstFit";
+import { acceptShotDrops } from "./shotlistWidget/shotDrag";
 import { scheduleThumbnails } from "./thumbnailScheduler";
 import { exposeEditorForTests } from "./testHook";
 
@@ -112,6 +113,9 @@ export function TldrawWhiteboardEditor({
   useSeedLocalPointer(editor);
   useEffect(() => (editor ? enforceSnapMode(editor) : undefined), [editor]);
   useEffect(() => (editor ? scheduleThumbnails(editor, () => latestThumbnail.current) : undefined), [editor]);
+  const latestProjectId = useRef(projectId);
+  latestProjectId.current = projectId;
+  useEffect(() => (editor ? acceptShotDrops(editor, () => latestProjectId.current) : undefined), [editor]);
 
   const { data: brand } = useProjectBrand(projectId || null);
   const { setActions } = useShareActions();
