@@ -33,7 +33,6 @@ import { canvasSnappingAtom, setCanvasSnapping } from "../canvasSnapping";
 import { createColourCard, createColumn } from "../columns";
 import { createMediaCard } from "../media/placeMedia";
 import { shotCardPickerOpen, templateChooserOpen } from "../shotCard/canvasAtoms";
-import { shotCardPickerOpen } from "../shotCard/canvasAtoms";
 import { createTodoList } from "../todo/todoActions";
 import { ColumnIsland } from "./ColumnIsland";
 import { CanvasColourPicker } from "./CanvasColourPicker";
