@@ -1,7 +1,8 @@
 // The storyboard sketch editor in Chromium against the real backend: a sketch drawn from the
 // shot table is stored as the shot's picture (dark, 16:9) with its drawing, shows on the card and
-// reopens as the drawing; an uploaded picture opens fitted in the frame, a failed save keeps the
-// editor open, and the saved sketch replaces the old picture; a picture that cannot be read
+// reopens as the drawing (until a chosen picture replaces it); an uploaded picture opens fitted in
+// the frame, a save whose upload or shot update fails keeps the editor open and the old picture
+// stored, and the saved sketch replaces the old picture; a picture that cannot be read
 // blocks drawing until the user starts over.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -27,6 +28,9 @@ const ok = (result) => {
   assert.equal(result.error, null, result.error?.message);
   return result.data;
 };
+
+// A 2 x 2 PNG.
+const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==', 'base64');
 
 // A project with one scene holding the given shots ({ number, storyboard }); the shots by number.
 async function projectWithShots(title, shots) {
@@ -183,6 +187,19 @@ test('a sketch drawn from the table is stored with its drawing, shows on the car
   assert.equal(reopened.filter((shape) => shape.type === 'frame').length, 1);
   await page.getByRole('dialog', { name: 'Storyboard: 1A' }).getByRole('button', { name: 'Cancel' }).click();
   await page.getByRole('dialog', { name: 'Storyboard: 1A' }).waitFor({ state: 'detached' });
+
+  // A picture chosen afterwards replaces the drawing too: the editor then starts from the picture.
+  await card.getByLabel('Storyboard image for Shot 1A').setInputFiles({ name: 'still.png', mimeType: 'image/png', buffer: PNG });
+  await eventually(
+    () => storedShot(shotId),
+    (shot) => shot.storyboard_url === `${projectId}/${shotId}.png` && shot.storyboard_snapshot === null,
+    'the chosen picture in place of the drawing',
+  );
+  await card.hover();
+  await card.getByRole('button', { name: 'Draw', exact: true }).click();
+  await editorReady(page, '1A');
+  await page.waitForFunction(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().some((shape) => shape.type === 'image'));
+  assert.equal((await pageShapes(page)).filter((shape) => shape.type === 'draw').length, 0);
   await page.close();
 });
 
@@ -234,9 +251,28 @@ test('an uploaded picture opens fitted in the frame; a failed save stays open, a
   assert.equal(await dialog.isVisible(), true);
   assert.deepEqual(await storedShot(shotId), { storyboard_url: uploadedPath, storyboard_snapshot: null });
 
-  // Once the storage answers, the same sketch saves (the click waits for the button to be free
-  // again); the new picture takes the uploaded one's place.
+  // The picture is stored but the shot cannot be updated: the shot keeps its uploaded picture,
+  // which is still there (the click waits for the button to be free again).
   await page.unroute('**/storage/v1/object/shot-storyboards/**', refuse);
+  const shotRows = (url) => url.pathname.endsWith('/rest/v1/shots');
+  const refuseShotUpdate = (route) =>
+    route.request().method() === 'PATCH'
+      ? route.fulfill({
+          status: 500,
+          contentType: 'application/json',
+          body: JSON.stringify({ code: 'XX000', message: 'Database is down' }),
+        })
+      : route.continue();
+  await page.route(shotRows, refuseShotUpdate);
+  await dialog.getByRole('button', { name: 'Save storyboard' }).click();
+  await toastShown(page, /Database is down/);
+  assert.equal(await dialog.isVisible(), true);
+  assert.deepEqual(await storedShot(shotId), { storyboard_url: uploadedPath, storyboard_snapshot: null });
+  const kept = ok(await admin.storage.from('shot-storyboards').list(projectId)).map((object) => object.name);
+  assert.ok(kept.includes(`${shotId}.png`), `the uploaded picture is kept: ${kept}`);
+
+  // Once both answer, the same sketch saves; the new picture takes the uploaded one's place.
+  await page.unroute(shotRows, refuseShotUpdate);
   await dialog.getByRole('button', { name: 'Save storyboard' }).click();
   await dialog.waitFor({ state: 'detached' });
   const saved = await eventually(

@@ -1,6 +1,7 @@
 // A shot's storyboard picture set from a canvas. The picture is copied into the project's
 // storyboard storage first, so the shot never points at a canvas asset that clearing the board's
 // files could remove; writes for one shot run one after another.
+import { getQueryClient } from "@/lib/backend/queryClient";
 import { supabase } from "@/lib/backend/supabase";
 import { parseStorageRef } from "@/lib/storage/storageRef";
 import { failOn } from "@/features/shotlist/data/shotlistRows";
@@ -8,6 +9,7 @@ import { failOn } from "@/features/shotlist/data/shotlistRows";
 import { runSerialPerKey } from "../model/serialPerKey";
 import { createStoryboardClaims } from "../model/storyboardClaims";
 import { toSyncWorkerAssetUrl } from "./canvasAssetStore";
+import { storyboardSketchKey } from "./shotStoryboardSketch";
 
 const BUCKET = "shot-storyboards";
 const EXTENSIONS: Record<string, string> = {
@@ -25,10 +27,16 @@ export async function readShotStoryboardUrl(shotId: string): Promise<string | nu
   return (data.storyboard_url as string | null) ?? null;
 }
 
+/** Sets the shot's picture; a sketch drawn for the picture it had no longer belongs to it. */
 export async function writeShotStoryboardUrl(shotId: string, url: string | null): Promise<void> {
-  const { data, error } = await supabase.from("shots").update({ storyboard_url: url }).eq("id", shotId).select("id");
+  const { data, error } = await supabase
+    .from("shots")
+    .update({ storyboard_url: url, storyboard_snapshot: null })
+    .eq("id", shotId)
+    .select("id");
   failOn(error);
   if (data?.length !== 1) throw new Error(`Storyboard update matched ${data?.length ?? 0} shots rather than 1.`);
+  getQueryClient()?.removeQueries({ queryKey: storyboardSketchKey(shotId) });
 }
 
 /** The picture as an object of the project's storyboard storage: `supabase://shot-storyboards/…`. */

@@ -7,6 +7,7 @@ import { toast } from "sonner";
 import type { Editor } from "tldraw";
 
 import { Icon } from "@/components/icons/Icon";
+import { refusePreviewWrite, useIsPresetSandbox } from "@/components/frame/PresetSandboxContext";
 import { Button } from "@/components/primitives/Button";
 import { Z_LAYERS } from "@/styles/zLayers";
 
@@ -50,6 +51,7 @@ export function ShotStoryboardEditor({
   onSaved,
 }: ShotStoryboardEditorProps) {
   const client = useQueryClient();
+  const isSandbox = useIsPresetSandbox();
   const titleId = useId();
   const sketch = useShotStoryboardSketch(shotId, !!initialImageUrl);
   const loading = !!initialImageUrl && sketch.isPending;
@@ -74,6 +76,10 @@ export function ShotStoryboardEditor({
 
   const save = async () => {
     if (!editor || saving) return;
+    if (isSandbox) {
+      refusePreviewWrite("Saving storyboards");
+      return;
+    }
     if (blocked) {
       toast.error(SAVE_BLOCKED_TEXT);
       return;

@@ -106,32 +106,36 @@ export async function placeExistingPicture(editor: Editor, storedPath: string, f
   if (editor.isDisposed) return;
   try {
     const assetId = AssetRecordType.createId();
-    editor.run(() => {
-      editor.createAssets([
-        AssetRecordType.create({
-          id: assetId,
+    // The background is where the sketch starts, not a step to undo.
+    editor.run(
+      () => {
+        editor.createAssets([
+          AssetRecordType.create({
+            id: assetId,
+            type: "image",
+            props: {
+              name: `storyboard-${Date.now()}.png`,
+              src: dataUrl,
+              w: natural.w,
+              h: natural.h,
+              mimeType: "image/png",
+              isAnimated: false,
+            },
+          }),
+        ]);
+        // Inside the frame and below everything drawn there later.
+        editor.createShape<TLImageShape>({
+          id: createShapeId(),
           type: "image",
-          props: {
-            name: `storyboard-${Date.now()}.png`,
-            src: dataUrl,
-            w: natural.w,
-            h: natural.h,
-            mimeType: "image/png",
-            isAnimated: false,
-          },
-        }),
-      ]);
-      // Inside the frame and below everything drawn there later.
-      editor.createShape<TLImageShape>({
-        id: createShapeId(),
-        type: "image",
-        parentId: frame.id,
-        x: placement.x,
-        y: placement.y,
-        isLocked: false,
-        props: { assetId, w: placement.w, h: placement.h, altText: EXISTING_PICTURE_ALT, flipX: false, flipY: false, crop: null },
-      });
-    });
+          parentId: frame.id,
+          x: placement.x,
+          y: placement.y,
+          isLocked: false,
+          props: { assetId, w: placement.w, h: placement.h, altText: EXISTING_PICTURE_ALT, flipX: false, flipY: false, crop: null },
+        });
+      },
+      { history: "ignore" },
+    );
     zoomToStoryboardFrame(editor);
   } catch (error) {
     console.warn(`${LOG} failed to insert image shape`, error);

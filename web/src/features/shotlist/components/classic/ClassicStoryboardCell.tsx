@@ -1,5 +1,6 @@
 // The classic table's image cell: the storyboard's thumbnail, which opens the viewer, with
-// "Remove image" on hover and in its right-click menu; without one, editors can upload a picture.
+// "Remove image" on hover and in its right-click menu; without one, editors can upload a picture
+// or draw one.
 import { useEffect, useRef, useState, type ChangeEvent } from "react";
 
 import { Icon } from "@/components/icons/Icon";
@@ -81,17 +82,31 @@ export function ClassicStoryboardCell({ shot, services }: { shot: Shot; services
     event.target.value = "";
     if (file) void services.uploadStoryboard(shot, file, { quiet: true }).catch(() => undefined);
   };
+  const half = "flex h-full flex-1 items-center justify-center hover:bg-muted";
   return (
     <>
-      <button
-        type="button"
-        title="Upload image"
-        aria-label={`Upload image for shot ${shot.shot_number ?? ""}`.trim()}
-        onClick={() => input.current?.click()}
-        className={`flex items-center justify-center rounded border border-dashed border-border text-muted-foreground hover:bg-muted ${compact ? "h-8 w-14" : "h-10 w-16"}`}
+      <span
+        className={`flex overflow-hidden rounded border border-dashed border-border text-muted-foreground ${compact ? "h-8 w-14" : "h-10 w-16"}`}
       >
-        <Icon name="image" size="sm" />
-      </button>
+        <button
+          type="button"
+          title="Upload image"
+          aria-label={`Upload image for shot ${shot.shot_number ?? ""}`.trim()}
+          onClick={() => input.current?.click()}
+          className={half}
+        >
+          <Icon name="image" size="sm" />
+        </button>
+        <button
+          type="button"
+          title="Draw storyboard"
+          aria-label={`Draw storyboard for shot ${shot.shot_number ?? ""}`.trim()}
+          onClick={() => services.drawStoryboard(shot)}
+          className={`${half} border-l border-dashed border-border`}
+        >
+          <Icon name="pencil" size="sm" />
+        </button>
+      </span>
       <input ref={input} type="file" accept="image/*" hidden onChange={choose} />
     </>
   );
