@@ -1,10 +1,13 @@
 // Dropped and pasted pictures: the kit shows each file at once as a preview and uploads it
 // through the canvas asset store. Around that, new pictures are scaled to fit the view, the
-// camera stays where it was, and a failed upload takes its placeholder away with a notice.
+// camera stays where it was, and a failed upload takes its placeholder away with a notice. Video,
+// audio and GIF files go to media cards instead.
 import { toast } from "sonner";
 import type { Editor, TLAsset, TLAssetId, TLImageShape, TLShapeId } from "tldraw";
 
 import { fitScale } from "../model/fitToViewport";
+import { canvasContextMirror } from "./CanvasContext";
+import { isMediaCardFile, uploadMediaFiles } from "./media/mediaUploads";
 
 type FilesContent = { type: "files"; files: File[]; point?: { x: number; y: number } };
 type Handlers = { externalContentHandlers: { files?: ((content: FilesContent) => Promise<void>) | null } };
@@ -63,9 +66,14 @@ export function importImageFiles(editor: Editor): void {
   const previous = (editor as unknown as Handlers).externalContentHandlers.files;
   if (!previous) return;
   editor.registerExternalContentHandler("files", async (content) => {
+    // Video, audio and GIF files become media cards; the kit takes the rest.
+    const media = content.files.filter((file) => isMediaCardFile(file));
+    if (media.length > 0) void uploadMediaFiles(editor, media, canvasContextMirror, null, content.point);
+    if (media.length === content.files.length) return;
+    const rest = { ...content, files: content.files.filter((file) => !media.includes(file)) };
     const before = new Set(editor.getCurrentPageShapeIds());
     const camera = editor.getCamera();
-    await previous(content);
+    await previous(rest);
     const images = normaliseNewImages(editor, before);
     editor.stopCameraAnimation();
     editor.setCamera(camera, { immediate: true });

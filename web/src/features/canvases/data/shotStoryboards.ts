@@ -6,6 +6,7 @@ import { parseStorageRef } from "@/lib/storage/storageRef";
 import { failOn } from "@/features/shotlist/data/shotlistRows";
 
 import { runSerialPerKey } from "../model/serialPerKey";
+import { createStoryboardClaims } from "../model/storyboardClaims";
 import { toSyncWorkerAssetUrl } from "./canvasAssetStore";
 
 const BUCKET = "shot-storyboards";
@@ -16,6 +17,13 @@ const EXTENSIONS: Record<string, string> = {
   "image/gif": "gif",
   "image/avif": "avif",
 };
+
+export async function readShotStoryboardUrl(shotId: string): Promise<string | null> {
+  const { data, error } = await supabase.from("shots").select("storyboard_url").eq("id", shotId).maybeSingle();
+  failOn(error);
+  if (!data) throw new Error(`Shot ${shotId} was not readable, so its storyboard is unknown.`);
+  return (data.storyboard_url as string | null) ?? null;
+}
 
 export async function writeShotStoryboardUrl(shotId: string, url: string | null): Promise<void> {
   const { data, error } = await supabase.from("shots").update({ storyboard_url: url }).eq("id", shotId).select("id");
@@ -45,3 +53,14 @@ export function setShotStoryboardUrl(projectId: string, shotId: string, url: str
     return stored;
   });
 }
+
+/** The claims of every canvas of this page on the storyboards of the shots their cards show. */
+export const storyboardClaims = createStoryboardClaims({
+  read: readShotStoryboardUrl,
+  async write(projectId, shotId, url) {
+    const stored = await copyToShotStoryboards(projectId, shotId, url);
+    await writeShotStoryboardUrl(shotId, stored);
+    return stored;
+  },
+  restore: writeShotStoryboardUrl,
+});

@@ -1,5 +1,5 @@
 // The schedule's part of the top bar: the "Shoot days" drawer toggle, the view switcher, the
-// selection count and the add-day button.
+// selection count, the add-day button and the "Roster" drawer toggle.
 import { useEffect } from "react";
 
 import { useBarControls } from "@/components/frame/BarControls";
@@ -30,9 +30,10 @@ export function useScheduleBar(options: {
   selectedCount: number;
 }) {
   const { setControls, setPrimaryAction, setMobileCount } = useBarControls();
-  const { drawers, leftOpen, toggleLeft } = usePageDrawers();
+  const { drawers, leftOpen, toggleLeft, rightOpen, toggleRight } = usePageDrawers();
   const collapse = useTopbarCollapse();
   const hasRail = !!drawers.left;
+  const hasRoster = !!drawers.right;
   const { active, canEdit, dayCount, createDay, view, ganttOffered, chooseView, selectedCount } = options;
   const showCount = selectedCount > 1;
 
@@ -74,13 +75,31 @@ export function useScheduleBar(options: {
   }, [active, chooseView, ganttOffered, hasRail, leftOpen, selectedCount, setControls, showCount, toggleLeft, view]);
 
   useEffect(() => {
-    if (!active || !canEdit) {
+    if (!active || (!canEdit && !hasRoster)) {
       setPrimaryAction(null);
       return undefined;
     }
-    setPrimaryAction(<AddDayPopover dayCount={dayCount} iconOnly={collapse.rightPrimaryIconOnly} onCreate={createDay} />);
+    setPrimaryAction(
+      <>
+        {canEdit && <AddDayPopover dayCount={dayCount} iconOnly={collapse.rightPrimaryIconOnly} onCreate={createDay} />}
+        {hasRoster && (
+          <LabeledTooltip label="Roster">
+            <Button
+              variant="secondary"
+              size="chip"
+              pressed={rightOpen}
+              aria-label={rightOpen ? "Hide roster panel" : "Show roster panel"}
+              leadingIcon={<Icon name="panel-right" size="sm" />}
+              onClick={toggleRight}
+            >
+              <span className="hidden md:inline">Roster</span>
+            </Button>
+          </LabeledTooltip>
+        )}
+      </>,
+    );
     return () => setPrimaryAction(null);
-  }, [active, canEdit, collapse.rightPrimaryIconOnly, createDay, dayCount, setPrimaryAction]);
+  }, [active, canEdit, collapse.rightPrimaryIconOnly, createDay, dayCount, hasRoster, rightOpen, setPrimaryAction, toggleRight]);
 
   useEffect(() => {
     setMobileCount(active ? null : dayCount > 0 ? dayCount : null);

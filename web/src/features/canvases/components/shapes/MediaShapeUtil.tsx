@@ -1,10 +1,15 @@
 // The media card: a video, audio file, picture or embedded player. What reaches a media element
 // or an inline frame is checked when the card is drawn, so a record written by any peer can
-// never put a script or data address into the page.
+// never put a script or data address into the page. While a file uploads into the card, the card
+// plays the file's local copy and shows the upload's progress.
+import { useEffect, useState } from "react";
 import { BaseBoxShapeUtil, HTMLContainer, T, resizeBox, useEditor, useValue, type RecordProps, type TLResizeInfo } from "tldraw";
 
-import { toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
+import { isCanvasMediaCorsUrl, toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
 import { directMediaUrl, embedPlayerUrl } from "../../model/mediaUrls";
+import { EmptyMediaCard } from "../media/EmptyMediaCard";
+import { mediaUploadOf } from "../media/mediaUploads";
+import { MediaFailed, MediaLoading, MediaReady, MediaUploadingBlind, MediaUploadProgress } from "../media/MediaStatus";
 import { CARD_SURFACE } from "../shotCard/shotCardStyles";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import type { MediaShape } from "./reelmarkShapeTypes";
@@ -12,10 +17,42 @@ import { rectanglePath } from "./rectanglePath";
 
 const EMBED_PERMISSIONS = "accelerometer; autoplay; clipboard-write; encrypted-media; gyroscope; picture-in-picture";
 
+const READY_PILL_MS = 1100;
+
+// Whether the shown media has loaded, failed, or just became ready; reset when the address changes.
+function useMediaLoadState(shownUrl: string) {
+  const [state, setState] = useState<"loading" | "ready" | "failed">("loading");
+  const [justReady, setJustReady] = useState(false);
+  useEffect(() => {
+    setState("loading");
+    setJustReady(false);
+  }, [shownUrl]);
+  useEffect(() => {
+    if (!justReady) return;
+    const timer = setTimeout(() => setJustReady(false), READY_PILL_MS);
+    return () => clearTimeout(timer);
+  }, [justReady]);
+  return {
+    state,
+    justReady,
+    onReady: () => {
+      setState((old) => {
+        if (old !== "ready") setJustReady(true);
+        return "ready";
+      });
+    },
+    onFailed: () => setState("failed"),
+  };
+}
+
 function MediaBody({ shape }: { shape: MediaShape }) {
   const editor = useEditor();
   const selected = useValue("media selected", () => editor.getSelectedShapeIds().includes(shape.id), [editor, shape.id]);
+  const readonly = useValue("readonly", () => editor.getIsReadonly(), [editor]);
+  const upload = useValue("media upload", () => mediaUploadOf(shape.id), [shape.id]);
   const { kind, title } = shape.props;
+  const shownUrl = upload ? (upload.previewUrl ?? "") : (directMediaUrl(toSyncWorkerAssetUrl(shape.props.url)) ?? "");
+  const load = useMediaLoadState(shownUrl);
   if (kind === "embed") {
     const source = typeof shape.meta.sourceUrl === "string" && shape.meta.sourceUrl ? shape.meta.sourceUrl : shape.props.url;
     const player = embedPlayerUrl(source);
@@ -33,21 +70,62 @@ function MediaBody({ shape }: { shape: MediaShape }) {
       </>
     );
   }
-  const url = directMediaUrl(toSyncWorkerAssetUrl(shape.props.url));
-  if (!url) return <MediaMessage text={editor.getIsReadonly() ? "No media yet" : "Paste a link or drop media here"} />;
-  if (kind === "video")
+  if (!upload && !shownUrl) return readonly ? <MediaMessage text="No media yet" /> : <EmptyMediaCard id={shape.id} />;
+  if (upload && !upload.previewUrl)
     return (
+      <>
+        <MediaUploadingBlind />
+        <MediaUploadProgress percent={upload.percent} />
+      </>
+    );
+  const events = { onError: load.onFailed };
+  let element;
+  if (kind === "video")
+    element = (
       <video
-        src={url}
+        src={shownUrl}
         loop={shape.props.loop}
         playsInline
         controls
         preload="metadata"
-        style={{ width: "100%", height: "100%", objectFit: "contain" }}
+        crossOrigin={isCanvasMediaCorsUrl(shownUrl) ? "anonymous" : undefined}
+        onLoadedData={load.onReady}
+        {...events}
+        style={{ width: "100%", height: "100%", objectFit: shape.meta.fillCard === true ? "cover" : "contain" }}
       />
     );
-  if (kind === "audio") return <audio src={url} loop={shape.props.loop} controls preload="metadata" style={{ width: "90%" }} />;
-  return <img src={url} alt={title} draggable={false} style={{ width: "100%", height: "100%", objectFit: "contain" }} />;
+  else if (kind === "audio")
+    element = (
+      <audio
+        src={shownUrl}
+        loop={shape.props.loop}
+        controls
+        preload="metadata"
+        crossOrigin={isCanvasMediaCorsUrl(shownUrl) ? "anonymous" : undefined}
+        onLoadedMetadata={load.onReady}
+        {...events}
+        style={{ width: "90%" }}
+      />
+    );
+  else
+    element = (
+      <img
+        src={shownUrl}
+        alt={title}
+        draggable={false}
+        onLoad={load.onReady}
+        {...events}
+        style={{ width: "100%", height: "100%", objectFit: shape.meta.fillCard === true ? "cover" : "contain" }}
+      />
+    );
+  return (
+    <>
+      {element}
+      {load.state === "loading" ? <MediaLoading uploading={!!upload} /> : null}
+      {load.state === "failed" ? <MediaFailed kind={kind} /> : null}
+      {upload ? <MediaUploadProgress percent={upload.percent} /> : load.justReady ? <MediaReady /> : null}
+    </>
+  );
 }
 
 function MediaMessage({ text }: { text: string }) {

@@ -4,6 +4,7 @@ import { useEffect, useState, type MouseEvent } from "react";
 import { BaseBoxShapeUtil, HTMLContainer, T, resizeBox, useEditor, useValue, type RecordProps, type TLResizeInfo } from "tldraw";
 
 import { SHOT_CARD_EMPTY_HEIGHT, SHOT_CARD_HEIGHT, SHOT_CARD_LAYOUT_WIDTH, SHOT_CARD_MIN, shotCardLayout } from "../../model/shotCard";
+import { useCanvasContext } from "../CanvasContext";
 import { shotCardCycleStatus, shotCardPickerOpen, shotCardPickerTarget } from "../shotCard/canvasAtoms";
 import type { DraftShot } from "../shotCard/ShotCardCreateForm";
 import { CARD_SURFACE } from "../shotCard/shotCardStyles";
@@ -26,6 +27,9 @@ function ShotCardComponent({ shape }: { shape: ShotCardShape }) {
   const cycleCount = useCycleCounter(cycleRequest);
   const { scale, height } = shotCardLayout(shape.props.w, shape.props.h);
   const draft = readDraft(shape);
+  // A draft made on a board without a project can be linked once its card sits on a project's board.
+  const { projectId: boardProjectId } = useCanvasContext();
+  const projectId = shape.props.projectId || (draft ? boardProjectId : "");
   const updateMeta = (meta: Record<string, unknown>) => {
     const current = editor.getShape(shape.id);
     if (current) editor.updateShape({ id: shape.id, type: shape.type, meta: { ...current.meta, ...meta } as never });
@@ -43,7 +47,7 @@ function ShotCardComponent({ shape }: { shape: ShotCardShape }) {
         <ShotCardWidget
           shapeId={shape.id}
           shotId={shape.props.shotId}
-          projectId={shape.props.projectId}
+          projectId={projectId}
           draftShot={draft}
           shapeStoryboardUrl={shotCardStoryboardUrl(shape)}
           isEditing={isEditing}
@@ -54,7 +58,7 @@ function ShotCardComponent({ shape }: { shape: ShotCardShape }) {
             editor.updateShape({
               id: shape.id,
               type: shape.type,
-              props: { shotId: id, h: SHOT_CARD_HEIGHT * (shape.props.w / SHOT_CARD_LAYOUT_WIDTH) },
+              props: { shotId: id, projectId, h: SHOT_CARD_HEIGHT * (shape.props.w / SHOT_CARD_LAYOUT_WIDTH) },
               meta: { ...shape.meta, draftShot: null },
             })
           }

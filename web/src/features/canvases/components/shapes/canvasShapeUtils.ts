@@ -22,6 +22,8 @@ import { MediaShapeUtil } from "./MediaShapeUtil";
 import { MinLengthArrowShapeUtil } from "./MinLengthArrowShapeUtil";
 import { RoundedGeoShapeUtil } from "./RoundedGeoShapeUtil";
 import { ShotCardShapeUtil } from "./ShotCardShapeUtil";
+import { ShotlistWidgetShapeUtil } from "./ShotlistWidgetShapeUtil";
+import { TodoShapeUtil } from "./TodoShapeUtil";
 
 const AuthoredNoteShapeUtil = NoteShapeUtil.configure({ getCustomDisplayValues: authoredNoteColours });
 
@@ -36,6 +38,8 @@ export const customShapeUtils: TLAnyShapeUtilConstructor[] = [
   ColourShapeUtil,
   MediaShapeUtil,
   FixtureShapeUtil,
+  ShotlistWidgetShapeUtil,
+  TodoShapeUtil,
 ];
 
 export const allShapeUtils: TLAnyShapeUtilConstructor[] = [

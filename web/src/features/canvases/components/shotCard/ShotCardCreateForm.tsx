@@ -1,5 +1,6 @@
 // The form of an empty shot card: choose or create a scene, take the proposed shot number and
-// create the shot; on a canvas without a project the card keeps a draft shot instead.
+// create the shot; on a canvas without a project the card keeps a draft shot instead. Linking a
+// draft to a scene uses the same form, filled from the draft.
 import { useRef, useState } from "react";
 
 import { nextShotNumber } from "@/features/shotlist/model/shotNumbering";
@@ -50,6 +51,7 @@ export function ShotCardCreateForm({
   onShotCreated,
   onDraftCreated,
   onCancel,
+  linkDraft = null,
 }: {
   projectId: string;
   isReadonly: boolean;
@@ -57,21 +59,22 @@ export function ShotCardCreateForm({
   onShotCreated: (id: string) => void;
   onDraftCreated: (draft: DraftShot) => void;
   onCancel: () => void;
+  linkDraft?: DraftShot | null;
 }) {
   const scenes = useCardScenes(projectId);
   const [extraScenes, setExtraScenes] = useState<CardScene[]>([]);
   const allScenes = [...(scenes.data ?? []), ...extraScenes];
   const [sceneId, setSceneId] = useState("");
   const [values, setValues] = useState({
-    shot_number: projectId ? "" : "1A",
-    type: "",
-    description: "",
-    lens: "",
-    camera: "",
-    movement: "",
-    angle: "",
+    shot_number: linkDraft?.shot_number ?? (projectId ? "" : "1A"),
+    type: linkDraft?.type ?? "",
+    description: linkDraft?.description ?? "",
+    lens: linkDraft?.lens ?? "",
+    camera: linkDraft?.camera ?? "",
+    movement: linkDraft?.movement ?? "",
+    angle: linkDraft?.angle ?? "",
   });
-  const [status, setStatus] = useState("planned");
+  const [status, setStatus] = useState(linkDraft?.status || "planned");
   const [error, setError] = useState("");
   const [saving, setSaving] = useState(false);
   const [newScene, setNewScene] = useState<{ name: string; setting: string; time_of_day: string } | null>(null);
@@ -94,7 +97,11 @@ export function ShotCardCreateForm({
     );
     readNumberingContext(projectId, id)
       .then(({ style, used, count }) => {
-        if (ticket === proposal.current) setValues((old) => ({ ...old, shot_number: nextShotNumber(style, index, used, count) }));
+        if (ticket !== proposal.current) return;
+        // A draft being linked keeps the number it was given.
+        setValues((old) =>
+          linkDraft && old.shot_number.trim() ? old : { ...old, shot_number: nextShotNumber(style, index, used, count) },
+        );
       })
       .catch((failure) => console.error("[ShotCardWidget] auto-fill shot number failed", failure));
   };
@@ -138,7 +145,7 @@ export function ShotCardCreateForm({
         camera: trimmed.camera,
         movement: trimmed.movement,
         angle: trimmed.angle,
-        notes: null,
+        notes: linkDraft?.notes.trim() ? linkDraft.notes : null,
         storyboardUrl,
       });
       onShotCreated(row.id);
@@ -305,7 +312,7 @@ export function ShotCardCreateForm({
             Cancel
           </button>
           <button type="button" disabled={saving || isReadonly} onClick={() => void create()} style={primaryButtonStyle}>
-            {saving ? "Creating…" : "Create shot"}
+            {linkDraft ? (saving ? "Linking…" : "Link shot") : saving ? "Creating…" : "Create shot"}
           </button>
         </div>
       </div>

@@ -11,6 +11,7 @@ import { stopCanvasEvents } from "../cardEvents";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { shotCardPickerOpen, shotCardPickerTarget } from "./canvasAtoms";
 import { buttonStyle } from "./shotCardStyles";
+import { ShotRowText } from "./ShotRowText";
 
 function close() {
   shotCardPickerOpen.set(false);
@@ -33,22 +34,7 @@ function ShotRow({ shot, onPick }: { shot: PickerShot; onPick: () => void }) {
         border: "none",
       }}
     >
-      <span style={{ fontFamily: theme.mono, minWidth: 32 }}>{shot.shot_number || "—"}</span>
-      {shot.type ? (
-        <span style={{ background: theme.chipBg, borderRadius: 999, padding: "1px 6px", fontSize: 11 }}>{shot.type}</span>
-      ) : null}
-      <span
-        style={{
-          flex: 1,
-          overflow: "hidden",
-          textOverflow: "ellipsis",
-          whiteSpace: "nowrap",
-          fontStyle: shot.description ? "normal" : "italic",
-          color: shot.description ? theme.text : theme.textMute,
-        }}
-      >
-        {shot.description || "No description"}
-      </span>
+      <ShotRowText shot={shot} />
     </button>
   );
 }

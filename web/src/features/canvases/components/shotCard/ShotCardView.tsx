@@ -4,6 +4,7 @@ import Clock from "lucide-react/icons/clock";
 import ImageIcon from "lucide-react/icons/image";
 
 import { useQuery } from "@tanstack/react-query";
+import type { CSSProperties } from "react";
 
 import { formatDuration } from "@/features/shotlist/model/durationUtils";
 import { resolvePrivateStorageRef } from "@/lib/storage/signedUrlCache";
@@ -11,6 +12,7 @@ import { resolvePrivateStorageRef } from "@/lib/storage/signedUrlCache";
 import { castChips, shotCardStatus } from "../../model/shotCard";
 import { toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
 import type { CardShot } from "../../data/shotCardRows";
+import { stopCanvasEvents } from "../cardEvents";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { CARD_SURFACE } from "./shotCardStyles";
 import { CardStatusRing, StatusPill } from "./CardStatus";
@@ -22,7 +24,20 @@ export interface ShotCardViewProps {
   statusBusy: boolean;
   isReadonly: boolean;
   onCycle: () => void;
+  onLinkDraft?: () => void;
 }
+
+const scenePill: CSSProperties = {
+  position: "absolute",
+  left: 8,
+  bottom: 8,
+  height: 24,
+  lineHeight: "24px",
+  padding: "0 10px",
+  borderRadius: 999,
+  background: "#000000A0",
+  fontSize: 11,
+};
 
 const dash = (value: string | null | undefined) => (value && value.trim() ? value : "—");
 
@@ -35,7 +50,15 @@ function useStoryboardImage(reference: string | null): string | null {
   return reference ? (resolved.data ?? null) : null;
 }
 
-export function ShotCardView({ shot, sceneLabel, storyboardUrl: reference, statusBusy, isReadonly, onCycle }: ShotCardViewProps) {
+export function ShotCardView({
+  shot,
+  sceneLabel,
+  storyboardUrl: reference,
+  statusBusy,
+  isReadonly,
+  onCycle,
+  onLinkDraft,
+}: ShotCardViewProps) {
   const storyboardUrl = useStoryboardImage(reference);
   const status = shotCardStatus(shot.status);
   const duration = formatDuration(shot.duration ?? "");
@@ -51,22 +74,22 @@ export function ShotCardView({ shot, sceneLabel, storyboardUrl: reference, statu
             {isReadonly ? "No storyboard" : null}
           </span>
         )}
-        {sceneLabel ? (
-          <span
-            style={{
-              position: "absolute",
-              left: 8,
-              bottom: 8,
-              height: 24,
-              lineHeight: "24px",
-              padding: "0 10px",
-              borderRadius: 999,
-              background: "#000000A0",
-              fontSize: 11,
+        {onLinkDraft ? (
+          <button
+            type="button"
+            title="Link this draft shot to a scene"
+            disabled={isReadonly}
+            {...stopCanvasEvents}
+            onClick={(event) => {
+              event.stopPropagation();
+              onLinkDraft();
             }}
+            style={{ ...scenePill, border: "none", color: theme.text, cursor: "pointer" }}
           >
-            {sceneLabel}
-          </span>
+            Link to scene
+          </button>
+        ) : sceneLabel ? (
+          <span style={scenePill}>{sceneLabel}</span>
         ) : null}
       </div>
       <div style={{ padding: "10px 14px", display: "flex", flexDirection: "column", gap: 8, minHeight: 0 }}>

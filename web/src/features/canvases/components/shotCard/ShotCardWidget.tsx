@@ -60,6 +60,7 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
   const scenes = useCardScenes(shotId ? projectId : "");
   const [statusBusy, setStatusBusy] = useState(false);
   const [busy, setBusy] = useState(false);
+  const [linking, setLinking] = useState(false);
   const key = [...canvasShotsKey(projectId), "shot", shotId];
   const record = shotId ? (query.data ?? null) : draftShot ? draftRecord(draftShot) : null;
 
@@ -134,7 +135,7 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
   };
 
   let body;
-  if (!shotId && !draftShot) {
+  if (!shotId && (!draftShot || linking)) {
     body = (
       <ShotCardCreateForm
         projectId={projectId}
@@ -142,7 +143,8 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
         storyboardUrl={props.shapeStoryboardUrl}
         onShotCreated={props.onShotCreated}
         onDraftCreated={props.onDraftCreated}
-        onCancel={props.onCreationCancelled}
+        onCancel={linking ? () => setLinking(false) : props.onCreationCancelled}
+        linkDraft={linking ? draftShot : null}
       />
     );
   } else if (shotId && query.isLoading) {
@@ -173,6 +175,7 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
             statusBusy={statusBusy}
             isReadonly={isReadonly}
             onCycle={() => void cycle()}
+            onLinkDraft={!shotId && projectId ? () => setLinking(true) : undefined}
           />
         )}
       </>

@@ -5,3 +5,4 @@ export const shotCardPickerOpen = atom("shotCardPickerOpen", false);
 export const shotCardPickerTarget = atom<string | null>("shotCardPickerTarget", null);
 export const shotCardCycleStatus = atom<string | null>("shotCardCycleStatus", null);
 export const columnRenaming = atom<string | null>("columnRenaming", null);
+export const templateChooserOpen = atom("templateChooserOpen", false);

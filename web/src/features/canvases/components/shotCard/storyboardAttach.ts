@@ -1,9 +1,10 @@
 // Pictures dragged onto the upper part of a shot card become the card's picture and its shot's
-// storyboard; the picture shape itself leaves the board.
+// storyboard; the picture shape itself leaves the board. Cards of one shot share its storyboard
+// through their claims.
 import { toast } from "sonner";
 import type { Editor, TLImageShape, TLShapeId } from "tldraw";
 
-import { setShotStoryboardUrl } from "../../data/shotStoryboards";
+import { storyboardClaims } from "../../data/shotStoryboards";
 import type { ShotCardShape } from "../shapes/reelmarkShapeTypes";
 
 const DROP_ZONE = 0.4;
@@ -25,7 +26,7 @@ function cardUnder(editor: Editor, point: { x: number; y: number }): ShotCardSha
 }
 
 function attach(editor: Editor, imageIds: TLShapeId[]): void {
-  const writes: { card: ShotCardShape; src: string }[] = [];
+  let attached = 0;
   const mark = editor.markHistoryStoppingPoint("attach-image-to-shot-card");
   editor.run(() => {
     for (const id of imageIds) {
@@ -38,21 +39,48 @@ function attach(editor: Editor, imageIds: TLShapeId[]): void {
       if (!card || !src) continue;
       editor.updateShape({ id: card.id, type: card.type, meta: { ...card.meta, storyboardUrl: src } });
       editor.deleteShape(image.id);
-      writes.push({ card, src });
+      attached += 1;
     }
   });
-  if (writes.length === 0) return;
+  if (attached === 0) return;
   editor.squashToMark(mark);
   toast.success("Image attached to shot card");
-  for (const { card, src } of writes)
-    if (card.props.shotId && card.props.projectId)
-      setShotStoryboardUrl(card.props.projectId, card.props.shotId, src).catch((failure) => {
-        console.error("[storyboardAttach] shot update failed", failure);
-        toast.error("The image is on the board, but the shot list could not be updated.");
-      });
 }
 
-/** Watches image moves and attaches the moved pictures when the pointer is released. */
+const pictureOf = (card: ShotCardShape) => (typeof card.meta.storyboardUrl === "string" && card.meta.storyboardUrl) || null;
+
+// A card's picture change becomes its claim on its shot's storyboard; only this user's own changes
+// write, so each collaborator's page writes what its user did.
+function installClaims(editor: Editor): () => void {
+  const offDelete = editor.sideEffects.registerAfterDeleteHandler("shape", (shape) => {
+    if (shape.type === "reelmark-shot-card" && (shape as ShotCardShape).props.shotId)
+      void storyboardClaims.drop((shape as ShotCardShape).props.shotId!, shape.id);
+  });
+  const offChange = editor.sideEffects.registerAfterChangeHandler("shape", (before, after, source) => {
+    if (source !== "user" || after.type !== "reelmark-shot-card") return;
+    const [was, now] = [before as ShotCardShape, after as ShotCardShape];
+    if (was.props.shotId !== now.props.shotId) {
+      if (was.props.shotId) void storyboardClaims.drop(was.props.shotId, was.id);
+      return;
+    }
+    const url = pictureOf(now);
+    if (!now.props.shotId || !now.props.projectId || url === pictureOf(was)) return;
+    storyboardClaims.claim({ projectId: now.props.projectId, shotId: now.props.shotId, cardId: now.id, url }).catch((failure) => {
+      console.error("[storyboardAttach] shot update failed", failure);
+      toast.error(
+        url
+          ? "The image is on the board, but the shot list could not be updated."
+          : "The image is off the board, but the shot list could not be updated.",
+      );
+    });
+  });
+  return () => {
+    offDelete();
+    offChange();
+  };
+}
+
+/** Attaches moved pictures when the pointer is released, and mirrors card pictures into shots. */
 export function installStoryboardAttach(editor: Editor): () => void {
   const moved = new Set<TLShapeId>();
   const offChange = editor.sideEffects.registerAfterChangeHandler("shape", (before, after, source) => {
@@ -67,7 +95,9 @@ export function installStoryboardAttach(editor: Editor): () => void {
     });
   };
   editor.on("event", onEvent);
+  const offClaims = installClaims(editor);
   return () => {
+    offClaims();
     offChange();
     editor.off("event", onEvent);
   };

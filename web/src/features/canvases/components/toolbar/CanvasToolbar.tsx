@@ -5,8 +5,11 @@ import Clapperboard from "lucide-react/icons/clapperboard";
 import Columns3 from "lucide-react/icons/columns-3";
 import Copy from "lucide-react/icons/copy";
 import Droplet from "lucide-react/icons/droplet";
+import Film from "lucide-react/icons/film";
 import Hand from "lucide-react/icons/hand";
+import LayoutTemplate from "lucide-react/icons/layout-template";
 import Link from "lucide-react/icons/link";
+import ListTodo from "lucide-react/icons/list-todo";
 import Magnet from "lucide-react/icons/magnet";
 import MessageSquare from "lucide-react/icons/message-square";
 import MousePointer2 from "lucide-react/icons/mouse-pointer-2";
@@ -28,7 +31,9 @@ import { reelmarkTldrawUser, isCommentReadOnly } from "../../data/useTldrawSync"
 import { useCanvasContext } from "../CanvasContext";
 import { canvasSnappingAtom, setCanvasSnapping } from "../canvasSnapping";
 import { createColourCard, createColumn } from "../columns";
-import { shotCardPickerOpen } from "../shotCard/canvasAtoms";
+import { createMediaCard } from "../media/placeMedia";
+import { shotCardPickerOpen, templateChooserOpen } from "../shotCard/canvasAtoms";
+import { createTodoList } from "../todo/todoActions";
 import { ColumnIsland } from "./ColumnIsland";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CanvasKeyboardShortcuts } from "./CanvasKeyboardShortcuts";
@@ -36,7 +41,9 @@ import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
 import { ISLAND_ENTRANCES } from "./islandMotion";
 import { ActiveToolBadge, IslandButton, IslandDivider, IslandPopover, IslandTooltip, PopoverRow, ToolIsland } from "./islandParts";
 import { AlignmentIsland, ShapeIsland, TextIsland } from "./islands";
+import { CaptureFrameChip, PaletteChip } from "./pictureChips";
 import { applyNoColour, applyPickedColour, isFillOn } from "./styleActions";
+import { TodoIsland } from "./TodoIsland";
 
 export interface ToolbarItem {
   id: string;
@@ -118,6 +125,8 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
       run: () => createColumn(editor),
     },
     { id: "colour", label: "Colour", icon: <Droplet size={ICON} />, run: () => createColourCard(editor) },
+    { id: "media", label: "Media", icon: <Film size={ICON} />, run: () => createMediaCard(editor) },
+    { id: "todo", label: "To-do", icon: <ListTodo size={ICON} />, run: () => createTodoList(editor) },
     ...(projectId
       ? [
           {
@@ -133,6 +142,7 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
     { id: "link", label: "Paste link", icon: <Link size={ICON} />, run: (event) => openLink(event.currentTarget.getBoundingClientRect()) },
     { id: "upload", label: "Upload", icon: <Upload size={ICON} />, run: openFiles },
     separator("divider-3"),
+    { id: "library", label: "Library", icon: <LayoutTemplate size={ICON} />, run: () => templateChooserOpen.set(true) },
     {
       id: "snapping",
       label: snapping ? "Snapping on. Click for free form placement" : "Free form placement. Click to snap",
@@ -264,6 +274,12 @@ function contextIslandContent(kind: IslandKind, multi: boolean): ReactNode {
     <TextIsland target="note" />
   ) : kind === "column" ? (
     <ColumnIsland />
+  ) : kind === "todo" ? (
+    <TodoIsland />
+  ) : kind === "image" || kind === "media-empty" ? (
+    <PaletteChip />
+  ) : kind === "media-player" ? (
+    <CaptureFrameChip />
   ) : kind === "selection" && multi ? (
     <AlignmentIsland />
   ) : null;

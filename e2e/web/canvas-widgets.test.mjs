@@ -1,0 +1,294 @@
+// The shot list widget, draft shots, media uploads and templates on a whiteboard in Chromium
+// against the real backend and canvas sync service: the chooser offers templates on a new board
+// and its shot list widget follows the shot list and asks before deleting; a draft shot linked to
+// a scene becomes a shot of the shot list; a failed media upload takes its card away and its
+// notice tries again; a template goes beside what is on the board.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { startBackend } from '../../backend/tests/support/backend.mjs';
+import { startSync } from '../../sync/tests/support/syncService.mjs';
+import { launchChromium } from './support/browser.mjs';
+import { serveDeployment } from './support/deployment.mjs';
+import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+
+let stack;
+let sync;
+let browser;
+let admin;
+let ann;
+
+const ok = (result) => {
+  assert.equal(result.error, null, result.error?.message);
+  return result.data;
+};
+
+before(
+  async () => {
+    const backend = await startBackend();
+    sync = await startSync(backend);
+    const site = await serveDeployment({ backendUrl: backend.url, backendAnonKey: backend.anonKey, syncUrl: sync.url });
+    browser = await launchChromium();
+    stack = { backend, site };
+    admin = backend.serviceClient();
+    ann = await signedInUser(backend, 'ann');
+  },
+  { timeout: 180_000 },
+);
+
+after(async () => {
+  await browser?.close();
+  await stack?.site.close();
+  await sync?.stop();
+  await stack?.backend.stop();
+});
+
+// A project with a working version, one scene holding shots 1A and 1B, and an empty board.
+async function projectBoard(title) {
+  const projectId = await projectWithMembers(stack.backend, ann, title);
+  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
+  const scene = ok(await admin.from('scenes').insert({ project_id: projectId, name: 'QUAY', position: 1000 }).select('id').single());
+  const shots = ok(
+    await admin
+      .from('shots')
+      .insert(
+        [
+          ['1A', 'Wide', 'Nets hauled in'],
+          ['1B', 'Insert', 'Knot tightens'],
+        ].map(([shot_number, type, description], index) => ({
+          project_id: projectId,
+          version_id: version.id,
+          shotlist_scene_id: scene.id,
+          shot_number,
+          type,
+          description,
+          position: (index + 1) * 1000,
+        })),
+      )
+      .select('id, shot_number'),
+  );
+  const board = ok(
+    await admin
+      .from('documents')
+      .insert({ project_id: projectId, type: 'whiteboard', title, created_by: ann.userId })
+      .select('id')
+      .single(),
+  );
+  const shotId = (number) => shots.find((shot) => shot.shot_number === number).id;
+  return { projectId, sceneId: scene.id, shotId, boardId: board.id };
+}
+
+async function openBoard(projectId, boardId, storage = {}) {
+  const page = await signedInPage(stack, ann, storage, await browser.newContext());
+  await page.goto(`${stack.site.url}/project/${projectId}/documents/${boardId}`);
+  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await page.getByRole('group', { name: 'Pointer' }).waitFor();
+  return page;
+}
+
+// Boards of these tests that should not offer templates by themselves.
+const dismissed = (boardId) => ({ [`reelmark-template-chooser-dismissed:${boardId}`]: '1' });
+
+async function until(read, predicate) {
+  for (;;) {
+    const value = await read();
+    if (predicate(value)) return value;
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+}
+
+const shapesOfType = (page, type) =>
+  page.evaluate((type) => window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((shape) => shape.type === type), type);
+
+test(
+  'a new board offers templates; its shot list widget follows the shot list and asks before deleting',
+  { timeout: 240_000 },
+  async () => {
+    const { projectId, shotId, boardId } = await projectBoard('Trawler');
+    const page = await openBoard(projectId, boardId);
+
+    const chooser = page.getByRole('dialog', { name: 'Choose a template' });
+    await chooser.getByRole('option', { name: 'Shotlist' }).click();
+    await chooser.getByRole('button', { name: 'Continue' }).click();
+    await chooser.waitFor({ state: 'detached' });
+    assert.equal(await page.evaluate((key) => localStorage.getItem(key), `reelmark-template-chooser-dismissed:${boardId}`), '1');
+    const [placed] = await shapesOfType(page, 'reelmark-shotlist');
+    assert.deepEqual(placed.props, { projectId, sceneId: null, w: 480, h: 360 });
+
+    const widget = page.locator(`[data-rk-shotlist-widget="${projectId}"]`);
+    await widget.getByText('Nets hauled in').waitFor();
+    await widget.getByText('Knot tightens').waitFor();
+    assert.equal(await widget.getByLabel('Shots shown').textContent(), '2');
+
+    // A change made in the shot list shows without reloading the board.
+    ok(await admin.from('shots').update({ description: 'Nets hauled aboard' }).eq('id', shotId('1A')));
+    await widget.getByText('Nets hauled aboard').waitFor();
+
+    await widget.locator(`[data-rk-widget-shot="${shotId('1B')}"]`).click();
+    await widget.getByRole('button', { name: 'Delete shot' }).click();
+    const question = widget.getByRole('alertdialog', { name: 'Delete shot?' });
+    await question.getByText('Delete shot 1B?', { exact: false }).waitFor();
+    assert.equal(ok(await admin.from('shots').select('id').eq('id', shotId('1B'))).length, 1);
+    await question.getByRole('button', { name: 'Keep shot' }).click();
+    await widget.getByRole('button', { name: 'Delete shot' }).click();
+    await widget.getByRole('alertdialog', { name: 'Delete shot?' }).getByRole('button', { name: 'Delete', exact: true }).click();
+
+    await until(
+      async () => ok(await admin.from('shots').select('id').eq('id', shotId('1B'))),
+      (rows) => rows.length === 0,
+    );
+    await widget.getByText('Knot tightens').waitFor({ state: 'detached' });
+    assert.equal(await widget.getByLabel('Shots shown').textContent(), '1');
+
+    // A row dragged out of the widget becomes a shot card where it is dropped.
+    const drag = await page.evaluateHandle(() => new DataTransfer());
+    const grip = widget.locator(`[data-rk-widget-shot="${shotId('1A')}"]`).getByLabel('Drag onto canvas to create a shot card');
+    await grip.dispatchEvent('dragstart', { dataTransfer: drag });
+    await page.dispatchEvent('.tl-canvas', 'drop', { dataTransfer: drag, clientX: 300, clientY: 700 });
+    const [card] = await until(
+      () => shapesOfType(page, 'reelmark-shot-card'),
+      (cards) => cards.length === 1,
+    );
+    assert.deepEqual(card.props, { shotId: shotId('1A'), projectId, w: 320, h: 460 });
+  },
+);
+
+test('a draft shot linked to a scene keeps its number and notes and reaches the shot list', { timeout: 240_000 }, async () => {
+  const { projectId, boardId } = await projectBoard('Draft harbour');
+  const page = await openBoard(projectId, boardId, dismissed(boardId));
+  await page.evaluate((projectId) => {
+    const draftShot = {
+      shot_number: '7A',
+      type: 'Close Up',
+      description: 'Gull lands',
+      lens: '',
+      camera: '',
+      movement: '',
+      angle: '',
+      notes: 'Wait for wind',
+      status: 'in-progress',
+    };
+    window.__reelmarkCanvasEditor.createShape({
+      type: 'reelmark-shot-card',
+      x: 0,
+      y: 0,
+      props: { shotId: null, projectId, w: 320, h: 460 },
+      meta: { draftShot },
+    });
+  }, projectId);
+
+  const card = page.locator('[data-rk-shot-card]');
+  await card.getByText('Gull lands').waitFor();
+  await card.getByRole('button', { name: 'Link to scene' }).click();
+  await card.getByRole('button', { name: 'Link shot' }).click();
+  await card.getByText('Pick a scene.').waitFor();
+  // The proposal for the scene (1C) does not replace the number the draft already had.
+  const proposal = page.waitForResponse((reply) => /\/rest\/v1\/shots\?select=shot_number.*shotlist_scene_id/.test(reply.url()));
+  await card.getByLabel('Scene').selectOption({ label: 'INT. Scene 1: QUAY (Day)' });
+  await proposal;
+  assert.equal(await card.getByLabel('Shot number').inputValue(), '7A');
+  await card.getByRole('button', { name: 'Link shot' }).click();
+  await card.locator('[data-rk-shot-number]').getByText('7A', { exact: true }).waitFor();
+
+  const [linked] = await shapesOfType(page, 'reelmark-shot-card');
+  assert.ok(linked.props.shotId);
+  assert.equal(linked.meta.draftShot, null);
+  const shot = ok(await admin.from('shots').select('shot_number, type, description, notes, status').eq('id', linked.props.shotId).single());
+  assert.deepEqual(shot, { shot_number: '7A', type: 'Close Up', description: 'Gull lands', notes: 'Wait for wind', status: 'in-progress' });
+
+  const shotList = await signedInPage(stack, ann, {}, await browser.newContext());
+  await shotList.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+  await shotList.locator(`[data-shot-id="${linked.props.shotId}"]`).getByRole('button', { name: 'Shot: 7A' }).waitFor();
+});
+
+test('a failed media upload takes its card away, and its notice uploads the file again', { timeout: 240_000 }, async () => {
+  const { projectId, boardId } = await projectBoard('Uploads');
+  const page = await openBoard(projectId, boardId, dismissed(boardId));
+  let refused = 0;
+  const uploads = (url) => url.origin === sync.url && url.pathname === '/assets/upload';
+  await page.route(uploads, (route) => {
+    refused += 1;
+    return route.fulfill({ status: 507, body: 'store full' });
+  });
+
+  const drop = await page.evaluateHandle(() => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([new Uint8Array(4096).fill(7)], 'dock take.mp4', { type: 'video/mp4' }));
+    return transfer;
+  });
+  await page.dispatchEvent('.tl-canvas', 'drop', { dataTransfer: drop, clientX: 700, clientY: 450 });
+  await page.getByText('Asset upload failed: 507 store full').waitFor();
+  assert.equal(refused, 1);
+  await until(
+    () => shapesOfType(page, 'reelmark-media'),
+    (cards) => cards.length === 0,
+  );
+
+  await page.unroute(uploads);
+  await page.getByRole('button', { name: 'Retry' }).click();
+  const [card] = await until(
+    () => shapesOfType(page, 'reelmark-media'),
+    (cards) => cards.length === 1 && cards[0].props.url !== '',
+  );
+  assert.equal(card.props.kind, 'video');
+  assert.equal(card.props.title, 'dock take');
+  assert.ok(card.props.url.startsWith(`${sync.url}/assets/`), card.props.url);
+  const stored = await fetch(card.props.url);
+  assert.equal(stored.status, 200);
+  assert.equal((await stored.arrayBuffer()).byteLength, 4096);
+});
+
+test('a template goes to the right of what is on the board, and a saved board is offered again', { timeout: 240_000 }, async () => {
+  const { projectId, boardId } = await projectBoard('Plans');
+  const page = await openBoard(projectId, boardId, dismissed(boardId));
+  await page.evaluate(() => {
+    const editor = window.__reelmarkCanvasEditor;
+    const { center } = editor.getViewportPageBounds();
+    editor.createShape({ type: 'geo', x: center.x - 200, y: center.y - 200, props: { w: 400, h: 400 } });
+  });
+  const existingRight = await page.evaluate(() => {
+    const editor = window.__reelmarkCanvasEditor;
+    return editor.getShapePageBounds(editor.getCurrentPageShapes()[0]).maxX;
+  });
+
+  await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Library' }).click();
+  const chooser = page.getByRole('dialog', { name: 'Choose a template' });
+  await chooser.getByRole('option', { name: 'Project Plan' }).click();
+  await chooser.getByRole('button', { name: 'Continue' }).click();
+  await chooser.waitFor({ state: 'detached' });
+
+  const columns = await shapesOfType(page, 'reelmark-column');
+  assert.deepEqual(
+    columns.map((column) => column.props.title),
+    ['To Do', 'In Progress', 'Done'],
+  );
+  const placed = await page.evaluate(() => {
+    const editor = window.__reelmarkCanvasEditor;
+    const ids = editor.getSelectedShapeIds();
+    return { selected: ids.length, left: Math.min(...ids.map((id) => editor.getShapePageBounds(id).minX)) };
+  });
+  assert.ok(Math.abs(placed.left - (existingRight + 80)) < 1e-6, `${placed.left} is not ${existingRight} + 80`);
+  assert.ok(placed.selected >= 3);
+
+  // The selection saved as a template is offered under the user's own templates and can be
+  // placed again.
+  await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Library' }).click();
+  await chooser.getByRole('button', { name: 'Save board as template' }).click();
+  await chooser.getByLabel('Template name').fill('Three lanes');
+  await chooser.getByLabel('Template name').press('Enter');
+  await page.getByText('Saved "Three lanes" to your templates').waitFor();
+  const saved = await page.evaluate(() => JSON.parse(localStorage.getItem('reelmark-custom-templates')));
+  assert.deepEqual(
+    saved.map((template) => template.name),
+    ['Three lanes'],
+  );
+  assert.equal(saved[0].content.shapes.filter((shape) => shape.type === 'reelmark-column').length, 3);
+  assert.equal(saved[0].content.shapes.filter((shape) => shape.type === 'geo').length, 0);
+
+  await chooser.getByRole('option', { name: 'Three lanes' }).click();
+  await chooser.getByRole('button', { name: 'Continue' }).click();
+  await until(
+    () => shapesOfType(page, 'reelmark-column'),
+    (all) => all.length === 6,
+  );
+});
