@@ -140,7 +140,10 @@ test('shots dragged on the shot board land on their days, in the day editor and 
   await editor.getByTestId('day-shot-row').filter({ hasText: '1A' }).waitFor();
 
   // With the Gantt flag on the switcher offers the Gantt view: 1A's bar stands in day 1's column.
+  // Beside the shoot days toggle, the roster toggle and the add-day button, the switcher needs a
+  // wider bar than the default window gives the stripboard.
   await page.evaluate(() => localStorage.setItem('ff:schedule_timeline_enabled', 'true'));
+  await page.setViewportSize({ width: 1680, height: 900 });
   await page.reload();
   await page.getByRole('tablist', { name: 'Schedule view mode' }).getByRole('tab', { name: 'Gantt' }).click();
   const bar = page.getByRole('button', { name: 'Shot 1A · WS', exact: true });

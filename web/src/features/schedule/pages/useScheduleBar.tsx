@@ -61,6 +61,7 @@ export function useScheduleBar(options: {
         {ganttOffered && (
           <ViewSwitcher
             collapsible
+            compact
             aria-label="Schedule view mode"
             items={[STRIPBOARD_ITEM, GANTT_ITEM]}
             value={view}
