@@ -245,6 +245,7 @@ test('a template goes to the right of what is on the board, and a saved board is
     const editor = window.__reelmarkCanvasEditor;
     const { center } = editor.getViewportPageBounds();
     editor.createShape({ type: 'geo', x: center.x - 200, y: center.y - 200, props: { w: 400, h: 400 } });
+    editor.setCurrentTool('select');
   });
   const existingRight = await page.evaluate(() => {
     const editor = window.__reelmarkCanvasEditor;
@@ -271,8 +272,10 @@ test('a template goes to the right of what is on the board, and a saved board is
   assert.ok(placed.selected >= 3);
 
   // The selection saved as a template is offered under the user's own templates and can be
-  // placed again.
-  await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Library' }).click();
+  // placed again. With cards selected the toolbar shows their island, so the library is in the
+  // list of all tools.
+  await page.getByRole('button', { name: 'All tools' }).click();
+  await page.getByRole('menu', { name: 'All tools' }).getByRole('menuitemradio', { name: 'Library' }).click();
   await chooser.getByRole('button', { name: 'Save board as template' }).click();
   await chooser.getByLabel('Template name').fill('Three lanes');
   await chooser.getByLabel('Template name').press('Enter');
