@@ -30,7 +30,19 @@ test('the page records of a widget, an uploading media card and a draft card are
     shape(
       'reelmark-shot-card',
       { shotId: null, projectId: '', w: 320, h: 460 },
-      { draftShot: { shot_number: '1A', type: 'Wide', description: '', lens: '', camera: '', movement: '', angle: '', notes: '', status: 'planned' } },
+      {
+        draftShot: {
+          shot_number: '1A',
+          type: 'Wide',
+          description: '',
+          lens: '',
+          camera: '',
+          movement: '',
+          angle: '',
+          notes: '',
+          status: 'planned',
+        },
+      },
     ),
   ])
     assert.deepEqual(validate(record), record);
