@@ -9,6 +9,7 @@ import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { exportedFromSharePanel } from './support/downloads.mjs';
+import { chooseShotIdStyle, UNIFIED_TABLE } from './support/shotlist.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
@@ -121,7 +122,7 @@ async function exportPdf(page, layout) {
 
 test('shots move between scenes, cards carry storyboards, the dock links the script, IDs restyle and the list exports and shares', async () => {
   const { projectId, kitchen, scriptId, kitchenScriptScene } = await project();
-  const page = await signedInPage(stack, director);
+  const page = await signedInPage(stack, director, UNIFIED_TABLE);
   await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
   await page.getByRole('region', { name: 'KITCHEN' }).waitFor();
 
@@ -229,7 +230,7 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   await page.getByRole('button', { name: 'Close script panel' }).waitFor();
 
   // The UK style numbers every shot by its place in the whole list.
-  await page.getByRole('combobox', { name: 'Numbering style' }).selectOption('uk');
+  await chooseShotIdStyle(page, 'UK');
   await eventually(
     async () => {
       const rows = await storedShots(projectId)();

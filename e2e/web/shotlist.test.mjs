@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { chooseShotIdStyle, UNIFIED_TABLE } from './support/shotlist.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -66,7 +67,7 @@ const focusedOn = (page, label) => page.waitForFunction((name) => document.activ
 const textAreaFocused = (page) => page.waitForFunction(() => document.activeElement?.tagName === 'TEXTAREA');
 
 async function openShotList(user, projectId) {
-  const page = await signedInPage(stack, user);
+  const page = await signedInPage(stack, user, UNIFIED_TABLE);
   await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
   await page.getByRole('region', { name: 'KITCHEN' }).waitFor();
   return page;
@@ -143,7 +144,7 @@ test("an editor edits a shot's cells from the keyboard and every edit is stored"
   assert.deepEqual((await admin.from('shots').select('id').eq('project_id', projectId)).data, [{ id: shotId }]);
 
   // A new numbering style renumbers the shots with generated IDs.
-  await page.getByRole('combobox', { name: 'Numbering style' }).selectOption('uk');
+  await chooseShotIdStyle(page, 'UK');
   await storedShotWhere(shotId, (shot) => shot.shot_number === '1', 'was renumbered in the UK style');
   await row.getByRole('button', { name: 'Shot: 1' }).waitFor();
   await page.close();
@@ -194,6 +195,7 @@ test('a saved version is restored after the shot list changed, and the state bef
   const page = await openShotList(director, projectId);
 
   const openVersions = async () => {
+    await page.getByTitle('Display options').click();
     await page.getByRole('button', { name: 'Versions', exact: true }).click();
     return page.getByRole('complementary', { name: 'Versions' });
   };

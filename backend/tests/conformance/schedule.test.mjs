@@ -152,6 +152,7 @@ describe('the day functions', () => {
     ['update_event', { p_project_id: projectId, p_event_id: eventId, p_label: 'Late lunch' }],
     ['remove_event_from_day', { p_project_id: projectId, p_event_id: eventId }],
     ['reorder_day_timeline', { p_project_id: projectId, p_shoot_day_id: dayId, p_ordered_items: [{ kind: 'event', id: eventId }] }],
+    ['move_shots', { p_project_id: projectId, p_shot_ids: [shotId], p_to_day: dayId, p_columns: { [dayId]: [shotId] } }],
   ]
 
   test('viewers and strangers are refused by every function; ids of another project are refused and change nothing', async () => {
@@ -183,8 +184,7 @@ describe('the day functions', () => {
     ]
     for (const mixed of mixes) {
       for (const [name, args] of functionCalls(mixed)) {
-        const touchesForeign = Object.values(args).some((value) => [foreignDay, foreignScene, foreignShot, foreignEvent].includes(value)) ||
-          JSON.stringify(args.p_ordered_items ?? []).includes(foreignEvent)
+        const touchesForeign = [foreignDay, foreignScene, foreignShot, foreignEvent].some((id) => JSON.stringify(args).includes(id))
         if (!touchesForeign) continue
         const reply = await rpc('eve', name, args)
         assert.equal(reply.error?.code, 'P0002', `${name} refuses an id of another project: ${reply.error?.message}`)
@@ -264,6 +264,41 @@ describe('the day functions', () => {
 
     ok(await rpc('eve', 'remove_scene_from_day', { p_project_id: projectId, p_shoot_day_id: dayB, p_scene_id: pair }))
     assert.deepEqual(await dayShots(dayB), [loneShot], 'removing a scene takes its shots off the day')
+  })
+
+  test('moving several shots writes the changed days together and keeps strips in step with the shots', async () => {
+    const project = await newProject('Board')
+    const { projectId } = project
+    const [dayA, dayB] = [(await addDay(projectId, '2026-11-01')).id, (await addDay(projectId, '2026-11-02')).id]
+    const [kitchen, harbour, bare] = [await addScene(projectId, 'KITCHEN'), await addScene(projectId, 'HARBOUR'), await addScene(projectId, 'BARE')]
+    const [k1, k2] = [await addShot(project, kitchen, 1), await addShot(project, kitchen, 2)]
+    const h1 = await addShot(project, harbour, 3)
+    for (const scene of [kitchen, bare]) ok(await rpc('eve', 'assign_scene_to_day', { p_project_id: projectId, p_shoot_day_id: dayA, p_scene_id: scene }))
+    const move = (shotIds, toDay, columns) => rpc('eve', 'move_shots', { p_project_id: projectId, p_shot_ids: shotIds, p_to_day: toDay, p_columns: columns })
+
+    ok(await move([k2, h1], dayB, { [dayA]: [k1], [dayB]: [k2, h1] }))
+    assert.deepEqual(await dayShots(dayB), [k2, h1])
+    assert.deepEqual(await timeline(dayB), [kitchen, harbour], 'the day that receives shots gets their scenes\' strips')
+    assert.deepEqual(await timeline(dayA), [kitchen, bare], 'a scene with a shot left keeps its strip')
+
+    ok(await move([k1], dayB, { [dayA]: [], [dayB]: [k2, h1, k1] }))
+    assert.deepEqual(await dayShots(dayB), [k2, h1, k1])
+    assert.deepEqual(await timeline(dayA), [bare], 'the emptied scene\'s strip leaves; a strip that held no moved shot stays')
+    assert.deepEqual(await indices(dayA), [0])
+
+    ok(await move([h1], null, { [dayB]: [k2, k1] }))
+    assert.deepEqual(await dayShots(dayB), [k2, k1], 'sent to no day, the shot is off every day')
+    assert.equal(ok(await admin.from('shoot_day_shots').select('id').eq('shot_id', h1)).length, 0)
+
+    for (const [args, what] of [
+      [[[k1], dayA, { [dayB]: [k2] }], 'a target day without a column'],
+      [[[k1], dayA, { [dayA]: ['not-a-shot'] }], 'a column entry that is no id'],
+      [[[k1], dayA, [dayA]], 'columns that are no object'],
+      [[[], dayA, { [dayA]: [] }], 'no shots'],
+    ]) {
+      assert.equal((await move(...args)).error?.code, '22023', what)
+    }
+    assert.deepEqual(await dayShots(dayB), [k2, k1], 'a refused move changes nothing')
   })
 
   test('update_event changes only the fields it is given', async () => {

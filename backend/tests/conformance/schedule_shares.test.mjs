@@ -65,3 +65,19 @@ test('editors make and revoke links that guests read only while active, unrevoke
   ok(await admin.from('schedule_shares').update({ expires_at: new Date(Date.now() - 60_000).toISOString() }).eq('id', expiring.id))
   assert.equal(ok(await guest.rpc('get_shared_schedule', { p_token: expiring.token })), null)
 })
+
+test('get_share_version answers a schedule link with its last refresh, and nothing once it is revoked', async () => {
+  const workspaceId = ok(await users.ann.sb.from('workspaces').select('id').eq('type', 'personal').single()).id
+  const projectId = ok(await users.ann.sb.from('projects').insert({ title: 'Low Tide', user_id: users.ann.id, workspace_id: workspaceId }).select('id').single()).id
+  const made = ok(await users.ann.sb.from('schedule_shares').insert({ project_id: projectId, snapshot: SNAPSHOT }).select('id, token, shared_at').single())
+  const first = ok(await guest.rpc('get_share_version', { p_token: made.token }))
+  assert.equal(Date.parse(first.version), Date.parse(made.shared_at))
+
+  const refreshed = new Date(Date.parse(made.shared_at) + 90_000).toISOString()
+  ok(await users.ann.sb.from('schedule_shares').update({ snapshot: { ...SNAPSHOT, days: [] }, shared_at: refreshed }).eq('id', made.id))
+  assert.equal(Date.parse(ok(await guest.rpc('get_share_version', { p_token: made.token })).version), Date.parse(refreshed))
+  assert.equal(ok(await guest.rpc('get_share_version', { p_token: 'nope' })), null)
+
+  ok(await users.ann.sb.from('schedule_shares').update({ is_active: false }).eq('id', made.id))
+  assert.equal(ok(await guest.rpc('get_share_version', { p_token: made.token })), null, 'a revoked link tells no version')
+})

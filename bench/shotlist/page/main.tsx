@@ -9,7 +9,7 @@ import { createRoot } from "react-dom/client";
 
 import "../../../web/src/styles/base.css";
 import { LazySceneSection } from "../../../web/src/features/shotlist/components/LazySceneSection";
-import { SceneSection } from "../../../web/src/features/shotlist/components/SceneSection";
+import { SceneTableSection } from "../../../web/src/features/shotlist/components/SceneTableSection";
 import { TableHeaderRow } from "../../../web/src/features/shotlist/components/table/TableHeaderRow";
 import type { RowServices } from "../../../web/src/features/shotlist/components/table/rowServices";
 import type { Scene, Shot } from "../../../web/src/features/shotlist/data/shotlistRows";
@@ -133,8 +133,8 @@ function ShotListRoad() {
     <div data-bench-scroller style={{ height: HEIGHT, overflow: "auto", ["--redesign-frame-w" as string]: `${WIDTH - 50}px` }}>
       <DndContext>
         {scenes.map((scene, index) => (
-          <LazySceneSection key={scene.id} eager={index < EAGER_SECTIONS} height={estimateSectionHeight("table", perScene, 4)}>
-            <SceneSection
+          <LazySceneSection key={scene.id} eager={index < EAGER_SECTIONS} height={estimateSectionHeight("table", perScene, 4, true)}>
+            <SceneTableSection
               scene={scene}
               title={scene.name}
               shots={shotsByScene[scene.id] ?? []}

@@ -1,11 +1,11 @@
-// The page's toasts as a user sees them. Every toast shown from now on is noted, so one that came
-// and went while the test was busy (or before a slow machine drew its announcement) is still
-// seen; the screen-reader announcer is not used, because it gives up after a second.
+// The page's toasts as a user sees them, from both of its toast viewports. Every toast shown from
+// now on is noted, so one that came and went while the test was busy (or before a slow machine
+// drew its announcement) is still seen; the screen-reader announcer is not used, because it gives up after a second.
 function installToastRecorder() {
   if (window.__shownToasts) return;
   const seen = (window.__shownToasts = []);
   const note = () => {
-    for (const toast of document.querySelectorAll('[role=region] li')) {
+    for (const toast of document.querySelectorAll('[role=region] li, li[data-sonner-toast]')) {
       const text = toast.textContent ?? '';
       if (text && !seen.includes(text)) seen.push(text);
     }

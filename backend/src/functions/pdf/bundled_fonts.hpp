@@ -11,6 +11,10 @@ namespace reelmark::backend::functions::pdf {
 inline constexpr const char* screenplay_font_family = "Courier Prime";
 inline constexpr const char* screenplay_font_package = "courier-prime";
 
+// The call sheet's sans-serif face, an open one: the sheet's stylesheet names it after its first
+// choice, which is not shipped.
+inline constexpr const char* sheet_font_package = "inter";
+
 // The math typesetter's package, beside the web-font packages' scope folder.
 inline constexpr const char* math_package = "katex";
 

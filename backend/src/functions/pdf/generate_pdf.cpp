@@ -112,10 +112,14 @@ http::Response generate_pdf(const FunctionCall& call, pdf::PdfService& service) 
   const pdf::Template* build = service.templates().find(request->template_type);
   if (build == nullptr) return failure(400, "unknown templateType \"" + request->template_type + "\"");
   if (auto refused = refuse_outsider(call, *request)) return *refused;
-  service.images().inline_request_images(call.caller, request->data);
+  // Only a call sheet shows pictures of other hosts (its image blocks take any address).
+  const pdf::RemoteImages* remote =
+      request->template_type == "visual-callsheet" ? &service.remote_images() : nullptr;
+  service.images().inline_request_images(call.caller, request->data, remote);
 
-  auto document = (*build)({request->data, paper_of(request->page_size), request->landscape,
-                            request->page_size, service.screenplay_fonts(), service.math_stylesheet()});
+  auto document =
+      (*build)({request->data, paper_of(request->page_size), request->landscape, request->page_size,
+                service.screenplay_fonts(), service.math_stylesheet(), service.sheet_fonts()});
   if (!document) return failure(400, document.error());
   auto pdf = service.renderer().render(document->html, document->setup);
   if (!pdf) {

@@ -29,4 +29,13 @@ std::string escape_html(std::string_view text) {
   return out;
 }
 
+std::string with_head_style(std::string html, std::string_view css) {
+  if (css.empty()) return html;
+  const std::string style = "<style>" + std::string(css) + "</style>";
+  const auto head = html.find("</head>");
+  if (head == std::string::npos) return style + html;
+  html.insert(head, style);
+  return html;
+}
+
 }  // namespace reelmark::backend::functions::pdf

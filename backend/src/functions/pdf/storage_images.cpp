@@ -85,7 +85,8 @@ std::string StorageImages::object_data_url(const db::Caller& caller, const Store
          encoding::to_base64(*bytes, encoding::Base64::standard);
 }
 
-void StorageImages::inline_request_images(const db::Caller& caller, nlohmann::json& data) const {
+void StorageImages::inline_request_images(const db::Caller& caller, nlohmann::json& data,
+                                          const RemoteImages* remote) const {
   const auto replace = [&](nlohmann::json& holder, const char* key) {
     if (!holder.is_object()) return;
     const auto it = holder.find(key);
@@ -96,7 +97,7 @@ void StorageImages::inline_request_images(const db::Caller& caller, nlohmann::js
     replace(*branding, "logo_url");
   if (const auto title_page = data.find("titlePage"); title_page != data.end()) replace(*title_page, "image");
   if (const auto html = data.find("html"); html != data.end() && html->is_string())
-    *html = inline_html_images(caller, html->get<std::string>());
+    *html = inline_html_images(caller, html->get<std::string>(), remote);
   if (const auto shots = data.find("shots"); shots != data.end() && shots->is_array()) {
     for (auto& shot : *shots) {
       if (!shot.is_object()) continue;
@@ -130,7 +131,8 @@ std::string unescape_attribute(std::string_view value) {
 
 }  // namespace
 
-std::string StorageImages::inline_html_images(const db::Caller& caller, const std::string& html) const {
+std::string StorageImages::inline_html_images(const db::Caller& caller, const std::string& html,
+                                              const RemoteImages* remote) const {
   // Scanned by hand: a document's data: images make attribute values megabytes long.
   std::string out;
   out.reserve(html.size());
@@ -147,8 +149,10 @@ std::string StorageImages::inline_html_images(const db::Caller& caller, const st
     out.append(html, done, value - done);
     if (url.starts_with("data:image/")) {
       out.append(html, value, close - value);
-    } else {
+    } else if (stored_object_of(url) || remote == nullptr) {
       out += data_url(caller, url);
+    } else {
+      out += (*remote)(url);
     }
     done = close;
   }

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "db/database.hpp"
+#include "functions/pdf/remote_images.hpp"
 
 namespace reelmark::backend::functions::pdf {
 
@@ -43,12 +44,15 @@ class StorageImages {
 
   // Replaces the image addresses of a request's data the templates show (the brand's logo and
   // the title page's image, a document page's images, the shots' storyboards) by their data:
-  // URLs, or by "" when they cannot be inlined.
-  void inline_request_images(const db::Caller& caller, nlohmann::json& data) const;
+  // URLs, or by "" when they cannot be inlined. With remote, a page's images that are not stored
+  // here are asked of it instead of dropped.
+  void inline_request_images(const db::Caller& caller, nlohmann::json& data,
+                             const RemoteImages* remote = nullptr) const;
 
   // A whole page of HTML with the address of every img element replaced the same way; data:
-  // images stay as they are, every other address becomes "".
-  [[nodiscard]] std::string inline_html_images(const db::Caller& caller, const std::string& html) const;
+  // images stay as they are, every other address becomes remote's answer, else "".
+  [[nodiscard]] std::string inline_html_images(const db::Caller& caller, const std::string& html,
+                                               const RemoteImages* remote = nullptr) const;
 
  private:
   [[nodiscard]] std::string object_data_url(const db::Caller& caller, const StoredObjectRef& ref) const;

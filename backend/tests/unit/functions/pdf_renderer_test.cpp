@@ -1,48 +1,18 @@
 // The renderer against Debian's real headless Chromium.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "functions/pdf/renderer.hpp"
+#include "loopback_listener.hpp"
 
 namespace reelmark::backend::functions::pdf {
 namespace {
 
-// A listening socket on the loopback: whether anything connected to it is read from its
-// backlog without ever accepting.
-class Listener {
- public:
-  Listener() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(fd_, 16);
-    socklen_t length = sizeof address;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-  }
-  ~Listener() { ::close(fd_); }
-  [[nodiscard]] int port() const { return port_; }
-  [[nodiscard]] bool was_reached() const {
-    const int connection = ::accept(fd_, nullptr, nullptr);
-    if (connection < 0) return false;
-    ::close(connection);
-    return true;
-  }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
+using template_test::Listener;
 
 std::string page(const std::string& body) {
   return "<!doctype html><html><head><meta charset=\"utf-8\"></head><body>" + body + "</body></html>";

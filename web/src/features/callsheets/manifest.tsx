@@ -4,10 +4,11 @@ import { Route } from "react-router-dom";
 import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { CALLSHEET_CARDS_SKELETON, CALLSHEET_TABLE_SKELETON, standardFallback } from "@/components/primitives/skeletons";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
-const CallsheetList = pendingPage("CallsheetList", "Call sheets");
+const CallsheetList = lazyWithRetry(() => import("./pages/CallsheetList"));
 const CallsheetDashboard = pendingPage("CallsheetDashboard", "Call sheet dashboard");
-const CallsheetEditor = pendingPage("CallsheetEditor", "Call sheet");
+const CallsheetEditor = lazyWithRetry(() => import("./pages/CallsheetEditor"));
 const SharedCallsheet = pendingPage("SharedCallsheet", "Shared call sheet");
 
 export const callsheetsManifest: FeatureManifest = {

@@ -13,3 +13,8 @@ export function displayNameOf(kebabName: string): string {
 export function ownEntry<T>(table: Readonly<Record<string, T>>, name: string): T | undefined {
   return Object.hasOwn(table, name) ? table[name] : undefined;
 }
+
+/** `CalendarClock` → `calendar-clock`, `QrCode` → `qr-code`: the inverse of `displayNameOf`. */
+export function kebabNameOf(displayName: string): string {
+  return displayName.replace(/([a-z0-9])([A-Z])/g, "$1-$2").toLowerCase();
+}

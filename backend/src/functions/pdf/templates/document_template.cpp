@@ -9,15 +9,6 @@ namespace {
 // A document page is at most this large, its inlined images included.
 constexpr std::size_t largest_page = 48U * 1024U * 1024U;
 
-std::string with_stylesheet(std::string html, std::string_view css) {
-  if (css.empty()) return html;
-  const std::string style = "<style>" + std::string(css) + "</style>";
-  const auto head = html.find("</head>");
-  if (head == std::string::npos) return style + html;
-  html.insert(head, style);
-  return html;
-}
-
 }  // namespace
 
 std::expected<Document, std::string> rich_document(const TemplateInput& input) {
@@ -39,7 +30,7 @@ std::expected<Document, std::string> rich_document(const TemplateInput& input) {
       escape_html(project.empty() ? title : project + " · " + title) + "</span><span>" + escape_html(meta) +
       "</span></div>";
   Document document;
-  document.html = with_stylesheet(html->get<std::string>(), input.math_stylesheet);
+  document.html = with_head_style(html->get<std::string>(), input.math_stylesheet);
   document.setup =
       PrintSetup{input.paper.width,
                  input.paper.height,

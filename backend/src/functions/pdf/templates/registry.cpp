@@ -4,6 +4,7 @@
 
 #include "functions/pdf/templates/boards_template.hpp"
 #include "functions/pdf/templates/bundle_cover.hpp"
+#include "functions/pdf/templates/callsheet_template.hpp"
 #include "functions/pdf/templates/document_template.hpp"
 #include "functions/pdf/templates/schedule_template.hpp"
 #include "functions/pdf/templates/script_template.hpp"
@@ -31,6 +32,7 @@ TemplateRegistry standard_templates() {
   registry.add("script", script_document);
   registry.add("shotlist", shotlist_document);
   registry.add("storyboard", storyboard_document);
+  registry.add("visual-callsheet", callsheet_document);
   return registry;
 }
 

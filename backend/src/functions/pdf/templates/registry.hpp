@@ -28,6 +28,8 @@ struct TemplateInput {
   const std::string& screenplay_fonts;
   // The math typesetter's stylesheet with its fonts inlined (bundled_fonts).
   std::string_view math_stylesheet{};
+  // The call sheet's sans-serif typeface as inlined @font-face rules (bundled_fonts).
+  std::string_view sheet_fonts{};
 };
 
 struct Document {

@@ -21,6 +21,8 @@ export interface UnifiedTableGroupHeaderProps {
   indeterminate?: boolean;
   onSelectAllChange?: (selected: boolean) => void;
   dragHandleProps?: HTMLAttributes<HTMLElement>;
+  /** A handle of the page's own, drawn where the grip goes (for a page-wide drag context). */
+  dragHandle?: ReactNode;
   title?: ReactNode;
   leading?: ReactNode;
   trailing?: ReactNode;
@@ -36,6 +38,7 @@ export function UnifiedTableGroupHeader({
   indeterminate = false,
   onSelectAllChange,
   dragHandleProps,
+  dragHandle,
   title,
   leading,
   trailing,
@@ -53,6 +56,7 @@ export function UnifiedTableGroupHeader({
           <Icon name="grip-vertical" size="md" />
         </span>
       )}
+      {dragHandle}
       {collapsed !== undefined && (
         <button
           type="button"

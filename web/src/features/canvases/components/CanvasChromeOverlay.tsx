@@ -1,11 +1,12 @@
 // The chrome drawn inside every canvas editor: the stroke and outline rules, the shot card
-// picker of an editable project canvas, the template chooser of an editable one, and the extras a
-// host adds.
+// picker of an editable project canvas, the template chooser and the mention candidates of an
+// editable one, and the extras a host adds.
 import type { ReactNode } from "react";
 import { useEditor, useValue } from "tldraw";
 
 import { useCanvasContext } from "./CanvasContext";
 import { ColumnArrowKeys } from "./ColumnArrowKeys";
+import { MentionCandidatesProvider } from "./MentionCandidatesProvider";
 import { shotCardPickerOpen } from "./shotCard/canvasAtoms";
 import { ShotCardPickerOverlay } from "./shotCard/ShotCardPickerOverlay";
 import { GeoStrokeStyles, TextOutlineStyles } from "./StrokeStyles";
@@ -21,6 +22,7 @@ export function CanvasChromeOverlay({ extras }: { extras?: ReactNode }) {
       <GeoStrokeStyles />
       <TextOutlineStyles />
       {readonly ? null : <ColumnArrowKeys />}
+      {readonly ? null : <MentionCandidatesProvider />}
       {!readonly && projectId ? <ShotCardPickerOverlay isOpen={pickerOpen} projectId={projectId} /> : null}
       {readonly ? null : <TemplateChooser />}
       {extras}

@@ -26,22 +26,25 @@ import { exportBoardPdf } from "./boardPdfExport";
 import { canvasAssetUrls } from "./canvasAssetUrls";
 import { CanvasChromeOverlay } from "./CanvasChromeOverlay";
 import { CanvasContextProvider } from "./CanvasContext";
-import { CANVAS_TOOL_OVERRIDES, CANVAS_UI_COMPONENTS, MARK_SELECTION_STYLE } from "./canvasKitSettings";
+import {
+  CANVAS_KIT_OPTIONS,
+  CANVAS_MAX_ASSET_BYTES,
+  CANVAS_TOOL_OVERRIDES,
+  CANVAS_UI_COMPONENTS,
+  MARK_SELECTION_STYLE,
+} from "./canvasKitSettings";
 import { enforceSnapMode } from "./canvasSnapping";
 import { collaboratorCursorOverlays, useSeedLocalPointer } from "./collaboratorCursor";
 import { configureCanvasEditor } from "./configureCanvasEditor";
 import { customShapeUtils } from "./shapes/canvasShapeUtils";
 import { DiagramScaleBar } from "./DiagramScaleBar";
 import { DiagramObjects } from "./objects/DiagramObjects";
-import { CANVAS_GRID_STEPS } from "../model/gridLevels";
 import { useReadonlyRule } from "./readonlyRule";
 import { useFirstFit } from "./useFirstFit";
 import { acceptShotDrops } from "./shotlistWidget/shotDrag";
 import { scheduleThumbnails } from "./thumbnailScheduler";
 import { exposeEditorForTests } from "./testHook";
 
-const MAX_ASSET_BYTES = 5 * 1024 * 1024 * 1024;
-const KIT_OPTIONS = { maxPages: 1, gridSteps: CANVAS_GRID_STEPS };
 const READONLY_COMPONENTS = { ...CANVAS_UI_COMPONENTS, Toolbar: null };
 
 export interface TldrawWhiteboardEditorProps {
@@ -147,8 +150,8 @@ export function TldrawWhiteboardEditor({
           shapeUtils={customShapeUtils}
           overlayUtils={collaboratorCursorOverlays}
           colorScheme={theme}
-          options={KIT_OPTIONS}
-          maxAssetSize={MAX_ASSET_BYTES}
+          options={CANVAS_KIT_OPTIONS}
+          maxAssetSize={CANVAS_MAX_ASSET_BYTES}
           assetUrls={canvasAssetUrls}
           onMount={(mounted) => {
             if (isReadonly) mounted.updateInstanceState({ isReadonly: true });

@@ -3,10 +3,14 @@
 import { useEffect, useState } from "react";
 import { useEditor, useValue, type TLComponents, type TLUiOverrides } from "tldraw";
 
+import { CANVAS_GRID_STEPS } from "../model/gridLevels";
 import { CanvasErrorFallback } from "./CanvasErrorFallback";
 import { CanvasGrid } from "./CanvasGrid";
 import { cursorComponentOverrides } from "./collaboratorCursor";
 import { CanvasToolbar } from "./toolbar/CanvasToolbar";
+
+export const CANVAS_KIT_OPTIONS = { maxPages: 1, gridSteps: CANVAS_GRID_STEPS };
+export const CANVAS_MAX_ASSET_BYTES = 5 * 1024 * 1024 * 1024;
 
 export const CANVAS_TOOL_OVERRIDES: TLUiOverrides = {
   tools(editor, tools) {

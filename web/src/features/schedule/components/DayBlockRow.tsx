@@ -13,7 +13,13 @@ import { TimeStack } from "./TimeStack";
 
 export const eventDragId = (eventId: string) => `event:${eventId}`;
 
-export function DayBlockRow(props: { dayId: string; entry: EventEntry<EventRow>; canEdit: boolean; onDelete(event: EventRow): void }) {
+export function DayBlockRow(props: {
+  dayId: string;
+  entry: EventEntry<EventRow>;
+  canEdit: boolean;
+  onEdit(event: EventRow): void;
+  onDelete(event: EventRow): void;
+}) {
   const { event } = props.entry;
   const sortable = useSortable({
     id: eventDragId(event.id),
@@ -52,6 +58,16 @@ export function DayBlockRow(props: { dayId: string; entry: EventEntry<EventRow>;
       </span>
       <span className="flex-1 truncate text-xs font-semibold uppercase tracking-wider">{event.label}</span>
       <span className="text-xs tabular-nums">{formatScheduleDuration(props.entry.durationMinutes)}</span>
+      {props.canEdit && (
+        <button
+          type="button"
+          aria-label="Edit block"
+          className="rounded p-1 opacity-0 hover:bg-muted focus-visible:opacity-100 group-hover:opacity-100"
+          onClick={() => props.onEdit(event)}
+        >
+          <Icon name="pencil" size="sm" />
+        </button>
+      )}
       {props.canEdit && (
         <button
           type="button"

@@ -30,7 +30,10 @@ import { DayBlockRow, eventDragId } from "./DayBlockRow";
 import { type ShotRowActions } from "./DayShotRow";
 import { DayStripRow, stripDragId, stripSceneName } from "./DayStripRow";
 import type { MoveTarget } from "./EntryActionsMenu";
-import { QuickBlocksMenu, type BlockRequest } from "./QuickBlocksMenu";
+import { useBlockPresets } from "../data/useBlockPresets";
+import { presetFieldsOf, type BlockRequest } from "../model/blockPresets";
+import { BlockDialog, type EditedBlock } from "./BlockDialog";
+import { QuickBlocksMenu } from "./QuickBlocksMenu";
 
 export interface DayEditorActions {
   addScene(sceneId: string): void;
@@ -40,6 +43,8 @@ export interface DayEditorActions {
   shot: ShotRowActions;
   reorderShots(sceneId: string, orderedShotIds: string[]): Promise<unknown>;
   createBlock(block: BlockRequest): Promise<unknown>;
+  /** Rejects when the write fails, so the block dialog stays open with what was typed. */
+  saveBlock(block: BlockRequest, eventId: string | null): Promise<unknown>;
   deleteBlock(event: EventRow): Promise<unknown>;
   reorderTimeline(orderedItems: TimelineItem[]): Promise<unknown>;
 }
@@ -78,6 +83,8 @@ export function DayEditor(props: {
   const formatTime = useTimeFormatter();
   const [expanded, setExpanded] = useState<ReadonlySet<string>>(new Set());
   const [dragging, setDragging] = useState<DragData | null>(null);
+  const [dialog, setDialog] = useState<{ block: EditedBlock | null } | null>(null);
+  const { presets, createPreset, updatePreset, deletePreset } = useBlockPresets();
   const sensors = useSensors(
     useSensor(PointerSensor, { activationConstraint: { distance: 5 } }),
     useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
@@ -162,6 +169,18 @@ export function DayEditor(props: {
                 dayId={dayId}
                 entry={entry}
                 canEdit={props.canEdit}
+                onEdit={(row) =>
+                  setDialog({
+                    block: {
+                      eventId: row.id,
+                      kind: row.kind,
+                      label: row.label,
+                      durationMinutes: row.duration_minutes ?? 0,
+                      iconId: row.icon_id,
+                      color: row.color,
+                    },
+                  })
+                }
                 onDelete={(row) => void actions.deleteBlock(row)}
               />
             ),
@@ -194,8 +213,26 @@ export function DayEditor(props: {
             onDaySceneIds={onDaySceneIds}
             onPick={actions.addScene}
           />
-          <QuickBlocksMenu onPick={(block) => void actions.createBlock(block)} />
+          <QuickBlocksMenu
+            onPick={(block) => void actions.createBlock(block)}
+            userPresets={presets}
+            onDeleteUserPreset={(id) => void deletePreset(id)}
+            onCreateCustom={() => setDialog({ block: null })}
+          />
         </div>
+      )}
+      {props.canEdit && (
+        <BlockDialog
+          open={dialog !== null}
+          onOpenChange={(open) => {
+            if (!open) setDialog(null);
+          }}
+          initial={dialog?.block ?? null}
+          onSave={actions.saveBlock}
+          onSavePreset={(block) => createPreset(presetFieldsOf(block))}
+          userPresets={presets}
+          onUpdatePreset={updatePreset}
+        />
       )}
       {timeline.entries.length > 0 && (
         <>

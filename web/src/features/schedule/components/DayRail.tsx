@@ -4,15 +4,19 @@ import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { useTimeFormatter } from "@/lib/time/TimeFormatScope";
 import { cn } from "@/lib/util/cn";
 
+import { useResolvedDayWeather } from "../data/useDayWeather";
+import type { Coords } from "../model/dayWeather";
 import { formatMinutes } from "../model/scheduleColors";
 import { formatDayDate, localDay, railLabel, READINESS_TEXT, type DayReadiness } from "../model/stripboardDays";
 import type { ShootDay } from "../model/shootDays";
 import { DayEditPopover } from "./DayEditPopover";
+import { DayWeatherLine } from "./DayWeatherLine";
 
 export interface RailDay extends ShootDay {
   readiness: DayReadiness;
   shotCount: number;
   shootMinutes: number;
+  weatherCoords: Coords | null;
 }
 
 const READINESS_DOT: Record<DayReadiness, string> = {
@@ -35,6 +39,7 @@ function workText(day: RailDay): string {
 }
 
 function RailRow(props: {
+  projectId: string;
   day: RailDay;
   selected: boolean;
   canEdit: boolean;
@@ -47,6 +52,7 @@ function RailRow(props: {
   const dateText = formatDayDate(day.date);
   const label = railLabel(day.label, day.dayNumber);
   const call = day.general_call_time ? formatTime(day.general_call_time.slice(0, 5)) : null;
+  const { weather } = useResolvedDayWeather({ projectId: props.projectId, shootDayId: day.id, coords: day.weatherCoords, date: day.date });
   return (
     <div
       role="button"
@@ -85,6 +91,9 @@ function RailRow(props: {
             />
           </LabeledTooltip>
           <span data-testid="schedule-rail-work">{workText(day)}</span>
+          <span className="ml-auto">
+            <DayWeatherLine weather={weather} form="compact" />
+          </span>
         </div>
       </div>
       <div className="flex shrink-0 flex-col items-end gap-1">
@@ -102,6 +111,7 @@ function RailRow(props: {
 }
 
 export function DayRail(props: {
+  projectId: string;
   days: readonly RailDay[];
   selectedDayId: string | null;
   canEdit: boolean;
@@ -127,6 +137,7 @@ export function DayRail(props: {
           props.days.map((day) => (
             <RailRow
               key={day.id}
+              projectId={props.projectId}
               day={day}
               selected={day.id === props.selectedDayId}
               canEdit={props.canEdit}

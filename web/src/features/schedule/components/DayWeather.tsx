@@ -1,5 +1,6 @@
 // A day's weather in one line: icon, temperatures and conditions, or why there is none.
 import { Icon } from "@/components/icons/Icon";
+import { kebabNameOf } from "@/lib/icons/iconNames";
 import { cn } from "@/lib/util/cn";
 import type { WeatherSource } from "../model/dayWeather";
 import type { WeatherSummary } from "../model/weatherCodes";
@@ -11,7 +12,7 @@ const SOURCE_NOTES: Partial<Record<WeatherSource, string>> = {
 };
 
 /** "CloudRain" as the icon set names it, "cloud-rain". */
-export const weatherIconName = (icon: string) => icon.replace(/([a-z0-9])([A-Z])/g, "$1-$2").toLowerCase();
+export const weatherIconName = kebabNameOf;
 
 export interface DayWeatherProps {
   weather: WeatherSummary | null;

@@ -1,16 +1,17 @@
 // The schedule on phones: each day with its shots, read-only.
-import type { Shot } from "@/features/shotlist/data/shotlistRows";
+import type { Scene, Shot } from "@/features/shotlist/data/shotlistRows";
 import { cn } from "@/lib/util/cn";
 
 import { shotMinutes } from "../model/dayTimeline";
 import { sceneColorClass } from "../model/scheduleColors";
 import { formatScheduleDuration } from "../model/scheduleTiming";
+import { knownTypeAbbreviation, shotSceneHeading } from "../model/shotBoard";
 import { localDay } from "../model/stripboardDays";
 import type { ShootDay } from "../model/shootDays";
 
 const shotCountText = (count: number) => `${count} ${count === 1 ? "shot" : "shots"}`;
 
-function ShotRows({ shots }: { shots: readonly Shot[] }) {
+function ShotRows({ shots, scenesById }: { shots: readonly Shot[]; scenesById: ReadonlyMap<string, Scene> }) {
   if (shots.length === 0) return <p className="text-xs text-muted-foreground">No shots scheduled</p>;
   return (
     <ul className="space-y-1">
@@ -19,9 +20,12 @@ function ShotRows({ shots }: { shots: readonly Shot[] }) {
         return (
           <li key={shot.id} className="flex items-center gap-2 text-sm">
             <span aria-hidden className={cn("h-5 w-1 rounded", sceneColorClass(shot.shotlist_scene_id))} />
-            <span className="flex-1 truncate">
+            <span className="min-w-0 flex-1 truncate">
               {shot.shot_number ? `${shot.shot_number} · ` : ""}
-              {shot.type || "Shot"}
+              {knownTypeAbbreviation(shot.type) ?? (shot.type || "Shot")}
+              <span className="block truncate text-xs text-muted-foreground">
+                {shotSceneHeading(shot.shotlist_scene_id ? scenesById.get(shot.shotlist_scene_id) : null, "Scene")}
+              </span>
             </span>
             {minutes > 0 && <span className="text-xs text-muted-foreground">{formatScheduleDuration(minutes)}</span>}
           </li>
@@ -34,9 +38,11 @@ function ShotRows({ shots }: { shots: readonly Shot[] }) {
 export function PhoneScheduleList({
   days,
   unscheduled,
+  scenesById,
 }: {
   days: readonly (ShootDay & { shots: Shot[] })[];
   unscheduled: readonly Shot[];
+  scenesById: ReadonlyMap<string, Scene>;
 }) {
   if (days.length === 0 && unscheduled.length === 0) {
     return (
@@ -64,7 +70,7 @@ export function PhoneScheduleList({
               {shotCountText(day.shots.length)}
               {total > 0 ? ` · ${formatScheduleDuration(total)}` : ""}
             </p>
-            <ShotRows shots={day.shots} />
+            <ShotRows shots={day.shots} scenesById={scenesById} />
           </section>
         );
       })}
@@ -72,7 +78,7 @@ export function PhoneScheduleList({
         <section className="space-y-2 rounded-md border border-dashed border-border p-3">
           <p className="font-medium">Unscheduled</p>
           <p className="text-xs text-muted-foreground">Shots not assigned to any day</p>
-          <ShotRows shots={unscheduled} />
+          <ShotRows shots={unscheduled} scenesById={scenesById} />
         </section>
       )}
     </div>

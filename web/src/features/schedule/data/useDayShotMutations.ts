@@ -12,7 +12,7 @@ import {
   type DayShotRow,
 } from "../model/dayAssignments";
 import { throwOn } from "./dayWrites";
-import { shootDayShotsKey } from "./queryKeys";
+import { shootDayScenesKey, shootDayShotsKey } from "./queryKeys";
 import { useOptimisticWrite } from "./useShootDayAssignments";
 
 export interface ShotMove {
@@ -22,31 +22,19 @@ export interface ShotMove {
   dayShotMap: Record<string, string[]>;
 }
 
+// One day function writes the changed days' orders together and keeps the scenes' strips in step.
 async function writeColumns(projectId: string, move: ShotMove): Promise<void> {
   const { columns, affected } = planShotMove(move);
-  for (const dayId of affected) {
-    if (dayId === UNSCHEDULED_COLUMN) continue;
-    const column = columns[dayId] ?? [];
-    const gone = move.shotIds.filter((id) => !column.includes(id));
-    if (gone.length > 0) {
-      const { error } = await supabase
-        .from("shoot_day_shots")
-        .delete()
-        .eq("project_id", projectId)
-        .eq("shoot_day_id", dayId)
-        .in("shot_id", gone);
-      throwOn(error);
-    }
-    if (column.length > 0) {
-      const rows = column.map((shot_id, position) => ({ project_id: projectId, shoot_day_id: dayId, shot_id, position }));
-      const { error } = await supabase.from("shoot_day_shots").upsert(rows, { onConflict: "shoot_day_id,shot_id" });
-      throwOn(error);
-    }
-  }
-  if ((move.toDayId ?? UNSCHEDULED_COLUMN) === UNSCHEDULED_COLUMN) {
-    const { error } = await supabase.from("shoot_day_shots").delete().eq("project_id", projectId).in("shot_id", move.shotIds);
-    throwOn(error);
-  }
+  const dayColumns = Object.fromEntries(
+    affected.filter((column) => column !== UNSCHEDULED_COLUMN).map((dayId) => [dayId, columns[dayId] ?? []]),
+  );
+  const { error } = await supabase.rpc("move_shots", {
+    p_project_id: projectId,
+    p_shot_ids: move.shotIds,
+    p_to_day: move.toDayId,
+    p_columns: dayColumns,
+  });
+  throwOn(error);
 }
 
 export function useDayShotMutations(projectId: string | null) {
@@ -56,7 +44,8 @@ export function useDayShotMutations(projectId: string | null) {
 
   const moveShots = useOptimisticWrite<ShotMove>({
     projectId,
-    keys,
+    // A move can give a day a strip or take one away.
+    keys: (id) => [shootDayShotsKey(id), shootDayScenesKey(id)],
     apply: (move) => {
       const { columns, affected } = planShotMove(move);
       client.setQueryData<DayShotRow[]>(key, (rows) => rowsForColumns(rows ?? [], columns, affected));

@@ -1,4 +1,5 @@
-// The schedule page: a project's shooting days planned on the stripboard, read as a list on phones.
+// The schedule page: a project's shooting days planned on the stripboard, the shot board or the
+// Gantt view, read as a list on phones.
 import { useCallback, useEffect, useState } from "react";
 import { useParams } from "react-router-dom";
 
@@ -13,11 +14,13 @@ import { DeleteDayDialog } from "../components/DeleteDayDialog";
 import { PhoneScheduleList } from "../components/PhoneScheduleList";
 import { useScheduleData } from "../data/useScheduleData";
 import { useShootDays } from "../data/useShootDays";
+import { ShotViews } from "./ShotViews";
 import { Stripboard } from "./Stripboard";
 import { useScheduleBar } from "./useScheduleBar";
 import { useScheduleExportBuilder } from "./useScheduleExportBuilder";
 import { schedulePdfExport } from "./schedulePdfExport";
 import { useScheduleShareRegistration } from "./useScheduleShareRegistration";
+import { useScheduleView } from "./useScheduleView";
 
 function ScheduleBody({ projectId }: { projectId: string }) {
   const canEdit = useCanEditProject(projectId);
@@ -25,6 +28,9 @@ function ScheduleBody({ projectId }: { projectId: string }) {
   const data = useScheduleData(projectId);
   const { createShootDay, updateShootDay, deleteShootDay } = useShootDays(projectId);
   const [pendingDelete, setPendingDelete] = useState<string | null>(null);
+  const [selection, setSelection] = useState<ReadonlySet<string>>(() => new Set());
+  const { view, ganttOffered, stripboard, choose } = useScheduleView(projectId);
+  const showsStripboard = view === "board" && stripboard;
   // Other members' edits to days, people and shots reach this page while it is open.
   useGraphRealtime(projectId);
 
@@ -36,7 +42,16 @@ function ScheduleBody({ projectId }: { projectId: string }) {
     (input: { date: string; label: string | null }) => createAsync({ date: input.date, label: input.label ?? undefined }),
     [createAsync],
   );
-  useScheduleBar({ active: !phone, canEdit, dayCount: data.days.length, createDay });
+  useScheduleBar({
+    active: !phone,
+    canEdit,
+    dayCount: data.days.length,
+    createDay,
+    view,
+    ganttOffered,
+    chooseView: choose,
+    selectedCount: showsStripboard ? 0 : selection.size,
+  });
   const sources = { projectId, days: data.days, scenes: data.scenes, shots: data.shots, assignments: data.assignments };
   const builder = useScheduleExportBuilder(sources);
   useScheduleShareRegistration(!phone, projectId, canEdit, {
@@ -50,20 +65,36 @@ function ScheduleBody({ projectId }: { projectId: string }) {
   });
 
   if (data.isLoading) return <BoardSkeleton />;
-  if (phone) return <PhoneScheduleList days={data.days} unscheduled={data.unscheduledShots} />;
+  if (phone) return <PhoneScheduleList days={data.days} unscheduled={data.unscheduledShots} scenesById={data.scenesById} />;
   return (
     <>
-      <Stripboard
-        projectId={projectId}
-        canEdit={canEdit}
-        days={data.days}
-        scenes={data.scenes}
-        scenesSettled={data.scenesSettled}
-        shots={data.shots}
-        assignments={data.assignments}
-        updateDay={updateDay}
-        confirmDelete={setPendingDelete}
-      />
+      {showsStripboard ? (
+        <Stripboard
+          projectId={projectId}
+          canEdit={canEdit}
+          days={data.days}
+          scenes={data.scenes}
+          scenesSettled={data.scenesSettled}
+          shots={data.shots}
+          assignments={data.assignments}
+          updateDay={updateDay}
+          confirmDelete={setPendingDelete}
+        />
+      ) : (
+        <ShotViews
+          view={view === "timeline" ? "gantt" : "board"}
+          projectId={projectId}
+          canEdit={canEdit}
+          days={data.days}
+          unscheduledShots={data.unscheduledShots}
+          shots={data.shots}
+          scenes={data.scenes}
+          scenesById={data.scenesById}
+          selection={selection}
+          onSelectionChange={setSelection}
+          confirmDelete={setPendingDelete}
+        />
+      )}
       <DeleteDayDialog
         open={pendingDelete !== null}
         day={data.days.find((day) => day.id === pendingDelete)}

@@ -9,6 +9,8 @@ import { SharedPageHeader } from "@/features/branding/components/SharedPageHeade
 import { useWarmTheme } from "@/features/branding/components/useWarmTheme";
 import { loadBrandFont } from "@/features/branding/model/brandUtils";
 import { ShareSection } from "@/features/collaboration/share/components/ShareSection";
+import { ShareVersionBanner } from "@/features/collaboration/share/components/ShareVersionBanner";
+import { useShareVersionWatch } from "@/features/collaboration/share/data/useShareVersionWatch";
 import { publicClient } from "@/lib/backend/publicClient";
 
 import type { ScheduleExportDay } from "../model/scheduleExport";
@@ -118,6 +120,7 @@ export default function SharedSchedule() {
     },
   });
   const copy = query.data ?? null;
+  const { isNewer } = useShareVersionWatch({ token, client: publicClient, loadedVersion: copy?.shared_at });
   const branding = copy?.snapshot.branding ?? null;
   const fontFamily = branding?.font_family ?? null;
   useEffect(() => loadBrandFont(fontFamily), [fontFamily]);
@@ -130,6 +133,7 @@ export default function SharedSchedule() {
       className="min-h-dvh bg-[var(--bg-page)]"
       style={{ fontFamily: fontFamily ? `'${fontFamily}', system-ui, sans-serif` : undefined }}
     >
+      {isNewer ? <ShareVersionBanner onRefresh={() => void query.refetch()} /> : null}
       <SharedPageHeader
         title={copy.snapshot.project?.name || copy.project_title || "Untitled Project"}
         documentType="Schedule"

@@ -9,6 +9,7 @@ import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
 
 import { DayEditor, type DayEditorActions } from "../components/DayEditor";
 import { DayRail, type RailDay } from "../components/DayRail";
+import { RosterPanel } from "../components/roster/RosterPanel";
 import { useDayShotMutations } from "../data/useDayShotMutations";
 import { useShootDayAssignments } from "../data/useShootDayAssignments";
 import { useShootDayCast, useShootDayCrew } from "../data/useShootDayCalls";
@@ -16,12 +17,14 @@ import { useShootDayEventMutations, useShootDayEvents } from "../data/useShootDa
 import { useShootDayLocations } from "../data/useShootDayLocations";
 import { unscheduledSceneShots, type DayShotRow } from "../model/dayAssignments";
 import { resolveDayTimeline } from "../model/dayTimeline";
+import { firstLocationCoords } from "../model/dayWeather";
 import type { ShootDay } from "../model/shootDays";
 import { computeDayShotCoverage } from "../model/shotCoverage";
 import { dayReadiness, dayShootMinutes, dayShotCount } from "../model/stripboardDays";
 import { useSelectedDay } from "./useSelectedDay";
 
 export const RAIL_DRAWER_ID = "schedule-rail";
+export const ROSTER_DRAWER_ID = "schedule-roster";
 
 export interface StripboardProps {
   projectId: string;
@@ -43,7 +46,7 @@ export function Stripboard(props: StripboardProps) {
     useShootDayAssignments(projectId, scenes, shots);
   const { reorderShotsInScene, updateShotDurationOverride } = useDayShotMutations(projectId);
   const { eventsByDay } = useShootDayEvents(projectId);
-  const { createEvent, deleteEvent, reorderTimeline } = useShootDayEventMutations(projectId);
+  const { createEvent, updateEvent, deleteEvent, reorderTimeline } = useShootDayEventMutations(projectId);
   const { castByDay } = useShootDayCast(projectId);
   const { crewByDay } = useShootDayCrew(projectId);
   const { locationsByDay } = useShootDayLocations(projectId);
@@ -60,6 +63,7 @@ export function Stripboard(props: StripboardProps) {
           readiness: dayReadiness({ strips: strips.length, generalCall: day.general_call_time, rosterEntries: roster }),
           shotCount: dayShotCount(strips, day.shots),
           shootMinutes: dayShootMinutes({ strips, dayShots: day.shots, dayRows }),
+          weatherCoords: firstLocationCoords(locationsByDay[day.id] ?? []),
         };
       }),
     [assignments, castByDay, crewByDay, days, locationsByDay, stripsByDay],
@@ -72,6 +76,7 @@ export function Stripboard(props: StripboardProps) {
     () => (
       <ProjectTimeFormatScope projectId={projectId}>
         <DayRail
+          projectId={projectId}
           days={railDays}
           selectedDayId={selectedId}
           canEdit={props.canEdit}
@@ -99,7 +104,7 @@ export function Stripboard(props: StripboardProps) {
       },
     }));
   }, [rail, setDrawers]);
-  useEffect(() => () => setDrawers((current) => ({ ...current, left: undefined })), [setDrawers]);
+  useEffect(() => () => setDrawers((current) => ({ ...current, left: undefined, right: undefined })), [setDrawers]);
 
   const day = days.find((candidate) => candidate.id === selectedId) ?? null;
   const dayRows = useMemo(() => assignments.filter((row) => row.shoot_day_id === selectedId), [assignments, selectedId]);
@@ -116,6 +121,37 @@ export function Stripboard(props: StripboardProps) {
         : null,
     [day, dayRows, eventsByDay, stripsByDay],
   );
+  const rosterDay = useMemo(
+    () =>
+      day
+        ? { id: day.id, dayNumber: day.dayNumber, label: day.label ?? null, date: day.date, general_call_time: day.general_call_time }
+        : null,
+    [day],
+  );
+  const roster = useMemo(
+    () => (
+      <ProjectTimeFormatScope projectId={projectId}>
+        <RosterPanel projectId={projectId} day={rosterDay} timeline={timeline} canEdit={props.canEdit} />
+      </ProjectTimeFormatScope>
+    ),
+    [projectId, props.canEdit, rosterDay, timeline],
+  );
+  useEffect(() => {
+    setDrawers((current) => ({
+      ...current,
+      right: {
+        id: ROSTER_DRAWER_ID,
+        toggleLabel: "Roster",
+        defaultOpen: true,
+        hideEdgeToggle: true,
+        resizable: true,
+        defaultWidth: 340,
+        minWidth: 280,
+        maxWidth: 480,
+        content: roster,
+      },
+    }));
+  }, [roster, setDrawers]);
   const coverage = useMemo(() => {
     if (!selectedId) return new Map();
     const splits = computeDayShotCoverage({
@@ -163,6 +199,16 @@ export function Stripboard(props: StripboardProps) {
     },
     reorderShots: (sceneId, orderedShotIds) => reorderShotsInScene.mutateAsync({ dayId, sceneId, orderedShotIds }).catch(() => null),
     createBlock: (block) => createEvent.mutateAsync({ shootDayId: dayId, ...block }).catch(() => null),
+    saveBlock: (block, eventId) =>
+      eventId
+        ? updateEvent.mutateAsync({
+            eventId,
+            label: block.label,
+            durationMinutes: block.durationMinutes,
+            color: block.color,
+            iconId: block.iconId,
+          })
+        : createEvent.mutateAsync({ shootDayId: dayId, ...block }),
     deleteBlock: (event) => {
       // Deleting asks nothing, so the toast offers the block back at its place in the day.
       const position = timeline.entries.findIndex((entry) => entry.kind === "event" && entry.event.id === event.id);

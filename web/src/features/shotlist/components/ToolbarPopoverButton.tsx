@@ -1,4 +1,5 @@
-// A toolbar button that opens a panel below it; its title is the tooltip.
+// A toolbar button that opens a panel below it; its title is the tooltip. The panel's open state
+// is the button's own unless the caller holds it.
 import type { ReactNode } from "react";
 
 import { Icon } from "@/components/icons/Icon";
@@ -10,16 +11,20 @@ export function ToolbarPopoverButton({
   label,
   tooltip,
   badge,
+  open,
+  onOpenChange,
   children,
 }: {
   icon: string;
   label: string;
   tooltip: string;
   badge?: ReactNode;
+  open?: boolean;
+  onOpenChange?: (open: boolean) => void;
   children: ReactNode;
 }) {
   return (
-    <Popover>
+    <Popover open={open} onOpenChange={onOpenChange}>
       <PopoverTrigger asChild>
         <Button variant="secondary" size="sm" title={tooltip}>
           <Icon name={icon} size="md" />
@@ -27,7 +32,7 @@ export function ToolbarPopoverButton({
           {badge}
         </Button>
       </PopoverTrigger>
-      <PopoverContent align="end" className="flex w-64 flex-col gap-3 p-3">
+      <PopoverContent align="end" className="flex max-h-[80vh] w-64 flex-col gap-3 overflow-y-auto p-3">
         {children}
       </PopoverContent>
     </Popover>

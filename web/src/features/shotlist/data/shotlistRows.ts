@@ -40,6 +40,8 @@ export interface Shot {
   status: string;
   completed_at: string | null;
   storyboard_url: string | null;
+  /** The editable sketch behind a drawn storyboard; not in the list's reads, only written. */
+  storyboard_snapshot?: unknown;
   position: number;
   created_at: string;
   updated_at: string;

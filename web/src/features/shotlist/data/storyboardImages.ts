@@ -10,22 +10,34 @@ import type { Shot } from "./shotlistRows";
 export type StoryboardRendition = "thumb" | "large" | "full";
 
 /**
- * Uploads the picture over the shot's object and resolves to its path. A replaced picture of
- * another extension is removed, so a shot never leaves an object behind that nothing points to.
+ * Stores the prepared picture over the shot's object (its path follows the file's type) and
+ * re-signs it, so every shown copy reloads; resolves to the path.
  */
-export async function uploadShotStoryboard(shot: Pick<Shot, "id" | "project_id" | "storyboard_url">, file: File): Promise<string> {
-  const prepared = await compressImageForUpload(file, { maxDim: 1600, quality: 0.85 });
-  const path = storyboardPath(shot.project_id, shot.id, storyboardExtension(prepared));
+export async function storeShotStoryboard(shot: Pick<Shot, "id" | "project_id">, file: File, fallbackExtension?: string): Promise<string> {
+  const path = storyboardPath(shot.project_id, shot.id, storyboardExtension(file, fallbackExtension));
   const { error } = await supabase.storage
     .from(STORYBOARD_BUCKET)
-    .upload(path, prepared, { upsert: true, contentType: prepared.type || "application/octet-stream" });
+    .upload(path, file, { upsert: true, contentType: file.type || "application/octet-stream" });
   if (error) throw new Error(error.message);
-  const previous = shot.storyboard_url;
-  if (previous && previous !== path && previous.startsWith(`${shot.project_id}/`)) {
-    await supabase.storage.from(STORYBOARD_BUCKET).remove([previous]);
-  }
   await refreshSignedUrl(STORYBOARD_BUCKET, path);
   return path;
+}
+
+/**
+ * Removes the shot's former picture when the new one went to another path (another extension),
+ * so a shot never leaves an object behind that nothing points to. Called once the shot points at
+ * the new picture: until then the former one is all the shot has.
+ */
+export async function removeReplacedStoryboard(projectId: string, previous: string | null, path: string): Promise<void> {
+  if (previous && previous !== path && previous.startsWith(`${projectId}/`)) {
+    await supabase.storage.from(STORYBOARD_BUCKET).remove([previous]);
+  }
+}
+
+/** Prepares a chosen picture and stores it as the shot's storyboard; resolves to its path. */
+export async function uploadShotStoryboard(shot: Pick<Shot, "id" | "project_id">, file: File): Promise<string> {
+  const prepared = await compressImageForUpload(file, { maxDim: 1600, quality: 0.85 });
+  return storeShotStoryboard(shot, prepared);
 }
 
 const transformOf = (rendition: StoryboardRendition) => (rendition === "full" ? undefined : { width: rendition });

@@ -1,5 +1,6 @@
 // The user's display choices for a project's shot list (card columns, table layout, the views the
-// switcher offers), read from their preference object with the project preset as fallback.
+// switcher offers, the classic table's columns), read from their preference object with the
+// project preset as fallback.
 import { SHOTLIST_VIEWS, type ShotlistView } from "./viewMode";
 
 export type TableLayoutMode = "scroll" | "fit";
@@ -8,6 +9,10 @@ export interface ShotlistDisplayPrefs {
   cardColumns: number;
   tableLayoutMode: TableLayoutMode;
   enabledViews: string[];
+  /** The classic table's columns; none stored means the page's defaults. */
+  columnWidths: Record<string, number>;
+  visibleColumns?: string[];
+  columnOrder?: string[];
 }
 
 export const CARD_COLUMN_CHOICES = [1, 2, 3, 4, 5] as const;
@@ -17,6 +22,7 @@ export const DEFAULT_DISPLAY_PREFS: ShotlistDisplayPrefs = Object.freeze({
   cardColumns: 4,
   tableLayoutMode: "scroll",
   enabledViews: ["table", "rows", "cards", "board"],
+  columnWidths: {},
 }) as ShotlistDisplayPrefs;
 
 const plainObject = (value: unknown): Record<string, unknown> | null =>
@@ -27,6 +33,14 @@ const cardColumnsOf = (value: unknown) =>
 const layoutModeOf = (value: unknown) => (value === "scroll" || value === "fit" ? value : undefined);
 const viewsOf = (value: unknown) =>
   Array.isArray(value) && value.length > 0 && value.every((entry) => typeof entry === "string") ? (value as string[]) : undefined;
+const keysOf = (value: unknown) => (Array.isArray(value) ? value.filter((entry): entry is string => typeof entry === "string") : undefined);
+const widthsOf = (value: unknown) => {
+  const widths = plainObject(value);
+  if (!widths) return undefined;
+  return Object.fromEntries(
+    Object.entries(widths).filter((entry): entry is [string, number] => typeof entry[1] === "number" && Number.isFinite(entry[1])),
+  );
+};
 
 /** Each field from the user's own entry, else the preset's, else the default. */
 export function readDisplayPrefs(preferences: unknown, projectId: string, presetEntry: unknown): ShotlistDisplayPrefs {
@@ -36,11 +50,15 @@ export function readDisplayPrefs(preferences: unknown, projectId: string, preset
     cardColumns: cardColumnsOf(own?.cardColumns) ?? cardColumnsOf(preset?.cardColumns) ?? DEFAULT_DISPLAY_PREFS.cardColumns,
     tableLayoutMode: layoutModeOf(own?.tableLayoutMode) ?? layoutModeOf(preset?.tableLayoutMode) ?? DEFAULT_DISPLAY_PREFS.tableLayoutMode,
     enabledViews: viewsOf(own?.enabledViews) ?? viewsOf(preset?.enabledViews) ?? [...DEFAULT_DISPLAY_PREFS.enabledViews],
+    columnWidths: widthsOf(own?.columnWidths) ?? widthsOf(preset?.columnWidths) ?? {},
+    visibleColumns:
+      keysOf(own?.visibleColumns) ?? keysOf(own?.visibleCols) ?? keysOf(preset?.visibleColumns) ?? keysOf(preset?.visibleCols),
+    columnOrder: keysOf(own?.columnOrder) ?? keysOf(preset?.columnOrder),
   };
 }
 
 /** The patch that writes display choices into the project's entry and nothing else. */
-export const displayPrefsPatch = (projectId: string, partial: Partial<ShotlistDisplayPrefs>) => ({
+export const displayPrefsPatch = (projectId: string, partial: Record<string, unknown>) => ({
   byProject: { [projectId]: { shotlist: partial } },
 });
 

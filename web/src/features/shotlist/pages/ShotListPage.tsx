@@ -7,6 +7,7 @@ import { useQueryClient } from "@tanstack/react-query";
 import { Fragment, useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { useParams, useSearchParams } from "react-router-dom";
 
+import { useShotlistTableRedesign } from "@/lib/flags/useShotlistTableRedesign";
 import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
 import { useProjectScriptLiveSync } from "@/features/script/data/useProjectScriptLiveSync";
 
@@ -26,6 +27,7 @@ import { TableHeaderRow } from "../components/table/TableHeaderRow";
 import { ManageFieldValuesDialog } from "../components/ManageFieldValuesDialog";
 import { BulkSelectionDock } from "../components/BulkSelectionDock";
 import { LazySceneSection } from "../components/LazySceneSection";
+import { StoryboardEditorLauncher } from "../components/StoryboardEditorLauncher";
 import { StoryboardLightbox } from "../components/StoryboardLightbox";
 import { SortableScene } from "../components/dnd/SortableScene";
 import { SceneEditorDialog } from "../components/scene/SceneEditorDialog";
@@ -43,17 +45,24 @@ import { shotlistShareUrl } from "../components/share/ShotlistSharePanel";
 import { sceneNumberOf } from "../model/shotlistExport";
 import { normaliseShotlistView, shotlistViewScope, type ShotlistView } from "../model/viewMode";
 import { clampCardColumns, shownView, toggleView } from "../model/displayPreferences";
-import { useShotlistDisplayPreferences } from "../data/useShotlistDisplayPreferences";
+import { useShotlistColumnPreferences } from "../data/useShotlistColumnPreferences";
+import { usePresetSandbox } from "@/components/frame/PresetSandboxContext";
+import { ClassicSceneSection } from "../components/classic/ClassicSceneSection";
+import { SHOT_TOOLBAR_COLUMNS } from "../model/classicColumns";
+import { useClassicColumns } from "./useClassicColumns";
 import { DisplayOptionsPanel } from "../components/DisplayOptionsPanel";
 import type { StoredLinkRange } from "../model/scriptLinkRange";
 import { useScriptPanel } from "./useScriptPanel";
-import { ShotFiltersMenu } from "../components/ShotFiltersMenu";
+import { ShotFilterFields } from "../components/ShotFilterFields";
+import { ShotColumnsMenu } from "../components/ShotColumnsMenu";
+import { CoverageTrackerWidget } from "@/features/widgets/components/CoverageTrackerWidget";
+import { useOverviewWidgetsLiveSync } from "@/features/widgets/data/useOverviewWidgetsLiveSync";
 import { activeFilterCount, lensesOf, sceneShown, shotShown, type ShotFilters } from "../model/shotFilters";
 import { useSelectionShortcuts } from "./useSelectionShortcuts";
 import { selectAllStep, toggleScene } from "../model/shotSelection";
 import { useShotDragAndDrop } from "./useShotDragAndDrop";
 import { SHOTLIST_EXPORT_DEFAULTS, useShotlistPdfExport } from "./useShotlistPdfExport";
-import { SceneSection } from "../components/SceneSection";
+import { SceneTableSection } from "../components/SceneTableSection";
 import { ShotListToolbar } from "../components/ShotListToolbar";
 import { useShotlistShareRegistration } from "../components/share/useShotlistShareRegistration";
 import { VersionsPanel } from "../components/versions/VersionsPanel";
@@ -101,10 +110,12 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const viewport = useViewportWidth();
   const [searchParams] = useSearchParams();
   const focus = { type: searchParams.get("focusType"), id: searchParams.get("focusId") };
-  const table = useShotListTable(projectId, fields, viewport.width);
+  const redesign = useShotlistTableRedesign();
+  const table = useShotListTable(projectId, fields, viewport.width, redesign);
   const [question, setQuestion] = useState<ConfirmQuestion | null>(null);
   const [selected, setSelected] = useState<ReadonlySet<string>>(new Set());
   const [versionsOpen, setVersionsOpen] = useState(false);
+  const [coverageOpen, setCoverageOpen] = useState(false);
   const [fieldsOpen, setFieldsOpen] = useState(false);
 
   // A project has no version until an editor first opens its shot list.
@@ -148,6 +159,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const revealRef = useRef<(link: StoredLinkRange) => void>(() => undefined);
   const revealInScript = useCallback((link: StoredLinkRange) => revealRef.current(link), []);
   const [viewerShot, setViewerShot] = useState<string | null>(null);
+  const [drawingShot, setDrawingShot] = useState<Shot | null>(null);
   const services = useRowServices({
     projectId,
     canEdit,
@@ -158,6 +170,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
     manageValues,
     revealInScript,
     openStoryboard: setViewerShot,
+    drawStoryboard: setDrawingShot,
   });
   const saved = useSavedShotFieldOptions();
   const valueChanges = useFieldValueChanges(projectId, versionId);
@@ -179,8 +192,30 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   }, [canEdit, isParsing, loadedScript, parseScript]);
 
   const persistedView = usePersistedViewMode({ scopeKey: shotlistViewScope(projectId), defaultValue: "table" });
-  const display = useShotlistDisplayPreferences(projectId);
-  const { enabledViews, cardColumns } = display.prefs;
+  const display = useShotlistColumnPreferences(projectId);
+  const { enabledViews, cardColumns, tableLayoutMode } = display.prefs;
+  const { isPresetSandbox } = usePresetSandbox();
+  const fieldIds = useMemo(() => fields.map((field) => field.id), [fields]);
+  const classic = useClassicColumns({
+    prefs: display.prefs,
+    isLoaded: display.isLoaded,
+    save: display.save,
+    fieldIds,
+    inSandbox: isPresetSandbox,
+  });
+  const classicLabels = useMemo(() => {
+    const map: Record<string, string> = Object.fromEntries(SHOT_TOOLBAR_COLUMNS.map((column) => [column.key, column.label]));
+    for (const field of fields) map[customColumnKey(field.id)] = field.label;
+    return map;
+  }, [fields]);
+  const classicLabelFor = useCallback((key: string) => classicLabels[key] ?? key, [classicLabels]);
+  // Columns of fields archived meanwhile stay stored but are not drawn.
+  const classicShown = useMemo(
+    () => ({ ...classic.columns, visibleColumns: classic.columns.visibleColumns.filter((key) => key in classicLabels) }),
+    [classic.columns, classicLabels],
+  );
+  const deleteCustomColumn = (key: string) =>
+    archiveField.mutate(key.slice(3), { onSuccess: () => (redesign ? undefined : classic.handlers.onRemoveColumn(key)) });
   const chosenView = normaliseShotlistView(persistedView.viewMode);
   const view = shownView(chosenView, enabledViews);
   const setView = (next: ShotlistView) => {
@@ -372,7 +407,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       widths={table.layout.columnWidths}
       labelFor={table.labelFor}
       handlers={table.handlers}
-      onDeleteColumn={canEdit ? (key) => archiveField.mutate(key.slice(3)) : undefined}
+      onDeleteColumn={canEdit ? deleteCustomColumn : undefined}
       chooser={
         <ColumnSettingsPopover
           columns={table.chooserColumns}
@@ -426,30 +461,57 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         />
       );
     }
-    const section = (handle: ReactNode) => (
-      <SceneSection
-        scene={scene}
-        title={title}
-        shots={sceneShots}
-        geometry={table.geometry}
-        header={header}
-        services={services}
-        selected={selected}
-        onSelect={onSelect}
-        onToggleScene={
-          scene
-            ? () => setSelected((current) => toggleScene({ sceneId: scene.id, shotIds: sceneShots.map((shot) => shot.id) }, current))
-            : undefined
-        }
-        onAddShot={() => addShotTo(scene?.id ?? null)}
-        dragHandle={handle}
-        onRename={scene ? (name) => updateScene.mutate({ id: scene.id, updates: { name } }) : undefined}
-        onDuplicate={scene ? () => duplicate(scene) : undefined}
-        onEdit={scene ? () => setSceneDialog({ scene }) : undefined}
-        onAskDelete={scene ? () => askDeleteScene(scene) : undefined}
-        collapseAll={collapsedAll}
-      />
-    );
+    const toggleThisScene = scene
+      ? () => setSelected((current) => toggleScene({ sceneId: scene.id, shotIds: sceneShots.map((shot) => shot.id) }, current))
+      : undefined;
+    const section = (handle: ReactNode) =>
+      redesign ? (
+        <SceneTableSection
+          scene={scene}
+          title={title}
+          shots={sceneShots}
+          geometry={table.geometry}
+          header={header}
+          services={services}
+          selected={selected}
+          onSelect={onSelect}
+          onToggleScene={toggleThisScene}
+          onAddShot={() => addShotTo(scene?.id ?? null)}
+          dragHandle={handle}
+          onRename={scene ? (name) => updateScene.mutate({ id: scene.id, updates: { name } }) : undefined}
+          onDuplicate={scene ? () => duplicate(scene) : undefined}
+          onEdit={scene ? () => setSceneDialog({ scene }) : undefined}
+          onAskDelete={scene ? () => askDeleteScene(scene) : undefined}
+          collapseAll={collapsedAll}
+        />
+      ) : (
+        <ClassicSceneSection
+          scene={scene}
+          sceneNumber={number}
+          title={title}
+          shots={sceneShots}
+          columns={classicShown}
+          labelFor={classicLabelFor}
+          layoutMode={tableLayoutMode}
+          handlers={{
+            onWidthChange: classic.handlers.onWidthChange,
+            onResetWidth: classic.handlers.onResetWidth,
+            onHide: classic.handlers.onHide,
+            onAddColumn: canEdit ? () => setFieldsOpen(true) : undefined,
+            onDeleteColumn: canEdit ? deleteCustomColumn : undefined,
+          }}
+          services={services}
+          selected={selected}
+          onSelect={onSelect}
+          onToggleScene={toggleThisScene}
+          dragHandle={handle}
+          onAddShot={() => addShotTo(scene?.id ?? null)}
+          onDuplicate={scene ? () => duplicate(scene) : undefined}
+          onEdit={scene ? () => setSceneDialog({ scene }) : undefined}
+          onAskDelete={scene ? () => askDeleteScene(scene) : undefined}
+          collapseAll={collapsedAll}
+        />
+      );
     if (!scene) return <Fragment key={key}>{section(null)}</Fragment>;
     return (
       <SortableScene key={key} sceneId={scene.id} disabled={!canEdit}>
@@ -465,16 +527,13 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       : focus.type === "shot"
         ? (shots.shots.find((shot) => shot.id === focus.id)?.shotlist_scene_id ?? null)
         : null;
-  const loading = accessLoading || scenesLoading || version.isLoading || shots.isLoading || !table.isLoaded;
+  const tableReady = redesign ? table.isLoaded : classic.isApplied;
+  const loading = accessLoading || scenesLoading || version.isLoading || shots.isLoading || !tableReady;
 
   return (
     <div data-testid="shotlist-page" className="flex h-full min-h-0 flex-col">
       <ShotListToolbar
         canEdit={canEdit}
-        numberingStyle={numberingStyle}
-        onChangeStyle={(style) => void renumber.changeStyle(style)}
-        onCleanIds={() => void renumber.cleanIds()}
-        onOpenVersions={() => setVersionsOpen(true)}
         onAddScene={addNextScene}
         addingScene={addScene.isPending}
         view={view}
@@ -482,18 +541,51 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         scriptOpen={panel.open}
         onToggleScript={panel.toggle}
         enabledViews={enabledViews}
+        columnsMenu={
+          redesign ? (
+            <ShotColumnsMenu
+              columns={table.chooserColumns}
+              isVisible={(key) => table.layout.visibleColumns.includes(key)}
+              onToggle={table.handlers.onToggleColumn}
+              onReorder={table.handlers.onReorderColumns}
+              onAddField={canEdit ? () => setFieldsOpen(true) : undefined}
+              onReset={table.handlers.onResetLayout}
+            />
+          ) : (
+            <ShotColumnsMenu
+              columns={classic.columns.columnOrder
+                .filter((key) => key in classicLabels)
+                .map((key) => ({ key, label: classicLabels[key] ?? key }))}
+              isVisible={(key) => classic.columns.visibleColumns.includes(key)}
+              onToggle={classic.handlers.onToggle}
+              onReorder={classic.handlers.onReorder}
+              onAddField={canEdit ? () => setFieldsOpen(true) : undefined}
+              onReset={classic.handlers.onReset}
+            />
+          )
+        }
         displayMenu={
           <DisplayOptionsPanel
             view={view}
+            canEdit={canEdit}
+            onOpenVersions={() => setVersionsOpen(true)}
+            coverageOn={coverageOpen}
+            onToggleCoverage={() => setCoverageOpen((open) => !open)}
+            collapsedAll={collapsedAll}
+            onCollapseAll={setCollapsedAll}
+            onCleanIds={() => void renumber.cleanIds()}
+            onManageFieldValues={() => setValuesField("camera")}
+            tableLayout={redesign ? null : { mode: tableLayoutMode, onChange: (mode) => void display.save({ tableLayoutMode: mode }) }}
             enabledViews={enabledViews}
             onToggleView={toggleEnabledView}
             cardColumns={cardColumns}
             onCardColumns={(columns) => void display.save({ cardColumns: clampCardColumns(columns) })}
-            collapsedAll={collapsedAll}
-            onCollapseAll={setCollapsedAll}
+            filterFields={<ShotFilterFields filters={filters} onChange={setFilters} cast={cast} lenses={lensesOf(shots.shots)} />}
+            filterCount={activeFilterCount(filters)}
+            numberingStyle={numberingStyle}
+            onChangeStyle={(style) => void renumber.changeStyle(style)}
           />
         }
-        filterMenu={<ShotFiltersMenu filters={filters} onChange={setFilters} cast={cast} lenses={lensesOf(shots.shots)} />}
       />
       <div
         ref={viewport.ref}
@@ -508,6 +600,11 @@ export function ShotListPage({ projectId }: { projectId: string }) {
             onDelete={askBulkDelete}
             onClear={() => setSelected(new Set())}
           />
+        ) : null}
+        {coverageOpen && versionId ? (
+          <div className="mb-6" style={{ height: 176 }}>
+            <CoverageTrackerWidget projectId={projectId} versionId={versionId} size="wide" />
+          </div>
         ) : null}
         {loading ? (
           <TableViewSkeleton {...SHOTLIST_SKELETON} />
@@ -539,7 +636,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
                 <LazySceneSection
                   key={scene.id}
                   eager={index < EAGER_SECTIONS || focusedScene === scene.id}
-                  height={estimateSectionHeight(view, shownShotsByScene[scene.id]?.length ?? 0, cardColumns)}
+                  height={estimateSectionHeight(view, shownShotsByScene[scene.id]?.length ?? 0, cardColumns, redesign)}
                 >
                   {sectionOf(scene)}
                 </LazySceneSection>
@@ -574,7 +671,8 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         fields={fields}
         onAddField={(field) =>
           addField.mutate(field, {
-            onSuccess: (row) => table.handlers.onToggleColumn(customColumnKey(row.id)),
+            // The classic table shows a new field's column by itself.
+            onSuccess: (row) => (redesign ? table.handlers.onToggleColumn(customColumnKey(row.id)) : undefined),
           })
         }
         onArchiveField={(fieldId) => archiveField.mutate(fieldId)}
@@ -604,6 +702,16 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           onClose={() => setViewerShot(null)}
         />
       ) : null}
+      {drawingShot ? (
+        <StoryboardEditorLauncher
+          shotId={drawingShot.id}
+          projectId={projectId}
+          shotLabel={drawingShot.shot_number ?? ""}
+          initialImagePath={drawingShot.storyboard_url}
+          onClose={() => setDrawingShot(null)}
+          onSaved={(path) => services.updateShot(drawingShot.id, { storyboard_url: path })}
+        />
+      ) : null}
       <SceneEditorDialog
         open={sceneDialog !== null}
         scene={sceneDialog?.scene ?? null}
@@ -618,6 +726,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
 
 export default function ShotList() {
   const { id: projectId } = useParams<{ id: string }>();
+  useOverviewWidgetsLiveSync(projectId);
   if (!projectId) return <p className="p-6 text-sm text-muted-foreground">No project selected</p>;
   return <ShotListPage projectId={projectId} />;
 }

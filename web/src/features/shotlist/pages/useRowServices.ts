@@ -1,7 +1,9 @@
 // The services every shot row uses, bound to this page's hooks and its confirmation prompts.
+import { useQueryClient } from "@tanstack/react-query";
 import { useMemo } from "react";
 import { toast } from "sonner";
 
+import { storyboardSketchKey } from "@/features/canvases/data/shotStoryboardSketch";
 import type { CastMember } from "@/features/people/data/useProjectCast";
 import { useProjectCast } from "@/features/people/data/useProjectCast";
 import { useShotCastLinks } from "@/features/people/data/useShotCastLinks";
@@ -11,7 +13,7 @@ import { useCustomFieldValues, type useCustomFields } from "../data/useCustomFie
 import { useSavedShotFieldOptions } from "../data/useSavedShotFieldOptions";
 import type { useShotlistShots } from "../data/useShotlistShots";
 import { useShotScriptLinks } from "../data/useShotScriptLinks";
-import { uploadShotStoryboard } from "../data/storyboardImages";
+import { removeReplacedStoryboard, uploadShotStoryboard } from "../data/storyboardImages";
 import type { StoredLinkRange } from "../model/scriptLinkRange";
 import { FREE_VALUE_FIELDS, projectValues, type FreeValueField } from "../model/shotOptionLists";
 
@@ -25,6 +27,7 @@ export function useRowServices({
   manageValues,
   revealInScript,
   openStoryboard,
+  drawStoryboard,
 }: {
   projectId: string;
   canEdit: boolean;
@@ -35,7 +38,9 @@ export function useRowServices({
   manageValues: (field: FreeValueField) => void;
   revealInScript: (link: StoredLinkRange) => void;
   openStoryboard: (shotId: string) => void;
+  drawStoryboard: (shot: Shot) => void;
 }): RowServices {
+  const client = useQueryClient();
   const { cast, addCast } = useProjectCast(projectId);
   const castLinks = useShotCastLinks(projectId);
   const { valuesMap, setValue } = useCustomFieldValues(projectId);
@@ -74,7 +79,10 @@ export function useRowServices({
       uploadStoryboard: async (shot, file, options) => {
         try {
           const path = await uploadShotStoryboard(shot, file);
-          await updateShot.mutateAsync({ id: shot.id, updates: { storyboard_url: path } });
+          // A chosen picture replaces the drawing too: the sketch editor starts from the picture.
+          await updateShot.mutateAsync({ id: shot.id, updates: { storyboard_url: path, storyboard_snapshot: null } });
+          client.removeQueries({ queryKey: storyboardSketchKey(shot.id) });
+          await removeReplacedStoryboard(shot.project_id, shot.storyboard_url, path);
           if (!options?.quiet) toast.success("Image uploaded");
         } catch (error) {
           if (!options?.quiet) toast.error("Failed to upload image");
@@ -85,6 +93,7 @@ export function useRowServices({
       deleteShotNow: (shot) => deleteShot.mutate(shot.id),
       revealInScript,
       openStoryboard,
+      drawStoryboard,
     };
     // The mutation objects change identity on every state change; their mutate functions do not.
     // eslint-disable-next-line react-hooks/exhaustive-deps
@@ -102,5 +111,6 @@ export function useRowServices({
     askRemoveCast,
     revealInScript,
     openStoryboard,
+    drawStoryboard,
   ]);
 }

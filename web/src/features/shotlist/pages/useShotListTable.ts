@@ -1,5 +1,6 @@
-// The shot table's columns for this user and project: the stored layout with custom-field columns,
-// the header's change handlers and the grid for the measured viewport.
+// The configurable table's columns for this user and project: the stored layout with custom-field
+// columns, the header's change handlers and the grid for the measured viewport. While the table is
+// off its stored layout is neither read nor written.
 import { useMemo } from "react";
 
 import { useColumnWidthDraft } from "../data/useColumnWidthDraft";
@@ -8,9 +9,9 @@ import { customColumnKey, type ShotCustomField } from "../model/customFields";
 import { ACTIONS_COLUMN_KEY, SHOT_TABLE_DEFINITION, SHOT_TABLE_LABELS } from "../model/tableDefinition";
 import { computeTableGeometry } from "../model/tableGeometry";
 
-export function useShotListTable(projectId: string, fields: readonly ShotCustomField[], viewportWidth: number) {
+export function useShotListTable(projectId: string, fields: readonly ShotCustomField[], viewportWidth: number, enabled: boolean) {
   const extraKeys = useMemo(() => fields.map((field) => customColumnKey(field.id)), [fields]);
-  const prefs = useTableLayoutPreferences(SHOT_TABLE_SURFACE, projectId, true, SHOT_TABLE_DEFINITION, extraKeys);
+  const prefs = useTableLayoutPreferences(SHOT_TABLE_SURFACE, projectId, enabled, SHOT_TABLE_DEFINITION, extraKeys);
   const draft = useColumnWidthDraft(prefs.layout, prefs.save, SHOT_TABLE_DEFINITION);
   const { layout } = draft;
   const geometry = useMemo(

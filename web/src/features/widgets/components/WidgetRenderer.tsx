@@ -1,5 +1,5 @@
 // Draws one widget block inside the contexts a widget reads. The widgets' own panels arrive with
-// the features whose data they show; until then each registered widget draws its empty state.
+// the features whose data they show; until then a registered widget draws its empty state.
 import { useMemo, type ComponentType } from "react";
 
 import {
@@ -12,6 +12,7 @@ import {
 } from "../context/widgetContexts";
 import { getWidgetDefinition, resolveWidgetType } from "../model/registry";
 import type { WidgetSize } from "../model/sizes";
+import { CoverageTrackerWidget } from "./CoverageTrackerWidget";
 import { WidgetErrorBoundary } from "./WidgetErrorBoundary";
 import { WidgetShell } from "./WidgetShell";
 import { WidgetEmptyState } from "./WidgetStates";
@@ -32,7 +33,7 @@ function widgetWithoutData(type: string): ComponentType<WidgetProps> {
   return EmptyWidget;
 }
 
-const WIDGET_COMPONENTS = new Map<string, ComponentType<WidgetProps>>();
+const WIDGET_COMPONENTS = new Map<string, ComponentType<WidgetProps>>([["coverage-tracker", CoverageTrackerWidget]]);
 function widgetComponent(type: string): ComponentType<WidgetProps> | undefined {
   const definition = getWidgetDefinition(type);
   if (!definition || definition.hidden) return undefined;

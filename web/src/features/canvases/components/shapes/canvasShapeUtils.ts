@@ -23,6 +23,7 @@ import { MinLengthArrowShapeUtil } from "./MinLengthArrowShapeUtil";
 import { RoundedGeoShapeUtil } from "./RoundedGeoShapeUtil";
 import { ShotCardShapeUtil } from "./ShotCardShapeUtil";
 import { ShotlistWidgetShapeUtil } from "./ShotlistWidgetShapeUtil";
+import { TodoShapeUtil } from "./TodoShapeUtil";
 
 const AuthoredNoteShapeUtil = NoteShapeUtil.configure({ getCustomDisplayValues: authoredNoteColours });
 
@@ -38,6 +39,7 @@ export const customShapeUtils: TLAnyShapeUtilConstructor[] = [
   MediaShapeUtil,
   FixtureShapeUtil,
   ShotlistWidgetShapeUtil,
+  TodoShapeUtil,
 ];
 
 export const allShapeUtils: TLAnyShapeUtilConstructor[] = [

@@ -34,7 +34,9 @@ export type MediaShape = TLShape<"reelmark-media">;
 declare module "tldraw" {
   export interface TLGlobalShapePropsMap {
     "reelmark-shotlist": { projectId: string; sceneId: string | null; w: number; h: number };
+    "reelmark-todo": { title: string; items: Array<{ id: string; text: string; done: boolean }>; w: number; h: number };
   }
 }
 
 export type ShotlistWidgetShape = TLShape<"reelmark-shotlist">;
+export type TodoShape = TLShape<"reelmark-todo">;

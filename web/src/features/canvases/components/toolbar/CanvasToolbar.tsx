@@ -9,6 +9,7 @@ import Film from "lucide-react/icons/film";
 import Hand from "lucide-react/icons/hand";
 import LayoutTemplate from "lucide-react/icons/layout-template";
 import Link from "lucide-react/icons/link";
+import ListTodo from "lucide-react/icons/list-todo";
 import Magnet from "lucide-react/icons/magnet";
 import MessageSquare from "lucide-react/icons/message-square";
 import MousePointer2 from "lucide-react/icons/mouse-pointer-2";
@@ -32,6 +33,7 @@ import { canvasSnappingAtom, setCanvasSnapping } from "../canvasSnapping";
 import { createColourCard, createColumn } from "../columns";
 import { createMediaCard } from "../media/placeMedia";
 import { shotCardPickerOpen, templateChooserOpen } from "../shotCard/canvasAtoms";
+import { createTodoList } from "../todo/todoActions";
 import { ColumnIsland } from "./ColumnIsland";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CanvasKeyboardShortcuts } from "./CanvasKeyboardShortcuts";
@@ -39,7 +41,9 @@ import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
 import { ISLAND_ENTRANCES } from "./islandMotion";
 import { ActiveToolBadge, IslandButton, IslandDivider, IslandPopover, IslandTooltip, PopoverRow, ToolIsland } from "./islandParts";
 import { AlignmentIsland, ShapeIsland, TextIsland } from "./islands";
+import { CaptureFrameChip, PaletteChip } from "./pictureChips";
 import { applyNoColour, applyPickedColour, isFillOn } from "./styleActions";
+import { TodoIsland } from "./TodoIsland";
 
 export interface ToolbarItem {
   id: string;
@@ -122,6 +126,7 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
     },
     { id: "colour", label: "Colour", icon: <Droplet size={ICON} />, run: () => createColourCard(editor) },
     { id: "media", label: "Media", icon: <Film size={ICON} />, run: () => createMediaCard(editor) },
+    { id: "todo", label: "To-do", icon: <ListTodo size={ICON} />, run: () => createTodoList(editor) },
     ...(projectId
       ? [
           {
@@ -269,6 +274,12 @@ function contextIslandContent(kind: IslandKind, multi: boolean): ReactNode {
     <TextIsland target="note" />
   ) : kind === "column" ? (
     <ColumnIsland />
+  ) : kind === "todo" ? (
+    <TodoIsland />
+  ) : kind === "image" || kind === "media-empty" ? (
+    <PaletteChip />
+  ) : kind === "media-player" ? (
+    <CaptureFrameChip />
   ) : kind === "selection" && multi ? (
     <AlignmentIsland />
   ) : null;

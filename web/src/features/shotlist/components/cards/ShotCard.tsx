@@ -1,9 +1,16 @@
 // One shot as a card: its storyboard, ID, type and status, the camera facts and the description,
-// each editable in place for editors; the menu replaces or removes the picture and deletes the shot.
+// each editable in place for editors; the menu uploads, draws, replaces or removes the picture and
+// deletes the shot.
 import { memo } from "react";
 
 import { Icon } from "@/components/icons/Icon";
-import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";
+import {
+  DropdownMenu,
+  DropdownMenuContent,
+  DropdownMenuItem,
+  DropdownMenuSeparator,
+  DropdownMenuTrigger,
+} from "@/components/primitives/DropdownMenu";
 import { cn } from "@/lib/util/cn";
 import type { Shot } from "../../data/shotlistRows";
 import { formatDuration } from "../../model/durationUtils";
@@ -13,7 +20,7 @@ import { InlineTextEdit } from "../editors/InlineTextEdit";
 import { ValueSelect } from "../editors/ValueSelect";
 import { InlineTextCell } from "../table/InlineTextCell";
 import type { RowServices } from "../table/rowServices";
-import { StoryboardThumb } from "./StoryboardThumb";
+import { StoryboardThumb, useStoryboardPicker } from "./StoryboardThumb";
 
 const STATUS_STEPS = {
   none: { label: "None", className: "bg-muted text-muted-foreground" },
@@ -40,6 +47,7 @@ export const ShotCard = memo(function ShotCard({ shot, scenePill, services, drag
   const label = shot.shot_number ? `Shot ${shot.shot_number}` : "Shot";
   const save = (updates: Partial<Shot>) => services.updateShot(shot.id, updates);
   const status = STATUS_STEPS[normaliseShotStatus(shot.status)];
+  const { picker, pick, uploading } = useStoryboardPicker(label, canEdit, (file) => services.uploadStoryboard(shot, file));
   const extras = [
     shot.sound ? "Sound" : null,
     shot.vfx ? "VFX" : null,
@@ -55,8 +63,11 @@ export const ShotCard = memo(function ShotCard({ shot, scenePill, services, drag
         path={shot.storyboard_url}
         label={label}
         canEdit={canEdit}
-        onUpload={(file) => services.uploadStoryboard(shot, file)}
+        uploading={uploading}
+        onPick={pick}
+        onDraw={() => services.drawStoryboard(shot)}
       />
+      {picker}
       {scenePill ? (
         <span className="pointer-events-none absolute left-2 top-[calc(56.25%-1.75rem)] rounded-full bg-black/60 px-2 py-0.5 text-[11px] text-white">
           {scenePill}
@@ -104,8 +115,18 @@ export const ShotCard = memo(function ShotCard({ shot, scenePill, services, drag
             </DropdownMenuTrigger>
             <DropdownMenuContent align="end">
               {shot.storyboard_url ? (
-                <DropdownMenuItem onSelect={() => services.removeStoryboard(shot)}>Remove storyboard</DropdownMenuItem>
-              ) : null}
+                <>
+                  <DropdownMenuItem onSelect={pick}>Replace image</DropdownMenuItem>
+                  <DropdownMenuItem onSelect={() => services.drawStoryboard(shot)}>Redraw storyboard</DropdownMenuItem>
+                  <DropdownMenuItem onSelect={() => services.removeStoryboard(shot)}>Remove storyboard</DropdownMenuItem>
+                </>
+              ) : (
+                <>
+                  <DropdownMenuItem onSelect={pick}>Upload image</DropdownMenuItem>
+                  <DropdownMenuItem onSelect={() => services.drawStoryboard(shot)}>Draw storyboard</DropdownMenuItem>
+                </>
+              )}
+              <DropdownMenuSeparator />
               <DropdownMenuItem className="text-destructive" onSelect={() => services.deleteShotNow(shot)}>
                 Delete Shot
               </DropdownMenuItem>

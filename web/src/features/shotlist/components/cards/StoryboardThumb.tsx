@@ -1,5 +1,6 @@
-// The 16:9 storyboard area of a shot card: the picture with Replace for editors, or the Upload
-// image button; a picture is resolved only once the card comes near the viewport.
+// The 16:9 storyboard area of a shot card: the picture with Replace and Draw for editors, or the
+// Upload image and Draw storyboard halves; a picture is resolved only once the card comes near
+// the viewport.
 import { useEffect, useRef, useState, type ChangeEvent } from "react";
 
 import { Icon } from "@/components/icons/Icon";
@@ -51,18 +52,8 @@ function StoredPicture({ path, label }: { path: string; label: string }) {
   );
 }
 
-export function StoryboardThumb({
-  path,
-  label,
-  canEdit,
-  onUpload,
-}: {
-  path: string | null;
-  label: string;
-  canEdit: boolean;
-  onUpload: (file: File) => Promise<void>;
-}) {
-  const { ref, near } = useNearViewport();
+/** The card's file chooser for storyboard pictures, shared by the thumb and the card's menu. */
+export function useStoryboardPicker(label: string, canEdit: boolean, onUpload: (file: File) => Promise<void>) {
   const input = useRef<HTMLInputElement>(null);
   const [uploading, setUploading] = useState(false);
   const choose = async (event: ChangeEvent<HTMLInputElement>) => {
@@ -76,6 +67,32 @@ export function StoryboardThumb({
       setUploading(false);
     }
   };
+  const picker = canEdit ? (
+    <input ref={input} type="file" accept={CARD_IMAGE_TYPES} hidden aria-label={`Storyboard image for ${label}`} onChange={choose} />
+  ) : null;
+  return { picker, pick: () => input.current?.click(), uploading };
+}
+
+const OVERLAY_BUTTON =
+  "rounded-md bg-black/60 px-2 py-1 text-xs text-white opacity-0 group-hover/thumb:opacity-100 focus-visible:opacity-100 [@media(pointer:coarse)]:opacity-100";
+const HALF = "flex h-full flex-1 flex-col items-center justify-center gap-1 text-xs text-muted-foreground hover:bg-muted";
+
+export function StoryboardThumb({
+  path,
+  label,
+  canEdit,
+  uploading,
+  onPick,
+  onDraw,
+}: {
+  path: string | null;
+  label: string;
+  canEdit: boolean;
+  uploading: boolean;
+  onPick: () => void;
+  onDraw: () => void;
+}) {
+  const { ref, near } = useNearViewport();
   return (
     <div ref={ref} className="group/thumb relative aspect-video overflow-hidden rounded-t-xl bg-muted/60">
       {path ? (
@@ -83,31 +100,33 @@ export function StoryboardThumb({
           <StoredPicture path={path} label={label} />
         ) : null
       ) : canEdit ? (
-        <button
-          type="button"
-          onClick={() => input.current?.click()}
-          disabled={uploading}
-          className="flex h-full w-full flex-col items-center justify-center gap-1 text-xs text-muted-foreground hover:bg-muted"
-        >
-          <Icon name={uploading ? "loader" : "image"} size="md" className={uploading ? "animate-spin" : undefined} />
-          Upload image
-        </button>
+        <div className="flex h-full w-full">
+          <button type="button" onClick={onPick} disabled={uploading} className={HALF}>
+            <Icon name={uploading ? "loader" : "image"} size="md" className={uploading ? "animate-spin" : undefined} />
+            Upload image
+          </button>
+          <button
+            type="button"
+            title="Open a draw frame to sketch a storyboard"
+            onClick={onDraw}
+            className={`${HALF} border-l border-border`}
+          >
+            <Icon name="pencil" size="md" />
+            Draw storyboard
+          </button>
+        </div>
       ) : (
         <div className="flex h-full items-center justify-center text-xs text-muted-foreground">No storyboard</div>
       )}
       {path && canEdit ? (
-        <button
-          type="button"
-          title="Replace storyboard image"
-          disabled={uploading}
-          onClick={() => input.current?.click()}
-          className="absolute right-2 top-2 rounded-md bg-black/60 px-2 py-1 text-xs text-white opacity-0 group-hover/thumb:opacity-100 focus-visible:opacity-100 [@media(pointer:coarse)]:opacity-100"
-        >
-          Replace
-        </button>
-      ) : null}
-      {canEdit ? (
-        <input ref={input} type="file" accept={CARD_IMAGE_TYPES} hidden aria-label={`Storyboard image for ${label}`} onChange={choose} />
+        <div className="absolute right-2 top-2 flex gap-1">
+          <button type="button" title="Replace storyboard image" disabled={uploading} onClick={onPick} className={OVERLAY_BUTTON}>
+            Replace
+          </button>
+          <button type="button" title="Draw a new storyboard" onClick={onDraw} className={OVERLAY_BUTTON}>
+            Draw
+          </button>
+        </div>
       ) : null}
     </div>
   );

@@ -1,5 +1,5 @@
 // The image cell of the table: the storyboard's thumbnail, which opens the full picture, with
-// "Remove image" for editors; without one, editors get "Upload image".
+// "Remove image" for editors; without one, editors get "Upload image" and "Draw storyboard".
 import { useEffect, useRef, useState, type ChangeEvent } from "react";
 import { toast } from "sonner";
 
@@ -63,16 +63,23 @@ export function StoryboardCell({ shot, services }: { shot: Shot; services: RowSe
     );
   }
   if (!services.canEdit) return null;
+  const half = "flex h-full flex-1 items-center justify-center gap-1 hover:bg-muted";
   return (
     <>
-      <button
-        type="button"
-        onClick={() => input.current?.click()}
-        className="flex h-[30px] w-[86px] items-center justify-center gap-1 rounded border border-dashed border-border text-[11px] text-muted-foreground hover:bg-muted"
-      >
-        <Icon name="image" size="sm" />
-        Upload image
-      </button>
+      <span className="flex h-[30px] w-[86px] overflow-hidden rounded border border-dashed border-border text-[11px] text-muted-foreground">
+        <button type="button" title="Upload image" aria-label="Upload image" onClick={() => input.current?.click()} className={half}>
+          <Icon name="image" size="sm" />
+        </button>
+        <button
+          type="button"
+          title="Draw storyboard"
+          aria-label="Draw storyboard"
+          onClick={() => services.drawStoryboard(shot)}
+          className={`${half} border-l border-dashed border-border`}
+        >
+          <Icon name="pencil" size="sm" />
+        </button>
+      </span>
       <input
         ref={input}
         type="file"

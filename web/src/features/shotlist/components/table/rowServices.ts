@@ -35,4 +35,6 @@ export interface RowServices {
   revealInScript: (link: StoredLinkRange) => void;
   /** Opens the storyboard viewer at this shot. */
   openStoryboard: (shotId: string) => void;
+  /** Opens the sketch editor on this shot's storyboard. */
+  drawStoryboard: (shot: Shot) => void;
 }

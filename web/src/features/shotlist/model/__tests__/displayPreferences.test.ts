@@ -21,7 +21,26 @@ describe("reading the shot list's display choices", () => {
       [4, "scroll", ["table", "rows", "cards", "board"]],
     ],
   ])("%s", (_name, preferences, preset, [cardColumns, tableLayoutMode, enabledViews]) => {
-    expect(readDisplayPrefs(preferences, "p1", preset)).toEqual({ cardColumns, tableLayoutMode, enabledViews });
+    expect(readDisplayPrefs(preferences, "p1", preset)).toMatchObject({ cardColumns, tableLayoutMode, enabledViews });
+  });
+
+  it.each([
+    [
+      "own lists win, the older visibleCols name is read and widths that are no numbers are dropped",
+      stored({ visibleCols: ["shot", "notes"], columnOrder: ["notes", "shot", 4], columnWidths: { notes: 300, shot: "wide" } }),
+      { visibleCols: ["type"], columnOrder: ["type"] },
+      { visibleColumns: ["shot", "notes"], columnOrder: ["notes", "shot"], columnWidths: { notes: 300 } },
+    ],
+    [
+      "the preset's lists stand in for missing own ones",
+      stored({}),
+      { visibleCols: ["type"], columnWidths: { type: 150 } },
+      { visibleColumns: ["type"], columnOrder: undefined, columnWidths: { type: 150 } },
+    ],
+    ["nothing stored leaves the page's defaults", null, null, { visibleColumns: undefined, columnOrder: undefined, columnWidths: {} }],
+  ])("classic columns: %s", (_name, preferences, preset, expected) => {
+    const { visibleColumns, columnOrder, columnWidths } = readDisplayPrefs(preferences, "p1", preset);
+    expect({ visibleColumns, columnOrder, columnWidths }).toEqual(expected);
   });
 
   it("writes only the project's shot list entry, so the server merge keeps every other key", () => {

@@ -1,6 +1,6 @@
-// The user's display choices for a project's shot list, kept in their preference object next to
-// the other shot list preferences. A save shows at once and merges only the changed members on
-// the server, so keys other pages or windows wrote meanwhile are kept.
+// The user's display and classic column choices for a project's shot list, kept in their
+// preference object next to the other shot list preferences. A save shows at once and merges only
+// the changed members on the server, so keys other pages or windows wrote meanwhile are kept.
 import { useQueryClient } from "@tanstack/react-query";
 import { useCallback, useMemo, useState } from "react";
 import { toast } from "sonner";
@@ -14,7 +14,14 @@ import { displayPrefsPatch, readDisplayPrefs, type ShotlistDisplayPrefs } from "
 
 export const DISPLAY_SAVE_FAILED = "Failed to save column preferences";
 
-export function useShotlistDisplayPreferences(projectId: string) {
+// A merge patch keeps members it leaves out, so widths dropped since are removed by name.
+function widthsPatch(stored: Record<string, number>, next: Record<string, number>): Record<string, number | null> {
+  const patch: Record<string, number | null> = { ...next };
+  for (const key of Object.keys(stored)) if (!(key in next)) patch[key] = null;
+  return patch;
+}
+
+export function useShotlistColumnPreferences(projectId: string) {
   const { user } = useAuth();
   const client = useQueryClient();
   const sandbox = usePresetSandbox();
@@ -34,12 +41,16 @@ export function useShotlistDisplayPreferences(projectId: string) {
     async (partial: Partial<ShotlistDisplayPrefs>): Promise<boolean> => {
       setPending((current) => ({ ...current, ...partial }));
       if (sandbox.isPresetSandbox) {
-        sandbox.setColumnConfig("shotlist", { ...(sandbox.draft.columns?.shotlist ?? {}), ...partial } as JsonObject);
+        // The sandbox's working copy names the visible list visibleCols.
+        const { visibleColumns, ...rest } = partial;
+        const entry = { ...(sandbox.draft.columns?.shotlist ?? {}), ...rest, ...(visibleColumns ? { visibleCols: visibleColumns } : {}) };
+        sandbox.setColumnConfig("shotlist", entry as JsonObject);
         return true;
       }
       if (!user) return false;
+      const patch = partial.columnWidths ? { ...partial, columnWidths: widthsPatch(stored.columnWidths, partial.columnWidths) } : partial;
       try {
-        await mergeUserPreferences(displayPrefsPatch(projectId, partial));
+        await mergeUserPreferences(displayPrefsPatch(projectId, patch));
         await client.invalidateQueries({ queryKey: userSettingsKey(user.id) });
         return true;
       } catch {
@@ -47,8 +58,8 @@ export function useShotlistDisplayPreferences(projectId: string) {
         return false;
       }
     },
-    [sandbox, user, projectId, client],
+    [sandbox, user, projectId, client, stored.columnWidths],
   );
 
-  return { prefs, isLoaded: sandbox.isPresetSandbox || !isLoading, save };
+  return { prefs, isLoaded: sandbox.isPresetSandbox || !user || !isLoading, save };
 }

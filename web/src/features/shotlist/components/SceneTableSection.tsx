@@ -1,4 +1,4 @@
-// One scene of the shot list: its header with the scene's name and actions, the column headers,
+// One scene on the configurable table: its header with the scene's name and actions, the column headers,
 // its shots and the trailing row that adds a shot.
 import { useEffect, useState, type ReactNode } from "react";
 
@@ -16,7 +16,7 @@ import { SceneShotsDropZone } from "./dnd/SceneShotsDropZone";
 import { SortableShot } from "./dnd/SortableShot";
 import { TABLE_ICON_BUTTON_CLASS, TableFrame, TableSectionHeader } from "./table/TableGrid";
 
-export function SceneSection({
+export function SceneTableSection({
   scene,
   title,
   shots,

@@ -1,0 +1,226 @@
+// To-do lists and palettes on a whiteboard in Chromium against the real backend and canvas sync
+// service: a list made and ticked by one member reaches another, who assigns a task by handle;
+// the list's assignee field offers the project's members; a picture on the board gives its colours
+// as a row of colour cards beside it.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { after, before, test } from 'node:test';
+
+import { startBackend } from '../../backend/tests/support/backend.mjs';
+import { startSync } from '../../sync/tests/support/syncService.mjs';
+import { launchChromium } from './support/browser.mjs';
+import { serveDeployment } from './support/deployment.mjs';
+import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+
+// Five blocks of known colours, 40 x 30 (the page's palette tests read the same picture).
+const BLOCKS = await readFile(new URL('../../web/src/features/canvases/model/palette/__tests__/fixtures/blocks.png', import.meta.url));
+const BLOCK_COLOURS = ['#d03030', '#2050c0', '#f0c020', '#30a050', '#202020'];
+
+let stack;
+let sync;
+let browser;
+let admin;
+let ann;
+let bob;
+let bobName;
+let projectId;
+
+const ok = (result) => {
+  assert.equal(result.error, null, result.error?.message);
+  return result.data;
+};
+
+before(
+  async () => {
+    const backend = await startBackend();
+    sync = await startSync(backend);
+    const site = await serveDeployment({ backendUrl: backend.url, backendAnonKey: backend.anonKey, syncUrl: sync.url });
+    browser = await launchChromium();
+    stack = { backend, site };
+    admin = backend.serviceClient();
+    [ann, bob] = [await signedInUser(backend, 'ann'), await signedInUser(backend, 'bob')];
+    ok(await admin.from('profiles').update({ username: 'bobby' }).eq('id', bob.userId));
+    bobName = ok(await admin.from('profiles').select('display_name').eq('id', bob.userId).single()).display_name;
+    projectId = await projectWithMembers(backend, ann, 'Pier Shoot', [{ user: bob, role: 'editor' }]);
+  },
+  { timeout: 180_000 },
+);
+
+after(async () => {
+  await browser?.close();
+  await stack?.site.close();
+  await sync?.stop();
+  await stack?.backend.stop();
+});
+
+async function newBoard(title) {
+  return ok(
+    await admin
+      .from('documents')
+      .insert({ project_id: projectId, type: 'whiteboard', title, created_by: ann.userId })
+      .select('id')
+      .single(),
+  ).id;
+}
+
+async function openBoard(user, boardId) {
+  const page = await signedInPage(stack, user, {}, await browser.newContext());
+  await page.goto(`${stack.site.url}/project/${projectId}/documents/${boardId}`);
+  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await page.getByRole('group', { name: 'Pointer' }).waitFor();
+  return page;
+}
+
+// The one to-do list on the board, as stored.
+const storedList = (page) =>
+  page.evaluate(() => {
+    const list = window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-todo');
+    return list ? { props: list.props, meta: list.meta } : null;
+  });
+
+async function waitForList(page, predicate) {
+  for (;;) {
+    const list = await storedList(page);
+    if (list && predicate(list)) return list;
+    await page.waitForTimeout(100);
+  }
+}
+
+test('a to-do list made and ticked by one member reaches another, who assigns a task by handle', { timeout: 240_000 }, async () => {
+  const boardId = await newBoard('Pier checklist');
+  const annPage = await openBoard(ann, boardId);
+  const bobPage = await openBoard(bob, boardId);
+
+  await annPage.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'To-do' }).click();
+  const add = annPage.getByLabel('New task');
+  await annPage.waitForFunction(() => document.activeElement?.getAttribute('aria-label') === 'New task');
+  assert.equal(await add.getAttribute('placeholder'), 'Add your first task');
+  await add.fill('Book the crane');
+  await add.press('Enter');
+  await add.fill('Scout the pier');
+  await add.press('Enter');
+  await add.fill('   ');
+  await add.press('Enter');
+  const made = await waitForList(annPage, (list) => list.props.items.length === 2);
+  assert.deepEqual(
+    made.props.items.map(({ text, done }) => [text, done]),
+    [
+      ['Book the crane', false],
+      ['Scout the pier', false],
+    ],
+  );
+  assert.deepEqual([made.props.w, made.props.h, made.props.title], [282, 230, 'Checklist']);
+
+  const annRows = annPage.locator('[data-rk-todo] [role=listitem]');
+  await annRows.nth(0).getByRole('button', { name: 'Mark as done' }).click();
+  await waitForList(annPage, (list) => list.props.items[0].done === true);
+
+  // Bob sees the ticked task and assigns the other one to himself by his handle.
+  const bobRows = bobPage.locator('[data-rk-todo] [role=listitem]');
+  await bobRows.nth(0).getByRole('button', { name: 'Mark as not done' }).waitFor();
+  await bobPage.locator('[data-rk-todo]').getByText('1/2').waitFor();
+  await bobRows.nth(1).hover();
+  await bobRows.nth(1).getByRole('button', { name: 'Assign someone' }).click();
+  const assignee = bobRows.nth(1).getByLabel('Assignee');
+  await assignee.fill('@BOBBY');
+  await assignee.press('Enter');
+
+  const assigned = await waitForList(annPage, (list) => Object.keys(list.meta.itemMeta ?? {}).length === 1);
+  const secondId = assigned.props.items[1].id;
+  assert.deepEqual(assigned.meta.itemMeta, { [secondId]: { assignee: { id: `user:${bob.userId}`, name: bobName }, dueDate: null } });
+  await annRows
+    .nth(1)
+    .getByRole('button', { name: `Assigned to ${bobName}` })
+    .waitFor();
+
+  // A name nobody has stays a plain name.
+  await annRows.nth(0).hover();
+  await annRows.nth(0).getByRole('button', { name: 'Assign someone' }).click();
+  await annRows.nth(0).getByLabel('Assignee').fill('Harbour Master');
+  await annRows.nth(0).getByLabel('Assignee').press('Enter');
+  const both = await waitForList(annPage, (list) => Object.keys(list.meta.itemMeta ?? {}).length === 2);
+  assert.deepEqual(both.meta.itemMeta[both.props.items[0].id].assignee, { id: null, name: 'Harbour Master' });
+
+  // Read-only, the list offers no control that writes.
+  await bobPage.evaluate(() => window.__reelmarkCanvasEditor.updateInstanceState({ isReadonly: true }));
+  const bobList = bobPage.locator('[data-rk-todo]');
+  await bobList.getByRole('img', { name: 'Done', exact: true }).waitFor();
+  await bobList.getByRole('img', { name: 'Not done' }).waitFor();
+  await bobList.getByRole('img', { name: `Assigned to ${bobName}` }).waitFor();
+  for (const control of ['New task', 'Sort by assignee', 'Remove task', 'Mark as done', 'Mark as not done'])
+    assert.equal(await bobList.getByLabel(control, { exact: true }).count(), 0, control);
+});
+
+test('the list assignee field offers the project members by name', { timeout: 240_000 }, async () => {
+  const boardId = await newBoard('Mentions');
+  const page = await openBoard(ann, boardId);
+  await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'To-do' }).click();
+  await page.locator('[data-rk-todo]').waitFor();
+
+  // The island's "Assign someone" opens the list's own assignee field.
+  await page.getByRole('group', { name: 'Tool settings' }).getByRole('button', { name: 'Assign someone' }).click();
+  const field = page.getByLabel('List assignee');
+  await field.fill(bobName.slice(0, 2));
+  const suggestion = page.getByRole('listbox', { name: 'Suggested people' }).getByRole('option', { name: bobName });
+  await suggestion.dispatchEvent('pointerdown');
+  await waitForList(page, (list) => list.meta.assignee === bobName);
+  await page
+    .locator('[data-rk-todo]')
+    .getByRole('button', { name: `Assigned to ${bobName}` })
+    .waitFor();
+});
+
+test('a picture on the board gives its colours as colour cards in a row beside it', { timeout: 240_000 }, async () => {
+  const boardId = await newBoard('Palette');
+  const page = await openBoard(ann, boardId);
+  const drop = await page.evaluateHandle(
+    (bytes) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([new Uint8Array(bytes)], 'blocks.png', { type: 'image/png' }));
+      return transfer;
+    },
+    [...BLOCKS],
+  );
+  await page.dispatchEvent('.tl-canvas', 'dragover', { dataTransfer: drop, clientX: 500, clientY: 350 });
+  await page.dispatchEvent('.tl-canvas', 'drop', { dataTransfer: drop, clientX: 500, clientY: 350 });
+  const imageId = await (
+    await page.waitForFunction((base) => {
+      const editor = window.__reelmarkCanvasEditor;
+      const image = editor.getCurrentPageShapes().find((shape) => shape.type === 'image');
+      return image && editor.getAsset(image.props.assetId)?.props.src?.startsWith(`${base}/assets/`) ? image.id : null;
+    }, sync.url)
+  ).jsonValue();
+  await page.evaluate((id) => window.__reelmarkCanvasEditor.select(id), imageId);
+
+  await page.getByRole('group', { name: 'Tool settings' }).getByRole('button', { name: 'Palette' }).click();
+  const cards = await (
+    await page.waitForFunction(() => {
+      const editor = window.__reelmarkCanvasEditor;
+      const cards = editor.getCurrentPageShapes().filter((shape) => shape.type === 'reelmark-colour');
+      return cards.length > 0 ? cards.map((card) => ({ id: card.id, x: card.x, y: card.y, props: card.props })) : null;
+    })
+  ).jsonValue();
+
+  const channels = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
+  const near = (a, b) => channels(a).every((value, i) => Math.abs(value - channels(b)[i]) <= 12);
+  assert.equal(cards.length, 5);
+  for (const colour of BLOCK_COLOURS)
+    assert.ok(
+      cards.some((card) => near(card.props.color, colour)),
+      `${colour} among ${cards.map((card) => card.props.color)}`,
+    );
+  assert.ok(cards.every((card) => card.props.name && card.props.w === 200 && card.props.h === 205));
+
+  const layout = await page.evaluate((id) => {
+    const editor = window.__reelmarkCanvasEditor;
+    return { image: editor.getShapePageBounds(id), selected: editor.getSelectedShapeIds() };
+  }, imageId);
+  const xs = cards.map((card) => card.x).sort((a, b) => a - b);
+  assert.equal(xs[0], layout.image.x + layout.image.w + 24);
+  assert.deepEqual(
+    xs.map((x) => x - xs[0]),
+    [0, 208, 416, 624, 832],
+  );
+  assert.ok(cards.every((card) => card.y === layout.image.y));
+  assert.deepEqual(new Set(layout.selected), new Set(cards.map((card) => card.id)));
+});

@@ -1,0 +1,170 @@
+// The schedule's shot views in Chromium against the real backend: on the shot board an editor drags
+// a shot from Unscheduled onto day 1 and a two-shot selection onto day 2, finds the first shot in
+// day 1's editor on the stripboard, then, with the Gantt flag on, sees its bar in day 1's column and
+// clicks day 2's cell to move it there.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+let admin;
+let planner;
+
+before(async () => {
+  stack = await startStack();
+  admin = stack.backend.serviceClient();
+  planner = await signedInUser(stack.backend, 'board-planner');
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+const ok = (result) => {
+  assert.equal(result.error, null, result.error?.message);
+  return result.data;
+};
+
+// Reads again every 200 ms for up to a minute until `check` holds for what `read` gives.
+async function eventually(read, check, what) {
+  const deadline = Date.now() + 60_000;
+  for (;;) {
+    const value = await read();
+    if (check(value)) return value;
+    if (Date.now() > deadline) assert.fail(`${what} never happened: ${JSON.stringify(value)}`);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+}
+
+// Two scenes with three unscheduled shots and two shoot days well in the future.
+async function project() {
+  const projectId = await projectWithMembers(stack.backend, planner, 'Low Tide');
+  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
+  const [kitchen, harbour] = ok(
+    await admin
+      .from('scenes')
+      .insert([
+        { project_id: projectId, name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', position: 1000 },
+        { project_id: projectId, name: 'HARBOUR', setting: 'EXT', time_of_day: 'Night', position: 2000 },
+      ])
+      .select('id, name')
+      .order('position'),
+  );
+  const shots = ok(
+    await admin
+      .from('shots')
+      .insert(
+        [
+          { shot_number: '1A', type: 'Wide Shot', duration: '0:30:00', shotlist_scene_id: kitchen.id, position: 0 },
+          { shot_number: '1B', type: 'Close Up', duration: '0:10:00', shotlist_scene_id: kitchen.id, position: 1 },
+          { shot_number: '2A', type: 'Insert', duration: '0:05:00', shotlist_scene_id: harbour.id, position: 2 },
+        ].map((shot) => ({ ...shot, project_id: projectId, version_id: version.id })),
+      )
+      .select('id, shot_number'),
+  );
+  const days = ok(
+    await admin
+      .from('shoot_days')
+      .insert([
+        { project_id: projectId, date: '2031-05-06', label: 'Day 1' },
+        { project_id: projectId, date: '2031-05-07', label: 'Day 2' },
+      ])
+      .select('id, date')
+      .order('date'),
+  );
+  const shotId = Object.fromEntries(shots.map((shot) => [shot.shot_number, shot.id]));
+  return { projectId, kitchen: kitchen.id, shotId, day1: days[0].id, day2: days[1].id };
+}
+
+const dayShots = async (dayId) =>
+  ok(await admin.from('shoot_day_shots').select('shot_id').eq('shoot_day_id', dayId).order('position')).map((row) => row.shot_id);
+
+async function dragTo(page, handle, target) {
+  await handle.hover();
+  const from = await handle.boundingBox();
+  const to = await target.boundingBox();
+  await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(from.x + from.width / 2 + 12, from.y + from.height / 2, { steps: 3 });
+  await page.mouse.move(to.x + to.width / 2, to.y + to.height / 2, { steps: 12 });
+  await page.mouse.up();
+}
+
+test('shots dragged on the shot board land on their days, in the day editor and in the Gantt view', async () => {
+  const { projectId, kitchen, shotId, day1, day2 } = await project();
+  const page = await signedInPage(stack, planner, { 'ff:schedule_stripboard_enabled': 'false' });
+  await page.goto(`${stack.site.url}/project/${projectId}/schedule`);
+
+  const board = page.getByTestId('shot-board');
+  const column = (name) => board.getByRole('region', { name });
+  const card = (number) => board.getByTestId('shot-card').filter({ hasText: number });
+  await column('Unscheduled').getByTestId('shot-card').nth(2).waitFor();
+  await column('Day 1 shots').getByText('No shots assigned').waitFor();
+  assert.equal(await page.getByRole('tablist', { name: 'Schedule view mode' }).count(), 0, 'one view offered, no switcher');
+  assert.match(await card('1A').innerText(), /KITCHEN[\s\S]*WS[\s\S]*30min[\s\S]*INT\. KITCHEN/);
+
+  // One shot from Unscheduled onto day 1: its row and its scene's strip.
+  await dragTo(page, card('1A').getByRole('button', { name: 'Drag shot' }), column('Day 1 shots'));
+  await eventually(
+    () => dayShots(day1),
+    (ids) => ids.join() === shotId['1A'],
+    '1A on day 1',
+  );
+  await eventually(
+    async () => ok(await admin.from('shoot_day_scenes').select('scene_id').eq('shoot_day_id', day1)),
+    (rows) => rows.length === 1 && rows[0].scene_id === kitchen,
+    "KITCHEN's strip on day 1",
+  );
+  await column('Day 1 shots').getByText('1 shot · 30min').waitFor();
+
+  // A two-shot selection follows the grabbed card to day 2, in board order.
+  await card('1B').click();
+  await card('2A').click({ modifiers: ['Control'] });
+  const banner = page.getByRole('banner');
+  await banner.getByText('2 selected').waitFor();
+  await dragTo(page, card('2A').getByRole('button', { name: 'Drag shot' }), column('Day 2 shots'));
+  await eventually(
+    () => dayShots(day2),
+    (ids) => ids.join() === [shotId['1B'], shotId['2A']].join(),
+    '1B and 2A on day 2',
+  );
+  await column('Unscheduled').getByText('Everything is scheduled').waitFor();
+  await banner.getByText('2 selected').waitFor();
+
+  // The stripboard's day 1 editor holds the shot under its scene.
+  await page.evaluate(() => localStorage.setItem('ff:schedule_stripboard_enabled', 'true'));
+  await page.goto(`${stack.site.url}/project/${projectId}/schedule?day=${day1}`);
+  const editor = page.getByTestId('day-editor');
+  await editor.getByRole('button', { name: 'Expand KITCHEN' }).click();
+  await editor.getByTestId('day-shot-row').filter({ hasText: '1A' }).waitFor();
+
+  // With the Gantt flag on the switcher offers the Gantt view: 1A's bar stands in day 1's column.
+  await page.evaluate(() => localStorage.setItem('ff:schedule_timeline_enabled', 'true'));
+  await page.reload();
+  await page.getByRole('tablist', { name: 'Schedule view mode' }).getByRole('tab', { name: 'Gantt' }).click();
+  const bar = page.getByRole('button', { name: 'Shot 1A · WS', exact: true });
+  await bar.waitFor();
+  const barDay = await bar.evaluate((element) => element.closest('[data-testid="gantt-cell"]')?.getAttribute('data-day-id'));
+  assert.equal(barDay, day1);
+  await eventually(
+    async () => ok(await admin.from('user_view_preferences').select('view_mode').eq('scope_key', `schedule:${projectId}`)),
+    (rows) => rows[0]?.view_mode === 'timeline',
+    'the Gantt view remembered',
+  );
+
+  // A click on day 2's cell of the row sends the shot to the end of day 2.
+  await page.getByRole('button', { name: 'Move shot 1A · WS to day 2' }).click();
+  await eventually(
+    () => dayShots(day2),
+    (ids) => ids.join() === [shotId['1B'], shotId['2A'], shotId['1A']].join(),
+    '1A last on day 2',
+  );
+  assert.deepEqual(await dayShots(day1), []);
+  await page.waitForFunction(
+    (day) =>
+      document.querySelector('[aria-label="Shot 1A · WS"]')?.closest('[data-testid="gantt-cell"]')?.getAttribute('data-day-id') === day,
+    day2,
+  );
+  await page.close();
+});

@@ -1,0 +1,170 @@
+// The shot list's classic table in Chromium against the real backend, drawn while the table
+// redesign flag is off: an editor edits a shot in it, hides a column and sets the table layout,
+// both kept across a reload without touching the configurable table's stored layout; the coverage
+// tracker above the scenes follows a shot's status as it changes.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+let admin;
+let editor;
+
+before(async () => {
+  stack = await startStack();
+  admin = stack.backend.serviceClient();
+  editor = await signedInUser(stack.backend, 'classic');
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+const ok = (result) => {
+  assert.equal(result.error, null, result.error?.message);
+  return result.data;
+};
+
+// Reads again every 200 ms for up to a minute until `check` holds for what `read` gives.
+async function eventually(read, check, what) {
+  const deadline = Date.now() + 60_000;
+  for (;;) {
+    const value = await read();
+    if (check(value)) return value;
+    if (Date.now() > deadline) assert.fail(`${what} never happened: ${JSON.stringify(value)}`);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+}
+
+// A project with a working version, a kitchen scene with two shots and an empty harbour scene.
+async function project(title) {
+  const projectId = await projectWithMembers(stack.backend, editor, title);
+  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
+  const [kitchen] = ok(
+    await admin
+      .from('scenes')
+      .insert([
+        { project_id: projectId, name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', position: 1000 },
+        { project_id: projectId, name: 'HARBOUR', setting: 'EXT', time_of_day: 'Night', position: 2000 },
+      ])
+      .select('id')
+      .order('position'),
+  );
+  const shots = ok(
+    await admin
+      .from('shots')
+      .insert(
+        ['1A', '1B'].map((shot_number, index) => ({
+          project_id: projectId,
+          version_id: version.id,
+          shotlist_scene_id: kitchen.id,
+          shot_number,
+          description: `Kettle ${index + 1}`,
+          lens: '35mm',
+          position: (index + 1) * 1000,
+        })),
+      )
+      .select('id, shot_number')
+      .order('position'),
+  );
+  return { projectId, shots };
+}
+
+const storedShotlistPrefs = (projectId) => async () =>
+  ok(await admin.from('user_settings').select('shotlist_toolbar_config').eq('user_id', editor.userId).maybeSingle())
+    ?.shotlist_toolbar_config?.byProject?.[projectId]?.shotlist;
+
+async function openShotList(projectId) {
+  const page = await signedInPage(stack, editor);
+  await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+  await page.getByRole('region', { name: 'KITCHEN' }).waitFor();
+  return page;
+}
+
+test('the classic table is drawn by default; its columns and layout are kept per user, and the configurable layout is left alone', async () => {
+  const { projectId, shots } = await project('Classic Table');
+  const page = await openShotList(projectId);
+  const kitchen = page.getByRole('region', { name: 'KITCHEN' });
+  await kitchen.getByText('Sc 1').waitFor();
+  assert.equal(await page.locator('[data-redesign-frame]').count(), 0, 'no configurable table frame');
+  assert.equal(await kitchen.locator('[data-table-layout="scroll"]').count(), 1, 'the classic table scrolls by default');
+
+  // A shot ID edited in the classic cell is stored.
+  const row = page.locator(`[data-shot-id="${shots[0].id}"]`);
+  await row.getByRole('button', { name: 'Shot: 1A' }).click();
+  await page.getByRole('textbox', { name: 'Shot' }).fill('1C');
+  await page.keyboard.press('Enter');
+  await eventually(
+    async () => ok(await admin.from('shots').select('shot_number').eq('id', shots[0].id).single()),
+    (shot) => shot.shot_number === '1C',
+    'the new shot ID',
+  );
+
+  // Hiding the lens column from its header is saved with the classic columns.
+  await kitchen.getByRole('columnheader', { name: 'Lens' }).click({ button: 'right' });
+  await page.getByRole('menuitem', { name: 'Hide column' }).click();
+  await kitchen.getByRole('columnheader', { name: 'Lens' }).waitFor({ state: 'detached' });
+  const hidden = await eventually(storedShotlistPrefs(projectId), (stored) => Array.isArray(stored?.visibleColumns), 'the classic columns');
+  assert.ok(!hidden.visibleColumns.includes('lens'));
+  assert.ok(hidden.columnOrder.includes('lens'), 'a hidden column keeps its place');
+
+  // Table Layout offers Fit and Scroll; Fit squeezes the table into the page.
+  await page.getByTitle('Display options').click();
+  await page.getByRole('radio', { name: 'Fit' }).click();
+  await kitchen.locator('[data-table-layout="fit"]').waitFor();
+  await page.keyboard.press('Escape');
+  await eventually(storedShotlistPrefs(projectId), (stored) => stored?.tableLayoutMode === 'fit', 'the fit layout stored');
+
+  await page.reload();
+  await kitchen.locator('[data-table-layout="fit"]').waitFor();
+  await kitchen.getByRole('columnheader', { name: 'Description' }).waitFor();
+  assert.equal(await kitchen.getByRole('columnheader', { name: 'Lens' }).count(), 0, 'the lens column stays hidden');
+
+  // The Columns manager brings it back.
+  await page.getByTitle('Columns').click();
+  await page.getByRole('switch', { name: 'Lens' }).click();
+  await kitchen.getByRole('columnheader', { name: 'Lens' }).waitFor();
+  await page.keyboard.press('Escape');
+  await eventually(storedShotlistPrefs(projectId), (stored) => stored?.visibleColumns?.includes('lens'), 'the lens column shown again');
+
+  const layouts = ok(await admin.from('shotlist_layouts').select('user_id').eq('project_id', projectId));
+  assert.deepEqual(layouts, [], 'the configurable table stored nothing');
+  await page.close();
+});
+
+test('the coverage tracker above the scenes follows the shots as their status changes', async () => {
+  const { projectId, shots } = await project('Coverage Counts');
+  const page = await openShotList(projectId);
+
+  await page.getByTitle('Display options').click();
+  const coverage = page.getByRole('button', { name: 'Coverage' });
+  await coverage.click();
+  await coverage.getByText('On').waitFor();
+  await page.keyboard.press('Escape');
+
+  const tracker = page.locator('[data-widget-type="coverage-tracker"]');
+  await tracker.getByText('0% covered').waitFor();
+  await tracker.getByText('2 scenes').waitFor();
+  await tracker.getByRole('listitem', { name: 'Scene 1 KITCHEN: 0 of 2 shots completed' }).waitFor();
+  await tracker.getByRole('listitem', { name: 'Scene 2 HARBOUR: 0 of 0 shots completed' }).waitFor();
+
+  // Two clicks on the status ring: in progress, then completed.
+  const row = page.locator(`[data-shot-id="${shots[1].id}"]`);
+  await row.getByRole('button', { name: 'Not started' }).click();
+  await row.getByRole('button', { name: 'In progress' }).click();
+  await tracker.getByRole('listitem', { name: 'Scene 1 KITCHEN: 1 of 2 shots completed' }).waitFor();
+  await tracker.getByText('50% covered').waitFor();
+
+  // A change made elsewhere arrives live.
+  ok(await admin.from('shots').update({ status: 'done' }).eq('id', shots[0].id));
+  await tracker.getByText('100% covered').waitFor();
+  await tracker.getByRole('listitem', { name: 'Scene 1 KITCHEN: 2 of 2 shots completed' }).waitFor();
+
+  // Coverage off takes the tracker away again.
+  await page.getByTitle('Display options').click();
+  await page.getByRole('button', { name: 'Coverage' }).click();
+  await page.keyboard.press('Escape');
+  await tracker.waitFor({ state: 'detached' });
+  await page.close();
+});

@@ -1,0 +1,83 @@
+// Nearest hospital, emergency number and safety notes; the hospital falls back to the first of
+// the day's locations that names one.
+import type { CallsheetLocation } from "../../model/callsheetMeta";
+import { BlockSection } from "../document/BlockSection";
+import { withConfigKey, type BlockProps } from "../document/blockProps";
+import { InlineTextField } from "../document/InlineTextField";
+import { useRenderMode } from "../document/renderMode";
+import { SectionHeader } from "../document/SectionHeader";
+
+const text = (value: unknown) => (typeof value === "string" ? value : "");
+
+export function hospitalFallback(locations: readonly CallsheetLocation[]) {
+  const location = locations.find((entry) => entry.hospitalDetail?.name || entry.hospital);
+  return {
+    name: location?.hospitalDetail?.name || location?.hospital || "",
+    address: location?.hospitalDetail?.address ?? "",
+    phone: location?.hospitalDetail?.phone ?? "",
+  };
+}
+
+export function SafetyBlock({ block, data, onConfigChange }: BlockProps) {
+  const mode = useRenderMode();
+  const editable = mode === "editor" && !!onConfigChange;
+  const config = block.config;
+  const fallback = hospitalFallback(data.meta.locations);
+  const name = text(config.hospitalName) || fallback.name;
+  const address = text(config.hospitalAddress) || fallback.address;
+  const phone = text(config.emergencyPhone) || fallback.phone;
+  const notes = text(config.notes);
+  const set = (key: string) => (value: string) => onConfigChange?.(withConfigKey(block, key, value));
+  return (
+    <BlockSection header={<SectionHeader icon="ShieldAlert" title="Health & Safety" />}>
+      {editable ? (
+        <div className="cs-safety">
+          <div className="cs-safety-line">
+            <strong>Nearest Hospital:</strong>{" "}
+            <InlineTextField
+              editable
+              value={text(config.hospitalName)}
+              placeholder={fallback.name || "Hospital name"}
+              label="Hospital name"
+              onCommit={set("hospitalName")}
+            />
+            <InlineTextField
+              editable
+              value={text(config.hospitalAddress)}
+              placeholder={fallback.address || "Hospital address"}
+              label="Hospital address"
+              className="ph-no-capture"
+              onCommit={set("hospitalAddress")}
+            />
+          </div>
+          <div className="cs-safety-line">
+            <strong>Emergency:</strong>{" "}
+            <InlineTextField
+              editable
+              type="tel"
+              value={text(config.emergencyPhone)}
+              placeholder={fallback.phone || "+1 555 0100"}
+              label="Emergency phone"
+              className="ph-no-capture"
+              onCommit={set("emergencyPhone")}
+            />
+          </div>
+          <InlineTextField editable multiline value={notes} placeholder="Safety notes…" onCommit={set("notes")} />
+        </div>
+      ) : (
+        <div className="cs-safety">
+          <div className="cs-safety-line">
+            <strong>Nearest Hospital:</strong>{" "}
+            {name ? `${name}${address ? `, ${address}` : ""}` : "Add hospital details in the properties panel."}
+          </div>
+          {phone ? (
+            <div className="cs-safety-line">
+              <strong>Emergency:</strong> {phone}
+            </div>
+          ) : null}
+          {notes ? <div className="cs-safety-notes">{notes}</div> : null}
+        </div>
+      )}
+    </BlockSection>
+  );
+}

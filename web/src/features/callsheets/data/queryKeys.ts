@@ -1,0 +1,11 @@
+// The query keys of the call sheets' data.
+
+export const callsheetsKey = (projectId: string) => ["callsheets", projectId] as const;
+export const callsheetVersionsKey = (callsheetId: string) => ["callsheet-versions", callsheetId] as const;
+export const callsheetLayoutKey = (callsheetId: string) => ["callsheet-layout", callsheetId] as const;
+export const callsheetShotsKey = (projectId: string) => ["callsheet-schedule-shots", projectId] as const;
+export const callsheetCrewKey = (projectId: string) => ["project-crew-callsheet", projectId] as const;
+export const callsheetCastKey = (projectId: string) => ["project-cast-callsheet", projectId] as const;
+export const nextShootDayKey = (projectId: string, date: string) => ["next-shoot-day", projectId, date] as const;
+export const nextDayShotsKey = (dayId: string) => ["next-day-schedule-shots", dayId] as const;
+export const callsheetUserBrandKey = ["callsheet-user-brand"] as const;

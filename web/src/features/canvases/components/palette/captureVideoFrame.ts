@@ -1,0 +1,130 @@
+// The frame a video card shows, captured as a picture beside it: from the card's own player
+// when it can be read, otherwise from the video file decoded at that time.
+import { toast } from "sonner";
+import type { Editor, TLImageShape, TLShapeId } from "tldraw";
+
+import { toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
+import { downloadMedia, drawingSurface, STEP_MS, withTimeout } from "../../data/palette/loadImagePixels";
+import { frameFileName } from "../../model/besidePlacement";
+import { fitLongestSide, FRAME_EDGE } from "../../model/palette/pixelSizes";
+import type { MediaShape } from "../shapes/reelmarkShapeTypes";
+import { placeBesideShape, revealShapes } from "./besideShapes";
+import { errorText } from "./paletteFromImage";
+
+const SLOT = { w: 300, h: 169 };
+const HAVE_CURRENT_DATA = 2;
+
+export const CAPTURE_FAILED = "Could not capture that frame.";
+
+function encodeFrame(video: HTMLVideoElement): Promise<Blob> {
+  if (!video.videoWidth || !video.videoHeight || video.readyState < HAVE_CURRENT_DATA)
+    return Promise.reject(new Error("That video frame is not ready yet."));
+  const { canvas, context } = drawingSurface(fitLongestSide({ width: video.videoWidth, height: video.videoHeight }, FRAME_EDGE));
+  context.imageSmoothingEnabled = true;
+  context.imageSmoothingQuality = "high";
+  context.drawImage(video, 0, 0, canvas.width, canvas.height);
+  const encoded = new Promise<Blob>((resolve, reject) =>
+    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("The captured frame could not be encoded."))), "image/webp", 0.9),
+  );
+  return withTimeout(encoded, STEP_MS, "encoding that frame");
+}
+
+function once(video: HTMLVideoElement, success: string, failure: string, message: string, step: string): Promise<void> {
+  return withTimeout(
+    new Promise<void>((resolve, reject) => {
+      video.addEventListener(success, () => resolve(), { once: true });
+      video.addEventListener(failure, () => reject(new Error(message)), { once: true });
+    }),
+    STEP_MS,
+    step,
+  );
+}
+
+async function decodeFrameAt(url: string, time: number): Promise<Blob> {
+  const address = URL.createObjectURL(await downloadMedia(url));
+  const video = document.createElement("video");
+  try {
+    video.muted = true;
+    video.playsInline = true;
+    video.preload = "auto";
+    const loaded = once(video, "loadeddata", "error", "That video could not be decoded.", "loading that video");
+    video.src = address;
+    await loaded;
+    const at = Number.isFinite(video.duration) ? Math.min(Math.max(0, time), Math.max(0, video.duration - 0.001)) : 0;
+    if (Math.abs(video.currentTime - at) > 0.001) {
+      const seeked = once(video, "seeked", "error", "That video could not be seeked.", "seeking that video");
+      video.currentTime = at;
+      await seeked;
+    }
+    if (!video.videoWidth || !video.videoHeight) throw new Error("That video has no picture.");
+    return await encodeFrame(video);
+  } finally {
+    video.removeAttribute("src");
+    video.load();
+    URL.revokeObjectURL(address);
+  }
+}
+
+const mountedVideo = (editor: Editor, id: TLShapeId) =>
+  editor.getContainer().querySelector<HTMLVideoElement>(`[data-shape-id="${CSS.escape(id)}"] video`);
+
+async function captureFrame(editor: Editor, card: MediaShape, url: string): Promise<{ blob: Blob; time: number }> {
+  const video = mountedVideo(editor, card.id);
+  if (!video) return { blob: await decodeFrameAt(url, 0), time: 0 };
+  const time = video.currentTime;
+  try {
+    return { blob: await encodeFrame(video), time };
+  } catch {
+    // A player that is not loaded, or one whose picture may not be read back, is decoded anew.
+    return { blob: await decodeFrameAt(url, time), time };
+  }
+}
+
+// The captured picture goes in like a picked image file, then is fitted into the slot.
+async function placeFrame(editor: Editor, file: File, slot: { x: number; y: number }): Promise<TLShapeId | null> {
+  const before = new Set(editor.getCurrentPageShapeIds());
+  await editor.putExternalContent({ type: "files", files: [file], point: { x: slot.x + SLOT.w / 2, y: slot.y + SLOT.h / 2 } });
+  const image = editor.getCurrentPageShapes().find((shape): shape is TLImageShape => shape.type === "image" && !before.has(shape.id));
+  if (!image) return null;
+  const scale = Math.min(SLOT.w / image.props.w, SLOT.h / image.props.h);
+  const [w, h] = [image.props.w * scale, image.props.h * scale];
+  editor.updateShape<TLImageShape>({
+    id: image.id,
+    type: "image",
+    x: slot.x + (SLOT.w - w) / 2,
+    y: slot.y + (SLOT.h - h) / 2,
+    props: { w, h },
+  });
+  return image.id;
+}
+
+/** Captures a video card's current frame as a picture beside it; its id, or null. */
+export async function captureVideoFrame(editor: Editor, card: MediaShape): Promise<TLShapeId | null> {
+  const url = toSyncWorkerAssetUrl(card.props.url);
+  if (editor.getIsReadonly() || card.props.kind !== "video" || !url) return null;
+  let captured;
+  try {
+    captured = await captureFrame(editor, card, url);
+  } catch (error) {
+    toast.error(errorText(error, CAPTURE_FAILED));
+    return null;
+  }
+  if (editor.getIsReadonly() || !editor.getShape(card.id)) return null;
+  const slot = placeBesideShape(editor, card.id, SLOT.w, SLOT.h);
+  if (!slot) return null;
+  const type = captured.blob.type || "image/png";
+  const file = new File([captured.blob], frameFileName(card.props.title, captured.time, type), { type });
+  editor.markHistoryStoppingPoint("capture frame");
+  let id;
+  try {
+    id = await placeFrame(editor, file, slot);
+  } catch (error) {
+    toast.error(errorText(error, CAPTURE_FAILED));
+    return null;
+  }
+  if (!id) return null;
+  editor.setCurrentTool("select");
+  editor.select(id);
+  revealShapes(editor, [id]);
+  return id;
+}

@@ -1,0 +1,239 @@
+// One scene on the classic table: its header with the scene's number, name, place and actions,
+// the column headers, its shots and the trailing row that adds a shot.
+import { useEffect, useMemo, useState, type ReactNode } from "react";
+
+import { Icon } from "@/components/icons/Icon";
+import { Chip } from "@/components/primitives/Chip/Chip";
+import { ColumnHeaderCell, UnifiedTable, UnifiedTableBody, UnifiedTableGroupHeader, UnifiedTableHeader } from "@/components/table/unified";
+import type { UnifiedColumn } from "@/components/table/unified";
+import type { Scene, Shot } from "../../data/shotlistRows";
+import { classicBodyColumns, classicColumnWidth, type ClassicColumnState } from "../../model/classicColumns";
+import { isCustomColumnKey } from "../../model/customFields";
+import type { TableLayoutMode } from "../../model/displayPreferences";
+import { sceneHeaderGradient, settingTone, timeOfDayTone } from "../../model/sceneTones";
+import { ADD_ROW_HEIGHT, SECTION_HEADER_HEIGHT } from "../../model/tableDefinition";
+import { SceneShotsDropZone } from "../dnd/SceneShotsDropZone";
+import { SortableShot } from "../dnd/SortableShot";
+import type { RowServices } from "../table/rowServices";
+import { TABLE_ICON_BUTTON_CLASS } from "../table/TableGrid";
+import { ClassicShotRow } from "./ClassicShotRow";
+
+export interface ClassicColumnHandlers {
+  onWidthChange: (key: string, width: number) => void;
+  onResetWidth: (key: string) => void;
+  onHide: (key: string) => void;
+  onAddColumn?: () => void;
+  onDeleteColumn?: (key: string) => void;
+}
+
+const GRIP = 40;
+const CHECK = 32;
+const ACTIONS = 40;
+
+function tableColumns(columns: ClassicColumnState): UnifiedColumn[] {
+  const { pinned, rest } = classicBodyColumns(columns);
+  const sized = (key: string, frozen?: "left") => ({ key, ...classicColumnWidth(columns, key), ...(frozen ? { frozen } : {}) });
+  return [
+    { key: "__drag", width: GRIP, minWidth: GRIP, fixed: true, frozen: "left" },
+    { key: "__check", width: CHECK, minWidth: CHECK, fixed: true, frozen: "left" },
+    ...pinned.map((key) => sized(key, "left")),
+    ...rest.map((key) => sized(key)),
+    ...(columns.visibleColumns.includes("actions")
+      ? [{ key: "actions", width: ACTIONS, minWidth: ACTIONS, fixed: true, frozen: "right" as const }]
+      : []),
+  ];
+}
+
+export function ClassicSceneSection({
+  scene,
+  sceneNumber,
+  title,
+  shots,
+  columns,
+  labelFor,
+  layoutMode,
+  handlers,
+  services,
+  selected,
+  onSelect,
+  onToggleScene,
+  dragHandle,
+  onAddShot,
+  onEdit,
+  onDuplicate,
+  onAskDelete,
+  collapseAll = false,
+}: {
+  scene: Scene | null;
+  sceneNumber: string | null;
+  title: string;
+  shots: readonly Shot[];
+  columns: ClassicColumnState;
+  labelFor: (key: string) => string;
+  layoutMode: TableLayoutMode;
+  handlers: ClassicColumnHandlers;
+  services: RowServices;
+  selected: ReadonlySet<string>;
+  onSelect: (shotId: string, selected: boolean) => void;
+  onToggleScene?: () => void;
+  dragHandle?: ReactNode;
+  onAddShot: () => void;
+  onEdit?: () => void;
+  onDuplicate?: () => void;
+  onAskDelete?: () => void;
+  collapseAll?: boolean;
+}) {
+  const [collapsed, setCollapsed] = useState(collapseAll);
+  useEffect(() => setCollapsed(collapseAll), [collapseAll]);
+  const bodyId = `scene-classic-${scene?.id ?? "unassigned"}-body`;
+  const gridColumns = useMemo(() => tableColumns(columns), [columns]);
+  const drawn = useMemo(() => gridColumns.map((column) => column.key).filter((key) => !key.startsWith("__")), [gridColumns]);
+  const { canEdit } = services;
+  const selectedCount = shots.filter((shot) => selected.has(shot.id)).length;
+  const place = scene?.location_name || scene?.address;
+  const background = scene ? sceneHeaderGradient(scene.setting, scene.time_of_day) : undefined;
+
+  return (
+    <section aria-label={title} data-scene-id={scene?.id} className="scene-container mb-6 overflow-hidden rounded-2xl border border-border">
+      <UnifiedTableGroupHeader
+        style={{ height: SECTION_HEADER_HEIGHT, ...(background ? { backgroundImage: background } : {}) }}
+        className={collapsed ? "rounded-b-2xl" : undefined}
+        dragHandle={canEdit ? dragHandle : undefined}
+        collapsed={collapsed}
+        onToggleCollapse={() => setCollapsed((current) => !current)}
+        controlsId={bodyId}
+        selected={shots.length > 0 && selectedCount === shots.length}
+        indeterminate={selectedCount > 0 && selectedCount < shots.length}
+        onSelectAllChange={canEdit && onToggleScene && shots.length > 0 ? () => onToggleScene() : undefined}
+        leading={
+          sceneNumber ? (
+            <span className="rounded-md bg-background/70 px-1.5 py-0.5 text-xs font-semibold tabular-nums">Sc {sceneNumber}</span>
+          ) : null
+        }
+        title={
+          <span className="flex min-w-0 items-center gap-2">
+            <span className="truncate">{title}</span>
+            {place ? <span className="max-w-[200px] truncate text-xs font-normal text-muted-foreground">{place}</span> : null}
+          </span>
+        }
+        trailing={
+          <>
+            {scene?.setting ? <Chip palette={settingTone(scene.setting)}>{scene.setting}</Chip> : null}
+            {scene?.time_of_day ? <Chip palette={timeOfDayTone(scene.time_of_day)}>{scene.time_of_day}</Chip> : null}
+            {canEdit && onEdit ? (
+              <button type="button" aria-label="Edit scene" title="Edit scene" onClick={onEdit} className={TABLE_ICON_BUTTON_CLASS}>
+                <Icon name="pencil" size="md" />
+              </button>
+            ) : null}
+            {canEdit && onDuplicate ? (
+              <button
+                type="button"
+                aria-label="Duplicate scene"
+                title="Duplicate scene"
+                onClick={onDuplicate}
+                className={TABLE_ICON_BUTTON_CLASS}
+              >
+                <Icon name="copy" size="md" />
+              </button>
+            ) : null}
+            {canEdit && onAskDelete ? (
+              <button
+                type="button"
+                aria-label="Delete scene"
+                title="Delete scene"
+                onClick={onAskDelete}
+                className={TABLE_ICON_BUTTON_CLASS}
+              >
+                <Icon name="trash" size="md" />
+              </button>
+            ) : null}
+          </>
+        }
+      />
+      <div id={bodyId} hidden={collapsed}>
+        <UnifiedTable
+          columns={gridColumns}
+          layoutMode={layoutMode === "fit" ? "squeeze" : "scroll"}
+          frozenHoverMask
+          aria-label={`${title} shots`}
+          data-table-layout={layoutMode}
+          className={layoutMode === "fit" ? "overflow-x-hidden" : undefined}
+        >
+          <UnifiedTableHeader>
+            <ColumnHeaderCell colKey="__drag" aria-label="Reorder" />
+            <ColumnHeaderCell colKey="__check" aria-label="Select" />
+            {drawn.map((key) =>
+              key === "actions" ? (
+                <ColumnHeaderCell key={key} colKey={key} aria-label="Actions" className="justify-center px-0">
+                  {canEdit && handlers.onAddColumn ? (
+                    <button
+                      type="button"
+                      aria-label="Add column"
+                      title="Add column"
+                      onClick={handlers.onAddColumn}
+                      className={TABLE_ICON_BUTTON_CLASS}
+                    >
+                      <Icon name="plus" size="md" />
+                    </button>
+                  ) : null}
+                </ColumnHeaderCell>
+              ) : (
+                <ColumnHeaderCell
+                  key={key}
+                  colKey={key}
+                  width={classicColumnWidth(columns, key).width}
+                  minWidth={classicColumnWidth(columns, key).minWidth}
+                  onWidthChange={handlers.onWidthChange}
+                  onHideColumn={handlers.onHide}
+                  onResetColumnWidth={handlers.onResetWidth}
+                  onAddColumn={canEdit ? handlers.onAddColumn : undefined}
+                  onDeleteColumn={canEdit && isCustomColumnKey(key) ? handlers.onDeleteColumn : undefined}
+                >
+                  {labelFor(key)}
+                </ColumnHeaderCell>
+              ),
+            )}
+          </UnifiedTableHeader>
+          <UnifiedTableBody>
+            <SceneShotsDropZone sceneId={scene?.id ?? null} shotIds={shots.map((shot) => shot.id)} layout="list" className="min-h-2">
+              {shots.map((shot) => (
+                <SortableShot key={shot.id} shotId={shot.id} sceneId={scene?.id ?? null} disabled={!canEdit || !scene}>
+                  {(handle) => (
+                    <ClassicShotRow
+                      shot={shot}
+                      columns={drawn}
+                      labelFor={labelFor}
+                      selected={selected.has(shot.id)}
+                      onSelect={onSelect}
+                      services={services}
+                      dragHandle={handle}
+                    />
+                  )}
+                </SortableShot>
+              ))}
+            </SceneShotsDropZone>
+          </UnifiedTableBody>
+        </UnifiedTable>
+        {canEdit ? (
+          <div
+            role="button"
+            tabIndex={0}
+            data-tour="shotlist-add-shot"
+            aria-label={`Add shot to ${title}`}
+            onClick={onAddShot}
+            onKeyDown={(event) => {
+              if (event.key !== "Enter" && event.key !== " ") return;
+              event.preventDefault();
+              onAddShot();
+            }}
+            className="flex w-full cursor-pointer items-center gap-2 border-t border-border px-4 text-sm text-muted-foreground hover:bg-muted"
+            style={{ height: ADD_ROW_HEIGHT }}
+          >
+            <Icon name="plus" size="md" />
+            Add shot
+          </div>
+        ) : null}
+      </div>
+    </section>
+  );
+}

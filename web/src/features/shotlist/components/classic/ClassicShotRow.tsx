@@ -1,0 +1,204 @@
+// One shot on the classic table: the drag grip and check box, then the editor of every shown
+// column in the user's order. Viewers see the values as text.
+import { memo, type ReactNode } from "react";
+
+import { Checkbox } from "@/components/primitives/Checkbox";
+import { StatusRing } from "@/components/primitives/StatusRing/StatusRing";
+import { TogglDot } from "@/components/primitives/TogglDot/TogglDot";
+import { UnifiedTableCell, UnifiedTableRow } from "@/components/table/unified";
+import { cn } from "@/lib/util/cn";
+import type { Shot } from "../../data/shotlistRows";
+import { isCustomColumnKey } from "../../model/customFields";
+import { formatDuration } from "../../model/durationUtils";
+import { FREE_VALUE_FIELDS, SHOT_OPTION_LISTS, type FreeValueField } from "../../model/shotOptionLists";
+import { nextShotStatus, normaliseShotStatus } from "../../model/shotStatus";
+import { ValueSelect } from "../editors/ValueSelect";
+import { InlineTextCell } from "../table/InlineTextCell";
+import type { RowServices } from "../table/rowServices";
+import { ShotRowActions } from "../table/ShotRowActions";
+import { COLUMN_SHOT_FIELDS } from "../table/ShotTableRowView";
+import { CastTagPicker } from "./CastTagPicker";
+import { ClassicStoryboardCell } from "./ClassicStoryboardCell";
+import { CustomFieldCell } from "./CustomFieldCell";
+import { InlineTextArea } from "./InlineTextArea";
+import { ReadOnlyValue } from "./ReadOnlyValue";
+
+const OPTION_PLACEHOLDERS: Readonly<Record<string, string>> = {
+  type: "Type",
+  angle: "Angle",
+  move: "Move",
+  camera: "Camera",
+  lens: "Lens",
+  frame_rate: "FPS",
+  aspect_ratio: "Aspect",
+};
+
+const isFreeField = (field: string): field is FreeValueField => (FREE_VALUE_FIELDS as readonly string[]).includes(field);
+
+function castText(shot: Shot, services: RowServices): string {
+  const linked = new Set(services.castIdsOf(shot.id));
+  const names = services.cast.filter((member) => linked.has(member.id)).map((member) => member.character_name);
+  return names.length > 0 ? names.join(", ") : (shot.cast_members ?? "");
+}
+
+function readOnlyText(shot: Shot, key: string, services: RowServices): string | null {
+  const field = COLUMN_SHOT_FIELDS[key];
+  if (field) return shot[field] as string | null;
+  if (key === "shot") return shot.shot_number;
+  if (key === "description") return shot.description;
+  if (key === "notes") return shot.notes;
+  if (key === "duration") return shot.duration === null ? null : formatDuration(shot.duration);
+  if (key === "cast") return castText(shot, services);
+  return null;
+}
+
+function ClassicCell({
+  shot,
+  columnKey,
+  label,
+  services,
+}: {
+  shot: Shot;
+  columnKey: string;
+  label: string;
+  services: RowServices;
+}): ReactNode {
+  const { canEdit } = services;
+  const save = (updates: Partial<Shot>) => services.updateShot(shot.id, updates);
+  if (isCustomColumnKey(columnKey)) return <CustomFieldCell shot={shot} columnKey={columnKey} services={services} />;
+  switch (columnKey) {
+    case "status":
+      return (
+        <StatusRing
+          status={normaliseShotStatus(shot.status)}
+          size={20}
+          disabled={!canEdit}
+          onClick={() => save({ status: nextShotStatus(shot.status) })}
+        />
+      );
+    case "sound":
+    case "vfx":
+      return (
+        <TogglDot
+          on={shot[columnKey]}
+          size={16}
+          palette={columnKey === "sound" ? "amber" : "blue"}
+          disabled={!canEdit}
+          ariaLabel={`${label}: ${shot[columnKey] ? "on" : "off"}`}
+          onClick={() => save({ [columnKey]: !shot[columnKey] })}
+        />
+      );
+    case "image":
+      return <ClassicStoryboardCell shot={shot} services={services} />;
+    case "actions":
+      return (
+        <ShotRowActions
+          scriptLinks={services.scriptLinksOf(shot.id)}
+          onReveal={services.revealInScript}
+          canEdit={canEdit}
+          onDelete={() => services.askDeleteShot(shot)}
+        />
+      );
+  }
+  if (!canEdit) return <ReadOnlyValue value={readOnlyText(shot, columnKey, services)} />;
+  const optionField = COLUMN_SHOT_FIELDS[columnKey];
+  if (optionField) {
+    const free = isFreeField(optionField);
+    return (
+      <ValueSelect
+        value={(shot[optionField] as string | null) ?? ""}
+        options={SHOT_OPTION_LISTS[optionField]}
+        projectValues={free ? services.projectValues[optionField] : []}
+        savedValues={free ? (services.savedValues[optionField] ?? []) : []}
+        onAddSaved={free ? (value) => services.addSavedValue(optionField, value) : undefined}
+        onRemoveSaved={free ? (value) => services.removeSavedValue(optionField, value) : undefined}
+        onManageValues={free ? () => services.manageValues(optionField) : undefined}
+        label={label}
+        placeholder={OPTION_PLACEHOLDERS[columnKey]}
+        onSelect={(value) => save({ [optionField]: value })}
+      />
+    );
+  }
+  switch (columnKey) {
+    case "shot":
+      return <InlineTextCell value={shot.shot_number ?? ""} label="Shot" placeholder="ID" onSave={(text) => save({ shot_number: text })} />;
+    case "description":
+    case "notes":
+      return (
+        <InlineTextArea
+          value={shot[columnKey] ?? ""}
+          label={label}
+          placeholder="Description..."
+          onSave={(text) => save({ [columnKey]: text })}
+        />
+      );
+    case "duration":
+      return (
+        <InlineTextCell
+          value={shot.duration === null ? "" : String(shot.duration)}
+          display={formatDuration(shot.duration)}
+          label={label}
+          placeholder="—"
+          tabular
+          onSave={(text) => save({ duration: text.trim() === "" ? null : text })}
+        />
+      );
+    case "cast":
+      return (
+        <CastTagPicker
+          linkedIds={services.castIdsOf(shot.id)}
+          cast={services.cast}
+          onLink={(castId) => services.linkCast(shot.id, castId)}
+          onUnlink={(castId) => services.unlinkCast(shot.id, castId)}
+          onCreateAndLink={(name) => services.createAndLinkCast(shot.id, name)}
+          onDeleteFromProject={services.askRemoveCast}
+        />
+      );
+    default:
+      return null;
+  }
+}
+
+export interface ClassicShotRowProps {
+  shot: Shot;
+  /** The shown columns after the grip and check box, in drawing order. */
+  columns: readonly string[];
+  labelFor: (key: string) => string;
+  selected: boolean;
+  onSelect: (shotId: string, selected: boolean) => void;
+  services: RowServices;
+  dragHandle?: ReactNode;
+}
+
+export const ClassicShotRow = memo(function ClassicShotRow({
+  shot,
+  columns,
+  labelFor,
+  selected,
+  onSelect,
+  services,
+  dragHandle,
+}: ClassicShotRowProps) {
+  return (
+    <UnifiedTableRow selected={selected} data-shot-id={shot.id} className="group/row">
+      <UnifiedTableCell colKey="__drag" className="justify-center px-0 opacity-0 group-hover/row:opacity-100 focus-within:opacity-100">
+        {services.canEdit ? dragHandle : null}
+      </UnifiedTableCell>
+      <UnifiedTableCell colKey="__check" className="justify-center px-0">
+        {services.canEdit ? (
+          <Checkbox
+            checked={selected}
+            aria-label={`Select shot ${shot.shot_number ?? ""}`.trim()}
+            onCheckedChange={(checked) => onSelect(shot.id, checked === true)}
+            className={cn(!selected && "opacity-0 group-hover/row:opacity-100 focus-visible:opacity-100")}
+          />
+        ) : null}
+      </UnifiedTableCell>
+      {columns.map((key) => (
+        <UnifiedTableCell key={key} colKey={key} className={key === "actions" ? "justify-center px-0" : undefined}>
+          <ClassicCell shot={shot} columnKey={key} label={labelFor(key)} services={services} />
+        </UnifiedTableCell>
+      ))}
+    </UnifiedTableRow>
+  );
+});
