@@ -333,13 +333,19 @@ test('a template goes to the right of what is on the board, and a saved board is
     columns.map((column) => column.props.title),
     ['To Do', 'In Progress', 'Done'],
   );
+  const [checklist] = await shapesOfType(page, 'reelmark-todo');
+  assert.equal(checklist.props.title, 'Kickoff checklist');
+  assert.deepEqual(
+    checklist.props.items.map((item) => item.text),
+    ['Define the goal of this board', 'Add the first cards to To Do'],
+  );
   const placed = await page.evaluate(() => {
     const editor = window.__reelmarkCanvasEditor;
     const ids = editor.getSelectedShapeIds();
     return { selected: ids.length, left: Math.min(...ids.map((id) => editor.getShapePageBounds(id).minX)) };
   });
   assert.ok(Math.abs(placed.left - (existingRight + 80)) < 1e-6, `${placed.left} is not ${existingRight} + 80`);
-  assert.ok(placed.selected >= 3);
+  assert.equal(placed.selected, 4);
 
   // The selection saved as a template is offered under the user's own templates and can be
   // placed again. With cards selected the toolbar shows their island, so the library is in the
