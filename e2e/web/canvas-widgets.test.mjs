@@ -1,8 +1,9 @@
 // The shot list widget, draft shots, media uploads and templates on a whiteboard in Chromium
 // against the real backend and canvas sync service: the chooser offers templates on a new board
 // and its shot list widget follows the shot list and asks before deleting; a draft shot linked to
-// a scene becomes a shot of the shot list; a failed media upload takes its card away and its
-// notice tries again; a template goes beside what is on the board.
+// a scene becomes a shot of the shot list; cards of one shot share its storyboard; a failed media
+// upload takes its card away and its notice tries again; a template goes beside what is on the
+// board.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -140,6 +141,20 @@ test(
     await widget.getByText('Knot tightens').waitFor({ state: 'detached' });
     assert.equal(await widget.getByLabel('Shots shown').textContent(), '1');
 
+    // A shot added in the chosen scene comes after its last shot, numbered after its shots.
+    await widget.getByLabel('Scene').selectOption({ label: 'QUAY' });
+    await widget.getByRole('button', { name: 'Add shot' }).click();
+    const added = await until(
+      async () =>
+        ok(await admin.from('shots').select('shot_number, type, status, position').eq('project_id', projectId).neq('id', shotId('1A'))),
+      (rows) => rows.length === 1,
+    );
+    assert.deepEqual(added, [{ shot_number: '2', type: 'Close Up', status: 'planned', position: 2000 }]);
+    await until(
+      () => widget.getByLabel('Shots shown').textContent(),
+      (count) => count === '2',
+    );
+
     // A row dragged out of the widget becomes a shot card where it is dropped.
     const drag = await page.evaluateHandle(() => new DataTransfer());
     const grip = widget.locator(`[data-rk-widget-shot="${shotId('1A')}"]`).getByLabel('Drag onto canvas to create a shot card');
@@ -201,6 +216,61 @@ test('a draft shot linked to a scene keeps its number and notes and reaches the 
   await shotList.locator(`[data-shot-id="${linked.props.shotId}"]`).getByRole('button', { name: 'Shot: 7A' }).waitFor();
 });
 
+test('cards of one shot share its storyboard: the latest picture wins and the first comes back', { timeout: 240_000 }, async () => {
+  const { projectId, shotId, boardId } = await projectBoard('Shared frames');
+  const baseline = `supabase://shot-storyboards/${projectId}/${shotId('1A')}/baseline.png`;
+  ok(await admin.from('shots').update({ storyboard_url: baseline }).eq('id', shotId('1A')));
+  const page = await openBoard(projectId, boardId, dismissed(boardId));
+  const picture = (name) => `supabase://shot-storyboards/${projectId}/${shotId('1A')}/${name}.png`;
+  const stored = (url) =>
+    until(
+      async () => ok(await admin.from('shots').select('storyboard_url').eq('id', shotId('1A')).single()).storyboard_url,
+      (value) => value === url,
+    );
+  const give = (card, url) =>
+    page.evaluate(
+      ({ card, url }) => {
+        const editor = window.__reelmarkCanvasEditor;
+        const shape = editor.getShape(card);
+        editor.updateShape({ id: card, type: shape.type, meta: { ...shape.meta, storyboardUrl: url } });
+      },
+      { card, url },
+    );
+  const [first, second] = await page.evaluate(
+    ({ shotId, projectId }) =>
+      ['shape:first', 'shape:second'].map((id, index) => {
+        window.__reelmarkCanvasEditor.createShape({
+          id,
+          type: 'reelmark-shot-card',
+          x: index * 400,
+          y: 0,
+          props: { shotId, projectId, w: 320, h: 460 },
+        });
+        return id;
+      }),
+    { shotId: shotId('1A'), projectId },
+  );
+
+  await give(first, picture('a'));
+  await stored(picture('a'));
+  await give(second, picture('b'));
+  await stored(picture('b'));
+  await give(second, null);
+  await stored(picture('a'));
+  await give(first, null);
+  await stored(baseline);
+
+  // Removing a card with a picture leaves the shot's storyboard as it is, so that picture is what
+  // the next card's removed picture gives back.
+  await give(first, picture('c'));
+  await stored(picture('c'));
+  await page.evaluate((card) => window.__reelmarkCanvasEditor.deleteShape(card), first);
+  await give(second, picture('d'));
+  await stored(picture('d'));
+  await give(second, null);
+  await stored(picture('c'));
+});
+
 test('a failed media upload takes its card away, and its notice uploads the file again', { timeout: 240_000 }, async () => {
   const { projectId, boardId } = await projectBoard('Uploads');
   const page = await openBoard(projectId, boardId, dismissed(boardId));
@@ -245,6 +315,7 @@ test('a template goes to the right of what is on the board, and a saved board is
     const editor = window.__reelmarkCanvasEditor;
     const { center } = editor.getViewportPageBounds();
     editor.createShape({ type: 'geo', x: center.x - 200, y: center.y - 200, props: { w: 400, h: 400 } });
+    editor.setCurrentTool('select');
   });
   const existingRight = await page.evaluate(() => {
     const editor = window.__reelmarkCanvasEditor;
@@ -262,17 +333,25 @@ test('a template goes to the right of what is on the board, and a saved board is
     columns.map((column) => column.props.title),
     ['To Do', 'In Progress', 'Done'],
   );
+  const [checklist] = await shapesOfType(page, 'reelmark-todo');
+  assert.equal(checklist.props.title, 'Kickoff checklist');
+  assert.deepEqual(
+    checklist.props.items.map((item) => item.text),
+    ['Define the goal of this board', 'Add the first cards to To Do'],
+  );
   const placed = await page.evaluate(() => {
     const editor = window.__reelmarkCanvasEditor;
     const ids = editor.getSelectedShapeIds();
     return { selected: ids.length, left: Math.min(...ids.map((id) => editor.getShapePageBounds(id).minX)) };
   });
   assert.ok(Math.abs(placed.left - (existingRight + 80)) < 1e-6, `${placed.left} is not ${existingRight} + 80`);
-  assert.ok(placed.selected >= 3);
+  assert.equal(placed.selected, 4);
 
   // The selection saved as a template is offered under the user's own templates and can be
-  // placed again.
-  await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Library' }).click();
+  // placed again. With cards selected the toolbar shows their island, so the library is in the
+  // list of all tools.
+  await page.getByRole('button', { name: 'All tools' }).click();
+  await page.getByRole('menu', { name: 'All tools' }).getByRole('menuitemradio', { name: 'Library' }).click();
   await chooser.getByRole('button', { name: 'Save board as template' }).click();
   await chooser.getByLabel('Template name').fill('Three lanes');
   await chooser.getByLabel('Template name').press('Enter');

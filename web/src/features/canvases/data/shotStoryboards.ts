@@ -1,12 +1,11 @@
 // A shot's storyboard picture set from a canvas. The picture is copied into the project's
 // storyboard storage first, so the shot never points at a canvas asset that clearing the board's
-// files could remove; writes for one shot run one after another.
+// files could remove; reads and writes for one shot run one after another, through the claims.
 import { getQueryClient } from "@/lib/backend/queryClient";
 import { supabase } from "@/lib/backend/supabase";
 import { parseStorageRef } from "@/lib/storage/storageRef";
 import { failOn } from "@/features/shotlist/data/shotlistRows";
 
-import { runSerialPerKey } from "../model/serialPerKey";
 import { createStoryboardClaims } from "../model/storyboardClaims";
 import { toSyncWorkerAssetUrl } from "./canvasAssetStore";
 import { storyboardSketchKey } from "./shotStoryboardSketch";
@@ -51,15 +50,6 @@ export async function copyToShotStoryboards(projectId: string, shotId: string, s
   const { error } = await supabase.storage.from(BUCKET).upload(path, picture, { contentType: picture.type });
   failOn(error);
   return `supabase://${BUCKET}/${path}`;
-}
-
-/** Sets the shot's storyboard to a copy of the picture (or clears it), after earlier writes. */
-export function setShotStoryboardUrl(projectId: string, shotId: string, url: string | null): Promise<string | null> {
-  return runSerialPerKey(shotId, async () => {
-    const stored = url ? await copyToShotStoryboards(projectId, shotId, url) : null;
-    await writeShotStoryboardUrl(shotId, stored);
-    return stored;
-  });
 }
 
 /** The claims of every canvas of this page on the storyboards of the shots their cards show. */
