@@ -112,8 +112,10 @@ test('the classic table is drawn by default; its columns and layout are kept per
   // Table Layout offers Fit and Scroll; Fit squeezes the table into the page.
   await page.getByTitle('Display options').click();
   await page.getByRole('radio', { name: 'Fit' }).click();
-  await kitchen.locator('[data-table-layout="fit"]').waitFor();
+  await page.getByRole('radio', { name: 'Fit', checked: true }).waitFor();
+  // The panel hides the page from assistive technology while it is open.
   await page.keyboard.press('Escape');
+  await kitchen.locator('[data-table-layout="fit"]').waitFor();
   await eventually(storedShotlistPrefs(projectId), (stored) => stored?.tableLayoutMode === 'fit', 'the fit layout stored');
 
   await page.reload();
@@ -124,8 +126,9 @@ test('the classic table is drawn by default; its columns and layout are kept per
   // The Columns manager brings it back.
   await page.getByTitle('Columns').click();
   await page.getByRole('switch', { name: 'Lens' }).click();
-  await kitchen.getByRole('columnheader', { name: 'Lens' }).waitFor();
+  await page.getByRole('switch', { name: 'Lens', checked: true }).waitFor();
   await page.keyboard.press('Escape');
+  await kitchen.getByRole('columnheader', { name: 'Lens' }).waitFor();
   await eventually(storedShotlistPrefs(projectId), (stored) => stored?.visibleColumns?.includes('lens'), 'the lens column shown again');
 
   const layouts = ok(await admin.from('shotlist_layouts').select('user_id').eq('project_id', projectId));

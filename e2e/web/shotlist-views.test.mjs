@@ -134,7 +134,7 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   await dialog.getByRole('button', { name: 'Night' }).click();
   await dialog.getByLabel('Location name (optional)').fill('Pier 9');
   await dialog.getByRole('button', { name: 'Add scene' }).click();
-  await page.getByRole('region', { name: 'HARBOUR' }).waitFor();
+  await page.getByRole('region', { name: 'HARBOUR', exact: true }).waitFor();
   const harbour = ok(
     await admin.from('scenes').select('id, setting, time_of_day, location_name').eq('project_id', projectId).eq('name', 'HARBOUR').single(),
   );
@@ -159,7 +159,7 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
     'the move to the harbour',
   );
   assert.equal(moved.shot_number, '2B');
-  await page.getByRole('region', { name: 'HARBOUR' }).locator(`[data-shot-id="${byNumber['1B'].id}"]`).waitFor();
+  await page.getByRole('region', { name: 'HARBOUR', exact: true }).locator(`[data-shot-id="${byNumber['1B'].id}"]`).waitFor();
 
   // The cards: a storyboard uploaded on 1A's card is stored under the project and shows.
   await page.getByRole('tab', { name: 'Cards' }).click();
@@ -260,7 +260,7 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   // The harbour dragged by its handle onto the kitchen comes first.
   await drag(
     page,
-    page.getByRole('region', { name: 'HARBOUR' }).getByRole('button', { name: 'Drag to reorder' }),
+    page.getByRole('region', { name: 'HARBOUR', exact: true }).getByRole('button', { name: 'Drag to reorder' }),
     page.getByTestId(`scene-header-${kitchen.id}`),
   );
   await eventually(
@@ -299,7 +299,7 @@ test('the display options keep the card columns and the views on offer across a 
     async () => ok(await admin.from('user_settings').select('shotlist_toolbar_config').eq('user_id', director.userId).maybeSingle()),
     (row) => {
       const stored = row?.shotlist_toolbar_config?.byProject?.[projectId]?.shotlist;
-      return stored?.cardColumns === 2 && stored.enabledViews.join() === 'table,cards,board';
+      return stored?.cardColumns === 2 && stored.enabledViews?.join() === 'table,cards,board';
     },
     'the display options stored',
   );
