@@ -224,3 +224,81 @@ test('a picture on the board gives its colours as colour cards in a row beside i
   assert.ok(cards.every((card) => card.y === layout.image.y));
   assert.deepEqual(new Set(layout.selected), new Set(cards.map((card) => card.id)));
 });
+
+test('a video card’s frame becomes a picture beside it, named after the card and the time', { timeout: 240_000 }, async () => {
+  const boardId = await newBoard('Frames');
+  const page = await openBoard(ann, boardId);
+
+  // A short clip of one flat colour, recorded in the page; such a recording states no duration.
+  const clip = await page.evaluate(async () => {
+    const canvas = Object.assign(document.createElement('canvas'), { width: 160, height: 90 });
+    const context = canvas.getContext('2d');
+    const recorder = new MediaRecorder(canvas.captureStream(30), { mimeType: 'video/webm' });
+    const chunks = [];
+    recorder.ondataavailable = (event) => chunks.push(event.data);
+    const stopped = new Promise((resolve) => (recorder.onstop = resolve));
+    recorder.start(100);
+    for (let frame = 0; frame < 30; frame += 1) {
+      context.fillStyle = '#2050c0';
+      context.fillRect(0, 0, 160, 90);
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+    }
+    recorder.stop();
+    await stopped;
+    return [...new Uint8Array(await new Blob(chunks).arrayBuffer())];
+  });
+  const upload = new URL(`${sync.url}/assets/upload`);
+  for (const [name, value] of Object.entries({ projectId, documentId: boardId, contentType: 'video/webm' }))
+    upload.searchParams.set(name, value);
+  const reply = await fetch(upload, {
+    method: 'POST',
+    headers: { authorization: `Bearer ${ann.session.access_token}`, 'content-type': 'video/webm' },
+    body: new Uint8Array(clip),
+  });
+  assert.equal(reply.status, 200, await reply.clone().text());
+  const { url } = await reply.json();
+
+  const cardId = await page.evaluate((url) => {
+    const editor = window.__reelmarkCanvasEditor;
+    editor.createShape({
+      type: 'reelmark-media',
+      x: 0,
+      y: 0,
+      props: { url, kind: 'video', title: 'Take #3 (alt)', description: '', loop: false, w: 320, h: 180 },
+    });
+    const card = editor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-media');
+    editor.select(card.id);
+    return card.id;
+  }, url);
+  await page.getByRole('group', { name: 'Tool settings' }).getByRole('button', { name: 'Capture frame' }).click();
+
+  const frame = await (
+    await page.waitForFunction((base) => {
+      const editor = window.__reelmarkCanvasEditor;
+      const image = editor.getCurrentPageShapes().find((shape) => shape.type === 'image');
+      const asset = image && editor.getAsset(image.props.assetId);
+      if (!asset?.props.src?.startsWith(`${base}/assets/`)) return null;
+      return {
+        id: image.id,
+        x: image.x,
+        y: image.y,
+        w: image.props.w,
+        h: image.props.h,
+        asset: asset.props,
+        selected: editor.getSelectedShapeIds(),
+      };
+    }, sync.url)
+  ).jsonValue();
+  const card = await page.evaluate((id) => window.__reelmarkCanvasEditor.getShapePageBounds(id), cardId);
+
+  assert.equal(frame.asset.name, 'Take 3 alt 0s.webp');
+  assert.equal(frame.asset.mimeType, 'image/webp');
+  assert.deepEqual([frame.asset.w, frame.asset.h], [160, 90]);
+  // Fitted into the 300 x 169 slot right of the card.
+  assert.deepEqual([frame.w, frame.h], [300, 168.75]);
+  assert.equal(frame.x, card.x + card.w + 24);
+  assert.equal(frame.y, card.y + (169 - 168.75) / 2);
+  assert.deepEqual(frame.selected, [frame.id]);
+  const stored = await fetch(frame.asset.src);
+  assert.equal(stored.headers.get('content-type'), 'image/webp');
+});

@@ -134,11 +134,11 @@ function AssigneeChip({ listId, item, meta, writable, pool, suggestionsId }: Omi
   const label = assignee ? `Assigned to ${assignee.name}` : "Assign someone";
   const face = assignee ? todoInitials(assignee.name) : <User size={13} />;
   if (!writable)
-    return (
+    return assignee ? (
       <span aria-label={label} role="img" style={CHIP}>
         {face}
       </span>
-    );
+    ) : null;
   return (
     <button type="button" aria-label={label} {...stopCanvasEvents} onClick={() => start(assignee?.name ?? "")} style={CHIP}>
       {face}

@@ -1,6 +1,6 @@
 // Changing to-do lists on the editor. Every action reads the list's latest record before it
 // writes, so quick successive changes (or a peer's) are never undone by a stale copy.
-import { createShapeId, type Editor, type TLShapeId } from "tldraw";
+import type { Editor, TLShapeId } from "tldraw";
 
 import {
   applyTodoAction,
@@ -13,7 +13,7 @@ import {
   TODO_DEFAULT_TITLE,
   type TodoItemAction,
 } from "../../model/todoList";
-import { layoutColumn, placeNewCard } from "../columns";
+import { createPlacedCard } from "../columns";
 import type { TodoShape } from "../shapes/reelmarkShapeTypes";
 import { todoFocusAdd } from "./todoAtoms";
 
@@ -24,21 +24,7 @@ const latestList = (editor: Editor, id: TLShapeId) => {
 
 /** A new, empty list where new cards go, selected, with its add field taking the focus. */
 export function createTodoList(editor: Editor): TLShapeId {
-  const id = createShapeId();
-  const place = placeNewCard(editor, TODO_BASE_WIDTH, TODO_BASE_HEIGHT);
-  editor.run(() => {
-    editor.createShape({
-      id,
-      type: "reelmark-todo",
-      x: place.x,
-      y: place.y,
-      ...(place.parentId ? { parentId: place.parentId } : {}),
-      props: { title: TODO_DEFAULT_TITLE, items: [], w: TODO_BASE_WIDTH, h: TODO_BASE_HEIGHT },
-    });
-    if (place.columnId) layoutColumn(editor, place.columnId);
-  });
-  editor.setCurrentTool("select");
-  editor.select(id);
+  const id = createPlacedCard(editor, "reelmark-todo", TODO_BASE_WIDTH, TODO_BASE_HEIGHT, { title: TODO_DEFAULT_TITLE, items: [] });
   todoFocusAdd.set(id);
   return id;
 }
