@@ -147,8 +147,9 @@ test('a to-do list made and ticked by one member reaches another, who assigns a 
   await bobList.getByRole('img', { name: 'Done', exact: true }).waitFor();
   await bobList.getByRole('img', { name: 'Not done' }).waitFor();
   await bobList.getByRole('img', { name: `Assigned to ${bobName}` }).waitFor();
+  // Wait for each writing control to go rather than counting once, which saw one still there under load.
   for (const control of ['New task', 'Sort by assignee', 'Remove task', 'Mark as done', 'Mark as not done'])
-    assert.equal(await bobList.getByLabel(control, { exact: true }).count(), 0, control);
+    await bobList.getByLabel(control, { exact: true }).first().waitFor({ state: 'detached' });
 });
 
 test('the list assignee field offers the project members by name', { timeout: 240_000 }, async () => {
