@@ -130,7 +130,7 @@ test('two members edit one document together: seeded once, live edits and presen
   await ownerPage.getByRole('button', { name: 'Formula for A4' }).click();
   const field = ownerPage.getByRole('textbox', { name: 'Formula in A4' });
   await field.fill('=SUM(A1:A3)');
-  await assertTopmost(ownerPage.getByRole('button', { name: 'Calculate' }), 'the formula form\'s Calculate button');
+  await assertTopmost(ownerPage.getByRole('button', { name: 'Calculate' }), "the formula form's Calculate button");
   await ownerPage.getByRole('button', { name: 'Calculate' }).click();
   for (const page of [ownerPage, writerPage]) await editorOf(page).getByLabel('Formula equals 6').waitFor();
   // The right-click menu offers the formula of the cell under the pointer.
@@ -336,7 +336,7 @@ test('the selection toolbar: mixed styles and block types, a link given https://
   await toolbar.getByRole('button', { name: 'Create link' }).click();
   await page.getByRole('textbox', { name: 'Link URL' }).fill('example.com/call-sheet');
   const createLink = page.getByRole('form', { name: 'Link editor' }).getByRole('button', { name: 'Create link' });
-  await assertTopmost(createLink, 'the link editor\'s Create link button');
+  await assertTopmost(createLink, "the link editor's Create link button");
   await createLink.click();
   await editorOf(page).locator('a').waitFor();
   assert.equal(await editorOf(page).locator('a').getAttribute('href'), 'https://example.com/call-sheet');
