@@ -79,6 +79,16 @@ async function typeAfter(page, anchor, keys) {
   await page.keyboard.type(keys);
 }
 
+// A toolbar popover is drawn whole over the page: nothing (the bar, the sheet) covers its control.
+async function assertTopmost(locator, what) {
+  const hit = await locator.evaluate((element) => {
+    const box = element.getBoundingClientRect();
+    const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return top === element || element.contains(top) ? null : (top?.outerHTML.slice(0, 120) ?? 'nothing');
+  });
+  assert.equal(hit, null, `${what} is covered at its centre by ${hit}`);
+}
+
 async function exported(page, format) {
   const { path } = await exportedFromSharePanel(page, async () => {
     await page.getByRole('combobox', { name: 'Format' }).click();
@@ -120,6 +130,7 @@ test('two members edit one document together: seeded once, live edits and presen
   await ownerPage.getByRole('button', { name: 'Formula for A4' }).click();
   const field = ownerPage.getByRole('textbox', { name: 'Formula in A4' });
   await field.fill('=SUM(A1:A3)');
+  await assertTopmost(ownerPage.getByRole('button', { name: 'Calculate' }), "the formula form's Calculate button");
   await ownerPage.getByRole('button', { name: 'Calculate' }).click();
   for (const page of [ownerPage, writerPage]) await editorOf(page).getByLabel('Formula equals 6').waitFor();
   // The right-click menu offers the formula of the cell under the pointer.
@@ -315,9 +326,18 @@ test('the selection toolbar: mixed styles and block types, a link given https://
   await page.keyboard.press('ArrowLeft');
   assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Text block type: Paragraph');
 
+  // The block type menu opens below the bar, whole.
+  const blockType = toolbar.getByRole('button', { name: 'Text block type: Paragraph' });
+  await blockType.click();
+  await assertTopmost(page.getByRole('menuitem', { name: 'Quote', exact: true }), 'the block type menu');
+  await blockType.click();
+  await page.getByRole('menuitem', { name: 'Quote', exact: true }).waitFor({ state: 'detached' });
+
   await toolbar.getByRole('button', { name: 'Create link' }).click();
   await page.getByRole('textbox', { name: 'Link URL' }).fill('example.com/call-sheet');
-  await page.getByRole('form', { name: 'Link editor' }).getByRole('button', { name: 'Create link' }).click();
+  const createLink = page.getByRole('form', { name: 'Link editor' }).getByRole('button', { name: 'Create link' });
+  await assertTopmost(createLink, "the link editor's Create link button");
+  await createLink.click();
   await editorOf(page).locator('a').waitFor();
   assert.equal(await editorOf(page).locator('a').getAttribute('href'), 'https://example.com/call-sheet');
 

@@ -23,7 +23,7 @@ export function ColourButton({ editor }: { editor: DocumentEditor }) {
   const text = colourSelectionState(selectedStyleValues(editor, "textColor"));
   const background = colourSelectionState(selectedStyleValues(editor, "backgroundColor"));
   return (
-    <Components.Generic.Popover.Root open={open} onOpenChange={setOpen} position="bottom-end">
+    <Components.Generic.Popover.Root open={open} onOpenChange={setOpen} position="bottom-end" portalRoot={editor.portalElement}>
       <Components.Generic.Popover.Trigger>
         <Components.FormattingToolbar.Button
           mainTooltip="Text and background colour"

@@ -19,7 +19,7 @@ import {
   useSelectedBlocks,
 } from "@blocknote/react";
 import { flip, offset, shift } from "@floating-ui/react";
-import type { KeyboardEvent } from "react";
+import { useMemo, type KeyboardEvent } from "react";
 
 import { tableSelection } from "../data/tableCells";
 import { ColourButton } from "./ColourButton";
@@ -31,11 +31,18 @@ import { CellColourButton, DotPointsButton, HeaderRowButton } from "./TableToolb
 // Room above for the page's own bars, a little everywhere else.
 const PADDING = { top: 72, right: 8, bottom: 8, left: 8 };
 
-const TOOLBAR_PLACEMENT = {
-  useFloatingOptions: { middleware: [offset(10), flip({ padding: PADDING }), shift({ padding: PADDING })] },
-  useDismissProps: { escapeKey: false },
-  elementProps: { style: { zIndex: 60 } },
-};
+// The toolbar's popovers and menus live in the editor's portal, outside the bar, so a press in
+// them must not count as a press outside the toolbar.
+function toolbarPlacement(editor: DocumentEditor) {
+  return {
+    useFloatingOptions: { middleware: [offset(10), flip({ padding: PADDING }), shift({ padding: PADDING })] },
+    useDismissProps: {
+      escapeKey: false,
+      outsidePress: (event: MouseEvent) => !(event.target instanceof Node && editor.portalElement.contains(event.target)),
+    },
+    elementProps: { style: { zIndex: 60 } },
+  };
+}
 
 // The kit's file actions also offer themselves for our own blocks that carry an address (the
 // embed); they belong to the kit's file blocks only.
@@ -86,11 +93,13 @@ function SelectionToolbar({ editor }: { editor: DocumentEditor }) {
       aria-label="Formatting"
       className="rk-floating rk-selection-toolbar"
       onMouseDown={(event) => {
-        // Buttons keep the editor's selection.
+        // Buttons keep the editor's selection; presses in a popover (a portal, outside the bar) are its own.
+        if (!event.currentTarget.contains(event.target as Node)) return;
         if ((event.target as HTMLElement).closest("button")) event.preventDefault();
       }}
       onKeyDown={(event) => {
-        if (event.key === "Escape" && event.target === event.currentTarget.ownerDocument.activeElement) {
+        if (!event.currentTarget.contains(event.target as Node)) return;
+        if (event.key === "Escape") {
           toolbar.store.setState(false);
           editor.focus();
           return;
@@ -98,35 +107,38 @@ function SelectionToolbar({ editor }: { editor: DocumentEditor }) {
         moveFocus(event);
       }}
     >
-      <BlockTypeMenu editor={editor} />
-      {text && <span aria-hidden className="rk-toolbar-divider" />}
-      {text && <InlineFormatting editor={editor} />}
-      <span aria-hidden className="rk-toolbar-divider" />
-      {table ? (
-        <>
-          <TextAlignButton textAlignment="left" />
-          <TextAlignButton textAlignment="center" />
-          <TextAlignButton textAlignment="right" />
-        </>
-      ) : (
-        <BlockAlignment editor={editor} />
-      )}
-      <TableFormulaButton editor={editor} />
-      <HeaderRowButton editor={editor} />
-      <DotPointsButton editor={editor} />
-      <CellColourButton editor={editor} />
-      {text && <ColourButton editor={editor} />}
-      <LinkEditor editor={editor} />
-      <TableCellMergeButton />
-      <FileActions editor={editor} />
-      <NestBlockButton />
-      <UnnestBlockButton />
+      {/* The bar scrolls sideways inside; it is not the containing block of the kit's tooltips and
+          menus, so they show whole below it rather than clipped to its height. */}
+      <div className="rk-toolbar-scroll">
+        <BlockTypeMenu editor={editor} />
+        {text && <span aria-hidden className="rk-toolbar-divider" />}
+        {text && <InlineFormatting editor={editor} />}
+        <span aria-hidden className="rk-toolbar-divider" />
+        {table ? (
+          <>
+            <TextAlignButton textAlignment="left" />
+            <TextAlignButton textAlignment="center" />
+            <TextAlignButton textAlignment="right" />
+          </>
+        ) : (
+          <BlockAlignment editor={editor} />
+        )}
+        <TableFormulaButton editor={editor} />
+        <HeaderRowButton editor={editor} />
+        <DotPointsButton editor={editor} />
+        <CellColourButton editor={editor} />
+        {text && <ColourButton editor={editor} />}
+        <LinkEditor editor={editor} />
+        <TableCellMergeButton />
+        <FileActions editor={editor} />
+        <NestBlockButton />
+        <UnnestBlockButton />
+      </div>
     </div>
   );
 }
 
 export function DocumentToolbar({ editor }: { editor: DocumentEditor }) {
-  return (
-    <FormattingToolbarController formattingToolbar={() => <SelectionToolbar editor={editor} />} floatingUIOptions={TOOLBAR_PLACEMENT} />
-  );
+  const placement = useMemo(() => toolbarPlacement(editor), [editor]);
+  return <FormattingToolbarController formattingToolbar={() => <SelectionToolbar editor={editor} />} floatingUIOptions={placement} />;
 }

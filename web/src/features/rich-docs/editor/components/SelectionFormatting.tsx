@@ -178,7 +178,12 @@ export function LinkEditor({ editor }: { editor: DocumentEditor }) {
     close();
   };
   return (
-    <Components.Generic.Popover.Root open={open} onOpenChange={(next) => (next ? setOpen(true) : close())} position="bottom-end">
+    <Components.Generic.Popover.Root
+      open={open}
+      onOpenChange={(next) => (next ? setOpen(true) : close())}
+      position="bottom-end"
+      portalRoot={editor.portalElement}
+    >
       <Components.Generic.Popover.Trigger>
         <Components.FormattingToolbar.Button
           label={current ? "Edit link" : "Create link"}

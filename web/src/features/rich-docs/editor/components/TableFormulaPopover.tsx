@@ -120,8 +120,7 @@ export function TableFormulaButton({ editor }: { editor: DocumentEditor }) {
     editor.focus();
   };
   return (
-    // The kit's own popover stays inside the toolbar, so working in it keeps the toolbar open.
-    <Components.Generic.Popover.Root open={open} onOpenChange={setOpen} position="bottom-end">
+    <Components.Generic.Popover.Root open={open} onOpenChange={setOpen} position="bottom-end" portalRoot={editor.portalElement}>
       <Components.Generic.Popover.Trigger>
         <Components.FormattingToolbar.Button
           mainTooltip="Table formula"

@@ -71,7 +71,7 @@ export function CellColourButton({ editor }: { editor: DocumentEditor }) {
   if (!selection) return null;
   const cells = selectedCellRefs(selection).map((ref) => normaliseCell(selection.table.rows[ref.row]!.cells[ref.cell]!));
   return (
-    <Components.Generic.Popover.Root open={open} onOpenChange={setOpen} position="bottom-end">
+    <Components.Generic.Popover.Root open={open} onOpenChange={setOpen} position="bottom-end" portalRoot={editor.portalElement}>
       <Components.Generic.Popover.Trigger>
         <Components.FormattingToolbar.Button
           label="Cell colour"
