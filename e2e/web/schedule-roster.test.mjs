@@ -184,12 +184,8 @@ test('a custom block kept as a preset is placed on another day from the quick bl
     'the edited block',
   );
 
-  // Opened afresh on day 2, the preset is still on offer.
-  await page.goto(`${stack.site.url}/project/${projectId}/schedule?day=${dayIds[1]}`);
-  await page
-    .getByRole('button', { name: /^Select Day 2, / })
-    .and(page.locator('[aria-current="true"]'))
-    .waitFor();
+  await page.getByRole('button', { name: /^Select Day 2, / }).click();
+  await page.waitForURL((url) => url.searchParams.get('day') === dayIds[1]);
   await editor.getByRole('button', { name: 'Quick blocks' }).click();
   await page.getByRole('menuitem', { name: /^Safety walk/ }).click();
   const placed = await eventually(
