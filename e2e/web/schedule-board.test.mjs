@@ -140,11 +140,27 @@ test('shots dragged on the shot board land on their days, in the day editor and 
   await editor.getByTestId('day-shot-row').filter({ hasText: '1A' }).waitFor();
 
   // With the Gantt flag on the switcher offers the Gantt view: 1A's bar stands in day 1's column.
-  // Beside the shoot days toggle, the roster toggle and the add-day button, the switcher needs a
-  // wider bar than the default window gives the stripboard.
   await page.evaluate(() => localStorage.setItem('ff:schedule_timeline_enabled', 'true'));
-  await page.setViewportSize({ width: 1680, height: 900 });
   await page.reload();
+  await page.getByRole('tablist', { name: 'Schedule view mode' }).waitFor();
+  // From the default window down to the narrowest desktop one, the centre search stays clear of
+  // the bar's controls on both sides.
+  for (const width of [1440, 1100, 960, 800]) {
+    await page.setViewportSize({ width, height: 900 });
+    const gaps = await page.locator('header[data-role="appbar"]').evaluate(
+      (bar) =>
+        new Promise((resolve) =>
+          requestAnimationFrame(() => {
+            const [left, centre, right] = [...bar.children].map((cell) => cell.getBoundingClientRect());
+            const controls = bar.children[0].lastElementChild.getBoundingClientRect();
+            const firstRight = bar.children[2].firstElementChild?.getBoundingClientRect() ?? right;
+            resolve({ left: centre.left - Math.max(left.left, controls.right), right: firstRight.left - centre.right });
+          }),
+        ),
+    );
+    assert.ok(gaps.left >= 0 && gaps.right >= 0, `at ${width} px the search covers the bar's controls: ${JSON.stringify(gaps)}`);
+  }
+  await page.setViewportSize({ width: 1440, height: 900 });
   await page.getByRole('tablist', { name: 'Schedule view mode' }).getByRole('tab', { name: 'Gantt' }).click();
   const bar = page.getByRole('button', { name: 'Shot 1A · WS', exact: true });
   await bar.waitFor();

@@ -184,12 +184,15 @@ test('a custom block kept as a preset is placed on another day from the quick bl
     'the edited block',
   );
 
-  // Opened afresh on day 2, the preset is still on offer.
-  await page.goto(`${stack.site.url}/project/${projectId}/schedule?day=${dayIds[1]}`);
+  // Picked on the rail after the edit, day 2 opens in the rail and the editor alike.
+  await page.getByRole('button', { name: /^Select Day 2, / }).click();
+  await page.waitForURL((url) => url.searchParams.get('day') === dayIds[1]);
   await page
     .getByRole('button', { name: /^Select Day 2, / })
     .and(page.locator('[aria-current="true"]'))
     .waitFor();
+  await page.locator(`[data-testid="day-editor"][data-day-id="${dayIds[1]}"]`).waitFor();
+  assert.equal(await editor.getByTestId('day-block-row').count(), 0, 'day 2 has no blocks yet');
   await editor.getByRole('button', { name: 'Quick blocks' }).click();
   await page.getByRole('menuitem', { name: /^Safety walk/ }).click();
   const placed = await eventually(

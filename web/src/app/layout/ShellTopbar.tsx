@@ -72,10 +72,11 @@ export function ShellTopbar({
         flexShrink: 0,
       }}
     >
-      <div className="flex min-w-0 items-center" style={{ gap: 12 }}>
+      {/* The side cells keep their content's width, so the centre gives way before it covers them. */}
+      <div className="flex items-center" style={{ gap: 12 }}>
         {hostsSidebar ? <SidebarToggleButton /> : null}
         {breadcrumb}
-        <div className="flex min-w-0 items-center" style={{ gap: 6, color: "var(--text-sec)", fontSize: 14 }}>
+        <div className="flex shrink-0 items-center" style={{ gap: 6, color: "var(--text-sec)", fontSize: 14 }}>
           {controls}
         </div>
       </div>

@@ -127,7 +127,7 @@ export function DayEditor(props: {
 
   const shotActions = props.actions.shot;
   return (
-    <div className="mx-auto flex w-full max-w-3xl flex-col gap-2 p-4" data-testid="day-editor">
+    <div className="mx-auto flex w-full max-w-3xl flex-col gap-2 p-4" data-testid="day-editor" data-day-id={dayId}>
       <DndContext
         sensors={props.canEdit ? sensors : undefined}
         collisionDetection={candidateCollision}

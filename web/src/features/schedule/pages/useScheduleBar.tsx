@@ -1,5 +1,6 @@
 // The schedule's part of the top bar: the "Shoot days" drawer toggle, the view switcher, the
-// selection count, the add-day button and the "Roster" drawer toggle.
+// selection count, the add-day button and the "Roster" drawer toggle. The two toggles drop their
+// text as the bar narrows, with the view switcher and the other bar buttons.
 import { useEffect } from "react";
 
 import { useBarControls } from "@/components/frame/BarControls";
@@ -54,7 +55,7 @@ export function useScheduleBar(options: {
               leadingIcon={<Icon name="panel-left" size="sm" />}
               onClick={toggleLeft}
             >
-              <span className="hidden md:inline">Shoot days</span>
+              {!collapse.switcherCollapsed && <span className="hidden md:inline">Shoot days</span>}
             </Button>
           </LabeledTooltip>
         )}
@@ -72,7 +73,19 @@ export function useScheduleBar(options: {
       </div>,
     );
     return () => setControls(null);
-  }, [active, chooseView, ganttOffered, hasRail, leftOpen, selectedCount, setControls, showCount, toggleLeft, view]);
+  }, [
+    active,
+    chooseView,
+    collapse.switcherCollapsed,
+    ganttOffered,
+    hasRail,
+    leftOpen,
+    selectedCount,
+    setControls,
+    showCount,
+    toggleLeft,
+    view,
+  ]);
 
   useEffect(() => {
     if (!active || (!canEdit && !hasRoster)) {
@@ -92,14 +105,25 @@ export function useScheduleBar(options: {
               leadingIcon={<Icon name="panel-right" size="sm" />}
               onClick={toggleRight}
             >
-              <span className="hidden md:inline">Roster</span>
+              {!collapse.rightSecondaryIconOnly && <span className="hidden md:inline">Roster</span>}
             </Button>
           </LabeledTooltip>
         )}
       </>,
     );
     return () => setPrimaryAction(null);
-  }, [active, canEdit, collapse.rightPrimaryIconOnly, createDay, dayCount, hasRoster, rightOpen, setPrimaryAction, toggleRight]);
+  }, [
+    active,
+    canEdit,
+    collapse.rightPrimaryIconOnly,
+    collapse.rightSecondaryIconOnly,
+    createDay,
+    dayCount,
+    hasRoster,
+    rightOpen,
+    setPrimaryAction,
+    toggleRight,
+  ]);
 
   useEffect(() => {
     setMobileCount(active ? null : dayCount > 0 ? dayCount : null);
