@@ -6,8 +6,11 @@ import { useEffect, useState } from "react";
 import { BaseBoxShapeUtil, HTMLContainer, T, resizeBox, useEditor, useValue, type RecordProps, type TLResizeInfo } from "tldraw";
 
 import { isCanvasMediaCorsUrl, toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
+import { mediaDetailsPinned, mediaDetailsVisible, mediaFillsCard, mediaSourceUrl } from "../../model/mediaDetails";
 import { directMediaUrl, embedPlayerUrl } from "../../model/mediaUrls";
 import { EmptyMediaCard } from "../media/EmptyMediaCard";
+import { MediaDetails } from "../media/MediaDetails";
+import { updateMediaShape } from "../media/mediaShapeUpdates";
 import { mediaUploadOf } from "../media/mediaUploads";
 import { MediaFailed, MediaLoading, MediaReady, MediaUploadingBlind, MediaUploadProgress } from "../media/MediaStatus";
 import { CARD_SURFACE } from "../shotCard/shotCardStyles";
@@ -45,17 +48,47 @@ function useMediaLoadState(shownUrl: string) {
   };
 }
 
-function MediaBody({ shape }: { shape: MediaShape }) {
+function MediaCard({ shape }: { shape: MediaShape }) {
   const editor = useEditor();
   const selected = useValue("media selected", () => editor.getSelectedShapeIds().includes(shape.id), [editor, shape.id]);
   const readonly = useValue("readonly", () => editor.getIsReadonly(), [editor]);
+  const pinned = mediaDetailsPinned(shape);
+  const openByHand = shape.meta.detailsOpen === true && !pinned;
+  // Details opened by hand are a working view of the selected card; they close with the selection.
+  useEffect(() => {
+    if (openByHand && !selected && !readonly) updateMediaShape(editor, shape.id, { meta: { detailsOpen: false } });
+  }, [openByHand, selected, readonly, editor, shape.id]);
+  const detailsShown = readonly ? pinned : mediaDetailsVisible(shape);
+  return (
+    <div
+      data-rk-media={shape.props.kind || "empty"}
+      style={{
+        width: "100%",
+        height: "100%",
+        background: CARD_SURFACE.bg,
+        border: CARD_SURFACE.border,
+        borderRadius: 14,
+        boxShadow: CARD_SURFACE.deepShadow,
+        overflow: "hidden",
+        display: "flex",
+        flexDirection: "column",
+      }}
+    >
+      <div style={{ position: "relative", flex: "1 1 0", minHeight: 0, background: "#0E0C0A", display: "grid", placeItems: "center" }}>
+        <MediaBody shape={shape} selected={selected} readonly={readonly} />
+      </div>
+      {detailsShown ? <MediaDetails shape={shape} sourceUrl={mediaSourceUrl(shape)} selected={selected} readonly={readonly} /> : null}
+    </div>
+  );
+}
+
+function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected: boolean; readonly: boolean }) {
   const upload = useValue("media upload", () => mediaUploadOf(shape.id), [shape.id]);
   const { kind, title } = shape.props;
   const shownUrl = upload ? (upload.previewUrl ?? "") : (directMediaUrl(toSyncWorkerAssetUrl(shape.props.url)) ?? "");
   const load = useMediaLoadState(shownUrl);
   if (kind === "embed") {
-    const source = typeof shape.meta.sourceUrl === "string" && shape.meta.sourceUrl ? shape.meta.sourceUrl : shape.props.url;
-    const player = embedPlayerUrl(source);
+    const player = embedPlayerUrl(mediaSourceUrl(shape));
     if (!player) return <MediaMessage text="This link cannot be embedded." />;
     return (
       <>
@@ -91,7 +124,7 @@ function MediaBody({ shape }: { shape: MediaShape }) {
         crossOrigin={isCanvasMediaCorsUrl(shownUrl) ? "anonymous" : undefined}
         onLoadedData={load.onReady}
         {...events}
-        style={{ width: "100%", height: "100%", objectFit: shape.meta.fillCard === true ? "cover" : "contain" }}
+        style={{ width: "100%", height: "100%", objectFit: mediaFillsCard(shape) ? "cover" : "contain" }}
       />
     );
   else if (kind === "audio")
@@ -115,7 +148,7 @@ function MediaBody({ shape }: { shape: MediaShape }) {
         draggable={false}
         onLoad={load.onReady}
         {...events}
-        style={{ width: "100%", height: "100%", objectFit: shape.meta.fillCard === true ? "cover" : "contain" }}
+        style={{ width: "100%", height: "100%", objectFit: mediaFillsCard(shape) ? "cover" : "contain" }}
       />
     );
   return (
@@ -162,23 +195,7 @@ export class MediaShapeUtil extends BaseBoxShapeUtil<MediaShape> {
   override component(shape: MediaShape) {
     return (
       <HTMLContainer style={{ pointerEvents: "all" }}>
-        <div
-          data-rk-media={shape.props.kind || "empty"}
-          style={{
-            position: "relative",
-            width: "100%",
-            height: "100%",
-            background: "#0E0C0A",
-            border: CARD_SURFACE.border,
-            borderRadius: 14,
-            boxShadow: CARD_SURFACE.deepShadow,
-            overflow: "hidden",
-            display: "grid",
-            placeItems: "center",
-          }}
-        >
-          <MediaBody shape={shape} />
-        </div>
+        <MediaCard shape={shape} />
       </HTMLContainer>
     );
   }
