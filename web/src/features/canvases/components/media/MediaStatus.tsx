@@ -76,3 +76,16 @@ export function MediaUploadProgress({ percent }: { percent: number }) {
     </>
   );
 }
+
+/** What a card too small on screen to be worth its media shows instead. */
+export function MediaLowDetail({ kind }: { kind: string }) {
+  return (
+    <div
+      role="img"
+      aria-label={`${kind || "media"} preview`}
+      style={{ position: "absolute", inset: 0, display: "grid", placeItems: "center", background: pattern, color: theme.textMute }}
+    >
+      <span style={{ fontSize: 18 }}>▶</span>
+    </div>
+  );
+}

@@ -7,12 +7,14 @@ import { BaseBoxShapeUtil, HTMLContainer, T, resizeBox, useEditor, useValue, typ
 
 import { isCanvasMediaCorsUrl, toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
 import { mediaDetailsPinned, mediaDetailsVisible, mediaFillsCard, mediaSourceUrl } from "../../model/mediaDetails";
+import { anchoredMediaResize, isMediaLowDetail, MEDIA_MIN_SIZE } from "../../model/mediaSizes";
 import { directMediaUrl, embedPlayerUrl } from "../../model/mediaUrls";
 import { EmptyMediaCard } from "../media/EmptyMediaCard";
 import { MediaDetails } from "../media/MediaDetails";
+import { mediaAspect, recordMediaNaturalSize } from "../media/mediaNaturalSizes";
 import { updateMediaShape } from "../media/mediaShapeUpdates";
 import { mediaUploadOf } from "../media/mediaUploads";
-import { MediaFailed, MediaLoading, MediaReady, MediaUploadingBlind, MediaUploadProgress } from "../media/MediaStatus";
+import { MediaFailed, MediaLoading, MediaLowDetail, MediaReady, MediaUploadingBlind, MediaUploadProgress } from "../media/MediaStatus";
 import { CARD_SURFACE } from "../shotCard/shotCardStyles";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import type { MediaShape } from "./reelmarkShapeTypes";
@@ -21,6 +23,9 @@ import { rectanglePath } from "./rectanglePath";
 const EMBED_PERMISSIONS = "accelerometer; autoplay; clipboard-write; encrypted-media; gyroscope; picture-in-picture";
 
 const READY_PILL_MS = 1100;
+
+// Kinds whose small cards skip their media elements and frames; pictures stay cheap enough.
+const LOW_DETAIL_KINDS = new Set(["video", "audio", "gif", "embed"]);
 
 // Whether the shown media has loaded, failed, or just became ready; reset when the address changes.
 function useMediaLoadState(shownUrl: string) {
@@ -87,6 +92,14 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
   const { kind, title } = shape.props;
   const shownUrl = upload ? (upload.previewUrl ?? "") : (directMediaUrl(toSyncWorkerAssetUrl(shape.props.url)) ?? "");
   const load = useMediaLoadState(shownUrl);
+  const editor = useEditor();
+  const [playing, setPlaying] = useState(false);
+  const zoom = useValue("media zoom", () => editor.getEfficientZoomLevel(), [editor]);
+  const small = isMediaLowDetail(shape.props.w, shape.props.h, zoom);
+  if (!readonly && small && LOW_DETAIL_KINDS.has(kind) && !selected && !playing && !upload) return <MediaLowDetail kind={kind} />;
+  // While a preview plays, what it measures holds for the uploaded file too.
+  const measured = (w: number, h: number) =>
+    recordMediaNaturalSize(editor, shape.id, upload ? [shownUrl, shape.props.url] : [shape.props.url], w, h);
   if (kind === "embed") {
     const player = embedPlayerUrl(mediaSourceUrl(shape));
     if (!player) return <MediaMessage text="This link cannot be embedded." />;
@@ -111,7 +124,7 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
         <MediaUploadProgress percent={upload.percent} />
       </>
     );
-  const events = { onError: load.onFailed };
+  const events = { onError: load.onFailed, onPlay: () => setPlaying(true), onPause: () => setPlaying(false) };
   let element;
   if (kind === "video")
     element = (
@@ -123,6 +136,7 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
         preload="metadata"
         crossOrigin={isCanvasMediaCorsUrl(shownUrl) ? "anonymous" : undefined}
         onLoadedData={load.onReady}
+        onLoadedMetadata={(event) => measured(event.currentTarget.videoWidth, event.currentTarget.videoHeight)}
         {...events}
         style={{ width: "100%", height: "100%", objectFit: mediaFillsCard(shape) ? "cover" : "contain" }}
       />
@@ -146,7 +160,10 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
         src={shownUrl}
         alt={title}
         draggable={false}
-        onLoad={load.onReady}
+        onLoad={(event) => {
+          measured(event.currentTarget.naturalWidth, event.currentTarget.naturalHeight);
+          load.onReady();
+        }}
         {...events}
         style={{ width: "100%", height: "100%", objectFit: mediaFillsCard(shape) ? "cover" : "contain" }}
       />
@@ -190,7 +207,12 @@ export class MediaShapeUtil extends BaseBoxShapeUtil<MediaShape> {
     return true;
   }
   override onResize(shape: MediaShape, info: TLResizeInfo<MediaShape>) {
-    return resizeBox(shape, info, { minWidth: 200, minHeight: 140 });
+    const resized = resizeBox(shape, info, { minWidth: MEDIA_MIN_SIZE.w, minHeight: MEDIA_MIN_SIZE.h });
+    const aspect = mediaAspect(shape);
+    if (!aspect) return resized;
+    const w = resized.props.w;
+    const { h, dx, dy } = anchoredMediaResize(w, resized.props.h, aspect, mediaDetailsVisible(shape), info.handle, shape.rotation);
+    return { ...resized, x: resized.x + dx, y: resized.y + dy, props: { ...resized.props, h } };
   }
   override component(shape: MediaShape) {
     return (
