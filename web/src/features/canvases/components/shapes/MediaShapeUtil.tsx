@@ -2,7 +2,7 @@
 // or an inline frame is checked when the card is drawn, so a record written by any peer can
 // never put a script or data address into the page. While a file uploads into the card, the card
 // plays the file's local copy and shows the upload's progress.
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { BaseBoxShapeUtil, HTMLContainer, T, resizeBox, useEditor, useValue, type RecordProps, type TLResizeInfo } from "tldraw";
 
 import { isCanvasMediaCorsUrl, toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
@@ -10,7 +10,10 @@ import { mediaDetailsPinned, mediaDetailsVisible, mediaFillsCard, mediaSourceUrl
 import { anchoredMediaResize, isMediaLowDetail, MEDIA_MIN_SIZE } from "../../model/mediaSizes";
 import { directMediaUrl, embedPlayerUrl } from "../../model/mediaUrls";
 import { EmptyMediaCard } from "../media/EmptyMediaCard";
+import { AudioPanel } from "../media/AudioPanel";
 import { MediaDetails } from "../media/MediaDetails";
+import { MediaPlayButton } from "../media/MediaPlayButton";
+import { registerMediaElement, toggleMediaPlayback } from "../media/mediaPlayback";
 import { mediaAspect, recordMediaNaturalSize } from "../media/mediaNaturalSizes";
 import { updateMediaShape } from "../media/mediaShapeUpdates";
 import { mediaUploadOf } from "../media/mediaUploads";
@@ -23,6 +26,16 @@ import { rectanglePath } from "./rectanglePath";
 const EMBED_PERMISSIONS = "accelerometer; autoplay; clipboard-write; encrypted-media; gyroscope; picture-in-picture";
 
 const READY_PILL_MS = 1100;
+
+// Media that cannot show yet is drawn soft and eases in once it can.
+function blurIn(ready: boolean) {
+  return {
+    opacity: ready ? 1 : 0.55,
+    filter: ready ? "none" : "blur(10px)",
+    transform: ready ? "none" : "scale(1.035)",
+    transition: "opacity 180ms ease, filter 240ms ease, transform 240ms ease",
+  };
+}
 
 // Kinds whose small cards skip their media elements and frames; pictures stay cheap enough.
 const LOW_DETAIL_KINDS = new Set(["video", "audio", "gif", "embed"]);
@@ -94,6 +107,9 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
   const load = useMediaLoadState(shownUrl);
   const editor = useEditor();
   const [playing, setPlaying] = useState(false);
+  const [duration, setDuration] = useState(0);
+  const mediaElement = useRef<HTMLMediaElement | null>(null);
+  const hovered = useValue("media hovered", () => editor.getHoveredShapeId() === shape.id, [editor, shape.id]);
   const zoom = useValue("media zoom", () => editor.getEfficientZoomLevel(), [editor]);
   const small = isMediaLowDetail(shape.props.w, shape.props.h, zoom);
   if (!readonly && small && LOW_DETAIL_KINDS.has(kind) && !selected && !playing && !upload) return <MediaLowDetail kind={kind} />;
@@ -125,34 +141,59 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
       </>
     );
   const events = { onError: load.onFailed, onPlay: () => setPlaying(true), onPause: () => setPlaying(false) };
+  const source = {
+    src: shownUrl,
+    loop: shape.props.loop,
+    preload: "metadata",
+    crossOrigin: isCanvasMediaCorsUrl(shownUrl) ? ("anonymous" as const) : undefined,
+    ref: (element: HTMLMediaElement | null) => {
+      mediaElement.current = element;
+      registerMediaElement(shape.id, element);
+    },
+    onCanPlay: load.onReady,
+  };
+  const canPlay = load.state === "ready" && !upload;
+  const toggle = () => mediaElement.current && toggleMediaPlayback(mediaElement.current);
   let element;
   if (kind === "video")
     element = (
-      <video
-        src={shownUrl}
-        loop={shape.props.loop}
-        playsInline
-        controls
-        preload="metadata"
-        crossOrigin={isCanvasMediaCorsUrl(shownUrl) ? "anonymous" : undefined}
-        onLoadedData={load.onReady}
-        onLoadedMetadata={(event) => measured(event.currentTarget.videoWidth, event.currentTarget.videoHeight)}
-        {...events}
-        style={{ width: "100%", height: "100%", objectFit: mediaFillsCard(shape) ? "cover" : "contain" }}
-      />
+      <>
+        <video
+          {...source}
+          playsInline
+          onLoadedMetadata={(event) => {
+            const video = event.currentTarget;
+            measured(video.videoWidth, video.videoHeight);
+            // Seeking to where it already is makes the browser draw the first frame.
+            if (video.readyState < HTMLMediaElement.HAVE_CURRENT_DATA) video.currentTime = video.currentTime;
+          }}
+          {...events}
+          style={{
+            width: "100%",
+            height: "100%",
+            objectFit: mediaFillsCard(shape) ? "cover" : "contain",
+            ...blurIn(load.state === "ready"),
+          }}
+        />
+        {canPlay && (!playing || hovered || selected || readonly) ? (
+          <MediaPlayButton playing={playing} readonly={readonly} onToggle={toggle} />
+        ) : null}
+      </>
     );
   else if (kind === "audio")
     element = (
-      <audio
-        src={shownUrl}
-        loop={shape.props.loop}
-        controls
-        preload="metadata"
-        crossOrigin={isCanvasMediaCorsUrl(shownUrl) ? "anonymous" : undefined}
-        onLoadedMetadata={load.onReady}
-        {...events}
-        style={{ width: "90%" }}
-      />
+      <>
+        <audio
+          {...source}
+          onLoadedMetadata={(event) => setDuration(event.currentTarget.duration)}
+          onDurationChange={(event) => setDuration(event.currentTarget.duration)}
+          {...events}
+        />
+        <AudioPanel title={title} duration={duration} />
+        {canPlay && (hovered || selected || playing || readonly) ? (
+          <MediaPlayButton playing={playing} readonly={readonly} onToggle={toggle} atRight />
+        ) : null}
+      </>
     );
   else
     element = (
@@ -164,8 +205,8 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
           measured(event.currentTarget.naturalWidth, event.currentTarget.naturalHeight);
           load.onReady();
         }}
-        {...events}
-        style={{ width: "100%", height: "100%", objectFit: mediaFillsCard(shape) ? "cover" : "contain" }}
+        onError={load.onFailed}
+        style={{ width: "100%", height: "100%", objectFit: mediaFillsCard(shape) ? "cover" : "contain", ...blurIn(load.state === "ready") }}
       />
     );
   return (
