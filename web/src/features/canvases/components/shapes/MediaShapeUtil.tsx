@@ -3,10 +3,20 @@
 // never put a script or data address into the page. While a file uploads into the card, the card
 // plays the file's local copy and shows the upload's progress.
 import { useEffect, useRef, useState } from "react";
-import { BaseBoxShapeUtil, HTMLContainer, T, resizeBox, useEditor, useValue, type RecordProps, type TLResizeInfo } from "tldraw";
+import {
+  BaseBoxShapeUtil,
+  HTMLContainer,
+  T,
+  resizeBox,
+  useEditor,
+  useSvgExportContext,
+  useValue,
+  type RecordProps,
+  type TLResizeInfo,
+} from "tldraw";
 
 import { isCanvasMediaCorsUrl, toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
-import { mediaDetailsPinned, mediaDetailsVisible, mediaFillsCard, mediaSourceUrl } from "../../model/mediaDetails";
+import { linkHost, mediaDetailsPinned, mediaDetailsVisible, mediaFillsCard, mediaSourceUrl } from "../../model/mediaDetails";
 import { anchoredMediaResize, isMediaLowDetail, MEDIA_MIN_SIZE } from "../../model/mediaSizes";
 import { directMediaUrl, embedPlayerUrl } from "../../model/mediaUrls";
 import { EmptyMediaCard } from "../media/EmptyMediaCard";
@@ -17,7 +27,15 @@ import { registerMediaElement, toggleMediaPlayback } from "../media/mediaPlaybac
 import { mediaAspect, recordMediaNaturalSize } from "../media/mediaNaturalSizes";
 import { updateMediaShape } from "../media/mediaShapeUpdates";
 import { mediaUploadOf } from "../media/mediaUploads";
-import { MediaFailed, MediaLoading, MediaLowDetail, MediaReady, MediaUploadingBlind, MediaUploadProgress } from "../media/MediaStatus";
+import {
+  MediaExportStill,
+  MediaFailed,
+  MediaLoading,
+  MediaLowDetail,
+  MediaReady,
+  MediaUploadingBlind,
+  MediaUploadProgress,
+} from "../media/MediaStatus";
 import { CARD_SURFACE } from "../shotCard/shotCardStyles";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import type { MediaShape } from "./reelmarkShapeTypes";
@@ -102,6 +120,7 @@ function MediaCard({ shape }: { shape: MediaShape }) {
 
 function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected: boolean; readonly: boolean }) {
   const upload = useValue("media upload", () => mediaUploadOf(shape.id), [shape.id]);
+  const exporting = useSvgExportContext() !== null;
   const { kind, title } = shape.props;
   const shownUrl = upload ? (upload.previewUrl ?? "") : (directMediaUrl(toSyncWorkerAssetUrl(shape.props.url)) ?? "");
   const load = useMediaLoadState(shownUrl);
@@ -112,6 +131,9 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
   const hovered = useValue("media hovered", () => editor.getHoveredShapeId() === shape.id, [editor, shape.id]);
   const zoom = useValue("media zoom", () => editor.getEfficientZoomLevel(), [editor]);
   const small = isMediaLowDetail(shape.props.w, shape.props.h, zoom);
+  // An exported board cannot play anything: players and sounds stand as a still with their name.
+  if (exporting && (kind === "video" || kind === "audio" || kind === "embed"))
+    return <MediaExportStill title={title || (kind === "embed" ? linkHost(mediaSourceUrl(shape)) : "")} />;
   if (!readonly && small && LOW_DETAIL_KINDS.has(kind) && !selected && !playing && !upload) return <MediaLowDetail kind={kind} />;
   // While a preview plays, what it measures holds for the uploaded file too.
   const measured = (w: number, h: number) =>
@@ -212,8 +234,8 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
   return (
     <>
       {element}
-      {load.state === "loading" ? <MediaLoading uploading={!!upload} /> : null}
-      {load.state === "failed" ? <MediaFailed kind={kind} /> : null}
+      {load.state === "loading" && !exporting ? <MediaLoading uploading={!!upload} /> : null}
+      {load.state === "failed" && !exporting ? <MediaFailed kind={kind} /> : null}
       {upload ? <MediaUploadProgress percent={upload.percent} /> : load.justReady ? <MediaReady /> : null}
     </>
   );
