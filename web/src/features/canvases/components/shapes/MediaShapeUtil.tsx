@@ -187,7 +187,7 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
             const video = event.currentTarget;
             measured(video.videoWidth, video.videoHeight);
             // Seeking to where it already is makes the browser draw the first frame.
-            if (video.readyState < HTMLMediaElement.HAVE_CURRENT_DATA) video.currentTime = video.currentTime;
+            if (video.readyState < HTMLMediaElement.HAVE_CURRENT_DATA) video.currentTime = Number(video.currentTime);
           }}
           {...events}
           style={{
