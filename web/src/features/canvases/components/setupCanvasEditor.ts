@@ -3,6 +3,7 @@ import type { Editor, TLArrowBinding, TLNoteShape } from "tldraw";
 
 import { CANVAS_ZOOM_STEPS } from "../model/gridLevels";
 import { canvasSnappingAtom } from "./canvasSnapping";
+import { forgetMediaCard } from "./media/mediaNaturalSizes";
 
 export function setupCanvasEditor(editor: Editor): void {
   const snapping = canvasSnappingAtom.get();
@@ -24,6 +25,9 @@ export function setupCanvasEditor(editor: Editor): void {
       if (source !== "user" || shape.type !== "note") return shape;
       const note = shape as TLNoteShape;
       return note.props.color === "black" ? { ...note, props: { ...note.props, color: "yellow" } } : shape;
+    }),
+    editor.sideEffects.registerAfterDeleteHandler("shape", (shape) => {
+      if (shape.type === "reelmark-media") forgetMediaCard(shape.id);
     }),
   ];
   for (const dispose of rules) editor.disposables.add(dispose);

@@ -76,3 +76,33 @@ export function MediaUploadProgress({ percent }: { percent: number }) {
     </>
   );
 }
+
+/** What a card too small on screen to be worth its media shows instead. */
+export function MediaLowDetail({ kind }: { kind: string }) {
+  return (
+    <div
+      role="img"
+      aria-label={`${kind || "media"} preview`}
+      style={{ position: "absolute", inset: 0, display: "grid", placeItems: "center", background: pattern, color: theme.textMute }}
+    >
+      <span style={{ fontSize: 18 }}>▶</span>
+    </div>
+  );
+}
+
+/** A video, sound or player in an exported picture of the board. */
+export function MediaExportStill({ title }: { title: string }) {
+  return (
+    <div
+      data-rk-media-still=""
+      style={{ position: "absolute", inset: 0, display: "grid", placeItems: "center", alignContent: "center", gap: 8, color: theme.text }}
+    >
+      <span
+        style={{ width: 48, height: 48, borderRadius: "50%", background: "#000000A8", display: "grid", placeItems: "center", fontSize: 18 }}
+      >
+        ▶
+      </span>
+      {title ? <span style={{ fontSize: 13, fontWeight: 700, padding: "0 12px", textAlign: "center" }}>{title}</span> : null}
+    </div>
+  );
+}

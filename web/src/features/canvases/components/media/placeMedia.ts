@@ -5,6 +5,7 @@ import { createShapeId, type Editor, type TLShapeId, type VecLike } from "tldraw
 import { fitScale } from "../../model/fitToViewport";
 import type { MediaKind } from "../../model/mediaUrls";
 import { createPlacedCard } from "../columns";
+import { markMediaForFit } from "./mediaNaturalSizes";
 import type { MediaShape } from "../shapes/reelmarkShapeTypes";
 
 const PLACED_SIZE = { w: 300, h: Math.round(300 / (16 / 9)) };
@@ -35,6 +36,7 @@ export function placeMedia(
       meta: { ...card.meta, ...meta },
     });
     editor.select(card.id);
+    markMediaForFit(card.id);
     return card.id;
   }
   const at = point ?? view.center;
@@ -49,6 +51,7 @@ export function placeMedia(
   });
   editor.setCurrentTool("select");
   editor.select(id);
+  markMediaForFit(id);
   return id;
 }
 

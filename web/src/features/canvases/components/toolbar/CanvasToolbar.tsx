@@ -41,7 +41,8 @@ import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
 import { ISLAND_ENTRANCES } from "./islandMotion";
 import { ActiveToolBadge, IslandButton, IslandDivider, IslandPopover, IslandTooltip, PopoverRow, ToolIsland } from "./islandParts";
 import { AlignmentIsland, ShapeIsland, TextIsland } from "./islands";
-import { CaptureFrameChip, PaletteChip } from "./pictureChips";
+import { MediaIsland, MediaPlayerIsland } from "./MediaIsland";
+import { PaletteChip } from "./pictureChips";
 import { applyNoColour, applyPickedColour, isFillOn } from "./styleActions";
 import { TodoIsland } from "./TodoIsland";
 
@@ -276,10 +277,12 @@ function contextIslandContent(kind: IslandKind, multi: boolean): ReactNode {
     <ColumnIsland />
   ) : kind === "todo" ? (
     <TodoIsland />
-  ) : kind === "image" || kind === "media-empty" ? (
+  ) : kind === "image" ? (
     <PaletteChip />
+  ) : kind === "media-empty" ? (
+    <MediaIsland />
   ) : kind === "media-player" ? (
-    <CaptureFrameChip />
+    <MediaPlayerIsland />
   ) : kind === "selection" && multi ? (
     <AlignmentIsland />
   ) : null;

@@ -1,0 +1,147 @@
+// The islands of a selected media card: its details, fit and fill buttons, a new file or the
+// link it came from, and the picture chips.
+import Captions from "lucide-react/icons/captions";
+import Expand from "lucide-react/icons/expand";
+import Scan from "lucide-react/icons/scan";
+import { useRef } from "react";
+import { useEditor, useValue } from "tldraw";
+
+import { openExternal } from "@/lib/desktop/externalLinks";
+
+import { mediaDetailsPinned, mediaDetailsVisible, mediaFillsCard, mediaSourceUrl } from "../../model/mediaDetails";
+import { useCanvasContext } from "../CanvasContext";
+import { MEDIA_FILE_ACCEPT } from "../media/EmptyMediaCard";
+import { fitMediaHeight, mediaAspect, mediaHeightMatchesAspect } from "../media/mediaNaturalSizes";
+import { setMediaFillCard, setMediaHideLink, toggleMediaDetails } from "../media/mediaShapeUpdates";
+import { uploadMediaFiles } from "../media/mediaUploads";
+import type { MediaShape } from "../shapes/reelmarkShapeTypes";
+import { IslandButton, IslandChip, IslandDivider } from "./islandParts";
+import { CaptureFrameChip, PaletteChip } from "./pictureChips";
+
+const SQUARE = { w: 40, h: 40, r: 11 };
+
+function useSelectedMedia() {
+  const editor = useEditor();
+  const card = useValue(
+    "selected media",
+    () => {
+      const shape = editor.getOnlySelectedShape();
+      return shape?.type === "reelmark-media" ? (shape as MediaShape) : null;
+    },
+    [editor],
+  );
+  const readonly = useValue("readonly", () => editor.getIsReadonly(), [editor]);
+  return { editor, card, readonly };
+}
+
+function detailsLabel(card: MediaShape): string {
+  if (mediaDetailsPinned(card))
+    return card.props.title || card.props.description
+      ? "Details shown. Clear the title and description to hide them"
+      : "Details shown by the link line. Use Hide link";
+  return mediaDetailsVisible(card) ? "Hide details" : "Add a title and description";
+}
+
+/** Details, "Fit to media" and "Fill the card" for a card with media. */
+function MediaFrameButtons({ card }: { card: MediaShape }) {
+  const editor = useEditor();
+  const aspect = useValue("media aspect", () => mediaAspect(card), [card]);
+  const fitted = useValue("media fitted", () => mediaHeightMatchesAspect(card), [card]);
+  const fills = mediaFillsCard(card);
+  return (
+    <>
+      <IslandButton
+        label={detailsLabel(card)}
+        size={SQUARE}
+        active={mediaDetailsVisible(card)}
+        disabled={mediaDetailsPinned(card)}
+        onClick={() => toggleMediaDetails(editor, card.id)}
+      >
+        <Captions size={18} />
+      </IslandButton>
+      {aspect !== null && !fitted ? (
+        <IslandButton label="Fit to media" size={SQUARE} onClick={() => fitMediaHeight(editor, card.id, aspect)}>
+          <Scan size={18} />
+        </IslandButton>
+      ) : null}
+      {card.props.kind !== "embed" ? (
+        <IslandButton
+          label={fills ? "Filling the card. Click to show the whole frame" : "Fill the card"}
+          size={SQUARE}
+          active={fills}
+          onClick={() => setMediaFillCard(editor, card.id, !fills)}
+        >
+          <Expand size={18} />
+        </IslandButton>
+      ) : null}
+    </>
+  );
+}
+
+/** One media card selected that is not a playable video. */
+export function MediaIsland() {
+  const { editor, card, readonly } = useSelectedMedia();
+  const { projectId, documentId } = useCanvasContext();
+  const input = useRef<HTMLInputElement>(null);
+  if (!card) return null;
+  const embed = card.props.kind === "embed" && card.props.url !== "";
+  const hidden = card.meta.hideLink === true;
+  return (
+    <>
+      <PaletteChip />
+      {card.props.url && !readonly ? (
+        <>
+          <MediaFrameButtons card={card} />
+          <IslandDivider />
+        </>
+      ) : null}
+      {!embed && !readonly ? (
+        <>
+          <IslandChip label="Upload" onClick={() => input.current?.click()} />
+          <input
+            ref={input}
+            type="file"
+            multiple
+            hidden
+            accept={MEDIA_FILE_ACCEPT}
+            onChange={(event) => {
+              const files = [...(event.target.files ?? [])];
+              event.target.value = "";
+              if (files.length > 0) void uploadMediaFiles(editor, files, { projectId, documentId }, card.id);
+            }}
+          />
+        </>
+      ) : null}
+      {embed ? (
+        <>
+          <IslandChip label="Open" onClick={() => openExternal(mediaSourceUrl(card))} />
+          {!readonly ? (
+            <IslandChip
+              label={hidden ? "Show link" : "Hide link"}
+              filled={false}
+              active={hidden}
+              onClick={() => setMediaHideLink(editor, card.id, !hidden)}
+            />
+          ) : null}
+        </>
+      ) : null}
+    </>
+  );
+}
+
+/** One video card with media: its frame buttons and "Capture frame". */
+export function MediaPlayerIsland() {
+  const { card, readonly } = useSelectedMedia();
+  if (!card) return null;
+  return (
+    <>
+      {!readonly ? (
+        <>
+          <MediaFrameButtons card={card} />
+          <IslandDivider />
+        </>
+      ) : null}
+      <CaptureFrameChip />
+    </>
+  );
+}
