@@ -313,3 +313,36 @@ test(
     }
   },
 );
+
+test('a media card\'s details strip opened by hand takes a title that a second member sees', { timeout: 240_000 }, async () => {
+  const bea = await signedInUser(stack.backend, 'bea-media');
+  const projectId = await projectWithMembers(stack.backend, ann, 'Media details', [{ user: bea, role: 'editor' }]);
+  const board = ok(
+    await admin.from('documents').insert({ project_id: projectId, type: 'whiteboard', title: 'Media details', created_by: ann.userId }).select('id').single(),
+  );
+  const page = await openBoard(projectId, board.id);
+  const id = await page.evaluate(() => {
+    const editor = window.__reelmarkCanvasEditor;
+    editor.createShape({
+      type: 'reelmark-media',
+      x: 0,
+      y: 0,
+      props: { url: 'https://player.vimeo.com/video/76979871', kind: 'embed', title: '', description: '', loop: false, w: 300, h: 169 },
+      meta: { sourceUrl: 'https://vimeo.com/76979871', hideLink: true },
+    });
+    const card = editor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-media');
+    editor.select(card.id);
+    return card.id;
+  });
+  await page.getByRole('button', { name: 'Add a title and description' }).click();
+  await page.waitForFunction((id) => window.__reelmarkCanvasEditor.getShape(id).props.h === 169 + 84, id);
+  await page.getByRole('button', { name: 'Media title' }).click();
+  await page.getByLabel('Media title').fill('Harbour fog');
+  await page.getByLabel('Media title').press('Enter');
+  await page.waitForFunction((id) => window.__reelmarkCanvasEditor.getShape(id).props.title === 'Harbour fog', id);
+
+  const second = await openBoard(projectId, board.id, bea);
+  await second.locator('[data-rk-media-details]').getByText('Harbour fog').waitFor();
+  const shape = await second.evaluate((id) => window.__reelmarkCanvasEditor.getShape(id), id);
+  assert.equal(shape.props.h, 169 + 84);
+});
