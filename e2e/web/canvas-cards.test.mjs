@@ -314,11 +314,15 @@ test(
   },
 );
 
-test('a media card\'s details strip opened by hand takes a title that a second member sees', { timeout: 240_000 }, async () => {
+test("a media card's details strip opened by hand takes a title that a second member sees", { timeout: 240_000 }, async () => {
   const bea = await signedInUser(stack.backend, 'bea-media');
   const projectId = await projectWithMembers(stack.backend, ann, 'Media details', [{ user: bea, role: 'editor' }]);
   const board = ok(
-    await admin.from('documents').insert({ project_id: projectId, type: 'whiteboard', title: 'Media details', created_by: ann.userId }).select('id').single(),
+    await admin
+      .from('documents')
+      .insert({ project_id: projectId, type: 'whiteboard', title: 'Media details', created_by: ann.userId })
+      .select('id')
+      .single(),
   );
   const page = await openBoard(projectId, board.id);
   const id = await page.evaluate(() => {
