@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -25,11 +26,6 @@ before(async () => {
 after(async () => {
   await stack?.stop();
 });
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message);
-  return result.data;
-};
 
 // KITCHEN (one 45-minute shot) and HARBOUR (one 1-hour shot, with MARA in it) on day 1, lunch
 // between them, called at 06:30; a second day after it.

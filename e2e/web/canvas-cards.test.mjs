@@ -10,6 +10,7 @@ import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
 import { launchChromium } from './support/browser.mjs';
 import { serveDeployment } from './support/deployment.mjs';
+import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 
 const PNG = await readFile(new URL('../../web/public/icon-192.png', import.meta.url));
@@ -19,11 +20,6 @@ let sync;
 let browser;
 let admin;
 let ann;
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message);
-  return result.data;
-};
 
 before(
   async () => {

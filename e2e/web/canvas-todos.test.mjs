@@ -10,6 +10,7 @@ import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
 import { launchChromium } from './support/browser.mjs';
 import { serveDeployment } from './support/deployment.mjs';
+import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 
 // Five blocks of known colours, 40 x 30 (the page's palette tests read the same picture).
@@ -24,11 +25,6 @@ let ann;
 let bob;
 let bobName;
 let projectId;
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message);
-  return result.data;
-};
 
 before(
   async () => {

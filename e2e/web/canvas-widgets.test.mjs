@@ -11,6 +11,7 @@ import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
 import { launchChromium } from './support/browser.mjs';
 import { serveDeployment } from './support/deployment.mjs';
+import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 
 let stack;
@@ -18,11 +19,6 @@ let sync;
 let browser;
 let admin;
 let ann;
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message);
-  return result.data;
-};
 
 before(
   async () => {

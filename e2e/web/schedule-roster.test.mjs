@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -20,22 +21,6 @@ before(async () => {
 after(async () => {
   await stack?.stop();
 });
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message);
-  return result.data;
-};
-
-// Reads again every 200 ms for up to a minute until `check` holds for what `read` gives.
-async function eventually(read, check, what) {
-  const deadline = Date.now() + 60_000;
-  for (;;) {
-    const value = await read();
-    if (check(value)) return value;
-    if (Date.now() > deadline) assert.fail(`${what} never happened: ${JSON.stringify(value)}`);
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
-}
 
 // A project with one scene of one 30-minute shot and two shoot days well in the future, both
 // called at 06:30; the scene and its shot are on day 1.

@@ -8,6 +8,7 @@ import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { savedDownload } from './support/downloads.mjs';
+import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
@@ -25,22 +26,6 @@ before(async () => {
 after(async () => {
   await stack?.stop();
 });
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message);
-  return result.data;
-};
-
-// Reads again every 200 ms for up to a minute until `check` holds for what `read` gives.
-async function eventually(read, check, what) {
-  const deadline = Date.now() + 60_000;
-  for (;;) {
-    const value = await read();
-    if (check(value)) return value;
-    if (Date.now() > deadline) assert.fail(`${what} never happened: ${JSON.stringify(value)}`);
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
-}
 
 // A project with two scenes of one 30-minute shot each and one shoot day well in the future.
 async function project() {

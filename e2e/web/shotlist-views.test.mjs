@@ -10,6 +10,7 @@ import { promisify } from 'node:util';
 
 import { exportedFromSharePanel } from './support/downloads.mjs';
 import { chooseShotIdStyle, UNIFIED_TABLE } from './support/shotlist.mjs';
+import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
@@ -47,22 +48,6 @@ before(async () => {
 after(async () => {
   await stack?.stop();
 });
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message);
-  return result.data;
-};
-
-// Reads again every 200 ms for up to a minute until `check` holds for what `read` gives.
-async function eventually(read, check, what) {
-  const deadline = Date.now() + 60_000;
-  for (;;) {
-    const value = await read();
-    if (check(value)) return value;
-    if (Date.now() > deadline) assert.fail(`${what} never happened: ${JSON.stringify(value)}`);
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
-}
 
 const storedShots = (projectId) => async () =>
   ok(

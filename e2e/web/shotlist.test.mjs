@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { chooseShotIdStyle, UNIFIED_TABLE } from './support/shotlist.mjs';
+import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -23,11 +24,6 @@ before(async () => {
 after(async () => {
   await stack?.stop();
 });
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message);
-  return result.data;
-};
 
 // A project with a working version, one scene and one shot in it.
 async function shotListProject(title) {

@@ -7,6 +7,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { eventually, ok } from './support/rows.mjs';
 import { signedInPage, signedInUser, projectWithMembers, startStack } from './support/stack.mjs';
 import { recordToasts, toastShown } from './support/toasts.mjs';
 
@@ -23,11 +24,6 @@ before(async () => {
 after(async () => {
   await stack?.stop();
 });
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message);
-  return result.data;
-};
 
 // A 2 x 2 PNG.
 const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==', 'base64');
@@ -62,17 +58,6 @@ async function projectWithShots(title, shots) {
 }
 
 const storedShot = async (id) => ok(await admin.from('shots').select('storyboard_url, storyboard_snapshot').eq('id', id).single());
-
-// Reads again every 200 ms for up to a minute until `check` holds for what `read` gives.
-async function eventually(read, check, what) {
-  const deadline = Date.now() + 60_000;
-  for (;;) {
-    const value = await read();
-    if (check(value)) return value;
-    if (Date.now() > deadline) assert.fail(`${what} never happened: ${JSON.stringify(value)}`);
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
-}
 
 const shapesOf = (snapshot, type) =>
   Object.values(snapshot?.document?.store ?? {}).filter((record) => record.typeName === 'shape' && record.type === type);
