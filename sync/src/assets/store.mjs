@@ -64,7 +64,9 @@ export async function writeAtomically(path, sources, limit, hash = null) {
     await rename(temporary, path);
     return counter.bytes;
   } catch (error) {
-    out.destroy();
+    // The stream opens its file asynchronously: removing it before the stream has closed could run
+    // ahead of that open and leave the temporary file behind.
+    if (!out.closed) await new Promise((done) => out.once('close', done).destroy());
     await rm(temporary, { force: true });
     throw error;
   }
