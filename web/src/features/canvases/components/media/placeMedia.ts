@@ -29,11 +29,13 @@ export function placeMedia(
   const meta = media.sourceUrl ? { sourceUrl: media.sourceUrl } : {};
   const card = mediaCardOf(editor, target);
   if (card) {
+    // A new link replaces the page the card came from; an upload keeps it until its file lands.
+    const { sourceUrl: _replaced, ...kept } = card.meta;
     editor.updateShape<MediaShape>({
       id: card.id,
       type: card.type,
       props: { url: media.url, kind: media.kind, title: media.title, w, h },
-      meta: { ...card.meta, ...meta },
+      meta: { ...(media.url ? kept : card.meta), ...meta },
     });
     editor.select(card.id);
     markMediaForFit(card.id);

@@ -2,7 +2,7 @@
 // or an inline frame is checked when the card is drawn, so a record written by any peer can
 // never put a script or data address into the page. While a file uploads into the card, the card
 // plays the file's local copy and shows the upload's progress.
-import { useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import {
   BaseBoxShapeUtil,
   HTMLContainer,
@@ -22,6 +22,7 @@ import { directMediaUrl, embedPlayerUrl } from "../../model/mediaUrls";
 import { EmptyMediaCard } from "../media/EmptyMediaCard";
 import { AudioPanel } from "../media/AudioPanel";
 import { MediaDetails } from "../media/MediaDetails";
+import { UNEMBEDDABLE_LINK_MESSAGE } from "../mediaLinks";
 import { MediaPlayButton } from "../media/MediaPlayButton";
 import { registerMediaElement, toggleMediaPlayback } from "../media/mediaPlayback";
 import { mediaAspect, recordMediaNaturalSize } from "../media/mediaNaturalSizes";
@@ -128,6 +129,14 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
   const [playing, setPlaying] = useState(false);
   const [duration, setDuration] = useState(0);
   const mediaElement = useRef<HTMLMediaElement | null>(null);
+  // Kept stable so that a re-render does not unregister and register the element again.
+  const attachElement = useCallback(
+    (element: HTMLMediaElement | null) => {
+      mediaElement.current = element;
+      registerMediaElement(shape.id, element);
+    },
+    [shape.id],
+  );
   const hovered = useValue("media hovered", () => editor.getHoveredShapeId() === shape.id, [editor, shape.id]);
   const zoom = useValue("media zoom", () => editor.getEfficientZoomLevel(), [editor]);
   const small = isMediaLowDetail(shape.props.w, shape.props.h, zoom);
@@ -140,7 +149,7 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
     recordMediaNaturalSize(editor, shape.id, upload ? [shownUrl, shape.props.url] : [shape.props.url], w, h);
   if (kind === "embed") {
     const player = embedPlayerUrl(mediaSourceUrl(shape));
-    if (!player) return <MediaMessage text="This link cannot be embedded." />;
+    if (!player) return <MediaMessage text={UNEMBEDDABLE_LINK_MESSAGE} />;
     return (
       <>
         <iframe
@@ -168,10 +177,7 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
     loop: shape.props.loop,
     preload: "metadata",
     crossOrigin: isCanvasMediaCorsUrl(shownUrl) ? ("anonymous" as const) : undefined,
-    ref: (element: HTMLMediaElement | null) => {
-      mediaElement.current = element;
-      registerMediaElement(shape.id, element);
-    },
+    ref: attachElement,
     onCanPlay: load.onReady,
   };
   const canPlay = load.state === "ready" && !upload;
