@@ -188,6 +188,13 @@ test("an embed's link is replaced in place from the toolbar", { timeout: 240_000
   assert.equal(shapes[0].id, embed.id);
   assert.equal(shapes[0].props.url, 'https://player.vimeo.com/video/76979871');
   assert.equal(shapes[0].meta.sourceUrl, 'https://vimeo.com/76979871');
+  // The selected embed offers the page it came from, not its player.
+  const openLink = page.locator('[data-rk-media="embed"]').getByRole('button', { name: 'Open link in a new tab' });
+  assert.equal(await openLink.getAttribute('title'), 'https://vimeo.com/76979871');
+  await page.context().route('https://vimeo.com/**', (route) => route.fulfill({ contentType: 'text/html', body: 'Vimeo' }));
+  const [opened] = await Promise.all([page.waitForEvent('popup'), openLink.click()]);
+  await opened.waitForURL('https://vimeo.com/76979871');
+  await opened.close();
 
   // A page with no known player cannot fill the card: it says so and keeps its video.
   await replace('https://example.com/about');

@@ -24,6 +24,7 @@ import { AudioPanel } from "../media/AudioPanel";
 import { MediaDetails } from "../media/MediaDetails";
 import { UNEMBEDDABLE_LINK_MESSAGE } from "../mediaLinks";
 import { MediaPlayButton } from "../media/MediaPlayButton";
+import { OpenLinkButton } from "../media/OpenLinkButton";
 import { registerMediaElement, toggleMediaPlayback } from "../media/mediaPlayback";
 import { mediaAspect, recordMediaNaturalSize } from "../media/mediaNaturalSizes";
 import { updateMediaShape } from "../media/mediaShapeUpdates";
@@ -160,6 +161,7 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
           style={{ width: "100%", height: "100%", border: "none" }}
         />
         {selected ? null : <div style={{ position: "absolute", inset: 0 }} />}
+        {hovered || selected ? <OpenLinkButton link={mediaSourceUrl(shape)} /> : null}
       </>
     );
   }
