@@ -35,6 +35,7 @@ import { createMediaCard } from "../media/placeMedia";
 import { addMediaFromUrl } from "../mediaLinks";
 import { shotCardPickerOpen, templateChooserOpen } from "../shotCard/canvasAtoms";
 import { createTodoList } from "../todo/todoActions";
+import { ColourIsland } from "./ColourIsland";
 import { ColumnIsland } from "./ColumnIsland";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CanvasKeyboardShortcuts } from "./CanvasKeyboardShortcuts";
@@ -290,6 +291,8 @@ function contextIslandContent(kind: IslandKind, multi: boolean, openLink: (reque
     <TextIsland target="note" />
   ) : kind === "column" ? (
     <ColumnIsland />
+  ) : kind === "colour" ? (
+    <ColourIsland />
   ) : kind === "todo" ? (
     <TodoIsland />
   ) : kind === "image" ? (

@@ -98,7 +98,7 @@ export function MediaIsland({ onPasteLink }: { onPasteLink: (anchor: DOMRect, ta
   const hidden = card.meta.hideLink === true;
   return (
     <>
-      <PaletteChip />
+      <PaletteChip divided />
       {card.props.url && !readonly ? (
         <>
           <MediaFrameButtons card={card} />
