@@ -96,7 +96,10 @@ test('the list as cards, table and kanban; the chosen view survives a reload; a 
   const table = page.getByRole('table', { name: 'Callsheets' });
   await table.waitFor();
   const rowTexts = async () => (await table.getByRole('row').allInnerTexts()).map((text) => text.split('\n').filter(Boolean));
-  assert.deepEqual((await rowTexts())[0], ['Title', 'Status', 'Day', 'Call', 'Location', 'Scenes'].map((label) => label.toUpperCase()));
+  assert.deepEqual(
+    (await rowTexts())[0],
+    ['Title', 'Status', 'Day', 'Call', 'Location', 'Scenes'].map((label) => label.toUpperCase()),
+  );
   assert.deepEqual((await rowTexts()).slice(1), [
     ['Pier', 'published', '2/2 (05/03/2031)', '—', '—', '—'],
     ['Kitchen', 'draft', '—', '08:15', '—', '—'],
