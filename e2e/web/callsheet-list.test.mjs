@@ -44,11 +44,13 @@ async function seededProject() {
       .select('id')
       .order('date'),
   );
+  // Every row names every column: a row that leaves one out would send it as null.
   ok(
     await admin.from('callsheets').insert([
       {
         project_id: projectId,
         title: 'Harbour',
+        status: 'draft',
         shoot_day_id: day1.id,
         general_call_time: '06:30',
         location_name: 'Pier 9',
@@ -58,7 +60,10 @@ async function seededProject() {
       {
         project_id: projectId,
         title: 'Kitchen',
+        status: 'draft',
+        shoot_day_id: null,
         general_call_time: '08:15',
+        location_name: null,
         notes: notes({ dayNumber: 0 }),
         created_at: '2031-01-02T10:00:00Z',
       },
@@ -67,6 +72,8 @@ async function seededProject() {
         title: 'Pier',
         status: 'published',
         shoot_day_id: day2.id,
+        general_call_time: null,
+        location_name: null,
         notes: notes({ dayNumber: 2, totalDays: 2 }),
         created_at: '2031-01-03T10:00:00Z',
       },
