@@ -112,8 +112,10 @@ test('the call sheet page shows the day as its document and exports it as a PDF'
   await page.getByRole('button', { name: 'Create callsheet' }).click();
   await page.waitForURL(/\/callsheets\/[0-9a-f-]{36}$/);
 
-  // The page is the editable document, its masthead carrying the day editor's times.
+  // The page is the editable document, its masthead carrying the day editor's times; the starter
+  // layouts offered to a sheet not laid out yet are put off.
   await page.locator('.callsheet-document[data-render-mode="editor"]').waitFor();
+  await page.getByRole('dialog', { name: 'Start your callsheet' }).getByRole('button', { name: 'Decide later' }).click();
   await keyTimesShow(page, day);
   await page.locator('.callsheet-document').getByText('GALLEY').first().waitFor();
 

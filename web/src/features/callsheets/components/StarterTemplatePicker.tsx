@@ -49,11 +49,18 @@ export function StarterTemplatePicker({ open, onPreview, onCommit, onDismiss }: 
         <h2 id={TITLE_ID} className="text-sm font-semibold">
           Start your callsheet
         </h2>
-        <button type="button" aria-label="Close" className="rounded p-1 text-[var(--text-sec)] hover:bg-[var(--bg-hover)]" onClick={onDismiss}>
+        <button
+          type="button"
+          aria-label="Close"
+          className="rounded p-1 text-[var(--text-sec)] hover:bg-[var(--bg-hover)]"
+          onClick={onDismiss}
+        >
           <Icon name="x" size="sm" />
         </button>
       </div>
-      <p className="text-xs text-[var(--text-sec)]">Click an option to preview it on the sheet behind. Nothing is saved until you choose Use.</p>
+      <p className="text-xs text-[var(--text-sec)]">
+        Click an option to preview it on the sheet behind. Nothing is saved until you choose Use.
+      </p>
       <div className="flex flex-col gap-2">
         {STARTER_TEMPLATES.map((template) => {
           const isSelected = template.id === selectedId;

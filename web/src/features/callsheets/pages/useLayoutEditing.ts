@@ -44,7 +44,8 @@ export function useLayoutEditing(input: LayoutEditingInput) {
       onAddBlock: (kind: string) => apply((layout) => addBlock(layout, kind)),
       onMoveBlockOnPage: (_pageId: string, blockId: string, direction: "up" | "down") =>
         apply((layout) => moveBlockOnPage(layout, blockId, direction)),
-      onMoveBlockToPage: (blockId: string, direction: "previous" | "next") => apply((layout) => moveBlockToPage(layout, blockId, direction)),
+      onMoveBlockToPage: (blockId: string, direction: "previous" | "next") =>
+        apply((layout) => moveBlockToPage(layout, blockId, direction)),
       onDuplicateBlock: (blockId: string) => apply((layout) => duplicateBlock(layout, blockId)),
       onDeleteBlock: (_pageId: string, blockId: string) => apply((layout) => deleteBlock(layout, blockId, latest.current.selectedBlockId)),
       onConfigChange: (_pageId: string, blockId: string, config: BlockConfig) => setConfig(blockId, config),

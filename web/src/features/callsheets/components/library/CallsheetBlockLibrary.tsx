@@ -38,7 +38,10 @@ export function CallsheetBlockLibrary(props: CallsheetBlockLibraryProps) {
       </div>
       {header ? (
         <LibrarySection title="Header" defaultOpen>
-          <HeaderToggles config={header.config} onToggle={(key) => onUpdateBlockConfig(header.id, withHeaderSectionToggled(header.config, key))} />
+          <HeaderToggles
+            config={header.config}
+            onToggle={(key) => onUpdateBlockConfig(header.id, withHeaderSectionToggled(header.config, key))}
+          />
         </LibrarySection>
       ) : null}
       <LibrarySection title="Sections" defaultOpen>

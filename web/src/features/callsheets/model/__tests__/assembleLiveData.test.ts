@@ -102,7 +102,11 @@ describe("assembleLiveData", () => {
       { canonical: false, shootDay: null, dayLocations: [] },
       { timeline: false, roster: false, castRows: false, crewRows: false, split: false },
     ],
-    ["a canonical day whose timeline has not resolved", { timeline: null }, { timeline: false, roster: false, castRows: false, crewRows: false, split: true }],
+    [
+      "a canonical day whose timeline has not resolved",
+      { timeline: null },
+      { timeline: false, roster: false, castRows: false, crewRows: false, split: true },
+    ],
     ["a canonical day with its timeline", {}, { timeline: true, roster: true, castRows: true, crewRows: true, split: true }],
   ] as const)("%s carries only the day model it has", (_, patch, expected) => {
     expect(dayModel(assembleLiveData(sources(patch)))).toEqual(expected);
