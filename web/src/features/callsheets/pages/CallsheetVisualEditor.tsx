@@ -77,6 +77,11 @@ export function CallsheetVisualEditor({
     [callsheetId, writeRow],
   );
   const onUpdateMeta = useCallback((patch: Partial<CallsheetMeta>) => writeMeta({ id: callsheetId, patch }), [callsheetId, writeMeta]);
+  // A section picked in the library may be far down the sheet: bring it into view.
+  const selectFromLibrary = (blockId: string) => {
+    setSelectedBlockId(blockId);
+    document.querySelector(`.callsheet-document [data-block-id="${CSS.escape(blockId)}"]`)?.scrollIntoView({ block: "nearest" });
+  };
   const clearSelection = (event: MouseEvent<HTMLDivElement>) => {
     if (!(event.target as Element).closest(KEEPS_SELECTION)) setSelectedBlockId(null);
   };
@@ -124,7 +129,7 @@ export function CallsheetVisualEditor({
                   <CallsheetBlockLibrary
                     layout={layout}
                     selectedBlockId={selectedBlockId}
-                    onSelectBlock={setSelectedBlockId}
+                    onSelectBlock={selectFromLibrary}
                     onToggleBlockHidden={editing.onToggleBlockHidden}
                     onReorderBlocks={editing.onReorderBlocks}
                     onAddBlock={editing.onAddBlock}
