@@ -17,6 +17,7 @@ import { useCallsheets } from "../data/useCallsheets";
 import type { CallsheetMeta } from "../model/callsheetMeta";
 import type { CallsheetInput } from "../model/callsheetRecord";
 import { useCallsheetExportRegistration } from "./useCallsheetExportRegistration";
+import { useCallsheetPublishing } from "./useCallsheetPublishing";
 import { useSheetLayout } from "./useSheetLayout";
 
 // Clicks inside a block, or inside a popover opened from one, keep the selection.
@@ -36,13 +37,18 @@ export function CallsheetVisualEditor({ projectId, callsheetId, canEdit }: Calls
   const brand = useProjectBrand(projectId).data;
   const layout = useSheetLayout(callsheetId, row?.layout);
   const [selectedBlockId, setSelectedBlockId] = useState<string | null>(null);
-  useCallsheetExportRegistration(callsheetId, {
-    projectId,
-    layout: data ? layout : null,
-    liveData: data,
-    brandData: toBrandData(brand),
-    timeFormat,
-  });
+  const sharePanel = useCallsheetPublishing(projectId, canEdit, { callsheetId, liveData: data, layout: data ? layout : null, timeFormat });
+  useCallsheetExportRegistration(
+    callsheetId,
+    {
+      projectId,
+      layout: data ? layout : null,
+      liveData: data,
+      brandData: toBrandData(brand),
+      timeFormat,
+    },
+    sharePanel,
+  );
 
   const { mutate: writeRow } = updateCallsheet;
   const { mutate: writeMeta } = updateMeta;
