@@ -15,7 +15,10 @@ const REFRESH_MS = 25_000;
 const showError = (error: Error) => reportError(error, "Failed to send");
 
 /** The confirmations in `recipients` that `known` has not seen; null while nothing is known yet. */
-export function newlyConfirmed(known: ReadonlySet<string> | null, recipients: readonly CallsheetEmailRecipient[]): CallsheetEmailRecipient[] {
+export function newlyConfirmed(
+  known: ReadonlySet<string> | null,
+  recipients: readonly CallsheetEmailRecipient[],
+): CallsheetEmailRecipient[] {
   if (known === null) return [];
   return recipients.filter((recipient) => recipient.confirmed_at && !known.has(recipient.id));
 }

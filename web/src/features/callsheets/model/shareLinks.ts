@@ -30,7 +30,10 @@ export const linkTitle = (link: Pick<CallsheetShareLink, "label">) => link.label
 
 export const isPinned = (link: Pick<CallsheetShareLink, "is_active" | "pinned_version_id">) => link.is_active && !!link.pinned_version_id;
 
-export function linkMeta(link: Pick<CallsheetShareLink, "is_active" | "pinned_version_id">, latestVersionNumber: number | null | undefined): string {
+export function linkMeta(
+  link: Pick<CallsheetShareLink, "is_active" | "pinned_version_id">,
+  latestVersionNumber: number | null | undefined,
+): string {
   if (!link.is_active) return "Revoked";
   if (!link.pinned_version_id) return "Awaiting first publish";
   return `Live v${latestVersionNumber ?? "?"}`;

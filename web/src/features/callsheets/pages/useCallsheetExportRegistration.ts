@@ -50,7 +50,11 @@ export async function exportFromEditor(source: CallsheetExportSource, options: E
   }
 }
 
-export function useCallsheetExportRegistration(callsheetId: string, source: CallsheetExportSource, renderSharePanel?: () => ReactNode): void {
+export function useCallsheetExportRegistration(
+  callsheetId: string,
+  source: CallsheetExportSource,
+  renderSharePanel?: () => ReactNode,
+): void {
   const { setActions } = useShareActions();
   const latest = useRef(source);
   const sharePanel = useRef(renderSharePanel);

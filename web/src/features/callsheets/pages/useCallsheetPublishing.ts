@@ -20,6 +20,9 @@ export function useCallsheetPublishing(projectId: string, canEdit: boolean, sour
     latest.current = source;
   });
   const readSource = useCallback(() => latest.current, []);
-  const renderPanel = useCallback(() => createElement(CallsheetShareHost, { projectId, callsheetId, readSource }), [projectId, callsheetId, readSource]);
+  const renderPanel = useCallback(
+    () => createElement(CallsheetShareHost, { projectId, callsheetId, readSource }),
+    [projectId, callsheetId, readSource],
+  );
   return canEdit ? renderPanel : undefined;
 }

@@ -14,7 +14,17 @@ function Glance({ label, value, note, valueClassName }: { label: string; value: 
   );
 }
 
-export function AtAGlance({ totals, rowCount, lastActivityAt, now }: { totals: OverviewTotals; rowCount: number; lastActivityAt: string | null; now: number }) {
+export function AtAGlance({
+  totals,
+  rowCount,
+  lastActivityAt,
+  now,
+}: {
+  totals: OverviewTotals;
+  rowCount: number;
+  lastActivityAt: string | null;
+  now: number;
+}) {
   return (
     <section className="flex flex-col gap-3 rounded-lg border border-border p-4" data-testid="dashboard-at-a-glance">
       <h2 className="text-sm font-semibold">At a glance</h2>

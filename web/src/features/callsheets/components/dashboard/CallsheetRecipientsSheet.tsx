@@ -10,7 +10,15 @@ import { StatusBar } from "./StatusBar";
 
 const MEDIUM_WIDTH = 560;
 
-export function CallsheetRecipientsSheet({ row, onClose, onOpenCallsheet }: { row: ConfirmationOverviewRow | null; onClose: () => void; onOpenCallsheet: (row: ConfirmationOverviewRow) => void }) {
+export function CallsheetRecipientsSheet({
+  row,
+  onClose,
+  onOpenCallsheet,
+}: {
+  row: ConfirmationOverviewRow | null;
+  onClose: () => void;
+  onOpenCallsheet: (row: ConfirmationOverviewRow) => void;
+}) {
   const isMobile = useIsMobile();
   return (
     <Drawer open={row !== null} onOpenChange={(open) => !open && onClose()}>

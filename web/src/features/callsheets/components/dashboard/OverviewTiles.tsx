@@ -26,7 +26,12 @@ export function OverviewTiles({ totals }: { totals: OverviewTotals }) {
       <Tile label="Callsheets" value={totals.callsheets} tone="neutral" />
       <Tile label="Sent" value={totals.sent} tone="info" />
       <Tile label="Opened" value={totals.opened} tone="info" />
-      <Tile label="Confirmed" value={totals.confirmed} tone="success" hint={totals.sent > 0 ? `${formatPercent(totals.rate)} of sends` : undefined} />
+      <Tile
+        label="Confirmed"
+        value={totals.confirmed}
+        tone="success"
+        hint={totals.sent > 0 ? `${formatPercent(totals.rate)} of sends` : undefined}
+      />
       <Tile label="Pending" value={totals.pending} tone={totals.pending > 0 ? "warning" : "neutral"} />
     </div>
   );

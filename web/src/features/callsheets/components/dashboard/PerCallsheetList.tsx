@@ -9,7 +9,12 @@ import { StatusBar } from "./StatusBar";
 function CallsheetRow({ row, now, onOpen }: { row: ConfirmationOverviewRow; now: number; onOpen: () => void }) {
   return (
     <li>
-      <button type="button" className="flex w-full items-center gap-4 px-4 py-3 text-left hover:bg-[var(--bg-hover)]" onClick={onOpen} data-testid="dashboard-callsheet-row">
+      <button
+        type="button"
+        className="flex w-full items-center gap-4 px-4 py-3 text-left hover:bg-[var(--bg-hover)]"
+        onClick={onOpen}
+        data-testid="dashboard-callsheet-row"
+      >
         <div className="flex min-w-0 flex-1 flex-col gap-1.5">
           <div className="flex min-w-0 items-center gap-2">
             <span className="truncate text-sm font-medium">{row.title || "Untitled callsheet"}</span>
@@ -33,7 +38,15 @@ function CallsheetRow({ row, now, onOpen }: { row: ConfirmationOverviewRow; now:
   );
 }
 
-export function PerCallsheetList({ rows, now, onOpen }: { rows: readonly ConfirmationOverviewRow[]; now: number; onOpen: (row: ConfirmationOverviewRow) => void }) {
+export function PerCallsheetList({
+  rows,
+  now,
+  onOpen,
+}: {
+  rows: readonly ConfirmationOverviewRow[];
+  now: number;
+  onOpen: (row: ConfirmationOverviewRow) => void;
+}) {
   return (
     <section className="flex flex-col rounded-lg border border-border" data-testid="dashboard-per-callsheet">
       <header className="flex items-center justify-between border-b border-border px-4 py-3">

@@ -21,7 +21,16 @@ export function StatusMixChart({ totals }: { totals: OverviewTotals }) {
         <div className="h-[200px] w-full">
           <ResponsiveContainer width="100%" height="100%">
             <PieChart>
-              <Pie data={data} dataKey="value" nameKey="name" innerRadius={48} outerRadius={72} paddingAngle={2} stroke="none" isAnimationActive={false}>
+              <Pie
+                data={data}
+                dataKey="value"
+                nameKey="name"
+                innerRadius={48}
+                outerRadius={72}
+                paddingAngle={2}
+                stroke="none"
+                isAnimationActive={false}
+              >
                 {data.map((slice) => (
                   <Cell key={slice.name} fill={slice.colour} />
                 ))}

@@ -148,7 +148,12 @@ function EmailSection(props: CallsheetSharePanelProps) {
     <div className="flex flex-col gap-2">
       <PanelSectionHeader>Email callsheet</PanelSectionHeader>
       {pinnedLinks.length > 1 ? (
-        <select aria-label="Link to send" className={SELECT_CLASS} value={linkId ?? ""} onChange={(event) => setChosenLinkId(event.target.value)}>
+        <select
+          aria-label="Link to send"
+          className={SELECT_CLASS}
+          value={linkId ?? ""}
+          onChange={(event) => setChosenLinkId(event.target.value)}
+        >
           {pinnedLinks.map((link) => (
             <option key={link.id} value={link.id}>
               {linkTitle(link)}
@@ -165,7 +170,9 @@ function EmailSection(props: CallsheetSharePanelProps) {
       >
         {sendButtonLabel({ busy, needsPublish, chipCount: chips.length })}
       </Button>
-      {needsPublish && chips.length > 0 ? <p className="text-xs text-muted-foreground">Will auto-publish the latest version before sending</p> : null}
+      {needsPublish && chips.length > 0 ? (
+        <p className="text-xs text-muted-foreground">Will auto-publish the latest version before sending</p>
+      ) : null}
       {records.length > 0 ? (
         <div className="max-h-[160px] overflow-y-auto rounded-md border border-border px-2 py-1" data-testid="callsheet-recipients">
           <RecipientStatusList recipients={records} showSummary onDelete={setRemoving} />

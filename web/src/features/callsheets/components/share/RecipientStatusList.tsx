@@ -66,7 +66,13 @@ function RecipientRow({ recipient, onDelete }: { recipient: RecipientRecord; onD
   );
 }
 
-export function RecipientStatusList({ recipients, onDelete, showSummary = false, emptyHint = "No recipients yet", className }: RecipientStatusListProps) {
+export function RecipientStatusList({
+  recipients,
+  onDelete,
+  showSummary = false,
+  emptyHint = "No recipients yet",
+  className,
+}: RecipientStatusListProps) {
   if (recipients.length === 0) {
     return <p className={cn("py-3 text-center text-xs text-muted-foreground", className)}>{emptyHint}</p>;
   }
@@ -76,7 +82,9 @@ export function RecipientStatusList({ recipients, onDelete, showSummary = false,
       {showSummary ? (
         <div className="flex items-center justify-between pb-1 text-[11px] font-medium text-muted-foreground">
           <span>{`Sent (${recipients.length})`}</span>
-          <span className={confirmed === recipients.length ? "text-emerald-600" : undefined}>{`${confirmed} of ${recipients.length} confirmed`}</span>
+          <span
+            className={confirmed === recipients.length ? "text-emerald-600" : undefined}
+          >{`${confirmed} of ${recipients.length} confirmed`}</span>
         </div>
       ) : null}
       <ul className="divide-y divide-border">

@@ -23,7 +23,12 @@ describe("addTypedAddress", () => {
   it.each([
     ["blank text is ignored", ["a@x.io"], "   ", { kind: "ignored" }],
     ["a word without an at sign is reported and kept", [], "Gaffer", { kind: "invalid", text: "gaffer" }],
-    ["a valid address is trimmed and lower-cased", ["a@x.io"], "  Grip@Example.COM ", { kind: "added", chips: ["a@x.io", "grip@example.com"] }],
+    [
+      "a valid address is trimmed and lower-cased",
+      ["a@x.io"],
+      "  Grip@Example.COM ",
+      { kind: "added", chips: ["a@x.io", "grip@example.com"] },
+    ],
     ["an address already present is not added twice", ["a@x.io"], "A@X.io", { kind: "added", chips: ["a@x.io"] }],
   ])("%s", (_, chips, typed, expected) => {
     expect(addTypedAddress(chips, typed)).toEqual(expected);

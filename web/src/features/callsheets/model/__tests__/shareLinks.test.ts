@@ -1,6 +1,14 @@
 import { describe, expect, it } from "vitest";
 
-import { awaitsFirstPublish, emailLinkId, linkMeta, publishButtonLabel, publishNeeded, sendButtonLabel, type CallsheetShareLink } from "../shareLinks";
+import {
+  awaitsFirstPublish,
+  emailLinkId,
+  linkMeta,
+  publishButtonLabel,
+  publishNeeded,
+  sendButtonLabel,
+  type CallsheetShareLink,
+} from "../shareLinks";
 
 function link(id: string, patch: Partial<CallsheetShareLink> = {}): CallsheetShareLink {
   return {

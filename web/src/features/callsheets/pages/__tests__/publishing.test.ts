@@ -18,7 +18,8 @@ function source(patch: Partial<PromptSource> = {}): PromptSource {
   return { callsheetId: sheetId, liveData: data, layout, timeFormat: "24h", shares: [activeLink], latestVersion: null, ...patch };
 }
 
-const version = (snapshot: unknown) => ({ id: "v", callsheet_id: sheetId, version_number: 1, snapshot, published_by: null, published_at: "" }) as PromptSource["latestVersion"];
+const version = (snapshot: unknown) =>
+  ({ id: "v", callsheet_id: sheetId, version_number: 1, snapshot, published_by: null, published_at: "" }) as PromptSource["latestVersion"];
 
 describe("the unpublished-changes prompt", () => {
   const published = buildCallsheetSnapshot(data, layout, "24h");
@@ -50,7 +51,12 @@ describe("publishFromEditor", () => {
     const running = vi.spyOn(client, "isMutating").mockReturnValue(1);
     const publish = vi.fn().mockResolvedValue({});
     let title = "Before";
-    const read = () => ({ callsheetId: sheetId, liveData: { ...data, callsheet: { ...data.callsheet, title } }, layout, timeFormat: "24h" as const });
+    const read = () => ({
+      callsheetId: sheetId,
+      liveData: { ...data, callsheet: { ...data.callsheet, title } },
+      layout,
+      timeFormat: "24h" as const,
+    });
     const done = publishFromEditor(client, read, publish);
     await vi.advanceTimersByTimeAsync(300);
     expect(publish).not.toHaveBeenCalled();
@@ -76,7 +82,11 @@ describe("publishFromEditor", () => {
   it("says the sheet is still loading and publishes nothing without its data", async () => {
     const error = vi.spyOn(toast, "error").mockReturnValue(1);
     const publish = vi.fn();
-    const done = await publishFromEditor(new QueryClient(), () => ({ callsheetId: sheetId, liveData: data, layout: null, timeFormat: "24h" }), publish);
+    const done = await publishFromEditor(
+      new QueryClient(),
+      () => ({ callsheetId: sheetId, liveData: data, layout: null, timeFormat: "24h" }),
+      publish,
+    );
     expect(done).toBe(false);
     expect(publish).not.toHaveBeenCalled();
     expect(error).toHaveBeenCalledWith("Callsheet is still loading");
