@@ -75,7 +75,7 @@ function DashboardBody({ projectId }: { projectId: string }) {
   const now = dataUpdatedAt || Date.now();
 
   if (isLoading) return <DashboardSkeleton />;
-  if (error && rows.length === 0) return <p className="text-sm text-red-600">{error.message || "Failed to load dashboard"}</p>;
+  if (error) return <p className="text-sm text-red-600">{error.message || "Failed to load dashboard"}</p>;
   if (rows.length === 0) return <NoCallsheets projectId={projectId} />;
   return (
     <div className="flex flex-col gap-4">
