@@ -6,6 +6,7 @@ import { toast } from "sonner";
 
 import { supabase } from "@/lib/backend/supabase";
 
+import { confirmationStep } from "../model/confirmationNotices";
 import { plural, type CallsheetEmailRecipient } from "../model/shareLinks";
 import { callsheetRecipientsKey } from "./queryKeys";
 import { reportError } from "./reportedErrors";
@@ -14,25 +15,15 @@ import { sendCallsheetEmail } from "./sendCallsheetEmail";
 const REFRESH_MS = 25_000;
 const showError = (error: Error) => reportError(error, "Failed to send");
 
-/** The confirmations in `recipients` that `known` has not seen; null while nothing is known yet. */
-export function newlyConfirmed(
-  known: ReadonlySet<string> | null,
-  recipients: readonly CallsheetEmailRecipient[],
-): CallsheetEmailRecipient[] {
-  if (known === null) return [];
-  return recipients.filter((recipient) => recipient.confirmed_at && !known.has(recipient.id));
-}
-
 function useConfirmationNotices(recipients: readonly CallsheetEmailRecipient[] | undefined) {
-  const known = useRef<Set<string> | null>(null);
+  const known = useRef<ReadonlySet<string> | null>(null);
   useEffect(() => {
     if (!recipients) return;
-    // The first answer only tells what was confirmed before the list was opened.
-    if (known.current === null && recipients.length === 0) return;
-    for (const recipient of newlyConfirmed(known.current, recipients)) {
+    const step = confirmationStep(known.current, recipients);
+    for (const recipient of step.announce) {
       toast.success(`${recipient.recipient_email} confirmed their presence`, { position: "top-right", duration: 8000 });
     }
-    known.current = new Set(recipients.filter((recipient) => recipient.confirmed_at).map((recipient) => recipient.id));
+    known.current = step.known;
   }, [recipients]);
 }
 
