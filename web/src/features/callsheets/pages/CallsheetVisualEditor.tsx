@@ -23,6 +23,7 @@ import { useCallsheets } from "../data/useCallsheets";
 import type { CallsheetMeta } from "../model/callsheetMeta";
 import type { CallsheetInput } from "../model/callsheetRecord";
 import { useCallsheetExportRegistration } from "./useCallsheetExportRegistration";
+import { useCallsheetPublishing } from "./useCallsheetPublishing";
 import { useLayoutEditing } from "./useLayoutEditing";
 import { useTemplateOffer } from "./useTemplateOffer";
 
@@ -62,13 +63,18 @@ export function CallsheetVisualEditor({
     updateLayout: sheet.updateLayout,
     onApplied: () => setSelectedBlockId(null),
   });
-  useCallsheetExportRegistration(callsheetId, {
-    projectId,
-    layout: data ? layout : null,
-    liveData: data,
-    brandData: toBrandData(brand),
-    timeFormat,
-  });
+  const sharePanel = useCallsheetPublishing(projectId, canEdit, { callsheetId, liveData: data, layout: data ? layout : null, timeFormat });
+  useCallsheetExportRegistration(
+    callsheetId,
+    {
+      projectId,
+      layout: data ? layout : null,
+      liveData: data,
+      brandData: toBrandData(brand),
+      timeFormat,
+    },
+    sharePanel,
+  );
 
   const { mutate: writeRow } = updateCallsheet;
   const { mutate: writeMeta } = updateMeta;
