@@ -9,3 +9,4 @@ export const callsheetCastKey = (projectId: string) => ["project-cast-callsheet"
 export const nextShootDayKey = (projectId: string, date: string) => ["next-shoot-day", projectId, date] as const;
 export const nextDayShotsKey = (dayId: string) => ["next-day-schedule-shots", dayId] as const;
 export const callsheetUserBrandKey = ["callsheet-user-brand"] as const;
+export const sharedCallsheetKey = (token: string) => ["shared-callsheet", token] as const;
