@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "functions/brief/ai_brief_import.hpp"
+#include "functions/confirm_callsheet_receipt.hpp"
 #include "functions/guest_document_sync.hpp"
 #include "functions/guest_document_upload.hpp"
 #include "functions/help_desk.hpp"
@@ -21,6 +22,7 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("send-invite", send_invite);
   registry.add("send-workspace-invite", send_workspace_invite);
   registry.add("validate-share-link", validate_share_link);
+  registry.add("confirm-callsheet-receipt", confirm_callsheet_receipt);
   registry.add("guest-document-sync", guest_document_sync);
   registry.add("proxy-image-data", proxy_image_data);
   if (const auto* signer = options.signer) {

@@ -1,6 +1,6 @@
 // A natively published call sheet as its paged document, laid out at the sheet's own width and
 // scaled down as a whole on narrower screens, so a phone shows the page as printed.
-import { useEffect, useLayoutEffect, useMemo, useState } from "react";
+import { useLayoutEffect, useMemo, useState } from "react";
 
 import { TimeFormatContext } from "@/lib/time/TimeFormatScope";
 
@@ -10,26 +10,28 @@ import { RenderModeContext } from "../document/renderMode";
 
 export const SHARED_SHEET_WIDTH = 850;
 
-/** The sheet's scale for a viewport width: never above 1; a width of 0 falls back to the window's. */
+/** The sheet's scale for the width it may take: never above 1; a width of 0 falls back to the window's. */
 export function sheetScale(clientWidth: number, innerWidth: number): number {
   const width = clientWidth || innerWidth;
   return width > 0 ? Math.min(1, width / SHARED_SHEET_WIDTH) : 1;
 }
 
-const viewportScale = () => sheetScale(document.documentElement.clientWidth, window.innerWidth);
-
-function useViewportScale(): number {
-  const [scale, setScale] = useState(viewportScale);
-  useEffect(() => {
-    const update = () => setScale(viewportScale());
-    window.addEventListener("resize", update);
+// The width the sheet may take: the page's own, less a scroll bar, and followed as it changes.
+function useAvailableWidth(element: HTMLElement | null): number {
+  const [width, setWidth] = useState(0);
+  useLayoutEffect(() => {
+    if (!element) return;
+    const update = () => setWidth(element.clientWidth);
+    update();
+    const observer = new ResizeObserver(update);
+    observer.observe(element);
     window.addEventListener("orientationchange", update);
     return () => {
-      window.removeEventListener("resize", update);
+      observer.disconnect();
       window.removeEventListener("orientationchange", update);
     };
-  }, []);
-  return scale;
+  }, [element]);
+  return width;
 }
 
 function useRenderedHeight(element: HTMLElement | null): number {
@@ -46,21 +48,24 @@ function useRenderedHeight(element: HTMLElement | null): number {
 
 export function NativeSharedCallsheet({ snapshot }: { snapshot: CallsheetSnapshot }) {
   const { layout, liveData } = useMemo(() => snapshotToLiveData(snapshot), [snapshot]);
-  const scale = useViewportScale();
+  const [host, setHost] = useState<HTMLDivElement | null>(null);
   const [sheet, setSheet] = useState<HTMLDivElement | null>(null);
+  const scale = sheetScale(useAvailableWidth(host), window.innerWidth);
   const height = useRenderedHeight(sheet);
   return (
-    <div
-      className="mx-auto overflow-hidden"
-      style={{ width: SHARED_SHEET_WIDTH * scale, height: height ? height * scale : undefined }}
-      data-rk-sheet-scale={scale.toFixed(3)}
-    >
-      <div ref={setSheet} style={{ width: SHARED_SHEET_WIDTH, transform: `scale(${scale})`, transformOrigin: "top left" }}>
-        <RenderModeContext.Provider value="share">
-          <TimeFormatContext.Provider value={snapshotTimeFormat(snapshot)}>
-            <CallsheetDocument layout={layout} data={liveData} />
-          </TimeFormatContext.Provider>
-        </RenderModeContext.Provider>
+    <div ref={setHost} className="w-full">
+      <div
+        className="mx-auto overflow-hidden"
+        style={{ width: SHARED_SHEET_WIDTH * scale, height: height ? height * scale : undefined }}
+        data-rk-sheet-scale={scale.toFixed(3)}
+      >
+        <div ref={setSheet} style={{ width: SHARED_SHEET_WIDTH, transform: `scale(${scale})`, transformOrigin: "top left" }}>
+          <RenderModeContext.Provider value="share">
+            <TimeFormatContext.Provider value={snapshotTimeFormat(snapshot)}>
+              <CallsheetDocument layout={layout} data={liveData} />
+            </TimeFormatContext.Provider>
+          </RenderModeContext.Provider>
+        </div>
       </div>
     </div>
   );
