@@ -131,8 +131,8 @@ describe("shots under a scene", () => {
     { meta: { showShotsInSchedule: false }, expected: [] },
   ])("with $meta lists $expected", ({ meta, expected }) => {
     const view = readSharedView({ shots, meta: { schedule: [scene("s1")], sceneShotOrder: { s1: ["b"] }, ...meta } });
-    const [item] = timeSharedSchedule(view);
-    expect(shotsUnderItem(view, item, groupSharedShots(view.shots)).map((shot) => shot.id)).toEqual(expected);
+    const listed = timeSharedSchedule(view).flatMap((item) => shotsUnderItem(view, item, groupSharedShots(view.shots)));
+    expect(listed.map((shot) => shot.id)).toEqual(expected);
   });
 });
 
@@ -148,7 +148,7 @@ describe("shotSummaryLabel", () => {
     expect(shotSummaryLabel(shot, fields, position)).toBe(expected);
   });
 
-  it.each([
+  it.each<{ duration: string; overrides: Record<string, number>; expected: string }>([
     { duration: "0:45:00", overrides: {}, expected: "45m" },
     { duration: "45m", overrides: { x: 10 }, expected: "10m" },
     { duration: "", overrides: {}, expected: "—" },
