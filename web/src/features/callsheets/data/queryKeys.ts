@@ -9,3 +9,10 @@ export const callsheetCastKey = (projectId: string) => ["project-cast-callsheet"
 export const nextShootDayKey = (projectId: string, date: string) => ["next-shoot-day", projectId, date] as const;
 export const nextDayShotsKey = (dayId: string) => ["next-day-schedule-shots", dayId] as const;
 export const callsheetUserBrandKey = ["callsheet-user-brand"] as const;
+export const callsheetExportProjectKey = (projectId: string) => ["callsheet-export-project", projectId] as const;
+export const callsheetExportKey = (callsheetId: string) => ["callsheet-export", callsheetId] as const;
+export const callsheetExportDayKey = (dayId: string) => ["callsheet-export-shootday", dayId] as const;
+export const callsheetExportCrewKey = (projectId: string) => ["callsheet-export-crew", projectId] as const;
+export const callsheetExportCastKey = (projectId: string) => ["callsheet-export-cast", projectId] as const;
+export const callsheetExportShotsKey = (projectId: string) => ["callsheet-export-shots", projectId] as const;
+export const callsheetExportScenesKey = (projectId: string) => ["callsheet-export-scenes", projectId] as const;

@@ -1,7 +1,7 @@
 // The editor of one call sheet: its paged document drawn from the live data, with the way back to
 // the list in the top bar and the PDF export in its share actions. Users who may not edit the
-// project read the same document; the right is checked on every render, so the editing controls
-// appear as soon as it is known.
+// project get the read view; the right is checked on every render, so the editor replaces the
+// read view as soon as the right is known.
 import { useEffect } from "react";
 import { useNavigate, useParams } from "react-router-dom";
 
@@ -12,6 +12,7 @@ import { Button } from "@/components/primitives/Button";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
+import { CallsheetReadView } from "./CallsheetReadView";
 import { CallsheetVisualEditor } from "./CallsheetVisualEditor";
 import { useCallsheetShortcuts } from "./useCallsheetShortcuts";
 
@@ -36,11 +37,16 @@ function useEditorBar(projectId: string) {
   }, [navigate, projectId, setControls]);
 }
 
-function CallsheetEditorBody({ projectId, callsheetId }: { projectId: string; callsheetId: string }) {
+function CallsheetEditorFrame({ projectId, callsheetId }: { projectId: string; callsheetId: string }) {
   useEditorBar(projectId);
   useCallsheetShortcuts();
+  return <CallsheetVisualEditor projectId={projectId} callsheetId={callsheetId} canEdit />;
+}
+
+function CallsheetEditorBody({ projectId, callsheetId }: { projectId: string; callsheetId: string }) {
   const canEdit = useCanEditProject(projectId);
-  return <CallsheetVisualEditor projectId={projectId} callsheetId={callsheetId} canEdit={canEdit} />;
+  if (!canEdit) return <CallsheetReadView projectId={projectId} callsheetId={callsheetId} />;
+  return <CallsheetEditorFrame projectId={projectId} callsheetId={callsheetId} />;
 }
 
 export default function CallsheetEditor() {
