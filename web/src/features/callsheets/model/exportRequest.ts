@@ -1,7 +1,7 @@
 // The data of a call sheet's structured PDF export: which parts of the sheet the user chose, read
 // from its row, planning record, people and shot list into the shape the "callsheet" template reads.
 import type { TimeFormat } from "@/lib/time/timeFormat";
-import { computeScheduleStartTimes, DEFAULT_CALL_TIME } from "@/features/schedule/model/scheduleTiming";
+import { computeScheduleStartTimes, DEFAULT_CALL_TIME, parseScheduleMinutes } from "@/features/schedule/model/scheduleTiming";
 
 import type { CallsheetMeta, CallsheetScheduleItem } from "./callsheetMeta";
 import { groupShotsByScene } from "./scheduledShots";
@@ -70,7 +70,8 @@ function shotsByScene(shots: readonly ExportShot[]) {
   return groupShotsByScene(shots, []);
 }
 
-const shotEntry = (shot: ExportShot) => ({
+/** A shot as the document lists it; its length is the sheet's override, else its own. */
+const shotEntry = (shot: ExportShot, overrides: Readonly<Record<string, number>>) => ({
   id: shot.id,
   shotNumber: shot.shot_number,
   shot_number: shot.shot_number,
@@ -83,6 +84,7 @@ const shotEntry = (shot: ExportShot) => ({
   angle: shot.angle,
   camera: shot.camera,
   cast_members: shot.cast_members,
+  durationMinutes: overrides[shot.id] ?? parseScheduleMinutes(shot.duration),
 });
 
 /**
@@ -166,7 +168,7 @@ export function buildCallsheetExportData(sources: CallsheetExportSources, choice
       scheduleShareAsScenesOnly: meta.scheduleShareAsScenesOnly,
     },
     schedule: withSchedule ? timedSchedule(sources, grouped) : [],
-    shotsByScene: Object.fromEntries([...grouped].map(([sceneId, group]) => [sceneId, group.map(shotEntry)])),
+    shotsByScene: Object.fromEntries([...grouped].map(([sceneId, group]) => [sceneId, group.map((shot) => shotEntry(shot, meta.durationOverrides))])),
     sceneMap: Object.fromEntries(
       sources.scenes.map((scene) => [
         scene.id,
