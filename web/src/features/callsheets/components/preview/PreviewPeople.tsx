@@ -23,7 +23,7 @@ export function PreviewCast({ sheet }: { sheet: PreviewSheet }) {
               <tr key={row.id}>
                 <td className="cs-col-id">{row.id}</td>
                 <td>{row.name}</td>
-                <td>&ldquo;{row.role}&rdquo;</td>
+                <td>&quot;{row.role}&quot;</td>
                 <td className="cs-col-status">{row.status}</td>
                 <td>{row.pickup}</td>
                 <td>{row.call}</td>
