@@ -116,6 +116,7 @@ test('a viewer reads the draft as a preview, then the published version, and exp
   assert.equal(published.version_number, 1);
   await page.reload();
   await page.getByText('Viewing published version 1').waitFor();
+  await page.locator('[data-rk-shared-callsheet]').getByText('Harbour Day').first().waitFor();
   assert.equal(await preview.count(), 0);
 
   // Export: the top bar's Export PDF opens the dialog; the schedule alone, simple.

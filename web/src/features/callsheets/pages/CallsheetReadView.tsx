@@ -8,6 +8,7 @@ import { useIsMobile } from "@/lib/host/useIsMobile";
 
 import { CallsheetExportDialog } from "../components/export/CallsheetExportDialog";
 import { CallsheetPreviewSheet } from "../components/preview/CallsheetPreviewSheet";
+import { SharedCallsheetView } from "../components/shared/SharedCallsheetView";
 import { useCallsheetReadData } from "../data/useCallsheetReadData";
 import { useCallsheetShortcuts } from "./useCallsheetShortcuts";
 
@@ -51,9 +52,18 @@ export function CallsheetReadView({ projectId, callsheetId }: CallsheetReadViewP
     body = <p className="p-10 text-center text-sm text-muted-foreground">Loading callsheet…</p>;
   } else if (latestVersion) {
     body = (
-      <div className="rounded-md bg-muted px-4 py-2 text-sm font-medium" data-testid="callsheet-published-bar">
-        Viewing published version {latestVersion.version_number}
-      </div>
+      <>
+        <div className="border-b border-[var(--border)] bg-muted px-4 py-2 text-sm font-medium" data-testid="callsheet-published-bar">
+          Viewing published version {latestVersion.version_number}
+        </div>
+        <SharedCallsheetView
+          projectTitle=""
+          callsheetTitle={row.title}
+          snapshot={latestVersion.snapshot}
+          publishedAt={latestVersion.published_at}
+          versionNumber={latestVersion.version_number}
+        />
+      </>
     );
   } else {
     body = (

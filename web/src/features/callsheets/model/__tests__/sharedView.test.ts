@@ -132,6 +132,7 @@ describe("shots under a scene", () => {
   ])("with $meta lists $expected", ({ meta, expected }) => {
     const view = readSharedView({ shots, meta: { schedule: [scene("s1")], sceneShotOrder: { s1: ["b"] }, ...meta } });
     const [item] = timeSharedSchedule(view);
+    if (!item) throw new Error("the schedule has no item");
     expect(shotsUnderItem(view, item, groupSharedShots(view.shots)).map((shot) => shot.id)).toEqual(expected);
   });
 });
@@ -148,7 +149,7 @@ describe("shotSummaryLabel", () => {
     expect(shotSummaryLabel(shot, fields, position)).toBe(expected);
   });
 
-  it.each([
+  it.each<{ duration: string; overrides: Record<string, number>; expected: string }>([
     { duration: "0:45:00", overrides: {}, expected: "45m" },
     { duration: "45m", overrides: { x: 10 }, expected: "10m" },
     { duration: "", overrides: {}, expected: "—" },
