@@ -56,7 +56,13 @@ async function draftedSheet() {
       position: 0,
     }),
   );
-  const mara = ok(await admin.from('project_cast').insert({ project_id: projectId, character_name: 'Mara', actor_name: 'Ada Stone' }).select('id').single());
+  const mara = ok(
+    await admin
+      .from('project_cast')
+      .insert({ project_id: projectId, character_name: 'Mara', actor_name: 'Ada Stone' })
+      .select('id')
+      .single(),
+  );
   ok(await admin.from('project_crew').insert({ project_id: projectId, name: 'Ben Grey', role: 'Gaffer' }));
   const meta = {
     dayNumber: 2,
@@ -91,7 +97,17 @@ test('a viewer reads the draft as a preview, then the published version, and exp
   const preview = page.getByTestId('callsheet-preview-sheet');
   await preview.waitFor();
   assert.equal(await page.locator('.callsheet-document[data-render-mode="editor"]').count(), 0);
-  await textsShow(preview, ['Harbour Day', 'Day 2 of 5', 'Tide tables at the gate', 'Pier 4', 'GALLEY', 'Meal Break', 'Ada Stone', '"Mara"', 'Ben Grey']);
+  await textsShow(preview, [
+    'Harbour Day',
+    'Day 2 of 5',
+    'Tide tables at the gate',
+    'Pier 4',
+    'GALLEY',
+    'Meal Break',
+    'Ada Stone',
+    '"Mara"',
+    'Ben Grey',
+  ]);
   const milestone = (label) => preview.locator(`[data-milestone="${label}"] dd`).innerText();
   // GALLEY lasts its shot's 45 minutes from the 06:30 call; lunch follows and ends the day.
   assert.match(await milestone('Crew Call'), /6:30/);

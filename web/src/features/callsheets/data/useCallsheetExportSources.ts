@@ -20,7 +20,8 @@ import {
   callsheetExportShotsKey,
 } from "./queryKeys";
 
-const SHOT_COLUMNS = "id, shot_number, description, type, duration, shotlist_scene_id, position, lens, movement, angle, camera, cast_members";
+const SHOT_COLUMNS =
+  "id, shot_number, description, type, duration, shotlist_scene_id, position, lens, movement, angle, camera, cast_members";
 
 async function oneRow<T>(query: PromiseLike<{ data: unknown; error: unknown }>): Promise<T | null> {
   return (await callsheetRows<T>(query))[0] ?? null;
@@ -43,23 +44,33 @@ function projectQueries(projectId: string, callsheetId: string) {
     crew: {
       queryKey: callsheetExportCrewKey(projectId),
       queryFn: () =>
-        callsheetRows<ExportRows["crew"][number]>(supabase.from("project_crew").select("*").eq("project_id", projectId).eq("is_archived", false)),
+        callsheetRows<ExportRows["crew"][number]>(
+          supabase.from("project_crew").select("*").eq("project_id", projectId).eq("is_archived", false),
+        ),
     },
     cast: {
       queryKey: callsheetExportCastKey(projectId),
       queryFn: () =>
-        callsheetRows<ExportRows["cast"][number]>(supabase.from("project_cast").select("*").eq("project_id", projectId).eq("is_archived", false)),
+        callsheetRows<ExportRows["cast"][number]>(
+          supabase.from("project_cast").select("*").eq("project_id", projectId).eq("is_archived", false),
+        ),
     },
     shots: {
       queryKey: callsheetExportShotsKey(projectId),
       queryFn: () =>
-        callsheetRows<ExportRows["shots"][number]>(supabase.from("shots").select(SHOT_COLUMNS).eq("project_id", projectId).order("position")),
+        callsheetRows<ExportRows["shots"][number]>(
+          supabase.from("shots").select(SHOT_COLUMNS).eq("project_id", projectId).order("position"),
+        ),
     },
     scenes: {
       queryKey: callsheetExportScenesKey(projectId),
       queryFn: () =>
         callsheetRows<ExportRows["scenes"][number]>(
-          supabase.from("scenes").select("id, name, setting, time_of_day, location_name, position").eq("project_id", projectId).order("position"),
+          supabase
+            .from("scenes")
+            .select("id, name, setting, time_of_day, location_name, position")
+            .eq("project_id", projectId)
+            .order("position"),
         ),
     },
   };

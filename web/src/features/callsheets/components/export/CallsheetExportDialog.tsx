@@ -130,7 +130,11 @@ export function CallsheetExportDialog({ open, onOpenChange, callsheetTitle, proj
           {schedulesAlone(sections) ? (
             <fieldset className="flex flex-col gap-2 rounded-md border border-[var(--border)] p-3" data-testid="schedule-pdf-level">
               <legend className="px-1 text-sm font-medium">Schedule PDF</legend>
-              <RadioGroup aria-label="Schedule PDF" value={detailLevel} onValueChange={(value) => setDetailLevel(value as ScheduleDetailLevel)}>
+              <RadioGroup
+                aria-label="Schedule PDF"
+                value={detailLevel}
+                onValueChange={(value) => setDetailLevel(value as ScheduleDetailLevel)}
+              >
                 {DETAIL_LEVELS.map((choice) => (
                   <label key={choice.value} className={choiceRow}>
                     <RadioGroupItem value={choice.value} aria-label={choice.label} />
