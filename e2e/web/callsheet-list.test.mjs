@@ -140,7 +140,11 @@ test('the list as cards, table and kanban; the chosen view survives a reload; a 
 
   // Back to the cards: renaming to blank keeps the field open, Escape keeps the old title, Enter
   // saves the new one.
-  await viewTab(page, 'Cards').click();
+  // The project menu switches views too.
+  await column('Draft').getByRole('heading', { name: 'Draft' }).click({ button: 'right' });
+  await page.getByRole('menuitem', { name: 'Cards view' }).click();
+  await cards.nth(2).waitFor();
+  assert.equal(await viewTab(page, 'Cards').getAttribute('aria-selected'), 'true');
   const actionsOf = async (title) => {
     const card = page.getByRole('button', { name: title, exact: true });
     await card.hover();

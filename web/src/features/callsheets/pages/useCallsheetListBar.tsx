@@ -7,13 +7,9 @@ import { Icon } from "@/components/icons/Icon";
 import { BarButton } from "@/components/primitives/Button/BarButton";
 import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
 import { CreateButton } from "@/features/projects/components/CreateButton";
-import type { CallsheetViewMode } from "../model/callsheetViewMode";
+import { CALLSHEET_VIEWS, type CallsheetViewMode } from "../model/callsheetViewMode";
 
-const VIEWS: { value: CallsheetViewMode; label: string; icon: React.ReactNode }[] = [
-  { value: "cards", label: "Cards", icon: <Icon name="layout-grid" size="sm" /> },
-  { value: "table", label: "Table", icon: <Icon name="table" size="sm" /> },
-  { value: "kanban", label: "Kanban", icon: <Icon name="square-kanban" size="sm" /> },
-];
+const SWITCHER_ITEMS = CALLSHEET_VIEWS.map((view) => ({ value: view.mode, label: view.label, icon: <Icon name={view.icon} size="sm" /> }));
 
 export function useCallsheetListBar(options: {
   creating: boolean;
@@ -33,7 +29,9 @@ export function useCallsheetListBar(options: {
       setPrimaryAction(null);
       return undefined;
     }
-    setControls(<ViewSwitcher items={VIEWS} value={view} onValueChange={onView} compact collapsible aria-label="Callsheets view mode" />);
+    setControls(
+      <ViewSwitcher items={SWITCHER_ITEMS} value={view} onValueChange={onView} compact collapsible aria-label="Callsheets view mode" />,
+    );
     setPrimaryAction(
       <div className="flex items-center gap-2">
         <BarButton

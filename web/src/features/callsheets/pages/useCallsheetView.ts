@@ -5,13 +5,7 @@ import { useCallback, useEffect, useRef } from "react";
 import { useProjectContextMenu } from "@/components/frame/projectContextMenu";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
-import { callsheetViewMode, callsheetViewScope, type CallsheetViewMode } from "../model/callsheetViewMode";
-
-const MENU_ENTRIES: { mode: CallsheetViewMode; label: string; icon: string }[] = [
-  { mode: "cards", label: "Cards view", icon: "layout-grid" },
-  { mode: "table", label: "Table view", icon: "table" },
-  { mode: "kanban", label: "Kanban view", icon: "square-kanban" },
-];
+import { CALLSHEET_VIEWS, callsheetViewMode, callsheetViewScope, type CallsheetViewMode } from "../model/callsheetViewMode";
 
 export function useCallsheetView(projectId: string) {
   const isMobile = useIsMobile();
@@ -26,11 +20,11 @@ export function useCallsheetView(projectId: string) {
   const { setMenuItems } = useProjectContextMenu();
   useEffect(() => {
     setMenuItems(
-      MENU_ENTRIES.map((entry) => ({
-        key: `callsheets-${entry.mode}`,
-        label: entry.label,
-        icon: entry.icon,
-        onSelect: () => choose(entry.mode),
+      CALLSHEET_VIEWS.map((view) => ({
+        key: `callsheets-${view.mode}`,
+        label: `${view.label} view`,
+        icon: view.icon,
+        onSelect: () => choose(view.mode),
       })),
     );
     return () => setMenuItems([]);

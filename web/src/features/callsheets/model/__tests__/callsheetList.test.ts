@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import { parseNotes } from "../callsheetMeta";
+import { callsheetViewMode, callsheetViewScope } from "../callsheetViewMode";
 import type { Callsheet } from "../callsheetRecord";
 import {
   atLeastOne,
@@ -135,5 +136,21 @@ describe("the kanban", () => {
       ["Published", ["s4"]],
       ["Completed", ["s1"]],
     ]);
+  });
+});
+
+describe("the remembered view", () => {
+  it.each([
+    ["table", "table"],
+    ["kanban", "kanban"],
+    ["board", "cards"],
+    [null, "cards"],
+  ])("a stored %j shows %s", (stored, view) => {
+    expect(callsheetViewMode(stored)).toBe(view);
+  });
+
+  it("is kept per project, or globally without one", () => {
+    expect(callsheetViewScope("p1")).toBe("callsheets:p1");
+    expect(callsheetViewScope("")).toBe("callsheets:global");
   });
 });
