@@ -7,7 +7,7 @@ import { CALLSHEET_CARDS_SKELETON, CALLSHEET_TABLE_SKELETON, standardFallback } 
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
 const CallsheetList = lazyWithRetry(() => import("./pages/CallsheetList"));
-const CallsheetDashboard = pendingPage("CallsheetDashboard", "Call sheet dashboard");
+const CallsheetDashboard = lazyWithRetry(() => import("./pages/CallsheetDashboard"));
 const CallsheetEditor = lazyWithRetry(() => import("./pages/CallsheetEditor"));
 const SharedCallsheet = lazyWithRetry(() => import("./pages/SharedCallsheet"));
 
