@@ -176,8 +176,8 @@ test("an embed's link is replaced in place from the toolbar", { timeout: 240_000
   assert.equal(embed.props.url, 'https://www.youtube-nocookie.com/embed/abcdef123');
 
   const island = page.getByRole('group', { name: 'Tool settings' });
-  const replace = async (link) => {
-    await island.getByRole('button', { name: 'Replace link' }).click();
+  const replace = async (link, chip = 'Replace link') => {
+    await island.getByRole('button', { name: chip }).click();
     await page.getByLabel('Link', { exact: true }).fill(link);
     await page.getByRole('button', { name: 'Add', exact: true }).click();
   };
@@ -203,15 +203,26 @@ test("an embed's link is replaced in place from the toolbar", { timeout: 240_000
   assert.equal(shapes.length, 1);
   assert.equal(shapes[0].props.url, 'https://player.vimeo.com/video/76979871');
 
-  // A direct video link turns the card into a video of its own, without the old page's link.
-  await replace(`${sync.url}/assets/missing.webm`);
-  await page.waitForFunction(() =>
-    window.__reelmarkCanvasEditor.getCurrentPageShapes().some((shape) => shape.type === 'reelmark-media' && shape.props.kind === 'video'),
-  );
+  // A picture link fills the card itself (without a card it would become a picture of the board),
+  // leaving the old page's link behind; a direct video link then turns it into a video.
+  const kindOfCard = (kind) =>
+    page.waitForFunction(
+      (kind) =>
+        window.__reelmarkCanvasEditor.getCurrentPageShapes().some((shape) => shape.type === 'reelmark-media' && shape.props.kind === kind),
+      kind,
+    );
+  await replace(`${sync.url}/assets/missing.png`);
+  await kindOfCard('image');
   shapes = await mediaShapes(page);
   assert.equal(shapes.length, 1);
   assert.equal(shapes[0].id, embed.id);
+  assert.equal(shapes[0].props.url, `${sync.url}/assets/missing.png`);
   assert.equal(shapes[0].meta.sourceUrl, '');
+  await replace(`${sync.url}/assets/missing.webm`, 'Paste link');
+  await kindOfCard('video');
+  shapes = await mediaShapes(page);
+  assert.equal(shapes.length, 1);
+  assert.equal(shapes[0].id, embed.id);
   await island.getByRole('button', { name: 'Play', exact: true }).waitFor();
 });
 
