@@ -172,9 +172,10 @@ test('a visitor sees the published sheet scaled to a phone, and an e-mailed conf
   const sheet = page.locator('.callsheet-document');
   await sheet.getByText('HARBOUR').first().waitFor();
   const scale = Number(await page.locator('[data-rk-sheet-scale]').getAttribute('data-rk-sheet-scale'));
-  assert.ok(Math.abs(scale - 390 / 850) < 0.01, `scale ${scale}`);
+  // About 46 %: the phone's width (less a scroll bar where one takes room) over the sheet's 850 px.
+  assert.ok(scale > 0.43 && scale <= 390 / 850 + 0.001, `scale ${scale}`);
   const box = await sheet.boundingBox();
-  assert.ok(box.width <= 391 && box.width > 380, `the sheet is ${box.width} px wide on screen`);
+  assert.ok(Math.abs(box.width - 850 * scale) < 1 && box.width <= 390, `the sheet is ${box.width} px wide on screen`);
   const widths = await page.evaluate(() => {
     const scroller = document.querySelector('[data-rk-shared-callsheet-page]');
     return { scroll: scroller.scrollWidth, client: scroller.clientWidth, page: document.documentElement.scrollWidth };
