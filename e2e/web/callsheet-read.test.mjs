@@ -56,7 +56,13 @@ async function draftedSheet() {
       position: 0,
     }),
   );
-  const mara = ok(await admin.from('project_cast').insert({ project_id: projectId, character_name: 'Mara', actor_name: 'Ada Stone' }).select('id').single());
+  const mara = ok(
+    await admin
+      .from('project_cast')
+      .insert({ project_id: projectId, character_name: 'Mara', actor_name: 'Ada Stone' })
+      .select('id')
+      .single(),
+  );
   ok(await admin.from('project_crew').insert({ project_id: projectId, name: 'Ben Grey', role: 'Gaffer' }));
   const meta = {
     dayNumber: 2,
@@ -91,7 +97,17 @@ test('a viewer reads the draft as a preview, then the published version, and exp
   const preview = page.getByTestId('callsheet-preview-sheet');
   await preview.waitFor();
   assert.equal(await page.locator('.callsheet-document[data-render-mode="editor"]').count(), 0);
-  await textsShow(preview, ['Harbour Day', 'Day 2 of 5', 'Tide tables at the gate', 'Pier 4', 'GALLEY', 'Meal Break', 'Ada Stone', '"Mara"', 'Ben Grey']);
+  await textsShow(preview, [
+    'Harbour Day',
+    'Day 2 of 5',
+    'Tide tables at the gate',
+    'Pier 4',
+    'GALLEY',
+    'Meal Break',
+    'Ada Stone',
+    '"Mara"',
+    'Ben Grey',
+  ]);
   const milestone = (label) => preview.locator(`[data-milestone="${label}"] dd`).innerText();
   // GALLEY lasts its shot's 45 minutes from the 06:30 call; lunch follows and ends the day.
   assert.match(await milestone('Crew Call'), /6:30/);
@@ -131,6 +147,16 @@ test('a viewer reads the draft as a preview, then the published version, and exp
   assert.equal(await exportButton.isDisabled(), true);
   assert.equal(await dialog.getByTestId('schedule-pdf-level').count(), 0);
   await dialog.getByRole('checkbox', { name: 'Schedule only' }).click();
+  const level = dialog.getByTestId('schedule-pdf-level');
+  await level.waitFor();
+  // The level belongs to the schedule alone: the full sheet hides it.
+  await dialog.getByRole('checkbox', { name: 'Full callsheet' }).click();
+  await level.waitFor({ state: 'detached' });
+  await dialog.getByRole('checkbox', { name: 'Full callsheet' }).click();
+  assert.equal(
+    await dialog.getByRole('radio', { name: 'Detailed: shots listed under each scene in order' }).getAttribute('aria-checked'),
+    'true',
+  );
   await dialog.getByRole('radio', { name: 'Simple: scene blocks and total time only' }).click();
   const [download] = await Promise.all([page.waitForEvent('download'), exportButton.click()]);
   const path = await savedDownload(download);

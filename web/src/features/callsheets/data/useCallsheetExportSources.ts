@@ -1,10 +1,12 @@
 // What the export dialog of a call sheet reads: the project's title, the call sheet as stored, its
 // day's date, and the project's crew, cast, shots and scenes. The queries run while the dialog is
-// open, so an export usually finds them loaded; it waits for any that are not.
+// open, so an export usually finds them loaded; it waits for any that are not. Nothing is read
+// inside the preset sandbox, where exporting is refused.
 import { useQueries, useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useCallback } from "react";
 
 import { useIsPresetSandbox } from "@/components/frame/PresetSandboxContext";
+import { refuseInSandbox } from "@/features/shotlist/data/writeGuard";
 import { supabase } from "@/lib/backend/supabase";
 
 import type { Callsheet } from "../model/callsheetRecord";
@@ -20,7 +22,8 @@ import {
   callsheetExportShotsKey,
 } from "./queryKeys";
 
-const SHOT_COLUMNS = "id, shot_number, description, type, duration, shotlist_scene_id, position, lens, movement, angle, camera, cast_members";
+const SHOT_COLUMNS =
+  "id, shot_number, description, type, duration, shotlist_scene_id, position, lens, movement, angle, camera, cast_members";
 
 async function oneRow<T>(query: PromiseLike<{ data: unknown; error: unknown }>): Promise<T | null> {
   return (await callsheetRows<T>(query))[0] ?? null;
@@ -43,23 +46,33 @@ function projectQueries(projectId: string, callsheetId: string) {
     crew: {
       queryKey: callsheetExportCrewKey(projectId),
       queryFn: () =>
-        callsheetRows<ExportRows["crew"][number]>(supabase.from("project_crew").select("*").eq("project_id", projectId).eq("is_archived", false)),
+        callsheetRows<ExportRows["crew"][number]>(
+          supabase.from("project_crew").select("*").eq("project_id", projectId).eq("is_archived", false),
+        ),
     },
     cast: {
       queryKey: callsheetExportCastKey(projectId),
       queryFn: () =>
-        callsheetRows<ExportRows["cast"][number]>(supabase.from("project_cast").select("*").eq("project_id", projectId).eq("is_archived", false)),
+        callsheetRows<ExportRows["cast"][number]>(
+          supabase.from("project_cast").select("*").eq("project_id", projectId).eq("is_archived", false),
+        ),
     },
     shots: {
       queryKey: callsheetExportShotsKey(projectId),
       queryFn: () =>
-        callsheetRows<ExportRows["shots"][number]>(supabase.from("shots").select(SHOT_COLUMNS).eq("project_id", projectId).order("position")),
+        callsheetRows<ExportRows["shots"][number]>(
+          supabase.from("shots").select(SHOT_COLUMNS).eq("project_id", projectId).order("position"),
+        ),
     },
     scenes: {
       queryKey: callsheetExportScenesKey(projectId),
       queryFn: () =>
         callsheetRows<ExportRows["scenes"][number]>(
-          supabase.from("scenes").select("id, name, setting, time_of_day, location_name, position").eq("project_id", projectId).order("position"),
+          supabase
+            .from("scenes")
+            .select("id, name, setting, time_of_day, location_name, position")
+            .eq("project_id", projectId)
+            .order("position"),
         ),
     },
   };
@@ -88,7 +101,11 @@ async function loadExportRows(client: QueryClient, projectId: string, callsheetI
 /** Reads the rows while `open`; the returned loader resolves them for an export. */
 export function useCallsheetExportSources(projectId: string, callsheetId: string, open: boolean): () => Promise<ExportRows> {
   const client = useQueryClient();
-  const on = open && !useIsPresetSandbox() && !!projectId && !!callsheetId;
+  const isSandbox = useIsPresetSandbox();
+  const on = open && !isSandbox && !!projectId && !!callsheetId;
   useQueries({ queries: Object.values(projectQueries(projectId, callsheetId)).map((query) => ({ ...query, enabled: on })) });
-  return useCallback(() => loadExportRows(client, projectId, callsheetId), [callsheetId, client, projectId]);
+  return useCallback(async () => {
+    refuseInSandbox(isSandbox, "Exporting callsheets");
+    return loadExportRows(client, projectId, callsheetId);
+  }, [callsheetId, client, isSandbox, projectId]);
 }

@@ -30,7 +30,11 @@ export function useCallsheetReadData(projectId: string, callsheetId: string) {
     queryKey: shootDayDetailKey(dayId ?? ""),
     enabled: on && !!dayId,
     queryFn: async () => {
-      const { data, error } = await supabase.from("shoot_days").select("*").eq("id", dayId as string).single();
+      const { data, error } = await supabase
+        .from("shoot_days")
+        .select("*")
+        .eq("id", dayId as string)
+        .single();
       throwOn(error);
       return data as { date: string | null } & Record<string, unknown>;
     },

@@ -168,7 +168,9 @@ export function buildCallsheetExportData(sources: CallsheetExportSources, choice
       scheduleShareAsScenesOnly: meta.scheduleShareAsScenesOnly,
     },
     schedule: withSchedule ? timedSchedule(sources, grouped) : [],
-    shotsByScene: Object.fromEntries([...grouped].map(([sceneId, group]) => [sceneId, group.map((shot) => shotEntry(shot, meta.durationOverrides))])),
+    shotsByScene: Object.fromEntries(
+      [...grouped].map(([sceneId, group]) => [sceneId, group.map((shot) => shotEntry(shot, meta.durationOverrides))]),
+    ),
     sceneMap: Object.fromEntries(
       sources.scenes.map((scene) => [
         scene.id,

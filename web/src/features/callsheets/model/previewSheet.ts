@@ -3,7 +3,12 @@
 import { isValid, parse } from "date-fns";
 
 import { actorLabel, roleLabel } from "@/features/people/model/castLabel";
-import { computeScheduleStartTimes, DEFAULT_CALL_TIME, formatClock, formatScheduleDuration } from "@/features/schedule/model/scheduleTiming";
+import {
+  computeScheduleStartTimes,
+  DEFAULT_CALL_TIME,
+  formatClock,
+  formatScheduleDuration,
+} from "@/features/schedule/model/scheduleTiming";
 import { dayNightCode } from "@/features/schedule/model/shotCoverage";
 import { formatTimeOfDay, type TimeFormat } from "@/lib/time/timeFormat";
 
@@ -177,7 +182,13 @@ function scheduleRowOf(
   const duration = formatScheduleDuration(rowDuration(row));
   const label = breakKindLabel(row.type);
   if (label !== null) {
-    return { kind: "break", id: row.id, start: row._startTime, label: row.scheduleDescription ? `${label} · ${row.scheduleDescription}` : label, duration };
+    return {
+      kind: "break",
+      id: row.id,
+      start: row._startTime,
+      label: row.scheduleDescription ? `${label} · ${row.scheduleDescription}` : label,
+      duration,
+    };
   }
   const scene = row.sceneId ? input.scenes.find((each) => each.id === row.sceneId) : undefined;
   const sceneShots = row.shotId
@@ -262,7 +273,14 @@ export function buildPreviewSheet(input: PreviewSheetInput, timeFormat: TimeForm
   const crew = input.crew.flatMap((member): PreviewCrewRow[] => {
     const override = overrides.get(member.id);
     if (override?.included === false) return [];
-    return [{ id: member.id, name: member.name, role: text(member.role) || "Crew", call: formatClock(override?.callTime || generalCall, timeFormat) }];
+    return [
+      {
+        id: member.id,
+        name: member.name,
+        role: text(member.role) || "Crew",
+        call: formatClock(override?.callTime || generalCall, timeFormat),
+      },
+    ];
   });
 
   return {

@@ -38,7 +38,9 @@ function LocationRow({ location, number }: { location: PreviewLocation; number: 
 export function PreviewLocations({ sheet }: { sheet: PreviewSheet }) {
   const count = sheet.locations.length;
   return (
-    <BlockSection header={<SectionHeader icon="MapPin" title="Locations" meta={`${count} Total ${count === 1 ? "Location" : "Locations"}`} />}>
+    <BlockSection
+      header={<SectionHeader icon="MapPin" title="Locations" meta={`${count} Total ${count === 1 ? "Location" : "Locations"}`} />}
+    >
       {count === 0 ? (
         <p className="cs-empty">No locations set.</p>
       ) : (

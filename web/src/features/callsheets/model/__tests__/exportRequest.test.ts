@@ -32,9 +32,48 @@ function sources(patch: Partial<CallsheetExportSources> = {}): CallsheetExportSo
     ],
     cast: [{ id: "c1", character_name: "Mara", actor_name: "Ada Stone", phone: null, email: "ada@example.test" }],
     shots: [
-      { id: "b", shot_number: "1B", description: "Door", type: null, duration: "15m", shotlist_scene_id: "s1", position: 2, lens: null, movement: null, angle: null, camera: null, cast_members: null },
-      { id: "a", shot_number: "1A", description: "Kettle", type: "Wide", duration: "0:45:00", shotlist_scene_id: "s1", position: 1, lens: null, movement: null, angle: null, camera: null, cast_members: null },
-      { id: "x", shot_number: "9", description: "Loose", type: null, duration: null, shotlist_scene_id: null, position: null, lens: null, movement: null, angle: null, camera: null, cast_members: null },
+      {
+        id: "b",
+        shot_number: "1B",
+        description: "Door",
+        type: null,
+        duration: "15m",
+        shotlist_scene_id: "s1",
+        position: 2,
+        lens: null,
+        movement: null,
+        angle: null,
+        camera: null,
+        cast_members: null,
+      },
+      {
+        id: "a",
+        shot_number: "1A",
+        description: "Kettle",
+        type: "Wide",
+        duration: "0:45:00",
+        shotlist_scene_id: "s1",
+        position: 1,
+        lens: null,
+        movement: null,
+        angle: null,
+        camera: null,
+        cast_members: null,
+      },
+      {
+        id: "x",
+        shot_number: "9",
+        description: "Loose",
+        type: null,
+        duration: null,
+        shotlist_scene_id: null,
+        position: null,
+        lens: null,
+        movement: null,
+        angle: null,
+        camera: null,
+        cast_members: null,
+      },
     ],
     scenes: [{ id: "s1", name: "GALLEY", setting: "INT", time_of_day: "Day", location_name: "Boat" }],
     weather: null,
@@ -53,7 +92,16 @@ const CREW = [
   { name: "Cy", role: "", department: "", phone: "", email: "cy@example.test", callTime: "" },
 ];
 const TALENT = [
-  { characterName: "Mara", actorName: "Ada Stone", phone: "", email: "ada@example.test", callTime: "07:00", pickupTime: "", hmuTime: "06:00", status: "W" },
+  {
+    characterName: "Mara",
+    actorName: "Ada Stone",
+    phone: "",
+    email: "ada@example.test",
+    callTime: "07:00",
+    pickupTime: "",
+    hmuTime: "06:00",
+    status: "W",
+  },
 ];
 
 describe("the call sheet's export data", () => {
@@ -74,12 +122,9 @@ describe("the call sheet's export data", () => {
   });
 
   it("says which schedule-only exports get the level box", () => {
-    expect([["schedule"], ["schedule", "crew"], ["schedule", "full"], ["crew"]].map((s) => schedulesAlone(new Set(s as ExportSection[])))).toEqual([
-      true,
-      true,
-      false,
-      false,
-    ]);
+    expect(
+      [["schedule"], ["schedule", "crew"], ["schedule", "full"], ["crew"]].map((s) => schedulesAlone(new Set(s as ExportSection[]))),
+    ).toEqual([true, true, false, false]);
   });
 
   it("names the project and the sheet, falling back when they have no names", () => {

@@ -155,8 +155,28 @@ describe("the preview's schedule rows", () => {
     ];
     expect(buildPreviewSheet(input({ schedule }), "24h").schedule).toEqual([
       { kind: "break", id: "l", start: "06:30", label: "Meal Break · Tent", duration: "30m" },
-      { kind: "scene", id: "s", start: "07:00", scene: "Scene 12", heading: "Dock", description: null, dayNight: "D", cast: "—", duration: "1h" },
-      { kind: "scene", id: "e", start: "08:00", scene: "Scene —", heading: "—", description: null, dayNight: "—", cast: "—", duration: "5m" },
+      {
+        kind: "scene",
+        id: "s",
+        start: "07:00",
+        scene: "Scene 12",
+        heading: "Dock",
+        description: null,
+        dayNight: "D",
+        cast: "—",
+        duration: "1h",
+      },
+      {
+        kind: "scene",
+        id: "e",
+        start: "08:00",
+        scene: "Scene —",
+        heading: "—",
+        description: null,
+        dayNight: "—",
+        cast: "—",
+        duration: "5m",
+      },
     ]);
   });
 });
@@ -180,7 +200,16 @@ describe("the preview's crew and places", () => {
     const base = input();
     const sheet = buildPreviewSheet({ ...base, callsheet: { ...base.callsheet, address: "1 Pier Rd" } }, "24h");
     expect(sheet.locations).toEqual([
-      { name: "", address: "1 Pier Rd", description: "", parking: "", parkingAddress: "", hospitalName: "", hospitalAddress: "", hospitalPhone: "" },
+      {
+        name: "",
+        address: "1 Pier Rd",
+        description: "",
+        parking: "",
+        parkingAddress: "",
+        hospitalName: "",
+        hospitalAddress: "",
+        hospitalPhone: "",
+      },
     ]);
     expect(buildPreviewSheet(input(), "24h").locations).toEqual([]);
   });
@@ -200,13 +229,31 @@ describe("splitting the crew into two columns", () => {
   it.each([
     [[], [[], []]],
     [[3], [["D0"], []]],
-    [[1, 1, 1, 1], [["D0", "D1"], ["D2", "D3"]]],
+    [
+      [1, 1, 1, 1],
+      [
+        ["D0", "D1"],
+        ["D2", "D3"],
+      ],
+    ],
     // Weights 3, 3, 2: half of 8 is 4; the second group would overfill the left by more than it lacks.
-    [[2, 2, 1], [["D0"], ["D1", "D2"]]],
+    [
+      [2, 2, 1],
+      [["D0"], ["D1", "D2"]],
+    ],
     // Weights 4, 2, 2, 2: half of 10 is 5; 6 on the left is nearer than 4.
-    [[3, 1, 1, 1], [["D0", "D1"], ["D2", "D3"]]],
+    [
+      [3, 1, 1, 1],
+      [
+        ["D0", "D1"],
+        ["D2", "D3"],
+      ],
+    ],
     // One big first group goes left rather than leaving the left column empty.
-    [[9, 1], [["D0"], ["D1"]]],
+    [
+      [9, 1],
+      [["D0"], ["D1"]],
+    ],
   ])("sizes %j split as %j", (sizes, expected) => {
     expect(names(splitCrewByHalf(groups(...sizes)))).toEqual(expected);
   });
