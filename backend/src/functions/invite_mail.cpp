@@ -5,6 +5,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "functions/mail_text.hpp"
+
 namespace reelmark::backend::functions {
 namespace {
 
@@ -19,14 +21,6 @@ struct Issued {
 };
 
 enum class Kind { project, workspace };
-
-// Mail headers never carry a line break from stored names.
-std::string one_line(std::string text) {
-  for (char& c : text) {
-    if (c == '\r' || c == '\n') c = ' ';
-  }
-  return text;
-}
 
 auth::MailMessage compose(Kind kind, const Issued& issued, const FunctionCall& call) {
   const std::string inviter = issued.inviter.empty() ? "A Reelmark user" : one_line(issued.inviter);

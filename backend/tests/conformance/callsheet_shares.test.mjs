@@ -98,3 +98,37 @@ test('recipient rows take their call sheet from their link; editors read and rem
   ok(await users.eve.sb.from('callsheet_email_recipients').delete().eq('id', row.id))
   assert.deepEqual(ok(await admin.from('callsheet_email_recipients').select('id').eq('id', row.id)), [])
 })
+
+test('the confirmation overview counts each call sheet\'s recipients for members, and refuses strangers', async () => {
+  const { projectId, sheetId } = await newSheet('Dock')
+  const quiet = ok(await users.ann.sb.from('callsheets').insert({ project_id: projectId, title: 'Quiet' }).select('id').single()).id
+  ok(await users.ann.sb.from('project_crew').insert({ project_id: projectId, name: 'Gia Gaffer', role: 'Gaffer', email: 'Gia@Example.com' }))
+  const link = ok(await users.ann.sb.from('callsheet_share_links').insert({ callsheet_id: sheetId }).select('id').single())
+  const now = Date.now()
+  const at = (minutesAgo) => new Date(now - minutesAgo * 60_000).toISOString()
+  ok(
+    await admin.from('callsheet_email_recipients').insert([
+      { share_link_id: link.id, recipient_email: 'gia@example.com', sent_at: at(30), first_opened_at: at(20), confirmed_at: at(10) },
+      { share_link_id: link.id, recipient_email: 'sam@example.com', sent_at: at(29) },
+      { share_link_id: link.id, recipient_email: 'lee@example.com', sent_at: at(28), confirmed_at: at(5) },
+    ]),
+  )
+
+  const rows = ok(await users.vic.sb.rpc('get_callsheet_confirmation_overview', { p_project_id: projectId }))
+  const byId = Object.fromEntries(rows.map((row) => [row.callsheet_id, row]))
+  const dock = byId[sheetId]
+  assert.deepEqual(
+    [dock.total_recipients, dock.sent_count, dock.opened_count, dock.confirmed_count, dock.pending_count],
+    [3, 3, 1, 2, 1],
+  )
+  assert.ok(Math.abs(dock.confirmation_rate - 2 / 3) < 1e-9)
+  assert.equal(Date.parse(dock.last_confirmation_at), Date.parse(at(5)))
+  assert.deepEqual(dock.recipients.map((r) => r.email), ['lee@example.com', 'sam@example.com', 'gia@example.com'], 'newest send first')
+  assert.deepEqual(dock.recipients.find((r) => r.email === 'gia@example.com').matched_person, { name: 'Gia Gaffer', kind: 'crew' })
+  assert.equal(JSON.stringify(dock).includes('tracking'), false, 'no tracking token leaves the database')
+  assert.deepEqual([byId[quiet].sent_count, byId[quiet].confirmation_rate, byId[quiet].recipients], [0, 0, []])
+
+  const refused = await users.ben.sb.rpc('get_callsheet_confirmation_overview', { p_project_id: projectId })
+  assert.equal(refused.error?.code, '42501')
+  assert.equal((await guest.rpc('get_callsheet_confirmation_overview', { p_project_id: projectId })).error?.code, '42501')
+})

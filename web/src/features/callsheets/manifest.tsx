@@ -1,15 +1,14 @@
 // Call sheets: the list, the dashboard and the editor of a project, and the shared call sheet.
 import { Route } from "react-router-dom";
 
-import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { CALLSHEET_CARDS_SKELETON, CALLSHEET_TABLE_SKELETON, standardFallback } from "@/components/primitives/skeletons";
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
 const CallsheetList = lazyWithRetry(() => import("./pages/CallsheetList"));
-const CallsheetDashboard = pendingPage("CallsheetDashboard", "Call sheet dashboard");
+const CallsheetDashboard = lazyWithRetry(() => import("./pages/CallsheetDashboard"));
 const CallsheetEditor = lazyWithRetry(() => import("./pages/CallsheetEditor"));
-const SharedCallsheet = pendingPage("SharedCallsheet", "Shared call sheet");
+const SharedCallsheet = lazyWithRetry(() => import("./pages/SharedCallsheet"));
 
 export const callsheetsManifest: FeatureManifest = {
   id: "callsheets",

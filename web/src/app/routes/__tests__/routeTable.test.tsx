@@ -111,6 +111,7 @@ const BUILT_PAGE_TEST_IDS: Readonly<Record<string, string>> = {
   ShareLanding: "share-landing",
   ShotList: "shotlist-page",
   CallsheetEditor: "callsheet-editor-page",
+  CallsheetDashboard: "callsheet-dashboard-page",
 };
 
 // Built pages are loaded on first visit, and the first import of a large page module takes its

@@ -9,6 +9,10 @@ export const callsheetCastKey = (projectId: string) => ["project-cast-callsheet"
 export const nextShootDayKey = (projectId: string, date: string) => ["next-shoot-day", projectId, date] as const;
 export const nextDayShotsKey = (dayId: string) => ["next-day-schedule-shots", dayId] as const;
 export const callsheetUserBrandKey = ["callsheet-user-brand"] as const;
+export const callsheetSharesKey = (callsheetId: string) => ["callsheet-shares", callsheetId] as const;
+export const callsheetRecipientsKey = (linkIds: readonly string[]) => ["callsheet-email-recipients", linkIds] as const;
+export const callsheetConfirmationOverviewKey = (projectId: string) => ["callsheet-confirmation-overview", projectId] as const;
+export const sharedCallsheetKey = (token: string) => ["shared-callsheet", token] as const;
 export const callsheetExportProjectKey = (projectId: string) => ["callsheet-export-project", projectId] as const;
 export const callsheetExportKey = (callsheetId: string) => ["callsheet-export", callsheetId] as const;
 export const callsheetExportDayKey = (dayId: string) => ["callsheet-export-shootday", dayId] as const;

@@ -19,9 +19,9 @@ import { useAuth } from "@/lib/auth/AuthProvider";
 import { supabase } from "@/lib/backend/supabase";
 import { useListLiveSync } from "@/lib/realtime/useListLiveSync";
 import { useTimeFormat } from "@/lib/time/TimeFormatScope";
-import { assembleLiveData, callsheetBrand } from "../model/assembleLiveData";
+import { assembleLiveData, callsheetBrand, nextShootDayAfter } from "../model/assembleLiveData";
 import { useCallsheetScheduleCanonicalEnabled } from "../model/canonicalSchedule";
-import type { CallsheetDayTimeline, CallsheetShot, NextShootDay } from "../model/liveData";
+import type { CallsheetDayTimeline, CallsheetShot } from "../model/liveData";
 import { nextDayScheduleRows } from "../model/scheduleRows";
 import { useCallsheets } from "./useCallsheets";
 import { CALLSHEET_SHOT_COLUMNS, callsheetCastQuery, callsheetCrewQuery, callsheetRows, callsheetShotsQuery } from "./callsheetProjectRows";
@@ -54,11 +54,7 @@ export function useCallsheetLiveData(projectId: string, callsheetId: string) {
   const crew = useQuery({ ...callsheetCrewQuery(projectId), enabled: on });
   const cast = useQuery({ ...callsheetCastQuery(projectId), enabled: on });
 
-  const nextDay: NextShootDay | null = useMemo(() => {
-    if (!shootDay) return null;
-    const found = shootDays.find((day) => day.date > shootDay.date);
-    return found ? { id: found.id, date: found.date, label: found.label, general_call_time: found.general_call_time } : null;
-  }, [shootDay, shootDays]);
+  const nextDay = useMemo(() => nextShootDayAfter(shootDays, shootDay?.date), [shootDay, shootDays]);
   const nextDayShots = useQuery({
     queryKey: nextDayShotsKey(nextDay?.id ?? ""),
     enabled: on && !!nextDay,

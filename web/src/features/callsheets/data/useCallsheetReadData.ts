@@ -23,7 +23,7 @@ export function useCallsheetReadData(projectId: string, callsheetId: string) {
   const on = !!projectId && !isSandbox;
   const { callsheets } = useCallsheets(projectId);
   const row = callsheets.find((callsheet) => callsheet.id === callsheetId) ?? null;
-  const { latestVersion } = useCallsheetVersions(row ? callsheetId : null, projectId);
+  const { latestVersion } = useCallsheetVersions(row ? callsheetId : null);
   const dayId = row?.shoot_day_id ?? null;
 
   const day = useQuery({

@@ -1,17 +1,25 @@
 // A call sheet's published versions, newest first, and publishing the next one.
 import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
 import { useMemo } from "react";
+import { toast } from "sonner";
 
 import { useIsPresetSandbox } from "@/components/frame/PresetSandboxContext";
 import { refetchOnMountAlways } from "@/features/schedule/data/dayWrites";
-import { refuseInSandbox } from "@/features/shotlist/data/writeGuard";
 import { supabase } from "@/lib/backend/supabase";
 import type { CallsheetVersion } from "../model/callsheetRecord";
 import type { CallsheetSnapshot } from "../model/snapshot";
 import { publishCallsheetVersion } from "./callsheetWrites";
-import { callsheetsKey, callsheetVersionsKey } from "./queryKeys";
+import { callsheetSharesKey, callsheetVersionsKey } from "./queryKeys";
+import { reportError } from "./reportedErrors";
 
-export function useCallsheetVersions(callsheetId: string | null, projectId: string | null) {
+export const PUBLISH_PREVIEW_ONLY = "Publishing callsheets is preview-only inside the Preset Sandbox";
+
+export interface PublishInput {
+  callsheetId: string;
+  snapshot: CallsheetSnapshot;
+}
+
+export function useCallsheetVersions(callsheetId: string | null) {
   const client = useQueryClient();
   const isSandbox = useIsPresetSandbox();
   const key = callsheetVersionsKey(callsheetId ?? "");
@@ -30,17 +38,24 @@ export function useCallsheetVersions(callsheetId: string | null, projectId: stri
     ...refetchOnMountAlways,
   });
 
-  const publish = useMutation({
-    mutationFn: async (snapshot: CallsheetSnapshot): Promise<CallsheetVersion> => {
-      refuseInSandbox(isSandbox, "Publishing callsheets");
-      return publishCallsheetVersion(callsheetId as string, snapshot);
+  const publishVersion = useMutation({
+    mutationFn: async ({ callsheetId: id, snapshot }: PublishInput): Promise<CallsheetVersion | null> => {
+      if (isSandbox) {
+        toast.info(PUBLISH_PREVIEW_ONLY);
+        return null;
+      }
+      return publishCallsheetVersion(id, snapshot);
     },
-    onSuccess: () => {
-      void client.invalidateQueries({ queryKey: key });
-      if (projectId) void client.invalidateQueries({ queryKey: callsheetsKey(projectId) });
+    onSuccess: (row, { callsheetId: id }) => {
+      if (!row) return;
+      void client.invalidateQueries({ queryKey: callsheetVersionsKey(id) });
+      void client.invalidateQueries({ queryKey: ["callsheets"] });
+      void client.invalidateQueries({ queryKey: callsheetSharesKey(id) });
+      toast.success("Callsheet published", { position: "bottom-right", duration: 2000 });
     },
+    onError: (error: Error) => reportError(error, "Could not publish the callsheet"),
   });
 
   const versions = useMemo(() => query.data ?? [], [query.data]);
-  return { versions, latestVersion: versions[0] ?? null, isLoading: query.isLoading, publish };
+  return { versions, latestVersion: versions[0] ?? null, isLoading: query.isLoading, publishVersion };
 }

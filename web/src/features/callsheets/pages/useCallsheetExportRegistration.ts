@@ -1,7 +1,7 @@
 // The call sheet's part of the top bar's share actions while its editor is open: the PDF export of
 // the sheet as the editor shows it, remembered under the "callsheet" preferences. The registered
 // functions stay the same while the editor is open and always read its latest sheet.
-import { useEffect, useRef } from "react";
+import { useEffect, useRef, type ReactNode } from "react";
 import { toast } from "sonner";
 
 import { useShareActions } from "@/features/collaboration/share/shareActions";
@@ -50,12 +50,19 @@ export async function exportFromEditor(source: CallsheetExportSource, options: E
   }
 }
 
-export function useCallsheetExportRegistration(callsheetId: string, source: CallsheetExportSource): void {
+export function useCallsheetExportRegistration(
+  callsheetId: string,
+  source: CallsheetExportSource,
+  renderSharePanel?: () => ReactNode,
+): void {
   const { setActions } = useShareActions();
   const latest = useRef(source);
+  const sharePanel = useRef(renderSharePanel);
   useEffect(() => {
     latest.current = source;
+    sharePanel.current = renderSharePanel;
   });
+  const offersSharePanel = !!renderSharePanel;
   useEffect(() => {
     setActions({
       exportLabel: "Export PDF",
@@ -65,7 +72,8 @@ export function useCallsheetExportRegistration(callsheetId: string, source: Call
       exportFormat: { pageSize: true, orientation: true },
       defaultExportOptions: CALLSHEET_EXPORT_DEFAULTS,
       exportPdfInline: (options) => exportFromEditor(latest.current, options),
+      ...(offersSharePanel ? { renderCustomSharePanel: () => sharePanel.current?.() } : {}),
     });
     return () => setActions({});
-  }, [callsheetId, setActions]);
+  }, [callsheetId, offersSharePanel, setActions]);
 }

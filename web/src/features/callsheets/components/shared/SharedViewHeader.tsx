@@ -40,7 +40,7 @@ function Place({ place }: { place: SharedPlace }) {
 export function SharedViewHeader({ title, callTime, place, view, keyTimes }: SharedViewHeaderProps) {
   return (
     <header className="rounded-xl border border-[var(--border)] bg-[var(--bg-elevated,var(--bg-body))] p-4 sm:p-6">
-      <div className="mx-auto grid max-w-5xl gap-4 [grid-template-areas:'centre_centre''place_day''keys_keys'] [grid-template-columns:1fr_auto] md:[grid-template-areas:'place_centre_day''place_centre_keys'] md:[grid-template-columns:1fr_auto_1fr]">
+      <div className="mx-auto grid max-w-5xl gap-4 [grid-template-areas:'centre_centre''place_day''keys_keys'] [grid-template-columns:minmax(0,1fr)_minmax(0,1fr)] md:[grid-template-areas:'place_centre_day''place_centre_keys'] md:[grid-template-columns:minmax(0,1fr)_auto_minmax(0,1fr)]">
         <div className="flex flex-col items-center gap-1 text-center [grid-area:centre]">
           {title ? <h1 className="text-xl font-semibold text-[var(--text-pri)] md:text-3xl">{title}</h1> : null}
           {callTime ? (

@@ -11,14 +11,14 @@ export function WeatherSummary({ weather, unit }: { weather: SharedWeather; unit
   const time = useTimeFormatter();
   const { temperature_max: high, temperature_min: low, sunrise, sunset } = weather;
   return (
-    <div className="flex flex-col gap-1 text-sm text-[var(--text-sec)]" data-rk-weather>
-      <div className="flex items-center gap-2">
+    <div className="flex flex-col items-end gap-1 text-sm text-[var(--text-sec)]" data-rk-weather>
+      <div className="flex flex-wrap items-center justify-end gap-x-2 gap-y-0.5 whitespace-nowrap">
         <Icon name={kebabNameOf(weatherCodeToIcon(weather.weather_code))} aria-label="Weather" />
         <span className="font-semibold text-[var(--text-pri)]">{high === null ? "—" : formatTemperature(high, unit)}</span>
         {low !== null ? <span>{`Low: ${formatTemperature(low, unit)}`}</span> : null}
       </div>
       {sunrise || sunset ? (
-        <div className="flex flex-wrap items-center gap-3 text-xs">
+        <div className="flex flex-wrap items-center justify-end gap-x-3 gap-y-0.5 whitespace-nowrap text-xs">
           {sunrise ? (
             <span className="flex items-center gap-1">
               <Icon name="sunrise" size="sm" />

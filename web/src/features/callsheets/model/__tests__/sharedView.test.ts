@@ -131,9 +131,8 @@ describe("shots under a scene", () => {
     { meta: { showShotsInSchedule: false }, expected: [] },
   ])("with $meta lists $expected", ({ meta, expected }) => {
     const view = readSharedView({ shots, meta: { schedule: [scene("s1")], sceneShotOrder: { s1: ["b"] }, ...meta } });
-    const [item] = timeSharedSchedule(view);
-    if (!item) throw new Error("the schedule has no item");
-    expect(shotsUnderItem(view, item, groupSharedShots(view.shots)).map((shot) => shot.id)).toEqual(expected);
+    const listed = timeSharedSchedule(view).flatMap((item) => shotsUnderItem(view, item, groupSharedShots(view.shots)));
+    expect(listed.map((shot) => shot.id)).toEqual(expected);
   });
 });
 

@@ -1,0 +1,113 @@
+// Publishing and sharing a call sheet in Chromium against the real backend: the editor's share
+// popover publishes the sheet (its button turning to "Publish update"), makes a link that awaits
+// the next publish, mails the link to two addresses (each mail carrying its own tracking link),
+// lists them as recipients, and the confirmation dashboard counts them, a confirmation included.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { mailTo } from './support/outbox.mjs';
+import { eventually, ok } from './support/rows.mjs';
+import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { recordToasts, toastShown } from './support/toasts.mjs';
+
+let stack;
+let admin;
+let producer;
+
+before(async () => {
+  stack = await startStack();
+  admin = stack.backend.serviceClient();
+  producer = await signedInUser(stack.backend, 'producer');
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+const tileValue = (page, name) => page.getByTestId(`dashboard-tile-${name}`).locator('span').nth(1);
+
+async function tilesRead(page, expected) {
+  await page.waitForFunction(
+    (want) =>
+      Object.entries(want).every(
+        ([name, value]) =>
+          document.querySelector(`[data-testid="dashboard-tile-${name}"] span:nth-child(2)`)?.textContent === String(value),
+      ),
+    expected,
+  );
+}
+
+test('an editor publishes a call sheet, links it, mails it to two people and follows their confirmations', async () => {
+  const projectId = await projectWithMembers(stack.backend, producer, 'Salt Flats');
+  const sheet = ok(await admin.from('callsheets').insert({ project_id: projectId, title: 'Day 1 — Salt Flats' }).select('id').single());
+  const page = await signedInPage(stack, producer);
+  await page.goto(`${stack.site.url}/project/${projectId}/callsheets/${sheet.id}`);
+  await page.locator('.callsheet-document[data-render-mode="editor"]').waitFor();
+  await recordToasts(page);
+
+  await page.getByRole('banner').getByRole('button', { name: 'Share', exact: true }).click();
+  await page.getByRole('tab', { name: 'Share Links' }).click();
+  const panel = page.getByTestId('callsheet-share-panel');
+
+  // The first publish makes version 1 and marks the sheet published.
+  await panel.getByRole('button', { name: 'Publish', exact: true }).click();
+  await toastShown(page, /Callsheet published/);
+  await panel.getByRole('button', { name: 'Publish update' }).waitFor();
+  await eventually(
+    async () => ok(await admin.from('callsheets').select('status').eq('id', sheet.id).single()).status,
+    (status) => status === 'published',
+    'the sheet marked published',
+  );
+
+  // A link made after that publish waits for the next one.
+  await panel.getByLabel('Link label (optional)').fill('Crew link');
+  await panel.getByRole('button', { name: 'Create callsheet share link' }).click();
+  const links = panel.getByTestId('callsheet-share-links');
+  await links.getByText('Awaiting first publish').waitFor();
+  await panel.getByText('Some links are awaiting their first publish').waitFor();
+  await panel.getByRole('button', { name: 'Publish update' }).click();
+  await links.getByText('Live v2').waitFor();
+  const link = ok(
+    await admin.from('callsheet_share_links').select('id, token, label, pinned_version_id').eq('callsheet_id', sheet.id).single(),
+  );
+  const v2 = ok(await admin.from('callsheet_versions').select('id').eq('callsheet_id', sheet.id).eq('version_number', 2).single());
+  assert.deepEqual([link.label, link.pinned_version_id], ['Crew link', v2.id]);
+
+  // Two addresses, one typed with capitals, become two chips and two mails.
+  const chipField = page.locator('#callsheet-email-chip-input');
+  await chipField.fill('Gaffer@Example.com');
+  await chipField.press('Enter');
+  await chipField.fill('grip@example.com');
+  await chipField.press(',');
+  await panel.getByRole('button', { name: 'Send to 2 recipients' }).click();
+  await toastShown(page, /Callsheet sent to 2 recipients/);
+  const recipients = panel.getByTestId('callsheet-recipients');
+  await recipients.getByText('gaffer@example.com').waitFor();
+  await recipients.getByText('grip@example.com').waitFor();
+  await recipients.getByText('0 of 2 confirmed').waitFor();
+
+  const rows = ok(
+    await admin.from('callsheet_email_recipients').select('id, recipient_email, tracking_token').eq('share_link_id', link.id),
+  );
+  for (const row of rows) {
+    const { text } = await mailTo(stack.backend, row.recipient_email);
+    assert.ok(text.includes(`/share/callsheet/${link.token}?confirm=${row.tracking_token}`), text);
+  }
+
+  // The dashboard counts both sends, then the gaffer's confirmation at its next refresh.
+  await page.keyboard.press('Escape');
+  await page.goto(`${stack.site.url}/project/${projectId}/callsheets/dashboard`);
+  await tilesRead(page, { callsheets: 1, sent: 2, opened: 0, confirmed: 0, pending: 2 });
+  const gaffer = rows.find((row) => row.recipient_email === 'gaffer@example.com');
+  const now = new Date().toISOString();
+  ok(await admin.from('callsheet_email_recipients').update({ first_opened_at: now, confirmed_at: now }).eq('id', gaffer.id));
+  await tilesRead(page, { sent: 2, opened: 1, confirmed: 1, pending: 1 });
+  await page.getByTestId('dashboard-tile-confirmed').getByText('50% of sends').waitFor();
+  assert.equal(await tileValue(page, 'callsheets').innerText(), '1');
+
+  await page.getByTestId('dashboard-callsheet-row').click();
+  const sideSheet = page.getByTestId('dashboard-recipients-sheet');
+  await sideSheet.getByText('1 of 2 confirmed').waitFor();
+  await sideSheet.getByText('gaffer@example.com').waitFor();
+  await sideSheet.getByText('Confirmed', { exact: true }).waitFor();
+});
