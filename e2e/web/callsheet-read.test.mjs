@@ -147,6 +147,16 @@ test('a viewer reads the draft as a preview, then the published version, and exp
   assert.equal(await exportButton.isDisabled(), true);
   assert.equal(await dialog.getByTestId('schedule-pdf-level').count(), 0);
   await dialog.getByRole('checkbox', { name: 'Schedule only' }).click();
+  const level = dialog.getByTestId('schedule-pdf-level');
+  await level.waitFor();
+  // The level belongs to the schedule alone: the full sheet hides it.
+  await dialog.getByRole('checkbox', { name: 'Full callsheet' }).click();
+  await level.waitFor({ state: 'detached' });
+  await dialog.getByRole('checkbox', { name: 'Full callsheet' }).click();
+  assert.equal(
+    await dialog.getByRole('radio', { name: 'Detailed: shots listed under each scene in order' }).getAttribute('aria-checked'),
+    'true',
+  );
   await dialog.getByRole('radio', { name: 'Simple: scene blocks and total time only' }).click();
   const [download] = await Promise.all([page.waitForEvent('download'), exportButton.click()]);
   const path = await savedDownload(download);

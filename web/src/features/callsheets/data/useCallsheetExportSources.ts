@@ -1,10 +1,12 @@
 // What the export dialog of a call sheet reads: the project's title, the call sheet as stored, its
 // day's date, and the project's crew, cast, shots and scenes. The queries run while the dialog is
-// open, so an export usually finds them loaded; it waits for any that are not.
+// open, so an export usually finds them loaded; it waits for any that are not. Nothing is read
+// inside the preset sandbox, where exporting is refused.
 import { useQueries, useQueryClient, type QueryClient } from "@tanstack/react-query";
 import { useCallback } from "react";
 
 import { useIsPresetSandbox } from "@/components/frame/PresetSandboxContext";
+import { refuseInSandbox } from "@/features/shotlist/data/writeGuard";
 import { supabase } from "@/lib/backend/supabase";
 
 import type { Callsheet } from "../model/callsheetRecord";
@@ -99,7 +101,11 @@ async function loadExportRows(client: QueryClient, projectId: string, callsheetI
 /** Reads the rows while `open`; the returned loader resolves them for an export. */
 export function useCallsheetExportSources(projectId: string, callsheetId: string, open: boolean): () => Promise<ExportRows> {
   const client = useQueryClient();
-  const on = open && !useIsPresetSandbox() && !!projectId && !!callsheetId;
+  const isSandbox = useIsPresetSandbox();
+  const on = open && !isSandbox && !!projectId && !!callsheetId;
   useQueries({ queries: Object.values(projectQueries(projectId, callsheetId)).map((query) => ({ ...query, enabled: on })) });
-  return useCallback(() => loadExportRows(client, projectId, callsheetId), [callsheetId, client, projectId]);
+  return useCallback(async () => {
+    refuseInSandbox(isSandbox, "Exporting callsheets");
+    return loadExportRows(client, projectId, callsheetId);
+  }, [callsheetId, client, isSandbox, projectId]);
 }

@@ -10,6 +10,7 @@ import { Modal } from "@/components/primitives/Modal";
 import { RadioGroup, RadioGroupItem } from "@/components/primitives/RadioGroup";
 import { useProjectBrand } from "@/features/branding/data/useProjectBrand";
 import { toBrandData } from "@/features/hub/model/brandData";
+import { PreviewRefusal } from "@/features/shotlist/data/writeGuard";
 import type { PdfOrientation } from "@/features/hub/model/pdfRequest";
 import { useTimeFormat } from "@/lib/time/TimeFormatScope";
 
@@ -67,8 +68,9 @@ export function CallsheetExportDialog({ open, onOpenChange, callsheetTitle, proj
         timeFormat,
       });
     } catch (error) {
-      // Reading the sheet failed before the PDF service was asked.
-      toast.error(error instanceof Error && error.message ? error.message : "Failed to generate PDF");
+      // Reading the sheet failed before the PDF service was asked; a refusal has said why.
+      if (!(error instanceof PreviewRefusal))
+        toast.error(error instanceof Error && error.message ? error.message : "Failed to generate PDF");
     } finally {
       setExporting(false);
       onOpenChange(false);

@@ -77,7 +77,7 @@ export function PreviewCrew({ sheet }: { sheet: PreviewSheet }) {
       ) : (
         <div className="cs-crew-columns">
           <CrewColumn groups={left} />
-          <CrewColumn groups={right} />
+          {right.length > 0 ? <CrewColumn groups={right} /> : null}
         </div>
       )}
     </BlockSection>
