@@ -106,14 +106,19 @@ test('the call sheet page shows the day as its document and exports it as a PDF'
   assert.match(day.lunch, /7:15/);
   assert.match(day.estWrap, /8:45/);
 
+  // The form takes its day from the days loaded when it opens: the list is settled first.
   await page.goto(`${stack.site.url}/project/${projectId}/callsheets`);
+  await page.getByText('No callsheets yet').waitFor();
   await page.getByRole('banner').getByRole('button', { name: 'New callsheet' }).click();
   await page.getByRole('heading', { name: 'Create callsheet' }).waitFor();
+  assert.equal(await page.getByLabel('Shoot day').inputValue(), dayId);
   await page.getByRole('button', { name: 'Create callsheet' }).click();
   await page.waitForURL(/\/callsheets\/[0-9a-f-]{36}$/);
 
-  // The page is the editable document, its masthead carrying the day editor's times.
+  // The page is the editable document, its masthead carrying the day editor's times; the starter
+  // layouts offered to a sheet not laid out yet are put off.
   await page.locator('.callsheet-document[data-render-mode="editor"]').waitFor();
+  await page.getByRole('dialog', { name: 'Start your callsheet' }).getByRole('button', { name: 'Decide later' }).click();
   await keyTimesShow(page, day);
   await page.locator('.callsheet-document').getByText('GALLEY').first().waitFor();
 

@@ -1,7 +1,7 @@
 // To-do lists and palettes on a whiteboard in Chromium against the real backend and canvas sync
 // service: a list made and ticked by one member reaches another, who assigns a task by handle;
 // the list's assignee field offers the project's members; a picture on the board gives its colours
-// as a row of colour cards beside it.
+// as a row of colour cards beside it; a colour card takes its colour from the toolbar.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
@@ -12,6 +12,7 @@ import { launchChromium } from './support/browser.mjs';
 import { serveDeployment } from './support/deployment.mjs';
 import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+import { recordToasts, toastShown } from './support/toasts.mjs';
 
 // Five blocks of known colours, 40 x 30 (the page's palette tests read the same picture).
 const BLOCKS = await readFile(new URL('../../web/src/features/canvases/model/palette/__tests__/fixtures/blocks.png', import.meta.url));
@@ -298,4 +299,52 @@ test('a video card’s frame becomes a picture beside it, named after the card a
   assert.deepEqual(frame.selected, [frame.id]);
   const stored = await fetch(frame.asset.src);
   assert.equal(stored.headers.get('content-type'), 'image/webp');
+});
+
+test('a colour card takes a house swatch or a colour picked from the screen', { timeout: 240_000 }, async () => {
+  const boardId = await newBoard('Swatches');
+  const page = await openBoard(ann, boardId);
+  await recordToasts(page);
+  await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Colour', exact: true }).click();
+  const island = page.getByRole('group', { name: 'Tool settings' });
+  const storedCard = () =>
+    page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-colour').props);
+
+  const sage = island.getByRole('button', { name: /\(#5C8A5A\)$/ });
+  assert.equal(await sage.getAttribute('aria-pressed'), 'false');
+  await sage.click();
+  await page.waitForFunction(() =>
+    window.__reelmarkCanvasEditor
+      .getCurrentPageShapes()
+      .some((shape) => shape.type === 'reelmark-colour' && shape.props.color === '#5C8A5A'),
+  );
+  const named = await storedCard();
+  assert.ok(named.name && named.name !== 'Untitled colour', named.name);
+  assert.equal(await sage.getAttribute('aria-label'), `${named.name} (#5C8A5A)`);
+  assert.equal(await sage.getAttribute('aria-pressed'), 'true');
+
+  // The screen's colour, where the browser can pick one; a cancelled pick changes nothing.
+  await page.evaluate(() => {
+    window.__picks = ['#1971c2', null];
+    window.EyeDropper = class {
+      open() {
+        const pick = window.__picks.shift();
+        return pick ? Promise.resolve({ sRGBHex: pick }) : Promise.reject(new DOMException('cancelled', 'AbortError'));
+      }
+    };
+  });
+  await island.getByRole('button', { name: 'Pick from screen' }).click();
+  await page.waitForFunction(() =>
+    window.__reelmarkCanvasEditor
+      .getCurrentPageShapes()
+      .some((shape) => shape.type === 'reelmark-colour' && shape.props.color === '#1971c2'),
+  );
+  await island.getByRole('button', { name: 'Pick from screen' }).click();
+  await page.waitForFunction(() => window.__picks.length === 0);
+  assert.equal((await storedCard()).color, '#1971c2');
+
+  await page.evaluate(() => delete window.EyeDropper);
+  await island.getByRole('button', { name: 'Pick from screen' }).click();
+  await toastShown(page, /Your browser doesn't support the eyedropper\./);
+  assert.equal((await storedCard()).color, '#1971c2');
 });

@@ -4,6 +4,7 @@
 
 #include "functions/brief/ai_brief_import.hpp"
 #include "functions/callsheet_mail.hpp"
+#include "functions/confirm_callsheet_receipt.hpp"
 #include "functions/guest_document_sync.hpp"
 #include "functions/guest_document_upload.hpp"
 #include "functions/help_desk.hpp"
@@ -23,6 +24,7 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("send-workspace-invite", send_workspace_invite);
   registry.add("validate-share-link", validate_share_link);
   registry.add("send-callsheet-email", send_callsheet_email);
+  registry.add("confirm-callsheet-receipt", confirm_callsheet_receipt);
   registry.add("guest-document-sync", guest_document_sync);
   registry.add("proxy-image-data", proxy_image_data);
   if (const auto* signer = options.signer) {

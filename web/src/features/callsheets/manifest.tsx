@@ -9,7 +9,7 @@ import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 const CallsheetList = lazyWithRetry(() => import("./pages/CallsheetList"));
 const CallsheetDashboard = lazyWithRetry(() => import("./pages/CallsheetDashboard"));
 const CallsheetEditor = lazyWithRetry(() => import("./pages/CallsheetEditor"));
-const SharedCallsheet = pendingPage("SharedCallsheet", "Shared call sheet");
+const SharedCallsheet = lazyWithRetry(() => import("./pages/SharedCallsheet"));
 
 export const callsheetsManifest: FeatureManifest = {
   id: "callsheets",

@@ -6,36 +6,48 @@ import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { Input } from "@/components/primitives/Input/Input";
 import { SelectField } from "@/components/primitives/Input/SelectField";
-import { parseTypedTime } from "@/lib/time/timeFormat";
+import { useTourValidationBridge } from "@/features/collaboration/tour/components/GuidedTour";
 import { atLeastOne, formCallTime, type CreateFormValues, type ListDay } from "../model/callsheetList";
+import { TimePicker } from "./TimePicker";
 
-export function CallsheetCreateForm(props: {
-  initial: CreateFormValues;
+// A count of at least 1 that may be blank while being typed; what it holds counts as it reads.
+function CountField(props: { label: string; value: number; onValue(value: number): void }) {
+  const [text, setText] = useState(String(props.value));
+  return (
+    <Input
+      label={props.label}
+      type="number"
+      min={1}
+      value={text}
+      onChange={(event) => {
+        setText(event.target.value);
+        props.onValue(atLeastOne(event.target.value));
+      }}
+      onBlur={() => setText(String(props.value))}
+    />
+  );
+}
+
+export function CallsheetCreateWizard(props: {
+  values: CreateFormValues;
+  onValuesChange(values: CreateFormValues): void;
   days: readonly ListDay[];
   pending: boolean;
   onCancel(): void;
   onCreate(values: CreateFormValues): void;
 }) {
-  const [values, setValues] = useState(props.initial);
-  const [callText, setCallText] = useState(props.initial.callTime);
-  const set = (patch: Partial<CreateFormValues>) => setValues((current) => ({ ...current, ...patch }));
-  const commitCall = () => {
-    const parsed = parseTypedTime(callText);
-    if (parsed) set({ callTime: parsed });
-    setCallText(parsed ?? values.callTime);
-  };
-  const chooseDay = (shootDayId: string) => {
-    const callTime = formCallTime(props.days.find((day) => day.id === shootDayId));
-    set({ shootDayId, callTime });
-    setCallText(callTime);
-  };
+  const { values } = props;
+  const set = (patch: Partial<CreateFormValues>) => props.onValuesChange({ ...values, ...patch });
+  useTourValidationBridge("callsheetShootDaySelected", values.shootDayId !== "");
+  useTourValidationBridge("callsheetCallTimeSet", values.callTime !== "");
+  const chooseDay = (shootDayId: string) => set({ shootDayId, callTime: formCallTime(props.days.find((day) => day.id === shootDayId)) });
 
   return (
     <form
       className="mx-auto flex w-full max-w-xl flex-col gap-4 p-6"
       onSubmit={(event) => {
         event.preventDefault();
-        props.onCreate({ ...values, callTime: parseTypedTime(callText) ?? values.callTime });
+        if (!props.pending) props.onCreate(values);
       }}
     >
       <div className="flex items-start gap-3">
@@ -58,29 +70,18 @@ export function CallsheetCreateForm(props: {
           ))}
         </SelectField>
       </div>
-      <div className="grid grid-cols-3 gap-3">
-        <Input
-          label="Day number"
-          type="number"
-          min={1}
-          value={values.dayNumber}
-          onChange={(event) => set({ dayNumber: atLeastOne(event.target.value) })}
-        />
-        <Input
-          label="Total days"
-          type="number"
-          min={1}
-          value={values.totalDays}
-          onChange={(event) => set({ totalDays: atLeastOne(event.target.value) })}
-        />
-        <div data-tour="callsheet-call-time">
-          <Input
-            label="General call time"
+      <div className="grid grid-cols-3 items-end gap-3">
+        <CountField label="Day number" value={values.dayNumber} onValue={(dayNumber) => set({ dayNumber })} />
+        <CountField label="Total days" value={values.totalDays} onValue={(totalDays) => set({ totalDays })} />
+        <div className="flex flex-col gap-1">
+          <span className="text-xs font-medium text-muted-foreground">General call time</span>
+          <TimePicker
+            aria-label="General call time"
+            value={values.callTime}
+            onChange={(callTime) => set({ callTime })}
             placeholder="Set time"
-            inputMode="numeric"
-            value={callText}
-            onChange={(event) => setCallText(event.target.value)}
-            onBlur={commitCall}
+            dataTour="callsheet-call-time"
+            triggerClassName="w-full"
           />
         </div>
       </div>

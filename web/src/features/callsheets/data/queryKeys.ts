@@ -12,3 +12,4 @@ export const callsheetUserBrandKey = ["callsheet-user-brand"] as const;
 export const callsheetSharesKey = (callsheetId: string) => ["callsheet-shares", callsheetId] as const;
 export const callsheetRecipientsKey = (linkIds: readonly string[]) => ["callsheet-email-recipients", linkIds] as const;
 export const callsheetConfirmationOverviewKey = (projectId: string) => ["callsheet-confirmation-overview", projectId] as const;
+export const sharedCallsheetKey = (token: string) => ["shared-callsheet", token] as const;

@@ -20,9 +20,9 @@ import { useAuth } from "@/lib/auth/AuthProvider";
 import { supabase } from "@/lib/backend/supabase";
 import { useListLiveSync } from "@/lib/realtime/useListLiveSync";
 import { useTimeFormat } from "@/lib/time/TimeFormatScope";
-import { assembleLiveData, callsheetBrand } from "../model/assembleLiveData";
+import { assembleLiveData, callsheetBrand, nextShootDayAfter } from "../model/assembleLiveData";
 import { useCallsheetScheduleCanonicalEnabled } from "../model/canonicalSchedule";
-import type { CallsheetCastMember, CallsheetCrewMember, CallsheetDayTimeline, CallsheetShot, NextShootDay } from "../model/liveData";
+import type { CallsheetCastMember, CallsheetCrewMember, CallsheetDayTimeline, CallsheetShot } from "../model/liveData";
 import { nextDayScheduleRows } from "../model/scheduleRows";
 import { useCallsheets } from "./useCallsheets";
 import { callsheetCastKey, callsheetCrewKey, callsheetShotsKey, callsheetsKey, callsheetUserBrandKey, nextDayShotsKey } from "./queryKeys";
@@ -90,11 +90,7 @@ export function useCallsheetLiveData(projectId: string, callsheetId: string) {
       ),
   });
 
-  const nextDay: NextShootDay | null = useMemo(() => {
-    if (!shootDay) return null;
-    const found = shootDays.find((day) => day.date > shootDay.date);
-    return found ? { id: found.id, date: found.date, label: found.label, general_call_time: found.general_call_time } : null;
-  }, [shootDay, shootDays]);
+  const nextDay = useMemo(() => nextShootDayAfter(shootDays, shootDay?.date), [shootDay, shootDays]);
   const nextDayShots = useQuery({
     queryKey: nextDayShotsKey(nextDay?.id ?? ""),
     enabled: on && !!nextDay,

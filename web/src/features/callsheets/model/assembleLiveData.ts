@@ -83,6 +83,16 @@ export function assembleLiveData(input: LiveDataSources): CallsheetLiveData {
   };
 }
 
+/** The project's first shoot day after the given date (days listed by date), or null for the last. */
+export function nextShootDayAfter(
+  days: readonly { id: string; date: string; label: string | null; general_call_time: string | null }[],
+  date: string | null | undefined,
+): NextShootDay | null {
+  if (!date) return null;
+  const found = days.find((day) => day.date > date);
+  return found ? { id: found.id, date: found.date, label: found.label, general_call_time: found.general_call_time } : null;
+}
+
 function weatherFields(summary: WeatherSummary) {
   return {
     tempMax: summary.tempMax,

@@ -1,5 +1,6 @@
 // What the call-sheet list shows for each row, and what the creation form starts with and makes.
 import { formatShootDate } from "@/features/schedule/model/shootDays";
+import { getAvailabilityGuard } from "./availabilityGuard";
 import { cutClockTime } from "./clockTimes";
 import {
   DEFAULT_CALLSHEET_META,
@@ -88,8 +89,8 @@ export interface DayAnswer {
 }
 
 /**
- * The new sheet's people for the chosen day: crew who did not say they are available (unavailable,
- * tentative or no answer) start left off; cast who said they are available start on it.
+ * The new sheet's people for the chosen day: crew whom the availability guard does not allow
+ * (unavailable, tentative or no answer) start left off; cast whom it allows start on it.
  */
 export function peopleForDay(
   dayId: string,
@@ -101,16 +102,16 @@ export function peopleForDay(
   },
 ): { crewOverrides: CrewOverride[]; talentCalls: TalentCall[] } {
   if (!dayId) return { crewOverrides: [], talentCalls: [] };
-  const availableIds = (answers: readonly DayAnswer[]) =>
-    new Set(answers.filter((answer) => answer.shootDayId === dayId && answer.status === "available").map((answer) => answer.memberId));
-  const crewAvailable = availableIds(people.crewAnswers);
-  const castAvailable = availableIds(people.castAnswers);
+  const answersOfDay = (answers: readonly DayAnswer[]) =>
+    new Map(answers.filter((answer) => answer.shootDayId === dayId).map((answer) => [answer.memberId, answer.status]));
+  const crewStatus = answersOfDay(people.crewAnswers);
+  const castStatus = answersOfDay(people.castAnswers);
   return {
     crewOverrides: people.crew
-      .filter((member) => !crewAvailable.has(member.id))
+      .filter((member) => getAvailabilityGuard(crewStatus.get(member.id)) !== "allow")
       .map((member) => ({ crewId: member.id, callTime: "", included: false })),
     talentCalls: people.cast
-      .filter((member) => castAvailable.has(member.id))
+      .filter((member) => getAvailabilityGuard(castStatus.get(member.id)) === "allow")
       .map((member) => ({ castId: member.id, callTime: "", pickupTime: "", hmuTime: "", status: "" })),
   };
 }
@@ -131,4 +132,15 @@ export function newCallsheetRow(values: CreateFormValues, people: ReturnType<typ
     departments: [],
     notes: serializeNotes("", meta),
   };
+}
+
+export const KANBAN_COLUMNS = [
+  { status: "draft", label: "Draft" },
+  { status: "published", label: "Published" },
+  { status: "completed", label: "Completed" },
+] as const;
+
+/** The kanban's columns with their rows; a row of any other status is in none. */
+export function kanbanColumnsOf<T extends { callsheet: Pick<Callsheet, "status"> }>(rows: readonly T[]) {
+  return KANBAN_COLUMNS.map((column) => ({ ...column, rows: rows.filter((row) => row.callsheet.status === column.status) }));
 }

@@ -114,12 +114,14 @@ export function toggleBlockHidden(layout: CallsheetLayout, blockId: string): Cal
 }
 
 /**
- * Lays the blocks out again in the given order, the header first. Each page keeps as many blocks
- * as it held, so a page split made by hand survives a reorder; blocks the order does not name keep
- * their relative order after the named ones, so none is ever lost.
+ * Lays the blocks out again in the given order, the header first, spread evenly over the existing
+ * pages: each takes the block count divided by the page count, rounded up, so trailing pages may
+ * end up empty. Blocks the order does not name keep their relative order after the named ones, so
+ * none is ever lost.
  */
 export function reorderBlocks(layout: CallsheetLayout, orderedIds: readonly string[]): CallsheetLayout {
   const all = layout.pages.flatMap((page) => page.blocks);
+  if (layout.pages.length === 0) return layout;
   const byId = new Map(all.map((block) => [block.id, block]));
   const named = [...new Set(orderedIds)].flatMap((id) => {
     const block = byId.get(id);
@@ -129,11 +131,20 @@ export function reorderBlocks(layout: CallsheetLayout, orderedIds: readonly stri
   let order = [...named, ...all.filter((block) => !namedIds.has(block.id))];
   const header = order.find((block) => block.type === "header");
   if (header && order[0] !== header) order = [header, ...order.filter((block) => block !== header)];
-  let next = 0;
-  const pages = layout.pages.map((page) => {
-    const blocks = order.slice(next, next + page.blocks.length);
-    next += page.blocks.length;
-    return { ...page, blocks };
-  });
-  return withPages(layout, pages);
+  const share = Math.ceil(order.length / layout.pages.length);
+  return withPages(
+    layout,
+    layout.pages.map((page, index) => ({ ...page, blocks: order.slice(index * share, (index + 1) * share) })),
+  );
+}
+
+/** The section list's order after dropping one row on another, over every block id in page order. */
+export function orderAfterDrop(layout: CallsheetLayout, draggedId: string, targetId: string): string[] {
+  const ids = layout.pages.flatMap((page) => page.blocks.map((block) => block.id));
+  const from = ids.indexOf(draggedId);
+  const to = ids.indexOf(targetId);
+  if (from < 0 || to < 0 || from === to) return ids;
+  ids.splice(from, 1);
+  ids.splice(to, 0, draggedId);
+  return ids;
 }

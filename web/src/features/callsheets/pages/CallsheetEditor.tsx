@@ -2,45 +2,18 @@
 // the list in the top bar and the PDF export in its share actions. Users who may not edit the
 // project read the same document; the right is checked on every render, so the editing controls
 // appear as soon as it is known.
-import { useEffect } from "react";
-import { useNavigate, useParams } from "react-router-dom";
+import { useParams } from "react-router-dom";
 
-import { useBarControls } from "@/components/frame/BarControls";
 import { ShotlistToolbarConfigProvider } from "@/components/frame/ShotlistToolbarConfig";
-import { Icon } from "@/components/icons/Icon";
-import { Button } from "@/components/primitives/Button";
-import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
-import { CallsheetVisualEditor } from "./CallsheetVisualEditor";
+import { CallsheetVisualEditorPage } from "./CallsheetVisualEditorPage";
 import { useCallsheetShortcuts } from "./useCallsheetShortcuts";
 
-function useEditorBar(projectId: string) {
-  const navigate = useNavigate();
-  const { setControls } = useBarControls();
-  useEffect(() => {
-    setControls(
-      <LabeledTooltip label="Back to callsheets" delayDuration={150}>
-        <Button
-          variant="secondary"
-          size="chip"
-          aria-label="Back to callsheets"
-          leadingIcon={<Icon name="arrow-left" size="sm" />}
-          onClick={() => navigate(`/project/${projectId}/callsheets`)}
-        >
-          <span className="hidden sm:inline">Back</span>
-        </Button>
-      </LabeledTooltip>,
-    );
-    return () => setControls(null);
-  }, [navigate, projectId, setControls]);
-}
-
 function CallsheetEditorBody({ projectId, callsheetId }: { projectId: string; callsheetId: string }) {
-  useEditorBar(projectId);
   useCallsheetShortcuts();
   const canEdit = useCanEditProject(projectId);
-  return <CallsheetVisualEditor projectId={projectId} callsheetId={callsheetId} canEdit={canEdit} />;
+  return <CallsheetVisualEditorPage projectId={projectId} callsheetId={callsheetId} canEdit={canEdit} />;
 }
 
 export default function CallsheetEditor() {

@@ -1,60 +1,53 @@
-// The call sheets of a project as cards, and the form that creates one for a shoot day.
-import { useCallback, useEffect, useMemo, useState } from "react";
+// The call sheets of a project as cards, a table or a status board, and the form that creates
+// one for a shoot day.
+import { useCallback, useMemo, useState } from "react";
 import { useNavigate, useParams } from "react-router-dom";
 import { toast } from "sonner";
 
-import { useBarControls } from "@/components/frame/BarControls";
-import { Icon } from "@/components/icons/Icon";
-import { Button } from "@/components/primitives/Button";
+import { MobilePage } from "@/components/primitives/mobile/MobilePage";
+import {
+  CALLSHEET_CARDS_SKELETON,
+  CALLSHEET_TABLE_SKELETON,
+  CardGridSkeleton,
+  KanbanSkeleton,
+  ListRowSkeleton,
+} from "@/components/primitives/skeletons";
 import { OfflineEditNotice } from "@/components/screens/OfflineEditNotice";
+import { useTourValidationBridge, useTourValidationCallback } from "@/features/collaboration/tour/components/GuidedTour";
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useShootDays } from "@/features/schedule/data/useShootDays";
 import { useOnlineStatus } from "@/lib/offline/connectivity";
 import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
+import type { CallsheetActions } from "../components/CallsheetActionsMenu";
 import { CallsheetCard } from "../components/CallsheetCard";
-import { CallsheetCreateForm } from "../components/CallsheetCreateForm";
+import { CallsheetCreateWizard } from "../components/CallsheetCreateForm";
+import { CallsheetKanban } from "../components/CallsheetKanban";
+import { CallsheetsEmptyState } from "../components/CallsheetsEmptyState";
+import { CallsheetTable } from "../components/CallsheetTable";
 import { DeleteCallsheetDialog } from "../components/DeleteCallsheetDialog";
+import { MobileCallsheetList } from "../components/MobileCallsheetList";
 import { useCallsheetDayStats } from "../data/useCallsheetDayStats";
 import { useCallsheets } from "../data/useCallsheets";
 import { useCreateFormPeople } from "../data/useCreateFormPeople";
-import { callsheetListRow, initialCreateValues, newCallsheetRow, peopleForDay, type CreateFormValues } from "../model/callsheetList";
+import {
+  callsheetListRow,
+  initialCreateValues,
+  newCallsheetRow,
+  peopleForDay,
+  type CallsheetListRow,
+  type CreateFormValues,
+} from "../model/callsheetList";
+import type { CallsheetViewMode } from "../model/callsheetViewMode";
 import { useCallsheetScheduleCanonicalEnabled } from "../model/canonicalSchedule";
+import { useCallsheetListBar } from "./useCallsheetListBar";
 import { useCallsheetShortcuts } from "./useCallsheetShortcuts";
+import { useCallsheetView } from "./useCallsheetView";
 
-function useListBar(options: { creating: boolean; canChange: boolean; count: number; onCreate(): void; onDashboard(): void }) {
-  const { setControls, setPrimaryAction, setMobileCount } = useBarControls();
-  const { creating, canChange, count, onCreate, onDashboard } = options;
-  useEffect(() => {
-    if (creating) {
-      setPrimaryAction(null);
-      return undefined;
-    }
-    setPrimaryAction(
-      <div className="flex items-center gap-2">
-        <Button variant="secondary" size="chip" aria-label="Open callsheet dashboard" onClick={onDashboard}>
-          Dashboard
-        </Button>
-        {canChange && (
-          <Button
-            size="chip"
-            aria-label="New callsheet"
-            data-tour="callsheet-create-button"
-            leadingIcon={<Icon name="plus" size="sm" />}
-            onClick={onCreate}
-          >
-            New Callsheet
-          </Button>
-        )}
-      </div>,
-    );
-    return () => setPrimaryAction(null);
-  }, [canChange, creating, onCreate, onDashboard, setPrimaryAction]);
-  useEffect(() => {
-    setControls(null);
-    setMobileCount(count > 0 ? count : null);
-    return () => setMobileCount(null);
-  }, [count, setControls, setMobileCount]);
+function ListSkeleton({ view }: { view: CallsheetViewMode }) {
+  if (view === "table") return <ListRowSkeleton {...CALLSHEET_TABLE_SKELETON} />;
+  if (view === "kanban") return <KanbanSkeleton />;
+  return <CardGridSkeleton {...CALLSHEET_CARDS_SKELETON} />;
 }
 
 function CallsheetListBody({ projectId }: { projectId: string }) {
@@ -67,32 +60,53 @@ function CallsheetListBody({ projectId }: { projectId: string }) {
   const stats = useCallsheetDayStats(projectId);
   const people = useCreateFormPeople(projectId);
   const projectTitle = useProjects().projects.find((project) => project.id === projectId)?.title;
-  const [creating, setCreating] = useState<CreateFormValues | null>(null);
+  const { view, isMobile, choose } = useCallsheetView(projectId);
+  const [form, setForm] = useState<CreateFormValues | null>(null);
   const [pendingDelete, setPendingDelete] = useState<string | null>(null);
+  const wizardOpened = useTourValidationCallback("callsheetWizardOpened");
+  const created = useTourValidationCallback("callsheetCreated");
+  useTourValidationBridge("callsheetCreated", callsheets.length > 0);
   useCallsheetShortcuts();
 
   const rows = useMemo(() => callsheets.map((row) => callsheetListRow(row, shootDays, canonical)), [callsheets, canonical, shootDays]);
   // Stable callbacks: the bar's effect would otherwise set its buttons again on every render.
-  const openCreate = useCallback(
-    () => setCreating(initialCreateValues(projectTitle, callsheets.length, shootDays)),
+  const openForm = useCallback(
+    () => setForm(initialCreateValues(projectTitle, callsheets.length, shootDays)),
     [callsheets.length, projectTitle, shootDays],
   );
+  const openFormFromBar = useCallback(() => {
+    openForm();
+    wizardOpened();
+  }, [openForm, wizardOpened]);
+  const openSheet = useCallback((id: string) => navigate(`/project/${projectId}/callsheets/${id}`), [navigate, projectId]);
   const openDashboard = useCallback(() => navigate(`/project/${projectId}/callsheets/dashboard`), [navigate, projectId]);
-  useListBar({ creating: creating !== null, canChange, count: callsheets.length, onCreate: openCreate, onDashboard: openDashboard });
+  useCallsheetListBar({
+    creating: form !== null,
+    isMobile,
+    canChange,
+    count: callsheets.length,
+    view,
+    onView: choose,
+    onCreate: openFormFromBar,
+    onDashboard: openDashboard,
+  });
 
-  if (creating) {
+  if (form) {
     return (
-      <CallsheetCreateForm
-        initial={creating}
+      <CallsheetCreateWizard
+        values={form}
+        onValuesChange={setForm}
         days={shootDays}
         pending={createCallsheet.isPending}
-        onCancel={() => setCreating(null)}
+        onCancel={() => setForm(null)}
         onCreate={(values) =>
+          // A failed create keeps the form open with what was typed; the hook shows why.
           createCallsheet.mutate(newCallsheetRow(values, peopleForDay(values.shootDayId, people)), {
             onSuccess: (row) => {
               if (!row) return;
-              setCreating(null);
-              navigate(`/project/${projectId}/callsheets/${row.id}`);
+              setForm(null);
+              created();
+              openSheet(row.id);
             },
           })
         }
@@ -100,40 +114,51 @@ function CallsheetListBody({ projectId }: { projectId: string }) {
     );
   }
 
-  return (
-    <div className="flex flex-col gap-4 p-6">
+  const statsOf = (row: CallsheetListRow) => (row.callsheet.shoot_day_id ? stats.get(row.callsheet.shoot_day_id) : undefined);
+  const actionsOf = (row: CallsheetListRow): CallsheetActions => ({
+    rename: (title) => updateCallsheet.mutate({ id: row.callsheet.id, updates: { title } }),
+    complete: () =>
+      updateCallsheet.mutate(
+        { id: row.callsheet.id, updates: { status: "completed" } },
+        { onSuccess: (updated) => updated && toast.success("Callsheet marked as completed") },
+      ),
+    remove: () => setPendingDelete(row.callsheet.id),
+  });
+  const open = (row: CallsheetListRow) => openSheet(row.callsheet.id);
+  const empty = !isLoading && rows.length === 0;
+
+  const list = isMobile ? (
+    <MobileCallsheetList
+      rows={rows}
+      statsOf={statsOf}
+      canChange={canChange}
+      actionsOf={actionsOf}
+      onOpen={open}
+      onCreate={openFormFromBar}
+    />
+  ) : view === "table" ? (
+    <CallsheetTable rows={rows} statsOf={statsOf} onOpen={open} />
+  ) : view === "kanban" ? (
+    <CallsheetKanban rows={rows} onOpen={open} />
+  ) : (
+    <div className="grid gap-4 sm:grid-cols-2 xl:grid-cols-3">
+      {rows.map((row) => (
+        <CallsheetCard
+          key={row.callsheet.id}
+          row={row}
+          stats={statsOf(row)}
+          canChange={canChange}
+          onOpen={() => open(row)}
+          actions={actionsOf(row)}
+        />
+      ))}
+    </div>
+  );
+
+  const body = (
+    <>
       {!online && <OfflineEditNotice />}
-      {!isLoading && rows.length === 0 && (
-        <div className="flex flex-col items-center gap-2 py-16 text-center text-muted-foreground">
-          <Icon name="file-text" size="lg" className="opacity-40" />
-          <p>No callsheets yet</p>
-          {canChange && (
-            <Button variant="secondary" onClick={openCreate}>
-              Create your first callsheet
-            </Button>
-          )}
-        </div>
-      )}
-      <div className="grid gap-4 sm:grid-cols-2 xl:grid-cols-3">
-        {rows.map((row) => (
-          <CallsheetCard
-            key={row.callsheet.id}
-            row={row}
-            stats={row.callsheet.shoot_day_id ? stats.get(row.callsheet.shoot_day_id) : undefined}
-            canChange={canChange}
-            onOpen={() => navigate(`/project/${projectId}/callsheets/${row.callsheet.id}`)}
-            actions={{
-              rename: (title) => updateCallsheet.mutate({ id: row.callsheet.id, updates: { title } }),
-              complete: () =>
-                updateCallsheet.mutate(
-                  { id: row.callsheet.id, updates: { status: "completed" } },
-                  { onSuccess: (updated) => updated && toast.success("Callsheet marked as completed") },
-                ),
-              remove: () => setPendingDelete(row.callsheet.id),
-            }}
-          />
-        ))}
-      </div>
+      {isLoading ? <ListSkeleton view={view} /> : empty ? <CallsheetsEmptyState onCreate={canChange ? openForm : null} /> : list}
       <DeleteCallsheetDialog
         open={pendingDelete !== null}
         onCancel={() => setPendingDelete(null)}
@@ -142,8 +167,9 @@ function CallsheetListBody({ projectId }: { projectId: string }) {
           setPendingDelete(null);
         }}
       />
-    </div>
+    </>
   );
+  return isMobile ? <MobilePage>{body}</MobilePage> : <div className="flex flex-col gap-4 p-6">{body}</div>;
 }
 
 export default function CallsheetList() {

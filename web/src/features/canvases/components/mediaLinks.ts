@@ -1,5 +1,6 @@
-// Links pasted or dropped onto a canvas: media files and the players of known providers become
-// media cards; a link that is not an http(s) address is refused and nothing is created.
+// Links pasted or dropped onto a canvas, or pasted into a chosen media card: media files and the
+// players of known providers become media cards; a link that is not an http(s) address is
+// refused and nothing is created or changed.
 import { toast } from "sonner";
 import type { Editor, TLShapeId, VecLike } from "tldraw";
 
@@ -8,6 +9,7 @@ import { cancelMediaUpload } from "./media/mediaUploads";
 import { placeMedia } from "./media/placeMedia";
 
 export const REFUSED_LINK_MESSAGE = "Only http(s) links can be added to a canvas.";
+export const UNEMBEDDABLE_LINK_MESSAGE = "This link cannot be embedded.";
 
 /** True when the link was taken care of (placed as media or refused). */
 export function addMediaFromUrl(editor: Editor, text: string, point?: VecLike, target: TLShapeId | null = null): boolean {
@@ -19,13 +21,15 @@ export function addMediaFromUrl(editor: Editor, text: string, point?: VecLike, t
     return true;
   }
   const kind = mediaKindOfUrl(link);
-  if (kind === "embed" && !embedPlayerUrl(link)) return false;
-  if (kind === "image") return false;
-  placeMedia(
-    editor,
-    { url: kind === "embed" ? embedPlayerUrl(link)! : link, kind, title: "", sourceUrl: kind === "embed" ? link : undefined },
-    target,
-    point,
-  );
+  const player = kind === "embed" ? embedPlayerUrl(link) : null;
+  if (kind === "embed" && !player) {
+    // Without a card to fill, such a page becomes the kit's own link card; a card keeps its media.
+    if (!target) return false;
+    toast.error(UNEMBEDDABLE_LINK_MESSAGE);
+    return true;
+  }
+  // Without a card to fill, a picture link is imported as a picture of the board.
+  if (kind === "image" && !target) return false;
+  placeMedia(editor, { url: player ?? link, kind, title: "", sourceUrl: player ? link : undefined }, target, point);
   return true;
 }

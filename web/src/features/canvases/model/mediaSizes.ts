@@ -36,3 +36,8 @@ export function mediaDurationText(seconds: number): string {
   const whole = Number.isFinite(seconds) && seconds > 0 ? Math.floor(seconds) : 0;
   return `${Math.floor(whole / 60)}:${String(whole % 60).padStart(2, "0")}`;
 }
+
+/** The player's "current / length" reading. */
+export function playerTimeText(current: number, duration: number): string {
+  return `${mediaDurationText(current)} / ${mediaDurationText(duration)}`;
+}

@@ -1,32 +1,12 @@
-// The shot fields the schedule can show beside each shot, and their widths.
+// The shot fields the schedule can show beside each shot (the shot list's own field columns), and
+// their widths.
+import { customColumnKey } from "@/features/shotlist/model/customFields";
+import { SHOT_FIELD_COLUMNS, type ShotFieldColumn } from "@/features/shotlist/model/shotFieldColumns";
 
-export interface DetailColumn {
-  key: string;
-  label: string;
-}
+export const NATIVE_DETAIL_KEYS = SHOT_FIELD_COLUMNS.map((column) => column.key);
 
-export const SCHEDULE_DETAIL_COLUMNS: readonly DetailColumn[] = [
-  { key: "status", label: "Status" },
-  { key: "description", label: "Description" },
-  { key: "type", label: "Type" },
-  { key: "angle", label: "Angle" },
-  { key: "move", label: "Move" },
-  { key: "cast", label: "Cast" },
-  { key: "duration", label: "Duration" },
-  { key: "camera", label: "Camera" },
-  { key: "lens", label: "Lens" },
-  { key: "frame_rate", label: "Frame Rate" },
-  { key: "aspect_ratio", label: "Aspect Ratio" },
-  { key: "sound", label: "Sound" },
-  { key: "vfx", label: "VFX" },
-  { key: "notes", label: "Notes" },
-];
-
-export const NATIVE_DETAIL_KEYS = SCHEDULE_DETAIL_COLUMNS.map((column) => column.key);
-
-export function customFieldDetailColumns(fields: readonly { id: string; label: string }[]): DetailColumn[] {
-  return fields.map((field) => ({ key: `cf_${field.id}`, label: field.label }));
-}
+const customFieldColumns = (fields: readonly { id: string; label: string }[]): ShotFieldColumn[] =>
+  fields.map((field) => ({ key: customColumnKey(field.id), label: field.label }));
 
 const WIDE = new Set(["description", "notes"]);
 
@@ -34,9 +14,9 @@ const WIDE = new Set(["description", "notes"]);
 export function scheduleDetailColumnWidths(
   chosen: readonly string[],
   customFields: readonly { id: string; label: string }[],
-): (DetailColumn & { width: string })[] {
+): (ShotFieldColumn & { width: string })[] {
   const picked = new Set(chosen);
-  const visible = [...SCHEDULE_DETAIL_COLUMNS, ...customFieldDetailColumns(customFields)].filter((column) => picked.has(column.key));
+  const visible = [...SHOT_FIELD_COLUMNS, ...customFieldColumns(customFields)].filter((column) => picked.has(column.key));
   const weight = (key: string) => (WIDE.has(key) ? 2.6 : 1);
   const total = visible.reduce((sum, column) => sum + weight(column.key), 0);
   return visible.map((column) => ({ ...column, width: `${Math.max(6, Math.round((88 * weight(column.key)) / total))}%` }));

@@ -1,19 +1,20 @@
 // One scene on the configurable table: its header with the scene's name and actions, the column headers,
 // its shots and the trailing row that adds a shot.
-import { useEffect, useState, type ReactNode } from "react";
+import type { ReactNode } from "react";
 
 import { Icon } from "@/components/icons/Icon";
-import { Chip } from "@/components/primitives/Chip/Chip";
 
 import type { Scene, Shot } from "../data/shotlistRows";
-import { sceneHeaderGradient, settingTone, timeOfDayTone } from "../model/sceneTones";
+import { sceneHeaderGradient } from "../model/sceneTones";
 import { ADD_ROW_HEIGHT } from "../model/tableDefinition";
 import type { TableGeometry } from "../model/tableGeometry";
 import { InlineTextCell } from "./table/InlineTextCell";
 import type { RowServices } from "./table/rowServices";
 import { ShotTableRowView } from "./table/ShotTableRowView";
-import { SceneShotsDropZone } from "./dnd/SceneShotsDropZone";
-import { SortableShot } from "./dnd/SortableShot";
+import { SceneShotList } from "./dnd/SceneShotList";
+import { SceneChips } from "./scene/SceneChips";
+import { SceneEditButtons } from "./scene/SceneEditButtons";
+import { useSectionCollapse } from "./scene/useSectionCollapse";
 import { TABLE_ICON_BUTTON_CLASS, TableFrame, TableSectionHeader } from "./table/TableGrid";
 
 export function SceneTableSection({
@@ -51,9 +52,7 @@ export function SceneTableSection({
   onAskDelete?: () => void;
   collapseAll?: boolean;
 }) {
-  // Each section folds on its own; the toolbar's Collapse All or Expand All sets every one.
-  const [collapsed, setCollapsed] = useState(collapseAll);
-  useEffect(() => setCollapsed(collapseAll), [collapseAll]);
+  const { collapsed, toggle } = useSectionCollapse(collapseAll);
   const bodyId = `scene-table-${scene?.id ?? "unassigned"}-body`;
   const count = `${shots.length} ${shots.length === 1 ? "shot" : "shots"}`;
   return (
@@ -86,8 +85,7 @@ export function SceneTableSection({
               ) : (
                 <span className="font-semibold">{title}</span>
               )}
-              {scene?.setting ? <Chip palette={settingTone(scene.setting)}>{scene.setting}</Chip> : null}
-              {scene?.time_of_day ? <Chip palette={timeOfDayTone(scene.time_of_day)}>{scene.time_of_day}</Chip> : null}
+              <SceneChips scene={scene} />
               <span className="text-xs text-muted-foreground">{count}</span>
             </>
           }
@@ -98,7 +96,7 @@ export function SceneTableSection({
                 aria-label={collapsed ? "Expand scene" : "Collapse scene"}
                 aria-expanded={!collapsed}
                 aria-controls={bodyId}
-                onClick={() => setCollapsed((current) => !current)}
+                onClick={toggle}
                 className={TABLE_ICON_BUTTON_CLASS}
               >
                 <Icon name={collapsed ? "chevron-right" : "chevron-down"} size="md" />
@@ -108,27 +106,7 @@ export function SceneTableSection({
                   <button type="button" aria-label={`Add shot to ${title}`} onClick={onAddShot} className={TABLE_ICON_BUTTON_CLASS}>
                     <Icon name="plus" size="md" />
                   </button>
-                  {onEdit ? (
-                    <button type="button" aria-label="Edit scene" title="Edit scene" onClick={onEdit} className={TABLE_ICON_BUTTON_CLASS}>
-                      <Icon name="pencil" size="md" />
-                    </button>
-                  ) : null}
-                  {onDuplicate ? (
-                    <button
-                      type="button"
-                      aria-label="Duplicate scene"
-                      title="Duplicate scene"
-                      onClick={onDuplicate}
-                      className={TABLE_ICON_BUTTON_CLASS}
-                    >
-                      <Icon name="copy" size="md" />
-                    </button>
-                  ) : null}
-                  {onAskDelete ? (
-                    <button type="button" aria-label={`Delete ${title}`} onClick={onAskDelete} className={TABLE_ICON_BUTTON_CLASS}>
-                      <Icon name="trash" size="md" />
-                    </button>
-                  ) : null}
+                  <SceneEditButtons onEdit={onEdit} onDuplicate={onDuplicate} onAskDelete={onAskDelete} deleteLabel={`Delete ${title}`} />
                 </>
               ) : null}
             </>
@@ -136,22 +114,18 @@ export function SceneTableSection({
         />
         <div id={bodyId} role="table" aria-label={`${title} shots`} hidden={collapsed}>
           {header}
-          <SceneShotsDropZone sceneId={scene?.id ?? null} shotIds={shots.map((shot) => shot.id)} layout="list" className="min-h-2">
-            {shots.map((shot) => (
-              <SortableShot key={shot.id} shotId={shot.id} sceneId={scene?.id ?? null} disabled={!services.canEdit || !scene}>
-                {(handle) => (
-                  <ShotTableRowView
-                    shot={shot}
-                    geometry={geometry}
-                    selected={selected.has(shot.id)}
-                    onSelect={onSelect}
-                    services={services}
-                    dragHandle={handle}
-                  />
-                )}
-              </SortableShot>
-            ))}
-          </SceneShotsDropZone>
+          <SceneShotList scene={scene} shots={shots} canEdit={services.canEdit}>
+            {(shot, handle) => (
+              <ShotTableRowView
+                shot={shot}
+                geometry={geometry}
+                selected={selected.has(shot.id)}
+                onSelect={onSelect}
+                services={services}
+                dragHandle={handle}
+              />
+            )}
+          </SceneShotList>
         </div>
         {services.canEdit && !collapsed ? (
           <button

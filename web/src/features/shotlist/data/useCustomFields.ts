@@ -5,13 +5,8 @@ import { useEffect, useMemo } from "react";
 import { supabase } from "@/lib/backend/supabase";
 import { invalidateKeys } from "@/lib/realtime/invalidate";
 import { subscribeRealtimeRoom } from "@/lib/realtime/realtimeRoom";
-import {
-  customFieldKey,
-  type CustomFieldOption,
-  type CustomFieldType,
-  type CustomFieldValue,
-  type ShotCustomField,
-} from "../model/customFields";
+import { customFieldKey, type CustomFieldOption, type CustomFieldType, type ShotCustomField } from "../model/customFields";
+import { customValuesMap, readCustomFields, readCustomFieldValues } from "./shotlistReads";
 import { customFieldsKey, customFieldValuesKey, failOn } from "./shotlistRows";
 
 function useRoom(room: string, table: string, projectId: string | null, keys: readonly (readonly unknown[])[]) {
@@ -37,16 +32,7 @@ export function useCustomFields(projectId: string | null) {
   const query = useQuery({
     queryKey: key,
     enabled: !!projectId,
-    queryFn: async () => {
-      const { data, error } = await supabase
-        .from("shot_custom_fields")
-        .select("*")
-        .eq("project_id", projectId as string)
-        .eq("is_archived", false)
-        .order("position");
-      failOn(error);
-      return ((data ?? []) as ShotCustomField[]).map((field) => ({ ...field, options: field.options ?? [] }));
-    },
+    queryFn: () => readCustomFields(projectId as string),
   });
   useRoom("custom-fields", "shot_custom_fields", projectId, [key]);
   const fields = useMemo(() => query.data ?? [], [query.data]);
@@ -77,30 +63,16 @@ export function useCustomFields(projectId: string | null) {
   return { fields, isLoading: query.isLoading, isError: query.isError, addField, archiveField };
 }
 
-export type CustomValuesMap = Record<string, Record<string, CustomFieldValue>>;
-
 export function useCustomFieldValues(projectId: string | null) {
   const client = useQueryClient();
   const key = customFieldValuesKey(projectId ?? "");
   const query = useQuery({
     queryKey: key,
     enabled: !!projectId,
-    queryFn: async () => {
-      const { data, error } = await supabase
-        .from("shot_custom_field_values")
-        .select("shot_id, field_id, value_text, value_option")
-        .eq("project_id", projectId as string);
-      failOn(error);
-      return (data ?? []) as ({ shot_id: string; field_id: string } & CustomFieldValue)[];
-    },
+    queryFn: () => readCustomFieldValues(projectId as string),
   });
   useRoom("cfv", "shot_custom_field_values", projectId, [key]);
-  const valuesMap = useMemo(() => {
-    const map: CustomValuesMap = {};
-    for (const row of query.data ?? [])
-      (map[row.shot_id] ??= {})[row.field_id] = { value_text: row.value_text, value_option: row.value_option };
-    return map;
-  }, [query.data]);
+  const valuesMap = useMemo(() => customValuesMap(query.data ?? []), [query.data]);
 
   const setValue = useMutation({
     mutationFn: async (value: { shotId: string; fieldId: string; value_text?: string | null; value_option?: string | null }) => {

@@ -9,6 +9,7 @@ import { logProjectActivity } from "@/lib/backend/projectActivity";
 import { useCacheQueryData, useOfflineFallback } from "@/lib/offline/useOfflineFallback";
 import { useRealtimeRoom } from "@/lib/realtime/useRealtimeRoom";
 import { planReorder, positionBetween } from "@/lib/util/ordering";
+import { readScenes } from "./shotlistReads";
 import { failOn, SCENE_COLUMNS, scenesKey, type Scene } from "./shotlistRows";
 import { PreviewRefusal, refuseInSandbox, requireSession } from "./writeGuard";
 
@@ -20,12 +21,6 @@ export type NewScene = Partial<Omit<Scene, "id" | "project_id" | "position" | "s
 export const reportWriteError = (error: Error) => {
   if (!(error instanceof PreviewRefusal)) toast.error(error.message);
 };
-
-async function readScenes(projectId: string): Promise<Scene[]> {
-  const { data, error } = await supabase.from("scenes").select(SCENE_COLUMNS).eq("project_id", projectId).order("position");
-  failOn(error);
-  return (data ?? []) as Scene[];
-}
 
 export function useScenes(projectId: string | null) {
   const client = useQueryClient();

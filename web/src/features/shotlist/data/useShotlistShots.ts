@@ -14,6 +14,7 @@ import { useCacheQueryData, useOfflineFallback } from "@/lib/offline/useOfflineF
 import { useRealtimeRoom } from "@/lib/realtime/useRealtimeRoom";
 import { planReorder } from "@/lib/util/ordering";
 import { newShotRow, offlineShot } from "./shotDrafts";
+import { readShots } from "./shotlistReads";
 import { byPosition, coverageKey, failOn, groupShotsByScene, SHOT_COLUMNS, shotsKey, type Shot } from "./shotlistRows";
 import { reportWriteError } from "./useScenes";
 import { refuseInSandbox, requireSession, SHOT_REFUSAL_DESCRIPTION } from "./writeGuard";
@@ -24,17 +25,6 @@ const GC_MS = 30 * 60_000;
 const ANY_NETWORK = { networkMode: "always" } as const;
 
 const shotLabel = (shotNumber: string | null | undefined) => (shotNumber ? `Shot ${shotNumber}` : null);
-
-async function readShots(projectId: string, versionId: string): Promise<Shot[]> {
-  const { data, error } = await supabase
-    .from("shots")
-    .select(SHOT_COLUMNS)
-    .eq("project_id", projectId)
-    .eq("version_id", versionId)
-    .order("position");
-  failOn(error);
-  return (data ?? []) as Shot[];
-}
 
 type Change = (shots: Shot[]) => Shot[];
 

@@ -1,23 +1,11 @@
 // The classic table's columns: which show, in what order and how wide. Kept per user and project
 // with the other shot list preferences; custom-field columns are "cf_" and the field's id.
 import { customColumnKey } from "./customFields";
+import { SHOT_FIELD_COLUMNS, type ShotFieldColumn } from "./shotFieldColumns";
 
-export const SHOT_TOOLBAR_COLUMNS: readonly { key: string; label: string }[] = [
+export const SHOT_TOOLBAR_COLUMNS: readonly ShotFieldColumn[] = [
   { key: "shot", label: "Shot ID" },
-  { key: "status", label: "Status" },
-  { key: "description", label: "Description" },
-  { key: "type", label: "Type" },
-  { key: "angle", label: "Angle" },
-  { key: "move", label: "Move" },
-  { key: "cast", label: "Cast" },
-  { key: "duration", label: "Duration" },
-  { key: "camera", label: "Camera" },
-  { key: "lens", label: "Lens" },
-  { key: "frame_rate", label: "Frame Rate" },
-  { key: "aspect_ratio", label: "Aspect Ratio" },
-  { key: "sound", label: "Sound" },
-  { key: "vfx", label: "VFX" },
-  { key: "notes", label: "Notes" },
+  ...SHOT_FIELD_COLUMNS,
   { key: "image", label: "Image" },
   { key: "actions", label: "Actions" },
 ];

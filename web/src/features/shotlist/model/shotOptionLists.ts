@@ -41,6 +41,19 @@ export type OptionField = keyof typeof SHOT_OPTION_LISTS;
 export const FREE_VALUE_FIELDS = ["type", "angle", "movement", "camera", "lens"] as const;
 export type FreeValueField = (typeof FREE_VALUE_FIELDS)[number];
 
+export const isFreeValueField = (field: OptionField): field is FreeValueField => (FREE_VALUE_FIELDS as readonly string[]).includes(field);
+
+/** The shot field each option column of the shot tables writes: "move" writes movement. */
+export const COLUMN_SHOT_FIELDS: Readonly<Record<string, OptionField>> = {
+  type: "type",
+  angle: "angle",
+  move: "movement",
+  camera: "camera",
+  lens: "lens",
+  frame_rate: "frame_rate",
+  aspect_ratio: "aspect_ratio",
+};
+
 export const SHOT_FIELD_LABELS: Readonly<Record<FreeValueField, string>> = {
   type: "Type",
   angle: "Angle",

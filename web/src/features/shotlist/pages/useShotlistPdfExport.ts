@@ -7,7 +7,7 @@ import { toBrandData } from "@/features/hub/model/brandData";
 import type { ExportOptions } from "@/features/hub/model/exportPrefs";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import type { Scene, Shot } from "../data/shotlistRows";
-import type { CustomValuesMap } from "../data/useCustomFields";
+import type { CustomValuesMap } from "../data/shotlistReads";
 import type { ShotCustomField } from "../model/customFields";
 import { exportTemplateOf, shotlistExportData, type ExportFilterMode } from "../model/shotlistExport";
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { assembleLiveData, callsheetBrand, type LiveDataSources } from "../assembleLiveData";
+import { assembleLiveData, callsheetBrand, nextShootDayAfter, type LiveDataSources } from "../assembleLiveData";
 import { serializeNotes, defaultCallsheetMeta } from "../callsheetMeta";
 import { dayTimeline, SCENES, SHOTS } from "./fixtures";
 
@@ -86,5 +86,81 @@ describe("assembleLiveData", () => {
     });
     expect(callsheetBrand(row, "w2")?.logoUrl).toBe("l");
     expect(callsheetBrand(row, undefined)).toBeNull();
+  });
+
+  const dayModel = (data: ReturnType<typeof assembleLiveData>) => ({
+    timeline: data.currentDayTimeline !== null,
+    roster: data.currentDayRoster !== null,
+    castRows: data.currentDayCastRows !== null,
+    crewRows: data.currentDayCrewRows !== null,
+    split: data.currentDaySceneSplit !== null,
+  });
+
+  it.each([
+    [
+      "a sheet without a shoot day",
+      { canonical: false, shootDay: null, dayLocations: [] },
+      { timeline: false, roster: false, castRows: false, crewRows: false, split: false },
+    ],
+    [
+      "a canonical day whose timeline has not resolved",
+      { timeline: null },
+      { timeline: false, roster: false, castRows: false, crewRows: false, split: true },
+    ],
+    ["a canonical day with its timeline", {}, { timeline: true, roster: true, castRows: true, crewRows: true, split: true }],
+  ] as const)("%s carries only the day model it has", (_, patch, expected) => {
+    expect(dayModel(assembleLiveData(sources(patch)))).toEqual(expected);
+  });
+
+  it("fills a sheet without a day with no locations and no date", () => {
+    const data = assembleLiveData(sources({ canonical: false, shootDay: null, dayLocations: [] }));
+    expect(data.meta.locations).toEqual([]);
+    expect(data.callsheet.date).toBeNull();
+  });
+
+  it("shows the forecast in the sheet's temperature unit and names the project's key people", () => {
+    const weather = {
+      temp: 14,
+      tempMin: 9,
+      tempMax: 19,
+      conditions: "Clear sky",
+      icon: "Sun",
+      weatherCode: 0,
+      sunrise: "06:10",
+      sunset: "19:40",
+      precipitationProbability: 5,
+      windSpeedMax: 12,
+    };
+    const callsheet = { ...sources().callsheet, notes: serializeNotes("", { ...defaultCallsheetMeta(), temperatureUnit: "C" }) };
+    const data = assembleLiveData(sources({ callsheet, weather, project: { director: "Ana", dp: null } }));
+    expect(data.weather).toEqual({
+      tempMax: 19,
+      tempMin: 9,
+      temp: 14,
+      conditions: "Clear sky",
+      icon: "Sun",
+      sunrise: "06:10",
+      sunset: "19:40",
+      precipitationProbability: 5,
+      windSpeedMax: 12,
+      unit: "C",
+    });
+    expect(data.keyPeopleFallback).toEqual({ director: "Ana", dp: null });
+    expect(assembleLiveData(sources()).keyPeopleFallback).toBeNull();
+  });
+});
+
+describe("the next shoot day", () => {
+  const days = [
+    { id: "d1", date: "2031-03-04", label: "Day 1", general_call_time: "07:00" },
+    { id: "d2", date: "2031-03-06", label: "Day 2", general_call_time: null },
+  ];
+  it.each([
+    ["the first day", "2031-03-04", "d2"],
+    ["the last day", "2031-03-06", null],
+    ["a day between the two", "2031-03-05", "d2"],
+    ["a sheet without a day", null, null],
+  ])("after %s is %s", (_, date, expected) => {
+    expect(nextShootDayAfter(days, date)?.id ?? null).toBe(expected);
   });
 });

@@ -7,6 +7,7 @@ import {
   callsheetListRow,
   dayBadgeText,
   initialCreateValues,
+  kanbanColumnsOf,
   newCallsheetRow,
   peopleForDay,
   type ListDay,
@@ -71,20 +72,26 @@ describe("the creation form", () => {
 
   it("leaves off crew who are not available and adds only cast who are", () => {
     const people = peopleForDay("d1", {
-      crew: [{ id: "sure" }, { id: "maybe" }, { id: "silent" }],
-      cast: [{ id: "yes" }, { id: "unanswered" }],
+      crew: [{ id: "sure" }, { id: "maybe" }, { id: "away" }, { id: "silent" }],
+      cast: [{ id: "yes" }, { id: "unsure" }, { id: "other-day" }, { id: "unanswered" }],
       crewAnswers: [
         { memberId: "sure", shootDayId: "d1", status: "available" },
         { memberId: "maybe", shootDayId: "d1", status: "tentative" },
+        { memberId: "away", shootDayId: "d1", status: "unavailable" },
         { memberId: "silent", shootDayId: "d2", status: "available" },
       ],
-      castAnswers: [{ memberId: "yes", shootDayId: "d1", status: "available" }],
+      castAnswers: [
+        { memberId: "yes", shootDayId: "d1", status: "available" },
+        { memberId: "unsure", shootDayId: "d1", status: "tentative" },
+        { memberId: "other-day", shootDayId: "d2", status: "available" },
+      ],
     });
-    expect(people.crewOverrides.map((override) => [override.crewId, override.included])).toEqual([
-      ["maybe", false],
-      ["silent", false],
+    expect(people.crewOverrides).toEqual([
+      { crewId: "maybe", callTime: "", included: false },
+      { crewId: "away", callTime: "", included: false },
+      { crewId: "silent", callTime: "", included: false },
     ]);
-    expect(people.talentCalls.map((call) => call.castId)).toEqual(["yes"]);
+    expect(people.talentCalls).toEqual([{ castId: "yes", callTime: "", pickupTime: "", hmuTime: "", status: "" }]);
     expect(peopleForDay("", { crew: [{ id: "a" }], cast: [], crewAnswers: [], castAnswers: [] })).toEqual({
       crewOverrides: [],
       talentCalls: [],
@@ -114,5 +121,19 @@ describe("list rows", () => {
     expect(dayBadgeText(row)).toBe("Day 1/1 (03/03/2031)");
     expect(dayBadgeText(row, false)).toBe("1/1 (03/03/2031)");
     expect(dayBadgeText({ ...row, meta: { ...row.meta, dayNumber: 0 } })).toBeNull();
+    expect(dayBadgeText({ meta: { ...row.meta, dayNumber: 2, totalDays: 4 }, shootDate: null })).toBe("Day 2/4");
+  });
+});
+
+describe("the kanban", () => {
+  it("puts each sheet in its status column and leaves other statuses out", () => {
+    const rows = ["draft", "completed", "archived", "draft", "published"].map((status, index) =>
+      callsheetListRow(sheet({ id: `s${index}`, status }), days, true),
+    );
+    expect(kanbanColumnsOf(rows).map((column) => [column.label, column.rows.map((row) => row.callsheet.id)])).toEqual([
+      ["Draft", ["s0", "s3"]],
+      ["Published", ["s4"]],
+      ["Completed", ["s1"]],
+    ]);
   });
 });

@@ -17,6 +17,7 @@ import {
   duplicateBlock,
   moveBlockOnPage,
   moveBlockToPage,
+  orderAfterDrop,
   reorderBlocks,
   replaceBlockConfig,
   toggleBlockHidden,
@@ -189,14 +190,28 @@ describe("reordering from the section list", () => {
         ["c", "b", "a"],
       ],
     ],
-    // A hand-made split (a short first page) used to be evened out to ceil(n / pages) per page.
     [
-      "a hand-made split keeps its page sizes",
-      sheet(["header:h", "divider:a"], ["divider:b", "divider:c", "divider:d", "divider:e", "divider:f"]),
-      ["f", "a", "b", "c", "d", "e"],
+      "three and one blocks over two pages become two and two",
+      sheet(["header:h", "divider:a", "divider:b"], ["divider:c"]),
+      ["h", "c", "a", "b"],
       [
-        ["h", "f"],
-        ["a", "b", "c", "d", "e"],
+        ["h", "c"],
+        ["a", "b"],
+      ],
+    ],
+    [
+      "seven blocks over three pages give three, three and one",
+      sheet(["header:h", "divider:a"], ["divider:b", "divider:c"], ["divider:d", "divider:e", "divider:f"]),
+      ["h", "a", "b", "c", "d", "e", "f"],
+      [["h", "a", "b"], ["c", "d", "e"], ["f"]],
+    ],
+    [
+      "a header moved down the sheet goes back to the top",
+      sheet(["divider:a", "header:h"], ["divider:b", "divider:c"]),
+      ["a", "h", "c", "b"],
+      [
+        ["h", "a"],
+        ["c", "b"],
       ],
     ],
     ["the header is moved to the front", sheet(["divider:a", "header:h", "divider:b"]), ["b", "a"], [["h", "b", "a"]]],
@@ -208,5 +223,14 @@ describe("reordering from the section list", () => {
   it("keeps the page ids", () => {
     const layout = defaultCallsheetLayout(counter());
     expect(reorderBlocks(layout, []).pages[0]?.id).toBe(layout.pages[0]?.id);
+  });
+
+  it.each([
+    ["down past its neighbour", "a", "b", ["h", "b", "a", "c"]],
+    ["up onto the first section", "c", "a", ["h", "c", "a", "b"]],
+    ["onto itself", "a", "a", ["h", "a", "b", "c"]],
+    ["onto an unknown row", "a", "x", ["h", "a", "b", "c"]],
+  ])("dropping a row %s gives the order of every block", (_, dragged, target, expected) => {
+    expect(orderAfterDrop(sheet(["header:h", "divider:a"], ["divider:b", "divider:c"]), dragged, target)).toEqual(expected);
   });
 });

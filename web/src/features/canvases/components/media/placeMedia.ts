@@ -29,11 +29,14 @@ export function placeMedia(
   const meta = media.sourceUrl ? { sourceUrl: media.sourceUrl } : {};
   const card = mediaCardOf(editor, target);
   if (card) {
+    // A new link replaces the page the card came from (emptied, since the kit merges meta); an
+    // upload keeps it until its file lands.
+    const replaced = media.url && !media.sourceUrl && card.meta.sourceUrl ? { sourceUrl: "" } : {};
     editor.updateShape<MediaShape>({
       id: card.id,
       type: card.type,
       props: { url: media.url, kind: media.kind, title: media.title, w, h },
-      meta: { ...card.meta, ...meta },
+      meta: { ...card.meta, ...replaced, ...meta },
     });
     editor.select(card.id);
     markMediaForFit(card.id);

@@ -7,6 +7,7 @@ import { toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
 import { downloadMedia, drawingSurface, STEP_MS, withTimeout } from "../../data/palette/loadImagePixels";
 import { frameFileName } from "../../model/besidePlacement";
 import { fitLongestSide, FRAME_EDGE } from "../../model/palette/pixelSizes";
+import { mediaElementOf } from "../media/mediaPlayback";
 import type { MediaShape } from "../shapes/reelmarkShapeTypes";
 import { placeBesideShape, revealShapes } from "./besideShapes";
 import { errorText } from "./paletteFromImage";
@@ -65,11 +66,8 @@ async function decodeFrameAt(url: string, time: number): Promise<Blob> {
   }
 }
 
-const mountedVideo = (editor: Editor, id: TLShapeId) =>
-  editor.getContainer().querySelector<HTMLVideoElement>(`[data-shape-id="${CSS.escape(id)}"] video`);
-
-async function captureFrame(editor: Editor, card: MediaShape, url: string): Promise<{ blob: Blob; time: number }> {
-  const video = mountedVideo(editor, card.id);
+async function captureFrame(card: MediaShape, url: string): Promise<{ blob: Blob; time: number }> {
+  const video = mediaElementOf(card.id) as HTMLVideoElement | null;
   if (!video) return { blob: await decodeFrameAt(url, 0), time: 0 };
   const time = video.currentTime;
   try {
@@ -104,7 +102,7 @@ export async function captureVideoFrame(editor: Editor, card: MediaShape): Promi
   if (editor.getIsReadonly() || card.props.kind !== "video" || !url) return null;
   let captured;
   try {
-    captured = await captureFrame(editor, card, url);
+    captured = await captureFrame(card, url);
   } catch (error) {
     toast.error(errorText(error, CAPTURE_FAILED));
     return null;

@@ -2,7 +2,7 @@
 // or an inline frame is checked when the card is drawn, so a record written by any peer can
 // never put a script or data address into the page. While a file uploads into the card, the card
 // plays the file's local copy and shows the upload's progress.
-import { useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import {
   BaseBoxShapeUtil,
   HTMLContainer,
@@ -22,7 +22,9 @@ import { directMediaUrl, embedPlayerUrl } from "../../model/mediaUrls";
 import { EmptyMediaCard } from "../media/EmptyMediaCard";
 import { AudioPanel } from "../media/AudioPanel";
 import { MediaDetails } from "../media/MediaDetails";
+import { UNEMBEDDABLE_LINK_MESSAGE } from "../mediaLinks";
 import { MediaPlayButton } from "../media/MediaPlayButton";
+import { OpenLinkButton } from "../media/OpenLinkButton";
 import { registerMediaElement, toggleMediaPlayback } from "../media/mediaPlayback";
 import { mediaAspect, recordMediaNaturalSize } from "../media/mediaNaturalSizes";
 import { updateMediaShape } from "../media/mediaShapeUpdates";
@@ -128,6 +130,14 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
   const [playing, setPlaying] = useState(false);
   const [duration, setDuration] = useState(0);
   const mediaElement = useRef<HTMLMediaElement | null>(null);
+  // Kept stable so that a re-render does not unregister and register the element again.
+  const attachElement = useCallback(
+    (element: HTMLMediaElement | null) => {
+      mediaElement.current = element;
+      registerMediaElement(shape.id, element);
+    },
+    [shape.id],
+  );
   const hovered = useValue("media hovered", () => editor.getHoveredShapeId() === shape.id, [editor, shape.id]);
   const zoom = useValue("media zoom", () => editor.getEfficientZoomLevel(), [editor]);
   const small = isMediaLowDetail(shape.props.w, shape.props.h, zoom);
@@ -140,7 +150,7 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
     recordMediaNaturalSize(editor, shape.id, upload ? [shownUrl, shape.props.url] : [shape.props.url], w, h);
   if (kind === "embed") {
     const player = embedPlayerUrl(mediaSourceUrl(shape));
-    if (!player) return <MediaMessage text="This link cannot be embedded." />;
+    if (!player) return <MediaMessage text={UNEMBEDDABLE_LINK_MESSAGE} />;
     return (
       <>
         <iframe
@@ -151,6 +161,7 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
           style={{ width: "100%", height: "100%", border: "none" }}
         />
         {selected ? null : <div style={{ position: "absolute", inset: 0 }} />}
+        {hovered || selected ? <OpenLinkButton link={mediaSourceUrl(shape)} /> : null}
       </>
     );
   }
@@ -168,10 +179,7 @@ function MediaBody({ shape, selected, readonly }: { shape: MediaShape; selected:
     loop: shape.props.loop,
     preload: "metadata",
     crossOrigin: isCanvasMediaCorsUrl(shownUrl) ? ("anonymous" as const) : undefined,
-    ref: (element: HTMLMediaElement | null) => {
-      mediaElement.current = element;
-      registerMediaElement(shape.id, element);
-    },
+    ref: attachElement,
     onCanPlay: load.onReady,
   };
   const canPlay = load.state === "ready" && !upload;

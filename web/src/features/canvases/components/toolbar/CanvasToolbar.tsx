@@ -23,7 +23,7 @@ import Undo2 from "lucide-react/icons/undo-2";
 import Upload from "lucide-react/icons/upload";
 import { AnimatePresence } from "motion/react";
 import { useMemo, useRef, useState, type MouseEvent, type ReactNode } from "react";
-import { DefaultColorStyle, GeoShapeGeoStyle, useEditor, useValue, type Editor } from "tldraw";
+import { DefaultColorStyle, GeoShapeGeoStyle, useEditor, useValue, type Editor, type TLShapeId } from "tldraw";
 
 import { colourStyleHex, nearestColourName } from "../../model/colour";
 import { mergeToolbarLayout, resolveIslandKind, type IslandKind } from "../../model/activeIsland";
@@ -32,8 +32,10 @@ import { useCanvasContext } from "../CanvasContext";
 import { canvasSnappingAtom, setCanvasSnapping } from "../canvasSnapping";
 import { createColourCard, createColumn } from "../columns";
 import { createMediaCard } from "../media/placeMedia";
+import { addMediaFromUrl } from "../mediaLinks";
 import { shotCardPickerOpen, templateChooserOpen } from "../shotCard/canvasAtoms";
 import { createTodoList } from "../todo/todoActions";
+import { ColourIsland } from "./ColourIsland";
 import { ColumnIsland } from "./ColumnIsland";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CanvasKeyboardShortcuts } from "./CanvasKeyboardShortcuts";
@@ -154,7 +156,13 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
   ];
 }
 
-function PasteLink({ anchor, onClose }: { anchor: DOMRect | null; onClose: () => void }) {
+/** Where the paste-link popover opens, and the media card whose link it replaces, if any. */
+interface LinkRequest {
+  anchor: DOMRect;
+  target: TLShapeId | null;
+}
+
+function PasteLink({ request, onClose }: { request: LinkRequest | null; onClose: () => void }) {
   const editor = useEditor();
   const [text, setText] = useState("");
   const close = () => {
@@ -164,11 +172,19 @@ function PasteLink({ anchor, onClose }: { anchor: DOMRect | null; onClose: () =>
   const add = () => {
     const url = text.trim();
     if (!url) return;
-    void editor.putExternalContent({ type: "url", url, point: editor.getViewportPageBounds().center });
+    if (request?.target) addMediaFromUrl(editor, url, undefined, request.target);
+    else void editor.putExternalContent({ type: "url", url, point: editor.getViewportPageBounds().center });
     close();
   };
   return (
-    <IslandPopover open={anchor !== null} anchorRect={anchor} onClose={close} width={320} padding={12} label="Paste a link">
+    <IslandPopover
+      open={request !== null}
+      anchorRect={request?.anchor ?? null}
+      onClose={close}
+      width={320}
+      padding={12}
+      label="Paste a link"
+    >
       <div style={{ fontWeight: 500, marginBottom: 8 }}>Paste a link</div>
       <div style={{ display: "flex", gap: 8 }}>
         <input
@@ -266,7 +282,7 @@ function Cluster({ kind, diagramLab }: { kind: IslandKind; diagramLab: boolean }
   );
 }
 
-function contextIslandContent(kind: IslandKind, multi: boolean): ReactNode {
+function contextIslandContent(kind: IslandKind, multi: boolean, openLink: (request: LinkRequest) => void): ReactNode {
   return kind === "shape" ? (
     <ShapeIsland />
   ) : kind === "text" ? (
@@ -275,12 +291,14 @@ function contextIslandContent(kind: IslandKind, multi: boolean): ReactNode {
     <TextIsland target="note" />
   ) : kind === "column" ? (
     <ColumnIsland />
+  ) : kind === "colour" ? (
+    <ColourIsland />
   ) : kind === "todo" ? (
     <TodoIsland />
   ) : kind === "image" ? (
     <PaletteChip />
   ) : kind === "media-empty" ? (
-    <MediaIsland />
+    <MediaIsland onPasteLink={(anchor, target) => openLink({ anchor, target })} />
   ) : kind === "media-player" ? (
     <MediaPlayerIsland />
   ) : kind === "selection" && multi ? (
@@ -299,13 +317,18 @@ export function CanvasToolbar({ layout }: { layout?: ReadonlyArray<ToolbarItem |
   const readonly = useValue("readonly", () => editor.getIsReadonly(), [editor]);
   const user = useValue("canvas user", () => reelmarkTldrawUser.get(), []);
   const [menu, setMenu] = useState<DOMRect | null>(null);
-  const [linkAnchor, setLinkAnchor] = useState<DOMRect | null>(null);
+  const [link, setLink] = useState<LinkRequest | null>(null);
   const files = useRef<HTMLInputElement>(null);
 
-  const builtIn = useBuiltInItems(editor, kind, setLinkAnchor, () => files.current?.click());
+  const builtIn = useBuiltInItems(
+    editor,
+    kind,
+    (anchor) => setLink({ anchor, target: null }),
+    () => files.current?.click(),
+  );
   const items = useMemo(() => (layout ? mergeToolbarLayout(builtIn, layout, separator) : builtIn), [builtIn, layout]);
   const multi = kind === "selection" && selectedCount >= 2;
-  const context = contextIslandContent(kind, multi);
+  const context = contextIslandContent(kind, multi, setLink);
   const rest = kind === "rest" || (kind === "selection" && !multi);
   const commentsUnavailable =
     canvas.hideComments ||
@@ -426,13 +449,13 @@ export function CanvasToolbar({ layout }: { layout?: ReadonlyArray<ToolbarItem |
               onClick={() => {
                 const anchor = menu;
                 setMenu(null);
-                if (item.id === "link" && anchor) setLinkAnchor(anchor);
+                if (item.id === "link" && anchor) setLink({ anchor, target: null });
                 else item.run?.({ currentTarget: { getBoundingClientRect: () => anchor } } as unknown as MouseEvent<HTMLElement>);
               }}
             />
           ))}
       </IslandPopover>
-      <PasteLink anchor={linkAnchor} onClose={() => setLinkAnchor(null)} />
+      <PasteLink request={link} onClose={() => setLink(null)} />
       <input
         ref={files}
         type="file"

@@ -7,7 +7,7 @@ import { useEditor, useValue } from "tldraw";
 import { CAPTURE_FAILED, captureVideoFrame } from "../palette/captureVideoFrame";
 import { canMakePalette, errorText, extractPaletteFromImage, isImageLike, PALETTE_READ_FAILED } from "../palette/paletteFromImage";
 import type { MediaShape } from "../shapes/reelmarkShapeTypes";
-import { IslandChip } from "./islandParts";
+import { IslandChip, IslandDivider } from "./islandParts";
 
 function useRunning(run: () => Promise<unknown>, failure: string) {
   const [running, setRunning] = useState(false);
@@ -21,14 +21,19 @@ function useRunning(run: () => Promise<unknown>, failure: string) {
   return [running, start] as const;
 }
 
-/** "Palette" for the one selected picture on a writable canvas. */
-export function PaletteChip() {
+/** "Palette" for the one selected picture on a writable canvas; `divided` sets it off from what follows. */
+export function PaletteChip({ divided = false }: { divided?: boolean }) {
   const editor = useEditor();
   const shape = useValue("selected picture", () => editor.getOnlySelectedShape(), [editor]);
   const shown = useValue("palette possible", () => !editor.getIsReadonly() && canMakePalette(editor), [editor]);
   const [running, start] = useRunning(() => extractPaletteFromImage(editor, shape!.id), PALETTE_READ_FAILED);
   if (!shape || !shown || !isImageLike(shape)) return null;
-  return <IslandChip label={running ? "Reading colours" : "Palette"} disabled={running} onClick={start} />;
+  return (
+    <>
+      <IslandChip label={running ? "Reading colours" : "Palette"} disabled={running} onClick={start} />
+      {divided ? <IslandDivider /> : null}
+    </>
+  );
 }
 
 /** "Capture frame" for the one selected video card. */

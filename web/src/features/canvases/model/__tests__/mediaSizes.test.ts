@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { anchoredMediaResize, isMediaLowDetail, mediaDurationText } from "../mediaSizes";
+import { anchoredMediaResize, isMediaLowDetail, mediaDurationText, playerTimeText } from "../mediaSizes";
 
 describe("media sizes", () => {
   it.each([
@@ -45,5 +45,14 @@ describe("media sizes", () => {
     [Number.POSITIVE_INFINITY, "0:00"],
   ])("writes %d seconds as %s", (seconds, text) => {
     expect(mediaDurationText(seconds)).toBe(text);
+  });
+
+  it.each([
+    [0, 6, "0:00 / 0:06"],
+    [61.4, 125, "1:01 / 2:05"],
+    [2, Number.NaN, "0:02 / 0:00"],
+    [-1, Number.POSITIVE_INFINITY, "0:00 / 0:00"],
+  ])("the player reads %d of %d seconds as %s", (current, duration, text) => {
+    expect(playerTimeText(current, duration)).toBe(text);
   });
 });

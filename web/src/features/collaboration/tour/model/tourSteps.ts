@@ -453,6 +453,10 @@ export const REPORTED_VALIDATION_KEYS = [
   "onDocsListPage",
   "scriptBeatsSelected",
   "scriptRightDrawerOpened",
+  "callsheetWizardOpened",
+  "callsheetShootDaySelected",
+  "callsheetCallTimeSet",
+  "callsheetCreated",
 ] as const;
 
 export type ReportedValidationKey = (typeof REPORTED_VALIDATION_KEYS)[number];

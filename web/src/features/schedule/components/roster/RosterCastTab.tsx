@@ -9,14 +9,14 @@ import {
   castEntryName,
   castPickerPerson,
   castSecondLine,
-  peopleOnDay,
   shownCall,
   timeFieldValue,
   type PickerAvailability,
 } from "../../model/rosterPanel";
 import { RosterField, RosterValue } from "./RosterFields";
-import { RosterPersonPicker } from "./RosterPersonPicker";
-import { RosterPersonRow, RosterRemovedBlock } from "./RosterPersonRow";
+import { RosterPersonRow } from "./RosterPersonRow";
+import { RosterPickerFooter } from "./RosterPickerFooter";
+import { RosterRemovedPeople } from "./RosterRemovedPeople";
 
 const DERIVED_CALL = { text: "auto", tooltip: "Derived from the earliest scheduled scene" };
 
@@ -37,10 +37,6 @@ export function RosterCastTab(props: CastTabProps) {
   const { canEdit } = props;
   const shown = props.entries.filter((entry) => !entry.removed);
   const removed = props.entries.filter((entry) => entry.removed);
-  const onDay = peopleOnDay(
-    props.entries.map((entry) => entry.castId),
-    [...props.rowById.keys()],
-  );
   return (
     <div className="flex h-full flex-col">
       <div className="flex-1 overflow-y-auto p-3">
@@ -112,24 +108,23 @@ export function RosterCastTab(props: CastTabProps) {
           </ul>
         )}
         {canEdit && (
-          <RosterRemovedBlock
+          <RosterRemovedPeople
             people={removed.map((entry) => ({ id: entry.castId, name: castEntryName(entry) }))}
             onInclude={(id) => props.update(id, { is_removed: false })}
           />
         )}
       </div>
       {canEdit && (
-        <div className="border-t border-border p-3">
-          <RosterPersonPicker
-            kind="cast"
-            projectId={props.projectId}
-            people={props.projectCast.map(castPickerPerson)}
-            settled={props.settled}
-            onDay={onDay}
-            availability={props.availability}
-            onPick={props.assign}
-          />
-        </div>
+        <RosterPickerFooter
+          kind="cast"
+          projectId={props.projectId}
+          people={props.projectCast.map(castPickerPerson)}
+          settled={props.settled}
+          entryIds={props.entries.map((entry) => entry.castId)}
+          rowIds={[...props.rowById.keys()]}
+          availability={props.availability}
+          onPick={props.assign}
+        />
       )}
     </div>
   );

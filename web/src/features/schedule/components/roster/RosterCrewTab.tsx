@@ -2,10 +2,11 @@
 // people taken off the day, and the picker that adds someone.
 import type { ShootDayCrewRow } from "../../data/useShootDayCalls";
 import type { CrewRosterEntry } from "../../model/dayRoster";
-import { crewPickerPerson, crewSecondLine, peopleOnDay, shownCall, timeFieldValue, type PickerAvailability } from "../../model/rosterPanel";
+import { crewPickerPerson, crewSecondLine, shownCall, timeFieldValue, type PickerAvailability } from "../../model/rosterPanel";
 import { RosterField, RosterValue } from "./RosterFields";
-import { RosterPersonPicker } from "./RosterPersonPicker";
-import { RosterPersonRow, RosterRemovedBlock } from "./RosterPersonRow";
+import { RosterPersonRow } from "./RosterPersonRow";
+import { RosterPickerFooter } from "./RosterPickerFooter";
+import { RosterRemovedPeople } from "./RosterRemovedPeople";
 
 const DAY_CALL = { text: "day", tooltip: "Inherited from the day's general call time" };
 
@@ -28,10 +29,6 @@ export function RosterCrewTab(props: CrewTabProps) {
   const nameOf = (entry: CrewRosterEntry) => entry.name.trim() || "Unnamed";
   const shown = props.entries.filter((entry) => !entry.removed);
   const removed = props.entries.filter((entry) => entry.removed);
-  const onDay = peopleOnDay(
-    props.entries.map((entry) => entry.crewId),
-    [...props.rowById.keys()],
-  );
   return (
     <div className="flex h-full flex-col">
       <div className="flex-1 overflow-y-auto p-3">
@@ -98,24 +95,23 @@ export function RosterCrewTab(props: CrewTabProps) {
           </ul>
         )}
         {canEdit && (
-          <RosterRemovedBlock
+          <RosterRemovedPeople
             people={removed.map((entry) => ({ id: entry.crewId, name: nameOf(entry) }))}
             onInclude={(id) => props.update(id, { is_removed: false })}
           />
         )}
       </div>
       {canEdit && (
-        <div className="border-t border-border p-3">
-          <RosterPersonPicker
-            kind="crew"
-            projectId={props.projectId}
-            people={props.projectCrew.map(crewPickerPerson)}
-            settled={props.settled}
-            onDay={onDay}
-            availability={props.availability}
-            onPick={props.assign}
-          />
-        </div>
+        <RosterPickerFooter
+          kind="crew"
+          projectId={props.projectId}
+          people={props.projectCrew.map(crewPickerPerson)}
+          settled={props.settled}
+          entryIds={props.entries.map((entry) => entry.crewId)}
+          rowIds={[...props.rowById.keys()]}
+          availability={props.availability}
+          onPick={props.assign}
+        />
       )}
     </div>
   );

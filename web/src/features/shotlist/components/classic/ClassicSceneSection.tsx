@@ -1,19 +1,20 @@
 // One scene on the classic table: its header with the scene's number, name, place and actions,
 // the column headers, its shots and the trailing row that adds a shot.
-import { useEffect, useMemo, useState, type ReactNode } from "react";
+import { useMemo, type ReactNode } from "react";
 
 import { Icon } from "@/components/icons/Icon";
-import { Chip } from "@/components/primitives/Chip/Chip";
 import { ColumnHeaderCell, UnifiedTable, UnifiedTableBody, UnifiedTableGroupHeader, UnifiedTableHeader } from "@/components/table/unified";
 import type { UnifiedColumn } from "@/components/table/unified";
 import type { Scene, Shot } from "../../data/shotlistRows";
 import { classicBodyColumns, classicColumnWidth, type ClassicColumnState } from "../../model/classicColumns";
 import { isCustomColumnKey } from "../../model/customFields";
 import type { TableLayoutMode } from "../../model/displayPreferences";
-import { sceneHeaderGradient, settingTone, timeOfDayTone } from "../../model/sceneTones";
+import { sceneHeaderGradient } from "../../model/sceneTones";
 import { ADD_ROW_HEIGHT, SECTION_HEADER_HEIGHT } from "../../model/tableDefinition";
-import { SceneShotsDropZone } from "../dnd/SceneShotsDropZone";
-import { SortableShot } from "../dnd/SortableShot";
+import { SceneShotList } from "../dnd/SceneShotList";
+import { SceneChips } from "../scene/SceneChips";
+import { SceneEditButtons } from "../scene/SceneEditButtons";
+import { useSectionCollapse } from "../scene/useSectionCollapse";
 import type { RowServices } from "../table/rowServices";
 import { TABLE_ICON_BUTTON_CLASS } from "../table/TableGrid";
 import { ClassicShotRow } from "./ClassicShotRow";
@@ -83,8 +84,7 @@ export function ClassicSceneSection({
   onAskDelete?: () => void;
   collapseAll?: boolean;
 }) {
-  const [collapsed, setCollapsed] = useState(collapseAll);
-  useEffect(() => setCollapsed(collapseAll), [collapseAll]);
+  const { collapsed, toggle } = useSectionCollapse(collapseAll);
   const bodyId = `scene-classic-${scene?.id ?? "unassigned"}-body`;
   const gridColumns = useMemo(() => tableColumns(columns), [columns]);
   const drawn = useMemo(() => gridColumns.map((column) => column.key).filter((key) => !key.startsWith("__")), [gridColumns]);
@@ -100,7 +100,7 @@ export function ClassicSceneSection({
         className={collapsed ? "rounded-b-2xl" : undefined}
         dragHandle={canEdit ? dragHandle : undefined}
         collapsed={collapsed}
-        onToggleCollapse={() => setCollapsed((current) => !current)}
+        onToggleCollapse={toggle}
         controlsId={bodyId}
         selected={shots.length > 0 && selectedCount === shots.length}
         indeterminate={selectedCount > 0 && selectedCount < shots.length}
@@ -118,34 +118,15 @@ export function ClassicSceneSection({
         }
         trailing={
           <>
-            {scene?.setting ? <Chip palette={settingTone(scene.setting)}>{scene.setting}</Chip> : null}
-            {scene?.time_of_day ? <Chip palette={timeOfDayTone(scene.time_of_day)}>{scene.time_of_day}</Chip> : null}
-            {canEdit && onEdit ? (
-              <button type="button" aria-label="Edit scene" title="Edit scene" onClick={onEdit} className={TABLE_ICON_BUTTON_CLASS}>
-                <Icon name="pencil" size="md" />
-              </button>
-            ) : null}
-            {canEdit && onDuplicate ? (
-              <button
-                type="button"
-                aria-label="Duplicate scene"
-                title="Duplicate scene"
-                onClick={onDuplicate}
-                className={TABLE_ICON_BUTTON_CLASS}
-              >
-                <Icon name="copy" size="md" />
-              </button>
-            ) : null}
-            {canEdit && onAskDelete ? (
-              <button
-                type="button"
-                aria-label="Delete scene"
-                title="Delete scene"
-                onClick={onAskDelete}
-                className={TABLE_ICON_BUTTON_CLASS}
-              >
-                <Icon name="trash" size="md" />
-              </button>
+            <SceneChips scene={scene} />
+            {canEdit ? (
+              <SceneEditButtons
+                onEdit={onEdit}
+                onDuplicate={onDuplicate}
+                onAskDelete={onAskDelete}
+                deleteLabel="Delete scene"
+                deleteTitle="Delete scene"
+              />
             ) : null}
           </>
         }
@@ -195,23 +176,19 @@ export function ClassicSceneSection({
             )}
           </UnifiedTableHeader>
           <UnifiedTableBody>
-            <SceneShotsDropZone sceneId={scene?.id ?? null} shotIds={shots.map((shot) => shot.id)} layout="list" className="min-h-2">
-              {shots.map((shot) => (
-                <SortableShot key={shot.id} shotId={shot.id} sceneId={scene?.id ?? null} disabled={!canEdit || !scene}>
-                  {(handle) => (
-                    <ClassicShotRow
-                      shot={shot}
-                      columns={drawn}
-                      labelFor={labelFor}
-                      selected={selected.has(shot.id)}
-                      onSelect={onSelect}
-                      services={services}
-                      dragHandle={handle}
-                    />
-                  )}
-                </SortableShot>
-              ))}
-            </SceneShotsDropZone>
+            <SceneShotList scene={scene} shots={shots} canEdit={canEdit}>
+              {(shot, handle) => (
+                <ClassicShotRow
+                  shot={shot}
+                  columns={drawn}
+                  labelFor={labelFor}
+                  selected={selected.has(shot.id)}
+                  onSelect={onSelect}
+                  services={services}
+                  dragHandle={handle}
+                />
+              )}
+            </SceneShotList>
           </UnifiedTableBody>
         </UnifiedTable>
         {canEdit ? (

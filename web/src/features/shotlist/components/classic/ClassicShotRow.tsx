@@ -3,20 +3,15 @@
 import { memo, type ReactNode } from "react";
 
 import { Checkbox } from "@/components/primitives/Checkbox";
-import { StatusRing } from "@/components/primitives/StatusRing/StatusRing";
 import { TogglDot } from "@/components/primitives/TogglDot/TogglDot";
 import { UnifiedTableCell, UnifiedTableRow } from "@/components/table/unified";
 import { cn } from "@/lib/util/cn";
 import type { Shot } from "../../data/shotlistRows";
 import { isCustomColumnKey } from "../../model/customFields";
 import { formatDuration } from "../../model/durationUtils";
-import { FREE_VALUE_FIELDS, SHOT_OPTION_LISTS, type FreeValueField } from "../../model/shotOptionLists";
-import { nextShotStatus, normaliseShotStatus } from "../../model/shotStatus";
-import { ValueSelect } from "../editors/ValueSelect";
-import { InlineTextCell } from "../table/InlineTextCell";
+import { COLUMN_SHOT_FIELDS } from "../../model/shotOptionLists";
 import type { RowServices } from "../table/rowServices";
-import { ShotRowActions } from "../table/ShotRowActions";
-import { COLUMN_SHOT_FIELDS } from "../table/ShotTableRowView";
+import { ShotActionsCell, ShotDurationCell, ShotNumberCell, ShotOptionCell, ShotStatusCell } from "../table/ShotFieldCells";
 import { CastTagPicker } from "./CastTagPicker";
 import { ClassicStoryboardCell } from "./ClassicStoryboardCell";
 import { CustomFieldCell } from "./CustomFieldCell";
@@ -32,8 +27,6 @@ const OPTION_PLACEHOLDERS: Readonly<Record<string, string>> = {
   frame_rate: "FPS",
   aspect_ratio: "Aspect",
 };
-
-const isFreeField = (field: string): field is FreeValueField => (FREE_VALUE_FIELDS as readonly string[]).includes(field);
 
 function castText(shot: Shot, services: RowServices): string {
   const linked = new Set(services.castIdsOf(shot.id));
@@ -68,14 +61,7 @@ function ClassicCell({
   if (isCustomColumnKey(columnKey)) return <CustomFieldCell shot={shot} columnKey={columnKey} services={services} />;
   switch (columnKey) {
     case "status":
-      return (
-        <StatusRing
-          status={normaliseShotStatus(shot.status)}
-          size={20}
-          disabled={!canEdit}
-          onClick={() => save({ status: nextShotStatus(shot.status) })}
-        />
-      );
+      return <ShotStatusCell shot={shot} services={services} />;
     case "sound":
     case "vfx":
       return (
@@ -91,37 +77,24 @@ function ClassicCell({
     case "image":
       return <ClassicStoryboardCell shot={shot} services={services} />;
     case "actions":
-      return (
-        <ShotRowActions
-          scriptLinks={services.scriptLinksOf(shot.id)}
-          onReveal={services.revealInScript}
-          canEdit={canEdit}
-          onDelete={() => services.askDeleteShot(shot)}
-        />
-      );
+      return <ShotActionsCell shot={shot} services={services} />;
   }
   if (!canEdit) return <ReadOnlyValue value={readOnlyText(shot, columnKey, services)} />;
   const optionField = COLUMN_SHOT_FIELDS[columnKey];
   if (optionField) {
-    const free = isFreeField(optionField);
     return (
-      <ValueSelect
-        value={(shot[optionField] as string | null) ?? ""}
-        options={SHOT_OPTION_LISTS[optionField]}
-        projectValues={free ? services.projectValues[optionField] : []}
-        savedValues={free ? (services.savedValues[optionField] ?? []) : []}
-        onAddSaved={free ? (value) => services.addSavedValue(optionField, value) : undefined}
-        onRemoveSaved={free ? (value) => services.removeSavedValue(optionField, value) : undefined}
-        onManageValues={free ? () => services.manageValues(optionField) : undefined}
+      <ShotOptionCell
+        shot={shot}
+        services={services}
+        field={optionField}
         label={label}
-        placeholder={OPTION_PLACEHOLDERS[columnKey]}
-        onSelect={(value) => save({ [optionField]: value })}
+        placeholder={OPTION_PLACEHOLDERS[columnKey] ?? ""}
       />
     );
   }
   switch (columnKey) {
     case "shot":
-      return <InlineTextCell value={shot.shot_number ?? ""} label="Shot" placeholder="ID" onSave={(text) => save({ shot_number: text })} />;
+      return <ShotNumberCell shot={shot} services={services} label="Shot" />;
     case "description":
     case "notes":
       return (
@@ -133,16 +106,7 @@ function ClassicCell({
         />
       );
     case "duration":
-      return (
-        <InlineTextCell
-          value={shot.duration === null ? "" : String(shot.duration)}
-          display={formatDuration(shot.duration)}
-          label={label}
-          placeholder="—"
-          tabular
-          onSave={(text) => save({ duration: text.trim() === "" ? null : text })}
-        />
-      );
+      return <ShotDurationCell shot={shot} services={services} label={label} placeholder="—" />;
     case "cast":
       return (
         <CastTagPicker

@@ -2,36 +2,19 @@
 // column. Viewers see the values as text.
 import { memo, type ReactNode } from "react";
 
-import { StatusRing } from "@/components/primitives/StatusRing/StatusRing";
 import { TogglDot } from "@/components/primitives/TogglDot/TogglDot";
 import type { Shot } from "../../data/shotlistRows";
 import { fieldIdOfColumn, isCustomColumnKey } from "../../model/customFields";
-import { formatDuration } from "../../model/durationUtils";
-import { FREE_VALUE_FIELDS, SHOT_OPTION_LISTS, type FreeValueField, type OptionField } from "../../model/shotOptionLists";
-import { nextShotStatus, normaliseShotStatus } from "../../model/shotStatus";
+import { COLUMN_SHOT_FIELDS } from "../../model/shotOptionLists";
 import { ACTIONS_COLUMN_KEY, SHOT_TABLE_LABELS } from "../../model/tableDefinition";
 import type { TableGeometry } from "../../model/tableGeometry";
 import { CastPicker } from "../editors/CastPicker";
 import { InlineTextEdit } from "../editors/InlineTextEdit";
 import { ValueSelect } from "../editors/ValueSelect";
-import { InlineTextCell } from "./InlineTextCell";
 import type { RowServices } from "./rowServices";
-import { ShotRowActions } from "./ShotRowActions";
+import { ShotActionsCell, ShotDurationCell, ShotNumberCell, ShotOptionCell, ShotStatusCell } from "./ShotFieldCells";
 import { StoryboardCell } from "./StoryboardCell";
 import { IconSpacer, RowCheckbox, ShotTableCell, ShotTableRow } from "./TableGrid";
-
-/** The shot field each option column writes: "move" writes movement. */
-export const COLUMN_SHOT_FIELDS: Readonly<Record<string, OptionField>> = {
-  type: "type",
-  angle: "angle",
-  move: "movement",
-  camera: "camera",
-  lens: "lens",
-  frame_rate: "frame_rate",
-  aspect_ratio: "aspect_ratio",
-};
-
-const isFreeField = (field: OptionField): field is FreeValueField => (FREE_VALUE_FIELDS as readonly string[]).includes(field);
 
 function CustomCell({ shot, columnKey, services }: { shot: Shot; columnKey: string; services: RowServices }) {
   const field = services.fields.find((entry) => entry.id === fieldIdOfColumn(columnKey));
@@ -68,36 +51,11 @@ function CellContent({ shot, columnKey, services }: { shot: Shot; columnKey: str
   const label = SHOT_TABLE_LABELS[columnKey] ?? "";
   const save = (updates: Partial<Shot>) => services.updateShot(shot.id, updates);
   const optionField = COLUMN_SHOT_FIELDS[columnKey];
-  if (optionField) {
-    const free = isFreeField(optionField);
-    return (
-      <ValueSelect
-        value={(shot[optionField] as string | null) ?? ""}
-        options={SHOT_OPTION_LISTS[optionField]}
-        projectValues={free ? services.projectValues[optionField] : []}
-        savedValues={free ? (services.savedValues[optionField] ?? []) : []}
-        onAddSaved={free ? (value) => services.addSavedValue(optionField, value) : undefined}
-        onRemoveSaved={free ? (value) => services.removeSavedValue(optionField, value) : undefined}
-        onManageValues={free ? () => services.manageValues(optionField) : undefined}
-        label={label}
-        placeholder={label}
-        disabled={!canEdit}
-        onSelect={(value) => save({ [optionField]: value })}
-      />
-    );
-  }
+  if (optionField) return <ShotOptionCell shot={shot} services={services} field={optionField} label={label} placeholder={label} />;
   if (isCustomColumnKey(columnKey)) return <CustomCell shot={shot} columnKey={columnKey} services={services} />;
   switch (columnKey) {
     case "shot":
-      return (
-        <InlineTextCell
-          value={shot.shot_number ?? ""}
-          label={label}
-          placeholder="ID"
-          disabled={!canEdit}
-          onSave={(text) => save({ shot_number: text })}
-        />
-      );
+      return <ShotNumberCell shot={shot} services={services} label={label} />;
     case "description":
       return (
         <InlineTextEdit
@@ -119,26 +77,9 @@ function CellContent({ shot, columnKey, services }: { shot: Shot; columnKey: str
         />
       );
     case "status":
-      return (
-        <StatusRing
-          status={normaliseShotStatus(shot.status)}
-          size={20}
-          disabled={!canEdit}
-          onClick={() => save({ status: nextShotStatus(shot.status) })}
-        />
-      );
+      return <ShotStatusCell shot={shot} services={services} />;
     case "duration":
-      return (
-        <InlineTextCell
-          value={shot.duration === null ? "" : String(shot.duration)}
-          display={formatDuration(shot.duration)}
-          label={label}
-          placeholder="0:00"
-          tabular
-          disabled={!canEdit}
-          onSave={(text) => save({ duration: text.trim() === "" ? null : text })}
-        />
-      );
+      return <ShotDurationCell shot={shot} services={services} label={label} placeholder="0:00" />;
     case "sound":
     case "vfx":
       return (
@@ -166,14 +107,7 @@ function CellContent({ shot, columnKey, services }: { shot: Shot; columnKey: str
     case "image":
       return <StoryboardCell shot={shot} services={services} />;
     case ACTIONS_COLUMN_KEY:
-      return (
-        <ShotRowActions
-          scriptLinks={services.scriptLinksOf(shot.id)}
-          onReveal={services.revealInScript}
-          canEdit={canEdit}
-          onDelete={() => services.askDeleteShot(shot)}
-        />
-      );
+      return <ShotActionsCell shot={shot} services={services} />;
     default:
       return null;
   }

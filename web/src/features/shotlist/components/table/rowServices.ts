@@ -1,7 +1,7 @@
 // What every shot row needs from its page, gathered once so rows redraw only when their shot does.
 import type { StoredLinkRange } from "../../model/scriptLinkRange";
 import type { CastMember } from "@/features/people/data/useProjectCast";
-import type { CustomValuesMap } from "../../data/useCustomFields";
+import type { CustomValuesMap } from "../../data/shotlistReads";
 import type { Shot } from "../../data/shotlistRows";
 import type { ShotScriptLink } from "../../data/useShotScriptLinks";
 import type { ShotCustomField } from "../../model/customFields";

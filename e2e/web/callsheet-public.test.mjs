@@ -1,0 +1,217 @@
+// The public call-sheet page in Chromium against the real backend, for a visitor without an
+// account: a link shows its published sheet as the printed document, scaled down to fit a phone
+// with no sideways scrolling; an e-mailed confirm link confirms the recipient once, thanks them
+// and drops its parameters from the address; a revoked link says the call sheet is unavailable.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { eventually, ok } from './support/rows.mjs';
+import { projectWithMembers, signedInUser, startStack } from './support/stack.mjs';
+import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
+
+let stack;
+let admin;
+let planner;
+let plannerClient;
+
+before(async () => {
+  stack = await startStack();
+  admin = stack.backend.serviceClient();
+  planner = await signedInUser(stack.backend, 'planner');
+  plannerClient = stack.backend.client();
+  const { error } = await plannerClient.auth.setSession(planner.session);
+  if (error) throw error;
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+const META = {
+  dayNumber: 2,
+  totalDays: 5,
+  selectedSceneIds: [],
+  locations: [],
+  schedule: [{ id: 'i1', type: 'scene', sceneId: 's1', label: 'HARBOUR', durationMinutes: 60 }],
+  talentCalls: [],
+  crewOverrides: [],
+  deptNotes: {},
+  announcements: '',
+  walkieChannels: [],
+  scheduleDisplayFields: ['shot_number', 'description'],
+  sceneShotOrder: {},
+  durationOverrides: {},
+  showShotsInSchedule: true,
+  scheduleShareAsScenesOnly: false,
+  showHeaderMap: true,
+  temperatureUnit: 'both',
+};
+
+const SCENE = {
+  id: 's1',
+  name: 'HARBOUR',
+  setting: 'EXT',
+  time_of_day: 'Night',
+  location_name: 'Pier 9',
+  address: null,
+  page_eighths: 10,
+  script_scene_id: null,
+};
+
+// A natively published sheet as the editor freezes it: its layout and the whole live data.
+function nativeSnapshot(title) {
+  const callsheet = {
+    id: 'cs',
+    title,
+    general_call_time: '06:30',
+    location_name: 'Pier 9',
+    address: null,
+    lat: null,
+    lon: null,
+    date: '2031-03-04',
+    day_number: 2,
+    total_days: 5,
+  };
+  return {
+    snapshot_format: 'rk-callsheet-v6-native@1',
+    title,
+    general_call_time: '06:30',
+    location_name: 'Pier 9',
+    address: null,
+    lat: null,
+    lon: null,
+    shoot_day_date: '2031-03-04',
+    meta: META,
+    weather: null,
+    crew: [],
+    talent: [],
+    shots: [],
+    scenes: [SCENE],
+    brand: null,
+    time_format: '24h',
+    layout: {
+      version: 1,
+      pageSize: 'letter',
+      pageOrientation: 'portrait',
+      globalConfig: { showWeather: true },
+      pages: [
+        {
+          id: 'p1',
+          blocks: [
+            { id: 'h', type: 'header', config: {} },
+            { id: 'g', type: 'schedule_grid', config: {} },
+          ],
+        },
+      ],
+    },
+    liveData: {
+      callsheet,
+      meta: META,
+      scenes: [SCENE],
+      shots: [],
+      crew: [],
+      cast: [],
+      weather: null,
+      brand: null,
+      keyPeopleFallback: null,
+      nextShootDay: null,
+      nextDayScheduleRows: [],
+      currentDayTimeline: null,
+      currentDayRoster: null,
+      currentDayCastRows: null,
+      currentDayCrewRows: null,
+      currentDaySceneSplit: null,
+      shotCastLinks: [],
+    },
+  };
+}
+
+// A call sheet published once, a link pinned to it and one e-mailed recipient of that link.
+async function publishedSheet(title) {
+  const projectId = await projectWithMembers(stack.backend, planner, 'Night Ferry');
+  const sheet = ok(await plannerClient.from('callsheets').insert({ project_id: projectId, title }).select('id').single());
+  const link = ok(await plannerClient.from('callsheet_share_links').insert({ callsheet_id: sheet.id }).select('id, token').single());
+  ok(await plannerClient.rpc('publish_callsheet_version', { p_callsheet_id: sheet.id, p_snapshot: nativeSnapshot(title) }));
+  const recipient = ok(
+    await admin
+      .from('callsheet_email_recipients')
+      .insert({ share_link_id: link.id, recipient_email: 'gaffer@example.test', sent_by: planner.userId })
+      .select('id, tracking_token')
+      .single(),
+  );
+  return { link, recipient };
+}
+
+async function phonePage() {
+  const page = await stack.browser.newPage();
+  page.setDefaultTimeout(60_000);
+  await page.setViewportSize({ width: 390, height: 844 });
+  return page;
+}
+
+test('a visitor sees the published sheet scaled to a phone, and an e-mailed confirm link confirms once', async () => {
+  const { link, recipient } = await publishedSheet('Harbour Day');
+  const page = await phonePage();
+  await recordToastsFromLoad(page);
+  await page.goto(`${stack.site.url}/share/callsheet/${link.token}?confirm=${recipient.tracking_token}&from=mail`);
+
+  await page.getByText('Presence confirmed').waitFor();
+  const toasts = await toastShown(page, /Your presence has been confirmed\. The production team has been notified\./);
+  assert.equal(toasts.filter((text) => text.includes('Your presence has been confirmed')).length, 1);
+  await page.waitForURL((url) => !url.searchParams.has('confirm'));
+  const address = new URL(page.url());
+  assert.deepEqual([...address.searchParams.keys()], ['from'], 'only the receipt parameters leave the address');
+
+  const row = await eventually(
+    async () => ok(await admin.from('callsheet_email_recipients').select('first_opened_at, confirmed_at').eq('id', recipient.id).single()),
+    (value) => !!value.confirmed_at && !!value.first_opened_at,
+    'the confirmation',
+  );
+
+  // The printed document, drawn at its own width and scaled to the phone's.
+  const sheet = page.locator('.callsheet-document');
+  await sheet.getByText('HARBOUR').first().waitFor();
+  const scale = Number(await page.locator('[data-rk-sheet-scale]').getAttribute('data-rk-sheet-scale'));
+  assert.ok(Math.abs(scale - 390 / 850) < 0.01, `scale ${scale}`);
+  const box = await sheet.boundingBox();
+  assert.ok(box.width <= 391 && box.width > 380, `the sheet is ${box.width} px wide on screen`);
+  const widths = await page.evaluate(() => {
+    const scroller = document.querySelector('[data-rk-shared-callsheet-page]');
+    return { scroll: scroller.scrollWidth, client: scroller.clientWidth, page: document.documentElement.scrollWidth };
+  });
+  assert.ok(widths.scroll <= widths.client && widths.page <= 390, `no sideways scrolling: ${JSON.stringify(widths)}`);
+
+  // Reloading the cleaned address confirms nothing again.
+  await page.reload();
+  await sheet.getByText('HARBOUR').first().waitFor();
+  assert.equal(await page.getByText('Presence confirmed').count(), 0);
+  const after = ok(await admin.from('callsheet_email_recipients').select('confirmed_at').eq('id', recipient.id).single());
+  assert.equal(after.confirmed_at, row.confirmed_at);
+  await page.close();
+});
+
+test('an acknowledgement link waits for the click; a revoked link shows the call sheet as unavailable', async () => {
+  const { link, recipient } = await publishedSheet('Pier Day');
+  const page = await phonePage();
+  await page.goto(`${stack.site.url}/share/callsheet/${link.token}?ack=${recipient.tracking_token}`);
+  const bar = page.getByText('Please confirm you have received this callsheet and will be present');
+  await bar.waitFor();
+  await eventually(
+    async () => ok(await admin.from('callsheet_email_recipients').select('first_opened_at, confirmed_at').eq('id', recipient.id).single()),
+    (value) => !!value.first_opened_at && value.confirmed_at === null,
+    'the open noted without a confirmation',
+  );
+  await page.getByRole('button', { name: 'Confirm presence' }).click();
+  await page.getByText('Presence confirmed').waitFor();
+  await eventually(
+    async () => ok(await admin.from('callsheet_email_recipients').select('confirmed_at').eq('id', recipient.id).single()),
+    (value) => !!value.confirmed_at,
+    'the confirmation',
+  );
+
+  ok(await plannerClient.from('callsheet_share_links').update({ is_active: false }).eq('id', link.id));
+  await page.goto(`${stack.site.url}/share/callsheet/${link.token}`);
+  await page.getByRole('heading', { name: 'Callsheet unavailable' }).waitFor();
+  await page.getByText('This link may be inactive or the callsheet has not been published yet.').waitFor();
+  await page.close();
+});

@@ -1,0 +1,1 @@
+export { WheelPicker, WheelPickerWrapper, type WheelPickerOption } from "./WheelPicker";
