@@ -1,7 +1,6 @@
 // Call sheets: the list, the dashboard and the editor of a project, and the shared call sheet.
 import { Route } from "react-router-dom";
 
-import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { CALLSHEET_CARDS_SKELETON, CALLSHEET_TABLE_SKELETON, standardFallback } from "@/components/primitives/skeletons";
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";

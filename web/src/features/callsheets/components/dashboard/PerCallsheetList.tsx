@@ -1,7 +1,7 @@
 // "Per callsheet": one row per call sheet with its bar, counts, rate and last send.
 import { Badge } from "@/components/primitives/Badge/Badge";
 
-import { statusTone } from "../CallsheetCard";
+import { statusTone } from "../CallsheetFacts";
 import { formatPercent, formatShortDate, relativeTimeLabel, type ConfirmationOverviewRow } from "../../model/confirmationOverview";
 import { plural } from "../../model/shareLinks";
 import { StatusBar } from "./StatusBar";
