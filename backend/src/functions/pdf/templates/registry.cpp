@@ -4,6 +4,7 @@
 
 #include "functions/pdf/templates/boards_template.hpp"
 #include "functions/pdf/templates/bundle_cover.hpp"
+#include "functions/pdf/templates/callsheet_sections_template.hpp"
 #include "functions/pdf/templates/callsheet_template.hpp"
 #include "functions/pdf/templates/document_template.hpp"
 #include "functions/pdf/templates/schedule_template.hpp"
@@ -27,6 +28,7 @@ TemplateRegistry standard_templates() {
   TemplateRegistry registry;
   registry.add("blocknote-document", rich_document);
   registry.add("bundle-cover", bundle_cover_document);
+  registry.add("callsheet", callsheet_sections_document);
   registry.add("document-boards", boards_document);
   registry.add("schedule", schedule_document);
   registry.add("script", script_document);

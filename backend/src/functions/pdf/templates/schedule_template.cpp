@@ -28,14 +28,6 @@ std::string pages_text(const nlohmann::json& entry) {
   return whole == 0 ? fmt::format("{}/8", rest) : fmt::format("{} {}/8", whole, rest);
 }
 
-std::string joined(std::initializer_list<std::string> parts, const char* separator) {
-  std::string text;
-  for (const auto& part : parts) {
-    if (!part.empty()) text += (text.empty() ? "" : separator) + part;
-  }
-  return text;
-}
-
 std::string day_title(const nlohmann::json& day) {
   const auto number = day.value("dayNumber", 0);
   return joined({fmt::format("Day {}", number), text_field(day, "date"), text_field(day, "label"),

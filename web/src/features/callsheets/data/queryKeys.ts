@@ -13,3 +13,10 @@ export const callsheetSharesKey = (callsheetId: string) => ["callsheet-shares", 
 export const callsheetRecipientsKey = (linkIds: readonly string[]) => ["callsheet-email-recipients", linkIds] as const;
 export const callsheetConfirmationOverviewKey = (projectId: string) => ["callsheet-confirmation-overview", projectId] as const;
 export const sharedCallsheetKey = (token: string) => ["shared-callsheet", token] as const;
+export const callsheetExportProjectKey = (projectId: string) => ["callsheet-export-project", projectId] as const;
+export const callsheetExportKey = (callsheetId: string) => ["callsheet-export", callsheetId] as const;
+export const callsheetExportDayKey = (dayId: string) => ["callsheet-export-shootday", dayId] as const;
+export const callsheetExportCrewKey = (projectId: string) => ["callsheet-export-crew", projectId] as const;
+export const callsheetExportCastKey = (projectId: string) => ["callsheet-export-cast", projectId] as const;
+export const callsheetExportShotsKey = (projectId: string) => ["callsheet-export-shots", projectId] as const;
+export const callsheetExportScenesKey = (projectId: string) => ["callsheet-export-scenes", projectId] as const;

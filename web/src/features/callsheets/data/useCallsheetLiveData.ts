@@ -6,7 +6,6 @@ import { useEffect, useMemo, useRef } from "react";
 import { useIsPresetSandbox } from "@/components/frame/PresetSandboxContext";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useShotCastLinks } from "@/features/people/data/useShotCastLinks";
-import { throwOn } from "@/features/schedule/data/dayWrites";
 import { DAY_TIMELINE_PREFIXES, shootDayLocationsKey, shootDayShotsKey } from "@/features/schedule/data/queryKeys";
 import { useDayRoster } from "@/features/schedule/data/useDayRoster";
 import { useResolvedDayWeather } from "@/features/schedule/data/useDayWeather";
@@ -22,24 +21,17 @@ import { useListLiveSync } from "@/lib/realtime/useListLiveSync";
 import { useTimeFormat } from "@/lib/time/TimeFormatScope";
 import { assembleLiveData, callsheetBrand, nextShootDayAfter } from "../model/assembleLiveData";
 import { useCallsheetScheduleCanonicalEnabled } from "../model/canonicalSchedule";
-import type { CallsheetCastMember, CallsheetCrewMember, CallsheetDayTimeline, CallsheetShot } from "../model/liveData";
+import type { CallsheetDayTimeline, CallsheetShot } from "../model/liveData";
 import { nextDayScheduleRows } from "../model/scheduleRows";
 import { useCallsheets } from "./useCallsheets";
+import { CALLSHEET_SHOT_COLUMNS, callsheetCastQuery, callsheetCrewQuery, callsheetRows, callsheetShotsQuery } from "./callsheetProjectRows";
 import { callsheetCastKey, callsheetCrewKey, callsheetShotsKey, callsheetsKey, callsheetUserBrandKey, nextDayShotsKey } from "./queryKeys";
 
-const SHOT_COLUMNS =
-  "id, position, scene_id, shotlist_scene_id, shot_number, description, type, lens, movement, angle, camera, cast_members, duration";
 const BRAND_COLUMNS = "name, logo_url, primary_color, secondary_color, font_family, workspace_id";
 const REFRESH_DELAY_MS = 500;
 
 type NextDayAssignment = { id: string; position: number; shot: CallsheetShot | null };
 type BrandRow = Parameters<typeof callsheetBrand>[0];
-
-async function rows<T>(query: PromiseLike<{ data: unknown; error: unknown }>): Promise<T[]> {
-  const { data, error } = await query;
-  throwOn(error as Parameters<typeof throwOn>[0]);
-  return (data ?? []) as T[];
-}
 
 export function useCallsheetLiveData(projectId: string, callsheetId: string) {
   const client = useQueryClient();
@@ -58,47 +50,19 @@ export function useCallsheetLiveData(projectId: string, callsheetId: string) {
   const { links } = useShotCastLinks(on ? projectId : "");
   const projectRecord = useProjects().projects.find((project) => project.id === projectId) ?? null;
 
-  const shots = useQuery({
-    queryKey: callsheetShotsKey(projectId),
-    enabled: on,
-    queryFn: () => rows<CallsheetShot>(supabase.from("shots").select(SHOT_COLUMNS).eq("project_id", projectId).order("position")),
-  });
-  const crew = useQuery({
-    queryKey: callsheetCrewKey(projectId),
-    enabled: on,
-    queryFn: () =>
-      rows<CallsheetCrewMember>(
-        supabase
-          .from("project_crew")
-          .select("id, name, role, status, email, phone")
-          .eq("project_id", projectId)
-          .eq("is_archived", false)
-          .order("name"),
-      ),
-  });
-  const cast = useQuery({
-    queryKey: callsheetCastKey(projectId),
-    enabled: on,
-    queryFn: () =>
-      rows<CallsheetCastMember>(
-        supabase
-          .from("project_cast")
-          .select("id, character_name, actor_name, email")
-          .eq("project_id", projectId)
-          .eq("is_archived", false)
-          .order("character_name"),
-      ),
-  });
+  const shots = useQuery({ ...callsheetShotsQuery(projectId), enabled: on });
+  const crew = useQuery({ ...callsheetCrewQuery(projectId), enabled: on });
+  const cast = useQuery({ ...callsheetCastQuery(projectId), enabled: on });
 
   const nextDay = useMemo(() => nextShootDayAfter(shootDays, shootDay?.date), [shootDay, shootDays]);
   const nextDayShots = useQuery({
     queryKey: nextDayShotsKey(nextDay?.id ?? ""),
     enabled: on && !!nextDay,
     queryFn: () =>
-      rows<NextDayAssignment>(
+      callsheetRows<NextDayAssignment>(
         supabase
           .from("shoot_day_shots")
-          .select(`id, position, shot:shots(${SHOT_COLUMNS})`)
+          .select(`id, position, shot:shots(${CALLSHEET_SHOT_COLUMNS})`)
           .eq("shoot_day_id", nextDay?.id ?? "")
           .order("position"),
       ),

@@ -1,19 +1,25 @@
 // The editor of one call sheet: its paged document drawn from the live data, with the way back to
 // the list in the top bar and the PDF export in its share actions. Users who may not edit the
-// project read the same document; the right is checked on every render, so the editing controls
-// appear as soon as it is known.
+// project get the read view; the right is checked on every render, so the editor replaces the
+// read view as soon as the right is known.
 import { useParams } from "react-router-dom";
 
 import { ShotlistToolbarConfigProvider } from "@/components/frame/ShotlistToolbarConfig";
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
+import { CallsheetReadView } from "./CallsheetReadView";
 import { CallsheetVisualEditorPage } from "./CallsheetVisualEditorPage";
 import { useCallsheetShortcuts } from "./useCallsheetShortcuts";
 
-function CallsheetEditorBody({ projectId, callsheetId }: { projectId: string; callsheetId: string }) {
+function CallsheetEditorFrame({ projectId, callsheetId }: { projectId: string; callsheetId: string }) {
   useCallsheetShortcuts();
+  return <CallsheetVisualEditorPage projectId={projectId} callsheetId={callsheetId} canEdit />;
+}
+
+function CallsheetEditorBody({ projectId, callsheetId }: { projectId: string; callsheetId: string }) {
   const canEdit = useCanEditProject(projectId);
-  return <CallsheetVisualEditorPage projectId={projectId} callsheetId={callsheetId} canEdit={canEdit} />;
+  if (!canEdit) return <CallsheetReadView projectId={projectId} callsheetId={callsheetId} />;
+  return <CallsheetEditorFrame projectId={projectId} callsheetId={callsheetId} />;
 }
 
 export default function CallsheetEditor() {

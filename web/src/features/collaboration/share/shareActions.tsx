@@ -14,6 +14,8 @@ export interface DocumentShareConfig {
 export interface ShareActions extends ExportActions {
   /** Shown before the Share button. */
   topbarExtras?: ReactNode;
+  /** What the Share button's tooltip names, in place of its label. */
+  shareLabel?: string;
   /** Renders the links tab itself. */
   renderCustomSharePanel?: (props: { closePopover: () => void }) => ReactNode;
   documentShareConfig?: DocumentShareConfig;

@@ -15,7 +15,9 @@ export function ShareButton() {
       {actions.topbarExtras}
       <SharePopoverPanel anchor="share" openingTab="export">
         <PopoverTrigger asChild>
-          <BarButton icon={<Icon name="share-2" size="sm" />} label="Share" variant="ghost" data-tour={SHARE_BUTTON_TOUR_ANCHOR} />
+          <BarButton icon={<Icon name="share-2" size="sm" />} label="Share"
+            tooltip={actions.shareLabel}
+            variant="ghost" data-tour={SHARE_BUTTON_TOUR_ANCHOR} />
         </PopoverTrigger>
       </SharePopoverPanel>
     </>

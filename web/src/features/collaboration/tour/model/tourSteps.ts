@@ -445,6 +445,7 @@ export const TOUR_STEPS: readonly TourStep[] = [
  * report that cannot come.
  */
 export const REPORTED_VALIDATION_KEYS = [
+  "callsheetLocationSet",
   "userMenuOpened",
   "projectCreated",
   "overviewEditMode",
