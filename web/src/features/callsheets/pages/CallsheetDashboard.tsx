@@ -1,12 +1,13 @@
 // The page of /project/:id/callsheets/dashboard: who was sent each call sheet, who opened it and
 // who confirmed their presence, for all of the project's call sheets and for each one.
-import { useEffect, useMemo, useState } from "react";
+import { Suspense, useEffect, useMemo, useState } from "react";
 import { useNavigate, useParams } from "react-router-dom";
 
 import { useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { Skeleton } from "@/components/primitives/skeletons";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
 
@@ -14,9 +15,13 @@ import { AtAGlance } from "../components/dashboard/AtAGlance";
 import { CallsheetRecipientsSheet } from "../components/dashboard/CallsheetRecipientsSheet";
 import { OverviewTiles } from "../components/dashboard/OverviewTiles";
 import { PerCallsheetList } from "../components/dashboard/PerCallsheetList";
-import { StatusMixChart } from "../components/dashboard/StatusMixChart";
 import { useCallsheetConfirmationOverview } from "../data/useCallsheetConfirmationOverview";
 import { lastActivity, overviewTotals, type ConfirmationOverviewRow } from "../model/confirmationOverview";
+
+// The chart library is large; the figures show while it loads.
+const StatusMixChart = lazyWithRetry(() =>
+  import("../components/dashboard/StatusMixChart").then((module) => ({ default: module.StatusMixChart })),
+);
 
 function useDashboardBreadcrumb(projectId: string) {
   const setBase = useTopbarBreadcrumb()?.setBase;
@@ -81,7 +86,9 @@ function DashboardBody({ projectId }: { projectId: string }) {
     <div className="flex flex-col gap-4">
       <OverviewTiles totals={totals} />
       <div className="grid gap-4 md:grid-cols-[1fr_2fr]">
-        <StatusMixChart totals={totals} />
+        <Suspense fallback={<Skeleton className="h-60" />}>
+          <StatusMixChart totals={totals} />
+        </Suspense>
         <AtAGlance totals={totals} rowCount={rows.length} lastActivityAt={lastActivity(rows)} now={now} />
       </div>
       <PerCallsheetList rows={rows} now={now} onOpen={setSelected} />
