@@ -333,6 +333,24 @@ test('the selection toolbar: mixed styles and block types, a link given https://
   await blockType.click();
   await page.getByRole('menuitem', { name: 'Quote', exact: true }).waitFor({ state: 'detached' });
 
+  // Home, End and Escape inside the menu are the menu's own: the bar neither moves its focus nor
+  // hides, and Escape gives the focus back to the menu's button.
+  const focusedLabel = () =>
+    page.evaluate(() => document.activeElement?.getAttribute('aria-label') || document.activeElement?.textContent?.trim());
+  await blockType.focus();
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.activeElement?.closest('[role="menu"]'));
+  await page.keyboard.press('ArrowDown');
+  await page.waitForFunction(() => document.activeElement?.getAttribute('role') === 'menuitem');
+  await page.keyboard.press('End');
+  assert.equal(await focusedLabel(), 'Toggle Heading 3');
+  await page.keyboard.press('Home');
+  assert.equal(await focusedLabel(), 'Paragraph');
+  await page.keyboard.press('Escape');
+  await page.getByRole('menuitem', { name: 'Quote', exact: true }).waitFor({ state: 'detached' });
+  await toolbar.waitFor();
+  assert.equal(await focusedLabel(), 'Text block type: Paragraph');
+
   await toolbar.getByRole('button', { name: 'Create link' }).click();
   await page.getByRole('textbox', { name: 'Link URL' }).fill('example.com/call-sheet');
   const createLink = page.getByRole('form', { name: 'Link editor' }).getByRole('button', { name: 'Create link' });

@@ -17,6 +17,7 @@ import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
 import { TableViewSkeleton, SHOTLIST_SKELETON } from "@/components/primitives/skeletons";
+import { useSkeletonUntilShown } from "@/components/primitives/skeletons/useSkeletonUntilShown";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useProjectCast, type CastMember } from "@/features/people/data/useProjectCast";
 import { ConfirmDialog, type ConfirmQuestion } from "@/features/workspaces/components/ConfirmDialog";
@@ -528,7 +529,8 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         ? (shots.shots.find((shot) => shot.id === focus.id)?.shotlist_scene_id ?? null)
         : null;
   const tableReady = redesign ? table.isLoaded : classic.isApplied;
-  const loading = accessLoading || scenesLoading || version.isLoading || shots.isLoading || !tableReady;
+  // The skeleton stands in only until the list first shows: a refetch keeps what is open in it.
+  const loading = useSkeletonUntilShown(accessLoading || scenesLoading || version.isLoading || shots.isLoading || !tableReady, projectId);
 
   return (
     <div data-testid="shotlist-page" className="flex h-full min-h-0 flex-col">

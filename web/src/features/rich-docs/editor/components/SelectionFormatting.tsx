@@ -7,7 +7,7 @@ import AlignRight from "lucide-react/icons/align-right";
 import ChevronDown from "lucide-react/icons/chevron-down";
 import Link from "lucide-react/icons/link";
 import { NodeSelection } from "@tiptap/pm/state";
-import { useState, type CSSProperties, type FormEvent } from "react";
+import { useState, type CSSProperties, type FormEvent, type KeyboardEvent } from "react";
 
 import {
   BLOCK_TYPE_ITEMS,
@@ -44,6 +44,12 @@ export const hasSelectedText = (editor: DocumentEditor) => {
 
 const MIXED = "rk-mixed";
 
+// The menu's own keys: Escape closes it, Home and End go to its first and last item. The menu
+// sits inside the toolbar, whose handler would otherwise also act on them (hide the bar, move
+// among its buttons).
+const MENU_KEYS = new Set(["Escape", "Home", "End"]);
+const TRIGGER_CLASS = "rk-block-type";
+
 export function BlockTypeMenu({ editor }: { editor: DocumentEditor }) {
   const Components = useComponentsContext()!;
   const blocks = useSelectedBlocks(editor);
@@ -61,10 +67,16 @@ export function BlockTypeMenu({ editor }: { editor: DocumentEditor }) {
       {item.label}
     </Components.Generic.Menu.Item>
   );
+  const keepKeysInMenu = (event: KeyboardEvent<HTMLDivElement>) => {
+    if (!MENU_KEYS.has(event.key)) return;
+    event.stopPropagation();
+    // The menu closes without moving the focus; it goes back to the button that opened it.
+    if (event.key === "Escape") event.currentTarget.parentElement?.querySelector<HTMLElement>(`.${TRIGGER_CLASS}`)?.focus();
+  };
   return (
     <Components.Generic.Menu.Root position="bottom-start">
       <Components.Generic.Menu.Trigger>
-        <Components.FormattingToolbar.Button className="rk-block-type" label={`Text block type: ${label}`} mainTooltip="Text block type">
+        <Components.FormattingToolbar.Button className={TRIGGER_CLASS} label={`Text block type: ${label}`} mainTooltip="Text block type">
           <span aria-hidden className="font-semibold">
             T
           </span>
@@ -72,12 +84,15 @@ export function BlockTypeMenu({ editor }: { editor: DocumentEditor }) {
           <ChevronDown aria-hidden size={14} />
         </Components.FormattingToolbar.Button>
       </Components.Generic.Menu.Trigger>
-      <Components.Generic.Menu.Dropdown className="rk-block-type-menu">
-        {BLOCK_TYPE_ITEMS.slice(0, MAIN_BLOCK_TYPE_COUNT).map(entry)}
-        <Components.Generic.Menu.Divider />
-        <Components.Generic.Menu.Label>More block types</Components.Generic.Menu.Label>
-        {BLOCK_TYPE_ITEMS.slice(MAIN_BLOCK_TYPE_COUNT).map(entry)}
-      </Components.Generic.Menu.Dropdown>
+      {/* The kit's menu takes no key handler of its own; this wrapper around it draws nothing. */}
+      <div role="none" style={{ display: "contents" }} onKeyDown={keepKeysInMenu}>
+        <Components.Generic.Menu.Dropdown className="rk-block-type-menu">
+          {BLOCK_TYPE_ITEMS.slice(0, MAIN_BLOCK_TYPE_COUNT).map(entry)}
+          <Components.Generic.Menu.Divider />
+          <Components.Generic.Menu.Label>More block types</Components.Generic.Menu.Label>
+          {BLOCK_TYPE_ITEMS.slice(MAIN_BLOCK_TYPE_COUNT).map(entry)}
+        </Components.Generic.Menu.Dropdown>
+      </div>
     </Components.Generic.Menu.Root>
   );
 }

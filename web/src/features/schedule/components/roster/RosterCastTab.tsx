@@ -17,6 +17,7 @@ import { RosterField, RosterValue } from "./RosterFields";
 import { RosterPersonRow } from "./RosterPersonRow";
 import { RosterPickerFooter } from "./RosterPickerFooter";
 import { RosterRemovedPeople } from "./RosterRemovedPeople";
+import { RosterTabFrame } from "./RosterTabFrame";
 
 const DERIVED_CALL = { text: "auto", tooltip: "Derived from the earliest scheduled scene" };
 
@@ -38,94 +39,95 @@ export function RosterCastTab(props: CastTabProps) {
   const shown = props.entries.filter((entry) => !entry.removed);
   const removed = props.entries.filter((entry) => entry.removed);
   return (
-    <div className="flex h-full flex-col">
-      <div className="flex-1 overflow-y-auto p-3">
-        <h3 className="mb-2 text-xs font-semibold text-muted-foreground">{`Cast · ${shown.length}`}</h3>
-        {shown.length === 0 ? (
-          <p className="text-sm text-muted-foreground">No cast on this day yet.</p>
-        ) : (
-          <ul className="space-y-1.5" aria-label="Cast on this day">
-            {shown.map((entry) => {
-              const row = props.rowById.get(entry.castId);
-              const name = castEntryName(entry);
-              return (
-                <RosterPersonRow
-                  key={entry.castId}
-                  name={name}
-                  manual={!entry.derivedFromShots}
-                  flagged={entry.flagged}
-                  availability={entry.availabilityStatus}
-                  secondLine={castSecondLine(entry, row?.role_override)}
-                  call={shownCall(row?.call_time, entry.callTime)}
-                  callBadge={entry.callTimeSource === "derived" ? DERIVED_CALL : null}
-                  canEdit={canEdit}
-                  removeLabel="Remove cast from day"
-                  onRemove={() => (entry.derivedFromShots ? props.update(entry.castId, { is_removed: true }) : props.remove(entry.castId))}
-                >
-                  {canEdit ? (
-                    <>
-                      <RosterField
-                        label="HMU"
-                        ariaLabel="HMU time"
-                        type="time"
-                        stored={timeFieldValue(row?.hmu_time)}
-                        onCommit={(value) => props.update(entry.castId, { hmu_time: value })}
-                      />
-                      <RosterField
-                        label="Pickup"
-                        ariaLabel="Pickup time"
-                        type="time"
-                        stored={timeFieldValue(row?.pickup_time)}
-                        onCommit={(value) => props.update(entry.castId, { pickup_time: value })}
-                      />
-                      <SelectField
-                        label="Status"
-                        aria-label="Cast status"
-                        containerStyle={{ flex: 1 }}
-                        value={row?.status ?? ""}
-                        onChange={(event) => props.update(entry.castId, { status: event.target.value })}
-                      >
-                        {CAST_STATUS_OPTIONS.map((option) => (
-                          <option key={option.value} value={option.value}>
-                            {option.label}
-                          </option>
-                        ))}
-                      </SelectField>
-                    </>
-                  ) : (
-                    <>
-                      <RosterValue label="HMU" value={timeFieldValue(row?.hmu_time)} />
-                      <RosterValue label="Pickup" value={timeFieldValue(row?.pickup_time)} />
-                      <RosterValue
-                        label="Status"
-                        value={CAST_STATUS_OPTIONS.find((option) => option.value === row?.status && option.value)?.label}
-                      />
-                    </>
-                  )}
-                </RosterPersonRow>
-              );
-            })}
-          </ul>
-        )}
-        {canEdit && (
+    <RosterTabFrame
+      heading="Cast"
+      count={shown.length}
+      emptyText="No cast on this day yet."
+      listLabel="Cast on this day"
+      listClassName="space-y-1.5"
+      after={
+        canEdit && (
           <RosterRemovedPeople
             people={removed.map((entry) => ({ id: entry.castId, name: castEntryName(entry) }))}
             onInclude={(id) => props.update(id, { is_removed: false })}
           />
-        )}
-      </div>
-      {canEdit && (
-        <RosterPickerFooter
-          kind="cast"
-          projectId={props.projectId}
-          people={props.projectCast.map(castPickerPerson)}
-          settled={props.settled}
-          entryIds={props.entries.map((entry) => entry.castId)}
-          rowIds={[...props.rowById.keys()]}
-          availability={props.availability}
-          onPick={props.assign}
-        />
-      )}
-    </div>
+        )
+      }
+      footer={
+        canEdit && (
+          <RosterPickerFooter
+            kind="cast"
+            projectId={props.projectId}
+            people={props.projectCast.map(castPickerPerson)}
+            settled={props.settled}
+            entryIds={props.entries.map((entry) => entry.castId)}
+            rowIds={[...props.rowById.keys()]}
+            availability={props.availability}
+            onPick={props.assign}
+          />
+        )
+      }
+    >
+      {shown.map((entry) => {
+        const row = props.rowById.get(entry.castId);
+        const name = castEntryName(entry);
+        return (
+          <RosterPersonRow
+            key={entry.castId}
+            name={name}
+            manual={!entry.derivedFromShots}
+            flagged={entry.flagged}
+            availability={entry.availabilityStatus}
+            secondLine={castSecondLine(entry, row?.role_override)}
+            call={shownCall(row?.call_time, entry.callTime)}
+            callBadge={entry.callTimeSource === "derived" ? DERIVED_CALL : null}
+            canEdit={canEdit}
+            removeLabel="Remove cast from day"
+            onRemove={() => (entry.derivedFromShots ? props.update(entry.castId, { is_removed: true }) : props.remove(entry.castId))}
+          >
+            {canEdit ? (
+              <>
+                <RosterField
+                  label="HMU"
+                  ariaLabel="HMU time"
+                  type="time"
+                  stored={timeFieldValue(row?.hmu_time)}
+                  onCommit={(value) => props.update(entry.castId, { hmu_time: value })}
+                />
+                <RosterField
+                  label="Pickup"
+                  ariaLabel="Pickup time"
+                  type="time"
+                  stored={timeFieldValue(row?.pickup_time)}
+                  onCommit={(value) => props.update(entry.castId, { pickup_time: value })}
+                />
+                <SelectField
+                  label="Status"
+                  aria-label="Cast status"
+                  containerStyle={{ flex: 1 }}
+                  value={row?.status ?? ""}
+                  onChange={(event) => props.update(entry.castId, { status: event.target.value })}
+                >
+                  {CAST_STATUS_OPTIONS.map((option) => (
+                    <option key={option.value} value={option.value}>
+                      {option.label}
+                    </option>
+                  ))}
+                </SelectField>
+              </>
+            ) : (
+              <>
+                <RosterValue label="HMU" value={timeFieldValue(row?.hmu_time)} />
+                <RosterValue label="Pickup" value={timeFieldValue(row?.pickup_time)} />
+                <RosterValue
+                  label="Status"
+                  value={CAST_STATUS_OPTIONS.find((option) => option.value === row?.status && option.value)?.label}
+                />
+              </>
+            )}
+          </RosterPersonRow>
+        );
+      })}
+    </RosterTabFrame>
   );
 }

@@ -21,6 +21,7 @@ import { DayWeatherLine } from "../DayWeatherLine";
 import { RosterCastTab } from "./RosterCastTab";
 import { RosterCrewTab } from "./RosterCrewTab";
 import { RosterLocationRow } from "./RosterLocationRow";
+import { RosterTabFrame } from "./RosterTabFrame";
 import { WeatherEditor } from "./WeatherEditor";
 
 export interface RosterDay {
@@ -123,27 +124,13 @@ function DayRoster({ projectId, day, timeline, canEdit }: { projectId: string; d
           />
         )}
         {tab === "locations" && (
-          <div className="flex h-full flex-col">
-            <div className="flex-1 overflow-y-auto p-3">
-              <h3 className="mb-2 text-xs font-semibold text-muted-foreground">{`Locations · ${locations.length}`}</h3>
-              {locations.length === 0 ? (
-                <p className="text-sm text-muted-foreground">No locations on this day yet.</p>
-              ) : (
-                <ul className="space-y-2">
-                  {locations.map((location) => (
-                    <RosterLocationRow
-                      key={location.id}
-                      location={location}
-                      canEdit={canEdit}
-                      update={(fields) => quietly(updateLocation.mutateAsync({ id: location.id, fields }))}
-                      remove={() => quietly(removeLocation.mutateAsync({ id: location.id }))}
-                    />
-                  ))}
-                </ul>
-              )}
-            </div>
-            {canEdit && (
-              <div className="border-t border-border p-3">
+          <RosterTabFrame
+            heading="Locations"
+            count={locations.length}
+            emptyText="No locations on this day yet."
+            listClassName="space-y-2"
+            footer={
+              canEdit && (
                 <Button
                   className="w-full"
                   leadingIcon={<Icon name="plus" size="sm" />}
@@ -152,9 +139,19 @@ function DayRoster({ projectId, day, timeline, canEdit }: { projectId: string; d
                 >
                   Add location
                 </Button>
-              </div>
-            )}
-          </div>
+              )
+            }
+          >
+            {locations.map((location) => (
+              <RosterLocationRow
+                key={location.id}
+                location={location}
+                canEdit={canEdit}
+                update={(fields) => quietly(updateLocation.mutateAsync({ id: location.id, fields }))}
+                remove={() => quietly(removeLocation.mutateAsync({ id: location.id }))}
+              />
+            ))}
+          </RosterTabFrame>
         )}
       </div>
     </div>

@@ -1,4 +1,5 @@
-// The foot of a roster tab: the picker that calls one of the project's people onto the day.
+// The foot of a roster tab: the picker that calls one of the project's people onto the day,
+// leaving out everyone already on it.
 import { peopleOnDay, type PickerAvailability, type PickerPerson } from "../../model/rosterPanel";
 import { RosterPersonPicker, type PickerKind } from "./RosterPersonPicker";
 
@@ -14,16 +15,14 @@ export function RosterPickerFooter(props: {
   onPick(id: string): void;
 }) {
   return (
-    <div className="border-t border-border p-3">
-      <RosterPersonPicker
-        kind={props.kind}
-        projectId={props.projectId}
-        people={props.people}
-        settled={props.settled}
-        onDay={peopleOnDay(props.entryIds, props.rowIds)}
-        availability={props.availability}
-        onPick={props.onPick}
-      />
-    </div>
+    <RosterPersonPicker
+      kind={props.kind}
+      projectId={props.projectId}
+      people={props.people}
+      settled={props.settled}
+      onDay={peopleOnDay(props.entryIds, props.rowIds)}
+      availability={props.availability}
+      onPick={props.onPick}
+    />
   );
 }
