@@ -6,10 +6,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
 
-import { startBackend } from '../../backend/tests/support/backend.mjs';
-import { startSync } from '../../sync/tests/support/syncService.mjs';
-import { launchChromium } from './support/browser.mjs';
-import { serveDeployment } from './support/deployment.mjs';
+import { startCanvasStack } from './support/canvasStack.mjs';
 import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 
@@ -23,23 +20,16 @@ let ann;
 
 before(
   async () => {
-    const backend = await startBackend();
-    sync = await startSync(backend);
-    const site = await serveDeployment({ backendUrl: backend.url, backendAnonKey: backend.anonKey, syncUrl: sync.url });
-    browser = await launchChromium();
-    stack = { backend, site };
+    stack = await startCanvasStack();
+    const { backend } = stack;
+    ({ sync, browser } = stack);
     admin = backend.serviceClient();
     ann = await signedInUser(backend, 'ann');
   },
   { timeout: 180_000 },
 );
 
-after(async () => {
-  await browser?.close();
-  await stack?.site.close();
-  await sync?.stop();
-  await stack?.backend.stop();
-});
+after(() => stack?.stop());
 
 // A project with a working version, one scene holding shot 1A and a board.
 async function boardWithShot(title) {

@@ -8,10 +8,7 @@ import { readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
-import { startBackend } from '../../backend/tests/support/backend.mjs';
-import { startSync } from '../../sync/tests/support/syncService.mjs';
-import { launchChromium } from './support/browser.mjs';
-import { serveDeployment } from './support/deployment.mjs';
+import { startCanvasStack } from './support/canvasStack.mjs';
 import { exportedFromSharePanel } from './support/downloads.mjs';
 import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
@@ -29,23 +26,16 @@ let cleo;
 
 before(
   async () => {
-    const backend = await startBackend();
-    sync = await startSync(backend);
-    const site = await serveDeployment({ backendUrl: backend.url, backendAnonKey: backend.anonKey, syncUrl: sync.url });
-    browser = await launchChromium();
-    stack = { backend, site };
+    stack = await startCanvasStack();
+    const { backend } = stack;
+    ({ sync, browser } = stack);
     admin = backend.serviceClient();
     cleo = await signedInUser(backend, 'cleo-media');
   },
   { timeout: 180_000 },
 );
 
-after(async () => {
-  await browser?.close();
-  await stack?.site.close();
-  await sync?.stop();
-  await stack?.backend.stop();
-});
+after(() => stack?.stop());
 
 async function openNewBoard(title) {
   const projectId = await projectWithMembers(stack.backend, cleo, title);

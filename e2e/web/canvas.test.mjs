@@ -9,10 +9,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
 
-import { startBackend } from '../../backend/tests/support/backend.mjs';
-import { startSync } from '../../sync/tests/support/syncService.mjs';
-import { launchChromium } from './support/browser.mjs';
-import { serveDeployment } from './support/deployment.mjs';
+import { startCanvasStack } from './support/canvasStack.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 
 const PNG = await readFile(new URL('../../web/public/icon-192.png', import.meta.url));
@@ -27,11 +24,9 @@ let boardId;
 
 before(
   async () => {
-    const backend = await startBackend();
-    sync = await startSync(backend);
-    const site = await serveDeployment({ backendUrl: backend.url, backendAnonKey: backend.anonKey, syncUrl: sync.url });
-    browser = await launchChromium();
-    stack = { backend, site };
+    stack = await startCanvasStack();
+    const { backend } = stack;
+    ({ sync, browser } = stack);
     [ann, bob] = [await signedInUser(backend, 'ann'), await signedInUser(backend, 'bob')];
     projectId = await projectWithMembers(backend, ann, 'Harbour Lights', [{ user: bob, role: 'editor' }]);
     boardId = await newBoard('Dock plan');
@@ -39,12 +34,7 @@ before(
   { timeout: 180_000 },
 );
 
-after(async () => {
-  await browser?.close();
-  await stack?.site.close();
-  await sync?.stop();
-  await stack?.backend.stop();
-});
+after(() => stack?.stop());
 
 async function newBoard(title) {
   const board = await stack.backend
