@@ -333,13 +333,17 @@ test('the selection toolbar: mixed styles and block types, a link given https://
   await blockType.click();
   await page.getByRole('menuitem', { name: 'Quote', exact: true }).waitFor({ state: 'detached' });
 
-  // Home, End and Escape inside the menu are the menu's own: the bar neither moves its focus nor
-  // hides, and Escape gives the focus back to the menu's button.
+  // Home, End and Escape inside the menu (on the menu just opened, and on its items) are the
+  // menu's own: the bar neither moves its focus nor hides, and Escape gives the focus back to the
+  // menu's button.
   const focusedLabel = () =>
     page.evaluate(() => document.activeElement?.getAttribute('aria-label') || document.activeElement?.textContent?.trim());
   await blockType.focus();
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.activeElement?.closest('[role="menu"]'));
+  const inMenu = () => page.evaluate(() => Boolean(document.activeElement?.closest('[role="menu"]')));
+  await page.keyboard.press('End');
+  assert.ok(await inMenu(), 'End on the opened menu moved the focus out of it');
   await page.keyboard.press('ArrowDown');
   await page.waitForFunction(() => document.activeElement?.getAttribute('role') === 'menuitem');
   await page.keyboard.press('End');
