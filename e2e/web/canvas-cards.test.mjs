@@ -4,11 +4,11 @@
 // pasted links that are not http(s) never become a frame's source.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
-import { launchChromium } from './support/browser.mjs';
+import { closeContexts, launchChromium } from './support/browser.mjs';
 import { serveDeployment } from './support/deployment.mjs';
 import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
@@ -40,6 +40,9 @@ after(async () => {
   await sync?.stop();
   await stack?.backend.stop();
 });
+
+// Each test opens its own contexts; closed, their boards stop drawing beside the next test.
+afterEach(() => closeContexts(browser));
 
 // A project with a working version, one scene holding shot 1A and a board.
 async function boardWithShot(title) {

@@ -5,12 +5,12 @@
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
-import { launchChromium } from './support/browser.mjs';
+import { closeContexts, launchChromium } from './support/browser.mjs';
 import { serveDeployment } from './support/deployment.mjs';
 import { exportedFromSharePanel } from './support/downloads.mjs';
 import { ok } from './support/rows.mjs';
@@ -46,6 +46,9 @@ after(async () => {
   await sync?.stop();
   await stack?.backend.stop();
 });
+
+// Each test opens its own contexts; closed, their boards stop drawing beside the next test.
+afterEach(() => closeContexts(browser));
 
 async function openNewBoard(title) {
   const projectId = await projectWithMembers(stack.backend, cleo, title);

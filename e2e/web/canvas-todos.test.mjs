@@ -4,11 +4,11 @@
 // as a row of colour cards beside it; a colour card takes its colour from the toolbar.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
-import { launchChromium } from './support/browser.mjs';
+import { closeContexts, launchChromium } from './support/browser.mjs';
 import { serveDeployment } from './support/deployment.mjs';
 import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
@@ -49,6 +49,9 @@ after(async () => {
   await sync?.stop();
   await stack?.backend.stop();
 });
+
+// Each test opens its own contexts; closed, their boards stop drawing beside the next test.
+afterEach(() => closeContexts(browser));
 
 async function newBoard(title) {
   return ok(

@@ -5,11 +5,11 @@
 // upload takes its card away and its notice tries again; a template goes beside what is on the
 // board.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
-import { launchChromium } from './support/browser.mjs';
+import { closeContexts, launchChromium } from './support/browser.mjs';
 import { serveDeployment } from './support/deployment.mjs';
 import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
@@ -39,6 +39,9 @@ after(async () => {
   await sync?.stop();
   await stack?.backend.stop();
 });
+
+// Each test opens its own contexts; closed, their boards stop drawing beside the next test.
+afterEach(() => closeContexts(browser));
 
 // A project with a working version, one scene holding shots 1A and 1B, and an empty board.
 async function projectBoard(title) {

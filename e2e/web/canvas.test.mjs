@@ -7,11 +7,11 @@
 // their tooltips.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
-import { launchChromium } from './support/browser.mjs';
+import { closeContexts, launchChromium } from './support/browser.mjs';
 import { serveDeployment } from './support/deployment.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 
@@ -45,6 +45,9 @@ after(async () => {
   await sync?.stop();
   await stack?.backend.stop();
 });
+
+// Each test opens its own contexts; closed, their boards stop drawing beside the next test.
+afterEach(() => closeContexts(browser));
 
 async function newBoard(title) {
   const board = await stack.backend
@@ -303,5 +306,4 @@ test('arrows, freehand strokes, rounded rectangles, note colours and tooltips on
   await onBoard(page, () => window.__reelmarkCanvasEditor.selectNone());
   await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Draw', exact: true }).hover();
   await page.getByRole('tooltip', { name: 'Draw (B)' }).waitFor();
-  await page.context().close();
 });
