@@ -17,7 +17,7 @@ let owner;
 let projectId;
 
 before(async () => {
-  [stack, browser] = await Promise.all([startStack(), launchChromium()]);
+  [stack, browser] = await Promise.all([startStack({ withBrowser: false }), launchChromium()]);
   admin = stack.backend.serviceClient();
   owner = await signedInUser(stack.backend, 'guest-doc-owner');
   projectId = await projectWithMembers(stack.backend, owner, 'Salt Flats', []);
