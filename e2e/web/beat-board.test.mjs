@@ -20,7 +20,7 @@ let projectId;
 let templateBoard;
 
 before(async () => {
-  [stack, browser] = await Promise.all([startStack(), launchChromium()]);
+  [stack, browser] = await Promise.all([startStack({ withBrowser: false }), launchChromium()]);
   admin = stack.backend.serviceClient();
   [owner, writer, viewer] = await Promise.all(
     ['board-owner', 'board-writer', 'board-viewer'].map((name) => signedInUser(stack.backend, name)),

@@ -4,8 +4,9 @@
 // pasted links that are not http(s) never become a frame's source.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
+import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
 import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
@@ -30,6 +31,9 @@ before(
 );
 
 after(() => stack?.stop());
+
+// Each test opens its own contexts; closed, their boards stop drawing beside the next test.
+afterEach(() => closeContexts(browser));
 
 // A project with a working version, one scene holding shot 1A and a board.
 async function boardWithShot(title) {

@@ -5,9 +5,10 @@
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
+import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
 import { exportedFromSharePanel } from './support/downloads.mjs';
 import { ok } from './support/rows.mjs';
@@ -36,6 +37,9 @@ before(
 );
 
 after(() => stack?.stop());
+
+// Each test opens its own contexts; closed, their boards stop drawing beside the next test.
+afterEach(() => closeContexts(browser));
 
 async function openNewBoard(title) {
   const projectId = await projectWithMembers(stack.backend, cleo, title);

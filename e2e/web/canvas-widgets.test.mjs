@@ -5,8 +5,9 @@
 // upload takes its card away and its notice tries again; a template goes beside what is on the
 // board.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
+import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
 import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
@@ -29,6 +30,9 @@ before(
 );
 
 after(() => stack?.stop());
+
+// Each test opens its own contexts; closed, their boards stop drawing beside the next test.
+afterEach(() => closeContexts(browser));
 
 // A project with a working version, one scene holding shots 1A and 1B, and an empty board.
 async function projectBoard(title) {

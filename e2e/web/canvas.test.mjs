@@ -7,8 +7,9 @@
 // their tooltips.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
+import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 
@@ -35,6 +36,9 @@ before(
 );
 
 after(() => stack?.stop());
+
+// Each test opens its own contexts; closed, their boards stop drawing beside the next test.
+afterEach(() => closeContexts(browser));
 
 async function newBoard(title) {
   const board = await stack.backend
@@ -293,5 +297,4 @@ test('arrows, freehand strokes, rounded rectangles, note colours and tooltips on
   await onBoard(page, () => window.__reelmarkCanvasEditor.selectNone());
   await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Draw', exact: true }).hover();
   await page.getByRole('tooltip', { name: 'Draw (B)' }).waitFor();
-  await page.context().close();
 });

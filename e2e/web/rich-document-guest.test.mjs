@@ -17,7 +17,7 @@ let owner;
 let projectId;
 
 before(async () => {
-  [stack, browser] = await Promise.all([startStack(), launchChromium()]);
+  [stack, browser] = await Promise.all([startStack({ withBrowser: false }), launchChromium()]);
   admin = stack.backend.serviceClient();
   owner = await signedInUser(stack.backend, 'guest-doc-owner');
   projectId = await projectWithMembers(stack.backend, owner, 'Salt Flats', []);
@@ -93,8 +93,8 @@ test('guests see the stored pictures of a shared document, and an edit guest upl
   await member.goto(`${stack.site.url}/project/${projectId}/documents/${documentId}`);
   await waitForPictures(member, 1);
 
-  const guests = await launchChromium();
-  const editor = await joinAsGuest(await guests.newContext(), tokens.edit, 'Visiting gaffer');
+  // Each guest in a context of their own, with nothing stored.
+  const editor = await joinAsGuest(await browser.newContext(), tokens.edit, 'Visiting gaffer');
   await waitForPictures(editor, 1);
   assert.equal(await loadedPictures(editor), 1, 'the guest signs the member picture through the share link');
 
@@ -102,10 +102,9 @@ test('guests see the stored pictures of a shared document, and an edit guest upl
   await waitForPictures(editor, 2);
   await waitForPictures(member, 2);
 
-  const viewer = await joinAsGuest(await guests.newContext(), tokens.view, 'Location scout');
+  const viewer = await joinAsGuest(await browser.newContext(), tokens.view, 'Location scout');
   await waitForPictures(viewer, 2);
   assert.equal(await editorOf(viewer).getByText('Click to upload').count(), 0);
 
-  await member.close();
-  await guests.close();
+  await Promise.all([member.close(), editor.context().close(), viewer.context().close()]);
 });

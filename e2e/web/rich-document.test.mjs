@@ -46,7 +46,7 @@ const STORED = {
 };
 
 before(async () => {
-  [stack, browser] = await Promise.all([startStack(), launchChromium()]);
+  [stack, browser] = await Promise.all([startStack({ withBrowser: false }), launchChromium()]);
   admin = stack.backend.serviceClient();
   [owner, writer] = await Promise.all(['doc-owner', 'doc-writer'].map((name) => signedInUser(stack.backend, name)));
   projectId = await projectWithMembers(stack.backend, owner, 'Harbour Lights', [{ user: writer, role: 'editor' }]);

@@ -17,6 +17,8 @@ const FIXTURES = join(import.meta.dirname, 'fixtures', 'script');
 const fixture = (name) => readFile(join(FIXTURES, name), 'utf8');
 
 let stack;
+// The second and third users' browser: a context of its own for each of them.
+let others;
 let admin;
 let owner;
 let cowriter;
@@ -24,7 +26,7 @@ let reader;
 let projectId;
 
 before(async () => {
-  stack = await startStack();
+  [stack, others] = await Promise.all([startStack(), launchChromium()]);
   admin = stack.backend.serviceClient();
   [owner, cowriter, reader] = await Promise.all(['scribe', 'cowriter', 'reader'].map((name) => signedInUser(stack.backend, name)));
   projectId = await projectWithMembers(stack.backend, owner, 'Harbour Watch', [
@@ -38,6 +40,7 @@ before(async () => {
 });
 
 after(async () => {
+  await others?.close();
   await stack?.stop();
 });
 
@@ -186,7 +189,7 @@ test('a public link shows the script to a reader who is not signed in', async ()
   }
   await page.close();
 
-  const signedOut = await launchChromium();
+  const signedOut = await others.newContext();
   const outsider = await signedOut.newPage();
   outsider.setDefaultTimeout(60_000);
   await outsider.goto(`${stack.site.url}/share/script/${token}`);
@@ -196,8 +199,7 @@ test('a public link shows the script to a reader who is not signed in', async ()
 });
 
 test('two editors write one script live while a viewer reads it and cannot change it', async () => {
-  const second = await launchChromium();
-  const third = await launchChromium();
+  const [second, third] = await Promise.all([others.newContext(), others.newContext()]);
   try {
     const scribe = await openScript(owner);
     const partner = await openScript(cowriter, second);

@@ -30,6 +30,9 @@ module.exports = {
     tsConfig: { fileName: "tsconfig.json" },
     enhancedResolveOptions: { extensions: [".ts", ".tsx", ".js", ".mjs", ".json"] },
     doNotFollow: { path: "node_modules" },
+    // Read the imports from the TypeScript source itself, type-only ones included: one parse a
+    // file instead of a transpile and a second parse of its output.
+    tsPreCompilationDeps: true,
     exclude: { path: "node_modules" },
   },
 };

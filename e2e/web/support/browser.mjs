@@ -25,3 +25,9 @@ export function launchChromium({ extraArgs = [] } = {}) {
 export function launchChromiumProfile(profileDir, { extraArgs = [] } = {}) {
   return chromium.launchPersistentContext(profileDir, launchOptions(extraArgs));
 }
+
+// Closes every context the browser holds. A page left open keeps drawing (a canvas redraws every
+// frame), syncing and polling beside the tests that follow, on the same processor.
+export async function closeContexts(browser) {
+  await Promise.all(browser.contexts().map((context) => context.close()));
+}

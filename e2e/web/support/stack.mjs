@@ -8,14 +8,15 @@ import { startBackend } from '../../../backend/tests/support/backend.mjs';
 import { launchChromiumProfile } from './browser.mjs';
 import { serveDeployment } from './deployment.mjs';
 
-// `deployment`: further settings the host hands the page (analytics).
-export async function startStack({ deployment = {} } = {}) {
+// `deployment`: further settings the host hands the page (analytics). `withBrowser`: false for a
+// file that starts its own browser (a context for each user), so no profile browser starts unused.
+export async function startStack({ deployment = {}, withBrowser = true } = {}) {
   const scratch = await mkdtemp(join(tmpdir(), 'reelmark-web-e2e-'));
   let backend = await startBackend();
   const port = Number(new URL(backend.url).port);
   const dataDir = backend.dataDir;
   const site = await serveDeployment({ backendUrl: backend.url, backendAnonKey: backend.anonKey, ...deployment });
-  const browser = await launchChromiumProfile(join(scratch, 'profile'));
+  const browser = withBrowser ? await launchChromiumProfile(join(scratch, 'profile')) : null;
   return {
     get backend() {
       return backend;
@@ -30,7 +31,7 @@ export async function startStack({ deployment = {} } = {}) {
       backend = await startBackend({ dataDir, port });
     },
     async stop() {
-      await browser.close();
+      await browser?.close();
       await site.close();
       await backend.stop({ keepData: true });
       await rm(scratch, { recursive: true, force: true });
