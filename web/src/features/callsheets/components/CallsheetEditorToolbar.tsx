@@ -7,8 +7,8 @@ import { LabeledTooltip } from "@/components/primitives/Tooltip";
 
 export interface CallsheetEditorToolbarProps {
   projectId: string;
-  /** The block library's switch; absent for users who may not edit. */
-  layout?: { open: boolean; onToggle: () => void };
+  /** The block library's switch. */
+  layout: { open: boolean; onToggle: () => void };
 }
 
 export function CallsheetEditorToolbar({ projectId, layout }: CallsheetEditorToolbarProps) {
@@ -26,19 +26,17 @@ export function CallsheetEditorToolbar({ projectId, layout }: CallsheetEditorToo
           <span className="hidden sm:inline">Back</span>
         </Button>
       </LabeledTooltip>
-      {layout ? (
-        <Button
-          variant="secondary"
-          size="chip"
-          pressed={layout.open}
-          aria-label={layout.open ? "Hide layout" : "Show layout"}
-          title="Blocks"
-          leadingIcon={<Icon name="panel-left" size="sm" />}
-          onClick={layout.onToggle}
-        >
-          <span className="hidden md:inline">Layout</span>
-        </Button>
-      ) : null}
+      <Button
+        variant="secondary"
+        size="chip"
+        pressed={layout.open}
+        aria-label={layout.open ? "Hide layout" : "Show layout"}
+        title="Blocks"
+        leadingIcon={<Icon name="panel-left" size="sm" />}
+        onClick={layout.onToggle}
+      >
+        <span className="hidden md:inline">Layout</span>
+      </Button>
     </div>
   );
 }

@@ -13,7 +13,7 @@ import { useCallsheetShortcuts } from "./useCallsheetShortcuts";
 
 function CallsheetEditorFrame({ projectId, callsheetId }: { projectId: string; callsheetId: string }) {
   useCallsheetShortcuts();
-  return <CallsheetVisualEditorPage projectId={projectId} callsheetId={callsheetId} canEdit />;
+  return <CallsheetVisualEditorPage projectId={projectId} callsheetId={callsheetId} />;
 }
 
 function CallsheetEditorBody({ projectId, callsheetId }: { projectId: string; callsheetId: string }) {

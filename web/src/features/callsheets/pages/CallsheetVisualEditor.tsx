@@ -33,7 +33,6 @@ const KEEPS_SELECTION = ".cs-block, .page-chrome, [data-radix-popper-content-wra
 export interface CallsheetVisualEditorProps {
   projectId: string;
   callsheetId: string;
-  canEdit: boolean;
   /** Whether the block library is open beside the sheet. */
   customizeOpen?: boolean;
   onCustomizeOpenChange?: (open: boolean) => void;
@@ -42,7 +41,6 @@ export interface CallsheetVisualEditorProps {
 export function CallsheetVisualEditor({
   projectId,
   callsheetId,
-  canEdit,
   customizeOpen = false,
   onCustomizeOpenChange,
 }: CallsheetVisualEditorProps) {
@@ -58,12 +56,12 @@ export function CallsheetVisualEditor({
   const templates = useTemplateOffer({
     callsheetId,
     isLoading: sheet.isLoading,
-    isLayoutEmpty: canEdit && sheet.isLayoutEmpty,
+    isLayoutEmpty: sheet.isLayoutEmpty,
     hasLayout: layout !== null,
     updateLayout: sheet.updateLayout,
     onApplied: () => setSelectedBlockId(null),
   });
-  const sharePanel = useCallsheetPublishing(projectId, canEdit, { callsheetId, liveData: data, layout: data ? layout : null, timeFormat });
+  const sharePanel = useCallsheetPublishing(projectId, { callsheetId, liveData: data, layout: data ? layout : null, timeFormat });
   useCallsheetExportRegistration(
     callsheetId,
     {
@@ -100,69 +98,60 @@ export function CallsheetVisualEditor({
     );
   }
   const shootDayId = row?.shoot_day_id ?? null;
-  const editorCallbacks = canEdit
-    ? {
-        onDeleteBlock: editing.onDeleteBlock,
-        onConfigChange: editing.onConfigChange,
-        onMoveBlockOnPage: editing.onMoveBlockOnPage,
-        onMoveBlockToPage: editing.onMoveBlockToPage,
-        onDuplicateBlock: editing.onDuplicateBlock,
-        onUpdateCallsheet,
-        onUpdateMeta,
-      }
-    : {};
   return (
-    <RenderModeContext.Provider value={canEdit ? "editor" : "share"}>
-      <CallsheetRosterEditingProvider projectId={projectId} shootDayId={shootDayId} enabled={canEdit && !!data.currentDayRoster}>
-        <CallsheetLocationEditingProvider projectId={projectId} shootDayId={shootDayId} enabled={canEdit}>
+    <RenderModeContext.Provider value="editor">
+      <CallsheetRosterEditingProvider projectId={projectId} shootDayId={shootDayId} enabled={!!data.currentDayRoster}>
+        <CallsheetLocationEditingProvider projectId={projectId} shootDayId={shootDayId} enabled>
           <div
             className="flex h-full min-h-0"
             inert={templates.pickerOpen}
             style={templates.pickerOpen ? { pointerEvents: "none" } : undefined}
           >
-            {canEdit ? (
-              <SidePanel
-                side="left"
-                open={customizeOpen}
-                onOpenChange={(open) => onCustomizeOpenChange?.(open)}
-                resizable
-                persistId="callsheet-blocklibrary"
-                defaultWidth={320}
-                minWidth={240}
-                maxWidth={480}
-              >
-                <section className="p-3" aria-label="Block library">
-                  <CallsheetBlockLibrary
-                    layout={layout}
-                    selectedBlockId={selectedBlockId}
-                    onSelectBlock={selectFromLibrary}
-                    onToggleBlockHidden={editing.onToggleBlockHidden}
-                    onReorderBlocks={editing.onReorderBlocks}
-                    onAddBlock={editing.onAddBlock}
-                    onUpdateBlockConfig={editing.onUpdateBlockConfig}
-                    onOpenTemplatePicker={templates.openPicker}
-                  />
-                </section>
-              </SidePanel>
-            ) : null}
+            <SidePanel
+              side="left"
+              open={customizeOpen}
+              onOpenChange={(open) => onCustomizeOpenChange?.(open)}
+              resizable
+              persistId="callsheet-blocklibrary"
+              defaultWidth={320}
+              minWidth={240}
+              maxWidth={480}
+            >
+              <section className="p-3" aria-label="Block library">
+                <CallsheetBlockLibrary
+                  layout={layout}
+                  selectedBlockId={selectedBlockId}
+                  onSelectBlock={selectFromLibrary}
+                  onToggleBlockHidden={editing.onToggleBlockHidden}
+                  onReorderBlocks={editing.onReorderBlocks}
+                  onAddBlock={editing.onAddBlock}
+                  onUpdateBlockConfig={editing.onUpdateBlockConfig}
+                  onOpenTemplatePicker={templates.openPicker}
+                />
+              </section>
+            </SidePanel>
             <div className="min-w-0 flex-1 overflow-auto bg-muted p-6" onClick={clearSelection} data-testid="callsheet-document-area">
               <CallsheetDocument
                 layout={templates.preview ?? layout}
                 data={data}
                 selectedBlockId={selectedBlockId}
                 onSelectBlock={setSelectedBlockId}
-                {...editorCallbacks}
+                onDeleteBlock={editing.onDeleteBlock}
+                onConfigChange={editing.onConfigChange}
+                onMoveBlockOnPage={editing.onMoveBlockOnPage}
+                onMoveBlockToPage={editing.onMoveBlockToPage}
+                onDuplicateBlock={editing.onDuplicateBlock}
+                onUpdateCallsheet={onUpdateCallsheet}
+                onUpdateMeta={onUpdateMeta}
               />
             </div>
           </div>
-          {canEdit ? (
-            <StarterTemplatePicker
-              open={templates.pickerOpen}
-              onPreview={templates.onPreview}
-              onCommit={templates.onCommit}
-              onDismiss={templates.onDismiss}
-            />
-          ) : null}
+          <StarterTemplatePicker
+            open={templates.pickerOpen}
+            onPreview={templates.onPreview}
+            onCommit={templates.onCommit}
+            onDismiss={templates.onDismiss}
+          />
         </CallsheetLocationEditingProvider>
       </CallsheetRosterEditingProvider>
     </RenderModeContext.Provider>

@@ -1,5 +1,5 @@
 // The visual editor's page frame: its controls in the top bar (back, and the block library's
-// switch for users who may edit) around the editor itself. The library starts closed.
+// switch) around the editor itself. The library starts closed.
 import { useEffect, useState } from "react";
 
 import { useBarControls } from "@/components/frame/BarControls";
@@ -10,20 +10,16 @@ import { CallsheetVisualEditor } from "./CallsheetVisualEditor";
 export interface CallsheetVisualEditorPageProps {
   projectId: string;
   callsheetId: string;
-  canEdit: boolean;
 }
 
-export function CallsheetVisualEditorPage({ projectId, callsheetId, canEdit }: CallsheetVisualEditorPageProps) {
+export function CallsheetVisualEditorPage({ projectId, callsheetId }: CallsheetVisualEditorPageProps) {
   const [libraryOpen, setLibraryOpen] = useState(false);
   const { setControls } = useBarControls();
   useEffect(() => {
     setControls(
-      <CallsheetEditorToolbar
-        projectId={projectId}
-        {...(canEdit ? { layout: { open: libraryOpen, onToggle: () => setLibraryOpen((open) => !open) } } : {})}
-      />,
+      <CallsheetEditorToolbar projectId={projectId} layout={{ open: libraryOpen, onToggle: () => setLibraryOpen((open) => !open) }} />,
     );
-  }, [canEdit, libraryOpen, projectId, setControls]);
+  }, [libraryOpen, projectId, setControls]);
   useEffect(() => () => setControls(null), [setControls]);
   if (!projectId || !callsheetId) return null;
   return (
@@ -31,8 +27,7 @@ export function CallsheetVisualEditorPage({ projectId, callsheetId, canEdit }: C
       <CallsheetVisualEditor
         projectId={projectId}
         callsheetId={callsheetId}
-        canEdit={canEdit}
-        customizeOpen={canEdit && libraryOpen}
+        customizeOpen={libraryOpen}
         onCustomizeOpenChange={setLibraryOpen}
       />
     </div>

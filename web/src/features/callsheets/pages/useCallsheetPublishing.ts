@@ -9,10 +9,10 @@ import { CallsheetShareHost } from "./CallsheetShareHost";
 import type { EditorPublishSource } from "./publishFromEditor";
 import { useUnpublishedChangesPrompt } from "./useUnpublishedChangesPrompt";
 
-export function useCallsheetPublishing(projectId: string, canEdit: boolean, source: EditorPublishSource): (() => ReactNode) | undefined {
+export function useCallsheetPublishing(projectId: string, source: EditorPublishSource): () => ReactNode {
   const { callsheetId } = source;
   const { latestVersion } = useCallsheetVersions(callsheetId);
-  const { shares } = useCallsheetShares(canEdit ? callsheetId : null, projectId);
+  const { shares } = useCallsheetShares(callsheetId, projectId);
   useUnpublishedChangesPrompt({ ...source, shares, latestVersion });
 
   const latest = useRef(source);
@@ -24,5 +24,5 @@ export function useCallsheetPublishing(projectId: string, canEdit: boolean, sour
     () => createElement(CallsheetShareHost, { projectId, callsheetId, readSource }),
     [projectId, callsheetId, readSource],
   );
-  return canEdit ? renderPanel : undefined;
+  return renderPanel;
 }
