@@ -11,7 +11,7 @@ import { promisify } from 'node:util';
 
 import { exportedFromSharePanel } from './support/downloads.mjs';
 import { ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
 
@@ -24,9 +24,7 @@ before(async () => {
   stack = await startStack();
   admin = stack.backend.serviceClient();
   producer = await signedInUser(stack.backend, 'producer');
-  producerClient = stack.backend.client();
-  const { error } = await producerClient.auth.setSession(producer.session);
-  if (error) throw error;
+  producerClient = await clientOf(stack.backend, producer);
 });
 
 after(async () => {

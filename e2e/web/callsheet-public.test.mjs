@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { eventually, ok } from './support/rows.mjs';
-import { projectWithMembers, signedInUser, startStack } from './support/stack.mjs';
+import { clientOf, projectWithMembers, signedInUser, startStack } from './support/stack.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
 let stack;
@@ -18,9 +18,7 @@ before(async () => {
   stack = await startStack();
   admin = stack.backend.serviceClient();
   planner = await signedInUser(stack.backend, 'planner');
-  plannerClient = stack.backend.client();
-  const { error } = await plannerClient.auth.setSession(planner.session);
-  if (error) throw error;
+  plannerClient = await clientOf(stack.backend, planner);
 });
 
 after(async () => {

@@ -9,7 +9,7 @@ import { promisify } from 'node:util';
 
 import { savedDownload } from './support/downloads.mjs';
 import { ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
 
@@ -23,9 +23,7 @@ before(async () => {
   stack = await startStack();
   admin = stack.backend.serviceClient();
   [editor, viewer] = await Promise.all([signedInUser(stack.backend, 'sheet-editor'), signedInUser(stack.backend, 'sheet-viewer')]);
-  editorClient = stack.backend.client();
-  const { error } = await editorClient.auth.setSession(editor.session);
-  if (error) throw error;
+  editorClient = await clientOf(stack.backend, editor);
 });
 
 after(async () => {

@@ -51,6 +51,14 @@ export async function signedInUser(backend, name) {
   return { email: user.email, password: user.password, displayName, userId: user.id, session: user.session };
 }
 
+// The backend client in Node holding the user's session, for the rows a test sets up as that user.
+export async function clientOf(backend, user) {
+  const client = backend.client();
+  const { error } = await client.auth.setSession(user.session);
+  if (error) throw error;
+  return client;
+}
+
 // The local-storage key under which the page's client keeps its session for this backend.
 export function sessionKey(backend) {
   return `sb-${new URL(backend.url).hostname.split('.')[0]}-auth-token`;
