@@ -31,11 +31,12 @@ function address(page) {
   return `${url.pathname}${url.search}${url.hash}`;
 }
 
+const BUILT_PAGES = { ProjectOverview: 'project-overview', CallsheetDashboard: 'callsheet-dashboard-page' };
+
 async function landsOn(page, path, expected, name) {
   await page.goto(`${stack.site.url}${path}`);
-  // The project overview is built: it is told apart by its test id.
-  const frame =
-    name === 'ProjectOverview' ? page.getByTestId('project-overview') : page.locator(`[data-testid="pending-page"][data-page="${name}"]`);
+  // Built pages are told apart by their test ids, pages still waiting by their stand-in's name.
+  const frame = BUILT_PAGES[name] ? page.getByTestId(BUILT_PAGES[name]) : page.locator(`[data-testid="pending-page"][data-page="${name}"]`);
   await frame.waitFor();
   assert.equal(address(page), expected);
   return frame;
@@ -126,7 +127,7 @@ describe('signed in', () => {
       const page = await newPage({ signedIn: true });
       try {
         const frame = await landsOn(page, path, expected, name);
-        if (name !== 'ProjectOverview')
+        if (!BUILT_PAGES[name])
           await frame
             .getByTestId('session-user')
             .filter({ hasText: `Signed in as ${user.displayName}` })
