@@ -1,17 +1,7 @@
 // The shot card shape: a box that shows one shot of the shot list, a draft shot or the form that
 // creates one. Its content is laid out 320 units wide and scaled to the card's width.
 import { useEffect, useState, type MouseEvent } from "react";
-import {
-  BaseBoxShapeUtil,
-  HTMLContainer,
-  T,
-  resizeBox,
-  useEditor,
-  useValue,
-  type Atom,
-  type RecordProps,
-  type TLResizeInfo,
-} from "tldraw";
+import { BaseBoxShapeUtil, HTMLContainer, T, resizeBox, useEditor, useValue, type Atom, type RecordProps, type TLResizeInfo } from "tldraw";
 
 import { SHOT_CARD_EMPTY_HEIGHT, SHOT_CARD_HEIGHT, SHOT_CARD_LAYOUT_WIDTH, SHOT_CARD_MIN, shotCardLayout } from "../../model/shotCard";
 import { useCanvasContext } from "../CanvasContext";

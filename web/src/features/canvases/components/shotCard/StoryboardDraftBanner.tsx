@@ -24,9 +24,7 @@ function backToCard(editor: Editor, draft: StoryboardDraft) {
 async function sketchOf(editor: Editor, draft: StoryboardDraft, frame: TLShapeId): Promise<File | null> {
   const bounds = editor.getShapePageBounds(frame);
   if (!bounds) throw new Error("Could not measure the draw frame.");
-  const inside = editor
-    .getCurrentPageShapes()
-    .filter((shape) => shape.id !== frame && editor.getShapePageBounds(shape)?.collides(bounds));
+  const inside = editor.getCurrentPageShapes().filter((shape) => shape.id !== frame && editor.getShapePageBounds(shape)?.collides(bounds));
   if (inside.length === 0) return null;
   const image = await editor.toImage(inside, { format: "png", background: true, padding: 0, scale: 2, bounds });
   if (!image?.blob) throw new Error("Could not save storyboard.");
