@@ -139,7 +139,7 @@ test('a storyboard sketched in a frame beside the card becomes the shot’s stor
 
   await page.getByRole('group', { name: 'Tool settings' }).getByRole('button', { name: 'Sketch storyboard on the canvas' }).click();
   const banner = page.getByRole('region', { name: 'Storyboard draft' });
-  await banner.getByText('storyboard').waitFor();
+  await banner.getByRole('button', { name: 'Use as storyboard' }).waitFor();
   assert.match(await banner.innerText(), /Drawing for\s*2C\s*storyboard/);
   const frame = await page.evaluate(() => {
     const editor = window.__reelmarkCanvasEditor;
