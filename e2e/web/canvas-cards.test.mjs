@@ -86,15 +86,18 @@ test('a shot card from the picker shows its shot and cycles its status into the 
   const { projectId, shotId, boardId } = await boardWithShot('Fog Harbour');
   const page = await openBoard(projectId, boardId);
 
-  await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Add shot from shotlist' }).click();
+  // The picker is offered by the island of a selected shot card.
+  await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Shot card' }).click();
+  await page.getByRole('group', { name: 'Tool settings' }).getByRole('button', { name: 'Add shot from shotlist' }).click();
   const picker = page.getByRole('dialog', { name: 'Add shot card to canvas' });
   await picker.getByRole('button', { name: /Fog rolls in/ }).click();
   await picker.waitFor({ state: 'detached' });
 
-  const card = page.locator('[data-rk-shot-card]');
+  const card = page.locator('[data-rk-shot-card]').filter({ hasText: 'Fog rolls in' });
   await card.getByText('Fog rolls in').waitFor();
   const stored = await page.evaluate(
-    () => window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card').props,
+    () =>
+      window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card' && shape.props.shotId).props,
   );
   assert.deepEqual(stored, { shotId, projectId, w: 320, h: 460 });
 
@@ -121,11 +124,7 @@ test('an empty card creates a shot in the chosen scene under the proposed number
   const { projectId, boardId } = await boardWithShot('Lighthouse');
   const page = await openBoard(projectId, boardId);
 
-  await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Add shot from shotlist' }).click();
-  await page
-    .getByRole('dialog', { name: 'Add shot card to canvas' })
-    .getByRole('button', { name: /New empty shot card/ })
-    .click();
+  await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Shot card' }).click();
   const card = page.locator('[data-rk-shot-card]');
   await card.getByRole('button', { name: 'Create shot' }).click();
   await card.getByText('Shot number is required.').waitFor();

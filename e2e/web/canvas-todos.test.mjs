@@ -264,34 +264,30 @@ test('a video card’s frame becomes a picture beside it, named after the card a
   }, url);
   await page.getByRole('group', { name: 'Tool settings' }).getByRole('button', { name: 'Capture frame' }).click();
 
+  // The frame goes in as a picture card of its own beside the video, once its upload has landed.
   const frame = await (
-    await page.waitForFunction((base) => {
-      const editor = window.__reelmarkCanvasEditor;
-      const image = editor.getCurrentPageShapes().find((shape) => shape.type === 'image');
-      const asset = image && editor.getAsset(image.props.assetId);
-      if (!asset?.props.src?.startsWith(`${base}/assets/`)) return null;
-      return {
-        id: image.id,
-        x: image.x,
-        y: image.y,
-        w: image.props.w,
-        h: image.props.h,
-        asset: asset.props,
-        selected: editor.getSelectedShapeIds(),
-      };
-    }, sync.url)
+    await page.waitForFunction(
+      ({ base, cardId }) => {
+        const editor = window.__reelmarkCanvasEditor;
+        const shape = editor
+          .getCurrentPageShapes()
+          .find((shape) => shape.type === 'reelmark-media' && shape.id !== cardId && shape.props.url.startsWith(`${base}/assets/`));
+        if (!shape) return null;
+        const { x, y } = editor.getShapePageBounds(shape.id);
+        return { id: shape.id, x, y, w: shape.props.w, props: shape.props, selected: editor.getSelectedShapeIds() };
+      },
+      { base: sync.url, cardId },
+    )
   ).jsonValue();
   const card = await page.evaluate((id) => window.__reelmarkCanvasEditor.getShapePageBounds(id), cardId);
 
-  assert.equal(frame.asset.name, 'Take 3 alt 0s.webp');
-  assert.equal(frame.asset.mimeType, 'image/webp');
-  assert.deepEqual([frame.asset.w, frame.asset.h], [160, 90]);
-  // Fitted into the 300 x 169 slot right of the card.
-  assert.deepEqual([frame.w, frame.h], [300, 168.75]);
+  assert.equal(frame.props.kind, 'image');
+  assert.equal(frame.props.title, 'Take 3 alt 0s');
+  // Placed in the 300 x 169 slot right of the card.
+  assert.equal(frame.w, 300);
   assert.equal(frame.x, card.x + card.w + 24);
-  assert.equal(frame.y, card.y + (169 - 168.75) / 2);
   assert.deepEqual(frame.selected, [frame.id]);
-  const stored = await fetch(frame.asset.src);
+  const stored = await fetch(frame.props.url);
   assert.equal(stored.headers.get('content-type'), 'image/webp');
 });
 

@@ -38,6 +38,7 @@ import { collaboratorCursorOverlays, useSeedLocalPointer } from "./collaboratorC
 import { configureCanvasEditor } from "./configureCanvasEditor";
 import { customShapeUtils } from "./shapes/canvasShapeUtils";
 import { DiagramScaleBar } from "./DiagramScaleBar";
+import { StoryboardDraftBanner } from "./shotCard/StoryboardDraftBanner";
 import { DiagramObjects } from "./objects/DiagramObjects";
 import { useReadonlyRule } from "./readonlyRule";
 import { useFirstFit } from "./useFirstFit";
@@ -167,12 +168,11 @@ export function TldrawWhiteboardEditor({
         >
           <CanvasChromeOverlay
             extras={
-              mode === "diagram" ? (
-                <>
-                  <DiagramScaleBar />
-                  {isReadonly ? null : <DiagramObjects />}
-                </>
-              ) : null
+              <>
+                {mode === "diagram" ? <DiagramScaleBar /> : null}
+                {mode === "diagram" && !isReadonly ? <DiagramObjects /> : null}
+                {isReadonly ? null : <StoryboardDraftBanner />}
+              </>
             }
           />
         </Tldraw>

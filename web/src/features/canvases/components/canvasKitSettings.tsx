@@ -5,8 +5,10 @@ import { useEditor, useValue, type TLComponents, type TLUiOverrides } from "tldr
 
 import { CANVAS_GRID_STEPS } from "../model/gridLevels";
 import { CanvasErrorFallback } from "./CanvasErrorFallback";
+import { canvasContextMirror } from "./CanvasContext";
 import { CanvasGrid } from "./CanvasGrid";
 import { cursorComponentOverrides } from "./collaboratorCursor";
+import { createShotCard } from "./shotCard/shotCardActions";
 import { CanvasToolbar } from "./toolbar/CanvasToolbar";
 
 export const CANVAS_KIT_OPTIONS = { maxPages: 1, gridSteps: CANVAS_GRID_STEPS };
@@ -20,6 +22,16 @@ export const CANVAS_TOOL_OVERRIDES: TLUiOverrides = {
     return {
       ...kept,
       ...(kept.draw ? { draw: { ...kept.draw, kbd: undefined } } : {}),
+      "shot-card": {
+        id: "shot-card",
+        label: "Shot card",
+        icon: "tool-note",
+        kbd: "c",
+        onSelect() {
+          if (readonly()) return;
+          createShotCard(editor, canvasContextMirror.projectId);
+        },
+      },
       shape: {
         id: "shape",
         label: "Shape",

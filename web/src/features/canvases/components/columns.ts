@@ -13,6 +13,7 @@ import {
   newCardCentre,
   orderColumnCards,
   readWrapHeight,
+  wrapColumnOrigin,
   type ColumnCard,
 } from "../model/columnLayout";
 import { nearestColourName } from "../model/colour";
@@ -165,6 +166,38 @@ export function createPlacedCard(editor: Editor, type: TLShape["type"], w: numbe
   });
   editor.setCurrentTool("select");
   editor.select(id);
+  return id;
+}
+
+/** Shapes a new column can take in: no columns, no connectors, nothing locked. */
+export const canWrapInColumn = (shape: TLShape) => !isColumn(shape) && !CONNECTOR_TYPES.has(shape.type) && !shape.isLocked;
+
+/** Puts the selected cards into a new column at their top-left corner, as one undoable step. */
+export function wrapSelectionInColumn(editor: Editor): TLShapeId | null {
+  const shapes = editor.getSelectedShapes().filter(canWrapInColumn);
+  const origin = wrapColumnOrigin(shapes.map((shape) => editor.getShapePageBounds(shape)).filter((box) => !!box));
+  if (!origin) return null;
+  const id = createShapeId();
+  const formerColumns = new Set(shapes.map((shape) => parentColumnId(editor, shape.id)).filter((column) => column !== null));
+  editor.markHistoryStoppingPoint("wrap in column");
+  editor.run(() => {
+    editor.createShape({
+      id,
+      type: "reelmark-column",
+      x: origin.x,
+      y: origin.y,
+      props: { title: "New Column", w: COLUMN_MIN_WIDTH, h: COLUMN_MIN_HEIGHT },
+    });
+    editor.reparentShapes(
+      shapes.map((shape) => shape.id),
+      id,
+    );
+    layoutColumn(editor, id);
+    for (const column of formerColumns) layoutColumn(editor, column);
+  });
+  editor.setCurrentTool("select");
+  editor.select(id);
+  columnRenaming.set(id);
   return id;
 }
 

@@ -6,6 +6,7 @@ import { supabase } from "@/lib/backend/supabase";
 import { parseStorageRef } from "@/lib/storage/storageRef";
 import { failOn } from "@/features/shotlist/data/shotlistRows";
 
+import { runSerialPerKey } from "../model/serialPerKey";
 import { createStoryboardClaims } from "../model/storyboardClaims";
 import { toSyncWorkerAssetUrl } from "./canvasAssetStore";
 import { storyboardSketchKey } from "./shotStoryboardSketch";
@@ -37,6 +38,10 @@ export async function writeShotStoryboardUrl(shotId: string, url: string | null)
   if (data?.length !== 1) throw new Error(`Storyboard update matched ${data?.length ?? 0} shots rather than 1.`);
   getQueryClient()?.removeQueries({ queryKey: storyboardSketchKey(shotId) });
 }
+
+/** The shot's picture, written after any storyboard read or write of the same shot still running. */
+export const setShotStoryboardUrl = (shotId: string, url: string | null): Promise<void> =>
+  runSerialPerKey(shotId, () => writeShotStoryboardUrl(shotId, url));
 
 /** The picture as an object of the project's storyboard storage: `supabase://shot-storyboards/…`. */
 export async function copyToShotStoryboards(projectId: string, shotId: string, source: string): Promise<string> {

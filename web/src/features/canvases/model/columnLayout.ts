@@ -153,3 +153,9 @@ export function neighbourMove(cards: readonly ColumnCard[], wrapping: boolean, i
     { id: neighbour.id, centreY: centreY(card), lane: lanes.get(card.id)! },
   ];
 }
+
+/** Where a column wrapped around shapes starts: the smallest left and top of their page bounds. */
+export function wrapColumnOrigin(bounds: ReadonlyArray<{ minX: number; minY: number }>): { x: number; y: number } | null {
+  if (bounds.length === 0) return null;
+  return { x: Math.min(...bounds.map((box) => box.minX)), y: Math.min(...bounds.map((box) => box.minY)) };
+}

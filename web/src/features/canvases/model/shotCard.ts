@@ -65,3 +65,13 @@ export function pickedCardRow(count: number, centre: { x: number; y: number }): 
     y: centre.y - SHOT_CARD_HEIGHT / 2,
   }));
 }
+
+export const STORYBOARD_DRAFT_FRAME = { w: 480, h: 270, gap: 40 } as const;
+
+/** The name of the frame a storyboard is sketched in; "shot" stands in for a missing number. */
+export const storyboardDraftFrameName = (shotNumber: string) => `Storyboard draft (${shotNumber.trim() || "shot"})`;
+
+/** The sketch frame's page rectangle: 40 units right of the card, top-aligned with it. */
+export function storyboardDraftFrameRect(card: { maxX: number; minY: number }) {
+  return { x: card.maxX + STORYBOARD_DRAFT_FRAME.gap, y: card.minY, w: STORYBOARD_DRAFT_FRAME.w, h: STORYBOARD_DRAFT_FRAME.h };
+}

@@ -61,13 +61,19 @@ function restoreCard(editor: Editor, id: TLShapeId, before: MediaProps, set: Med
   editor.updateShape<MediaShape>({ id, type: card.type, props });
 }
 
-async function uploadOne(editor: Editor, original: File, context: MediaUploadContext, target: TLShapeId | null, point?: VecLike) {
+async function uploadOne(
+  editor: Editor,
+  original: File,
+  context: MediaUploadContext,
+  target: TLShapeId | null,
+  point?: VecLike,
+): Promise<TLShapeId | null> {
   const file = new File([original], original.name, {
     type: uploadMediaType(original.type, original.name),
     lastModified: original.lastModified,
   });
   const kind = mediaKindOfFile(file);
-  if (!kind) return;
+  if (!kind) return null;
   const previewUrl = hasLocalPreview(kind, file.size) ? URL.createObjectURL(file) : null;
   const targetCard = mediaCardOf(editor, target);
   const before = targetCard ? mediaProps(targetCard) : null;
@@ -95,6 +101,7 @@ async function uploadOne(editor: Editor, original: File, context: MediaUploadCon
       },
     });
     if (current() && mediaCardOf(editor, id)) editor.updateShape<MediaShape>({ id, type: "reelmark-media", props: { url } });
+    return id;
   } catch (failure) {
     // Decided before the card goes: removing it below would count as a cancellation.
     const cancelled = abort.signal.aborted || isUploadAborted(failure);
@@ -111,6 +118,7 @@ async function uploadOne(editor: Editor, original: File, context: MediaUploadCon
           onClick: () => void uploadMediaFiles(editor, [original], context, mediaCardOf(editor, target)?.id ?? null, point),
         },
       });
+    return null;
   } finally {
     if (current()) running.delete(id);
     changed();
@@ -124,6 +132,10 @@ export function isMediaCardFile(file: File, hasTarget = false): boolean {
   const kind = mediaKindOfFile(file);
   return kind === "video" || kind === "audio" || kind === "gif" || (kind === "image" && hasTarget);
 }
+
+/** Uploads any one media file, a picture too, into a new card at the point; the card, or null. */
+export const uploadMediaCardFile = (editor: Editor, file: File, context: MediaUploadContext, point: VecLike) =>
+  uploadOne(editor, file, context, null, point);
 
 /**
  * Uploads video, audio and GIF files (and a picture into a given card) into media cards, in

@@ -1,13 +1,14 @@
 // The frame a video card shows, captured as a picture beside it: from the card's own player
 // when it can be read, otherwise from the video file decoded at that time.
 import { toast } from "sonner";
-import type { Editor, TLImageShape, TLShapeId } from "tldraw";
+import type { Editor, TLShapeId } from "tldraw";
 
 import { toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
 import { downloadMedia, drawingSurface, STEP_MS, withTimeout } from "../../data/palette/loadImagePixels";
 import { frameFileName } from "../../model/besidePlacement";
 import { fitLongestSide, FRAME_EDGE } from "../../model/palette/pixelSizes";
 import { mediaElementOf } from "../media/mediaPlayback";
+import { uploadMediaCardFile, type MediaUploadContext } from "../media/mediaUploads";
 import type { MediaShape } from "../shapes/reelmarkShapeTypes";
 import { placeBesideShape, revealShapes } from "./besideShapes";
 import { errorText } from "./paletteFromImage";
@@ -78,26 +79,8 @@ async function captureFrame(card: MediaShape, url: string): Promise<{ blob: Blob
   }
 }
 
-// The captured picture goes in like a picked image file, then is fitted into the slot.
-async function placeFrame(editor: Editor, file: File, slot: { x: number; y: number }): Promise<TLShapeId | null> {
-  const before = new Set(editor.getCurrentPageShapeIds());
-  await editor.putExternalContent({ type: "files", files: [file], point: { x: slot.x + SLOT.w / 2, y: slot.y + SLOT.h / 2 } });
-  const image = editor.getCurrentPageShapes().find((shape): shape is TLImageShape => shape.type === "image" && !before.has(shape.id));
-  if (!image) return null;
-  const scale = Math.min(SLOT.w / image.props.w, SLOT.h / image.props.h);
-  const [w, h] = [image.props.w * scale, image.props.h * scale];
-  editor.updateShape<TLImageShape>({
-    id: image.id,
-    type: "image",
-    x: slot.x + (SLOT.w - w) / 2,
-    y: slot.y + (SLOT.h - h) / 2,
-    props: { w, h },
-  });
-  return image.id;
-}
-
 /** Captures a video card's current frame as a picture beside it; its id, or null. */
-export async function captureVideoFrame(editor: Editor, card: MediaShape): Promise<TLShapeId | null> {
+export async function captureVideoFrame(editor: Editor, card: MediaShape, context: MediaUploadContext): Promise<TLShapeId | null> {
   const url = toSyncWorkerAssetUrl(card.props.url);
   if (editor.getIsReadonly() || card.props.kind !== "video" || !url) return null;
   let captured;
@@ -113,14 +96,9 @@ export async function captureVideoFrame(editor: Editor, card: MediaShape): Promi
   const type = captured.blob.type || "image/png";
   const file = new File([captured.blob], frameFileName(card.props.title, captured.time, type), { type });
   editor.markHistoryStoppingPoint("capture frame");
-  let id;
-  try {
-    id = await placeFrame(editor, file, slot);
-  } catch (error) {
-    toast.error(errorText(error, CAPTURE_FAILED));
-    return null;
-  }
-  if (!id) return null;
+  // The upload reports its own failure and takes its card away again.
+  const id = await uploadMediaCardFile(editor, file, context, { x: slot.x + SLOT.w / 2, y: slot.y + SLOT.h / 2 });
+  if (!id || !editor.getShape(id)) return null;
   editor.setCurrentTool("select");
   editor.select(id);
   revealShapes(editor, [id]);

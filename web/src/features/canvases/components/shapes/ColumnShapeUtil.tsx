@@ -14,12 +14,13 @@ import {
   type TLShape,
 } from "tldraw";
 
+import { readCardColor } from "../../model/colour";
 import { clampColumnScale, COLUMN_MIN_HEIGHT, COLUMN_MIN_WIDTH } from "../../model/columnLayout";
 import { stopCanvasEvents } from "../cardEvents";
 import { CONNECTOR_TYPES, layoutColumn } from "../columns";
 import { columnRenaming } from "../shotCard/canvasAtoms";
 import { CARD_SURFACE } from "../shotCard/shotCardStyles";
-import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
+import { cardInks, CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import type { ColumnShape } from "./reelmarkShapeTypes";
 import { rectanglePath } from "./rectanglePath";
 
@@ -85,7 +86,8 @@ function ColumnComponent({ shape }: { shape: ColumnShape }) {
     [editor, shape.id],
   );
   const s = clampColumnScale(shape.meta.cardScale);
-  const colour = typeof shape.meta.cardColor === "string" && /^#[0-9a-f]{3,8}$/i.test(shape.meta.cardColor) ? shape.meta.cardColor : null;
+  const colour = readCardColor(shape);
+  const inks = cardInks(colour);
   return (
     <HTMLContainer>
       <div
@@ -100,13 +102,13 @@ function ColumnComponent({ shape }: { shape: ColumnShape }) {
           boxShadow: CARD_SURFACE.shadow,
           padding: "18px 16px 16px",
           boxSizing: "border-box",
-          color: theme.text,
+          color: inks.text,
           fontFamily: theme.font,
           textAlign: "center",
         }}
       >
         <ColumnTitle shape={shape} />
-        <div style={{ fontSize: 12.5, color: theme.textMute }}>{count === 1 ? "1 card" : `${count} cards`}</div>
+        <div style={{ fontSize: 12.5, color: inks.mute }}>{count === 1 ? "1 card" : `${count} cards`}</div>
         {count === 0 ? (
           <div
             style={{
@@ -117,7 +119,7 @@ function ColumnComponent({ shape }: { shape: ColumnShape }) {
               display: "grid",
               placeItems: "center",
               fontSize: 12.5,
-              color: theme.textFaint,
+              color: inks.faint,
             }}
           >
             Drag &amp; Drop anything here

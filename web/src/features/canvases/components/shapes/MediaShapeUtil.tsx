@@ -16,6 +16,7 @@ import {
 } from "tldraw";
 
 import { isCanvasMediaCorsUrl, toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
+import { readCardColor } from "../../model/colour";
 import { linkHost, mediaDetailsPinned, mediaDetailsVisible, mediaFillsCard, mediaSourceUrl } from "../../model/mediaDetails";
 import { anchoredMediaResize, isMediaLowDetail, MEDIA_MIN_SIZE } from "../../model/mediaSizes";
 import { directMediaUrl, embedPlayerUrl } from "../../model/mediaUrls";
@@ -103,7 +104,7 @@ function MediaCard({ shape }: { shape: MediaShape }) {
       style={{
         width: "100%",
         height: "100%",
-        background: CARD_SURFACE.bg,
+        background: readCardColor(shape) ?? CARD_SURFACE.bg,
         border: CARD_SURFACE.border,
         borderRadius: 14,
         boxShadow: CARD_SURFACE.deepShadow,

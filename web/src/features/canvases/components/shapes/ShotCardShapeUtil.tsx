@@ -1,11 +1,18 @@
 // The shot card shape: a box that shows one shot of the shot list, a draft shot or the form that
 // creates one. Its content is laid out 320 units wide and scaled to the card's width.
 import { useEffect, useState, type MouseEvent } from "react";
-import { BaseBoxShapeUtil, HTMLContainer, T, resizeBox, useEditor, useValue, type RecordProps, type TLResizeInfo } from "tldraw";
+import { BaseBoxShapeUtil, HTMLContainer, T, resizeBox, useEditor, useValue, type Atom, type RecordProps, type TLResizeInfo } from "tldraw";
 
 import { SHOT_CARD_EMPTY_HEIGHT, SHOT_CARD_HEIGHT, SHOT_CARD_LAYOUT_WIDTH, SHOT_CARD_MIN, shotCardLayout } from "../../model/shotCard";
 import { useCanvasContext } from "../CanvasContext";
-import { shotCardCycleStatus, shotCardPickerOpen, shotCardPickerTarget } from "../shotCard/canvasAtoms";
+import {
+  shotCardCycleStatus,
+  shotCardDropTarget,
+  shotCardPickerOpen,
+  shotCardPickerTarget,
+  shotCardPickImage,
+} from "../shotCard/canvasAtoms";
+import { openStoryboardDrawFrame } from "../shotCard/shotCardActions";
 import type { DraftShot } from "../shotCard/ShotCardCreateForm";
 import { CARD_SURFACE } from "../shotCard/shotCardStyles";
 import { ShotCardWidget } from "../shotCard/ShotCardWidget";
@@ -23,8 +30,9 @@ function ShotCardComponent({ shape }: { shape: ShotCardShape }) {
   const editor = useEditor();
   const isEditing = useValue("editing card", () => editor.getEditingShapeId() === shape.id, [editor, shape.id]);
   const isReadonly = useValue("readonly", () => editor.getIsReadonly(), [editor]);
-  const cycleRequest = useValue("cycle request", () => shotCardCycleStatus.get() === shape.id, [shape.id]);
-  const cycleCount = useCycleCounter(cycleRequest);
+  const isDropTarget = useValue("drop target", () => shotCardDropTarget.get() === shape.id, [shape.id]);
+  const cycleCount = useRequestCounter(shotCardCycleStatus, shape.id);
+  const chooseImageCount = useRequestCounter(shotCardPickImage, shape.id);
   const { scale, height } = shotCardLayout(shape.props.w, shape.props.h);
   const draft = readDraft(shape);
   // A draft made on a board without a project can be linked once its card sits on a project's board.
@@ -52,7 +60,9 @@ function ShotCardComponent({ shape }: { shape: ShotCardShape }) {
           shapeStoryboardUrl={shotCardStoryboardUrl(shape)}
           isEditing={isEditing}
           isReadonly={isReadonly}
+          isDropTarget={isDropTarget}
           cycleRequest={cycleCount}
+          chooseImageRequest={chooseImageCount}
           onExitEdit={() => editor.setEditingShape(null)}
           onShotCreated={(id) =>
             editor.updateShape({
@@ -75,21 +85,27 @@ function ShotCardComponent({ shape }: { shape: ShotCardShape }) {
             if (current) updateMeta({ draftShot: { ...current, ...fields } });
           }}
           onCreationCancelled={() => editor.deleteShape(shape.id)}
+          onStoryboardChanged={(url) => updateMeta({ storyboardUrl: url })}
+          onDrawStoryboard={(shotNumber) => {
+            const card = editor.getShape(shape.id);
+            if (card) openStoryboardDrawFrame(editor, card as ShotCardShape, shotNumber);
+          }}
         />
       </div>
     </HTMLContainer>
   );
 }
 
-// A toolbar request to cycle this card's status becomes one tick of a counter the widget
-// watches; the request is cleared at once so the next one fires again.
-function useCycleCounter(requested: boolean): number {
+// A toolbar request naming this card (cycle its status, choose its picture) becomes one tick of
+// a counter the widget watches; the request is cleared at once so the next one fires again.
+function useRequestCounter(request: Atom<string | null>, id: string): number {
+  const requested = useValue(request.name, () => request.get() === id, [request, id]);
   const [count, setCount] = useState(0);
   useEffect(() => {
     if (!requested) return;
-    shotCardCycleStatus.set(null);
+    request.set(null);
     setCount((value) => value + 1);
-  }, [requested]);
+  }, [requested, request]);
   return count;
 }
 

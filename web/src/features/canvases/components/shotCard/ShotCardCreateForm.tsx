@@ -110,6 +110,7 @@ export function ShotCardCreateForm({
     if (!newScene) return;
     setSceneError("");
     if (!newScene.name.trim()) return setSceneError("Scene name is required.");
+    if (!projectId) return setSceneError("Missing project context.");
     setSceneSaving(true);
     try {
       const highest = allScenes.reduce<number | null>((max, scene) => (max === null || scene.position > max ? scene.position : max), null);

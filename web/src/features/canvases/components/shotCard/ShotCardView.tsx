@@ -1,7 +1,6 @@
 // The face of a shot card that shows a shot or a draft: storyboard, number, type, status, camera
 // data, description, duration, cast and notes.
 import Clock from "lucide-react/icons/clock";
-import ImageIcon from "lucide-react/icons/image";
 
 import { useQuery } from "@tanstack/react-query";
 import type { CSSProperties } from "react";
@@ -14,8 +13,8 @@ import { toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
 import type { CardShot } from "../../data/shotCardRows";
 import { stopCanvasEvents } from "../cardEvents";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
-import { CARD_SURFACE } from "./shotCardStyles";
 import { CardStatusRing, StatusPill } from "./CardStatus";
+import { StoryboardArea, type StoryboardAreaProps } from "./StoryboardArea";
 
 export interface ShotCardViewProps {
   shot: CardShot;
@@ -25,6 +24,7 @@ export interface ShotCardViewProps {
   isReadonly: boolean;
   onCycle: () => void;
   onLinkDraft?: () => void;
+  storyboard: Pick<StoryboardAreaProps, "isDropTarget" | "uploading" | "chooseRequest" | "onFile" | "onDraw">;
 }
 
 const scenePill: CSSProperties = {
@@ -58,6 +58,7 @@ export function ShotCardView({
   isReadonly,
   onCycle,
   onLinkDraft,
+  storyboard,
 }: ShotCardViewProps) {
   const storyboardUrl = useStoryboardImage(reference);
   const status = shotCardStatus(shot.status);
@@ -65,15 +66,7 @@ export function ShotCardView({
   const cast = castChips(shot.cast_members);
   return (
     <>
-      <div style={{ position: "relative", aspectRatio: "16 / 9", background: CARD_SURFACE.bg2, display: "grid", placeItems: "center" }}>
-        {storyboardUrl ? (
-          <img src={storyboardUrl} alt="" style={{ width: "100%", height: "100%", objectFit: "cover" }} draggable={false} />
-        ) : (
-          <span style={{ color: theme.textFaint, display: "flex", flexDirection: "column", alignItems: "center", gap: 4, fontSize: 12 }}>
-            <ImageIcon size={22} />
-            {isReadonly ? "No storyboard" : null}
-          </span>
-        )}
+      <StoryboardArea picture={storyboardUrl} hasReference={!!reference} isReadonly={isReadonly} {...storyboard}>
         {onLinkDraft ? (
           <button
             type="button"
@@ -91,7 +84,7 @@ export function ShotCardView({
         ) : sceneLabel ? (
           <span style={scenePill}>{sceneLabel}</span>
         ) : null}
-      </div>
+      </StoryboardArea>
       <div style={{ padding: "10px 14px", display: "flex", flexDirection: "column", gap: 8, minHeight: 0 }}>
         <div style={{ display: "flex", alignItems: "center", gap: 8 }}>
           <strong data-rk-shot-number="" style={{ fontFamily: theme.mono, fontSize: 16 }}>

@@ -5,6 +5,7 @@ import { useEffect, useRef, useState } from "react";
 import { toast } from "sonner";
 
 import { nextShotStatus } from "@/features/shotlist/model/shotStatus";
+import { uploadSyncImageAsset } from "@/lib/canvas/syncAssets";
 
 import {
   canvasShotsKey,
@@ -15,7 +16,9 @@ import {
   useCardShot,
   type CardShot,
 } from "../../data/shotCardRows";
+import { setShotStoryboardUrl } from "../../data/shotStoryboards";
 import { sceneLabel } from "../../model/shotCard";
+import { useCanvasContext } from "../CanvasContext";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { ShotCardCreateForm, sceneNumber, type DraftShot } from "./ShotCardCreateForm";
 import { editValuesOf, ShotCardEditForm, type EditValues } from "./ShotCardEditForm";
@@ -30,12 +33,17 @@ export interface ShotCardWidgetProps {
   shapeStoryboardUrl: string | null;
   isEditing: boolean;
   isReadonly: boolean;
+  isDropTarget: boolean;
   cycleRequest: number;
+  /** Bumped to open the card's storyboard file chooser. */
+  chooseImageRequest: number;
   onExitEdit: () => void;
   onShotCreated: (id: string) => void;
   onDraftCreated: (draft: DraftShot) => void;
   onDraftChanged: (fields: Partial<DraftShot>) => void;
   onCreationCancelled: () => void;
+  onStoryboardChanged: (url: string) => void;
+  onDrawStoryboard: (shotNumber: string) => void;
 }
 
 const messageOf = (error: unknown, fallback: string) => (error instanceof Error && error.message ? error.message : fallback);
@@ -61,6 +69,8 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
   const [statusBusy, setStatusBusy] = useState(false);
   const [busy, setBusy] = useState(false);
   const [linking, setLinking] = useState(false);
+  const [uploading, setUploading] = useState(false);
+  const { documentId } = useCanvasContext();
   const key = [...canvasShotsKey(projectId), "shot", shotId];
   const record = shotId ? (query.data ?? null) : draftShot ? draftRecord(draftShot) : null;
 
@@ -84,6 +94,23 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
       setStatusBusy(false);
     }
   };
+  // A draft keeps the picture on its card only; a linked card also makes it its shot's storyboard.
+  const attachFile = async (file: File) => {
+    if (isReadonly || uploading) return;
+    setUploading(true);
+    try {
+      const { src } = await uploadSyncImageAsset(projectId || null, documentId, file);
+      if (shotId) await setShotStoryboardUrl(shotId, src);
+      props.onStoryboardChanged(src);
+      if (shotId) await client.invalidateQueries({ queryKey: key });
+      toast.success("Storyboard attached");
+    } catch (failure) {
+      toast.error(messageOf(failure, "Upload failed."));
+    } finally {
+      setUploading(false);
+    }
+  };
+
   const latestCycle = useRef(cycle);
   latestCycle.current = cycle;
   useEffect(() => {
@@ -176,6 +203,13 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
             isReadonly={isReadonly}
             onCycle={() => void cycle()}
             onLinkDraft={!shotId && projectId ? () => setLinking(true) : undefined}
+            storyboard={{
+              isDropTarget: props.isDropTarget,
+              uploading,
+              chooseRequest: props.chooseImageRequest,
+              onFile: (file) => void attachFile(file),
+              onDraw: () => props.onDrawStoryboard(record.shot_number ?? ""),
+            }}
           />
         )}
       </>

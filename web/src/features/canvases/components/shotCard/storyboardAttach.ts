@@ -2,10 +2,11 @@
 // storyboard; the picture shape itself leaves the board. Cards of one shot share its storyboard
 // through their claims.
 import { toast } from "sonner";
-import type { Editor, TLImageShape, TLShapeId } from "tldraw";
+import { react, type Editor, type TLImageShape, type TLShapeId } from "tldraw";
 
 import { storyboardClaims } from "../../data/shotStoryboards";
 import type { ShotCardShape } from "../shapes/reelmarkShapeTypes";
+import { shotCardDropTarget } from "./canvasAtoms";
 
 const DROP_ZONE = 0.4;
 
@@ -80,6 +81,16 @@ function installClaims(editor: Editor): () => void {
   };
 }
 
+// While a picture is dragged, the card whose drop zone holds its centre shows that it will take it.
+function installDropHighlight(editor: Editor): () => void {
+  return react("shot card drop target", () => {
+    const image = editor.isIn("select.translating") ? editor.getSelectedShapes().find((shape) => shape.type === "image") : undefined;
+    const point = image ? (editor.getShapePageBounds(image)?.center ?? editor.inputs.getCurrentPagePoint()) : null;
+    const target = point ? (cardUnder(editor, point)?.id ?? null) : null;
+    if (shotCardDropTarget.get() !== target) shotCardDropTarget.set(target);
+  });
+}
+
 /** Attaches moved pictures when the pointer is released, and mirrors card pictures into shots. */
 export function installStoryboardAttach(editor: Editor): () => void {
   const moved = new Set<TLShapeId>();
@@ -91,12 +102,15 @@ export function installStoryboardAttach(editor: Editor): () => void {
     requestAnimationFrame(() => {
       const ids = [...moved];
       moved.clear();
+      shotCardDropTarget.set(null);
       attach(editor, ids);
     });
   };
   editor.on("event", onEvent);
   const offClaims = installClaims(editor);
+  const offHighlight = installDropHighlight(editor);
   return () => {
+    offHighlight();
     offClaims();
     offChange();
     editor.off("event", onEvent);

@@ -5,13 +5,13 @@ import Plus from "lucide-react/icons/plus";
 import { useEffect, useMemo, useRef, useState } from "react";
 import { useEditor, useValue } from "tldraw";
 
-import { isHexColour } from "../../model/colour";
+import { readCardColor } from "../../model/colour";
 import { assigneePool, assigneeSuggestions } from "../../model/mentionCandidates";
 import { correctedHeight, localDateText, readItemMeta, sortByAssignee, todoContentScale } from "../../model/todoList";
 import { stopCanvasEvents } from "../cardEvents";
 import type { TodoShape } from "../shapes/reelmarkShapeTypes";
 import { CARD_SURFACE } from "../shotCard/shotCardStyles";
-import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
+import { cardInks, CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { preloadCalendar } from "./DueDatePicker";
 import { addTodoItem, setTodoListMeta } from "./todoActions";
 import { todoFocusAdd } from "./todoAtoms";
@@ -117,7 +117,8 @@ export function TodoListView({ shape }: { shape: TodoShape }) {
   const items = sorting ? sortByAssignee(shape.props.items, itemMeta) : shape.props.items;
   const doneCount = items.filter((item) => item.done).length;
   const today = localDateText(new Date());
-  const colour = isHexColour(shape.meta.cardColor) ? (shape.meta.cardColor as string) : null;
+  const colour = readCardColor(shape);
+  const inks = cardInks(colour);
   const suggestionsId = `todo-assignees-${shape.id}`;
 
   return (
@@ -137,7 +138,7 @@ export function TodoListView({ shape }: { shape: TodoShape }) {
         display: "flex",
         flexDirection: "column",
         gap: 13,
-        color: theme.text,
+        color: inks.text,
         fontFamily: theme.font,
         overflow: "hidden",
       }}
@@ -162,7 +163,7 @@ export function TodoListView({ shape }: { shape: TodoShape }) {
               display: "grid",
               placeItems: "center",
               background: sorting ? theme.active : "transparent",
-              color: theme.textDim,
+              color: inks.mute,
               cursor: "pointer",
               pointerEvents: "all",
             }}
@@ -170,7 +171,7 @@ export function TodoListView({ shape }: { shape: TodoShape }) {
             <ArrowDownUp size={13} />
           </button>
         ) : null}
-        <span aria-label={`${doneCount} of ${items.length} done`} style={{ fontFamily: theme.mono, fontSize: 12, color: theme.textMute }}>
+        <span aria-label={`${doneCount} of ${items.length} done`} style={{ fontFamily: theme.mono, fontSize: 12, color: inks.mute }}>
           {doneCount}/{items.length}
         </span>
       </div>

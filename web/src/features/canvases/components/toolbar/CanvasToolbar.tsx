@@ -25,7 +25,7 @@ import { AnimatePresence } from "motion/react";
 import { useMemo, useRef, useState, type MouseEvent, type ReactNode } from "react";
 import { DefaultColorStyle, GeoShapeGeoStyle, useEditor, useValue, type Editor, type TLShapeId } from "tldraw";
 
-import { colourStyleHex, nearestColourName } from "../../model/colour";
+import { colourStyleHex, nearestColourName, readCardColor } from "../../model/colour";
 import { mergeToolbarLayout, resolveIslandKind, type IslandKind } from "../../model/activeIsland";
 import { reelmarkTldrawUser, isCommentReadOnly } from "../../data/useTldrawSync";
 import { useCanvasContext } from "../CanvasContext";
@@ -33,10 +33,12 @@ import { canvasSnappingAtom, setCanvasSnapping } from "../canvasSnapping";
 import { createColourCard, createColumn } from "../columns";
 import { createMediaCard } from "../media/placeMedia";
 import { addMediaFromUrl } from "../mediaLinks";
-import { shotCardPickerOpen, templateChooserOpen } from "../shotCard/canvasAtoms";
+import { templateChooserOpen } from "../shotCard/canvasAtoms";
+import { createShotCard } from "../shotCard/shotCardActions";
 import { createTodoList } from "../todo/todoActions";
 import { ColourIsland } from "./ColourIsland";
 import { ColumnIsland } from "./ColumnIsland";
+import { ShotCardIsland } from "./ShotCardIsland";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CanvasKeyboardShortcuts } from "./CanvasKeyboardShortcuts";
 import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
@@ -112,14 +114,7 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
       run: () => editor.setCurrentTool("text"),
     },
     separator("divider-1"),
-    {
-      id: "note",
-      label: "Note",
-      kbd: "N",
-      icon: <StickyNote size={ICON} />,
-      isActive: kind === "note" && tool === "note",
-      run: () => editor.setCurrentTool("note"),
-    },
+    { id: "shot-card", label: "Shot card", kbd: "C", icon: <Clapperboard size={ICON} />, run: () => createShotCard(editor, projectId) },
     {
       id: "column",
       label: "Column",
@@ -128,19 +123,16 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
       run: () => createColumn(editor),
     },
     { id: "colour", label: "Colour", icon: <Droplet size={ICON} />, run: () => createColourCard(editor) },
-    { id: "media", label: "Media", icon: <Film size={ICON} />, run: () => createMediaCard(editor) },
     { id: "todo", label: "To-do", icon: <ListTodo size={ICON} />, run: () => createTodoList(editor) },
-    ...(projectId
-      ? [
-          {
-            id: "shot-card",
-            label: "Add shot from shotlist",
-            icon: <Clapperboard size={ICON} />,
-            isActive: kind === "shot-card",
-            run: () => shotCardPickerOpen.set(true),
-          },
-        ]
-      : []),
+    {
+      id: "note",
+      label: "Note",
+      kbd: "N",
+      icon: <StickyNote size={ICON} />,
+      isActive: kind === "note" && tool === "note",
+      run: () => editor.setCurrentTool("note"),
+    },
+    { id: "media", label: "Media", icon: <Film size={ICON} />, run: () => createMediaCard(editor) },
     separator("divider-2"),
     { id: "link", label: "Paste link", icon: <Link size={ICON} />, run: (event) => openLink(event.currentTarget.getBoundingClientRect()) },
     { id: "upload", label: "Upload", icon: <Upload size={ICON} />, run: openFiles },
@@ -216,10 +208,10 @@ function PasteLink({ request, onClose }: { request: LinkRequest | null; onClose:
 function shownColour(editor: Editor): string {
   const selected = editor.getSelectedShapes();
   const card = selected.find((shape) => (shape.type as string) === "reelmark-colour");
-  const cardColour = (card?.props as { color?: unknown } | undefined)?.color;
-  if (typeof cardColour === "string") return cardColour;
-  const coloured = selected.find((shape) => typeof shape.meta.cardColor === "string" && shape.meta.cardColor);
-  if (coloured) return coloured.meta.cardColor as string;
+  const swatch = (card?.props as { color?: unknown } | undefined)?.color;
+  if (typeof swatch === "string") return swatch;
+  const cardColour = selected.map(readCardColor).find((colour) => colour !== null);
+  if (cardColour) return cardColour;
   return colourStyleHex(editor.getStyleForNextShape(DefaultColorStyle)) ?? theme.accent;
 }
 
@@ -289,6 +281,8 @@ function contextIslandContent(kind: IslandKind, multi: boolean, openLink: (reque
     <TextIsland target="text" />
   ) : kind === "note" ? (
     <TextIsland target="note" />
+  ) : kind === "shot-card" ? (
+    <ShotCardIsland />
   ) : kind === "column" ? (
     <ColumnIsland />
   ) : kind === "colour" ? (

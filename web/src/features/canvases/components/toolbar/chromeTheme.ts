@@ -1,4 +1,6 @@
 // The look shared by the canvas toolbar, its popovers and the canvas cards.
+import { isLightColour } from "../../model/colour";
+
 export const CANVAS_CHROME_THEME = {
   pillBg: "rgba(30, 27, 24, 0.92)",
   pillHeight: 58,
@@ -28,3 +30,21 @@ export const CANVAS_CHROME_THEME = {
   font: "'Neue Montreal', ui-sans-serif, system-ui, sans-serif",
   mono: "ui-monospace, SFMono-Regular, Menlo, monospace",
 } as const;
+
+export interface CardInks {
+  text: string;
+  mute: string;
+  faint: string;
+  ghost: string;
+}
+
+const DARK_INKS: CardInks = { text: "#221C16", mute: "#221C1699", faint: "#221C1666", ghost: "#221C1659" };
+const THEME_INKS: CardInks = {
+  text: CANVAS_CHROME_THEME.text,
+  mute: CANVAS_CHROME_THEME.textMute,
+  faint: CANVAS_CHROME_THEME.textFaint,
+  ghost: CANVAS_CHROME_THEME.textGhost,
+};
+
+/** Text colours on a card: dark ones on a light card colour, the theme's on the rest. */
+export const cardInks = (cardColour: string | null): CardInks => (cardColour && isLightColour(cardColour) ? DARK_INKS : THEME_INKS);

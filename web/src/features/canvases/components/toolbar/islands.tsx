@@ -41,6 +41,7 @@ import {
 import { splitAlpha, withAlpha } from "../../model/colour";
 import { effectiveCornerRadius, maxCornerRadius, stepCornerRadius } from "../../model/cornerRadius";
 import { isRoundableRectangle, setCornerRadiusOfSelection } from "../roundedRectangles";
+import { canWrapInColumn, wrapSelectionInColumn } from "../columns";
 import { STROKE_WIDTH_MAX, STROKE_WIDTH_MIN } from "../../model/strokeStyles";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
@@ -378,6 +379,7 @@ export function AlignmentIsland() {
   const editor = useEditor();
   const ids = useValue("selection", () => editor.getSelectedShapeIds(), [editor]);
   const hasGroup = useValue("group", () => editor.getSelectedShapes().some((shape) => shape.type === "group"), [editor]);
+  const wrappable = useValue("wrappable", () => editor.getSelectedShapes().some(canWrapInColumn), [editor]);
   const size = { w: 36, h: 38, r: 11 };
   return (
     <>
@@ -418,6 +420,7 @@ export function AlignmentIsland() {
       ) : (
         <IslandChip label="Group" disabled={ids.length < 2} onClick={() => editor.groupShapes(ids)} />
       )}
+      <IslandChip label="Column" disabled={!wrappable} onClick={() => wrapSelectionInColumn(editor)} />
     </>
   );
 }

@@ -4,6 +4,7 @@ import { useState } from "react";
 import { toast } from "sonner";
 import { useEditor, useValue } from "tldraw";
 
+import { useCanvasContext } from "../CanvasContext";
 import { CAPTURE_FAILED, captureVideoFrame } from "../palette/captureVideoFrame";
 import { canMakePalette, errorText, extractPaletteFromImage, isImageLike, PALETTE_READ_FAILED } from "../palette/paletteFromImage";
 import type { MediaShape } from "../shapes/reelmarkShapeTypes";
@@ -40,7 +41,8 @@ export function PaletteChip({ divided = false }: { divided?: boolean }) {
 export function CaptureFrameChip() {
   const editor = useEditor();
   const card = useValue("selected video", () => editor.getOnlySelectedShape() as MediaShape | null, [editor]);
-  const [running, start] = useRunning(() => captureVideoFrame(editor, card!), CAPTURE_FAILED);
+  const { projectId, documentId } = useCanvasContext();
+  const [running, start] = useRunning(() => captureVideoFrame(editor, card!, { projectId, documentId }), CAPTURE_FAILED);
   if (!card || card.type !== "reelmark-media") return null;
   return <IslandChip label={running ? "Capturing frame" : "Capture frame"} filled={false} disabled={running} onClick={start} />;
 }

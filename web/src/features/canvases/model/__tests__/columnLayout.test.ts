@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 
-import { columnArrowAnchor, layoutColumnCards, neighbourMove, newCardCentre, type ColumnCard } from "../columnLayout";
+import { columnArrowAnchor, layoutColumnCards, neighbourMove, newCardCentre, wrapColumnOrigin, type ColumnCard } from "../columnLayout";
 
 const card = (id: string, h: number, y: number, extra: Partial<ColumnCard> = {}): ColumnCard => ({
   id,
@@ -89,4 +89,19 @@ describe("neighbourMove", () => {
       { id: "b", centreY: 121, lane: 0 },
     ]);
   });
+});
+
+describe("wrapColumnOrigin", () => {
+  test.each([
+    { bounds: [], origin: null },
+    { bounds: [{ minX: 40, minY: 10 }], origin: { x: 40, y: 10 } },
+    // The left of one shape and the top of another: the column covers both corners.
+    {
+      bounds: [
+        { minX: 300, minY: -20 },
+        { minX: -50, minY: 80 },
+      ],
+      origin: { x: -50, y: -20 },
+    },
+  ])("of $bounds.length shapes", ({ bounds, origin }) => expect(wrapColumnOrigin(bounds)).toEqual(origin));
 });

@@ -2,7 +2,15 @@ import { describe, expect, test } from "vitest";
 
 import { nextShotStatus } from "@/features/shotlist/model/shotStatus";
 
-import { castChips, pickedCardRow, sceneLabel, shotCardLayout, shotCardStatus } from "../shotCard";
+import {
+  castChips,
+  pickedCardRow,
+  sceneLabel,
+  shotCardLayout,
+  shotCardStatus,
+  storyboardDraftFrameName,
+  storyboardDraftFrameRect,
+} from "../shotCard";
 
 describe("shot card status", () => {
   test.each([
@@ -41,4 +49,16 @@ test("five picked cards make one row 1696 wide centred on the view", () => {
   const row = pickedCardRow(5, { x: 0, y: 0 });
   expect(row[0]).toEqual({ x: -848, y: -230 });
   expect(row[4]!.x + 320).toBe(848);
+});
+
+test.each([
+  { number: "4A", name: "Storyboard draft (4A)" },
+  { number: "", name: "Storyboard draft (shot)" },
+  { number: "  ", name: "Storyboard draft (shot)" },
+])("the sketch frame for shot '$number' is named $name", ({ number, name }) => {
+  expect(storyboardDraftFrameName(number)).toBe(name);
+});
+
+test("the sketch frame opens 40 right of the card, top-aligned, 480 x 270", () => {
+  expect(storyboardDraftFrameRect({ maxX: 420, minY: -35 })).toEqual({ x: 460, y: -35, w: 480, h: 270 });
 });

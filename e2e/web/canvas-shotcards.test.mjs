@@ -1,0 +1,229 @@
+// Shot cards driven from the toolbar in Chromium against the real backend and canvas sync service:
+// C places an empty card, the island cycles a card's status, a storyboard sketched in a frame on
+// the board or uploaded from the card becomes the shot's storyboard, and two cards go into a
+// column of their own.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { after, before, test } from 'node:test';
+
+import { startBackend } from '../../backend/tests/support/backend.mjs';
+import { startSync } from '../../sync/tests/support/syncService.mjs';
+import { launchChromium } from './support/browser.mjs';
+import { serveDeployment } from './support/deployment.mjs';
+import { eventually, ok } from './support/rows.mjs';
+import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+import { recordToasts, toastShown } from './support/toasts.mjs';
+
+const PNG = await readFile(new URL('../../web/public/icon-192.png', import.meta.url));
+
+let stack;
+let sync;
+let browser;
+let admin;
+let bea;
+
+before(
+  async () => {
+    const backend = await startBackend();
+    sync = await startSync(backend);
+    const site = await serveDeployment({ backendUrl: backend.url, backendAnonKey: backend.anonKey, syncUrl: sync.url });
+    browser = await launchChromium();
+    stack = { backend, site };
+    admin = backend.serviceClient();
+    bea = await signedInUser(backend, 'bea');
+  },
+  { timeout: 180_000 },
+);
+
+after(async () => {
+  await browser?.close();
+  await stack?.site.close();
+  await sync?.stop();
+  await stack?.backend.stop();
+});
+
+// A project with a working version, one scene holding shot 2C and a board.
+async function boardWithShot(title) {
+  const projectId = await projectWithMembers(stack.backend, bea, title);
+  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
+  const scene = ok(await admin.from('scenes').insert({ project_id: projectId, name: 'QUAY', position: 1000 }).select('id').single());
+  const shot = ok(
+    await admin
+      .from('shots')
+      .insert({
+        project_id: projectId,
+        version_id: version.id,
+        shotlist_scene_id: scene.id,
+        shot_number: '2C',
+        type: 'Close',
+        description: 'Rope tightens',
+        position: 1000,
+      })
+      .select('id')
+      .single(),
+  );
+  const board = ok(
+    await admin
+      .from('documents')
+      .insert({ project_id: projectId, type: 'whiteboard', title, created_by: bea.userId })
+      .select('id')
+      .single(),
+  );
+  return { projectId, shotId: shot.id, boardId: board.id };
+}
+
+async function openBoard(projectId, boardId) {
+  const page = await signedInPage(stack, bea, {}, await browser.newContext());
+  await page.goto(`${stack.site.url}/project/${projectId}/documents/${boardId}`);
+  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await page.getByRole('group', { name: 'Pointer' }).waitFor();
+  await recordToasts(page);
+  return page;
+}
+
+// A card showing the shot, placed and selected through the editor.
+async function linkedCard(page, projectId, shotId) {
+  return page.evaluate(
+    ({ projectId, shotId }) => {
+      const editor = window.__reelmarkCanvasEditor;
+      editor.createShape({ type: 'reelmark-shot-card', x: 0, y: 0, props: { shotId, projectId, w: 320, h: 460 } });
+      const card = editor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card');
+      editor.select(card.id);
+      return card.id;
+    },
+    { projectId, shotId },
+  );
+}
+
+const storedShot = (shotId) => async () => ok(await admin.from('shots').select('status, storyboard_url').eq('id', shotId).single());
+const cardMeta = (page, id) => page.evaluate((id) => window.__reelmarkCanvasEditor.getShape(id)?.meta ?? null, id);
+
+test('C places an empty card in the project, and the island cycles a linked card’s status', { timeout: 240_000 }, async () => {
+  const { projectId, shotId, boardId } = await boardWithShot('Quay shot cards');
+  const page = await openBoard(projectId, boardId);
+
+  await page.locator('.tl-canvas').click({ position: { x: 40, y: 40 } });
+  await page.keyboard.press('c');
+  const placed = await (
+    await page.waitForFunction(() => {
+      const editor = window.__reelmarkCanvasEditor;
+      const card = editor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-shot-card');
+      return card ? { props: card.props, selected: editor.getSelectedShapeIds(), id: card.id } : null;
+    })
+  ).jsonValue();
+  assert.deepEqual(placed.props, { shotId: null, projectId, w: 320, h: 400 });
+  assert.deepEqual(placed.selected, [placed.id]);
+  await page.locator('[data-rk-shot-card]').getByRole('button', { name: 'Create shot' }).waitFor();
+
+  // The empty card has no shot to act on yet.
+  const island = page.getByRole('group', { name: 'Tool settings' });
+  assert.equal(await island.getByRole('button', { name: 'Select a shot card first' }).count(), 3);
+  await page.evaluate((id) => window.__reelmarkCanvasEditor.deleteShape(id), placed.id);
+
+  const cardId = await linkedCard(page, projectId, shotId);
+  const card = page.locator(`[data-rk-shot-card="${cardId}"]`);
+  await card.getByText('Rope tightens').waitFor();
+  for (const status of ['in-progress', 'completed', 'planned']) {
+    await island.getByRole('button', { name: 'Cycle shot status (planned → in progress → complete)' }).click();
+    await card.locator(`[data-rk-shot-status="${status}"]`).waitFor();
+    await eventually(storedShot(shotId), (shot) => shot.status === status, `status ${status} stored`);
+  }
+});
+
+test('a storyboard sketched in a frame beside the card becomes the shot’s storyboard', { timeout: 240_000 }, async () => {
+  const { projectId, shotId, boardId } = await boardWithShot('Quay sketch');
+  const page = await openBoard(projectId, boardId);
+  const cardId = await linkedCard(page, projectId, shotId);
+  const card = page.locator(`[data-rk-shot-card="${cardId}"]`);
+  await card.getByText('Rope tightens').waitFor();
+
+  await page.getByRole('group', { name: 'Tool settings' }).getByRole('button', { name: 'Sketch storyboard on the canvas' }).click();
+  const banner = page.getByRole('region', { name: 'Storyboard draft' });
+  await banner.getByRole('button', { name: 'Use as storyboard' }).waitFor();
+  assert.match(await banner.innerText(), /Drawing for\s*2C\s*storyboard/);
+  const frame = await page.evaluate(() => {
+    const editor = window.__reelmarkCanvasEditor;
+    const frame = editor.getCurrentPageShapes().find((shape) => shape.type === 'frame');
+    return { name: frame.props.name, bounds: editor.getShapePageBounds(frame.id), tool: editor.getCurrentToolId() };
+  });
+  assert.equal(frame.name, 'Storyboard draft (2C)');
+  assert.deepEqual([frame.bounds.x, frame.bounds.y, frame.bounds.w, frame.bounds.h], [360, 0, 480, 270]);
+  assert.equal(frame.tool, 'draw');
+
+  // An empty frame is refused and stays open.
+  await banner.getByRole('button', { name: 'Use as storyboard' }).click();
+  await toastShown(page, /Draw something inside the frame first\./);
+
+  await page.evaluate(() =>
+    window.__reelmarkCanvasEditor.createShape({ type: 'geo', x: 420, y: 40, props: { geo: 'ellipse', w: 200, h: 150, fill: 'solid' } }),
+  );
+  await banner.getByRole('button', { name: 'Use as storyboard' }).click();
+  await toastShown(page, /Storyboard saved\./);
+  await banner.waitFor({ state: 'detached' });
+
+  const meta = await cardMeta(page, cardId);
+  assert.match(meta.storyboardUrl, new RegExp(`^${sync.url}/assets/`));
+  assert.equal(
+    await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().some((shape) => shape.type === 'frame')),
+    false,
+  );
+  await card.locator('[data-rk-storyboard] img').waitFor();
+  // The shot list keeps its own copy of the picture.
+  await eventually(
+    storedShot(shotId),
+    (shot) => shot.storyboard_url?.startsWith('supabase://shot-storyboards/'),
+    'the storyboard reaching the shot',
+  );
+});
+
+test('a storyboard image uploaded from the card goes onto the card and into the shot', { timeout: 240_000 }, async () => {
+  const { projectId, shotId, boardId } = await boardWithShot('Quay upload');
+  const page = await openBoard(projectId, boardId);
+  const cardId = await linkedCard(page, projectId, shotId);
+  const card = page.locator(`[data-rk-shot-card="${cardId}"]`);
+
+  const chooser = page.waitForEvent('filechooser');
+  await card.getByRole('button', { name: 'Upload image' }).click();
+  await (await chooser).setFiles({ name: 'rope.png', mimeType: 'image/png', buffer: PNG });
+  await toastShown(page, /Storyboard attached/);
+  await card.locator('[data-rk-storyboard] img').waitFor();
+  assert.match((await cardMeta(page, cardId)).storyboardUrl, new RegExp(`^${sync.url}/assets/`));
+  await eventually(storedShot(shotId), (shot) => !!shot.storyboard_url, 'the uploaded storyboard reaching the shot');
+  // With a picture the card offers to replace it.
+  await card.getByRole('button', { name: 'Replace' }).waitFor({ state: 'attached' });
+});
+
+test('two selected cards go into a new column at their top-left corner', { timeout: 240_000 }, async () => {
+  const { projectId, boardId } = await boardWithShot('Quay column');
+  const page = await openBoard(projectId, boardId);
+  await page.evaluate(() => {
+    const editor = window.__reelmarkCanvasEditor;
+    editor.createShape({ type: 'reelmark-colour', x: 100, y: 50, props: { color: '#E2C9A6', name: 'Sand' } });
+    editor.createShape({ type: 'reelmark-colour', x: 400, y: 20, props: { color: '#5C8A5A', name: 'Leaf' } });
+    editor.selectAll();
+  });
+  await page.getByRole('group', { name: 'Tool settings' }).getByRole('button', { name: 'Column', exact: true }).click();
+
+  const result = await (
+    await page.waitForFunction(() => {
+      const editor = window.__reelmarkCanvasEditor;
+      const column = editor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-column');
+      if (!column) return null;
+      const cards = editor.getCurrentPageShapes().filter((shape) => shape.type === 'reelmark-colour');
+      return {
+        column: { x: column.x, y: column.y, h: column.props.h },
+        parents: cards.map((shape) => shape.parentId === column.id),
+        selected: editor.getSelectedShapeIds()[0] === column.id,
+      };
+    })
+  ).jsonValue();
+  assert.deepEqual([result.column.x, result.column.y], [100, 20]);
+  assert.deepEqual(result.parents, [true, true]);
+  assert.equal(result.selected, true);
+  // The two 205-high cards stacked under the header: 71 + 205 + 10 + 205 + 16.
+  assert.equal(result.column.h, 507);
+  // One undo takes the whole step back.
+  await page.evaluate(() => window.__reelmarkCanvasEditor.undo());
+  const afterUndo = await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().map((shape) => shape.type));
+  assert.deepEqual(afterUndo.sort(), ['reelmark-colour', 'reelmark-colour']);
+});

@@ -1,0 +1,127 @@
+// The 16:9 storyboard area at the top of a shot card: its picture, the buttons that upload or draw
+// one, and the highlight while a dragged picture hovers over the card.
+import ImageIcon from "lucide-react/icons/image";
+import LoaderCircle from "lucide-react/icons/loader-circle";
+import { useEffect, useRef, type CSSProperties, type ReactNode } from "react";
+
+import { stopCanvasEvents } from "../cardEvents";
+import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
+import { CARD_SURFACE } from "./shotCardStyles";
+
+export const STORYBOARD_FILE_TYPES = "image/png,image/jpeg,image/gif,image/webp";
+
+// The replace and draw buttons of a card with a picture appear on hover, on keyboard focus and
+// on touch screens, where there is no hover.
+const HOVER_STYLE = `.rk-storyboard-actions { opacity: 0; transition: opacity 120ms; }
+.rk-storyboard-area:hover .rk-storyboard-actions, .rk-storyboard-area:focus-within .rk-storyboard-actions { opacity: 1; }
+@media (pointer: coarse) { .rk-storyboard-actions { opacity: 1; } }`;
+
+export interface StoryboardAreaProps {
+  picture: string | null;
+  hasReference: boolean;
+  isReadonly: boolean;
+  isDropTarget: boolean;
+  uploading: boolean;
+  /** Bumped by the toolbar to open this card's file chooser. */
+  chooseRequest: number;
+  onFile: (file: File) => void;
+  onDraw: () => void;
+  children?: ReactNode;
+}
+
+const smallButton: CSSProperties = {
+  display: "inline-flex",
+  alignItems: "center",
+  gap: 4,
+  height: 24,
+  padding: "0 9px",
+  borderRadius: 999,
+  border: "none",
+  background: "#000000A0",
+  color: theme.text,
+  fontSize: 11,
+  cursor: "pointer",
+};
+
+export function StoryboardArea(props: StoryboardAreaProps) {
+  const { picture, hasReference, isReadonly, isDropTarget, uploading } = props;
+  const input = useRef<HTMLInputElement>(null);
+  useEffect(() => {
+    if (props.chooseRequest > 0 && !isReadonly) input.current?.click();
+  }, [props.chooseRequest, isReadonly]);
+  const button = (label: string, title: string, onClick: () => void, busy = false) => (
+    <button
+      type="button"
+      title={title}
+      disabled={uploading}
+      {...stopCanvasEvents}
+      onClick={(event) => {
+        event.stopPropagation();
+        onClick();
+      }}
+      style={smallButton}
+    >
+      {busy && uploading ? <LoaderCircle size={12} className="animate-spin" /> : null}
+      {label}
+    </button>
+  );
+  const upload = () => input.current?.click();
+  return (
+    <div
+      className="rk-storyboard-area"
+      data-rk-storyboard=""
+      style={{ position: "relative", aspectRatio: "16 / 9", background: CARD_SURFACE.bg2, display: "grid", placeItems: "center" }}
+    >
+      <style>{HOVER_STYLE}</style>
+      {picture ? (
+        <img src={picture} alt="" style={{ width: "100%", height: "100%", objectFit: "cover" }} draggable={false} />
+      ) : (
+        <span style={{ color: theme.textFaint, display: "flex", flexDirection: "column", alignItems: "center", gap: 6, fontSize: 12 }}>
+          <ImageIcon size={22} />
+          {isReadonly ? (
+            "No storyboard"
+          ) : hasReference ? null : (
+            <span style={{ display: "flex", gap: 6 }}>
+              {button("Upload image", "Upload a storyboard image", upload, true)}
+              {button("Draw storyboard", "Open a draw frame on the canvas to sketch a storyboard", props.onDraw)}
+            </span>
+          )}
+        </span>
+      )}
+      {hasReference && !isReadonly ? (
+        <span className="rk-storyboard-actions" style={{ position: "absolute", top: 8, right: 8, display: "flex", gap: 6 }}>
+          {button("Replace", "Replace storyboard image", upload, true)}
+          {button("Draw", "Draw a new storyboard on the canvas", props.onDraw)}
+        </span>
+      ) : null}
+      {isDropTarget ? (
+        <div
+          style={{
+            position: "absolute",
+            inset: 0,
+            border: `2px dashed ${theme.accent}`,
+            background: `${theme.accent}2E`,
+            display: "grid",
+            placeItems: "center",
+            pointerEvents: "none",
+          }}
+        >
+          <span style={{ ...smallButton, background: theme.accent, color: "#fff" }}>Drop to attach</span>
+        </div>
+      ) : null}
+      {props.children}
+      <input
+        ref={input}
+        type="file"
+        hidden
+        aria-label="Storyboard image"
+        accept={STORYBOARD_FILE_TYPES}
+        onChange={(event) => {
+          const file = event.target.files?.[0];
+          event.target.value = "";
+          if (file) props.onFile(file);
+        }}
+      />
+    </div>
+  );
+}
