@@ -4,12 +4,10 @@
 // column of their own.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
-import { startBackend } from '../../backend/tests/support/backend.mjs';
-import { startSync } from '../../sync/tests/support/syncService.mjs';
-import { launchChromium } from './support/browser.mjs';
-import { serveDeployment } from './support/deployment.mjs';
+import { closeContexts } from './support/browser.mjs';
+import { startCanvasStack } from './support/canvasStack.mjs';
 import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 import { recordToasts, toastShown } from './support/toasts.mjs';
@@ -24,23 +22,19 @@ let bea;
 
 before(
   async () => {
-    const backend = await startBackend();
-    sync = await startSync(backend);
-    const site = await serveDeployment({ backendUrl: backend.url, backendAnonKey: backend.anonKey, syncUrl: sync.url });
-    browser = await launchChromium();
-    stack = { backend, site };
+    stack = await startCanvasStack();
+    const { backend } = stack;
+    ({ sync, browser } = stack);
     admin = backend.serviceClient();
     bea = await signedInUser(backend, 'bea');
   },
   { timeout: 180_000 },
 );
 
-after(async () => {
-  await browser?.close();
-  await stack?.site.close();
-  await sync?.stop();
-  await stack?.backend.stop();
-});
+after(() => stack?.stop());
+
+// Each test opens its own contexts; closed, their boards stop drawing beside the next test.
+afterEach(() => closeContexts(browser));
 
 // A project with a working version, one scene holding shot 2C and a board.
 async function boardWithShot(title) {
