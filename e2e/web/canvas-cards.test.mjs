@@ -7,7 +7,7 @@ import { readFile } from 'node:fs/promises';
 import { after, afterEach, before, test } from 'node:test';
 
 import { closeContexts } from './support/browser.mjs';
-import { startCanvasStack } from './support/canvasStack.mjs';
+import { boardWithShot as boardWithShotIn, startCanvasStack } from './support/canvasStack.mjs';
 import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 
@@ -36,34 +36,11 @@ after(() => stack?.stop());
 afterEach(() => closeContexts(browser));
 
 // A project with a working version, one scene holding shot 1A and a board.
-async function boardWithShot(title) {
-  const projectId = await projectWithMembers(stack.backend, ann, title);
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scene = ok(await admin.from('scenes').insert({ project_id: projectId, name: 'HARBOUR', position: 1000 }).select('id').single());
-  const shot = ok(
-    await admin
-      .from('shots')
-      .insert({
-        project_id: projectId,
-        version_id: version.id,
-        shotlist_scene_id: scene.id,
-        shot_number: '1A',
-        type: 'Wide',
-        description: 'Fog rolls in',
-        position: 1000,
-      })
-      .select('id')
-      .single(),
-  );
-  const board = ok(
-    await admin
-      .from('documents')
-      .insert({ project_id: projectId, type: 'whiteboard', title, created_by: ann.userId })
-      .select('id')
-      .single(),
-  );
-  return { projectId, sceneId: scene.id, shotId: shot.id, boardId: board.id };
-}
+const boardWithShot = (title) =>
+  boardWithShotIn(stack.backend, ann, title, {
+    sceneName: 'HARBOUR',
+    shot: { shot_number: '1A', type: 'Wide', description: 'Fog rolls in' },
+  });
 
 async function openBoard(projectId, boardId, user = ann) {
   const page = await signedInPage(stack, user, {}, await browser.newContext());

@@ -7,9 +7,9 @@ import { readFile } from 'node:fs/promises';
 import { after, afterEach, before, test } from 'node:test';
 
 import { closeContexts } from './support/browser.mjs';
-import { startCanvasStack } from './support/canvasStack.mjs';
+import { boardWithShot as boardWithShotIn, startCanvasStack } from './support/canvasStack.mjs';
 import { eventually, ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+import { signedInPage, signedInUser } from './support/stack.mjs';
 import { recordToasts, toastShown } from './support/toasts.mjs';
 
 const PNG = await readFile(new URL('../../web/public/icon-192.png', import.meta.url));
@@ -37,34 +37,11 @@ after(() => stack?.stop());
 afterEach(() => closeContexts(browser));
 
 // A project with a working version, one scene holding shot 2C and a board.
-async function boardWithShot(title) {
-  const projectId = await projectWithMembers(stack.backend, bea, title);
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scene = ok(await admin.from('scenes').insert({ project_id: projectId, name: 'QUAY', position: 1000 }).select('id').single());
-  const shot = ok(
-    await admin
-      .from('shots')
-      .insert({
-        project_id: projectId,
-        version_id: version.id,
-        shotlist_scene_id: scene.id,
-        shot_number: '2C',
-        type: 'Close',
-        description: 'Rope tightens',
-        position: 1000,
-      })
-      .select('id')
-      .single(),
-  );
-  const board = ok(
-    await admin
-      .from('documents')
-      .insert({ project_id: projectId, type: 'whiteboard', title, created_by: bea.userId })
-      .select('id')
-      .single(),
-  );
-  return { projectId, shotId: shot.id, boardId: board.id };
-}
+const boardWithShot = (title) =>
+  boardWithShotIn(stack.backend, bea, title, {
+    sceneName: 'QUAY',
+    shot: { shot_number: '2C', type: 'Close', description: 'Rope tightens' },
+  });
 
 async function openBoard(projectId, boardId) {
   const page = await signedInPage(stack, bea, {}, await browser.newContext());

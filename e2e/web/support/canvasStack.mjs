@@ -4,6 +4,8 @@ import { startBackend } from '../../../backend/tests/support/backend.mjs';
 import { startSync } from '../../../sync/tests/support/syncService.mjs';
 import { launchChromium } from './browser.mjs';
 import { serveDeployment } from './deployment.mjs';
+import { ok } from './rows.mjs';
+import { projectWithMembers } from './stack.mjs';
 
 export async function startCanvasStack() {
   const backend = await startBackend();
@@ -22,4 +24,27 @@ export async function startCanvasStack() {
       await backend.stop();
     },
   };
+}
+
+// A project of `owner` with a working version, one scene holding one shot, and a board.
+export async function boardWithShot(backend, owner, title, { sceneName, shot }) {
+  const admin = backend.serviceClient();
+  const projectId = await projectWithMembers(backend, owner, title);
+  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
+  const scene = ok(await admin.from('scenes').insert({ project_id: projectId, name: sceneName, position: 1000 }).select('id').single());
+  const row = ok(
+    await admin
+      .from('shots')
+      .insert({ project_id: projectId, version_id: version.id, shotlist_scene_id: scene.id, position: 1000, ...shot })
+      .select('id')
+      .single(),
+  );
+  const board = ok(
+    await admin
+      .from('documents')
+      .insert({ project_id: projectId, type: 'whiteboard', title, created_by: owner.userId })
+      .select('id')
+      .single(),
+  );
+  return { projectId, sceneId: scene.id, shotId: row.id, boardId: board.id };
 }
