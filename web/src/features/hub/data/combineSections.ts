@@ -18,7 +18,6 @@ import {
   type CombineSectionType,
   type SectionResult,
 } from "../model/combineSections";
-import { getExportedByName } from "./exportedByName";
 
 const ABSENT: SectionResult = { status: "skip", present: false };
 
@@ -31,10 +30,9 @@ const hyphenated = (text: string) => text.trim().replace(/\s+/g, "-");
 
 /** The shot list's active version, printed as the shot list's own export prints all its scenes. */
 async function loadShotlist(context: CombineContext): Promise<SectionResult> {
-  const [rows, projects, exportedBy] = await Promise.all([
+  const [rows, projects] = await Promise.all([
     readShotlistExportRows(context.projectId),
     supabase.from("projects").select("title, aspect_ratio").eq("id", context.projectId).limit(1),
-    getExportedByName(),
   ]);
   if (!rows) return ABSENT;
   const project = rowsOf<{ title: string | null; aspect_ratio: string | null }>(projects)[0];
@@ -44,7 +42,8 @@ async function loadShotlist(context: CombineContext): Promise<SectionResult> {
       ...rows,
       projectTitle: title,
       aspectRatio: project?.aspect_ratio ?? null,
-      exportedBy,
+      // The combined export stamps its own exporter on every part's request when it downloads.
+      exportedBy: "",
       exportDate: new Date().toLocaleDateString(),
     },
     { filterMode: "all" },
