@@ -137,8 +137,6 @@ export function readCardColor(shape: { meta: Readonly<Record<string, unknown>> }
 
 /** Whether dark text reads better on this hex colour (its alpha is ignored). */
 export function isLightColour(hex: string): boolean {
-  const digits = hex.replace(/^#/, "");
-  const six = digits.length <= 4 ? [...digits.slice(0, 3)].map((digit) => digit + digit).join("") : digits.slice(0, 6);
-  const [r, g, b] = [0, 2, 4].map((at) => parseInt(six.slice(at, at + 2), 16) / 255) as [number, number, number];
+  const [r, g, b] = rgbOf(hex).map((channel) => channel / 255) as [number, number, number];
   return 0.2126 * r + 0.7152 * g + 0.0722 * b > 0.55;
 }

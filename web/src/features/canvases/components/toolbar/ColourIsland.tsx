@@ -10,7 +10,7 @@ import { eyeDropper } from "./CanvasColourPicker";
 import { IslandButton, IslandTooltip } from "./islandParts";
 
 const CARD_COLOURS = ["#E2864A", "#E2C9A6", "#C0473F", "#BD1550", "#8E5BA6", "#6C8EBF", "#5C8A5A", "#AEB76E", "#2B2622"];
-export const NO_EYEDROPPER = "Your browser doesn't support the eyedropper.";
+const NO_EYEDROPPER = "Your browser doesn't support the eyedropper.";
 
 // Checked again at the moment of writing: a pick from the screen can outlast the card or the
 // canvas's write access.
