@@ -6,8 +6,9 @@ import { toast } from "sonner";
 
 import { supabase } from "@/lib/backend/supabase";
 
+import { countText } from "../model/callsheetList";
 import { confirmationStep } from "../model/confirmationNotices";
-import { plural, type CallsheetEmailRecipient } from "../model/shareLinks";
+import type { CallsheetEmailRecipient } from "../model/shareLinks";
 import { callsheetRecipientsKey } from "./queryKeys";
 import { reportError } from "./reportedErrors";
 import { sendCallsheetEmail } from "./sendCallsheetEmail";
@@ -52,7 +53,7 @@ export function useCallsheetEmailRecipients(linkIds: readonly string[]) {
       sendCallsheetEmail(shareLinkId, recipientEmails),
     onSuccess: ({ sent }) => {
       refresh();
-      toast.success(`Callsheet sent to ${plural(sent, "recipient", "recipients")}`, { position: "bottom-right", duration: 3000 });
+      toast.success(`Callsheet sent to ${countText(sent, "recipient")}`, { position: "bottom-right", duration: 3000 });
     },
     onError: showError,
   });

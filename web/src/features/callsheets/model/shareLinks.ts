@@ -1,6 +1,7 @@
 // A call sheet's public links and e-mail recipients as the page reads them, and the rules the share
 // panel draws from them: what a link row says, which link an e-mail carries, what the buttons read.
 import { getPublicAppOrigin } from "@/lib/host/host";
+import { countText } from "./callsheetList";
 
 export interface CallsheetShareLink {
   id: string;
@@ -53,11 +54,9 @@ export const publishNeeded = (hasPublishedVersion: boolean, links: readonly Call
 
 export const publishButtonLabel = (hasPublishedVersion: boolean) => (hasPublishedVersion ? "Publish update" : "Publish");
 
-export const plural = (count: number, one: string, many: string) => `${count} ${count === 1 ? one : many}`;
-
 export function sendButtonLabel({ busy, needsPublish, chipCount }: { busy: boolean; needsPublish: boolean; chipCount: number }): string {
   if (busy) return "Sending…";
   if (needsPublish) return "Publish & send";
   if (chipCount === 0) return "Send callsheet";
-  return `Send to ${plural(chipCount, "recipient", "recipients")}`;
+  return `Send to ${countText(chipCount, "recipient")}`;
 }

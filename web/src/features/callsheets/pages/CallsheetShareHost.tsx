@@ -7,7 +7,8 @@ import { CallsheetSharePanel } from "../components/share/CallsheetSharePanel";
 import { sendCallsheetEmail } from "../data/sendCallsheetEmail";
 import { readCallsheetShareLink, useCallsheetShares } from "../data/useCallsheetShares";
 import { useCallsheetVersions } from "../data/useCallsheetVersions";
-import { plural } from "../model/shareLinks";
+import { countText } from "../model/callsheetList";
+
 import { publishFromEditor, type EditorPublishSource } from "./publishFromEditor";
 
 export const EMAIL_SHARE_LABEL = "Email share";
@@ -35,7 +36,7 @@ export function CallsheetShareHost({ projectId, callsheetId, readSource }: Calls
     }
     const { sent } = await sendCallsheetEmail(link.id, emails);
     void client.invalidateQueries({ queryKey: ["callsheet-email-recipients"] });
-    toast.success(`Callsheet published & sent to ${plural(sent, "recipient", "recipients")}`, { position: "bottom-right", duration: 3000 });
+    toast.success(`Callsheet published & sent to ${countText(sent, "recipient")}`, { position: "bottom-right", duration: 3000 });
   };
 
   return (

@@ -1,8 +1,8 @@
 // "At a glance": the confirmation rate, who is still to confirm, and when anything last happened.
 import type { ReactNode } from "react";
 
-import { plural } from "../../model/shareLinks";
 import { formatPercent, relativeTimeLabel, type OverviewTotals } from "../../model/confirmationOverview";
+import { countText } from "../../model/callsheetList";
 
 function Glance({ label, value, note, valueClassName }: { label: string; value: ReactNode; note?: string; valueClassName?: string }) {
   return (
@@ -37,7 +37,7 @@ export function AtAGlance({
         <Glance
           label="Awaiting confirmation"
           value={totals.pending}
-          note={totals.pending > 0 ? plural(rowCount, "callsheet", "callsheets") : "All caught up"}
+          note={totals.pending > 0 ? countText(rowCount, "callsheet") : "All caught up"}
           valueClassName={totals.pending > 0 ? "text-amber-600" : "text-emerald-600"}
         />
         <Glance label="Last activity" value={relativeTimeLabel(lastActivityAt, now)} note="Most recent send or confirm" />

@@ -2,8 +2,9 @@
 import { Badge } from "@/components/primitives/Badge/Badge";
 
 import { statusTone } from "../CallsheetFacts";
+import { countText } from "../../model/callsheetList";
 import { formatPercent, formatShortDate, relativeTimeLabel, type ConfirmationOverviewRow } from "../../model/confirmationOverview";
-import { plural } from "../../model/shareLinks";
+
 import { StatusBar } from "./StatusBar";
 
 function CallsheetRow({ row, now, onOpen }: { row: ConfirmationOverviewRow; now: number; onOpen: () => void }) {
@@ -23,7 +24,7 @@ function CallsheetRow({ row, now, onOpen }: { row: ConfirmationOverviewRow; now:
           </div>
           <StatusBar row={row} />
           <div className="flex flex-wrap gap-x-3 text-xs text-muted-foreground">
-            <span>{plural(row.total_recipients, "recipient", "recipients")}</span>
+            <span>{countText(row.total_recipients, "recipient")}</span>
             <span className="text-emerald-600">{row.confirmed_count} confirmed</span>
             <span className="text-blue-600">{row.opened_count} opened</span>
             <span>{row.pending_count} pending</span>
@@ -51,7 +52,7 @@ export function PerCallsheetList({
     <section className="flex flex-col rounded-lg border border-border" data-testid="dashboard-per-callsheet">
       <header className="flex items-center justify-between border-b border-border px-4 py-3">
         <h2 className="text-sm font-semibold">Per callsheet</h2>
-        <span className="text-xs text-muted-foreground">{plural(rows.length, "callsheet", "callsheets")}</span>
+        <span className="text-xs text-muted-foreground">{countText(rows.length, "callsheet")}</span>
       </header>
       <ul className="divide-y divide-border">
         {rows.map((row) => (

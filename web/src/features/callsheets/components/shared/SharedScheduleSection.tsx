@@ -15,6 +15,7 @@ import {
   type SharedView,
 } from "../../model/sharedView";
 import { ViewSection } from "./ViewSection";
+import { countText } from "../../model/callsheetList";
 
 const WRAP_TINT = "bg-red-500/10 text-red-700 dark:text-red-300";
 const MEAL_TINT = "bg-amber-500/10 text-amber-800 dark:text-amber-200";
@@ -68,7 +69,7 @@ function SceneCard({ item, view, groups }: { item: SharedTimedItem; view: Shared
       </div>
       {shots.length > 0 ? (
         <div className="mt-2 border-t border-[var(--border)] pt-2 text-xs">
-          <p className="mb-1 font-medium text-[var(--text-sec)]">{`${shots.length} ${shots.length === 1 ? "shot" : "shots"}:`}</p>
+          <p className="mb-1 font-medium text-[var(--text-sec)]">{`${countText(shots.length, "shot")}:`}</p>
           <ul className="flex flex-col gap-0.5">
             {shots.map((shot, index) => (
               <li key={shot.id} className="flex justify-between gap-3">
