@@ -34,16 +34,11 @@ export interface CallsheetVisualEditorProps {
   projectId: string;
   callsheetId: string;
   /** Whether the block library is open beside the sheet. */
-  customizeOpen?: boolean;
-  onCustomizeOpenChange?: (open: boolean) => void;
+  customizeOpen: boolean;
+  onCustomizeOpenChange: (open: boolean) => void;
 }
 
-export function CallsheetVisualEditor({
-  projectId,
-  callsheetId,
-  customizeOpen = false,
-  onCustomizeOpenChange,
-}: CallsheetVisualEditorProps) {
+export function CallsheetVisualEditor({ projectId, callsheetId, customizeOpen, onCustomizeOpenChange }: CallsheetVisualEditorProps) {
   const { data, isLoading } = useCallsheetLiveData(projectId, callsheetId);
   const { callsheets, updateCallsheet, updateMeta } = useCallsheets(projectId);
   const row = callsheets.find((callsheet) => callsheet.id === callsheetId);
@@ -110,7 +105,7 @@ export function CallsheetVisualEditor({
             <SidePanel
               side="left"
               open={customizeOpen}
-              onOpenChange={(open) => onCustomizeOpenChange?.(open)}
+              onOpenChange={onCustomizeOpenChange}
               resizable
               persistId="callsheet-blocklibrary"
               defaultWidth={320}

@@ -53,7 +53,7 @@ export async function exportFromEditor(source: CallsheetExportSource, options: E
 export function useCallsheetExportRegistration(
   callsheetId: string,
   source: CallsheetExportSource,
-  renderSharePanel?: () => ReactNode,
+  renderSharePanel: () => ReactNode,
 ): void {
   const { setActions } = useShareActions();
   const latest = useRef(source);
@@ -62,7 +62,6 @@ export function useCallsheetExportRegistration(
     latest.current = source;
     sharePanel.current = renderSharePanel;
   });
-  const offersSharePanel = !!renderSharePanel;
   useEffect(() => {
     setActions({
       exportLabel: "Export PDF",
@@ -72,8 +71,8 @@ export function useCallsheetExportRegistration(
       exportFormat: { pageSize: true, orientation: true },
       defaultExportOptions: CALLSHEET_EXPORT_DEFAULTS,
       exportPdfInline: (options) => exportFromEditor(latest.current, options),
-      ...(offersSharePanel ? { renderCustomSharePanel: () => sharePanel.current?.() } : {}),
+      renderCustomSharePanel: () => sharePanel.current(),
     });
     return () => setActions({});
-  }, [callsheetId, offersSharePanel, setActions]);
+  }, [callsheetId, setActions]);
 }
