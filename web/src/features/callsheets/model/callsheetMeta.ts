@@ -47,6 +47,12 @@ export interface CallsheetLocation {
   lon: number | null;
 }
 
+/** A location's nearest hospital: its detail, the name falling back to the bare hospital name. */
+export function locationHospital(location: Pick<Partial<CallsheetLocation>, "hospital" | "hospitalDetail">): HospitalDetail {
+  const detail = location.hospitalDetail;
+  return { name: detail?.name || location.hospital || "", address: detail?.address ?? "", phone: detail?.phone ?? "" };
+}
+
 export interface WalkieChannel {
   id: string;
   channel: string;

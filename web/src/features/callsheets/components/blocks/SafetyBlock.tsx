@@ -1,6 +1,6 @@
 // Nearest hospital, emergency number and safety notes; the hospital falls back to the first of
 // the day's locations that names one.
-import type { CallsheetLocation } from "../../model/callsheetMeta";
+import { locationHospital, type CallsheetLocation } from "../../model/callsheetMeta";
 import { BlockSection } from "../document/BlockSection";
 import { withConfigKey, type BlockProps } from "../document/blockProps";
 import { InlineTextField } from "../document/InlineTextField";
@@ -11,11 +11,7 @@ const text = (value: unknown) => (typeof value === "string" ? value : "");
 
 export function hospitalFallback(locations: readonly CallsheetLocation[]) {
   const location = locations.find((entry) => entry.hospitalDetail?.name || entry.hospital);
-  return {
-    name: location?.hospitalDetail?.name || location?.hospital || "",
-    address: location?.hospitalDetail?.address ?? "",
-    phone: location?.hospitalDetail?.phone ?? "",
-  };
+  return locationHospital(location ?? {});
 }
 
 export function SafetyBlock({ block, data, onConfigChange }: BlockProps) {

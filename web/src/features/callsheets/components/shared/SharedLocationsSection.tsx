@@ -2,7 +2,7 @@
 import { Icon } from "@/components/icons/Icon";
 import { MapEmbed } from "@/features/schedule/components/MapEmbed";
 
-import type { CallsheetLocation } from "../../model/callsheetMeta";
+import { locationHospital, type CallsheetLocation } from "../../model/callsheetMeta";
 import { directionsUrl } from "../../model/sharedView";
 import { ViewSection } from "./ViewSection";
 
@@ -23,11 +23,8 @@ function DirectionsLink({ text, url }: { text: string; url: string | null }) {
 }
 
 function hospitalOf(location: Location) {
-  const detail = location.hospitalDetail;
-  const name = detail?.name || location.hospital || "";
-  const address = detail?.address ?? "";
-  const phone = detail?.phone ?? "";
-  return name || address || phone ? { name, address, phone } : null;
+  const hospital = locationHospital(location);
+  return hospital.name || hospital.address || hospital.phone ? hospital : null;
 }
 
 function LocationEntry({ location }: { location: Location }) {
