@@ -180,9 +180,10 @@ test('a public link shows the script to a reader who is not signed in', async ()
   await page.getByRole('tab', { name: 'Share Links' }).click();
   await page.getByTitle('Public script link').click();
   const { id } = await projectScript();
+  // The page makes the link, then freezes the script into it; the link shows nothing before that.
   let token = null;
   for (const deadline = Date.now() + 60_000; !token;) {
-    const links = await admin.from('script_shares').select('token').eq('script_id', id).eq('is_active', true);
+    const links = await admin.from('script_shares').select('token').eq('script_id', id).eq('is_active', true).not('shared_at', 'is', null);
     token = links.data?.[0]?.token ?? null;
     if (!token && Date.now() > deadline) assert.fail('no link was made');
     if (!token) await new Promise((resolve) => setTimeout(resolve, 250));
