@@ -1,0 +1,19 @@
+// Pieces of the people page that other parts of the people feature supply: the saved-contacts
+// book and sheet, and the move between cast and crew. Each is optional; without it the page
+// leaves out the button or menu entry that opens it.
+import type { ReactNode } from "react";
+
+import type { MemberFormValues } from "../model/memberForm";
+import type { PeopleTab, PersonRow } from "../model/peopleRows";
+import type { PeopleContactsSource } from "./useMemberSave";
+
+export interface PeopleSlots {
+  /** The user's contacts, for linking and updating a member's contact defaults. */
+  contacts?: PeopleContactsSource | null;
+  /** The "From contacts" picker of the add forms; `fill` puts the chosen contact's fields in. */
+  renderContactPicker?: (kind: "cast" | "crew", fill: (changes: Partial<MemberFormValues>) => void) => ReactNode;
+  /** The contacts side sheet, opened by the bar's "Contacts". */
+  renderContactsSheet?: (props: { open: boolean; onOpenChange: (open: boolean) => void; tab: PeopleTab }) => ReactNode;
+  /** The dialog that moves a person to the other list, opened by "Move to crew" / "Move to cast". */
+  renderMoveDialog?: (props: { row: PersonRow; onClose: () => void }) => ReactNode;
+}
