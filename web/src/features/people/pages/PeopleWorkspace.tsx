@@ -38,6 +38,7 @@ import { usePeopleActions } from "./usePeopleActions";
 import { usePeopleAvailability } from "./usePeopleAvailability";
 import { usePeopleBar, type PeopleViewMode } from "./usePeopleBar";
 import { usePeopleColumns } from "./usePeopleColumns";
+import { usePeopleExport } from "./usePeopleExport";
 import { usePeopleRows } from "./usePeopleRows";
 import { useMemberSave } from "./useMemberSave";
 import { usePersonWrites } from "./usePersonWrites";
@@ -66,7 +67,7 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
   const project = useProjects().projects.find((entry) => entry.id === projectId);
   const currency = (project as { currency?: string | null } | undefined)?.currency || "AUD";
 
-  const { rows, isLoading, roleTypeKnown } = usePeopleRows(projectId, tab, prefs);
+  const { rows, allRows, isLoading, roleTypeKnown } = usePeopleRows(projectId, tab, prefs);
   const fields = usePeopleCustomFields(projectId, tab === "crew" ? "crew" : "cast");
   const columns = usePeopleColumns(projectId, tab, tab === "all" ? [] : fields.fields);
   const availability = usePeopleAvailability(projectId);
@@ -82,6 +83,20 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
   const [moving, setMoving] = useState<PersonRow | null>(null);
   const [dockBusy, setDockBusy] = useState(false);
 
+  usePeopleExport(
+    !isMobile,
+    projectId,
+    canEdit,
+    {
+      title: project?.title ?? "",
+      cast: allRows.cast,
+      crew: allRows.crew,
+      shootDays: availability.shootDays,
+      castAvailability: availability.hookOf("cast").availability,
+      crewAvailability: availability.hookOf("crew").availability,
+    },
+    slots,
+  );
   useGraphRealtime(projectId);
   useEffect(() => trackEvent("open_people", { project_id: projectId }), [projectId]);
 

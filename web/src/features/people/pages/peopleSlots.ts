@@ -1,6 +1,6 @@
 // Pieces of the people page that other parts of the people feature supply: the saved-contacts
 // book and sheet, and the move between cast and crew. Each is optional; without it the page
-// leaves out the button or menu entry that opens it.
+// leaves out the button or menu entry that opens it; they are given in one place, `People`.
 import type { ReactNode } from "react";
 
 import type { MemberFormValues } from "../model/memberForm";
@@ -16,4 +16,8 @@ export interface PeopleSlots {
   renderContactsSheet?: (props: { open: boolean; onOpenChange: (open: boolean) => void; tab: PeopleTab }) => ReactNode;
   /** The dialog that moves a person to the other list, opened by "Move to crew" / "Move to cast". */
   renderMoveDialog?: (props: { row: PersonRow; onClose: () => void }) => ReactNode;
+  /** The public address of the people share link, made when there is none yet. */
+  getShareLinkUrl?: () => Promise<string>;
+  /** The people share panel of the bar's Share button, for editors. */
+  renderSharePanel?: (props: { closePopover: () => void }) => ReactNode;
 }
