@@ -1,12 +1,13 @@
 // The add and edit form of a cast or crew member: who they are, their answers per shoot day,
 // pay, notes and profile links. Saving hands the row and the changed days to the page.
-import { useEffect, useRef, useState, type ReactNode } from "react";
+import { useEffect, useRef, useState, type KeyboardEvent, type ReactNode } from "react";
 
 import { Button } from "@/components/primitives/Button";
 import { Input, SelectField, Textarea } from "@/components/primitives/Input";
 import { Modal } from "@/components/primitives/Modal";
 import { AlertDialog } from "@/components/primitives/AlertDialog";
 import type { AvailabilityStatus, TargetStatus } from "../model/availability";
+import { fillFromContact, type ContactChoice } from "../model/contactChoice";
 import { CREW_ROLES } from "../model/crewRoles";
 import {
   CREW_STATUSES,
@@ -18,6 +19,7 @@ import {
 } from "../model/memberForm";
 import { ROLE_TYPES, type PersonKind } from "../model/peopleRows";
 import { CompensationFields } from "./CompensationFields";
+import { ContactPicker } from "./ContactPicker";
 import { DayAvailabilityPicker } from "./DayAvailabilityPicker";
 import { SocialLinksSection } from "./SocialLinksSection";
 
@@ -47,8 +49,9 @@ export interface MemberDialogProps {
   initialAvailability?: Readonly<Record<string, AvailabilityStatus>>;
   linkedContact?: LinkedContact | null;
   roleTypeUnknown?: boolean;
-  /** Where the contacts picker goes when adding; absent while the user has no saved contacts. */
-  contactPicker?: (fill: (changes: Partial<MemberFormValues>) => void) => ReactNode;
+  /** The user's saved contacts, offered when adding. */
+  contacts?: readonly ContactChoice[];
+  onToggleFavorite?: (contact: ContactChoice) => void;
 }
 
 const capitalised = (word: string) => `${word[0]?.toUpperCase() ?? ""}${word.slice(1)}`;
@@ -122,7 +125,7 @@ export function MemberDialog(props: MemberDialogProps & { kind: PersonKind }) {
     }
     void submit(false);
   };
-  const onEnter = (event: React.KeyboardEvent) => {
+  const onEnter = (event: KeyboardEvent) => {
     if (event.key === "Enter") {
       event.preventDefault();
       save();
@@ -147,7 +150,14 @@ export function MemberDialog(props: MemberDialogProps & { kind: PersonKind }) {
         }
       >
         <div className="flex flex-col gap-3">
-          {!editing && props.contactPicker ? props.contactPicker(change) : null}
+          {!editing && props.contacts && props.contacts.length > 0 ? (
+            <ContactPicker
+              contacts={props.contacts}
+              chosenId={values.contactId}
+              onPick={(contact) => change(fillFromContact(kind, contact))}
+              onToggleFavorite={(contact) => props.onToggleFavorite?.(contact)}
+            />
+          ) : null}
           {kind === "cast" ? (
             <>
               <Input label="Character Name" required autoFocus placeholder="e.g. Detective Hale" value={values.title} onChange={(event) => change({ title: event.target.value })} onKeyDown={onEnter} />

@@ -1,7 +1,7 @@
 // The people page's workspace: the tab's rows as a grouped table, cards or a list, the bar, the
 // selection dock, and the dialogs (add and edit, delete, call-sheet updates, custom fields).
 import { useCallback, useEffect, useMemo, useState } from "react";
-import { useSearchParams } from "react-router-dom";
+import { useNavigate, useSearchParams } from "react-router-dom";
 
 import { usePaneActive } from "@/components/frame/activePane";
 import { useProjectContextMenu } from "@/components/frame/projectContextMenu";
@@ -17,7 +17,6 @@ import { useMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { useOnlineStatus } from "@/lib/offline/connectivity";
 import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
-import { useNavigate } from "react-router-dom";
 import { CallsheetImpactDialog } from "../components/CallsheetImpactDialog";
 import { MemberDialog } from "../components/MemberDialog";
 import { PeopleCards } from "../components/PeopleCards";
@@ -150,7 +149,8 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
     return () => setMenuItems([]);
   }, [addKindOfTab, canEdit, openAdd, setMenuItems, tab]);
 
-  const updatePrefs = update;
+  const openFields = useCallback(() => setFieldsOpen(true), []);
+  const openContacts = useCallback(() => setContactsOpen(true), []);
   usePeopleBar({
     isMobile,
     view,
@@ -158,16 +158,16 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
     tab,
     onTab: chooseTab,
     prefs,
-    onPrefs: updatePrefs,
+    onPrefs: update,
     columns: columns.columns,
     visible: columns.visible,
     onToggleColumn: columns.toggle,
     onResetColumns: columns.reset,
     canEdit,
     online,
-    onManageFields: useCallback(() => setFieldsOpen(true), []),
+    onManageFields: openFields,
     onAdd: openAdd,
-    onOpenContacts: slots.renderContactsSheet ? () => setContactsOpen(true) : undefined,
+    onOpenContacts: slots.renderContactsSheet ? openContacts : undefined,
     count: isLoading ? null : rows.length,
   });
 
@@ -214,7 +214,7 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
       if (status) entries[day.id] = status;
     }
     return entries;
-  }, [availability, editorMember]);
+  }, [availability.shootDays, availability.statusOf, editorMember]);
   const linkedContact = editorMember?.contact_id
     ? (slots.contacts?.contacts.find((contact) => contact.id === editorMember.contact_id) ?? null)
     : null;
@@ -277,7 +277,10 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
           initialAvailability={initialAvailability}
           linkedContact={linkedContact}
           roleTypeUnknown={editor.kind === "cast" && !!editor.member && !roleTypeKnown}
-          contactPicker={slots.renderContactPicker ? (fill) => slots.renderContactPicker?.(editor.kind, fill) : undefined}
+          contacts={slots.contacts?.contacts}
+          onToggleFavorite={(contact) =>
+            void slots.contacts?.updateContact({ id: contact.id, updates: { is_favorite: !contact.is_favorite } }).catch(() => undefined)
+          }
           onSubmit={(submit) => (editor.member ? save.edit(editor.kind, editor.member, submit) : save.add(editor.kind, submit))}
         />
       ) : null}

@@ -3,15 +3,12 @@
 // leaves out the button or menu entry that opens it; they are given in one place, `People`.
 import type { ReactNode } from "react";
 
-import type { MemberFormValues } from "../model/memberForm";
 import type { PeopleTab, PersonRow } from "../model/peopleRows";
 import type { PeopleContactsSource } from "./useMemberSave";
 
 export interface PeopleSlots {
-  /** The user's contacts, for linking and updating a member's contact defaults. */
+  /** The user's contacts: offered in the add forms, and updated when a member's defaults change. */
   contacts?: PeopleContactsSource | null;
-  /** The "From contacts" picker of the add forms; `fill` puts the chosen contact's fields in. */
-  renderContactPicker?: (kind: "cast" | "crew", fill: (changes: Partial<MemberFormValues>) => void) => ReactNode;
   /** The contacts side sheet, opened by the bar's "Contacts". */
   renderContactsSheet?: (props: { open: boolean; onOpenChange: (open: boolean) => void; tab: PeopleTab }) => ReactNode;
   /** The dialog that moves a person to the other list, opened by "Move to crew" / "Move to cast". */

@@ -8,6 +8,7 @@ import type { MemberSubmit } from "../components/MemberDialog";
 import { detectImpact } from "../data/callsheetImpact";
 import { ensureContactForPerson } from "../data/ensureContactForPerson";
 import { availabilityAction } from "../model/availability";
+import type { ContactChoice } from "../model/contactChoice";
 import type { CallsheetImpact, DayAction } from "../model/callsheetMembership";
 import { formImpactTexts } from "../model/impactText";
 import type { PersonKind } from "../model/peopleRows";
@@ -16,7 +17,7 @@ import type { PersonWrites } from "./usePersonWrites";
 
 /** The contacts book as the people page uses it; given once the contacts feature provides it. */
 export interface PeopleContactsSource {
-  contacts: readonly { id: string; full_name: string | null; email: string | null; phone: string | null }[];
+  contacts: readonly ContactChoice[];
   updateContact(input: { id: string; updates: Record<string, unknown> }): Promise<unknown>;
 }
 

@@ -1,6 +1,6 @@
 // The people page's top bar: view, tab, columns, display options, the contacts sheet, and the add
 // button of the tab (with a menu of both kinds in All).
-import { useEffect } from "react";
+import { useEffect, type ReactNode } from "react";
 
 import { useBarControls } from "@/components/frame/BarControls";
 import { Icon } from "@/components/icons/Icon";
@@ -57,7 +57,7 @@ export interface PeopleBarOptions {
   count: number | null;
 }
 
-function BarMenu({ label, icon, children, testId }: { label: string; icon: string; children: React.ReactNode; testId?: string }) {
+function BarMenu({ label, icon, children, testId }: { label: string; icon: string; children: ReactNode; testId?: string }) {
   return (
     <DropdownMenu>
       <DropdownMenuTrigger asChild>

@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 
 import { defaultCallsheetMeta, parseNotes, serializeNotes } from "@/features/callsheets/model/callsheetMeta";
 import { callsheetImpact, membershipInMeta, membershipInSnapshot, withMembership } from "../callsheetMembership";
+import { fillFromContact, pickerContacts } from "../contactChoice";
 import { contactAgrees } from "../contactMatch";
 import { peopleFieldKey, shownFieldValue } from "../customFields";
 import { deleteRefusal, planBulkDelete, skippedText } from "../deleteGuards";
@@ -258,5 +259,35 @@ describe("contacts and view preferences", () => {
     expect(written.shotlist).toEqual({ density: "compact" });
     expect((written.byProject as Record<string, unknown>).p2).toEqual({ x: 1 });
     expect(readViewPrefs(written, "p1")).toEqual({ activeTab: "all", sortKey: "shoot_days", showUnassigned: true, showArchived: false });
+  });
+});
+
+describe("contact picker", () => {
+  const contacts = [
+    { id: "a", full_name: "Ana Ruiz", email: "ana@example.test", phone: null },
+    { id: "k", full_name: "Kim Park", email: "KIM@example.test", phone: "+61 4", is_favorite: true, default_role: "Gaffer", pay_rate_amount: 700, pay_rate_unit: "day", pay_rate_currency: "NZD" },
+  ];
+  it.each([
+    ["", ["k", "a"]],
+    ["kim@", ["k"]],
+    ["RUIZ", ["a"]],
+    ["nobody", []],
+  ])("lists %s as %o", (search, expected) => {
+    expect(pickerContacts(contacts, search).map((contact) => contact.id)).toEqual(expected);
+  });
+
+  it("fills a crew form with the name, role, contact data and pay, and a cast form's actor", () => {
+    const kim = contacts[1]!;
+    expect(fillFromContact("crew", kim)).toEqual({
+      contactId: "k",
+      title: "Kim Park",
+      subtitle: "Gaffer",
+      email: "KIM@example.test",
+      phone: "+61 4",
+      rateAmount: "700",
+      currency: "NZD",
+      rateUnit: "day",
+    });
+    expect(fillFromContact("cast", contacts[0]!)).toEqual({ contactId: "a", subtitle: "Ana Ruiz", email: "ana@example.test", phone: "" });
   });
 });
