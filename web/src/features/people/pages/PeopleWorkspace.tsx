@@ -20,6 +20,7 @@ import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
 import { CallsheetImpactDialog } from "../components/CallsheetImpactDialog";
 import { MemberDialog } from "../components/MemberDialog";
 import { PeopleCards } from "../components/PeopleCards";
+import { PeopleInsightsSheet } from "../components/PeopleInsightsSheet";
 import { PeopleList } from "../components/PeopleList";
 import { PeopleSelectionDock } from "../components/PeopleSelectionDock";
 import { PeopleTable } from "../components/PeopleTable";
@@ -30,6 +31,7 @@ import { usePeopleCustomFields } from "../data/usePeopleCustomFields";
 import { usePeopleViewPrefs } from "../data/usePeopleViewPrefs";
 import { usePersonCallsheetConfirmations } from "../data/usePersonCallsheetConfirmations";
 import type { AvailabilityStatus } from "../model/availability";
+import { peopleInsights } from "../model/insights";
 import { groupRows, rowKey, type PeopleTab, type PersonKind, type PersonRow } from "../model/peopleRows";
 import { isPeopleTab } from "../model/viewPrefs";
 import type { PeopleSlots } from "./peopleSlots";
@@ -151,6 +153,12 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
 
   const openFields = useCallback(() => setFieldsOpen(true), []);
   const openContacts = useCallback(() => setContactsOpen(true), []);
+  const [insightsOpen, setInsightsOpen] = useState(false);
+  const openInsights = useCallback(() => setInsightsOpen(true), []);
+  const insights = useMemo(
+    () => (insightsOpen ? peopleInsights(allRows, availability.shootDays, availability.statusOf, tab === "crew") : []),
+    [allRows, availability.shootDays, availability.statusOf, insightsOpen, tab],
+  );
   usePeopleBar({
     isMobile,
     view,
@@ -168,6 +176,7 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
     onManageFields: openFields,
     onAdd: openAdd,
     onOpenContacts: slots.renderContactsSheet ? openContacts : undefined,
+    onOpenInsights: openInsights,
     count: isLoading ? null : rows.length,
   });
 
@@ -305,6 +314,7 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
           fields.archiveField.mutate(id, { onSuccess: () => field && columns.hide(field.key) });
         }}
       />
+      <PeopleInsightsSheet open={insightsOpen} onOpenChange={setInsightsOpen} sections={insights} />
       {slots.renderContactsSheet?.({ open: contactsOpen, onOpenChange: setContactsOpen, tab })}
       {moving ? slots.renderMoveDialog?.({ row: moving, onClose: () => setMoving(null) }) : null}
     </div>

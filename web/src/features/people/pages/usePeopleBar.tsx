@@ -54,6 +54,7 @@ export interface PeopleBarOptions {
   onAdd(kind: PersonKind): void;
   /** Opens the saved-contacts sheet; absent until that sheet is wired in. */
   onOpenContacts?: () => void;
+  onOpenInsights(): void;
   count: number | null;
 }
 
@@ -135,6 +136,7 @@ export function usePeopleBar(options: PeopleBarOptions) {
           </DropdownMenuCheckboxItem>
         </BarMenu>
         {o.onOpenContacts ? <BarButton role="secondary" icon={<Icon name="contact" size="sm" />} label="Contacts" onClick={o.onOpenContacts} /> : null}
+        <BarButton role="secondary" icon={<Icon name="chart-column" size="sm" />} label="People insights" onClick={o.onOpenInsights} />
       </div>,
     );
     setPrimaryAction(
@@ -174,7 +176,7 @@ export function usePeopleBar(options: PeopleBarOptions) {
       setControls(null);
       setPrimaryAction(null);
     };
-  }, [o.isMobile, o.view, o.onView, o.tab, o.onTab, o.prefs, o.onPrefs, o.columns, o.visible, o.onToggleColumn, o.onResetColumns, o.canEdit, o.online, o.onManageFields, o.onAdd, o.onOpenContacts, setControls, setPrimaryAction]);
+  }, [o.isMobile, o.view, o.onView, o.tab, o.onTab, o.prefs, o.onPrefs, o.columns, o.visible, o.onToggleColumn, o.onResetColumns, o.canEdit, o.online, o.onManageFields, o.onAdd, o.onOpenContacts, o.onOpenInsights, setControls, setPrimaryAction]);
   useEffect(() => {
     setMobileCount(o.isMobile ? o.count : null);
     return () => setMobileCount(null);

@@ -35,5 +35,6 @@ export function usePeopleRows(projectId: string, tab: PeopleTab, prefs: PeopleVi
       : tab === "crew"
         ? crewOverview.isLoading
         : castOverview.isLoading || castLoading || crewOverview.isLoading;
-  return { rows, allRows: { cast: castRows, crew: crewRows }, isLoading, roleTypeKnown: !castLoading };
+  const allRows = useMemo(() => ({ cast: castRows, crew: crewRows }), [castRows, crewRows]);
+  return { rows, allRows, isLoading, roleTypeKnown: !castLoading };
 }

@@ -6,6 +6,7 @@ import { fillFromContact, pickerContacts } from "../contactChoice";
 import { contactAgrees } from "../contactMatch";
 import { peopleFieldKey, shownFieldValue } from "../customFields";
 import { deleteRefusal, planBulkDelete, skippedText } from "../deleteGuards";
+import { dayTiles, peopleInsights } from "../insights";
 import { emptyMemberForm, memberFormOf, memberPayload } from "../memberForm";
 import { visibleColumnKeys, peopleColumns } from "../peopleColumns";
 import { groupRows, rateText, rowName, shownRows, sortRows, type PersonRow } from "../peopleRows";
@@ -289,5 +290,42 @@ describe("contact picker", () => {
       rateUnit: "day",
     });
     expect(fillFromContact("cast", contacts[0]!)).toEqual({ contactId: "a", subtitle: "Ana Ruiz", email: "ana@example.test", phone: "" });
+  });
+});
+
+describe("insights", () => {
+  const days = [
+    { id: "d1", dayNumber: 1, label: "" },
+    { id: "d2", dayNumber: 2, label: "Harbour" },
+    { id: "d3", dayNumber: 3 },
+  ];
+  const answers: Record<string, string> = { "a:d1": "available", "b:d1": "available", "a:d2": "unavailable", "b:d2": "unavailable", "a:d3": "tentative" };
+  const statusOf = (row: PersonRow, day: string) => (answers[`${row.id}:${day}`] ?? null) as never;
+
+  it("counts per kind over people not archived, crew first in the Crew tab", () => {
+    const sections = peopleInsights(
+      {
+        cast: [cast("a", { actor_name: "Ines" }), cast("b", { actor_name: "" }), cast("z", { actor_name: "Old", is_archived: true })],
+        crew: [crew("w", { name: "Kim", role: "Gaffer", status: " Confirmed " }), crew("v", { name: "Lee", role: "gaffer", status: "pending" }), crew("u", { name: "Bo", role: "" })],
+      },
+      days,
+      statusOf,
+      true,
+    );
+    expect(sections.map((section) => section.title)).toEqual(["Crew", "Cast", "Combined"]);
+    const values = (title: string) => Object.fromEntries(sections.find((section) => section.title === title)!.tiles.map((tile) => [tile.label, tile.value]));
+    expect(values("Cast")).toEqual({ "Assigned Actors": 1, "Unassigned Roles": 1, "Total Cast": 2 });
+    expect(values("Crew")).toEqual({ "Confirmed Crew": 1, "Pending Crew": 1, "Unassigned Roles": 1, "Total Crew": 3 });
+    expect(values("Combined")).toEqual({ "Total People": 5, Departments: 1 });
+  });
+
+  it("colours a day green when all are available, red when none can, amber with any answer", () => {
+    const tiles = dayTiles([cast("a"), cast("b")], days, statusOf);
+    expect(tiles.map((tile) => [tile.label, tile.available, tile.tone])).toEqual([
+      ["D1", 2, "green"],
+      ["Harbour", 0, "red"],
+      ["D3", 0, "amber"],
+    ]);
+    expect(dayTiles([cast("c")], days, statusOf).map((tile) => tile.tone)).toEqual(["grey", "grey", "grey"]);
   });
 });
