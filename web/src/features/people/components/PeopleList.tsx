@@ -34,6 +34,7 @@ export function PeopleList(props: {
           style={{ gridTemplateColumns: GRID }}
           data-person-id={row.id}
           data-person-kind={row._kind}
+          {...{ [`data-${row._kind}-id`]: row.id }}
         >
           <KindPill kind={row._kind} />
           <span className="truncate">{rowName(row) || "-"}</span>

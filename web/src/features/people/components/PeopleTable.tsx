@@ -32,7 +32,7 @@ function PersonTableRow(props: {
       className={cn("border-b border-[var(--border-sub)] hover:bg-[var(--bg-hover)]", row.is_archived && "opacity-50")}
       data-person-id={row.id}
       data-person-kind={row._kind}
-      {...(row._kind === "cast" ? { "data-cast-id": row.id } : { "data-crew-id": row.id })}
+      {...{ [`data-${row._kind}-id`]: row.id }}
     >
       {selection ? (
         <td className="w-11 px-3">

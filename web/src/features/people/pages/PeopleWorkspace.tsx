@@ -1,11 +1,12 @@
 // The people page's workspace: the tab's rows as a grouped table, cards or a list, the bar, the
 // selection dock, and the dialogs (add and edit, delete, call-sheet updates, custom fields).
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { useNavigate, useSearchParams } from "react-router-dom";
 
 import { usePaneActive } from "@/components/frame/activePane";
 import { useProjectContextMenu } from "@/components/frame/projectContextMenu";
 import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
+import { useFocusEntity } from "@/components/frame/useFocusEntity";
 import { CardGridSkeleton, ListRowSkeleton, PEOPLE_GRID_SKELETON, PEOPLE_LIST_SKELETON, PEOPLE_TABLE_SKELETON, TableViewSkeleton } from "@/components/primitives/skeletons";
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
@@ -45,6 +46,7 @@ import { useMemberSave } from "./useMemberSave";
 import { usePersonWrites } from "./usePersonWrites";
 
 const VIEW_MODES: readonly string[] = ["table", "cards", "list"];
+const FOCUS_TYPES = ["cast", "crew"] as const;
 const EMPTY_NOUN: Record<PeopleTab, string> = { cast: "cast member", crew: "crew member", all: "person" };
 
 interface Editor {
@@ -65,6 +67,12 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
   const isMobile = useIsMobile();
   const { viewMode, setAndSave } = usePersistedViewMode({ scopeKey: `people:${projectId}`, defaultValue: "table" });
   const view: PeopleViewMode = isMobile ? "cards" : VIEW_MODES.includes(viewMode) ? (viewMode as PeopleViewMode) : "table";
+  // The bar sets its controls again whenever a handler changes; this one changes on every render.
+  const saveView = useRef(setAndSave);
+  useEffect(() => {
+    saveView.current = setAndSave;
+  });
+  const chooseView = useCallback((next: PeopleViewMode) => saveView.current(next), []);
   const project = useProjects().projects.find((entry) => entry.id === projectId);
   const currency = (project as { currency?: string | null } | undefined)?.currency || "AUD";
 
@@ -99,6 +107,7 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
     slots,
   );
   useGraphRealtime(projectId);
+  useFocusEntity(FOCUS_TYPES);
   useEffect(() => trackEvent("open_people", { project_id: projectId }), [projectId]);
 
   // The saved tab goes into the address once known, without a new history entry.
@@ -125,8 +134,18 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
     [setSearchParams, update],
   );
 
-  const openAdd = useCallback((kind: PersonKind) => editable && setEditor({ kind, member: null }), [editable]);
-  const openEdit = useCallback((row: PersonRow) => editable && setEditor({ kind: row._kind, member: row }), [editable]);
+  const openAdd = useCallback(
+    (kind: PersonKind) => {
+      if (editable) setEditor({ kind, member: null });
+    },
+    [editable],
+  );
+  const openEdit = useCallback(
+    (row: PersonRow) => {
+      if (editable) setEditor({ kind: row._kind, member: row });
+    },
+    [editable],
+  );
   const addKindOfTab: PersonKind = tab === "crew" ? "crew" : "cast";
 
   const paneActive = usePaneActive();
@@ -162,7 +181,7 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
   usePeopleBar({
     isMobile,
     view,
-    onView: setAndSave as (view: PeopleViewMode) => void,
+    onView: chooseView,
     tab,
     onTab: chooseTab,
     prefs,
