@@ -47,6 +47,7 @@ import { usePersonWrites } from "./usePersonWrites";
 
 const VIEW_MODES: readonly string[] = ["table", "cards", "list"];
 const FOCUS_TYPES = ["cast", "crew"] as const;
+const NO_FIELDS: readonly { key: string; label: string }[] = [];
 const EMPTY_NOUN: Record<PeopleTab, string> = { cast: "cast member", crew: "crew member", all: "person" };
 
 interface Editor {
@@ -78,7 +79,7 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
 
   const { rows, allRows, isLoading, roleTypeKnown } = usePeopleRows(projectId, tab, prefs);
   const fields = usePeopleCustomFields(projectId, tab === "crew" ? "crew" : "cast");
-  const columns = usePeopleColumns(projectId, tab, tab === "all" ? [] : fields.fields);
+  const columns = usePeopleColumns(projectId, tab, tab === "all" ? NO_FIELDS : fields.fields);
   const availability = usePeopleAvailability(projectId);
   const confirmations = usePersonCallsheetConfirmations(projectId);
   const writes = usePersonWrites(projectId);
