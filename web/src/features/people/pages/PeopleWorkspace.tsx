@@ -42,6 +42,7 @@ import { usePeopleBar, type PeopleViewMode } from "./usePeopleBar";
 import { usePeopleColumns } from "./usePeopleColumns";
 import { usePeopleExport } from "./usePeopleExport";
 import { usePeopleRows } from "./usePeopleRows";
+import { usePeopleTourMarks } from "./usePeopleTourMarks";
 import { useMemberSave } from "./useMemberSave";
 import { usePersonWrites } from "./usePersonWrites";
 
@@ -107,6 +108,7 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
     },
     slots,
   );
+  usePeopleTourMarks(tab, rows.length, columns.visible.length, availability.hasAnswers);
   useGraphRealtime(projectId);
   useFocusEntity(FOCUS_TYPES);
   useEffect(() => trackEvent("open_people", { project_id: projectId }), [projectId]);

@@ -30,6 +30,7 @@ const VIEWS = [
   { value: "list" as const, label: "List", icon: <Icon name="list" size="sm" /> },
 ];
 const TAB_LABELS: Record<PeopleTab, string> = { cast: "Cast", crew: "Crew", all: "All" };
+const SCOPES = (["cast", "crew", "all"] as const).map((tab) => ({ value: tab, label: TAB_LABELS[tab] }));
 const SORTS: { value: PeopleSortKey; label: string }[] = [
   { value: "name", label: "Name" },
   { value: "shoot_days", label: "Shoot days" },
@@ -72,7 +73,7 @@ function BarMenu({ label, icon, children, testId }: { label: string; icon: strin
 }
 
 export function usePeopleBar(options: PeopleBarOptions) {
-  const { setControls, setPrimaryAction, setMobileCount } = useBarControls();
+  const { setControls, setPrimaryAction, setMobileCount, setMobileScope } = useBarControls();
   const o = options;
   useEffect(() => {
     if (o.isMobile) {
@@ -181,4 +182,9 @@ export function usePeopleBar(options: PeopleBarOptions) {
     setMobileCount(o.isMobile ? o.count : null);
     return () => setMobileCount(null);
   }, [o.count, o.isMobile, setMobileCount]);
+  useEffect(() => {
+    if (!o.isMobile) return undefined;
+    setMobileScope(<ViewSwitcher items={SCOPES} value={o.tab} onValueChange={o.onTab} compact aria-label="Cast and crew scope" />);
+    return () => setMobileScope(null);
+  }, [o.isMobile, o.onTab, o.tab, setMobileScope]);
 }
