@@ -82,6 +82,7 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
   const fields = usePeopleCustomFields(projectId, tab === "crew" ? "crew" : "cast");
   const columns = usePeopleColumns(projectId, tab, tab === "all" ? NO_FIELDS : fields.fields);
   const availability = usePeopleAvailability(projectId);
+  const { shootDays, statusOf } = availability;
   const confirmations = usePersonCallsheetConfirmations(projectId);
   const writes = usePersonWrites(projectId);
   const [question, setQuestion] = useState<ConfirmQuestion | null>(null);
@@ -178,8 +179,8 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
   const [insightsOpen, setInsightsOpen] = useState(false);
   const openInsights = useCallback(() => setInsightsOpen(true), []);
   const insights = useMemo(
-    () => (insightsOpen ? peopleInsights(allRows, availability.shootDays, availability.statusOf, tab === "crew") : []),
-    [allRows, availability.shootDays, availability.statusOf, insightsOpen, tab],
+    () => (insightsOpen ? peopleInsights(allRows, shootDays, statusOf, tab === "crew") : []),
+    [allRows, shootDays, statusOf, insightsOpen, tab],
   );
   usePeopleBar({
     isMobile,
@@ -240,12 +241,12 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
   const initialAvailability = useMemo(() => {
     if (!editorMember) return {};
     const entries: Record<string, AvailabilityStatus> = {};
-    for (const day of availability.shootDays) {
-      const status = availability.statusOf(editorMember, day.id);
+    for (const day of shootDays) {
+      const status = statusOf(editorMember, day.id);
       if (status) entries[day.id] = status;
     }
     return entries;
-  }, [availability.shootDays, availability.statusOf, editorMember]);
+  }, [editorMember, shootDays, statusOf]);
   const linkedContact = editorMember?.contact_id
     ? (slots.contacts?.contacts.find((contact) => contact.id === editorMember.contact_id) ?? null)
     : null;

@@ -74,24 +74,43 @@ function BarMenu({ label, icon, children, testId }: { label: string; icon: strin
 
 export function usePeopleBar(options: PeopleBarOptions) {
   const { setControls, setPrimaryAction, setMobileCount, setMobileScope } = useBarControls();
-  const o = options;
+  const {
+    isMobile,
+    view,
+    onView,
+    tab,
+    onTab,
+    prefs,
+    onPrefs,
+    columns,
+    visible,
+    onToggleColumn,
+    onResetColumns,
+    canEdit,
+    online,
+    onManageFields,
+    onAdd,
+    onOpenContacts,
+    onOpenInsights,
+    count,
+  } = options;
   useEffect(() => {
-    if (o.isMobile) {
+    if (isMobile) {
       setControls(null);
       setPrimaryAction(null);
       return undefined;
     }
     setControls(
       <div className="flex items-center gap-2">
-        <ViewSwitcher items={VIEWS} value={o.view} onValueChange={o.onView} compact collapsible aria-label="People view mode" />
+        <ViewSwitcher items={VIEWS} value={view} onValueChange={onView} compact collapsible aria-label="People view mode" />
         <DropdownMenu>
           <DropdownMenuTrigger asChild>
             <Button variant="secondary" size="sm" aria-label="Cast or crew" trailingIcon={<Icon name="chevron-down" size="sm" />}>
-              {TAB_LABELS[o.tab]}
+              {TAB_LABELS[tab]}
             </Button>
           </DropdownMenuTrigger>
           <DropdownMenuContent align="start">
-            <DropdownMenuRadioGroup value={o.tab} onValueChange={(value) => o.onTab(value as PeopleTab)}>
+            <DropdownMenuRadioGroup value={tab} onValueChange={(value) => onTab(value as PeopleTab)}>
               {(["cast", "crew", "all"] as const).map((tab) => (
                 <DropdownMenuRadioItem key={tab} value={tab}>
                   {TAB_LABELS[tab]}
@@ -100,27 +119,27 @@ export function usePeopleBar(options: PeopleBarOptions) {
             </DropdownMenuRadioGroup>
           </DropdownMenuContent>
         </DropdownMenu>
-        {o.view === "table" ? (
-          <BarMenu label="Columns" icon="columns-3" testId={`${o.tab}-columns-button`}>
-            {o.columns.map((column) => (
+        {view === "table" ? (
+          <BarMenu label="Columns" icon="columns-3" testId={`${tab}-columns-button`}>
+            {columns.map((column) => (
               <DropdownMenuCheckboxItem
                 key={column.key}
-                checked={o.visible.includes(column.key)}
+                checked={visible.includes(column.key)}
                 disabled={column.locked}
-                onCheckedChange={() => o.onToggleColumn(column.key)}
+                onCheckedChange={() => onToggleColumn(column.key)}
                 onSelect={(event) => event.preventDefault()}
               >
                 {column.label}
               </DropdownMenuCheckboxItem>
             ))}
             <DropdownMenuSeparator />
-            <DropdownMenuItem onSelect={o.onResetColumns}>Reset columns</DropdownMenuItem>
-            {o.canEdit && o.tab !== "all" ? <DropdownMenuItem onSelect={o.onManageFields}>Manage Custom Fields</DropdownMenuItem> : null}
+            <DropdownMenuItem onSelect={onResetColumns}>Reset columns</DropdownMenuItem>
+            {canEdit && tab !== "all" ? <DropdownMenuItem onSelect={onManageFields}>Manage Custom Fields</DropdownMenuItem> : null}
           </BarMenu>
         ) : null}
         <BarMenu label="Display options" icon="sliders-horizontal">
           <DropdownMenuLabel>Sort by</DropdownMenuLabel>
-          <DropdownMenuRadioGroup value={o.prefs.sortKey} onValueChange={(value) => o.onPrefs({ sortKey: value as PeopleSortKey })}>
+          <DropdownMenuRadioGroup value={prefs.sortKey} onValueChange={(value) => onPrefs({ sortKey: value as PeopleSortKey })}>
             {SORTS.map((sort) => (
               <DropdownMenuRadioItem key={sort.value} value={sort.value}>
                 {sort.label}
@@ -129,45 +148,45 @@ export function usePeopleBar(options: PeopleBarOptions) {
           </DropdownMenuRadioGroup>
           <DropdownMenuSeparator />
           <DropdownMenuLabel>Show</DropdownMenuLabel>
-          <DropdownMenuCheckboxItem checked={o.prefs.showUnassigned} onCheckedChange={(on) => o.onPrefs({ showUnassigned: on === true })}>
-            {o.tab === "crew" ? "No shoot days" : "Unassigned"}
+          <DropdownMenuCheckboxItem checked={prefs.showUnassigned} onCheckedChange={(on) => onPrefs({ showUnassigned: on === true })}>
+            {tab === "crew" ? "No shoot days" : "Unassigned"}
           </DropdownMenuCheckboxItem>
-          <DropdownMenuCheckboxItem checked={o.prefs.showArchived} onCheckedChange={(on) => o.onPrefs({ showArchived: on === true })}>
+          <DropdownMenuCheckboxItem checked={prefs.showArchived} onCheckedChange={(on) => onPrefs({ showArchived: on === true })}>
             Archived
           </DropdownMenuCheckboxItem>
         </BarMenu>
-        {o.onOpenContacts ? <BarButton role="secondary" icon={<Icon name="contact" size="sm" />} label="Contacts" onClick={o.onOpenContacts} /> : null}
-        <BarButton role="secondary" icon={<Icon name="chart-column" size="sm" />} label="People insights" onClick={o.onOpenInsights} />
+        {onOpenContacts ? <BarButton role="secondary" icon={<Icon name="contact" size="sm" />} label="Contacts" onClick={onOpenContacts} /> : null}
+        <BarButton role="secondary" icon={<Icon name="chart-column" size="sm" />} label="People insights" onClick={onOpenInsights} />
       </div>,
     );
     setPrimaryAction(
-      o.canEdit ? (
+      canEdit ? (
         <div className="flex items-center gap-2">
-          {!o.online ? <OfflineEditNotice /> : null}
-          {o.tab === "all" ? (
+          {!online ? <OfflineEditNotice /> : null}
+          {tab === "all" ? (
             <DropdownMenu>
-              <DropdownMenuTrigger asChild disabled={!o.online}>
+              <DropdownMenuTrigger asChild disabled={!online}>
                 <Button variant="primary" size="chip" aria-label="Add person" leadingIcon={<Icon name="plus" size="lg" />} data-tour="people-add-button">
                   Add Person
                 </Button>
               </DropdownMenuTrigger>
               <DropdownMenuContent align="end">
-                <DropdownMenuItem onSelect={() => o.onAdd("cast")}>Cast · Add cast member</DropdownMenuItem>
-                <DropdownMenuItem onSelect={() => o.onAdd("crew")}>Crew · Add crew member</DropdownMenuItem>
+                <DropdownMenuItem onSelect={() => onAdd("cast")}>Cast · Add cast member</DropdownMenuItem>
+                <DropdownMenuItem onSelect={() => onAdd("crew")}>Crew · Add crew member</DropdownMenuItem>
               </DropdownMenuContent>
             </DropdownMenu>
           ) : (
             <Button
               variant="primary"
               size="chip"
-              disabled={!o.online}
-              title={o.tab === "cast" ? "Add cast" : "Add crew"}
-              aria-label={o.tab === "cast" ? "Add cast member" : "Add crew member"}
+              disabled={!online}
+              title={tab === "cast" ? "Add cast" : "Add crew"}
+              aria-label={tab === "cast" ? "Add cast member" : "Add crew member"}
               leadingIcon={<Icon name="plus" size="lg" />}
-              data-tour={`${o.tab}-add-button`}
-              onClick={() => o.onAdd(o.tab === "crew" ? "crew" : "cast")}
+              data-tour={`${tab}-add-button`}
+              onClick={() => onAdd(tab === "crew" ? "crew" : "cast")}
             >
-              {o.tab === "cast" ? "Add Cast" : "Add Crew"}
+              {tab === "cast" ? "Add Cast" : "Add Crew"}
             </Button>
           )}
         </div>
@@ -177,14 +196,14 @@ export function usePeopleBar(options: PeopleBarOptions) {
       setControls(null);
       setPrimaryAction(null);
     };
-  }, [o.isMobile, o.view, o.onView, o.tab, o.onTab, o.prefs, o.onPrefs, o.columns, o.visible, o.onToggleColumn, o.onResetColumns, o.canEdit, o.online, o.onManageFields, o.onAdd, o.onOpenContacts, o.onOpenInsights, setControls, setPrimaryAction]);
+  }, [isMobile, view, onView, tab, onTab, prefs, onPrefs, columns, visible, onToggleColumn, onResetColumns, canEdit, online, onManageFields, onAdd, onOpenContacts, onOpenInsights, setControls, setPrimaryAction]);
   useEffect(() => {
-    setMobileCount(o.isMobile ? o.count : null);
+    setMobileCount(isMobile ? count : null);
     return () => setMobileCount(null);
-  }, [o.count, o.isMobile, setMobileCount]);
+  }, [count, isMobile, setMobileCount]);
   useEffect(() => {
-    if (!o.isMobile) return undefined;
-    setMobileScope(<ViewSwitcher items={SCOPES} value={o.tab} onValueChange={o.onTab} compact aria-label="Cast and crew scope" />);
+    if (!isMobile) return undefined;
+    setMobileScope(<ViewSwitcher items={SCOPES} value={tab} onValueChange={onTab} compact aria-label="Cast and crew scope" />);
     return () => setMobileScope(null);
-  }, [o.isMobile, o.onTab, o.tab, setMobileScope]);
+  }, [isMobile, onTab, tab, setMobileScope]);
 }
