@@ -21,6 +21,7 @@ import { ROLE_TYPES, type PersonKind } from "../model/peopleRows";
 import { CompensationFields } from "./CompensationFields";
 import { ContactPicker } from "./ContactPicker";
 import { DayAvailabilityPicker } from "./DayAvailabilityPicker";
+import { PersonPhotoField } from "./PersonPhotoField";
 import { SocialLinksSection } from "./SocialLinksSection";
 
 export interface MemberSubmit {
@@ -43,6 +44,7 @@ export interface MemberDialogProps {
   /** Resolves true once saved (the form closes), false to keep the form open. */
   onSubmit: (submit: MemberSubmit) => Promise<boolean>;
   initialData?: Record<string, unknown> | null;
+  projectId: string;
   projectCurrency: string;
   shootDays: readonly { id: string; date: string; dayNumber: number }[];
   /** The member's stored answers per day, when editing. */
@@ -150,6 +152,14 @@ export function MemberDialog(props: MemberDialogProps & { kind: PersonKind }) {
         }
       >
         <div className="flex flex-col gap-3">
+          <PersonPhotoField
+            personId={typeof initialData?.id === "string" ? initialData.id : null}
+            projectId={props.projectId}
+            kind={kind}
+            name={(kind === "cast" ? values.subtitle || values.title : values.title).trim() || (kind === "cast" ? "Cast member" : "Crew member")}
+            photoUrl={values.photoUrl}
+            onChange={(photoUrl) => change({ photoUrl })}
+          />
           {!editing && props.contacts && props.contacts.length > 0 ? (
             <ContactPicker
               contacts={props.contacts}

@@ -1,10 +1,9 @@
 // People as cards: avatar, name, character or role, status, contact lines, rate, days and chips.
-import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import { plural } from "@/features/sharing/model/shareLinks";
 import { cn } from "@/lib/util/cn";
 import { rateText, rowCharacterRole, rowKey, rowName, type PersonRow } from "../model/peopleRows";
 import { AvailabilityChips } from "./AvailabilityChips";
-import { KindPill, StatusPill, type PersonCellContext } from "./PersonCell";
+import { KindPill, PersonPhoto, StatusPill, type PersonCellContext } from "./PersonCell";
 import { PersonRowActions, type PersonActions } from "./PersonRowActions";
 import { SocialIcons } from "./SocialIcons";
 
@@ -41,7 +40,7 @@ export function PeopleCards(props: {
               aria-label={`Edit ${name || "Unnamed"}`}
               onClick={() => props.onOpen?.(row)}
             >
-              <Avatar id={row.id} name={name || null} size={64} initialsFallback="?" />
+              <PersonPhoto row={row} name={name} size={64} />
             </button>
             <div className="flex items-center gap-2 font-medium">
               <span className="truncate">{name || "-"}</span>

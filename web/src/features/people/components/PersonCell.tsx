@@ -3,6 +3,7 @@ import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import { cn } from "@/lib/util/cn";
 import type { AvailabilityStatus } from "../model/availability";
 import type { ConfirmationRow } from "../model/confirmations";
+import { usePersonPhotoUrl } from "../data/personPhoto";
 import { rateText, rowCharacterRole, rowName, type PersonRow } from "../model/peopleRows";
 import { AvailabilityChips, type ChipDay } from "./AvailabilityChips";
 import { ConfirmationBadge } from "./ConfirmationBadge";
@@ -29,6 +30,13 @@ const STATUS_LOOK: Record<string, string> = {
 };
 
 const text = (value: unknown) => (typeof value === "string" ? value : "");
+
+/** The person's stored photo, else their initials on the colour of their id. */
+export function PersonPhoto({ row, name, size }: { row: PersonRow; name: string; size: number }) {
+  const url = usePersonPhotoUrl(text(row.photo_url) || null, size);
+  return <Avatar id={row.id} name={name || null} avatarUrl={url} size={size} initialsFallback="?" />;
+}
+
 const Dash = () => <span className="text-[var(--text-ter)]">-</span>;
 
 export function KindPill({ kind }: { kind: PersonRow["_kind"] }) {
@@ -73,7 +81,7 @@ export function PersonCell({ column, row, context }: { column: string; row: Pers
     case "name":
       return (
         <span className="group/name flex min-w-0 items-center gap-2">
-          <Avatar id={row.id} name={displayName || null} avatarUrl={null} size={24} initialsFallback="?" />
+          <PersonPhoto row={row} name={displayName} size={24} />
           <span className="min-w-0 flex-1">{edit("name", `Edit name of ${displayName || "person"}`)}</span>
           <SocialIcons links={row.social_links} className="hidden gap-1 group-hover/name:flex" />
           {row.is_archived ? <span className="rounded bg-[var(--bg-hover)] px-1.5 text-[11px] text-[var(--text-sec)]">Archived</span> : null}

@@ -304,6 +304,7 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
           open
           onOpenChange={(open) => (open ? undefined : setEditor(null))}
           initialData={editor.member}
+          projectId={projectId}
           projectCurrency={currency}
           shootDays={availability.shootDays}
           initialAvailability={initialAvailability}

@@ -10,6 +10,7 @@ import { dayTiles, peopleInsights } from "../insights";
 import { emptyMemberForm, memberFormOf, memberPayload } from "../memberForm";
 import { visibleColumnKeys, peopleColumns } from "../peopleColumns";
 import { groupRows, rateText, rowName, shownRows, sortRows, type PersonRow } from "../peopleRows";
+import { photoExtension, photoPath, photoRefusal } from "../personPhoto";
 import { socialLinkUrl } from "../socialLinks";
 import { readViewPrefs, withViewPrefs } from "../viewPrefs";
 
@@ -327,5 +328,25 @@ describe("insights", () => {
       ["D3", 0, "amber"],
     ]);
     expect(dayTiles([cast("c")], days, statusOf).map((tile) => tile.tone)).toEqual(["grey", "grey", "grey"]);
+  });
+});
+
+describe("person photos", () => {
+  it.each([
+    [{ name: "me.gif", type: "image/gif", size: 10 }, "Use a JPEG, PNG, or WebP image."],
+    [{ name: "me.png", type: "text/plain", size: 10 }, "Invalid image type."],
+    [{ name: "me.PNG", type: "image/png", size: 6 * 1024 * 1024 }, "Photo must be 5 MB or smaller."],
+    [{ name: "me.jpg", type: "image/jpeg", size: 5_242_880 }, null],
+  ])("checks %o", (file, expected) => {
+    expect(photoRefusal(file)).toBe(expected);
+  });
+
+  it.each([
+    ["me.jpg", "image/jpeg", ".jpeg"],
+    ["me.png", "image/png", ".png"],
+    ["me.jpg", "image/webp", ".webp"],
+  ])("stores %s prepared as %s with %s", (name, type, extension) => {
+    expect(photoExtension(name, type)).toBe(extension);
+    expect(photoPath("p1", "cast", "m1", extension)).toBe(`project/p1/documents/people/cast/m1/photo${extension}`);
   });
 });
