@@ -18,7 +18,7 @@ export function EditableText({
   if (!onSave) return <span className="block min-w-0 truncate">{shown}</span>;
   if (editing) {
     return (
-      <span className="block h-7" onClick={(event) => event.stopPropagation()}>
+      <span className="block h-7" onClick={(event) => event.stopPropagation()} onContextMenu={(event) => event.stopPropagation()}>
         <InlineEditor
           initial={value}
           label={label}

@@ -5,6 +5,7 @@ import { cn } from "@/lib/util/cn";
 import type { PeopleColumn } from "../model/peopleColumns";
 import { groupCountLabel, rowKey, type PeopleGroup, type PersonRow } from "../model/peopleRows";
 import { PersonCell, type PersonCellContext } from "./PersonCell";
+import { PersonContextMenu } from "./PersonContextMenu";
 import { PersonRowActions, type PersonActions } from "./PersonRowActions";
 
 export interface PeopleSelection {
@@ -24,10 +25,12 @@ function PersonTableRow(props: {
   selection: PeopleSelection | null;
   actions: PersonActions | null;
   actionsDisabled: boolean;
+  onManageFields?: () => void;
 }) {
   const { row, columns, context, selection, actions } = props;
   const key = rowKey(row);
   return (
+    <PersonContextMenu row={row} actions={actions} onManageFields={props.onManageFields}>
     <tr
       className={cn("border-b border-[var(--border-sub)] hover:bg-[var(--bg-hover)]", row.is_archived && "opacity-50")}
       data-person-id={row.id}
@@ -54,6 +57,7 @@ function PersonTableRow(props: {
         </td>
       ) : null}
     </tr>
+    </PersonContextMenu>
   );
 }
 
@@ -64,6 +68,8 @@ export function PeopleTable(props: {
   selection: PeopleSelection | null;
   actions: PersonActions | null;
   actionsDisabled: boolean;
+  /** The custom fields of the tab, offered in the row menu; absent in All. */
+  onManageFields?: () => void;
 }) {
   const { groups, columns, selection } = props;
   const allKeys = groups.flatMap((group) => group.rows.map(rowKey));
@@ -120,6 +126,7 @@ export function PeopleTable(props: {
                 selection={selection}
                 actions={props.actions}
                 actionsDisabled={props.actionsDisabled}
+                onManageFields={props.onManageFields}
               />
             ))}
           </tbody>

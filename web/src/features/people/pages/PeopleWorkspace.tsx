@@ -276,6 +276,7 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
       selection={canEdit && !isMobile ? { selected, toggle: toggleSelection } : null}
       actions={personActions}
       actionsDisabled={!online}
+      onManageFields={tab === "all" ? undefined : openFields}
     />
   );
 
