@@ -1,9 +1,10 @@
 // The people table: one section per group (department, tier, or everyone), a header row of the
 // visible columns, checkboxes for editors, and each person's actions at the row end.
+import { Icon } from "@/components/icons/Icon";
 import { Checkbox } from "@/components/primitives/Checkbox/Checkbox";
 import { cn } from "@/lib/util/cn";
 import type { PeopleColumn } from "../model/peopleColumns";
-import { groupCountLabel, rowKey, type PeopleGroup, type PersonRow } from "../model/peopleRows";
+import { groupCountLabel, rowKey, type PeopleGroup, type PeopleSortKey, type PersonRow } from "../model/peopleRows";
 import { PersonCell, type PersonCellContext } from "./PersonCell";
 import { PersonContextMenu } from "./PersonContextMenu";
 import { PersonRowActions, type PersonActions } from "./PersonRowActions";
@@ -12,6 +13,9 @@ export interface PeopleSelection {
   selected: ReadonlySet<string>;
   toggle(keys: readonly string[], on: boolean): void;
 }
+
+// The columns a header click sorts by (names A to Z, most shoot days first).
+const SORTABLE: Partial<Record<string, PeopleSortKey>> = { name: "name", shoot_days: "shoot_days" };
 
 const selectedState = (keys: readonly string[], selected: ReadonlySet<string>) => {
   const count = keys.filter((key) => selected.has(key)).length;
@@ -70,6 +74,8 @@ export function PeopleTable(props: {
   actionsDisabled: boolean;
   /** The custom fields of the tab, offered in the row menu; absent in All. */
   onManageFields?: () => void;
+  sortKey: PeopleSortKey;
+  onSort: (sortKey: PeopleSortKey) => void;
 }) {
   const { groups, columns, selection } = props;
   const allKeys = groups.flatMap((group) => group.rows.map(rowKey));
@@ -87,11 +93,26 @@ export function PeopleTable(props: {
               />
             </th>
           ) : null}
-          {columns.map((column) => (
-            <th key={column.key} className="h-9 px-2 font-medium" style={{ width: column.width }}>
-              {column.label}
-            </th>
-          ))}
+          {columns.map((column) => {
+            const sort = SORTABLE[column.key];
+            return (
+              <th
+                key={column.key}
+                className="h-9 px-2 font-medium"
+                style={{ width: column.width }}
+                aria-sort={sort && sort === props.sortKey ? "descending" : undefined}
+              >
+                {sort ? (
+                  <button type="button" className="inline-flex items-center gap-1 hover:text-[var(--text-pri)]" onClick={() => props.onSort(sort)}>
+                    {column.label}
+                    {sort === props.sortKey ? <Icon name="arrow-down" size="sm" /> : null}
+                  </button>
+                ) : (
+                  column.label
+                )}
+              </th>
+            );
+          })}
           {props.actions ? <th className="w-11" aria-label="Actions" /> : null}
         </tr>
       </thead>

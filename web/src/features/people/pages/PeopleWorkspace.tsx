@@ -277,6 +277,8 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
       actions={personActions}
       actionsDisabled={!online}
       onManageFields={tab === "all" ? undefined : openFields}
+      sortKey={prefs.sortKey}
+      onSort={(sortKey) => update({ sortKey })}
     />
   );
 
