@@ -119,26 +119,26 @@ export function usePeopleActions(options: {
       if (done > 0) toast.info(`${done} member(s) archived`);
     },
     remove: async (rows: readonly PersonRow[]) => {
-      let plan;
-      try {
-        plan = planBulkDelete(rows, await usesOf(rows));
-      } catch (error) {
-        toast.error(writeErrorCopy(error));
-        return;
-      }
+      const plan = await usesOf(rows).then(
+        (uses) => planBulkDelete(rows, uses),
+        (error: unknown) => {
+          toast.error(writeErrorCopy(error));
+          return null;
+        },
+      );
+      if (!plan) return;
       const skipped = skippedText(plan);
       if (skipped) toast.error(skipped);
       const count = plan.cast.length + plan.crew.length;
       if (count === 0) return;
-      const chosen = plan;
       ask({
         title: `Delete ${count} member(s)?`,
         text: "This removes them from the project. This cannot be undone.",
         cancelLabel: "Cancel",
         confirmLabel: "Delete",
         onConfirm: () => {
-          if (chosen.cast.length > 0) void writes.bulkRemove("cast", chosen.cast).catch(() => undefined);
-          if (chosen.crew.length > 0) void writes.bulkRemove("crew", chosen.crew).catch(() => undefined);
+          if (plan.cast.length > 0) void writes.bulkRemove("cast", plan.cast).catch(() => undefined);
+          if (plan.crew.length > 0) void writes.bulkRemove("crew", plan.crew).catch(() => undefined);
         },
       });
     },
