@@ -122,7 +122,11 @@ test('a day chip moves a crew member along available, unavailable, tentative and
 test('making a cast member unavailable on a day with a draft call sheet takes them off it on "Apply"', { timeout: 300_000 }, async () => {
   const { projectId, dayId } = await projectWithDay('Rain Day');
   const mara = ok(
-    await admin.from('project_cast').insert({ project_id: projectId, character_name: 'Mara', actor_name: 'Ines Holt' }).select('id').single(),
+    await admin
+      .from('project_cast')
+      .insert({ project_id: projectId, character_name: 'Mara', actor_name: 'Ines Holt' })
+      .select('id')
+      .single(),
   );
   ok(await admin.from('cast_availability').insert({ project_id: projectId, cast_id: mara.id, shoot_day_id: dayId, status: 'available' }));
   const record = {
@@ -144,7 +148,9 @@ test('making a cast member unavailable on a day with a draft call sheet takes th
   );
   const page = await openPeople(projectId);
   try {
-    await personRow(page, 'cast', mara.id).getByRole('button', { name: /^Day 1\b/ }).click();
+    await personRow(page, 'cast', mara.id)
+      .getByRole('button', { name: /^Day 1\b/ })
+      .click();
     const question = page.getByRole('alertdialog', { name: 'Update callsheets for this availability change?' });
     await question.getByText('Ines Holt, Day 1: availability will change.').waitFor();
     await question.getByText('Remove from Rain Day Sheet').waitFor();
@@ -195,7 +201,13 @@ test('emptying the e-mail in the edit form clears it and keeps the other fields'
     await form.waitFor({ state: 'detached' });
     const stored = await eventually(
       async () =>
-        ok(await admin.from('project_crew').select('email, phone, status, pay_rate, pay_rate_currency, payment_terms').eq('id', ana.id).single()),
+        ok(
+          await admin
+            .from('project_crew')
+            .select('email, phone, status, pay_rate, pay_rate_currency, payment_terms')
+            .eq('id', ana.id)
+            .single(),
+        ),
       (row) => row.email === null,
       'the e-mail cleared',
     );
@@ -227,7 +239,8 @@ test('deletes are asked first, and a crew member on a shoot day is kept, alone o
   );
   ok(await admin.from('shoot_day_crew').insert({ project_id: projectId, shoot_day_id: dayId, crew_id: busy.id }));
   const page = await openPeople(projectId, 'crew');
-  const remaining = async () => ok(await admin.from('project_crew').select('name').eq('project_id', projectId).order('name')).map((row) => row.name);
+  const remaining = async () =>
+    ok(await admin.from('project_crew').select('name').eq('project_id', projectId).order('name')).map((row) => row.name);
   try {
     await personRow(page, 'crew', busy.id).getByRole('button', { name: 'Row actions' }).click();
     await page.getByRole('menuitem', { name: 'Delete' }).click();

@@ -10,14 +10,26 @@ const capitalised = (word: string) => `${word[0]?.toUpperCase() ?? ""}${word.sli
 export function CompensationFields({ values, onChange }: { values: MemberFormValues; onChange: Change }) {
   return (
     <div className="grid grid-cols-2 gap-3">
-      <SelectField label="Rate Type" value={values.rateUnit} onChange={(event) => onChange({ rateUnit: event.target.value as MemberFormValues["rateUnit"] })}>
+      <SelectField
+        label="Rate Type"
+        value={values.rateUnit}
+        onChange={(event) => onChange({ rateUnit: event.target.value as MemberFormValues["rateUnit"] })}
+      >
         {RATE_UNITS.map((unit) => (
           <option key={unit} value={unit}>
             {capitalised(unit)}
           </option>
         ))}
       </SelectField>
-      <Input label="Rate Amount" type="number" min={0} step="0.01" placeholder="0.00" value={values.rateAmount} onChange={(event) => onChange({ rateAmount: event.target.value })} />
+      <Input
+        label="Rate Amount"
+        type="number"
+        min={0}
+        step="0.01"
+        placeholder="0.00"
+        value={values.rateAmount}
+        onChange={(event) => onChange({ rateAmount: event.target.value })}
+      />
       <SelectField label="Currency" value={values.currency} onChange={(event) => onChange({ currency: event.target.value })}>
         {CURRENCIES.map((currency) => (
           <option key={currency.code} value={currency.code}>
@@ -33,10 +45,30 @@ export function CompensationFields({ values, onChange }: { values: MemberFormVal
           </option>
         ))}
       </SelectField>
-      <Input label="Manual Days Override" type="number" min={0} placeholder="Auto" value={values.manualDays} onChange={(event) => onChange({ manualDays: event.target.value })} />
-      <Input label="Manual Hours Override" type="number" min={0} placeholder="Auto" value={values.manualHours} onChange={(event) => onChange({ manualHours: event.target.value })} />
+      <Input
+        label="Manual Days Override"
+        type="number"
+        min={0}
+        placeholder="Auto"
+        value={values.manualDays}
+        onChange={(event) => onChange({ manualDays: event.target.value })}
+      />
+      <Input
+        label="Manual Hours Override"
+        type="number"
+        min={0}
+        placeholder="Auto"
+        value={values.manualHours}
+        onChange={(event) => onChange({ manualHours: event.target.value })}
+      />
       <div className="col-span-2">
-        <Textarea label="Deal Memo" rows={2} placeholder="Deal memo notes..." value={values.dealMemo} onChange={(event) => onChange({ dealMemo: event.target.value })} />
+        <Textarea
+          label="Deal Memo"
+          rows={2}
+          placeholder="Deal memo notes..."
+          value={values.dealMemo}
+          onChange={(event) => onChange({ dealMemo: event.target.value })}
+        />
       </div>
     </div>
   );

@@ -27,7 +27,11 @@ export function ConfirmationBadge({ row }: { row: ConfirmationRow | undefined })
   if (!row || !state) return <span className="text-[var(--text-ter)]">—</span>;
   const look = LOOK[state];
   return (
-    <span className={cn("inline-flex items-center gap-1 text-xs", look.className)} title={tooltipOf(row, state)} aria-label={CONFIRMATION_LABELS[state]}>
+    <span
+      className={cn("inline-flex items-center gap-1 text-xs", look.className)}
+      title={tooltipOf(row, state)}
+      aria-label={CONFIRMATION_LABELS[state]}
+    >
       <Icon name={look.icon} size="sm" />
       {row.confirmed_total}/{row.sent_total}
     </span>

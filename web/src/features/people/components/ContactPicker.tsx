@@ -34,7 +34,13 @@ export function ContactPicker({
             </Button>
           </PopoverTrigger>
           <PopoverContent align="start" className="w-72 p-2">
-            <Input search placeholder="Search contacts..." aria-label="Search contacts..." value={search} onChange={(event) => setSearch(event.target.value)} />
+            <Input
+              search
+              placeholder="Search contacts..."
+              aria-label="Search contacts..."
+              value={search}
+              onChange={(event) => setSearch(event.target.value)}
+            />
             <ul className="mt-2 max-h-60 overflow-y-auto">
               {listed.length === 0 ? <li className="px-2 py-1 text-sm text-[var(--text-ter)]">No contacts found</li> : null}
               {listed.map((contact) => (

@@ -156,7 +156,9 @@ export function MemberDialog(props: MemberDialogProps & { kind: PersonKind }) {
             personId={typeof initialData?.id === "string" ? initialData.id : null}
             projectId={props.projectId}
             kind={kind}
-            name={(kind === "cast" ? values.subtitle || values.title : values.title).trim() || (kind === "cast" ? "Cast member" : "Crew member")}
+            name={
+              (kind === "cast" ? values.subtitle || values.title : values.title).trim() || (kind === "cast" ? "Cast member" : "Crew member")
+            }
             photoUrl={values.photoUrl}
             onChange={(photoUrl) => change({ photoUrl })}
           />
@@ -170,9 +172,27 @@ export function MemberDialog(props: MemberDialogProps & { kind: PersonKind }) {
           ) : null}
           {kind === "cast" ? (
             <>
-              <Input label="Character Name" required autoFocus placeholder="e.g. Detective Hale" value={values.title} onChange={(event) => change({ title: event.target.value })} onKeyDown={onEnter} />
-              <Input label="Full Name" placeholder="e.g. Sarah Mitchell" value={values.subtitle} onChange={(event) => change({ subtitle: event.target.value })} />
-              <SelectField label="Role Type" disabled={props.roleTypeUnknown} value={props.roleTypeUnknown ? "unknown" : values.roleType} onChange={(event) => change({ roleType: event.target.value })}>
+              <Input
+                label="Character Name"
+                required
+                autoFocus
+                placeholder="e.g. Detective Hale"
+                value={values.title}
+                onChange={(event) => change({ title: event.target.value })}
+                onKeyDown={onEnter}
+              />
+              <Input
+                label="Full Name"
+                placeholder="e.g. Sarah Mitchell"
+                value={values.subtitle}
+                onChange={(event) => change({ subtitle: event.target.value })}
+              />
+              <SelectField
+                label="Role Type"
+                disabled={props.roleTypeUnknown}
+                value={props.roleTypeUnknown ? "unknown" : values.roleType}
+                onChange={(event) => change({ roleType: event.target.value })}
+              >
                 {props.roleTypeUnknown ? <option value="unknown">Not available</option> : null}
                 <option value="">Unassigned</option>
                 {ROLE_TYPES.map((type) => (
@@ -184,8 +204,22 @@ export function MemberDialog(props: MemberDialogProps & { kind: PersonKind }) {
             </>
           ) : (
             <>
-              <Input label="Name" required autoFocus placeholder="Full name" value={values.title} onChange={(event) => change({ title: event.target.value })} onKeyDown={onEnter} />
-              <Input label="Role" list="rk-crew-roles" placeholder="e.g. Director of Photography" value={values.subtitle} onChange={(event) => change({ subtitle: event.target.value })} />
+              <Input
+                label="Name"
+                required
+                autoFocus
+                placeholder="Full name"
+                value={values.title}
+                onChange={(event) => change({ title: event.target.value })}
+                onKeyDown={onEnter}
+              />
+              <Input
+                label="Role"
+                list="rk-crew-roles"
+                placeholder="e.g. Director of Photography"
+                value={values.subtitle}
+                onChange={(event) => change({ subtitle: event.target.value })}
+              />
               <datalist id="rk-crew-roles">
                 {CREW_ROLES.map((role) => (
                   <option key={role} value={role} />
@@ -193,8 +227,20 @@ export function MemberDialog(props: MemberDialogProps & { kind: PersonKind }) {
               </datalist>
             </>
           )}
-          <Input label="Email" type="email" placeholder="name@example.com" value={values.email} onChange={(event) => change({ email: event.target.value })} />
-          <Input label="Phone" type="tel" placeholder="+61 412 345 678" value={values.phone} onChange={(event) => change({ phone: event.target.value })} />
+          <Input
+            label="Email"
+            type="email"
+            placeholder="name@example.com"
+            value={values.email}
+            onChange={(event) => change({ email: event.target.value })}
+          />
+          <Input
+            label="Phone"
+            type="tel"
+            placeholder="+61 412 345 678"
+            value={values.phone}
+            onChange={(event) => change({ phone: event.target.value })}
+          />
           {props.shootDays.length > 0 ? (
             <DayAvailabilityPicker
               shootDays={props.shootDays}
@@ -206,7 +252,11 @@ export function MemberDialog(props: MemberDialogProps & { kind: PersonKind }) {
             />
           ) : null}
           {kind === "crew" ? (
-            <SelectField label="Confirmation Status" value={values.status} onChange={(event) => change({ status: event.target.value as MemberFormValues["status"] })}>
+            <SelectField
+              label="Confirmation Status"
+              value={values.status}
+              onChange={(event) => change({ status: event.target.value as MemberFormValues["status"] })}
+            >
               {CREW_STATUSES.map((status) => (
                 <option key={status} value={status}>
                   {capitalised(status)}
@@ -218,7 +268,13 @@ export function MemberDialog(props: MemberDialogProps & { kind: PersonKind }) {
             <CompensationFields values={values} onChange={change} />
           </Section>
           <Section title="Notes">
-            <Textarea label="Notes" rows={3} placeholder="Additional notes..." value={values.notes} onChange={(event) => change({ notes: event.target.value })} />
+            <Textarea
+              label="Notes"
+              rows={3}
+              placeholder="Additional notes..."
+              value={values.notes}
+              onChange={(event) => change({ notes: event.target.value })}
+            />
           </Section>
           <Section title="Social links">
             <SocialLinksSection value={values.socialLinks} onChange={(socialLinks) => change({ socialLinks })} />

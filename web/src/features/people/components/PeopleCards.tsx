@@ -24,7 +24,10 @@ export function PeopleCards(props: {
         return (
           <article
             key={rowKey(row)}
-            className={cn("flex flex-col gap-2 rounded-lg border border-[var(--border-sub)] bg-[var(--bg-elevated)] p-3", row.is_archived && "opacity-50")}
+            className={cn(
+              "flex flex-col gap-2 rounded-lg border border-[var(--border-sub)] bg-[var(--bg-elevated)] p-3",
+              row.is_archived && "opacity-50",
+            )}
             data-person-id={row.id}
             data-person-kind={row._kind}
             {...{ [`data-${row._kind}-id`]: row.id }}

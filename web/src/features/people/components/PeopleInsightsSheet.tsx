@@ -10,7 +10,15 @@ const TONE: Record<"green" | "red" | "amber" | "grey", string> = {
   grey: "bg-[var(--bg-hover)] text-[var(--text-sec)]",
 };
 
-export function PeopleInsightsSheet({ open, onOpenChange, sections }: { open: boolean; onOpenChange: (open: boolean) => void; sections: InsightSection[] }) {
+export function PeopleInsightsSheet({
+  open,
+  onOpenChange,
+  sections,
+}: {
+  open: boolean;
+  onOpenChange: (open: boolean) => void;
+  sections: InsightSection[];
+}) {
   return (
     <Drawer open={open} onOpenChange={onOpenChange}>
       <Drawer.Content placement="right" aria-describedby={undefined}>
@@ -35,7 +43,11 @@ export function PeopleInsightsSheet({ open, onOpenChange, sections }: { open: bo
                   ) : (
                     <div className="flex flex-wrap gap-1">
                       {section.days.map((day) => (
-                        <span key={day.dayId} title={`${day.label}: ${day.available}`} className={cn("rounded px-2 py-0.5 text-xs", TONE[day.tone])}>
+                        <span
+                          key={day.dayId}
+                          title={`${day.label}: ${day.available}`}
+                          className={cn("rounded px-2 py-0.5 text-xs", TONE[day.tone])}
+                        >
                           {day.label} {day.available}
                         </span>
                       ))}

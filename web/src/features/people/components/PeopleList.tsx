@@ -15,7 +15,10 @@ export function PeopleList(props: {
 }) {
   return (
     <div className="flex flex-col text-sm" data-testid="people-list">
-      <div className="grid h-9 items-center gap-2 border-b border-[var(--border)] px-2 text-xs text-[var(--text-sec)]" style={{ gridTemplateColumns: GRID }}>
+      <div
+        className="grid h-9 items-center gap-2 border-b border-[var(--border)] px-2 text-xs text-[var(--text-sec)]"
+        style={{ gridTemplateColumns: GRID }}
+      >
         <span>Type</span>
         <span>Name</span>
         <span>Character / Role</span>
@@ -30,7 +33,10 @@ export function PeopleList(props: {
           role={props.onOpen ? "button" : undefined}
           tabIndex={props.onOpen ? 0 : undefined}
           onClick={() => props.onOpen?.(row)}
-          className={cn("grid min-h-10 items-center gap-2 border-b border-[var(--border-sub)] px-2 hover:bg-[var(--bg-hover)]", row.is_archived && "opacity-50")}
+          className={cn(
+            "grid min-h-10 items-center gap-2 border-b border-[var(--border-sub)] px-2 hover:bg-[var(--bg-hover)]",
+            row.is_archived && "opacity-50",
+          )}
           style={{ gridTemplateColumns: GRID }}
           data-person-id={row.id}
           data-person-kind={row._kind}

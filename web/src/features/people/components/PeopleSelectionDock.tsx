@@ -1,11 +1,6 @@
 // The bar under a selection of people: how many are chosen, and the changes made to all of them.
 import { Button } from "@/components/primitives/Button";
-import {
-  DropdownMenu,
-  DropdownMenuContent,
-  DropdownMenuItem,
-  DropdownMenuTrigger,
-} from "@/components/primitives/DropdownMenu";
+import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";
 import type { AvailabilityStatus } from "../model/availability";
 import type { CrewStatus } from "../model/memberForm";
 
@@ -29,7 +24,15 @@ const AVAILABILITY: { value: AvailabilityStatus; label: string }[] = [
   { value: "tentative", label: "Tentative (all days)" },
 ];
 
-function DockMenu<V extends string>({ label, items, onPick }: { label: string; items: { value: V; label: string }[]; onPick: (value: V) => void }) {
+function DockMenu<V extends string>({
+  label,
+  items,
+  onPick,
+}: {
+  label: string;
+  items: { value: V; label: string }[];
+  onPick: (value: V) => void;
+}) {
   return (
     <DropdownMenu>
       <DropdownMenuTrigger asChild>
@@ -48,7 +51,17 @@ function DockMenu<V extends string>({ label, items, onPick }: { label: string; i
   );
 }
 
-export function PeopleSelectionDock({ count, total, busy, actions }: { count: number; total: number; busy: boolean; actions: DockActions }) {
+export function PeopleSelectionDock({
+  count,
+  total,
+  busy,
+  actions,
+}: {
+  count: number;
+  total: number;
+  busy: boolean;
+  actions: DockActions;
+}) {
   return (
     <div
       role="toolbar"

@@ -35,32 +35,32 @@ function PersonTableRow(props: {
   const key = rowKey(row);
   return (
     <PersonContextMenu row={row} actions={actions} onManageFields={props.onManageFields}>
-    <tr
-      className={cn("border-b border-[var(--border-sub)] hover:bg-[var(--bg-hover)]", row.is_archived && "opacity-50")}
-      data-person-id={row.id}
-      data-person-kind={row._kind}
-      {...{ [`data-${row._kind}-id`]: row.id }}
-    >
-      {selection ? (
-        <td className="w-11 px-3">
-          <Checkbox
-            aria-label="Select person"
-            checked={selection.selected.has(key)}
-            onCheckedChange={(checked) => selection.toggle([key], checked === true)}
-          />
-        </td>
-      ) : null}
-      {columns.map((column) => (
-        <td key={column.key} className="h-10 max-w-0 px-2 align-middle text-sm" style={{ width: column.width }}>
-          <PersonCell column={column.key} row={row} context={context} />
-        </td>
-      ))}
-      {actions ? (
-        <td className="w-11 px-1 text-right">
-          <PersonRowActions row={row} actions={actions} disabled={props.actionsDisabled} />
-        </td>
-      ) : null}
-    </tr>
+      <tr
+        className={cn("border-b border-[var(--border-sub)] hover:bg-[var(--bg-hover)]", row.is_archived && "opacity-50")}
+        data-person-id={row.id}
+        data-person-kind={row._kind}
+        {...{ [`data-${row._kind}-id`]: row.id }}
+      >
+        {selection ? (
+          <td className="w-11 px-3">
+            <Checkbox
+              aria-label="Select person"
+              checked={selection.selected.has(key)}
+              onCheckedChange={(checked) => selection.toggle([key], checked === true)}
+            />
+          </td>
+        ) : null}
+        {columns.map((column) => (
+          <td key={column.key} className="h-10 max-w-0 px-2 align-middle text-sm" style={{ width: column.width }}>
+            <PersonCell column={column.key} row={row} context={context} />
+          </td>
+        ))}
+        {actions ? (
+          <td className="w-11 px-1 text-right">
+            <PersonRowActions row={row} actions={actions} disabled={props.actionsDisabled} />
+          </td>
+        ) : null}
+      </tr>
     </PersonContextMenu>
   );
 }
@@ -103,7 +103,11 @@ export function PeopleTable(props: {
                 aria-sort={sort && sort === props.sortKey ? "descending" : undefined}
               >
                 {sort ? (
-                  <button type="button" className="inline-flex items-center gap-1 hover:text-[var(--text-pri)]" onClick={() => props.onSort(sort)}>
+                  <button
+                    type="button"
+                    className="inline-flex items-center gap-1 hover:text-[var(--text-pri)]"
+                    onClick={() => props.onSort(sort)}
+                  >
                     {column.label}
                     {sort === props.sortKey ? <Icon name="arrow-down" size="sm" /> : null}
                   </button>
@@ -132,7 +136,9 @@ export function PeopleTable(props: {
                       />
                     ) : null}
                     <span>{group.label}</span>
-                    {group.badge ? <span className="rounded bg-[var(--bg-elevated)] px-1.5 text-[11px] text-[var(--text-sec)]">{group.badge}</span> : null}
+                    {group.badge ? (
+                      <span className="rounded bg-[var(--bg-elevated)] px-1.5 text-[11px] text-[var(--text-sec)]">{group.badge}</span>
+                    ) : null}
                     <span className="text-xs font-normal text-[var(--text-ter)]">{groupCountLabel(group)}</span>
                   </span>
                 </th>

@@ -55,7 +55,11 @@ export function KindPill({ kind }: { kind: PersonRow["_kind"] }) {
 export function StatusPill({ status }: { status: unknown }) {
   const value = text(status);
   if (value === "") return <Dash />;
-  return <span className={cn("inline-flex rounded-full px-2 py-0.5 text-[11px] capitalize", STATUS_LOOK[value] ?? "text-[var(--text-ter)]")}>{value}</span>;
+  return (
+    <span className={cn("inline-flex rounded-full px-2 py-0.5 text-[11px] capitalize", STATUS_LOOK[value] ?? "text-[var(--text-ter)]")}>
+      {value}
+    </span>
+  );
 }
 
 function fieldValue(row: PersonRow, field: EditableField, context: PersonCellContext): string {
@@ -84,7 +88,9 @@ export function PersonCell({ column, row, context }: { column: string; row: Pers
           <PersonPhoto row={row} name={displayName} size={24} />
           <span className="min-w-0 flex-1">{edit("name", `Edit name of ${displayName || "person"}`)}</span>
           <SocialIcons links={row.social_links} className="hidden gap-1 group-hover/name:flex" />
-          {row.is_archived ? <span className="rounded bg-[var(--bg-hover)] px-1.5 text-[11px] text-[var(--text-sec)]">Archived</span> : null}
+          {row.is_archived ? (
+            <span className="rounded bg-[var(--bg-hover)] px-1.5 text-[11px] text-[var(--text-sec)]">Archived</span>
+          ) : null}
         </span>
       );
     case "character_role":

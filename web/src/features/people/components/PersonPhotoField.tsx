@@ -69,7 +69,9 @@ export function PersonPhotoField(props: {
             </Button>
           ) : null}
         </div>
-        <span className="text-xs text-[var(--text-ter)]">{personId ? "JPEG, PNG or WebP · max 5 MB" : "Save first, then come back to upload a photo."}</span>
+        <span className="text-xs text-[var(--text-ter)]">
+          {personId ? "JPEG, PNG or WebP · max 5 MB" : "Save first, then come back to upload a photo."}
+        </span>
       </div>
       <FilePicker ref={picker} accept={PERSON_PHOTO_ACCEPT} aria-label="Photo file" onPick={([file]) => void upload(file)} />
     </div>

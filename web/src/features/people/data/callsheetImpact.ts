@@ -2,7 +2,14 @@
 // and putting them on or taking them off those sheets' drafts.
 import { writeCallsheetMeta } from "@/features/callsheets/data/callsheetWrites";
 import { supabase } from "@/lib/backend/supabase";
-import { callsheetImpact, withMembership, type CallsheetForImpact, type CallsheetImpact, type DayAction, type ImpactedCallsheet } from "../model/callsheetMembership";
+import {
+  callsheetImpact,
+  withMembership,
+  type CallsheetForImpact,
+  type CallsheetImpact,
+  type DayAction,
+  type ImpactedCallsheet,
+} from "../model/callsheetMembership";
 import type { PersonKind } from "../model/peopleRows";
 
 const NO_IMPACT: CallsheetImpact = { impactedCallsheets: [], requiresHeadsUp: false };
@@ -13,7 +20,11 @@ export async function detectImpact(
 ): Promise<CallsheetImpact> {
   const days = Object.keys(input.dayActions);
   if (!projectId || days.length === 0) return NO_IMPACT;
-  const sheets = await supabase.from("callsheets").select("id, title, shoot_day_id, notes").eq("project_id", projectId).in("shoot_day_id", days);
+  const sheets = await supabase
+    .from("callsheets")
+    .select("id, title, shoot_day_id, notes")
+    .eq("project_id", projectId)
+    .in("shoot_day_id", days);
   if (sheets.error) throw sheets.error;
   const callsheets = ((sheets.data ?? []) as CallsheetForImpact[]).filter((sheet) => sheet.shoot_day_id);
   if (callsheets.length === 0) return NO_IMPACT;

@@ -66,7 +66,9 @@ export function usePeopleCustomFields(projectId: string | null, scope: PeopleFie
   const updateField = useMutation({
     mutationFn: async ({ id, updates }: { id: string; updates: FieldUpdates }) => {
       const { label, position, is_archived, options } = updates;
-      const changes = Object.fromEntries(Object.entries({ label, position, is_archived, options }).filter(([, value]) => value !== undefined));
+      const changes = Object.fromEntries(
+        Object.entries({ label, position, is_archived, options }).filter(([, value]) => value !== undefined),
+      );
       const { error } = await supabase.from("people_custom_fields").update(changes).eq("id", id);
       if (error) throw error;
     },

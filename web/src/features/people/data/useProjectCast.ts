@@ -63,7 +63,10 @@ export type NewCastMember = { character_name: string } & Record<string, unknown>
 
 async function insertCast(projectId: string, fields: NewCastMember): Promise<CastMember> {
   const name = fields.character_name.trim();
-  const row = pickAllowedFields({ ...fields, character_name: name, project_id: projectId }, { label: "project_cast.insert", allowedKeys: INSERT_KEYS });
+  const row = pickAllowedFields(
+    { ...fields, character_name: name, project_id: projectId },
+    { label: "project_cast.insert", allowedKeys: INSERT_KEYS },
+  );
   const upserted = await supabase
     .from("project_cast")
     .upsert(row, { onConflict: "project_id,character_name_norm", ignoreDuplicates: true })

@@ -19,7 +19,8 @@ export interface ContactChoice {
 export function pickerContacts(contacts: readonly ContactChoice[], search: string): ContactChoice[] {
   const needle = search.trim().toLowerCase();
   const matching = contacts.filter(
-    (contact) => needle === "" || (contact.full_name ?? "").toLowerCase().includes(needle) || (contact.email ?? "").toLowerCase().includes(needle),
+    (contact) =>
+      needle === "" || (contact.full_name ?? "").toLowerCase().includes(needle) || (contact.email ?? "").toLowerCase().includes(needle),
   );
   return [...matching.filter((contact) => contact.is_favorite), ...matching.filter((contact) => !contact.is_favorite)];
 }

@@ -36,7 +36,13 @@ export function dayTiles(
     const available = answers.filter((status) => status === "available").length;
     const unavailable = answers.filter((status) => status === "unavailable").length;
     const tone =
-      available === members.length ? "green" : unavailable === members.length ? "red" : answers.some((status) => status !== null) ? "amber" : "grey";
+      available === members.length
+        ? "green"
+        : unavailable === members.length
+          ? "red"
+          : answers.some((status) => status !== null)
+            ? "amber"
+            : "grey";
     return { dayId: day.id, label: text(day.label) || `D${day.dayNumber}`, available, tone };
   });
 }

@@ -101,10 +101,7 @@ const asNumber = (value: string) => {
  * The row the form writes. `editing` turns blank fields into explicit empties (null, or "" for the
  * crew role, which is never null); `roleTypeUnknown` leaves the cast role type alone.
  */
-export function memberPayload(
-  values: MemberFormValues,
-  options: { editing: boolean; roleTypeUnknown?: boolean },
-): Record<string, unknown> {
+export function memberPayload(values: MemberFormValues, options: { editing: boolean; roleTypeUnknown?: boolean }): Record<string, unknown> {
   const payload: Record<string, unknown> = {};
   const put = (key: string, value: unknown, blank: unknown = null) => {
     if (value !== null && value !== "") payload[key] = value;

@@ -33,7 +33,9 @@ export const DEFAULT_VISIBLE_COLUMNS = ["type", "name", "character_role", "statu
 /** The saved visible keys that still exist, the locked ones always among them; defaults when nothing is saved. */
 export function visibleColumnKeys(saved: unknown, columns: readonly PeopleColumn[]): string[] {
   const known = new Set(columns.map((column) => column.key));
-  const chosen = Array.isArray(saved) ? saved.filter((key): key is string => typeof key === "string" && known.has(key)) : [...DEFAULT_VISIBLE_COLUMNS];
+  const chosen = Array.isArray(saved)
+    ? saved.filter((key): key is string => typeof key === "string" && known.has(key))
+    : [...DEFAULT_VISIBLE_COLUMNS];
   for (const column of columns) if (column.locked && !chosen.includes(column.key)) chosen.push(column.key);
   return columns.map((column) => column.key).filter((key) => chosen.includes(key));
 }

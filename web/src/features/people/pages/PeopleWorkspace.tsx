@@ -7,7 +7,14 @@ import { usePaneActive } from "@/components/frame/activePane";
 import { useProjectContextMenu } from "@/components/frame/projectContextMenu";
 import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
 import { useFocusEntity } from "@/components/frame/useFocusEntity";
-import { CardGridSkeleton, ListRowSkeleton, PEOPLE_GRID_SKELETON, PEOPLE_LIST_SKELETON, PEOPLE_TABLE_SKELETON, TableViewSkeleton } from "@/components/primitives/skeletons";
+import {
+  CardGridSkeleton,
+  ListRowSkeleton,
+  PEOPLE_GRID_SKELETON,
+  PEOPLE_LIST_SKELETON,
+  PEOPLE_TABLE_SKELETON,
+  TableViewSkeleton,
+} from "@/components/primitives/skeletons";
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useWizard } from "@/features/projects/wizard/components/WizardProvider";
@@ -117,20 +124,26 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
   // The saved tab goes into the address once known, without a new history entry.
   useEffect(() => {
     if (loaded && !isPeopleTab(paramTab) && prefs.activeTab !== "cast") {
-      setSearchParams((current) => {
-        const next = new URLSearchParams(current);
-        next.set("tab", prefs.activeTab);
-        return next;
-      }, { replace: true });
+      setSearchParams(
+        (current) => {
+          const next = new URLSearchParams(current);
+          next.set("tab", prefs.activeTab);
+          return next;
+        },
+        { replace: true },
+      );
     }
   }, [loaded, paramTab, prefs.activeTab, setSearchParams]);
   const chooseTab = useCallback(
     (next: PeopleTab) => {
-      setSearchParams((current) => {
-        const params = new URLSearchParams(current);
-        params.set("tab", next);
-        return params;
-      }, { replace: true });
+      setSearchParams(
+        (current) => {
+          const params = new URLSearchParams(current);
+          params.set("tab", next);
+          return params;
+        },
+        { replace: true },
+      );
       update({ activeTab: next });
       setSelected(new Set());
       setEditor(null);
@@ -169,7 +182,15 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
       { key: "people-add", label: addLabel, icon: "user-plus", onSelect: () => openAdd(addKindOfTab) },
       ...(tab === "all"
         ? []
-        : [{ key: "people-manage-fields", label: "Manage Fields", icon: "sliders-horizontal", separatorBefore: true, onSelect: () => setFieldsOpen(true) }]),
+        : [
+            {
+              key: "people-manage-fields",
+              label: "Manage Fields",
+              icon: "sliders-horizontal",
+              separatorBefore: true,
+              onSelect: () => setFieldsOpen(true),
+            },
+          ]),
     ]);
     return () => setMenuItems([]);
   }, [addKindOfTab, canEdit, openAdd, setMenuItems, tab]);
@@ -226,7 +247,10 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
   const toggleSelection = (keys: readonly string[], on: boolean) =>
     setSelected((current) => {
       const next = new Set(current);
-      for (const key of keys) (on ? next.add(key) : next.delete(key));
+      for (const key of keys) {
+        if (on) next.add(key);
+        else next.delete(key);
+      }
       return next;
     });
   const runDock = (action: () => Promise<void>) => {
@@ -262,7 +286,9 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
   ) : rows.length === 0 ? (
     <div className="flex flex-col items-center gap-1 py-16 text-center">
       <p className="font-medium">No {tab} members yet</p>
-      <p className="text-sm text-[var(--text-sec)]">{canEdit ? `Add your first ${EMPTY_NOUN[tab]} to get started` : "Nobody has been added to this project yet"}</p>
+      <p className="text-sm text-[var(--text-sec)]">
+        {canEdit ? `Add your first ${EMPTY_NOUN[tab]} to get started` : "Nobody has been added to this project yet"}
+      </p>
     </div>
   ) : view === "cards" ? (
     <PeopleCards rows={rows} context={context} actions={personActions} onOpen={editable ? openEdit : undefined} />

@@ -23,7 +23,8 @@ export function usePeopleAvailability(projectId: string) {
   const shootDays = cast.shootDays;
 
   const statusOf = useCallback(
-    (row: PersonRow, shootDayId: string) => (row._kind === "cast" ? cast.getStatus : crew.getStatus)(row.id, shootDayId) as AvailabilityStatus | null,
+    (row: PersonRow, shootDayId: string) =>
+      (row._kind === "cast" ? cast.getStatus : crew.getStatus)(row.id, shootDayId) as AvailabilityStatus | null,
     [cast.getStatus, crew.getStatus],
   );
 

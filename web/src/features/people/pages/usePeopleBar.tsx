@@ -155,7 +155,9 @@ export function usePeopleBar(options: PeopleBarOptions) {
             Archived
           </DropdownMenuCheckboxItem>
         </BarMenu>
-        {onOpenContacts ? <BarButton role="secondary" icon={<Icon name="contact" size="sm" />} label="Contacts" onClick={onOpenContacts} /> : null}
+        {onOpenContacts ? (
+          <BarButton role="secondary" icon={<Icon name="contact" size="sm" />} label="Contacts" onClick={onOpenContacts} />
+        ) : null}
         <BarButton role="secondary" icon={<Icon name="chart-column" size="sm" />} label="People insights" onClick={onOpenInsights} />
       </div>,
     );
@@ -166,7 +168,13 @@ export function usePeopleBar(options: PeopleBarOptions) {
           {tab === "all" ? (
             <DropdownMenu>
               <DropdownMenuTrigger asChild disabled={!online}>
-                <Button variant="primary" size="chip" aria-label="Add person" leadingIcon={<Icon name="plus" size="lg" />} data-tour="people-add-button">
+                <Button
+                  variant="primary"
+                  size="chip"
+                  aria-label="Add person"
+                  leadingIcon={<Icon name="plus" size="lg" />}
+                  data-tour="people-add-button"
+                >
                   Add Person
                 </Button>
               </DropdownMenuTrigger>
@@ -196,7 +204,27 @@ export function usePeopleBar(options: PeopleBarOptions) {
       setControls(null);
       setPrimaryAction(null);
     };
-  }, [isMobile, view, onView, tab, onTab, prefs, onPrefs, columns, visible, onToggleColumn, onResetColumns, canEdit, online, onManageFields, onAdd, onOpenContacts, onOpenInsights, setControls, setPrimaryAction]);
+  }, [
+    isMobile,
+    view,
+    onView,
+    tab,
+    onTab,
+    prefs,
+    onPrefs,
+    columns,
+    visible,
+    onToggleColumn,
+    onResetColumns,
+    canEdit,
+    online,
+    onManageFields,
+    onAdd,
+    onOpenContacts,
+    onOpenInsights,
+    setControls,
+    setPrimaryAction,
+  ]);
   useEffect(() => {
     setMobileCount(isMobile ? count : null);
     return () => setMobileCount(null);

@@ -3,7 +3,12 @@ import { useTourValidationBridge } from "@/features/collaboration/tour/component
 import { DEFAULT_VISIBLE_COLUMNS } from "../model/peopleColumns";
 import type { PeopleTab, PersonKind } from "../model/peopleRows";
 
-export function usePeopleTourMarks(tab: PeopleTab, rowCount: number, visibleColumns: number, hasAnswers: (kind: PersonKind) => boolean): void {
+export function usePeopleTourMarks(
+  tab: PeopleTab,
+  rowCount: number,
+  visibleColumns: number,
+  hasAnswers: (kind: PersonKind) => boolean,
+): void {
   const revealed = visibleColumns > DEFAULT_VISIBLE_COLUMNS.length;
   useTourValidationBridge("castMemberAdded", tab === "cast" && rowCount > 0);
   useTourValidationBridge("crewMemberAdded", tab === "crew" && rowCount > 0);

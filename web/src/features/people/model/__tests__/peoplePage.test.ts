@@ -14,7 +14,13 @@ import { photoExtension, photoPath, photoRefusal } from "../personPhoto";
 import { socialLinkUrl } from "../socialLinks";
 import { readViewPrefs, withViewPrefs } from "../viewPrefs";
 
-const cast = (id: string, fields: Partial<PersonRow> = {}): PersonRow => ({ id, _kind: "cast", shoot_day_count: 0, shot_count: 0, ...fields });
+const cast = (id: string, fields: Partial<PersonRow> = {}): PersonRow => ({
+  id,
+  _kind: "cast",
+  shoot_day_count: 0,
+  shot_count: 0,
+  ...fields,
+});
 const crew = (id: string, fields: Partial<PersonRow> = {}): PersonRow => ({ id, _kind: "crew", shoot_day_count: 0, ...fields });
 const ids = (rows: readonly PersonRow[]) => rows.map((row) => row.id);
 
@@ -94,7 +100,10 @@ describe("cells", () => {
   });
 
   it("names a cast row by its actor and a crew row by its name", () => {
-    expect([rowName(cast("a", { actor_name: "Ines", character_name: "Mara" })), rowName(crew("b", { name: "Kim" }))]).toEqual(["Ines", "Kim"]);
+    expect([rowName(cast("a", { actor_name: "Ines", character_name: "Mara" })), rowName(crew("b", { name: "Kim" }))]).toEqual([
+      "Ines",
+      "Kim",
+    ]);
   });
 });
 
@@ -174,7 +183,11 @@ describe("member form", () => {
 });
 
 describe("call-sheet membership", () => {
-  const meta = { ...defaultCallsheetMeta(), talentCalls: [{ castId: "mara", callTime: "07:30", pickupTime: "", hmuTime: "", status: "" }], crewOverrides: [{ crewId: "lee", callTime: "", included: false }] };
+  const meta = {
+    ...defaultCallsheetMeta(),
+    talentCalls: [{ castId: "mara", callTime: "07:30", pickupTime: "", hmuTime: "", status: "" }],
+    crewOverrides: [{ crewId: "lee", callTime: "", included: false }],
+  };
 
   it.each([
     ["cast", "mara", true],
@@ -235,10 +248,7 @@ describe("delete guards", () => {
 
   it("keeps members in use out of a bulk delete, crew as well as cast", () => {
     const used = new Set(["cast:a", "crew:c"]);
-    const plan = planBulkDelete(
-      [cast("a"), cast("b"), crew("c"), crew("d")],
-      (kind, id) => (used.has(`${kind}:${id}`) ? 1 : 0),
-    );
+    const plan = planBulkDelete([cast("a"), cast("b"), crew("c"), crew("d")], (kind, id) => (used.has(`${kind}:${id}`) ? 1 : 0));
     expect(plan).toEqual({ cast: ["b"], crew: ["d"], skippedCast: 1, skippedCrew: 1 });
     expect(skippedText(plan)).toBe("1 member(s) skipped (assigned to shots); 1 member(s) skipped (assigned to shoot days)");
   });
@@ -255,7 +265,10 @@ describe("contacts and view preferences", () => {
   });
 
   it("reads a wrong stored value as its default and writes one project without touching the rest", () => {
-    const settings = { shotlist: { density: "compact" }, byProject: { p1: { people: { viewPrefs: { activeTab: "crew", sortKey: "age", showArchived: "yes" } } }, p2: { x: 1 } } };
+    const settings = {
+      shotlist: { density: "compact" },
+      byProject: { p1: { people: { viewPrefs: { activeTab: "crew", sortKey: "age", showArchived: "yes" } } }, p2: { x: 1 } },
+    };
     expect(readViewPrefs(settings, "p1")).toEqual({ activeTab: "crew", sortKey: "name", showUnassigned: false, showArchived: false });
     const written = withViewPrefs(settings, "p1", { activeTab: "all", sortKey: "shoot_days", showUnassigned: true, showArchived: false });
     expect(written.shotlist).toEqual({ density: "compact" });
@@ -267,7 +280,17 @@ describe("contacts and view preferences", () => {
 describe("contact picker", () => {
   const contacts = [
     { id: "a", full_name: "Ana Ruiz", email: "ana@example.test", phone: null },
-    { id: "k", full_name: "Kim Park", email: "KIM@example.test", phone: "+61 4", is_favorite: true, default_role: "Gaffer", pay_rate_amount: 700, pay_rate_unit: "day", pay_rate_currency: "NZD" },
+    {
+      id: "k",
+      full_name: "Kim Park",
+      email: "KIM@example.test",
+      phone: "+61 4",
+      is_favorite: true,
+      default_role: "Gaffer",
+      pay_rate_amount: 700,
+      pay_rate_unit: "day",
+      pay_rate_currency: "NZD",
+    },
   ];
   it.each([
     ["", ["k", "a"]],
@@ -300,21 +323,32 @@ describe("insights", () => {
     { id: "d2", dayNumber: 2, label: "Harbour" },
     { id: "d3", dayNumber: 3 },
   ];
-  const answers: Record<string, string> = { "a:d1": "available", "b:d1": "available", "a:d2": "unavailable", "b:d2": "unavailable", "a:d3": "tentative" };
+  const answers: Record<string, string> = {
+    "a:d1": "available",
+    "b:d1": "available",
+    "a:d2": "unavailable",
+    "b:d2": "unavailable",
+    "a:d3": "tentative",
+  };
   const statusOf = (row: PersonRow, day: string) => (answers[`${row.id}:${day}`] ?? null) as never;
 
   it("counts per kind over people not archived, crew first in the Crew tab", () => {
     const sections = peopleInsights(
       {
         cast: [cast("a", { actor_name: "Ines" }), cast("b", { actor_name: "" }), cast("z", { actor_name: "Old", is_archived: true })],
-        crew: [crew("w", { name: "Kim", role: "Gaffer", status: " Confirmed " }), crew("v", { name: "Lee", role: "gaffer", status: "pending" }), crew("u", { name: "Bo", role: "" })],
+        crew: [
+          crew("w", { name: "Kim", role: "Gaffer", status: " Confirmed " }),
+          crew("v", { name: "Lee", role: "gaffer", status: "pending" }),
+          crew("u", { name: "Bo", role: "" }),
+        ],
       },
       days,
       statusOf,
       true,
     );
     expect(sections.map((section) => section.title)).toEqual(["Crew", "Cast", "Combined"]);
-    const values = (title: string) => Object.fromEntries(sections.find((section) => section.title === title)!.tiles.map((tile) => [tile.label, tile.value]));
+    const values = (title: string) =>
+      Object.fromEntries(sections.find((section) => section.title === title)!.tiles.map((tile) => [tile.label, tile.value]));
     expect(values("Cast")).toEqual({ "Assigned Actors": 1, "Unassigned Roles": 1, "Total Cast": 2 });
     expect(values("Crew")).toEqual({ "Confirmed Crew": 1, "Pending Crew": 1, "Unassigned Roles": 1, "Total Crew": 3 });
     expect(values("Combined")).toEqual({ "Total People": 5, Departments: 1 });
