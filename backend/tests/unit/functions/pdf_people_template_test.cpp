@@ -27,7 +27,12 @@ nlohmann::json people(const std::string& include) {
              {"shoot_day_count", 2},
              {"pay_rate", 9900},
              {"deal_memo", "secret terms"}}}},
-          {"crew", {{{"id", "w1"}, {"name", "Kim Park"}, {"role", "Gaffer"}, {"status", "confirmed"}, {"phone", "+61 400"}}}},
+          {"crew",
+           {{{"id", "w1"},
+             {"name", "Kim Park"},
+             {"role", "Gaffer"},
+             {"status", "confirmed"},
+             {"phone", "+61 400"}}}},
           {"shootDays", {{{"id", "d1"}, {"dayNumber", 1}}, {{"id", "d2"}, {"dayNumber", 2}}}},
           {"availability",
            {{{"entity_id", "c1"}, {"shoot_day_id", "d1"}, {"status", "available"}},
@@ -39,8 +44,9 @@ TEST(PeopleTemplate, ListsCastAndCrewWithTheirDays) {
   ASSERT_TRUE(document.has_value()) << document.error();
   EXPECT_EQ(document->title, "Rain & Day");
   const auto& html = document->html;
-  for (const std::string part : {"Cast &amp; crew · 2 people", "Ines &lt;Holt&gt;", "Mara", "ines@example.test", "Kim Park",
-                                 "Gaffer", "confirmed", "D1", "D2", "Yes", "No"}) {
+  for (const std::string part :
+       {"Cast &amp; crew · 2 people", "Ines &lt;Holt&gt;", "Mara", "ines@example.test", "Kim Park", "Gaffer",
+        "confirmed", "D1", "D2", "Yes", "No"}) {
     EXPECT_TRUE(shows(html, part)) << part;
   }
   EXPECT_LT(html.find("Ines"), html.find("Kim Park"));

@@ -27,7 +27,8 @@ Answers answers_of(const nlohmann::json& data) {
   if (list == data.end() || !list->is_array()) return answers;
   for (const auto& entry : *list) {
     if (!entry.is_object()) continue;
-    answers[{text_field(entry, "entity_id"), text_field(entry, "shoot_day_id")}] = text_field(entry, "status");
+    answers[{text_field(entry, "entity_id"), text_field(entry, "shoot_day_id")}] =
+        text_field(entry, "status");
   }
   return answers;
 }
@@ -69,19 +70,24 @@ std::expected<Document, std::string> people_document(const TemplateInput& input)
     return std::unexpected("include must be both, cast or crew");
   const auto cast = list_of(data, "cast");
   const auto crew = list_of(data, "crew");
-  const auto days = flag_field(data, "includeAvailability", false) ? list_of(data, "shootDays") : std::vector<nlohmann::json>{};
+  const auto days = flag_field(data, "includeAvailability", false) ? list_of(data, "shootDays")
+                                                                   : std::vector<nlohmann::json>{};
   const auto answers = answers_of(data);
 
   TableDocument table;
-  if (const auto project = data.find("project"); project != data.end()) table.title = text_field(*project, "name");
+  if (const auto project = data.find("project"); project != data.end())
+    table.title = text_field(*project, "name");
   if (table.title.empty()) table.title = "Untitled";
   const auto count = cast.size() + crew.size();
   table.subtitle = fmt::format("Cast & crew · {} {}", count, count == 1 ? "person" : "people");
   table.exported_by = text_field(data, "exportedBy");
   table.export_date = text_field(data, "exportDate");
   table.brand = table_brand(data);
-  table.columns = {{"name", "Name", 1.6}, {"part", "Character / Role", 1.6}, {"status", "Status", 0.8},
-                   {"contact", "Contact", 2.2}, {"days", "Days", 0.5, true}};
+  table.columns = {{"name", "Name", 1.6},
+                   {"part", "Character / Role", 1.6},
+                   {"status", "Status", 0.8},
+                   {"contact", "Contact", 2.2},
+                   {"days", "Days", 0.5, true}};
   for (const auto& day : days) {
     const auto number = day.contains("dayNumber") ? cell_text(day["dayNumber"]) : std::string();
     table.columns.push_back({"day:" + text_field(day, "id"), "D" + number, 0.55});
