@@ -55,7 +55,9 @@ test('custom people fields: editors write them, viewers read them, strangers see
 
   const crew = ok(await users.ann.sb.from('project_crew').insert({ project_id: projectId, name: 'Kim', role: 'Gaffer' }).select('id').single())
   ok(await users.eve.sb.from('people_custom_field_values').insert({ project_id: projectId, entity_id: crew.id, field_id: field.id, value_option: 'own' }))
-  const elsewhere = await admin.from('people_custom_field_values').insert({ project_id: other, entity_id: crew.id, field_id: field.id, value_text: 'x' })
+  const elsewhere = await admin
+    .from('people_custom_field_values')
+    .insert({ project_id: other, entity_id: crypto.randomUUID(), field_id: field.id, value_text: 'x' })
   assert.equal(elsewhere.error?.code, '23503', 'a value names a field of its own project')
   ok(await users.eve.sb.from('people_custom_fields').update({ is_archived: true }).eq('id', field.id))
   assert.deepEqual(ok(await users.vic.sb.from('people_custom_fields').select('is_archived').eq('id', field.id).single()), { is_archived: true })
