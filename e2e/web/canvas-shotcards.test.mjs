@@ -1,7 +1,8 @@
 // Shot cards driven from the toolbar in Chromium against the real backend and canvas sync service:
 // C places an empty card, the island cycles a card's status, a storyboard sketched in a frame on
-// the board or uploaded from the card becomes the shot's storyboard, and two cards go into a
-// column of their own.
+// the board or uploaded from the card being edited becomes the shot's storyboard as a copy in the
+// storyboard storage (and taking it off the card gives the shot back what it had), and two cards
+// go into a column of their own.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, afterEach, before, test } from 'node:test';
@@ -37,10 +38,10 @@ after(() => stack?.stop());
 afterEach(() => closeContexts(browser));
 
 // A project with a working version, one scene holding shot 2C and a board.
-const boardWithShot = (title) =>
+const boardWithShot = (title, shot = {}) =>
   boardWithShotIn(stack.backend, bea, title, {
     sceneName: 'QUAY',
-    shot: { shot_number: '2C', type: 'Close', description: 'Rope tightens' },
+    shot: { shot_number: '2C', type: 'Close', description: 'Rope tightens', ...shot },
   });
 
 async function openBoard(projectId, boardId) {
@@ -68,6 +69,23 @@ async function linkedCard(page, projectId, shotId) {
 
 const storedShot = (shotId) => async () => ok(await admin.from('shots').select('status, storyboard_url').eq('id', shotId).single());
 const cardMeta = (page, id) => page.evaluate((id) => window.__reelmarkCanvasEditor.getShape(id)?.meta ?? null, id);
+
+// The shot's storyboard is its own copy in the storyboard storage, never a file of the board.
+async function assertStoredCopy(projectId, shotId) {
+  const { storyboard_url: url } = await storedShot(shotId)();
+  assert.match(url ?? '', new RegExp(`^supabase://shot-storyboards/${projectId}/${shotId}/[0-9a-f-]+\\.[a-z]+$`));
+  const copy = await admin.storage.from('shot-storyboards').download(url.slice('supabase://shot-storyboards/'.length));
+  assert.equal(copy.error, null, copy.error?.message);
+  assert.ok(copy.data.size > 0);
+}
+
+// Takes the picture off the card as its user would, by changing the card.
+const takePictureOff = (page, id) =>
+  page.evaluate((id) => {
+    const editor = window.__reelmarkCanvasEditor;
+    const card = editor.getShape(id);
+    editor.updateShape({ id, type: card.type, meta: { ...card.meta, storyboardUrl: null } });
+  }, id);
 
 test('C places an empty card in the project, and the island cycles a linked card’s status', { timeout: 240_000 }, async () => {
   const { projectId, shotId, boardId } = await boardWithShot('Quay shot cards');
@@ -102,7 +120,8 @@ test('C places an empty card in the project, and the island cycles a linked card
 });
 
 test('a storyboard sketched in a frame beside the card becomes the shot’s storyboard', { timeout: 240_000 }, async () => {
-  const { projectId, shotId, boardId } = await boardWithShot('Quay sketch');
+  const earlier = 'earlier/quay-2c.png';
+  const { projectId, shotId, boardId } = await boardWithShot('Quay sketch', { storyboard_url: earlier });
   const page = await openBoard(projectId, boardId);
   const cardId = await linkedCard(page, projectId, shotId);
   const card = page.locator(`[data-rk-shot-card="${cardId}"]`);
@@ -139,29 +158,45 @@ test('a storyboard sketched in a frame beside the card becomes the shot’s stor
     false,
   );
   await card.locator('[data-rk-storyboard] img').waitFor();
-  // The shot list keeps its own copy of the picture.
-  await eventually(
-    storedShot(shotId),
-    (shot) => shot.storyboard_url?.startsWith('supabase://shot-storyboards/'),
-    'the storyboard reaching the shot',
-  );
+  // The shot list has its own copy of the picture by the time the card says so.
+  await assertStoredCopy(projectId, shotId);
+  await takePictureOff(page, cardId);
+  await eventually(storedShot(shotId), (shot) => shot.storyboard_url === earlier, 'the earlier storyboard coming back');
 });
 
-test('a storyboard image uploaded from the card goes onto the card and into the shot', { timeout: 240_000 }, async () => {
+test('a storyboard image uploaded while the card is edited goes onto the card and into the shot', { timeout: 240_000 }, async () => {
   const { projectId, shotId, boardId } = await boardWithShot('Quay upload');
   const page = await openBoard(projectId, boardId);
   const cardId = await linkedCard(page, projectId, shotId);
   const card = page.locator(`[data-rk-shot-card="${cardId}"]`);
+  await card.getByText('Rope tightens').waitFor();
 
+  // The edit form sits under the storyboard, which offers its two large buttons.
+  await page.evaluate((id) => window.__reelmarkCanvasEditor.setEditingShape(id), cardId);
+  await card.getByRole('button', { name: 'Save' }).waitFor();
+  await card.getByTitle('Open a draw frame on the canvas to sketch a storyboard').waitFor();
   const chooser = page.waitForEvent('filechooser');
   await card.getByRole('button', { name: 'Upload image' }).click();
   await (await chooser).setFiles({ name: 'rope.png', mimeType: 'image/png', buffer: PNG });
   await toastShown(page, /Storyboard attached/);
   await card.locator('[data-rk-storyboard] img').waitFor();
   assert.match((await cardMeta(page, cardId)).storyboardUrl, new RegExp(`^${sync.url}/assets/`));
-  await eventually(storedShot(shotId), (shot) => !!shot.storyboard_url, 'the uploaded storyboard reaching the shot');
-  // With a picture the card offers to replace it.
-  await card.getByRole('button', { name: 'Replace' }).waitFor({ state: 'attached' });
+  await assertStoredCopy(projectId, shotId);
+
+  // Still editing: the form stays, and the picture's own buttons show without hovering.
+  await card.getByRole('button', { name: 'Save' }).waitFor();
+  await page.waitForFunction(
+    (id) =>
+      ['Replace storyboard image', 'Draw a new storyboard on the canvas'].every((title) => {
+        const button = document.querySelector(`[data-rk-shot-card="${id}"] button[title="${title}"]`);
+        return button && getComputedStyle(button.parentElement).opacity === '1';
+      }),
+    cardId,
+  );
+
+  // The shot had no storyboard before, so taking the picture off leaves it with none.
+  await takePictureOff(page, cardId);
+  await eventually(storedShot(shotId), (shot) => shot.storyboard_url === null, 'the shot left without a storyboard');
 });
 
 test('two selected cards go into a new column at their top-left corner', { timeout: 240_000 }, async () => {

@@ -147,10 +147,13 @@ export interface NewCanvasShot {
   movement: string;
   angle: string;
   notes: string | null;
-  storyboardUrl: string | null;
 }
 
-/** Inserts the shot; the database keeps the proposed number unless the scene already uses it. */
+/**
+ * Inserts the shot; the database keeps the proposed number unless the scene already uses it. The
+ * shot starts without a storyboard: a picture on the card reaches it afterwards as a copy in
+ * storyboard storage, through the card's claim.
+ */
 export async function createCanvasShot(shot: NewCanvasShot): Promise<{ id: string; shot_number: string }> {
   const { data, error } = await supabase.rpc("create_canvas_shot", {
     p_project_id: shot.projectId,
@@ -164,7 +167,6 @@ export async function createCanvasShot(shot: NewCanvasShot): Promise<{ id: strin
     p_movement: shot.movement,
     p_angle: shot.angle,
     p_notes: shot.notes,
-    p_storyboard_url: shot.storyboardUrl,
   });
   failOn(error);
   const row = (data as { id: string; shot_number: string }[] | null)?.[0];

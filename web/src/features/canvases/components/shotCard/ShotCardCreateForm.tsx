@@ -47,7 +47,6 @@ export function sceneNumber(scene: CardScene, index: number): string {
 export function ShotCardCreateForm({
   projectId,
   isReadonly,
-  storyboardUrl,
   onShotCreated,
   onDraftCreated,
   onCancel,
@@ -55,7 +54,6 @@ export function ShotCardCreateForm({
 }: {
   projectId: string;
   isReadonly: boolean;
-  storyboardUrl: string | null;
   onShotCreated: (id: string) => void;
   onDraftCreated: (draft: DraftShot) => void;
   onCancel: () => void;
@@ -147,7 +145,6 @@ export function ShotCardCreateForm({
         movement: trimmed.movement,
         angle: trimmed.angle,
         notes: linkDraft?.notes.trim() ? linkDraft.notes : null,
-        storyboardUrl,
       });
       onShotCreated(row.id);
     } catch (failure) {

@@ -20,6 +20,7 @@ export function ShotCardEditForm({
   initial,
   listKey,
   busy,
+  saving,
   onSave,
   onCancel,
   onDelete,
@@ -27,6 +28,7 @@ export function ShotCardEditForm({
   initial: EditValues;
   listKey: string;
   busy: boolean;
+  saving: boolean;
   onSave: (values: EditValues) => void;
   onCancel: () => void;
   onDelete: () => void;
@@ -75,7 +77,7 @@ export function ShotCardEditForm({
           Cancel
         </button>
         <button type="button" disabled={busy} onClick={() => onSave(values)} style={primaryButtonStyle}>
-          {busy ? "Saving…" : "Save"}
+          {saving ? "Saving…" : "Save"}
         </button>
       </div>
     </div>

@@ -1,15 +1,13 @@
 // The face of a shot card that shows a shot or a draft: storyboard, number, type, status, camera
-// data, description, duration, cast and notes.
+// data, description, duration, cast and notes. While the card is edited, its edit form takes the
+// place of everything below the storyboard.
 import Clock from "lucide-react/icons/clock";
 
-import { useQuery } from "@tanstack/react-query";
-import type { CSSProperties } from "react";
+import type { CSSProperties, ReactNode } from "react";
 
 import { formatDuration } from "@/features/shotlist/model/durationUtils";
-import { resolvePrivateStorageRef } from "@/lib/storage/signedUrlCache";
 
 import { castChips, shotCardStatus } from "../../model/shotCard";
-import { toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
 import type { CardShot } from "../../data/shotCardRows";
 import { stopCanvasEvents } from "../cardEvents";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
@@ -19,12 +17,13 @@ import { StoryboardArea, type StoryboardAreaProps } from "./StoryboardArea";
 export interface ShotCardViewProps {
   shot: CardShot;
   sceneLabel: string | null;
-  storyboardUrl: string | null;
   statusBusy: boolean;
   isReadonly: boolean;
   onCycle: () => void;
   onLinkDraft?: () => void;
-  storyboard: Pick<StoryboardAreaProps, "isDropTarget" | "uploading" | "chooseRequest" | "onFile" | "onDraw">;
+  storyboard: Pick<StoryboardAreaProps, "reference" | "isDropTarget" | "uploading" | "chooseRequest" | "onFile" | "onDraw">;
+  /** The edit form, shown under the storyboard while the card is edited. */
+  editForm: ReactNode | null;
 }
 
 const scenePill: CSSProperties = {
@@ -41,33 +40,12 @@ const scenePill: CSSProperties = {
 
 const dash = (value: string | null | undefined) => (value && value.trim() ? value : "—");
 
-function useStoryboardImage(reference: string | null): string | null {
-  const resolved = useQuery({
-    queryKey: ["canvas-storyboard-image", reference],
-    enabled: !!reference,
-    queryFn: () => resolvePrivateStorageRef(toSyncWorkerAssetUrl(reference as string)),
-  });
-  return reference ? (resolved.data ?? null) : null;
-}
-
-export function ShotCardView({
-  shot,
-  sceneLabel,
-  storyboardUrl: reference,
-  statusBusy,
-  isReadonly,
-  onCycle,
-  onLinkDraft,
-  storyboard,
-}: ShotCardViewProps) {
-  const storyboardUrl = useStoryboardImage(reference);
-  const status = shotCardStatus(shot.status);
-  const duration = formatDuration(shot.duration ?? "");
-  const cast = castChips(shot.cast_members);
+export function ShotCardView({ shot, sceneLabel, statusBusy, isReadonly, onCycle, onLinkDraft, storyboard, editForm }: ShotCardViewProps) {
+  // The storyboard stays one element across editing, so its file chooser and picture carry over.
   return (
     <>
-      <StoryboardArea picture={storyboardUrl} hasReference={!!reference} isReadonly={isReadonly} {...storyboard}>
-        {onLinkDraft ? (
+      <StoryboardArea isReadonly={isReadonly} isEditing={editForm !== null} {...storyboard}>
+        {editForm !== null ? null : onLinkDraft ? (
           <button
             type="button"
             title="Link this draft shot to a scene"
@@ -85,6 +63,16 @@ export function ShotCardView({
           <span style={scenePill}>{sceneLabel}</span>
         ) : null}
       </StoryboardArea>
+      {editForm ?? <ShotCardDetails shot={shot} statusBusy={statusBusy} isReadonly={isReadonly} onCycle={onCycle} />}
+    </>
+  );
+}
+
+function ShotCardDetails({ shot, statusBusy, isReadonly, onCycle }: Pick<ShotCardViewProps, "shot" | "statusBusy" | "isReadonly" | "onCycle">) {
+  const status = shotCardStatus(shot.status);
+  const duration = formatDuration(shot.duration ?? "");
+  const cast = castChips(shot.cast_members);
+  return (
       <div style={{ padding: "10px 14px", display: "flex", flexDirection: "column", gap: 8, minHeight: 0 }}>
         <div style={{ display: "flex", alignItems: "center", gap: 8 }}>
           <strong data-rk-shot-number="" style={{ fontFamily: theme.mono, fontSize: 16 }}>
@@ -150,6 +138,5 @@ export function ShotCardView({
           </p>
         ) : null}
       </div>
-    </>
   );
 }

@@ -1,9 +1,13 @@
 // The 16:9 storyboard area at the top of a shot card: its picture, the buttons that upload or draw
 // one, and the highlight while a dragged picture hovers over the card.
+import { useQuery } from "@tanstack/react-query";
 import ImageIcon from "lucide-react/icons/image";
 import LoaderCircle from "lucide-react/icons/loader-circle";
 import { useEffect, useRef, type CSSProperties, type ReactNode } from "react";
 
+import { resolvePrivateStorageRef } from "@/lib/storage/signedUrlCache";
+
+import { toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
 import { stopCanvasEvents } from "../cardEvents";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { CARD_SURFACE } from "./shotCardStyles";
@@ -11,15 +15,17 @@ import { CARD_SURFACE } from "./shotCardStyles";
 export const STORYBOARD_FILE_TYPES = "image/png,image/jpeg,image/gif,image/webp";
 
 // The replace and draw buttons of a card with a picture appear on hover, on keyboard focus and
-// on touch screens, where there is no hover.
+// on touch screens, where there is no hover; while the card is edited they always show.
 const HOVER_STYLE = `.rk-storyboard-actions { opacity: 0; transition: opacity 120ms; }
-.rk-storyboard-area:hover .rk-storyboard-actions, .rk-storyboard-area:focus-within .rk-storyboard-actions { opacity: 1; }
+.rk-storyboard-area:hover .rk-storyboard-actions, .rk-storyboard-area:focus-within .rk-storyboard-actions,
+.rk-storyboard-area[data-editing] .rk-storyboard-actions { opacity: 1; }
 @media (pointer: coarse) { .rk-storyboard-actions { opacity: 1; } }`;
 
 export interface StoryboardAreaProps {
-  picture: string | null;
-  hasReference: boolean;
+  /** The storyboard reference the card shows, if any. */
+  reference: string | null;
   isReadonly: boolean;
+  isEditing: boolean;
   isDropTarget: boolean;
   uploading: boolean;
   /** Bumped by the toolbar to open this card's file chooser. */
@@ -43,13 +49,36 @@ const smallButton: CSSProperties = {
   cursor: "pointer",
 };
 
+// The two buttons of an edited card without a picture share the whole area.
+const largeButton: CSSProperties = {
+  ...smallButton,
+  flex: 1,
+  height: "100%",
+  justifyContent: "center",
+  borderRadius: 12,
+  background: CARD_SURFACE.bg,
+  border: CARD_SURFACE.dashed,
+  fontSize: 13,
+};
+
+function useStoryboardPicture(reference: string | null): string | null {
+  const resolved = useQuery({
+    queryKey: ["canvas-storyboard-image", reference],
+    enabled: !!reference,
+    queryFn: () => resolvePrivateStorageRef(toSyncWorkerAssetUrl(reference as string)),
+  });
+  return reference ? (resolved.data ?? null) : null;
+}
+
 export function StoryboardArea(props: StoryboardAreaProps) {
-  const { picture, hasReference, isReadonly, isDropTarget, uploading } = props;
+  const { reference, isReadonly, isEditing, isDropTarget, uploading } = props;
+  const picture = useStoryboardPicture(reference);
+  const hasReference = !!reference;
   const input = useRef<HTMLInputElement>(null);
   useEffect(() => {
     if (props.chooseRequest > 0 && !isReadonly) input.current?.click();
   }, [props.chooseRequest, isReadonly]);
-  const button = (label: string, title: string, onClick: () => void, busy = false) => (
+  const button = (label: string, title: string, onClick: () => void, busy = false, style = smallButton) => (
     <button
       type="button"
       title={title}
@@ -59,7 +88,7 @@ export function StoryboardArea(props: StoryboardAreaProps) {
         event.stopPropagation();
         onClick();
       }}
-      style={smallButton}
+      style={style}
     >
       {busy && uploading ? <LoaderCircle size={12} className="animate-spin" /> : null}
       {label}
@@ -70,11 +99,17 @@ export function StoryboardArea(props: StoryboardAreaProps) {
     <div
       className="rk-storyboard-area"
       data-rk-storyboard=""
+      data-editing={isEditing ? "" : undefined}
       style={{ position: "relative", aspectRatio: "16 / 9", background: CARD_SURFACE.bg2, display: "grid", placeItems: "center" }}
     >
       <style>{HOVER_STYLE}</style>
       {picture ? (
         <img src={picture} alt="" style={{ width: "100%", height: "100%", objectFit: "cover" }} draggable={false} />
+      ) : isEditing && !isReadonly && !hasReference ? (
+        <span style={{ position: "absolute", inset: 10, display: "flex", gap: 10 }}>
+          {button("Upload image", "Upload a storyboard image", upload, true, largeButton)}
+          {button("Draw storyboard", "Open a draw frame on the canvas to sketch a storyboard", props.onDraw, false, largeButton)}
+        </span>
       ) : (
         <span style={{ color: theme.textFaint, display: "flex", flexDirection: "column", alignItems: "center", gap: 6, fontSize: 12 }}>
           <ImageIcon size={22} />
