@@ -233,3 +233,39 @@ test('two selected cards go into a new column at their top-left corner', { timeo
   const afterUndo = await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().map((shape) => shape.type));
   assert.deepEqual(afterUndo.sort(), ['reelmark-colour', 'reelmark-colour']);
 });
+
+test('aligning cards inside a column lays the column out again, in one undo step', { timeout: 240_000 }, async () => {
+  const { projectId, boardId } = await boardWithShot('Quay align');
+  const page = await openBoard(projectId, boardId);
+  const island = page.getByRole('group', { name: 'Tool settings' });
+  await page.evaluate(() => {
+    const editor = window.__reelmarkCanvasEditor;
+    editor.createShape({ type: 'reelmark-colour', x: 100, y: 0, props: { color: '#E2C9A6', name: 'Sand', w: 200, h: 300 } });
+    editor.createShape({ type: 'reelmark-colour', x: 100, y: 400, props: { color: '#5C8A5A', name: 'Leaf', w: 200, h: 100 } });
+    editor.selectAll();
+  });
+  await island.getByRole('button', { name: 'Column', exact: true }).click();
+
+  // Where the column keeps its cards, by name, once it is laid out as `expected` says.
+  const laidOut = (expected) =>
+    page.waitForFunction((expected) => {
+      const editor = window.__reelmarkCanvasEditor;
+      const column = editor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-column');
+      const cards = editor.getCurrentPageShapes().filter((shape) => shape.type === 'reelmark-colour' && shape.parentId === column?.id);
+      const places = { ...Object.fromEntries(cards.map((shape) => [shape.props.name, Math.round(shape.y)])), h: column?.props.h };
+      return Object.entries(expected).every(([key, value]) => places[key] === value) ? places : null;
+    }, expected);
+  // The tall card above the short one: 71 + 300 + 10 + 100 + 16.
+  await laidOut({ Sand: 71, Leaf: 381, h: 497 });
+
+  await page.evaluate(() => {
+    const editor = window.__reelmarkCanvasEditor;
+    editor.select(...editor.getCurrentPageShapes().filter((shape) => shape.type === 'reelmark-colour').map((shape) => shape.id));
+  });
+  await island.getByRole('button', { name: 'Align top edges' }).click();
+  // Both tops meet, so the short card's centre is the higher one and it goes first.
+  await laidOut({ Leaf: 71, Sand: 181, h: 497 });
+
+  await page.evaluate(() => window.__reelmarkCanvasEditor.undo());
+  await laidOut({ Sand: 71, Leaf: 381, h: 497 });
+});

@@ -1,0 +1,57 @@
+// Glides shapes from where they are to where a column's layout puts them, one editor tick at a
+// time. Only their position (and a column's size) is touched, so whatever else changes on them
+// meanwhile, here or from a collaborator, is kept.
+import type { Editor, TLShapeId } from "tldraw";
+
+import { COLUMN_GLIDE_MS, glideProgress, type RecentGlide } from "../model/columnMotion";
+
+interface Place {
+  x: number;
+  y: number;
+  w?: number;
+  h?: number;
+}
+
+export interface Glide {
+  id: TLShapeId;
+  from: Place;
+  to: Place;
+}
+
+/** The glides started lately, per card, so that a layout repeated mid-glide does not start another. */
+export const recentGlides = new Map<string, RecentGlide>();
+
+// The glide that moves each shape now; a newer glide or a placement at once takes a shape over.
+const owners = new Map<TLShapeId, symbol>();
+
+const lerp = (from: number, to: number, t: number) => from + (to - from) * t;
+
+/** Stops moving a shape that is put in its place at once; `forget` also drops its recent glide. */
+export function settleShape(id: TLShapeId, forget: boolean): void {
+  owners.delete(id);
+  if (forget) recentGlides.delete(id);
+}
+
+export function glideShapes(editor: Editor, glides: readonly Glide[]): void {
+  if (glides.length === 0) return;
+  const token = Symbol("column glide");
+  for (const glide of glides) owners.set(glide.id, token);
+  let elapsed = 0;
+  const step = (ms: number) => {
+    elapsed += ms;
+    const t = glideProgress(elapsed);
+    const mine = glides.filter((glide) => owners.get(glide.id) === token);
+    editor.run(() => {
+      for (const { id, from, to } of mine) {
+        const shape = editor.getShape(id);
+        if (!shape) continue;
+        const size = to.w !== undefined && to.h !== undefined ? { props: { w: lerp(from.w ?? to.w, to.w, t), h: lerp(from.h ?? to.h, to.h, t) } } : {};
+        editor.updateShape({ id, type: shape.type, x: lerp(from.x, to.x, t), y: lerp(from.y, to.y, t), ...size });
+      }
+    });
+    if (elapsed < COLUMN_GLIDE_MS && mine.length > 0) return;
+    editor.off("tick", step);
+    for (const glide of mine) owners.delete(glide.id);
+  };
+  editor.on("tick", step);
+}
