@@ -119,6 +119,22 @@ test('C places an empty card in the project, and the island cycles a linked card
   }
 });
 
+test('a card shows the storyboard the shot list stored for its shot', { timeout: 240_000 }, async () => {
+  const { projectId, shotId, boardId } = await boardWithShot('Quay stored');
+  // The shot list keeps a bare object path of the storyboard storage.
+  const path = `${projectId}/${shotId}/frame.png`;
+  const upload = await admin.storage.from('shot-storyboards').upload(path, PNG, { contentType: 'image/png' });
+  assert.equal(upload.error, null, upload.error?.message);
+  ok(await admin.from('shots').update({ storyboard_url: path }).eq('id', shotId).select('id'));
+
+  const page = await openBoard(projectId, boardId);
+  const cardId = await linkedCard(page, projectId, shotId);
+  await page.waitForFunction((id) => {
+    const image = document.querySelector(`[data-rk-shot-card="${id}"] [data-rk-storyboard] img`);
+    return image?.complete && image.naturalWidth > 0;
+  }, cardId);
+});
+
 test('a storyboard sketched in a frame beside the card becomes the shot’s storyboard', { timeout: 240_000 }, async () => {
   const earlier = 'earlier/quay-2c.png';
   const { projectId, shotId, boardId } = await boardWithShot('Quay sketch', { storyboard_url: earlier });

@@ -5,13 +5,13 @@ import { getQueryClient } from "@/lib/backend/queryClient";
 import { supabase } from "@/lib/backend/supabase";
 import { parseStorageRef } from "@/lib/storage/storageRef";
 import { failOn } from "@/features/shotlist/data/shotlistRows";
+import { STORYBOARD_BUCKET as BUCKET } from "@/features/shotlist/model/storyboardPath";
 
 import { runSerialPerKey } from "../model/serialPerKey";
 import { createStoryboardClaims } from "../model/storyboardClaims";
 import { toSyncWorkerAssetUrl } from "./canvasAssetStore";
 import { storyboardSketchKey } from "./shotStoryboardSketch";
 
-const BUCKET = "shot-storyboards";
 const EXTENSIONS: Record<string, string> = {
   "image/png": "png",
   "image/jpeg": "jpg",

@@ -1,16 +1,13 @@
 // The 16:9 storyboard area at the top of a shot card: its picture, the buttons that upload or draw
 // one, and the highlight while a dragged picture hovers over the card.
-import { useQuery } from "@tanstack/react-query";
 import ImageIcon from "lucide-react/icons/image";
 import LoaderCircle from "lucide-react/icons/loader-circle";
 import { useEffect, useRef, type CSSProperties, type ReactNode } from "react";
 
-import { resolvePrivateStorageRef } from "@/lib/storage/signedUrlCache";
-
-import { toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
 import { stopCanvasEvents } from "../cardEvents";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { CARD_SURFACE } from "./shotCardStyles";
+import { useStoryboardPicture } from "./useStoryboardPicture";
 
 export const STORYBOARD_FILE_TYPES = "image/png,image/jpeg,image/gif,image/webp";
 
@@ -61,18 +58,9 @@ const largeButton: CSSProperties = {
   fontSize: 13,
 };
 
-function useStoryboardPicture(reference: string | null): string | null {
-  const resolved = useQuery({
-    queryKey: ["canvas-storyboard-image", reference],
-    enabled: !!reference,
-    queryFn: () => resolvePrivateStorageRef(toSyncWorkerAssetUrl(reference as string)),
-  });
-  return reference ? (resolved.data ?? null) : null;
-}
-
 export function StoryboardArea(props: StoryboardAreaProps) {
   const { reference, isReadonly, isEditing, isDropTarget, uploading } = props;
-  const picture = useStoryboardPicture(reference);
+  const { picture, onError } = useStoryboardPicture(reference);
   const hasReference = !!reference;
   const input = useRef<HTMLInputElement>(null);
   useEffect(() => {
@@ -104,7 +92,7 @@ export function StoryboardArea(props: StoryboardAreaProps) {
     >
       <style>{HOVER_STYLE}</style>
       {picture ? (
-        <img src={picture} alt="" style={{ width: "100%", height: "100%", objectFit: "cover" }} draggable={false} />
+        <img src={picture} alt="" onError={onError} style={{ width: "100%", height: "100%", objectFit: "cover" }} draggable={false} />
       ) : isEditing && !isReadonly && !hasReference ? (
         <span style={{ position: "absolute", inset: 10, display: "flex", gap: 10 }}>
           {button("Upload image", "Upload a storyboard image", upload, true, largeButton)}
