@@ -181,7 +181,7 @@ test('a storyboard sketched in a frame beside the card becomes the shot’s stor
 });
 
 test('a storyboard image uploaded while the card is edited goes onto the card and into the shot', { timeout: 240_000 }, async () => {
-  const { projectId, shotId, boardId } = await boardWithShot('Quay upload');
+  const { projectId, shotId, boardId } = await boardWithShot('Quay upload', { lens: 'Zeiss 40mm' });
   const page = await openBoard(projectId, boardId);
   const cardId = await linkedCard(page, projectId, shotId);
   const card = page.locator(`[data-rk-shot-card="${cardId}"]`);
@@ -191,6 +191,8 @@ test('a storyboard image uploaded while the card is edited goes onto the card an
   await page.evaluate((id) => window.__reelmarkCanvasEditor.setEditingShape(id), cardId);
   await card.getByRole('button', { name: 'Save' }).waitFor();
   await card.getByTitle('Open a draw frame on the canvas to sketch a storyboard').waitFor();
+  // The lens input suggests the project's own lens before the presets.
+  await page.waitForFunction((id) => document.querySelector(`datalist#rk-lens-${id} option`)?.value === 'Zeiss 40mm', shotId);
   const chooser = page.waitForEvent('filechooser');
   await card.getByRole('button', { name: 'Upload image' }).click();
   await (await chooser).setFiles({ name: 'rope.png', mimeType: 'image/png', buffer: PNG });

@@ -14,13 +14,16 @@ import {
   readActiveVersionId,
   readNumberingContext,
   useCardScenes,
+  useShotSuggestions,
   type CardScene,
 } from "../../data/shotCardRows";
 import { sceneLabel, shotCardStatus } from "../../model/shotCard";
+import { SUGGESTED_FIELDS } from "../../model/shotSuggestions";
 import { stopCanvasEvents } from "../cardEvents";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { buttonStyle, fieldStyle, primaryButtonStyle } from "./shotCardStyles";
 import { CardStatusRing } from "./CardStatus";
+import { ShotSuggestionLists, suggestionListId } from "./ShotSuggestionLists";
 
 export interface DraftShot {
   shot_number: string;
@@ -60,6 +63,8 @@ export function ShotCardCreateForm({
   linkDraft?: DraftShot | null;
 }) {
   const scenes = useCardScenes(projectId);
+  const suggestions = useShotSuggestions(projectId);
+  const listKey = `new-${projectId}`;
   const [extraScenes, setExtraScenes] = useState<CardScene[]>([]);
   const allScenes = [...(scenes.data ?? []), ...extraScenes];
   const [sceneId, setSceneId] = useState("");
@@ -81,6 +86,13 @@ export function ShotCardCreateForm({
   const proposal = useRef(0);
   const set = (field: keyof typeof values) => (event: { target: { value: string } }) =>
     setValues((old) => ({ ...old, [field]: event.target.value }));
+  // A camera picked with no lens yet brings the lens the project shoots it with most.
+  const setCamera = (event: { target: { value: string } }) =>
+    setValues((old) => ({
+      ...old,
+      camera: event.target.value,
+      lens: old.lens.trim() ? old.lens : (suggestions.lensForCamera.get(event.target.value.trim()) ?? old.lens),
+    }));
 
   const chooseScene = (id: string) => {
     if (id === NEW_SCENE) {
@@ -281,18 +293,20 @@ export function ShotCardCreateForm({
           <CardStatusRing status={shotCardStatus(status)} disabled={isReadonly} onCycle={() => setStatus(nextShotStatus(status))} />
         </div>
         <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: 6 }}>
-          {(["camera", "lens", "movement", "angle"] as const).map((field) => (
+          {SUGGESTED_FIELDS.map((field) => (
             <input
               key={field}
               aria-label={field[0]!.toUpperCase() + field.slice(1)}
               placeholder={field[0]!.toUpperCase() + field.slice(1)}
+              list={suggestionListId(field, listKey)}
               value={values[field]}
               disabled={isReadonly}
-              onChange={set(field)}
+              onChange={field === "camera" ? setCamera : set(field)}
               style={fieldStyle}
             />
           ))}
         </div>
+        <ShotSuggestionLists listKey={listKey} lists={suggestions.lists} />
         <textarea
           aria-label="Description"
           placeholder="Describe the shot…"

@@ -14,6 +14,7 @@ import {
   useCanvasShotsLive,
   useCardScenes,
   useCardShot,
+  useShotSuggestions,
   type CardShot,
 } from "../../data/shotCardRows";
 import { sceneLabel } from "../../model/shotCard";
@@ -67,6 +68,7 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
   useCanvasShotsLive(shotId ? projectId : "");
   const query = useCardShot(projectId, shotId);
   const scenes = useCardScenes(shotId ? projectId : "");
+  const suggestions = useShotSuggestions(projectId);
   const [statusBusy, setStatusBusy] = useState(false);
   const [busy, setBusy] = useState<"saving" | "deleting" | null>(null);
   const [linking, setLinking] = useState(false);
@@ -202,6 +204,7 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
             <ShotCardEditForm
               initial={editValuesOf(record)}
               listKey={shotId ?? `new-${projectId}`}
+              suggestions={suggestions.lists}
               busy={busy !== null || uploading}
               saving={busy === "saving"}
               onSave={(values) => void save(values)}
