@@ -24,6 +24,7 @@ import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { buttonStyle, fieldStyle, primaryButtonStyle } from "./shotCardStyles";
 import { CardStatusRing } from "./CardStatus";
 import { ShotSuggestionLists, suggestionListId } from "./ShotSuggestionLists";
+import { TimeOfDayBadge } from "./TimeOfDayBadge";
 
 export interface DraftShot {
   shot_number: string;
@@ -271,6 +272,7 @@ export function ShotCardCreateForm({
                 </select>
               ) : null}
             </span>
+            <TimeOfDayBadge timeOfDay={chosen >= 0 ? allScenes[chosen]!.time_of_day : null} />
           </>
         )}
       </div>

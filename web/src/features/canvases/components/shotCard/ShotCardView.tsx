@@ -13,10 +13,12 @@ import { stopCanvasEvents } from "../cardEvents";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { CardStatusRing, StatusPill } from "./CardStatus";
 import { StoryboardArea, type StoryboardAreaProps } from "./StoryboardArea";
+import { TimeOfDayBadge } from "./TimeOfDayBadge";
 
 export interface ShotCardViewProps {
   shot: CardShot;
   sceneLabel: string | null;
+  timeOfDay: string | null;
   statusBusy: boolean;
   isReadonly: boolean;
   onCycle: () => void;
@@ -40,7 +42,7 @@ const scenePill: CSSProperties = {
 
 const dash = (value: string | null | undefined) => (value && value.trim() ? value : "—");
 
-export function ShotCardView({ shot, sceneLabel, statusBusy, isReadonly, onCycle, onLinkDraft, storyboard, editForm }: ShotCardViewProps) {
+export function ShotCardView({ shot, sceneLabel, timeOfDay, statusBusy, isReadonly, onCycle, onLinkDraft, storyboard, editForm }: ShotCardViewProps) {
   // The storyboard stays one element across editing, so its file chooser and picture carry over.
   return (
     <>
@@ -59,9 +61,12 @@ export function ShotCardView({ shot, sceneLabel, statusBusy, isReadonly, onCycle
           >
             Link to scene
           </button>
-        ) : sceneLabel ? (
-          <span style={scenePill}>{sceneLabel}</span>
-        ) : null}
+        ) : (
+          <>
+            {sceneLabel ? <span style={scenePill}>{sceneLabel}</span> : null}
+            <TimeOfDayBadge timeOfDay={timeOfDay} />
+          </>
+        )}
       </StoryboardArea>
       {editForm ?? <ShotCardDetails shot={shot} statusBusy={statusBusy} isReadonly={isReadonly} onCycle={onCycle} />}
     </>

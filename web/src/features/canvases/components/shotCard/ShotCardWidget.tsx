@@ -187,6 +187,7 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
       <ShotCardView
         shot={record}
         sceneLabel={scene ? sceneLabel(scene.setting, sceneNumber(scene, sceneIndex), scene.name) : null}
+        timeOfDay={scene?.time_of_day ?? null}
         statusBusy={statusBusy}
         isReadonly={isReadonly}
         onCycle={() => void cycle()}
