@@ -1,7 +1,7 @@
 // Glides shapes from where they are to where a column's layout puts them, one editor tick at a
 // time. Only their position (and a column's size) is touched, so whatever else changes on them
 // meanwhile, here or from a collaborator, is kept.
-import type { Editor, TLShapeId } from "tldraw";
+import type { Editor, TLShapeId, TLShapePartial } from "tldraw";
 
 import { COLUMN_GLIDE_MS, glideProgress, type RecentGlide } from "../model/columnMotion";
 
@@ -37,7 +37,9 @@ export function glideShapes(editor: Editor, glides: readonly Glide[]): void {
   const token = Symbol("column glide");
   for (const glide of glides) owners.set(glide.id, token);
   let elapsed = 0;
+  let done = false;
   const step = (ms: number) => {
+    if (done) return;
     elapsed += ms;
     const t = glideProgress(elapsed);
     const mine = glides.filter((glide) => owners.get(glide.id) === token);
@@ -46,12 +48,15 @@ export function glideShapes(editor: Editor, glides: readonly Glide[]): void {
         const shape = editor.getShape(id);
         if (!shape) continue;
         const size = to.w !== undefined && to.h !== undefined ? { props: { w: lerp(from.w ?? to.w, to.w, t), h: lerp(from.h ?? to.h, to.h, t) } } : {};
-        editor.updateShape({ id, type: shape.type, x: lerp(from.x, to.x, t), y: lerp(from.y, to.y, t), ...size });
+        editor.updateShape({ id, type: shape.type, x: lerp(from.x, to.x, t), y: lerp(from.y, to.y, t), ...size } as TLShapePartial);
       }
     });
     if (elapsed < COLUMN_GLIDE_MS && mine.length > 0) return;
+    done = true;
     editor.off("tick", step);
     for (const glide of mine) owners.delete(glide.id);
   };
   editor.on("tick", step);
+  // A hidden page draws no frames: the shapes still reach their places, at once.
+  setTimeout(() => step(COLUMN_GLIDE_MS), COLUMN_GLIDE_MS * 2);
 }
