@@ -5,12 +5,8 @@ import type { Editor, TLShapeId, TLShapePartial } from "tldraw";
 
 import { COLUMN_GLIDE_MS, glideProgress, type RecentGlide } from "../model/columnMotion";
 
-interface Place {
-  x: number;
-  y: number;
-  w?: number;
-  h?: number;
-}
+/** A card's position, or a column's size. */
+type Place = { x: number; y: number } | { w: number; h: number };
 
 export interface Glide {
   id: TLShapeId;
@@ -26,10 +22,10 @@ const owners = new Map<TLShapeId, symbol>();
 
 const lerp = (from: number, to: number, t: number) => from + (to - from) * t;
 
-/** Stops moving a shape that is put in its place at once; `forget` also drops its recent glide. */
-export function settleShape(id: TLShapeId, forget: boolean): void {
-  owners.delete(id);
-  if (forget) recentGlides.delete(id);
+/** Stops moving a shape that is put in its place at once, and forgets its glide; true when it was gliding. */
+export function settleShape(id: TLShapeId): boolean {
+  recentGlides.delete(id);
+  return owners.delete(id);
 }
 
 export function glideShapes(editor: Editor, glides: readonly Glide[]): void {
@@ -47,14 +43,20 @@ export function glideShapes(editor: Editor, glides: readonly Glide[]): void {
       for (const { id, from, to } of mine) {
         const shape = editor.getShape(id);
         if (!shape) continue;
-        const size = to.w !== undefined && to.h !== undefined ? { props: { w: lerp(from.w ?? to.w, to.w, t), h: lerp(from.h ?? to.h, to.h, t) } } : {};
-        editor.updateShape({ id, type: shape.type, x: lerp(from.x, to.x, t), y: lerp(from.y, to.y, t), ...size } as TLShapePartial);
+        const place =
+          "x" in to && "x" in from
+            ? { x: lerp(from.x, to.x, t), y: lerp(from.y, to.y, t) }
+            : "w" in to && "w" in from
+              ? { props: { w: lerp(from.w, to.w, t), h: lerp(from.h, to.h, t) } }
+              : {};
+        editor.updateShape({ id, type: shape.type, ...place } as TLShapePartial);
       }
     });
     if (elapsed < COLUMN_GLIDE_MS && mine.length > 0) return;
     done = true;
     editor.off("tick", step);
-    for (const glide of mine) owners.delete(glide.id);
+    // Arrived: a later layout that finds a card away from its place (undone, say) moves it again.
+    for (const glide of mine) settleShape(glide.id);
   };
   editor.on("tick", step);
   // A hidden page draws no frames: the shapes still reach their places, at once.

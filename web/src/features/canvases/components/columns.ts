@@ -77,13 +77,14 @@ export function layoutColumn(editor: Editor, columnId: TLShapeId, options: Layou
       if (wrapHeight !== null && card.lane !== target.lane)
         editor.updateShape({ id: shape.id, type: shape.type, meta: { ...shape.meta, columnLane: target.lane } });
       if (Math.abs(card.x - target.x) > MOVE_EPSILON || Math.abs(card.y - target.y) > MOVE_EPSILON) moves.push(target);
-      else settleShape(shape.id, false);
+      // Close enough, but still gliding somewhere: it ends exactly here instead.
+      else if (settleShape(shape.id)) editor.updateShape({ id: shape.id, type: shape.type, x: target.x, y: target.y });
     }
     const resize = Math.abs(column.props.w - layout.w) > MOVE_EPSILON || Math.abs(column.props.h - layout.h) > MOVE_EPSILON;
     const plan = planColumnMoves(moves, resize, options.animate ?? false, recentGlides, now);
     for (const move of plan.jump) {
       const shape = editor.getShape(move.id as TLShapeId)!;
-      settleShape(shape.id, true);
+      settleShape(shape.id);
       editor.updateShape({ id: shape.id, type: shape.type, x: move.x, y: move.y });
     }
     const glides: Glide[] = plan.glide.map((move) => {
@@ -92,11 +93,9 @@ export function layoutColumn(editor: Editor, columnId: TLShapeId, options: Layou
       return { id: move.id as TLShapeId, from: { x: card.x, y: card.y }, to: { x: move.x, y: move.y } };
     });
     if (plan.glideResize) {
-      const { x, y, props } = column;
-      glides.push({ id: column.id, from: { x, y, w: props.w, h: props.h }, to: { x, y, w: layout.w, h: layout.h } });
-    } else {
-      settleShape(column.id, true);
-      if (resize) editor.updateShape({ id: column.id, type: column.type, props: { w: layout.w, h: layout.h } });
+      glides.push({ id: column.id, from: { w: column.props.w, h: column.props.h }, to: { w: layout.w, h: layout.h } });
+    } else if (settleShape(column.id) || resize) {
+      editor.updateShape({ id: column.id, type: column.type, props: { w: layout.w, h: layout.h } });
     }
     glideShapes(editor, glides);
   });
