@@ -278,7 +278,12 @@ test('aligning cards inside a column lays the column out again, in one undo step
 
   await page.evaluate(() => {
     const editor = window.__reelmarkCanvasEditor;
-    editor.select(...editor.getCurrentPageShapes().filter((shape) => shape.type === 'reelmark-colour').map((shape) => shape.id));
+    editor.select(
+      ...editor
+        .getCurrentPageShapes()
+        .filter((shape) => shape.type === 'reelmark-colour')
+        .map((shape) => shape.id),
+    );
   });
   await island.getByRole('button', { name: 'Align top edges' }).click();
   // Both tops meet, so the short card's centre is the higher one and it goes first.

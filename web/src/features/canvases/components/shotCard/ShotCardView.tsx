@@ -42,7 +42,17 @@ const scenePill: CSSProperties = {
 
 const dash = (value: string | null | undefined) => (value && value.trim() ? value : "—");
 
-export function ShotCardView({ shot, sceneLabel, timeOfDay, statusBusy, isReadonly, onCycle, onLinkDraft, storyboard, editForm }: ShotCardViewProps) {
+export function ShotCardView({
+  shot,
+  sceneLabel,
+  timeOfDay,
+  statusBusy,
+  isReadonly,
+  onCycle,
+  onLinkDraft,
+  storyboard,
+  editForm,
+}: ShotCardViewProps) {
   // The storyboard stays one element across editing, so its file chooser and picture carry over.
   return (
     <>
@@ -73,75 +83,80 @@ export function ShotCardView({ shot, sceneLabel, timeOfDay, statusBusy, isReadon
   );
 }
 
-function ShotCardDetails({ shot, statusBusy, isReadonly, onCycle }: Pick<ShotCardViewProps, "shot" | "statusBusy" | "isReadonly" | "onCycle">) {
+function ShotCardDetails({
+  shot,
+  statusBusy,
+  isReadonly,
+  onCycle,
+}: Pick<ShotCardViewProps, "shot" | "statusBusy" | "isReadonly" | "onCycle">) {
   const status = shotCardStatus(shot.status);
   const duration = formatDuration(shot.duration ?? "");
   const cast = castChips(shot.cast_members);
   return (
-      <div style={{ padding: "10px 14px", display: "flex", flexDirection: "column", gap: 8, minHeight: 0 }}>
-        <div style={{ display: "flex", alignItems: "center", gap: 8 }}>
-          <strong data-rk-shot-number="" style={{ fontFamily: theme.mono, fontSize: 16 }}>
-            {shot.shot_number || "—"}
-          </strong>
-          <span style={{ flex: 1, textTransform: "uppercase", fontSize: 12, color: shot.type ? theme.textDim : theme.textGhost }}>
-            {shot.type || "Type"}
-          </span>
-          <StatusPill status={status} dim={statusBusy} />
-          <CardStatusRing status={status} busy={statusBusy} disabled={isReadonly} onCycle={onCycle} />
-        </div>
-        <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: "4px 10px", fontSize: 12, color: theme.textDim }}>
-          <span>{dash(shot.camera)}</span>
-          <span>{dash(shot.lens)}</span>
-          <span>{dash(shot.movement)}</span>
-          <span>{dash(shot.angle)}</span>
-        </div>
-        {shot.description ? (
-          <p
-            style={{
-              margin: 0,
-              fontSize: 12.5,
-              borderLeft: `2px solid ${theme.divider}`,
-              paddingLeft: 8,
-              display: "-webkit-box",
-              WebkitLineClamp: 3,
-              WebkitBoxOrient: "vertical",
-              overflow: "hidden",
-            }}
-          >
-            {shot.description}
-          </p>
-        ) : null}
-        {duration ? (
-          <span style={{ fontSize: 12, color: theme.textMute, display: "flex", alignItems: "center", gap: 4 }}>
-            <Clock size={12} />
-            {duration}
-          </span>
-        ) : null}
-        {cast.length > 0 ? (
-          <div style={{ display: "flex", flexWrap: "wrap", gap: 4 }}>
-            {cast.map((name) => (
-              <span key={name} style={{ background: theme.chipBg, borderRadius: 999, padding: "1px 8px", fontSize: 11 }}>
-                {name}
-              </span>
-            ))}
-          </div>
-        ) : null}
-        {shot.notes ? (
-          <p
-            style={{
-              margin: 0,
-              fontSize: 12,
-              fontStyle: "italic",
-              color: theme.textMute,
-              display: "-webkit-box",
-              WebkitLineClamp: 2,
-              WebkitBoxOrient: "vertical",
-              overflow: "hidden",
-            }}
-          >
-            {shot.notes}
-          </p>
-        ) : null}
+    <div style={{ padding: "10px 14px", display: "flex", flexDirection: "column", gap: 8, minHeight: 0 }}>
+      <div style={{ display: "flex", alignItems: "center", gap: 8 }}>
+        <strong data-rk-shot-number="" style={{ fontFamily: theme.mono, fontSize: 16 }}>
+          {shot.shot_number || "—"}
+        </strong>
+        <span style={{ flex: 1, textTransform: "uppercase", fontSize: 12, color: shot.type ? theme.textDim : theme.textGhost }}>
+          {shot.type || "Type"}
+        </span>
+        <StatusPill status={status} dim={statusBusy} />
+        <CardStatusRing status={status} busy={statusBusy} disabled={isReadonly} onCycle={onCycle} />
       </div>
+      <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: "4px 10px", fontSize: 12, color: theme.textDim }}>
+        <span>{dash(shot.camera)}</span>
+        <span>{dash(shot.lens)}</span>
+        <span>{dash(shot.movement)}</span>
+        <span>{dash(shot.angle)}</span>
+      </div>
+      {shot.description ? (
+        <p
+          style={{
+            margin: 0,
+            fontSize: 12.5,
+            borderLeft: `2px solid ${theme.divider}`,
+            paddingLeft: 8,
+            display: "-webkit-box",
+            WebkitLineClamp: 3,
+            WebkitBoxOrient: "vertical",
+            overflow: "hidden",
+          }}
+        >
+          {shot.description}
+        </p>
+      ) : null}
+      {duration ? (
+        <span style={{ fontSize: 12, color: theme.textMute, display: "flex", alignItems: "center", gap: 4 }}>
+          <Clock size={12} />
+          {duration}
+        </span>
+      ) : null}
+      {cast.length > 0 ? (
+        <div style={{ display: "flex", flexWrap: "wrap", gap: 4 }}>
+          {cast.map((name) => (
+            <span key={name} style={{ background: theme.chipBg, borderRadius: 999, padding: "1px 8px", fontSize: 11 }}>
+              {name}
+            </span>
+          ))}
+        </div>
+      ) : null}
+      {shot.notes ? (
+        <p
+          style={{
+            margin: 0,
+            fontSize: 12,
+            fontStyle: "italic",
+            color: theme.textMute,
+            display: "-webkit-box",
+            WebkitLineClamp: 2,
+            WebkitBoxOrient: "vertical",
+            overflow: "hidden",
+          }}
+        >
+          {shot.notes}
+        </p>
+      ) : null}
+    </div>
   );
 }

@@ -60,12 +60,7 @@ export interface StoryboardTarget {
  * copy only, so the shot never names a board file a purge could remove; when the card went away
  * meanwhile the shot still gets its copy. False when the board turned read-only during the upload.
  */
-export async function attachStoryboardPicture(
-  editor: Editor,
-  target: StoryboardTarget,
-  file: File,
-  documentId: string,
-): Promise<boolean> {
+export async function attachStoryboardPicture(editor: Editor, target: StoryboardTarget, file: File, documentId: string): Promise<boolean> {
   const { src } = await uploadSyncImageAsset(target.projectId || null, documentId, file);
   if (editor.getIsReadonly()) return false;
   const cardId = target.cardId as TLShapeId;

@@ -416,7 +416,12 @@ export function AlignmentIsland() {
       >
         <StretchVertical size={17} />
       </IslandButton>
-      <IslandButton label="Pack into a grid" size={size} disabled={ids.length < 2} onClick={() => arrange((shapes) => editor.packShapes(shapes, 16))}>
+      <IslandButton
+        label="Pack into a grid"
+        size={size}
+        disabled={ids.length < 2}
+        onClick={() => arrange((shapes) => editor.packShapes(shapes, 16))}
+      >
         <Grid2x2 size={17} />
       </IslandButton>
       <IslandDivider />

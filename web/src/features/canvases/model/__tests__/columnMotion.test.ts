@@ -2,7 +2,8 @@ import { describe, expect, test } from "vitest";
 
 import { glideProgress, planColumnMoves, type CardPlace, type RecentGlide } from "../columnMotion";
 
-const moves = (count: number): CardPlace[] => Array.from({ length: count }, (_, index) => ({ id: `c${index}`, x: 14, y: 71 + index * 110 }));
+const moves = (count: number): CardPlace[] =>
+  Array.from({ length: count }, (_, index) => ({ id: `c${index}`, x: 14, y: 71 + index * 110 }));
 const ids = (places: CardPlace[]) => places.map((place) => place.id);
 
 describe("planColumnMoves", () => {
