@@ -253,3 +253,9 @@ export function itemsFromSchedule(
 }
 
 export const shotsOf = (items: readonly SetViewItem[]): SetViewShot[] => items.flatMap((item) => (item.type === "shot" ? [item.shot] : []));
+
+/** Each shot item's 1-based place among the day's shots, blocks not counted (0 for a block). */
+export function shotPlaces(items: readonly SetViewItem[]): number[] {
+  let place = 0;
+  return items.map((item) => (item.type === "shot" ? ++place : 0));
+}

@@ -19,7 +19,7 @@ import { useSetViewPreferences } from "../data/useSetViewPreferences";
 import { currentItemIndex } from "../model/currentItem";
 import { dayProgress } from "../model/dayProgress";
 import type { BlockStatus, ShotExecutionStatus } from "../model/onSetIds";
-import { shotsOf, type SetViewItem } from "../model/setViewItems";
+import { shotPlaces, shotsOf } from "../model/setViewItems";
 import { useSetViewDayChoice } from "./useSetViewDayChoice";
 
 function EmptyState({ title, text }: { title: string; text: string }) {
@@ -29,12 +29,6 @@ function EmptyState({ title, text }: { title: string; text: string }) {
       <p className="max-w-sm text-sm text-[var(--text-sec)]">{text}</p>
     </div>
   );
-}
-
-/** Each shot item's 1-based place among the day's shots (0 for blocks). */
-function shotPlaces(items: readonly SetViewItem[]): number[] {
-  let place = 0;
-  return items.map((item) => (item.type === "shot" ? ++place : 0));
 }
 
 function SetViewBody({ projectId }: { projectId: string }) {
