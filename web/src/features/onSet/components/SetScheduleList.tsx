@@ -6,22 +6,23 @@ import type { SetViewItem } from "../model/setViewItems";
 import { shotTitle } from "../model/setViewText";
 import { blockIcon } from "./blockIcon";
 
-const DOT: Record<string, string> = {
+const FAINT = "bg-[var(--text-ter)] opacity-60";
+const SHOT_DOT: Record<string, string> = {
   completed: "bg-emerald-500",
   in_progress: "bg-amber-500 animate-pulse",
   hold: "bg-amber-400",
-  skipped: "bg-[var(--text-ter)] opacity-60",
+  skipped: FAINT,
   not_started: "bg-[var(--text-ter)] opacity-30",
 };
+const BLOCK_DOT: Record<string, string> = { completed: "bg-emerald-500", in_progress: "bg-amber-500 animate-pulse", not_started: FAINT };
 
-function itemText(item: SetViewItem, shotPlace: number): string {
+function itemText(item: SetViewItem, runningNumber: number): string {
   if (item.type === "block") return item.block.label;
-  const title = shotTitle(item.shot.shot_number, shotPlace);
+  const title = shotTitle(item.shot.shot_number, runningNumber);
   return item.shot.description ? `${title} · ${item.shot.description}` : title;
 }
 
 export function SetScheduleList({ items, current, onPick }: { items: readonly SetViewItem[]; current: number; onPick: (index: number) => void }) {
-  let shotPlace = 0;
   return (
     <section aria-labelledby="set-view-schedule-heading" className="mt-6">
       <h3 id="set-view-schedule-heading" className="mb-2 text-sm font-semibold text-[var(--text-sec)]">
@@ -29,7 +30,6 @@ export function SetScheduleList({ items, current, onPick }: { items: readonly Se
       </h3>
       <ol className="flex flex-col gap-1" data-testid="set-schedule-list">
         {items.map((item, index) => {
-          if (item.type === "shot") shotPlace += 1;
           const status = item.type === "shot" ? item.shot.execution_status : item.block.status;
           return (
             <li key={item.type === "shot" ? `shot:${item.shot.shot_id}` : `block:${item.block.id}`}>
@@ -45,8 +45,8 @@ export function SetScheduleList({ items, current, onPick }: { items: readonly Se
               >
                 <span className="w-6 shrink-0 text-right tabular-nums text-[var(--text-ter)]">{index + 1}</span>
                 {item.type === "block" ? <Icon name={blockIcon(item.block.type)} size="sm" /> : null}
-                <span className="min-w-0 flex-1 truncate">{itemText(item, shotPlace)}</span>
-                <span aria-hidden className={cn("h-2 w-2 shrink-0 rounded-full", DOT[status])} />
+                <span className="min-w-0 flex-1 truncate">{itemText(item, index + 1)}</span>
+                <span aria-hidden className={cn("h-2 w-2 shrink-0 rounded-full", (item.type === "shot" ? SHOT_DOT : BLOCK_DOT)[status])} />
               </button>
             </li>
           );

@@ -181,8 +181,8 @@ export function itemsFromTimeline<S extends SetViewShotSource, E extends Timelin
 
 const SCHEDULE_BLOCK_TYPES = new Set(["lunch", "company_move", "custom"]);
 
-/** One stored call-sheet schedule item, read leniently, with its block's progress. */
-export function normaliseScheduleItem(raw: unknown, blockStates: readonly BlockState[] | ReadonlyMap<string, BlockState>): NormalisedScheduleItem {
+// One stored call-sheet schedule item, read leniently, with its block's progress.
+function normaliseScheduleItem(raw: unknown, states: ReadonlyMap<string, BlockState>): NormalisedScheduleItem {
   const item = (raw && typeof raw === "object" ? raw : {}) as Record<string, unknown>;
   const stored = typeof item.type === "string" && item.type !== "" ? item.type : "custom";
   const type: NormalisedScheduleItem["type"] = stored === "scene" ? "scene" : SCHEDULE_BLOCK_TYPES.has(stored) ? (stored as OnSetBlockType) : "custom";
@@ -190,7 +190,6 @@ export function normaliseScheduleItem(raw: unknown, blockStates: readonly BlockS
   const label = typeof item.label === "string" && item.label !== "" ? item.label : type === "scene" ? "Scene" : "Block";
   const minutes = typeof item.durationMinutes === "number" && Number.isFinite(item.durationMinutes) ? item.durationMinutes : 0;
   const text = (value: unknown) => (typeof value === "string" && value !== "" ? value : null);
-  const states = blockStates instanceof Map ? blockStates : byBlockId(blockStates as readonly BlockState[]);
   const block = type === "scene" ? null : blockOf(id, stored, label, minutes, states);
   return {
     id,
@@ -206,6 +205,7 @@ export function normaliseScheduleItem(raw: unknown, blockStates: readonly BlockS
   };
 }
 
+/** A call sheet's stored schedule items, each read leniently, blocks with their progress. */
 export function normaliseSchedule(raw: readonly unknown[], blockStates: readonly BlockState[]): NormalisedScheduleItem[] {
   const states = byBlockId(blockStates);
   return raw.map((item) => normaliseScheduleItem(item, states));

@@ -63,7 +63,14 @@ function SetViewBody({ projectId }: { projectId: string }) {
   const changeShot = (shotId: string, next: ShotExecutionStatus) => {
     if (!dayId) return;
     const from = shown;
-    setShotStatus.mutate({ shotId, shootDayId: dayId, status: next }, { onSuccess: () => next === "completed" && advanceFrom(from) });
+    setShotStatus.mutate(
+      { shotId, shootDayId: dayId, status: next },
+      {
+        onSuccess: () => {
+          if (next === "completed") advanceFrom(from);
+        },
+      },
+    );
   };
   const changeBlockStatus = (next: BlockStatus) => {
     if (item?.type !== "block") return;
@@ -71,7 +78,9 @@ function SetViewBody({ projectId }: { projectId: string }) {
     changeBlock.mutate(
       { block: item.block, next },
       {
-        onSuccess: () => next === "completed" && advanceFrom(from),
+        onSuccess: () => {
+          if (next === "completed") advanceFrom(from);
+        },
         onError: (error) => console.warn("[SetView] block not changed:", error.message),
       },
     );
