@@ -41,9 +41,34 @@ async function project() {
     await admin
       .from('shots')
       .insert([
-        { project_id: projectId, version_id: version.id, shotlist_scene_id: kitchen.id, shot_number: '1A', description: 'Kettle boils', lens: '35mm', duration: '0:20:00', position: 0 },
-        { project_id: projectId, version_id: version.id, shotlist_scene_id: kitchen.id, shot_number: '1B', description: 'Door opens', duration: '0:15:00', position: 1 },
-        { project_id: projectId, version_id: version.id, shotlist_scene_id: harbour.id, shot_number: '2A', description: 'Ferry arrives', duration: '0:30:00', position: 2 },
+        {
+          project_id: projectId,
+          version_id: version.id,
+          shotlist_scene_id: kitchen.id,
+          shot_number: '1A',
+          description: 'Kettle boils',
+          lens: '35mm',
+          duration: '0:20:00',
+          position: 0,
+        },
+        {
+          project_id: projectId,
+          version_id: version.id,
+          shotlist_scene_id: kitchen.id,
+          shot_number: '1B',
+          description: 'Door opens',
+          duration: '0:15:00',
+          position: 1,
+        },
+        {
+          project_id: projectId,
+          version_id: version.id,
+          shotlist_scene_id: harbour.id,
+          shot_number: '2A',
+          description: 'Ferry arrives',
+          duration: '0:30:00',
+          position: 2,
+        },
       ])
       .select('id, shot_number')
       .order('position'),
@@ -84,7 +109,12 @@ async function project() {
 }
 
 const executionRows = (projectId) => async () =>
-  ok(await admin.from('shot_execution_state').select('shot_id, shoot_day_id, execution_status, started_at, completed_at').eq('project_id', projectId));
+  ok(
+    await admin
+      .from('shot_execution_state')
+      .select('shot_id, shoot_day_id, execution_status, started_at, completed_at')
+      .eq('project_id', projectId),
+  );
 
 async function phonePage() {
   const page = await signedInPage(stack, lead, SET_VIEW_ON);
@@ -109,7 +139,10 @@ test('on a phone the crew starts and completes two shots and starts lunch, and t
     await card(page).and(page.locator('[data-status="in_progress"]')).waitFor();
     await eventually(
       executionRows(projectId),
-      (rows) => rows.some((row) => row.shot_id === shots.s1a && row.shoot_day_id === day1 && row.execution_status === 'in_progress' && row.started_at),
+      (rows) =>
+        rows.some(
+          (row) => row.shot_id === shots.s1a && row.shoot_day_id === day1 && row.execution_status === 'in_progress' && row.started_at,
+        ),
       '1A started',
     );
     await footer.getByRole('button', { name: 'Complete', exact: true }).click();

@@ -7,7 +7,15 @@ import { triggerHaptic } from "@/lib/native/haptics";
 import type { BlockStatus } from "../model/onSetIds";
 import { BLOCK_MAIN_ACTION, BLOCK_RESET, type StatusAction } from "../model/statusActions";
 
-export function BlockStatusControl({ status, busy, onChange }: { status: BlockStatus; busy: boolean; onChange: (next: BlockStatus) => void }) {
+export function BlockStatusControl({
+  status,
+  busy,
+  onChange,
+}: {
+  status: BlockStatus;
+  busy: boolean;
+  onChange: (next: BlockStatus) => void;
+}) {
   const main = BLOCK_MAIN_ACTION[status];
   const run = (action: StatusAction<BlockStatus>) => {
     triggerHaptic(action.haptic);

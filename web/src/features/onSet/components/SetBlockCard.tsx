@@ -11,7 +11,11 @@ const BADGE: Record<BlockStatus, string> = { not_started: "Not Started", in_prog
 export function SetBlockCard({ block }: { block: SetViewBlock }) {
   const formatTime = useTimeFormatter();
   return (
-    <article data-testid="set-block-card" data-status={block.status} className="rounded-2xl border-2 border-[var(--border)] bg-[var(--bg-elevated)] p-4">
+    <article
+      data-testid="set-block-card"
+      data-status={block.status}
+      className="rounded-2xl border-2 border-[var(--border)] bg-[var(--bg-elevated)] p-4"
+    >
       <div className="flex items-center gap-3">
         <Icon name={blockIcon(block.type)} size="lg" className="text-[var(--text-sec)]" />
         <div className="min-w-0 flex-1">

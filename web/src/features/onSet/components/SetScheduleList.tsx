@@ -22,7 +22,15 @@ function itemText(item: SetViewItem, runningNumber: number): string {
   return item.shot.description ? `${title} · ${item.shot.description}` : title;
 }
 
-export function SetScheduleList({ items, current, onPick }: { items: readonly SetViewItem[]; current: number; onPick: (index: number) => void }) {
+export function SetScheduleList({
+  items,
+  current,
+  onPick,
+}: {
+  items: readonly SetViewItem[];
+  current: number;
+  onPick: (index: number) => void;
+}) {
   return (
     <section aria-labelledby="set-view-schedule-heading" className="mt-6">
       <h3 id="set-view-schedule-heading" className="mb-2 text-sm font-semibold text-[var(--text-sec)]">

@@ -57,7 +57,9 @@ export function SetShotCard({ shot, place }: { shot: SetViewShot; place: number 
       <div className="mt-3 flex flex-wrap gap-1.5">
         {details.flatMap((detail, index) => (detail.text ? [<DetailChip key={index} icon={detail.icon} text={detail.text} />] : []))}
       </div>
-      {shot.on_set_notes ? <p className="mt-3 rounded-lg bg-[var(--bg-hover)] p-2 text-sm text-[var(--text-sec)]">{shot.on_set_notes}</p> : null}
+      {shot.on_set_notes ? (
+        <p className="mt-3 rounded-lg bg-[var(--bg-hover)] p-2 text-sm text-[var(--text-sec)]">{shot.on_set_notes}</p>
+      ) : null}
     </article>
   );
 }

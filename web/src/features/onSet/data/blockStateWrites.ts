@@ -51,5 +51,10 @@ export function completeBlock(blockId: string, projectId: string, dayId: string)
 }
 
 export function resetBlock(blockId: string, projectId: string, dayId: string): Promise<void> {
-  return updateBlock(blockId, projectId, dayId, { status: "not_started", started_at: null, completed_at: null, updated_at: new Date().toISOString() });
+  return updateBlock(blockId, projectId, dayId, {
+    status: "not_started",
+    started_at: null,
+    completed_at: null,
+    updated_at: new Date().toISOString(),
+  });
 }

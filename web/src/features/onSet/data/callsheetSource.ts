@@ -6,7 +6,13 @@ import { getScheduledShots } from "@/features/callsheets/model/scheduledShots";
 import { throwOn } from "@/features/schedule/data/dayWrites";
 import { supabase } from "@/lib/backend/supabase";
 import { callsheetDayShotId } from "../model/onSetIds";
-import { normaliseSchedule, type BlockState, type DayShotSource, type NormalisedScheduleItem, type SetViewShotSource } from "../model/setViewItems";
+import {
+  normaliseSchedule,
+  type BlockState,
+  type DayShotSource,
+  type NormalisedScheduleItem,
+  type SetViewShotSource,
+} from "../model/setViewItems";
 
 const SHOT_COLUMNS = "id, shot_number, description, type, angle, movement, camera, lens, duration, shotlist_scene_id";
 
@@ -66,13 +72,30 @@ export async function readCallsheetDayShots(projectId: string, dayId: string): P
     return rows.flatMap((row) => {
       const shot = byId.get(row.shot_id);
       if (!shot) return [];
-      return [{ shot, row, dayShotId: row.id, position: row.position, override: overrideOf(shot.id), sceneName: sceneName(shot.shotlist_scene_id) }];
+      return [
+        {
+          shot,
+          row,
+          dayShotId: row.id,
+          position: row.position,
+          override: overrideOf(shot.id),
+          sceneName: sceneName(shot.shotlist_scene_id),
+        },
+      ];
     });
   }
   if (!meta) return [];
-  const projectShots = await supabase.from("shots").select(`${SHOT_COLUMNS}, scene_id, position`).eq("project_id", projectId).order("position");
+  const projectShots = await supabase
+    .from("shots")
+    .select(`${SHOT_COLUMNS}, scene_id, position`)
+    .eq("project_id", projectId)
+    .order("position");
   throwOn(projectShots.error);
-  const scheduled = getScheduledShots(meta, (projectShots.data ?? []) as (SetViewShotSource & { scene_id: string | null; position: number })[], scenes);
+  const scheduled = getScheduledShots(
+    meta,
+    (projectShots.data ?? []) as (SetViewShotSource & { scene_id: string | null; position: number })[],
+    scenes,
+  );
   return scheduled.map((shot, index) => ({
     shot,
     row: null,
@@ -86,31 +109,33 @@ export async function readCallsheetDayShots(projectId: string, dayId: string): P
 const isRecord = (value: unknown): value is Record<string, unknown> => value !== null && typeof value === "object" && !Array.isArray(value);
 const listOf = (value: unknown): unknown[] => (Array.isArray(value) ? value : []);
 
+// The call sheet's own schedule when it has one, else the one frozen in its newest version.
+async function storedSchedule(callsheet: {
+  id: string;
+  notes: string | null;
+}): Promise<{ raw: unknown[]; sceneShotOrder: Record<string, string[]> }> {
+  const meta = parseNotes(callsheet.notes).meta;
+  if (meta.schedule.length > 0) return { raw: meta.schedule, sceneShotOrder: meta.sceneShotOrder };
+  const versions = await supabase
+    .from("callsheet_versions")
+    .select("snapshot")
+    .eq("callsheet_id", callsheet.id)
+    .order("version_number", { ascending: false })
+    .limit(1)
+    .maybeSingle();
+  throwOn(versions.error);
+  const snapshot = isRecord(versions.data?.snapshot) ? versions.data.snapshot : {};
+  const frozenMeta = isRecord(snapshot.meta) ? snapshot.meta : {};
+  const raw = listOf(frozenMeta.schedule).length > 0 ? listOf(frozenMeta.schedule) : listOf(snapshot.schedule);
+  return { raw, sceneShotOrder: isRecord(frozenMeta.sceneShotOrder) ? (frozenMeta.sceneShotOrder as Record<string, string[]>) : {} };
+}
+
 /** The call sheet's own schedule, else that of its newest published version; empty without either. */
 export async function getSetViewSchedule(dayId: string): Promise<SetViewSchedule> {
   const empty: SetViewSchedule = { schedule: [], sceneShotOrder: {} };
   const callsheet = await latestCallsheet(dayId, "id, notes");
   if (!callsheet) return empty;
-  let raw: unknown[] = [];
-  let sceneShotOrder: Record<string, string[]> = {};
-  const meta = parseNotes(callsheet.notes).meta;
-  if (meta.schedule.length > 0) {
-    raw = meta.schedule;
-    sceneShotOrder = meta.sceneShotOrder;
-  } else {
-    const versions = await supabase
-      .from("callsheet_versions")
-      .select("snapshot")
-      .eq("callsheet_id", callsheet.id)
-      .order("version_number", { ascending: false })
-      .limit(1)
-      .maybeSingle();
-    throwOn(versions.error);
-    const snapshot = isRecord(versions.data?.snapshot) ? versions.data.snapshot : {};
-    const frozenMeta = isRecord(snapshot.meta) ? snapshot.meta : {};
-    raw = listOf(frozenMeta.schedule).length > 0 ? listOf(frozenMeta.schedule) : listOf(snapshot.schedule);
-    sceneShotOrder = isRecord(frozenMeta.sceneShotOrder) ? (frozenMeta.sceneShotOrder as Record<string, string[]>) : {};
-  }
+  const { raw, sceneShotOrder } = await storedSchedule(callsheet);
   if (raw.length === 0) return empty;
   const states = await supabase.from("schedule_block_state").select("block_id, status, started_at, completed_at").eq("shoot_day_id", dayId);
   throwOn(states.error);

@@ -72,5 +72,4 @@ export function useExecutionStates(projectId: string | null, dayId: string | nul
   });
 
   return { states: query.data ?? [], isLoading: enabled && query.isLoading, setShotStatus };
-
 }

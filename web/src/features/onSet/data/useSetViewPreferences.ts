@@ -44,7 +44,10 @@ export function useSetViewPreferences(projectId: string | null) {
       if (!projectId || !userId) throw new Error(MISSING_IDS_TEXT);
       const { data, error } = await supabase
         .from("set_view_preferences")
-        .upsert({ user_id: userId, project_id: projectId, ...patch, updated_at: new Date().toISOString() }, { onConflict: "user_id,project_id" })
+        .upsert(
+          { user_id: userId, project_id: projectId, ...patch, updated_at: new Date().toISOString() },
+          { onConflict: "user_id,project_id" },
+        )
         .select(COLUMNS)
         .single();
       throwOn(error);

@@ -3,7 +3,16 @@
 // sheet when the timeline is not the source.
 import type { DayTimeline, TimelineEvent } from "@/features/schedule/model/dayTimeline";
 import { orderShotsForItem } from "@/features/callsheets/model/scheduledShots";
-import { blockKindOf, blockStatusOf, canonicalDayShotId, onSetBlockType, scheduleItemBlockId, type BlockStatus, type OnSetBlockType, type ShotExecutionStatus } from "./onSetIds";
+import {
+  blockKindOf,
+  blockStatusOf,
+  canonicalDayShotId,
+  onSetBlockType,
+  scheduleItemBlockId,
+  type BlockStatus,
+  type OnSetBlockType,
+  type ShotExecutionStatus,
+} from "./onSetIds";
 
 export interface ExecutionState {
   id: string;
@@ -185,7 +194,8 @@ const SCHEDULE_BLOCK_TYPES = new Set(["lunch", "company_move", "custom"]);
 function normaliseScheduleItem(raw: unknown, states: ReadonlyMap<string, BlockState>): NormalisedScheduleItem {
   const item = (raw && typeof raw === "object" ? raw : {}) as Record<string, unknown>;
   const stored = typeof item.type === "string" && item.type !== "" ? item.type : "custom";
-  const type: NormalisedScheduleItem["type"] = stored === "scene" ? "scene" : SCHEDULE_BLOCK_TYPES.has(stored) ? (stored as OnSetBlockType) : "custom";
+  const type: NormalisedScheduleItem["type"] =
+    stored === "scene" ? "scene" : SCHEDULE_BLOCK_TYPES.has(stored) ? (stored as OnSetBlockType) : "custom";
   const id = scheduleItemBlockId(item.id);
   const label = typeof item.label === "string" && item.label !== "" ? item.label : type === "scene" ? "Scene" : "Block";
   const minutes = typeof item.durationMinutes === "number" && Number.isFinite(item.durationMinutes) ? item.durationMinutes : 0;
@@ -247,7 +257,9 @@ export function itemsFromSchedule(
       return shot ? [take(shot)] : [];
     }
     if (!item.sceneId) return [];
-    const ofScene = shots.filter((shot) => shot.shotlist_scene_id === item.sceneId && !used.has(shot.shot_id)).map((shot) => ({ id: shot.shot_id, shot }));
+    const ofScene = shots
+      .filter((shot) => shot.shotlist_scene_id === item.sceneId && !used.has(shot.shot_id))
+      .map((shot) => ({ id: shot.shot_id, shot }));
     return orderShotsForItem(ofScene, item.id, sceneShotOrder).map(({ shot }) => take(shot));
   });
 }

@@ -46,7 +46,12 @@ function SetViewBody({ projectId }: { projectId: string }) {
 
   if (daysLoading || !isSettled) return null;
   if (shootDays.length === 0) {
-    return <EmptyState title="No shoot days" text="Add shoot days to your project schedule to start using Set View for on-set execution tracking." />;
+    return (
+      <EmptyState
+        title="No shoot days"
+        text="Add shoot days to your project schedule to start using Set View for on-set execution tracking."
+      />
+    );
   }
 
   const shown = index >= 0 && index < items.length ? index : computed;
@@ -110,7 +115,13 @@ function SetViewBody({ projectId }: { projectId: string }) {
               <span data-testid="set-view-position" className="text-sm tabular-nums text-[var(--text-sec)]">
                 {items.length > 0 ? `${shown + 1} / ${items.length}` : "—"}
               </span>
-              <Button variant="ghost" size="sm" aria-label="Next item" disabled={shown >= items.length - 1} onClick={() => moveTo(shown + 1)}>
+              <Button
+                variant="ghost"
+                size="sm"
+                aria-label="Next item"
+                disabled={shown >= items.length - 1}
+                onClick={() => moveTo(shown + 1)}
+              >
                 <Icon name="chevron-right" />
               </Button>
             </div>
@@ -121,7 +132,9 @@ function SetViewBody({ projectId }: { projectId: string }) {
                 onChange={(next) => changeShot(item.shot.shot_id, next)}
               />
             ) : null}
-            {item?.type === "block" ? <BlockStatusControl status={item.block.status} busy={changeBlock.isPending} onChange={changeBlockStatus} /> : null}
+            {item?.type === "block" ? (
+              <BlockStatusControl status={item.block.status} busy={changeBlock.isPending} onChange={changeBlockStatus} />
+            ) : null}
           </footer>
         </>
       )}

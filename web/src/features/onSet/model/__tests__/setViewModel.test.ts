@@ -6,7 +6,15 @@ import { chooseDay } from "../dayChoice";
 import { dayProgress } from "../dayProgress";
 import { withStatusChange, executionUpsertRow } from "../executionChange";
 import type { ShotExecutionStatus } from "../onSetIds";
-import { itemsFromSchedule, itemsFromTimeline, normaliseSchedule, setViewShot, shotPlaces, type SetViewItem, type SetViewShotSource } from "../setViewItems";
+import {
+  itemsFromSchedule,
+  itemsFromTimeline,
+  normaliseSchedule,
+  setViewShot,
+  shotPlaces,
+  type SetViewItem,
+  type SetViewShotSource,
+} from "../setViewItems";
 import { blockLengthText, formatElapsed, formatTaken, shotTitle } from "../setViewText";
 
 const shot = (id: string, scene: string, extra: Partial<SetViewShotSource> = {}): SetViewShotSource => ({
@@ -29,7 +37,15 @@ const shotItem = (id: string, status: ShotExecutionStatus): SetViewItem => ({
     position: 0,
     override: null,
     sceneName: null,
-    state: { id: `st-${id}`, shot_id: id, shoot_day_id: "d", execution_status: status, started_at: null, completed_at: null, on_set_notes: null },
+    state: {
+      id: `st-${id}`,
+      shot_id: id,
+      shoot_day_id: "d",
+      execution_status: status,
+      started_at: null,
+      completed_at: null,
+      on_set_notes: null,
+    },
   }),
 });
 const blockItem = (id: string, status: "not_started" | "in_progress" | "completed"): SetViewItem => ({
@@ -57,18 +73,39 @@ describe("the day's items from its timeline", () => {
   const items = itemsFromTimeline(
     timeline,
     [{ id: "row-a", shot_id: "a", position: 0, call_time_override: null }],
-    [{ id: "x", shot_id: "c", shoot_day_id: "d", execution_status: "completed", started_at: "t1", completed_at: "t2", on_set_notes: "soft focus" }],
+    [
+      {
+        id: "x",
+        shot_id: "c",
+        shoot_day_id: "d",
+        execution_status: "completed",
+        started_at: "t1",
+        completed_at: "t2",
+        on_set_notes: "soft focus",
+      },
+    ],
     [{ block_id: "event:e1", status: "in_progress", started_at: "t3", completed_at: "t9" }],
   );
 
   it("walks strips and events in timeline order", () => {
-    expect(items.map((item) => (item.type === "shot" ? item.shot.shot_id : item.block.id))).toEqual(["a", "c", "event:e1", "b", "event:e2"]);
+    expect(items.map((item) => (item.type === "shot" ? item.shot.shot_id : item.block.id))).toEqual([
+      "a",
+      "c",
+      "event:e1",
+      "b",
+      "event:e2",
+    ]);
   });
 
   it("carries each shot's day row, duration and progress", () => {
     const [a, c] = items.map((item) => (item.type === "shot" ? item.shot : null));
     expect(a).toMatchObject({ shoot_day_shot_id: "row-a", duration: "25min", scene_name: "KITCHEN", execution_status: "not_started" });
-    expect(c).toMatchObject({ shoot_day_shot_id: "canonical-c", duration: "0:10:00", execution_status: "completed", on_set_notes: "soft focus" });
+    expect(c).toMatchObject({
+      shoot_day_shot_id: "canonical-c",
+      duration: "0:10:00",
+      execution_status: "completed",
+      on_set_notes: "soft focus",
+    });
   });
 
   it("makes each event a block with its state, a running block keeping no completion", () => {
@@ -116,8 +153,14 @@ describe("the day's items from its call sheet", () => {
 
   it.each([
     [{}, { id: "", type: "custom", originalType: "custom", label: "Block", durationMinutes: 0 }],
-    [{ id: 7, type: "scene" }, { id: "7", type: "scene", label: "Scene", status: "not_started" }],
-    [{ id: "w", type: "est_wrap", label: "Wrap", durationMinutes: "15" }, { type: "custom", originalType: "wrap", durationMinutes: 0 }],
+    [
+      { id: 7, type: "scene" },
+      { id: "7", type: "scene", label: "Scene", status: "not_started" },
+    ],
+    [
+      { id: "w", type: "est_wrap", label: "Wrap", durationMinutes: "15" },
+      { type: "custom", originalType: "wrap", durationMinutes: 0 },
+    ],
   ])("reads the stored item %j leniently", (raw, expected) => {
     expect(normaliseSchedule([raw], [])[0]).toMatchObject(expected);
   });
@@ -128,9 +171,24 @@ describe("the current item", () => {
     ["no items", [], null, -1],
     ["the running shot", [shotItem("a", "completed"), shotItem("b", "in_progress"), shotItem("c", "not_started")], "c", 1],
     ["a running block", [shotItem("a", "completed"), blockItem("l", "in_progress"), shotItem("c", "not_started")], null, 1],
-    ["the first waiting item after two completed shots", [shotItem("a", "completed"), shotItem("b", "completed"), shotItem("c", "not_started")], null, 2],
-    ["the saved shot once the day has begun", [shotItem("a", "completed"), shotItem("b", "completed"), shotItem("c", "not_started")], "a", 0],
-    ["the first waiting item while the day has not begun, whatever is saved", [shotItem("a", "not_started"), shotItem("b", "not_started")], "b", 0],
+    [
+      "the first waiting item after two completed shots",
+      [shotItem("a", "completed"), shotItem("b", "completed"), shotItem("c", "not_started")],
+      null,
+      2,
+    ],
+    [
+      "the saved shot once the day has begun",
+      [shotItem("a", "completed"), shotItem("b", "completed"), shotItem("c", "not_started")],
+      "a",
+      0,
+    ],
+    [
+      "the first waiting item while the day has not begun, whatever is saved",
+      [shotItem("a", "not_started"), shotItem("b", "not_started")],
+      "b",
+      0,
+    ],
     ["the first item when everything is done", [shotItem("a", "completed"), blockItem("l", "completed")], null, 0],
   ] as const)("is %s", (_what, items, saved, expected) => {
     expect(currentItemIndex(items, saved)).toBe(expected);
@@ -139,7 +197,16 @@ describe("the current item", () => {
 
 describe("the day's progress", () => {
   it("shares completed, running and held shots among all shots", () => {
-    const statuses: ShotExecutionStatus[] = ["completed", "completed", "in_progress", "hold", "skipped", "not_started", "not_started", "not_started"];
+    const statuses: ShotExecutionStatus[] = [
+      "completed",
+      "completed",
+      "in_progress",
+      "hold",
+      "skipped",
+      "not_started",
+      "not_started",
+      "not_started",
+    ];
     expect(dayProgress(statuses.map((execution_status) => ({ execution_status })))).toEqual({
       total: 8,
       completed: 2,
@@ -169,11 +236,23 @@ describe("status writes", () => {
 
   it("shows a change at once, adding a row for a shot without one", () => {
     const held = withStatusChange(
-      [{ id: "r", shot_id: "a", shoot_day_id: "d", execution_status: "in_progress", started_at: "t0", completed_at: null, on_set_notes: null }],
+      [
+        {
+          id: "r",
+          shot_id: "a",
+          shoot_day_id: "d",
+          execution_status: "in_progress",
+          started_at: "t0",
+          completed_at: null,
+          on_set_notes: null,
+        },
+      ],
       { shotId: "a", shootDayId: "d", status: "hold" },
       "t1",
     );
-    expect(held).toEqual([{ id: "r", shot_id: "a", shoot_day_id: "d", execution_status: "hold", started_at: "t0", completed_at: null, on_set_notes: null }]);
+    expect(held).toEqual([
+      { id: "r", shot_id: "a", shoot_day_id: "d", execution_status: "hold", started_at: "t0", completed_at: null, on_set_notes: null },
+    ]);
     const added = withStatusChange(held, { shotId: "b", shootDayId: "d", status: "in_progress" }, "t2");
     expect(added[1]).toMatchObject({ id: "optimistic-b", execution_status: "in_progress", started_at: "t2" });
   });
@@ -221,7 +300,14 @@ describe("texts", () => {
   });
 
   it("numbers shots by their place among the day's shots, blocks before them not counted", () => {
-    expect(shotPlaces([blockItem("l", "not_started"), shotItem("a", "not_started"), blockItem("m", "not_started"), shotItem("b", "not_started")])).toEqual([0, 1, 0, 2]);
+    expect(
+      shotPlaces([
+        blockItem("l", "not_started"),
+        shotItem("a", "not_started"),
+        blockItem("m", "not_started"),
+        shotItem("b", "not_started"),
+      ]),
+    ).toEqual([0, 1, 0, 2]);
   });
 
   it.each([
