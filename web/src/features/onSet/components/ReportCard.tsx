@@ -88,7 +88,7 @@ export function ReportCard({
           </DropdownMenuContent>
         </DropdownMenu>
       </div>
-      <ReportDetails report={report} disabled={!canEdit || locked} onSave={(field, value) => onUpdate({ [field]: value })} />
+      <ReportDetails report={report} disabled={!canEdit || locked} onSave={(field, value) => onUpdate({ [field]: value } as Partial<CameraReport>)} />
     </section>
   );
 }

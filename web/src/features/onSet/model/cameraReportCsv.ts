@@ -35,6 +35,9 @@ export const CSV_CONTENT_TYPE = "text/csv;charset=utf-8";
 
 type Cell = string | number | null;
 
+// Matched on the cell's first character only, so a cell that goes on over several lines is caught too.
+const FORMULA_START = /^[=+\-@\t\r]/;
+
 const yesNo = (value: boolean) => (value ? "Y" : "N");
 
 function line(entry: CameraReportShot, take: CameraReportTake | undefined): Cell[] {
@@ -75,7 +78,7 @@ export function cameraReportCsvRows(shots: readonly CameraReportShot[]): Cell[][
  * apostrophe and quoted, so that a spreadsheet shows it as text instead of running it.
  */
 export function cameraReportCsv(shots: readonly CameraReportShot[]): string {
-  return Papa.unparse({ fields: [...CSV_HEADER], data: cameraReportCsvRows(shots) }, { newline: "\n", escapeFormulae: true });
+  return Papa.unparse({ fields: [...CSV_HEADER], data: cameraReportCsvRows(shots) }, { newline: "\n", escapeFormulae: FORMULA_START });
 }
 
 const HAS_NAME = /[\p{L}\p{N}]/u;

@@ -200,7 +200,7 @@ export function newEntryRow(
 }
 
 /** Keeps only the keys a write may change. */
-export function without<T extends Record<string, unknown>>(values: T, fields: readonly string[]): Partial<T> {
+export function without<T extends object>(values: T, fields: readonly string[]): Partial<T> {
   return Object.fromEntries(Object.entries(values).filter(([key]) => !fields.includes(key))) as Partial<T>;
 }
 

@@ -23,9 +23,9 @@ import { TakeForm, type TakeFormTarget } from "../components/TakeForm";
 import { exportCameraReportCsv, exportCameraReportPdf } from "../data/exportCameraReport";
 import { useCameraReport } from "../data/useCameraReport";
 import { useCameraReports } from "../data/useCameraReports";
-import { isLocked, type CameraReportShot } from "../model/cameraReports";
+import { isLocked, type CameraReportShot, type CameraReportTake } from "../model/cameraReports";
 import { reportDayLabel } from "../model/reportLabels";
-import { entryFromPick } from "../model/shotPicker";
+import { entryFromPick, type PickerScene, type PickerShot } from "../model/shotPicker";
 import { takeUpdates } from "../model/takeDraft";
 
 function newTakeTarget(entry: CameraReportShot): TakeFormTarget {
@@ -110,7 +110,7 @@ function CameraReportEditorBody({ projectId, reportId }: { projectId: string; re
     if (!editable || report.addShot.isPending) return;
     report.addShot.mutate({}, { onSuccess: (entry) => setMetadataEntryId(entry.id) });
   };
-  const addFromProject = (scene: Parameters<typeof entryFromPick>[0], shot: Parameters<typeof entryFromPick>[1]) => {
+  const addFromProject = (scene: PickerScene, shot: PickerShot | null) => {
     if (!editable || report.addShot.isPending) return;
     report.addShot.mutate(entryFromPick(scene, shot, shots.at(-1)), {
       onSuccess: (entry) => {
@@ -157,7 +157,7 @@ function CameraReportEditorBody({ projectId, reportId }: { projectId: string; re
               onOpenMetadata={() => setMetadataEntryId(entry.id)}
               onAddTake={() => setTakeTarget(newTakeTarget(entry))}
               onOpenTake={(take) => setTakeTarget({ kind: "edit", take })}
-              onToggleTake={(take, field) => report.updateTake.mutate({ takeId: take.id, updates: { [field]: !take[field] } })}
+              onToggleTake={(take, field) => report.updateTake.mutate({ takeId: take.id, updates: { [field]: !take[field] } as Partial<CameraReportTake> })}
             />
           ))}
         </div>

@@ -54,11 +54,12 @@ describe("cameraReportCsv", () => {
     ["+1+1", "\"'+1+1\""],
     ["-2+3", "\"'-2+3\""],
     ["@SUM(A1)", "\"'@SUM(A1)\""],
+    ["=1+2\nsecond line", "\"'=1+2\nsecond line\""],
     ["A-1 = fine", "A-1 = fine"],
     ["plain", "plain"],
   ])("writes the note %s as %s", (notes, cell) => {
-    const line = cameraReportCsv([entry("e1", {}, [take(1, { notes })])]).split("\n")[1] ?? "";
-    expect(line).toContain(`,N,N,${cell},`);
+    const text = cameraReportCsv([entry("e1", {}, [take(1, { notes })])]);
+    expect(text).toContain(`,N,N,${cell},`);
   });
 
   it("neutralises entry values too", () => {
