@@ -2,7 +2,7 @@
 // report for a shoot day from the list, renames it, adds a shot entry and two takes (the second
 // starting from the first's clip and lens), and exports the report as CSV (compared with a fixture:
 // a note that a spreadsheet would run as a formula is neutralised, the title is cleaned into the
-// file's name) and as PDF; a viewer of the project sees the same report read-only.
+// file's name) and as PDF, locks and unlocks it; a viewer of the project sees the same report read-only.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
@@ -91,7 +91,7 @@ test('a report made from the list takes an entry and numbered takes and exports 
   await entry.getByText('Shot 2A').waitFor();
 
   await addTake(page, { title: 'Take 1', fill: { 'Clip #': 'A001C001', Notes: 'Soft, "rack" late', Lens: '35mm' }, toggles: ['Good'] });
-  await entry.getByText('T1').waitFor();
+  await entry.getByTestId('camera-report-take').first().waitFor();
 
   // The second take starts from the first: the next clip number and the same lens.
   await page.getByRole('button', { name: 'Add Take' }).click();
@@ -123,6 +123,17 @@ test('a report made from the list takes an entry and numbered takes and exports 
   for (const expected of ['Unit B: Day 1', 'Low Tide', 'Harbour', 'Scene 12', 'Shot 2A', 'A001C001', 'A001C002', '50mm', 'Lens Flare', 'Soft, "rack" late']) {
     assert.ok(text.includes(expected), `the PDF has no "${expected}": ${text}`);
   }
+
+  // A locked report takes no edits until its status changes again; the status stays changeable.
+  await page.getByRole('button', { name: 'Status: Draft' }).click();
+  await page.getByRole('menuitem', { name: 'Locked' }).click();
+  await page.getByText('This report is locked. Change status to make edits.').waitFor();
+  for (const name of ['Add Take', 'Add Shot', 'From Project'])
+    assert.equal(await page.getByRole('button', { name, exact: true }).count(), 0, `a locked report has no "${name}"`);
+  assert.equal(await page.getByRole('button', { name: 'Good take 1' }).isDisabled(), true);
+  await page.getByRole('button', { name: 'Status: Locked' }).click();
+  await page.getByRole('menuitem', { name: 'Draft' }).click();
+  await page.getByRole('button', { name: 'Add Take' }).waitFor();
   await page.close();
 
   const viewerPage = await signedInPage(stack, viewer, FLAG, viewerBrowser);
