@@ -124,7 +124,7 @@ std::expected<Document, std::string> camera_report_document(const TemplateInput&
         if (take.is_object()) group.rows.push_back(take_row(take, entry));
       }
     }
-    if (group.rows.empty()) group.rows.push_back({{"notes", "No takes logged"}});
+    if (group.rows.empty()) group.rows.push_back(nlohmann::json{{"notes", "No takes logged"}});
     table.groups.push_back(std::move(group));
   }
   if (place == 0) table.groups.push_back({"No shots in report", {}});

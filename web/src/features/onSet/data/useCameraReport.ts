@@ -216,7 +216,7 @@ export function useCameraReport(reportId: string | null | undefined, projectId: 
 
   return {
     data,
-    isLoading: enabled && query.isLoading && fallback === undefined,
+    isLoading: enabled && query.isPending && fallback === undefined,
     isFetching: query.isFetching,
     notFound: query.error instanceof ReportNotFound || (query.isError && fallback === undefined),
     updateReport,

@@ -102,7 +102,7 @@ export function useCameraReports(projectId: string | null | undefined) {
 
   return {
     reports,
-    isLoading: enabled && query.isLoading && fallback === undefined,
+    isLoading: enabled && query.isPending && fallback === undefined,
     isError: query.isError && fallback === undefined,
     createReport,
     getOrCreateDayReport,
