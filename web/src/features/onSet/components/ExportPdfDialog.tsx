@@ -28,7 +28,7 @@ export function ExportPdfDialog({ open, onOpenChange, onExport }: { open: boolea
         title="Export PDF"
         description="Configure export options for your document"
         footer={
-          <Button variant="primary" onClick={() => void run()} disabled={running} loading={running}>
+          <Button variant="primary" onClick={() => void run()} disabled={running}>
             {running ? "Generating…" : "Export PDF"}
           </Button>
         }
