@@ -32,7 +32,9 @@ before(async () => {
   operator = await signedInUser(stack.backend, 'camop');
   viewer = await signedInUser(stack.backend, 'viewer');
   projectId = await projectWithMembers(stack.backend, operator, 'Low Tide', [{ user: viewer, role: 'viewer' }]);
-  dayId = ok(await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-06-10', label: 'Harbour' }).select('id').single()).id;
+  dayId = ok(
+    await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-06-10', label: 'Harbour' }).select('id').single(),
+  ).id;
 });
 
 after(async () => {
@@ -103,7 +105,9 @@ test('a report made from the list takes an entry and numbered takes and exports 
   await addTake(page, { title: 'Take 2', fill: { Notes: '=1+1 pickup', Lens: '50mm' }, toggles: ['Best', 'Lens Flare'] });
   await page.getByTestId('camera-report-take').nth(1).waitFor();
 
-  const takes = ok(await admin.from('camera_report_takes').select('take_number, clip_number').eq('project_id', projectId).order('take_number'));
+  const takes = ok(
+    await admin.from('camera_report_takes').select('take_number, clip_number').eq('project_id', projectId).order('take_number'),
+  );
   assert.deepEqual(takes, [
     { take_number: 1, clip_number: 'A001C001' },
     { take_number: 2, clip_number: 'A001C002' },
@@ -120,7 +124,18 @@ test('a report made from the list takes an entry and numbered takes and exports 
   assert.match(pdf.name, /^Low-Tide-camera-report-1-\d{4}-\d{2}-\d{2}\.pdf$/);
   assert.equal((await readFile(pdf.path)).subarray(0, 5).toString(), '%PDF-');
   const text = (await run('pdftotext', ['-layout', pdf.path, '-'])).stdout;
-  for (const expected of ['Unit B: Day 1', 'Low Tide', 'Harbour', 'Scene 12', 'Shot 2A', 'A001C001', 'A001C002', '50mm', 'Lens Flare', 'Soft, "rack" late']) {
+  for (const expected of [
+    'Unit B: Day 1',
+    'Low Tide',
+    'Harbour',
+    'Scene 12',
+    'Shot 2A',
+    'A001C001',
+    'A001C002',
+    '50mm',
+    'Lens Flare',
+    'Soft, "rack" late',
+  ]) {
     assert.ok(text.includes(expected), `the PDF has no "${expected}": ${text}`);
   }
 

@@ -16,33 +16,35 @@ using template_test::no_fonts;
 bool shows(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 nlohmann::json report_data(nlohmann::json title) {
-  return {{"project", {{"name", "Low Tide"}}},
-          {"shootDayLabel", "Day 1"},
-          {"exportDate", "18/12/2026"},
-          {"exportedBy", "Ann Tester"},
-          {"report",
-           {{"report_number", 4},
-            {"title", std::move(title)},
-            {"date", "2031-06-10"},
-            {"director", "Dee"},
-            {"camera_model", "Alexa <35>"}}},
-          {"shots",
-           {{{"scene_number", "12"},
-             {"shot_number", "2A"},
-             {"lens", "35mm"},
-             {"aperture", "T2.8"},
-             {"takes",
-              {{{"take_number", 1}, {"clip_number", "A001C001"}, {"is_good", true}, {"notes", "Soft, rack late"}},
-               {{"take_number", 2},
-                {"clip_number", "A001C002"},
-                {"is_preferred", true},
-                {"lens", "50mm"},
-                {"issue_flags", {"boom_in_shot", "lens_flare"}}}}}},
-            {{"description", "Insert of the rope"}, {"takes", nlohmann::json::array()}}}}};
+  return {
+      {"project", {{"name", "Low Tide"}}},
+      {"shootDayLabel", "Day 1"},
+      {"exportDate", "18/12/2026"},
+      {"exportedBy", "Ann Tester"},
+      {"report",
+       {{"report_number", 4},
+        {"title", std::move(title)},
+        {"date", "2031-06-10"},
+        {"director", "Dee"},
+        {"camera_model", "Alexa <35>"}}},
+      {"shots",
+       {{{"scene_number", "12"},
+         {"shot_number", "2A"},
+         {"lens", "35mm"},
+         {"aperture", "T2.8"},
+         {"takes",
+          {{{"take_number", 1}, {"clip_number", "A001C001"}, {"is_good", true}, {"notes", "Soft, rack late"}},
+           {{"take_number", 2},
+            {"clip_number", "A001C002"},
+            {"is_preferred", true},
+            {"lens", "50mm"},
+            {"issue_flags", {"boom_in_shot", "lens_flare"}}}}}},
+        {{"description", "Insert of the rope"}, {"takes", nlohmann::json::array()}}}}};
 }
 
 TEST(CameraReportTemplate, ListsEachEntrysTakesWithTheirOwnSettingsFirst) {
-  const auto document = camera_report_document({report_data(nullptr), Paper{8.5, 11}, false, "letter", no_fonts});
+  const auto document =
+      camera_report_document({report_data(nullptr), Paper{8.5, 11}, false, "letter", no_fonts});
   ASSERT_TRUE(document.has_value()) << document.error();
   EXPECT_EQ(document->title, "Camera Report #4");
   const auto& html = document->html;
@@ -60,7 +62,8 @@ TEST(CameraReportTemplate, ListsEachEntrysTakesWithTheirOwnSettingsFirst) {
 }
 
 TEST(CameraReportTemplate, ATitledReportIsHeadedByItsTitle) {
-  const auto document = camera_report_document({report_data("Unit B"), Paper{8.5, 11}, false, "letter", no_fonts});
+  const auto document =
+      camera_report_document({report_data("Unit B"), Paper{8.5, 11}, false, "letter", no_fonts});
   ASSERT_TRUE(document.has_value()) << document.error();
   EXPECT_EQ(document->title, "Unit B");
 }
@@ -71,7 +74,8 @@ TEST(CameraReportTemplate, RefusesDataWithoutAReportOrShots) {
   auto without_report = report_data(nullptr);
   without_report["report"] = "none";
   for (const auto& data : {nlohmann::json::object(), without_shots, without_report}) {
-    EXPECT_FALSE(camera_report_document({data, Paper{8.5, 11}, false, "letter", no_fonts}).has_value()) << data.dump();
+    EXPECT_FALSE(camera_report_document({data, Paper{8.5, 11}, false, "letter", no_fonts}).has_value())
+        << data.dump();
   }
 }
 

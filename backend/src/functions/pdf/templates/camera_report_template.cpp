@@ -54,15 +54,15 @@ std::string crew_line(const nlohmann::json& report) {
 
 std::string entry_title(const nlohmann::json& entry, std::size_t place) {
   const auto shot = text_field(entry, "shot_number");
-  return joined({labelled("Scene", text_field(entry, "scene_number")),
-                 shot.empty() ? fmt::format("Shot {}", place) : "Shot " + shot, text_field(entry, "description"),
-                 labelled("Roll", text_field(entry, "roll")), labelled("Focal", text_field(entry, "focal_length")),
-                 labelled("Filters", text_field(entry, "filters")),
-                 labelled("Color Temp", text_field(entry, "color_temp")),
-                 labelled("Format", text_field(entry, "format")),
-                 labelled("Res", text_field(entry, "resolution")),
-                 labelled("AR", text_field(entry, "aspect_ratio")), labelled("LUT", text_field(entry, "lut"))},
-                " · ");
+  return joined(
+      {labelled("Scene", text_field(entry, "scene_number")),
+       shot.empty() ? fmt::format("Shot {}", place) : "Shot " + shot, text_field(entry, "description"),
+       labelled("Roll", text_field(entry, "roll")), labelled("Focal", text_field(entry, "focal_length")),
+       labelled("Filters", text_field(entry, "filters")),
+       labelled("Color Temp", text_field(entry, "color_temp")),
+       labelled("Format", text_field(entry, "format")), labelled("Res", text_field(entry, "resolution")),
+       labelled("AR", text_field(entry, "aspect_ratio")), labelled("LUT", text_field(entry, "lut"))},
+      " · ");
 }
 
 // The take's own value, else the entry's.
@@ -73,8 +73,9 @@ std::string setting(const nlohmann::json& take, const nlohmann::json& entry, con
 
 nlohmann::json take_row(const nlohmann::json& take, const nlohmann::json& entry) {
   const auto number = take.find("take_number");
-  return {{"take", number != take.end() && number->is_number_integer() ? fmt::format("T{}", number->get<long long>())
-                                                                        : std::string()},
+  return {{"take", number != take.end() && number->is_number_integer()
+                       ? fmt::format("T{}", number->get<long long>())
+                       : std::string()},
           {"clip", text_field(take, "clip_number")},
           {"good", flag_field(take, "is_good", false) ? "Y" : "N"},
           {"best", flag_field(take, "is_preferred", false) ? "Y" : "N"},
@@ -100,19 +101,22 @@ std::expected<Document, std::string> camera_report_document(const TemplateInput&
   TableDocument table;
   table.title = report_title(report);
   std::string project;
-  if (const auto found = input.data.find("project"); found != input.data.end()) project = text_field(*found, "name");
-  table.subtitle = joined({project, text_field(input.data, "shootDayLabel"), text_field(report, "date")}, " · ");
+  if (const auto found = input.data.find("project"); found != input.data.end())
+    project = text_field(*found, "name");
+  table.subtitle =
+      joined({project, text_field(input.data, "shootDayLabel"), text_field(report, "date")}, " · ");
   table.exported_by = text_field(input.data, "exportedBy");
   table.export_date = text_field(input.data, "exportDate");
   table.brand = table_brand(input.data);
-  table.columns = {{"take", "Take", 0.5},       {"clip", "Clip #", 1.1},   {"good", "Good", 0.5},
-                   {"best", "Best", 0.5},       {"lens", "Lens", 0.9},     {"aperture", "Stop", 0.6},
-                   {"fps", "FPS", 0.5},         {"shutter", "Shutter", 0.7}, {"iso", "ISO", 0.6},
+  table.columns = {{"take", "Take", 0.5},         {"clip", "Clip #", 1.1},     {"good", "Good", 0.5},
+                   {"best", "Best", 0.5},         {"lens", "Lens", 0.9},       {"aperture", "Stop", 0.6},
+                   {"fps", "FPS", 0.5},           {"shutter", "Shutter", 0.7}, {"iso", "ISO", 0.6},
                    {"flags", "Issue Flags", 1.3}, {"notes", "Notes", 2.2}};
 
   // The crew and the report's notes head the table as groups of their own, without rows.
   if (const auto crew = crew_line(report); !crew.empty()) table.groups.push_back({crew, {}});
-  if (const auto notes = text_field(report, "notes"); !notes.empty()) table.groups.push_back({"Notes: " + notes, {}});
+  if (const auto notes = text_field(report, "notes"); !notes.empty())
+    table.groups.push_back({"Notes: " + notes, {}});
 
   std::size_t place = 0;
   for (const auto& entry : *shots) {

@@ -22,16 +22,35 @@ function TakeRow({
   const text = [take.clip_number ? `#${take.clip_number}` : "", take.notes ?? ""].filter(Boolean).join("  ");
   const locked = disabled || isProvisionalTake(take);
   return (
-    <li className="flex items-center gap-2 rounded-[var(--radius-sm)] px-2 py-1.5 hover:bg-[var(--bg-hover)]" data-testid="camera-report-take">
+    <li
+      className="flex items-center gap-2 rounded-[var(--radius-sm)] px-2 py-1.5 hover:bg-[var(--bg-hover)]"
+      data-testid="camera-report-take"
+    >
       <button type="button" className="flex min-w-0 flex-1 items-center gap-2 text-left text-[13px]" disabled={locked} onClick={onOpen}>
         <span className="font-semibold">T{take.take_number}</span>
         <span className="truncate text-[var(--text-sec)]">{text || "—"}</span>
         {take.issue_flags.length > 0 && <Icon name="triangle-alert" size="sm" aria-label="Has issue flags" />}
       </button>
-      <Button size="sm" variant="ghost" pressed={take.is_good} disabled={locked} aria-label={`Good take ${take.take_number}`} title="Good take" onClick={() => onToggle("is_good")}>
+      <Button
+        size="sm"
+        variant="ghost"
+        pressed={take.is_good}
+        disabled={locked}
+        aria-label={`Good take ${take.take_number}`}
+        title="Good take"
+        onClick={() => onToggle("is_good")}
+      >
         <Icon name="check" size="sm" />
       </Button>
-      <Button size="sm" variant="ghost" pressed={take.is_preferred} disabled={locked} aria-label={`Best take ${take.take_number}`} title="Best take" onClick={() => onToggle("is_preferred")}>
+      <Button
+        size="sm"
+        variant="ghost"
+        pressed={take.is_preferred}
+        disabled={locked}
+        aria-label={`Best take ${take.take_number}`}
+        title="Best take"
+        onClick={() => onToggle("is_preferred")}
+      >
         <Icon name="star" size="sm" />
       </Button>
     </li>
@@ -62,7 +81,10 @@ export function EntryCard({
   const good = takes.filter((take) => take.is_good).length;
   const best = takes.find((take) => take.is_preferred);
   return (
-    <article className="flex flex-col gap-3 rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-elevated)] p-4" data-testid="camera-report-entry">
+    <article
+      className="flex flex-col gap-3 rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-elevated)] p-4"
+      data-testid="camera-report-entry"
+    >
       <button type="button" className="flex flex-col items-start gap-1 text-left" onClick={onOpenMetadata}>
         <div className="flex flex-wrap items-center gap-2">
           {entry.scene_number?.trim() && <span className="text-[12px] text-[var(--text-sec)]">Scene {entry.scene_number.trim()}</span>}
@@ -85,7 +107,12 @@ export function EntryCard({
         </ul>
       )}
       <div className="flex flex-col gap-1">
-        <button type="button" aria-expanded={open} className="self-start text-[12px] font-semibold text-[var(--text-sec)]" onClick={() => setOpen((on) => !on)}>
+        <button
+          type="button"
+          aria-expanded={open}
+          className="self-start text-[12px] font-semibold text-[var(--text-sec)]"
+          onClick={() => setOpen((on) => !on)}
+        >
           Takes ({takes.length})
         </button>
         {open &&
@@ -94,7 +121,13 @@ export function EntryCard({
           ) : (
             <ul className="flex flex-col">
               {takes.map((take) => (
-                <TakeRow key={take.id} take={take} disabled={!editable} onOpen={() => onOpenTake(take)} onToggle={(field) => onToggleTake(take, field)} />
+                <TakeRow
+                  key={take.id}
+                  take={take}
+                  disabled={!editable}
+                  onOpen={() => onOpenTake(take)}
+                  onToggle={(field) => onToggleTake(take, field)}
+                />
               ))}
             </ul>
           ))}

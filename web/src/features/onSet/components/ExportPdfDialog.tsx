@@ -5,7 +5,15 @@ import { Button } from "@/components/primitives/Button";
 import { Modal } from "@/components/primitives/Modal";
 import type { PdfOrientation } from "@/features/hub/model/pdfRequest";
 
-export function ExportPdfDialog({ open, onOpenChange, onExport }: { open: boolean; onOpenChange(open: boolean): void; onExport(orientation: PdfOrientation): Promise<boolean> }) {
+export function ExportPdfDialog({
+  open,
+  onOpenChange,
+  onExport,
+}: {
+  open: boolean;
+  onOpenChange(open: boolean): void;
+  onExport(orientation: PdfOrientation): Promise<boolean>;
+}) {
   const [orientation, setOrientation] = useState<PdfOrientation>("portrait");
   const [running, setRunning] = useState(false);
   useEffect(() => {

@@ -20,7 +20,17 @@ import {
   type QuickEntryPreset,
 } from "../model/quickEntryPresets";
 
-function PresetEditRow({ preset, first, last, onChange }: { preset: QuickEntryPreset; first: boolean; last: boolean; onChange(next: "up" | "down" | "delete" | { label: string }): void }) {
+function PresetEditRow({
+  preset,
+  first,
+  last,
+  onChange,
+}: {
+  preset: QuickEntryPreset;
+  first: boolean;
+  last: boolean;
+  onChange(next: "up" | "down" | "delete" | { label: string }): void;
+}) {
   const [renaming, setRenaming] = useState<string | null>(null);
   return (
     <li className="flex items-center gap-1">
@@ -61,7 +71,15 @@ function PresetEditRow({ preset, first, last, onChange }: { preset: QuickEntryPr
   );
 }
 
-export function QuickEntryKeypad({ open, onOpenChange, onInsert }: { open: boolean; onOpenChange(open: boolean): void; onInsert(label: string): void }) {
+export function QuickEntryKeypad({
+  open,
+  onOpenChange,
+  onInsert,
+}: {
+  open: boolean;
+  onOpenChange(open: boolean): void;
+  onInsert(label: string): void;
+}) {
   const { presets, change } = useQuickEntryPresets();
   const [category, setCategory] = useState<PresetCategory>("movement");
   const [managing, setManaging] = useState(false);
@@ -111,7 +129,15 @@ export function QuickEntryKeypad({ open, onOpenChange, onInsert }: { open: boole
       >
         <div role="tablist" aria-label="Preset categories" className="mb-3 flex flex-wrap gap-1">
           {PRESET_CATEGORIES.map((entry) => (
-            <Button key={entry.id} role="tab" aria-selected={entry.id === category} size="sm" variant="ghost" pressed={entry.id === category} onClick={() => setCategory(entry.id)}>
+            <Button
+              key={entry.id}
+              role="tab"
+              aria-selected={entry.id === category}
+              size="sm"
+              variant="ghost"
+              pressed={entry.id === category}
+              onClick={() => setCategory(entry.id)}
+            >
               {entry.label}
             </Button>
           ))}
@@ -120,7 +146,13 @@ export function QuickEntryKeypad({ open, onOpenChange, onInsert }: { open: boole
         {managing ? (
           <ul className="flex flex-col gap-1">
             {shown.map((preset, index) => (
-              <PresetEditRow key={preset.id} preset={preset} first={index === 0} last={index === shown.length - 1} onChange={(action) => edit(preset, action)} />
+              <PresetEditRow
+                key={preset.id}
+                preset={preset}
+                first={index === 0}
+                last={index === shown.length - 1}
+                onChange={(action) => edit(preset, action)}
+              />
             ))}
           </ul>
         ) : (
@@ -140,7 +172,12 @@ export function QuickEntryKeypad({ open, onOpenChange, onInsert }: { open: boole
               add();
             }}
           >
-            <Input placeholder={`New ${categoryLabel.toLowerCase()} preset…`} aria-label={`New ${categoryLabel.toLowerCase()} preset`} value={draft} onChange={(event) => setDraft(event.target.value)} />
+            <Input
+              placeholder={`New ${categoryLabel.toLowerCase()} preset…`}
+              aria-label={`New ${categoryLabel.toLowerCase()} preset`}
+              value={draft}
+              onChange={(event) => setDraft(event.target.value)}
+            />
             <Button type="submit" variant="secondary" aria-label="Add preset">
               <Icon name="plus" size="sm" />
             </Button>

@@ -4,7 +4,15 @@ import { useState } from "react";
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";
-import { isLocked, REPORT_STATUSES, reportDisplayTitle, reportStatus, storedTitle, type CameraReport, type ReportStatus } from "../model/cameraReports";
+import {
+  isLocked,
+  REPORT_STATUSES,
+  reportDisplayTitle,
+  reportStatus,
+  storedTitle,
+  type CameraReport,
+  type ReportStatus,
+} from "../model/cameraReports";
 import { ReportDetails } from "./ReportDetails";
 
 const STATUS_ICONS: Record<ReportStatus, string> = { draft: "file-pen-line", completed: "circle-check", locked: "lock" };
@@ -63,7 +71,10 @@ export function ReportCard({
   const status = reportStatus(report);
   const statusLabel = REPORT_STATUSES.find((entry) => entry.value === status)?.label ?? "Draft";
   return (
-    <section className="flex flex-col gap-3 rounded-[var(--radius-lg)] border border-[var(--border)] bg-[var(--bg-elevated)] p-4" data-testid="camera-report-card">
+    <section
+      className="flex flex-col gap-3 rounded-[var(--radius-lg)] border border-[var(--border)] bg-[var(--bg-elevated)] p-4"
+      data-testid="camera-report-card"
+    >
       <div className="flex flex-wrap items-start justify-between gap-3">
         <div className="flex flex-col gap-1">
           <TitleLine report={report} editable={canEdit && !locked} onRename={(title) => onUpdate({ title })} />
@@ -74,7 +85,12 @@ export function ReportCard({
         </div>
         <DropdownMenu>
           <DropdownMenuTrigger asChild disabled={!canEdit}>
-            <Button variant="secondary" size="sm" aria-label={`Status: ${statusLabel}`} leadingIcon={<Icon name={STATUS_ICONS[status]} size="sm" />}>
+            <Button
+              variant="secondary"
+              size="sm"
+              aria-label={`Status: ${statusLabel}`}
+              leadingIcon={<Icon name={STATUS_ICONS[status]} size="sm" />}
+            >
               {statusLabel}
             </Button>
           </DropdownMenuTrigger>
@@ -88,7 +104,11 @@ export function ReportCard({
           </DropdownMenuContent>
         </DropdownMenu>
       </div>
-      <ReportDetails report={report} disabled={!canEdit || locked} onSave={(field, value) => onUpdate({ [field]: value } as Partial<CameraReport>)} />
+      <ReportDetails
+        report={report}
+        disabled={!canEdit || locked}
+        onSave={(field, value) => onUpdate({ [field]: value } as Partial<CameraReport>)}
+      />
     </section>
   );
 }

@@ -17,7 +17,19 @@ const FIELDS: readonly { field: DetailField; label: string }[] = [
   { field: "camera_model", label: "Camera Model" },
 ];
 
-function DetailInput({ field, label, stored, disabled, onSave }: { field: DetailField; label: string; stored: string | null; disabled: boolean; onSave(field: DetailField, value: string | null): void }) {
+function DetailInput({
+  field,
+  label,
+  stored,
+  disabled,
+  onSave,
+}: {
+  field: DetailField;
+  label: string;
+  stored: string | null;
+  disabled: boolean;
+  onSave(field: DetailField, value: string | null): void;
+}) {
   const [value, setValue] = useState(stored ?? "");
   const timer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   const typing = useRef(false);
@@ -36,11 +48,28 @@ function DetailInput({ field, label, stored, disabled, onSave }: { field: Detail
     }, DETAIL_SAVE_DELAY_MS);
   };
   if (field === "notes")
-    return <Textarea label={label} placeholder="Report notes…" rows={3} value={value} disabled={disabled} onChange={(event) => change(event.target.value)} />;
+    return (
+      <Textarea
+        label={label}
+        placeholder="Report notes…"
+        rows={3}
+        value={value}
+        disabled={disabled}
+        onChange={(event) => change(event.target.value)}
+      />
+    );
   return <Input label={label} placeholder="—" value={value} disabled={disabled} onChange={(event) => change(event.target.value)} />;
 }
 
-export function ReportDetails({ report, disabled, onSave }: { report: CameraReport; disabled: boolean; onSave(field: DetailField, value: string | null): void }) {
+export function ReportDetails({
+  report,
+  disabled,
+  onSave,
+}: {
+  report: CameraReport;
+  disabled: boolean;
+  onSave(field: DetailField, value: string | null): void;
+}) {
   return (
     <details className="rounded-[var(--radius-md)] border border-[var(--border-sub)] px-3 py-2">
       <summary className="cursor-pointer text-[13px] font-semibold">Report Details</summary>

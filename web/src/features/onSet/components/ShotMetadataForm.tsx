@@ -61,10 +61,22 @@ export function ShotMetadataForm({
                 {section.fields.map(({ field, label, wide }) =>
                   wide ? (
                     <div key={field} className="col-span-full">
-                      <Textarea label={label} rows={2} value={values[field]} disabled={readOnly} onChange={(event) => set(field, event.target.value)} />
+                      <Textarea
+                        label={label}
+                        rows={2}
+                        value={values[field]}
+                        disabled={readOnly}
+                        onChange={(event) => set(field, event.target.value)}
+                      />
                     </div>
                   ) : (
-                    <Input key={field} label={label} value={values[field]} disabled={readOnly} onChange={(event) => set(field, event.target.value)} />
+                    <Input
+                      key={field}
+                      label={label}
+                      value={values[field]}
+                      disabled={readOnly}
+                      onChange={(event) => set(field, event.target.value)}
+                    />
                   ),
                 )}
               </div>

@@ -47,12 +47,21 @@ export function ShotPicker({
       <ul className="flex flex-col gap-2">
         {shown.map(({ scene, shots }) => (
           <li key={scene.id} className="flex flex-col gap-1">
-            <button type="button" className="flex justify-between rounded-[var(--radius-sm)] px-2 py-1.5 text-left font-semibold hover:bg-[var(--bg-hover)]" onClick={() => onPick(scene, null)}>
+            <button
+              type="button"
+              className="flex justify-between rounded-[var(--radius-sm)] px-2 py-1.5 text-left font-semibold hover:bg-[var(--bg-hover)]"
+              onClick={() => onPick(scene, null)}
+            >
               <span>{scene.name || "Untitled scene"}</span>
               <span className="text-[12px] font-normal text-[var(--text-sec)]">{shots.length} shots</span>
             </button>
             {shots.map((shot) => (
-              <button key={shot.id} type="button" className="ml-4 rounded-[var(--radius-sm)] px-2 py-1 text-left text-[13px] hover:bg-[var(--bg-hover)]" onClick={() => onPick(scene, shot)}>
+              <button
+                key={shot.id}
+                type="button"
+                className="ml-4 rounded-[var(--radius-sm)] px-2 py-1 text-left text-[13px] hover:bg-[var(--bg-hover)]"
+                onClick={() => onPick(scene, shot)}
+              >
                 {shot.shot_number ? `Shot ${shot.shot_number}` : "Shot"}
                 {shot.description ? ` · ${shot.description}` : ""}
               </button>
@@ -67,7 +76,12 @@ export function ShotPicker({
     <Modal open={open} onOpenChange={onOpenChange}>
       <Modal.Content size="md" title="Select Scene / Shot">
         <div className="flex flex-col gap-3">
-          <Input placeholder="Search scenes/shots…" aria-label="Search scenes/shots" value={search} onChange={(event) => setSearch(event.target.value)} />
+          <Input
+            placeholder="Search scenes/shots…"
+            aria-label="Search scenes/shots"
+            value={search}
+            onChange={(event) => setSearch(event.target.value)}
+          />
           {body()}
         </div>
       </Modal.Content>

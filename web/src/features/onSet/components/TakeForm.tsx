@@ -13,7 +13,8 @@ import { insertPreset } from "../model/quickEntryPresets";
 import { editTakeDraft, newTakeDraft, toggleFlag, type TakeDraft } from "../model/takeDraft";
 import { QuickEntryKeypad } from "./QuickEntryKeypad";
 
-export type TakeFormTarget = { kind: "new"; entryId: string; takeCount: number; previous: CameraReportTake | undefined } | { kind: "edit"; take: CameraReportTake };
+export type TakeFormTarget =
+  { kind: "new"; entryId: string; takeCount: number; previous: CameraReportTake | undefined } | { kind: "edit"; take: CameraReportTake };
 
 const FLAG_ORDER = ISSUE_FLAGS.map((flag) => flag.value);
 const TECHNICAL = [
@@ -58,7 +59,8 @@ export function TakeForm({
   }, [target]);
   if (!target || !draft) return null;
 
-  const set = <K extends keyof TakeDraft>(field: K, value: TakeDraft[K]) => setDraft((current) => (current ? { ...current, [field]: value } : current));
+  const set = <K extends keyof TakeDraft>(field: K, value: TakeDraft[K]) =>
+    setDraft((current) => (current ? { ...current, [field]: value } : current));
   const title = target.kind === "new" ? `Take ${target.takeCount + 1}` : `Edit Take ${target.take.take_number}`;
   const carried = target.kind === "new" && target.previous !== undefined;
   const insert = (label: string) => {
@@ -89,14 +91,26 @@ export function TakeForm({
         }
       >
         <div className="flex flex-col gap-4">
-          <Input label="Clip #" placeholder="A001C001" value={draft.clipNumber} onChange={(event) => set("clipNumber", event.target.value)} />
+          <Input
+            label="Clip #"
+            placeholder="A001C001"
+            value={draft.clipNumber}
+            onChange={(event) => set("clipNumber", event.target.value)}
+          />
           <div className="flex gap-6">
             <SwitchField label="Good" checked={draft.isGood} onChange={(checked) => set("isGood", checked)} />
             <SwitchField label="Best" checked={draft.isPreferred} onChange={(checked) => set("isPreferred", checked)} />
           </div>
           <div className="flex items-end gap-2">
             <div className="flex-1">
-              <Textarea ref={notesRef} label="Notes" placeholder="Take notes..." rows={2} value={draft.notes} onChange={(event) => set("notes", event.target.value)} />
+              <Textarea
+                ref={notesRef}
+                label="Notes"
+                placeholder="Take notes..."
+                rows={2}
+                value={draft.notes}
+                onChange={(event) => set("notes", event.target.value)}
+              />
             </div>
             <Button variant="ghost" size="icon-circle" aria-label="Quick entry keypad" onClick={() => setKeypadOpen(true)}>
               <Icon name="keyboard" size="md" />
@@ -106,7 +120,13 @@ export function TakeForm({
             <span className="text-[12px] font-medium text-[var(--text-sec)]">Issue Flags</span>
             <div className="flex flex-wrap gap-2">
               {ISSUE_FLAGS.map((flag) => (
-                <Button key={flag.value} size="sm" variant="secondary" pressed={draft.issueFlags.includes(flag.value)} onClick={() => set("issueFlags", toggleFlag(draft.issueFlags, flag.value, FLAG_ORDER))}>
+                <Button
+                  key={flag.value}
+                  size="sm"
+                  variant="secondary"
+                  pressed={draft.issueFlags.includes(flag.value)}
+                  onClick={() => set("issueFlags", toggleFlag(draft.issueFlags, flag.value, FLAG_ORDER))}
+                >
                   {flag.label}
                 </Button>
               ))}

@@ -21,13 +21,20 @@ export function throwOn(error: unknown): void {
 }
 
 export async function readReports(projectId: string): Promise<CameraReport[]> {
-  const { data, error } = await supabase.from("camera_reports").select(REPORT_COLUMNS).eq("project_id", projectId).order("date", { ascending: false });
+  const { data, error } = await supabase
+    .from("camera_reports")
+    .select(REPORT_COLUMNS)
+    .eq("project_id", projectId)
+    .order("date", { ascending: false });
   throwOn(error);
   return (data ?? []) as CameraReport[];
 }
 
 /** The numbers of a day's reports, read fresh so a new number follows every report made so far. */
-export async function readDayReportNumbers(projectId: string, shootDayId: string): Promise<Pick<CameraReport, "shoot_day_id" | "report_number">[]> {
+export async function readDayReportNumbers(
+  projectId: string,
+  shootDayId: string,
+): Promise<Pick<CameraReport, "shoot_day_id" | "report_number">[]> {
   const { data, error } = await supabase
     .from("camera_reports")
     .select("shoot_day_id, report_number")
@@ -41,7 +48,11 @@ export async function readReport(reportId: string, projectId: string): Promise<C
   const report = await supabase.from("camera_reports").select(REPORT_COLUMNS).eq("id", reportId).eq("project_id", projectId).maybeSingle();
   throwOn(report.error);
   if (!report.data) throw new ReportNotFound();
-  const entries = await supabase.from("camera_report_shots").select("*").eq("camera_report_id", reportId).order("order_index", { ascending: true });
+  const entries = await supabase
+    .from("camera_report_shots")
+    .select("*")
+    .eq("camera_report_id", reportId)
+    .order("order_index", { ascending: true });
   throwOn(entries.error);
   const rows = (entries.data ?? []) as CameraReportShotRow[];
   const takesByEntry = new Map<string, CameraReportTake[]>(rows.map((row) => [row.id, []]));

@@ -111,7 +111,8 @@ export function useCameraReport(reportId: string | null | undefined, projectId: 
       addingShot(async (): Promise<CameraReportShotRow> => {
         const project = requireValue(projectId, "Missing project ID");
         const report = requireValue(reportId, "Missing project ID");
-        const existing = (await cachedDataOr<CameraReportWithShots | null>(client.getQueryData<CameraReportWithShots>(key), key, null))?.shots ?? [];
+        const existing =
+          (await cachedDataOr<CameraReportWithShots | null>(client.getQueryData<CameraReportWithShots>(key), key, null))?.shots ?? [];
         const row = newEntryRow(globalThis.crypto.randomUUID(), project, report, input, existing);
         if (!isOnlineNow()) {
           await enqueueOfflineWrite("addShot", { insertData: row });
@@ -166,7 +167,9 @@ export function useCameraReport(reportId: string | null | undefined, projectId: 
         };
         if (!isOnlineNow()) {
           await enqueueOfflineWrite("addTake", { ...input, reportShotId: input.reportShotId, projectId: project });
-          await changeCached((current) => mapShots(current, (shot) => (shot.id === input.reportShotId ? withProvisionalTake(shot, args) : shot)));
+          await changeCached((current) =>
+            mapShots(current, (shot) => (shot.id === input.reportShotId ? withProvisionalTake(shot, args) : shot)),
+          );
           acknowledgeOffline();
           return;
         }

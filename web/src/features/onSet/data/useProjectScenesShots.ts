@@ -9,7 +9,11 @@ import { throwOn } from "./cameraReportReads";
 async function readScenesShots(projectId: string) {
   const [scenes, shots] = await Promise.all([
     supabase.from("scenes").select("id, name, position").eq("project_id", projectId).order("position"),
-    supabase.from("shots").select("id, shot_number, description, shotlist_scene_id, lens, camera").eq("project_id", projectId).order("position"),
+    supabase
+      .from("shots")
+      .select("id, shot_number, description, shotlist_scene_id, lens, camera")
+      .eq("project_id", projectId)
+      .order("position"),
   ]);
   throwOn(scenes.error);
   throwOn(shots.error);
@@ -17,5 +21,9 @@ async function readScenesShots(projectId: string) {
 }
 
 export function useProjectScenesShots(projectId: string, enabled: boolean) {
-  return useQuery({ queryKey: projectScenesShotsKey(projectId), enabled: enabled && projectId !== "", queryFn: () => readScenesShots(projectId) });
+  return useQuery({
+    queryKey: projectScenesShotsKey(projectId),
+    enabled: enabled && projectId !== "",
+    queryFn: () => readScenesShots(projectId),
+  });
 }

@@ -90,7 +90,9 @@ const LONGEST_STEM = 120;
  * quotation marks still names one file in the chosen folder.
  */
 export function cameraReportCsvFileName(reportTitle: string | null | undefined, projectName: string | null | undefined): string {
-  const name = [reportTitle, projectName].find((candidate): candidate is string => typeof candidate === "string" && HAS_NAME.test(candidate));
+  const name = [reportTitle, projectName].find(
+    (candidate): candidate is string => typeof candidate === "string" && HAS_NAME.test(candidate),
+  );
   const stem = name === undefined ? "camera-report" : fileStem(name).slice(0, LONGEST_STEM).replace(/-+$/, "");
   return `${stem}.csv`;
 }

@@ -119,7 +119,10 @@ export function storedTitle(typed: string, reportNumber: number): string | null 
 
 /** The next report number of a day: one above the day's highest, 1 for the first. */
 export function nextReportNumber(reports: readonly Pick<CameraReport, "shoot_day_id" | "report_number">[], shootDayId: string): number {
-  return reports.filter((report) => report.shoot_day_id === shootDayId).reduce((highest, report) => Math.max(highest, report.report_number), 0) + 1;
+  return (
+    reports.filter((report) => report.shoot_day_id === shootDayId).reduce((highest, report) => Math.max(highest, report.report_number), 0) +
+    1
+  );
 }
 
 export interface NewReportInput {
@@ -180,7 +183,10 @@ export function byDateDescending<T extends Pick<CameraReport, "date" | "report_n
 }
 
 /** The day's report with the highest number, if any. */
-export function latestDayReport<T extends Pick<CameraReport, "shoot_day_id" | "report_number">>(reports: readonly T[], dayId: string): T | undefined {
+export function latestDayReport<T extends Pick<CameraReport, "shoot_day_id" | "report_number">>(
+  reports: readonly T[],
+  dayId: string,
+): T | undefined {
   return reports.filter((report) => report.shoot_day_id === dayId).sort((a, b) => b.report_number - a.report_number)[0];
 }
 
@@ -194,7 +200,10 @@ export function newEntryRow(
   input: NewEntryInput,
   existing: readonly Pick<CameraReportShotRow, "order_index">[],
 ): Omit<CameraReportShotRow, "created_at"> {
-  const fields = Object.fromEntries(ENTRY_TEXT_FIELDS.map((field) => [field, input[field] ?? null])) as Record<EntryTextField, string | null>;
+  const fields = Object.fromEntries(ENTRY_TEXT_FIELDS.map((field) => [field, input[field] ?? null])) as Record<
+    EntryTextField,
+    string | null
+  >;
   const orderIndex = existing.reduce((highest, entry) => Math.max(highest, entry.order_index), -1) + 1;
   return { id, project_id: projectId, camera_report_id: reportId, shot_id: input.shot_id ?? null, order_index: orderIndex, ...fields };
 }

@@ -34,7 +34,9 @@ export const presetStorageKey = (userId: string | null | undefined) => `reelmark
 const isPreset = (value: unknown): value is QuickEntryPreset => {
   if (typeof value !== "object" || value === null) return false;
   const { id, label, category } = value as Record<string, unknown>;
-  return typeof id === "string" && id !== "" && typeof label === "string" && label !== "" && typeof category === "string" && category !== "";
+  return (
+    typeof id === "string" && id !== "" && typeof label === "string" && label !== "" && typeof category === "string" && category !== ""
+  );
 };
 
 /** The stored presets when the text is a list of presets; the defaults otherwise. */

@@ -33,7 +33,8 @@ export function searchPickerGroups(groups: readonly PickerGroup[], text: string)
   const needle = text.trim().toLowerCase();
   if (needle === "") return [...groups];
   return groups.filter(
-    ({ scene, shots }) => holds(scene.name, needle) || shots.some((shot) => holds(shot.shot_number, needle) || holds(shot.description, needle)),
+    ({ scene, shots }) =>
+      holds(scene.name, needle) || shots.some((shot) => holds(shot.shot_number, needle) || holds(shot.description, needle)),
   );
 }
 

@@ -59,7 +59,15 @@ function CameraReportEditorBody({ projectId, reportId }: { projectId: string; re
 
   const exportCsv = () => void exportCameraReportCsv({ shots, reportTitle: row?.title, projectName: projectTitle });
   const exportPdf = (orientation: "portrait" | "landscape") =>
-    exportCameraReportPdf({ report: row, shots, projectName: projectTitle, shootDayLabel: day ? dayLabel : null, orientation, brandData: toBrandData(brand.data), projectId });
+    exportCameraReportPdf({
+      report: row,
+      shots,
+      projectName: projectTitle,
+      shootDayLabel: day ? dayLabel : null,
+      orientation,
+      brandData: toBrandData(brand.data),
+      projectId,
+    });
 
   useEffect(() => {
     if (!row) return undefined;
@@ -142,7 +150,12 @@ function CameraReportEditorBody({ projectId, reportId }: { projectId: string; re
         onExportPdf={() => setExportOpen(true)}
         onExportCsv={exportCsv}
       />
-      <ReportCard report={row} dayLabel={dayLabel} canEdit={canEditProject} onUpdate={(updates) => report.updateReport.mutate({ reportId: row.id, updates })} />
+      <ReportCard
+        report={row}
+        dayLabel={dayLabel}
+        canEdit={canEditProject}
+        onUpdate={(updates) => report.updateReport.mutate({ reportId: row.id, updates })}
+      />
       {shots.length === 0 ? (
         <EmptyNotice title="No shots in report" helper="Add shots manually or pull from your project's shotlist." />
       ) : (
@@ -157,14 +170,21 @@ function CameraReportEditorBody({ projectId, reportId }: { projectId: string; re
               onOpenMetadata={() => setMetadataEntryId(entry.id)}
               onAddTake={() => setTakeTarget(newTakeTarget(entry))}
               onOpenTake={(take) => setTakeTarget({ kind: "edit", take })}
-              onToggleTake={(take, field) => report.updateTake.mutate({ takeId: take.id, updates: { [field]: !take[field] } as Partial<CameraReportTake> })}
+              onToggleTake={(take, field) =>
+                report.updateTake.mutate({ takeId: take.id, updates: { [field]: !take[field] } as Partial<CameraReportTake> })
+              }
             />
           ))}
         </div>
       )}
       {editable ? (
         <div className="flex gap-2">
-          <Button variant="secondary" leadingIcon={<Icon name="plus" size="sm" />} onClick={addEmptyEntry} disabled={report.addShot.isPending}>
+          <Button
+            variant="secondary"
+            leadingIcon={<Icon name="plus" size="sm" />}
+            onClick={addEmptyEntry}
+            disabled={report.addShot.isPending}
+          >
             Add Shot
           </Button>
           <Button variant="secondary" leadingIcon={<Icon name="list-plus" size="sm" />} onClick={() => setPickerOpen(true)}>
@@ -226,7 +246,13 @@ function CameraReportEditorBody({ projectId, reportId }: { projectId: string; re
         }}
         onDelete={(take) => report.deleteTake.mutate({ takeId: take.id }, { onSuccess: () => setTakeTarget(null) })}
       />
-      <ShotPicker projectId={projectId} open={pickerOpen} canEditProject={canEditProject} onOpenChange={setPickerOpen} onPick={addFromProject} />
+      <ShotPicker
+        projectId={projectId}
+        open={pickerOpen}
+        canEditProject={canEditProject}
+        onOpenChange={setPickerOpen}
+        onPick={addFromProject}
+      />
       <ExportPdfDialog open={exportOpen} onOpenChange={setExportOpen} onExport={exportPdf} />
     </div>
   );

@@ -29,8 +29,7 @@ function CameraReportListBody({ projectId }: { projectId: string }) {
   const listed = dayId === "" ? reports : reports.filter((report) => report.shoot_day_id === dayId);
   const open = (reportId: string) => navigate(`/project/${projectId}/camera-reports/${reportId}`);
 
-  const create = () =>
-    createReport.mutate({ shootDayId: dayId }, { onSuccess: (report) => open(report.id) });
+  const create = () => createReport.mutate({ shootDayId: dayId }, { onSuccess: (report) => open(report.id) });
 
   const body = () => {
     if (!daysLoading && shootDays.length === 0)
@@ -67,7 +66,12 @@ function CameraReportListBody({ projectId }: { projectId: string }) {
       )}
       {shootDays.length > 0 && (
         <div className="flex flex-wrap items-end gap-2">
-          <SelectField label="Shoot day" value={dayId} onChange={(event) => setDayId(event.target.value)} containerStyle={{ minWidth: 240 }}>
+          <SelectField
+            label="Shoot day"
+            value={dayId}
+            onChange={(event) => setDayId(event.target.value)}
+            containerStyle={{ minWidth: 240 }}
+          >
             <option value="">Select shoot day…</option>
             {shootDays.map((day) => (
               <option key={day.id} value={day.id}>

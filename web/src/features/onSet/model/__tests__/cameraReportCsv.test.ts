@@ -50,11 +50,11 @@ describe("cameraReportCsv", () => {
 
   // A spreadsheet runs a cell beginning with one of these as a formula.
   it.each([
-    ["=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""],
-    ["+1+1", "\"'+1+1\""],
-    ["-2+3", "\"'-2+3\""],
-    ["@SUM(A1)", "\"'@SUM(A1)\""],
-    ["=1+2\nsecond line", "\"'=1+2\nsecond line\""],
+    ['=HYPERLINK("http://x")', '"\'=HYPERLINK(""http://x"")"'],
+    ["+1+1", '"\'+1+1"'],
+    ["-2+3", '"\'-2+3"'],
+    ["@SUM(A1)", '"\'@SUM(A1)"'],
+    ["=1+2\nsecond line", '"\'=1+2\nsecond line"'],
     ["A-1 = fine", "A-1 = fine"],
     ["plain", "plain"],
   ])("writes the note %s as %s", (notes, cell) => {
@@ -64,7 +64,7 @@ describe("cameraReportCsv", () => {
 
   it("neutralises entry values too", () => {
     const line = cameraReportCsv([entry("e1", { scene_number: "=1+2" })]).split("\n")[1] ?? "";
-    expect(line.startsWith("\"'=1+2\",")).toBe(true);
+    expect(line.startsWith('"\'=1+2",')).toBe(true);
   });
 });
 

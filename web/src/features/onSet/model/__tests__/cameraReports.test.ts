@@ -18,13 +18,22 @@ describe("a new report's date is today on the user's own calendar", () => {
     process.env.TZ = timeZone;
     const now = new Date(instant);
     expect(newReportRow("p1", "u1", { shootDayId: "d1" }, [], now).date).toBe(expected);
-    const source = { project_id: "p1", director: "Dee", camera_operator: null, first_ac: null, second_ac: null, camera_model: null } as CameraReport;
+    const source = {
+      project_id: "p1",
+      director: "Dee",
+      camera_operator: null,
+      first_ac: null,
+      second_ac: null,
+      camera_model: null,
+    } as CameraReport;
     expect(duplicateReportRow(source, "d1", "u1", [], now).date).toBe(expected);
   });
 
   it("keeps a date the caller gives", () => {
     process.env.TZ = "America/Los_Angeles";
-    expect(newReportRow("p1", "u1", { shootDayId: "d1", date: "2031-06-10" }, [], new Date("2026-12-18T04:30:00Z")).date).toBe("2031-06-10");
+    expect(newReportRow("p1", "u1", { shootDayId: "d1", date: "2031-06-10" }, [], new Date("2026-12-18T04:30:00Z")).date).toBe(
+      "2031-06-10",
+    );
   });
 });
 

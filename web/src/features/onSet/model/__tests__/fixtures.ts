@@ -1,9 +1,26 @@
 // Small camera-report records for the model tests.
 import { ENTRY_TEXT_FIELDS, type CameraReportShot, type CameraReportTake, type EntryTextField } from "../cameraReports";
 
-export function entry(id: string, fields: Partial<Record<EntryTextField, string>>, takes: CameraReportTake[] = [], orderIndex = 0): CameraReportShot {
-  const texts = Object.fromEntries(ENTRY_TEXT_FIELDS.map((field) => [field, fields[field] ?? null])) as Record<EntryTextField, string | null>;
-  return { id, camera_report_id: "r1", project_id: "p1", shot_id: null, order_index: orderIndex, created_at: "2031-06-10T08:00:00Z", ...texts, takes };
+export function entry(
+  id: string,
+  fields: Partial<Record<EntryTextField, string>>,
+  takes: CameraReportTake[] = [],
+  orderIndex = 0,
+): CameraReportShot {
+  const texts = Object.fromEntries(ENTRY_TEXT_FIELDS.map((field) => [field, fields[field] ?? null])) as Record<
+    EntryTextField,
+    string | null
+  >;
+  return {
+    id,
+    camera_report_id: "r1",
+    project_id: "p1",
+    shot_id: null,
+    order_index: orderIndex,
+    created_at: "2031-06-10T08:00:00Z",
+    ...texts,
+    takes,
+  };
 }
 
 export function take(number: number, fields: Partial<CameraReportTake> = {}): CameraReportTake {

@@ -32,12 +32,19 @@ describe("readPresets", () => {
 
 describe("editing presets", () => {
   it("adds after the category's last and moves within the category only", () => {
-    const added = addPreset(DEFAULT_PRESETS, "style", "Whip", newPresetId(1_700_000_000_000, () => 0.5));
+    const added = addPreset(
+      DEFAULT_PRESETS,
+      "style",
+      "Whip",
+      newPresetId(1_700_000_000_000, () => 0.5),
+    );
     const style = categoryPresets(added, "style");
     expect(style.at(-1)).toMatchObject({ id: "u-1700000000000-iiii", label: "Whip", position: 6 });
     const moved = categoryPresets(movePreset(added, "u-1700000000000-iiii", -1), "style").map((preset) => preset.label);
     expect(moved.slice(-2)).toEqual(["Whip", "Down"]);
     expect(movePreset(added, "u-1700000000000-iiii", 1)).toEqual(added);
-    expect(categoryPresets(movePreset(added, "u-1700000000000-iiii", -1), "movement")).toEqual(categoryPresets(DEFAULT_PRESETS, "movement"));
+    expect(categoryPresets(movePreset(added, "u-1700000000000-iiii", -1), "movement")).toEqual(
+      categoryPresets(DEFAULT_PRESETS, "movement"),
+    );
   });
 });

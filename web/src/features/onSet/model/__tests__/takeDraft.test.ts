@@ -34,8 +34,22 @@ describe("a new take's form", () => {
   });
 
   it("starts from the previous take's next clip and its technical values, never its marks or notes", () => {
-    const previous = take(1, { clip_number: "A001C009", lens: "35mm", iso: "800", is_good: true, notes: "NG", issue_flags: ["lens_flare"] });
-    expect(newTakeDraft(previous)).toMatchObject({ clipNumber: "A001C010", lens: "35mm", iso: "800", isGood: false, notes: "", issueFlags: [] });
+    const previous = take(1, {
+      clip_number: "A001C009",
+      lens: "35mm",
+      iso: "800",
+      is_good: true,
+      notes: "NG",
+      issue_flags: ["lens_flare"],
+    });
+    expect(newTakeDraft(previous)).toMatchObject({
+      clipNumber: "A001C010",
+      lens: "35mm",
+      iso: "800",
+      isGood: false,
+      notes: "",
+      issueFlags: [],
+    });
   });
 
   it("writes empty texts as null", () => {
