@@ -1,7 +1,5 @@
 // Camera reports as the page holds them: a report of a shoot day, its shot entries and their takes,
 // with the rules for numbering and naming reports and for the rows a new report or entry gets.
-import { localDate } from "@/features/schedule/model/dayWeather";
-
 export type ReportStatus = "draft" | "completed" | "locked";
 
 export interface CameraReport {
@@ -125,6 +123,16 @@ export function nextReportNumber(reports: readonly Pick<CameraReport, "shoot_day
   );
 }
 
+/**
+ * Today's calendar date ("yyyy-MM-dd") where the user is: the device's own time zone unless one
+ * is given. A report made in the evening west of Greenwich belongs to that evening's day, not to
+ * tomorrow's UTC date.
+ */
+export function calendarDate(now: Date, timeZone?: string): string {
+  // This locale writes a date as yyyy-MM-dd.
+  return new Intl.DateTimeFormat("en-CA", { timeZone, year: "numeric", month: "2-digit", day: "2-digit" }).format(now);
+}
+
 export interface NewReportInput {
   shootDayId: string;
   date?: string;
@@ -132,22 +140,20 @@ export interface NewReportInput {
   camera_operator?: string | null;
 }
 
-/**
- * The row of a new report. Without a date it is dated today on the user's own calendar: a report
- * made in the evening west of Greenwich belongs to that evening's day, not to tomorrow's UTC date.
- */
+/** The row of a new report; without a date it is dated today on the user's own calendar. */
 export function newReportRow(
   projectId: string,
   userId: string,
   input: NewReportInput,
   dayReports: readonly Pick<CameraReport, "shoot_day_id" | "report_number">[],
   now: Date,
+  timeZone?: string,
 ) {
   return {
     project_id: projectId,
     shoot_day_id: input.shootDayId,
     report_number: nextReportNumber(dayReports, input.shootDayId),
-    date: input.date || localDate(now),
+    date: input.date || calendarDate(now, timeZone),
     director: input.director ?? null,
     camera_operator: input.camera_operator ?? null,
     created_by: userId,
@@ -161,12 +167,13 @@ export function duplicateReportRow(
   userId: string,
   dayReports: readonly Pick<CameraReport, "shoot_day_id" | "report_number">[],
   now: Date,
+  timeZone?: string,
 ) {
   return {
     project_id: source.project_id,
     shoot_day_id: targetShootDayId,
     report_number: nextReportNumber(dayReports, targetShootDayId),
-    date: localDate(now),
+    date: calendarDate(now, timeZone),
     director: source.director,
     camera_operator: source.camera_operator,
     first_ac: source.first_ac,

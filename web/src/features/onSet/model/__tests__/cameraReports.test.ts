@@ -1,11 +1,14 @@
-import { afterAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 
-import { duplicateReportRow, newEntryRow, newReportRow, nextReportNumber, storedTitle, type CameraReport } from "../cameraReports";
-
-const zone = process.env.TZ;
-afterAll(() => {
-  process.env.TZ = zone;
-});
+import {
+  calendarDate,
+  duplicateReportRow,
+  newEntryRow,
+  newReportRow,
+  nextReportNumber,
+  storedTitle,
+  type CameraReport,
+} from "../cameraReports";
 
 describe("a new report's date is today on the user's own calendar", () => {
   it.each([
@@ -15,9 +18,9 @@ describe("a new report's date is today on the user's own calendar", () => {
     ["Pacific/Auckland", "2026-12-17T20:00:00Z", "2026-12-18"],
     ["UTC", "2026-12-17T23:59:00Z", "2026-12-17"],
   ])("in %s at %s it is %s", (timeZone, instant, expected) => {
-    process.env.TZ = timeZone;
     const now = new Date(instant);
-    expect(newReportRow("p1", "u1", { shootDayId: "d1" }, [], now).date).toBe(expected);
+    expect(calendarDate(now, timeZone)).toBe(expected);
+    expect(newReportRow("p1", "u1", { shootDayId: "d1" }, [], now, timeZone).date).toBe(expected);
     const source = {
       project_id: "p1",
       director: "Dee",
@@ -26,14 +29,13 @@ describe("a new report's date is today on the user's own calendar", () => {
       second_ac: null,
       camera_model: null,
     } as CameraReport;
-    expect(duplicateReportRow(source, "d1", "u1", [], now).date).toBe(expected);
+    expect(duplicateReportRow(source, "d1", "u1", [], now, timeZone).date).toBe(expected);
   });
 
   it("keeps a date the caller gives", () => {
-    process.env.TZ = "America/Los_Angeles";
-    expect(newReportRow("p1", "u1", { shootDayId: "d1", date: "2031-06-10" }, [], new Date("2026-12-18T04:30:00Z")).date).toBe(
-      "2031-06-10",
-    );
+    expect(
+      newReportRow("p1", "u1", { shootDayId: "d1", date: "2031-06-10" }, [], new Date("2026-12-18T04:30:00Z"), "America/Los_Angeles").date,
+    ).toBe("2031-06-10");
   });
 });
 
