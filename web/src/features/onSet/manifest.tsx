@@ -8,8 +8,8 @@ import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 import { PageFlagGate } from "@/lib/flags/featureFlags";
 
 const SetView = lazyWithRetry(() => import("./pages/SetView"));
-const CameraReportList = pendingPage("CameraReportList", "Camera reports");
-const CameraReportEditor = pendingPage("CameraReportEditor", "Camera report");
+const CameraReportList = lazyWithRetry(() => import("./pages/CameraReportList"));
+const CameraReportEditor = lazyWithRetry(() => import("./pages/CameraReportEditor"));
 const LiveFeedView = pendingPage("LiveFeedView", "Live feed");
 
 export const onSetManifest: FeatureManifest = {
