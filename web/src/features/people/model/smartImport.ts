@@ -95,7 +95,8 @@ export function confirmLabel(mode: SmartImportMode, count: number): string {
 /** "<amount> <currency>/<unit>", the unit "day" when missing; "" without an amount. */
 export function rateText(contact: Pick<ExtractedContact, "pay_rate_amount" | "pay_rate_currency" | "pay_rate_unit">): string {
   if (contact.pay_rate_amount === null) return "";
-  return `${contact.pay_rate_amount} ${contact.pay_rate_currency ?? ""}/${contact.pay_rate_unit ?? "day"}`;
+  const currency = contact.pay_rate_currency ? ` ${contact.pay_rate_currency}` : "";
+  return `${contact.pay_rate_amount}${currency}/${contact.pay_rate_unit ?? "day"}`;
 }
 
 export const capitalised = (value: string) => (value ? value.charAt(0).toUpperCase() + value.slice(1) : value);

@@ -18,7 +18,8 @@ export interface ContactGroupPanelProps {
 
 export function ContactGroupPanel({ open, onOpenChange, groups, memberOf, onToggle, onNewGroup, children }: ContactGroupPanelProps) {
   return (
-    <Popover open={open} onOpenChange={onOpenChange}>
+    // Not modal: a click elsewhere on the page closes the panel and still does what it was for.
+    <Popover modal={false} open={open} onOpenChange={onOpenChange}>
       <PopoverAnchor asChild>{children}</PopoverAnchor>
       <PopoverContent align="end" style={{ width: 240 }} aria-label="Groups">
         {groups.length === 0 ? <p className="m-0 px-2 py-1.5 text-sm text-[var(--text-ter)]">No groups yet</p> : null}
