@@ -55,8 +55,8 @@ json picked(const json& answer, bool contacts_mode) {
   }
   std::optional<std::string> name;
   if (const auto it = answer.find("package_name"); it != answer.end() && it->is_string()) {
-    auto text = smart_import::trimmed(it->get<std::string>());
-    if (!text.empty()) name = text.substr(0, 120);
+    auto text = smart_import::cut_to(it->get<std::string>(), 120);
+    if (!text.empty()) name = std::move(text);
   }
   return gear_answer(items, name);
 }

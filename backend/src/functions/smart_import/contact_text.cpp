@@ -17,6 +17,7 @@ using nlohmann::json;
 constexpr std::size_t kMaxLine = 2000;
 constexpr std::size_t kMaxField = 500;
 constexpr std::size_t kMaxNotes = 2000;
+constexpr std::size_t kMaxPhone = 64;
 
 // The role suggestions of the page's forms, and the short forms crew lists use for them.
 constexpr std::array<std::string_view, 55> kCrewRoles{"1st AC",
@@ -191,10 +192,7 @@ bool name_like(std::string_view part, bool alone) {
   return !one_of(kLabels, part);
 }
 
-std::string capped(std::string text, std::size_t limit) {
-  if (text.size() > limit) text.resize(limit);
-  return text;
-}
+std::string capped(std::string_view text, std::size_t limit) { return cut_to(text, limit); }
 
 void fill(std::optional<std::string>& field, std::optional<std::string> value) {
   if (!field && value) field = std::move(value);
@@ -260,7 +258,7 @@ std::vector<ExtractedContact> read_lines(std::string_view text) {
       if (role) contact.default_role = capped(role->text, kMaxField);
       contact.contact_type = cast_marked ? std::optional<std::string>("cast") : type_for(role);
       contact.email = std::move(email);
-      contact.phone = std::move(phone);
+      if (phone) contact.phone = capped(*phone, kMaxPhone);
       apply_rate(contact, rate);
       std::string notes;
       for (const auto& part : rest) notes += (notes.empty() ? "" : "; ") + part;
@@ -269,7 +267,7 @@ std::vector<ExtractedContact> read_lines(std::string_view text) {
     } else if (!contacts.empty() && (email || phone || rate || role)) {
       auto& above = contacts.back();
       fill(above.email, std::move(email));
-      fill(above.phone, std::move(phone));
+      if (phone) fill(above.phone, capped(*phone, kMaxPhone));
       apply_rate(above, rate);
       if (role && !above.default_role) {
         above.default_role = capped(role->text, kMaxField);
@@ -334,9 +332,10 @@ std::optional<double> amount_value(std::string_view text) {
   return amount;
 }
 
-std::optional<std::string> present(std::string text) {
-  if (text.empty()) return std::nullopt;
-  return capped(std::move(text), kMaxField);
+std::optional<std::string> present(std::string_view text, std::size_t limit) {
+  auto value = capped(text, limit);
+  if (value.empty()) return std::nullopt;
+  return value;
 }
 
 std::optional<std::vector<ExtractedContact>> read_table(std::string_view text) {
@@ -368,13 +367,13 @@ std::optional<std::vector<ExtractedContact>> read_table(std::string_view text) {
           last = value;
           break;
         case Column::role:
-          contact.default_role = present(value);
+          contact.default_role = present(value, kMaxField);
           break;
         case Column::email:
           contact.email = take_email(value);
           break;
         case Column::phone:
-          contact.phone = present(value);
+          contact.phone = present(value, kMaxPhone);
           break;
         case Column::type:
           contact.contact_type = type_value(value);
@@ -395,7 +394,7 @@ std::optional<std::vector<ExtractedContact>> read_table(std::string_view text) {
           contact.pay_rate_unit = rate_unit(value);
           break;
         case Column::notes:
-          contact.notes = value.empty() ? std::nullopt : std::optional(capped(value, kMaxNotes));
+          contact.notes = present(value, kMaxNotes);
           break;
         case Column::none:
           break;
@@ -418,9 +417,9 @@ std::optional<std::vector<ExtractedContact>> read_table(std::string_view text) {
 std::optional<std::string> text_of(const json& object, const char* name, std::size_t limit) {
   const auto it = object.find(name);
   if (it == object.end() || !it->is_string()) return std::nullopt;
-  auto text = trimmed(it->get<std::string>());
+  auto text = capped(it->get<std::string>(), limit);
   if (text.empty()) return std::nullopt;
-  return capped(std::move(text), limit);
+  return text;
 }
 
 }  // namespace
@@ -454,7 +453,7 @@ std::optional<ExtractedContact> contact_from_json(const json& value) {
   contact.default_role = text_of(value, "default_role", kMaxField);
   if (auto type = text_of(value, "contact_type", 10)) contact.contact_type = type_value(*type);
   if (auto email = text_of(value, "email", kMaxField)) contact.email = take_email(*email);
-  contact.phone = text_of(value, "phone", 64);
+  contact.phone = text_of(value, "phone", kMaxPhone);
   if (const auto it = value.find("pay_rate_amount");
       it != value.end() && it->is_number() && std::isfinite(it->get<double>()) && it->get<double>() >= 0) {
     contact.pay_rate_amount = it->get<double>();

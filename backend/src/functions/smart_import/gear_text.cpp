@@ -160,7 +160,7 @@ std::vector<GearItem> read_gear(std::string_view text) {
     const auto trailing = leading ? std::nullopt : take_trailing_count(line);
     line = trimmed(line);
     if (line.empty() || !has_letter(line)) continue;
-    if (line.size() > kMaxName) line.resize(kMaxName);
+    line = cut_to(line, kMaxName);
     const int quantity = leading.value_or(trailing.value_or(1));
     const auto key = lowered(line);
     if (const auto found = by_name.find(key); found != by_name.end()) {
@@ -184,9 +184,8 @@ std::optional<GearItem> gear_from_json(const json& value) {
   if (!value.is_object()) return std::nullopt;
   const auto name = value.find("name");
   if (name == value.end() || !name->is_string()) return std::nullopt;
-  auto text = trimmed(name->get<std::string>());
+  auto text = cut_to(name->get<std::string>(), kMaxName);
   if (text.empty()) return std::nullopt;
-  if (text.size() > kMaxName) text.resize(kMaxName);
   GearItem item{.name = std::move(text), .category = "other"};
   if (const auto category = value.find("category"); category != value.end() && category->is_string()) {
     const auto wanted = lowered(trimmed(category->get<std::string>()));

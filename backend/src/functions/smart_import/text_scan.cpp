@@ -116,6 +116,15 @@ std::string trimmed(std::string_view text) {
   return std::string(text.substr(begin, end - begin));
 }
 
+std::string cut_to(std::string_view text, std::size_t limit) {
+  if (text.size() > limit) {
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text = text.substr(0, end);
+  }
+  return trimmed(text);
+}
+
 std::string lowered(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -132,7 +141,9 @@ std::optional<std::string> take_email(std::string& line) {
     while (end > at + 1 && (line[end - 1] == '.' || line[end - 1] == '-')) --end;
     const std::string_view domain(line.data() + at + 1, end - at - 1);
     const auto dot = domain.rfind('.');
-    if (begin == at || dot == std::string_view::npos || dot == 0 || domain.size() - dot - 1 < 2) continue;
+    if (begin == at || end - begin > 254 || dot == std::string_view::npos || dot == 0 ||
+        domain.size() - dot - 1 < 2)
+      continue;
     bool tld_letters = true;
     for (const char c : domain.substr(dot + 1)) tld_letters = tld_letters && is_alpha(c);
     if (!tld_letters) continue;

@@ -11,6 +11,8 @@
 namespace reelmark::backend::functions::smart_import {
 
 [[nodiscard]] std::string trimmed(std::string_view text);
+// At most `limit` bytes of the text, never cutting a UTF-8 character, trimmed.
+[[nodiscard]] std::string cut_to(std::string_view text, std::size_t limit);
 [[nodiscard]] std::string lowered(std::string_view text);
 
 // The first e-mail address of the line (lower-cased), cut out of it.
