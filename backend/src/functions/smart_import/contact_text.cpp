@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <span>
@@ -18,6 +19,7 @@ constexpr std::size_t kMaxLine = 2000;
 constexpr std::size_t kMaxField = 500;
 constexpr std::size_t kMaxNotes = 2000;
 constexpr std::size_t kMaxPhone = 64;
+constexpr std::size_t kMaxParts = 20;
 
 // The role suggestions of the page's forms, and the short forms crew lists use for them.
 constexpr std::array<std::string_view, 55> kCrewRoles{"1st AC",
@@ -226,7 +228,9 @@ std::vector<ExtractedContact> read_lines(std::string_view text) {
     std::optional<std::string> name;
     bool cast_marked = false;
     std::vector<std::string> rest;
-    const auto parts = split_parts(line);
+    auto parts = split_parts(line);
+    // A person's line has a handful of parts; a long run of them is a table this reading does not know.
+    if (parts.size() > kMaxParts) parts.resize(kMaxParts);
     const bool details = email || rate || phone || parts.size() > 1;
     for (const auto& part : parts) {
       if (one_of(kLabels, part)) continue;

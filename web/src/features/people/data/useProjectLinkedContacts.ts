@@ -19,7 +19,7 @@ export function useProjectLinkedContacts(projectId: string, kind: PeopleKind | u
     queryKey: projectLinkedContactsKey(projectId, kind),
     enabled: Boolean(projectId),
     queryFn: async () => {
-      const tables = kind === "cast" ? (["project_cast"] as const) : kind === "crew" ? (["project_crew"] as const) : (["project_cast", "project_crew"] as const);
+      const tables: ("project_cast" | "project_crew")[] = kind === "cast" ? ["project_cast"] : kind === "crew" ? ["project_crew"] : ["project_cast", "project_crew"];
       const lists = await Promise.all(tables.map((table) => linkedIds(table, projectId)));
       return new Set(lists.flat());
     },

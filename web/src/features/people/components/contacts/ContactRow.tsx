@@ -37,7 +37,10 @@ export function ContactRow({ contact, groups, memberOf, shownGroupId, onUpdate, 
   };
   const saveText = (key: "default_role" | "email" | "phone", current: string | null) => (text: string) => {
     const next = textOrNull(text);
-    if (next !== current) onUpdate({ [key]: next });
+    if (next === current) return;
+    const updates: Partial<ContactFields> = {};
+    updates[key] = next;
+    onUpdate(updates);
   };
   const busy = menuOpen || panelOpen;
   return (
