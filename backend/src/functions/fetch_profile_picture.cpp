@@ -12,13 +12,13 @@ namespace {
 
 constexpr std::size_t kMaxPageBytes = 2 * 1024 * 1024;
 
-struct Page {
+struct ProfilePage {
   std::string body;
   bool too_large = false;
 };
 
-std::size_t collect(char* data, std::size_t size, std::size_t count, void* target) {
-  auto* page = static_cast<Page*>(target);
+std::size_t collect_profile_page(char* data, std::size_t size, std::size_t count, void* target) {
+  auto* page = static_cast<ProfilePage*>(target);
   if (page->body.size() + size * count > kMaxPageBytes) {
     page->too_large = true;
     return 0;
@@ -27,11 +27,11 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* targe
   return size * count;
 }
 
-struct HtmlDocFree {
+struct ProfileDocFree {
   void operator()(xmlDoc* doc) const noexcept { xmlFreeDoc(doc); }
 };
 
-std::string attribute(const xmlNode* node, const char* name) {
+std::string html_attribute(const xmlNode* node, const char* name) {
   xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
   if (value == nullptr) return {};
   std::string text(reinterpret_cast<const char*>(value));
@@ -43,8 +43,8 @@ std::optional<std::string> find_og_image(const xmlNode* node) {
   for (; node != nullptr; node = node->next) {
     if (node->type == XML_ELEMENT_NODE &&
         xmlStrcasecmp(node->name, reinterpret_cast<const xmlChar*>("meta")) == 0 &&
-        (attribute(node, "property") == "og:image" || attribute(node, "name") == "og:image")) {
-      return attribute(node, "content");
+        (html_attribute(node, "property") == "og:image" || html_attribute(node, "name") == "og:image")) {
+      return html_attribute(node, "content");
     }
     if (auto found = find_og_image(node->children)) return found;
   }
@@ -70,7 +70,7 @@ std::optional<std::string> instagram_username(std::string_view text) {
 }
 
 std::optional<std::string> profile_image_of(std::string_view html) {
-  const std::unique_ptr<xmlDoc, HtmlDocFree> doc(
+  const std::unique_ptr<xmlDoc, ProfileDocFree> doc(
       htmlReadMemory(html.data(), static_cast<int>(html.size()), "profile.html", "UTF-8",
                      HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET | HTML_PARSE_RECOVER));
   if (!doc) return std::nullopt;
@@ -102,10 +102,10 @@ http::Response ProfilePictures::handle(const FunctionCall& call) {
   url += "/" + *username + "/";
   const auto curl = auth::new_curl();
   if (!curl) return failure(502, "the HTTP client could not start");
-  Page page;
+  ProfilePage page;
   curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collect);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collect_profile_page);
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &page);
   curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 8L);
   curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);

@@ -4,6 +4,7 @@
 
 #include "functions/smart_import/contact_text.hpp"
 #include "functions/smart_import/gear_text.hpp"
+#include "functions/smart_import/text_scan.hpp"
 
 namespace reelmark::backend::functions {
 namespace {

@@ -17,15 +17,15 @@
 namespace reelmark::backend::functions::smart_import {
 
 struct ExtractedContact {
-  std::string full_name;
-  std::optional<std::string> default_role;
-  std::optional<std::string> contact_type;  // "cast", "crew" or "both"
-  std::optional<std::string> email;
-  std::optional<std::string> phone;
-  std::optional<double> pay_rate_amount;
-  std::optional<std::string> pay_rate_currency;
-  std::optional<std::string> pay_rate_unit;  // "hour", "day" or "flat"
-  std::optional<std::string> notes;
+  std::string full_name{};
+  std::optional<std::string> default_role{};
+  std::optional<std::string> contact_type{};  // "cast", "crew" or "both"
+  std::optional<std::string> email{};
+  std::optional<std::string> phone{};
+  std::optional<double> pay_rate_amount{};
+  std::optional<std::string> pay_rate_currency{};
+  std::optional<std::string> pay_rate_unit{};  // "hour", "day" or "flat"
+  std::optional<std::string> notes{};
 
   bool operator==(const ExtractedContact&) const = default;
 };

@@ -20,8 +20,8 @@ namespace reelmark::backend::functions::smart_import {
 
 struct PayRate {
   double amount = 0;
-  std::optional<std::string> currency;  // a three-letter code
-  std::optional<std::string> unit;      // "hour", "day" or "flat"
+  std::optional<std::string> currency{};  // a three-letter code
+  std::optional<std::string> unit{};      // "hour", "day" or "flat"
 };
 
 // The first amount that a currency or a rate unit marks as pay ("$650/day", "AUD 80 per hour",

@@ -151,7 +151,8 @@ TEST(ProfilePicture, OnlyAnHttpsPictureOfThePageIsAnswered) {
       profile_image_of(
           R"(<html><head><meta property="og:image" content="https://cdn.example/p.jpg?a=1&amp;b=2"></head></html>)"),
       "https://cdn.example/p.jpg?a=1&b=2");
-  EXPECT_EQ(profile_image_of(R"(<meta property="og:image" content="javascript:alert(1)">)"), std::nullopt);
+  EXPECT_EQ(profile_image_of(R"html(<meta property="og:image" content="javascript:alert(1)">)html"),
+            std::nullopt);
   EXPECT_EQ(profile_image_of("<html><body>no picture</body></html>"), std::nullopt);
 }
 
