@@ -57,7 +57,11 @@ describe('saving and sorting contacts', () => {
         await form.getByRole('button', { name: 'Add contact' }).click();
         await form.waitFor({ state: 'hidden' });
       }
-      const [ben, jane] = await eventually(() => contactsOf(client, user.userId), (rows) => rows.length === 2, 'both contacts saved');
+      const [ben, jane] = await eventually(
+        () => contactsOf(client, user.userId),
+        (rows) => rows.length === 2,
+        'both contacts saved',
+      );
       assert.deepEqual(
         { name: jane.full_name, role: jane.default_role, type: jane.contact_type, email: jane.email, rate: jane.pay_rate_currency },
         { name: 'Jane Doe', role: 'Gaffer', type: 'crew', email: 'jane@lights.example', rate: null },
@@ -69,13 +73,17 @@ describe('saving and sorting contacts', () => {
       await page.getByRole('button', { name: 'Edit email of Jane Doe' }).click();
       await page.getByRole('textbox', { name: 'Edit email of Jane Doe' }).fill('  ');
       await page.keyboard.press('Enter');
-      await eventually(() => contactsOf(client, user.userId), (rows) => rows[1].email === null, 'the emptied e-mail cleared');
+      await eventually(
+        () => contactsOf(client, user.userId),
+        (rows) => rows[1].email === null,
+        'the emptied e-mail cleared',
+      );
 
       await page.getByRole('button', { name: 'New group' }).click();
       const newGroup = dialog(page, 'New group');
       await newGroup.getByLabel('Name').fill('Lighting');
       await newGroup.getByRole('button', { name: 'Create' }).click();
-      await page.getByText('No contacts in this group yet. Use a row\'s menu to add some.').waitFor();
+      await page.getByText("No contacts in this group yet. Use a row's menu to add some.").waitFor();
 
       await page.getByRole('button', { name: 'Show All contacts' }).click();
       await row(page, jane.id).hover();
@@ -91,7 +99,7 @@ describe('saving and sorting contacts', () => {
       await row(page, jane.id).hover();
       await page.getByRole('button', { name: 'Actions for Jane Doe' }).click();
       await page.getByRole('menuitem', { name: 'Remove from this group' }).click();
-      await page.getByText('No contacts in this group yet. Use a row\'s menu to add some.').waitFor();
+      await page.getByText("No contacts in this group yet. Use a row's menu to add some.").waitFor();
       await page.getByRole('button', { name: 'Select group Lighting' }).filter({ hasText: '0 contacts' }).waitFor();
 
       const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Export JSON' }).click()]);
@@ -104,7 +112,10 @@ describe('saving and sorting contacts', () => {
           ['Jane Doe', 'crew', null],
         ],
       );
-      assert.equal(exported.some((contact) => 'id' in contact || 'user_id' in contact), false);
+      assert.equal(
+        exported.some((contact) => 'id' in contact || 'user_id' in contact),
+        false,
+      );
 
       await page.goto(`${stack.site.url}/`);
       await page.getByTestId('projects-page').waitFor();
@@ -134,66 +145,86 @@ describe('the smart import', () => {
     );
   });
 
-  test('pasted text and a CSV are read by rules, duplicates are skipped or resolved, and an image needs the model', { timeout: 300_000 }, async () => {
-    const page = await signedInPage(stack, user);
-    try {
-      await page.goto(`${stack.site.url}/utilities/contacts`);
-      await page.getByRole('button', { name: 'Show All contacts' }).filter({ hasText: '2' }).waitFor();
-      await recordToasts(page);
+  test(
+    'pasted text and a CSV are read by rules, duplicates are skipped or resolved, and an image needs the model',
+    { timeout: 300_000 },
+    async () => {
+      const page = await signedInPage(stack, user);
+      try {
+        await page.goto(`${stack.site.url}/utilities/contacts`);
+        await page.getByRole('button', { name: 'Show All contacts' }).filter({ hasText: '2' }).waitFor();
+        await recordToasts(page);
 
-      await page.getByRole('button', { name: 'AI import' }).click();
-      const importer = dialog(page, 'AI Smart Import: Contacts');
-      await importer.getByLabel('Content to import').fill(
-        'Jane Smith - Gaffer - jane.smith@example.com - 0412 345 678\nANNA BERG , Key Grip\nCy Moss, Camera Operator\nLeo Park, Actor, leo@example.com',
-      );
-      await importer.getByRole('button', { name: 'Extract with AI' }).click();
-      await importer.getByText('4 items extracted, review and confirm').waitFor();
-      await importer.getByRole('button', { name: 'Import 4 contacts' }).waitFor();
-      await importer.getByRole('button', { name: 'Remove Leo Park' }).click();
-      await importer.getByRole('button', { name: 'Import 3 contacts' }).click();
-      await toastShown(page, /1 imported, 1 exact duplicate skipped/);
-      await toastShown(page, /1 duplicate need resolution/);
-      await page.getByRole('button', { name: 'Resolve' }).click();
-      const duplicates = dialog(page, 'Duplicate contacts detected');
-      await duplicates.getByText('1 contact already exist with a different type. 1 exact duplicate will be skipped.').waitFor();
-      await duplicates.getByRole('button', { name: 'Delete existing' }).click();
-      await toastShown(page, /Duplicates resolved/);
-      const rows = await eventually(
-        () => contactsOf(client, user.userId),
-        (list) => list.length === 3 && list.some((contact) => contact.full_name === 'Cy Moss' && contact.contact_type === 'crew'),
-        'the import stored',
-      );
-      assert.deepEqual(
-        rows.map((contact) => [contact.full_name, contact.default_role, contact.contact_type, contact.email, contact.phone, contact.notes]),
-        [
-          ['Anna Berg', null, 'crew', null, null, null],
-          ['Cy Moss', 'Camera Operator', 'crew', null, null, null],
-          ['Jane Smith', 'Gaffer', 'crew', 'jane.smith@example.com', '0412 345 678', null],
-        ],
-      );
+        await page.getByRole('button', { name: 'AI import' }).click();
+        const importer = dialog(page, 'AI Smart Import: Contacts');
+        await importer
+          .getByLabel('Content to import')
+          .fill(
+            'Jane Smith - Gaffer - jane.smith@example.com - 0412 345 678\nANNA BERG , Key Grip\nCy Moss, Camera Operator\nLeo Park, Actor, leo@example.com',
+          );
+        await importer.getByRole('button', { name: 'Extract with AI' }).click();
+        await importer.getByText('4 items extracted, review and confirm').waitFor();
+        await importer.getByRole('button', { name: 'Import 4 contacts' }).waitFor();
+        await importer.getByRole('button', { name: 'Remove Leo Park' }).click();
+        await importer.getByRole('button', { name: 'Import 3 contacts' }).click();
+        await toastShown(page, /1 imported, 1 exact duplicate skipped/);
+        await toastShown(page, /1 duplicate need resolution/);
+        await page.getByRole('button', { name: 'Resolve' }).click();
+        const duplicates = dialog(page, 'Duplicate contacts detected');
+        await duplicates.getByText('1 contact already exist with a different type. 1 exact duplicate will be skipped.').waitFor();
+        await duplicates.getByRole('button', { name: 'Delete existing' }).click();
+        await toastShown(page, /Duplicates resolved/);
+        const rows = await eventually(
+          () => contactsOf(client, user.userId),
+          (list) => list.length === 3 && list.some((contact) => contact.full_name === 'Cy Moss' && contact.contact_type === 'crew'),
+          'the import stored',
+        );
+        assert.deepEqual(
+          rows.map((contact) => [
+            contact.full_name,
+            contact.default_role,
+            contact.contact_type,
+            contact.email,
+            contact.phone,
+            contact.notes,
+          ]),
+          [
+            ['Anna Berg', null, 'crew', null, null, null],
+            ['Cy Moss', 'Camera Operator', 'crew', null, null, null],
+            ['Jane Smith', 'Gaffer', 'crew', 'jane.smith@example.com', '0412 345 678', null],
+          ],
+        );
 
-      await page.getByRole('button', { name: 'AI import' }).click();
-      await importer.getByRole('tab', { name: 'Upload file' }).click();
-      await importer
-        .getByTestId('smart-import-file')
-        .setInputFiles({ name: 'crew.csv', mimeType: 'text/csv', buffer: Buffer.from('Name,Role,Email\nRia Moss,Sound Mixer,ria@example.com\n') });
-      await importer.getByText('crew.csv').waitFor();
-      await importer.getByRole('button', { name: 'Extract with AI' }).click();
-      await importer.getByRole('button', { name: 'Import 1 contact' }).waitFor();
-      await importer.getByRole('cell', { name: 'ria@example.com' }).waitFor();
-      await importer.getByRole('button', { name: '← Back' }).click();
+        await page.getByRole('button', { name: 'AI import' }).click();
+        await importer.getByRole('tab', { name: 'Upload file' }).click();
+        await importer
+          .getByTestId('smart-import-file')
+          .setInputFiles({
+            name: 'crew.csv',
+            mimeType: 'text/csv',
+            buffer: Buffer.from('Name,Role,Email\nRia Moss,Sound Mixer,ria@example.com\n'),
+          });
+        await importer.getByText('crew.csv').waitFor();
+        await importer.getByRole('button', { name: 'Extract with AI' }).click();
+        await importer.getByRole('button', { name: 'Import 1 contact' }).waitFor();
+        await importer.getByRole('cell', { name: 'ria@example.com' }).waitFor();
+        await importer.getByRole('button', { name: '← Back' }).click();
 
-      await importer.getByRole('button', { name: 'Remove file' }).click();
-      await importer
-        .getByTestId('smart-import-file')
-        .setInputFiles({ name: 'scan.png', mimeType: 'image/png', buffer: Buffer.from('iVBORw0KGgo=', 'base64') });
-      await importer.getByRole('button', { name: 'Extract with AI' }).click();
-      const shown = await toastShown(page, /Images and PDFs need the import model/);
-      assert.ok(shown.some((text) => /Paste the text or upload a CSV file instead/.test(text)), shown.join(' | '));
-      await importer.getByRole('button', { name: 'Extract with AI' }).waitFor();
-      assert.equal((await contactsOf(client, user.userId)).length, 3);
-    } finally {
-      await page.close();
-    }
-  });
+        await importer.getByRole('button', { name: 'Remove file' }).click();
+        await importer
+          .getByTestId('smart-import-file')
+          .setInputFiles({ name: 'scan.png', mimeType: 'image/png', buffer: Buffer.from('iVBORw0KGgo=', 'base64') });
+        await importer.getByRole('button', { name: 'Extract with AI' }).click();
+        const shown = await toastShown(page, /Images and PDFs need the import model/);
+        assert.ok(
+          shown.some((text) => /Paste the text or upload a CSV file instead/.test(text)),
+          shown.join(' | '),
+        );
+        await importer.getByRole('button', { name: 'Extract with AI' }).waitFor();
+        assert.equal((await contactsOf(client, user.userId)).length, 3);
+      } finally {
+        await page.close();
+      }
+    },
+  );
 });

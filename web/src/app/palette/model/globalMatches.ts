@@ -25,7 +25,11 @@ export function matchingContacts(contacts: readonly Contact[], query: string): G
   const q = query.trim().toLowerCase();
   return contacts
     .filter((contact) =>
-      [contact.full_name, contact.default_role, contact.email, contact.phone, contact.notes].map((part) => part ?? "").join(" ").toLowerCase().includes(q),
+      [contact.full_name, contact.default_role, contact.email, contact.phone, contact.notes]
+        .map((part) => part ?? "")
+        .join(" ")
+        .toLowerCase()
+        .includes(q),
     )
     .map((contact) => ({
       id: contact.id,

@@ -69,11 +69,16 @@ export function UtilitySidebarItem({ active, onSelect, ariaLabel, icon, label, s
       className="group relative flex cursor-pointer items-center gap-2 rounded-md px-2.5 py-1.5 outline-none focus-visible:ring-2"
       style={
         active
-          ? { background: "color-mix(in srgb, var(--accent) 10%, transparent)", boxShadow: "inset 0 0 0 1px color-mix(in srgb, var(--accent) 30%, transparent)" }
+          ? {
+              background: "color-mix(in srgb, var(--accent) 10%, transparent)",
+              boxShadow: "inset 0 0 0 1px color-mix(in srgb, var(--accent) 30%, transparent)",
+            }
           : undefined
       }
     >
-      {active ? <span aria-hidden className="absolute bottom-1.5 left-0 top-1.5 rounded-full" style={{ width: 2, background: "var(--accent)" }} /> : null}
+      {active ? (
+        <span aria-hidden className="absolute bottom-1.5 left-0 top-1.5 rounded-full" style={{ width: 2, background: "var(--accent)" }} />
+      ) : null}
       {icon ? <span className="inline-flex shrink-0 text-[var(--text-sec)]">{icon}</span> : null}
       <span className="min-w-0 flex-1 truncate text-sm font-semibold text-[var(--text-pri)]">{label}</span>
       {sublabel !== undefined ? <span className="shrink-0 text-xs tabular-nums text-[var(--text-ter)]">{sublabel}</span> : null}
@@ -97,7 +102,10 @@ export interface UtilityEmptyStateProps {
 
 export function UtilityEmptyState({ icon, title, helper, ctaLabel, onCta, className }: UtilityEmptyStateProps) {
   return (
-    <div className={cn("mx-auto flex flex-col items-center gap-3 rounded-lg p-8 text-center", className)} style={{ maxWidth: 360, border: "1px solid var(--border)" }}>
+    <div
+      className={cn("mx-auto flex flex-col items-center gap-3 rounded-lg p-8 text-center", className)}
+      style={{ maxWidth: 360, border: "1px solid var(--border)" }}
+    >
       <span className="inline-flex items-center justify-center rounded-lg" style={{ width: 48, height: 48, background: "var(--bg-hover)" }}>
         {icon}
       </span>

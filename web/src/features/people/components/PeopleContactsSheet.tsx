@@ -76,12 +76,23 @@ export function PeopleContactsSheet({ open, onOpenChange, filterType, projectId,
           <button type="button" aria-label={`Edit ${contact.full_name}`} className="rounded p-1" onClick={() => setForm({ contact })}>
             <Icon name="pencil" size="sm" />
           </button>
-          <button type="button" aria-label={`Delete ${contact.full_name}`} className="rounded p-1" onClick={() => deleteContact.mutate(contact.id)}>
+          <button
+            type="button"
+            aria-label={`Delete ${contact.full_name}`}
+            className="rounded p-1"
+            onClick={() => deleteContact.mutate(contact.id)}
+          >
             <Icon name="trash-2" size="sm" />
           </button>
         </span>
         {filterType && !inProject ? (
-          <Button size="sm" variant="secondary" aria-label={`Add to ${filterType}`} disabled={adding.has(contact.id)} onClick={() => void add(contact)}>
+          <Button
+            size="sm"
+            variant="secondary"
+            aria-label={`Add to ${filterType}`}
+            disabled={adding.has(contact.id)}
+            onClick={() => void add(contact)}
+          >
             <Icon name="plus" size="sm" />
           </Button>
         ) : null}
@@ -99,7 +110,14 @@ export function PeopleContactsSheet({ open, onOpenChange, filterType, projectId,
         </Drawer.Header>
         <Drawer.Body>
           <div className="mb-3 flex items-center gap-2">
-            <Input search aria-label="Search contacts..." placeholder="Search contacts..." value={search} onChange={(event) => setSearch(event.target.value)} containerStyle={{ flex: 1 }} />
+            <Input
+              search
+              aria-label="Search contacts..."
+              placeholder="Search contacts..."
+              value={search}
+              onChange={(event) => setSearch(event.target.value)}
+              containerStyle={{ flex: 1 }}
+            />
             <Button size="sm" variant="primary" leadingIcon={<Icon name="plus" size="sm" />} onClick={() => setForm({ contact: null })}>
               Add
             </Button>

@@ -6,7 +6,11 @@ import type { SmartImportContentType, SmartImportMode } from "../model/smartImpo
 
 export const SMART_IMPORT_FUNCTION = "ai-smart-import";
 
-export async function requestSmartImport(mode: SmartImportMode, content: string, contentType: SmartImportContentType): Promise<Record<string, unknown>> {
+export async function requestSmartImport(
+  mode: SmartImportMode,
+  content: string,
+  contentType: SmartImportContentType,
+): Promise<Record<string, unknown>> {
   const { data, error } = await supabase.functions.invoke<Record<string, unknown>>(SMART_IMPORT_FUNCTION, {
     body: { mode, content, content_type: contentType },
   });

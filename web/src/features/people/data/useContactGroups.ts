@@ -56,7 +56,11 @@ export function useContactGroups() {
   const createGroup = useMutation({
     mutationFn: async (name: string) => {
       if (!userId) throw new Error("You must be signed in to make groups");
-      const { data, error } = await supabase.from("contact_groups").insert({ user_id: userId, name }).select("id, user_id, name, created_at").single();
+      const { data, error } = await supabase
+        .from("contact_groups")
+        .insert({ user_id: userId, name })
+        .select("id, user_id, name, created_at")
+        .single();
       if (error) throw error;
       return data as Omit<ContactGroup, "memberIds">;
     },
@@ -104,5 +108,14 @@ export function useContactGroups() {
     onError: reportError,
   });
 
-  return { groups, isLoading: query.isLoading, groupIdsByContact, createGroup, renameGroup, deleteGroup, addContactToGroup, removeContactFromGroup };
+  return {
+    groups,
+    isLoading: query.isLoading,
+    groupIdsByContact,
+    createGroup,
+    renameGroup,
+    deleteGroup,
+    addContactToGroup,
+    removeContactFromGroup,
+  };
 }

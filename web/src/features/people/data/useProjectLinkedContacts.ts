@@ -19,7 +19,8 @@ export function useProjectLinkedContacts(projectId: string, kind: PeopleKind | u
     queryKey: projectLinkedContactsKey(projectId, kind),
     enabled: Boolean(projectId),
     queryFn: async () => {
-      const tables: ("project_cast" | "project_crew")[] = kind === "cast" ? ["project_cast"] : kind === "crew" ? ["project_crew"] : ["project_cast", "project_crew"];
+      const tables: ("project_cast" | "project_crew")[] =
+        kind === "cast" ? ["project_cast"] : kind === "crew" ? ["project_crew"] : ["project_cast", "project_crew"];
       const lists = await Promise.all(tables.map((table) => linkedIds(table, projectId)));
       return new Set(lists.flat());
     },

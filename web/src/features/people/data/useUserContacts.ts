@@ -7,7 +7,14 @@ import { useAuth } from "@/lib/auth/AuthProvider";
 import { pickAllowedFields } from "@/lib/backend/pickAllowedFields";
 import { supabase } from "@/lib/backend/supabase";
 import { saveFile } from "@/lib/desktop/saveFile";
-import { CONTACT_INSERT_KEYS, CONTACT_UPDATE_KEYS, CONTACTS_FILE_NAME, contactsFileText, type Contact, type ContactFields } from "../model/contact";
+import {
+  CONTACT_INSERT_KEYS,
+  CONTACT_UPDATE_KEYS,
+  CONTACTS_FILE_NAME,
+  contactsFileText,
+  type Contact,
+  type ContactFields,
+} from "../model/contact";
 import { contactGroupsKey } from "./useContactGroups";
 
 export const userContactsKey = (userId: string | undefined) => ["user-contacts", userId ?? ""] as const;
@@ -22,7 +29,11 @@ export function useUserContacts() {
     queryKey: key,
     enabled: Boolean(userId),
     queryFn: async () => {
-      const { data, error } = await supabase.from("user_contacts").select("*").eq("user_id", userId ?? "").order("full_name");
+      const { data, error } = await supabase
+        .from("user_contacts")
+        .select("*")
+        .eq("user_id", userId ?? "")
+        .order("full_name");
       if (error) throw error;
       return (data ?? []) as Contact[];
     },

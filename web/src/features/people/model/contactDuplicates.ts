@@ -41,8 +41,7 @@ export function importedSummary(imported: number, exact: number): string {
   return `${imported} imported${skipped}`;
 }
 
-export const resolutionNeeded = (conflicts: number) =>
-  `${plural(conflicts, "duplicate", "duplicates")} need resolution`;
+export const resolutionNeeded = (conflicts: number) => `${plural(conflicts, "duplicate", "duplicates")} need resolution`;
 
 export function duplicatesDescription(conflicts: number, exact: number): string {
   const first = `${plural(conflicts, "contact", "contacts")} already exist with a different type.`;

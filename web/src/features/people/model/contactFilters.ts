@@ -2,7 +2,8 @@
 // each) or one group; their counts and the text of an empty filter.
 import type { Contact } from "./contact";
 
-export type ContactFilter = { kind: "all" } | { kind: "favorites" } | { kind: "cast" } | { kind: "crew" } | { kind: "group"; groupId: string };
+export type ContactFilter =
+  { kind: "all" } | { kind: "favorites" } | { kind: "cast" } | { kind: "crew" } | { kind: "group"; groupId: string };
 
 export type FixedFilterKind = "all" | "favorites" | "cast" | "crew";
 

@@ -37,7 +37,10 @@ export function pickExtractedContact(value: unknown): ExtractedContact | null {
   const row = record(value);
   const fullName = text(row?.full_name);
   if (!row || !fullName) return null;
-  const amount = typeof row.pay_rate_amount === "number" && Number.isFinite(row.pay_rate_amount) && row.pay_rate_amount >= 0 ? row.pay_rate_amount : null;
+  const amount =
+    typeof row.pay_rate_amount === "number" && Number.isFinite(row.pay_rate_amount) && row.pay_rate_amount >= 0
+      ? row.pay_rate_amount
+      : null;
   const currency = text(row.pay_rate_currency)?.toUpperCase() ?? null;
   return {
     full_name: fullName,

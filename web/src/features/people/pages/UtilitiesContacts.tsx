@@ -18,7 +18,14 @@ import { AISmartImportModal } from "../components/smartImport/AISmartImportModal
 import { useContactGroups } from "../data/useContactGroups";
 import { useUserContacts } from "../data/useUserContacts";
 import type { Contact } from "../model/contact";
-import { contactsInFilter, emptyFilterText, filterInForce, fixedFilterCounts, type ContactFilter, type ContactGroup } from "../model/contactFilters";
+import {
+  contactsInFilter,
+  emptyFilterText,
+  filterInForce,
+  fixedFilterCounts,
+  type ContactFilter,
+  type ContactGroup,
+} from "../model/contactFilters";
 import { useContactImport } from "./useContactImport";
 import { useContactsPageBar } from "./useContactsPageBar";
 
@@ -41,7 +48,8 @@ function EmptyBook({ onAdd }: { onAdd: () => void }) {
 
 export default function UtilitiesContacts() {
   const { contacts, isLoading, addContact, updateContact, deleteContact, exportContacts } = useUserContacts();
-  const { groups, groupIdsByContact, createGroup, renameGroup, deleteGroup, addContactToGroup, removeContactFromGroup } = useContactGroups();
+  const { groups, groupIdsByContact, createGroup, renameGroup, deleteGroup, addContactToGroup, removeContactFromGroup } =
+    useContactGroups();
   const isMobile = useIsMobile();
   const [chosen, setChosen] = useState<ContactFilter>({ kind: "all" });
   const [form, setForm] = useState<{ contact: Contact | null } | null>(null);
@@ -60,7 +68,13 @@ export default function UtilitiesContacts() {
   const shownGroupId = filter.kind === "group" ? filter.groupId : null;
 
   const askDeleteContact = (contact: Contact) =>
-    setQuestion({ title: "Delete contact", text: DELETE_CONTACT_TEXT, cancelLabel: "Cancel", confirmLabel: "Delete", onConfirm: () => deleteContact.mutate(contact.id) });
+    setQuestion({
+      title: "Delete contact",
+      text: DELETE_CONTACT_TEXT,
+      cancelLabel: "Cancel",
+      confirmLabel: "Delete",
+      onConfirm: () => deleteContact.mutate(contact.id),
+    });
   const askDeleteGroup = (group: ContactGroup) =>
     setQuestion({
       title: "Delete group",
@@ -91,7 +105,12 @@ export default function UtilitiesContacts() {
   };
 
   const body = () => {
-    if (isLoading) return isMobile ? <div className="h-24 animate-pulse rounded-lg bg-[var(--bg-hover)]" /> : <ListRowSkeleton {...CONTACTS_TABLE_SKELETON} />;
+    if (isLoading)
+      return isMobile ? (
+        <div className="h-24 animate-pulse rounded-lg bg-[var(--bg-hover)]" />
+      ) : (
+        <ListRowSkeleton {...CONTACTS_TABLE_SKELETON} />
+      );
     if (contacts.length === 0) return <EmptyBook onAdd={openNew} />;
     if (isMobile) {
       return (
@@ -142,7 +161,12 @@ export default function UtilitiesContacts() {
         ) : null}
         {body()}
       </main>
-      <ContactFormDialog open={form !== null} onOpenChange={(open) => (open ? undefined : setForm(null))} initialData={form?.contact} onSubmit={submitForm} />
+      <ContactFormDialog
+        open={form !== null}
+        onOpenChange={(open) => (open ? undefined : setForm(null))}
+        initialData={form?.contact}
+        onSubmit={submitForm}
+      />
       <GroupNameDialog
         open={groupDialog !== null}
         onOpenChange={(open) => (open ? undefined : setGroupDialog(null))}
@@ -151,7 +175,13 @@ export default function UtilitiesContacts() {
         onSubmit={submitGroupName}
       />
       <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
-      <AISmartImportModal open={importOpen} onOpenChange={setImportOpen} mode="contacts" existingContacts={contacts} onImportContacts={(fresh, duplicates) => void imports.importContacts(fresh, duplicates)} />
+      <AISmartImportModal
+        open={importOpen}
+        onOpenChange={setImportOpen}
+        mode="contacts"
+        existingContacts={contacts}
+        onImportContacts={(fresh, duplicates) => void imports.importContacts(fresh, duplicates)}
+      />
       <ContactDuplicatesDialog
         conflicts={imports.duplicates?.conflicts ?? []}
         exactCount={imports.duplicates?.exactCount ?? 0}

@@ -24,7 +24,13 @@ export function useContactsPageBar(options: { isMobile: boolean; count: number; 
     if (isMobile) {
       setMobileActions(
         <div className="flex items-center gap-2">
-          <Button variant="ai" size="icon-circle" aria-label="AI import" onClick={onImport} leadingIcon={<Icon name="sparkles" size="sm" />} />
+          <Button
+            variant="ai"
+            size="icon-circle"
+            aria-label="AI import"
+            onClick={onImport}
+            leadingIcon={<Icon name="sparkles" size="sm" />}
+          />
           <CreateButton label="New contact" iconOnly onClick={onAdd} />
         </div>,
       );
@@ -36,7 +42,14 @@ export function useContactsPageBar(options: { isMobile: boolean; count: number; 
     }
     setPrimaryAction(
       <div className="flex items-center gap-2">
-        <BarButton variant="ghost" icon={<Icon name="download" size="sm" />} label="Export" aria-label="Export JSON" disabled={count === 0} onClick={onExport} />
+        <BarButton
+          variant="ghost"
+          icon={<Icon name="download" size="sm" />}
+          label="Export"
+          aria-label="Export JSON"
+          disabled={count === 0}
+          onClick={onExport}
+        />
         <CreateButton label="Add contact" onClick={onAdd} />
       </div>,
     );

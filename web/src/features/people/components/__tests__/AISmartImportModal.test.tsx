@@ -28,14 +28,16 @@ describe("the smart import dialog", { timeout: 20_000 }, () => {
     await screen.findByText("call-sheet.pdf");
     await userEvent.click(screen.getByRole("button", { name: "Extract with AI" }));
     await screen.findByText("1 item extracted, review and confirm");
-    expect(service.calls).toHaveLength(1);
-    const [mode, content, contentType] = service.calls[0];
-    expect([mode, contentType]).toEqual(["contacts", "image"]);
-    expect(content).toMatch(/^data:application\/pdf;base64,/);
+    expect(service.calls).toEqual([["contacts", expect.stringMatching(/^data:application\/pdf;base64,/), "image"]]);
   });
 
   it("disables the confirm button once every row is dropped, and hands on what is left", async () => {
-    service.answer = { items: [{ name: "Tripod", category: "camera", quantity: 2 }, { name: "C-Stand", category: "grip", quantity: 4 }] };
+    service.answer = {
+      items: [
+        { name: "Tripod", category: "camera", quantity: 2 },
+        { name: "C-Stand", category: "grip", quantity: 4 },
+      ],
+    };
     const onImportGear = vi.fn();
     const onOpenChange = vi.fn();
     render(<AISmartImportModal open onOpenChange={onOpenChange} mode="gear" onImportGear={onImportGear} />);
@@ -44,7 +46,10 @@ describe("the smart import dialog", { timeout: 20_000 }, () => {
     await screen.findByText(/^Package: AI Import /);
     await userEvent.click(screen.getByRole("button", { name: "Remove Tripod" }));
     await userEvent.click(screen.getByRole("button", { name: "Create package with 1 item" }));
-    expect(onImportGear).toHaveBeenCalledWith({ package_name: expect.stringMatching(/^AI Import /), items: [{ name: "C-Stand", category: "grip", quantity: 4 }] });
+    expect(onImportGear).toHaveBeenCalledWith({
+      package_name: expect.stringMatching(/^AI Import /),
+      items: [{ name: "C-Stand", category: "grip", quantity: 4 }],
+    });
     expect(onOpenChange).toHaveBeenCalledWith(false);
 
     // Confirming started the dialog over: the text is gone.

@@ -40,7 +40,11 @@ export function ContactGroupPanel({ open, onOpenChange, groups, memberOf, onTogg
           );
         })}
         <div className="my-1" style={{ borderTop: "1px solid var(--border)" }} />
-        <button type="button" className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-sm hover:bg-[var(--bg-hover)]" onClick={onNewGroup}>
+        <button
+          type="button"
+          className="flex w-full items-center gap-2 rounded px-2 py-1.5 text-left text-sm hover:bg-[var(--bg-hover)]"
+          onClick={onNewGroup}
+        >
           <Icon name="plus" size="sm" />
           New group
         </button>

@@ -27,7 +27,17 @@ export interface ContactRowProps {
 
 const textOrNull = (text: string) => text.trim() || null;
 
-export function ContactRow({ contact, groups, memberOf, shownGroupId, onUpdate, onEdit, onDelete, onToggleGroup, onNewGroup }: ContactRowProps) {
+export function ContactRow({
+  contact,
+  groups,
+  memberOf,
+  shownGroupId,
+  onUpdate,
+  onEdit,
+  onDelete,
+  onToggleGroup,
+  onNewGroup,
+}: ContactRowProps) {
   const [menuOpen, setMenuOpen] = useState(false);
   const [panelOpen, setPanelOpen] = useState(false);
   const name = contact.full_name;
@@ -53,7 +63,11 @@ export function ContactRow({ contact, groups, memberOf, shownGroupId, onUpdate, 
             type="button"
             aria-label={contact.is_favorite ? "Unfavorite contact" : "Favorite contact"}
             aria-pressed={contact.is_favorite}
-            className={contact.is_favorite ? "text-amber-500" : "text-[var(--text-ter)] opacity-0 group-hover:opacity-100 focus-visible:opacity-100 [@media(hover:none)]:opacity-100"}
+            className={
+              contact.is_favorite
+                ? "text-amber-500"
+                : "text-[var(--text-ter)] opacity-0 group-hover:opacity-100 focus-visible:opacity-100 [@media(hover:none)]:opacity-100"
+            }
             onClick={() => onUpdate({ is_favorite: !contact.is_favorite })}
           >
             <Icon name="star" size="sm" className={contact.is_favorite ? "[&_svg]:fill-current" : undefined} />
@@ -61,11 +75,35 @@ export function ContactRow({ contact, groups, memberOf, shownGroupId, onUpdate, 
         }
         primary={<InlineTextCell value={name} label={`Edit name of ${name}`} onSave={saveName} />}
         cells={[
-          <InlineTextCell key="role" value={contact.default_role} label={`Edit role of ${name}`} onSave={saveText("default_role", contact.default_role)} />,
+          <InlineTextCell
+            key="role"
+            value={contact.default_role}
+            label={`Edit role of ${name}`}
+            onSave={saveText("default_role", contact.default_role)}
+          />,
           contact.contact_type ? <Badge key="type">{contactTypeLabel(contact.contact_type)}</Badge> : "",
-          <InlineTextCell key="email" type="email" value={contact.email} label={`Edit email of ${name}`} onSave={saveText("email", contact.email)} />,
-          <InlineTextCell key="phone" type="tel" value={contact.phone} label={`Edit phone of ${name}`} onSave={saveText("phone", contact.phone)} />,
-          <div key="actions" className={busy ? "flex justify-end gap-1" : "flex justify-end gap-1 opacity-0 group-hover:opacity-100 focus-within:opacity-100 [@media(hover:none)]:opacity-100"}>
+          <InlineTextCell
+            key="email"
+            type="email"
+            value={contact.email}
+            label={`Edit email of ${name}`}
+            onSave={saveText("email", contact.email)}
+          />,
+          <InlineTextCell
+            key="phone"
+            type="tel"
+            value={contact.phone}
+            label={`Edit phone of ${name}`}
+            onSave={saveText("phone", contact.phone)}
+          />,
+          <div
+            key="actions"
+            className={
+              busy
+                ? "flex justify-end gap-1"
+                : "flex justify-end gap-1 opacity-0 group-hover:opacity-100 focus-within:opacity-100 [@media(hover:none)]:opacity-100"
+            }
+          >
             <button type="button" aria-label={`Edit ${name}`} className="rounded p-1 hover:bg-[var(--bg-hover)]" onClick={onEdit}>
               <Icon name="pencil" size="sm" />
             </button>
@@ -90,7 +128,9 @@ export function ContactRow({ contact, groups, memberOf, shownGroupId, onUpdate, 
                   {/* Focus going back to the menu button would close the group panel at once. */}
                   <DropdownMenuContent align="end" onCloseAutoFocus={(event) => event.preventDefault()}>
                     <DropdownMenuItem onSelect={() => setPanelOpen(true)}>Add to group</DropdownMenuItem>
-                    {shownGroupId ? <DropdownMenuItem onSelect={() => onToggleGroup(shownGroupId, true)}>Remove from this group</DropdownMenuItem> : null}
+                    {shownGroupId ? (
+                      <DropdownMenuItem onSelect={() => onToggleGroup(shownGroupId, true)}>Remove from this group</DropdownMenuItem>
+                    ) : null}
                     <DropdownMenuItem onSelect={onDelete}>Delete</DropdownMenuItem>
                   </DropdownMenuContent>
                 </DropdownMenu>

@@ -36,7 +36,17 @@ function GroupMenu({ group, onRename, onDelete }: { group: ContactGroup; onRenam
   );
 }
 
-export function ContactsSidebar({ total, counts, groups, filter, onFilter, onRenameGroup, onDeleteGroup, onNewGroup, onImport }: ContactsSidebarProps) {
+export function ContactsSidebar({
+  total,
+  counts,
+  groups,
+  filter,
+  onFilter,
+  onRenameGroup,
+  onDeleteGroup,
+  onNewGroup,
+  onImport,
+}: ContactsSidebarProps) {
   return (
     <UtilitySidebar
       icon={<Icon name="contacts" size="sm" />}

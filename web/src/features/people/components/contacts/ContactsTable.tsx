@@ -25,7 +25,17 @@ export interface ContactsTableProps {
 
 const NO_GROUPS: ReadonlySet<string> = new Set();
 
-export function ContactsTable({ contacts, groups, groupIdsByContact, shownGroupId, onUpdate, onEdit, onDelete, onToggleGroup, onNewGroupFor }: ContactsTableProps) {
+export function ContactsTable({
+  contacts,
+  groups,
+  groupIdsByContact,
+  shownGroupId,
+  onUpdate,
+  onEdit,
+  onDelete,
+  onToggleGroup,
+  onNewGroupFor,
+}: ContactsTableProps) {
   return (
     <div role="table" aria-label="Contacts" className="min-w-[760px]">
       <ListRow.Header template={CONTACTS_GRID} columns={COLUMNS} primaryLabel="Name" trailing={<span />} style={{ height: 40 }} />

@@ -45,7 +45,13 @@ export function GroupNameDialog({ open, onOpenChange, mode, initialName = "", on
         }
       >
         <form id="contact-group-form" onSubmit={submit}>
-          <Input label="Name" placeholder={mode === "create" ? "e.g. Camera team" : undefined} autoFocus value={name} onChange={(event) => setName(event.target.value)} />
+          <Input
+            label="Name"
+            placeholder={mode === "create" ? "e.g. Camera team" : undefined}
+            autoFocus
+            value={name}
+            onChange={(event) => setName(event.target.value)}
+          />
         </form>
       </Modal.Content>
     </Modal>

@@ -23,13 +23,31 @@ export function MobileContactList({ contacts, onFavorite, onEdit, onDelete }: Mo
               <p className="m-0 truncate font-semibold">{contact.full_name}</p>
               {contact.default_role ? <p className="m-0 truncate text-sm text-[var(--text-sec)]">{contact.default_role}</p> : null}
             </div>
-            <button type="button" className={BIG} style={{ width: 44, height: 44 }} aria-label={contact.is_favorite ? "Unfavorite contact" : "Favorite contact"} onClick={() => onFavorite(contact)}>
+            <button
+              type="button"
+              className={BIG}
+              style={{ width: 44, height: 44 }}
+              aria-label={contact.is_favorite ? "Unfavorite contact" : "Favorite contact"}
+              onClick={() => onFavorite(contact)}
+            >
               <Icon name="star" size="sm" className={contact.is_favorite ? "text-amber-500 [&_svg]:fill-current" : undefined} />
             </button>
-            <button type="button" className={BIG} style={{ width: 44, height: 44 }} aria-label={`Edit ${contact.full_name}`} onClick={() => onEdit(contact)}>
+            <button
+              type="button"
+              className={BIG}
+              style={{ width: 44, height: 44 }}
+              aria-label={`Edit ${contact.full_name}`}
+              onClick={() => onEdit(contact)}
+            >
               <Icon name="pencil" size="sm" />
             </button>
-            <button type="button" className={BIG} style={{ width: 44, height: 44 }} aria-label={`Delete ${contact.full_name}`} onClick={() => onDelete(contact)}>
+            <button
+              type="button"
+              className={BIG}
+              style={{ width: 44, height: 44 }}
+              aria-label={`Delete ${contact.full_name}`}
+              onClick={() => onDelete(contact)}
+            >
               <Icon name="trash-2" size="sm" />
             </button>
           </div>

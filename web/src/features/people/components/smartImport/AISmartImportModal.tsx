@@ -54,7 +54,14 @@ async function readChosen(file: File): Promise<ChosenFile> {
   return { name: file.name, content, contentType };
 }
 
-export function AISmartImportModal({ open, onOpenChange, mode, existingContacts = [], onImportContacts, onImportGear }: AISmartImportModalProps) {
+export function AISmartImportModal({
+  open,
+  onOpenChange,
+  mode,
+  existingContacts = [],
+  onImportContacts,
+  onImportGear,
+}: AISmartImportModalProps) {
   const [phase, setPhase] = useState<Phase>("input");
   const [tab, setTab] = useState<InputTab>("paste");
   const [text, setText] = useState("");
@@ -76,7 +83,9 @@ export function AISmartImportModal({ open, onOpenChange, mode, existingContacts 
 
   const chooseFile = (chosen: File | null) => {
     if (!chosen) return setFile(null);
-    readChosen(chosen).then(setFile, (error: unknown) => toast.error(error instanceof Error ? error.message : "The file could not be read"));
+    readChosen(chosen).then(setFile, (error: unknown) =>
+      toast.error(error instanceof Error ? error.message : "The file could not be read"),
+    );
   };
 
   const extract = async () => {
@@ -143,7 +152,13 @@ export function AISmartImportModal({ open, onOpenChange, mode, existingContacts 
               {confirmLabel(mode, rows)}
             </Button>
           ) : (
-            <Button variant="ai" leadingIcon={<Icon name="sparkles" size="sm" />} loading={phase === "extracting"} disabled={phase === "extracting" || !hasMaterial} onClick={() => void extract()}>
+            <Button
+              variant="ai"
+              leadingIcon={<Icon name="sparkles" size="sm" />}
+              loading={phase === "extracting"}
+              disabled={phase === "extracting" || !hasMaterial}
+              onClick={() => void extract()}
+            >
               {phase === "extracting" ? "Extracting..." : "Extract with AI"}
             </Button>
           )
@@ -162,12 +177,23 @@ export function AISmartImportModal({ open, onOpenChange, mode, existingContacts 
               {mode === "contacts" ? (
                 <ContactPreviewTable rows={contacts} onDrop={(index) => setContacts((list) => list.filter((_, at) => at !== index))} />
               ) : pack ? (
-                <GearPreviewTable rows={pack.items} onDrop={(index) => setPack({ ...pack, items: pack.items.filter((_, at) => at !== index) })} />
+                <GearPreviewTable
+                  rows={pack.items}
+                  onDrop={(index) => setPack({ ...pack, items: pack.items.filter((_, at) => at !== index) })}
+                />
               ) : null}
             </div>
           </div>
         ) : (
-          <SmartImportInput mode={mode} tab={tab} onTab={setTab} text={text} onText={setText} fileName={file?.name ?? null} onFile={chooseFile} />
+          <SmartImportInput
+            mode={mode}
+            tab={tab}
+            onTab={setTab}
+            text={text}
+            onText={setText}
+            fileName={file?.name ?? null}
+            onFile={chooseFile}
+          />
         )}
       </Modal.Content>
     </Modal>

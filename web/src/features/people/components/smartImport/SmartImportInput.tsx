@@ -33,10 +33,21 @@ export function SmartImportInput({ mode, tab, onTab, text, onText, fileName, onF
         <TabsTrigger value="upload">Upload file</TabsTrigger>
       </TabsList>
       <TabsContent value="paste" className="pt-3">
-        <Textarea aria-label="Content to import" placeholder={PLACEHOLDERS[mode]} value={text} onChange={(event) => onText(event.target.value)} style={{ height: 160 }} />
+        <Textarea
+          aria-label="Content to import"
+          placeholder={PLACEHOLDERS[mode]}
+          value={text}
+          onChange={(event) => onText(event.target.value)}
+          style={{ height: 160 }}
+        />
       </TabsContent>
       <TabsContent value="upload" className="pt-3">
-        <FilePicker ref={picker} accept=".csv,.pdf,.png,.jpg,.jpeg,.webp" data-testid="smart-import-file" onPick={([file]) => onFile(file)} />
+        <FilePicker
+          ref={picker}
+          accept=".csv,.pdf,.png,.jpg,.jpeg,.webp"
+          data-testid="smart-import-file"
+          onPick={([file]) => onFile(file)}
+        />
         {fileName ? (
           <div className="flex items-center gap-2 rounded-md px-3 py-2" style={{ border: "1px solid var(--border)" }}>
             <Icon name="file-text" size="sm" />

@@ -8,7 +8,12 @@ const cell = "truncate px-2 py-1.5 text-left";
 
 function DropButton({ label, onDrop }: { label: string; onDrop: () => void }) {
   return (
-    <button type="button" aria-label={`Remove ${label}`} className="rounded p-1 text-[var(--text-ter)] hover:bg-[var(--bg-hover)]" onClick={onDrop}>
+    <button
+      type="button"
+      aria-label={`Remove ${label}`}
+      className="rounded p-1 text-[var(--text-ter)] hover:bg-[var(--bg-hover)]"
+      onClick={onDrop}
+    >
       <Icon name="trash-2" size="sm" />
     </button>
   );

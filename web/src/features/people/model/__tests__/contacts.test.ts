@@ -49,7 +49,11 @@ describe("linking a new person to a saved contact", () => {
   ];
   it.each([
     ["the same e-mail in another letter case links whatever the name", { fullName: "Joanna", email: "jo@b.example" }, "jo"],
-    ["a name with another contact's e-mail does not link to that contact", { fullName: "Sam Lee", email: "sam@other.example" }, "sam-plain"],
+    [
+      "a name with another contact's e-mail does not link to that contact",
+      { fullName: "Sam Lee", email: "sam@other.example" },
+      "sam-plain",
+    ],
     ["name and phone pick among namesakes whose e-mail agrees", { fullName: "SAM LEE", phone: "0400 000 001" }, "sam-a"],
     ["a name alone links to the first namesake", { fullName: "Sam Lee" }, "sam-a"],
     ["a name whose every namesake has another e-mail makes a new contact", { fullName: "Jo Bloggs", email: "jo@c.example" }, null],
@@ -68,12 +72,17 @@ describe("sorting imported contacts against the saved ones", () => {
     ["no type on either side is exact", extracted("ben ode"), "exact"],
   ])("%s", (_, row, expected) => {
     const { newContacts, duplicates } = classifyImportedContacts([row], saved);
-    expect(newContacts.length === 1 ? "new" : duplicates[0].type).toBe(expected);
+    expect(newContacts.length === 1 ? "new" : duplicates[0]?.type).toBe(expected);
   });
 
   it("reports an import of three with one exact duplicate as two imported and one skipped", () => {
-    const { newContacts, duplicates } = classifyImportedContacts([extracted("Cleo"), extracted("Dev"), extracted("Anna Berg", "crew")], saved);
-    expect(importedSummary(newContacts.length, duplicates.filter((row) => row.type === "exact").length)).toBe("2 imported, 1 exact duplicate skipped");
+    const { newContacts, duplicates } = classifyImportedContacts(
+      [extracted("Cleo"), extracted("Dev"), extracted("Anna Berg", "crew")],
+      saved,
+    );
+    expect(importedSummary(newContacts.length, duplicates.filter((row) => row.type === "exact").length)).toBe(
+      "2 imported, 1 exact duplicate skipped",
+    );
     expect(importedSummary(3, 0)).toBe("3 imported");
     expect(duplicatesDescription(2, 1)).toBe("2 contacts already exist with a different type. 1 exact duplicate will be skipped.");
   });
@@ -81,11 +90,30 @@ describe("sorting imported contacts against the saved ones", () => {
 
 describe("the contact form's result", () => {
   it("clears emptied fields and keeps currency and unit only with an amount", () => {
-    const stored = contact("c", { full_name: "Jo", email: "jo@x.example", pay_rate_amount: 500, pay_rate_currency: "EUR", pay_rate_unit: "hour" });
+    const stored = contact("c", {
+      full_name: "Jo",
+      email: "jo@x.example",
+      pay_rate_amount: 500,
+      pay_rate_currency: "EUR",
+      pay_rate_unit: "hour",
+    });
     const emptied = { ...contactFormFrom(stored), email: "  ", pay_rate_amount: "", full_name: " Jo B " };
-    expect(contactFieldsFromForm(emptied)).toMatchObject({ full_name: "Jo B", email: null, pay_rate_amount: null, pay_rate_currency: null, pay_rate_unit: null });
-    expect(contactFieldsFromForm({ ...emptied, pay_rate_amount: "0" })).toMatchObject({ pay_rate_amount: 0, pay_rate_currency: "EUR", pay_rate_unit: "hour" });
-    expect(contactFieldsFromForm({ ...emptied, contact_type: "none", default_role: " Gaffer " })).toMatchObject({ contact_type: null, default_role: "Gaffer" });
+    expect(contactFieldsFromForm(emptied)).toMatchObject({
+      full_name: "Jo B",
+      email: null,
+      pay_rate_amount: null,
+      pay_rate_currency: null,
+      pay_rate_unit: null,
+    });
+    expect(contactFieldsFromForm({ ...emptied, pay_rate_amount: "0" })).toMatchObject({
+      pay_rate_amount: 0,
+      pay_rate_currency: "EUR",
+      pay_rate_unit: "hour",
+    });
+    expect(contactFieldsFromForm({ ...emptied, contact_type: "none", default_role: " Gaffer " })).toMatchObject({
+      contact_type: null,
+      default_role: "Gaffer",
+    });
   });
 });
 
@@ -105,8 +133,19 @@ describe("filters and the file", () => {
   it("writes every column but the keys and stamps, in name order", () => {
     const rows = JSON.parse(contactsFileText(book)) as Record<string, unknown>[];
     expect(rows.map((row) => row.full_name)).toEqual(["Amy", "Kit", "Zed"]);
-    expect(Object.keys(rows[0]).sort()).toEqual(
-      ["contact_type", "default_role", "email", "full_name", "is_favorite", "notes", "pay_rate_amount", "pay_rate_currency", "pay_rate_unit", "phone"].sort(),
+    expect(Object.keys(rows[0] ?? {}).sort()).toEqual(
+      [
+        "contact_type",
+        "default_role",
+        "email",
+        "full_name",
+        "is_favorite",
+        "notes",
+        "pay_rate_amount",
+        "pay_rate_currency",
+        "pay_rate_unit",
+        "phone",
+      ].sort(),
     );
     expect(contactsFileText(book)).toContain('\n  {\n    "full_name"');
   });
@@ -115,14 +154,26 @@ describe("filters and the file", () => {
     expect(contactsForSheet(book, "crew", "").map((row) => row.id)).toEqual(["a", "b"]);
     expect(contactsForSheet([...book, contact("d", { full_name: "Noa" })], "cast", "").map((row) => row.id)).toEqual(["a", "c", "d"]);
     expect(contactsForSheet(book, undefined, "am").map((row) => row.id)).toEqual(["b"]);
-    expect(crewFieldsFromContact(book[2])).toMatchObject({ name: "Kit", role: "crew", contact_id: "c" });
+    expect(crewFieldsFromContact(contact("c", { full_name: "Kit", contact_type: "cast" }))).toMatchObject({
+      name: "Kit",
+      role: "crew",
+      contact_id: "c",
+    });
   });
 });
 
 describe("the smart import's answer", () => {
   it("keeps only known fields of known kinds, as text", () => {
     const rows = pickExtractedContacts([
-      { full_name: " <b>Ana</b> ", contact_type: "boss", email: 7, pay_rate_amount: 80, pay_rate_currency: "eur", pay_rate_unit: "hour", extra: "x" },
+      {
+        full_name: " <b>Ana</b> ",
+        contact_type: "boss",
+        email: 7,
+        pay_rate_amount: 80,
+        pay_rate_currency: "eur",
+        pay_rate_unit: "hour",
+        extra: "x",
+      },
       { full_name: "" },
       "not a row",
       { full_name: "Ben", pay_rate_currency: "EUR", pay_rate_unit: "day" },
@@ -132,18 +183,34 @@ describe("the smart import's answer", () => {
       extracted("Ben"),
     ]);
     expect(pickExtractedContacts({ contacts: [] })).toEqual([]);
-    expect(rateText(rows[0])).toBe("80 EUR/hour");
+    expect(rateText({ pay_rate_amount: 80, pay_rate_currency: "EUR", pay_rate_unit: "hour" })).toBe("80 EUR/hour");
     expect(rateText({ pay_rate_amount: 5, pay_rate_currency: null, pay_rate_unit: null })).toBe("5/day");
   });
 
   it("names a package without a name by today's date and reads files by their extension", () => {
-    expect(pickExtractedPackage({ items: [{ name: "Tripod", category: "camera", quantity: 2 }, { name: "X", category: "weird", quantity: -1 }] }, "AI Import 1/2/2026")).toEqual({
+    expect(
+      pickExtractedPackage(
+        {
+          items: [
+            { name: "Tripod", category: "camera", quantity: 2 },
+            { name: "X", category: "weird", quantity: -1 },
+          ],
+        },
+        "AI Import 1/2/2026",
+      ),
+    ).toEqual({
       package_name: "AI Import 1/2/2026",
       items: [
         { name: "Tripod", category: "camera", quantity: 2 },
         { name: "X", category: "other", quantity: 1 },
       ],
     });
-    expect(["crew.csv", "Scan.PDF", "photo.jpeg", "notes.txt", "noextension"].map(contentTypeOfFile)).toEqual(["text", "image", "image", "text", "text"]);
+    expect(["crew.csv", "Scan.PDF", "photo.jpeg", "notes.txt", "noextension"].map(contentTypeOfFile)).toEqual([
+      "text",
+      "image",
+      "image",
+      "text",
+      "text",
+    ]);
   });
 });

@@ -42,6 +42,10 @@ function writesLog(failAdds: readonly string[] = []) {
   return { log, writes };
 }
 
+// The "Resolve" action of the warning toast the import raised.
+const resolveAction = (warning: { mock: { calls: unknown[][] } }) =>
+  (warning.mock.calls[0]?.[1] as { action: { onClick: () => void } } | undefined)?.action.onClick();
+
 const book = [saved("old-ana", "Ana Berg", "crew"), saved("old-ben", "Ben Ode", "cast"), saved("old-cy", "Cy Moss", null)];
 
 afterEach(() => vi.restoreAllMocks());
@@ -61,8 +65,7 @@ describe("handling a smart import on the contacts page", () => {
     expect(warning).toHaveBeenCalledWith("1 duplicate need resolution", expect.objectContaining({ duration: 8000 }));
     expect(info).toHaveBeenLastCalledWith("1 imported, 1 exact duplicate skipped");
     expect(result.current.duplicates).toBeNull();
-    const resolve = warning.mock.calls[0][1] as { action: { onClick: () => void } };
-    act(() => resolve.action.onClick());
+    act(() => resolveAction(warning));
     expect(result.current.duplicates?.conflicts.map((row) => row.existing.id)).toEqual(["old-ana"]);
   });
 
@@ -80,7 +83,7 @@ describe("handling a smart import on the contacts page", () => {
     const { result } = renderHook(() => useContactImport(writes));
     const { duplicates } = classifyImportedContacts([found("ana berg", "cast"), found("Ben Ode", "crew")], book);
     await act(() => result.current.importContacts([], duplicates));
-    act(() => (warning.mock.calls[0][1] as { action: { onClick: () => void } }).action.onClick());
+    act(() => resolveAction(warning));
     await act(() => result.current.resolve(resolution));
     expect(log).toEqual(expectedLog);
     expect([...info.mock.calls, ...error.mock.calls].map((call) => call[0])).toContain(expectedToast);
