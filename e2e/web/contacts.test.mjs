@@ -197,13 +197,11 @@ describe('the smart import', () => {
 
         await page.getByRole('button', { name: 'AI import' }).click();
         await importer.getByRole('tab', { name: 'Upload file' }).click();
-        await importer
-          .getByTestId('smart-import-file')
-          .setInputFiles({
-            name: 'crew.csv',
-            mimeType: 'text/csv',
-            buffer: Buffer.from('Name,Role,Email\nRia Moss,Sound Mixer,ria@example.com\n'),
-          });
+        await importer.getByTestId('smart-import-file').setInputFiles({
+          name: 'crew.csv',
+          mimeType: 'text/csv',
+          buffer: Buffer.from('Name,Role,Email\nRia Moss,Sound Mixer,ria@example.com\n'),
+        });
         await importer.getByText('crew.csv').waitFor();
         await importer.getByRole('button', { name: 'Extract with AI' }).click();
         await importer.getByRole('button', { name: 'Import 1 contact' }).waitFor();
