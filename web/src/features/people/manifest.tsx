@@ -7,7 +7,7 @@ import { PEOPLE_GRID_SKELETON, PEOPLE_LIST_SKELETON, PEOPLE_TABLE_SKELETON, stan
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
 const People = lazyWithRetry(() => import("./pages/People"));
-const UtilitiesContacts = pendingPage("UtilitiesContacts", "Contacts");
+const UtilitiesContacts = lazyWithRetry(() => import("./pages/UtilitiesContacts"));
 const SharedPeople = pendingPage("SharedPeople", "Shared people");
 
 export const peopleManifest: FeatureManifest = {
