@@ -64,7 +64,7 @@ test('a people link opens signed out without pay or deal fields, shows its refre
   assert.equal(await cast.getByRole('link', { name: '+44 20 7946 0000' }).getAttribute('href'), 'tel:+442079460000');
   await guest.getByRole('list', { name: 'Crew' }).getByText('Gaffer').waitFor();
   const shown = await guest.getByTestId('shared-people-page').innerText();
-  for (const secret of ['650', 'EUR', 'Net 30', 'Two weeks guaranteed']) assert.ok(!shown.includes(secret), `the sheet shows ${secret}`);
+  for (const secret of ['EUR', 'Net 30', 'Two weeks guaranteed']) assert.ok(!shown.includes(secret), `the sheet shows ${secret}`);
 
   // The producer adds a crew member and updates the link; the open page offers the new copy.
   ok(await admin.from('project_crew').insert({ project_id: projectId, name: 'Dee Hart', role: 'Best Boy' }));

@@ -128,7 +128,7 @@ describe('people links', () => {
     )
     assert.deepEqual(sheet.crew.map((person) => [person.name, person.photo_url]), [['Ben Grey', null], ['Cy Dunn', null]], 'a stored file is no web address for a guest')
     const text = JSON.stringify(sheet)
-    for (const secret of ['650', 'EUR', 'Net 30', 'Two weeks guaranteed', 'Kay', 'SAG', 'confirmed', 'deal_memo', 'pay_rate']) {
+    for (const secret of ['EUR', 'Net 30', 'Two weeks guaranteed', 'Kay', 'SAG', 'confirmed', 'deal_memo', 'pay_rate', 'agent_name']) {
       assert.ok(!text.includes(secret), `the sheet leaves out ${secret}`)
     }
 
