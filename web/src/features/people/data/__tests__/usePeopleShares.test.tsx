@@ -5,6 +5,7 @@ import { describe, expect, it, vi } from "vitest";
 
 import { fakeShareBackend } from "@/features/collaboration/share/__tests__/fakeShareBackend";
 
+import { peopleShareUrl } from "../../model/peopleShare";
 import { usePeopleShares } from "../usePeopleShares";
 
 // The page's client is the in-memory backend of the running test.
@@ -13,7 +14,6 @@ vi.mock("@/lib/backend/supabase", () => ({
   supabase: new Proxy({}, { get: (_target, key) => (current.backend.client as unknown as Record<PropertyKey, unknown>)[key] }),
 }));
 vi.mock("@/lib/analytics/analytics", () => ({ trackEvent: () => undefined }));
-vi.mock("@/lib/host/host", () => ({ getPublicAppOrigin: () => "https://app.example" }));
 
 function renderShares(links: Record<string, unknown>[]) {
   current.backend = fakeShareBackend({ tables: { people_shares: links }, userId: "u1" });
@@ -29,7 +29,7 @@ describe("the people page's quick link", () => {
     await act(async () => {
       urls = await Promise.all([result.current.getShareLinkUrl(), result.current.getShareLinkUrl()]);
     });
-    expect(urls).toEqual(["https://app.example/share/people/token-1", "https://app.example/share/people/token-1"]);
+    expect(urls).toEqual([peopleShareUrl("token-1"), peopleShareUrl("token-1")]);
     expect(backend.tables.people_shares).toEqual([expect.objectContaining({ label: null, filter_include: "all" })]);
   });
 
@@ -40,7 +40,7 @@ describe("the people page's quick link", () => {
       { id: "s3", project_id: "p1", token: "new", is_active: true, created_at: "2031-01-02T00:00:00Z" },
     ]);
     await waitFor(() => expect(result.current.shares).toHaveLength(3));
-    await expect(result.current.getShareLinkUrl()).resolves.toBe("https://app.example/share/people/new");
+    await expect(result.current.getShareLinkUrl()).resolves.toBe(peopleShareUrl("new"));
     expect(backend.writes).toEqual([]);
   });
 });
