@@ -12,7 +12,7 @@ import {
   type MoveDayRow,
   type MovePreview,
   type PersonKind,
-  type PersonRow,
+  type MoveSourceRow,
 } from "../model/personMove";
 
 // The table API's answer when a table is not part of this database.
@@ -87,7 +87,7 @@ export async function loadMovePreview(
     .maybeSingle();
   readFailed(member.error);
   if (!member.data) throw new Error(PERSON_GONE_TEXT);
-  const row = member.data as PersonRow;
+  const row = member.data as MoveSourceRow;
 
   const dayRows = await client
     .from(kind === "cast" ? "shoot_day_cast" : "shoot_day_crew")

@@ -10,7 +10,7 @@ export type PersonKind = "cast" | "crew";
 export const otherKind = (kind: PersonKind): PersonKind => (kind === "cast" ? "crew" : "cast");
 
 /** The member's row as the table returns it; only the named columns are read here. */
-export type PersonRow = Record<string, unknown> & { id: string; project_id: string };
+export type MoveSourceRow = Record<string, unknown> & { id: string; project_id: string };
 
 export interface MoveDayRow {
   shoot_day_id: string;
@@ -32,7 +32,7 @@ export interface MoveCustomField {
 
 export interface MovePreview {
   projectId: string;
-  source: { kind: PersonKind; row: PersonRow };
+  source: { kind: PersonKind; row: MoveSourceRow };
   to: PersonKind;
   displayName: string;
   dayRows: MoveDayRow[];
