@@ -1,5 +1,6 @@
 // Reads what a person is linked to before they move between cast and crew: their row, day rows,
-// shot links, custom field values and the project's days (numbered by date, as everywhere) that name those rows.
+// shot links, custom field values, the project's days (numbered by date, as everywhere) that name
+// those rows, and for cast the usual role of the contact they came from.
 import type { SupabaseClient } from "@supabase/supabase-js";
 
 import { supabase } from "@/lib/backend/supabase";
@@ -68,6 +69,15 @@ async function customFieldsOf(client: SupabaseClient, memberId: string): Promise
     .filter((field) => field.value.trim() !== "");
 }
 
+async function contactDefaultRoleOf(client: SupabaseClient, contactId: unknown): Promise<string | null> {
+  if (typeof contactId !== "string" || contactId === "") return null;
+  const contact = await client.from("user_contacts").select("default_role").eq("id", contactId).maybeSingle();
+  // A database without saved contacts, or a contact of another user, gives no role to start from.
+  if (contact.error?.code === NO_SUCH_TABLE || !contact.data) return null;
+  readFailed(contact.error);
+  return (contact.data as { default_role: string | null }).default_role?.trim() || null;
+}
+
 const DAY_COLUMNS: Record<PersonKind, string> = {
   cast: "shoot_day_id, call_time, role_override, notes, is_removed, hmu_time, pickup_time, status",
   crew: "shoot_day_id, call_time, role_override, notes, is_removed, wrap_time",
@@ -103,6 +113,7 @@ export async function loadMovePreview(
   }
 
   const customFields = await customFieldsOf(client, id);
+  const contactDefaultRole = kind === "cast" ? await contactDefaultRoleOf(client, row.contact_id) : null;
 
   const days = await client.from("shoot_days").select("id, label").eq("project_id", projectId).order("date");
   readFailed(days.error);
@@ -120,5 +131,6 @@ export async function loadMovePreview(
     shotLinkCount,
     customFields,
     shootDays,
+    contactDefaultRole,
   };
 }

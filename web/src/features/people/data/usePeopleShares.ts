@@ -1,7 +1,7 @@
 // A project's public contact sheets: listing, making, refreshing and revoking them, each reported
 // with a notice of what happened; and the top bar's quick link.
 import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
-import { useRef } from "react";
+import { useCallback, useEffect, useRef } from "react";
 import { toast } from "sonner";
 
 import { useIsPresetSandbox } from "@/components/frame/PresetSandboxContext";
@@ -107,20 +107,27 @@ export function usePeopleShares(projectId: string | null) {
   });
 
   // The quick link: the newest active link, else a new one for everybody. Two quick uses share
-  // one creation, so they copy the same address.
+  // one creation, so they copy the same address. It stays the same function between renders, as
+  // the top bar sets its actions again whenever one changes.
+  const create = useRef(createShare.mutateAsync);
+  useEffect(() => {
+    create.current = createShare.mutateAsync;
+  });
   const creating = useRef<Promise<string> | null>(null);
-  const getShareLinkUrl = async (): Promise<string> => {
-    const shares = projectId ? await queryClient.fetchQuery({ queryKey: key, queryFn: () => listPeopleShares(projectId) }) : [];
+  const getShareLinkUrl = useCallback(async (): Promise<string> => {
+    const shares = projectId
+      ? await queryClient.fetchQuery({ queryKey: peopleSharesKey(projectId), queryFn: () => listPeopleShares(projectId) })
+      : [];
     const active = shares.find((share) => share.is_active);
     if (active) return peopleShareUrl(active.token);
-    creating.current ??= createShare
-      .mutateAsync({ label: null, filter_include: "all" })
+    creating.current ??= create
+      .current({ label: null, filter_include: "all" })
       .then((row) => peopleShareUrl(row.token))
       .finally(() => {
         creating.current = null;
       });
     return creating.current;
-  };
+  }, [projectId, queryClient]);
 
   return { shares: query.data ?? [], isLoading: query.isLoading, createShare, refreshShare, toggleShare, getShareLinkUrl };
 }

@@ -39,6 +39,8 @@ export interface MovePreview {
   shotLinkCount: number;
   customFields: MoveCustomField[];
   shootDays: { id: string; label: string }[];
+  /** The usual role of the saved contact the person came from, to start the crew role with. */
+  contactDefaultRole: string | null;
 }
 
 export type MoveInput = { to: "crew"; name?: string; role: string } | { to: "cast"; characterName: string };

@@ -22,6 +22,7 @@ function preview(kind: PersonKind, row: Record<string, unknown>, displayName: st
     shotLinkCount: 0,
     customFields: [],
     shootDays: [],
+    contactDefaultRole: null,
   };
 }
 

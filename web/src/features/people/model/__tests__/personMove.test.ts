@@ -17,6 +17,7 @@ function preview(kind: PersonKind, row: Record<string, unknown>, extra: Partial<
     shotLinkCount: 0,
     customFields: [],
     shootDays: DAYS,
+    contactDefaultRole: null,
     ...extra,
   };
 }
