@@ -29,7 +29,7 @@ export const PEOPLE_SHARE_SCOPES: readonly { value: PeopleShareScope; label: str
 export const UNTITLED_PEOPLE_LINK = "Untitled link";
 
 export function peopleShareScopeSummary(scope: string | null | undefined): string {
-  return (PEOPLE_SHARE_SCOPES.find((entry) => entry.value === scope) ?? PEOPLE_SHARE_SCOPES[0]).label;
+  return PEOPLE_SHARE_SCOPES.find((entry) => entry.value === scope)?.label ?? "All people";
 }
 
 export function readPeopleShareScope(value: string): PeopleShareScope {

@@ -58,7 +58,7 @@ describe("PeopleSharePanel", () => {
     await user.click(screen.getByRole("button", { name: "Create" }));
 
     expect(await screen.findByText("Untitled link")).toBeInTheDocument();
-    expect(screen.getByText("Crew only")).toBeInTheDocument();
+    expect(screen.getByText("Crew only", { selector: "span" })).toBeInTheDocument();
     expect(backend.tables.people_shares).toEqual([expect.objectContaining({ project_id: "p1", label: null, filter_include: "crew" })]);
     expect(backend.rpcCalls).toContainEqual({ name: "refresh_people_share", args: { p_token: "token-1", p_log: false } });
     expect(scope).toHaveValue("all");
@@ -80,7 +80,7 @@ describe("PeopleSharePanel", () => {
 
   it("updates a link by its token and revokes it for good", async () => {
     const { user, backend } = renderPanel([activeLink]);
-    expect(await screen.findByText("Cast only")).toBeInTheDocument();
+    expect(await screen.findByText("Cast only", { selector: "span" })).toBeInTheDocument();
     await user.click(screen.getByRole("button", { name: "Update link to latest" }));
     expect(await screen.findByText("Share link updated")).toBeInTheDocument();
     expect(backend.rpcCalls).toContainEqual({ name: "refresh_people_share", args: { p_token: "tok-1" } });
