@@ -29,7 +29,13 @@ const PAY = { pay_rate: 650, pay_rate_currency: 'EUR', payment_terms: 'Net 30', 
 
 // A link made the way the share panel makes it: the row, then its first copy.
 async function peopleLink(projectId, fields = {}) {
-  const link = ok(await producerClient.from('people_shares').insert({ project_id: projectId, ...fields }).select('id, token').single());
+  const link = ok(
+    await producerClient
+      .from('people_shares')
+      .insert({ project_id: projectId, ...fields })
+      .select('id, token')
+      .single(),
+  );
   ok(await producerClient.rpc('refresh_people_share', { p_token: link.token, p_log: false }));
   return link;
 }
@@ -47,7 +53,9 @@ test('a people link opens signed out without pay or deal fields, shows its refre
       ...PAY,
     }),
   );
-  ok(await admin.from('project_crew').insert({ project_id: projectId, name: 'Ben Grey', role: 'Gaffer', email: 'ben@example.com', ...PAY }));
+  ok(
+    await admin.from('project_crew').insert({ project_id: projectId, name: 'Ben Grey', role: 'Gaffer', email: 'ben@example.com', ...PAY }),
+  );
   const link = await peopleLink(projectId, { label: 'Everyone' });
 
   // The guest page's timers run on a clock this test holds.
@@ -100,13 +108,21 @@ const notesWith = (plain, meta) => `${plain}\n<RK_CALLSHEET_V5>${JSON.stringify(
 test('a gaffer moved to the cast appears among the talent of the call sheet that listed them', async () => {
   const projectId = await projectWithMembers(stack.backend, producer, 'Low Tide', [{ user: reader, role: 'viewer' }]);
   const day = ok(await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-05-01' }).select('id').single());
-  const ben = ok(await admin.from('project_crew').insert({ project_id: projectId, name: 'Ben Grey', role: 'Gaffer' }).select('id').single());
+  const ben = ok(
+    await admin.from('project_crew').insert({ project_id: projectId, name: 'Ben Grey', role: 'Gaffer' }).select('id').single(),
+  );
   ok(await admin.from('shoot_day_crew').insert({ project_id: projectId, crew_id: ben.id, shoot_day_id: day.id, call_time: '06:15' }));
   const meta = { dayNumber: 1, totalDays: 1, talentCalls: [], crewOverrides: [{ crewId: ben.id, callTime: '06:15', included: true }] };
   const sheet = ok(
     await admin
       .from('callsheets')
-      .insert({ project_id: projectId, shoot_day_id: day.id, title: 'Harbour Day', general_call_time: '06:00', notes: notesWith('Bring ID', meta) })
+      .insert({
+        project_id: projectId,
+        shoot_day_id: day.id,
+        title: 'Harbour Day',
+        general_call_time: '06:00',
+        notes: notesWith('Bring ID', meta),
+      })
       .select('id')
       .single(),
   );

@@ -7,7 +7,14 @@ import { Button } from "@/components/primitives/Button";
 import { Input } from "@/components/primitives/Input";
 import { Modal } from "@/components/primitives/Modal";
 
-import { DUPLICATE_CHARACTER_TEXT, isExistingCharacter, lossHeading, moveLossList, type MoveInput, type MovePreview } from "../model/personMove";
+import {
+  DUPLICATE_CHARACTER_TEXT,
+  isExistingCharacter,
+  lossHeading,
+  moveLossList,
+  type MoveInput,
+  type MovePreview,
+} from "../model/personMove";
 
 export interface MovePersonDialogProps {
   open: boolean;
@@ -28,7 +35,11 @@ function LossList({ preview }: { preview: MovePreview }) {
       role="group"
       aria-label={lossHeading(losses.length, preview.source.kind)}
       className="rounded-md p-3 text-sm"
-      style={{ border: "1px solid var(--color-red-7, #f87171)", background: "var(--color-red-3, #fef2f2)", color: "var(--color-red-11, #991b1b)" }}
+      style={{
+        border: "1px solid var(--color-red-7, #f87171)",
+        background: "var(--color-red-3, #fef2f2)",
+        color: "var(--color-red-11, #991b1b)",
+      }}
     >
       <p className="m-0 font-semibold">{lossHeading(losses.length, preview.source.kind)}</p>
       <ul className="m-0 mt-1 list-disc pl-5">
@@ -40,7 +51,15 @@ function LossList({ preview }: { preview: MovePreview }) {
   );
 }
 
-export function MovePersonDialog({ open, onOpenChange, preview, existingCharacterNames, contactDefaultRole, busy, onConfirm }: MovePersonDialogProps) {
+export function MovePersonDialog({
+  open,
+  onOpenChange,
+  preview,
+  existingCharacterNames,
+  contactDefaultRole,
+  busy,
+  onConfirm,
+}: MovePersonDialogProps) {
   const [role, setRole] = useState("");
   const [name, setName] = useState("");
   const [characterName, setCharacterName] = useState("");
@@ -91,9 +110,25 @@ export function MovePersonDialog({ open, onOpenChange, preview, existingCharacte
             <LossList preview={preview} />
             {toCrew ? (
               <>
-                <Input label="Role" placeholder="e.g. Gaffer" required value={role} disabled={busy} onKeyDown={confirmOnEnter} onChange={(event) => setRole(event.target.value)} />
+                <Input
+                  label="Role"
+                  placeholder="e.g. Gaffer"
+                  required
+                  value={role}
+                  disabled={busy}
+                  onKeyDown={confirmOnEnter}
+                  onChange={(event) => setRole(event.target.value)}
+                />
                 {needsName ? (
-                  <Input label="Name" placeholder="Full name" required value={name} disabled={busy} onKeyDown={confirmOnEnter} onChange={(event) => setName(event.target.value)} />
+                  <Input
+                    label="Name"
+                    placeholder="Full name"
+                    required
+                    value={name}
+                    disabled={busy}
+                    onKeyDown={confirmOnEnter}
+                    onChange={(event) => setName(event.target.value)}
+                  />
                 ) : null}
               </>
             ) : (

@@ -55,7 +55,15 @@ function PersonLine({ person, accent }: { person: SharedPersonRow; accent: strin
   );
 }
 
-export function SharedPeopleSection({ title, people, accent }: { title: string; people: readonly SharedPersonRow[]; accent: string | undefined }) {
+export function SharedPeopleSection({
+  title,
+  people,
+  accent,
+}: {
+  title: string;
+  people: readonly SharedPersonRow[];
+  accent: string | undefined;
+}) {
   return (
     <ShareSection
       header={

@@ -73,7 +73,13 @@ export function usePeopleShares(projectId: string | null) {
     },
     onSuccess: async (row) => {
       await invalidate();
-      void logShareEvent({ projectId: row.project_id, targetType: "people", targetId: row.id, action: "created", detail: { label: row.label ?? "" } });
+      void logShareEvent({
+        projectId: row.project_id,
+        targetType: "people",
+        targetId: row.id,
+        action: "created",
+        detail: { label: row.label ?? "" },
+      });
       if (row.copied) toast.success("Share link created", { id: SHARE_CREATED_NOTICE_ID });
       else toast.warning(FIRST_COPY_FAILED_TEXT);
     },

@@ -18,7 +18,8 @@ export interface PeopleShare {
   revoked_at: string | null;
 }
 
-export const PEOPLE_SHARE_COLUMNS = "id, project_id, label, filter_include, token, is_active, shared_at, created_at, created_by, revoked_at";
+export const PEOPLE_SHARE_COLUMNS =
+  "id, project_id, label, filter_include, token, is_active, shared_at, created_at, created_by, revoked_at";
 
 export const PEOPLE_SHARE_SCOPES: readonly { value: PeopleShareScope; label: string }[] = [
   { value: "all", label: "All people" },

@@ -58,7 +58,10 @@ describe("the public contact sheet", () => {
 
   it("names a cast member by the actor, else Unnamed, with the character as the detail", () => {
     const base = { id: "c1", email: null, phone: null, notes: null, photo_url: null };
-    expect(sharedCastRow({ ...base, actor_name: "Ada Stone", character_name: "Mara" })).toMatchObject({ name: "Ada Stone", detail: "as Mara" });
+    expect(sharedCastRow({ ...base, actor_name: "Ada Stone", character_name: "Mara" })).toMatchObject({
+      name: "Ada Stone",
+      detail: "as Mara",
+    });
     expect(sharedCastRow({ ...base, actor_name: "  ", character_name: "Mara" })).toMatchObject({ name: "Unnamed", detail: "as Mara" });
     expect(sharedCastRow({ ...base, actor_name: "Ada Stone", character_name: null })).toMatchObject({ detail: "" });
     expect(sharedCrewRow({ ...base, name: "Ben Grey", role: "Gaffer" })).toMatchObject({ name: "Ben Grey", detail: "Gaffer" });

@@ -1,6 +1,14 @@
 import { describe, expect, it } from "vitest";
 
-import { isExistingCharacter, lossHeading, moveErrorText, moveInputProblem, moveLossList, type MovePreview, type PersonKind } from "../personMove";
+import {
+  isExistingCharacter,
+  lossHeading,
+  moveErrorText,
+  moveInputProblem,
+  moveLossList,
+  type MovePreview,
+  type PersonKind,
+} from "../personMove";
 
 const DAYS = [
   { id: "d1", label: "Day 1" },
@@ -34,10 +42,18 @@ const dayRow = (shootDayId: string, fields: Record<string, string | null>) => ({
 describe("what a move clears", () => {
   it.each<[string, MovePreview, string[]]>([
     ["nothing for a plain crew member", preview("crew", { name: "Ben", role: "Crew", status: "pending" }), []],
-    ["a crew member's role and answered status", preview("crew", { name: "Ben", role: "Gaffer", status: "confirmed" }), ["Role: Gaffer", "Status: confirmed"]],
+    [
+      "a crew member's role and answered status",
+      preview("crew", { name: "Ben", role: "Gaffer", status: "confirmed" }),
+      ["Role: Gaffer", "Status: confirmed"],
+    ],
     [
       "a crew member's wrap times by day",
-      preview("crew", { name: "Ben", role: "" }, { dayRows: [dayRow("d1", { wrap_time: "19:00" }), dayRow("dx", { wrap_time: "20:30" }), dayRow("d2", {})] }),
+      preview(
+        "crew",
+        { name: "Ben", role: "" },
+        { dayRows: [dayRow("d1", { wrap_time: "19:00" }), dayRow("dx", { wrap_time: "20:30" }), dayRow("d2", {})] },
+      ),
       ["Wrap times: Day 1: 19:00; a day: 20:30"],
     ],
     [
@@ -59,7 +75,10 @@ describe("what a move clears", () => {
       preview(
         "cast",
         { actor_name: "Ada", character_name: "Ada" },
-        { shotLinkCount: 3, dayRows: [dayRow("d1", { hmu_time: "06:00", status: "SW" }), dayRow("d2", { pickup_time: "05:30" }), dayRow("d1", {})] },
+        {
+          shotLinkCount: 3,
+          dayRows: [dayRow("d1", { hmu_time: "06:00", status: "SW" }), dayRow("d2", { pickup_time: "05:30" }), dayRow("d1", {})],
+        },
       ),
       ["Shot list assignments: 3 shots", "Talent call details: Day 1: HMU 06:00, status SW; Harbour: pickup 05:30"],
     ],
@@ -81,9 +100,19 @@ describe("what a move clears", () => {
 describe("what a move needs", () => {
   it.each<[string, MovePreview, Parameters<typeof moveInputProblem>[1], string | null]>([
     ["a role to crew", preview("cast", { actor_name: "Ada" }), { to: "crew", role: "  " }, "A crew member needs a role"],
-    ["a name when nobody plays the role", preview("cast", { actor_name: "" }), { to: "crew", role: "Grip", name: " " }, "A crew member needs a name"],
+    [
+      "a name when nobody plays the role",
+      preview("cast", { actor_name: "" }),
+      { to: "crew", role: "Grip", name: " " },
+      "A crew member needs a name",
+    ],
     ["the actor's name as the crew name", preview("cast", { actor_name: "Ada" }), { to: "crew", role: "Grip" }, null],
-    ["a character name to cast", preview("crew", { name: "Ben" }), { to: "cast", characterName: "" }, "A cast member needs a character name"],
+    [
+      "a character name to cast",
+      preview("crew", { name: "Ben" }),
+      { to: "cast", characterName: "" },
+      "A cast member needs a character name",
+    ],
     ["nothing more with a character name", preview("crew", { name: "Ben" }), { to: "cast", characterName: "Lamplighter" }, null],
   ])("asks for %s", (_case, movePreview, input, problem) => {
     expect(moveInputProblem(movePreview, input)).toBe(problem);
@@ -98,9 +127,15 @@ describe("what a move needs", () => {
 
 describe("a failed move", () => {
   it.each([
-    [{ code: "23505", message: "duplicate key value violates unique constraint" }, "A cast member with that character name already exists in this project"],
+    [
+      { code: "23505", message: "duplicate key value violates unique constraint" },
+      "A cast member with that character name already exists in this project",
+    ],
     [{ code: "P0002", message: "This person no longer exists" }, "This person no longer exists"],
-    [{ code: "42501", message: "permission denied" }, "You do not have permission to make this change. Ask the project owner for edit access."],
+    [
+      { code: "42501", message: "permission denied" },
+      "You do not have permission to make this change. Ask the project owner for edit access.",
+    ],
     [new Error("A crew member needs a role"), "A crew member needs a role"],
   ])("reads %o as %s", (error, text) => {
     expect(moveErrorText(error)).toBe(text);
