@@ -96,18 +96,19 @@ describe('people links', () => {
 
   test('a guest reads the frozen contact sheet of the link\'s scope, with no pay or deal field, until the link is revoked', async () => {
     const projectId = await newProject('Low Tide')
-    ok(
-      await admin.from('project_cast').insert([
-        { project_id: projectId, character_name: 'Mara', actor_name: 'Ada Stone', email: 'ada@example.com', phone: '+44 1', notes: 'Allergic to cats', photo_url: 'https://cdn.example/ada.jpg', agent_name: 'Kay', union_status: 'SAG', ...PRIVATE },
-        { project_id: projectId, character_name: 'Old Sailor', actor_name: 'Retired Actor', is_archived: true },
-      ]),
-    )
-    ok(
-      await admin.from('project_crew').insert([
-        { project_id: projectId, name: 'Ben Grey', role: 'Gaffer', email: 'ben@example.com', photo_url: 'avatars/ben.jpg', status: 'confirmed', ...PRIVATE },
-        { project_id: projectId, name: 'Cy Dunn', role: 'Grip' },
-      ]),
-    )
+    // One row an insert: rows of one insert share their columns.
+    for (const person of [
+      { character_name: 'Mara', actor_name: 'Ada Stone', email: 'ada@example.com', phone: '+44 1', notes: 'Allergic to cats', photo_url: 'https://cdn.example/ada.jpg', agent_name: 'Kay', union_status: 'SAG', ...PRIVATE },
+      { character_name: 'Old Sailor', actor_name: 'Retired Actor', is_archived: true },
+    ]) {
+      ok(await admin.from('project_cast').insert({ project_id: projectId, ...person }))
+    }
+    for (const person of [
+      { name: 'Ben Grey', role: 'Gaffer', email: 'ben@example.com', photo_url: 'avatars/ben.jpg', status: 'confirmed', ...PRIVATE },
+      { name: 'Cy Dunn', role: 'Grip' },
+    ]) {
+      ok(await admin.from('project_crew').insert({ project_id: projectId, ...person }))
+    }
     const all = ok(await users.eve.sb.from('people_shares').insert({ project_id: projectId, label: 'Everyone' }).select('id, token').single())
     const crewOnly = ok(await users.eve.sb.from('people_shares').insert({ project_id: projectId, filter_include: 'crew' }).select('id, token').single())
     const refreshed = ok(await users.eve.sb.rpc('refresh_people_share', { p_token: all.token, p_log: false }))
