@@ -4,9 +4,10 @@ import { Outlet, Route } from "react-router-dom";
 
 import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 import { PageFlagGate } from "@/lib/flags/featureFlags";
 
-const SetView = pendingPage("SetView", "Set view");
+const SetView = lazyWithRetry(() => import("./pages/SetView"));
 const CameraReportList = pendingPage("CameraReportList", "Camera reports");
 const CameraReportEditor = pendingPage("CameraReportEditor", "Camera report");
 const LiveFeedView = pendingPage("LiveFeedView", "Live feed");

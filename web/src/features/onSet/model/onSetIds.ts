@@ -36,7 +36,9 @@ export function eventBlockId(eventId: string): string {
 
 /** The event a block id names, or null for a call-sheet item's own id. */
 export function eventIdOfBlock(blockId: string): string | null {
-  return blockId.startsWith(EVENT_BLOCK_PREFIX) && blockId.length > EVENT_BLOCK_PREFIX.length ? blockId.slice(EVENT_BLOCK_PREFIX.length) : null;
+  return blockId.startsWith(EVENT_BLOCK_PREFIX) && blockId.length > EVENT_BLOCK_PREFIX.length
+    ? blockId.slice(EVENT_BLOCK_PREFIX.length)
+    : null;
 }
 
 /** The block id of a call-sheet schedule item: its own id as text, "" when it has none. */

@@ -1,7 +1,15 @@
 import { describe, expect, it } from "vitest";
 
 import { resolveDayTimeline } from "@/features/schedule/model/dayTimeline";
-import { blockKindOf, blockStatusOf, eventBlockId, eventIdOfBlock, onSetBlockType, scheduleItemBlockId, shotListStatusFor } from "../onSetIds";
+import {
+  blockKindOf,
+  blockStatusOf,
+  eventBlockId,
+  eventIdOfBlock,
+  onSetBlockType,
+  scheduleItemBlockId,
+  shotListStatusFor,
+} from "../onSetIds";
 
 describe("block ids", () => {
   it("names a timeline event by the timeline's own entry key", () => {
