@@ -10,7 +10,7 @@ import { PageFlagGate } from "@/lib/flags/featureFlags";
 const SetView = lazyWithRetry(() => import("./pages/SetView"));
 const CameraReportList = pendingPage("CameraReportList", "Camera reports");
 const CameraReportEditor = pendingPage("CameraReportEditor", "Camera report");
-const LiveFeedView = pendingPage("LiveFeedView", "Live feed");
+const LiveFeedView = lazyWithRetry(() => import("./pages/LiveFeedView"));
 
 export const onSetManifest: FeatureManifest = {
   id: "on-set",
