@@ -1,8 +1,8 @@
 // The live feed in Chromium against the real backend: the project's owner starts a day's feed in
-// the set view and gets its link and QR code; a second browser without an account opens the link
-// and follows the day: standby before the shoot, then lunch counting down on a clock the test
-// holds, until the owner ends the feed and the page says it is a wrap. A link that names no feed
-// says so.
+// the set view and gets its link and QR code, and the day picker marks the day live; a second
+// browser without an account opens the link and follows the day: standby before the shoot, then
+// lunch counting down on a clock the test holds, until the owner ends the feed and the page says
+// it is a wrap. A link that names no feed says so.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -106,6 +106,7 @@ test('the owner starts a feed, a signed-out viewer follows lunch counting down, 
   assert.match(token, /^[0-9a-f]{48}$/);
   await dialog.getByText(`/live/${token.slice(0, 10)}`).waitFor();
   await page.keyboard.press('Escape');
+  await page.getByRole('combobox', { name: 'Shoot day' }).getByRole('img', { name: 'Live feed' }).waitFor();
 
   // The viewer's page reads the time from a clock the test holds; its timers keep their pace.
   const viewer = await viewerPage();

@@ -16,6 +16,7 @@ import { SetShotCard } from "../components/SetShotCard";
 import { SetViewHeader } from "../components/SetViewHeader";
 import { ShotStatusControl } from "../components/ShotStatusControl";
 import { useIsProjectOwner } from "../data/useIsProjectOwner";
+import { useLiveFeedDays } from "../data/useLiveFeedDays";
 import { useSetViewDay } from "../data/useSetViewDay";
 import { useSetViewPreferences } from "../data/useSetViewPreferences";
 import { currentItemIndex } from "../model/currentItem";
@@ -40,6 +41,7 @@ function SetViewBody({ projectId }: { projectId: string }) {
   const { dayId, pick } = useSetViewDayChoice(shootDays, !daysLoading && isSettled, preferences?.active_shoot_day_id, savePreferences);
   const { items, isLoading, setShotStatus, changeBlock } = useSetViewDay(projectId, dayId);
   const isOwner = useIsProjectOwner(projectId);
+  const liveDayIds = useLiveFeedDays(projectId);
 
   const computed = currentItemIndex(items, preferences?.current_shot_id);
   const [index, setIndex] = useState(computed);
@@ -96,7 +98,7 @@ function SetViewBody({ projectId }: { projectId: string }) {
 
   return (
     <>
-      <SetViewHeader projectId={projectId} days={shootDays} dayId={dayId} onPickDay={pick}>
+      <SetViewHeader projectId={projectId} days={shootDays} dayId={dayId} onPickDay={pick} liveDayIds={liveDayIds}>
         {isOwner && dayId ? <LiveFeedControls projectId={projectId} shootDayId={dayId} /> : null}
       </SetViewHeader>
       {isLoading ? null : progress.total === 0 ? (
