@@ -16,6 +16,7 @@
 #include "functions/proxy_image_data.hpp"
 #include "functions/smart_import/ai_smart_import.hpp"
 #include "functions/test_probe.hpp"
+#include "functions/validate_feed_token.hpp"
 #include "functions/validate_share_link.hpp"
 #include "functions/welcome_automation.hpp"
 
@@ -27,6 +28,7 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("validate-share-link", validate_share_link);
   registry.add("send-callsheet-email", send_callsheet_email);
   registry.add("confirm-callsheet-receipt", confirm_callsheet_receipt);
+  registry.add("validate-feed-token", validate_feed_token);
   registry.add("guest-document-sync", guest_document_sync);
   registry.add("proxy-image-data", proxy_image_data);
   if (const auto* signer = options.signer) {

@@ -95,6 +95,8 @@ const BUILT_PAGE_HEADINGS: Readonly<Record<string, string>> = {
   SharedShotList: "Link inactive",
   // The stand-in backend knows no invitation token.
   AcceptInvite: "Invite Error",
+  // The stand-in backend knows no live-feed token.
+  LiveFeedView: "Feed unavailable",
   NotFound: "404",
 };
 
