@@ -4,11 +4,12 @@ import { Outlet, Route } from "react-router-dom";
 
 import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 import { PageFlagGate } from "@/lib/flags/featureFlags";
 
-const SetView = pendingPage("SetView", "Set view");
-const CameraReportList = pendingPage("CameraReportList", "Camera reports");
-const CameraReportEditor = pendingPage("CameraReportEditor", "Camera report");
+const SetView = lazyWithRetry(() => import("./pages/SetView"));
+const CameraReportList = lazyWithRetry(() => import("./pages/CameraReportList"));
+const CameraReportEditor = lazyWithRetry(() => import("./pages/CameraReportEditor"));
 const LiveFeedView = pendingPage("LiveFeedView", "Live feed");
 
 export const onSetManifest: FeatureManifest = {

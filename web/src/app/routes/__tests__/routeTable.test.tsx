@@ -106,6 +106,7 @@ const BUILT_PAGE_TEST_IDS: Readonly<Record<string, string>> = {
   Settings: "settings-page",
   ShareDashboard: "share-dashboard-page",
   UtilitiesBranding: "branding-page",
+  UtilitiesContacts: "contacts-page",
   Diagrams: "documents-hub",
   DocumentEditor: "document-page",
   ShareLanding: "share-landing",

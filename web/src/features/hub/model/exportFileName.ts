@@ -5,7 +5,8 @@ import { pdfFileKind } from "./pdfTemplates";
 
 const NOT_LETTER_OR_DIGIT = /[^\p{L}\p{N}]+/gu;
 
-function fileStem(name: string): string {
+/** The name with every run of characters other than letters and digits as one hyphen; "export" when none are left. */
+export function fileStem(name: string): string {
   const stem = name
     .trim()
     .replace(NOT_LETTER_OR_DIGIT, "-")
