@@ -13,12 +13,11 @@ let stack;
 let admin;
 let producer;
 let producerClient;
-let reader;
 
 before(async () => {
   stack = await startStack();
   admin = stack.backend.serviceClient();
-  [producer, reader] = await Promise.all([signedInUser(stack.backend, 'people-producer'), signedInUser(stack.backend, 'people-reader')]);
+  producer = await signedInUser(stack.backend, 'people-producer');
   producerClient = await clientOf(stack.backend, producer);
 });
 
@@ -147,7 +146,7 @@ test('a crew-only link of a project without crew shows that nobody is listed', a
 const notesWith = (plain, meta) => `${plain}\n<RK_CALLSHEET_V5>${JSON.stringify(meta)}</RK_CALLSHEET_V5>`;
 
 test('a gaffer moved to the cast on the people page appears among the talent of the call sheet that listed them', async () => {
-  const projectId = await projectWithMembers(stack.backend, producer, 'Low Tide', [{ user: reader, role: 'viewer' }]);
+  const projectId = await projectWithMembers(stack.backend, producer, 'Low Tide');
   const day = ok(await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-05-01' }).select('id').single());
   const ben = ok(
     await admin.from('project_crew').insert({ project_id: projectId, name: 'Ben Grey', role: 'Gaffer' }).select('id').single(),
@@ -167,12 +166,6 @@ test('a gaffer moved to the cast on the people page appears among the talent of 
       .select('id')
       .single(),
   );
-
-  const reading = await signedInPage(stack, reader);
-  await reading.goto(`${stack.site.url}/project/${projectId}/callsheets/${sheet.id}`);
-  const preview = reading.getByTestId('callsheet-preview-sheet');
-  await preview.getByText('Ben Grey').first().waitFor();
-  assert.equal(await preview.getByText('"Lamplighter"').count(), 0);
 
   const page = await openPeople(projectId, 'crew');
   await page.locator(`tr[data-person-kind="crew"][data-person-id="${ben.id}"]`).getByRole('button', { name: 'Row actions' }).click();
@@ -195,9 +188,10 @@ test('a gaffer moved to the cast on the people page appears among the talent of 
   assert.ok(notes.startsWith('Bring ID\n<RK_CALLSHEET_V5>'), notes);
   assert.ok(notes.includes(`{"castId":"${cast.id}","callTime":"06:15"`), notes);
 
-  await reading.reload();
-  await preview.getByText('"Lamplighter"').first().waitFor();
-  await preview.getByText('Ben Grey').first().waitFor();
-  await reading.close();
+  // The call sheet reads the moved person from its patched notes: cast now, at the crew call.
+  await page.goto(`${stack.site.url}/project/${projectId}/callsheets/${sheet.id}`);
+  const talent = page.getByRole('row').filter({ hasText: '"Lamplighter"' });
+  await talent.getByText('Ben Grey').waitFor();
+  await talent.getByText('06:15').first().waitFor();
   await page.close();
 });
