@@ -1,23 +1,23 @@
 // The public contact sheet and moving people between cast and crew, in Chromium against the real
-// backend: a people link opens signed out with contact details but no pay or deal field, tells
-// its open page when its editor refreshes it and goes dark once revoked; a gaffer moved to the
-// cast is read by the call sheet from its patched notes.
+// backend: a people link made on the people page opens signed out with contact details but no pay
+// or deal field, tells its open page when the producer updates it and goes dark once revoked; a
+// gaffer moved to the cast there is read by the call sheet from its patched notes.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { ok } from './support/rows.mjs';
+import { eventually, ok } from './support/rows.mjs';
 import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
 let stack;
 let admin;
 let producer;
 let producerClient;
-let reader;
 
 before(async () => {
   stack = await startStack();
   admin = stack.backend.serviceClient();
-  [producer, reader] = await Promise.all([signedInUser(stack.backend, 'people-producer'), signedInUser(stack.backend, 'people-reader')]);
+  producer = await signedInUser(stack.backend, 'people-producer');
   producerClient = await clientOf(stack.backend, producer);
 });
 
@@ -40,7 +40,15 @@ async function peopleLink(projectId, fields = {}) {
   return link;
 }
 
-test('a people link opens signed out without pay or deal fields, shows its refreshed copy and goes dark once revoked', async () => {
+async function openPeople(projectId, tab = 'all') {
+  const page = await signedInPage(stack, producer);
+  await recordToastsFromLoad(page);
+  await page.goto(`${stack.site.url}/project/${projectId}/people?tab=${tab}`);
+  await page.getByTestId('people-page').waitFor();
+  return page;
+}
+
+test('a people link made on the people page opens signed out without pay or deal fields, shows its update and goes dark once revoked', async () => {
   const projectId = await projectWithMembers(stack.backend, producer, 'Night Ferry');
   ok(
     await admin.from('project_cast').insert({
@@ -56,7 +64,21 @@ test('a people link opens signed out without pay or deal fields, shows its refre
   ok(
     await admin.from('project_crew').insert({ project_id: projectId, name: 'Ben Grey', role: 'Gaffer', email: 'ben@example.com', ...PAY }),
   );
-  const link = await peopleLink(projectId, { label: 'Everyone' });
+
+  const page = await openPeople(projectId);
+  await page.getByRole('button', { name: 'Manage team' }).click();
+  await page.getByRole('tab', { name: 'Share Links' }).click();
+  await page.getByRole('combobox', { name: 'People to include' }).selectOption('all');
+  await page.getByRole('textbox', { name: 'Link label (optional)' }).fill('Everyone');
+  await page.getByTitle('Public cast and crew link').click();
+  const link = await eventually(
+    async () => (await admin.from('people_shares').select('id, token, shared_at').eq('project_id', projectId).maybeSingle()).data,
+    (row) => !!row?.shared_at,
+    'the people link with its first copy',
+  );
+  await toastShown(page, /Share link created/);
+  await page.getByText('Everyone').waitFor();
+  await page.getByText(/^All people · Updated /).waitFor();
 
   // The guest page's timers run on a clock this test holds.
   const guest = await stack.browser.newPage();
@@ -74,9 +96,15 @@ test('a people link opens signed out without pay or deal fields, shows its refre
   const shown = await guest.getByTestId('shared-people-page').innerText();
   for (const secret of ['EUR', 'Net 30', 'Two weeks guaranteed']) assert.ok(!shown.includes(secret), `the sheet shows ${secret}`);
 
-  // The producer adds a crew member and updates the link; the open page offers the new copy.
+  // A crew member joins and the producer updates the link; the open page offers the new copy.
   ok(await admin.from('project_crew').insert({ project_id: projectId, name: 'Dee Hart', role: 'Best Boy' }));
-  ok(await producerClient.rpc('refresh_people_share', { p_token: link.token }));
+  await page.getByRole('button', { name: 'Update link to latest' }).click();
+  await eventually(
+    async () => ok(await admin.from('people_shares').select('shared_at').eq('id', link.id).single()),
+    (row) => Date.parse(row.shared_at) > Date.parse(link.shared_at),
+    'the updated link',
+  );
+  await toastShown(page, /Share link updated/);
   const notice = guest.getByText('A newer version of this page is available.');
   await guest.clock.fastForward('01:01');
   await notice.waitFor();
@@ -85,10 +113,22 @@ test('a people link opens signed out without pay or deal fields, shows its refre
   await guest.getByRole('list', { name: 'Crew' }).getByText('Dee Hart').waitFor();
   await notice.waitFor({ state: 'detached' });
 
-  ok(await producerClient.from('people_shares').update({ is_active: false }).eq('id', link.id));
+  await page.getByRole('button', { name: 'Revoke link' }).click();
+  await page.getByText('Revoked', { exact: true }).waitFor();
+  await toastShown(page, /Share link revoked/);
+  const events = await eventually(
+    async () => ok(await admin.from('share_events').select('action').eq('target_id', link.id).order('created_at')),
+    (rows) => rows.some((row) => row.action === 'revoked'),
+    'the revocation recorded',
+  );
+  assert.deepEqual(
+    events.map((row) => row.action),
+    ['created', 'updated', 'revoked'],
+  );
   await guest.reload();
   await guest.getByText('This share link is invalid or has been disabled.').waitFor();
   await guest.close();
+  await page.close();
 });
 
 test('a crew-only link of a project without crew shows that nobody is listed', async () => {
@@ -105,8 +145,8 @@ test('a crew-only link of a project without crew shows that nobody is listed', a
 
 const notesWith = (plain, meta) => `${plain}\n<RK_CALLSHEET_V5>${JSON.stringify(meta)}</RK_CALLSHEET_V5>`;
 
-test('a gaffer moved to the cast appears among the talent of the call sheet that listed them', async () => {
-  const projectId = await projectWithMembers(stack.backend, producer, 'Low Tide', [{ user: reader, role: 'viewer' }]);
+test('a gaffer moved to the cast on the people page appears among the talent of the call sheet that listed them', async () => {
+  const projectId = await projectWithMembers(stack.backend, producer, 'Low Tide');
   const day = ok(await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-05-01' }).select('id').single());
   const ben = ok(
     await admin.from('project_crew').insert({ project_id: projectId, name: 'Ben Grey', role: 'Gaffer' }).select('id').single(),
@@ -127,20 +167,31 @@ test('a gaffer moved to the cast appears among the talent of the call sheet that
       .single(),
   );
 
-  const page = await signedInPage(stack, reader);
-  await page.goto(`${stack.site.url}/project/${projectId}/callsheets/${sheet.id}`);
-  const preview = page.getByTestId('callsheet-preview-sheet');
-  await preview.getByText('Ben Grey').first().waitFor();
-  assert.equal(await preview.getByText('"Lamplighter"').count(), 0);
+  const page = await openPeople(projectId, 'crew');
+  await page.locator(`tr[data-person-kind="crew"][data-person-id="${ben.id}"]`).getByRole('button', { name: 'Row actions' }).click();
+  await page.getByRole('menuitem', { name: 'Move to cast' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Move Ben Grey to cast' });
+  await dialog.getByRole('group', { name: '1 crew detail will be cleared' }).getByText('Role: Gaffer').waitFor();
+  await dialog.getByRole('textbox', { name: 'Character name' }).fill('Lamplighter');
+  await dialog.getByRole('button', { name: 'Move to cast' }).click();
+  await dialog.waitFor({ state: 'detached' });
+  await toastShown(page, /Ben Grey moved to cast/);
 
-  const moved = ok(await producerClient.rpc('switch_person_kind', { p_from: 'crew', p_id: ben.id, p_character_name: 'Lamplighter' }));
-  assert.equal(moved.callsheets_patched, 1);
+  const [cast] = await eventually(
+    async () => ok(await admin.from('project_cast').select('id, actor_name, character_name').eq('project_id', projectId)),
+    (rows) => rows.length === 1,
+    'the new cast member',
+  );
+  assert.deepEqual([cast.actor_name, cast.character_name], ['Ben Grey', 'Lamplighter']);
+  assert.deepEqual(ok(await admin.from('project_crew').select('id').eq('project_id', projectId)), []);
   const { notes } = ok(await admin.from('callsheets').select('notes').eq('id', sheet.id).single());
   assert.ok(notes.startsWith('Bring ID\n<RK_CALLSHEET_V5>'), notes);
-  assert.ok(notes.includes(`{"castId":"${moved.new_id}","callTime":"06:15"`), notes);
+  assert.ok(notes.includes(`{"castId":"${cast.id}","callTime":"06:15"`), notes);
 
-  await page.reload();
-  await preview.getByText('"Lamplighter"').first().waitFor();
-  await preview.getByText('Ben Grey').first().waitFor();
+  // The call sheet reads the moved person from its patched notes: cast now, at the crew call.
+  await page.goto(`${stack.site.url}/project/${projectId}/callsheets/${sheet.id}`);
+  const talent = page.getByRole('row').filter({ hasText: '"Lamplighter"' });
+  await talent.getByText('Ben Grey').waitFor();
+  await talent.getByText('06:15').first().waitFor();
   await page.close();
 });

@@ -3,9 +3,9 @@
 import { writeErrorCopy } from "@/lib/backend/writeErrorCopy";
 
 import { normalizeCastName } from "./castLabel";
-import { roleTypeLabel } from "./roleTypes";
+import { ROLE_TYPES, type PersonKind } from "./peopleRows";
 
-export type PersonKind = "cast" | "crew";
+export type { PersonKind };
 
 export const otherKind = (kind: PersonKind): PersonKind => (kind === "cast" ? "crew" : "cast");
 
@@ -104,7 +104,7 @@ export function moveLossList(preview: MovePreview): MoveLoss[] {
     if (!(actor && normalizeCastName(actor) === normalizeCastName(character))) add("Character name", character);
     add("Agent", text(row.agent_name));
     add("Union status", text(row.union_status));
-    add("Role type", text(row.role_type) ? roleTypeLabel(text(row.role_type)) : "");
+    add("Role type", ROLE_TYPES.find((type) => type.value === text(row.role_type))?.label ?? "");
     add("Shot list assignments", preview.shotLinkCount > 0 ? plural(preview.shotLinkCount, "shot") : "");
     add("Talent call details", talentCallDetails(preview));
   } else {
