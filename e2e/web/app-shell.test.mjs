@@ -31,8 +31,8 @@ after(async () => {
 
 const sidebar = (page) => page.getByRole('complementary', { name: 'Primary navigation' });
 const pendingFrame = (page, name) => page.locator(`[data-testid="pending-page"][data-page="${name}"]`);
-// The projects page (Index), the project overview, the documents, script, shot list, schedule and
-// call-sheet list pages are built; the other pages still show their pending frame.
+// The projects page (Index), the project overview, the documents, script, shot list, schedule,
+// call-sheet list and contacts pages are built; the other pages still show their pending frame.
 const BUILT_PAGE_TEST_IDS = {
   Index: 'projects-page',
   ProjectOverview: 'project-overview',
@@ -42,6 +42,7 @@ const BUILT_PAGE_TEST_IDS = {
   Schedule: 'schedule-page',
   CallsheetList: 'callsheets-page',
   People: 'people-page',
+  UtilitiesContacts: 'contacts-page',
 };
 const pageFrame = (page, name) => (BUILT_PAGE_TEST_IDS[name] ? page.getByTestId(BUILT_PAGE_TEST_IDS[name]) : pendingFrame(page, name));
 

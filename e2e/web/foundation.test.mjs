@@ -24,7 +24,7 @@ async function pageWithSession(user) {
 
 const sessionLine = (page) => page.getByTestId('session-user');
 // A signed-in page still to come, whose pending frame shows the session line.
-const SESSION_PAGE = '/utilities/contacts';
+const SESSION_PAGE = '/utilities/gear-packages';
 
 describe('first paint', () => {
   // The main module is held back, so what the screen shows is the shell page's own work.

@@ -31,7 +31,11 @@ function address(page) {
   return `${url.pathname}${url.search}${url.hash}`;
 }
 
-const BUILT_PAGES = { ProjectOverview: 'project-overview', CallsheetDashboard: 'callsheet-dashboard-page' };
+const BUILT_PAGES = {
+  ProjectOverview: 'project-overview',
+  CallsheetDashboard: 'callsheet-dashboard-page',
+  UtilitiesContacts: 'contacts-page',
+};
 
 async function landsOn(page, path, expected, name) {
   await page.goto(`${stack.site.url}${path}`);

@@ -5,6 +5,7 @@
 #include "functions/brief/ai_brief_import.hpp"
 #include "functions/callsheet_mail.hpp"
 #include "functions/confirm_callsheet_receipt.hpp"
+#include "functions/fetch_profile_picture.hpp"
 #include "functions/guest_document_sync.hpp"
 #include "functions/guest_document_upload.hpp"
 #include "functions/help_desk.hpp"
@@ -13,7 +14,9 @@
 #include "functions/parse_script.hpp"
 #include "functions/pdf/generate_pdf.hpp"
 #include "functions/proxy_image_data.hpp"
+#include "functions/smart_import/ai_smart_import.hpp"
 #include "functions/test_probe.hpp"
+#include "functions/validate_feed_token.hpp"
 #include "functions/validate_share_link.hpp"
 #include "functions/welcome_automation.hpp"
 
@@ -25,6 +28,7 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("validate-share-link", validate_share_link);
   registry.add("send-callsheet-email", send_callsheet_email);
   registry.add("confirm-callsheet-receipt", confirm_callsheet_receipt);
+  registry.add("validate-feed-token", validate_feed_token);
   registry.add("guest-document-sync", guest_document_sync);
   registry.add("proxy-image-data", proxy_image_data);
   if (const auto* signer = options.signer) {
@@ -34,6 +38,12 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("ai-brief-import", [model = options.brief_model](const FunctionCall& call) {
     return ai_brief_import(call, model);
   });
+  registry.add("ai-smart-import", [model = options.import_model](const FunctionCall& call) {
+    return ai_smart_import(call, model);
+  });
+  registry.add("fetch-profile-picture",
+               [pictures = std::make_shared<ProfilePictures>(options.profile_pictures)](
+                   const FunctionCall& call) { return pictures->handle(call); });
   registry.add("docs-assistant", docs_assistant);
   registry.add("send-support-ticket", send_support_ticket);
   registry.add("welcome-automation", welcome_automation);

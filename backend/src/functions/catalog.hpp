@@ -1,6 +1,7 @@
 #pragma once
 // The server functions this build carries. A new function is one line in register_functions.
 #include "functions/brief/brief_model.hpp"
+#include "functions/fetch_profile_picture.hpp"
 #include "functions/maps_proxy.hpp"
 #include "functions/pdf/service.hpp"
 #include "functions/registry.hpp"
@@ -13,8 +14,10 @@ struct CatalogOptions {
   pdf::PdfService* pdf = nullptr;  // generate-pdf prints with it; without one it is not offered
   // guest-document-upload signs its upload and download URLs with it; without one it is not offered
   const tokens::Signer* signer = nullptr;
-  brief::ModelSettings brief_model{};  // ai-brief-import asks it; without a URL it reads by rules
-  MapsSettings maps{};                 // google-maps-proxy asks it; without a URL it says maps are off
+  brief::ModelSettings brief_model{};         // ai-brief-import asks it; without a URL it reads by rules
+  MapsSettings maps{};                        // google-maps-proxy asks it; without a URL it says maps are off
+  brief::ModelSettings import_model{};        // ai-smart-import asks it; without a URL it reads text by rules
+  ProfilePictureSettings profile_pictures{};  // fetch-profile-picture asks its host; without one it is off
 };
 
 void register_functions(Registry& registry, const CatalogOptions& options);

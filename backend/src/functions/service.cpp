@@ -26,7 +26,9 @@ FunctionsService::FunctionsService(db::Database& database, const auth::Mailer& m
                                  .pdf = pdf_.get(),
                                  .signer = &signer,
                                  .brief_model = settings_.brief_model,
-                                 .maps = settings_.maps});
+                                 .maps = settings_.maps,
+                                 .import_model = settings_.import_model,
+                                 .profile_pictures = settings_.profile_pictures});
 }
 
 http::Response FunctionsService::handle(const http::Request& request, const db::Caller& caller) const {

@@ -11,6 +11,7 @@
 #include "auth/mailer.hpp"
 #include "db/database.hpp"
 #include "functions/brief/brief_model.hpp"
+#include "functions/fetch_profile_picture.hpp"
 #include "functions/maps_proxy.hpp"
 #include "functions/pdf/service.hpp"
 #include "functions/registry.hpp"
@@ -31,6 +32,10 @@ struct FunctionsSettings {
   brief::ModelSettings brief_model;
   // The maps service behind google-maps-proxy; off (no URL) unless the deployment names one.
   MapsSettings maps;
+  // The model ai-smart-import may ask; off (no URL) unless the deployment names one.
+  brief::ModelSettings import_model;
+  // The profile host behind fetch-profile-picture; off (no URL) unless the deployment names one.
+  ProfilePictureSettings profile_pictures;
 };
 
 class FunctionsService {

@@ -6,18 +6,16 @@
 
 #include "functions/pdf/templates/boards_template.hpp"
 #include "template_fonts.hpp"
+#include "template_text.hpp"
 
 namespace reelmark::backend::functions::pdf {
 namespace {
 
 using template_test::no_fonts;
+using template_test::shows;
 
 std::expected<Document, std::string> render(const nlohmann::json& data) {
   return boards_document({data, Paper{8.5, 11}, false, "letter", no_fonts});
-}
-
-bool contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
 }
 
 TEST(BoardsTemplate, PrintsTheProjectTitleAndEachBeatInItsColours) {
@@ -40,9 +38,9 @@ TEST(BoardsTemplate, PrintsTheProjectTitleAndEachBeatInItsColours) {
   for (const std::string part : {"<h1>Harbour &lt;Lights&gt;</h1>", "Olive Owner · 2026-12-17", "Beat Board",
                                  "background:#e0f2fe;border-color:#0284c7", "Dawn &amp; fog", "Untitled",
                                  "background:#f4f4f5;border-color:#71717a"}) {
-    EXPECT_TRUE(contains(document->html, part)) << part;
+    EXPECT_TRUE(shows(document->html, part)) << part;
   }
-  EXPECT_FALSE(contains(document->html, "javascript"));
+  EXPECT_FALSE(shows(document->html, "javascript"));
 }
 
 TEST(BoardsTemplate, ShowsPicturesOnlyFromDataAddresses) {
@@ -57,8 +55,8 @@ TEST(BoardsTemplate, ShowsPicturesOnlyFromDataAddresses) {
         {"documents", {{{"title", "Plan"}, {"docType", "whiteboard"}, {"snapshotDataUrl", c.picture}}}}};
     const auto document = render(data);
     ASSERT_TRUE(document.has_value());
-    EXPECT_EQ(contains(document->html, "<img class=\"picture\""), c.shown) << c.picture;
-    EXPECT_EQ(contains(document->html, "No picture of this board."), !c.shown) << c.picture;
+    EXPECT_EQ(shows(document->html, "<img class=\"picture\""), c.shown) << c.picture;
+    EXPECT_EQ(shows(document->html, "No picture of this board."), !c.shown) << c.picture;
   }
 }
 

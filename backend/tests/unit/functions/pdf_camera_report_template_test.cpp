@@ -7,13 +7,13 @@
 
 #include "functions/pdf/templates/camera_report_template.hpp"
 #include "template_fonts.hpp"
+#include "template_text.hpp"
 
 namespace reelmark::backend::functions::pdf {
 namespace {
 
 using template_test::no_fonts;
-
-bool shows(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using template_test::shows;
 
 nlohmann::json report_data(nlohmann::json title) {
   return {

@@ -6,13 +6,13 @@
 
 #include "functions/pdf/templates/people_template.hpp"
 #include "template_fonts.hpp"
+#include "template_text.hpp"
 
 namespace reelmark::backend::functions::pdf {
 namespace {
 
 using template_test::no_fonts;
-
-bool shows(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using template_test::shows;
 
 nlohmann::json people(const std::string& include) {
   return {{"project", {{"name", "Rain & Day"}}},

@@ -6,15 +6,13 @@
 
 #include "functions/pdf/templates/schedule_template.hpp"
 #include "template_fonts.hpp"
+#include "template_text.hpp"
 
 namespace reelmark::backend::functions::pdf {
 namespace {
 
 using template_test::no_fonts;
-
-bool schedule_shows(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using template_test::shows;
 
 nlohmann::json schedule() {
   return {
@@ -60,7 +58,7 @@ TEST(ScheduleTemplate, GroupsEachDaysTimelineUnderItsCallAndWrap) {
        {"Day 1 · 2031-03-04 · Harbour · Call 6:30 am · Wrap 8:00 am", "Shooting schedule · 2 days",
         "6:30 AM - 7 AM", "EXT. Pier &lt;north&gt;", "1 3/8", "1h 30m", "Wide · Ferry docks",
         "Day 2 · 2031-03-05 · Call 7:00 am · Wrap 7:00 am"}) {
-    EXPECT_TRUE(schedule_shows(html, part)) << part;
+    EXPECT_TRUE(shows(html, part)) << part;
   }
   EXPECT_LT(html.find("Lunch"), html.find("Pier"));
   EXPECT_LT(html.find("Pier"), html.find("Ferry docks"));

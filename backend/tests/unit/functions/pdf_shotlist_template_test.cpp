@@ -6,15 +6,13 @@
 
 #include "functions/pdf/templates/shotlist_template.hpp"
 #include "template_fonts.hpp"
+#include "template_text.hpp"
 
 namespace reelmark::backend::functions::pdf {
 namespace {
 
 using template_test::no_fonts;
-
-bool shows_text(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using template_test::shows;
 
 nlohmann::json shot_list() {
   return {{"project", {{"name", "Harbour & Lights"}, {"aspectRatio", "2.39:1"}}},
@@ -51,20 +49,20 @@ TEST(ShotlistTemplate, GroupsShotsUnderTheirScenesInTheOrderSent) {
   for (const std::string part :
        {"Scene 2 · EXT. Pier · Night", "Scene 1 · INT. Kitchen · Day · Studio A", "Kettle &lt;boils&gt;",
         "<th>Mood</th>", "Calm", "Completed", "2 scenes · 2 shots · 2.39:1"}) {
-    EXPECT_TRUE(shows_text(html, part)) << part;
+    EXPECT_TRUE(shows(html, part)) << part;
   }
   EXPECT_LT(html.find("Wide of the pier"), html.find("Kettle"));
-  EXPECT_FALSE(shows_text(html, "Orphan"));
+  EXPECT_FALSE(shows(html, "Orphan"));
 }
 
 TEST(ShotlistTemplate, StoryboardCardsShowOnlyInlinedPictures) {
   const auto document = storyboard_document({shot_list(), Paper{8.5, 11}, true, "letter", no_fonts});
   ASSERT_TRUE(document.has_value()) << document.error();
   const auto& html = document->html;
-  EXPECT_TRUE(shows_text(html, "<img src=\"data:image/png;base64,AA==\">"));
-  EXPECT_FALSE(shows_text(html, "elsewhere.example"));
-  EXPECT_TRUE(shows_text(html, "No storyboard"));
-  EXPECT_TRUE(shows_text(html, "Harbour &amp; Lights"));
+  EXPECT_TRUE(shows(html, "<img src=\"data:image/png;base64,AA==\">"));
+  EXPECT_FALSE(shows(html, "elsewhere.example"));
+  EXPECT_TRUE(shows(html, "No storyboard"));
+  EXPECT_TRUE(shows(html, "Harbour &amp; Lights"));
 }
 
 TEST(ShotlistTemplate, RefusesDataWithoutSceneAndShotLists) {

@@ -2,7 +2,6 @@
 // live feed that a link opens.
 import { Outlet, Route } from "react-router-dom";
 
-import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 import { PageFlagGate } from "@/lib/flags/featureFlags";
@@ -10,7 +9,7 @@ import { PageFlagGate } from "@/lib/flags/featureFlags";
 const SetView = lazyWithRetry(() => import("./pages/SetView"));
 const CameraReportList = lazyWithRetry(() => import("./pages/CameraReportList"));
 const CameraReportEditor = lazyWithRetry(() => import("./pages/CameraReportEditor"));
-const LiveFeedView = pendingPage("LiveFeedView", "Live feed");
+const LiveFeedView = lazyWithRetry(() => import("./pages/LiveFeedView"));
 
 export const onSetManifest: FeatureManifest = {
   id: "on-set",

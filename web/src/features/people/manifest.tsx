@@ -1,14 +1,13 @@
 // Cast and crew: the project's people page, the saved contacts, the shared page and the shortcuts.
 import { Route } from "react-router-dom";
 
-import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { PEOPLE_GRID_SKELETON, PEOPLE_LIST_SKELETON, PEOPLE_TABLE_SKELETON, standardFallback } from "@/components/primitives/skeletons";
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
 const People = lazyWithRetry(() => import("./pages/People"));
-const UtilitiesContacts = pendingPage("UtilitiesContacts", "Contacts");
-const SharedPeople = pendingPage("SharedPeople", "Shared people");
+const UtilitiesContacts = lazyWithRetry(() => import("./pages/UtilitiesContacts"));
+const SharedPeople = lazyWithRetry(() => import("./pages/SharedPeople"));
 
 export const peopleManifest: FeatureManifest = {
   id: "people",

@@ -10,12 +10,13 @@ import { useAuth } from "@/lib/auth/AuthProvider";
 import { toast } from "@/lib/toast/toastStore";
 import { createWorkspaceDocument, DOC_TYPE_LABELS } from "@/lib/native/hostCreate";
 import type { WorkspaceDocType } from "@/lib/native/nativeCommands";
+import { useUserContacts } from "@/features/people/data/useUserContacts";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useWizard } from "@/features/projects/wizard/components/WizardProvider";
 import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import { canCreateInWorkspace } from "@/features/workspaces/model/workspaceModel";
 import { useRecentPaletteQueries } from "../data/useRecentPaletteQueries";
-import { GO_TO_ITEMS, matchingProjects, recentProjects, type GlobalItem } from "../model/globalMatches";
+import { GO_TO_ITEMS, matchingContacts, matchingProjects, recentProjects, type GlobalItem } from "../model/globalMatches";
 import { HighlightedText } from "./HighlightedText";
 import { PaletteFooter, RecentQueriesGroup } from "./PaletteParts";
 
@@ -38,6 +39,7 @@ export function GlobalCommandPalette({ onClose }: { onClose: () => void }) {
   const navigate = useNavigate();
   const userId = useAuth().user?.id;
   const { projects } = useProjects();
+  const { contacts } = useUserContacts();
   const { currentWorkspace } = useActiveWorkspace();
   const { openWizard } = useWizard();
   const { recentQueries, pushRecentQuery, clearRecentQueries } = useRecentPaletteQueries(userId);
@@ -73,6 +75,7 @@ export function GlobalCommandPalette({ onClose }: { onClose: () => void }) {
   };
 
   const found = query ? matchingProjects(projects, query) : [];
+  const foundContacts = query ? matchingContacts(contacts, query) : [];
 
   return (
     <Command shouldFilter={false} loop label={PLACEHOLDER} className="bg-transparent">
@@ -85,6 +88,13 @@ export function GlobalCommandPalette({ onClose }: { onClose: () => void }) {
               <CommandGroup heading="Projects">
                 {found.map((item) => (
                   <ItemRow key={item.id} item={item} icon="folder" query={input} onPick={pick} />
+                ))}
+              </CommandGroup>
+            ) : null}
+            {foundContacts.length > 0 ? (
+              <CommandGroup heading="Contacts">
+                {foundContacts.map((item) => (
+                  <ItemRow key={item.id} item={item} icon="user" query={input} onPick={pick} />
                 ))}
               </CommandGroup>
             ) : null}

@@ -95,6 +95,8 @@ const BUILT_PAGE_HEADINGS: Readonly<Record<string, string>> = {
   SharedShotList: "Link inactive",
   // The stand-in backend knows no invitation token.
   AcceptInvite: "Invite Error",
+  // The stand-in backend knows no live-feed token.
+  LiveFeedView: "Feed unavailable",
   NotFound: "404",
 };
 
@@ -106,6 +108,7 @@ const BUILT_PAGE_TEST_IDS: Readonly<Record<string, string>> = {
   Settings: "settings-page",
   ShareDashboard: "share-dashboard-page",
   UtilitiesBranding: "branding-page",
+  UtilitiesContacts: "contacts-page",
   Diagrams: "documents-hub",
   DocumentEditor: "document-page",
   ShareLanding: "share-landing",

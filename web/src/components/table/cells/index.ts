@@ -12,3 +12,4 @@ export { UserCell, type CellUser, type UserCellProps } from "./UserCell";
 export { ActionCell, ROW_ACTIONS_LABEL, type ActionCellProps, type CellAction } from "./ActionCell";
 export { formatCellDate, formatCellNumber, type DateFormat, type NumberFormat } from "./cellFormat";
 export type { CellAlign } from "./CellBox";
+export { InlineTextCell, type InlineTextCellProps } from "./InlineTextCell";

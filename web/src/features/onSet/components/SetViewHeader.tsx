@@ -12,12 +12,15 @@ export function SetViewHeader({
   days,
   dayId,
   onPickDay,
+  liveDayIds,
   children,
 }: {
   projectId: string;
   days: readonly ShootDay[];
   dayId: string | null;
   onPickDay: (dayId: string) => void;
+  /** Days with a running or paused live feed, marked with a pulsing red dot. */
+  liveDayIds?: ReadonlySet<string>;
   /** The owner's controls for the day, where they apply. */
   children?: ReactNode;
 }) {
@@ -35,7 +38,17 @@ export function SetViewHeader({
           <SelectContent>
             {days.map((day) => (
               <SelectItem key={day.id} value={day.id}>
-                <ShootDayLabel dayNumber={day.dayNumber} date={day.date} />
+                <span className="inline-flex items-center gap-2">
+                  <ShootDayLabel dayNumber={day.dayNumber} date={day.date} />
+                  {liveDayIds?.has(day.id) ? (
+                    <span
+                      role="img"
+                      aria-label="Live feed"
+                      className="size-2 animate-pulse rounded-full"
+                      style={{ background: "#e94740" }}
+                    />
+                  ) : null}
+                </span>
               </SelectItem>
             ))}
           </SelectContent>

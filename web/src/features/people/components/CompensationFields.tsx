@@ -2,7 +2,8 @@
 // and the deal memo.
 import { Input, SelectField, Textarea } from "@/components/primitives/Input";
 import { CURRENCIES } from "@/features/projects/model/projectOptions";
-import { PAYMENT_TERMS, RATE_UNITS, type MemberFormValues } from "../model/memberForm";
+import { RATE_UNITS } from "../model/contact";
+import { PAYMENT_TERMS, type MemberFormValues } from "../model/memberForm";
 
 type Change = (changes: Partial<MemberFormValues>) => void;
 const capitalised = (word: string) => `${word[0]?.toUpperCase() ?? ""}${word.slice(1)}`;

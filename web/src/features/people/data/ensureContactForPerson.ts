@@ -1,73 +1,52 @@
-// The saved contact a newly added person belongs to: found among the user's own contacts by
-// e-mail, else by name (only where the e-mails do not disagree), else made for them.
+// Finds the saved contact a new cast or crew member is, or saves one for them, and answers its id.
 import { supabase } from "@/lib/backend/supabase";
-import { contactAgrees, type ContactMatchFields } from "../model/contactMatch";
+import { findLinkableContact, type LinkCandidate } from "../model/contactLinking";
+import type { RateUnit } from "../model/contact";
 
 export interface PersonForContact {
   userId: string;
   fullName: string;
-  defaultRole: string | null;
-  email: string | null;
-  phone: string | null;
-  notes: string | null;
-  payRateAmount: number | null;
-  payRateCurrency: string | null;
-  payRateUnit: string | null;
+  defaultRole?: string | null;
+  email?: string | null;
+  phone?: string | null;
+  notes?: string | null;
+  payRateAmount?: number | null;
+  payRateCurrency?: string | null;
+  payRateUnit?: RateUnit | null;
 }
 
-const blankToNull = (value: string | null) => (value && value.trim() !== "" ? value.trim() : null);
-// Wildcards in a typed name must match themselves only.
-const exactPattern = (value: string) => value.replace(/[\\%_]/g, (character) => `\\${character}`);
+const blankAsNull = (value: string | null | undefined) => (value ?? "").trim() || null;
 
-async function byEmail(userId: string, email: string): Promise<string | null> {
-  const { data, error } = await supabase
-    .from("user_contacts")
-    .select("id")
-    .eq("user_id", userId)
-    .ilike("email", exactPattern(email))
-    .limit(1);
+async function linkable(person: PersonForContact): Promise<string | null> {
+  const { data, error } = await supabase.from("user_contacts").select("id, full_name, email, phone").eq("user_id", person.userId);
   if (error) throw error;
-  return (data?.[0] as { id: string } | undefined)?.id ?? null;
-}
-
-async function byName(person: PersonForContact, name: string, email: string | null, phone: string | null): Promise<string | null> {
-  const { data, error } = await supabase
-    .from("user_contacts")
-    .select("id, email, phone")
-    .eq("user_id", person.userId)
-    .ilike("full_name", exactPattern(name))
-    .limit(20);
-  if (error) throw error;
-  const candidates = (data ?? []) as (ContactMatchFields & { id: string })[];
-  const agreeing = candidates.filter((contact) => contactAgrees(contact, email));
-  const samePhone = phone ? agreeing.find((contact) => contact.phone === phone) : undefined;
-  return (samePhone ?? agreeing[0])?.id ?? null;
+  return findLinkableContact(person, (data ?? []) as LinkCandidate[]);
 }
 
 export async function ensureContactForPerson(person: PersonForContact): Promise<string> {
-  const name = person.fullName.trim();
-  const email = blankToNull(person.email);
-  const phone = blankToNull(person.phone);
-  const found = (email ? await byEmail(person.userId, email) : null) ?? (await byName(person, name, email, phone));
+  const found = await linkable(person);
   if (found) return found;
-  const inserted = await supabase
+  const email = blankAsNull(person.email);
+  const { data, error } = await supabase
     .from("user_contacts")
     .insert({
       user_id: person.userId,
-      full_name: name,
-      default_role: blankToNull(person.defaultRole),
+      full_name: person.fullName.trim(),
+      default_role: blankAsNull(person.defaultRole),
       email,
-      phone,
-      notes: blankToNull(person.notes),
-      pay_rate_amount: person.payRateAmount,
-      pay_rate_currency: blankToNull(person.payRateCurrency),
-      pay_rate_unit: blankToNull(person.payRateUnit),
+      phone: blankAsNull(person.phone),
+      notes: blankAsNull(person.notes),
+      pay_rate_amount: person.payRateAmount ?? null,
+      pay_rate_currency: person.payRateAmount == null ? null : blankAsNull(person.payRateCurrency),
+      pay_rate_unit: person.payRateAmount == null ? null : (person.payRateUnit ?? null),
     })
     .select("id")
     .single();
-  if (!inserted.error) return (inserted.data as { id: string }).id;
-  // Another tab may have made the same contact a moment ago.
-  const again = email ? await byEmail(person.userId, email) : null;
-  if (again) return again;
-  throw new Error(inserted.error.message || "Failed to create contact");
+  if (!error && data) return (data as { id: string }).id;
+  // Another tab may have saved the same person a moment ago.
+  if (email) {
+    const again = await linkable({ ...person, email });
+    if (again) return again;
+  }
+  throw new Error(error?.message || "Failed to create contact");
 }

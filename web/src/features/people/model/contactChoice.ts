@@ -1,6 +1,6 @@
 // A saved contact as the people forms offer it, the list the picker shows, and what picking fills.
 import type { MemberFormValues } from "./memberForm";
-import { RATE_UNITS } from "./memberForm";
+import { RATE_UNITS } from "./contact";
 import type { PersonKind } from "./peopleRows";
 
 export interface ContactChoice {

@@ -1,10 +1,10 @@
 // The add and edit forms of a cast or crew member: their fields, how a stored member fills them,
 // and the row they write. Adding leaves blank fields out; editing writes a blank field as empty,
 // so clearing a field in the form clears it in the project.
+import { RATE_UNITS, type RateUnit } from "./contact";
 import { ROLE_TYPES, type PersonKind } from "./peopleRows";
 import { cleanSocialLinks, type SocialService } from "./socialLinks";
 
-export const RATE_UNITS = ["hour", "day", "flat"] as const;
 export const PAYMENT_TERMS = ["Net 7", "Net 14", "Net 30", "Net 60", "On Wrap"] as const;
 export const CREW_STATUSES = ["pending", "confirmed", "declined"] as const;
 export type CrewStatus = (typeof CREW_STATUSES)[number];
@@ -20,7 +20,7 @@ export interface MemberFormValues {
   email: string;
   phone: string;
   rateAmount: string;
-  rateUnit: (typeof RATE_UNITS)[number];
+  rateUnit: RateUnit;
   currency: string;
   paymentTerms: string;
   manualDays: string;

@@ -8,6 +8,7 @@ import type { MemberSubmit } from "../components/MemberDialog";
 import { detectImpact } from "../data/callsheetImpact";
 import { ensureContactForPerson } from "../data/ensureContactForPerson";
 import { availabilityAction } from "../model/availability";
+import { isRateUnit } from "../model/contact";
 import type { ContactChoice } from "../model/contactChoice";
 import type { CallsheetImpact, DayAction } from "../model/callsheetMembership";
 import { formImpactTexts } from "../model/impactText";
@@ -34,7 +35,7 @@ function contactFields(kind: PersonKind, payload: Record<string, unknown>) {
     notes: text(payload.notes),
     payRateAmount: rate,
     payRateCurrency: text(payload.pay_rate_currency),
-    payRateUnit: text(payload.pay_rate_unit),
+    payRateUnit: isRateUnit(payload.pay_rate_unit) ? payload.pay_rate_unit : null,
   };
 }
 

@@ -10,7 +10,7 @@ import { copyImage, copyText } from "@/lib/util/clipboard";
 import { PanelSectionHeader } from "@/features/collaborators/components/PanelParts";
 import { ShareLinkRow, ShareLinkRowSkeleton } from "@/features/collaborators/components/ShareLinkRow";
 import { shareExpiryNote } from "../model/shareDates";
-import { withUpdatedDate } from "../model/shareLinkMeta";
+import { SHARE_CREATED_NOTICE_ID, withUpdatedDate } from "../model/shareLinkMeta";
 
 export interface ShareManageLink {
   id: string;
@@ -99,7 +99,7 @@ export function ShareManagePanel<Created extends CreatedShareLink = CreatedShare
     setLabel("");
     if (!link?.token) return;
     onCreated?.(link);
-    toast.success((await copied) ? "Share link created and copied to clipboard" : "Share link created");
+    toast.success((await copied) ? "Share link created and copied to clipboard" : "Share link created", { id: SHARE_CREATED_NOTICE_ID });
   };
 
   return (

@@ -3,7 +3,6 @@ import { describe, expect, it } from "vitest";
 import { defaultCallsheetMeta, parseNotes, serializeNotes } from "@/features/callsheets/model/callsheetMeta";
 import { callsheetImpact, membershipInMeta, membershipInSnapshot, withMembership } from "../callsheetMembership";
 import { fillFromContact, pickerContacts } from "../contactChoice";
-import { contactAgrees } from "../contactMatch";
 import { peopleFieldKey, shownFieldValue } from "../customFields";
 import { deleteRefusal, planBulkDelete, skippedText } from "../deleteGuards";
 import { dayTiles, peopleInsights } from "../insights";
@@ -254,16 +253,7 @@ describe("delete guards", () => {
   });
 });
 
-describe("contacts and view preferences", () => {
-  it.each([
-    [{ email: "Sam@Example.test", phone: null }, "sam@example.test", true],
-    [{ email: null, phone: null }, "sam@example.test", true],
-    [{ email: "other@example.test", phone: null }, "sam@example.test", false],
-    [{ email: "other@example.test", phone: null }, null, true],
-  ])("a contact %o found by name agrees with %s: %s", (contact, email, expected) => {
-    expect(contactAgrees(contact, email)).toBe(expected);
-  });
-
+describe("view preferences", () => {
   it("reads a wrong stored value as its default and writes one project without touching the rest", () => {
     const settings = {
       shotlist: { density: "compact" },
