@@ -1,6 +1,7 @@
 // The set view in Chromium on a phone-sized window against the real backend: a first AC walks day
 // 1 (starting and completing two shots, then starting lunch) and the stored progress rows follow;
-// the same shot scheduled again on day 2 starts there from nothing, its day-1 progress untouched.
+// the same shot scheduled again on day 2 starts there from nothing, its day-1 progress untouched;
+// "Shot Entry" opens the shot's entry in the day's camera report, made once however often pressed.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -11,7 +12,7 @@ let stack;
 let admin;
 let lead;
 
-const SET_VIEW_ON = { 'ff:set_view_page_enabled': 'true' };
+const SET_VIEW_ON = { 'ff:set_view_page_enabled': 'true', 'ff:camera_reports_page_enabled': 'true' };
 
 before(async () => {
   stack = await startStack();
@@ -236,6 +237,40 @@ test('a shot scheduled on two days keeps its progress per day', async () => {
       'day 1 remembered',
     );
     assert.equal(saved[0].active_shoot_day_id, day1);
+  } finally {
+    await page.close();
+  }
+});
+
+test('"Shot Entry" opens the current shot\'s entry in the day\'s camera report, adding it only once', async () => {
+  const { projectId, day1, shots } = await project();
+  const page = await phonePage();
+  try {
+    for (const round of [1, 2]) {
+      await page.goto(`${stack.site.url}/project/${projectId}/set-view?shootDayId=${day1}`);
+      await card(page).getByRole('heading', { name: 'Shot 1A' }).waitFor();
+      await page.getByRole('button', { name: 'Shot Entry', exact: true }).click();
+      const form = page.getByRole('dialog', { name: 'Shot 1A: Metadata' });
+      await form.waitFor();
+      await page.waitForURL(
+        (url) => url.pathname.startsWith(`/project/${projectId}/camera-reports/`) && !url.searchParams.has('shotEntry'),
+      );
+      assert.equal(await form.getByLabel('Description').inputValue(), 'Kettle boils', `round ${round}`);
+    }
+    const reports = ok(await admin.from('camera_reports').select('id, report_number, shoot_day_id').eq('project_id', projectId));
+    assert.deepEqual(
+      reports.map((report) => [report.report_number, report.shoot_day_id]),
+      [[1, day1]],
+    );
+    const entries = ok(
+      await admin
+        .from('camera_report_shots')
+        .select('shot_id, scene_number, shot_number, description, lens')
+        .eq('camera_report_id', reports[0].id),
+    );
+    assert.deepEqual(entries, [
+      { shot_id: shots.s1a, scene_number: 'KITCHEN', shot_number: '1A', description: 'Kettle boils', lens: '35mm' },
+    ]);
   } finally {
     await page.close();
   }

@@ -80,12 +80,18 @@ function CameraReportEditorBody({ projectId, reportId }: { projectId: string; re
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [row, shots, setMenuItems]);
 
-  // ?shotEntry=<id>&addTake=true opens that entry's take form once, then leaves the address.
+  // ?shotEntry=<id> opens that entry (with &addTake=true its take form) once, then leaves the
+  // address. An entry just added elsewhere may be missing from the cached report: the check waits
+  // for the report's refetch before it gives up.
   const entryParam = params.get("shotEntry");
+  const refetching = report.isFetching;
   useEffect(() => {
     if (entryParam === null || !data) return;
     const entry = data.shots.find((shot) => shot.id === entryParam);
-    if (entry && params.get("addTake") === "true" && editable) setTakeTarget(newTakeTarget(entry));
+    if (!entry && refetching) return;
+    if (entry && params.get("addTake") === "true") {
+      if (editable) setTakeTarget(newTakeTarget(entry));
+    } else if (entry) setMetadataEntryId(entry.id);
     setParams(
       (current) => {
         const next = new URLSearchParams(current);
@@ -95,7 +101,7 @@ function CameraReportEditorBody({ projectId, reportId }: { projectId: string; re
       },
       { replace: true },
     );
-  }, [data, editable, entryParam, params, setParams]);
+  }, [data, editable, entryParam, params, refetching, setParams]);
 
   if (report.isLoading)
     return (

@@ -10,11 +10,13 @@ import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
 import { DayProgressBar } from "../components/DayProgressBar";
 import { LiveFeedControls } from "../components/LiveFeedControls";
 import { BlockStatusControl } from "../components/BlockStatusControl";
+import { CameraShortcuts } from "../components/CameraShortcuts";
 import { SetBlockCard } from "../components/SetBlockCard";
 import { SetScheduleList } from "../components/SetScheduleList";
 import { SetShotCard } from "../components/SetShotCard";
 import { SetViewHeader } from "../components/SetViewHeader";
 import { ShotStatusControl } from "../components/ShotStatusControl";
+import { useCameraShortcuts } from "../data/useCameraShortcuts";
 import { useIsProjectOwner } from "../data/useIsProjectOwner";
 import { useLiveFeedDays } from "../data/useLiveFeedDays";
 import { useSetViewDay } from "../data/useSetViewDay";
@@ -40,6 +42,7 @@ function SetViewBody({ projectId }: { projectId: string }) {
   const { mutate: savePreferences } = save;
   const { dayId, pick } = useSetViewDayChoice(shootDays, !daysLoading && isSettled, preferences?.active_shoot_day_id, savePreferences);
   const { items, isLoading, setShotStatus, changeBlock } = useSetViewDay(projectId, dayId);
+  const camera = useCameraShortcuts(projectId, dayId);
   const isOwner = useIsProjectOwner(projectId);
   const liveDayIds = useLiveFeedDays(projectId);
 
@@ -109,7 +112,16 @@ function SetViewBody({ projectId }: { projectId: string }) {
       ) : (
         <>
           <main className="flex-1 overflow-y-auto px-4 py-4">
-            {item?.type === "shot" ? <SetShotCard shot={item.shot} place={places[shown] ?? 0} /> : null}
+            {item?.type === "shot" ? (
+              <>
+                <SetShotCard shot={item.shot} place={places[shown] ?? 0} />
+                <CameraShortcuts
+                  pressed={camera.pressed}
+                  disabled={!camera.ready}
+                  onPress={(shortcut) => void camera.open(shortcut, item.shot)}
+                />
+              </>
+            ) : null}
             {item?.type === "block" ? <SetBlockCard block={item.block} /> : null}
             <SetScheduleList items={items} current={shown} onPick={moveTo} />
           </main>
