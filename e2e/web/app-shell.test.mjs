@@ -41,6 +41,7 @@ const BUILT_PAGE_TEST_IDS = {
   ShotList: 'shotlist-page',
   Schedule: 'schedule-page',
   CallsheetList: 'callsheets-page',
+  People: 'people-page',
 };
 const pageFrame = (page, name) => (BUILT_PAGE_TEST_IDS[name] ? page.getByTestId(BUILT_PAGE_TEST_IDS[name]) : pendingFrame(page, name));
 

@@ -1,7 +1,8 @@
 // Shot cards driven from the toolbar in Chromium against the real backend and canvas sync service:
 // C places an empty card, the island cycles a card's status, a storyboard sketched in a frame on
-// the board or uploaded from the card becomes the shot's storyboard, and two cards go into a
-// column of their own.
+// the board or uploaded from the card being edited becomes the shot's storyboard as a copy in the
+// storyboard storage (and taking it off the card gives the shot back what it had), and two cards
+// go into a column of their own.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, afterEach, before, test } from 'node:test';
@@ -37,10 +38,10 @@ after(() => stack?.stop());
 afterEach(() => closeContexts(browser));
 
 // A project with a working version, one scene holding shot 2C and a board.
-const boardWithShot = (title) =>
+const boardWithShot = (title, shot = {}) =>
   boardWithShotIn(stack.backend, bea, title, {
     sceneName: 'QUAY',
-    shot: { shot_number: '2C', type: 'Close', description: 'Rope tightens' },
+    shot: { shot_number: '2C', type: 'Close', description: 'Rope tightens', ...shot },
   });
 
 async function openBoard(projectId, boardId) {
@@ -68,6 +69,23 @@ async function linkedCard(page, projectId, shotId) {
 
 const storedShot = (shotId) => async () => ok(await admin.from('shots').select('status, storyboard_url').eq('id', shotId).single());
 const cardMeta = (page, id) => page.evaluate((id) => window.__reelmarkCanvasEditor.getShape(id)?.meta ?? null, id);
+
+// The shot's storyboard is its own copy in the storyboard storage, never a file of the board.
+async function assertStoredCopy(projectId, shotId) {
+  const { storyboard_url: url } = await storedShot(shotId)();
+  assert.match(url ?? '', new RegExp(`^supabase://shot-storyboards/${projectId}/${shotId}/[0-9a-f-]+\\.[a-z]+$`));
+  const copy = await admin.storage.from('shot-storyboards').download(url.slice('supabase://shot-storyboards/'.length));
+  assert.equal(copy.error, null, copy.error?.message);
+  assert.ok(copy.data.size > 0);
+}
+
+// Takes the picture off the card as its user would, by changing the card.
+const takePictureOff = (page, id) =>
+  page.evaluate((id) => {
+    const editor = window.__reelmarkCanvasEditor;
+    const card = editor.getShape(id);
+    editor.updateShape({ id, type: card.type, meta: { ...card.meta, storyboardUrl: null } });
+  }, id);
 
 test('C places an empty card in the project, and the island cycles a linked card’s status', { timeout: 240_000 }, async () => {
   const { projectId, shotId, boardId } = await boardWithShot('Quay shot cards');
@@ -101,8 +119,25 @@ test('C places an empty card in the project, and the island cycles a linked card
   }
 });
 
+test('a card shows the storyboard the shot list stored for its shot', { timeout: 240_000 }, async () => {
+  const { projectId, shotId, boardId } = await boardWithShot('Quay stored');
+  // The shot list keeps a bare object path of the storyboard storage.
+  const path = `${projectId}/${shotId}/frame.png`;
+  const upload = await admin.storage.from('shot-storyboards').upload(path, PNG, { contentType: 'image/png' });
+  assert.equal(upload.error, null, upload.error?.message);
+  ok(await admin.from('shots').update({ storyboard_url: path }).eq('id', shotId).select('id'));
+
+  const page = await openBoard(projectId, boardId);
+  const cardId = await linkedCard(page, projectId, shotId);
+  await page.waitForFunction((id) => {
+    const image = document.querySelector(`[data-rk-shot-card="${id}"] [data-rk-storyboard] img`);
+    return image?.complete && image.naturalWidth > 0;
+  }, cardId);
+});
+
 test('a storyboard sketched in a frame beside the card becomes the shot’s storyboard', { timeout: 240_000 }, async () => {
-  const { projectId, shotId, boardId } = await boardWithShot('Quay sketch');
+  const earlier = 'earlier/quay-2c.png';
+  const { projectId, shotId, boardId } = await boardWithShot('Quay sketch', { storyboard_url: earlier });
   const page = await openBoard(projectId, boardId);
   const cardId = await linkedCard(page, projectId, shotId);
   const card = page.locator(`[data-rk-shot-card="${cardId}"]`);
@@ -139,29 +174,47 @@ test('a storyboard sketched in a frame beside the card becomes the shot’s stor
     false,
   );
   await card.locator('[data-rk-storyboard] img').waitFor();
-  // The shot list keeps its own copy of the picture.
-  await eventually(
-    storedShot(shotId),
-    (shot) => shot.storyboard_url?.startsWith('supabase://shot-storyboards/'),
-    'the storyboard reaching the shot',
-  );
+  // The shot list has its own copy of the picture by the time the card says so.
+  await assertStoredCopy(projectId, shotId);
+  await takePictureOff(page, cardId);
+  await eventually(storedShot(shotId), (shot) => shot.storyboard_url === earlier, 'the earlier storyboard coming back');
 });
 
-test('a storyboard image uploaded from the card goes onto the card and into the shot', { timeout: 240_000 }, async () => {
-  const { projectId, shotId, boardId } = await boardWithShot('Quay upload');
+test('a storyboard image uploaded while the card is edited goes onto the card and into the shot', { timeout: 240_000 }, async () => {
+  const { projectId, shotId, boardId } = await boardWithShot('Quay upload', { lens: 'Zeiss 40mm' });
   const page = await openBoard(projectId, boardId);
   const cardId = await linkedCard(page, projectId, shotId);
   const card = page.locator(`[data-rk-shot-card="${cardId}"]`);
+  await card.getByText('Rope tightens').waitFor();
 
+  // The edit form sits under the storyboard, which offers its two large buttons.
+  await page.evaluate((id) => window.__reelmarkCanvasEditor.setEditingShape(id), cardId);
+  await card.getByRole('button', { name: 'Save' }).waitFor();
+  await card.getByTitle('Open a draw frame on the canvas to sketch a storyboard').waitFor();
+  // The lens input suggests the project's own lens before the presets.
+  await page.waitForFunction((id) => document.querySelector(`datalist#rk-lens-${id} option`)?.value === 'Zeiss 40mm', shotId);
   const chooser = page.waitForEvent('filechooser');
   await card.getByRole('button', { name: 'Upload image' }).click();
   await (await chooser).setFiles({ name: 'rope.png', mimeType: 'image/png', buffer: PNG });
   await toastShown(page, /Storyboard attached/);
   await card.locator('[data-rk-storyboard] img').waitFor();
   assert.match((await cardMeta(page, cardId)).storyboardUrl, new RegExp(`^${sync.url}/assets/`));
-  await eventually(storedShot(shotId), (shot) => !!shot.storyboard_url, 'the uploaded storyboard reaching the shot');
-  // With a picture the card offers to replace it.
-  await card.getByRole('button', { name: 'Replace' }).waitFor({ state: 'attached' });
+  await assertStoredCopy(projectId, shotId);
+
+  // Still editing: the form stays, and the picture's own buttons show without hovering.
+  await card.getByRole('button', { name: 'Save' }).waitFor();
+  await page.waitForFunction(
+    (id) =>
+      ['Replace storyboard image', 'Draw a new storyboard on the canvas'].every((title) => {
+        const button = document.querySelector(`[data-rk-shot-card="${id}"] button[title="${title}"]`);
+        return button && getComputedStyle(button.parentElement).opacity === '1';
+      }),
+    cardId,
+  );
+
+  // The shot had no storyboard before, so taking the picture off leaves it with none.
+  await takePictureOff(page, cardId);
+  await eventually(storedShot(shotId), (shot) => shot.storyboard_url === null, 'the shot left without a storyboard');
 });
 
 test('two selected cards go into a new column at their top-left corner', { timeout: 240_000 }, async () => {
@@ -197,4 +250,45 @@ test('two selected cards go into a new column at their top-left corner', { timeo
   await page.evaluate(() => window.__reelmarkCanvasEditor.undo());
   const afterUndo = await page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().map((shape) => shape.type));
   assert.deepEqual(afterUndo.sort(), ['reelmark-colour', 'reelmark-colour']);
+});
+
+test('aligning cards inside a column lays the column out again, in one undo step', { timeout: 240_000 }, async () => {
+  const { projectId, boardId } = await boardWithShot('Quay align');
+  const page = await openBoard(projectId, boardId);
+  const island = page.getByRole('group', { name: 'Tool settings' });
+  await page.evaluate(() => {
+    const editor = window.__reelmarkCanvasEditor;
+    editor.createShape({ type: 'reelmark-colour', x: 100, y: 0, props: { color: '#E2C9A6', name: 'Sand', w: 200, h: 300 } });
+    editor.createShape({ type: 'reelmark-colour', x: 100, y: 400, props: { color: '#5C8A5A', name: 'Leaf', w: 200, h: 100 } });
+    editor.selectAll();
+  });
+  await island.getByRole('button', { name: 'Column', exact: true }).click();
+
+  // Where the column keeps its cards, by name, once it is laid out as `expected` says.
+  const laidOut = (expected) =>
+    page.waitForFunction((expected) => {
+      const editor = window.__reelmarkCanvasEditor;
+      const column = editor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-column');
+      const cards = editor.getCurrentPageShapes().filter((shape) => shape.type === 'reelmark-colour' && shape.parentId === column?.id);
+      const places = { ...Object.fromEntries(cards.map((shape) => [shape.props.name, Math.round(shape.y)])), h: column?.props.h };
+      return Object.entries(expected).every(([key, value]) => places[key] === value) ? places : null;
+    }, expected);
+  // The tall card above the short one: 71 + 300 + 10 + 100 + 16.
+  await laidOut({ Sand: 71, Leaf: 381, h: 497 });
+
+  await page.evaluate(() => {
+    const editor = window.__reelmarkCanvasEditor;
+    editor.select(
+      ...editor
+        .getCurrentPageShapes()
+        .filter((shape) => shape.type === 'reelmark-colour')
+        .map((shape) => shape.id),
+    );
+  });
+  await island.getByRole('button', { name: 'Align top edges' }).click();
+  // Both tops meet, so the short card's centre is the higher one and it goes first.
+  await laidOut({ Leaf: 71, Sand: 181, h: 497 });
+
+  await page.evaluate(() => window.__reelmarkCanvasEditor.undo());
+  await laidOut({ Sand: 71, Leaf: 381, h: 497 });
 });

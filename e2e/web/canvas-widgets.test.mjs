@@ -1,16 +1,19 @@
 // The shot list widget, draft shots, media uploads and templates on a whiteboard in Chromium
 // against the real backend and canvas sync service: the chooser offers templates on a new board
 // and its shot list widget follows the shot list and asks before deleting; a draft shot linked to
-// a scene becomes a shot of the shot list; cards of one shot share its storyboard; a failed media
+// a scene becomes a shot of the shot list, its picture copied into the storyboard storage; cards of one shot share its storyboard; a failed media
 // upload takes its card away and its notice tries again; a template goes beside what is on the
 // board.
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
 import { after, afterEach, before, test } from 'node:test';
 
 import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
-import { ok } from './support/rows.mjs';
+import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+
+const PNG = await readFile(new URL('../../web/public/icon-192.png', import.meta.url));
 
 let stack;
 let sync;
@@ -184,6 +187,18 @@ test('a draft shot linked to a scene keeps its number and notes and reaches the 
 
   const card = page.locator('[data-rk-shot-card]');
   await card.getByText('Gull lands').waitFor();
+  // A picture put on the draft stays on its card while there is no shot to give it to.
+  const chooser = page.waitForEvent('filechooser');
+  await card.getByRole('button', { name: 'Upload image' }).click();
+  await (await chooser).setFiles({ name: 'gull.png', mimeType: 'image/png', buffer: PNG });
+  await page.waitForFunction(
+    (base) =>
+      window.__reelmarkCanvasEditor
+        .getCurrentPageShapes()
+        .find((shape) => shape.type === 'reelmark-shot-card')
+        ?.meta.storyboardUrl?.startsWith(`${base}/assets/`),
+    sync.url,
+  );
   await card.getByRole('button', { name: 'Link to scene' }).click();
   await card.getByRole('button', { name: 'Link shot' }).click();
   await card.getByText('Pick a scene.').waitFor();
@@ -200,6 +215,14 @@ test('a draft shot linked to a scene keeps its number and notes and reaches the 
   assert.equal(linked.meta.draftShot, null);
   const shot = ok(await admin.from('shots').select('shot_number, type, description, notes, status').eq('id', linked.props.shotId).single());
   assert.deepEqual(shot, { shot_number: '7A', type: 'Close Up', description: 'Gull lands', notes: 'Wait for wind', status: 'in-progress' });
+  // The new shot gets its own copy of the draft's picture, never the board's file.
+  const { storyboard_url: storyboard } = await eventually(
+    async () => ok(await admin.from('shots').select('storyboard_url').eq('id', linked.props.shotId).single()),
+    (row) => row.storyboard_url !== null,
+    'the draft picture reaching the shot',
+  );
+  assert.match(storyboard, new RegExp(`^supabase://shot-storyboards/${projectId}/${linked.props.shotId}/`));
+  assert.ok(linked.meta.storyboardUrl.startsWith(`${sync.url}/assets/`));
 
   const shotList = await signedInPage(stack, ann, {}, await browser.newContext());
   await shotList.goto(`${stack.site.url}/project/${projectId}/shotlist`);

@@ -1,12 +1,12 @@
 #include "functions/callsheet_mail.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <vector>
 
 #include <spdlog/spdlog.h>
 
+#include "auth/accounts.hpp"
 #include "functions/mail_text.hpp"
 
 namespace reelmark::backend::functions {
@@ -50,12 +50,12 @@ std::expected<std::vector<std::string>, http::Response> callsheet_addresses_of(c
   }
   std::vector<std::string> addresses;
   for (const auto& item : *it) {
-    const std::string address = item.is_string() ? normalized_email(item.get<std::string>()) : "";
-    if (address.empty()) {
+    const auto address = item.is_string() ? auth::normalize_email(item.get<std::string>()) : std::nullopt;
+    if (!address) {
       return std::unexpected(failure(
           400, "not a valid e-mail address: " + (item.is_string() ? item.get<std::string>() : item.dump())));
     }
-    if (std::ranges::find(addresses, address) == addresses.end()) addresses.push_back(address);
+    if (std::ranges::find(addresses, *address) == addresses.end()) addresses.push_back(*address);
   }
   return addresses;
 }
@@ -70,26 +70,6 @@ std::optional<http::Response> callsheet_link_refusal(const db::Result& row) {
 }
 
 }  // namespace
-
-std::string normalized_email(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r\n");
-  std::string address(text.substr(first, last - first + 1));
-  if (address.size() > 320) return {};
-  std::ranges::transform(address, address.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (std::ranges::any_of(address, [](unsigned char c) { return std::isspace(c) || std::iscntrl(c); }))
-    return {};
-  const auto at = address.find('@');
-  if (at == 0 || at == std::string::npos || address.find('@', at + 1) != std::string::npos) return {};
-  const std::string_view domain = std::string_view(address).substr(at + 1);
-  // Some dot with text on both sides.
-  for (std::size_t i = 1; i + 1 < domain.size(); ++i) {
-    if (domain[i] == '.') return address;
-  }
-  return {};
-}
 
 http::Response send_callsheet_email(const FunctionCall& call) {
   auto body = call.json_body();

@@ -1,5 +1,5 @@
 // The breadcrumb trail: pages set the base, an active pane sets the override; the override wins.
-import { createContext, useContext, useMemo, useState, type ReactNode } from "react";
+import { createContext, useContext, useEffect, useMemo, useState, type ReactNode } from "react";
 
 export interface BreadcrumbSegment {
   label: string;
@@ -28,6 +28,16 @@ export function TopbarBreadcrumbProvider({ children }: { children: ReactNode }) 
 /** The breadcrumb state, or null outside its provider. */
 export function useTopbarBreadcrumb(): TopbarBreadcrumb | null {
   return useContext(TopbarBreadcrumbContext);
+}
+
+/** Shows `trail` as the page's breadcrumb while the page is mounted; pass a stable array. */
+export function usePageBreadcrumb(trail: readonly BreadcrumbSegment[]): void {
+  const setBase = useTopbarBreadcrumb()?.setBase;
+  useEffect(() => {
+    if (!setBase) return;
+    setBase(trail);
+    return () => setBase(null);
+  }, [setBase, trail]);
 }
 
 export function trailInForce(breadcrumb: TopbarBreadcrumb | null): readonly BreadcrumbSegment[] {

@@ -7,7 +7,7 @@ import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 import { PageFlagGate } from "@/lib/flags/featureFlags";
 
-const SetView = pendingPage("SetView", "Set view");
+const SetView = lazyWithRetry(() => import("./pages/SetView"));
 const CameraReportList = lazyWithRetry(() => import("./pages/CameraReportList"));
 const CameraReportEditor = lazyWithRetry(() => import("./pages/CameraReportEditor"));
 const LiveFeedView = pendingPage("LiveFeedView", "Live feed");

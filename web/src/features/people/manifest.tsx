@@ -4,8 +4,9 @@ import { Route } from "react-router-dom";
 import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { PEOPLE_GRID_SKELETON, PEOPLE_LIST_SKELETON, PEOPLE_TABLE_SKELETON, standardFallback } from "@/components/primitives/skeletons";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
-const People = pendingPage("People", "People");
+const People = lazyWithRetry(() => import("./pages/People"));
 const UtilitiesContacts = pendingPage("UtilitiesContacts", "Contacts");
 const SharedPeople = pendingPage("SharedPeople", "Shared people");
 

@@ -3,7 +3,7 @@
 // network stopped while the browser says it is online (the connection came back later than the
 // event, or only partly) is tried again after a while, sooner at first and then less often.
 // Nothing runs without a signed-in user, and a change of user starts afresh for the new one.
-import { useEffect } from "react";
+import { useEffect, useState } from "react";
 
 import { useAuth } from "../auth/AuthProvider";
 import { useOfflineSync } from "./availability/useOfflineSync";
@@ -48,13 +48,18 @@ function SignedInOfflineSync() {
   return null;
 }
 
+// Only a build made for the end-to-end tests carries the hooks that drive the queue directly.
+const WITH_E2E_HOOKS = import.meta.env.VITE_REELMARK_E2E_HOOKS === "1";
+
 export function OfflineSync() {
   const userId = useAuth().user?.id;
+  // The hooks register replay types of their own: a replay that read the queue before they
+  // loaded would set those writes aside as of an unknown type.
+  const [hooksLoaded, setHooksLoaded] = useState(!WITH_E2E_HOOKS);
 
   useEffect(() => {
-    // Only a build made for the end-to-end tests carries the hooks that drive the queue directly.
-    if (import.meta.env.VITE_REELMARK_E2E_HOOKS === "1") void import("./e2eHooks");
+    if (WITH_E2E_HOOKS) void import("./e2eHooks").then(() => setHooksLoaded(true));
   }, []);
 
-  return userId === undefined ? null : <SignedInOfflineSync key={userId} />;
+  return userId === undefined || !hooksLoaded ? null : <SignedInOfflineSync key={userId} />;
 }

@@ -3,7 +3,7 @@
 import { useCallback, useEffect, useState } from "react";
 
 import { useBarControls } from "@/components/frame/BarControls";
-import { useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
+import { usePageBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 import { CreateButton } from "@/features/projects/components/CreateButton";
 import { BrandCard } from "../components/BrandCard";
 import { BrandForm } from "../components/BrandForm";
@@ -16,13 +16,8 @@ const BRANDING_TRAIL = [{ label: "Branding" }] as const;
 type OpenForm = { brand: UserBrand | null } | null;
 
 function useBrandingBar(formOpen: boolean, openNew: () => void) {
-  const setBase = useTopbarBreadcrumb()?.setBase;
   const { setPrimaryAction } = useBarControls();
-  useEffect(() => {
-    if (!setBase) return;
-    setBase(BRANDING_TRAIL);
-    return () => setBase(null);
-  }, [setBase]);
+  usePageBreadcrumb(BRANDING_TRAIL);
   useEffect(() => {
     setPrimaryAction(formOpen ? null : <CreateButton label="New Brand" onClick={openNew} />);
     return () => setPrimaryAction(null);

@@ -2,7 +2,7 @@
 // stored one, and publishing a version.
 import { supabase } from "@/lib/backend/supabase";
 import { WRITE_ERROR_PERMISSION } from "@/lib/backend/writeErrorCopy";
-import { patchNotesMeta, type CallsheetMeta } from "../model/callsheetMeta";
+import { parseNotes, patchNotesMeta, type CallsheetMeta } from "../model/callsheetMeta";
 import type { Callsheet, CallsheetVersion } from "../model/callsheetRecord";
 import type { CallsheetSnapshot } from "../model/snapshot";
 
@@ -18,9 +18,13 @@ export class CallsheetWriteConflict extends Error {
 /**
  * Lays a partial meta over the stored one and writes the notes back, but only over the row as it
  * was read: when another page wrote the row meanwhile, nothing matches, and the change is laid
- * over the newer notes instead. So two pages that change different keys both keep theirs.
+ * over the newer notes instead. So two pages that change different keys both keep theirs. A patch
+ * that depends on the stored record is a function of it, run again on each newer read.
  */
-export async function writeCallsheetMeta(id: string, patch: Partial<CallsheetMeta>): Promise<Callsheet> {
+export async function writeCallsheetMeta(
+  id: string,
+  patch: Partial<CallsheetMeta> | ((meta: CallsheetMeta) => Partial<CallsheetMeta>),
+): Promise<Callsheet> {
   let missed: string | null = null;
   for (let attempt = 0; attempt < META_WRITE_ATTEMPTS; attempt += 1) {
     const read = await supabase.from("callsheets").select("notes, updated_at").eq("id", id).single();
@@ -30,7 +34,7 @@ export async function writeCallsheetMeta(id: string, patch: Partial<CallsheetMet
     if (missed === current.updated_at) throw Object.assign(new Error(WRITE_ERROR_PERMISSION), { code: "42501" });
     const written = await supabase
       .from("callsheets")
-      .update({ notes: patchNotesMeta(current.notes, patch) })
+      .update({ notes: patchNotesMeta(current.notes, typeof patch === "function" ? patch(parseNotes(current.notes).meta) : patch) })
       .eq("id", id)
       .eq("updated_at", current.updated_at)
       .select("*");

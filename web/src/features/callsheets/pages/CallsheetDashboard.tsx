@@ -1,14 +1,14 @@
 // The page of /project/:id/callsheets/dashboard: who was sent each call sheet, who opened it and
 // who confirmed their presence, for all of the project's call sheets and for each one.
-import { Suspense, useEffect, useMemo, useState } from "react";
+import { Suspense, useMemo, useState } from "react";
 import { useNavigate, useParams } from "react-router-dom";
 
-import { useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
+import { usePageBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { Skeleton } from "@/components/primitives/skeletons";
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
-import { useProjects } from "@/features/projects/data/ProjectsProvider";
+import { useProjectTitle } from "@/features/projects/data/ProjectsProvider";
 import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
 
 import { AtAGlance } from "../components/dashboard/AtAGlance";
@@ -24,19 +24,17 @@ const StatusMixChart = lazyWithRetry(() =>
 );
 
 function useDashboardBreadcrumb(projectId: string) {
-  const setBase = useTopbarBreadcrumb()?.setBase;
-  const { projects } = useProjects();
-  const title = projects.find((project) => project.id === projectId)?.title || "Project";
-  useEffect(() => {
-    if (!setBase) return;
-    setBase([
+  const title = useProjectTitle(projectId);
+  const trail = useMemo(
+    () => [
       { label: "Home", href: "/" },
       { label: title, href: `/project/${projectId}` },
       { label: "Callsheets", href: `/project/${projectId}/callsheets` },
       { label: "Dashboard" },
-    ]);
-    return () => setBase(null);
-  }, [setBase, projectId, title]);
+    ],
+    [projectId, title],
+  );
+  usePageBreadcrumb(trail);
 }
 
 function DashboardSkeleton() {

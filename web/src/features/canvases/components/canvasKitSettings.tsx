@@ -8,13 +8,37 @@ import { CanvasErrorFallback } from "./CanvasErrorFallback";
 import { canvasContextMirror } from "./CanvasContext";
 import { CanvasGrid } from "./CanvasGrid";
 import { cursorComponentOverrides } from "./collaboratorCursor";
+import { arrangeSelection } from "./columns";
 import { createShotCard } from "./shotCard/shotCardActions";
 import { CanvasToolbar } from "./toolbar/CanvasToolbar";
 
 export const CANVAS_KIT_OPTIONS = { maxPages: 1, gridSteps: CANVAS_GRID_STEPS };
 export const CANVAS_MAX_ASSET_BYTES = 5 * 1024 * 1024 * 1024;
 
+// The kit's own arranging commands (its shortcuts and menus) keep cards in their columns too.
+const ARRANGE_ACTIONS = [
+  "align-left",
+  "align-center-horizontal",
+  "align-right",
+  "align-top",
+  "align-center-vertical",
+  "align-bottom",
+  "distribute-horizontal",
+  "distribute-vertical",
+  "pack",
+  "stack-vertical",
+  "stack-horizontal",
+];
+
 export const CANVAS_TOOL_OVERRIDES: TLUiOverrides = {
+  actions(editor, actions) {
+    const arranged = { ...actions };
+    for (const id of ARRANGE_ACTIONS) {
+      const action = actions[id];
+      if (action) arranged[id] = { ...action, onSelect: (source) => arrangeSelection(editor, () => void action.onSelect(source)) };
+    }
+    return arranged;
+  },
   tools(editor, tools) {
     const { eraser: _eraser, highlight: _highlight, frame: _frame, laser: _laser, ...kept } = tools;
     const readonly = () => editor.getIsReadonly();

@@ -1,5 +1,6 @@
 // Columns on the editor: laying out a column's cards, placing a new card (inside the selected
-// column or at the view's centre) and creating columns and colour cards.
+// column or at the view's centre), arranging cards that sit in columns, and creating columns and
+// colour cards.
 import { createShapeId, type Editor, type TLParentId, type TLShape, type TLShapeId } from "tldraw";
 
 import {
@@ -16,7 +17,9 @@ import {
   wrapColumnOrigin,
   type ColumnCard,
 } from "../model/columnLayout";
+import { planColumnMoves, type CardPlace } from "../model/columnMotion";
 import { nearestColourName } from "../model/colour";
+import { glideShapes, recentGlides, settleShape, type Glide } from "./columnGlide";
 import { columnRenaming } from "./shotCard/canvasAtoms";
 import type { ColumnShape } from "./shapes/reelmarkShapeTypes";
 
@@ -51,6 +54,8 @@ export interface LayoutColumnOptions {
   order?: readonly string[];
   skipMove?: readonly TLShapeId[];
   omit?: readonly TLShapeId[];
+  /** Glide the cards (and the column's size) to their places rather than putting them there at once. */
+  animate?: boolean;
 }
 
 export function layoutColumn(editor: Editor, columnId: TLShapeId, options: LayoutColumnOptions = {}): void {
@@ -61,24 +66,38 @@ export function layoutColumn(editor: Editor, columnId: TLShapeId, options: Layou
   const cards = columnCards(editor, column, options.omit ?? [], skip);
   const layout = layoutColumnCards({ scale: clampColumnScale(column.meta.cardScale), wrapHeight, cards, order: options.order });
   const byId = new Map(cards.map((card) => [card.id, card]));
+  const now = performance.now();
   editor.run(() => {
+    const moves: CardPlace[] = [];
     for (const target of layout.targets) {
       const card = byId.get(target.id)!;
       if (card.dragging) continue;
-      const moved = Math.abs(card.x - target.x) > MOVE_EPSILON || Math.abs(card.y - target.y) > MOVE_EPSILON;
-      const relaned = wrapHeight !== null && card.lane !== target.lane;
-      if (!moved && !relaned) continue;
       const shape = editor.getShape(card.id as TLShapeId)!;
-      editor.updateShape({
-        id: shape.id,
-        type: shape.type,
-        x: target.x,
-        y: target.y,
-        ...(relaned ? { meta: { ...shape.meta, columnLane: target.lane } } : {}),
-      });
+      // The lane a card is given is kept at once, whether or not the card glides there.
+      if (wrapHeight !== null && card.lane !== target.lane)
+        editor.updateShape({ id: shape.id, type: shape.type, meta: { ...shape.meta, columnLane: target.lane } });
+      if (Math.abs(card.x - target.x) > MOVE_EPSILON || Math.abs(card.y - target.y) > MOVE_EPSILON) moves.push(target);
+      // Close enough, but still gliding somewhere: it ends exactly here instead.
+      else if (settleShape(shape.id)) editor.updateShape({ id: shape.id, type: shape.type, x: target.x, y: target.y });
     }
-    if (Math.abs(column.props.w - layout.w) > MOVE_EPSILON || Math.abs(column.props.h - layout.h) > MOVE_EPSILON)
+    const resize = Math.abs(column.props.w - layout.w) > MOVE_EPSILON || Math.abs(column.props.h - layout.h) > MOVE_EPSILON;
+    const plan = planColumnMoves(moves, resize, options.animate ?? false, recentGlides, now);
+    for (const move of plan.jump) {
+      const shape = editor.getShape(move.id as TLShapeId)!;
+      settleShape(shape.id);
+      editor.updateShape({ id: shape.id, type: shape.type, x: move.x, y: move.y });
+    }
+    const glides: Glide[] = plan.glide.map((move) => {
+      const card = byId.get(move.id)!;
+      recentGlides.set(move.id, { x: Math.round(move.x), y: Math.round(move.y), startedAt: now });
+      return { id: move.id as TLShapeId, from: { x: card.x, y: card.y }, to: { x: move.x, y: move.y } };
+    });
+    if (plan.glideResize) {
+      glides.push({ id: column.id, from: { w: column.props.w, h: column.props.h }, to: { w: layout.w, h: layout.h } });
+    } else if (settleShape(column.id) || resize) {
       editor.updateShape({ id: column.id, type: column.type, props: { w: layout.w, h: layout.h } });
+    }
+    glideShapes(editor, glides);
   });
 }
 
@@ -122,7 +141,7 @@ export function moveColumnChild(editor: Editor, columnId: TLShapeId, childId: TL
         ...(move.lane === undefined ? {} : { meta: { ...shape.meta, columnLane: move.lane } }),
       });
     }
-    layoutColumn(editor, column.id);
+    layoutColumn(editor, column.id, { animate: true });
   });
   return true;
 }
@@ -167,6 +186,20 @@ export function createPlacedCard(editor: Editor, type: TLShape["type"], w: numbe
   editor.setCurrentTool("select");
   editor.select(id);
   return id;
+}
+
+/**
+ * Runs an align, distribute, pack or stack of the selected shapes as one change in which every
+ * column holding one of them lays its cards out again, so the cards stay where their column keeps
+ * them. The caller marks the undo step.
+ */
+export function arrangeSelection(editor: Editor, arrange: (ids: TLShapeId[]) => void): void {
+  const ids = editor.getSelectedShapeIds();
+  const columns = new Set(ids.map((id) => parentColumnId(editor, id)).filter((column) => column !== null));
+  editor.run(() => {
+    arrange([...ids]);
+    for (const column of columns) layoutColumn(editor, column, { animate: true });
+  });
 }
 
 /** Shapes a new column can take in: no columns, no connectors, nothing locked. */

@@ -1,11 +1,14 @@
 // The shot-list rows a canvas reads and writes: one shot for a card, the scenes of the project,
-// the active version, and the writes a card makes. Every change of a project's shots refetches
+// the active version, the values its shots use, and the writes a card makes. Every change of a project's shots refetches
 // the queries under its key, so a card follows the shot list live.
 import { useQuery } from "@tanstack/react-query";
+import { useMemo } from "react";
 
 import { supabase } from "@/lib/backend/supabase";
 import { useRealtimeRoom } from "@/lib/realtime/useRealtimeRoom";
 import { failOn } from "@/features/shotlist/data/shotlistRows";
+
+import { shotSuggestions, type ShotFieldValues, type ShotSuggestions } from "../model/shotSuggestions";
 
 export interface CardShot {
   id: string;
@@ -69,6 +72,20 @@ export function useCardShot(projectId: string, shotId: string | null) {
       return (data ?? null) as CardShot | null;
     },
   });
+}
+
+/** What a card's camera fields suggest for the project; the presets alone when its shots cannot be read. */
+export function useShotSuggestions(projectId: string): ShotSuggestions {
+  const values = useQuery({
+    queryKey: [...canvasShotsKey(projectId), "values"],
+    enabled: !!projectId,
+    queryFn: async () => {
+      const { data, error } = await supabase.from("shots").select("lens, camera, movement, angle").eq("project_id", projectId);
+      if (error) console.error("[ShotCardWidget] load project values failed", error);
+      return (data ?? []) as ShotFieldValues[];
+    },
+  });
+  return useMemo(() => shotSuggestions(values.data ?? []), [values.data]);
 }
 
 export async function readScenes(projectId: string): Promise<CardScene[]> {
@@ -147,10 +164,13 @@ export interface NewCanvasShot {
   movement: string;
   angle: string;
   notes: string | null;
-  storyboardUrl: string | null;
 }
 
-/** Inserts the shot; the database keeps the proposed number unless the scene already uses it. */
+/**
+ * Inserts the shot; the database keeps the proposed number unless the scene already uses it. The
+ * shot starts without a storyboard: a picture on the card reaches it afterwards as a copy in
+ * storyboard storage, through the card's claim.
+ */
 export async function createCanvasShot(shot: NewCanvasShot): Promise<{ id: string; shot_number: string }> {
   const { data, error } = await supabase.rpc("create_canvas_shot", {
     p_project_id: shot.projectId,
@@ -164,7 +184,6 @@ export async function createCanvasShot(shot: NewCanvasShot): Promise<{ id: strin
     p_movement: shot.movement,
     p_angle: shot.angle,
     p_notes: shot.notes,
-    p_storyboard_url: shot.storyboardUrl,
   });
   failOn(error);
   const row = (data as { id: string; shot_number: string }[] | null)?.[0];

@@ -5,13 +5,13 @@ import { getQueryClient } from "@/lib/backend/queryClient";
 import { supabase } from "@/lib/backend/supabase";
 import { parseStorageRef } from "@/lib/storage/storageRef";
 import { failOn } from "@/features/shotlist/data/shotlistRows";
+import { STORYBOARD_BUCKET as BUCKET } from "@/features/shotlist/model/storyboardPath";
 
 import { runSerialPerKey } from "../model/serialPerKey";
 import { createStoryboardClaims } from "../model/storyboardClaims";
 import { toSyncWorkerAssetUrl } from "./canvasAssetStore";
 import { storyboardSketchKey } from "./shotStoryboardSketch";
 
-const BUCKET = "shot-storyboards";
 const EXTENSIONS: Record<string, string> = {
   "image/png": "png",
   "image/jpeg": "jpg",
@@ -39,10 +39,6 @@ export async function writeShotStoryboardUrl(shotId: string, url: string | null)
   getQueryClient()?.removeQueries({ queryKey: storyboardSketchKey(shotId) });
 }
 
-/** The shot's picture, written after any storyboard read or write of the same shot still running. */
-export const setShotStoryboardUrl = (shotId: string, url: string | null): Promise<void> =>
-  runSerialPerKey(shotId, () => writeShotStoryboardUrl(shotId, url));
-
 /** The picture as an object of the project's storyboard storage: `supabase://shot-storyboards/…`. */
 export async function copyToShotStoryboards(projectId: string, shotId: string, source: string): Promise<string> {
   if (parseStorageRef(source)?.bucket === BUCKET) return source;
@@ -57,13 +53,23 @@ export async function copyToShotStoryboards(projectId: string, shotId: string, s
   return `supabase://${BUCKET}/${path}`;
 }
 
+/** Makes a copy of a board's picture the shot's storyboard; resolves to the stored reference. */
+async function storeBoardPicture(projectId: string, shotId: string, url: string): Promise<string> {
+  const stored = await copyToShotStoryboards(projectId, shotId, url);
+  await writeShotStoryboardUrl(shotId, stored);
+  return stored;
+}
+
+/**
+ * A board's picture as the shot's storyboard, stored after any storyboard read or write of the
+ * same shot still running. Only the copy in storyboard storage ever reaches the shot.
+ */
+export const setShotStoryboardUrl = (projectId: string, shotId: string, url: string): Promise<string> =>
+  runSerialPerKey(shotId, () => storeBoardPicture(projectId, shotId, url));
+
 /** The claims of every canvas of this page on the storyboards of the shots their cards show. */
 export const storyboardClaims = createStoryboardClaims({
   read: readShotStoryboardUrl,
-  async write(projectId, shotId, url) {
-    const stored = await copyToShotStoryboards(projectId, shotId, url);
-    await writeShotStoryboardUrl(shotId, stored);
-    return stored;
-  },
+  write: storeBoardPicture,
   restore: writeShotStoryboardUrl,
 });

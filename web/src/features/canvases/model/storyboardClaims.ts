@@ -43,10 +43,21 @@ export function createStoryboardClaims(store: StoryboardStore) {
           entry = { baseline: await store.read(shotId), claims: new Map() };
           shots.set(shotId, entry);
         }
+        const current = entry.claims.get(cardId);
+        // The card already gave the shot this very picture: the shot shows it.
+        if (current?.url === url && current.stored !== null && [...entry.claims.keys()].at(-1) === cardId) return;
+        const before = new Map(entry.claims);
         const mine: Claim = { url, stored: null };
         entry.claims.delete(cardId);
         entry.claims.set(cardId, mine);
-        mine.stored = await store.write(projectId, shotId, url);
+        try {
+          mine.stored = await store.write(projectId, shotId, url);
+        } catch (failure) {
+          // The shot kept its picture, so the claims stay as they were before this one.
+          entry.claims = before;
+          if (before.size === 0) shots.delete(shotId);
+          throw failure;
+        }
         return;
       }
       if (!entry || !entry.claims.delete(cardId)) return;

@@ -18,9 +18,11 @@ export interface CastMember {
   photo_url: string | null;
   email: string | null;
   is_archived: boolean;
+  role_type?: string | null;
+  contact_id?: string | null;
 }
 
-const COLUMNS = "id, character_name, actor_name, photo_url, email, is_archived";
+const COLUMNS = "*";
 const UPDATE_KEYS = [
   "character_name",
   "actor_name",
@@ -42,6 +44,7 @@ const UPDATE_KEYS = [
   "photo_url",
   "social_links",
 ] as const;
+const INSERT_KEYS = ["project_id", ...UPDATE_KEYS] as const;
 // What a change of the cast makes stale beside the list itself.
 const CAST_DEPENDENTS = ["project-cast", "cast-overview", "project-graph-summary", "cast-availability", "shoot-days"];
 const removedText = (count: number) => `${count} cast member${count === 1 ? "" : "s"} removed`;
@@ -56,11 +59,17 @@ async function readCast(projectId: string): Promise<CastMember[]> {
 // The backend's normalisation of a character name: case and runs of blanks folded.
 const normalisedName = (name: string) => name.trim().replace(/\s+/g, " ").toLowerCase();
 
-async function insertCast(projectId: string, characterName: string): Promise<CastMember> {
-  const name = characterName.trim();
+export type NewCastMember = { character_name: string } & Record<string, unknown>;
+
+async function insertCast(projectId: string, fields: NewCastMember): Promise<CastMember> {
+  const name = fields.character_name.trim();
+  const row = pickAllowedFields(
+    { ...fields, character_name: name, project_id: projectId },
+    { label: "project_cast.insert", allowedKeys: INSERT_KEYS },
+  );
   const upserted = await supabase
     .from("project_cast")
-    .upsert({ project_id: projectId, character_name: name }, { onConflict: "project_id,character_name_norm", ignoreDuplicates: true })
+    .upsert(row, { onConflict: "project_id,character_name_norm", ignoreDuplicates: true })
     .select(COLUMNS);
   if (upserted.error) throw new Error(upserted.error.message);
   const [created] = (upserted.data ?? []) as CastMember[];
@@ -75,7 +84,7 @@ export function useProjectCast(projectId: string, enabled = true) {
   const key = projectCastKey(projectId);
   const cast = useQuery({ queryKey: key, enabled: enabled && projectId !== "", queryFn: () => readCast(projectId) });
   const add = useMutation({
-    mutationFn: ({ character_name }: { character_name: string }) => insertCast(projectId, character_name),
+    mutationFn: (fields: NewCastMember) => insertCast(projectId, fields),
     onSuccess: (member) => {
       toast({ title: "Cast member added" });
       logProjectActivity({
@@ -161,7 +170,7 @@ export function useProjectCast(projectId: string, enabled = true) {
     cast: cast.data ?? [],
     isLoading: cast.isLoading,
     /** Rejects with the backend's message; the caller reports it. */
-    addCast: (input: { character_name: string }) => add.mutateAsync(input),
+    addCast: (input: NewCastMember) => add.mutateAsync(input),
     deleteCast: (id: string) => remove.mutate(id),
     updateCast: (input: { id: string; updates: Record<string, unknown> }) => update.mutateAsync(input),
     bulkDeleteCast: (ids: string[]) => bulkRemove.mutateAsync(ids),

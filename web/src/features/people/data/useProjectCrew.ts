@@ -144,5 +144,41 @@ export function useProjectCrew(projectId: string | null) {
     onError: reportError,
   });
 
-  return { crew: query.data ?? fallback ?? [], isLoading: query.isLoading, addCrew, updateCrew, deleteCrew };
+  // Many at once: gone from the list at once, put back if the backend refuses.
+  const bulkDeleteCrew = useMutation({
+    mutationFn: async (ids: string[]) => {
+      refuseInSandbox(isSandbox, "Removing crew members");
+      if (ids.length === 0) return [];
+      const { error } = await supabase.from("project_crew").delete().in("id", ids);
+      if (error) throw error;
+      return ids;
+    },
+    onMutate: async (ids) => {
+      await client.cancelQueries({ queryKey: key });
+      const previous = client.getQueryData<CrewMember[]>(key);
+      client.setQueryData<CrewMember[]>(key, (rows) => rows?.filter((row) => !ids.includes(row.id)));
+      return previous;
+    },
+    onSuccess: (ids, _input, previous) => {
+      if (ids.length === 0) return;
+      const labels = (previous ?? []).filter((row) => ids.includes(row.id)).map(crewMemberLabel);
+      toast.success(`${ids.length} crew member${ids.length === 1 ? "" : "s"} removed`);
+      logProjectActivity({
+        projectId: project,
+        surface: "people",
+        action: "crew_removed",
+        targetType: "crew_member",
+        targetId: ids.length === 1 ? ids[0] : null,
+        targetLabel: ids.length === 1 ? (labels[0] ?? null) : `${ids.length} crew members`,
+        metadata: { count: ids.length, names: labels.slice(0, 20) },
+      });
+    },
+    onError: (error, _ids, previous) => {
+      if (previous) client.setQueryData(key, previous);
+      reportError(error);
+    },
+    onSettled: () => refresh(["finance", "finance-people-crew"]),
+  });
+
+  return { crew: query.data ?? fallback ?? [], isLoading: query.isLoading, addCrew, updateCrew, deleteCrew, bulkDeleteCrew };
 }

@@ -41,6 +41,11 @@ export function useProjects(): ProjectsValue {
   return value;
 }
 
+/** The project's title as the user's project list has it, "Project" until it is known. */
+export function useProjectTitle(projectId: string): string {
+  return useProjects().projects.find((project) => project.id === projectId)?.title || "Project";
+}
+
 export function useOptionalProjects(): ProjectsValue | null {
   return useContext(ProjectsContext);
 }

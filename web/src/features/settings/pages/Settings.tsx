@@ -3,22 +3,13 @@
 import { useEffect } from "react";
 
 import { usePageDrawers } from "@/components/frame/PageDrawers";
-import { useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
+import { usePageBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 import { PageLayout } from "@/components/primitives/layouts/PageLayout";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { SettingsNav } from "../components/nav/SettingsNav";
 import { useSettingsTabs } from "../components/nav/useSettingsTabs";
 
 const SETTINGS_TRAIL = [{ label: "Settings" }] as const;
-
-function useSettingsBreadcrumb() {
-  const setBase = useTopbarBreadcrumb()?.setBase;
-  useEffect(() => {
-    if (!setBase) return;
-    setBase(SETTINGS_TRAIL);
-    return () => setBase(null);
-  }, [setBase]);
-}
 
 function useNavDrawer(wide: boolean) {
   const { setDrawers } = usePageDrawers();
@@ -48,7 +39,7 @@ function useNavDrawer(wide: boolean) {
 
 export default function Settings() {
   const narrow = useIsMobile();
-  useSettingsBreadcrumb();
+  usePageBreadcrumb(SETTINGS_TRAIL);
   useNavDrawer(!narrow);
   const { current, openTab } = useSettingsTabs();
   const Tab = current.component;

@@ -1,12 +1,12 @@
 // The page of /project/:id/shares: everything the project has handed out. The database decides
 // who sees it (the project's editors) and who sees its activity (the owner and admins).
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useMemo, useState } from "react";
 import { useParams } from "react-router-dom";
 
 import { Icon } from "@/components/icons/Icon";
-import { useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
+import { usePageBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 import { Tabs, TabsList, TabsTrigger } from "@/components/primitives/Tabs/Tabs";
-import { useProjects } from "@/features/projects/data/ProjectsProvider";
+import { useProjectTitle } from "@/features/projects/data/ProjectsProvider";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { ActivityTab } from "../components/ActivityTab";
 import { DashboardSpinner } from "../components/DashboardSection";
@@ -36,18 +36,16 @@ function NoAccess() {
 }
 
 function useSharingBreadcrumb(projectId: string, title: string) {
-  const setBase = useTopbarBreadcrumb()?.setBase;
-  useEffect(() => {
-    if (!setBase) return;
-    setBase([{ label: "Home", href: "/" }, { label: title, href: `/project/${projectId}` }, { label: "Sharing" }]);
-    return () => setBase(null);
-  }, [setBase, projectId, title]);
+  const trail = useMemo(
+    () => [{ label: "Home", href: "/" }, { label: title, href: `/project/${projectId}` }, { label: "Sharing" }],
+    [projectId, title],
+  );
+  usePageBreadcrumb(trail);
 }
 
 export default function ShareDashboard() {
   const projectId = useParams().id ?? "";
-  const { projects } = useProjects();
-  const title = projects.find((project) => project.id === projectId)?.title || "Project";
+  const title = useProjectTitle(projectId);
   const access = useShareDashboardAccess(projectId);
   useSharingBreadcrumb(projectId, title);
   return (

@@ -164,14 +164,14 @@ export class ColumnShapeUtil extends BaseFrameLikeShapeUtil<ColumnShape> {
       dragging.filter((child) => !CONNECTOR_TYPES.has(child.type)),
       info,
     );
-    layoutColumn(this.editor, shape.id, { skipMove: dragging.map((child) => child.id) });
+    layoutColumn(this.editor, shape.id, { skipMove: dragging.map((child) => child.id), animate: true });
   }
   override onDragShapesOut(shape: ColumnShape, dragging: TLShape[], info: TLDragShapesOutInfo) {
     super.onDragShapesOut(shape, dragging, info);
     layoutColumn(this.editor, shape.id, { omit: dragging.map((child) => child.id) });
   }
   override onDropShapesOver(shape: ColumnShape) {
-    layoutColumn(this.editor, shape.id);
+    layoutColumn(this.editor, shape.id, { animate: true });
   }
   override onResize(shape: ColumnShape, info: TLResizeInfo<ColumnShape>) {
     const resized = resizeBox(shape, info, { minWidth: 80, minHeight: 60 });

@@ -85,7 +85,6 @@ function ShotCardComponent({ shape }: { shape: ShotCardShape }) {
             if (current) updateMeta({ draftShot: { ...current, ...fields } });
           }}
           onCreationCancelled={() => editor.deleteShape(shape.id)}
-          onStoryboardChanged={(url) => updateMeta({ storyboardUrl: url })}
           onDrawStoryboard={(shotNumber) => {
             const card = editor.getShape(shape.id);
             if (card) openStoryboardDrawFrame(editor, card as ShotCardShape, shotNumber);

@@ -14,13 +14,17 @@ import {
   readActiveVersionId,
   readNumberingContext,
   useCardScenes,
+  useShotSuggestions,
   type CardScene,
 } from "../../data/shotCardRows";
 import { sceneLabel, shotCardStatus } from "../../model/shotCard";
+import { SUGGESTED_FIELDS } from "../../model/shotSuggestions";
 import { stopCanvasEvents } from "../cardEvents";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { buttonStyle, fieldStyle, primaryButtonStyle } from "./shotCardStyles";
 import { CardStatusRing } from "./CardStatus";
+import { ShotSuggestionLists, suggestionListId } from "./ShotSuggestionLists";
+import { TimeOfDayBadge } from "./TimeOfDayBadge";
 
 export interface DraftShot {
   shot_number: string;
@@ -47,7 +51,6 @@ export function sceneNumber(scene: CardScene, index: number): string {
 export function ShotCardCreateForm({
   projectId,
   isReadonly,
-  storyboardUrl,
   onShotCreated,
   onDraftCreated,
   onCancel,
@@ -55,13 +58,14 @@ export function ShotCardCreateForm({
 }: {
   projectId: string;
   isReadonly: boolean;
-  storyboardUrl: string | null;
   onShotCreated: (id: string) => void;
   onDraftCreated: (draft: DraftShot) => void;
   onCancel: () => void;
   linkDraft?: DraftShot | null;
 }) {
   const scenes = useCardScenes(projectId);
+  const suggestions = useShotSuggestions(projectId);
+  const listKey = `new-${projectId}`;
   const [extraScenes, setExtraScenes] = useState<CardScene[]>([]);
   const allScenes = [...(scenes.data ?? []), ...extraScenes];
   const [sceneId, setSceneId] = useState("");
@@ -83,6 +87,13 @@ export function ShotCardCreateForm({
   const proposal = useRef(0);
   const set = (field: keyof typeof values) => (event: { target: { value: string } }) =>
     setValues((old) => ({ ...old, [field]: event.target.value }));
+  // A camera picked with no lens yet brings the lens the project shoots it with most.
+  const setCamera = (event: { target: { value: string } }) =>
+    setValues((old) => ({
+      ...old,
+      camera: event.target.value,
+      lens: old.lens.trim() ? old.lens : (suggestions.lensForCamera.get(event.target.value.trim()) ?? old.lens),
+    }));
 
   const chooseScene = (id: string) => {
     if (id === NEW_SCENE) {
@@ -147,7 +158,6 @@ export function ShotCardCreateForm({
         movement: trimmed.movement,
         angle: trimmed.angle,
         notes: linkDraft?.notes.trim() ? linkDraft.notes : null,
-        storyboardUrl,
       });
       onShotCreated(row.id);
     } catch (failure) {
@@ -262,6 +272,7 @@ export function ShotCardCreateForm({
                 </select>
               ) : null}
             </span>
+            <TimeOfDayBadge timeOfDay={chosen >= 0 ? allScenes[chosen]!.time_of_day : null} />
           </>
         )}
       </div>
@@ -284,18 +295,20 @@ export function ShotCardCreateForm({
           <CardStatusRing status={shotCardStatus(status)} disabled={isReadonly} onCycle={() => setStatus(nextShotStatus(status))} />
         </div>
         <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: 6 }}>
-          {(["camera", "lens", "movement", "angle"] as const).map((field) => (
+          {SUGGESTED_FIELDS.map((field) => (
             <input
               key={field}
               aria-label={field[0]!.toUpperCase() + field.slice(1)}
               placeholder={field[0]!.toUpperCase() + field.slice(1)}
+              list={suggestionListId(field, listKey)}
               value={values[field]}
               disabled={isReadonly}
-              onChange={set(field)}
+              onChange={field === "camera" ? setCamera : set(field)}
               style={fieldStyle}
             />
           ))}
         </div>
+        <ShotSuggestionLists listKey={listKey} lists={suggestions.lists} />
         <textarea
           aria-label="Description"
           placeholder="Describe the shot…"

@@ -4,8 +4,10 @@ import { useState } from "react";
 import { SHOT_OPTION_LISTS } from "@/features/shotlist/model/shotOptionLists";
 
 import type { CardShot } from "../../data/shotCardRows";
+import { SUGGESTED_FIELDS, type ShotSuggestions } from "../../model/shotSuggestions";
 import { stopCanvasEvents } from "../cardEvents";
 import { buttonStyle, fieldStyle, primaryButtonStyle } from "./shotCardStyles";
+import { ShotSuggestionLists, suggestionListId } from "./ShotSuggestionLists";
 
 export const EDIT_FIELDS = ["type", "description", "camera", "lens", "movement", "angle", "notes"] as const;
 export type EditField = (typeof EDIT_FIELDS)[number];
@@ -14,19 +16,21 @@ export type EditValues = Record<EditField, string>;
 export const editValuesOf = (shot: CardShot): EditValues =>
   Object.fromEntries(EDIT_FIELDS.map((field) => [field, shot[field] ?? ""])) as EditValues;
 
-const SUGGESTED = ["camera", "lens", "movement", "angle"] as const;
-
 export function ShotCardEditForm({
   initial,
   listKey,
+  suggestions,
   busy,
+  saving,
   onSave,
   onCancel,
   onDelete,
 }: {
   initial: EditValues;
   listKey: string;
+  suggestions: ShotSuggestions["lists"];
   busy: boolean;
+  saving: boolean;
   onSave: (values: EditValues) => void;
   onCancel: () => void;
   onDelete: () => void;
@@ -43,23 +47,18 @@ export function ShotCardEditForm({
       </select>
       <textarea aria-label="Description" rows={2} value={values.description} onChange={set("description")} style={fieldStyle} />
       <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: 6 }}>
-        {SUGGESTED.map((field) => (
-          <span key={field}>
-            <input
-              aria-label={field[0]!.toUpperCase() + field.slice(1)}
-              list={`rk-${field}-${listKey}`}
-              value={values[field]}
-              onChange={set(field)}
-              style={fieldStyle}
-            />
-            <datalist id={`rk-${field}-${listKey}`}>
-              {SHOT_OPTION_LISTS[field].map((option) => (
-                <option key={option} value={option} />
-              ))}
-            </datalist>
-          </span>
+        {SUGGESTED_FIELDS.map((field) => (
+          <input
+            key={field}
+            aria-label={field[0]!.toUpperCase() + field.slice(1)}
+            list={suggestionListId(field, listKey)}
+            value={values[field]}
+            onChange={set(field)}
+            style={fieldStyle}
+          />
         ))}
       </div>
+      <ShotSuggestionLists listKey={listKey} lists={suggestions} />
       <textarea aria-label="Notes" rows={2} value={values.notes} onChange={set("notes")} style={fieldStyle} />
       <div style={{ display: "flex", gap: 6, justifyContent: "flex-end" }}>
         <button
@@ -75,7 +74,7 @@ export function ShotCardEditForm({
           Cancel
         </button>
         <button type="button" disabled={busy} onClick={() => onSave(values)} style={primaryButtonStyle}>
-          {busy ? "Saving…" : "Save"}
+          {saving ? "Saving…" : "Save"}
         </button>
       </div>
     </div>

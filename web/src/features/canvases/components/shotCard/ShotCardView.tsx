@@ -1,30 +1,31 @@
 // The face of a shot card that shows a shot or a draft: storyboard, number, type, status, camera
-// data, description, duration, cast and notes.
+// data, description, duration, cast and notes. While the card is edited, its edit form takes the
+// place of everything below the storyboard.
 import Clock from "lucide-react/icons/clock";
 
-import { useQuery } from "@tanstack/react-query";
-import type { CSSProperties } from "react";
+import type { CSSProperties, ReactNode } from "react";
 
 import { formatDuration } from "@/features/shotlist/model/durationUtils";
-import { resolvePrivateStorageRef } from "@/lib/storage/signedUrlCache";
 
 import { castChips, shotCardStatus } from "../../model/shotCard";
-import { toSyncWorkerAssetUrl } from "../../data/canvasAssetStore";
 import type { CardShot } from "../../data/shotCardRows";
 import { stopCanvasEvents } from "../cardEvents";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { CardStatusRing, StatusPill } from "./CardStatus";
 import { StoryboardArea, type StoryboardAreaProps } from "./StoryboardArea";
+import { TimeOfDayBadge } from "./TimeOfDayBadge";
 
 export interface ShotCardViewProps {
   shot: CardShot;
   sceneLabel: string | null;
-  storyboardUrl: string | null;
+  timeOfDay: string | null;
   statusBusy: boolean;
   isReadonly: boolean;
   onCycle: () => void;
   onLinkDraft?: () => void;
-  storyboard: Pick<StoryboardAreaProps, "isDropTarget" | "uploading" | "chooseRequest" | "onFile" | "onDraw">;
+  storyboard: Pick<StoryboardAreaProps, "reference" | "isDropTarget" | "uploading" | "chooseRequest" | "onFile" | "onDraw">;
+  /** The edit form, shown under the storyboard while the card is edited. */
+  editForm: ReactNode | null;
 }
 
 const scenePill: CSSProperties = {
@@ -41,33 +42,22 @@ const scenePill: CSSProperties = {
 
 const dash = (value: string | null | undefined) => (value && value.trim() ? value : "—");
 
-function useStoryboardImage(reference: string | null): string | null {
-  const resolved = useQuery({
-    queryKey: ["canvas-storyboard-image", reference],
-    enabled: !!reference,
-    queryFn: () => resolvePrivateStorageRef(toSyncWorkerAssetUrl(reference as string)),
-  });
-  return reference ? (resolved.data ?? null) : null;
-}
-
 export function ShotCardView({
   shot,
   sceneLabel,
-  storyboardUrl: reference,
+  timeOfDay,
   statusBusy,
   isReadonly,
   onCycle,
   onLinkDraft,
   storyboard,
+  editForm,
 }: ShotCardViewProps) {
-  const storyboardUrl = useStoryboardImage(reference);
-  const status = shotCardStatus(shot.status);
-  const duration = formatDuration(shot.duration ?? "");
-  const cast = castChips(shot.cast_members);
+  // The storyboard stays one element across editing, so its file chooser and picture carry over.
   return (
     <>
-      <StoryboardArea picture={storyboardUrl} hasReference={!!reference} isReadonly={isReadonly} {...storyboard}>
-        {onLinkDraft ? (
+      <StoryboardArea isReadonly={isReadonly} isEditing={editForm !== null} {...storyboard}>
+        {editForm !== null ? null : onLinkDraft ? (
           <button
             type="button"
             title="Link this draft shot to a scene"
@@ -81,75 +71,92 @@ export function ShotCardView({
           >
             Link to scene
           </button>
-        ) : sceneLabel ? (
-          <span style={scenePill}>{sceneLabel}</span>
-        ) : null}
+        ) : (
+          <>
+            {sceneLabel ? <span style={scenePill}>{sceneLabel}</span> : null}
+            <TimeOfDayBadge timeOfDay={timeOfDay} />
+          </>
+        )}
       </StoryboardArea>
-      <div style={{ padding: "10px 14px", display: "flex", flexDirection: "column", gap: 8, minHeight: 0 }}>
-        <div style={{ display: "flex", alignItems: "center", gap: 8 }}>
-          <strong data-rk-shot-number="" style={{ fontFamily: theme.mono, fontSize: 16 }}>
-            {shot.shot_number || "—"}
-          </strong>
-          <span style={{ flex: 1, textTransform: "uppercase", fontSize: 12, color: shot.type ? theme.textDim : theme.textGhost }}>
-            {shot.type || "Type"}
-          </span>
-          <StatusPill status={status} dim={statusBusy} />
-          <CardStatusRing status={status} busy={statusBusy} disabled={isReadonly} onCycle={onCycle} />
-        </div>
-        <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: "4px 10px", fontSize: 12, color: theme.textDim }}>
-          <span>{dash(shot.camera)}</span>
-          <span>{dash(shot.lens)}</span>
-          <span>{dash(shot.movement)}</span>
-          <span>{dash(shot.angle)}</span>
-        </div>
-        {shot.description ? (
-          <p
-            style={{
-              margin: 0,
-              fontSize: 12.5,
-              borderLeft: `2px solid ${theme.divider}`,
-              paddingLeft: 8,
-              display: "-webkit-box",
-              WebkitLineClamp: 3,
-              WebkitBoxOrient: "vertical",
-              overflow: "hidden",
-            }}
-          >
-            {shot.description}
-          </p>
-        ) : null}
-        {duration ? (
-          <span style={{ fontSize: 12, color: theme.textMute, display: "flex", alignItems: "center", gap: 4 }}>
-            <Clock size={12} />
-            {duration}
-          </span>
-        ) : null}
-        {cast.length > 0 ? (
-          <div style={{ display: "flex", flexWrap: "wrap", gap: 4 }}>
-            {cast.map((name) => (
-              <span key={name} style={{ background: theme.chipBg, borderRadius: 999, padding: "1px 8px", fontSize: 11 }}>
-                {name}
-              </span>
-            ))}
-          </div>
-        ) : null}
-        {shot.notes ? (
-          <p
-            style={{
-              margin: 0,
-              fontSize: 12,
-              fontStyle: "italic",
-              color: theme.textMute,
-              display: "-webkit-box",
-              WebkitLineClamp: 2,
-              WebkitBoxOrient: "vertical",
-              overflow: "hidden",
-            }}
-          >
-            {shot.notes}
-          </p>
-        ) : null}
-      </div>
+      {editForm ?? <ShotCardDetails shot={shot} statusBusy={statusBusy} isReadonly={isReadonly} onCycle={onCycle} />}
     </>
+  );
+}
+
+function ShotCardDetails({
+  shot,
+  statusBusy,
+  isReadonly,
+  onCycle,
+}: Pick<ShotCardViewProps, "shot" | "statusBusy" | "isReadonly" | "onCycle">) {
+  const status = shotCardStatus(shot.status);
+  const duration = formatDuration(shot.duration ?? "");
+  const cast = castChips(shot.cast_members);
+  return (
+    <div style={{ padding: "10px 14px", display: "flex", flexDirection: "column", gap: 8, minHeight: 0 }}>
+      <div style={{ display: "flex", alignItems: "center", gap: 8 }}>
+        <strong data-rk-shot-number="" style={{ fontFamily: theme.mono, fontSize: 16 }}>
+          {shot.shot_number || "—"}
+        </strong>
+        <span style={{ flex: 1, textTransform: "uppercase", fontSize: 12, color: shot.type ? theme.textDim : theme.textGhost }}>
+          {shot.type || "Type"}
+        </span>
+        <StatusPill status={status} dim={statusBusy} />
+        <CardStatusRing status={status} busy={statusBusy} disabled={isReadonly} onCycle={onCycle} />
+      </div>
+      <div style={{ display: "grid", gridTemplateColumns: "1fr 1fr", gap: "4px 10px", fontSize: 12, color: theme.textDim }}>
+        <span>{dash(shot.camera)}</span>
+        <span>{dash(shot.lens)}</span>
+        <span>{dash(shot.movement)}</span>
+        <span>{dash(shot.angle)}</span>
+      </div>
+      {shot.description ? (
+        <p
+          style={{
+            margin: 0,
+            fontSize: 12.5,
+            borderLeft: `2px solid ${theme.divider}`,
+            paddingLeft: 8,
+            display: "-webkit-box",
+            WebkitLineClamp: 3,
+            WebkitBoxOrient: "vertical",
+            overflow: "hidden",
+          }}
+        >
+          {shot.description}
+        </p>
+      ) : null}
+      {duration ? (
+        <span style={{ fontSize: 12, color: theme.textMute, display: "flex", alignItems: "center", gap: 4 }}>
+          <Clock size={12} />
+          {duration}
+        </span>
+      ) : null}
+      {cast.length > 0 ? (
+        <div style={{ display: "flex", flexWrap: "wrap", gap: 4 }}>
+          {cast.map((name) => (
+            <span key={name} style={{ background: theme.chipBg, borderRadius: 999, padding: "1px 8px", fontSize: 11 }}>
+              {name}
+            </span>
+          ))}
+        </div>
+      ) : null}
+      {shot.notes ? (
+        <p
+          style={{
+            margin: 0,
+            fontSize: 12,
+            fontStyle: "italic",
+            color: theme.textMute,
+            display: "-webkit-box",
+            WebkitLineClamp: 2,
+            WebkitBoxOrient: "vertical",
+            overflow: "hidden",
+          }}
+        >
+          {shot.notes}
+        </p>
+      ) : null}
+    </div>
   );
 }

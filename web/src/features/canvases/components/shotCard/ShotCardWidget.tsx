@@ -3,9 +3,9 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useEffect, useRef, useState } from "react";
 import { toast } from "sonner";
+import { useEditor } from "tldraw";
 
 import { nextShotStatus } from "@/features/shotlist/model/shotStatus";
-import { uploadSyncImageAsset } from "@/lib/canvas/syncAssets";
 
 import {
   canvasShotsKey,
@@ -14,14 +14,16 @@ import {
   useCanvasShotsLive,
   useCardScenes,
   useCardShot,
+  useShotSuggestions,
   type CardShot,
 } from "../../data/shotCardRows";
-import { setShotStoryboardUrl } from "../../data/shotStoryboards";
 import { sceneLabel } from "../../model/shotCard";
+import { stopCanvasEvents } from "../cardEvents";
 import { useCanvasContext } from "../CanvasContext";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { ShotCardCreateForm, sceneNumber, type DraftShot } from "./ShotCardCreateForm";
 import { editValuesOf, ShotCardEditForm, type EditValues } from "./ShotCardEditForm";
+import { attachStoryboardPicture } from "./shotCardActions";
 import { cardFrame } from "./shotCardStyles";
 import { ShotCardView } from "./ShotCardView";
 
@@ -42,7 +44,6 @@ export interface ShotCardWidgetProps {
   onDraftCreated: (draft: DraftShot) => void;
   onDraftChanged: (fields: Partial<DraftShot>) => void;
   onCreationCancelled: () => void;
-  onStoryboardChanged: (url: string) => void;
   onDrawStoryboard: (shotNumber: string) => void;
 }
 
@@ -63,11 +64,13 @@ const draftRecord = (draft: DraftShot): CardShot => ({
 export function ShotCardWidget(props: ShotCardWidgetProps) {
   const { shotId, projectId, draftShot, isEditing, isReadonly } = props;
   const client = useQueryClient();
+  const editor = useEditor();
   useCanvasShotsLive(shotId ? projectId : "");
   const query = useCardShot(projectId, shotId);
   const scenes = useCardScenes(shotId ? projectId : "");
+  const suggestions = useShotSuggestions(projectId);
   const [statusBusy, setStatusBusy] = useState(false);
-  const [busy, setBusy] = useState(false);
+  const [busy, setBusy] = useState<"saving" | "deleting" | null>(null);
   const [linking, setLinking] = useState(false);
   const [uploading, setUploading] = useState(false);
   const { documentId } = useCanvasContext();
@@ -99,11 +102,9 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
     if (isReadonly || uploading) return;
     setUploading(true);
     try {
-      const { src } = await uploadSyncImageAsset(projectId || null, documentId, file);
-      if (shotId) await setShotStoryboardUrl(shotId, src);
-      props.onStoryboardChanged(src);
+      const attached = await attachStoryboardPicture(editor, { cardId: props.shapeId, shotId, projectId }, file, documentId);
       if (shotId) await client.invalidateQueries({ queryKey: key });
-      toast.success("Storyboard attached");
+      if (attached) toast.success("Storyboard attached");
     } catch (failure) {
       toast.error(messageOf(failure, "Upload failed."));
     } finally {
@@ -133,7 +134,7 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
       props.onDraftChanged(values);
       return props.onExitEdit();
     }
-    setBusy(true);
+    setBusy("saving");
     try {
       await updateShot(shotId, Object.fromEntries(Object.entries(values).map(([field, value]) => [field, orNull(value)])));
       props.onExitEdit();
@@ -141,7 +142,7 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
     } catch (failure) {
       toast.error(messageOf(failure, "Could not save shot."));
     } finally {
-      setBusy(false);
+      setBusy(null);
     }
   };
 
@@ -150,14 +151,14 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
       props.onExitEdit();
       return props.onCreationCancelled();
     }
-    setBusy(true);
+    setBusy("deleting");
     try {
       await deleteShot(shotId);
       props.onExitEdit();
     } catch (failure) {
       toast.error(messageOf(failure, "Could not delete shot."));
     } finally {
-      setBusy(false);
+      setBusy(null);
     }
   };
 
@@ -167,7 +168,6 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
       <ShotCardCreateForm
         projectId={projectId}
         isReadonly={isReadonly}
-        storyboardUrl={props.shapeStoryboardUrl}
         onShotCreated={props.onShotCreated}
         onDraftCreated={props.onDraftCreated}
         onCancel={linking ? () => setLinking(false) : props.onCreationCancelled}
@@ -184,39 +184,42 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
     const sceneIndex = (scenes.data ?? []).findIndex((scene) => scene.id === record.shotlist_scene_id);
     const scene = sceneIndex >= 0 ? scenes.data![sceneIndex]! : null;
     body = (
-      <>
-        {isEditing && !isReadonly ? (
-          <ShotCardEditForm
-            initial={editValuesOf(record)}
-            listKey={shotId ?? `new-${projectId}`}
-            busy={busy}
-            onSave={(values) => void save(values)}
-            onCancel={props.onExitEdit}
-            onDelete={() => void remove()}
-          />
-        ) : (
-          <ShotCardView
-            shot={record}
-            sceneLabel={scene ? sceneLabel(scene.setting, sceneNumber(scene, sceneIndex), scene.name) : null}
-            storyboardUrl={props.shapeStoryboardUrl ?? record.storyboard_url}
-            statusBusy={statusBusy}
-            isReadonly={isReadonly}
-            onCycle={() => void cycle()}
-            onLinkDraft={!shotId && projectId ? () => setLinking(true) : undefined}
-            storyboard={{
-              isDropTarget: props.isDropTarget,
-              uploading,
-              chooseRequest: props.chooseImageRequest,
-              onFile: (file) => void attachFile(file),
-              onDraw: () => props.onDrawStoryboard(record.shot_number ?? ""),
-            }}
-          />
-        )}
-      </>
+      <ShotCardView
+        shot={record}
+        sceneLabel={scene ? sceneLabel(scene.setting, sceneNumber(scene, sceneIndex), scene.name) : null}
+        timeOfDay={scene?.time_of_day ?? null}
+        statusBusy={statusBusy}
+        isReadonly={isReadonly}
+        onCycle={() => void cycle()}
+        onLinkDraft={!shotId && projectId ? () => setLinking(true) : undefined}
+        storyboard={{
+          reference: props.shapeStoryboardUrl ?? record.storyboard_url,
+          isDropTarget: props.isDropTarget,
+          uploading,
+          chooseRequest: props.chooseImageRequest,
+          onFile: (file) => void attachFile(file),
+          onDraw: () => props.onDrawStoryboard(record.shot_number ?? ""),
+        }}
+        editForm={
+          isEditing && !isReadonly ? (
+            <ShotCardEditForm
+              initial={editValuesOf(record)}
+              listKey={shotId ?? `new-${projectId}`}
+              suggestions={suggestions.lists}
+              busy={busy !== null || uploading}
+              saving={busy === "saving"}
+              onSave={(values) => void save(values)}
+              onCancel={props.onExitEdit}
+              onDelete={() => void remove()}
+            />
+          ) : null
+        }
+      />
     );
   }
   return (
-    <div data-rk-shot-card={props.shapeId} style={cardFrame}>
+    // While the card is edited, nothing done inside it reaches the board.
+    <div data-rk-shot-card={props.shapeId} style={cardFrame} {...(isEditing && !isReadonly ? stopCanvasEvents : {})}>
       {body}
     </div>
   );

@@ -7,19 +7,22 @@ import { useEffect, useRef, type CSSProperties, type ReactNode } from "react";
 import { stopCanvasEvents } from "../cardEvents";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { CARD_SURFACE } from "./shotCardStyles";
+import { useStoryboardPicture } from "./useStoryboardPicture";
 
 export const STORYBOARD_FILE_TYPES = "image/png,image/jpeg,image/gif,image/webp";
 
 // The replace and draw buttons of a card with a picture appear on hover, on keyboard focus and
-// on touch screens, where there is no hover.
+// on touch screens, where there is no hover; while the card is edited they always show.
 const HOVER_STYLE = `.rk-storyboard-actions { opacity: 0; transition: opacity 120ms; }
-.rk-storyboard-area:hover .rk-storyboard-actions, .rk-storyboard-area:focus-within .rk-storyboard-actions { opacity: 1; }
+.rk-storyboard-area:hover .rk-storyboard-actions, .rk-storyboard-area:focus-within .rk-storyboard-actions,
+.rk-storyboard-area[data-editing] .rk-storyboard-actions { opacity: 1; }
 @media (pointer: coarse) { .rk-storyboard-actions { opacity: 1; } }`;
 
 export interface StoryboardAreaProps {
-  picture: string | null;
-  hasReference: boolean;
+  /** The storyboard reference the card shows, if any. */
+  reference: string | null;
   isReadonly: boolean;
+  isEditing: boolean;
   isDropTarget: boolean;
   uploading: boolean;
   /** Bumped by the toolbar to open this card's file chooser. */
@@ -43,13 +46,27 @@ const smallButton: CSSProperties = {
   cursor: "pointer",
 };
 
+// The two buttons of an edited card without a picture share the whole area.
+const largeButton: CSSProperties = {
+  ...smallButton,
+  flex: 1,
+  height: "100%",
+  justifyContent: "center",
+  borderRadius: 12,
+  background: CARD_SURFACE.bg,
+  border: CARD_SURFACE.dashed,
+  fontSize: 13,
+};
+
 export function StoryboardArea(props: StoryboardAreaProps) {
-  const { picture, hasReference, isReadonly, isDropTarget, uploading } = props;
+  const { reference, isReadonly, isEditing, isDropTarget, uploading } = props;
+  const { picture, onError } = useStoryboardPicture(reference);
+  const hasReference = !!reference;
   const input = useRef<HTMLInputElement>(null);
   useEffect(() => {
     if (props.chooseRequest > 0 && !isReadonly) input.current?.click();
   }, [props.chooseRequest, isReadonly]);
-  const button = (label: string, title: string, onClick: () => void, busy = false) => (
+  const button = (label: string, title: string, onClick: () => void, busy = false, style = smallButton) => (
     <button
       type="button"
       title={title}
@@ -59,7 +76,7 @@ export function StoryboardArea(props: StoryboardAreaProps) {
         event.stopPropagation();
         onClick();
       }}
-      style={smallButton}
+      style={style}
     >
       {busy && uploading ? <LoaderCircle size={12} className="animate-spin" /> : null}
       {label}
@@ -70,11 +87,17 @@ export function StoryboardArea(props: StoryboardAreaProps) {
     <div
       className="rk-storyboard-area"
       data-rk-storyboard=""
+      data-editing={isEditing ? "" : undefined}
       style={{ position: "relative", aspectRatio: "16 / 9", background: CARD_SURFACE.bg2, display: "grid", placeItems: "center" }}
     >
       <style>{HOVER_STYLE}</style>
       {picture ? (
-        <img src={picture} alt="" style={{ width: "100%", height: "100%", objectFit: "cover" }} draggable={false} />
+        <img src={picture} alt="" onError={onError} style={{ width: "100%", height: "100%", objectFit: "cover" }} draggable={false} />
+      ) : isEditing && !isReadonly && !hasReference ? (
+        <span style={{ position: "absolute", inset: 10, display: "flex", gap: 10 }}>
+          {button("Upload image", "Upload a storyboard image", upload, true, largeButton)}
+          {button("Draw storyboard", "Open a draw frame on the canvas to sketch a storyboard", props.onDraw, false, largeButton)}
+        </span>
       ) : (
         <span style={{ color: theme.textFaint, display: "flex", flexDirection: "column", alignItems: "center", gap: 6, fontSize: 12 }}>
           <ImageIcon size={22} />

@@ -6,12 +6,10 @@ import { useState, type SyntheticEvent } from "react";
 import { toast } from "sonner";
 import { useEditor, useValue, type Editor, type TLShapeId } from "tldraw";
 
-import { uploadSyncImageAsset } from "@/lib/canvas/syncAssets";
-
-import { setShotStoryboardUrl } from "../../data/shotStoryboards";
 import { canvasContextMirror } from "../CanvasContext";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import { storyboardDraft, type StoryboardDraft } from "./canvasAtoms";
+import { attachStoryboardPicture } from "./shotCardActions";
 
 const stop = (event: SyntheticEvent) => event.stopPropagation();
 
@@ -52,10 +50,8 @@ export function StoryboardDraftBanner() {
         toast.error("Draw something inside the frame first.");
         return;
       }
-      const { src } = await uploadSyncImageAsset(draft.projectId || null, canvasContextMirror.documentId, file);
-      if (draft.shotId) await setShotStoryboardUrl(draft.shotId, src);
-      const card = editor.getShape(draft.cardShapeId as TLShapeId);
-      if (card) editor.updateShape({ id: card.id, type: card.type, meta: { ...card.meta, storyboardUrl: src } });
+      const target = { cardId: draft.cardShapeId, shotId: draft.shotId, projectId: draft.projectId };
+      if (!(await attachStoryboardPicture(editor, target, file, canvasContextMirror.documentId))) return;
       editor.deleteShape(frameId);
       backToCard(editor, draft);
       toast.success("Storyboard saved.");

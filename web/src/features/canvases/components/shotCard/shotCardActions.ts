@@ -1,7 +1,10 @@
 // Operations on shot cards that the toolbar, the card itself and the tool list share: a new empty
-// card, and the frame beside a card in which a storyboard is sketched.
+// card, the frame beside a card in which a storyboard is sketched, and a picture put on a card.
 import { createShapeId, type Editor, type TLShapeId } from "tldraw";
 
+import { uploadSyncImageAsset } from "@/lib/canvas/syncAssets";
+
+import { setShotStoryboardUrl, storyboardClaims } from "../../data/shotStoryboards";
 import { SHOT_CARD_EMPTY_HEIGHT, SHOT_CARD_LAYOUT_WIDTH, storyboardDraftFrameName, storyboardDraftFrameRect } from "../../model/shotCard";
 import { createPlacedCard } from "../columns";
 import type { ShotCardShape } from "../shapes/reelmarkShapeTypes";
@@ -42,4 +45,33 @@ export function openStoryboardDrawFrame(editor: Editor, card: ShotCardShape, sho
 export function selectedShotCard(editor: Editor): ShotCardShape | null {
   const shape = editor.getOnlySelectedShape();
   return shape?.type === "reelmark-shot-card" ? (shape as ShotCardShape) : null;
+}
+
+/** The card a picture is for, with the shot and project it showed when the picture was asked for. */
+export interface StoryboardTarget {
+  cardId: string;
+  shotId: string | null;
+  projectId: string;
+}
+
+/**
+ * Uploads a picture to the board and makes it the card's storyboard. A card of a shot first claims
+ * the picture for its shot, which stores a copy in storyboard storage and points the shot at that
+ * copy only, so the shot never names a board file a purge could remove; when the card went away
+ * meanwhile the shot still gets its copy. False when the board turned read-only during the upload.
+ */
+export async function attachStoryboardPicture(editor: Editor, target: StoryboardTarget, file: File, documentId: string): Promise<boolean> {
+  const { src } = await uploadSyncImageAsset(target.projectId || null, documentId, file);
+  if (editor.getIsReadonly()) return false;
+  const cardId = target.cardId as TLShapeId;
+  const showsShot = () => (editor.getShape(cardId) as ShotCardShape | undefined)?.props.shotId === target.shotId;
+  if (target.shotId && target.projectId) {
+    if (showsShot()) await storyboardClaims.claim({ projectId: target.projectId, shotId: target.shotId, cardId, url: src });
+    else await setShotStoryboardUrl(target.projectId, target.shotId, src);
+  }
+  if (editor.getIsReadonly()) return false;
+  const card = editor.getShape(cardId);
+  // Its claim is made already, so the claim rules find nothing new to write for this change.
+  if (card && showsShot()) editor.updateShape({ id: card.id, type: card.type, meta: { ...card.meta, storyboardUrl: src } });
+  return true;
 }

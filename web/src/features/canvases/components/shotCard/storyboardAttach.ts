@@ -60,12 +60,13 @@ function installClaims(editor: Editor): () => void {
   const offChange = editor.sideEffects.registerAfterChangeHandler("shape", (before, after, source) => {
     if (source !== "user" || after.type !== "reelmark-shot-card") return;
     const [was, now] = [before as ShotCardShape, after as ShotCardShape];
+    const url = pictureOf(now);
     if (was.props.shotId !== now.props.shotId) {
       if (was.props.shotId) void storyboardClaims.drop(was.props.shotId, was.id);
-      return;
-    }
-    const url = pictureOf(now);
-    if (!now.props.shotId || !now.props.projectId || url === pictureOf(was)) return;
+      // A card that takes a shot while it shows a picture (a draft made into a shot) gives it that picture.
+      if (!url) return;
+    } else if (url === pictureOf(was)) return;
+    if (!now.props.shotId || !now.props.projectId) return;
     storyboardClaims.claim({ projectId: now.props.projectId, shotId: now.props.shotId, cardId: now.id, url }).catch((failure) => {
       console.error("[storyboardAttach] shot update failed", failure);
       toast.error(

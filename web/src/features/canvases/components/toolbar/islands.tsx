@@ -36,12 +36,13 @@ import {
   type TLDefaultTextAlignStyle,
   type TLGeoShape,
   type TLShape,
+  type TLShapeId,
 } from "tldraw";
 
 import { splitAlpha, withAlpha } from "../../model/colour";
 import { effectiveCornerRadius, maxCornerRadius, stepCornerRadius } from "../../model/cornerRadius";
 import { isRoundableRectangle, setCornerRadiusOfSelection } from "../roundedRectangles";
-import { canWrapInColumn, wrapSelectionInColumn } from "../columns";
+import { arrangeSelection, canWrapInColumn, wrapSelectionInColumn } from "../columns";
 import { STROKE_WIDTH_MAX, STROKE_WIDTH_MIN } from "../../model/strokeStyles";
 import { CanvasColourPicker } from "./CanvasColourPicker";
 import { CANVAS_CHROME_THEME as theme } from "./chromeTheme";
@@ -381,6 +382,10 @@ export function AlignmentIsland() {
   const hasGroup = useValue("group", () => editor.getSelectedShapes().some((shape) => shape.type === "group"), [editor]);
   const wrappable = useValue("wrappable", () => editor.getSelectedShapes().some(canWrapInColumn), [editor]);
   const size = { w: 36, h: 38, r: 11 };
+  const arrange = (operation: (shapes: TLShapeId[]) => void) => {
+    editor.markHistoryStoppingPoint("arrange shapes");
+    arrangeSelection(editor, operation);
+  };
   return (
     <>
       {ALIGN_BUTTONS.map(([operation, label, Icon]) => (
@@ -389,7 +394,7 @@ export function AlignmentIsland() {
           label={label}
           size={size}
           disabled={ids.length < 2}
-          onClick={() => editor.alignShapes(ids, operation)}
+          onClick={() => arrange((shapes) => editor.alignShapes(shapes, operation))}
         >
           <Icon size={17} />
         </IslandButton>
@@ -399,7 +404,7 @@ export function AlignmentIsland() {
         label="Distribute horizontally"
         size={size}
         disabled={ids.length < 3}
-        onClick={() => editor.distributeShapes(ids, "horizontal")}
+        onClick={() => arrange((shapes) => editor.distributeShapes(shapes, "horizontal"))}
       >
         <StretchHorizontal size={17} />
       </IslandButton>
@@ -407,11 +412,16 @@ export function AlignmentIsland() {
         label="Distribute vertically"
         size={size}
         disabled={ids.length < 3}
-        onClick={() => editor.distributeShapes(ids, "vertical")}
+        onClick={() => arrange((shapes) => editor.distributeShapes(shapes, "vertical"))}
       >
         <StretchVertical size={17} />
       </IslandButton>
-      <IslandButton label="Pack into a grid" size={size} disabled={ids.length < 2} onClick={() => editor.packShapes(ids, 16)}>
+      <IslandButton
+        label="Pack into a grid"
+        size={size}
+        disabled={ids.length < 2}
+        onClick={() => arrange((shapes) => editor.packShapes(shapes, 16))}
+      >
         <Grid2x2 size={17} />
       </IslandButton>
       <IslandDivider />

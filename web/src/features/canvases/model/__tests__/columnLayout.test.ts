@@ -53,6 +53,72 @@ describe("layoutColumnCards", () => {
   });
 });
 
+// Aligning, distributing or packing moves cards inside their column; laying the column out again
+// then stacks them by where the arrangement left them.
+describe("layoutColumnCards after an arrangement", () => {
+  test.each([
+    {
+      name: "top edges aligned: the shorter card goes first",
+      wrapHeight: null,
+      cards: [card("tall", 300, 71), card("short", 100, 71)],
+      places: [
+        ["short", 71],
+        ["tall", 181],
+      ],
+    },
+    {
+      name: "bottom edges aligned: the taller card stays first",
+      wrapHeight: null,
+      cards: [card("tall", 300, 71), card("short", 100, 271)],
+      places: [
+        ["tall", 71],
+        ["short", 381],
+      ],
+    },
+    {
+      name: "vertical centres aligned, equal heights: the cards keep their child order",
+      wrapHeight: null,
+      cards: [card("second", 100, 140), card("first", 100, 140)],
+      places: [
+        ["second", 71],
+        ["first", 181],
+      ],
+    },
+    {
+      name: "distributed sideways: back into the lane, order kept",
+      wrapHeight: null,
+      cards: [card("a", 100, 71, { x: -200 }), card("b", 100, 181, { x: 300 })],
+      places: [
+        ["a", 71],
+        ["b", 181],
+      ],
+    },
+    {
+      name: "packed side by side in a wrapping column: the lanes the cards had decide",
+      wrapHeight: 640,
+      cards: [card("right", 200, 71, { x: 262, lane: 0 }), card("left", 200, 71, { lane: 0 })],
+      places: [
+        ["right", 71],
+        ["left", 281],
+      ],
+    },
+    {
+      name: "packed side by side in a wrapping column without lanes: the left card goes first",
+      wrapHeight: 640,
+      cards: [card("right", 200, 71, { x: 262 }), card("left", 200, 71)],
+      places: [
+        ["left", 71],
+        ["right", 281],
+      ],
+    },
+  ])("$name", ({ wrapHeight, cards, places }) => {
+    const layout = layoutColumnCards({ scale: 1, wrapHeight, cards });
+    expect(layout.targets.map((target) => [target.id, target.y])).toEqual(places);
+    // Every card is centred in the one lane these fit into.
+    expect(layout.targets.every((target) => target.x === 14 + (234 - 200) / 2)).toBe(true);
+  });
+});
+
 describe("columnArrowAnchor", () => {
   test.each([
     { y: 0.05, expected: { x: 0.5, y: 61 / 400 / 2 } },

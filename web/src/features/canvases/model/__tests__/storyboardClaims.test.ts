@@ -90,6 +90,29 @@ describe("storyboard claims", () => {
     expect(rows.get("s1")).toBe("copy:B");
   });
 
+  it("a failed write leaves the claims as they were, so it is never restored later", async () => {
+    const { store, rows, failWrite } = memoryStore({ s1: "base" });
+    const claims = createStoryboardClaims(store);
+    await claims.claim(at("s1", "cardA", "A"));
+    failWrite();
+    await expect(claims.claim(at("s1", "cardB", "B"))).rejects.toThrow("matched 0 shots");
+    await claims.claim(at("s1", "cardA", null));
+    expect(rows.get("s1")).toBe("base");
+    expect(claims.hasEntry("s1")).toBe(false);
+  });
+
+  it("the card that gave the shot its picture claiming it again writes nothing", async () => {
+    const { store, log } = memoryStore({ s1: null });
+    const claims = createStoryboardClaims(store);
+    await claims.claim(at("s1", "cardA", "A"));
+    await claims.claim(at("s1", "cardA", "A"));
+    expect(log).toEqual(["read s1", "write s1 A"]);
+    // Once another card's picture is on the shot, the same claim is the newest again and is written.
+    await claims.claim(at("s1", "cardB", "B"));
+    await claims.claim(at("s1", "cardA", "A"));
+    expect(log.slice(2)).toEqual(["write s1 B", "write s1 A"]);
+  });
+
   it("an unreadable shot raises its message", async () => {
     const claims = createStoryboardClaims(memoryStore({}).store);
     await expect(claims.claim(at("gone", "cardA", "A"))).rejects.toThrow("Shot gone was not readable, so its storyboard is unknown.");

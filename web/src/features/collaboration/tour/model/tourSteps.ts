@@ -458,6 +458,12 @@ export const REPORTED_VALIDATION_KEYS = [
   "callsheetShootDaySelected",
   "callsheetCallTimeSet",
   "callsheetCreated",
+  "castMemberAdded",
+  "crewMemberAdded",
+  "castAvailabilitySet",
+  "crewAvailabilitySet",
+  "castColumnsRevealed",
+  "crewColumnsRevealed",
 ] as const;
 
 export type ReportedValidationKey = (typeof REPORTED_VALIDATION_KEYS)[number];

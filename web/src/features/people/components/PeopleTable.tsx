@@ -1,0 +1,164 @@
+// The people table: one section per group (department, tier, or everyone), a header row of the
+// visible columns, checkboxes for editors, and each person's actions at the row end.
+import { Icon } from "@/components/icons/Icon";
+import { Checkbox } from "@/components/primitives/Checkbox/Checkbox";
+import { cn } from "@/lib/util/cn";
+import type { PeopleColumn } from "../model/peopleColumns";
+import { groupCountLabel, rowKey, type PeopleGroup, type PeopleSortKey, type PersonRow } from "../model/peopleRows";
+import { PersonCell, type PersonCellContext } from "./PersonCell";
+import { PersonContextMenu } from "./PersonContextMenu";
+import { PersonRowActions, type PersonActions } from "./PersonRowActions";
+
+export interface PeopleSelection {
+  selected: ReadonlySet<string>;
+  toggle(keys: readonly string[], on: boolean): void;
+}
+
+// The columns a header click sorts by (names A to Z, most shoot days first).
+const SORTABLE: Partial<Record<string, PeopleSortKey>> = { name: "name", shoot_days: "shoot_days" };
+
+const selectedState = (keys: readonly string[], selected: ReadonlySet<string>) => {
+  const count = keys.filter((key) => selected.has(key)).length;
+  return count === 0 ? false : count === keys.length ? true : ("indeterminate" as const);
+};
+
+function PersonTableRow(props: {
+  row: PersonRow;
+  columns: readonly PeopleColumn[];
+  context: PersonCellContext;
+  selection: PeopleSelection | null;
+  actions: PersonActions | null;
+  actionsDisabled: boolean;
+  onManageFields?: () => void;
+}) {
+  const { row, columns, context, selection, actions } = props;
+  const key = rowKey(row);
+  return (
+    <PersonContextMenu row={row} actions={actions} onManageFields={props.onManageFields}>
+      <tr
+        className={cn("border-b border-[var(--border-sub)] hover:bg-[var(--bg-hover)]", row.is_archived && "opacity-50")}
+        data-person-id={row.id}
+        data-person-kind={row._kind}
+        {...{ [`data-${row._kind}-id`]: row.id }}
+      >
+        {selection ? (
+          <td className="w-11 px-3">
+            <Checkbox
+              aria-label="Select person"
+              checked={selection.selected.has(key)}
+              onCheckedChange={(checked) => selection.toggle([key], checked === true)}
+            />
+          </td>
+        ) : null}
+        {columns.map((column) => (
+          <td key={column.key} className="h-10 max-w-0 px-2 align-middle text-sm" style={{ width: column.width }}>
+            <PersonCell column={column.key} row={row} context={context} />
+          </td>
+        ))}
+        {actions ? (
+          <td className="w-11 px-1 text-right">
+            <PersonRowActions row={row} actions={actions} disabled={props.actionsDisabled} />
+          </td>
+        ) : null}
+      </tr>
+    </PersonContextMenu>
+  );
+}
+
+export function PeopleTable(props: {
+  groups: readonly PeopleGroup[];
+  columns: readonly PeopleColumn[];
+  context: PersonCellContext;
+  selection: PeopleSelection | null;
+  actions: PersonActions | null;
+  actionsDisabled: boolean;
+  /** The custom fields of the tab, offered in the row menu; absent in All. */
+  onManageFields?: () => void;
+  sortKey: PeopleSortKey;
+  onSort: (sortKey: PeopleSortKey) => void;
+}) {
+  const { groups, columns, selection } = props;
+  const allKeys = groups.flatMap((group) => group.rows.map(rowKey));
+  const span = columns.length + (selection ? 1 : 0) + (props.actions ? 1 : 0);
+  return (
+    <table className="w-full table-fixed border-collapse" data-testid="people-table">
+      <thead className="sticky top-0 z-[1] bg-[var(--bg-elevated)]">
+        <tr className="border-b border-[var(--border)] text-left text-xs text-[var(--text-sec)]">
+          {selection ? (
+            <th className="w-11 px-3">
+              <Checkbox
+                aria-label="Select all people"
+                checked={selectedState(allKeys, selection.selected)}
+                onCheckedChange={(checked) => selection.toggle(allKeys, checked === true)}
+              />
+            </th>
+          ) : null}
+          {columns.map((column) => {
+            const sort = SORTABLE[column.key];
+            return (
+              <th
+                key={column.key}
+                className="h-9 px-2 font-medium"
+                style={{ width: column.width }}
+                aria-sort={sort && sort === props.sortKey ? "descending" : undefined}
+              >
+                {sort ? (
+                  <button
+                    type="button"
+                    className="inline-flex items-center gap-1 hover:text-[var(--text-pri)]"
+                    onClick={() => props.onSort(sort)}
+                  >
+                    {column.label}
+                    {sort === props.sortKey ? <Icon name="arrow-down" size="sm" /> : null}
+                  </button>
+                ) : (
+                  column.label
+                )}
+              </th>
+            );
+          })}
+          {props.actions ? <th className="w-11" aria-label="Actions" /> : null}
+        </tr>
+      </thead>
+      {groups.map((group) => {
+        const keys = group.rows.map(rowKey);
+        return (
+          <tbody key={group.key} data-people-group={group.label || "all"}>
+            {group.label ? (
+              <tr className="bg-[var(--bg-hover)]">
+                <th colSpan={span} className="h-9 px-3 text-left text-sm font-medium">
+                  <span className="flex items-center gap-2">
+                    {selection ? (
+                      <Checkbox
+                        aria-label={`Select all in ${group.label}`}
+                        checked={selectedState(keys, selection.selected)}
+                        onCheckedChange={(checked) => selection.toggle(keys, checked === true)}
+                      />
+                    ) : null}
+                    <span>{group.label}</span>
+                    {group.badge ? (
+                      <span className="rounded bg-[var(--bg-elevated)] px-1.5 text-[11px] text-[var(--text-sec)]">{group.badge}</span>
+                    ) : null}
+                    <span className="text-xs font-normal text-[var(--text-ter)]">{groupCountLabel(group)}</span>
+                  </span>
+                </th>
+              </tr>
+            ) : null}
+            {group.rows.map((row) => (
+              <PersonTableRow
+                key={rowKey(row)}
+                row={row}
+                columns={columns}
+                context={props.context}
+                selection={selection}
+                actions={props.actions}
+                actionsDisabled={props.actionsDisabled}
+                onManageFields={props.onManageFields}
+              />
+            ))}
+          </tbody>
+        );
+      })}
+    </table>
+  );
+}
