@@ -13,7 +13,9 @@ namespace {
 
 using template_test::no_fonts;
 
-bool shows(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool report_shows(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 nlohmann::json report_data(nlohmann::json title) {
   return {
@@ -52,7 +54,7 @@ TEST(CameraReportTemplate, ListsEachEntrysTakesWithTheirOwnSettingsFirst) {
        {"Low Tide · Day 1 · 2031-06-10", "Director Dee · Camera Alexa &lt;35&gt;", "Scene 12 · Shot 2A",
         "A001C001", "Soft, rack late", "50mm", "Boom in Shot, Lens Flare", "Shot 2 · Insert of the rope",
         "No takes logged", "Ann Tester · 18/12/2026"}) {
-    EXPECT_TRUE(shows(html, part)) << part;
+    EXPECT_TRUE(report_shows(html, part)) << part;
   }
   // Take 1 has no lens of its own and prints the entry's; take 2 prints its own.
   const auto first = html.find("A001C001");
