@@ -7,9 +7,10 @@ import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { Drawer } from "@/components/primitives/Drawer";
 import { Input } from "@/components/primitives/Input";
+import { ConfirmDialog, type ConfirmQuestion } from "@/features/workspaces/components/ConfirmDialog";
 import { useProjectLinkedContacts, type PeopleKind } from "../data/useProjectLinkedContacts";
 import { useUserContacts } from "../data/useUserContacts";
-import type { Contact } from "../model/contact";
+import { DELETE_CONTACT_TEXT, type Contact } from "../model/contact";
 import { contactsForSheet } from "../model/contactToPerson";
 import { ContactFormDialog } from "./ContactFormDialog";
 
@@ -30,6 +31,16 @@ export function PeopleContactsSheet({ open, onOpenChange, filterType, projectId,
   const [search, setSearch] = useState("");
   const [form, setForm] = useState<{ contact: Contact | null } | null>(null);
   const [adding, setAdding] = useState<ReadonlySet<string>>(new Set());
+  const [question, setQuestion] = useState<ConfirmQuestion | null>(null);
+  // A contact is gone for good once deleted, so the bin asks first, as on the contacts page.
+  const askDelete = (contact: Contact) =>
+    setQuestion({
+      title: "Delete contact",
+      text: DELETE_CONTACT_TEXT,
+      cancelLabel: "Cancel",
+      confirmLabel: "Delete",
+      onConfirm: () => deleteContact.mutate(contact.id),
+    });
   const listed = contactsForSheet(contacts, filterType, search);
   const hasFavorites = listed.some((contact) => contact.is_favorite);
 
@@ -76,12 +87,7 @@ export function PeopleContactsSheet({ open, onOpenChange, filterType, projectId,
           <button type="button" aria-label={`Edit ${contact.full_name}`} className="rounded p-1" onClick={() => setForm({ contact })}>
             <Icon name="pencil" size="sm" />
           </button>
-          <button
-            type="button"
-            aria-label={`Delete ${contact.full_name}`}
-            className="rounded p-1"
-            onClick={() => deleteContact.mutate(contact.id)}
-          >
+          <button type="button" aria-label={`Delete ${contact.full_name}`} className="rounded p-1" onClick={() => askDelete(contact)}>
             <Icon name="trash-2" size="sm" />
           </button>
         </span>
@@ -143,6 +149,7 @@ export function PeopleContactsSheet({ open, onOpenChange, filterType, projectId,
           ) : null}
         </Drawer.Body>
       </Drawer.Content>
+      <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
       <ContactFormDialog
         open={form !== null}
         onOpenChange={(next) => (next ? undefined : setForm(null))}

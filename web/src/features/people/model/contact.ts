@@ -47,6 +47,9 @@ export const isRateUnit = (value: unknown): value is RateUnit => RATE_UNITS.incl
 
 export const CONTACTS_FILE_NAME = "reelmark-contacts.json";
 
+export const DELETE_CONTACT_TEXT =
+  "This will permanently remove this contact. It will not affect any cast or crew members already linked to it.";
+
 /** The contacts file: every column but the keys and stamps, in name order, two-space indented. */
 export function contactsFileText(contacts: readonly Contact[]): string {
   const rows = [...contacts]

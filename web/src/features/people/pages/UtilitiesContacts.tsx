@@ -17,7 +17,7 @@ import { MobileContactList } from "../components/contacts/MobileContactList";
 import { AISmartImportModal } from "../components/smartImport/AISmartImportModal";
 import { useContactGroups } from "../data/useContactGroups";
 import { useUserContacts } from "../data/useUserContacts";
-import type { Contact } from "../model/contact";
+import { DELETE_CONTACT_TEXT, type Contact } from "../model/contact";
 import {
   contactsInFilter,
   emptyFilterText,
@@ -30,8 +30,6 @@ import { useContactImport } from "./useContactImport";
 import { useContactsPageBar } from "./useContactsPageBar";
 
 type GroupDialog = { mode: "create"; waitingContactId: string | null } | { mode: "rename"; group: ContactGroup } | null;
-
-const DELETE_CONTACT_TEXT = "This will permanently remove this contact. It will not affect any cast or crew members already linked to it.";
 
 function EmptyBook({ onAdd }: { onAdd: () => void }) {
   return (
