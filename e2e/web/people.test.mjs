@@ -274,3 +274,37 @@ test('deletes are asked first, and a crew member on a shoot day is kept, alone o
     await page.close();
   }
 });
+
+test('a saved contact joins the crew from the Contacts sheet, tied to the contact', { timeout: 300_000 }, async () => {
+  const { projectId } = await projectWithDay('Night Market');
+  const contact = ok(
+    await admin
+      .from('user_contacts')
+      .insert({
+        user_id: owner.userId,
+        full_name: 'Rosa Lindqvist',
+        default_role: 'Gaffer',
+        email: 'rosa@example.test',
+        contact_type: 'crew',
+      })
+      .select('id')
+      .single(),
+  );
+  const page = await openPeople(projectId, 'crew');
+  try {
+    await page.getByRole('button', { name: 'Contacts' }).click();
+    // Earlier tests' members are the owner's contacts too.
+    await page.getByRole('listitem').filter({ hasText: 'Rosa Lindqvist' }).getByRole('button', { name: 'Add to crew' }).click();
+    const [rosa] = await eventually(
+      async () => ok(await admin.from('project_crew').select('id, name, role, email, contact_id').eq('project_id', projectId)),
+      (rows) => rows.length === 1,
+      'the crew member stored',
+    );
+    assert.deepEqual(
+      { name: rosa.name, role: rosa.role, email: rosa.email, contact_id: rosa.contact_id },
+      { name: 'Rosa Lindqvist', role: 'Gaffer', email: 'rosa@example.test', contact_id: contact.id },
+    );
+  } finally {
+    await page.close();
+  }
+});

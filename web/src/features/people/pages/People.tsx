@@ -7,19 +7,21 @@ import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
 import { MovePersonFlow } from "../components/MovePersonFlow";
 import { usePeopleShareSlots } from "../components/usePeopleShareSlots";
 import { PeopleWorkspace } from "./PeopleWorkspace";
+import { usePeopleContactsSlots } from "./usePeopleContactsSlots";
 import type { PeopleSlots } from "./peopleSlots";
-
-// Filled in as the contacts book and the contacts sheet arrive; sharing and the move are mounted below.
-const PEOPLE_SLOTS: PeopleSlots = {};
 
 export default function People() {
   const { id: projectId = "" } = useParams();
   const shareSlots = usePeopleShareSlots(projectId);
+  const contactSlots = usePeopleContactsSlots(projectId);
   const renderMoveDialog = useCallback<NonNullable<PeopleSlots["renderMoveDialog"]>>(
     ({ row, onClose }) => <MovePersonFlow projectId={projectId} kind={row._kind} memberId={row.id} onClose={onClose} />,
     [projectId],
   );
-  const slots = useMemo<PeopleSlots>(() => ({ ...PEOPLE_SLOTS, ...shareSlots, renderMoveDialog }), [shareSlots, renderMoveDialog]);
+  const slots = useMemo<PeopleSlots>(
+    () => ({ ...contactSlots, ...shareSlots, renderMoveDialog }),
+    [contactSlots, shareSlots, renderMoveDialog],
+  );
   return (
     <ShotlistToolbarConfigProvider projectId={projectId} pageKey="people">
       <ProjectTimeFormatScope projectId={projectId}>
