@@ -7,23 +7,14 @@ export type BlockStatus = "not_started" | "in_progress" | "completed";
 /** How the set view treats a block: a meal, a move, or any other item of the day. */
 export type OnSetBlockType = "lunch" | "company_move" | "custom";
 
-export const SHOT_EXECUTION_STATUSES: readonly ShotExecutionStatus[] = ["not_started", "in_progress", "completed", "hold", "skipped"];
-export const BLOCK_STATUSES: readonly BlockStatus[] = ["not_started", "in_progress", "completed"];
-
 /** Upsert targets: a shot's progress is kept per day, a block's per day and block. */
 export const SHOT_EXECUTION_CONFLICT = "project_id,shoot_day_id,shot_id";
 export const BLOCK_STATE_CONFLICT = "shoot_day_id,block_id";
-
-export function isShotExecutionStatus(value: unknown): value is ShotExecutionStatus {
-  return typeof value === "string" && (SHOT_EXECUTION_STATUSES as readonly string[]).includes(value);
-}
 
 /** A stored block status; anything unknown or missing has not started. */
 export function blockStatusOf(value: unknown): BlockStatus {
   return value === "in_progress" || value === "completed" ? value : "not_started";
 }
-
-const EVENT_BLOCK_PREFIX = "event:";
 
 /**
  * The block id of an event of the day's timeline. It equals the timeline's entry key for the
@@ -31,14 +22,7 @@ const EVENT_BLOCK_PREFIX = "event:";
  * set view and a call sheet's schedule name one block alike.
  */
 export function eventBlockId(eventId: string): string {
-  return `${EVENT_BLOCK_PREFIX}${eventId}`;
-}
-
-/** The event a block id names, or null for a call-sheet item's own id. */
-export function eventIdOfBlock(blockId: string): string | null {
-  return blockId.startsWith(EVENT_BLOCK_PREFIX) && blockId.length > EVENT_BLOCK_PREFIX.length
-    ? blockId.slice(EVENT_BLOCK_PREFIX.length)
-    : null;
+  return `event:${eventId}`;
 }
 
 /** The block id of a call-sheet schedule item: its own id as text, "" when it has none. */

@@ -5,6 +5,7 @@ import type { DayTimeline, TimelineEvent } from "@/features/schedule/model/dayTi
 import { orderShotsForItem } from "@/features/callsheets/model/scheduledShots";
 import {
   blockKindOf,
+  eventBlockId,
   blockStatusOf,
   canonicalDayShotId,
   onSetBlockType,
@@ -172,7 +173,9 @@ export function itemsFromTimeline<S extends SetViewShotSource, E extends Timelin
   let place = 0;
   return timeline.entries.flatMap((entry): SetViewItem[] => {
     if (entry.kind === "event") {
-      return [{ type: "block", block: blockOf(entry.key, entry.event.kind, entry.event.label, entry.durationMinutes, blocks) }];
+      return [
+        { type: "block", block: blockOf(eventBlockId(entry.event.id), entry.event.kind, entry.event.label, entry.durationMinutes, blocks) },
+      ];
     }
     const sceneName = entry.strip.scene?.name ?? null;
     return entry.shots.map((timed) => {

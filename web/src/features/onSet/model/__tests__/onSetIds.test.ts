@@ -1,15 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import { resolveDayTimeline } from "@/features/schedule/model/dayTimeline";
-import {
-  blockKindOf,
-  blockStatusOf,
-  eventBlockId,
-  eventIdOfBlock,
-  onSetBlockType,
-  scheduleItemBlockId,
-  shotListStatusFor,
-} from "../onSetIds";
+import { blockKindOf, blockStatusOf, eventBlockId, onSetBlockType, scheduleItemBlockId, shotListStatusFor } from "../onSetIds";
 
 describe("block ids", () => {
   it("names a timeline event by the timeline's own entry key", () => {
@@ -21,15 +13,6 @@ describe("block ids", () => {
       assignments: [],
     });
     expect(timeline.entries[0]?.key).toBe(eventBlockId("e1"));
-    expect(eventIdOfBlock(eventBlockId("e1"))).toBe("e1");
-  });
-
-  it.each([
-    ["lunch-1", null],
-    ["event:", null],
-    ["", null],
-  ])("reads %j as no timeline event", (blockId, expected) => {
-    expect(eventIdOfBlock(blockId)).toBe(expected);
   });
 
   it.each([
