@@ -308,3 +308,20 @@ test('a saved contact joins the crew from the Contacts sheet, tied to the contac
     await page.close();
   }
 });
+
+test('a link asking for a new crew member opens the add form once, and a reload does not open it again', { timeout: 300_000 }, async () => {
+  const { projectId } = await projectWithDay('Quay Side');
+  const page = await openPeople(projectId, 'crew&create=crew');
+  try {
+    await page.getByRole('dialog', { name: 'Add Crew Member' }).waitFor();
+    await page.waitForURL((url) => !url.searchParams.has('create'));
+    await page.keyboard.press('Escape');
+    await page.getByRole('dialog', { name: 'Add Crew Member' }).waitFor({ state: 'detached' });
+    await page.reload();
+    await page.getByTestId('people-page').waitFor();
+    await page.getByRole('button', { name: 'Add crew member' }).waitFor();
+    assert.equal(await page.getByRole('dialog', { name: 'Add Crew Member' }).count(), 0);
+  } finally {
+    await page.close();
+  }
+});

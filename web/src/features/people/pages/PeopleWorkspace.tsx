@@ -20,6 +20,7 @@ import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useWizard } from "@/features/projects/wizard/components/WizardProvider";
 import { ManageFieldsDialog } from "@/features/shotlist/components/table/ManageFieldsDialog";
 import { ConfirmDialog, type ConfirmQuestion } from "@/features/workspaces/components/ConfirmDialog";
+import { useCreateOnArrival } from "@/lib/routing/createOnArrival";
 import { trackEvent } from "@/lib/analytics/analytics";
 import { useMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { useIsMobile } from "@/lib/host/useIsMobile";
@@ -165,6 +166,9 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
   );
   const addKindOfTab: PersonKind = tab === "crew" ? "crew" : "cast";
 
+  // A link from elsewhere (the schedule's roster) may ask for a new member on arrival.
+  useCreateOnArrival("cast", () => openAdd("cast"), { ready: editable });
+  useCreateOnArrival("crew", () => openAdd("crew"), { ready: editable });
   const paneActive = usePaneActive();
   useMenuAction("new-cast", () => openAdd("cast"), paneActive);
   useMenuAction("new-crew", () => openAdd("crew"), paneActive);
