@@ -28,7 +28,8 @@ def read_stat(pid):
     # comm may hold spaces and parentheses: the fields after it start at the last ")".
     comm = text[text.index("(") + 1 : text.rindex(")")]
     fields = text[text.rindex(")") + 2 :].split()
-    return int(fields[1]), comm, int(fields[11]) + int(fields[12])
+    # ppid, comm, start time (which tells a reused pid from its earlier process), utime + stime.
+    return int(fields[1]), comm, int(fields[19]), int(fields[11]) + int(fields[12])
 
 
 def kind_of(pid, comm):
@@ -52,7 +53,7 @@ class Sampler(threading.Thread):
     def __init__(self, root):
         super().__init__(daemon=True)
         self.root = root
-        self.used = {}  # pid -> (kind, ticks at its last sample)
+        self.used = {}  # (pid, start time) -> (kind, ticks at its last sample)
         self.stopping = threading.Event()
 
     def sample(self):
@@ -64,15 +65,16 @@ class Sampler(threading.Thread):
                 except (OSError, ValueError, IndexError):
                     pass
         children = collections.defaultdict(list)
-        for pid, (ppid, _, _) in stats.items():
+        for pid, (ppid, _, _, _) in stats.items():
             children[ppid].append(pid)
         pending = list(children[self.root])
         while pending:
             pid = pending.pop()
             pending.extend(children[pid])
-            _, comm, ticks = stats[pid]
-            kind = self.used[pid][0] if pid in self.used else kind_of(pid, comm)
-            self.used[pid] = (kind, ticks)
+            _, comm, started, ticks = stats[pid]
+            key = (pid, started)
+            kind = self.used[key][0] if key in self.used else kind_of(pid, comm)
+            self.used[key] = (kind, ticks)
 
     def run(self):
         while not self.stopping.wait(0.1):
