@@ -43,9 +43,10 @@ export async function openServicesPage(settings) {
   const outDir = await mkdtemp(join(tmpdir(), 'reelmark-services-page-'));
   await buildFixturePage('services', settings, outDir);
   const site = await serveStatic(outDir);
-  const browser = await launchChromium({ extraArgs: ['--disable-blink-features=AutomationControlled'] });
   // The analytics library drops every event of a browser that looks automated (the headless
-  // marker in the user agent, navigator.webdriver); users run an ordinary browser.
+  // marker in the user agent and the client hints, navigator.webdriver); users run an ordinary
+  // browser.
+  const browser = await launchChromium({ extraArgs: ['--disable-blink-features=AutomationControlled'], fullBrowser: true });
   const userAgent = `Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/${browser.version()} Safari/537.36`;
   const context = await browser.newContext({ userAgent });
   return {
