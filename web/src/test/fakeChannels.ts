@@ -7,6 +7,8 @@ export interface FakeChannel extends ChangeChannel {
   subscribed: boolean;
   closed: boolean;
   emit(change: Partial<RowChange>): void;
+  /** Reports a subscription status, as the backend does when the channel joins ("SUBSCRIBED"). */
+  report(status: string): void;
 }
 
 export function fakeChannelSource() {
@@ -14,6 +16,7 @@ export function fakeChannelSource() {
   const source: ChannelSource = {
     channel(name) {
       const handlers: Array<{ binding: ChangeBinding; callback: (c: RowChange) => void }> = [];
+      let statusCallback: ((status: string) => void) | undefined;
       const channel: FakeChannel = {
         name,
         bindings: [],
@@ -24,13 +27,17 @@ export function fakeChannelSource() {
           handlers.push({ binding, callback });
           return channel;
         },
-        subscribe() {
+        subscribe(callback) {
           channel.subscribed = true;
+          statusCallback = callback;
           return channel;
         },
         unsubscribe() {
           channel.closed = true;
           return Promise.resolve("ok");
+        },
+        report(status) {
+          if (!channel.closed) statusCallback?.(status);
         },
         emit(change) {
           if (channel.closed) return;

@@ -12,6 +12,8 @@ interface Subscription {
   table: string;
   filter: string;
   listeners: Set<ChangeListener>;
+  // Told each time the channel has joined: changes made before that reached no listener.
+  joined: Set<() => void>;
   channel: ChangeChannel | null;
 }
 
@@ -21,18 +23,26 @@ export class RealtimeManager {
 
   constructor(private readonly source: ChannelSource) {}
 
-  subscribe(projectId: string, table: string, listener: ChangeListener, options: { filter?: string } = {}): () => void {
+  subscribe(
+    projectId: string,
+    table: string,
+    listener: ChangeListener,
+    options: { filter?: string; onJoined?: () => void } = {},
+  ): () => void {
     const filter = options.filter ?? `project_id=eq.${projectId}`;
     const key = `${projectId}:${table}:${filter}`;
     let subscription = this.subscriptions.get(key);
     if (!subscription) {
-      subscription = { projectId, table, filter, listeners: new Set(), channel: null };
+      subscription = { projectId, table, filter, listeners: new Set(), joined: new Set(), channel: null };
       this.subscriptions.set(key, subscription);
     }
     subscription.listeners.add(listener);
+    const onJoined = options.onJoined;
+    if (onJoined) subscription.joined.add(onJoined);
     if (this.activeProjects.has(projectId)) this.open(key, subscription);
     const owned = subscription;
     return () => {
+      if (onJoined) owned.joined.delete(onJoined);
       if (!owned.listeners.delete(listener) || owned.listeners.size > 0) return;
       this.close(owned);
       if (this.subscriptions.get(key) === owned) this.subscriptions.delete(key);
@@ -69,7 +79,9 @@ export class RealtimeManager {
     subscription.channel = this.source
       .channel(`realtime:${key}`)
       .on("postgres_changes", binding, (change) => callEach(subscription.listeners, "RealtimeManager", change));
-    subscription.channel.subscribe();
+    subscription.channel.subscribe((status) => {
+      if (status === "SUBSCRIBED") callEach(subscription.joined, "RealtimeManager");
+    });
   }
 
   private close(subscription: Subscription): void {

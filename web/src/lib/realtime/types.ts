@@ -15,7 +15,7 @@ export interface ChangeBinding {
 
 export interface ChangeChannel {
   on(type: "postgres_changes", binding: ChangeBinding, callback: (change: RowChange) => void): ChangeChannel;
-  subscribe(): unknown;
+  subscribe(callback?: (status: string) => void): unknown;
   unsubscribe(): unknown;
 }
 

@@ -23,6 +23,20 @@ describe("RealtimeManager", () => {
     expect(listener).toHaveBeenCalledWith(expect.objectContaining({ eventType: "INSERT", new: { id: "s1" } }));
   });
 
+  it("tells a listener each time its channel has joined, and no longer once it has left", () => {
+    const { manager, only } = setup();
+    manager.activate("p1");
+    const [stays, leaves] = [vi.fn(), vi.fn()];
+    manager.subscribe("p1", "shots", vi.fn(), { onJoined: stays });
+    const leave = manager.subscribe("p1", "shots", vi.fn(), { onJoined: leaves });
+    only().report("SUBSCRIBED");
+    expect([stays.mock.calls.length, leaves.mock.calls.length]).toEqual([1, 1]);
+    leave();
+    only().report("CHANNEL_ERROR");
+    only().report("SUBSCRIBED");
+    expect([stays.mock.calls.length, leaves.mock.calls.length]).toEqual([2, 1]);
+  });
+
   it("shares one channel per project, table and filter and closes it with the last listener", () => {
     const { manager, open } = setup();
     manager.activate("p1");

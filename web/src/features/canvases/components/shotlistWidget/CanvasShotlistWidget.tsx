@@ -40,7 +40,9 @@ function useWidgetRows(projectId: string, sceneId: string | null) {
   useEffect(() => {
     void reload();
     if (!projectId) return;
-    return realtimeManager.subscribe(projectId, "shots", () => void reload());
+    // Read again once the channel has joined: a change made after the first read but before the
+    // join would otherwise never show.
+    return realtimeManager.subscribe(projectId, "shots", () => void reload(), { onJoined: () => void reload() });
   }, [projectId, reload]);
   return { rows, reload };
 }
