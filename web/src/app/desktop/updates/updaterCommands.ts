@@ -1,5 +1,6 @@
 // The shell's updater, dialog and process commands as the desktop updater calls them.
 import type { DesktopBridge } from "@/lib/desktop/desktopBridge";
+import { textOrNull } from "@/lib/util/unknownText";
 
 export interface AvailableUpdate {
   version: string;
@@ -18,15 +19,13 @@ export const UPDATE_DIALOG_TITLE = "Software Update";
 
 export type MessageKind = "info" | "warning" | "error";
 
-const text = (value: unknown) => (typeof value === "string" ? value : null);
-
 // The shell answers null when the running version is the newest.
 function readUpdate(answer: unknown): AvailableUpdate | null {
   if (typeof answer !== "object" || answer === null) return null;
   const fields = answer as Record<string, unknown>;
-  const version = text(fields.version);
+  const version = textOrNull(fields.version);
   if (!version) throw new Error(`the updater answered a check without a version: ${JSON.stringify(answer)}`);
-  return { version, currentVersion: text(fields.currentVersion) ?? "", date: text(fields.date), body: text(fields.body) };
+  return { version, currentVersion: textOrNull(fields.currentVersion) ?? "", date: textOrNull(fields.date), body: textOrNull(fields.body) };
 }
 
 export async function checkForUpdate(bridge: DesktopBridge, timeoutMs: number): Promise<AvailableUpdate | null> {

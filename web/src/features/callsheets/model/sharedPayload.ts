@@ -1,5 +1,6 @@
 // What a call-sheet link hands a visitor: the pinned version's snapshot with the titles and the
 // version's number and time; and the receipt parameters the e-mailed links add to its address.
+import { textOrNull } from "@/lib/util/unknownText";
 import type { PublishedSnapshot } from "./sharedView";
 
 export interface SharedCallsheetPayload {
@@ -9,8 +10,6 @@ export interface SharedCallsheetPayload {
   published_at: string | null;
   version_number: number | null;
 }
-
-const textOrNull = (value: unknown) => (typeof value === "string" ? value : null);
 
 /** The payload, or null when the answer holds no snapshot (the link is unusable). */
 export function readSharedPayload(data: unknown): SharedCallsheetPayload | null {

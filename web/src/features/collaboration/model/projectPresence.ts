@@ -1,5 +1,6 @@
 // Who is in a project, from the presence state of its channel, and the payload this client
 // announces there.
+import { textOf } from "@/lib/util/unknownText";
 import { emailLocalPart, projectPresenceColor, type IdentityUser } from "./userIdentity";
 
 export type PresenceConnection = "connecting" | "connected" | "error";
@@ -17,22 +18,20 @@ export interface ActiveUser {
 /** The profile row of the user, once read; `undefined` while it has not been (or could not be). */
 export type PresenceProfile = { display_name: string | null; avatar_url: string | null } | null | undefined;
 
-const text = (value: unknown): string => (typeof value === "string" ? value : "");
-
 function seenAt(entry: Record<string, unknown>): number {
-  const time = Date.parse(text(entry.lastSeen));
+  const time = Date.parse(textOf(entry.lastSeen));
   return Number.isNaN(time) ? -Infinity : time;
 }
 
 function asActiveUser(entry: Record<string, unknown>): ActiveUser {
   const avatarUrl = entry.avatarUrl;
   return {
-    id: text(entry.id),
-    displayName: text(entry.displayName),
+    id: textOf(entry.id),
+    displayName: textOf(entry.displayName),
     ...(typeof avatarUrl === "string" ? { avatarUrl } : {}),
-    color: text(entry.color),
-    currentPage: text(entry.currentPage),
-    lastSeen: text(entry.lastSeen),
+    color: textOf(entry.color),
+    currentPage: textOf(entry.currentPage),
+    lastSeen: textOf(entry.lastSeen),
   };
 }
 

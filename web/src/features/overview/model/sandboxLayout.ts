@@ -1,10 +1,10 @@
 // The overview inside the preset sandbox: its blocks live in the preset draft, not the backend.
 import type { JsonObject } from "@/lib/preset/projectPreset";
 import { sizeFromSpan, WIDGET_SIZE_SLOTS } from "@/features/widgets/model/sizes";
+import { textOrNull } from "@/lib/util/unknownText";
 import { PINNED_BLOCK_TYPES, type LayoutBlock, type TextAlign } from "./layoutBlock";
 
 const num = (value: unknown): number | undefined => (typeof value === "number" && Number.isFinite(value) ? value : undefined);
-const text = (value: unknown): string | null => (typeof value === "string" ? value : null);
 const ALIGNS: readonly string[] = ["left", "center", "right"];
 
 /** The draft's overview blocks as the page shows them, without pinned blocks; null when it has none. */
@@ -17,7 +17,7 @@ export function sandboxBlocks(draftBlocks: readonly JsonObject[] | null | undefi
     const colSpan = num(block.colSpan) ?? 4;
     const rowSpan = num(block.rowSpan) ?? 1;
     const derived = WIDGET_SIZE_SLOTS[sizeFromSpan(colSpan, rowSpan)];
-    const align = text(block.textAlign);
+    const align = textOrNull(block.textAlign);
     return {
       id: `sandbox-${type}-${index}`,
       projectId,
@@ -29,8 +29,8 @@ export function sandboxBlocks(draftBlocks: readonly JsonObject[] | null | undefi
       slotY: 0,
       slotW: num(block.slotW) ?? derived.slotW,
       slotH: num(block.slotH) ?? derived.slotH,
-      customTitle: text(block.customTitle),
-      contentHtml: text(block.contentHtml),
+      customTitle: textOrNull(block.customTitle),
+      contentHtml: textOrNull(block.contentHtml),
       textAlign: align !== null && ALIGNS.includes(align) ? (align as TextAlign) : null,
     };
   });

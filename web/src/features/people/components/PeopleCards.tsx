@@ -1,13 +1,12 @@
 // People as cards: avatar, name, character or role, status, contact lines, rate, days and chips.
 import { plural } from "@/features/sharing/model/shareLinks";
 import { cn } from "@/lib/util/cn";
+import { textOf } from "@/lib/util/unknownText";
 import { rateText, rowCharacterRole, rowKey, rowName, type PersonRow } from "../model/peopleRows";
 import { AvailabilityChips } from "./AvailabilityChips";
 import { KindPill, PersonPhoto, StatusPill, type PersonCellContext } from "./PersonCell";
 import { PersonRowActions, type PersonActions } from "./PersonRowActions";
 import { SocialIcons } from "./SocialIcons";
-
-const text = (value: unknown) => (typeof value === "string" ? value : "");
 
 export function PeopleCards(props: {
   rows: readonly PersonRow[];
@@ -51,8 +50,8 @@ export function PeopleCards(props: {
             </div>
             <div className="truncate text-sm text-[var(--text-sec)]">{rowCharacterRole(row) || "-"}</div>
             {row._kind === "crew" ? <StatusPill status={row.status} /> : null}
-            {text(row.phone) ? <div className="truncate text-xs">{text(row.phone)}</div> : null}
-            {text(row.email) ? <div className="truncate text-xs">{text(row.email)}</div> : null}
+            {textOf(row.phone) ? <div className="truncate text-xs">{textOf(row.phone)}</div> : null}
+            {textOf(row.email) ? <div className="truncate text-xs">{textOf(row.email)}</div> : null}
             {rate ? <div className="text-xs">{rate}</div> : null}
             <div className="flex flex-wrap items-center gap-1 text-xs">
               <span className="rounded bg-[var(--bg-hover)] px-1.5">{plural(row.shoot_day_count, "day")}</span>

@@ -1,6 +1,7 @@
 // One cell of a person's row, by column key; the table, the cards and the list all draw with it.
 import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import { cn } from "@/lib/util/cn";
+import { textOf } from "@/lib/util/unknownText";
 import type { AvailabilityStatus } from "../model/availability";
 import type { ConfirmationRow } from "../model/confirmations";
 import { usePersonPhotoUrl } from "../data/personPhoto";
@@ -29,11 +30,9 @@ const STATUS_LOOK: Record<string, string> = {
   declined: "bg-[color-mix(in_srgb,var(--danger)_18%,transparent)] text-[var(--danger)]",
 };
 
-const text = (value: unknown) => (typeof value === "string" ? value : "");
-
 /** The person's stored photo, else their initials on the colour of their id. */
 export function PersonPhoto({ row, name, size }: { row: PersonRow; name: string; size: number }) {
-  const url = usePersonPhotoUrl(text(row.photo_url) || null, size);
+  const url = usePersonPhotoUrl(textOf(row.photo_url) || null, size);
   return <Avatar id={row.id} name={name || null} avatarUrl={url} size={size} initialsFallback="?" />;
 }
 
@@ -53,7 +52,7 @@ export function KindPill({ kind }: { kind: PersonRow["_kind"] }) {
 }
 
 export function StatusPill({ status }: { status: unknown }) {
-  const value = text(status);
+  const value = textOf(status);
   if (value === "") return <Dash />;
   return (
     <span className={cn("inline-flex rounded-full px-2 py-0.5 text-[11px] capitalize", STATUS_LOOK[value] ?? "text-[var(--text-ter)]")}>
@@ -67,7 +66,7 @@ function fieldValue(row: PersonRow, field: EditableField, context: PersonCellCon
   if (pending !== undefined) return pending;
   if (field === "name") return rowName(row);
   if (field === "character_role") return rowCharacterRole(row);
-  return text(row[field]);
+  return textOf(row[field]);
 }
 
 export function PersonCell({ column, row, context }: { column: string; row: PersonRow; context: PersonCellContext }) {

@@ -1,5 +1,6 @@
 // Finds the saved contact a new cast or crew member is, or saves one for them, and answers its id.
 import { supabase } from "@/lib/backend/supabase";
+import { trimmedOrNull } from "@/lib/util/unknownText";
 import { findLinkableContact, type LinkCandidate } from "../model/contactLinking";
 import type { RateUnit } from "../model/contact";
 
@@ -15,8 +16,6 @@ export interface PersonForContact {
   payRateUnit?: RateUnit | null;
 }
 
-const blankAsNull = (value: string | null | undefined) => (value ?? "").trim() || null;
-
 async function linkable(person: PersonForContact): Promise<string | null> {
   const { data, error } = await supabase.from("user_contacts").select("id, full_name, email, phone").eq("user_id", person.userId);
   if (error) throw error;
@@ -26,18 +25,18 @@ async function linkable(person: PersonForContact): Promise<string | null> {
 export async function ensureContactForPerson(person: PersonForContact): Promise<string> {
   const found = await linkable(person);
   if (found) return found;
-  const email = blankAsNull(person.email);
+  const email = trimmedOrNull(person.email);
   const { data, error } = await supabase
     .from("user_contacts")
     .insert({
       user_id: person.userId,
       full_name: person.fullName.trim(),
-      default_role: blankAsNull(person.defaultRole),
+      default_role: trimmedOrNull(person.defaultRole),
       email,
-      phone: blankAsNull(person.phone),
-      notes: blankAsNull(person.notes),
+      phone: trimmedOrNull(person.phone),
+      notes: trimmedOrNull(person.notes),
       pay_rate_amount: person.payRateAmount ?? null,
-      pay_rate_currency: person.payRateAmount == null ? null : blankAsNull(person.payRateCurrency),
+      pay_rate_currency: person.payRateAmount == null ? null : trimmedOrNull(person.payRateCurrency),
       pay_rate_unit: person.payRateAmount == null ? null : (person.payRateUnit ?? null),
     })
     .select("id")

@@ -1,3 +1,4 @@
+import { textOrNull } from "@/lib/util/unknownText";
 // How far a person got with the call sheets sent to them: one row per person, and the state the
 // people page shows for it.
 
@@ -17,7 +18,6 @@ export interface ConfirmationRow {
 }
 
 const count = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
-const textOrNull = (value: unknown) => (typeof value === "string" ? value : null);
 
 export function confirmationRowOf(row: Record<string, unknown>): ConfirmationRow {
   return {

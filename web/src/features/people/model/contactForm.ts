@@ -1,6 +1,7 @@
 // The contact form's values and what saving them writes: trimmed texts, empty ones as null, so an
 // emptied field clears the stored value; currency and unit only travel with an amount.
 import { DEFAULT_CURRENCY } from "@/features/projects/model/projectOptions";
+import { trimmedOrNull } from "@/lib/util/unknownText";
 import type { Contact, ContactFields, ContactType, RateUnit } from "./contact";
 
 export interface ContactFormValues {
@@ -47,8 +48,6 @@ export function contactFormFrom(contact: Partial<Contact> | null | undefined): C
   };
 }
 
-const textOrNull = (value: string): string | null => value.trim() || null;
-
 function amountOf(value: string): number | null {
   const text = value.trim();
   if (text === "") return null;
@@ -60,11 +59,11 @@ export function contactFieldsFromForm(values: ContactFormValues): ContactFormRes
   const amount = amountOf(values.pay_rate_amount);
   return {
     full_name: values.full_name.trim(),
-    default_role: textOrNull(values.default_role),
+    default_role: trimmedOrNull(values.default_role),
     contact_type: values.contact_type === "none" ? null : values.contact_type,
-    email: textOrNull(values.email),
-    phone: textOrNull(values.phone),
-    notes: textOrNull(values.notes),
+    email: trimmedOrNull(values.email),
+    phone: trimmedOrNull(values.phone),
+    notes: trimmedOrNull(values.notes),
     pay_rate_amount: amount,
     pay_rate_currency: amount === null ? null : values.pay_rate_currency || null,
     pay_rate_unit: amount === null ? null : values.pay_rate_unit,

@@ -1,6 +1,7 @@
 // The add and edit forms of a cast or crew member: their fields, how a stored member fills them,
 // and the row they write. Adding leaves blank fields out; editing writes a blank field as empty,
 // so clearing a field in the form clears it in the project.
+import { textOf } from "@/lib/util/unknownText";
 import { RATE_UNITS, type RateUnit } from "./contact";
 import { ROLE_TYPES, type PersonKind } from "./peopleRows";
 import { cleanSocialLinks, type SocialService } from "./socialLinks";
@@ -32,8 +33,7 @@ export interface MemberFormValues {
   socialLinks: Record<SocialService, string>;
 }
 
-const text = (value: unknown) => (typeof value === "string" ? value : "");
-const numberText = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? String(value) : text(value));
+const numberText = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? String(value) : textOf(value));
 
 export function emptyMemberForm(kind: PersonKind, currency: string): MemberFormValues {
   return {
@@ -65,22 +65,22 @@ export function memberFormOf(kind: PersonKind, member: Record<string, unknown>, 
   const status = CREW_STATUSES.find((value) => value === member.status) ?? "pending";
   return {
     ...emptyMemberForm(kind, projectCurrency),
-    title: text(kind === "cast" ? member.character_name : member.name),
-    subtitle: text(kind === "cast" ? member.actor_name : member.role),
-    roleType: ROLE_TYPES.some((type) => type.value === member.role_type) ? text(member.role_type) : "",
+    title: textOf(kind === "cast" ? member.character_name : member.name),
+    subtitle: textOf(kind === "cast" ? member.actor_name : member.role),
+    roleType: ROLE_TYPES.some((type) => type.value === member.role_type) ? textOf(member.role_type) : "",
     status,
-    email: text(member.email),
-    phone: text(member.phone),
+    email: textOf(member.email),
+    phone: textOf(member.phone),
     rateAmount: numberText(member.pay_rate),
     rateUnit: unit,
-    currency: text(member.pay_rate_currency) || projectCurrency || "AUD",
-    paymentTerms: text(member.payment_terms),
+    currency: textOf(member.pay_rate_currency) || projectCurrency || "AUD",
+    paymentTerms: textOf(member.payment_terms),
     manualDays: numberText(member.manual_days_override),
     manualHours: numberText(member.manual_hours_override),
-    dealMemo: text(member.deal_memo),
-    notes: text(member.notes),
-    contactId: text(member.contact_id) || null,
-    photoUrl: text(member.photo_url) || null,
+    dealMemo: textOf(member.deal_memo),
+    notes: textOf(member.notes),
+    contactId: textOf(member.contact_id) || null,
+    photoUrl: textOf(member.photo_url) || null,
     socialLinks: {
       instagram: links.instagram ?? "",
       linkedin: links.linkedin ?? "",

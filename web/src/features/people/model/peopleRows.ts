@@ -1,5 +1,6 @@
 // The people page's rows: cast and crew overview rows under one shape, which of them are shown,
 // in what order, and under which group headers.
+import { textOf } from "@/lib/util/unknownText";
 import { departmentForRole, DEPARTMENTS } from "./departments";
 
 export type PersonKind = "cast" | "crew";
@@ -26,13 +27,11 @@ export const ROLE_TYPES = [
 ] as const;
 export type RoleType = (typeof ROLE_TYPES)[number]["value"];
 
-const text = (value: unknown) => (typeof value === "string" ? value : "");
-
 export const rowKey = (row: Pick<PersonRow, "_kind" | "id">) => `${row._kind}:${row.id}`;
 /** The person's name: the actor for cast, the name for crew. */
-export const rowName = (row: PersonRow) => text(row._kind === "cast" ? row.actor_name : row.name);
+export const rowName = (row: PersonRow) => textOf(row._kind === "cast" ? row.actor_name : row.name);
 /** The character (cast) or the role (crew). */
-export const rowCharacterRole = (row: PersonRow) => text(row._kind === "cast" ? row.character_name : row.role);
+export const rowCharacterRole = (row: PersonRow) => textOf(row._kind === "cast" ? row.character_name : row.role);
 
 export const isUnassigned = (row: PersonRow) => (row._kind === "cast" ? (row.shot_count ?? 0) === 0 : row.shoot_day_count === 0);
 
@@ -49,8 +48,8 @@ const byName = (compare: (a: string, b: string) => number) => (a: PersonRow, b: 
 };
 // Newest first by when the row was made; rows without a time go last.
 const byCreated = (a: PersonRow, b: PersonRow) => {
-  const left = Date.parse(text(a.created_at));
-  const right = Date.parse(text(b.created_at));
+  const left = Date.parse(textOf(a.created_at));
+  const right = Date.parse(textOf(b.created_at));
   return (Number.isNaN(right) ? -Infinity : right) - (Number.isNaN(left) ? -Infinity : left);
 };
 
@@ -87,7 +86,7 @@ export function groupRows(rows: readonly PersonRow[], tab: PeopleTab): PeopleGro
     const groups = DEPARTMENTS.map((department) => ({
       key: department,
       label: department,
-      rows: rows.filter((row) => departmentForRole(text(row.role)) === department),
+      rows: rows.filter((row) => departmentForRole(textOf(row.role)) === department),
     })).filter((group) => group.rows.length > 0);
     return groups.map((group, index) => ({ ...group, badge: `Dept ${index + 1}` }));
   }
@@ -98,7 +97,7 @@ export function groupRows(rows: readonly PersonRow[], tab: PeopleTab): PeopleGro
     rows: rows.filter((row) => row.role_type === type.value),
   }));
   const known = new Set<string>(ROLE_TYPES.map((type) => type.value));
-  const unassigned = rows.filter((row) => !known.has(text(row.role_type)));
+  const unassigned = rows.filter((row) => !known.has(textOf(row.role_type)));
   return [...tiers, { key: "unassigned", label: "Unassigned", badge: null, rows: unassigned }].filter((group) => group.rows.length > 0);
 }
 
@@ -106,5 +105,5 @@ export function groupRows(rows: readonly PersonRow[], tab: PeopleTab): PeopleGro
 export function rateText(row: PersonRow): string | null {
   const rate = Number(row.pay_rate);
   if (row.pay_rate === null || row.pay_rate === undefined || !Number.isFinite(rate) || rate === 0) return null;
-  return `${rate} /${text(row.pay_rate_unit) || "day"}`;
+  return `${rate} /${textOf(row.pay_rate_unit) || "day"}`;
 }

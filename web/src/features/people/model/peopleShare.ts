@@ -2,6 +2,7 @@
 // payload the public page reads, and how both are named on screen.
 import type { PageBranding } from "@/features/branding/model/brandUtils";
 import { getPublicAppOrigin } from "@/lib/host/host";
+import { textOrNull } from "@/lib/util/unknownText";
 
 export type PeopleShareScope = "all" | "cast" | "crew";
 
@@ -71,7 +72,6 @@ export interface SharedPeoplePayload {
 }
 
 const isRecord = (value: unknown): value is Record<string, unknown> => value !== null && typeof value === "object" && !Array.isArray(value);
-const textOrNull = (value: unknown): string | null => (typeof value === "string" ? value : null);
 const rowsOf = (value: unknown): Record<string, unknown>[] => (Array.isArray(value) ? value.filter(isRecord) : []);
 
 function readBranding(value: unknown): PageBranding | null {

@@ -3,6 +3,7 @@
 import { useQueryClient } from "@tanstack/react-query";
 
 import { useAuth } from "@/lib/auth/AuthProvider";
+import { textOrNull } from "@/lib/util/unknownText";
 import type { ImpactQuestion } from "../components/CallsheetImpactDialog";
 import type { MemberSubmit } from "../components/MemberDialog";
 import { detectImpact } from "../data/callsheetImpact";
@@ -22,19 +23,18 @@ export interface PeopleContactsSource {
   updateContact(input: { id: string; updates: Record<string, unknown> }): Promise<unknown>;
 }
 
-const text = (value: unknown) => (typeof value === "string" ? value : null);
-
 function contactFields(kind: PersonKind, payload: Record<string, unknown>) {
-  const fullName = kind === "cast" ? text(payload.actor_name) || text(payload.character_name) || "" : text(payload.name) || "";
+  const fullName =
+    kind === "cast" ? textOrNull(payload.actor_name) || textOrNull(payload.character_name) || "" : textOrNull(payload.name) || "";
   const rate = typeof payload.pay_rate === "number" && payload.pay_rate !== 0 ? payload.pay_rate : null;
   return {
     fullName,
-    defaultRole: kind === "cast" ? "Cast" : text(payload.role) || null,
-    email: text(payload.email),
-    phone: text(payload.phone),
-    notes: text(payload.notes),
+    defaultRole: kind === "cast" ? "Cast" : textOrNull(payload.role) || null,
+    email: textOrNull(payload.email),
+    phone: textOrNull(payload.phone),
+    notes: textOrNull(payload.notes),
     payRateAmount: rate,
-    payRateCurrency: text(payload.pay_rate_currency),
+    payRateCurrency: textOrNull(payload.pay_rate_currency),
     payRateUnit: isRateUnit(payload.pay_rate_unit) ? payload.pay_rate_unit : null,
   };
 }
@@ -126,7 +126,7 @@ export function useMemberSave(options: {
         () => false,
       );
     }
-    const name = kind === "cast" ? text(member.actor_name) || text(member.character_name) || "" : text(member.name) || "";
+    const name = kind === "cast" ? textOrNull(member.actor_name) || textOrNull(member.character_name) || "" : textOrNull(member.name) || "";
     const dayLabelOf = (shootDayId: string) => {
       const day = availability.shootDays.find((entry) => entry.id === shootDayId);
       return day ? `Day ${day.dayNumber}` : "Shoot day";

@@ -1,6 +1,7 @@
 // The public forecast and climate services (hosts are settings) and the maps proxy's forecast,
 // each turned into a day's summary or nothing.
 import { serviceSettings } from "@/lib/deployment/serviceSettings";
+import { textOrNull } from "@/lib/util/unknownText";
 import type { Coords } from "../model/dayWeather";
 import { forecastToSummary, proxyForecastDay, type DailyForecast, type WeatherSummary } from "../model/weatherCodes";
 import { askMapsProxy } from "./placesClient";
@@ -13,7 +14,6 @@ type Daily = Record<string, unknown[] | undefined>;
 
 const first = (daily: Daily, name: string) => daily[name]?.[0];
 const numberOr = (value: unknown, fallback: number) => (typeof value === "number" ? value : fallback);
-const textOrNull = (value: unknown) => (typeof value === "string" ? value : null);
 
 async function daily(host: string, path: string, params: Record<string, string>): Promise<Daily | null> {
   try {

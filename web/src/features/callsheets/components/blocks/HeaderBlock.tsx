@@ -5,6 +5,7 @@ import { formatClock } from "@/features/schedule/model/scheduleTiming";
 import { kebabNameOf } from "@/lib/icons/iconNames";
 import { useTimeFormat } from "@/lib/time/TimeFormatScope";
 
+import { textOf } from "@/lib/util/unknownText";
 import { HEADER_KEY_STAFF, matchKeyStaff } from "../../model/keyStaff";
 import { deriveHeaderKeyTimes, HEADER_KEY_TIME_LABELS } from "../../model/keyTimes";
 import { headerSectionShown } from "../../model/layout";
@@ -29,8 +30,6 @@ const WEATHER_ICONS = new Set([
   "CloudLightning",
   "Thermometer",
 ]);
-
-const text = (value: unknown) => (typeof value === "string" ? value : "");
 
 export function HeaderBlock({ block, data, onConfigChange, onUpdateCallsheet, onUpdateMeta }: BlockProps) {
   const mode = useRenderMode();
@@ -57,17 +56,17 @@ export function HeaderBlock({ block, data, onConfigChange, onUpdateCallsheet, on
                   onCommit={setKey("companyName")}
                   className="cs-company-name"
                 />
-                <InlineTextField editable value={text(config.companyAddress)} placeholder="Address" onCommit={setKey("companyAddress")} />
+                <InlineTextField editable value={textOf(config.companyAddress)} placeholder="Address" onCommit={setKey("companyAddress")} />
                 <InlineTextField
                   editable
                   type="tel"
-                  value={text(config.companyPhone)}
+                  value={textOf(config.companyPhone)}
                   placeholder="Phone"
                   onCommit={setKey("companyPhone")}
                 />
               </>
             ) : (
-              [companyName, text(config.companyAddress), text(config.companyPhone)]
+              [companyName, textOf(config.companyAddress), textOf(config.companyPhone)]
                 .filter((line) => line.trim() !== "")
                 .map((line, index) => (
                   <div key={index} className={index === 0 && line === companyName ? "cs-company-name" : "cs-company-line"}>

@@ -1,13 +1,12 @@
 // Nearest hospital, emergency number and safety notes; the hospital falls back to the first of
 // the day's locations that names one.
+import { textOf } from "@/lib/util/unknownText";
 import { locationHospital, type CallsheetLocation } from "../../model/callsheetMeta";
 import { BlockSection } from "../document/BlockSection";
 import { withConfigKey, type BlockProps } from "../document/blockProps";
 import { InlineTextField } from "../document/InlineTextField";
 import { useRenderMode } from "../document/renderMode";
 import { SectionHeader } from "../document/SectionHeader";
-
-const text = (value: unknown) => (typeof value === "string" ? value : "");
 
 export function hospitalFallback(locations: readonly CallsheetLocation[]) {
   const location = locations.find((entry) => entry.hospitalDetail?.name || entry.hospital);
@@ -19,10 +18,10 @@ export function SafetyBlock({ block, data, onConfigChange }: BlockProps) {
   const editable = mode === "editor" && !!onConfigChange;
   const config = block.config;
   const fallback = hospitalFallback(data.meta.locations);
-  const name = text(config.hospitalName) || fallback.name;
-  const address = text(config.hospitalAddress) || fallback.address;
-  const phone = text(config.emergencyPhone) || fallback.phone;
-  const notes = text(config.notes);
+  const name = textOf(config.hospitalName) || fallback.name;
+  const address = textOf(config.hospitalAddress) || fallback.address;
+  const phone = textOf(config.emergencyPhone) || fallback.phone;
+  const notes = textOf(config.notes);
   const set = (key: string) => (value: string) => onConfigChange?.(withConfigKey(block, key, value));
   return (
     <BlockSection header={<SectionHeader icon="ShieldAlert" title="Health & Safety" />}>
@@ -32,14 +31,14 @@ export function SafetyBlock({ block, data, onConfigChange }: BlockProps) {
             <strong>Nearest Hospital:</strong>{" "}
             <InlineTextField
               editable
-              value={text(config.hospitalName)}
+              value={textOf(config.hospitalName)}
               placeholder={fallback.name || "Hospital name"}
               label="Hospital name"
               onCommit={set("hospitalName")}
             />
             <InlineTextField
               editable
-              value={text(config.hospitalAddress)}
+              value={textOf(config.hospitalAddress)}
               placeholder={fallback.address || "Hospital address"}
               label="Hospital address"
               className="ph-no-capture"
@@ -51,7 +50,7 @@ export function SafetyBlock({ block, data, onConfigChange }: BlockProps) {
             <InlineTextField
               editable
               type="tel"
-              value={text(config.emergencyPhone)}
+              value={textOf(config.emergencyPhone)}
               placeholder={fallback.phone || "+1 555 0100"}
               label="Emergency phone"
               className="ph-no-capture"

@@ -7,6 +7,7 @@ import { Badge } from "@/components/primitives/Badge/Badge";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";
 import { ListRow } from "@/components/primitives/ListRow/ListRow";
 import { InlineTextCell } from "@/components/table/cells";
+import { trimmedOrNull } from "@/lib/util/unknownText";
 import { contactTypeLabel, type Contact, type ContactFields } from "../../model/contact";
 import type { ContactGroup } from "../../model/contactFilters";
 import { ContactGroupPanel } from "./ContactGroupPanel";
@@ -24,8 +25,6 @@ export interface ContactRowProps {
   onToggleGroup: (groupId: string, member: boolean) => void;
   onNewGroup: () => void;
 }
-
-const textOrNull = (text: string) => text.trim() || null;
 
 export function ContactRow({
   contact,
@@ -46,7 +45,7 @@ export function ContactRow({
     if (trimmed && trimmed !== name) onUpdate({ full_name: trimmed });
   };
   const saveText = (key: "default_role" | "email" | "phone", current: string | null) => (text: string) => {
-    const next = textOrNull(text);
+    const next = trimmedOrNull(text);
     if (next === current) return;
     const updates: Partial<ContactFields> = {};
     updates[key] = next;
