@@ -15,9 +15,9 @@ import {
 } from "tldraw";
 
 import { readCardColor } from "../../model/colour";
-import { clampColumnScale, COLUMN_MIN_HEIGHT, COLUMN_MIN_WIDTH } from "../../model/columnLayout";
+import { clampColumnScale, COLUMN_MIN_HEIGHT, COLUMN_MIN_WIDTH, CONNECTOR_TYPES } from "../../model/columnLayout";
 import { stopCanvasEvents } from "../cardEvents";
-import { CONNECTOR_TYPES, layoutColumn } from "../columns";
+import { layoutColumn } from "../columns";
 import { columnRenaming } from "../shotCard/canvasAtoms";
 import { CARD_SURFACE } from "../shotCard/shotCardStyles";
 import { cardInks, CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
@@ -170,8 +170,20 @@ export class ColumnShapeUtil extends BaseFrameLikeShapeUtil<ColumnShape> {
     super.onDragShapesOut(shape, dragging, info);
     layoutColumn(this.editor, shape.id, { omit: dragging.map((child) => child.id) });
   }
-  override onDropShapesOver(shape: ColumnShape) {
-    layoutColumn(this.editor, shape.id, { animate: true });
+  override onDragShapesOver(shape: ColumnShape, dragging: TLShape[]) {
+    layoutColumn(this.editor, shape.id, { skipMove: dragging.map((child) => child.id), animate: true });
+  }
+  // Whatever lands on the column and is not in it yet (a card the drag did not hand over, say)
+  // becomes one of its cards; a shape that holds the column cannot.
+  override onDropShapesOver(shape: ColumnShape, dropped: TLShape[]) {
+    const { editor } = this;
+    const newcomers = dropped.filter(
+      (child) => !CONNECTOR_TYPES.has(child.type) && child.parentId !== shape.id && !editor.hasAncestor(shape, child.id),
+    );
+    editor.run(() => {
+      if (newcomers.length > 0) editor.reparentShapes(newcomers, shape.id);
+      layoutColumn(editor, shape.id, { animate: true });
+    });
   }
   override onResize(shape: ColumnShape, info: TLResizeInfo<ColumnShape>) {
     const resized = resizeBox(shape, info, { minWidth: 80, minHeight: 60 });
