@@ -93,12 +93,7 @@ export function StoryboardArea(props: StoryboardAreaProps) {
   );
   const upload = () => input.current?.click();
   return (
-    <div
-      className="rk-storyboard-area"
-      data-rk-storyboard=""
-      data-editing={isEditing ? "" : undefined}
-      style={STORYBOARD_BOX}
-    >
+    <div className="rk-storyboard-area" data-rk-storyboard="" data-editing={isEditing ? "" : undefined} style={STORYBOARD_BOX}>
       <style>{HOVER_STYLE}</style>
       {picture ? (
         <img src={picture} alt="" onError={onError} style={{ width: "100%", height: "100%", objectFit: "cover" }} draggable={false} />
