@@ -117,6 +117,21 @@ test('C places an empty card in the project, and the island cycles a linked card
     await card.locator(`[data-rk-shot-status="${status}"]`).waitFor();
     await eventually(storedShot(shotId), (shot) => shot.status === status, `status ${status} stored`);
   }
+
+  // Deleting from the card asks first, since the shot leaves the shot list; the card stays.
+  await page.evaluate((id) => window.__reelmarkCanvasEditor.setEditingShape(id), cardId);
+  await card.getByRole('button', { name: 'Delete', exact: true }).click();
+  const question = card.getByRole('alertdialog', { name: 'Delete shot?' });
+  await question.getByText('Delete shot 2C?', { exact: false }).waitFor();
+  await question.getByRole('button', { name: 'Keep shot' }).click();
+  assert.equal(ok(await admin.from('shots').select('id').eq('id', shotId)).length, 1);
+  await card.getByRole('button', { name: 'Delete', exact: true }).click();
+  await question.getByRole('button', { name: 'Delete', exact: true }).click();
+  await eventually(
+    async () => ok(await admin.from('shots').select('id').eq('id', shotId)),
+    (rows) => rows.length === 0,
+    'the shot deleted',
+  );
 });
 
 test('a card shows the storyboard the shot list stored for its shot', { timeout: 240_000 }, async () => {

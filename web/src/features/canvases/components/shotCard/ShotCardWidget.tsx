@@ -196,6 +196,7 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
               suggestions={suggestions.lists}
               busy={busy !== null || uploading}
               saving={busy === "saving"}
+              deleteQuestion={shotId ? { shotNumber: record.shot_number } : null}
               onSave={(values) => void save(values)}
               onCancel={props.onExitEdit}
               onDelete={() => void remove()}
