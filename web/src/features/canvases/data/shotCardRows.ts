@@ -94,7 +94,15 @@ export async function readScenes(projectId: string): Promise<CardScene[]> {
 }
 
 export function useCardScenes(projectId: string) {
-  return useQuery({ queryKey: ["canvas-scenes", projectId], enabled: !!projectId, queryFn: () => readScenes(projectId) });
+  return useQuery({
+    queryKey: ["canvas-scenes", projectId],
+    enabled: !!projectId,
+    queryFn: () =>
+      readScenes(projectId).catch((failure: unknown) => {
+        console.error("[ShotCardWidget] load scenes failed", failure);
+        throw failure;
+      }),
+  });
 }
 
 export async function readActiveVersionId(projectId: string): Promise<string | null> {
