@@ -418,5 +418,20 @@ test(
     await undo();
     await glidesEnd();
     await laidOut({ Sand: 71, Leaf: 181, h: 397 });
+
+    // Dragged by its title the column moves without renaming; a tap on the title renames it.
+    const title = page.locator('.tl-shape[data-shape-type="reelmark-column"]').getByText('Picks', { exact: true });
+    const box = await title.boundingBox();
+    const columnX = () =>
+      page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-column').x);
+    const before = await columnX();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(box.x + box.width / 2 + 60, box.y + box.height / 2, { steps: 6 });
+    await page.mouse.up();
+    await eventually(columnX, (x) => x > before + 30, 'the column moved');
+    assert.equal(await page.getByLabel('Column title').count(), 0);
+    await title.click();
+    await page.getByLabel('Column title').waitFor();
   },
 );

@@ -2,7 +2,9 @@
 import { useEffect, useRef, useState } from "react";
 import {
   BaseFrameLikeShapeUtil,
+  Group2d,
   HTMLContainer,
+  Rectangle2d,
   T,
   resizeBox,
   useEditor,
@@ -17,6 +19,7 @@ import {
 import { readCardColor } from "../../model/colour";
 import { clampColumnScale, COLUMN_MIN_HEIGHT, COLUMN_MIN_WIDTH, CONNECTOR_TYPES } from "../../model/columnLayout";
 import { stopCanvasEvents } from "../cardEvents";
+import { useCanvasTap } from "../canvasShapeHooks";
 import { layoutColumn } from "../columns";
 import { columnRenaming } from "../shotCard/canvasAtoms";
 import { CARD_SURFACE } from "../shotCard/shotCardStyles";
@@ -36,6 +39,8 @@ function ColumnTitle({ shape }: { shape: ColumnShape }) {
     const frame = requestAnimationFrame(() => input.current?.select());
     return () => cancelAnimationFrame(frame);
   }, [renaming, shape.props.title]);
+  // A tap, not a release: a drag of the column that ends over its title does not rename it.
+  const tap = useCanvasTap(() => columnRenaming.set(shape.id));
   const finish = (save: boolean) => {
     const title = text.trim();
     if (save && title && title !== shape.props.title) editor.updateShape({ id: shape.id, type: shape.type, props: { title } });
@@ -71,7 +76,7 @@ function ColumnTitle({ shape }: { shape: ColumnShape }) {
   return (
     <div
       style={{ fontSize: 20, fontWeight: 700, lineHeight: "25px", cursor: readonly ? "default" : "text", pointerEvents: "all" }}
-      onPointerUp={() => !readonly && columnRenaming.set(shape.id)}
+      onPointerDown={readonly ? undefined : tap}
     >
       {shape.props.title}
     </div>
@@ -139,6 +144,17 @@ export class ColumnShapeUtil extends BaseFrameLikeShapeUtil<ColumnShape> {
   }
   override canEdit() {
     return false;
+  }
+  // An open rectangle, so its cards are hit before it, plus a label area as large as the column,
+  // so that a press anywhere on it takes the column rather than starting a selection box.
+  override getGeometry(shape: ColumnShape) {
+    const { w, h } = shape.props;
+    return new Group2d({
+      children: [
+        new Rectangle2d({ width: w, height: h, isFilled: false }),
+        new Rectangle2d({ width: w, height: h, isFilled: true, isLabel: true }),
+      ],
+    });
   }
   override isAspectRatioLocked() {
     return true;
