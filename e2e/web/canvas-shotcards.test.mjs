@@ -132,6 +132,7 @@ test('C places an empty card in the project, and the island cycles a linked card
     (rows) => rows.length === 0,
     'the shot deleted',
   );
+  await card.getByText('Shot not found.').waitFor();
 });
 
 test('a card shows the storyboard the shot list stored for its shot', { timeout: 240_000 }, async () => {
@@ -433,5 +434,15 @@ test(
     assert.equal(await page.getByLabel('Column title').count(), 0);
     await title.click();
     await page.getByLabel('Column title').waitFor();
+    await page.getByLabel('Column title').press('Escape');
+
+    // A column selected with one of its cards is selected alone.
+    const selected = await page.evaluate(() => {
+      const editor = window.__reelmarkCanvasEditor;
+      const column = editor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-column');
+      editor.select(column.id, ...editor.getSortedChildIdsForParent(column.id));
+      return editor.getSelectedShapeIds().map((id) => editor.getShape(id).type);
+    });
+    assert.deepEqual(selected, ['reelmark-column']);
   },
 );

@@ -144,6 +144,8 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
     try {
       await deleteShot(shotId);
       props.onExitEdit();
+      // Read again at once: the deletion's realtime change only arrives while another window has the project open.
+      await client.invalidateQueries({ queryKey: key });
     } catch (failure) {
       toast.error(messageOf(failure, "Could not delete shot."));
     } finally {
