@@ -21,7 +21,8 @@ import { resolveStoryboardPicture } from "./useStoryboardPicture";
 const EMBED_CLASS = "tl-export-embed-styles";
 
 interface ExportedCard {
-  shot: CardShot | null;
+  /** Null when the shot is gone; undefined when it could not be read (the card is drawn bare). */
+  shot: CardShot | null | undefined;
   scenes: CardScene[];
   picture: string | null;
 }
@@ -29,10 +30,10 @@ interface ExportedCard {
 async function readExportedCard(card: ShotCardShape): Promise<ExportedCard> {
   const { shotId, projectId } = card.props;
   const draft = readDraftShot(card);
-  let shot: CardShot | null = null;
+  let shot: CardShot | null | undefined = undefined;
   let scenes: CardScene[] = [];
   if (shotId && projectId) {
-    [shot, scenes] = await Promise.all([readCardShot(shotId).catch(() => null), readScenes(projectId).catch(() => [])]);
+    [shot, scenes] = await Promise.all([readCardShot(shotId).catch(() => undefined), readScenes(projectId).catch(() => [])]);
   } else if (draft) {
     shot = draftRecord(draft);
   }
@@ -48,7 +49,7 @@ function ExportedFace({ card, shot, scenes, picture }: ExportedCard & { card: Sh
     <foreignObject className={EMBED_CLASS} width={card.props.w} height={card.props.h}>
       <div style={{ width: SHOT_CARD_LAYOUT_WIDTH, height, transform: `scale(${scale})`, transformOrigin: "top left" }}>
         <div data-rk-shot-card-export="" style={cardFrame}>
-          {card.props.shotId && !shot ? (
+          {card.props.shotId && shot === null ? (
             <div style={{ flex: 1, display: "grid", placeItems: "center", fontStyle: "italic", color: theme.textMute }}>
               Shot not found.
             </div>
