@@ -4,6 +4,7 @@ import { Navigate, Route, Routes } from "react-router-dom";
 import { adminPath } from "../model/adminTabs";
 import { AdminHomeLink, AdminMobileStrip, AdminSidebar } from "../components/AdminNav";
 import { OverviewPage } from "./OverviewPage";
+import { UsersRoute } from "./UsersRoute";
 
 export default function AdminConsole() {
   return (
@@ -16,6 +17,7 @@ export default function AdminConsole() {
           <Routes>
             <Route index element={<Navigate to={adminPath("overview")} replace />} />
             <Route path="overview" element={<OverviewPage />} />
+            <Route path="users" element={<UsersRoute />} />
             <Route path="*" element={<Navigate to={adminPath("overview")} replace />} />
           </Routes>
         </main>
