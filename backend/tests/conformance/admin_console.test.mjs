@@ -29,6 +29,9 @@ const everyAction = (target) => [
   { action: 'set_excluded_from_metrics', target_user_id: target, excluded_from_metrics: false },
   { action: 'set_test_account', target_user_id: target, is_test_account: false },
   { action: 'send_password_reset', target_user_id: target },
+  { action: 'email_engagement_summary', start: '2026-01-01T00:00:00Z', end: '2026-02-01T00:00:00Z' },
+  { action: 'list_user_emails', target_user_id: target },
+  { action: 'list_user_email_events', resend_email_id: 'message-1' },
 ]
 
 async function mailsTo(address) {
@@ -176,5 +179,19 @@ describe('admin-actions', () => {
     assert.deepEqual(await mailsTo(bystander.email), [])
     assert.equal((await adminAction(boss.sb, { action: 'send_password_reset', email: bystander.email })).status, 400)
     assert.deepEqual(await mailsTo(bystander.email), [])
+  })
+
+  test('the e-mail actions answer their fields and refuse a range that ends before it starts', async () => {
+    const summary = await adminAction(boss.sb, {
+      action: 'email_engagement_summary',
+      start: new Date(Date.now() - 86400000).toISOString(),
+      end: new Date(Date.now() + 86400000).toISOString(),
+    })
+    assert.equal(summary.status, 200)
+    assert.ok(Array.isArray(summary.body.rows))
+    const backwards = await adminAction(boss.sb, { action: 'email_engagement_summary', start: '2026-02-01T00:00:00Z', end: '2026-01-01T00:00:00Z' })
+    assert.equal(backwards.status, 400)
+    assert.deepEqual((await adminAction(boss.sb, { action: 'list_user_emails', target_user_id: member.id })).body, { emails: [] })
+    assert.deepEqual((await adminAction(boss.sb, { action: 'list_user_email_events', resend_email_id: 'x' })).body, { events: [] })
   })
 })

@@ -6,5 +6,6 @@ namespace reelmark::backend::functions::admin {
 
 void add_overview_actions(AdminActions& actions);
 void add_user_actions(AdminActions& actions, PasswordRecovery password_recovery);
+void add_email_actions(AdminActions& actions);
 
 }  // namespace reelmark::backend::functions::admin

@@ -22,6 +22,7 @@ AdminActions all_admin_actions(const AdminSettings& settings) {
   AdminActions actions;
   add_overview_actions(actions);
   add_user_actions(actions, settings.password_recovery);
+  add_email_actions(actions);
   return actions;
 }
 

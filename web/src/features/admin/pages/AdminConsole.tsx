@@ -3,6 +3,8 @@ import { Navigate, Route, Routes } from "react-router-dom";
 
 import { adminPath } from "../model/adminTabs";
 import { AdminHomeLink, AdminMobileStrip, AdminSidebar } from "../components/AdminNav";
+import { AiUsagePage } from "./AiUsagePage";
+import { EmailEngagementPage } from "./EmailEngagementPage";
 import { OverviewPage } from "./OverviewPage";
 import { UsersRoute } from "./UsersRoute";
 
@@ -18,6 +20,8 @@ export default function AdminConsole() {
             <Route index element={<Navigate to={adminPath("overview")} replace />} />
             <Route path="overview" element={<OverviewPage />} />
             <Route path="users" element={<UsersRoute />} />
+            <Route path="emails" element={<EmailEngagementPage />} />
+            <Route path="ai-usage" element={<AiUsagePage />} />
             <Route path="*" element={<Navigate to={adminPath("overview")} replace />} />
           </Routes>
         </main>

@@ -10,6 +10,7 @@ import { ActivityCard } from "../components/ActivityCard";
 import { AdminActionsCard } from "../components/AdminActionsCard";
 import { AdminCard } from "../components/AdminCard";
 import { AdminPage } from "../components/AdminPage";
+import { UserEmailsCard } from "../components/UserEmailsCard";
 import { useAdminUserDetail } from "../data/useAdminUserDetail";
 
 export interface UserDetailProps {
@@ -77,6 +78,7 @@ export function UserDetail({ userId, onBack, onDelete }: UserDetailProps) {
         />
       </AdminCard>
       <ActivityCard createdAt={answer.created_at} lastSignInAt={answer.last_sign_in_at} lastSeenAt={profile.last_seen_at} />
+      <UserEmailsCard userId={userId} />
       <AdminActionsCard
         userId={userId}
         hasEmail={Boolean(answer.email)}
