@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "functions/admin/admin_actions.hpp"
+#include "functions/admin/admin_insights.hpp"
 #include "functions/brief/ai_brief_import.hpp"
 #include "functions/callsheet_mail.hpp"
 #include "functions/confirm_callsheet_receipt.hpp"
@@ -53,6 +54,7 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
                                      admin::all_admin_actions(options.admin))](const FunctionCall& call) {
     return admin::admin_actions(call, *actions);
   });
+  registry.add("admin-insights", admin::admin_insights);
   registry.add("google-maps-proxy", [maps = std::make_shared<MapsProxy>(options.maps)](
                                         const FunctionCall& call) { return maps->handle(call); });
   if (auto* pdf = options.pdf) {
