@@ -4,6 +4,7 @@ import { Navigate, Route, Routes } from "react-router-dom";
 import { adminPath } from "../model/adminTabs";
 import { AdminHomeLink, AdminMobileStrip, AdminSidebar } from "../components/AdminNav";
 import { AiUsagePage } from "./AiUsagePage";
+import { AnalyticsPage } from "./AnalyticsPage";
 import { EmailEngagementPage } from "./EmailEngagementPage";
 import { OverviewPage } from "./OverviewPage";
 import { UsersRoute } from "./UsersRoute";
@@ -19,6 +20,7 @@ export default function AdminConsole() {
           <Routes>
             <Route index element={<Navigate to={adminPath("overview")} replace />} />
             <Route path="overview" element={<OverviewPage />} />
+            <Route path="analytics" element={<AnalyticsPage />} />
             <Route path="users" element={<UsersRoute />} />
             <Route path="emails" element={<EmailEngagementPage />} />
             <Route path="ai-usage" element={<AiUsagePage />} />
