@@ -32,7 +32,7 @@ function Cell({ cohort, offset }: { cohort: RetentionCohort; offset: number }) {
 
 export function RetentionCard({ query }: { query: InsightQuery<{ cohorts: RetentionCohort[] }> }) {
   const envelope = query.data;
-  const cohorts = envelope?.data.cohorts ?? [];
+  const cohorts = envelope?.data?.cohorts ?? [];
   const { measurable, unmeasurable, maxOffset } = splitCohorts(cohorts);
   const cutover = envelope?.cutover ?? TAXONOMY_CUTOVER;
   const one = unmeasurable.length === 1;

@@ -70,7 +70,7 @@ export function AnalyticsPage() {
           : updatedText(false, overview.data?.period.end);
 
   const converted = conversion.data?.data;
-  const activated = firstProject?.query.data?.data.steps[2]?.people;
+  const activated = firstProject?.query.data?.data?.steps[2]?.people;
   return (
     <AdminPage
       title="Analytics"
