@@ -33,6 +33,7 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("validate-feed-token", validate_feed_token);
   registry.add("guest-document-sync", guest_document_sync);
   registry.add("proxy-image-data", proxy_image_data);
+  registry.add("admin-insights", admin::admin_insights);
   if (const auto* signer = options.signer) {
     registry.add("guest-document-upload",
                  [signer](const FunctionCall& call) { return guest_document_upload(call, *signer); });
@@ -50,7 +51,6 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("send-support-ticket", send_support_ticket);
   registry.add("welcome-automation", welcome_automation);
   registry.add("parse-script", parse_script);
-  registry.add("admin-insights", admin::admin_insights);
   registry.add("admin-actions", [actions = std::make_shared<const admin::AdminActions>(
                                      admin::all_admin_actions(options.admin))](const FunctionCall& call) {
     return admin::admin_actions(call, *actions);
