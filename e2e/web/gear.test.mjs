@@ -60,9 +60,9 @@ test('an item added with an owner is listed, its owner is offered again, and edi
     const alexa = rows.find((row) => row.name === 'ARRI Alexa Mini LF');
     assert.deepEqual([alexa?.category, alexa?.ownership, alexa?.status], ['camera', 'North Rentals', 'needed']);
     await itemRow(page, alexa.id).waitFor();
-    await eventually(
-      async () => ok(await admin.from('user_gear_owners').select('name').eq('user_id', owner.userId)),
-      (saved) => saved.length === 1 && saved[0].name === 'North Rentals',
+    const [saved] = await eventually(
+      async () => ok(await admin.from('user_gear_owners').select('name, last_used_at').eq('user_id', owner.userId)),
+      (found) => found.length === 1 && found[0].name === 'North Rentals',
       'the owner saved on the account',
     );
 
@@ -73,6 +73,22 @@ test('an item added with an owner is listed, its owner is offered again, and edi
     await suggestions.getByText('Used in this project').waitFor();
     await suggestions.getByRole('button', { name: /^North Rentals/ }).click();
     assert.equal(await ownership.inputValue(), 'North Rentals');
+
+    // The same owner in other letters refreshes the saved row instead of adding a second one.
+    await form.getByLabel('Equipment name').fill('Sachtler Flowtech');
+    await ownership.fill('NORTH RENTALS');
+    await form.getByRole('button', { name: 'Add Equipment' }).click();
+    await eventually(
+      async () => ok(await admin.from('user_gear_owners').select('name, last_used_at').eq('user_id', owner.userId)),
+      (found) => found.length === 1 && found[0].name === 'North Rentals' && found[0].last_used_at > saved.last_used_at,
+      'the saved owner refreshed',
+    );
+    await eventually(
+      async () => ok(await projectItems(projectId)),
+      (found) => found.length === 3,
+      'the third item stored',
+    );
+    await page.getByRole('button', { name: 'Name' }).filter({ hasText: 'Sachtler Flowtech' }).waitFor();
 
     await itemRow(page, alexa.id).getByRole('button', { name: 'Name' }).click();
     await itemRow(page, alexa.id).getByRole('textbox', { name: 'Name' }).fill('ARRI Alexa Mini LF Kit');
@@ -85,14 +101,14 @@ test('an item added with an owner is listed, its owner is offered again, and edi
 
     await page.getByRole('checkbox', { name: 'Select all items' }).click();
     const dock = page.getByRole('toolbar', { name: 'Selected gear' });
-    await dock.getByText('2 selected').waitFor();
+    await dock.getByText('3 selected').waitFor();
     await dock.getByRole('button', { name: 'Status' }).click();
     await page.getByRole('menuitem', { name: 'Confirmed' }).click();
     await dock.waitFor({ state: 'detached' });
     await eventually(
       async () => ok(await projectItems(projectId)),
-      (found) => found.every((row) => row.status === 'confirmed'),
-      'both items confirmed',
+      (found) => found.length === 3 && found.every((row) => row.status === 'confirmed'),
+      'every item confirmed',
     );
   } finally {
     await page.close();

@@ -69,6 +69,7 @@ export function useGearColumns(projectId: string, display: GearDisplayOptions, s
     },
     [config.columnOrder, config.visibleCols, customColumns, saveConfig],
   );
+  const reorder = useCallback((order: string[]) => void saveConfig({ columnOrder: order }), [saveConfig]);
   const reset = useCallback(() => void saveConfig({ visibleCols: defaults, columnOrder: allKeys }), [allKeys, defaults, saveConfig]);
-  return { columns, visible, shown, toggle, addCustom, deleteCustom, reset };
+  return { columns, visible, shown, toggle, reorder, addCustom, deleteCustom, reset };
 }
