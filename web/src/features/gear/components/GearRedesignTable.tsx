@@ -17,7 +17,8 @@ import { ACTIONS_COLUMN_KEY } from "@/features/shotlist/model/tableDefinition";
 import { useGearDepartments } from "../data/useGearDepartments";
 import type { EquipmentItem } from "../model/equipment";
 import { itemCountText, type GearGroup } from "../model/gearListView";
-import { GEAR_TABLE_DEFINITION } from "../model/gearTableDefinition";
+import type { GearSortKey } from "../model/gearListView";
+import { GEAR_SORTABLE_COLUMNS, GEAR_TABLE_DEFINITION } from "../model/gearTableDefinition";
 import type { useGearTable } from "../data/useGearTable";
 import type { GearCellContext } from "./gearCellContext";
 import { GearRedesignCell } from "./GearRedesignCell";
@@ -33,6 +34,8 @@ export function GearRedesignTable({
   onDelete,
   onAddColumn,
   onDeleteColumn,
+  sortKey,
+  onSort,
 }: {
   groups: readonly GearGroup[];
   grouped: boolean;
@@ -42,6 +45,8 @@ export function GearRedesignTable({
   onDelete?: (item: EquipmentItem) => void;
   onAddColumn?: () => void;
   onDeleteColumn?: (key: string) => void;
+  sortKey: GearSortKey;
+  onSort: (key: GearSortKey) => void;
 }) {
   const departments = useGearDepartments();
   const { geometry } = table;
@@ -53,6 +58,7 @@ export function GearRedesignTable({
       labelFor={table.labelFor}
       handlers={table.handlers}
       onDeleteColumn={onDeleteColumn}
+      sort={{ sortable: GEAR_SORTABLE_COLUMNS, active: sortKey, onSort: (key) => onSort(key as GearSortKey) }}
       chooser={
         <ColumnSettingsPopover
           columns={table.chooserColumns}

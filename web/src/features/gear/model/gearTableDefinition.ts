@@ -11,7 +11,8 @@ import {
   type TableDefinition,
 } from "@/features/shotlist/model/tableDefinition";
 
-const SORTABLE = new Set<string>(["name", "category", "urgency", "pickup_date"]);
+/** The columns a header click sorts by; each is one of the list's sort keys. */
+export const GEAR_SORTABLE_COLUMNS: ReadonlySet<string> = new Set(["name", "category", "urgency", "pickup_date"]);
 
 const column = (
   key: string,
@@ -20,7 +21,7 @@ const column = (
   defaultInner: number,
   extra: Partial<ColumnDefinition> = {},
 ): ColumnDefinition => {
-  const sortExtra = SORTABLE.has(key) ? SORTABLE_COLUMN_EXTRA_WIDTH : 0;
+  const sortExtra = GEAR_SORTABLE_COLUMNS.has(key) ? SORTABLE_COLUMN_EXTRA_WIDTH : 0;
   return {
     key,
     label,

@@ -233,6 +233,8 @@ export function GearWorkspace({ projectId, slots }: { projectId: string; slots: 
         onDelete={editable ? askDelete : undefined}
         onAddColumn={canEdit ? addColumn : undefined}
         onDeleteColumn={canEdit ? deleteColumn : undefined}
+        sortKey={sortKey}
+        onSort={setSortKey}
       />
     );
   } else {
