@@ -66,6 +66,13 @@ test('an item added with an owner is listed, its owner is offered again, and edi
       (found) => found.length === 1 && found[0].name === 'North Rentals',
       'the owner saved on the account',
     );
+    // Without an address the project's owner is named with none, and no address is saved.
+    await eventually(
+      async () => ok(await admin.from('project_gear_owners').select('name, address').eq('project_id', projectId)),
+      (named) => named.length === 1 && named[0].name === 'North Rentals' && named[0].address === null,
+      'the owner named in the project',
+    );
+    assert.deepEqual(ok(await admin.from('user_gear_addresses').select('id').eq('user_id', owner.userId)), []);
 
     // The owner field keeps its value for the next item; emptied and typed into, it offers the owner.
     const ownership = form.getByLabel('Ownership');
