@@ -25,7 +25,10 @@ async function storePackage(pack: PackageFilePackage, userId: string): Promise<b
   const packageId = (created.data as { id: string }).id;
   if (pack.items.length === 0) return true;
   const items = pack.items.map((item) =>
-    pickAllowedFields({ ...item, package_id: packageId }, { label: "equipment_package_items.insert", allowedKeys: PACKAGE_ITEM_WRITE_KEYS }),
+    pickAllowedFields(
+      { ...item, package_id: packageId },
+      { label: "equipment_package_items.insert", allowedKeys: PACKAGE_ITEM_WRITE_KEYS },
+    ),
   );
   const stored = await supabase.from("equipment_package_items").insert(items);
   if (!stored.error) return true;

@@ -52,7 +52,7 @@ describe("writing a package file", () => {
   it("reads back what it wrote", () => {
     const { packages, skipped } = parsePackageFile(packageFileText([pack()]));
     expect(skipped).toBe(0);
-    expect(packages[0].items.map((item) => item.catalog_item_id)).toEqual([LINK, undefined]);
+    expect(packages[0]?.items.map((item) => item.catalog_item_id)).toEqual([LINK, undefined]);
   });
 });
 
@@ -70,7 +70,7 @@ describe("reading a package file", () => {
       { name: "Tripod", category: "other", quantity: 2, catalog_item_id: LINK },
     ],
   ])("reads %s", (_case, text, expected) => {
-    expect(parsePackageFile(text).packages[0].items).toEqual([expected]);
+    expect(parsePackageFile(text).packages[0]?.items).toEqual([expected]);
   });
 
   it.each([
@@ -85,7 +85,9 @@ describe("reading a package file", () => {
   });
 
   it("drops items without a text name and keeps owner texts only", () => {
-    const parsed = parsePackageFile(JSON.stringify({ name: "Kit", ownership_name: 3, owner_address: "Dock 4", items: [{ quantity: 2 }, { name: "Tripod" }] }));
+    const parsed = parsePackageFile(
+      JSON.stringify({ name: "Kit", ownership_name: 3, owner_address: "Dock 4", items: [{ quantity: 2 }, { name: "Tripod" }] }),
+    );
     expect(parsed.packages[0]).toMatchObject({ ownership_name: null, owner_address: "Dock 4", items: [{ name: "Tripod" }] });
   });
 
