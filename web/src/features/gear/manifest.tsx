@@ -7,7 +7,7 @@ import { GEAR_GRID_SKELETON, GEAR_TABLE_SKELETON, standardFallback } from "@/com
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
 const GearList = pendingPage("GearList", "Gear");
-const UtilitiesGearPackages = pendingPage("UtilitiesGearPackages", "Gear packages");
+const UtilitiesGearPackages = lazyWithRetry(() => import("./pages/UtilitiesGearPackages"));
 const SharedGearList = lazyWithRetry(() => import("./pages/SharedGearList"));
 
 export const gearManifest: FeatureManifest = {

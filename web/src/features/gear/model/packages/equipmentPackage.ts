@@ -77,3 +77,21 @@ export function packageSections(
     .sort(([a], [b]) => deptOrder(a) - deptOrder(b) || a.localeCompare(b))
     .map(([department, list]) => ({ department, items: list }));
 }
+
+/** The figures of an item's catalogue entry that the package pages show. */
+export interface CatalogFigures {
+  weight_kg: number | null;
+  power_watts: number | null;
+}
+
+export const weightText = (figures: CatalogFigures | undefined) => (figures?.weight_kg == null ? "" : `${figures.weight_kg.toFixed(1)} kg`);
+export const powerText = (figures: CatalogFigures | undefined) => (figures?.power_watts == null ? "" : `${figures.power_watts} W`);
+
+/** "<kg>kg · <W>W", the figures that are known; empty when none is. */
+export function compactFiguresText(figures: CatalogFigures | undefined): string {
+  const parts = [
+    figures?.weight_kg == null ? "" : `${figures.weight_kg.toFixed(1)}kg`,
+    figures?.power_watts == null ? "" : `${figures.power_watts}W`,
+  ];
+  return parts.filter(Boolean).join(" · ");
+}
