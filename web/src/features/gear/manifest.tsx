@@ -1,12 +1,11 @@
 // Gear: the project's gear list, the gear packages, the shared list and the shortcut.
 import { Route } from "react-router-dom";
 
-import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { GEAR_GRID_SKELETON, GEAR_TABLE_SKELETON, standardFallback } from "@/components/primitives/skeletons";
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
-const GearList = pendingPage("GearList", "Gear");
+const GearList = lazyWithRetry(() => import("./pages/GearList"));
 const UtilitiesGearPackages = lazyWithRetry(() => import("./pages/UtilitiesGearPackages"));
 const SharedGearList = lazyWithRetry(() => import("./pages/SharedGearList"));
 
