@@ -180,3 +180,56 @@ test('catalogue records are written only by the service role', async () => {
   })
   assert.deepEqual(await best('ben', 'titan tube'), { name: 'Astera Titan Tube', type: 'alias', score: 1 })
 })
+
+const invoke = async (client, name, body) => {
+  const { data, error } = await client.functions.invoke(name, { body })
+  if (!error) return { status: 200, body: data }
+  return { status: error.context.status, body: await error.context.json() }
+}
+
+test('gear-seed-import writes records for operators only and says what it refused', async () => {
+  const records = [
+    { name: 'Kino Flo Diva-Lite 401', category: 'light', power_watts: '195', battery_compatibility: 'none' },
+    { name: 'Kino Flo Diva-Lite 401' },
+    { name: 'arri alexa mini lf' },
+    { category: 'grip' },
+    { name: 'Bad Light', weight_kg: -3 },
+  ]
+  assert.deepEqual(await invoke(backend.client(), 'gear-seed-import', records), { status: 401, body: { error: 'sign in to import gear' } })
+  assert.deepEqual(await invoke(users.ann.sb, 'gear-seed-import', records), {
+    status: 403,
+    body: { error: 'Only administrators can import gear into the shared catalog' },
+  })
+  assert.equal((await invoke(users.root.sb, 'gear-seed-import', { records })).status, 400)
+  assert.deepEqual(await invoke(users.root.sb, 'gear-seed-import', records), {
+    status: 200,
+    body: {
+      imported: 1,
+      aliases_created: 0,
+      skipped: 2,
+      errors: ['Record 4: a name is required', 'Record 5 (Bad Light): weight_kg must be a number from 0 to 1000000'],
+    },
+  })
+  const entry = ok(await users.ann.sb.from('gear_catalog_items').select('category, subcategory, power_watts, source, battery_types').eq('canonical_name', 'Kino Flo Diva-Lite 401').single())
+  assert.deepEqual(entry, { category: 'lighting', subcategory: 'light', power_watts: 195, source: 'seed', battery_types: ['none'] })
+  assert.deepEqual((await invoke(service, 'gear-seed-import', [{ name: 'Rode NTG5', category: 'audio', aliases: ['NTG 5'] }])).body, {
+    imported: 1,
+    aliases_created: 1,
+    skipped: 0,
+    errors: [],
+  })
+})
+
+test('gear-embed finds entries whose names share most letters, within the department', async () => {
+  const query = (client, body) => invoke(client, 'gear-embed', { mode: 'query', ...body })
+  assert.equal((await query(backend.client(), { name: 'Alexa' })).status, 401)
+  assert.deepEqual(await invoke(users.ann.sb, 'gear-embed', { mode: 'backfill' }), { status: 400, body: { error: 'mode must be query' } })
+  assert.deepEqual(await query(users.ann.sb, { name: ' !! ' }), { status: 400, body: { error: 'name is required' } })
+
+  const { status, body } = await query(users.ann.sb, { name: 'Alexa Mini LF kit', category: 'camera' })
+  assert.equal(status, 200)
+  assert.equal(body.matches[0].catalog_id, entries['ARRI Alexa Mini LF'])
+  assert.ok(body.matches[0].similarity_score >= 0.6, JSON.stringify(body.matches[0]))
+  assert.ok(body.matches.every((m, i) => i === 0 || m.similarity_score <= body.matches[i - 1].similarity_score))
+  assert.deepEqual((await query(users.ann.sb, { name: 'Alexa Mini LF kit', category: 'sound' })).body.matches.map((m) => m.catalog_id).includes(entries['ARRI Alexa Mini LF']), false)
+})
