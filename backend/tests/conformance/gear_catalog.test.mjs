@@ -233,3 +233,16 @@ test('gear-embed finds entries whose names share most letters, within the depart
   assert.ok(body.matches.every((m, i) => i === 0 || m.similarity_score <= body.matches[i - 1].similarity_score))
   assert.deepEqual((await query(users.ann.sb, { name: 'Alexa Mini LF kit', category: 'sound' })).body.matches.map((m) => m.catalog_id).includes(entries['ARRI Alexa Mini LF']), false)
 })
+
+test('the bundled seed files import without a refused record, and a second import skips them all', async () => {
+  const { readFile } = await import('node:fs/promises')
+  const seed = async (file) => JSON.parse(await readFile(new URL(`../../../web/public/data/${file}`, import.meta.url), 'utf8'))
+  const records = [...(await seed('cinema_gear_specs.json')), ...(await seed('cinema_gear_specs_extra.json'))]
+  assert.equal(records.length, 465)
+  const first = (await invoke(users.root.sb, 'gear-seed-import', records)).body
+  assert.deepEqual(first.errors, [])
+  assert.equal(first.imported + first.skipped, 465)
+  assert.ok(first.aliases_created > 50, String(first.aliases_created))
+  assert.deepEqual((await invoke(users.root.sb, 'gear-seed-import', records)).body, { imported: 0, aliases_created: 0, skipped: 465, errors: [] })
+  assert.deepEqual(await best('ann', 'Sony FX6'), { name: 'Sony ILME-FX6', type: 'alias', score: 1 })
+})
