@@ -12,8 +12,8 @@ export interface BatchItemState {
 
 /** What a scan gives one item: a preselected best row at or above 0.7, rows to choose from, or nothing. */
 export function scannedState(rows: readonly CatalogMatchRow[] | null): BatchItemState {
-  if (!rows || rows.length === 0) return { matches: [], selectedId: null, status: "skipped" };
-  const best = rows[0];
+  const best = rows?.[0];
+  if (!rows || !best) return { matches: [], selectedId: null, status: "skipped" };
   if (best.similarity_score >= BATCH_PRESELECT_THRESHOLD) return { matches: [...rows], selectedId: best.catalog_id, status: "matched" };
   return { matches: [...rows], selectedId: null, status: "pending" };
 }

@@ -17,7 +17,14 @@ const ENRICHED: EnrichmentChipLook = {
   tooltip: "Linked and enriched with catalog specs",
 };
 
-const LOOKS: Record<string, EnrichmentChipLook> = {
+const UNRESOLVED: EnrichmentChipLook = {
+  status: "unresolved",
+  icon: "circle-help",
+  label: "No match found",
+  tooltip: "No catalog match found. You can link manually",
+};
+
+const LOOKS: Partial<Record<string, EnrichmentChipLook>> = {
   matching: {
     status: "matching",
     icon: "loader-circle",
@@ -33,16 +40,11 @@ const LOOKS: Record<string, EnrichmentChipLook> = {
     tooltip: "A potential catalog match was found but needs your confirmation",
   },
   enriched: ENRICHED,
-  unresolved: {
-    status: "unresolved",
-    icon: "circle-help",
-    label: "No match found",
-    tooltip: "No catalog match found. You can link manually",
-  },
+  unresolved: UNRESOLVED,
 };
 
 /** Null reads as "unresolved"; an unknown status shows its own text with the enriched tooltip. */
 export function enrichmentChipLook(status: string | null | undefined): EnrichmentChipLook {
-  if (status === null || status === undefined || status === "") return LOOKS.unresolved;
+  if (status === null || status === undefined || status === "") return UNRESOLVED;
   return LOOKS[status] ?? { ...ENRICHED, label: status };
 }

@@ -10,14 +10,16 @@ export type GearSeedRecord = Record<string, string>;
  */
 export function parseGearSeedCsv(text: string): GearSeedRecord[] {
   const { data } = Papa.parse<string[]>(text, { skipEmptyLines: "greedy" });
-  if (data.length < 2) return [];
-  const keys = data[0].map((key) => key.trim());
+  const [header, ...lines] = data;
+  if (!header || lines.length === 0) return [];
+  const keys = header.map((key) => key.trim());
   const records: GearSeedRecord[] = [];
-  for (const line of data.slice(1)) {
+  for (const line of lines) {
     const record: GearSeedRecord = {};
     line.slice(0, keys.length).forEach((field, index) => {
+      const key = keys[index];
       const value = field.trim();
-      if (value !== "" && keys[index] !== "") record[keys[index]] = value;
+      if (value !== "" && key) record[key] = value;
     });
     if (Object.keys(record).length > 0) records.push(record);
   }

@@ -127,7 +127,7 @@ export function normalizeSpecInput(normalizer: SpecNormalizer, raw: string): Spe
   const number = LEADING_NUMBER.exec(text.toLowerCase());
   if (!number) return { ok: true, value: textOnly(text) };
   const typed = Number(number[1]);
-  const rest = number[2].trim();
+  const rest = (number[2] ?? "").trim();
   if (rest !== "" && !/^[a-z]/.test(rest)) return { ok: true, value: textOnly(text) };
   const word = rest === "" ? null : (UNIT_WORD.exec(rest)?.[1] ?? null);
   const unit = word === null ? null : rule.units.find((candidate) => candidate.words.includes(word));

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { batchSummary, byBatchStatus, inGroups, scannedState } from "../batchMatch";
+import { batchSummary, byBatchStatus, inGroups, scannedState, type BatchItemState } from "../batchMatch";
 
 const row = (catalog_id: string, similarity_score: number) => ({
   catalog_id,
@@ -21,12 +21,12 @@ describe("batch match", () => {
   });
 
   it("sorts matched, pending, linked, skipped and counts selections with links", () => {
-    const states = [
+    const states: BatchItemState[] = [
       { status: "skipped", selectedId: null, matches: [] },
       { status: "linked", selectedId: "x", matches: [] },
       { status: "pending", selectedId: null, matches: [] },
       { status: "matched", selectedId: "y", matches: [] },
-    ] as const;
+    ];
     expect([...states].sort(byBatchStatus).map((s) => s.status)).toEqual(["matched", "pending", "linked", "skipped"]);
     expect(batchSummary(states)).toEqual({ selected: 2, linked: 1, skipped: 1 });
     expect(inGroups([1, 2, 3, 4, 5, 6, 7], 5)).toEqual([[1, 2, 3, 4, 5], [6, 7]]);
