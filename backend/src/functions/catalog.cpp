@@ -6,6 +6,8 @@
 #include "functions/callsheet_mail.hpp"
 #include "functions/confirm_callsheet_receipt.hpp"
 #include "functions/fetch_profile_picture.hpp"
+#include "functions/gear/gear_embed.hpp"
+#include "functions/gear/gear_seed_import.hpp"
 #include "functions/guest_document_sync.hpp"
 #include "functions/guest_document_upload.hpp"
 #include "functions/help_desk.hpp"
@@ -48,6 +50,8 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("send-support-ticket", send_support_ticket);
   registry.add("welcome-automation", welcome_automation);
   registry.add("parse-script", parse_script);
+  registry.add("gear-seed-import", gear_seed_import);
+  registry.add("gear-embed", gear_embed);
   registry.add("google-maps-proxy", [maps = std::make_shared<MapsProxy>(options.maps)](
                                         const FunctionCall& call) { return maps->handle(call); });
   if (auto* pdf = options.pdf) {
