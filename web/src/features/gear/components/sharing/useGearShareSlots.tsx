@@ -3,13 +3,16 @@
 import { useCallback, useMemo } from "react";
 
 import { useGearShares } from "../../data/sharing/useGearShares";
-import { gearCategoryOptions, gearOwnerOptions } from "../../model/sharing/gearShare";
+import { gearCategoryOptions, gearOwnerOptions, type GearOwnerOption } from "../../model/sharing/gearShare";
 import { GearSharePanel } from "./GearSharePanel";
 
 export function useGearShareSlots(projectId: string, items: readonly { category: string | null; ownership: string | null }[]) {
   const { getShareLinkUrl } = useGearShares(projectId);
-  const categoryOptions = useMemo(() => gearCategoryOptions(items), [items]);
-  const ownerOptions = useMemo(() => gearOwnerOptions(items), [items]);
+  // Keyed by their text, so a list read again with the same departments and owners keeps the panel.
+  const categoryKey = JSON.stringify(gearCategoryOptions(items));
+  const ownerKey = JSON.stringify(gearOwnerOptions(items));
+  const categoryOptions = useMemo(() => JSON.parse(categoryKey) as string[], [categoryKey]);
+  const ownerOptions = useMemo(() => JSON.parse(ownerKey) as GearOwnerOption[], [ownerKey]);
   const renderSharePanel = useCallback(
     () => <GearSharePanel projectId={projectId} categoryOptions={categoryOptions} ownerOptions={ownerOptions} />,
     [projectId, categoryOptions, ownerOptions],
