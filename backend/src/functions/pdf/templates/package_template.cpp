@@ -13,7 +13,7 @@ namespace {
 
 // The built-in departments by their stored value; any other value is shown with its first
 // letter upper-cased, as the gear pages show it.
-std::string department_label(std::string value) {
+std::string item_department_label(std::string value) {
   static constexpr std::array<std::pair<const char*, const char*>, 7> kBuiltIn{{{"camera", "Camera"},
                                                                                 {"lighting", "Lighting"},
                                                                                 {"grip", "Grip"},
@@ -39,7 +39,7 @@ std::string figure(const nlohmann::json& item, const char* key, const char* form
 nlohmann::json item_row(const nlohmann::json& item) {
   const auto quantity = item.find("quantity");
   return {{"name", text_field(item, "name")},
-          {"department", department_label(text_field(item, "category"))},
+          {"department", item_department_label(text_field(item, "category"))},
           {"quantity", quantity != item.end() ? cell_text(*quantity) : std::string()},
           {"weight", figure(item, "weightKg", "{:.1f} kg")},
           {"power", figure(item, "powerWatts", "{:.0f} W")}};

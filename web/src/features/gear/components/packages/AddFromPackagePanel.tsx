@@ -7,9 +7,7 @@ import { toast } from "sonner";
 
 import { Button } from "@/components/primitives/Button";
 import { DependentEmptyState } from "@/components/primitives/DependentEmptyState";
-import { SelectField } from "@/components/primitives/Input";
-import { Input } from "@/components/primitives/Input";
-import { NumberStepper } from "@/components/primitives/NumberStepper";
+import { FieldStepper, Input, SelectField } from "@/components/primitives/Input";
 import { Skeleton } from "@/components/primitives/skeletons";
 import { withCreateParam } from "@/lib/routing/createOnArrival";
 import { cn } from "@/lib/util/cn";
@@ -166,8 +164,7 @@ export function AddFromPackagePanel({ projectId, addEquipment, onItemsAdded }: A
                 <li key={item.id} className="flex items-center gap-2 border-t py-1.5 text-sm" style={{ borderColor: "var(--border-sub)" }}>
                   <span className="min-w-0 flex-1 truncate">{item.name}</span>
                   <span className="text-xs text-[var(--text-ter)]">max {item.quantity}</span>
-                  <NumberStepper
-                    size="sm"
+                  <FieldStepper
                     value={picks[item.id] ?? 0}
                     min={0}
                     max={item.quantity}
