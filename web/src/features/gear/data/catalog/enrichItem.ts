@@ -84,12 +84,24 @@ export async function enrichOne(deps: EnrichmentDeps, item: EnrichmentInput): Pr
       await deps.update(item.id, { enrichment_status: "matched", normalized_name: key, catalog_item_id: match.catalogId });
       deps.refreshList();
       deps.scheduleSummaryRefresh();
-      return { equipmentId: item.id, catalogItemId: match.catalogId, matchType: match.matchType, similarity: match.similarity, autoLinked: true };
+      return {
+        equipmentId: item.id,
+        catalogItemId: match.catalogId,
+        matchType: match.matchType,
+        similarity: match.similarity,
+        autoLinked: true,
+      };
     }
     await deps.update(item.id, { enrichment_status: outcome, normalized_name: key });
     deps.refreshList();
     if (outcome === "unresolved") return emptyResult(item.id);
-    return { equipmentId: item.id, catalogItemId: match.catalogId, matchType: match.matchType, similarity: match.similarity, autoLinked: false };
+    return {
+      equipmentId: item.id,
+      catalogItemId: match.catalogId,
+      matchType: match.matchType,
+      similarity: match.similarity,
+      autoLinked: false,
+    };
   } catch {
     await deps.update(item.id, { enrichment_status: "unresolved", normalized_name: key }).catch(() => undefined);
     deps.refreshList();

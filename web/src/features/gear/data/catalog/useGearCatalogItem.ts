@@ -10,7 +10,11 @@ export function useGearCatalogItem(id: string | null | undefined) {
     queryKey: gearCatalogItemKey(id ?? ""),
     enabled: Boolean(id),
     queryFn: async (): Promise<GearCatalogItem | null> => {
-      const { data, error } = await supabase.from("gear_catalog_items").select("*").eq("id", id as string).maybeSingle();
+      const { data, error } = await supabase
+        .from("gear_catalog_items")
+        .select("*")
+        .eq("id", id as string)
+        .maybeSingle();
       if (error) throw error;
       return (data as GearCatalogItem | null) ?? null;
     },

@@ -39,7 +39,12 @@ export function useGearSpecContribution() {
       return { count: rows.length };
     },
     onSuccess: ({ count }, { catalogItemId }) => {
-      for (const key of [["gear-contributions", catalogItemId], ["gear-consensus", catalogItemId], gearCatalogItemKey(catalogItemId), ["admin-contributions"]]) {
+      for (const key of [
+        ["gear-contributions", catalogItemId],
+        ["gear-consensus", catalogItemId],
+        gearCatalogItemKey(catalogItemId),
+        ["admin-contributions"],
+      ]) {
         void client.invalidateQueries({ queryKey: key });
       }
       toast.success(contributedText(count));

@@ -9,9 +9,7 @@ export function askersText(count: number | null | undefined): string {
   return count === null || count === undefined || count === 1 ? "1 person has" : `${count} people have`;
 }
 
-export type SubmitReaction =
-  | { kind: "back_to_search"; text: string }
-  | { kind: "close"; tone: "info" | "success"; text: string };
+export type SubmitReaction = { kind: "back_to_search"; text: string } | { kind: "close"; tone: "info" | "success"; text: string };
 
 export function submitReaction(answer: SubmitGearAnswer): SubmitReaction {
   if (answer.outcome === "already_in_catalog") {

@@ -27,7 +27,14 @@ export const SPEC_CONTRIBUTION_FIELDS: readonly SpecContributionField[] = [
     placeholder: "e.g. V-Mount, Gold Mount",
     normalizer: "text",
   },
-  { fieldName: "runtime_minutes", label: "Runtime", kind: "numeric", unit: "min", placeholder: "e.g. 90 or 1.5 hours", normalizer: "duration" },
+  {
+    fieldName: "runtime_minutes",
+    label: "Runtime",
+    kind: "numeric",
+    unit: "min",
+    placeholder: "e.g. 90 or 1.5 hours",
+    normalizer: "duration",
+  },
   {
     fieldName: "charging_minutes",
     label: "Charging time",
@@ -36,7 +43,14 @@ export const SPEC_CONTRIBUTION_FIELDS: readonly SpecContributionField[] = [
     placeholder: "e.g. 120 or 2 hours",
     normalizer: "duration",
   },
-  { fieldName: "notes", label: "Production notes", kind: "text", unit: null, placeholder: "Tips, caveats, rigging notes…", normalizer: "text" },
+  {
+    fieldName: "notes",
+    label: "Production notes",
+    kind: "text",
+    unit: null,
+    placeholder: "Tips, caveats, rigging notes…",
+    normalizer: "text",
+  },
 ];
 
 export interface NormalizedSpecValue {

@@ -72,7 +72,10 @@ describe("enrichOne", () => {
   });
 
   it("does not remember a failed lookup", async () => {
-    const match = vi.fn().mockRejectedValueOnce(new Error("offline")).mockResolvedValueOnce([row("exact", 1)]);
+    const match = vi
+      .fn()
+      .mockRejectedValueOnce(new Error("offline"))
+      .mockResolvedValueOnce([row("exact", 1)]);
     const { deps, lastStatus } = fakeDeps({ match });
     await enrichOne(deps, { id: "e1", name: "Alexa Mini LF", category: null });
     await enrichOne(deps, { id: "e2", name: "Alexa Mini LF", category: null });
@@ -84,7 +87,11 @@ describe("enrichOne", () => {
     ["a vector candidate is never linked, even at 1", [{ catalog_id: "v1", similarity_score: 1 }], "needs_review"],
     ["a failed vector match falls back to the name match", null, "needs_review"],
   ])("with the vector flag on, %s", async (_, vector, status) => {
-    const { deps, lastStatus } = fakeDeps({ match: async () => [row("fuzzy", 0.3)], vectorOn: () => true, vectorMatch: async () => vector });
+    const { deps, lastStatus } = fakeDeps({
+      match: async () => [row("fuzzy", 0.3)],
+      vectorOn: () => true,
+      vectorMatch: async () => vector,
+    });
     await enrichOne(deps, { id: "e1", name: "Mini thing", category: null });
     expect(lastStatus("e1")).toBe(status);
   });

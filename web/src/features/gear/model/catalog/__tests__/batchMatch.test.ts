@@ -29,6 +29,9 @@ describe("batch match", () => {
     ];
     expect([...states].sort(byBatchStatus).map((s) => s.status)).toEqual(["matched", "pending", "linked", "skipped"]);
     expect(batchSummary(states)).toEqual({ selected: 2, linked: 1, skipped: 1 });
-    expect(inGroups([1, 2, 3, 4, 5, 6, 7], 5)).toEqual([[1, 2, 3, 4, 5], [6, 7]]);
+    expect(inGroups([1, 2, 3, 4, 5, 6, 7], 5)).toEqual([
+      [1, 2, 3, 4, 5],
+      [6, 7],
+    ]);
   });
 });

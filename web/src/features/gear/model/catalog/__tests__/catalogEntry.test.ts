@@ -19,9 +19,18 @@ const full = {
 describe("catalogCompleteness", () => {
   it.each([
     [full, { score: 100, total: 11, filled: 11, criticalMissing: 0 }],
-    [{ ...full, amps_at_120v: "" }, { score: 91, total: 11, filled: 10, criticalMissing: 0 }],
-    [{ ...full, amps_at_120v: null }, { score: 91, total: 11, filled: 10, criticalMissing: 1 }],
-    [{ weight_kg: null, power_watts: null }, { score: 0, total: 11, filled: 0, criticalMissing: 3 }],
+    [
+      { ...full, amps_at_120v: "" },
+      { score: 91, total: 11, filled: 10, criticalMissing: 0 },
+    ],
+    [
+      { ...full, amps_at_120v: null },
+      { score: 91, total: 11, filled: 10, criticalMissing: 1 },
+    ],
+    [
+      { weight_kg: null, power_watts: null },
+      { score: 0, total: 11, filled: 0, criticalMissing: 3 },
+    ],
     [null, { score: 0, total: 0, filled: 0, criticalMissing: 0 }],
   ])("scores %j", (entry, expected) => {
     expect(catalogCompleteness(entry)).toEqual(expected);
