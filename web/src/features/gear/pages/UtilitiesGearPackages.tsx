@@ -1,7 +1,7 @@
 // The gear packages page: the user's reusable gear kits in a list, the chosen one's items by
 // department, edited in place or in dialogs, exported as PDF or a package file and filled by
 // the smart import.
-import { useQuery, useQueryClient } from "@tanstack/react-query";
+import { useQueryClient } from "@tanstack/react-query";
 import { useCallback, useMemo, useRef, useState } from "react";
 import { toast } from "sonner";
 
@@ -15,6 +15,7 @@ import { useAuth } from "@/lib/auth/AuthProvider";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { useCreateOnArrival } from "@/lib/routing/createOnArrival";
 
+import { GearCatalogMatchDialog } from "../components/catalog/GearCatalogMatchDialog";
 import { MobilePackageList } from "../components/packages/MobilePackageList";
 import { OwnerDetailsDialog } from "../components/packages/OwnerDetailsDialog";
 import { PackageDetail } from "../components/packages/PackageDetail";
@@ -25,7 +26,8 @@ import { PackageNameDialog } from "../components/packages/PackageNameDialog";
 import { PackageSelectionBar } from "../components/packages/PackageSelectionBar";
 import { PackagesSidebar } from "../components/packages/PackagesSidebar";
 import { useGearDepartments } from "../data/useGearDepartments";
-import { fetchCatalogFigures } from "../data/packages/catalogFigures";
+import { useUnlinkCatalogItem } from "../data/catalog/useCatalogLinks";
+import { useGearCatalogItemsBatch } from "../data/catalog/useGearCatalogItem";
 import { createSmartPackage, SMART_PACKAGE_FAILED_TEXT } from "../data/packages/smartPackageImport";
 import { useEquipmentPackages } from "../data/packages/useEquipmentPackages";
 import {
@@ -34,6 +36,7 @@ import {
   equipmentPackagesKey,
   itemCountText,
   PACKAGE_ICON,
+  type CatalogFigures,
   type EquipmentPackage,
   type EquipmentPackageItem,
 } from "../model/packages/equipmentPackage";
@@ -66,12 +69,17 @@ export default function UtilitiesGearPackages() {
 
   const chosen = chosenPackage(packages, chosenId);
   const catalogIds = useMemo(() => linkedCatalogIds(packages), [packages]);
-  const figures = useQuery({
-    queryKey: ["gear-catalog-figures", catalogIds],
-    enabled: catalogIds.length > 0,
-    queryFn: () => fetchCatalogFigures(catalogIds),
-  }).data;
-  const figureMap = figures ?? new Map();
+  const entries = useGearCatalogItemsBatch(catalogIds).data;
+  const figureMap = useMemo(
+    () =>
+      new Map<string, CatalogFigures>(
+        (entries ?? []).map((entry) => [entry.id, { weight_kg: entry.weight_kg, power_watts: entry.power_watts }]),
+      ),
+    [entries],
+  );
+  const { mutate: unlink } = useUnlinkCatalogItem();
+  const [matching, setMatching] = useState<EquipmentPackageItem | null>(null);
+  const unlinkItem = (item: EquipmentPackageItem) => unlink({ equipmentId: item.id, table: "equipment_package_items" });
 
   const choose = useCallback((id: string | null) => {
     setChosenId(id);
@@ -140,6 +148,8 @@ export default function UtilitiesGearPackages() {
     onChange: (item, changes) => packagesApi.updateItem.mutate({ id: item.id, ...changes }),
     onEdit: (item) => setDialog({ kind: "edit-item", item }),
     onRemove: askRemoveItem,
+    onLink: setMatching,
+    onUnlink: unlinkItem,
   };
   const selectSection = (items: readonly EquipmentPackageItem[], select: boolean) =>
     setSelected((current) => {
@@ -283,6 +293,17 @@ export default function UtilitiesGearPackages() {
           onOpenChange={(open) => (open ? undefined : setDialog(null))}
           mode="edit"
           item={editing}
+          link={{
+            linked: Boolean(editing.catalog_item_id),
+            onLink: () => {
+              setDialog(null);
+              setMatching(editing);
+            },
+            onUnlink: () => {
+              setDialog(null);
+              unlinkItem(editing);
+            },
+          }}
           onSubmit={(changes) => packagesApi.updateItem.mutate({ id: editing.id, ...changes })}
         />
       ) : null}
@@ -297,6 +318,16 @@ export default function UtilitiesGearPackages() {
         }}
       />
       <FilePicker ref={filePicker} accept=".json,application/json" onPick={([file]) => void packagesApi.importPackages(file)} />
+      {matching ? (
+        <GearCatalogMatchDialog
+          open
+          onOpenChange={(open) => (open ? undefined : setMatching(null))}
+          equipmentId={matching.id}
+          equipmentName={matching.name}
+          equipmentCategory={matching.category}
+          table="equipment_package_items"
+        />
+      ) : null}
       <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
       <AISmartImportModal
         open={importOpen}
