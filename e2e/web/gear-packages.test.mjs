@@ -1,6 +1,7 @@
 // The gear packages page in Chromium against a real backend: a package made from the create-on-
 // arrival link, filled with items by department, duplicated, exported as a package file and read
-// back; a file whose package cannot be stored whole is reported as failed and leaves nothing.
+// back; a file whose package cannot be stored whole is reported as failed and leaves nothing;
+// pasted gear made into a package by the smart import.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
@@ -157,6 +158,35 @@ test('a file whose package cannot be stored whole reports it as failed and leave
     await page.getByRole('button', { name: 'Select package Lights' }).filter({ hasText: '1 item' }).waitFor();
     const rows = ok(await otherClient.from('equipment_packages').select('name, equipment_package_items(quantity)'));
     assert.deepEqual(rows, [{ name: 'Lights', equipment_package_items: [{ quantity: 1 }] }]);
+  } finally {
+    await page.close();
+  }
+});
+
+test('the smart import makes a package of pasted gear and chooses it', { timeout: 300_000 }, async () => {
+  const importer = await signedInUser(stack.backend, 'gear-ai-importer');
+  const importerClient = await clientOf(stack.backend, importer);
+  const page = await signedInPage(stack, importer);
+  await recordToastsFromLoad(page);
+  try {
+    await page.goto(`${stack.site.url}/utilities/gear-packages`);
+    await page.getByText('No packages yet', { exact: true }).waitFor();
+    await page.getByRole('button', { name: 'AI import' }).click();
+    const smart = dialog(page, 'AI Smart Import: Gear');
+    await smart.getByLabel('Content to import').fill('Lighting:\n- 2x Aputure 300d\nC-Stand x4\nAlexa Mini LF\n');
+    await smart.getByRole('button', { name: 'Extract with AI' }).click();
+    await smart.getByRole('button', { name: 'Create package with 3 items' }).click();
+    await toastShown(page, /^Package "AI Import .+" created with 3 items$/);
+    await page
+      .getByTestId('package-detail')
+      .getByRole('heading', { name: /^AI Import / })
+      .waitFor();
+    const [made] = ok(await importerClient.from('equipment_packages').select('name, equipment_package_items(name, category, quantity)'));
+    assert.deepEqual(made.equipment_package_items.map((item) => [item.name, item.category, item.quantity]).sort(), [
+      ['Alexa Mini LF', 'camera', 1],
+      ['Aputure 300d', 'lighting', 2],
+      ['C-Stand', 'grip', 4],
+    ]);
   } finally {
     await page.close();
   }
