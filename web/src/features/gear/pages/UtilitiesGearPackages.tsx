@@ -17,12 +17,9 @@ import { useCreateOnArrival } from "@/lib/routing/createOnArrival";
 
 import { GearCatalogMatchDialog } from "../components/catalog/GearCatalogMatchDialog";
 import { MobilePackageList } from "../components/packages/MobilePackageList";
-import { OwnerDetailsDialog } from "../components/packages/OwnerDetailsDialog";
 import { PackageDetail } from "../components/packages/PackageDetail";
-import { PackageExportDialog } from "../components/packages/PackageExportDialog";
-import { PackageItemDialog } from "../components/packages/PackageItemDialog";
+import { PackageDialogs, type PackageDialog } from "../components/packages/PackageDialogs";
 import type { PackageItemHandlers } from "../components/packages/PackageItemRow";
-import { PackageNameDialog } from "../components/packages/PackageNameDialog";
 import { PackageSelectionBar } from "../components/packages/PackageSelectionBar";
 import { PackagesSidebar } from "../components/packages/PackagesSidebar";
 import { useGearDepartments } from "../data/useGearDepartments";
@@ -42,14 +39,6 @@ import {
 } from "../model/packages/equipmentPackage";
 import { linkedCatalogIds } from "../model/packages/packageExport";
 import { usePackagesPageBar } from "./usePackagesPageBar";
-
-type PackageDialog =
-  | { kind: "new" }
-  | { kind: "rename"; pack: EquipmentPackage }
-  | { kind: "owner"; pack: EquipmentPackage }
-  | { kind: "add-item"; pack: EquipmentPackage; category: string }
-  | { kind: "edit-item"; item: EquipmentPackageItem }
-  | { kind: "export"; pack: EquipmentPackage };
 
 const EMPTY_HINT = "Create your first equipment package to start building reusable gear kits.";
 
@@ -224,7 +213,6 @@ export default function UtilitiesGearPackages() {
     );
   };
 
-  const editing = dialog?.kind === "edit-item" ? dialog.item : null;
   return (
     <div data-testid="gear-packages-page" className="flex h-full min-h-0 w-full">
       {isMobile ? null : (
@@ -258,64 +246,13 @@ export default function UtilitiesGearPackages() {
           onClear={() => setSelected(new Set())}
         />
       ) : null}
-      <PackageNameDialog
-        open={dialog?.kind === "new" || dialog?.kind === "rename"}
-        onOpenChange={(open) => (open ? undefined : setDialog(null))}
-        mode={dialog?.kind === "rename" ? "rename" : "create"}
-        initialName={dialog?.kind === "rename" ? dialog.pack.name : ""}
-        onSubmit={(name) => {
-          if (dialog?.kind === "rename") packagesApi.renamePackage.mutate({ id: dialog.pack.id, name });
-          else packagesApi.createPackage.mutate(name, { onSuccess: (pack) => choose(pack.id) });
-        }}
-      />
-      <OwnerDetailsDialog
-        open={dialog?.kind === "owner"}
-        onOpenChange={(open) => (open ? undefined : setDialog(null))}
-        ownership={dialog?.kind === "owner" ? dialog.pack.ownership_name : null}
-        address={dialog?.kind === "owner" ? dialog.pack.owner_address : null}
-        onSubmit={(details) =>
-          dialog?.kind === "owner" ? packagesApi.updatePackageMeta.mutate({ id: dialog.pack.id, ...details }) : undefined
-        }
-      />
-      {dialog?.kind === "add-item" ? (
-        <PackageItemDialog
-          open
-          onOpenChange={(open) => (open ? undefined : setDialog(null))}
-          mode="add"
-          packageName={dialog.pack.name}
-          category={dialog.category}
-          onSubmit={(item) => packagesApi.addItem.mutate({ packageId: dialog.pack.id, item })}
-        />
-      ) : null}
-      {editing ? (
-        <PackageItemDialog
-          open
-          onOpenChange={(open) => (open ? undefined : setDialog(null))}
-          mode="edit"
-          item={editing}
-          link={{
-            linked: Boolean(editing.catalog_item_id),
-            onLink: () => {
-              setDialog(null);
-              setMatching(editing);
-            },
-            onUnlink: () => {
-              setDialog(null);
-              unlinkItem(editing);
-            },
-          }}
-          onSubmit={(changes) => packagesApi.updateItem.mutate({ id: editing.id, ...changes })}
-        />
-      ) : null}
-      <PackageExportDialog
-        open={dialog?.kind === "export"}
-        onOpenChange={(open) => (open ? undefined : setDialog(null))}
-        packages={dialog?.kind === "export" ? [dialog.pack] : []}
-        onExportJson={(list) => {
-          const [only] = list;
-          if (list.length === 1 && only) void packagesApi.exportSinglePackage(only);
-          else void packagesApi.exportAll(list);
-        }}
+      <PackageDialogs
+        dialog={dialog}
+        onClose={() => setDialog(null)}
+        api={packagesApi}
+        onCreated={(pack) => choose(pack.id)}
+        onLink={setMatching}
+        onUnlink={unlinkItem}
       />
       <FilePicker ref={filePicker} accept=".json,application/json" onPick={([file]) => void packagesApi.importPackages(file)} />
       {matching ? (
