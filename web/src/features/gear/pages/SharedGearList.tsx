@@ -47,7 +47,7 @@ export default function SharedGearList() {
   }
   if (!list) {
     return (
-      <div className="flex min-h-dvh flex-col items-center justify-center gap-2 p-6 text-center">
+      <div className="flex min-h-dvh flex-col items-center justify-center gap-2 p-6 text-center" data-testid="shared-gear-invalid">
         <Icon name="triangle-alert" size="xl" className="text-muted-foreground" />
         <p className="m-0 text-sm text-muted-foreground">{INVALID_GEAR_LINK_TEXT}</p>
       </div>
