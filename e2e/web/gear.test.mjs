@@ -1,8 +1,9 @@
 // The gear page in Chromium against the real backend: an item added through the form with an owner
 // (the owner is saved and offered again), a name edited in place, a status changed for a whole
-// selection, the gear PDF exported from the bar, items copied in from one of the user's packages
-// (after the check that a linked entry changed in the catalogue), and a link scoped to the camera
-// department that a signed-out browser opens and sees only camera gear in.
+// selection, a department typed into the redesigned table, the gear PDF exported from the bar,
+// items copied in from one of the user's packages (after the check that a linked entry changed in
+// the catalogue), and a link scoped to the camera department that a signed-out browser opens and
+// sees only camera gear in.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
@@ -12,6 +13,7 @@ import { promisify } from 'node:util';
 import { savedDownload } from './support/downloads.mjs';
 import { eventually, ok } from './support/rows.mjs';
 import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { UNIFIED_TABLE } from './support/shotlist.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
 const run = promisify(execFile);
@@ -30,8 +32,8 @@ after(async () => {
   await stack?.stop();
 });
 
-async function openGear(projectId, user = owner) {
-  const page = await signedInPage(stack, user);
+async function openGear(projectId, storage = {}) {
+  const page = await signedInPage(stack, owner, storage);
   await recordToastsFromLoad(page);
   await page.goto(`${stack.site.url}/project/${projectId}/gear`);
   await page.getByTestId('gear-page').waitFor();
@@ -67,6 +69,13 @@ test('an item added with an owner is listed, its owner is offered again, and edi
       (found) => found.length === 1 && found[0].name === 'North Rentals',
       'the owner saved on the account',
     );
+    // Without an address the project's owner is named with none, and no address is saved.
+    await eventually(
+      async () => ok(await admin.from('project_gear_owners').select('name, address').eq('project_id', projectId)),
+      (named) => named.length === 1 && named[0].name === 'North Rentals' && named[0].address === null,
+      'the owner named in the project',
+    );
+    assert.deepEqual(ok(await admin.from('user_gear_addresses').select('id').eq('user_id', owner.userId)), []);
 
     // The owner field keeps its value for the next item; emptied and typed into, it offers the owner.
     const ownership = form.getByLabel('Ownership');
@@ -157,6 +166,44 @@ test('the gear PDF lists the items by department with their owners', { timeout: 
   }
 });
 
+test("in the redesigned table a department typed into the select becomes one of the user's departments", { timeout: 300_000 }, async () => {
+  const projectId = await projectWithMembers(stack.backend, owner, 'Cliff Walk');
+  const item = ok(
+    await admin
+      .from('project_equipment')
+      .insert({ project_id: projectId, name: 'DJI Inspire 3', category: 'camera' })
+      .select('id')
+      .single(),
+  );
+  const page = await openGear(projectId, UNIFIED_TABLE);
+  try {
+    const row = page.locator(`[data-equipment-id="${item.id}"]`);
+    await row.getByRole('button', { name: 'Department: Camera' }).click();
+    await page.getByRole('textbox', { name: 'Search or add department' }).fill('Drone Team');
+    await page.keyboard.press('Enter');
+    await eventually(
+      async () => ok(await admin.from('project_equipment').select('category').eq('id', item.id).single()),
+      (stored) => stored.category === 'drone-team',
+      'the item moved to the new department',
+    );
+    assert.deepEqual(ok(await admin.from('user_departments').select('value, label').eq('user_id', owner.userId)), [
+      { value: 'drone-team', label: 'Drone Team' },
+    ]);
+    await page.getByRole('region', { name: 'Drone Team' }).locator(`[data-equipment-id="${item.id}"]`).waitFor();
+  } finally {
+    await page.close();
+  }
+});
+
+// The gear page of a project as another user sees it.
+async function openGearAs(user, projectId) {
+  const page = await signedInPage(stack, user);
+  await recordToastsFromLoad(page);
+  await page.goto(`${stack.site.url}/project/${projectId}/gear`);
+  await page.getByTestId('gear-page').waitFor();
+  return page;
+}
+
 test('items are added from a package with the chosen quantities, after the catalogue check', { timeout: 300_000 }, async () => {
   const packer = await signedInUser(stack.backend, 'gear-packer');
   const packerClient = await clientOf(stack.backend, packer);
@@ -183,7 +230,7 @@ test('items are added from a package with the chosen quantities, after the catal
       .insert({ package_id: pack.id, name: 'Prime 35', category: 'camera', quantity: 1, catalog_item_id: entry.id }),
   );
 
-  const page = await openGear(projectId, packer);
+  const page = await openGearAs(packer, projectId);
   try {
     const panel = page.getByRole('region', { name: 'Add from package' });
     await panel.getByLabel('Add from package').selectOption({ label: 'A-cam kit (3)' });
