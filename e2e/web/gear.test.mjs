@@ -1,9 +1,9 @@
 // The gear page in Chromium against the real backend: an item added through the form with an owner
 // (the owner is saved and offered again), a name edited in place, a status changed for a whole
-// selection, a department typed into the redesigned table, the gear PDF exported from the bar,
-// items copied in from one of the user's packages (after the check that a linked entry changed in
-// the catalogue), and a link scoped to the camera department that a signed-out browser opens and
-// sees only camera gear in.
+// selection, a department typed into the redesigned table, and the gear PDF exported from the bar;
+// added gear matched with the catalogue; items copied in from one of the user's packages (after the
+// check that a linked entry changed in the catalogue), and a link scoped to the camera department
+// that a signed-out browser opens and sees only camera gear in.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
@@ -194,6 +194,68 @@ test("in the redesigned table a department typed into the select becomes one of 
     await page.close();
   }
 });
+
+test(
+  'added gear is matched with the catalogue: an exact name links, a longer one asks for review and is linked by hand',
+  { timeout: 300_000 },
+  async () => {
+    const entry = ok(
+      await admin
+        .from('gear_catalog_items')
+        .insert({ canonical_name: 'ARRI Alexa Mini LF', brand: 'ARRI', category: 'camera', weight_kg: 2.6, power_watts: 55 })
+        .select('id')
+        .single(),
+    );
+    const projectId = await projectWithMembers(stack.backend, owner, 'Catalogue Match');
+    const page = await openGear(projectId);
+    try {
+      const form = page.getByRole('form', { name: 'Add equipment' });
+
+      const add = async (name) => {
+        await form.getByLabel('Equipment name').fill(name);
+        await form.getByRole('button', { name: 'Add Equipment' }).click();
+        return eventually(
+          async () =>
+            ok(
+              await admin
+                .from('project_equipment')
+                .select('id, catalog_item_id, enrichment_status')
+                .eq('project_id', projectId)
+                .eq('name', name),
+            ),
+          (rows) => rows.length === 1 && !['matching', null].includes(rows[0].enrichment_status),
+          `${name} matched`,
+        );
+      };
+
+      const [exact] = await add('ARRI Alexa Mini LF');
+      assert.deepEqual([exact.catalog_item_id, exact.enrichment_status], [entry.id, 'matched']);
+      await page.locator(`[data-rk-spec-chips="${entry.id}"]`).first().getByText('2.6kg').waitFor();
+
+      const [longer] = await add('Alexa Mini LF body');
+      assert.deepEqual([longer.catalog_item_id, longer.enrichment_status], [null, 'needs_review']);
+      await page.getByRole('button', { name: 'Review match' }).click();
+      const dialog = page.getByRole('dialog', { name: 'Link to Gear Intelligence' });
+      await dialog.getByRole('button', { name: /ARRI Alexa Mini LF/ }).click();
+      await dialog.getByRole('button', { name: 'Link', exact: true }).click();
+      await dialog.waitFor({ state: 'detached' });
+      await eventually(
+        async () => ok(await admin.from('project_equipment').select('catalog_item_id').eq('id', longer.id).single()),
+        (row) => row.catalog_item_id === entry.id,
+        'the hand-made link',
+      );
+      // The name the catalogue did not know becomes the owner's own alias, not yet everyone's.
+      await eventually(
+        async () => ok(await admin.from('gear_catalog_aliases').select('alias, created_by, reviewed').eq('catalog_item_id', entry.id)),
+        (rows) =>
+          rows.length === 1 && rows[0].alias === 'Alexa Mini LF body' && rows[0].created_by === owner.userId && rows[0].reviewed === false,
+        'the alias',
+      );
+    } finally {
+      await page.close();
+    }
+  },
+);
 
 // The gear page of a project as another user sees it.
 async function openGearAs(user, projectId) {

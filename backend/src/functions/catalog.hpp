@@ -18,6 +18,7 @@ struct CatalogOptions {
   MapsSettings maps{};                        // google-maps-proxy asks it; without a URL it says maps are off
   brief::ModelSettings import_model{};        // ai-smart-import asks it; without a URL it reads text by rules
   ProfilePictureSettings profile_pictures{};  // fetch-profile-picture asks its host; without one it is off
+  brief::ModelSettings gear_embed_model{};    // gear-embed asks it; without a URL it scores lexically
 };
 
 void register_functions(Registry& registry, const CatalogOptions& options);

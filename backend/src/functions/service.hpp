@@ -36,6 +36,8 @@ struct FunctionsSettings {
   brief::ModelSettings import_model;
   // The profile host behind fetch-profile-picture; off (no URL) unless the deployment names one.
   ProfilePictureSettings profile_pictures;
+  // The model gear-embed may ask instead of its lexical embedding; off (no URL) unless named.
+  brief::ModelSettings gear_embed_model;
 };
 
 class FunctionsService {

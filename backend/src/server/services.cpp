@@ -106,7 +106,9 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
           .maps = maps_settings(),
           .import_model = {.url = environment_or_empty("REELMARK_IMPORT_MODEL_URL"),
                            .api_key = environment_or_empty("REELMARK_IMPORT_MODEL_KEY")},
-          .profile_pictures = {.instagram_url = environment_or_empty("REELMARK_PROFILE_PICTURE_URL")}});
+          .profile_pictures = {.instagram_url = environment_or_empty("REELMARK_PROFILE_PICTURE_URL")},
+          .gear_embed_model = {.url = environment_or_empty("REELMARK_GEAR_EMBED_MODEL_URL"),
+                               .api_key = environment_or_empty("REELMARK_GEAR_EMBED_MODEL_KEY")}});
   // Every access token lives as long as the auth service says, so an ended session is
   // remembered that long.
   state_->ended_sessions = std::make_unique<EndedSessionsFeed>(context.database, context.ended_sessions,
