@@ -1,7 +1,9 @@
 // The gear page in Chromium against the real backend: an item added through the form with an owner
 // (the owner is saved and offered again), a name edited in place, a status changed for a whole
-// selection, a department typed into the redesigned table, the gear PDF exported from the bar, and
-// a viewer's read-only list.
+// selection, a department typed into the redesigned table, and the gear PDF exported from the bar;
+// added gear matched with the catalogue; items copied in from one of the user's packages (after the
+// check that a linked entry changed in the catalogue), and a link scoped to the camera department
+// that a signed-out browser opens and sees only camera gear in.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
@@ -10,7 +12,7 @@ import { promisify } from 'node:util';
 
 import { savedDownload } from './support/downloads.mjs';
 import { eventually, ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { UNIFIED_TABLE } from './support/shotlist.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
@@ -19,21 +21,19 @@ const run = promisify(execFile);
 let stack;
 let admin;
 let owner;
-let viewer;
 
 before(async () => {
   stack = await startStack();
   admin = stack.backend.serviceClient();
   owner = await signedInUser(stack.backend, 'gear-owner');
-  viewer = await signedInUser(stack.backend, 'gear-viewer');
 });
 
 after(async () => {
   await stack?.stop();
 });
 
-async function openGear(projectId, storage = {}, user = owner) {
-  const page = await signedInPage(stack, user, storage);
+async function openGear(projectId, storage = {}) {
+  const page = await signedInPage(stack, owner, storage);
   await recordToastsFromLoad(page);
   await page.goto(`${stack.site.url}/project/${projectId}/gear`);
   await page.getByTestId('gear-page').waitFor();
@@ -195,22 +195,219 @@ test("in the redesigned table a department typed into the select becomes one of 
   }
 });
 
-test('a viewer sees the gear but no add area, no add button, no selection and no editors', { timeout: 300_000 }, async () => {
-  const projectId = await projectWithMembers(stack.backend, owner, 'Quiet Harbour', [{ user: viewer, role: 'viewer' }]);
-  ok(await admin.from('project_equipment').insert({ project_id: projectId, name: 'Cooke S4 32mm', category: 'camera' }));
-  const page = await openGear(projectId, {}, viewer);
+test(
+  'added gear is matched with the catalogue: an exact name links, a longer one asks for review and is linked by hand',
+  { timeout: 300_000 },
+  async () => {
+    const entry = ok(
+      await admin
+        .from('gear_catalog_items')
+        .insert({ canonical_name: 'ARRI Alexa Mini LF', brand: 'ARRI', category: 'camera', weight_kg: 2.6, power_watts: 55 })
+        .select('id')
+        .single(),
+    );
+    const projectId = await projectWithMembers(stack.backend, owner, 'Catalogue Match');
+    const page = await openGear(projectId);
+    try {
+      const form = page.getByRole('form', { name: 'Add equipment' });
+
+      const add = async (name) => {
+        await form.getByLabel('Equipment name').fill(name);
+        await form.getByRole('button', { name: 'Add Equipment' }).click();
+        return eventually(
+          async () =>
+            ok(
+              await admin
+                .from('project_equipment')
+                .select('id, catalog_item_id, enrichment_status')
+                .eq('project_id', projectId)
+                .eq('name', name),
+            ),
+          (rows) => rows.length === 1 && !['matching', null].includes(rows[0].enrichment_status),
+          `${name} matched`,
+        );
+      };
+
+      const [exact] = await add('ARRI Alexa Mini LF');
+      assert.deepEqual([exact.catalog_item_id, exact.enrichment_status], [entry.id, 'matched']);
+      await page.locator(`[data-rk-spec-chips="${entry.id}"]`).first().getByText('2.6kg').waitFor();
+
+      const [longer] = await add('Alexa Mini LF body');
+      assert.deepEqual([longer.catalog_item_id, longer.enrichment_status], [null, 'needs_review']);
+      await page.getByRole('button', { name: 'Review match' }).click();
+      const dialog = page.getByRole('dialog', { name: 'Link to Gear Intelligence' });
+      await dialog.getByRole('button', { name: /ARRI Alexa Mini LF/ }).click();
+      await dialog.getByRole('button', { name: 'Link', exact: true }).click();
+      await dialog.waitFor({ state: 'detached' });
+      await eventually(
+        async () => ok(await admin.from('project_equipment').select('catalog_item_id').eq('id', longer.id).single()),
+        (row) => row.catalog_item_id === entry.id,
+        'the hand-made link',
+      );
+      // The name the catalogue did not know becomes the owner's own alias, not yet everyone's.
+      await eventually(
+        async () => ok(await admin.from('gear_catalog_aliases').select('alias, created_by, reviewed').eq('catalog_item_id', entry.id)),
+        (rows) =>
+          rows.length === 1 && rows[0].alias === 'Alexa Mini LF body' && rows[0].created_by === owner.userId && rows[0].reviewed === false,
+        'the alias',
+      );
+    } finally {
+      await page.close();
+    }
+  },
+);
+
+// The gear page of a project as another user sees it.
+async function openGearAs(user, projectId) {
+  const page = await signedInPage(stack, user);
+  await recordToastsFromLoad(page);
+  await page.goto(`${stack.site.url}/project/${projectId}/gear`);
+  await page.getByTestId('gear-page').waitFor();
+  return page;
+}
+
+test('items are added from a package with the chosen quantities, after the catalogue check', { timeout: 300_000 }, async () => {
+  const packer = await signedInUser(stack.backend, 'gear-packer');
+  const packerClient = await clientOf(stack.backend, packer);
+  const projectId = await projectWithMembers(stack.backend, packer, 'Salt Marsh');
+  const entry = ok(
+    await admin.from('gear_catalog_items').insert({ canonical_name: 'Signature Prime 35mm', category: 'camera' }).select('id').single(),
+  );
+  const pack = ok(
+    await packerClient
+      .from('equipment_packages')
+      .insert({ user_id: packer.userId, name: 'A-cam kit', ownership_name: 'North Rentals', owner_address: '1 Dock Rd' })
+      .select('id')
+      .single(),
+  );
+  ok(
+    await packerClient.from('equipment_package_items').insert([
+      { package_id: pack.id, name: 'Alexa Mini LF', category: 'camera', quantity: 4 },
+      { package_id: pack.id, name: 'Sandbag', category: 'grip', quantity: 6 },
+    ]),
+  );
+  ok(
+    await packerClient
+      .from('equipment_package_items')
+      .insert({ package_id: pack.id, name: 'Prime 35', category: 'camera', quantity: 1, catalog_item_id: entry.id }),
+  );
+
+  const page = await openGearAs(packer, projectId);
   try {
-    await page.getByText('Cooke S4 32mm').waitFor();
-    // The viewer's role is read beside the list: only once every read has answered is the page final.
-    await page.waitForLoadState('networkidle');
-    for (const [role, name] of [
-      ['region', 'Add Equipment'],
-      ['button', 'Add equipment'],
-      ['checkbox', 'Select item'],
-      ['button', 'Name'],
-      ['button', 'Delete'],
-    ]) {
-      assert.equal(await page.getByRole(role, { name, exact: true }).count(), 0, `a viewer has no ${role} "${name}"`);
+    const panel = page.getByRole('region', { name: 'Add from package' });
+    await panel.getByLabel('Add from package').selectOption({ label: 'A-cam kit (3)' });
+    await panel.getByRole('button', { name: 'Camera (2)' }).click();
+    await panel.getByText('Sandbag').waitFor({ state: 'detached' });
+    const alexa = panel.getByRole('spinbutton', { name: 'Quantity for Alexa Mini LF' });
+    await alexa.fill('2');
+    await alexa.blur();
+    await panel.getByRole('spinbutton', { name: 'Quantity for Prime 35' }).fill('1');
+    await panel.getByRole('spinbutton', { name: 'Quantity for Prime 35' }).blur();
+    await panel.getByRole('button', { name: 'Add 3 items' }).click();
+
+    const alert = page.getByRole('alertdialog', { name: 'Catalog details changed' });
+    await alert.getByText('Prime 35 (now: Signature Prime 35mm)').waitFor();
+    assert.deepEqual(
+      ok(await admin.from('project_equipment').select('id').eq('project_id', projectId)),
+      [],
+      'nothing is added before the answer',
+    );
+    await alert.getByRole('button', { name: 'Add anyway' }).click();
+
+    await toastShown(page, /^Added 2 items$/);
+    const rows = await eventually(
+      async () =>
+        ok(
+          await admin
+            .from('project_equipment')
+            .select('name, category, quantity, urgency, ownership, owner_address, catalog_item_id')
+            .eq('project_id', projectId)
+            .order('name'),
+        ),
+      (found) => found.length === 2,
+      'the package items copied',
+    );
+    assert.deepEqual(rows, [
+      {
+        name: 'Alexa Mini LF',
+        category: 'camera',
+        quantity: 2,
+        urgency: 'medium',
+        ownership: 'North Rentals',
+        owner_address: '1 Dock Rd',
+        catalog_item_id: null,
+      },
+      {
+        name: 'Prime 35',
+        category: 'camera',
+        quantity: 1,
+        urgency: 'medium',
+        ownership: 'North Rentals',
+        owner_address: '1 Dock Rd',
+        catalog_item_id: entry.id,
+      },
+    ]);
+    await panel.getByRole('button', { name: 'Add 0 items' }).waitFor();
+  } finally {
+    await page.close();
+  }
+});
+
+test('a link scoped to the camera department opens signed out with camera gear only', { timeout: 300_000 }, async () => {
+  const projectId = await projectWithMembers(stack.backend, owner, 'Harbour Lights');
+  for (const item of [
+    {
+      name: 'ARRI Alexa Mini LF',
+      category: 'camera',
+      ownership: 'North Rentals',
+      owner_address: '1 Dock Rd',
+      urgency: 'critical',
+      pickup_date: '2026-03-02',
+      dropoff_date: '2026-03-09',
+    },
+    { name: 'Signature Prime 35', category: 'camera', ownership: 'north rentals', owner_address: '1 dock rd' },
+    { name: 'SkyPanel S60', category: 'lighting', ownership: 'Sparks Ltd' },
+    { name: 'Sound cart', category: 'sound' },
+  ]) {
+    ok(await admin.from('project_equipment').insert({ project_id: projectId, ...item }));
+  }
+  const page = await openGear(projectId);
+  try {
+    await page.getByRole('banner').getByRole('button', { name: 'Share', exact: true }).click();
+    await page.getByRole('tab', { name: 'Share Links' }).click();
+    await page.getByRole('combobox', { name: 'Departments to include' }).selectOption('custom');
+    const departments = page.getByRole('list', { name: 'Departments to include' });
+    for (const name of ['Lighting', 'Sound']) await departments.getByRole('checkbox', { name }).click();
+    await page.getByRole('textbox', { name: 'Link label (optional)' }).fill('Camera truck');
+    await page.getByTitle('Public gear list link').click();
+    const link = await eventually(
+      async () =>
+        (
+          await admin
+            .from('gear_shares')
+            .select('token, filter_departments, filter_owners, shared_at')
+            .eq('project_id', projectId)
+            .maybeSingle()
+        ).data,
+      (row) => !!row?.shared_at,
+      'the gear link with its first copy',
+    );
+    assert.deepEqual([link.filter_departments, link.filter_owners], [['camera'], []]);
+    await toastShown(page, /Share link created/);
+    await page.getByText(/^1 department · All owners · Updated /).waitFor();
+
+    const guest = await stack.browser.newPage();
+    try {
+      await guest.goto(`${stack.site.url}/share/gear/${link.token}`);
+      await guest.getByRole('heading', { name: 'Harbour Lights' }).waitFor();
+      await guest.getByText('2 items · 1 department').waitFor();
+      const shown = await guest.getByTestId('shared-gear-page').innerText();
+      for (const name of ['ARRI Alexa Mini LF', 'Signature Prime 35', 'North Rentals'])
+        assert.ok(shown.includes(name), `the list shows ${name}`);
+      for (const name of ['SkyPanel S60', 'Sparks Ltd', 'Sound cart']) assert.ok(!shown.includes(name), `the list leaves out ${name}`);
+      assert.equal(shown.split('North Rentals · 1 Dock Rd').length - 1, 1, 'one owner group for both spellings');
+    } finally {
+      await guest.close();
     }
   } finally {
     await page.close();

@@ -8,6 +8,8 @@
 #include "functions/callsheet_mail.hpp"
 #include "functions/confirm_callsheet_receipt.hpp"
 #include "functions/fetch_profile_picture.hpp"
+#include "functions/gear/gear_embed.hpp"
+#include "functions/gear/gear_seed_import.hpp"
 #include "functions/guest_document_sync.hpp"
 #include "functions/guest_document_upload.hpp"
 #include "functions/help_desk.hpp"
@@ -54,6 +56,10 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("admin-actions", [actions = std::make_shared<const admin::AdminActions>(
                                      admin::all_admin_actions(options.admin))](const FunctionCall& call) {
     return admin::admin_actions(call, *actions);
+  });
+  registry.add("gear-seed-import", gear_seed_import);
+  registry.add("gear-embed", [model = options.gear_embed_model](const FunctionCall& call) {
+    return gear_embed(call, model);
   });
   registry.add("google-maps-proxy", [maps = std::make_shared<MapsProxy>(options.maps)](
                                         const FunctionCall& call) { return maps->handle(call); });

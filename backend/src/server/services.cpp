@@ -116,7 +116,9 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
                                   .headers = {{"Content-Type", "application/json"}},
                                   .body = nlohmann::json{{"email", address}}.dump()};
             return state->auth->handle(recover, db::Caller{.role = "anon"});
-          }}});
+          }},
+          .gear_embed_model = {.url = environment_or_empty("REELMARK_GEAR_EMBED_MODEL_URL"),
+                               .api_key = environment_or_empty("REELMARK_GEAR_EMBED_MODEL_KEY")}});
   // Every access token lives as long as the auth service says, so an ended session is
   // remembered that long.
   state_->ended_sessions = std::make_unique<EndedSessionsFeed>(context.database, context.ended_sessions,

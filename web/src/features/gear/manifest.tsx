@@ -1,14 +1,13 @@
 // Gear: the project's gear list, the gear packages, the shared list and the shortcut.
 import { Route } from "react-router-dom";
 
-import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { GEAR_GRID_SKELETON, GEAR_TABLE_SKELETON, standardFallback } from "@/components/primitives/skeletons";
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
 const GearList = lazyWithRetry(() => import("./pages/GearList"));
-const UtilitiesGearPackages = pendingPage("UtilitiesGearPackages", "Gear packages");
-const SharedGearList = pendingPage("SharedGearList", "Shared gear list");
+const UtilitiesGearPackages = lazyWithRetry(() => import("./pages/UtilitiesGearPackages"));
+const SharedGearList = lazyWithRetry(() => import("./pages/SharedGearList"));
 
 export const gearManifest: FeatureManifest = {
   id: "gear",

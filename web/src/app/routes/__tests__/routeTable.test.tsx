@@ -115,6 +115,8 @@ const BUILT_PAGE_TEST_IDS: Readonly<Record<string, string>> = {
   ShotList: "shotlist-page",
   CallsheetEditor: "callsheet-editor-page",
   CallsheetDashboard: "callsheet-dashboard-page",
+  // The stand-in backend knows no gear link.
+  SharedGearList: "shared-gear-invalid",
 };
 
 // Built pages are loaded on first visit, and the first import of a large page module takes its

@@ -12,6 +12,19 @@ export interface PageBranding {
   font_family?: string | null;
 }
 
+/** The branding fields of a public page's payload, each kept only when it is text; null for no brand. */
+export function readPageBranding(value: unknown): PageBranding | null {
+  if (value === null || typeof value !== "object" || Array.isArray(value)) return null;
+  const brand = value as Record<string, unknown>;
+  const text = (field: unknown) => (typeof field === "string" ? field : null);
+  return {
+    name: text(brand.name),
+    logo_url: text(brand.logo_url),
+    primary_color: text(brand.primary_color),
+    font_family: text(brand.font_family),
+  };
+}
+
 export function hasCustomBranding(branding: PageBranding | null | undefined): boolean {
   if (!branding) return false;
   return (

@@ -21,6 +21,15 @@ export async function readCallsheetShareLink(linkId: string): Promise<CallsheetS
   return (data as CallsheetShareLink | null) ?? null;
 }
 
+/** Switches a link off for good, stamping when. */
+export async function revokeCallsheetLink(linkId: string): Promise<void> {
+  const { error } = await supabase
+    .from("callsheet_share_links")
+    .update({ is_active: false, revoked_at: new Date().toISOString() })
+    .eq("id", linkId);
+  if (error) throw error;
+}
+
 export function useCallsheetShares(callsheetId: string | null, projectId: string | null) {
   const client = useQueryClient();
   const isSandbox = useIsPresetSandbox();
@@ -71,11 +80,7 @@ export function useCallsheetShares(callsheetId: string | null, projectId: string
         toast.info(PREVIEW_ONLY);
         return false;
       }
-      const { error } = await supabase
-        .from("callsheet_share_links")
-        .update({ is_active: false, revoked_at: new Date().toISOString() })
-        .eq("id", linkId);
-      if (error) throw error;
+      await revokeCallsheetLink(linkId);
       return true;
     },
     onSuccess: (written, linkId) => {

@@ -1,6 +1,6 @@
 // The public contact sheet of a project's cast and crew: its links as the table returns them, the
 // payload the public page reads, and how both are named on screen.
-import type { PageBranding } from "@/features/branding/model/brandUtils";
+import { readPageBranding, type PageBranding } from "@/features/branding/model/brandUtils";
 import { getPublicAppOrigin } from "@/lib/host/host";
 import { textOrNull } from "@/lib/util/unknownText";
 
@@ -74,16 +74,6 @@ export interface SharedPeoplePayload {
 const isRecord = (value: unknown): value is Record<string, unknown> => value !== null && typeof value === "object" && !Array.isArray(value);
 const rowsOf = (value: unknown): Record<string, unknown>[] => (Array.isArray(value) ? value.filter(isRecord) : []);
 
-function readBranding(value: unknown): PageBranding | null {
-  if (!isRecord(value)) return null;
-  return {
-    name: textOrNull(value.name),
-    logo_url: textOrNull(value.logo_url),
-    primary_color: textOrNull(value.primary_color),
-    font_family: textOrNull(value.font_family),
-  };
-}
-
 /** The fields the page shows, picked one by one from what the backend sent; null for no sheet. */
 export function readSharedPeople(data: unknown): SharedPeoplePayload | null {
   const row = Array.isArray(data) ? data[0] : data;
@@ -99,7 +89,7 @@ export function readSharedPeople(data: unknown): SharedPeoplePayload | null {
     project_title: textOrNull(row.project_title),
     shared_at: textOrNull(row.shared_at),
     last_updated: textOrNull(row.last_updated),
-    branding: readBranding(row.branding),
+    branding: readPageBranding(row.branding),
     cast: rowsOf(row.cast).map((person) => ({
       ...contact(person),
       actor_name: textOrNull(person.actor_name),

@@ -2,6 +2,7 @@
 // the "New share link" drawer in the top bar, a selection with its bulk actions, and the revoke
 // confirmation. A project without links starts from one card per surface.
 import { useEffect, useMemo, useState } from "react";
+import { useNavigate } from "react-router-dom";
 
 import { useBarControls } from "@/components/frame/BarControls";
 import { Button } from "@/components/primitives/Button";
@@ -10,12 +11,13 @@ import { CreateButton } from "@/features/projects/components/CreateButton";
 import { copyText } from "@/lib/util/clipboard";
 import { toast } from "@/lib/toast/toastStore";
 import type { useShareLinkRows } from "../data/useShareLinkRows";
+import { shareUpdatePath } from "../model/shareDashboard";
 import {
   bulkUpdatedText,
   plural,
   rowKey,
   SHARE_SURFACE_INFO,
-  SHARE_SURFACES,
+  CREATABLE_SHARE_SURFACES,
   splitUpdatableShares,
   toggleAll,
   type ShareDashboardRow,
@@ -81,6 +83,7 @@ function StartCard({
 }
 
 export interface ShareLinksTabProps {
+  projectId: string;
   links: ReturnType<typeof useShareLinkRows>;
   creatorName: (id: string) => string | null;
   canEdit: boolean;
@@ -91,10 +94,21 @@ export interface ShareLinksTabProps {
   onSelected: (selected: Set<string>) => void;
 }
 
-export function ShareLinksTab({ links, creatorName, canEdit, isMobile, filter, onFilter, selected, onSelected }: ShareLinksTabProps) {
+export function ShareLinksTab({
+  projectId,
+  links,
+  creatorName,
+  canEdit,
+  isMobile,
+  filter,
+  onFilter,
+  selected,
+  onSelected,
+}: ShareLinksTabProps) {
   const [busy, setBusy] = useState(false);
   const [revoking, setRevoking] = useState<ShareDashboardRow[]>([]);
   const [drawerOpen, setDrawerOpen] = useState(false);
+  const navigate = useNavigate();
   const { allRows, sections, isLoading, actions } = links;
   const hasRows = allRows.length > 0;
   const selectedRows = useMemo(() => allRows.filter((row) => selected.has(rowKey(row))), [allRows, selected]);
@@ -132,6 +146,8 @@ export function ShareLinksTab({ links, creatorName, canEdit, isMobile, filter, o
     onUpdate: (row) => void whileBusy(() => actions.update(row)),
     onRevoke: (row) => setRevoking([row]),
     onRecreate: (row) => void whileBusy(() => actions.recreate(row)),
+    sourcePath: (row) => shareUpdatePath(row, projectId),
+    onOpenSource: (path) => void navigate(path),
   };
 
   const updateSelected = () =>
@@ -171,7 +187,7 @@ export function ShareLinksTab({ links, creatorName, canEdit, isMobile, filter, o
             Pick a surface below. The link is built from the project's data as it stands now.
           </p>
           <div className="grid grid-cols-1 sm:grid-cols-2 lg:grid-cols-3" style={{ gap: 12 }}>
-            {SHARE_SURFACES.map((type) => (
+            {CREATABLE_SHARE_SURFACES.map((type) => (
               <StartCard key={type} type={type} canEdit={canEdit} onCreate={(label) => actions.create(type, label)} />
             ))}
           </div>

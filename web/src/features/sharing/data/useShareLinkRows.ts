@@ -4,55 +4,30 @@ import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useMemo } from "react";
 import { toast } from "sonner";
 
-import { shotlistShareUrl } from "@/features/shotlist/components/share/ShotlistSharePanel";
-import { useShotlistShares, type ShotlistShare } from "@/features/shotlist/data/useShotlistShares";
+import { useGearShares } from "@/features/gear/data/sharing/useGearShares";
+import { usePeopleShares } from "@/features/people/data/usePeopleShares";
+import { useScheduleShares } from "@/features/schedule/data/useScheduleShares";
+import { useShotlistShares } from "@/features/shotlist/data/useShotlistShares";
 import { useShotlistVersion } from "@/features/shotlist/data/useShotlistVersion";
-import { describeShotlistShareScope, parseShotlistShareScope } from "@/features/shotlist/model/shareScope";
 import { fetchCanonicalScriptId } from "@/features/script/data/fetchCanonicalScriptId";
-import { scriptShareUrl, type ScriptShare } from "@/features/script/share/scriptShare";
 import { useScriptShares } from "@/features/script/share/useScriptShares";
+import { getPublicAppOrigin } from "@/lib/host/host";
 import { shareEventsKey } from "./useShareEvents";
-import { countShareRows, SHARE_SURFACES, UNTITLED_LINK, type ShareDashboardRow, type ShareSurface } from "../model/shareLinks";
+import { useProjectCallsheetLinks } from "./useProjectCallsheetLinks";
+import {
+  callsheetShareRow,
+  gearShareRow,
+  peopleShareRow,
+  scheduleShareRow,
+  scriptShareRow,
+  shotlistShareRow,
+} from "../model/shareDashboard";
+import { countShareRows, SHARE_SURFACES, type ShareDashboardRow, type ShareSurface } from "../model/shareLinks";
 
 export interface ShareLinkSection {
   type: ShareSurface;
   rows: ShareDashboardRow[];
   counts: ReturnType<typeof countShareRows>;
-}
-
-function shotlistRow(share: ShotlistShare): ShareDashboardRow {
-  return {
-    type: "shotlist",
-    id: share.id,
-    token: share.token,
-    label: share.label,
-    title: share.label?.trim() || UNTITLED_LINK,
-    url: shotlistShareUrl(share.token),
-    scopeSummary: describeShotlistShareScope(parseShotlistShareScope(share.filter_config)),
-    isActive: share.is_active,
-    createdBy: share.created_by,
-    createdAt: share.created_at,
-    sharedAt: share.shared_at,
-    revokedAt: share.revoked_at,
-  };
-}
-
-function scriptRow(share: ScriptShare): ShareDashboardRow {
-  return {
-    type: "script",
-    id: share.id,
-    token: share.token,
-    label: share.label,
-    title: share.label?.trim() || UNTITLED_LINK,
-    url: scriptShareUrl(share.token),
-    scopeSummary: share.script_title?.trim() || "Current script",
-    isActive: share.is_active,
-    createdBy: share.created_by ?? null,
-    createdAt: share.created_at,
-    sharedAt: share.shared_at,
-    // The script's links keep no revocation time.
-    revokedAt: null,
-  };
 }
 
 /** Every action resolves true when it succeeded; the surface's hook has shown its failure. */
@@ -70,6 +45,10 @@ export function useShareLinkRows(projectId: string) {
   const script = useScriptShares(canonical.data ?? null, projectId, { listScope: "project" });
   const version = useShotlistVersion(projectId);
   const shotlist = useShotlistShares(projectId, version.activeVersion?.id ?? null);
+  const schedule = useScheduleShares(projectId);
+  const gear = useGearShares(projectId);
+  const people = usePeopleShares(projectId);
+  const callsheet = useProjectCallsheetLinks(projectId);
   const queryClient = useQueryClient();
   // A change is recorded in the project's share events, which the activity then shows.
   const succeeded = (run: () => Promise<unknown>) =>
@@ -82,15 +61,18 @@ export function useShareLinkRows(projectId: string) {
     );
 
   const sections = useMemo<ShareLinkSection[]>(() => {
+    const origin = getPublicAppOrigin();
     const rowsOf: Record<ShareSurface, ShareDashboardRow[]> = {
-      shotlist: shotlist.shares.map(shotlistRow),
-      script: script.shares.map(scriptRow),
+      schedule: schedule.shares.map((share) => scheduleShareRow(share, origin)),
+      shotlist: shotlist.shares.map((share) => shotlistShareRow(share, origin)),
+      gear: gear.shares.map((share) => gearShareRow(share, origin)),
+      people: people.shares.map((share) => peopleShareRow(share, origin)),
+      script: script.shares.map((share) => scriptShareRow(share, origin)),
+      callsheet: callsheet.shares.map((share) => callsheetShareRow(share, share.callsheet_title, origin)),
     };
     return SHARE_SURFACES.map((type) => ({ type, rows: rowsOf[type], counts: countShareRows(rowsOf[type]) }));
-  }, [shotlist.shares, script.shares]);
+  }, [schedule.shares, shotlist.shares, gear.shares, people.shares, script.shares, callsheet.shares]);
   const allRows = useMemo(() => sections.flatMap((section) => section.rows), [sections]);
-
-  const hookOf = { shotlist, script } as const;
 
   // A shot-list link shows a version: the active one, or a first one made for a project that has
   // never had any.
@@ -120,13 +102,53 @@ export function useShareLinkRows(projectId: string) {
     });
   };
 
+  const revokeOf: Record<ShareSurface, (id: string) => Promise<unknown>> = {
+    schedule: (id) => schedule.revokeShare.mutateAsync(id),
+    shotlist: (id) => shotlist.toggleShare.mutateAsync({ id, isActive: false }),
+    gear: (id) => gear.toggleShare.mutateAsync({ id, isActive: false }),
+    people: (id) => people.toggleShare.mutateAsync({ id, isActive: false }),
+    script: (id) => script.toggleShare.mutateAsync({ id, isActive: false }),
+    callsheet: (id) => callsheet.revokeShare.mutateAsync(id),
+  };
+  // Schedule and call-sheet links are made and updated on their own pages.
+  const refreshOf: Partial<Record<ShareSurface, (token: string) => Promise<unknown>>> = {
+    shotlist: (token) => shotlist.refreshShare.mutateAsync(token),
+    gear: (token) => gear.refreshShare.mutateAsync(token),
+    people: (token) => people.refreshShare.mutateAsync(token),
+    script: (token) => script.refreshShare.mutateAsync(token),
+  };
+  const createOf = (type: ShareSurface, label: string | null, old?: ShareDashboardRow): Promise<unknown> => {
+    switch (type) {
+      case "shotlist":
+        return old ? recreateShotlistLink(old) : createShotlistLink(label);
+      case "gear": {
+        const previous = old ? gear.shares.find((share) => share.id === old.id) : undefined;
+        return gear.createShare.mutateAsync({
+          label,
+          filter_departments: previous?.filter_departments,
+          filter_owners: previous?.filter_owners,
+        });
+      }
+      case "people": {
+        const previous = old ? people.shares.find((share) => share.id === old.id) : undefined;
+        return people.createShare.mutateAsync({ label, filter_include: previous?.filter_include ?? "all" });
+      }
+      case "script":
+        return script.createShare.mutateAsync({ label });
+      default:
+        return Promise.reject(new Error(`${type} links are made on their own page`));
+    }
+  };
+
   const actions: ShareLinkActions = {
-    revoke: (row) => succeeded(() => hookOf[row.type].toggleShare.mutateAsync({ id: row.id, isActive: false })),
-    update: (row) => succeeded(() => hookOf[row.type].refreshShare.mutateAsync(row.token)),
-    create: (type, label) => succeeded(() => (type === "shotlist" ? createShotlistLink(label) : script.createShare.mutateAsync({ label }))),
+    revoke: (row) => succeeded(() => revokeOf[row.type](row.id)),
+    update: (row) => {
+      const refresh = refreshOf[row.type];
+      return refresh ? succeeded(() => refresh(row.token)) : Promise.resolve(false);
+    },
+    create: (type, label) => succeeded(() => createOf(type, label)),
     // A revoked link stays revoked; its settings make a new one with a new token.
-    recreate: (row) =>
-      succeeded(() => (row.type === "shotlist" ? recreateShotlistLink(row) : script.createShare.mutateAsync({ label: row.label }))),
+    recreate: (row) => succeeded(() => createOf(row.type, row.label, row)),
   };
 
   return {
@@ -134,7 +156,7 @@ export function useShareLinkRows(projectId: string) {
     allRows,
     totalCounts: countShareRows(allRows),
     creatorIds: allRows.flatMap((row) => (row.createdBy ? [row.createdBy] : [])),
-    isLoading: canonical.isLoading || script.isLoading || shotlist.isLoading,
+    isLoading: [canonical, script, shotlist, schedule, gear, people, callsheet].some((source) => source.isLoading),
     actions,
   };
 }

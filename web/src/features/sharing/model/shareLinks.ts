@@ -2,9 +2,8 @@
 // grouped by surface, with counts, a status filter, a selection and the texts of its actions.
 import { shortMonthDay } from "./dashboardTime";
 
-// The surfaces whose public links this system has, in the dashboard's order; schedule, gear,
-// cast and crew and call-sheet links come with those pages.
-export const SHARE_SURFACES = ["shotlist", "script"] as const;
+// The surfaces whose public links the dashboard lists, in its order.
+export const SHARE_SURFACES = ["schedule", "shotlist", "gear", "people", "script", "callsheet"] as const;
 export type ShareSurface = (typeof SHARE_SURFACES)[number];
 
 export interface ShareSurfaceInfo {
@@ -13,17 +12,44 @@ export interface ShareSurfaceInfo {
   icon: string;
   description: string;
   hint: string;
-  /** A frozen copy that "Update to latest" rebuilds in place. */
+  /** A frozen copy that "Update to latest" rebuilds in place; such links are also made here. */
   refreshable: boolean;
+  /** Where a link that is not refreshed in place gets its newer content. */
+  updateHint: string | null;
 }
 
 export const SHARE_SURFACE_INFO: Readonly<Record<ShareSurface, ShareSurfaceInfo>> = {
+  schedule: {
+    label: "Schedule",
+    icon: "calendar",
+    description: "The shooting schedule with the days the link was made for.",
+    hint: "Made and updated on the Schedule page",
+    refreshable: false,
+    updateHint: "Update from the Schedule page",
+  },
   shotlist: {
     label: "Shot list",
     icon: "clapperboard",
     description: "The active shot list with its scenes and shots, frozen at create.",
     hint: "The active shot list, frozen at create",
     refreshable: true,
+    updateHint: null,
+  },
+  gear: {
+    label: "Gear list",
+    icon: "package",
+    description: "The project's gear by department and owner, frozen at create.",
+    hint: "All of the project's gear, frozen at create",
+    refreshable: true,
+    updateHint: null,
+  },
+  people: {
+    label: "Cast and crew",
+    icon: "users",
+    description: "A contact sheet of the cast and crew, frozen at create.",
+    hint: "Everyone on the project, frozen at create",
+    refreshable: true,
+    updateHint: null,
   },
   script: {
     label: "Script",
@@ -31,8 +57,20 @@ export const SHARE_SURFACE_INFO: Readonly<Record<ShareSurface, ShareSurfaceInfo>
     description: "A read-only copy of the current script.",
     hint: "The current script, frozen at create",
     refreshable: true,
+    updateHint: null,
+  },
+  callsheet: {
+    label: "Callsheet",
+    icon: "clipboard-list",
+    description: "A published call sheet with receipt confirmation.",
+    hint: "Made from a call sheet",
+    refreshable: false,
+    updateHint: "Publish a new version in the callsheet",
   },
 };
+
+/** The surfaces whose links the dashboard makes itself; the others are made on their own pages. */
+export const CREATABLE_SHARE_SURFACES = SHARE_SURFACES.filter((type) => SHARE_SURFACE_INFO[type].refreshable);
 
 export const UNTITLED_LINK = "Untitled link";
 
@@ -51,6 +89,8 @@ export interface ShareDashboardRow {
   createdAt: string | null;
   sharedAt: string | null;
   revokedAt: string | null;
+  /** The call sheet a call-sheet link belongs to. */
+  callsheetId?: string;
 }
 
 export type ShareStatusFilter = "all" | "active" | "revoked";

@@ -92,6 +92,7 @@ function Dashboard({ projectId, title, isAdmin }: { projectId: string; title: st
       </Tabs>
       {shown === "links" ? (
         <ShareLinksTab
+          projectId={projectId}
           links={links}
           creatorName={creatorName}
           canEdit

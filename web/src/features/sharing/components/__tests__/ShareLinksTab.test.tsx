@@ -1,6 +1,7 @@
 import { render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { useState } from "react";
+import { MemoryRouter } from "react-router-dom";
 import { describe, expect, it, vi } from "vitest";
 
 import { BarControlsProvider } from "@/components/frame/BarControls";
@@ -49,18 +50,21 @@ function links(rows: ShareDashboardRow[]) {
 function Tab({ value }: { value: ReturnType<typeof useShareLinkRows> }) {
   const [selected, setSelected] = useState<Set<string>>(() => new Set());
   return (
-    <BarControlsProvider>
-      <ShareLinksTab
-        links={value}
-        creatorName={() => null}
-        canEdit
-        isMobile={false}
-        filter="all"
-        onFilter={() => undefined}
-        selected={selected}
-        onSelected={setSelected}
-      />
-    </BarControlsProvider>
+    <MemoryRouter>
+      <BarControlsProvider>
+        <ShareLinksTab
+          projectId="p1"
+          links={value}
+          creatorName={() => null}
+          canEdit
+          isMobile={false}
+          filter="all"
+          onFilter={() => undefined}
+          selected={selected}
+          onSelected={setSelected}
+        />
+      </BarControlsProvider>
+    </MemoryRouter>
   );
 }
 

@@ -20,12 +20,17 @@ export interface ShareLinkRowActions {
   onUpdate: (row: ShareDashboardRow) => void;
   onRevoke: (row: ShareDashboardRow) => void;
   onRecreate: (row: ShareDashboardRow) => void;
+  /** The page where a link that is not refreshed in place is updated; null when there is none. */
+  sourcePath: (row: ShareDashboardRow) => string | null;
+  onOpenSource: (path: string) => void;
 }
 
 function RowActions({ row, actions }: { row: ShareDashboardRow; actions: ShareLinkRowActions }) {
   const { canEdit, busy } = actions;
+  const info = SHARE_SURFACE_INFO[row.type];
+  const source = info.refreshable ? null : actions.sourcePath(row);
   if (!row.isActive) {
-    return canEdit ? (
+    return canEdit && info.refreshable ? (
       <Button size="sm" variant="ghost" disabled={busy} onClick={() => actions.onRecreate(row)}>
         Recreate
       </Button>
@@ -33,7 +38,18 @@ function RowActions({ row, actions }: { row: ShareDashboardRow; actions: ShareLi
   }
   return (
     <>
-      {canEdit && SHARE_SURFACE_INFO[row.type].refreshable ? (
+      {canEdit && source && info.updateHint ? (
+        <Button
+          size="icon-circle"
+          variant="ghost"
+          aria-label={info.updateHint}
+          title={info.updateHint}
+          onClick={() => actions.onOpenSource(source)}
+        >
+          <Icon name="arrow-up-right" size="sm" />
+        </Button>
+      ) : null}
+      {canEdit && info.refreshable ? (
         <Button
           size="icon-circle"
           variant="ghost"

@@ -36,6 +36,7 @@ export function ShareLinkSectionView({
   const [formOpen, setFormOpen] = useState(false);
   const shown = filterShareRows(section.rows, filter);
   const { canEdit } = rowActions;
+  const creatable = canEdit && info.refreshable;
   const openForm = () => {
     setOpen(true);
     setFormOpen(true);
@@ -60,7 +61,7 @@ export function ShareLinkSectionView({
             Select
           </Button>
         ) : null}
-        {canEdit ? (
+        {creatable ? (
           <Button
             size="sm"
             variant="ghost"
@@ -89,7 +90,8 @@ export function ShareLinkSectionView({
                 }}
               >
                 No {info.label.toLowerCase()} links yet.
-                {canEdit ? (
+                {info.updateHint && !info.refreshable ? <span>{info.hint}</span> : null}
+                {creatable ? (
                   <Button size="sm" variant="secondary" onClick={openForm}>
                     Create link
                   </Button>
