@@ -88,6 +88,11 @@ test('a shot card from the picker shows its shot and cycles its status into the 
     await card.locator(`[data-rk-shot-status="${status}"]`).getByText(label, { exact: true }).waitFor();
     await storedShot(shotId, (shot) => shot.status === status);
   }
+  // The shot list shows the status the card gave its shot.
+  const list = await page.context().newPage();
+  await list.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+  await list.locator('[data-status-ring="in-progress"]').first().waitFor();
+  await list.close();
 
   // A change made in the shot list reaches the card live: "done" counts as complete.
   ok(await admin.from('shots').update({ status: 'done' }).eq('id', shotId));

@@ -117,6 +117,22 @@ test('C places an empty card in the project, and the island cycles a linked card
     await card.locator(`[data-rk-shot-status="${status}"]`).waitFor();
     await eventually(storedShot(shotId), (shot) => shot.status === status, `status ${status} stored`);
   }
+
+  // Deleting from the card asks first, since the shot leaves the shot list; the card stays.
+  await page.evaluate((id) => window.__reelmarkCanvasEditor.setEditingShape(id), cardId);
+  await card.getByRole('button', { name: 'Delete', exact: true }).click();
+  const question = card.getByRole('alertdialog', { name: 'Delete shot?' });
+  await question.getByText('Delete shot 2C?', { exact: false }).waitFor();
+  await question.getByRole('button', { name: 'Keep shot' }).click();
+  assert.equal(ok(await admin.from('shots').select('id').eq('id', shotId)).length, 1);
+  await card.getByRole('button', { name: 'Delete', exact: true }).click();
+  await question.getByRole('button', { name: 'Delete', exact: true }).click();
+  await eventually(
+    async () => ok(await admin.from('shots').select('id').eq('id', shotId)),
+    (rows) => rows.length === 0,
+    'the shot deleted',
+  );
+  await card.getByText('Shot not found.').waitFor();
 });
 
 test('a card shows the storyboard the shot list stored for its shot', { timeout: 240_000 }, async () => {
@@ -133,6 +149,11 @@ test('a card shows the storyboard the shot list stored for its shot', { timeout:
     const image = document.querySelector(`[data-rk-shot-card="${id}"] [data-rk-storyboard] img`);
     return image?.complete && image.naturalWidth > 0;
   }, cardId);
+
+  // A picture of the board shows the card with its shot's text and its storyboard inlined.
+  const svg = await page.evaluate((id) => window.__reelmarkCanvasEditor.getSvgString([id]).then((result) => result?.svg ?? ''), cardId);
+  for (const text of ['2C', 'Close', 'Rope tightens', 'Planned', 'Scene 1']) assert.ok(svg.includes(text), `the export shows ${text}`);
+  assert.match(svg, /<img[^>]+src="data:image\/png;base64,/);
 });
 
 test('a storyboard sketched in a frame beside the card becomes the shot’s storyboard', { timeout: 240_000 }, async () => {
@@ -292,3 +313,136 @@ test('aligning cards inside a column lays the column out again, in one undo step
   await page.evaluate(() => window.__reelmarkCanvasEditor.undo());
   await laidOut({ Sand: 71, Leaf: 381, h: 497 });
 });
+
+test(
+  'a column lays its cards out again when one is dropped in, made, resized or deleted, in that change’s undo step',
+  { timeout: 240_000 },
+  async () => {
+    const { projectId, boardId } = await boardWithShot('Quay follow');
+    const page = await openBoard(projectId, boardId);
+    const { sand, drag } = await page.evaluate(() => {
+      const editor = window.__reelmarkCanvasEditor;
+      const { center } = editor.getViewportPageBounds();
+      editor.createShape({ type: 'reelmark-column', x: center.x - 400, y: center.y - 200, props: { title: 'Picks', w: 262, h: 167 } });
+      editor.createShape({
+        type: 'reelmark-colour',
+        x: center.x + 100,
+        y: center.y - 200,
+        props: { color: '#E2C9A6', name: 'Sand', w: 200, h: 100 },
+      });
+      const sand = editor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-colour');
+      editor.selectNone();
+      return {
+        sand: sand.id,
+        drag: {
+          from: editor.pageToScreen({ x: center.x + 200, y: center.y - 170 }),
+          to: editor.pageToScreen({ x: center.x - 270, y: center.y - 60 }),
+        },
+      };
+    });
+
+    // The column's height and its cards' places (by name) once they are as `expected` says.
+    const laidOut = (expected) =>
+      page.waitForFunction((expected) => {
+        const editor = window.__reelmarkCanvasEditor;
+        const column = editor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-column');
+        const cards = editor.getSortedChildIdsForParent(column.id).map((id) => editor.getShape(id));
+        const places = {
+          ...Object.fromEntries(cards.map((shape) => [shape.props.name, Math.round(shape.y)])),
+          h: Math.round(column.props.h),
+        };
+        return JSON.stringify(places) === JSON.stringify(expected) ? places : null;
+      }, expected);
+    const undo = () => page.evaluate(() => window.__reelmarkCanvasEditor.undo());
+    const redo = () => page.evaluate(() => window.__reelmarkCanvasEditor.redo());
+    // Lets a glide that was under way have run its course, by the editor's own clock.
+    const glidesEnd = () =>
+      page.evaluate(
+        () =>
+          new Promise((resolve) => {
+            const editor = window.__reelmarkCanvasEditor;
+            let elapsed = 0;
+            const onTick = (ms) => {
+              elapsed += ms;
+              if (elapsed < 400) return;
+              editor.off('tick', onTick);
+              resolve();
+            };
+            editor.on('tick', onTick);
+          }),
+      );
+
+    // Dragged onto the column, the card becomes its first card: 71 + 100 + 16.
+    await page.mouse.move(drag.from.x, drag.from.y);
+    await page.mouse.down();
+    await page.mouse.move(drag.to.x, drag.to.y, { steps: 12 });
+    await page.mouse.up();
+    await laidOut({ Sand: 71, h: 187 });
+
+    // Made in the column anywhere, a card goes where the column keeps it: 71 + 100 + 10.
+    await page.evaluate(() => {
+      const editor = window.__reelmarkCanvasEditor;
+      const column = editor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-column');
+      editor.markHistoryStoppingPoint('new card');
+      editor.createShape({
+        type: 'reelmark-colour',
+        parentId: column.id,
+        x: 40,
+        y: 900,
+        props: { color: '#5C8A5A', name: 'Leaf', w: 200, h: 200 },
+      });
+    });
+    await laidOut({ Sand: 71, Leaf: 181, h: 397 });
+
+    // A taller first card pushes the second down; undone at once, mid-glide, it all goes back and stays.
+    await page.evaluate((id) => {
+      const editor = window.__reelmarkCanvasEditor;
+      editor.markHistoryStoppingPoint('resize');
+      editor.updateShape({ id, type: 'reelmark-colour', props: { h: 150 } });
+    }, sand);
+    await undo();
+    await glidesEnd();
+    await laidOut({ Sand: 71, Leaf: 181, h: 397 });
+    // The undo left the redo to come: the change and its layout come back together.
+    await redo();
+    await laidOut({ Sand: 71, Leaf: 231, h: 447 });
+    await undo();
+    await laidOut({ Sand: 71, Leaf: 181, h: 397 });
+
+    // Deleting a card closes the gap; one undo brings the card and the height back.
+    await page.evaluate((id) => {
+      const editor = window.__reelmarkCanvasEditor;
+      editor.markHistoryStoppingPoint('delete');
+      editor.deleteShape(id);
+    }, sand);
+    await laidOut({ Leaf: 71, h: 287 });
+    await undo();
+    await glidesEnd();
+    await laidOut({ Sand: 71, Leaf: 181, h: 397 });
+
+    // Dragged by its title the column moves without renaming; a tap on the title renames it.
+    const title = page.locator('.tl-shape[data-shape-type="reelmark-column"]').getByText('Picks', { exact: true });
+    const box = await title.boundingBox();
+    const columnX = () =>
+      page.evaluate(() => window.__reelmarkCanvasEditor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-column').x);
+    const before = await columnX();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(box.x + box.width / 2 + 60, box.y + box.height / 2, { steps: 6 });
+    await page.mouse.up();
+    await eventually(columnX, (x) => x > before + 30, 'the column moved');
+    assert.equal(await page.getByLabel('Column title').count(), 0);
+    await title.click();
+    await page.getByLabel('Column title').waitFor();
+    await page.getByLabel('Column title').press('Escape');
+
+    // A column selected with one of its cards is selected alone.
+    const selected = await page.evaluate(() => {
+      const editor = window.__reelmarkCanvasEditor;
+      const column = editor.getCurrentPageShapes().find((shape) => shape.type === 'reelmark-column');
+      editor.select(column.id, ...editor.getSortedChildIdsForParent(column.id));
+      return editor.getSelectedShapeIds().map((id) => editor.getShape(id).type);
+    });
+    assert.deepEqual(selected, ['reelmark-column']);
+  },
+);

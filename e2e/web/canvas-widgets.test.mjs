@@ -114,7 +114,9 @@ test(
     await widget.getByText('Knot tightens').waitFor();
     assert.equal(await widget.getByLabel('Shots shown').textContent(), '2');
 
-    // A change made in the shot list shows without reloading the board.
+    // A change made in the shot list shows without reloading the board. Project changes are
+    // followed live while another window has the project open, as a second one now does.
+    await openBoard(projectId, boardId, dismissed(boardId));
     ok(await admin.from('shots').update({ description: 'Nets hauled aboard' }).eq('id', shotId('1A')));
     await widget.getByText('Nets hauled aboard').waitFor();
 
@@ -134,7 +136,8 @@ test(
     await widget.getByText('Knot tightens').waitFor({ state: 'detached' });
     assert.equal(await widget.getByLabel('Shots shown').textContent(), '1');
 
-    // A shot added in the chosen scene comes after its last shot, numbered after its shots.
+    // A shot added in the chosen scene comes after its last shot, under the scene's next free
+    // number in the project's style (1B went with the delete above).
     await widget.getByLabel('Scene').selectOption({ label: 'QUAY' });
     await widget.getByRole('button', { name: 'Add shot' }).click();
     const added = await until(
@@ -142,7 +145,7 @@ test(
         ok(await admin.from('shots').select('shot_number, type, status, position').eq('project_id', projectId).neq('id', shotId('1A'))),
       (rows) => rows.length === 1,
     );
-    assert.deepEqual(added, [{ shot_number: '2', type: 'Close Up', status: 'planned', position: 2000 }]);
+    assert.deepEqual(added, [{ shot_number: '1B', type: 'Close Up', status: 'planned', position: 2000 }]);
     await until(
       () => widget.getByLabel('Shots shown').textContent(),
       (count) => count === '2',

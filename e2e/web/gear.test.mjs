@@ -1,7 +1,7 @@
 // The gear page in Chromium against the real backend: an item added through the form with an owner
 // (the owner is saved and offered again), a name edited in place, a status changed for a whole
-// selection, a department typed into the redesigned table, and the gear PDF exported from the bar;
-// added gear matched with the catalogue.
+// selection, a department typed into the redesigned table, the gear PDF exported from the bar, a
+// viewer's read-only list, and added gear matched with the catalogue.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
@@ -19,19 +19,21 @@ const run = promisify(execFile);
 let stack;
 let admin;
 let owner;
+let viewer;
 
 before(async () => {
   stack = await startStack();
   admin = stack.backend.serviceClient();
   owner = await signedInUser(stack.backend, 'gear-owner');
+  viewer = await signedInUser(stack.backend, 'gear-viewer');
 });
 
 after(async () => {
   await stack?.stop();
 });
 
-async function openGear(projectId, storage = {}) {
-  const page = await signedInPage(stack, owner, storage);
+async function openGear(projectId, storage = {}, user = owner) {
+  const page = await signedInPage(stack, user, storage);
   await recordToastsFromLoad(page);
   await page.goto(`${stack.site.url}/project/${projectId}/gear`);
   await page.getByTestId('gear-page').waitFor();
@@ -188,6 +190,28 @@ test("in the redesigned table a department typed into the select becomes one of 
       { value: 'drone-team', label: 'Drone Team' },
     ]);
     await page.getByRole('region', { name: 'Drone Team' }).locator(`[data-equipment-id="${item.id}"]`).waitFor();
+  } finally {
+    await page.close();
+  }
+});
+
+test('a viewer sees the gear but no add area, no add button, no selection and no editors', { timeout: 300_000 }, async () => {
+  const projectId = await projectWithMembers(stack.backend, owner, 'Quiet Harbour', [{ user: viewer, role: 'viewer' }]);
+  ok(await admin.from('project_equipment').insert({ project_id: projectId, name: 'Cooke S4 32mm', category: 'camera' }));
+  const page = await openGear(projectId, {}, viewer);
+  try {
+    await page.getByText('Cooke S4 32mm').waitFor();
+    // The viewer's role is read beside the list: only once every read has answered is the page final.
+    await page.waitForLoadState('networkidle');
+    for (const [role, name] of [
+      ['region', 'Add Equipment'],
+      ['button', 'Add equipment'],
+      ['checkbox', 'Select item'],
+      ['button', 'Name'],
+      ['button', 'Delete'],
+    ]) {
+      assert.equal(await page.getByRole(role, { name, exact: true }).count(), 0, `a viewer has no ${role} "${name}"`);
+    }
   } finally {
     await page.close();
   }

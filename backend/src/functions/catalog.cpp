@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "functions/admin/admin_actions.hpp"
+#include "functions/admin/admin_insights.hpp"
 #include "functions/brief/ai_brief_import.hpp"
 #include "functions/callsheet_mail.hpp"
 #include "functions/confirm_callsheet_receipt.hpp"
@@ -33,6 +35,7 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("validate-feed-token", validate_feed_token);
   registry.add("guest-document-sync", guest_document_sync);
   registry.add("proxy-image-data", proxy_image_data);
+  registry.add("admin-insights", admin::admin_insights);
   if (const auto* signer = options.signer) {
     registry.add("guest-document-upload",
                  [signer](const FunctionCall& call) { return guest_document_upload(call, *signer); });
@@ -53,6 +56,10 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("gear-seed-import", gear_seed_import);
   registry.add("gear-embed", [model = options.gear_embed_model](const FunctionCall& call) {
     return gear_embed(call, model);
+  });
+  registry.add("admin-actions", [actions = std::make_shared<const admin::AdminActions>(
+                                     admin::all_admin_actions(options.admin))](const FunctionCall& call) {
+    return admin::admin_actions(call, *actions);
   });
   registry.add("google-maps-proxy", [maps = std::make_shared<MapsProxy>(options.maps)](
                                         const FunctionCall& call) { return maps->handle(call); });

@@ -29,7 +29,8 @@ FunctionsService::FunctionsService(db::Database& database, const auth::Mailer& m
                                  .maps = settings_.maps,
                                  .import_model = settings_.import_model,
                                  .profile_pictures = settings_.profile_pictures,
-                                 .gear_embed_model = settings_.gear_embed_model});
+                                 .gear_embed_model = settings_.gear_embed_model,
+                                 .admin = settings_.admin});
 }
 
 http::Response FunctionsService::handle(const http::Request& request, const db::Caller& caller) const {

@@ -10,6 +10,7 @@
 
 #include "auth/mailer.hpp"
 #include "db/database.hpp"
+#include "functions/admin/admin_actions.hpp"
 #include "functions/brief/brief_model.hpp"
 #include "functions/fetch_profile_picture.hpp"
 #include "functions/maps_proxy.hpp"
@@ -38,6 +39,8 @@ struct FunctionsSettings {
   ProfilePictureSettings profile_pictures;
   // The model gear-embed may ask instead of its lexical embedding; off (no URL) unless named.
   brief::ModelSettings gear_embed_model;
+  // The console's settings: how it mails a password reset.
+  admin::AdminSettings admin;
 };
 
 class FunctionsService {

@@ -9,6 +9,7 @@ import {
   COLUMN_MIN_WIDTH,
   COLUMN_SIDE_PADDING,
   COLUMN_WRAP_HEIGHT,
+  CONNECTOR_TYPES,
   layoutColumnCards,
   neighbourMove,
   newCardCentre,
@@ -23,7 +24,6 @@ import { glideShapes, recentGlides, settleShape, type Glide } from "./columnGlid
 import { columnRenaming } from "./shotCard/canvasAtoms";
 import type { ColumnShape } from "./shapes/reelmarkShapeTypes";
 
-export const CONNECTOR_TYPES = new Set(["arrow", "line", "draw", "highlight"]);
 const MOVE_EPSILON = 0.5;
 
 const isColumn = (shape: TLShape | undefined): shape is ColumnShape => shape?.type === "reelmark-column";

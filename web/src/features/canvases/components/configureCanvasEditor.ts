@@ -1,12 +1,16 @@
 // The set-up every canvas editor runs when it mounts: defaults, stroke and colour rules, dropped
 // pictures fitted to the view, image addresses pasted or dropped imported as pictures (through the
-// image proxy when the host refuses the page), pictures dragged onto shot cards, and the camera
+// image proxy when the host refuses the page), the opacity of our own shapes, columns that follow
+// their cards and stand alone in a selection, pictures dragged onto shot cards, and the camera
 // watchdog.
 import { DefaultDashStyle, DefaultFillStyle, DefaultFontStyle, type Editor, type TLExternalContent } from "tldraw";
 
 import { fetchImageAsFile } from "../data/imageProxy";
 import { droppedImageAddress } from "../model/droppedImageAddress";
 import { importImageFiles } from "./imageImport";
+import { finishGlidesBeforeUndo } from "./columnGlide";
+import { installColumnRelayout } from "./columnRelayout";
+import { keepColumnsApartInSelection } from "./columnSelection";
 import { addMediaFromUrl } from "./mediaLinks";
 import { setupCanvasEditor } from "./setupCanvasEditor";
 import { installStoryboardAttach } from "./shotCard/storyboardAttach";
@@ -63,6 +67,18 @@ function authoredColourMode(editor: Editor): void {
   editor.getInitialMetaForShape = (shape) => ({ ...previous(shape), authoredColorMode: editor.user.getIsDarkMode() ? "dark" : "light" });
 }
 
+// Our own cards are made and kept fully opaque, whatever opacity the next shape was set to.
+function opaqueOwnShapes(editor: Editor): void {
+  const offCreate = editor.sideEffects.registerBeforeCreateHandler("shape", (shape, source) =>
+    source === "user" && shape.type.startsWith("reelmark-") && shape.opacity !== 1 ? { ...shape, opacity: 1 } : shape,
+  );
+  const offChange = editor.sideEffects.registerBeforeChangeHandler("shape", (_previous, next, source) =>
+    source === "user" && next.type === "reelmark-media" && next.opacity !== 1 ? { ...next, opacity: 1 } : next,
+  );
+  editor.disposables.add(offCreate);
+  editor.disposables.add(offChange);
+}
+
 function cameraWatchdog(editor: Editor): void {
   const idle = () => (editor as unknown as { _setCameraState(state: "idle"): void })._setCameraState("idle");
   if (editor.getCameraState() !== "idle") idle();
@@ -97,6 +113,10 @@ export function configureCanvasEditor(editor: Editor): void {
   importImageFiles(editor);
   importImageUrls(editor);
   importDroppedPictureLinks(editor);
+  opaqueOwnShapes(editor);
+  editor.disposables.add(finishGlidesBeforeUndo(editor));
+  editor.disposables.add(installColumnRelayout(editor));
+  editor.disposables.add(keepColumnsApartInSelection(editor));
   cameraWatchdog(editor);
   editor.disposables.add(installStoryboardAttach(editor));
 }

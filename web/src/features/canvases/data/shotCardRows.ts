@@ -57,20 +57,19 @@ export function useCanvasShotsLive(projectId: string): void {
   useRealtimeRoom("shots", [canvasShotsKey(projectId)], projectId ? `project_id=eq.${projectId}` : null);
 }
 
+/** The shot a card shows, or null when it is gone. */
+export async function readCardShot(shotId: string): Promise<CardShot | null> {
+  const { data, error } = await supabase.from("shots").select(SHOT_FIELDS).eq("id", shotId).maybeSingle();
+  if (error) console.error("[ShotCardWidget] fetch failed", error);
+  failOn(error);
+  return (data ?? null) as CardShot | null;
+}
+
 export function useCardShot(projectId: string, shotId: string | null) {
   return useQuery({
     queryKey: [...canvasShotsKey(projectId), "shot", shotId],
     enabled: !!projectId && !!shotId,
-    queryFn: async () => {
-      const { data, error } = await supabase
-        .from("shots")
-        .select(SHOT_FIELDS)
-        .eq("id", shotId as string)
-        .maybeSingle();
-      if (error) console.error("[ShotCardWidget] fetch failed", error);
-      failOn(error);
-      return (data ?? null) as CardShot | null;
-    },
+    queryFn: () => readCardShot(shotId as string),
   });
 }
 
@@ -95,7 +94,15 @@ export async function readScenes(projectId: string): Promise<CardScene[]> {
 }
 
 export function useCardScenes(projectId: string) {
-  return useQuery({ queryKey: ["canvas-scenes", projectId], enabled: !!projectId, queryFn: () => readScenes(projectId) });
+  return useQuery({
+    queryKey: ["canvas-scenes", projectId],
+    enabled: !!projectId,
+    queryFn: () =>
+      readScenes(projectId).catch((failure: unknown) => {
+        console.error("[ShotCardWidget] load scenes failed", failure);
+        throw failure;
+      }),
+  });
 }
 
 export async function readActiveVersionId(projectId: string): Promise<string | null> {

@@ -1,10 +1,9 @@
 // The rows the shot list widget shows and the shots it adds: the project's shots (or one scene's)
 // by position, its scenes, and the active version, which decides which shots are shown.
 import { supabase } from "@/lib/backend/supabase";
-import { positionBetween } from "@/lib/util/ordering";
 import { failOn } from "@/features/shotlist/data/shotlistRows";
 
-import { readActiveVersionId, type PickerShot } from "./shotCardRows";
+import { createCanvasShot, readActiveVersionId, type PickerShot } from "./shotCardRows";
 
 export interface WidgetShot extends PickerShot {
   project_id: string;
@@ -47,22 +46,23 @@ export async function readWidgetRows(projectId: string, sceneId: string | null):
   };
 }
 
-/** A new planned close-up at the end of the scene, numbered after the scene's shots shown. */
-export async function addWidgetShot(projectId: string, versionId: string, sceneId: string, sceneShots: readonly WidgetShot[]) {
-  const highest = sceneShots.reduce<number | null>(
-    (max, shot) => (shot.position !== null && (max === null || shot.position > max) ? shot.position : max),
-    null,
-  );
-  const { error } = await supabase.from("shots").insert({
-    project_id: projectId,
-    version_id: versionId,
-    shotlist_scene_id: sceneId,
-    shot_number: String(sceneShots.length + 1),
-    status: "planned",
+/**
+ * A new planned close-up at the end of the scene. Its number is the scene's next free one in the
+ * project's numbering style, chosen by the database as it inserts the row, so two people adding a
+ * shot at once never get the same number.
+ */
+export async function addWidgetShot(projectId: string, sceneId: string): Promise<void> {
+  await createCanvasShot({
+    projectId,
+    sceneId,
+    shotNumber: "",
     type: "Close Up",
-    angle: "Eye level",
+    status: "planned",
+    description: "",
+    lens: "",
+    camera: "",
     movement: "Static",
-    position: positionBetween(highest, null),
+    angle: "Eye level",
+    notes: null,
   });
-  failOn(error);
 }

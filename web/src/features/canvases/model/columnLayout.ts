@@ -14,6 +14,9 @@ export const COLUMN_MIN_SCALE = 0.25;
 export const COLUMN_MAX_SCALE = 4;
 const LANE_CLUSTER = 2;
 
+/** Shapes that connect cards rather than being cards: a column never takes them in or counts them. */
+export const CONNECTOR_TYPES: ReadonlySet<string> = new Set(["arrow", "line", "draw", "highlight"]);
+
 export interface ColumnCard {
   id: string;
   w: number;

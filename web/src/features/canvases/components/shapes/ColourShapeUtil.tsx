@@ -5,6 +5,7 @@ import { BaseBoxShapeUtil, HTMLContainer, T, useEditor, useValue, type RecordPro
 
 import { isHexColour } from "../../model/colour";
 import { stopCanvasEvents } from "../cardEvents";
+import { useCanvasTap } from "../canvasShapeHooks";
 import { CARD_SURFACE } from "../shotCard/shotCardStyles";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 import type { ColourShape } from "./reelmarkShapeTypes";
@@ -15,6 +16,8 @@ function ColourName({ shape }: { shape: ColourShape }) {
   const selected = useValue("colour selected", () => editor.getSelectedShapeIds().includes(shape.id), [editor, shape.id]);
   const readonly = useValue("readonly", () => editor.getIsReadonly(), [editor]);
   const [text, setText] = useState<string | null>(null);
+  // A tap, not a release: a drag of the card that ends over its name does not open the field.
+  const tap = useCanvasTap(() => setText(editor.getShape<ColourShape>(shape.id)?.props.name ?? ""));
   const finish = (save: boolean) => {
     if (save && text !== null && text.trim() !== shape.props.name)
       editor.updateShape({ id: shape.id, type: shape.type, props: { name: text.trim() } });
@@ -50,7 +53,7 @@ function ColourName({ shape }: { shape: ColourShape }) {
   return (
     <div
       style={{ fontSize: 15, fontWeight: 500, color: shape.props.name ? theme.text : theme.textMute, pointerEvents: "all" }}
-      onPointerUp={() => !readonly && setText(shape.props.name)}
+      onPointerDown={readonly ? undefined : tap}
     >
       {shape.props.name || "Untitled colour"}
     </div>

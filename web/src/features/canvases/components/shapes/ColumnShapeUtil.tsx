@@ -2,7 +2,9 @@
 import { useEffect, useRef, useState } from "react";
 import {
   BaseFrameLikeShapeUtil,
+  Group2d,
   HTMLContainer,
+  Rectangle2d,
   T,
   resizeBox,
   useEditor,
@@ -15,9 +17,10 @@ import {
 } from "tldraw";
 
 import { readCardColor } from "../../model/colour";
-import { clampColumnScale, COLUMN_MIN_HEIGHT, COLUMN_MIN_WIDTH } from "../../model/columnLayout";
+import { clampColumnScale, COLUMN_MIN_HEIGHT, COLUMN_MIN_WIDTH, CONNECTOR_TYPES } from "../../model/columnLayout";
 import { stopCanvasEvents } from "../cardEvents";
-import { CONNECTOR_TYPES, layoutColumn } from "../columns";
+import { useCanvasTap } from "../canvasShapeHooks";
+import { layoutColumn } from "../columns";
 import { columnRenaming } from "../shotCard/canvasAtoms";
 import { CARD_SURFACE } from "../shotCard/shotCardStyles";
 import { cardInks, CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
@@ -36,6 +39,8 @@ function ColumnTitle({ shape }: { shape: ColumnShape }) {
     const frame = requestAnimationFrame(() => input.current?.select());
     return () => cancelAnimationFrame(frame);
   }, [renaming, shape.props.title]);
+  // A tap, not a release: a drag of the column that ends over its title does not rename it.
+  const tap = useCanvasTap(() => columnRenaming.set(shape.id));
   const finish = (save: boolean) => {
     const title = text.trim();
     if (save && title && title !== shape.props.title) editor.updateShape({ id: shape.id, type: shape.type, props: { title } });
@@ -71,7 +76,7 @@ function ColumnTitle({ shape }: { shape: ColumnShape }) {
   return (
     <div
       style={{ fontSize: 20, fontWeight: 700, lineHeight: "25px", cursor: readonly ? "default" : "text", pointerEvents: "all" }}
-      onPointerUp={() => !readonly && columnRenaming.set(shape.id)}
+      onPointerDown={readonly ? undefined : tap}
     >
       {shape.props.title}
     </div>
@@ -140,6 +145,17 @@ export class ColumnShapeUtil extends BaseFrameLikeShapeUtil<ColumnShape> {
   override canEdit() {
     return false;
   }
+  // An open rectangle, so its cards are hit before it, plus a label area as large as the column,
+  // so that a press anywhere on it takes the column rather than starting a selection box.
+  override getGeometry(shape: ColumnShape) {
+    const { w, h } = shape.props;
+    return new Group2d({
+      children: [
+        new Rectangle2d({ width: w, height: h, isFilled: false }),
+        new Rectangle2d({ width: w, height: h, isFilled: true, isLabel: true }),
+      ],
+    });
+  }
   override isAspectRatioLocked() {
     return true;
   }
@@ -170,8 +186,20 @@ export class ColumnShapeUtil extends BaseFrameLikeShapeUtil<ColumnShape> {
     super.onDragShapesOut(shape, dragging, info);
     layoutColumn(this.editor, shape.id, { omit: dragging.map((child) => child.id) });
   }
-  override onDropShapesOver(shape: ColumnShape) {
-    layoutColumn(this.editor, shape.id, { animate: true });
+  override onDragShapesOver(shape: ColumnShape, dragging: TLShape[]) {
+    layoutColumn(this.editor, shape.id, { skipMove: dragging.map((child) => child.id), animate: true });
+  }
+  // Whatever lands on the column and is not in it yet (a card the drag did not hand over, say)
+  // becomes one of its cards; a shape that holds the column cannot.
+  override onDropShapesOver(shape: ColumnShape, dropped: TLShape[]) {
+    const { editor } = this;
+    const newcomers = dropped.filter(
+      (child) => !CONNECTOR_TYPES.has(child.type) && child.parentId !== shape.id && !editor.hasAncestor(shape, child.id),
+    );
+    editor.run(() => {
+      if (newcomers.length > 0) editor.reparentShapes(newcomers, shape.id);
+      layoutColumn(editor, shape.id, { animate: true });
+    });
   }
   override onResize(shape: ColumnShape, info: TLResizeInfo<ColumnShape>) {
     const resized = resizeBox(shape, info, { minWidth: 80, minHeight: 60 });

@@ -13,18 +13,11 @@ import {
   shotCardPickImage,
 } from "../shotCard/canvasAtoms";
 import { openStoryboardDrawFrame } from "../shotCard/shotCardActions";
-import type { DraftShot } from "../shotCard/ShotCardCreateForm";
-import { CARD_SURFACE } from "../shotCard/shotCardStyles";
+import { readDraftShot, shotCardStoryboardUrl } from "../shotCard/shotCardMeta";
+import { shotCardExport } from "../shotCard/ShotCardExport";
 import { ShotCardWidget } from "../shotCard/ShotCardWidget";
 import { rectanglePath } from "./rectanglePath";
 import type { ShotCardShape } from "./reelmarkShapeTypes";
-
-export function shotCardStoryboardUrl(card: ShotCardShape): string | null {
-  return typeof card.meta.storyboardUrl === "string" ? card.meta.storyboardUrl : null;
-}
-
-const readDraft = (card: ShotCardShape) =>
-  card.meta.draftShot && typeof card.meta.draftShot === "object" ? (card.meta.draftShot as unknown as DraftShot) : null;
 
 function ShotCardComponent({ shape }: { shape: ShotCardShape }) {
   const editor = useEditor();
@@ -34,7 +27,7 @@ function ShotCardComponent({ shape }: { shape: ShotCardShape }) {
   const cycleCount = useRequestCounter(shotCardCycleStatus, shape.id);
   const chooseImageCount = useRequestCounter(shotCardPickImage, shape.id);
   const { scale, height } = shotCardLayout(shape.props.w, shape.props.h);
-  const draft = readDraft(shape);
+  const draft = readDraftShot(shape);
   // A draft made on a board without a project can be linked once its card sits on a project's board.
   const { projectId: boardProjectId } = useCanvasContext();
   const projectId = shape.props.projectId || (draft ? boardProjectId : "");
@@ -81,7 +74,7 @@ function ShotCardComponent({ shape }: { shape: ShotCardShape }) {
             })
           }
           onDraftChanged={(fields) => {
-            const current = readDraft(editor.getShape(shape.id) as ShotCardShape);
+            const current = readDraftShot(editor.getShape(shape.id) as ShotCardShape);
             if (current) updateMeta({ draftShot: { ...current, ...fields } });
           }}
           onCreationCancelled={() => editor.deleteShape(shape.id)}
@@ -141,9 +134,8 @@ export class ShotCardShapeUtil extends BaseBoxShapeUtil<ShotCardShape> {
   override component(shape: ShotCardShape) {
     return <ShotCardComponent shape={shape} />;
   }
-  // Exports render outside the page's data layer, so a card is drawn as its plain card surface.
   override toSvg(shape: ShotCardShape) {
-    return <rect width={shape.props.w} height={shape.props.h} rx={16} fill={CARD_SURFACE.bg} stroke="#ECE8E41F" />;
+    return shotCardExport(shape);
   }
   override getIndicatorPath(shape: ShotCardShape) {
     return rectanglePath(shape.props.w, shape.props.h);

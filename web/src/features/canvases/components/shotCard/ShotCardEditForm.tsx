@@ -1,4 +1,5 @@
-// The edit form of a shot card: type, description, camera data and notes; Delete, Cancel, Save.
+// The edit form of a shot card: type, description, camera data and notes; Delete (which asks first
+// when it would delete a shot of the shot list), Cancel, Save.
 import { useState } from "react";
 
 import { SHOT_OPTION_LISTS } from "@/features/shotlist/model/shotOptionLists";
@@ -6,6 +7,7 @@ import { SHOT_OPTION_LISTS } from "@/features/shotlist/model/shotOptionLists";
 import type { CardShot } from "../../data/shotCardRows";
 import { SUGGESTED_FIELDS, type ShotSuggestions } from "../../model/shotSuggestions";
 import { stopCanvasEvents } from "../cardEvents";
+import { ShotDeleteQuestion } from "./ShotDeleteQuestion";
 import { buttonStyle, fieldStyle, primaryButtonStyle } from "./shotCardStyles";
 import { ShotSuggestionLists, suggestionListId } from "./ShotSuggestionLists";
 
@@ -22,6 +24,7 @@ export function ShotCardEditForm({
   suggestions,
   busy,
   saving,
+  deleteQuestion,
   onSave,
   onCancel,
   onDelete,
@@ -31,11 +34,14 @@ export function ShotCardEditForm({
   suggestions: ShotSuggestions["lists"];
   busy: boolean;
   saving: boolean;
+  /** The shot number to ask about before deleting; null deletes at once (a draft has no row). */
+  deleteQuestion: { shotNumber: string | null } | null;
   onSave: (values: EditValues) => void;
   onCancel: () => void;
   onDelete: () => void;
 }) {
   const [values, setValues] = useState(initial);
+  const [asking, setAsking] = useState(false);
   const set = (field: EditField) => (event: { target: { value: string } }) => setValues((old) => ({ ...old, [field]: event.target.value }));
   return (
     <div {...stopCanvasEvents} style={{ padding: "10px 14px", display: "flex", flexDirection: "column", gap: 6, overflow: "auto" }}>
@@ -60,12 +66,15 @@ export function ShotCardEditForm({
       </div>
       <ShotSuggestionLists listKey={listKey} lists={suggestions} />
       <textarea aria-label="Notes" rows={2} value={values.notes} onChange={set("notes")} style={fieldStyle} />
-      <div style={{ display: "flex", gap: 6, justifyContent: "flex-end" }}>
+      {asking && deleteQuestion ? (
+        <ShotDeleteQuestion shotNumber={deleteQuestion.shotNumber} busy={busy} onKeep={() => setAsking(false)} onDelete={onDelete} />
+      ) : null}
+      <div style={{ display: asking ? "none" : "flex", gap: 6, justifyContent: "flex-end" }}>
         <button
           type="button"
           title="Delete shot"
           disabled={busy}
-          onClick={onDelete}
+          onClick={() => (deleteQuestion ? setAsking(true) : onDelete())}
           style={{ ...buttonStyle, marginRight: "auto", color: "#E08A8A" }}
         >
           Delete

@@ -28,7 +28,7 @@ export interface ShotCardViewProps {
   editForm: ReactNode | null;
 }
 
-const scenePill: CSSProperties = {
+export const SCENE_PILL: CSSProperties = {
   position: "absolute",
   left: 8,
   bottom: 8,
@@ -67,13 +67,13 @@ export function ShotCardView({
               event.stopPropagation();
               onLinkDraft();
             }}
-            style={{ ...scenePill, border: "none", color: theme.text, cursor: "pointer" }}
+            style={{ ...SCENE_PILL, border: "none", color: theme.text, cursor: "pointer" }}
           >
             Link to scene
           </button>
         ) : (
           <>
-            {sceneLabel ? <span style={scenePill}>{sceneLabel}</span> : null}
+            {sceneLabel ? <span style={SCENE_PILL}>{sceneLabel}</span> : null}
             <TimeOfDayBadge timeOfDay={timeOfDay} />
           </>
         )}
@@ -83,7 +83,7 @@ export function ShotCardView({
   );
 }
 
-function ShotCardDetails({
+export function ShotCardDetails({
   shot,
   statusBusy,
   isReadonly,

@@ -17,15 +17,15 @@ import {
   useShotSuggestions,
   type CardShot,
 } from "../../data/shotCardRows";
-import { sceneLabel } from "../../model/shotCard";
 import { stopCanvasEvents } from "../cardEvents";
 import { useCanvasContext } from "../CanvasContext";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
-import { ShotCardCreateForm, sceneNumber, type DraftShot } from "./ShotCardCreateForm";
+import { ShotCardCreateForm, type DraftShot } from "./ShotCardCreateForm";
 import { editValuesOf, ShotCardEditForm, type EditValues } from "./ShotCardEditForm";
 import { attachStoryboardPicture } from "./shotCardActions";
 import { cardFrame } from "./shotCardStyles";
 import { ShotCardView } from "./ShotCardView";
+import { draftRecord, shotScene } from "./shotScene";
 
 export interface ShotCardWidgetProps {
   shapeId: string;
@@ -49,17 +49,6 @@ export interface ShotCardWidgetProps {
 
 const messageOf = (error: unknown, fallback: string) => (error instanceof Error && error.message ? error.message : fallback);
 const orNull = (value: string) => (value.trim() === "" ? null : value);
-
-const draftRecord = (draft: DraftShot): CardShot => ({
-  ...draft,
-  id: "draft",
-  status: draft.status || "planned",
-  cast_members: null,
-  storyboard_url: null,
-  duration: null,
-  shotlist_scene_id: null,
-  version_id: null,
-});
 
 export function ShotCardWidget(props: ShotCardWidgetProps) {
   const { shotId, projectId, draftShot, isEditing, isReadonly } = props;
@@ -155,6 +144,8 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
     try {
       await deleteShot(shotId);
       props.onExitEdit();
+      // Read again at once: the deletion's realtime change only arrives while another window has the project open.
+      await client.invalidateQueries({ queryKey: key });
     } catch (failure) {
       toast.error(messageOf(failure, "Could not delete shot."));
     } finally {
@@ -181,13 +172,12 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
       <div style={{ flex: 1, display: "grid", placeItems: "center", fontStyle: "italic", color: theme.textMute }}>Shot not found.</div>
     );
   } else {
-    const sceneIndex = (scenes.data ?? []).findIndex((scene) => scene.id === record.shotlist_scene_id);
-    const scene = sceneIndex >= 0 ? scenes.data![sceneIndex]! : null;
+    const scene = shotScene(scenes.data ?? [], record.shotlist_scene_id);
     body = (
       <ShotCardView
         shot={record}
-        sceneLabel={scene ? sceneLabel(scene.setting, sceneNumber(scene, sceneIndex), scene.name) : null}
-        timeOfDay={scene?.time_of_day ?? null}
+        sceneLabel={scene.label}
+        timeOfDay={scene.timeOfDay}
         statusBusy={statusBusy}
         isReadonly={isReadonly}
         onCycle={() => void cycle()}
@@ -208,6 +198,7 @@ export function ShotCardWidget(props: ShotCardWidgetProps) {
               suggestions={suggestions.lists}
               busy={busy !== null || uploading}
               saving={busy === "saving"}
+              deleteQuestion={shotId ? { shotNumber: record.shot_number } : null}
               onSave={(values) => void save(values)}
               onCancel={props.onExitEdit}
               onDelete={() => void remove()}

@@ -18,6 +18,15 @@ const HOVER_STYLE = `.rk-storyboard-actions { opacity: 0; transition: opacity 12
 .rk-storyboard-area[data-editing] .rk-storyboard-actions { opacity: 1; }
 @media (pointer: coarse) { .rk-storyboard-actions { opacity: 1; } }`;
 
+/** The 16:9 box that holds the picture, shared with the card's picture in exports. */
+export const STORYBOARD_BOX: CSSProperties = {
+  position: "relative",
+  aspectRatio: "16 / 9",
+  background: CARD_SURFACE.bg2,
+  display: "grid",
+  placeItems: "center",
+};
+
 export interface StoryboardAreaProps {
   /** The storyboard reference the card shows, if any. */
   reference: string | null;
@@ -84,12 +93,7 @@ export function StoryboardArea(props: StoryboardAreaProps) {
   );
   const upload = () => input.current?.click();
   return (
-    <div
-      className="rk-storyboard-area"
-      data-rk-storyboard=""
-      data-editing={isEditing ? "" : undefined}
-      style={{ position: "relative", aspectRatio: "16 / 9", background: CARD_SURFACE.bg2, display: "grid", placeItems: "center" }}
-    >
+    <div className="rk-storyboard-area" data-rk-storyboard="" data-editing={isEditing ? "" : undefined} style={STORYBOARD_BOX}>
       <style>{HOVER_STYLE}</style>
       {picture ? (
         <img src={picture} alt="" onError={onError} style={{ width: "100%", height: "100%", objectFit: "cover" }} draggable={false} />

@@ -16,7 +16,8 @@ function bucketOf(address: string): string | null {
   return storagePathInBucket(STORYBOARD_BUCKET, address) ? STORYBOARD_BUCKET : (parseStorageRef(address)?.bucket ?? null);
 }
 
-function resolve(reference: string): Promise<string | null> {
+/** A loadable address of a storyboard reference: signed when it is a stored object. */
+export function resolveStoryboardPicture(reference: string): Promise<string | null> {
   const address = toSyncWorkerAssetUrl(reference);
   return bucketOf(address) === STORYBOARD_BUCKET ? getSignedStorageUrl(STORYBOARD_BUCKET, address) : resolvePrivateStorageRef(address);
 }
@@ -29,7 +30,7 @@ interface Retry {
 export function useStoryboardPicture(reference: string | null): { picture: string | null; onError: () => void } {
   const client = useQueryClient();
   const key = ["canvas-storyboard-image", reference];
-  const resolved = useQuery({ queryKey: key, enabled: !!reference, queryFn: () => resolve(reference as string) });
+  const resolved = useQuery({ queryKey: key, enabled: !!reference, queryFn: () => resolveStoryboardPicture(reference as string) });
   const [retry, setRetry] = useState<Retry | null>(null);
   // A new reference starts afresh.
   const current = retry?.reference === reference ? retry : null;
@@ -45,7 +46,7 @@ export function useStoryboardPicture(reference: string | null): { picture: strin
     const address = toSyncWorkerAssetUrl(reference);
     const bucket = bucketOf(address);
     if (bucket) invalidateSignedUrl(bucket, address);
-    void resolve(reference).then((url) => {
+    void resolveStoryboardPicture(reference).then((url) => {
       if (url) client.setQueryData(key, url);
       setRetry((now) => (now?.reference === reference ? { reference, state: url ? "retried" : "broken" } : now));
     });

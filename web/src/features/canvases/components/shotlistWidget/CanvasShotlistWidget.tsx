@@ -116,18 +116,7 @@ export function CanvasShotlistWidget({ projectId, sceneId }: { projectId: string
   const add = () => {
     if (!filter) return void toast.info("Choose a scene before adding shots.");
     if (!rows?.versionId) return void toast.info(NO_ACTIVE_VERSION);
-    const versionId = rows.versionId;
-    void act(
-      () =>
-        addWidgetShot(
-          projectId,
-          versionId,
-          filter,
-          shots.filter((shot) => shot.shotlist_scene_id === filter),
-        ),
-      "[CanvasShotlistWidget] add failed",
-      "Could not add shot.",
-    );
+    void act(() => addWidgetShot(projectId, filter), "[CanvasShotlistWidget] add failed", "Could not add shot.");
   };
   const save = (shot: ShotEdit) =>
     void act(

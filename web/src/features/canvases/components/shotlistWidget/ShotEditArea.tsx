@@ -5,6 +5,7 @@ import X from "lucide-react/icons/x";
 import { useState } from "react";
 
 import { stopCanvasEvents } from "../cardEvents";
+import { ShotDeleteQuestion } from "../shotCard/ShotDeleteQuestion";
 import { buttonStyle, fieldStyle, primaryButtonStyle } from "../shotCard/shotCardStyles";
 import { CANVAS_CHROME_THEME as theme } from "../toolbar/chromeTheme";
 
@@ -31,26 +32,8 @@ export function ShotEditArea({
   onDelete: () => void;
 }) {
   const [confirming, setConfirming] = useState(false);
-  const name = edit.shotNumber ? `shot ${edit.shotNumber}` : "this shot";
   if (confirming)
-    return (
-      <div
-        {...stopCanvasEvents}
-        role="alertdialog"
-        aria-label="Delete shot?"
-        style={{ display: "flex", flexDirection: "column", gap: 8, padding: 10, borderTop: `1px solid ${theme.divider}` }}
-      >
-        <span style={{ fontSize: 12.5 }}>Delete {name}? It is removed from the project's shot list.</span>
-        <div style={{ display: "flex", gap: 6, justifyContent: "flex-end" }}>
-          <button type="button" disabled={busy} onClick={() => setConfirming(false)} style={buttonStyle}>
-            Keep shot
-          </button>
-          <button type="button" disabled={busy} onClick={onDelete} style={{ ...primaryButtonStyle, background: theme.danger }}>
-            Delete
-          </button>
-        </div>
-      </div>
-    );
+    return <ShotDeleteQuestion shotNumber={edit.shotNumber} busy={busy} onKeep={() => setConfirming(false)} onDelete={onDelete} />;
   return (
     <div
       {...stopCanvasEvents}
