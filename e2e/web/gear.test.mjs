@@ -1,9 +1,9 @@
 // The gear page in Chromium against the real backend: an item added through the form with an owner
 // (the owner is saved and offered again), a name edited in place, a status changed for a whole
-// selection, a department typed into the redesigned table, and the gear PDF exported from the bar;
-// added gear matched with the catalogue; items copied in from one of the user's packages (after the
-// check that a linked entry changed in the catalogue), and a link scoped to the camera department
-// that a signed-out browser opens and sees only camera gear in.
+// selection, a department typed into the redesigned table, the gear PDF exported from the bar, a
+// viewer's read-only list, and added gear matched with the catalogue; items copied in from one of
+// the user's packages (after the check that a linked entry changed in the catalogue), and a link
+// scoped to the camera department that a signed-out browser opens and sees only camera gear in.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
@@ -21,19 +21,21 @@ const run = promisify(execFile);
 let stack;
 let admin;
 let owner;
+let viewer;
 
 before(async () => {
   stack = await startStack();
   admin = stack.backend.serviceClient();
   owner = await signedInUser(stack.backend, 'gear-owner');
+  viewer = await signedInUser(stack.backend, 'gear-viewer');
 });
 
 after(async () => {
   await stack?.stop();
 });
 
-async function openGear(projectId, storage = {}) {
-  const page = await signedInPage(stack, owner, storage);
+async function openGear(projectId, storage = {}, user = owner) {
+  const page = await signedInPage(stack, user, storage);
   await recordToastsFromLoad(page);
   await page.goto(`${stack.site.url}/project/${projectId}/gear`);
   await page.getByTestId('gear-page').waitFor();
@@ -195,6 +197,28 @@ test("in the redesigned table a department typed into the select becomes one of 
   }
 });
 
+test('a viewer sees the gear but no add area, no add button, no selection and no editors', { timeout: 300_000 }, async () => {
+  const projectId = await projectWithMembers(stack.backend, owner, 'Quiet Harbour', [{ user: viewer, role: 'viewer' }]);
+  ok(await admin.from('project_equipment').insert({ project_id: projectId, name: 'Cooke S4 32mm', category: 'camera' }));
+  const page = await openGear(projectId, {}, viewer);
+  try {
+    await page.getByText('Cooke S4 32mm').waitFor();
+    // The viewer's role is read beside the list: only once every read has answered is the page final.
+    await page.waitForLoadState('networkidle');
+    for (const [role, name] of [
+      ['region', 'Add Equipment'],
+      ['button', 'Add equipment'],
+      ['checkbox', 'Select item'],
+      ['button', 'Name'],
+      ['button', 'Delete'],
+    ]) {
+      assert.equal(await page.getByRole(role, { name, exact: true }).count(), 0, `a viewer has no ${role} "${name}"`);
+    }
+  } finally {
+    await page.close();
+  }
+});
+
 test(
   'added gear is matched with the catalogue: an exact name links, a longer one asks for review and is linked by hand',
   { timeout: 300_000 },
@@ -257,15 +281,6 @@ test(
   },
 );
 
-// The gear page of a project as another user sees it.
-async function openGearAs(user, projectId) {
-  const page = await signedInPage(stack, user);
-  await recordToastsFromLoad(page);
-  await page.goto(`${stack.site.url}/project/${projectId}/gear`);
-  await page.getByTestId('gear-page').waitFor();
-  return page;
-}
-
 test('items are added from a package with the chosen quantities, after the catalogue check', { timeout: 300_000 }, async () => {
   const packer = await signedInUser(stack.backend, 'gear-packer');
   const packerClient = await clientOf(stack.backend, packer);
@@ -292,7 +307,7 @@ test('items are added from a package with the chosen quantities, after the catal
       .insert({ package_id: pack.id, name: 'Prime 35', category: 'camera', quantity: 1, catalog_item_id: entry.id }),
   );
 
-  const page = await openGearAs(packer, projectId);
+  const page = await openGear(projectId, {}, packer);
   try {
     const panel = page.getByRole('region', { name: 'Add from package' });
     await panel.getByLabel('Add from package').selectOption({ label: 'A-cam kit (3)' });

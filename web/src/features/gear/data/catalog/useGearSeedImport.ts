@@ -44,8 +44,7 @@ export function useGearSeedImport() {
 }
 
 export function importedText({ imported, skipped }: Pick<GearSeedImportAnswer, "imported" | "skipped">): string {
-  const items = `Imported ${imported} item${imported === 1 ? "" : "s"}`;
-  return skipped > 0 ? `${items} (${skipped} skipped)` : items;
+  return `Imported ${imported} item${imported === 1 ? "" : "s"} (${skipped} skipped)`;
 }
 
 export function useGearCatalogFileImport() {
