@@ -17,7 +17,6 @@ import { WidgetShell } from "./WidgetShell";
 import { WidgetEmptyState } from "./WidgetStates";
 import { WIDGET_COMPONENTS, type WidgetProps } from "./widgetComponents";
 
-
 function widgetWithoutData(type: string): ComponentType<WidgetProps> {
   function EmptyWidget() {
     return (

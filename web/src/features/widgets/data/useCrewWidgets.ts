@@ -34,7 +34,12 @@ export function useCrewPicker(projectId: string | undefined, open: boolean) {
     staleTime: WIDGET_FRESH_MS,
     queryFn: () =>
       rowsOrThrow<CrewPickerRow>(
-        supabase.from("project_crew").select("id, name, role, email, phone").eq("project_id", projectId).eq("is_archived", false).order("name"),
+        supabase
+          .from("project_crew")
+          .select("id, name, role, email, phone")
+          .eq("project_id", projectId)
+          .eq("is_archived", false)
+          .order("name"),
       ),
   });
 }
@@ -49,7 +54,9 @@ export function useUpdateCrewStatus(projectId: string) {
     mutationFn: async ({ id, status }: { id: string; status: CrewDecision }) => {
       refuseInSandbox(isSandbox, "Changing crew status");
       // A row the caller may not change comes back as no row at all, which is a refusal.
-      const rows = await rowsOrThrow(supabase.from("project_crew").update({ status }).eq("id", id).eq("project_id", projectId).select("id"));
+      const rows = await rowsOrThrow(
+        supabase.from("project_crew").update({ status }).eq("id", id).eq("project_id", projectId).select("id"),
+      );
       if (rows.length === 0) throw new Error(CREW_STATUS_FAILED_TEXT);
       return status;
     },

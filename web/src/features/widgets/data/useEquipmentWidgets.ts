@@ -26,6 +26,11 @@ export const useEquipmentStatus = (projectId: string | undefined) =>
 export const useCameraLensShots = (projectId: string | undefined) =>
   useWidgetQuery("camera-lens", projectId, (id) =>
     rowsOrThrow<LensShot>(
-      supabase.from("shots").select("id, shot_number, camera, lens").eq("project_id", id).or("camera.not.is.null,lens.not.is.null").order("shot_number"),
+      supabase
+        .from("shots")
+        .select("id, shot_number, camera, lens")
+        .eq("project_id", id)
+        .or("camera.not.is.null,lens.not.is.null")
+        .order("shot_number"),
     ),
   );

@@ -16,7 +16,9 @@ async function startDateOf(projectId: string): Promise<string | null> {
   const project = await supabase.from("projects").select("start_date").eq("id", projectId).maybeSingle();
   const own = project.error ? null : ((project.data?.start_date as string | null | undefined) ?? null);
   if (own) return own;
-  const first = await rowsOrNone<{ date: string }>(supabase.from("shoot_days").select("date").eq("project_id", projectId).order("date").limit(1));
+  const first = await rowsOrNone<{ date: string }>(
+    supabase.from("shoot_days").select("date").eq("project_id", projectId).order("date").limit(1),
+  );
   return first[0]?.date ?? null;
 }
 
@@ -25,7 +27,9 @@ export async function fetchProductionCountdown(projectId: string, now: Date = ne
   const status = "id, status";
   const [shots, crew, equipment, callsheets] = await Promise.all([
     rowsOrNone<{ status: string | null }>(supabase.from("shots").select(status).eq("project_id", projectId)),
-    rowsOrNone<{ status: string | null }>(supabase.from("project_crew").select(status).eq("project_id", projectId).eq("is_archived", false)),
+    rowsOrNone<{ status: string | null }>(
+      supabase.from("project_crew").select(status).eq("project_id", projectId).eq("is_archived", false),
+    ),
     rowsOrNone<{ status: string | null }>(supabase.from("project_equipment").select(status).eq("project_id", projectId)),
     rowsOrNone<CallsheetContent>(
       supabase.from("callsheets").select("id, shoot_day_id, general_call_time, location_name, address").eq("project_id", projectId),

@@ -1,24 +1,27 @@
 // Reads of the production progress widgets: completion, readiness, the efficiency trend, scene
 // velocity and the timed shots of the set.
 import { supabase } from "@/lib/backend/supabase";
-import {
-  timingsFromRows,
-  type SceneReadinessRow,
-  type ShotCompletionResult,
-  type TrendRow,
-  type VelocityRow,
-} from "../model/progress";
+import { timingsFromRows, type SceneReadinessRow, type ShotCompletionResult, type TrendRow, type VelocityRow } from "../model/progress";
 import { rowsOrThrow, valueOrThrow } from "./readRows";
 import { useWidgetQuery } from "./widgetQuery";
 
 export const useShotCompletion = (projectId: string | undefined) =>
-  useWidgetQuery("shot-completion", projectId, (id) => valueOrThrow<ShotCompletionResult>(supabase.rpc("get_shot_completion", { p_project_id: id })));
+  useWidgetQuery("shot-completion", projectId, (id) =>
+    valueOrThrow<ShotCompletionResult>(supabase.rpc("get_shot_completion", { p_project_id: id })),
+  );
 
 export const useSceneReadiness = (projectId: string | undefined) =>
-  useWidgetQuery("scene-readiness", projectId, (id) => rowsOrThrow<SceneReadinessRow>(supabase.rpc("get_scene_readiness", { p_project_id: id })));
+  useWidgetQuery("scene-readiness", projectId, (id) =>
+    rowsOrThrow<SceneReadinessRow>(supabase.rpc("get_scene_readiness", { p_project_id: id })),
+  );
 
 export const useEfficiencyTrend = (projectId: string | undefined, days = 30) =>
-  useWidgetQuery("efficiency-trend", projectId, (id) => rowsOrThrow<TrendRow>(supabase.rpc("get_efficiency_trend", { p_project_id: id, p_days: days })), days);
+  useWidgetQuery(
+    "efficiency-trend",
+    projectId,
+    (id) => rowsOrThrow<TrendRow>(supabase.rpc("get_efficiency_trend", { p_project_id: id, p_days: days })),
+    days,
+  );
 
 export const useSceneVelocity = (projectId: string | undefined) =>
   useWidgetQuery("scene-velocity", projectId, (id) => rowsOrThrow<VelocityRow>(supabase.rpc("get_scene_velocity", { p_project_id: id })));

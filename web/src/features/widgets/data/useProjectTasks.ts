@@ -49,7 +49,14 @@ export function useProjectTaskMutations(projectId: string) {
     ...options,
     mutationFn: async ({ title, dueDate, kind }: TaskChange & { title: string }) => {
       guard();
-      const row = { project_id: projectId, title, status: "todo", priority: "normal", ...(dueDate ? { due_date: dueDate } : {}), ...(kind ? { task_kind: kind } : {}) };
+      const row = {
+        project_id: projectId,
+        title,
+        status: "todo",
+        priority: "normal",
+        ...(dueDate ? { due_date: dueDate } : {}),
+        ...(kind ? { task_kind: kind } : {}),
+      };
       await oneRow(task().insert(row).select("id"));
     },
   });
@@ -58,7 +65,9 @@ export function useProjectTaskMutations(projectId: string) {
     mutationFn: async ({ id, status }: { id: string; status: string }) => {
       guard();
       const next = status === "done" ? "todo" : "done";
-      await oneRow(task().update({ status: next, updated_at: new Date().toISOString() }).eq("id", id).eq("project_id", projectId).select("id"));
+      await oneRow(
+        task().update({ status: next, updated_at: new Date().toISOString() }).eq("id", id).eq("project_id", projectId).select("id"),
+      );
     },
   });
   const updateTask = useMutation({

@@ -65,7 +65,10 @@ export function useIncompleteTags(projectId: string | undefined) {
     "incomplete-tags",
     projectId,
     async (id): Promise<IncompleteTags> =>
-      reconcileIncompleteTags(await valueOrThrow<Partial<IncompleteTags>>(supabase.rpc("get_incomplete_tags", { p_project_id: id })), blockCount ?? 0),
+      reconcileIncompleteTags(
+        await valueOrThrow<Partial<IncompleteTags>>(supabase.rpc("get_incomplete_tags", { p_project_id: id })),
+        blockCount ?? 0,
+      ),
     blockCount,
   );
   return combined(derivation, own);
@@ -101,7 +104,9 @@ export function useScriptCoverageComparison(projectId: string | undefined) {
         rowsOrThrow<{ script_scene_id: string | null }>(
           supabase.from("scenes").select("script_scene_id").eq("project_id", projectId).not("script_scene_id", "is", null),
         ),
-        rowsOrThrow<{ scene_id: string | null }>(supabase.from("shots").select("scene_id").eq("project_id", projectId).not("scene_id", "is", null)),
+        rowsOrThrow<{ scene_id: string | null }>(
+          supabase.from("shots").select("scene_id").eq("project_id", projectId).not("scene_id", "is", null),
+        ),
         rowsOrThrow<{ script_scene_id: string | null }>(
           supabase.from("shot_script_links").select("script_scene_id").eq("script_id", scriptId).not("script_scene_id", "is", null),
         ),
@@ -131,7 +136,9 @@ export const useProjectScriptScenes = (projectId: string | undefined) =>
   useWidgetQuery("project-scenes-list", projectId, async (id) => {
     const scriptId = await fetchCanonicalScriptId(id);
     if (!scriptId) return [];
-    return rowsOrThrow<ScriptSceneOption>(supabase.from("script_scenes").select("id, scene_number, heading").eq("script_id", scriptId).order("order_index"));
+    return rowsOrThrow<ScriptSceneOption>(
+      supabase.from("script_scenes").select("id, scene_number, heading").eq("script_id", scriptId).order("order_index"),
+    );
   });
 
 export interface ScriptBlockRow {
@@ -151,7 +158,9 @@ export interface BreakdownShot {
 }
 
 const blocksOf = (sceneId: string) =>
-  rowsOrNone<ScriptBlockRow>(supabase.from("script_blocks").select("scene_id, order_index, type, content, character").eq("scene_id", sceneId).order("order_index"));
+  rowsOrNone<ScriptBlockRow>(
+    supabase.from("script_blocks").select("scene_id, order_index, type, content, character").eq("scene_id", sceneId).order("order_index"),
+  );
 
 export function useSceneBreakdown(projectId: string | undefined, sceneId: string | null) {
   return useWidgetQueryWhen(
@@ -164,7 +173,9 @@ export function useSceneBreakdown(projectId: string | undefined, sceneId: string
           supabase.from("script_scenes").select("*").eq("id", sceneId).maybeSingle(),
         ),
         blocksOf(sceneId as string),
-        rowsOrNone<BreakdownShot>(supabase.from("shots").select("id, shot_number, description, type, status").eq("project_id", id).eq("scene_id", sceneId)),
+        rowsOrNone<BreakdownShot>(
+          supabase.from("shots").select("id, shot_number, description, type, status").eq("project_id", id).eq("scene_id", sceneId),
+        ),
       ]);
       return scene ? { scene, blocks, shots } : null;
     },

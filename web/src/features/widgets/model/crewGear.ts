@@ -150,10 +150,18 @@ export const kilowattText = (watts: number) => (watts >= 1000 ? `(${(watts / 100
 export function powerCircuitCards(s: TechSummary) {
   const cards: { label: string; amps: string; circuits: string }[] = [];
   if (s.total_amps_120v > 0) {
-    cards.push({ label: "120V", amps: `${s.total_amps_120v} A`, circuits: `~${plural(s.estimated_circuits_120v, "circuit")} needed (15A)` });
+    cards.push({
+      label: "120V",
+      amps: `${s.total_amps_120v} A`,
+      circuits: `~${plural(s.estimated_circuits_120v, "circuit")} needed (15A)`,
+    });
   }
   if (s.total_amps_240v > 0) {
-    cards.push({ label: "240V", amps: `${s.total_amps_240v} A`, circuits: `~${plural(s.estimated_circuits_240v, "circuit")} needed (20A)` });
+    cards.push({
+      label: "240V",
+      amps: `${s.total_amps_240v} A`,
+      circuits: `~${plural(s.estimated_circuits_240v, "circuit")} needed (20A)`,
+    });
   }
   return cards;
 }

@@ -175,5 +175,7 @@ export const timingsFromRows = (
   rows.flatMap((row) => {
     if (!row.started_at || !row.completed_at) return [];
     const durationMs = Date.parse(row.completed_at) - Date.parse(row.started_at);
-    return Number.isFinite(durationMs) ? [{ shotId: row.shot_id, startedAt: row.started_at, completedAt: row.completed_at, durationMs }] : [];
+    return Number.isFinite(durationMs)
+      ? [{ shotId: row.shot_id, startedAt: row.started_at, completedAt: row.completed_at, durationMs }]
+      : [];
   });

@@ -48,7 +48,8 @@ export function scheduleEntryLabel(entry: WidgetScheduleEntry, index: number): s
 }
 
 type OneOrMany<T> = T | readonly T[] | null | undefined;
-const firstOf = <T>(value: OneOrMany<T>): T | null => (Array.isArray(value) ? (value[0] ?? null) : ((value as T | null | undefined) ?? null));
+const firstOf = <T>(value: OneOrMany<T>): T | null =>
+  Array.isArray(value) ? (value[0] ?? null) : ((value as T | null | undefined) ?? null);
 
 export interface ScheduledShotRow {
   position: number | null;
@@ -57,7 +58,11 @@ export interface ScheduledShotRow {
     shot_number: string | null;
     description: string | null;
     status: string | null;
-    scene: OneOrMany<{ id: string; name: string | null; script_scene: OneOrMany<{ id: string; scene_number: string | null; heading: string | null }> }>;
+    scene: OneOrMany<{
+      id: string;
+      name: string | null;
+      script_scene: OneOrMany<{ id: string; scene_number: string | null; heading: string | null }>;
+    }>;
   }>;
 }
 
@@ -68,7 +73,14 @@ export function widgetSchedule(rows: readonly ScheduledShotRow[]): WidgetSchedul
   return byPosition(rows).flatMap((row) => {
     const shot = firstOf(row.shot);
     if (!shot) return [];
-    return [{ position: row.position ?? 0, shot_number: shot.shot_number, description: shot.description, scene_name: firstOf(shot.scene)?.name ?? null }];
+    return [
+      {
+        position: row.position ?? 0,
+        shot_number: shot.shot_number,
+        description: shot.description,
+        scene_name: firstOf(shot.scene)?.name ?? null,
+      },
+    ];
   });
 }
 
@@ -99,7 +111,9 @@ export interface ShootingOrderDay {
 }
 
 /** Consecutive shots of one scene form a group; a scene that comes back after another starts a new one. */
-export function shootingOrderDays(days: readonly { id: string; date: string; shoot_day_shots: readonly ScheduledShotRow[] }[]): ShootingOrderDay[] {
+export function shootingOrderDays(
+  days: readonly { id: string; date: string; shoot_day_shots: readonly ScheduledShotRow[] }[],
+): ShootingOrderDay[] {
   return days.map((day, dayIndex) => {
     const scenes: ShootingOrderScene[] = [];
     let lastKey: string | null = null;

@@ -70,7 +70,8 @@ export function mergeSnapshot(
   server: Partial<ScriptSnapshot> | null | undefined,
   derivation: { scriptId: string | null; title: string | null } & Pick<ScriptStats, "sceneCount" | "blockCount" | "pageEst">,
 ): ScriptSnapshot | null {
-  if (!derivation.scriptId) return server ? { script_title: null, characters: [], scene_count: 0, block_count: 0, page_est: 0, ...server } : null;
+  if (!derivation.scriptId)
+    return server ? { script_title: null, characters: [], scene_count: 0, block_count: 0, page_est: 0, ...server } : null;
   return {
     script_title: server?.script_title || derivation.title || "",
     characters: Array.isArray(server?.characters) ? server.characters : [],

@@ -10,7 +10,10 @@ export function CameraLensWidget({ projectId }: { projectId: string }) {
   const query = useCameraLensShots(projectId);
   return (
     <WidgetShell widgetType="camera-lens">
-      <WidgetQueryBody query={{ ...query, data: query.data ? configuredShots(query.data) : undefined }} emptyText="Assign camera and lens info to shots">
+      <WidgetQueryBody
+        query={{ ...query, data: query.data ? configuredShots(query.data) : undefined }}
+        emptyText="Assign camera and lens info to shots"
+      >
         {(shots) => (
           <div className="flex h-full min-h-0 flex-col gap-2">
             <WidgetScrollArea>

@@ -21,7 +21,10 @@ export function GearCaseWidget({ projectId }: { projectId: string }) {
                   <li
                     key={group.category}
                     data-category={group.category}
-                    className={cn("flex flex-col gap-1 rounded-lg border p-2 text-xs", complete ? "border-emerald-500/40 bg-emerald-500/5" : "border-amber-500/40 bg-amber-500/5")}
+                    className={cn(
+                      "flex flex-col gap-1 rounded-lg border p-2 text-xs",
+                      complete ? "border-emerald-500/40 bg-emerald-500/5" : "border-amber-500/40 bg-amber-500/5",
+                    )}
                   >
                     <div className="flex justify-between">
                       <span className="truncate font-medium">{capitalise(group.category)}</span>

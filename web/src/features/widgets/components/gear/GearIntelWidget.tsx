@@ -41,7 +41,10 @@ export function GearIntelWidget({ projectId }: { projectId: string }) {
                 <ProgressBar percent={coverage.share * 100} label="Spec coverage" />
               </div>
               {gearIntelWarnings(summary).map((warning) => (
-                <p key={warning} className="rounded-md border border-amber-500/40 bg-amber-500/10 px-2 py-1 text-amber-700 dark:text-amber-400">
+                <p
+                  key={warning}
+                  className="rounded-md border border-amber-500/40 bg-amber-500/10 px-2 py-1 text-amber-700 dark:text-amber-400"
+                >
                   {warning}
                 </p>
               ))}

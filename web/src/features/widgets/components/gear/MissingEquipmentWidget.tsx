@@ -7,7 +7,11 @@ import { WidgetQueryBody } from "../WidgetQueryBody";
 import { WidgetScrollArea } from "../WidgetScrollArea";
 import { WidgetShell } from "../WidgetShell";
 
-const CHIP = { red: "bg-destructive/15 text-destructive", amber: "bg-amber-500/15 text-amber-600", blue: "bg-blue-500/15 text-blue-600" } as const;
+const CHIP = {
+  red: "bg-destructive/15 text-destructive",
+  amber: "bg-amber-500/15 text-amber-600",
+  blue: "bg-blue-500/15 text-blue-600",
+} as const;
 
 export function MissingEquipmentWidget({ projectId }: { projectId: string }) {
   const query = useMissingEquipment(projectId);
@@ -24,7 +28,9 @@ export function MissingEquipmentWidget({ projectId }: { projectId: string }) {
                     <div className="truncate font-medium">{item.name || "Unknown item"}</div>
                     <div className="truncate text-muted-foreground">{item.category || "uncategorized"}</div>
                   </div>
-                  <span className={cn("rounded-full px-2 py-0.5 text-[10px] font-medium", CHIP[missingStatusTone(item.status)])}>{item.status || "unknown"}</span>
+                  <span className={cn("rounded-full px-2 py-0.5 text-[10px] font-medium", CHIP[missingStatusTone(item.status)])}>
+                    {item.status || "unknown"}
+                  </span>
                 </li>
               ))}
             </ul>

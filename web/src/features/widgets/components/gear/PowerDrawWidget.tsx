@@ -21,7 +21,9 @@ export function PowerDrawWidget({ projectId }: { projectId: string }) {
               <Icon name="zap" size="md" className="self-center text-amber-500" />
               <span className="text-2xl font-semibold tabular-nums">{summary.total_watts}</span>
               <span>W</span>
-              {kilowattText(summary.total_watts) ? <span className="text-muted-foreground">{kilowattText(summary.total_watts)}</span> : null}
+              {kilowattText(summary.total_watts) ? (
+                <span className="text-muted-foreground">{kilowattText(summary.total_watts)}</span>
+              ) : null}
             </div>
             <ul className={cn("grid gap-2", isWideSize(size) ? "grid-cols-2" : "grid-cols-1")}>
               {powerCircuitCards(summary).map((card) => (
@@ -33,7 +35,10 @@ export function PowerDrawWidget({ projectId }: { projectId: string }) {
               ))}
             </ul>
             {powerWarnings(summary).map((warning) => (
-              <p key={warning} className="rounded-md border border-amber-500/40 bg-amber-500/10 px-2 py-1 text-amber-700 dark:text-amber-400">
+              <p
+                key={warning}
+                className="rounded-md border border-amber-500/40 bg-amber-500/10 px-2 py-1 text-amber-700 dark:text-amber-400"
+              >
                 {warning}
               </p>
             ))}

@@ -24,12 +24,20 @@ function CrewBody({ status }: { status: CrewStatus }) {
   const roles = status.by_role ?? [];
   if (size === "square") {
     if (!roles.length) {
-      return <div className="flex h-full items-center justify-center text-3xl font-semibold tabular-nums">{`${crewOverallPercent(status)}%`}</div>;
+      return (
+        <div className="flex h-full items-center justify-center text-3xl font-semibold tabular-nums">{`${crewOverallPercent(status)}%`}</div>
+      );
     }
     return (
       <ul className="flex h-full flex-col justify-center gap-2">
         {roles.slice(0, 4).map((role) => (
-          <RoleLine key={role.role} name={role.role} percent={rolePercent(role)} figure={`${rolePercent(role)}%`} complete={rolePercent(role) === 100} />
+          <RoleLine
+            key={role.role}
+            name={role.role}
+            percent={rolePercent(role)}
+            figure={`${rolePercent(role)}%`}
+            complete={rolePercent(role) === 100}
+          />
         ))}
       </ul>
     );
@@ -51,7 +59,13 @@ function CrewBody({ status }: { status: CrewStatus }) {
     <WidgetScrollArea>
       <ul className="flex flex-col gap-2">
         {roles.slice(0, limit).map((role) => (
-          <RoleLine key={role.role} name={role.role} percent={rolePercent(role)} figure={`${role.confirmed}/${role.count}`} complete={rolePercent(role) === 100} />
+          <RoleLine
+            key={role.role}
+            name={role.role}
+            percent={rolePercent(role)}
+            figure={`${role.confirmed}/${role.count}`}
+            complete={rolePercent(role) === 100}
+          />
         ))}
       </ul>
       {roles.length > limit ? <p className="mt-2 text-xs text-muted-foreground">{`+${roles.length - limit} more`}</p> : null}

@@ -38,7 +38,9 @@ export function CrewContactPicker({
           className="mb-2 w-full rounded-md border border-border bg-transparent px-2 py-1 text-xs outline-none"
         />
         {choices.length === 0 ? (
-          <p className="px-1 py-2 text-xs text-muted-foreground">{crew.isLoading ? "" : all.length === 0 ? "No crew members yet" : "No matches"}</p>
+          <p className="px-1 py-2 text-xs text-muted-foreground">
+            {crew.isLoading ? "" : all.length === 0 ? "No crew members yet" : "No matches"}
+          </p>
         ) : (
           <ul className="flex max-h-56 flex-col overflow-y-auto">
             {choices.map((row) => (

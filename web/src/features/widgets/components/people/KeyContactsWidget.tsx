@@ -30,7 +30,9 @@ function ContactRow({ contact, editing, onRemove }: { contact: KeyContact; editi
   const name = contact.name || "";
   return (
     <li data-contact-id={contact.id} className="flex items-center gap-2 text-xs">
-      <span className="flex size-8 shrink-0 items-center justify-center rounded-full bg-muted text-[11px] font-semibold">{contactInitials(name)}</span>
+      <span className="flex size-8 shrink-0 items-center justify-center rounded-full bg-muted text-[11px] font-semibold">
+        {contactInitials(name)}
+      </span>
       <div className="min-w-0 flex-1">
         <div className="truncate font-medium">{name}</div>
         <div className="truncate text-muted-foreground">{contact.role || "crew"}</div>
@@ -38,7 +40,13 @@ function ContactRow({ contact, editing, onRemove }: { contact: KeyContact; editi
       <ContactLink href={contact.phone ? `tel:${contact.phone}` : null} label={`Call ${name}`} icon="phone" />
       <ContactLink href={contact.email ? `mailto:${contact.email}` : null} label={`Email ${name}`} icon="mail" />
       {editing ? (
-        <button type="button" title="Remove contact" aria-label="Remove contact" onClick={onRemove} className="flex size-7 items-center justify-center rounded-md hover:bg-muted">
+        <button
+          type="button"
+          title="Remove contact"
+          aria-label="Remove contact"
+          onClick={onRemove}
+          className="flex size-7 items-center justify-center rounded-md hover:bg-muted"
+        >
           <Icon name="x" size="sm" />
         </button>
       ) : null}

@@ -37,7 +37,11 @@ function PendingList({ projectId, rows }: { projectId: string; rows: readonly Pe
                 onClick={() => update.mutate({ id: row.id, status: button.status })}
                 className={cn("flex size-7 shrink-0 items-center justify-center rounded-md disabled:opacity-50", button.className)}
               >
-                <Icon name={running?.id === row.id && running.status === button.status ? "loader-circle" : button.icon} size="sm" className={running?.id === row.id && running.status === button.status ? "animate-spin" : undefined} />
+                <Icon
+                  name={running?.id === row.id && running.status === button.status ? "loader-circle" : button.icon}
+                  size="sm"
+                  className={running?.id === row.id && running.status === button.status ? "animate-spin" : undefined}
+                />
               </button>
             ))}
           </li>

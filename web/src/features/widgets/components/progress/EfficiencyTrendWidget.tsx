@@ -35,12 +35,24 @@ function TrendBody({ trend, timings }: { trend: readonly TrendRow[]; timings: re
             <CartesianGrid {...CHART_GRID} />
             <XAxis dataKey="label" {...CHART_AXIS} minTickGap={28} interval="preserveStartEnd" />
             <YAxis yAxisId="shots" {...CHART_AXIS} hide={isCompact} allowDecimals={false} width={24} />
-            {withLine ? <YAxis yAxisId="minutes" orientation="right" {...CHART_AXIS} width={28} tickFormatter={(v: number) => `${v}m`} /> : null}
+            {withLine ? (
+              <YAxis yAxisId="minutes" orientation="right" {...CHART_AXIS} width={28} tickFormatter={(v: number) => `${v}m`} />
+            ) : null}
             <Tooltip
               {...CHART_TOOLTIP}
-              formatter={(value, name) => (name === "avgMinutes" ? [`${String(value)}m`, "Avg duration"] : [`${String(value)} shots`, "Completed"])}
+              formatter={(value, name) =>
+                name === "avgMinutes" ? [`${String(value)}m`, "Avg duration"] : [`${String(value)} shots`, "Completed"]
+              }
             />
-            <Bar yAxisId="shots" dataKey="shots" fill={SHOT_GREEN} fillOpacity={0.6} radius={[3, 3, 0, 0]} maxBarSize={16} isAnimationActive={false} />
+            <Bar
+              yAxisId="shots"
+              dataKey="shots"
+              fill={SHOT_GREEN}
+              fillOpacity={0.6}
+              radius={[3, 3, 0, 0]}
+              maxBarSize={16}
+              isAnimationActive={false}
+            />
             {withLine ? (
               <Line
                 yAxisId="minutes"

@@ -17,7 +17,11 @@ function ReadinessRow({ row, compact }: { row: SceneReadinessRow; compact: boole
   const [open, setOpen] = useState(false);
   const line = (
     <>
-      <Icon name={row.is_ready ? "circle-check" : "triangle-alert"} size="sm" className={row.is_ready ? "text-emerald-500" : "text-amber-500"} />
+      <Icon
+        name={row.is_ready ? "circle-check" : "triangle-alert"}
+        size="sm"
+        className={row.is_ready ? "text-emerald-500" : "text-amber-500"}
+      />
       <span className="w-8 shrink-0 font-medium tabular-nums">{row.scene_number ?? ""}</span>
       {compact ? null : <span className="min-w-0 flex-1 truncate">{row.heading?.trim() || "—"}</span>}
       <span className="ml-auto shrink-0 text-muted-foreground">{plural(row.shot_count, "shot")}</span>
@@ -53,7 +57,12 @@ function ReadinessBody({ rows }: { rows: readonly SceneReadinessRow[] }) {
           <span className="font-semibold tabular-nums">{`${summary.ready}/${summary.total}`}</span>
           <span className="ml-1 text-muted-foreground">scenes ready</span>
         </span>
-        <ProgressBar percent={summary.percent} colour={TONE_COLOUR[readinessTone(summary.percent)]} className="flex-1" label="Scenes ready" />
+        <ProgressBar
+          percent={summary.percent}
+          colour={TONE_COLOUR[readinessTone(summary.percent)]}
+          className="flex-1"
+          label="Scenes ready"
+        />
         <span className="text-xs tabular-nums">{`${summary.percent}%`}</span>
       </div>
       <WidgetScrollArea>

@@ -28,7 +28,13 @@ function VelocityBody({ rows, timings }: { rows: readonly VelocityRow[]; timings
       </div>
       <MeasuredChartBox>
         {({ width, height }) => (
-          <BarChart width={width} height={height} data={velocityBars(rows)} barCategoryGap="20%" margin={{ top: 4, right: 4, bottom: 0, left: 0 }}>
+          <BarChart
+            width={width}
+            height={height}
+            data={velocityBars(rows)}
+            barCategoryGap="20%"
+            margin={{ top: 4, right: 4, bottom: 0, left: 0 }}
+          >
             <CartesianGrid {...CHART_GRID} />
             <XAxis dataKey="label" {...CHART_AXIS} />
             <YAxis {...CHART_AXIS} hide={isCompact} allowDecimals={false} width={24} />

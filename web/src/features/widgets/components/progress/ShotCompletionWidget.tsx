@@ -37,7 +37,10 @@ export function ShotCompletionWidget({ projectId }: { projectId: string }) {
   const size = useWidgetSize();
   return (
     <WidgetShell widgetType="shot-completion">
-      <WidgetQueryBody query={{ ...query, data: query.isSuccess ? shotCompletionFigures(query.data) : undefined }} emptyText="Add shots to your project to track completion">
+      <WidgetQueryBody
+        query={{ ...query, data: query.isSuccess ? shotCompletionFigures(query.data) : undefined }}
+        emptyText="Add shots to your project to track completion"
+      >
         {({ percent, completed, total, remaining }) =>
           size === "square" ? (
             <div className="flex h-full items-center gap-4">

@@ -44,7 +44,11 @@ function store(projectId: string, dayId: string): void {
 function Tally({ label, figure }: { label: string; figure: { total: number; confirmed: number } | null | undefined }) {
   const total = figure?.total ?? 0;
   const confirmed = figure?.confirmed ?? 0;
-  return <span className={cn("tabular-nums", total > 0 && confirmed >= total ? "text-emerald-600" : "text-muted-foreground")}>{`${label} ${confirmed}/${total}`}</span>;
+  return (
+    <span
+      className={cn("tabular-nums", total > 0 && confirmed >= total ? "text-emerald-600" : "text-muted-foreground")}
+    >{`${label} ${confirmed}/${total}`}</span>
+  );
 }
 
 function DayView({ projectId, day }: { projectId: string; day: WidgetShootDay }) {
@@ -86,7 +90,17 @@ function DayView({ projectId, day }: { projectId: string; day: WidgetShootDay })
   );
 }
 
-function DayChoice({ days, sheets, selected, onSelect }: { days: readonly WidgetShootDay[]; sheets: readonly CallsheetTitleRow[]; selected: string | null; onSelect: (id: string) => void }) {
+function DayChoice({
+  days,
+  sheets,
+  selected,
+  onSelect,
+}: {
+  days: readonly WidgetShootDay[];
+  sheets: readonly CallsheetTitleRow[];
+  selected: string | null;
+  onSelect: (id: string) => void;
+}) {
   return (
     <select
       aria-label="Shoot day"

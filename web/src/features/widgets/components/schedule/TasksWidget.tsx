@@ -15,7 +15,17 @@ import { WidgetShell } from "../WidgetShell";
 
 const DOT = { destructive: "bg-destructive", success: "bg-emerald-500", warning: "bg-amber-500" } as const;
 
-function TaskRow({ task, today, canDelete, mutations }: { task: ProjectTask; today: string; canDelete: boolean; mutations: ReturnType<typeof useProjectTaskMutations> }) {
+function TaskRow({
+  task,
+  today,
+  canDelete,
+  mutations,
+}: {
+  task: ProjectTask;
+  today: string;
+  canDelete: boolean;
+  mutations: ReturnType<typeof useProjectTaskMutations>;
+}) {
   const done = task.status === "done";
   return (
     <li data-task-id={task.id} className="group flex items-center gap-2 py-0.5 text-xs">
@@ -136,4 +146,3 @@ export function TasksWidget({ projectId }: { projectId: string }) {
   else body = <TasksBody projectId={projectId} tasks={query.data ?? []} />;
   return <WidgetShell widgetType="tasks">{body}</WidgetShell>;
 }
-

@@ -28,7 +28,9 @@ export function TimelineStripWidget({ projectId }: { projectId: string }) {
                   day.date === today ? "border-primary bg-primary/10" : "border-border",
                 )}
               >
-                <span className="truncate font-semibold">{shootDayHeading(index + 1, latestCallsheetTitle(day.id, sheets), day.label)}</span>
+                <span className="truncate font-semibold">
+                  {shootDayHeading(index + 1, latestCallsheetTitle(day.id, sheets), day.label)}
+                </span>
                 <span className="text-muted-foreground">{format(calendarDay(day.date), "MMM d, yyyy")}</span>
                 <span className="text-muted-foreground">{plural(day.shoot_day_shots.length, "shot")}</span>
               </li>

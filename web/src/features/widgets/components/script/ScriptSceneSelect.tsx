@@ -1,7 +1,15 @@
 // The scene choice of the breakdown and page widgets: the canonical screenplay's scenes.
 import type { ScriptSceneOption } from "../../data/useScriptWidgets";
 
-export function ScriptSceneSelect({ scenes, value, onChange }: { scenes: readonly ScriptSceneOption[]; value: string | null; onChange: (id: string) => void }) {
+export function ScriptSceneSelect({
+  scenes,
+  value,
+  onChange,
+}: {
+  scenes: readonly ScriptSceneOption[];
+  value: string | null;
+  onChange: (id: string) => void;
+}) {
   return (
     <select
       aria-label="Scene"
