@@ -4,6 +4,7 @@ import type { QueryClient, QueryKey } from "@tanstack/react-query";
 
 import { PRESET_PROJECT_ID as P } from "@/lib/preset/presetProject";
 import { buildPresetSandboxSample, SANDBOX_OWNER, SANDBOX_VERSION_ID as V } from "./presetSandboxSample";
+import { presetSandboxWidgetEntries } from "./presetSandboxWidgets";
 
 const CREW_PER_DAY = 6;
 
@@ -60,7 +61,6 @@ export function presetSandboxEntries(now: Date): [QueryKey, unknown][] {
     [["finance-people-cast", P], cast.map((m) => payOf(m.id, m.actor_name, m.character_name, m.day_rate, m.day_rate_currency))],
     [["project-tasks", P], tasks],
     [["tasks", P], tasks],
-    [["widget", "tasks", P], tasks],
     [
       ["widget", "production-calendar", P],
       {
@@ -91,6 +91,7 @@ export function presetSandboxEntries(now: Date): [QueryKey, unknown][] {
         };
       }),
     ],
+    ...presetSandboxWidgetEntries(sample, now),
     [["shot-custom-fields", P], []],
     [["people-custom-fields", P], []],
     [["project-collaborators", P], []],

@@ -54,9 +54,9 @@ export interface ReadinessSignal {
 }
 
 export interface CountdownLists {
-  shots: readonly { status: string | null }[];
-  crew: readonly { status: string | null }[];
-  equipment: readonly { status: string | null }[];
+  shots: readonly { status?: string | null }[];
+  crew: readonly { status?: string | null }[];
+  equipment: readonly { status?: string | null }[];
   callsheets: readonly CallsheetContent[];
 }
 
