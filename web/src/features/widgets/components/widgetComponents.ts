@@ -20,6 +20,7 @@ import { CallSheetWidget } from "./schedule/CallSheetWidget";
 import { ShootingOrderWidget } from "./schedule/ShootingOrderWidget";
 import { TasksWidget } from "./schedule/TasksWidget";
 import { TimelineStripWidget } from "./schedule/TimelineStripWidget";
+import { WeatherWidget } from "./weather/WeatherWidget";
 import { IncompleteTagsWidget } from "./script/IncompleteTagsWidget";
 import { LocationBlockWidget } from "./script/LocationBlockWidget";
 import { SceneBreakdownWidget } from "./script/SceneBreakdownWidget";
@@ -55,4 +56,5 @@ export const WIDGET_COMPONENTS: ReadonlyMap<string, ComponentType<WidgetProps>> 
   ["location-block", LocationBlockWidget],
   ["scene-breakdown", SceneBreakdownWidget],
   ["script-page", ScriptPageWidget],
+  ["weather", WeatherWidget],
 ]);
