@@ -1,6 +1,7 @@
 // Writes the sandbox's sample project into the query cache under the keys the project pages and
 // overview widgets read, so they show it as if it had loaded. Nothing of it reaches the backend.
 import type { QueryClient, QueryKey } from "@tanstack/react-query";
+import { format, startOfMonth } from "date-fns";
 
 import { PRESET_PROJECT_ID as P } from "@/lib/preset/presetProject";
 import { buildPresetSandboxSample, SANDBOX_OWNER, SANDBOX_VERSION_ID as V } from "./presetSandboxSample";
@@ -69,7 +70,7 @@ export function presetSandboxEntries(now: Date): [QueryKey, unknown][] {
         ),
         callsheetByDay: Object.fromEntries(callsheets.map((sheet) => [sheet.shoot_day_id, sheet.id])),
         gearPickups: {},
-        defaultMonth: now,
+        defaultMonth: format(startOfMonth(now), "yyyy-MM-dd"),
         tasks,
       },
     ],

@@ -1,6 +1,7 @@
 // The component each widget type draws with; a type missing here shows its empty state.
 import type { ComponentType } from "react";
 
+import { ProductionCalendarWidget } from "./calendar/ProductionCalendarWidget";
 import { CoverageTrackerWidget } from "./CoverageTrackerWidget";
 import { CameraLensWidget } from "./gear/CameraLensWidget";
 import { GearCaseWidget } from "./gear/GearCaseWidget";
@@ -51,6 +52,7 @@ export const WIDGET_COMPONENTS: ReadonlyMap<string, ComponentType<WidgetProps>> 
   ["shooting-order", ShootingOrderWidget],
   ["call-sheet", CallSheetWidget],
   ["tasks", TasksWidget],
+  ["production-calendar", ProductionCalendarWidget],
   ["incomplete-tags", IncompleteTagsWidget],
   ["script-snapshot", ScriptSnapshotWidget],
   ["location-block", LocationBlockWidget],
