@@ -5,7 +5,7 @@ import { addDays } from "date-fns";
 
 import { supabase } from "@/lib/backend/supabase";
 import { isRainCode, localDay, placeholderDay, weatherDayLabel, type SourceDay, type WeatherForecastDay } from "../model/weather";
-import { rowsOrThrow, rowsOrNone } from "./readRows";
+import { rowsOrThrow } from "./readRows";
 import { archiveDays, climateDays, forecastDays, proxyForecastDays, type Position } from "./weatherSources";
 import { useWidgetQuery } from "./widgetQuery";
 
@@ -35,7 +35,7 @@ interface CallsheetPlace {
 }
 
 async function callsheetLocation(projectId: string, dayIds: ReadonlySet<string>): Promise<WeatherLocation> {
-  const sheets = await rowsOrNone<CallsheetPlace>(
+  const sheets = await rowsOrThrow<CallsheetPlace>(
     supabase
       .from("callsheets")
       .select("shoot_day_id, lat, lon, location_name, address")

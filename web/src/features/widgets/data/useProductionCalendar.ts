@@ -1,10 +1,10 @@
-// The production calendar's data, read in parallel; a failed read counts as no rows.
+// The production calendar's data, read in parallel; a failed read fails the widget.
 import { useQuery } from "@tanstack/react-query";
 
 import { supabase } from "@/lib/backend/supabase";
 import { buildCalendarData, type CalendarData } from "../model/calendar";
 import type { ProjectTask } from "../model/schedule";
-import { rowsOrNone } from "./readRows";
+import { rowsOrThrow } from "./readRows";
 import { widgetKey, widgetQueryRuns } from "./widgetQuery";
 
 const CALENDAR_FRESH_MS = 10_000;
@@ -17,13 +17,13 @@ export async function fetchProductionCalendar(projectId: string, today: Date = n
       .select(columns as "*")
       .eq("project_id", projectId);
   const [project, shootDays, dayCrew, pickups, callsheets, tasks, dayShots] = await Promise.all([
-    rowsOrNone<{ start_date: string | null }>(supabase.from("projects").select("start_date").eq("id", projectId)),
-    rowsOrNone<{ id: string; date: string; label: string | null }>(ofProject("shoot_days", "id, date, label").order("date")),
-    rowsOrNone<{ shoot_day_id: string }>(ofProject("shoot_day_crew", "shoot_day_id")),
-    rowsOrNone<{ pickup_date: string | null }>(ofProject("project_equipment", "pickup_date").not("pickup_date", "is", null)),
-    rowsOrNone<{ id: string; shoot_day_id: string | null }>(ofProject("callsheets", "id, shoot_day_id")),
-    rowsOrNone<ProjectTask>(ofProject("project_tasks", "*").not("due_date", "is", null).neq("status", "done").order("due_date")),
-    rowsOrNone<{ shoot_day_id: string }>(ofProject("shoot_day_shots", "shoot_day_id")),
+    rowsOrThrow<{ start_date: string | null }>(supabase.from("projects").select("start_date").eq("id", projectId)),
+    rowsOrThrow<{ id: string; date: string; label: string | null }>(ofProject("shoot_days", "id, date, label").order("date")),
+    rowsOrThrow<{ shoot_day_id: string }>(ofProject("shoot_day_crew", "shoot_day_id")),
+    rowsOrThrow<{ pickup_date: string | null }>(ofProject("project_equipment", "pickup_date").not("pickup_date", "is", null)),
+    rowsOrThrow<{ id: string; shoot_day_id: string | null }>(ofProject("callsheets", "id, shoot_day_id")),
+    rowsOrThrow<ProjectTask>(ofProject("project_tasks", "*").not("due_date", "is", null).neq("status", "done").order("due_date")),
+    rowsOrThrow<{ shoot_day_id: string }>(ofProject("shoot_day_shots", "shoot_day_id")),
   ]);
   return buildCalendarData({ startDate: project[0]?.start_date ?? null, shootDays, dayCrew, pickups, callsheets, tasks, dayShots }, today);
 }

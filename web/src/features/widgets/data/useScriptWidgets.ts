@@ -14,7 +14,7 @@ import {
   type ScriptSnapshot,
   type ScriptStats,
 } from "../model/scriptStats";
-import { rowsOrNone, rowsOrThrow, valueOrThrow } from "./readRows";
+import { rowsOrThrow, valueOrThrow } from "./readRows";
 import { WIDGET_FRESH_MS, useWidgetQuery, useWidgetQueryWhen, widgetQueryRuns } from "./widgetQuery";
 
 export interface ScriptDerivation extends ScriptStats {
@@ -158,7 +158,7 @@ export interface BreakdownShot {
 }
 
 const blocksOf = (sceneId: string) =>
-  rowsOrNone<ScriptBlockRow>(
+  rowsOrThrow<ScriptBlockRow>(
     supabase.from("script_blocks").select("scene_id, order_index, type, content, character").eq("scene_id", sceneId).order("order_index"),
   );
 
@@ -173,7 +173,7 @@ export function useSceneBreakdown(projectId: string | undefined, sceneId: string
           supabase.from("script_scenes").select("*").eq("id", sceneId).maybeSingle(),
         ),
         blocksOf(sceneId as string),
-        rowsOrNone<BreakdownShot>(
+        rowsOrThrow<BreakdownShot>(
           supabase.from("shots").select("id, shot_number, description, type, status").eq("project_id", id).eq("scene_id", sceneId),
         ),
       ]);
@@ -190,7 +190,7 @@ export function useScriptPage(projectId: string | undefined, sceneId: string | n
     projectId,
     async () => {
       const [scenes, blocks] = await Promise.all([
-        rowsOrNone<{ heading: string | null; scene_number: string | null }>(
+        rowsOrThrow<{ heading: string | null; scene_number: string | null }>(
           supabase.from("script_scenes").select("heading, scene_number").eq("id", sceneId).limit(1),
         ),
         blocksOf(sceneId as string),
