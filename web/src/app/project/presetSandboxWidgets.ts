@@ -38,7 +38,10 @@ export function presetSandboxWidgetEntries(sample: PresetSandboxSample, now: Dat
     [widget("missing-equipment"), byCategory.filter((item) => item.status === "missing" || item.status === "needed")],
     [widget("equipment-by-cat"), byCategory],
     [widget("lighting-setup"), equipment.filter((item) => item.category === "lighting").sort((a, b) => a.name.localeCompare(b.name))],
-    [widget("equipment-status"), { total: equipment.length, confirmed: equipment.filter((i) => i.status === "confirmed").length }],
+    [
+      widget("equipment-status"),
+      { total: equipment.length, confirmed: equipment.filter((i) => i.status === "confirmed" || i.status === "ready").length },
+    ],
     [
       widget("camera-lens"),
       configuredShots(shots.map(({ id, shot_number, camera, lens }) => ({ id, shot_number, camera, lens: lens ?? null }))).sort((a, b) =>

@@ -2,35 +2,16 @@ import { screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
+import type { FakeAnswer } from "@/test/fakeQueryChain";
 import { renderWithClient } from "@/test/renderWithClient";
 
-// The backend answers each read or write from `answer`, given the table (or function) and the
-// operations the call chained.
-type Answer = { data: unknown; error: { message: string } | null };
-const backend = vi.hoisted(() => ({
-  answer: (() => ({ data: null, error: null })) as (name: string, ops: string[]) => Answer,
-  writes: [] as string[][],
-}));
+const fake = vi.hoisted(() => ({ current: undefined as unknown as ReturnType<typeof import("@/test/fakeQueryChain").fakeQueryChain> }));
 const toasts = vi.hoisted(() => ({ errors: [] as string[], successes: [] as string[] }));
 
-vi.mock("@/lib/backend/supabase", () => {
-  const call = (name: string) => {
-    const ops: string[] = [];
-    const chain: Record<string, unknown> = {
-      then: (done: (value: Answer) => unknown) => {
-        if (ops.some((op) => ["update", "insert", "upsert", "delete"].includes(op))) backend.writes.push([name, ...ops]);
-        return Promise.resolve(backend.answer(name, ops)).then(done);
-      },
-    };
-    for (const op of ["select", "eq", "neq", "in", "or", "not", "order", "limit", "maybeSingle", "update", "insert", "upsert", "delete"]) {
-      chain[op] = () => {
-        ops.push(op);
-        return chain;
-      };
-    }
-    return chain;
-  };
-  return { supabase: { from: call, rpc: call } };
+vi.mock("@/lib/backend/supabase", async () => {
+  const { fakeQueryChain } = await import("@/test/fakeQueryChain");
+  fake.current = fakeQueryChain();
+  return { supabase: fake.current.client };
 });
 vi.mock("sonner", () => ({
   toast: { error: (text: string) => toasts.errors.push(text), success: (text: string) => toasts.successes.push(text) },
@@ -38,7 +19,8 @@ vi.mock("sonner", () => ({
 
 const { WidgetRenderer } = await import("../WidgetRenderer");
 
-const failing = (): Answer => ({ data: null, error: { message: "connection reset" } });
+const backend = fake.current.state;
+const failing = (): FakeAnswer => ({ data: null, error: { message: "connection reset" } });
 
 afterEach(() => {
   backend.writes = [];
