@@ -68,4 +68,14 @@ describe("writes the backend turns down", () => {
     await waitFor(() => expect(toasts.errors).toEqual(["Could not save the task"]));
     expect(screen.getByRole("textbox", { name: "Add task…" })).toHaveValue("Book the ferry");
   });
+
+  it("reports a key contact that could not be removed and keeps it listed", async () => {
+    const contact = { id: "k1", name: "Lee Ray", role: "producer", email: null, phone: "+1 555", source_crew_id: null, created_at: "" };
+    backend.answer = (name, ops) => ({ data: name === "project_contacts" && !ops.includes("delete") ? [contact] : [], error: null });
+    renderWithClient(<WidgetRenderer widgetType="key-contacts" projectId="p1" isEditMode />);
+    await userEvent.click(await screen.findByRole("button", { name: "Remove contact" }));
+    await waitFor(() => expect(toasts.errors).toEqual(["Could not remove the contact"]));
+    expect(screen.getByText("Lee Ray")).toBeInTheDocument();
+    expect(screen.getByRole("link", { name: "Call Lee Ray" })).toHaveAttribute("href", "tel:+1 555");
+  });
 });
