@@ -123,12 +123,13 @@ export function CallSheetWidget({ projectId }: { projectId: string }) {
   const query = useWidgetShootDays(projectId);
   const { callsheets: sheets } = useCallsheets(projectId);
   const { setOverridePath } = useWidgetLink();
-  const [choice, setChoice] = useState<string | null>(() => readStored(projectId));
+  const stored = useMemo(() => readStored(projectId), [projectId]);
+  const [choice, setChoice] = useState<string | null>(null);
   const days = useMemo(() => query.data ?? [], [query.data]);
   const selected = chooseDay(
     days.map((d) => d.id),
     choice,
-    readStored(projectId),
+    stored,
   );
   const day = days.find((d) => d.id === selected) ?? null;
   const sheetId = day ? latestCallsheetId(day.id, sheets) : null;
