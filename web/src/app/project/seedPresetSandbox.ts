@@ -1,9 +1,11 @@
 // Writes the sandbox's sample project into the query cache under the keys the project pages and
 // overview widgets read, so they show it as if it had loaded. Nothing of it reaches the backend.
 import type { QueryClient, QueryKey } from "@tanstack/react-query";
+import { format, startOfMonth } from "date-fns";
 
 import { PRESET_PROJECT_ID as P } from "@/lib/preset/presetProject";
 import { buildPresetSandboxSample, SANDBOX_OWNER, SANDBOX_VERSION_ID as V } from "./presetSandboxSample";
+import { presetSandboxWidgetEntries } from "./presetSandboxWidgets";
 
 const CREW_PER_DAY = 6;
 
@@ -60,7 +62,6 @@ export function presetSandboxEntries(now: Date): [QueryKey, unknown][] {
     [["finance-people-cast", P], cast.map((m) => payOf(m.id, m.actor_name, m.character_name, m.day_rate, m.day_rate_currency))],
     [["project-tasks", P], tasks],
     [["tasks", P], tasks],
-    [["widget", "tasks", P], tasks],
     [
       ["widget", "production-calendar", P],
       {
@@ -69,7 +70,7 @@ export function presetSandboxEntries(now: Date): [QueryKey, unknown][] {
         ),
         callsheetByDay: Object.fromEntries(callsheets.map((sheet) => [sheet.shoot_day_id, sheet.id])),
         gearPickups: {},
-        defaultMonth: now,
+        defaultMonth: format(startOfMonth(now), "yyyy-MM-dd"),
         tasks,
       },
     ],
@@ -91,6 +92,7 @@ export function presetSandboxEntries(now: Date): [QueryKey, unknown][] {
         };
       }),
     ],
+    ...presetSandboxWidgetEntries(sample, now),
     [["shot-custom-fields", P], []],
     [["people-custom-fields", P], []],
     [["project-collaborators", P], []],

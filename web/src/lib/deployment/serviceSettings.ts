@@ -28,6 +28,9 @@ export const serviceSettings = {
   geocoderUrl: setting(env.VITE_GEOCODER_URL),
   weatherUrl: setting(env.VITE_WEATHER_URL),
   climateUrl: setting(env.VITE_CLIMATE_URL),
+  // The recorded-weather host (past dates) and the reverse geocoder that names a position.
+  weatherArchiveUrl: setting(env.VITE_WEATHER_ARCHIVE_URL),
+  reverseGeocoderUrl: setting(env.VITE_REVERSE_GEOCODER_URL),
   mapEmbedUrl: setting(env.VITE_MAP_EMBED_URL),
 } as const;
 

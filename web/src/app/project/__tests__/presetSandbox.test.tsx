@@ -97,6 +97,20 @@ describe("seedPresetSandbox", () => {
     ]);
   });
 
+  it("gives the crew, gear, countdown and coverage widgets figures of the sample", () => {
+    seedPresetSandbox(client, now);
+    const data = (name: string) => client.getQueryData(["widget", name, P]);
+    expect(data("crew-status")).toMatchObject({ total: 6, confirmed: 5 });
+    expect(data("pending-crew")).toEqual([expect.objectContaining({ name: "Quintus Ennius" })]);
+    expect(data("equipment-by-cat")).toHaveLength(10);
+    expect(data("lighting-setup")).toHaveLength(2);
+    expect(data("missing-equipment")).toHaveLength(3);
+    expect(data("camera-lens")).toHaveLength(12);
+    // The first shoot day is tomorrow.
+    expect(data("production-countdown")).toMatchObject({ daysUntil: 1, startDate: "2026-03-11" });
+    expect(client.getQueryData(["coverage-tracker", P, "active"])).toHaveLength(4);
+  });
+
   it("keeps each call sheet's planning record between its markers, readable as JSON", () => {
     seedPresetSandbox(client, now);
     const sheets = client.getQueryData<{ notes: string; status: string; general_call_time: string }[]>(["callsheets", P]) ?? [];

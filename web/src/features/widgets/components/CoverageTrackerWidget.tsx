@@ -1,12 +1,12 @@
 // The coverage tracker: how many of each scene's shots are done, as one bar per scene (or, in a
-// square card, the overall percentage). A failed read shows the empty state, not an error.
+// square card, the overall percentage).
 import { Icon } from "@/components/icons/Icon";
 import { WidgetSizeContext, useWidgetSize } from "../context/widgetContexts";
 import { useCoverageTracker } from "../data/useCoverageTracker";
 import { COVERAGE_BAR_UNIT_PX, coverageBarWidth, coverageTotals, sceneCountText, type CoverageRow } from "../model/coverage";
 import type { WidgetSize } from "../model/sizes";
+import { WidgetQueryBody } from "./WidgetQueryBody";
 import { WidgetShell } from "./WidgetShell";
-import { WidgetEmptyState, WidgetLoading } from "./WidgetStates";
 
 export const COVERAGE_EMPTY_TEXT = "Add scenes and shots to track coverage";
 
@@ -85,13 +85,9 @@ function CoverageContent({ projectId, versionId }: { projectId: string; versionI
   const query = useCoverageTracker(projectId, versionId);
   return (
     <WidgetShell widgetType="coverage-tracker">
-      {query.isLoading ? (
-        <WidgetLoading />
-      ) : !query.data || query.data.length === 0 ? (
-        <WidgetEmptyState message={COVERAGE_EMPTY_TEXT} />
-      ) : (
-        <CoverageBody rows={query.data} />
-      )}
+      <WidgetQueryBody query={query} emptyText={COVERAGE_EMPTY_TEXT}>
+        {(rows) => <CoverageBody rows={rows} />}
+      </WidgetQueryBody>
     </WidgetShell>
   );
 }

@@ -1,5 +1,5 @@
-// Draws one widget block inside the contexts a widget reads. The widgets' own panels arrive with
-// the features whose data they show; until then a registered widget draws its empty state.
+// Draws one widget block inside the contexts a widget reads. A registered widget without a panel
+// of its own draws its empty state.
 import { useMemo, type ComponentType } from "react";
 
 import {
@@ -12,14 +12,10 @@ import {
 } from "../context/widgetContexts";
 import { getWidgetDefinition, resolveWidgetType } from "../model/registry";
 import type { WidgetSize } from "../model/sizes";
-import { CoverageTrackerWidget } from "./CoverageTrackerWidget";
 import { WidgetErrorBoundary } from "./WidgetErrorBoundary";
 import { WidgetShell } from "./WidgetShell";
 import { WidgetEmptyState } from "./WidgetStates";
-
-export interface WidgetProps {
-  projectId: string;
-}
+import { WIDGET_COMPONENTS, type WidgetProps } from "./widgetComponents";
 
 function widgetWithoutData(type: string): ComponentType<WidgetProps> {
   function EmptyWidget() {
@@ -33,14 +29,16 @@ function widgetWithoutData(type: string): ComponentType<WidgetProps> {
   return EmptyWidget;
 }
 
-const WIDGET_COMPONENTS = new Map<string, ComponentType<WidgetProps>>([["coverage-tracker", CoverageTrackerWidget]]);
+const EMPTY_WIDGETS = new Map<string, ComponentType<WidgetProps>>();
 function widgetComponent(type: string): ComponentType<WidgetProps> | undefined {
   const definition = getWidgetDefinition(type);
   if (!definition || definition.hidden) return undefined;
-  let component = WIDGET_COMPONENTS.get(definition.widget_type);
+  const own = WIDGET_COMPONENTS.get(definition.widget_type);
+  if (own) return own;
+  let component = EMPTY_WIDGETS.get(definition.widget_type);
   if (!component) {
     component = widgetWithoutData(definition.widget_type);
-    WIDGET_COMPONENTS.set(definition.widget_type, component);
+    EMPTY_WIDGETS.set(definition.widget_type, component);
   }
   return component;
 }

@@ -26,7 +26,13 @@ export function WidgetShell({ widgetType, title, className, contentClassName, ch
   const heading = title ?? definition?.title ?? widgetType;
   const padding = SIDE_PADDING[size] ?? SIDE_PADDING.square;
 
-  if (bare) return <div className={cn("flex h-full min-h-0 flex-col", contentClassName)}>{children}</div>;
+  if (bare) {
+    return (
+      <div data-widget-type={widgetType} className={cn("flex h-full min-h-0 flex-col", contentClassName)}>
+        {children}
+      </div>
+    );
+  }
 
   return (
     <section

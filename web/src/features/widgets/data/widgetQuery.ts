@@ -23,9 +23,20 @@ export function useWidgetQuery<T>(
   fetch: (projectId: string) => Promise<T>,
   ...extra: unknown[]
 ): UseQueryResult<T> {
+  return useWidgetQueryWhen(true, name, projectId, fetch, ...extra);
+}
+
+/** The same, held back while `ready` is false (a widget waiting for a choice or another read). */
+export function useWidgetQueryWhen<T>(
+  ready: boolean,
+  name: string,
+  projectId: string | undefined,
+  fetch: (projectId: string) => Promise<T>,
+  ...extra: unknown[]
+): UseQueryResult<T> {
   return useQuery({
     queryKey: widgetKey(name, projectId, ...extra),
-    enabled: widgetQueryRuns(projectId),
+    enabled: ready && widgetQueryRuns(projectId),
     staleTime: WIDGET_FRESH_MS,
     queryFn: () => fetch(projectId as string),
   });

@@ -15,12 +15,12 @@ export interface CoverageTotals {
   percent: number;
 }
 
-const isCompleted = (status: string | null) => status === "completed" || status === "done";
+const isCompleted = (status: string | null | undefined) => status === "completed" || status === "done";
 
 /** One row per scene in the order given, scenes without shots at 0 / 0; shots of no scene count nowhere. */
 export function coverageRows(
   scenes: readonly { id: string; name: string | null }[],
-  shots: readonly { shotlist_scene_id: string | null; status: string | null }[],
+  shots: readonly { shotlist_scene_id: string | null; status?: string | null }[],
 ): CoverageRow[] {
   const counts = new Map<string, { total: number; completed: number }>();
   for (const shot of shots) {

@@ -83,3 +83,6 @@ export const WIDGET_SIZE_ICONS: Readonly<Record<WidgetSize, string>> = {
   large: "maximize",
   full: "stretch-horizontal",
 };
+
+/** The sizes two units wide, where widgets lay out side by side. */
+export const isWideSize = (size: WidgetSize) => size === "wide" || size === "large";

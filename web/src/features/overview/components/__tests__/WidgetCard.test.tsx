@@ -13,8 +13,11 @@ function Where() {
 }
 
 function card(options: { projectId?: string; isEditMode?: boolean } = {}) {
+  // The project has no gear yet, so the card draws its empty state.
+  const client = new QueryClient();
+  client.setQueryData(["widget", "equipment-by-cat", "p1"], []);
   render(
-    <QueryClientProvider client={new QueryClient()}>
+    <QueryClientProvider client={client}>
       <MemoryRouter initialEntries={["/project/p1"]}>
         <Routes>
           <Route

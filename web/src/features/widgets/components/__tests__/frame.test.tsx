@@ -13,8 +13,16 @@ function Where() {
   return <p data-testid="where">{useLocation().pathname}</p>;
 }
 
+// Each widget's read answers as for a project without any of its records.
+const NOTHING_YET: readonly [string, unknown][] = [
+  ["tasks", []],
+  ["shot-completion", { total_shots: 0, completed_shots: 0, completion_percent: 0 }],
+  ["crew-status", { total: 0, confirmed: 0, by_role: [] }],
+];
+
 function shell(children: ReactNode) {
   const client = new QueryClient();
+  for (const [name, data] of NOTHING_YET) client.setQueryData(["widget", name, "p1"], data);
   return render(
     <QueryClientProvider client={client}>
       <MemoryRouter initialEntries={["/project/p1"]}>
@@ -39,7 +47,7 @@ describe("a widget in its frame", () => {
     shell(<WidgetRenderer widgetType="open-tasks" projectId="p1" />);
     expect(screen.getByRole("heading", { name: "Tasks" })).toBeInTheDocument();
     expect(screen.getByText("OPERATIONAL")).toBeInTheDocument();
-    expect(screen.getByText("No tasks yet. Add your first task")).toBeInTheDocument();
+    expect(screen.getByText("No tasks yet")).toBeInTheDocument();
   });
 
   it.each([

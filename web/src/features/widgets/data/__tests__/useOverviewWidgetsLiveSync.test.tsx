@@ -32,7 +32,7 @@ describe("useOverviewWidgetsLiveSync", () => {
 
   it("keeps one room per project table and leaves them with the page", () => {
     const { open, view } = harness("p1");
-    expect(open()).toHaveLength(11);
+    expect(open()).toHaveLength(13);
     view.unmount();
     expect(open()).toHaveLength(0);
   });
@@ -59,5 +59,13 @@ describe("useOverviewWidgetsLiveSync", () => {
     room("project_contacts")?.emit(insert({ id: 1 }));
     act(() => vi.advanceTimersByTime(300));
     expect(keysInvalidated()).toEqual([["widget", "key-contacts", "p1"]]);
+  });
+
+  it("refreshes the gear summary the gear widgets show for an equipment change", () => {
+    const { room, keysInvalidated } = harness("p1");
+    room("project_equipment")?.emit(insert({ id: 1 }));
+    act(() => vi.advanceTimersByTime(300));
+    expect(keysInvalidated()).toContainEqual(["project-tech-summary", "p1"]);
+    expect(keysInvalidated()).toContainEqual(["widget", "lighting-setup", "p1"]);
   });
 });
