@@ -60,6 +60,24 @@ const EQUIPMENT = [
   ["Steamer and Kit", "wardrobe", "low"],
 ] as const;
 const EQUIPMENT_STATUSES = ["needed", "owned", "rented", "confirmed"];
+// What the catalogue would know of the sample's gear: the camera, the two lights and the recorder
+// carry weight and power, the rest of the kit is unpowered or not linked.
+const GEAR_TECH_SUMMARY = {
+  item_count: 10,
+  total_quantity: 10,
+  total_weight_kg: 68.4,
+  total_watts: 1250,
+  total_amps_120v: 10.42,
+  total_amps_240v: 5.21,
+  unlinked_count: 3,
+  missing_weight_count: 2,
+  missing_power_count: 4,
+  missing_specs_count: 4,
+  household_unsafe_count: 0,
+  dedicated_circuit_count: 0,
+  estimated_circuits_120v: 1,
+  estimated_circuits_240v: 1,
+};
 
 // The sample is built from fixed tables, so an index outside one is a mistake in this file.
 function nth<T>(list: readonly T[], index: number): T {
@@ -380,7 +398,20 @@ export function buildPresetSandboxSample(now: Date) {
     created_at: stamp,
   }));
 
-  return { project, scenes, shots, overviewBlocks, cast, crew, equipment, shootDays, callsheets, finance, tasks };
+  return {
+    project,
+    scenes,
+    shots,
+    overviewBlocks,
+    cast,
+    crew,
+    equipment,
+    gearTechSummary: GEAR_TECH_SUMMARY,
+    shootDays,
+    callsheets,
+    finance,
+    tasks,
+  };
 }
 
 export type PresetSandboxSample = ReturnType<typeof buildPresetSandboxSample>;

@@ -1,13 +1,43 @@
 // Writes the sandbox's sample project into the query cache under the keys the project pages and
 // overview widgets read, so they show it as if it had loaded. Nothing of it reaches the backend.
 import type { QueryClient, QueryKey } from "@tanstack/react-query";
-import { format, startOfMonth } from "date-fns";
+import { addDays, format, startOfMonth } from "date-fns";
 
 import { PRESET_PROJECT_ID as P } from "@/lib/preset/presetProject";
-import { buildPresetSandboxSample, SANDBOX_OWNER, SANDBOX_VERSION_ID as V } from "./presetSandboxSample";
+import { buildPresetSandboxSample, SANDBOX_OWNER, SANDBOX_VERSION_ID as V, type PresetSandboxSample } from "./presetSandboxSample";
 import { presetSandboxWidgetEntries } from "./presetSandboxWidgets";
 
 const CREW_PER_DAY = 6;
+const PICKUP_WINDOW_DAYS = 14;
+
+type SampleGear = PresetSandboxSample["equipment"][number];
+
+function countBy<K extends string>(items: readonly SampleGear[], key: (item: SampleGear) => K) {
+  const counts = new Map<K, { count: number; qty: number }>();
+  for (const item of items) {
+    const entry = counts.get(key(item)) ?? { count: 0, qty: 0 };
+    counts.set(key(item), { count: entry.count + 1, qty: entry.qty + item.quantity });
+  }
+  return [...counts].sort(([a], [b]) => a.localeCompare(b));
+}
+
+// The gear summary of the sample, in the shape the backend answers for a real project.
+function gearSummaryOf(equipment: readonly SampleGear[], now: Date) {
+  const today = format(now, "yyyy-MM-dd");
+  const windowEnd = format(addDays(now, PICKUP_WINDOW_DAYS), "yyyy-MM-dd");
+  return {
+    total_items: equipment.length,
+    total_quantity: equipment.reduce((sum, item) => sum + item.quantity, 0),
+    next_pickups: equipment
+      .filter((item) => item.pickup_date !== null && item.pickup_date >= today && item.pickup_date <= windowEnd)
+      .map(({ id, name, pickup_date }) => ({ id, name, pickup_date })),
+    overdue_dropoffs: equipment
+      .filter((item) => item.dropoff_date !== null && item.dropoff_date < today)
+      .map(({ id, name, dropoff_date }) => ({ id, name, dropoff_date })),
+    by_department: countBy(equipment, (item) => item.category).map(([department, { count, qty }]) => ({ department, count, qty })),
+    by_urgency: countBy(equipment, (item) => item.urgency).map(([urgency, { count }]) => ({ urgency, count })),
+  };
+}
 
 /** Every cache entry of the sandbox, in the order it is written. */
 export function presetSandboxEntries(now: Date): [QueryKey, unknown][] {
@@ -37,7 +67,8 @@ export function presetSandboxEntries(now: Date): [QueryKey, unknown][] {
     [["project-crew", P], crew],
     [["crew-overview", P], crew],
     [["project-equipment", P], equipment],
-    [["gear-summary", P], { total: equipment.length, confirmed: equipment.length }],
+    [["gear-summary", P], gearSummaryOf(equipment, now)],
+    [["project-tech-summary", P], sample.gearTechSummary],
     [["callsheets", P], callsheets],
     ...callsheets.flatMap((sheet): [QueryKey, unknown][] => [
       [["callsheet-versions", sheet.id], []],

@@ -77,7 +77,22 @@ describe("seedPresetSandbox", () => {
     expect(data(["project-cast", P])).toHaveLength(5);
     expect(data(["project-crew", P])).toHaveLength(6);
     expect(data(["project-equipment", P])).toHaveLength(10);
-    expect(data(["gear-summary", P])).toEqual({ total: 10, confirmed: 10 });
+    expect(data(["gear-summary", P])).toEqual({
+      total_items: 10,
+      total_quantity: 10,
+      next_pickups: [
+        { id: "preset-gear-3", name: "Dana Dolly Kit", pickup_date: "2026-03-11" },
+        { id: "preset-gear-7", name: "Sennheiser MKH 416", pickup_date: "2026-03-11" },
+      ],
+      overdue_dropoffs: [],
+      by_department: ["camera", "grip", "lighting", "sound", "wardrobe"].map((department) => ({ department, count: 2, qty: 2 })),
+      by_urgency: [
+        { urgency: "high", count: 4 },
+        { urgency: "low", count: 3 },
+        { urgency: "medium", count: 3 },
+      ],
+    });
+    expect(data(["project-tech-summary", P])).toMatchObject({ item_count: 10, total_watts: 1250, estimated_circuits_120v: 1 });
     expect(data(["widget", "shot-completion", P])).toEqual({ total_shots: 12, completed_shots: 4, completion_percent: 33 });
     expect(data(["project-owner", P])).toBe("preset-sandbox-user");
     for (const id of ["preset-callsheet-1", "preset-callsheet-2"]) {

@@ -3,7 +3,6 @@ import { Icon } from "@/components/icons/Icon";
 import { useProjectTechSummary } from "@/features/gear/data/useGearSummaries";
 import { cn } from "@/lib/util/cn";
 import { useWidgetSize } from "../../context/widgetContexts";
-import { widgetQueryRuns } from "../../data/widgetQuery";
 import { isWideSize } from "../../model/sizes";
 import { gearIntelFooter, gearIntelTiles, gearIntelWarnings, specCoverage } from "../../model/crewGear";
 import { ProgressBar } from "../ProgressBar";
@@ -11,7 +10,7 @@ import { WidgetQueryBody } from "../WidgetQueryBody";
 import { WidgetShell } from "../WidgetShell";
 
 export function GearIntelWidget({ projectId }: { projectId: string }) {
-  const query = useProjectTechSummary(widgetQueryRuns(projectId) ? projectId : undefined);
+  const query = useProjectTechSummary(projectId);
   const size = useWidgetSize();
   const wide = isWideSize(size);
   return (

@@ -3,14 +3,13 @@ import { Icon } from "@/components/icons/Icon";
 import { useProjectTechSummary } from "@/features/gear/data/useGearSummaries";
 import { cn } from "@/lib/util/cn";
 import { useWidgetSize } from "../../context/widgetContexts";
-import { widgetQueryRuns } from "../../data/widgetQuery";
 import { isWideSize } from "../../model/sizes";
 import { kilowattText, powerCircuitCards, powerWarnings } from "../../model/crewGear";
 import { WidgetQueryBody } from "../WidgetQueryBody";
 import { WidgetShell } from "../WidgetShell";
 
 export function PowerDrawWidget({ projectId }: { projectId: string }) {
-  const query = useProjectTechSummary(widgetQueryRuns(projectId) ? projectId : undefined);
+  const query = useProjectTechSummary(projectId);
   const size = useWidgetSize();
   return (
     <WidgetShell widgetType="power-draw">
