@@ -1,8 +1,8 @@
-// The administration console, behind the administrator check.
-import { pendingPage } from "@/components/frame/pendingStandIns";
+// The administration console, behind the administrator check; its code loads on first visit.
 import type { FeatureManifest } from "@/components/frame/featureManifest";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
-const Admin = pendingPage("Admin", "Admin console");
+const Admin = lazyWithRetry(() => import("./pages/AdminConsole"));
 
 export const adminManifest: FeatureManifest = {
   id: "admin",

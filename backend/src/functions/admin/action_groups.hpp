@@ -1,0 +1,9 @@
+#pragma once
+// The groups of admin-actions handlers, one file each; all_admin_actions() adds every group.
+#include "functions/admin/admin_actions.hpp"
+
+namespace reelmark::backend::functions::admin {
+
+void add_overview_actions(AdminActions& actions);
+
+}  // namespace reelmark::backend::functions::admin

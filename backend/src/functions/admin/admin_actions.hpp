@@ -1,0 +1,43 @@
+#pragma once
+// admin-actions: the administration console's server function. The frame answers 401 to a
+// caller without a user token and 403 to a user who is not an application administrator, then
+// hands the body to the handler its "action" names. Handlers come in groups, one file each
+// (overview_actions.cpp, user_actions.cpp …), and read through reelmark_admin functions that
+// refuse non-administrators again, so no handler can forget the check.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "functions/registry.hpp"
+
+namespace reelmark::backend::functions::admin {
+
+// A handler gets the call and its body (a JSON object with "action").
+using AdminAction = std::function<http::Response(const FunctionCall&, const nlohmann::json& body)>;
+
+class AdminActions {
+ public:
+  // Registering a name twice is a programming error.
+  void add(std::string name, AdminAction action);
+  [[nodiscard]] const AdminAction* find(std::string_view name) const;
+
+ private:
+  std::map<std::string, AdminAction, std::less<>> actions_;
+};
+
+// Every action of the console.
+[[nodiscard]] AdminActions all_admin_actions();
+
+// The server function itself.
+[[nodiscard]] http::Response admin_actions(const FunctionCall& call, const AdminActions& actions);
+
+// Runs one statement as the caller whose first column of its one row is a JSON document, and
+// answers it with 200; the database's refusal becomes its own status ({"error": text}).
+[[nodiscard]] http::Response json_from_database(const FunctionCall& call, std::string_view sql,
+                                                const std::vector<db::Param>& params);
+
+}  // namespace reelmark::backend::functions::admin

@@ -1,0 +1,25 @@
+// The console root: its layout and the routes of its sections under /_cx-panel.
+import { Navigate, Route, Routes } from "react-router-dom";
+
+import { adminPath } from "../model/adminTabs";
+import { AdminHomeLink, AdminMobileStrip, AdminSidebar } from "../components/AdminNav";
+import { OverviewPage } from "./OverviewPage";
+
+export default function AdminConsole() {
+  return (
+    <div className="flex min-h-dvh" style={{ background: "var(--bg-app)" }}>
+      <AdminHomeLink />
+      <AdminSidebar />
+      <div className="flex min-w-0 flex-1 flex-col">
+        <AdminMobileStrip />
+        <main className="flex-1 overflow-y-auto p-4 md:px-10 md:py-8">
+          <Routes>
+            <Route index element={<Navigate to={adminPath("overview")} replace />} />
+            <Route path="overview" element={<OverviewPage />} />
+            <Route path="*" element={<Navigate to={adminPath("overview")} replace />} />
+          </Routes>
+        </main>
+      </div>
+    </div>
+  );
+}
