@@ -5,5 +5,6 @@
 namespace reelmark::backend::functions::admin {
 
 void add_overview_actions(AdminActions& actions);
+void add_erasure_actions(AdminActions& actions);
 
 }  // namespace reelmark::backend::functions::admin
