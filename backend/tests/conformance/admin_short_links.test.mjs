@@ -75,6 +75,19 @@ describe('short links', () => {
     assert.equal((await visitor.rpc('increment_short_link_click', { p_slug: 'no-such-link' })).data, null)
     assert.equal((await boss.sb.from('short_links').select('click_count').eq('id', link.data.id).single()).data.click_count, 2)
   })
+
+  test('a search with wildcards, commas and quotes matches them literally', async () => {
+    const made = await boss.sb.from('short_links').insert([
+      { slug: 'sale-50', target_url: 'https://reelmark.app/s1', label: '50% off, "today"' },
+      { slug: 'sale-500', target_url: 'https://reelmark.app/s2', label: '500 off' },
+    ])
+    assert.equal(made.error, null)
+    // The page quotes each value and escapes LIKE's wildcards inside it (lib/backend/searchPattern.ts).
+    const search = async (filter) => (await boss.sb.from('short_links').select('slug').or(filter).order('slug')).data?.map((r) => r.slug)
+    assert.deepEqual(await search('slug.ilike."%50\\\\%%",label.ilike."%50\\\\%%"'), ['sale-50'])
+    assert.deepEqual(await search('label.ilike."%off, \\"today%"'), ['sale-50'])
+    assert.deepEqual(await search('label.ilike."%50%"'), ['sale-50', 'sale-500'])
+  })
 })
 
 describe('announcements', () => {

@@ -3,6 +3,7 @@ import { Navigate, Route, Routes } from "react-router-dom";
 
 import { adminPath } from "../model/adminTabs";
 import { AdminHomeLink, AdminMobileStrip, AdminSidebar } from "../components/AdminNav";
+import ShortLinksPage from "../shortLinks/ShortLinksPage";
 import { OverviewPage } from "./OverviewPage";
 
 export default function AdminConsole() {
@@ -16,6 +17,7 @@ export default function AdminConsole() {
           <Routes>
             <Route index element={<Navigate to={adminPath("overview")} replace />} />
             <Route path="overview" element={<OverviewPage />} />
+            <Route path="short-links" element={<ShortLinksPage />} />
             <Route path="*" element={<Navigate to={adminPath("overview")} replace />} />
           </Routes>
         </main>
