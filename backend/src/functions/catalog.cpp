@@ -49,9 +49,10 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("send-support-ticket", send_support_ticket);
   registry.add("welcome-automation", welcome_automation);
   registry.add("parse-script", parse_script);
-  registry.add("admin-actions",
-               [actions = std::make_shared<const admin::AdminActions>(admin::all_admin_actions())](
-                   const FunctionCall& call) { return admin::admin_actions(call, *actions); });
+  registry.add("admin-actions", [actions = std::make_shared<const admin::AdminActions>(
+                                     admin::all_admin_actions(options.admin))](const FunctionCall& call) {
+    return admin::admin_actions(call, *actions);
+  });
   registry.add("google-maps-proxy", [maps = std::make_shared<MapsProxy>(options.maps)](
                                         const FunctionCall& call) { return maps->handle(call); });
   if (auto* pdf = options.pdf) {

@@ -1,5 +1,6 @@
 #pragma once
 // The server functions this build carries. A new function is one line in register_functions.
+#include "functions/admin/admin_actions.hpp"
 #include "functions/brief/brief_model.hpp"
 #include "functions/fetch_profile_picture.hpp"
 #include "functions/maps_proxy.hpp"
@@ -18,6 +19,7 @@ struct CatalogOptions {
   MapsSettings maps{};                        // google-maps-proxy asks it; without a URL it says maps are off
   brief::ModelSettings import_model{};        // ai-smart-import asks it; without a URL it reads text by rules
   ProfilePictureSettings profile_pictures{};  // fetch-profile-picture asks its host; without one it is off
+  admin::AdminSettings admin{};               // admin-actions mails password resets through it
 };
 
 void register_functions(Registry& registry, const CatalogOptions& options);

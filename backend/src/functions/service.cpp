@@ -28,7 +28,8 @@ FunctionsService::FunctionsService(db::Database& database, const auth::Mailer& m
                                  .brief_model = settings_.brief_model,
                                  .maps = settings_.maps,
                                  .import_model = settings_.import_model,
-                                 .profile_pictures = settings_.profile_pictures});
+                                 .profile_pictures = settings_.profile_pictures,
+                                 .admin = settings_.admin});
 }
 
 http::Response FunctionsService::handle(const http::Request& request, const db::Caller& caller) const {

@@ -10,6 +10,7 @@
 
 #include "auth/mailer.hpp"
 #include "db/database.hpp"
+#include "functions/admin/admin_actions.hpp"
 #include "functions/brief/brief_model.hpp"
 #include "functions/fetch_profile_picture.hpp"
 #include "functions/maps_proxy.hpp"
@@ -36,6 +37,8 @@ struct FunctionsSettings {
   brief::ModelSettings import_model;
   // The profile host behind fetch-profile-picture; off (no URL) unless the deployment names one.
   ProfilePictureSettings profile_pictures;
+  // The console's settings: how it mails a password reset.
+  admin::AdminSettings admin;
 };
 
 class FunctionsService {

@@ -3,6 +3,8 @@
 // administrator's actions with figures from the database.
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
+import { readdir, readFile } from 'node:fs/promises'
+import { join } from 'node:path'
 
 import { startBackend } from '../support/backend.mjs'
 
@@ -19,6 +21,29 @@ async function invoke(client, name, body) {
 
 const adminAction = (client, body) => invoke(client, 'admin-actions', body)
 
+// Every action of the console with a body it accepts from an administrator.
+const everyAction = (target) => [
+  { action: 'overview_stats', days: 7 },
+  { action: 'list_users', page: 1, per_page: 20, exclusion: 'all', search: null },
+  { action: 'get_user_detail', target_user_id: target },
+  { action: 'set_excluded_from_metrics', target_user_id: target, excluded_from_metrics: false },
+  { action: 'set_test_account', target_user_id: target, is_test_account: false },
+  { action: 'send_password_reset', target_user_id: target },
+  { action: 'email_engagement_summary', start: '2026-01-01T00:00:00Z', end: '2026-02-01T00:00:00Z' },
+  { action: 'list_user_emails', target_user_id: target },
+  { action: 'list_user_email_events', resend_email_id: 'message-1' },
+]
+
+async function mailsTo(address) {
+  const outbox = join(backend.dataDir, 'outbox')
+  const names = (await readdir(outbox).catch(() => [])).filter((n) => n.endsWith('.eml'))
+  const texts = await Promise.all(names.map((name) => readFile(join(outbox, name), 'utf8')))
+  return texts.filter((text) => text.includes(`\r\nTo: ${address}\r\n`))
+}
+
+const listUsers = (client, fields) =>
+  adminAction(client, { action: 'list_users', page: 1, per_page: 20, exclusion: 'all', search: null, ...fields })
+
 before(async () => {
   backend = await startBackend()
   service = backend.serviceClient()
@@ -30,12 +55,15 @@ before(async () => {
 after(() => backend.stop())
 
 describe('admin-actions', () => {
-  test('refuses a caller without a token and a user who is no administrator', async () => {
-    const anonymous = await adminAction(backend.client(), { action: 'overview_stats', days: 30 })
-    assert.equal(anonymous.status, 401)
-    assert.equal(typeof anonymous.body.error, 'string')
-    const refused = await adminAction(member.sb, { action: 'overview_stats', days: 30 })
-    assert.deepEqual(refused, { status: 403, body: { error: 'this account is not an application administrator' } })
+  test('refuses every action to a caller without a token and to a user who is no administrator', async () => {
+    for (const body of everyAction(member.id)) {
+      const anonymous = await adminAction(backend.client(), body)
+      assert.equal(anonymous.status, 401, body.action)
+      assert.equal(typeof anonymous.body.error, 'string')
+      const refused = await adminAction(member.sb, body)
+      assert.deepEqual(refused, { status: 403, body: { error: 'this account is not an application administrator' } }, body.action)
+    }
+    assert.deepEqual(await mailsTo(member.email), [], 'a refused reset mails nobody')
   })
 
   test('names an unknown action and a bad range instead of guessing', async () => {
@@ -79,5 +107,91 @@ describe('admin-actions', () => {
     // through rpc at all.
     const direct = await member.sb.schema('reelmark_admin').rpc('overview_stats', { p_days: 7, p_include_test: true })
     assert.notEqual(direct.error, null)
+  })
+
+  test('list_users pages every account with whole-platform totals and filters by population', async () => {
+    const hidden = await backend.signedInUser('hidden')
+    assert.equal((await service.from('profiles').update({ excluded_from_metrics: true }).eq('id', hidden.id)).error, null)
+    const all = await listUsers(boss.sb, {})
+    assert.equal(all.status, 200)
+    assert.equal(all.body.applied.scope, 'population')
+    assert.equal(all.body.stats.total_users, all.body.stats.counted_users + all.body.stats.excluded_users)
+    assert.equal(all.body.total, all.body.stats.total_users)
+    const excluded = await listUsers(boss.sb, { exclusion: 'excluded' })
+    assert.ok(excluded.body.users.every((user) => user.excluded_from_metrics || user.is_test_account))
+    assert.ok(excluded.body.users.some((user) => user.id === hidden.id))
+    const real = await listUsers(boss.sb, { exclusion: 'real' })
+    assert.ok(!real.body.users.some((user) => user.id === hidden.id))
+    assert.equal(real.body.total, all.body.stats.counted_users)
+
+    const paged = await listUsers(boss.sb, { per_page: 1, page: 2 })
+    assert.equal(paged.body.users.length, 1)
+    assert.equal(paged.body.total_pages, all.body.total)
+    const row = all.body.users.find((user) => user.id === boss.id)
+    assert.deepEqual(row.usage, { projects_count: 0, collaborators_count: 0, pdf_exports_count: 0 })
+    assert.equal((await listUsers(boss.sb, { exclusion: 'some' })).status, 400)
+  })
+
+  test('search text matches as plain text: wildcards and filter punctuation never widen or break it', async () => {
+    const stamp = Date.now()
+    const odd = await backend.signedInUser('odd', { email: `odd_100%(a,b)-${stamp}@example.com` })
+    const plain = await backend.signedInUser('plain', { email: `oddx1000ab-${stamp}@example.com` })
+    const ids = async (search) => {
+      const answer = await listUsers(boss.sb, { search })
+      assert.equal(answer.status, 200, search)
+      return answer.body.users.map((user) => user.id)
+    }
+    for (const search of ['_100%', '%(a,b)', '(a,b)-', 'ODD_100%']) {
+      assert.deepEqual(await ids(search), [odd.id], search)
+    }
+    for (const search of ['%', '_', ',', '(', ')', '%%', '*']) {
+      const found = await ids(search)
+      assert.ok(!found.includes(plain.id), `${search} matches only addresses that hold it`)
+    }
+    assert.deepEqual(await ids(`  odd_100%(a,b)-${stamp}  `), [odd.id], 'the text is trimmed')
+  })
+
+  test('the account switches and the detail read and write the profile', async () => {
+    const person = await backend.signedInUser('person')
+    const excluded = await adminAction(boss.sb, { action: 'set_excluded_from_metrics', target_user_id: person.id, excluded_from_metrics: true })
+    assert.deepEqual(excluded.body, { id: person.id, excluded_from_metrics: true, is_test_account: false })
+    const tested = await adminAction(boss.sb, { action: 'set_test_account', target_user_id: person.id, is_test_account: true })
+    assert.equal(tested.body.is_test_account, true)
+    const detail = await adminAction(boss.sb, { action: 'get_user_detail', target_user_id: person.id })
+    assert.equal(detail.status, 200)
+    assert.equal(detail.body.email, person.email)
+    assert.equal(detail.body.profile.is_test_account, true)
+    assert.equal(detail.body.profile.excluded_from_metrics, true)
+    assert.ok('last_seen_at' in detail.body.profile && 'last_sign_in_at' in detail.body)
+
+    assert.equal((await adminAction(boss.sb, { action: 'set_test_account', target_user_id: person.id, is_test_account: 'yes' })).status, 400)
+    const missing = await adminAction(boss.sb, { action: 'get_user_detail', target_user_id: '00000000-0000-4000-8000-000000000000' })
+    assert.equal(missing.status, 404)
+    assert.equal((await adminAction(boss.sb, { action: 'get_user_detail', target_user_id: 'not-an-id' })).status, 400)
+  })
+
+  test('a password reset goes to the address the account holds, whatever address the request names', async () => {
+    const person = await backend.signedInUser('resettable')
+    const bystander = await backend.signedInUser('bystander')
+    const sent = await adminAction(boss.sb, { action: 'send_password_reset', target_user_id: person.id, email: bystander.email })
+    assert.deepEqual(sent, { status: 200, body: { sent: true } })
+    assert.equal((await mailsTo(person.email)).length, 1)
+    assert.deepEqual(await mailsTo(bystander.email), [])
+    assert.equal((await adminAction(boss.sb, { action: 'send_password_reset', email: bystander.email })).status, 400)
+    assert.deepEqual(await mailsTo(bystander.email), [])
+  })
+
+  test('the e-mail actions answer their fields and refuse a range that ends before it starts', async () => {
+    const summary = await adminAction(boss.sb, {
+      action: 'email_engagement_summary',
+      start: new Date(Date.now() - 86400000).toISOString(),
+      end: new Date(Date.now() + 86400000).toISOString(),
+    })
+    assert.equal(summary.status, 200)
+    assert.ok(Array.isArray(summary.body.rows))
+    const backwards = await adminAction(boss.sb, { action: 'email_engagement_summary', start: '2026-02-01T00:00:00Z', end: '2026-01-01T00:00:00Z' })
+    assert.equal(backwards.status, 400)
+    assert.deepEqual((await adminAction(boss.sb, { action: 'list_user_emails', target_user_id: member.id })).body, { emails: [] })
+    assert.deepEqual((await adminAction(boss.sb, { action: 'list_user_email_events', resend_email_id: 'x' })).body, { events: [] })
   })
 })

@@ -18,10 +18,12 @@ const AdminAction* AdminActions::find(std::string_view name) const {
   return it == actions_.end() ? nullptr : &it->second;
 }
 
-AdminActions all_admin_actions() {
+AdminActions all_admin_actions(const AdminSettings& settings) {
   AdminActions actions;
   add_overview_actions(actions);
   add_erasure_actions(actions);
+  add_user_actions(actions, settings.password_recovery);
+  add_email_actions(actions);
   return actions;
 }
 

@@ -30,8 +30,16 @@ class AdminActions {
   std::map<std::string, AdminAction, std::less<>> actions_;
 };
 
+// Mails an address a password-reset code through the auth service; answers the auth service's
+// reply. Unset in a build without one, and then the console says resets are unavailable.
+using PasswordRecovery = std::function<http::Response(const std::string& address)>;
+
+struct AdminSettings {
+  PasswordRecovery password_recovery;
+};
+
 // Every action of the console.
-[[nodiscard]] AdminActions all_admin_actions();
+[[nodiscard]] AdminActions all_admin_actions(const AdminSettings& settings);
 
 // The server function itself.
 [[nodiscard]] http::Response admin_actions(const FunctionCall& call, const AdminActions& actions);

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "encoding/base64.hpp"
+#include "functions/ai_usage.hpp"
 #include "functions/brief/brief_facts.hpp"
 #include "functions/brief/brief_text.hpp"
 #include "rest/error.hpp"
@@ -73,6 +74,7 @@ http::Response ai_brief_import(const FunctionCall& call, const brief::ModelSetti
       spdlog::warn("ai-brief-import: {}", answer.error());
       return failure(502, "The brief model could not read the brief: " + answer.error());
     }
+    record_ai_call(call, "brief_import", *answer);
     brief::merge_answer(facts, *answer);
   }
 

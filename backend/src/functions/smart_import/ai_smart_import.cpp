@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "functions/ai_usage.hpp"
 #include "functions/smart_import/contact_text.hpp"
 #include "functions/smart_import/gear_text.hpp"
 #include "functions/smart_import/text_scan.hpp"
@@ -91,6 +92,7 @@ http::Response ai_smart_import(const FunctionCall& call, const brief::ModelSetti
     spdlog::warn("ai-smart-import: {}", answer.error());
     return failure(502, "The import model could not read the content. Try again, or paste the text instead.");
   }
+  record_ai_call(call, "smart_import", *answer);
   return http::Response::json(200, picked(*answer, contacts_mode));
 }
 

@@ -66,3 +66,7 @@ export const SHORT_LINK_HOST = (
 // The canvas sync service's base address, without a trailing slash; empty when neither the host
 // nor the build names one (canvases then cannot connect or upload).
 export const SYNC_WORKER_URL = (deploymentSetting("syncUrl") || setting(import.meta.env.VITE_SYNC_URL)).replace(/\/+$/, "");
+
+// The e-mail delivery service's dashboard page of one e-mail, to which the e-mail's id is
+// appended; empty when the deployment names none, and then the console links nowhere.
+export const EMAIL_DASHBOARD_URL = setting(import.meta.env.VITE_EMAIL_DASHBOARD_URL);

@@ -4,7 +4,10 @@ import { Navigate, Route, Routes } from "react-router-dom";
 import { adminPath } from "../model/adminTabs";
 import { AdminHomeLink, AdminMobileStrip, AdminSidebar } from "../components/AdminNav";
 import ShortLinksPage from "../shortLinks/ShortLinksPage";
+import { AiUsagePage } from "./AiUsagePage";
+import { EmailEngagementPage } from "./EmailEngagementPage";
 import { OverviewPage } from "./OverviewPage";
+import { UsersRoute } from "./UsersRoute";
 
 export default function AdminConsole() {
   return (
@@ -17,6 +20,9 @@ export default function AdminConsole() {
           <Routes>
             <Route index element={<Navigate to={adminPath("overview")} replace />} />
             <Route path="overview" element={<OverviewPage />} />
+            <Route path="users" element={<UsersRoute />} />
+            <Route path="emails" element={<EmailEngagementPage />} />
+            <Route path="ai-usage" element={<AiUsagePage />} />
             <Route path="short-links" element={<ShortLinksPage />} />
             <Route path="*" element={<Navigate to={adminPath("overview")} replace />} />
           </Routes>
