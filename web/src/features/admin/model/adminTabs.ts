@@ -16,6 +16,7 @@ export const ADMIN_TABS: readonly AdminTab[] = [
   { id: "users", label: "Users", icon: "users", group: "primary" },
   { id: "emails", label: "Emails", icon: "mail", group: "primary" },
   { id: "ai-usage", label: "AI Usage", icon: "sparkles", group: "primary" },
+  { id: "announcements", label: "Announcements", icon: "megaphone", group: "ops" },
   { id: "short-links", label: "Short Links", icon: "link", group: "ops" },
 ];
 
