@@ -7,6 +7,8 @@
 #include "functions/callsheet_mail.hpp"
 #include "functions/confirm_callsheet_receipt.hpp"
 #include "functions/fetch_profile_picture.hpp"
+#include "functions/gear/gear_embed.hpp"
+#include "functions/gear/gear_seed_import.hpp"
 #include "functions/guest_document_sync.hpp"
 #include "functions/guest_document_upload.hpp"
 #include "functions/help_desk.hpp"
@@ -53,6 +55,8 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
                                      admin::all_admin_actions(options.admin))](const FunctionCall& call) {
     return admin::admin_actions(call, *actions);
   });
+  registry.add("gear-seed-import", gear_seed_import);
+  registry.add("gear-embed", gear_embed);
   registry.add("google-maps-proxy", [maps = std::make_shared<MapsProxy>(options.maps)](
                                         const FunctionCall& call) { return maps->handle(call); });
   if (auto* pdf = options.pdf) {

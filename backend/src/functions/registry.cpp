@@ -22,6 +22,11 @@ http::Response database_failure(const db::Error& error, const FunctionCall& call
   return failure(api.status, error.message);
 }
 
+bool is_signed_in_user(const db::Caller& caller) {
+  const auto subject = caller.claims.find("sub");
+  return caller.role == "authenticated" && subject != caller.claims.end() && subject->is_string();
+}
+
 std::optional<std::string> text_field(const nlohmann::json& body, std::string_view name) {
   const auto it = body.find(name);
   if (it == body.end() || !it->is_string()) return std::nullopt;

@@ -40,6 +40,9 @@ using Function = std::function<http::Response(const FunctionCall&)>;
 // The database's refusal as the table API would answer it: its status, {"error": message}.
 [[nodiscard]] http::Response database_failure(const db::Error& error, const FunctionCall& call);
 
+// Whether the caller is a signed-in user (an authenticated token with a subject).
+[[nodiscard]] bool is_signed_in_user(const db::Caller& caller);
+
 // A string field of a JSON body; none when it is absent, null or not a string.
 [[nodiscard]] std::optional<std::string> text_field(const nlohmann::json& body, std::string_view name);
 

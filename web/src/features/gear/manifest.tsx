@@ -4,8 +4,9 @@ import { Route } from "react-router-dom";
 import { pendingPage } from "@/components/frame/pendingStandIns";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { GEAR_GRID_SKELETON, GEAR_TABLE_SKELETON, standardFallback } from "@/components/primitives/skeletons";
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
-const GearList = pendingPage("GearList", "Gear");
+const GearList = lazyWithRetry(() => import("./pages/GearList"));
 const UtilitiesGearPackages = pendingPage("UtilitiesGearPackages", "Gear packages");
 const SharedGearList = pendingPage("SharedGearList", "Shared gear list");
 

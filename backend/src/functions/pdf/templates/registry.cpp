@@ -8,6 +8,7 @@
 #include "functions/pdf/templates/callsheet_template.hpp"
 #include "functions/pdf/templates/camera_report_template.hpp"
 #include "functions/pdf/templates/document_template.hpp"
+#include "functions/pdf/templates/gear_template.hpp"
 #include "functions/pdf/templates/people_template.hpp"
 #include "functions/pdf/templates/schedule_template.hpp"
 #include "functions/pdf/templates/script_template.hpp"
@@ -33,6 +34,7 @@ TemplateRegistry standard_templates() {
   registry.add("callsheet", callsheet_sections_document);
   registry.add("camera-report", camera_report_document);
   registry.add("document-boards", boards_document);
+  registry.add("gearlist", gear_document);
   registry.add("peoplelist", people_document);
   registry.add("schedule", schedule_document);
   registry.add("script", script_document);

@@ -464,6 +464,8 @@ export const REPORTED_VALIDATION_KEYS = [
   "crewAvailabilitySet",
   "castColumnsRevealed",
   "crewColumnsRevealed",
+  "gearItemAdded",
+  "gearInsightsOpened",
 ] as const;
 
 export type ReportedValidationKey = (typeof REPORTED_VALIDATION_KEYS)[number];

@@ -1,0 +1,144 @@
+// The gear table: a section per department (or one without a header), checkboxes for editors,
+// each item's cells in the visible columns and its actions at the row end.
+import { Icon } from "@/components/icons/Icon";
+import { Button } from "@/components/primitives/Button/Button";
+import { Checkbox } from "@/components/primitives/Checkbox/Checkbox";
+import type { EquipmentItem } from "../model/equipment";
+import type { GearColumn } from "../model/gearColumns";
+import { itemCountText, type GearGroup } from "../model/gearListView";
+import { PRIORITY_COLUMN_MIN_WIDTH } from "../model/priority";
+import type { GearCellContext } from "./gearCellContext";
+import { GearItemCell } from "./GearItemCell";
+import { GearTechSpecsPopover } from "./GearTechSpecsPopover";
+
+export interface GearSelection {
+  selected: ReadonlySet<string>;
+  toggle(ids: readonly string[], on: boolean): void;
+}
+
+const checkedState = (ids: readonly string[], selected: ReadonlySet<string>) => {
+  const count = ids.filter((id) => selected.has(id)).length;
+  return count === 0 ? false : count === ids.length ? true : ("indeterminate" as const);
+};
+
+export function GearTable({
+  groups,
+  grouped,
+  columns,
+  context,
+  selection,
+  onDelete,
+  onDeleteColumn,
+}: {
+  groups: readonly GearGroup[];
+  grouped: boolean;
+  columns: readonly GearColumn[];
+  context: GearCellContext;
+  selection: GearSelection | null;
+  /** Absent for viewers: no actions column. */
+  onDelete?: (item: EquipmentItem) => void;
+  onDeleteColumn?: (key: string) => void;
+}) {
+  const span = columns.length + (selection ? 1 : 0) + (onDelete ? 1 : 0);
+  const allIds = groups.flatMap((group) => group.items.map((item) => item.id));
+  return (
+    <div className="overflow-x-auto rounded-lg border border-[var(--border-sub)]">
+      <table className="w-full border-collapse text-left" aria-label="Gear">
+        <thead>
+          <tr className="border-b border-[var(--border-sub)] text-[12px] text-[var(--text-sec)]">
+            {selection ? (
+              <th className="w-11 px-3">
+                <Checkbox
+                  aria-label="Select all items"
+                  checked={checkedState(allIds, selection.selected)}
+                  onCheckedChange={(checked) => selection.toggle(allIds, checked === true)}
+                />
+              </th>
+            ) : null}
+            {columns.map((column) => (
+              <th
+                key={column.key}
+                className="h-9 px-2 font-medium"
+                style={{ minWidth: column.key === "urgency" ? PRIORITY_COLUMN_MIN_WIDTH : column.minWidth }}
+              >
+                <span className="inline-flex items-center gap-1">
+                  {column.label}
+                  {column.custom && onDeleteColumn ? (
+                    <button
+                      type="button"
+                      aria-label={`Delete column ${column.label}`}
+                      className="text-[var(--text-ter)] hover:text-[var(--danger)]"
+                      onClick={() => onDeleteColumn(column.key)}
+                    >
+                      <Icon name="x" size="sm" />
+                    </button>
+                  ) : null}
+                </span>
+              </th>
+            ))}
+            {onDelete ? <th className="w-20" aria-label="Actions" /> : null}
+          </tr>
+        </thead>
+        {groups.map((group, index) => {
+          const ids = group.items.map((item) => item.id);
+          return (
+            <tbody key={group.value} data-department={group.value}>
+              {grouped ? (
+                <tr className="bg-[var(--bg-sec,var(--bg-hover))]">
+                  <td colSpan={span} className="px-3 py-2">
+                    <div className="flex items-center gap-2 text-[13px]">
+                      {selection ? (
+                        <Checkbox
+                          aria-label={`Select ${group.label}`}
+                          checked={checkedState(ids, selection.selected)}
+                          onCheckedChange={(checked) => selection.toggle(ids, checked === true)}
+                        />
+                      ) : null}
+                      <span className="text-[11px] uppercase text-[var(--text-ter)]">Dept {index + 1}</span>
+                      <span className="font-semibold">{group.label}</span>
+                      <span className="text-[var(--text-ter)]">{itemCountText(group.items.length)}</span>
+                    </div>
+                  </td>
+                </tr>
+              ) : null}
+              {group.items.map((item) => (
+                <tr key={item.id} data-equipment-id={item.id} className="border-b border-[var(--border-sub)] hover:bg-[var(--bg-hover)]">
+                  {selection ? (
+                    <td className="w-11 px-3">
+                      <Checkbox
+                        aria-label="Select item"
+                        checked={selection.selected.has(item.id)}
+                        onCheckedChange={(checked) => selection.toggle([item.id], checked === true)}
+                      />
+                    </td>
+                  ) : null}
+                  {columns.map((column) => (
+                    <td key={column.key} className="h-10 max-w-[320px] px-2 align-middle text-[13px]" data-column={column.key}>
+                      <GearItemCell column={column.key} item={item} context={context} />
+                    </td>
+                  ))}
+                  {onDelete ? (
+                    <td className="w-20 px-1">
+                      <div className="flex justify-end">
+                        {context.onSave ? (
+                          <GearTechSpecsPopover
+                            item={item}
+                            specCard={context.renderSpecCard?.(item)}
+                            onSave={(specs) => context.onSave?.(item, { spec_overrides_jsonb: specs })}
+                          />
+                        ) : null}
+                        <Button variant="ghost" size="sm" aria-label="Delete" title="Delete" onClick={() => onDelete(item)}>
+                          <Icon name="trash-2" size="sm" />
+                        </Button>
+                      </div>
+                    </td>
+                  ) : null}
+                </tr>
+              ))}
+            </tbody>
+          );
+        })}
+      </table>
+    </div>
+  );
+}

@@ -1,0 +1,109 @@
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
+import { act, renderHook, waitFor } from "@testing-library/react";
+import type { ReactNode } from "react";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+
+import type { EquipmentItem } from "../../model/equipment";
+import { useProjectEquipment } from "../useProjectEquipment";
+
+const state = vi.hoisted(() => ({
+  sandbox: false,
+  rows: [] as unknown[],
+  deleted: [] as string[][],
+  inserted: [] as unknown[],
+  updated: [] as unknown[],
+  releaseDelete: null as null | ((ok: boolean) => void),
+  toasts: [] as string[],
+  refusals: [] as string[],
+}));
+
+vi.mock("sonner", () => ({
+  toast: Object.assign((text: string) => state.toasts.push(text), {
+    success: (text: string) => state.toasts.push(text),
+    error: (text: string) => state.toasts.push(`error: ${text}`),
+  }),
+}));
+vi.mock("@/components/frame/PresetSandboxContext", () => ({
+  useIsPresetSandbox: () => state.sandbox,
+  refusePreviewWrite: (action: string) => state.refusals.push(action),
+}));
+vi.mock("@/lib/offline/useOfflineFallback", () => ({ useCacheQueryData: () => undefined, useOfflineFallback: () => undefined }));
+vi.mock("../equipmentApi", () => ({
+  fetchProjectEquipment: async () => state.rows,
+  insertEquipment: async (_project: string, input: unknown) => {
+    state.inserted.push(input);
+    return { id: "new", ...(input as object) };
+  },
+  updateEquipmentRow: async (id: string, changes: unknown) => {
+    state.updated.push([id, changes]);
+  },
+  deleteEquipmentRows: (ids: string[]) => {
+    state.deleted.push(ids);
+    return new Promise<void>((resolve, reject) => {
+      state.releaseDelete = (ok) => (ok ? resolve() : reject(Object.assign(new Error("denied"), { code: "42501" })));
+    });
+  },
+}));
+
+const item = (id: string) => ({ id, project_id: "p1", name: id, category: "camera", created_at: id }) as EquipmentItem;
+
+function mount() {
+  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
+  const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>;
+  return renderHook(() => useProjectEquipment("p1"), { wrapper });
+}
+
+beforeEach(() => {
+  Object.assign(state, {
+    sandbox: false,
+    rows: [item("a"), item("b"), item("c"), item("d")],
+    deleted: [],
+    inserted: [],
+    updated: [],
+    toasts: [],
+    refusals: [],
+  });
+});
+
+describe("useProjectEquipment bulk delete", () => {
+  it.each([
+    [true, ["d"], "3 items removed"],
+    [false, ["a", "b", "c", "d"], "error: "],
+  ])("takes rows off at once; the server's answer ok=%s leaves %j", async (ok, remaining, toastStart) => {
+    const { result } = mount();
+    await waitFor(() => expect(result.current.equipment).toHaveLength(4));
+    act(() => result.current.bulkDeleteEquipment.mutate(["a", "b", "c"]));
+    await waitFor(() => expect(result.current.equipment.map((row) => row.id)).toEqual(["d"]));
+    if (ok) state.rows = [item("d")];
+    await act(async () => state.releaseDelete?.(ok));
+    await waitFor(() => expect(result.current.equipment.map((row) => row.id)).toEqual(remaining));
+    expect(state.toasts.some((text) => text.startsWith(toastStart))).toBe(true);
+    expect(state.deleted).toEqual([["a", "b", "c"]]);
+  });
+
+  it("does nothing for an empty list", async () => {
+    const { result } = mount();
+    await waitFor(() => expect(result.current.equipment).toHaveLength(4));
+    await act(async () => expect(await result.current.bulkDeleteEquipment.mutateAsync([])).toEqual([]));
+    expect(state.deleted).toEqual([]);
+    expect(state.toasts).toEqual([]);
+  });
+});
+
+describe("useProjectEquipment inside the preset sandbox", () => {
+  it("writes nothing and says which action is preview-only", async () => {
+    state.sandbox = true;
+    const { result } = mount();
+    await act(async () => {
+      expect(await result.current.addEquipment.mutateAsync({ name: "Dolly", category: "grip", quantity: 1, urgency: "medium" })).toBeNull();
+      expect(await result.current.bulkDeleteEquipment.mutateAsync(["a"])).toEqual([]);
+      await result.current.updateEquipment.mutateAsync({ id: "a", name: "x" }).catch(() => undefined);
+    });
+    expect(state.refusals).toEqual(["Adding equipment", "Removing equipment", "Editing equipment"]);
+    expect(state.inserted).toEqual([]);
+    expect(state.deleted).toEqual([]);
+    expect(state.updated).toEqual([]);
+    expect(result.current.equipment).toEqual([]);
+    expect(state.toasts).toEqual([]);
+  });
+});

@@ -1,0 +1,132 @@
+// A project's gear: listing (kept for offline reading), adding, editing and removing items.
+import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
+import { toast } from "sonner";
+
+import { refusePreviewWrite, useIsPresetSandbox } from "@/components/frame/PresetSandboxContext";
+import { PreviewRefusal, refuseInSandbox } from "@/features/shotlist/data/writeGuard";
+import { AnalyticsEvent } from "@/lib/analytics/analyticsEvents";
+import { trackEvent } from "@/lib/analytics/analytics";
+import { writeErrorCopy } from "@/lib/backend/writeErrorCopy";
+import { useCacheQueryData, useOfflineFallback } from "@/lib/offline/useOfflineFallback";
+import { gearSummaryKey, projectEquipmentKey, type EquipmentItem } from "../model/equipment";
+import {
+  deleteEquipmentRows,
+  fetchProjectEquipment,
+  insertEquipment,
+  updateEquipmentRow,
+  type EquipmentChanges,
+  type NewEquipment,
+} from "./equipmentApi";
+
+export type { NewEquipment } from "./equipmentApi";
+export type EquipmentUpdate = { id: string } & EquipmentChanges;
+
+const FRESH_MS = 5 * 60_000;
+const KEEP_MS = 30 * 60_000;
+
+export function removedText(count: number): string {
+  return `${count} item${count === 1 ? "" : "s"} removed`;
+}
+
+export function useProjectEquipment(projectId: string | undefined) {
+  const client = useQueryClient();
+  const isSandbox = useIsPresetSandbox();
+  const project = projectId ?? "";
+  const key = projectEquipmentKey(project);
+  const enabled = Boolean(projectId) && !isSandbox;
+
+  const query = useQuery({
+    queryKey: key,
+    enabled,
+    staleTime: FRESH_MS,
+    gcTime: KEEP_MS,
+    refetchOnMount: "always",
+    queryFn: () => fetchProjectEquipment(project),
+  });
+  useCacheQueryData(key, query.data, enabled && query.isSuccess);
+  const fallback = useOfflineFallback<EquipmentItem[]>(key, query.isError, "project-equipment");
+
+  const refresh = () => {
+    void client.invalidateQueries({ queryKey: key });
+    void client.invalidateQueries({ queryKey: gearSummaryKey(project) });
+  };
+  const reportError = (error: Error) => {
+    if (!(error instanceof PreviewRefusal)) toast.error(writeErrorCopy(error));
+  };
+
+  const addEquipment = useMutation({
+    mutationFn: async (input: NewEquipment): Promise<EquipmentItem | null> => {
+      if (isSandbox) {
+        refusePreviewWrite("Adding equipment");
+        return null;
+      }
+      return insertEquipment(project, input);
+    },
+    onSuccess: (row) => {
+      if (!row) return;
+      refresh();
+      trackEvent(AnalyticsEvent.ADD_GEAR, { project_id: project });
+      toast.success("Equipment added");
+    },
+    onError: reportError,
+  });
+
+  const updateEquipment = useMutation({
+    mutationFn: async ({ id, ...changes }: EquipmentUpdate) => {
+      refuseInSandbox(isSandbox, "Editing equipment");
+      await updateEquipmentRow(id, changes);
+    },
+    onSuccess: refresh,
+    onError: reportError,
+  });
+
+  const deleteEquipment = useMutation({
+    mutationFn: async (id: string) => {
+      refuseInSandbox(isSandbox, "Removing equipment");
+      await deleteEquipmentRows([id]);
+    },
+    onSuccess: () => {
+      refresh();
+      toast.success("Equipment removed");
+    },
+    onError: reportError,
+  });
+
+  // Gone from the list at once, put back if the backend refuses.
+  const bulkDeleteEquipment = useMutation({
+    mutationFn: async (ids: string[]): Promise<string[]> => {
+      if (isSandbox) {
+        refusePreviewWrite("Removing equipment");
+        return [];
+      }
+      if (ids.length > 0) await deleteEquipmentRows(ids);
+      return ids;
+    },
+    onMutate: async (ids) => {
+      if (isSandbox || ids.length === 0) return undefined;
+      await client.cancelQueries({ queryKey: key });
+      const previous = client.getQueryData<EquipmentItem[]>(key);
+      client.setQueryData<EquipmentItem[]>(key, (rows) => rows?.filter((row) => !ids.includes(row.id)));
+      return previous;
+    },
+    onSuccess: (ids) => {
+      if (ids.length > 0) toast.success(removedText(ids.length));
+    },
+    onError: (error, _ids, previous) => {
+      if (previous) client.setQueryData(key, previous);
+      reportError(error);
+    },
+    onSettled: (_data, _error, ids) => {
+      if (ids.length > 0 && !isSandbox) refresh();
+    },
+  });
+
+  return {
+    equipment: query.data ?? fallback ?? [],
+    isLoading: enabled && query.isLoading,
+    addEquipment,
+    updateEquipment,
+    deleteEquipment,
+    bulkDeleteEquipment,
+  };
+}

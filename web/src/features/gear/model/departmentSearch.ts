@@ -1,0 +1,16 @@
+// What the department picker's search shows and offers for a query.
+import type { GearDepartment } from "./departments";
+
+export function matchingDepartments(list: readonly GearDepartment[], query: string): GearDepartment[] {
+  const needle = query.trim().toLowerCase();
+  if (!needle) return [...list];
+  return list.filter((department) => department.label.toLowerCase().includes(needle) || department.value.includes(needle));
+}
+
+/** The value a typed query offers to create, or null when it names a listed department exactly. */
+export function creatableValue(list: readonly GearDepartment[], query: string): string | null {
+  const value = query.trim().toLowerCase();
+  if (!value) return null;
+  const exact = list.some((department) => department.value === value || department.label.toLowerCase() === value);
+  return exact ? null : value;
+}

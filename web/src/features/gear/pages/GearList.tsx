@@ -1,0 +1,19 @@
+// The project's gear list on /project/:id/gear.
+import { useMemo } from "react";
+import { useParams } from "react-router-dom";
+
+import { ShotlistToolbarConfigProvider } from "@/components/frame/ShotlistToolbarConfig";
+import type { GearSlots } from "./gearSlots";
+import { GearWorkspace } from "./GearWorkspace";
+
+export default function GearList() {
+  const { id: projectId = "" } = useParams();
+  const slots = useMemo<GearSlots>(() => ({}), []);
+  return (
+    <ShotlistToolbarConfigProvider projectId={projectId} pageKey="gear">
+      <div className="h-full overflow-auto" data-testid="gear-page">
+        <GearWorkspace projectId={projectId} slots={slots} />
+      </div>
+    </ShotlistToolbarConfigProvider>
+  );
+}
