@@ -58,7 +58,13 @@ test('publishing with a read-more button makes one short link, and updating it r
     () => service.from('short_links').select('id, target_url, label'),
     (rows) => rows.length === 1 && rows[0].target_url === 'https://reelmark.app/blog/pdf-export',
   );
-  assert.deepEqual(links, [{ id: published.read_more_short_link_id, target_url: 'https://reelmark.app/blog/pdf-export', label: 'Announcement: Call sheets in PDF' }]);
+  assert.deepEqual(links, [
+    {
+      id: published.read_more_short_link_id,
+      target_url: 'https://reelmark.app/blog/pdf-export',
+      label: 'Announcement: Call sheets in PDF',
+    },
+  ]);
 
   await page.goto(`${stack.site.url}/_cx-panel/short-links`);
   await page.getByRole('cell', { name: 'Announcement: Call sheets in PDF' }).waitFor();
