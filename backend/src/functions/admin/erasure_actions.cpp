@@ -15,7 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-std::expected<std::string, http::Response> target_user_id(const json& body) {
+std::expected<std::string, http::Response> target_account_id(const json& body) {
   const auto id = text_field(body, "target_user_id");
   if (!id || !auth::is_uuid(*id))
     return std::unexpected(failure(400, "target_user_id must be an account id"));
@@ -29,7 +29,7 @@ std::expected<json, http::Response> survivors_of(const FunctionCall& call, const
                     Access::read_only);
 }
 
-http::Response preview(const FunctionCall& call, const std::string& user_id) {
+http::Response erasure_preview(const FunctionCall& call, const std::string& user_id) {
   auto answer = query_json(call, "select reelmark_admin.account_erasure_preview($1::uuid)", {user_id},
                            Access::read_only);
   if (!answer) return answer.error();
@@ -37,7 +37,8 @@ http::Response preview(const FunctionCall& call, const std::string& user_id) {
   return http::Response::json(200, *answer);
 }
 
-http::Response erase(const FunctionCall& call, const std::string& user_id, const std::string& confirm_email) {
+http::Response erase_account(const FunctionCall& call, const std::string& user_id,
+                             const std::string& confirm_email) {
   auto answer =
       query_json(call, "select reelmark_admin.erase_account($1::uuid, $2)", {user_id, confirm_email});
   if (!answer) return answer.error();
@@ -55,12 +56,12 @@ http::Response erase(const FunctionCall& call, const std::string& user_id, const
 }
 
 http::Response delete_user_account(const FunctionCall& call, const json& body) {
-  const auto user_id = target_user_id(body);
+  const auto user_id = target_account_id(body);
   if (!user_id) return user_id.error();
-  if (bool_field(body, "dry_run")) return preview(call, *user_id);
+  if (bool_field(body, "dry_run")) return erasure_preview(call, *user_id);
   const auto confirm_email = text_field(body, "confirm_email");
   if (!confirm_email) return failure(400, "confirm_email is required to delete an account");
-  return erase(call, *user_id, *confirm_email);
+  return erase_account(call, *user_id, *confirm_email);
 }
 
 http::Response remove_storage_orphans(const FunctionCall& call, const json& body) {
@@ -85,7 +86,7 @@ http::Response list_erasure_obligations(const FunctionCall& call, const json&) {
 }
 
 http::Response retry_erasure_obligation(const FunctionCall& call, const json& body) {
-  const auto user_id = target_user_id(body);
+  const auto user_id = target_account_id(body);
   if (!user_id) return user_id.error();
   auto obligation = query_json(call, "select reelmark_admin.record_erasure_attempt($1::uuid)", {*user_id});
   if (!obligation) return obligation.error();
