@@ -40,8 +40,10 @@ describe('catalogue entries', () => {
       ['dismiss_gear_item_submission', { p_submission_id: id, p_note: null }],
     ]
     for (const [name, args] of calls) {
-      assert.equal((await ann.sb.rpc(name, args)).error?.code, '42501', name)
-      assert.equal((await backend.client().rpc(name, args)).error?.code, '42501', name)
+      const member = await ann.sb.rpc(name, args)
+      assert.deepEqual([member.status, member.error?.code], [403, '42501'], name)
+      const stranger = await backend.client().rpc(name, args)
+      assert.deepEqual([stranger.status, stranger.error?.code], [401, '42501'], name)
     }
   })
 
