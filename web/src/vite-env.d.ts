@@ -12,6 +12,8 @@ interface ImportMetaEnv {
   readonly VITE_SYNC_URL?: string;
   readonly VITE_SHORT_LINK_HOST?: string;
   readonly VITE_EMAIL_DASHBOARD_URL?: string;
+  readonly VITE_LANDING_SITE_HOST?: string;
+  readonly VITE_WEB_APP_HOST?: string;
   /** Compiled in by the build config from VITE_LAB_ENABLED and its alias NEXT_PUBLIC_LAB_ENABLED. */
   readonly LAB_ENABLED?: boolean;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "functions/admin/admin_actions.hpp"
+#include "functions/admin/admin_insights.hpp"
 #include "functions/brief/ai_brief_import.hpp"
 #include "functions/callsheet_mail.hpp"
 #include "functions/confirm_callsheet_receipt.hpp"
@@ -34,6 +35,7 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("validate-feed-token", validate_feed_token);
   registry.add("guest-document-sync", guest_document_sync);
   registry.add("proxy-image-data", proxy_image_data);
+  registry.add("admin-insights", admin::admin_insights);
   if (const auto* signer = options.signer) {
     registry.add("guest-document-upload",
                  [signer](const FunctionCall& call) { return guest_document_upload(call, *signer); });

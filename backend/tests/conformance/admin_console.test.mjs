@@ -194,4 +194,38 @@ describe('admin-actions', () => {
     assert.deepEqual((await adminAction(boss.sb, { action: 'list_user_emails', target_user_id: member.id })).body, { emails: [] })
     assert.deepEqual((await adminAction(boss.sb, { action: 'list_user_email_events', resend_email_id: 'x' })).body, { events: [] })
   })
+
+  test('a mailed call sheet counts as a tracked e-mail of its kind, sent to its recipient, and its opening counts', async () => {
+    const sender = await backend.signedInUser('sender')
+    const recipient = await backend.signedInUser('recipient')
+    const ok = (result) => {
+      assert.equal(result.error, null, result.error?.message)
+      return result.data
+    }
+    const workspaceId = ok(await sender.sb.from('workspaces').select('id').eq('type', 'personal').single()).id
+    const projectId = ok(await sender.sb.from('projects').insert({ title: 'Night shoot', user_id: sender.id, workspace_id: workspaceId }).select('id').single()).id
+    const sheetId = ok(await sender.sb.from('callsheets').insert({ project_id: projectId, title: 'Day 1' }).select('id').single()).id
+    const link = ok(await sender.sb.from('callsheet_share_links').insert({ callsheet_id: sheetId }).select('id, token').single())
+    ok(await sender.sb.rpc('publish_callsheet_version', { p_callsheet_id: sheetId, p_snapshot: { title: 'Day 1' } }))
+    const start = new Date(Date.now() - 60000).toISOString()
+    ok(await sender.sb.functions.invoke('send-callsheet-email', { body: { share_link_id: link.id, recipient_emails: [recipient.email, 'crew@example.com'] } }))
+
+    const { tracking_token: tracking } = ok(await service.from('callsheet_email_recipients').select('tracking_token').eq('recipient_email', recipient.email).single())
+    ok(await backend.client().rpc('record_callsheet_open', { p_token: link.token, p_tracking_token: tracking }))
+
+    const end = new Date(Date.now() + 60000).toISOString()
+    const summary = await adminAction(boss.sb, { action: 'email_engagement_summary', start, end })
+    const callsheets = summary.body.rows.find((row) => row.kind === 'callsheet')
+    assert.deepEqual({ sent: callsheets.sent, opened: callsheets.opened }, { sent: 2, opened: 1 })
+    const pulse = (await adminAction(boss.sb, { action: 'overview_stats', days: 7, include_test: true })).body.email_pulse_7d
+    assert.ok(pulse.sent >= 2 && pulse.opened >= 1)
+
+    const mails = (await adminAction(boss.sb, { action: 'list_user_emails', target_user_id: recipient.id })).body.emails
+    assert.equal(mails.length, 1)
+    assert.equal(mails[0].kind, 'callsheet')
+    assert.equal(mails[0].to_email, recipient.email)
+    assert.equal(mails[0].open_count, 1)
+    assert.ok(mails[0].first_opened_at)
+    assert.deepEqual((await adminAction(boss.sb, { action: 'list_user_emails', target_user_id: sender.id })).body.emails, [])
+  })
 })

@@ -70,3 +70,7 @@ export const SYNC_WORKER_URL = (deploymentSetting("syncUrl") || setting(import.m
 // The e-mail delivery service's dashboard page of one e-mail, to which the e-mail's id is
 // appended; empty when the deployment names none, and then the console links nowhere.
 export const EMAIL_DASHBOARD_URL = setting(import.meta.env.VITE_EMAIL_DASHBOARD_URL);
+
+// The two public sites the analytics texts name: the landing site and the web application.
+export const LANDING_SITE_HOST = setting(import.meta.env.VITE_LANDING_SITE_HOST) || "the landing site";
+export const WEB_APP_HOST = setting(import.meta.env.VITE_WEB_APP_HOST) || "the web app";

@@ -5,7 +5,7 @@ import { Icon } from "@/components/icons/Icon";
 import { cn } from "@/lib/util/cn";
 import { ADMIN_GROUP_HEADINGS, ADMIN_TABS, DIAGRAM_LAB_LINK, adminPath, type AdminTabGroup } from "../model/adminTabs";
 
-const ACTIVE_ACCENT = "color-mix(in srgb, var(--accent) 70%, var(--text-pri))";
+const ACTIVE_ACCENT = "color-mix(in srgb, var(--accent) 70%, transparent)";
 const GROUPS: AdminTabGroup[] = ["primary", "ops"];
 
 function SidebarLink({ to, icon, label }: { to: string; icon: string; label: string }) {

@@ -7,6 +7,7 @@ import AnnouncementsPage from "../announcements/AnnouncementsPage";
 import GearCatalogPage from "../catalog/GearCatalogPage";
 import ShortLinksPage from "../shortLinks/ShortLinksPage";
 import { AiUsagePage } from "./AiUsagePage";
+import { AnalyticsPage } from "./AnalyticsPage";
 import { EmailEngagementPage } from "./EmailEngagementPage";
 import { OverviewPage } from "./OverviewPage";
 import { UsersRoute } from "./UsersRoute";
@@ -22,6 +23,7 @@ export default function AdminConsole() {
           <Routes>
             <Route index element={<Navigate to={adminPath("overview")} replace />} />
             <Route path="overview" element={<OverviewPage />} />
+            <Route path="analytics" element={<AnalyticsPage />} />
             <Route path="users" element={<UsersRoute />} />
             <Route path="emails" element={<EmailEngagementPage />} />
             <Route path="ai-usage" element={<AiUsagePage />} />

@@ -1,15 +1,20 @@
 // One account in place of the users list: identity, the two switches, activity and actions.
 import ArrowLeft from "lucide-react/icons/arrow-left";
+import Waves from "lucide-react/icons/waves";
+import { useState } from "react";
 
 import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import { Badge } from "@/components/primitives/Badge/Badge";
 import { Button } from "@/components/primitives/Button";
+import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
 import { nameOrFallback } from "@/features/account/identity/model/names";
 import { AccountSwitches } from "../components/AccountSwitches";
 import { ActivityCard } from "../components/ActivityCard";
 import { AdminActionsCard } from "../components/AdminActionsCard";
 import { AdminCard } from "../components/AdminCard";
 import { AdminPage } from "../components/AdminPage";
+import { CardHeading } from "../components/CardHeading";
+import { UserBehaviour } from "../components/UserBehaviour";
 import { UserEmailsCard } from "../components/UserEmailsCard";
 import { useAdminUserDetail } from "../data/useAdminUserDetail";
 
@@ -22,6 +27,7 @@ export interface UserDetailProps {
 
 export function UserDetail({ userId, onBack, onDelete }: UserDetailProps) {
   const { detail, setExcluded, setTestAccount, sendPasswordReset } = useAdminUserDetail(userId);
+  const [activityDays, setActivityDays] = useState<"30" | "90" | "180">("30");
 
   if (detail.isPending) {
     return (
@@ -77,6 +83,20 @@ export function UserDetail({ userId, onBack, onDelete }: UserDetailProps) {
           onTestAccountChange={(value) => setTestAccount.mutate(value)}
         />
       </AdminCard>
+      <div className="flex flex-wrap items-center justify-between gap-2">
+        <CardHeading icon={<Waves size={14} />}>Behaviour</CardHeading>
+        <ViewSwitcher
+          aria-label="Activity range"
+          items={[
+            { value: "30", label: "30 days" },
+            { value: "90", label: "90 days" },
+            { value: "180", label: "180 days" },
+          ]}
+          value={activityDays}
+          onValueChange={setActivityDays}
+        />
+      </div>
+      <UserBehaviour userId={userId} createdAt={answer.created_at} days={Number(activityDays)} />
       <ActivityCard createdAt={answer.created_at} lastSignInAt={answer.last_sign_in_at} lastSeenAt={profile.last_seen_at} />
       <UserEmailsCard userId={userId} />
       <AdminActionsCard
