@@ -42,6 +42,7 @@ const BUILT_PAGE_TEST_IDS = {
   Schedule: 'schedule-page',
   CallsheetList: 'callsheets-page',
   People: 'people-page',
+  GearList: 'gear-page',
   UtilitiesContacts: 'contacts-page',
 };
 const pageFrame = (page, name) => (BUILT_PAGE_TEST_IDS[name] ? page.getByTestId(BUILT_PAGE_TEST_IDS[name]) : pendingFrame(page, name));

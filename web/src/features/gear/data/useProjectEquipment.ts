@@ -22,6 +22,8 @@ export type { NewEquipment } from "./equipmentApi";
 export type EquipmentUpdate = { id: string } & EquipmentChanges;
 
 const FRESH_MS = 5 * 60_000;
+// One empty list for every render without rows, so what is built from the list stays put.
+const NO_EQUIPMENT: EquipmentItem[] = [];
 const KEEP_MS = 30 * 60_000;
 
 export function removedText(count: number): string {
@@ -122,7 +124,7 @@ export function useProjectEquipment(projectId: string | undefined) {
   });
 
   return {
-    equipment: query.data ?? fallback ?? [],
+    equipment: query.data ?? fallback ?? NO_EQUIPMENT,
     isLoading: enabled && query.isLoading,
     addEquipment,
     updateEquipment,

@@ -12,6 +12,8 @@ export interface ProjectGearOwner {
   address: string | null;
 }
 
+const NO_OWNERS: ProjectGearOwner[] = [];
+
 export const projectGearOwnersKey = (projectId: string) => ["project-gear-owners", projectId] as const;
 
 export function useProjectGearOwners(projectId: string | undefined) {
@@ -56,5 +58,5 @@ export function useProjectGearOwners(projectId: string | undefined) {
     onSuccess: refresh,
     onError: (error) => toast.error(`Could not remove that saved owner. ${recallReason(error)}`),
   });
-  return { owners: query.data ?? [], isLoading: query.isLoading, upsertOwner: upsert.mutate, deleteOwner: remove.mutate };
+  return { owners: query.data ?? NO_OWNERS, isLoading: query.isLoading, upsertOwner: upsert.mutate, deleteOwner: remove.mutate };
 }

@@ -41,6 +41,8 @@ export async function rememberSavedValue(kind: SavedKind, userId: string, text: 
   if (updated.error) throw updated.error;
 }
 
+const NO_ROWS: never[] = [];
+
 function useSavedValues<Row>(kind: SavedKind) {
   const userId = useAuth().user?.id;
   const client = useQueryClient();
@@ -80,7 +82,13 @@ function useSavedValues<Row>(kind: SavedKind) {
     onSuccess: refresh,
     onError: (error) => toast.error(`Could not remove that saved ${kind.noun}. ${recallReason(error)}`),
   });
-  return { rows: query.data ?? [], isLoading: query.isLoading, remember: remember.mutate, touch: touch.mutate, forget: forget.mutate };
+  return {
+    rows: query.data ?? (NO_ROWS as Row[]),
+    isLoading: query.isLoading,
+    remember: remember.mutate,
+    touch: touch.mutate,
+    forget: forget.mutate,
+  };
 }
 
 export function useSavedGearOwners() {

@@ -116,6 +116,7 @@ export function GearWorkspace({ projectId, slots }: { projectId: string; slots: 
     visible: columns.visible,
     onToggleColumn: columns.toggle,
     onResetColumns: columns.reset,
+    onReorderColumns: columns.reorder,
     onAddColumn: canEdit ? columns.addCustom : undefined,
     sortKey,
     onSort: setSortKey,

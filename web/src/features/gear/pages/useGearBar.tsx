@@ -19,6 +19,7 @@ import {
   DropdownMenuTrigger,
 } from "@/components/primitives/DropdownMenu";
 import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
+import { ShotColumnsMenu } from "@/features/shotlist/components/ShotColumnsMenu";
 import type { GearColumn, GearDisplayOptions } from "../model/gearColumns";
 import { GEAR_SORT_OPTIONS, type GearFilters, type GearSortKey } from "../model/gearListView";
 
@@ -37,6 +38,7 @@ export interface GearBarOptions {
   visible: ReadonlySet<string>;
   onToggleColumn(key: string): void;
   onResetColumns(): void;
+  onReorderColumns(order: string[]): void;
   onAddColumn?: () => void;
   sortKey: GearSortKey;
   onSort(key: GearSortKey): void;
@@ -80,6 +82,7 @@ export function useGearBar(options: GearBarOptions) {
     visible,
     onToggleColumn,
     onResetColumns,
+    onReorderColumns,
     onAddColumn,
     sortKey,
     onSort,
@@ -110,22 +113,14 @@ export function useGearBar(options: GearBarOptions) {
       <div className="flex items-center gap-2">
         <ViewSwitcher items={VIEWS} value={view} onValueChange={onView} compact collapsible aria-label="Gear view mode" />
         {view === "table" ? (
-          <BarMenu label="Columns" icon="columns-3">
-            {columns.map((column) => (
-              <DropdownMenuCheckboxItem
-                key={column.key}
-                checked={visible.has(column.key)}
-                disabled={column.locked}
-                onCheckedChange={() => onToggleColumn(column.key)}
-                onSelect={keepOpen}
-              >
-                {column.label}
-              </DropdownMenuCheckboxItem>
-            ))}
-            <DropdownMenuSeparator />
-            {onAddColumn ? <DropdownMenuItem onSelect={onAddColumn}>Add Field</DropdownMenuItem> : null}
-            <DropdownMenuItem onSelect={onResetColumns}>Reset columns</DropdownMenuItem>
-          </BarMenu>
+          <ShotColumnsMenu
+            columns={columns}
+            isVisible={(key) => visible.has(key)}
+            onToggle={onToggleColumn}
+            onReorder={onReorderColumns}
+            onAddField={onAddColumn}
+            onReset={onResetColumns}
+          />
         ) : null}
         <BarMenu label="Display options" icon="sliders-horizontal">
           <DropdownMenuLabel>Sort by</DropdownMenuLabel>
@@ -248,6 +243,7 @@ export function useGearBar(options: GearBarOptions) {
     visible,
     onToggleColumn,
     onResetColumns,
+    onReorderColumns,
     onAddColumn,
     sortKey,
     onSort,

@@ -1,6 +1,6 @@
 // The gear table's columns for one user and project: which show, in what order, and the custom
 // columns, kept with the user's table preferences.
-import { useCallback, useEffect, useMemo } from "react";
+import { useCallback, useEffect, useMemo, useRef } from "react";
 
 import { useTableViewConfig } from "@/features/shotlist/data/useTableViewConfig";
 import {
@@ -18,7 +18,13 @@ export const CUSTOM_COLUMN_PROMPT = "Enter new custom field name:";
 
 export function useGearColumns(projectId: string, display: GearDisplayOptions, showOwnerAddress: boolean) {
   const defaults = useMemo(() => defaultVisibleColumns(display, showOwnerAddress), [display, showOwnerAddress]);
-  const { config, isLoaded, saveConfig } = useTableViewConfig(projectId, "gear", GEAR_COLUMNS, defaults);
+  const { config, isLoaded, saveConfig: saveNow } = useTableViewConfig(projectId, "gear", GEAR_COLUMNS, defaults);
+  // The save function is new on every render; the bar's handlers must not be.
+  const latestSave = useRef(saveNow);
+  useEffect(() => {
+    latestSave.current = saveNow;
+  });
+  const saveConfig = useCallback((patch: Parameters<typeof saveNow>[0]) => latestSave.current(patch), []);
   const customColumns = useMemo(() => config.customColumns.filter(isCustomColumn), [config.customColumns]);
   const columns = useMemo(() => orderedColumns(customColumns, config.columnOrder), [customColumns, config.columnOrder]);
   const allKeys = useMemo(() => columns.map((column) => column.key), [columns]);
@@ -63,6 +69,7 @@ export function useGearColumns(projectId: string, display: GearDisplayOptions, s
     },
     [config.columnOrder, config.visibleCols, customColumns, saveConfig],
   );
+  const reorder = useCallback((order: string[]) => void saveConfig({ columnOrder: order }), [saveConfig]);
   const reset = useCallback(() => void saveConfig({ visibleCols: defaults, columnOrder: allKeys }), [allKeys, defaults, saveConfig]);
-  return { columns, visible, shown, toggle, addCustom, deleteCustom, reset };
+  return { columns, visible, shown, toggle, reorder, addCustom, deleteCustom, reset };
 }

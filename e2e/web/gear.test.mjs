@@ -1,0 +1,218 @@
+// The gear page in Chromium against the real backend: an item added through the form with an owner
+// (the owner is saved and offered again), a name edited in place, a status changed for a whole
+// selection, and the gear PDF exported from the bar; added gear matched with the catalogue.
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
+import { after, before, test } from 'node:test';
+import { promisify } from 'node:util';
+
+import { savedDownload } from './support/downloads.mjs';
+import { eventually, ok } from './support/rows.mjs';
+import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
+
+const run = promisify(execFile);
+
+let stack;
+let admin;
+let owner;
+
+before(async () => {
+  stack = await startStack();
+  admin = stack.backend.serviceClient();
+  owner = await signedInUser(stack.backend, 'gear-owner');
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+async function openGear(projectId) {
+  const page = await signedInPage(stack, owner);
+  await recordToastsFromLoad(page);
+  await page.goto(`${stack.site.url}/project/${projectId}/gear`);
+  await page.getByTestId('gear-page').waitFor();
+  return page;
+}
+
+const itemRow = (page, id) => page.locator(`tr[data-equipment-id="${id}"]`);
+const projectItems = (projectId) =>
+  admin.from('project_equipment').select('id, name, category, ownership, status').eq('project_id', projectId).order('created_at');
+
+test('an item added with an owner is listed, its owner is offered again, and edits reach the backend', { timeout: 300_000 }, async () => {
+  const projectId = await projectWithMembers(stack.backend, owner, 'Harbour Lights');
+  ok(await admin.from('project_equipment').insert({ project_id: projectId, name: 'Sachtler Tripod', category: 'grip' }));
+  const page = await openGear(projectId);
+  try {
+    const form = page.getByRole('form', { name: 'Add equipment' });
+    await form.getByLabel('Equipment name').fill('ARRI Alexa Mini LF');
+    await form.getByRole('button', { name: 'Department' }).click();
+    await page.getByRole('option', { name: 'Camera' }).click();
+    await form.getByLabel('Ownership').fill('North Rentals');
+    await form.getByRole('button', { name: 'Add Equipment' }).click();
+    await toastShown(page, /Equipment added/);
+    const rows = await eventually(
+      async () => ok(await projectItems(projectId)),
+      (found) => found.length === 2,
+      'the item stored',
+    );
+    const alexa = rows.find((row) => row.name === 'ARRI Alexa Mini LF');
+    assert.deepEqual([alexa?.category, alexa?.ownership, alexa?.status], ['camera', 'North Rentals', 'needed']);
+    await itemRow(page, alexa.id).waitFor();
+    const [saved] = await eventually(
+      async () => ok(await admin.from('user_gear_owners').select('name, last_used_at').eq('user_id', owner.userId)),
+      (found) => found.length === 1 && found[0].name === 'North Rentals',
+      'the owner saved on the account',
+    );
+
+    // The owner field keeps its value for the next item; emptied and typed into, it offers the owner.
+    const ownership = form.getByLabel('Ownership');
+    await ownership.fill('nor');
+    const suggestions = page.getByRole('listbox', { name: 'Suggested owners' });
+    await suggestions.getByText('Used in this project').waitFor();
+    await suggestions.getByRole('button', { name: /^North Rentals/ }).click();
+    assert.equal(await ownership.inputValue(), 'North Rentals');
+
+    // The same owner in other letters refreshes the saved row instead of adding a second one.
+    await form.getByLabel('Equipment name').fill('Sachtler Flowtech');
+    await ownership.fill('NORTH RENTALS');
+    await form.getByRole('button', { name: 'Add Equipment' }).click();
+    await eventually(
+      async () => ok(await admin.from('user_gear_owners').select('name, last_used_at').eq('user_id', owner.userId)),
+      (found) => found.length === 1 && found[0].name === 'North Rentals' && found[0].last_used_at > saved.last_used_at,
+      'the saved owner refreshed',
+    );
+    await eventually(
+      async () => ok(await projectItems(projectId)),
+      (found) => found.length === 3,
+      'the third item stored',
+    );
+    await page.getByRole('button', { name: 'Name' }).filter({ hasText: 'Sachtler Flowtech' }).waitFor();
+
+    await itemRow(page, alexa.id).getByRole('button', { name: 'Name' }).click();
+    await itemRow(page, alexa.id).getByRole('textbox', { name: 'Name' }).fill('ARRI Alexa Mini LF Kit');
+    await page.keyboard.press('Enter');
+    await eventually(
+      async () => ok(await admin.from('project_equipment').select('name').eq('id', alexa.id).single()),
+      (row) => row.name === 'ARRI Alexa Mini LF Kit',
+      'the name edited in place',
+    );
+
+    await page.getByRole('checkbox', { name: 'Select all items' }).click();
+    const dock = page.getByRole('toolbar', { name: 'Selected gear' });
+    await dock.getByText('3 selected').waitFor();
+    await dock.getByRole('button', { name: 'Status' }).click();
+    await page.getByRole('menuitem', { name: 'Confirmed' }).click();
+    await dock.waitFor({ state: 'detached' });
+    await eventually(
+      async () => ok(await projectItems(projectId)),
+      (found) => found.length === 3 && found.every((row) => row.status === 'confirmed'),
+      'every item confirmed',
+    );
+  } finally {
+    await page.close();
+  }
+});
+
+test('the gear PDF lists the items by department with their owners', { timeout: 300_000 }, async () => {
+  const projectId = await projectWithMembers(stack.backend, owner, 'Night Ferry');
+  ok(
+    await admin.from('project_equipment').insert([
+      {
+        project_id: projectId,
+        name: 'ARRI Alexa Mini LF',
+        category: 'camera',
+        quantity: 1,
+        ownership: 'North Rentals',
+        urgency: 'critical',
+      },
+      { project_id: projectId, name: 'SkyPanel S60', category: 'lighting', quantity: 2, ownership: null, urgency: 'medium' },
+    ]),
+  );
+  const page = await openGear(projectId);
+  try {
+    await page.getByText('SkyPanel S60').waitFor();
+    await page.getByRole('banner').getByRole('button', { name: 'Share', exact: true }).click();
+    await page.getByRole('tab', { name: 'Export' }).click();
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page
+        .getByRole('button', { name: /^Export/ })
+        .last()
+        .click(),
+    ]);
+    const path = await savedDownload(download);
+    assert.match(download.suggestedFilename(), /^Night-Ferry-.*\.pdf$/);
+    assert.equal((await readFile(path)).subarray(0, 5).toString(), '%PDF-');
+    const text = (await run('pdftotext', ['-layout', path, '-'])).stdout;
+    for (const expected of ['Night Ferry', 'Camera', 'Lighting', 'ARRI Alexa Mini LF', 'North Rentals', 'Critical', 'SkyPanel S60']) {
+      assert.ok(text.includes(expected), `the PDF has no "${expected}": ${text}`);
+    }
+    assert.ok(text.indexOf('ARRI Alexa Mini LF') < text.indexOf('SkyPanel S60'), 'camera before lighting');
+  } finally {
+    await page.close();
+  }
+});
+
+test(
+  'added gear is matched with the catalogue: an exact name links, a longer one asks for review and is linked by hand',
+  { timeout: 300_000 },
+  async () => {
+    const entry = ok(
+      await admin
+        .from('gear_catalog_items')
+        .insert({ canonical_name: 'ARRI Alexa Mini LF', brand: 'ARRI', category: 'camera', weight_kg: 2.6, power_watts: 55 })
+        .select('id')
+        .single(),
+    );
+    const projectId = await projectWithMembers(stack.backend, owner, 'Catalogue Match');
+    const page = await openGear(projectId);
+    try {
+      const form = page.getByRole('form', { name: 'Add equipment' });
+
+      const add = async (name) => {
+        await form.getByLabel('Equipment name').fill(name);
+        await form.getByRole('button', { name: 'Add Equipment' }).click();
+        return eventually(
+          async () =>
+            ok(
+              await admin
+                .from('project_equipment')
+                .select('id, catalog_item_id, enrichment_status')
+                .eq('project_id', projectId)
+                .eq('name', name),
+            ),
+          (rows) => rows.length === 1 && !['matching', null].includes(rows[0].enrichment_status),
+          `${name} matched`,
+        );
+      };
+
+      const [exact] = await add('ARRI Alexa Mini LF');
+      assert.deepEqual([exact.catalog_item_id, exact.enrichment_status], [entry.id, 'matched']);
+      await page.locator(`[data-rk-spec-chips="${entry.id}"]`).first().getByText('2.6kg').waitFor();
+
+      const [longer] = await add('Alexa Mini LF body');
+      assert.deepEqual([longer.catalog_item_id, longer.enrichment_status], [null, 'needs_review']);
+      await page.getByRole('button', { name: 'Review match' }).click();
+      const dialog = page.getByRole('dialog', { name: 'Link to Gear Intelligence' });
+      await dialog.getByRole('button', { name: /ARRI Alexa Mini LF/ }).click();
+      await dialog.getByRole('button', { name: 'Link', exact: true }).click();
+      await dialog.waitFor({ state: 'detached' });
+      await eventually(
+        async () => ok(await admin.from('project_equipment').select('catalog_item_id').eq('id', longer.id).single()),
+        (row) => row.catalog_item_id === entry.id,
+        'the hand-made link',
+      );
+      // The name the catalogue did not know becomes the owner's own alias, not yet everyone's.
+      await eventually(
+        async () => ok(await admin.from('gear_catalog_aliases').select('alias, created_by, reviewed').eq('catalog_item_id', entry.id)),
+        (rows) =>
+          rows.length === 1 && rows[0].alias === 'Alexa Mini LF body' && rows[0].created_by === owner.userId && rows[0].reviewed === false,
+        'the alias',
+      );
+    } finally {
+      await page.close();
+    }
+  },
+);
