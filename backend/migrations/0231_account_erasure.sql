@@ -4,8 +4,8 @@
 -- exists, and the erasures that outside services still owe.
 --
 -- "Rows that name the account" are found in the catalogue, not from a list kept by hand: every
--- column with a foreign key onto auth.users or profiles, and the uuid columns with a user's name
--- (user_id, created_by, ...) that have none. A table added later is covered without touching this
+-- column with a foreign key onto auth.users or profiles, and the uuid columns named for a user
+-- (user_id, owner_id, any "..._by", ...) that have none. A table added later is covered without touching this
 -- file. The storage schema is left to the file plan, and the auth schema is the auth record.
 
 -- What outside services (product analytics, e-mail delivery) may still hold of an erased
@@ -57,8 +57,9 @@ as $$
     and t.oid <> 'reelmark_private.erasure_obligations'::pg_catalog.regclass
     and (k.conrelid is not null
          or a.atttypid = 'uuid'::pg_catalog.regtype
-            and a.attname in ('user_id', 'owner_id', 'created_by', 'updated_by', 'deleted_by', 'invited_by',
-                              'author_id', 'uploaded_by', 'sender_id', 'actor_id', 'reviewed_by', 'assigned_to'))
+            and (a.attname ~ '_by$'
+                 or a.attname in ('user_id', 'owner_id', 'author_id', 'sender_id', 'actor_id', 'account_id',
+                                  'assigned_to', 'assignee_id')))
   group by 1, 2, 3, 4, 5
 $$;
 revoke execute on function reelmark_private.account_reference_columns() from public;
