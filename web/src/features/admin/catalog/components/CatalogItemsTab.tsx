@@ -125,7 +125,16 @@ export function CatalogItemsTab() {
           </AlertDialog.Body>
           <AlertDialog.Footer>
             <AlertDialog.Cancel>Cancel</AlertDialog.Cancel>
-            <AlertDialog.Action onClick={() => deleting && remove.mutate(deleting.id)}>Delete</AlertDialog.Action>
+            <AlertDialog.Action
+              onClick={() => {
+                if (!deleting) return;
+                remove.mutate(deleting.id);
+                // The form of a deleted item would only fail to save.
+                setForm((current) => (current.kind === "edit" && current.item.id === deleting.id ? { kind: "none" } : current));
+              }}
+            >
+              Delete
+            </AlertDialog.Action>
           </AlertDialog.Footer>
         </AlertDialog.Content>
       </AlertDialog>
