@@ -5,6 +5,7 @@ import { Button } from "@/components/primitives/Button";
 import { SearchField } from "@/components/primitives/Search";
 import { Icon } from "@/components/icons/Icon";
 import { SHORT_LINK_HOST } from "@/lib/deployment/buildSettings";
+import { AdminErrorPanel } from "../components/AdminErrorPanel";
 import { AdminPage } from "../components/AdminPage";
 import { StatCard } from "../components/StatCard";
 import { DeleteShortLinkDialog } from "./components/DeleteShortLinkDialog";
@@ -25,6 +26,14 @@ export default function ShortLinksPage() {
   const { create, update, remove } = useShortLinkWrites();
   const figures = shortLinkFigures(links.data ?? []);
   const close = () => setForm({ kind: "none" });
+
+  if (links.isError) {
+    return (
+      <AdminPage title="Short Links">
+        <AdminErrorPanel error={links.error} onRetry={() => void links.refetch()} isRetrying={links.isFetching} />
+      </AdminPage>
+    );
+  }
 
   return (
     <AdminPage

@@ -9,6 +9,7 @@ import { FilePicker, type FilePickerHandle } from "@/components/primitives/FileP
 import { SearchField } from "@/components/primitives/Search";
 import { Icon } from "@/components/icons/Icon";
 import { AdminCard } from "../../components/AdminCard";
+import { AdminErrorPanel } from "../../components/AdminErrorPanel";
 import { useCatalogItems } from "../data/useCatalogItems";
 import { useCatalogWrites } from "../data/useCatalogWrites";
 import { readCatalogImport, type ImportItem } from "../model/catalogImport";
@@ -82,7 +83,9 @@ export function CatalogItemsTab() {
         </Button>
       </div>
       <AdminCard className="overflow-x-auto">
-        {items.isLoading ? (
+        {items.isError ? (
+          <AdminErrorPanel error={items.error} onRetry={() => void items.refetch()} isRetrying={items.isFetching} />
+        ) : items.isLoading ? (
           <p className="text-sm">Loading…</p>
         ) : (items.data?.items ?? []).length === 0 ? (
           <p className="text-sm" style={{ color: "var(--text-sec)" }}>

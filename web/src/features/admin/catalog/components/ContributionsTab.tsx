@@ -7,6 +7,7 @@ import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
 import { Icon } from "@/components/icons/Icon";
 import { AdminCard } from "../../components/AdminCard";
+import { AdminErrorPanel } from "../../components/AdminErrorPanel";
 import { useCatalogWrites } from "../data/useCatalogWrites";
 import { useContributions } from "../data/useReviewQueues";
 import { confidenceTone, fieldLabel, filterContributions, isConflict, itemLabel, type ContributionFilter } from "../model/reviewQueues";
@@ -43,7 +44,9 @@ export function ContributionsTab() {
         {conflicts > 0 ? <Badge tone="warning">{`${conflicts} ${conflicts === 1 ? "needs" : "need"} a decision`}</Badge> : null}
       </div>
       <AdminCard className="overflow-x-auto">
-        {contributions.isLoading ? (
+        {contributions.isError ? (
+          <AdminErrorPanel error={contributions.error} onRetry={() => void contributions.refetch()} isRetrying={contributions.isFetching} />
+        ) : contributions.isLoading ? (
           <p className="flex items-center gap-2 text-sm">
             <span className="size-4 animate-spin rounded-full border-2 border-current border-t-transparent" aria-hidden />
             Loading contributions…

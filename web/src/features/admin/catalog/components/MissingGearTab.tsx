@@ -7,6 +7,7 @@ import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
 import { Icon } from "@/components/icons/Icon";
 import { AdminCard } from "../../components/AdminCard";
+import { AdminErrorPanel } from "../../components/AdminErrorPanel";
 import { useSubmissionCounts, useSubmissions } from "../data/useReviewQueues";
 import { categoryLabel } from "../model/catalogItem";
 import { askedSinceReview, type SubmissionRow, type SubmissionStatus } from "../model/reviewQueues";
@@ -59,7 +60,9 @@ export function MissingGearTab() {
         so the same gear submitted again lands back on the dismissed row instead of arriving as a new request.
       </p>
       <AdminCard className="overflow-x-auto">
-        {submissions.isLoading ? (
+        {submissions.isError ? (
+          <AdminErrorPanel error={submissions.error} onRetry={() => void submissions.refetch()} isRetrying={submissions.isFetching} />
+        ) : submissions.isLoading ? (
           <p className="text-sm">Loading submissions…</p>
         ) : rows.length === 0 ? (
           <p className="text-sm" style={{ color: "var(--text-sec)" }}>
