@@ -65,6 +65,9 @@ async function accountWithData(name) {
     .insert({ project_id: theirProject, type: 'richdoc', title: 'Notes' }).select('id').single()
   assert.equal(doc.error, null)
   assert.equal((await service.from('documents').update({ updated_by: victim.id }).eq('id', doc.data.id)).error, null)
+  // The colleague's document in the account's own project goes with that project.
+  const lost = await colleague.sb.from('documents').insert({ project_id: ownProject, type: 'richdoc', title: 'Their notes' })
+  assert.equal(lost.error, null)
   return { victim, colleague, ownProject, theirProject, files, avatarBytes, documentId: doc.data.id }
 }
 
@@ -80,6 +83,7 @@ async function holdings(fixture) {
     members: await rows('workspace_members', 'user_id', victim.id),
     collaborations: await rows('project_collaborators', 'user_id', victim.id),
     theirProject: await rows('projects', 'id', theirProject),
+    ownProjectDocuments: await rows('documents', 'project_id', ownProject),
     document: (await service.from('documents').select('updated_by').eq('id', documentId).single()).data,
     account: (await service.auth.admin.getUserById(victim.id)).error === null,
     avatar: await fetchable('avatars', files.avatar),
@@ -144,7 +148,7 @@ describe('delete_user_account', () => {
     assert.equal(answer.status, 200)
     const preview = answer.body
     assert.equal(preview.email, fixture.victim.email)
-    assert.deepEqual(preview.collateral, { owned_workspaces: 1, projects_destroyed: 1, other_members_displaced: 1, documents_by_others_destroyed: 0 })
+    assert.deepEqual(preview.collateral, { owned_workspaces: 1, projects_destroyed: 1, other_members_displaced: 1, documents_by_others_destroyed: 1 })
     assert.equal(preview.rows_before.fk_backed['public.profiles'], 1)
     assert.equal(preview.rows_before.fk_backed['public.project_collaborators'], 1)
     assert.deepEqual(preview.rows_before.unconstrained['public.documents'], { rows: 1 })
@@ -183,6 +187,7 @@ describe('delete_user_account', () => {
     assert.deepEqual(await holdings(fixture), {
       profiles: 0, workspaces: 0, projects: 0, members: 0, collaborations: 0,
       theirProject: 1,
+      ownProjectDocuments: 0,
       document: { updated_by: null },
       account: false,
       avatar: false, projectFile: false, cover: true,
