@@ -1,6 +1,7 @@
 // The administration console in Chromium against the real backend: an administrator opens the
-// console's overview with the platform's figures and opens a newest sign-up's detail from it; a
-// signed-in user who is no administrator is sent to the root page.
+// console's overview with the platform's figures, opens a newest sign-up's detail from it, scrolls
+// to its actions and sends a password reset; a signed-in user who is no administrator is sent to
+// the root page.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -43,6 +44,18 @@ test('an administrator opens the overview with figures and a newest sign-up from
   await page.waitForURL(new RegExp(`/_cx-panel/users\\?user=${member.userId}$`));
   await page.locator(`#admin-detail-email-${member.userId}`).filter({ hasText: member.email }).waitFor();
   await page.getByRole('switch', { name: 'Exclude from metrics' }).waitFor();
+
+  // The page itself never scrolls: the console's main area must, down to the account's actions.
+  const reset = page.getByRole('button', { name: 'Send password reset' });
+  await reset.waitFor();
+  await page.locator('main').hover();
+  await page.mouse.wheel(0, 4000);
+  await page.waitForFunction(() => {
+    const button = [...document.querySelectorAll('button')].find((b) => b.textContent?.includes('Send password reset'));
+    return button && button.getBoundingClientRect().bottom <= window.innerHeight;
+  });
+  await reset.click();
+  await page.getByText('Password reset email sent').waitFor();
 });
 
 test('a signed-in user who is no administrator lands on the root page', async () => {

@@ -25,7 +25,7 @@ function StateBadge({ state }: { state: EngagementState }) {
   const badge = BADGES[state];
   const Glyph = badge.icon;
   return (
-    <Badge tone={badge.tone}>
+    <Badge tone={badge.tone} className="self-start">
       <Glyph size={12} aria-hidden />
       {badge.label}
     </Badge>

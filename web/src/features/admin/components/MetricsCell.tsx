@@ -7,10 +7,11 @@ import { isExcluded, metricsButtonLabel, type AdminUser } from "../model/users";
 const TEST_BADGE_TOOLTIP =
   "Cost protection is on: AI answers are stubbed, PDFs render in test mode and e-mail is mocked. A test account is left out of the counts too. Change it in the user's detail view.";
 
-export function ExclusionBadges({ user }: { user: AdminUser }) {
+/** "Excluded" or (unless left out) "Counted", and "Test" for a test account. */
+export function ExclusionBadges({ user, showCounted = true }: { user: AdminUser; showCounted?: boolean }) {
   return (
     <>
-      {isExcluded(user) ? <Badge tone="warning">Excluded</Badge> : <Badge tone="neutral">Counted</Badge>}
+      {isExcluded(user) ? <Badge tone="warning">Excluded</Badge> : showCounted && <Badge tone="neutral">Counted</Badge>}
       {user.is_test_account && (
         <LabeledTooltip label={TEST_BADGE_TOOLTIP}>
           <span>

@@ -16,7 +16,7 @@ export function UserCards({ users, onSelect }: { users: AdminUser[]; onSelect: (
               <div className="flex items-center justify-between gap-2">
                 <UserIdentity id={user.id} displayName={user.display_name} email={user.email} avatarUrl={user.avatar_url} size={36} />
                 <div className="flex gap-1">
-                  <ExclusionBadges user={user} />
+                  <ExclusionBadges user={user} showCounted={false} />
                 </div>
               </div>
               <div className="flex flex-wrap gap-3 text-xs" style={{ color: "var(--text-sec)" }}>

@@ -14,12 +14,12 @@ import { UsersRoute } from "./UsersRoute";
 
 export default function AdminConsole() {
   return (
-    <div className="flex min-h-dvh" style={{ background: "var(--bg-app)" }}>
+    <div className="flex h-dvh overflow-hidden" style={{ background: "var(--bg-app)" }}>
       <AdminHomeLink />
       <AdminSidebar />
-      <div className="flex min-w-0 flex-1 flex-col">
+      <div className="flex min-h-0 min-w-0 flex-1 flex-col">
         <AdminMobileStrip />
-        <main className="flex-1 overflow-y-auto p-4 md:px-10 md:py-8">
+        <main className="min-h-0 flex-1 overflow-y-auto p-4 md:px-10 md:py-8">
           <Routes>
             <Route index element={<Navigate to={adminPath("overview")} replace />} />
             <Route path="overview" element={<OverviewPage />} />
