@@ -1,5 +1,5 @@
 // Gear name matching against the seeded catalogue: time per match of 1,000 gear names through
-// the real client, beside the cheapest catalogue answer (one exact key lookup over the table API)
+// the real client, beside the cheapest catalogue answer (one exact name lookup over the table API)
 // as the baseline in the same rounds, and the agreement of the matches with a hand-labelled list
 // of 100 names (labelled-names.json: name -> the catalogue entry it is, or null).
 //
@@ -17,9 +17,6 @@ const here = new URL('.', import.meta.url)
 // candidate from 0.6.
 const AUTO_LINK_TYPES = new Set(['exact', 'alias', 'token'])
 const autoLinks = (row) => row !== undefined && row.similarity_score >= 0.8 && AUTO_LINK_TYPES.has(row.match_type)
-
-const normalize = (name) =>
-  name.trim().replace(/[-\u2013\u2014]/g, ' ').replace(/[/\\]/g, ' ').replace(/[^a-zA-Z0-9 ]/g, '').replace(/ +/g, ' ').trim().toLowerCase()
 
 function seeded(seed) {
   let state = seed
@@ -80,7 +77,7 @@ async function main() {
     const names = workload(records)
 
     const match = (name) => sb.rpc('match_gear_catalog', { search_name: name, p_category: null })
-    const lookup = (name) => sb.from('gear_catalog_items').select('id').eq('normalized_name', normalize(name))
+    const lookup = (name) => sb.from('gear_catalog_items').select('id').eq('canonical_name', name)
     const embed = (name) => sb.functions.invoke('gear-embed', { body: { mode: 'query', name, category: null } })
     await timed(names.slice(0, 50), match) // warm the connection pool and caches
     const best = { match: null, lookup: null, embed: null }
@@ -126,7 +123,7 @@ async function main() {
     const ms = (value) => value.toFixed(2)
     console.log(`catalogue: ${records.length} seed records (${imported.data.imported} imported, ${imported.data.aliases_created} aliases); ${names.length} names, best of ${rounds} rounds`)
     console.log('path                       median ms   p99 ms   median / lookup')
-    for (const [kind, label] of [['lookup', 'exact key lookup (base)'], ['match', 'match_gear_catalog'], ['embed', 'gear-embed']]) {
+    for (const [kind, label] of [['lookup', 'exact name lookup (base)'], ['match', 'match_gear_catalog'], ['embed', 'gear-embed']]) {
       console.log(`${label.padEnd(26)} ${ms(best[kind].median).padStart(9)} ${ms(best[kind].p99).padStart(8)} ${(best[kind].median / best.lookup.median).toFixed(2).padStart(17)}`)
     }
     const labelledCount = labelled.filter(([, e]) => e !== null).length

@@ -1,6 +1,7 @@
 // The gear page in Chromium against the real backend: an item added through the form with an owner
 // (the owner is saved and offered again), a name edited in place, a status changed for a whole
-// selection, and the gear PDF exported from the bar; added gear matched with the catalogue.
+// selection, a department typed into the redesigned table, and the gear PDF exported from the bar;
+// added gear matched with the catalogue.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
@@ -10,6 +11,7 @@ import { promisify } from 'node:util';
 import { savedDownload } from './support/downloads.mjs';
 import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { UNIFIED_TABLE } from './support/shotlist.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
 const run = promisify(execFile);
@@ -28,8 +30,8 @@ after(async () => {
   await stack?.stop();
 });
 
-async function openGear(projectId) {
-  const page = await signedInPage(stack, owner);
+async function openGear(projectId, storage = {}) {
+  const page = await signedInPage(stack, owner, storage);
   await recordToastsFromLoad(page);
   await page.goto(`${stack.site.url}/project/${projectId}/gear`);
   await page.getByTestId('gear-page').waitFor();
@@ -65,6 +67,13 @@ test('an item added with an owner is listed, its owner is offered again, and edi
       (found) => found.length === 1 && found[0].name === 'North Rentals',
       'the owner saved on the account',
     );
+    // Without an address the project's owner is named with none, and no address is saved.
+    await eventually(
+      async () => ok(await admin.from('project_gear_owners').select('name, address').eq('project_id', projectId)),
+      (named) => named.length === 1 && named[0].name === 'North Rentals' && named[0].address === null,
+      'the owner named in the project',
+    );
+    assert.deepEqual(ok(await admin.from('user_gear_addresses').select('id').eq('user_id', owner.userId)), []);
 
     // The owner field keeps its value for the next item; emptied and typed into, it offers the owner.
     const ownership = form.getByLabel('Ownership');
@@ -150,6 +159,35 @@ test('the gear PDF lists the items by department with their owners', { timeout: 
       assert.ok(text.includes(expected), `the PDF has no "${expected}": ${text}`);
     }
     assert.ok(text.indexOf('ARRI Alexa Mini LF') < text.indexOf('SkyPanel S60'), 'camera before lighting');
+  } finally {
+    await page.close();
+  }
+});
+
+test("in the redesigned table a department typed into the select becomes one of the user's departments", { timeout: 300_000 }, async () => {
+  const projectId = await projectWithMembers(stack.backend, owner, 'Cliff Walk');
+  const item = ok(
+    await admin
+      .from('project_equipment')
+      .insert({ project_id: projectId, name: 'DJI Inspire 3', category: 'camera' })
+      .select('id')
+      .single(),
+  );
+  const page = await openGear(projectId, UNIFIED_TABLE);
+  try {
+    const row = page.locator(`[data-equipment-id="${item.id}"]`);
+    await row.getByRole('button', { name: 'Department: Camera' }).click();
+    await page.getByRole('textbox', { name: 'Search or add department' }).fill('Drone Team');
+    await page.keyboard.press('Enter');
+    await eventually(
+      async () => ok(await admin.from('project_equipment').select('category').eq('id', item.id).single()),
+      (stored) => stored.category === 'drone-team',
+      'the item moved to the new department',
+    );
+    assert.deepEqual(ok(await admin.from('user_departments').select('value, label').eq('user_id', owner.userId)), [
+      { value: 'drone-team', label: 'Drone Team' },
+    ]);
+    await page.getByRole('region', { name: 'Drone Team' }).locator(`[data-equipment-id="${item.id}"]`).waitFor();
   } finally {
     await page.close();
   }

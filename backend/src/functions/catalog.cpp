@@ -58,7 +58,9 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
     return admin::admin_actions(call, *actions);
   });
   registry.add("gear-seed-import", gear_seed_import);
-  registry.add("gear-embed", gear_embed);
+  registry.add("gear-embed", [model = options.gear_embed_model](const FunctionCall& call) {
+    return gear_embed(call, model);
+  });
   registry.add("google-maps-proxy", [maps = std::make_shared<MapsProxy>(options.maps)](
                                         const FunctionCall& call) { return maps->handle(call); });
   if (auto* pdf = options.pdf) {

@@ -20,6 +20,7 @@ struct CatalogOptions {
   brief::ModelSettings import_model{};        // ai-smart-import asks it; without a URL it reads text by rules
   ProfilePictureSettings profile_pictures{};  // fetch-profile-picture asks its host; without one it is off
   admin::AdminSettings admin{};               // admin-actions mails password resets through it
+  brief::ModelSettings gear_embed_model{};    // gear-embed asks it; without a URL it scores lexically
 };
 
 void register_functions(Registry& registry, const CatalogOptions& options);

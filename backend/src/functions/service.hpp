@@ -39,6 +39,8 @@ struct FunctionsSettings {
   ProfilePictureSettings profile_pictures;
   // The console's settings: how it mails a password reset.
   admin::AdminSettings admin;
+  // The model gear-embed may ask instead of its lexical embedding; off (no URL) unless named.
+  brief::ModelSettings gear_embed_model;
 };
 
 class FunctionsService {

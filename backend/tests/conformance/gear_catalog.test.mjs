@@ -3,6 +3,8 @@
 import { after, before, test } from 'node:test'
 import assert from 'node:assert/strict'
 
+import { createServer } from 'node:http'
+
 import { startBackend } from '../support/backend.mjs'
 
 let backend
@@ -245,4 +247,53 @@ test('the bundled seed files import without a refused record, and a second impor
   assert.ok(first.aliases_created > 50, String(first.aliases_created))
   assert.deepEqual((await invoke(users.root.sb, 'gear-seed-import', records)).body, { imported: 0, aliases_created: 0, skipped: 465, errors: [] })
   assert.deepEqual(await best('ann', 'Sony FX6'), { name: 'Sony ILME-FX6', type: 'alias', score: 1 })
+})
+
+test('a configured model scores the candidates instead; only its rows for them count, and its failure is a 502', async () => {
+  const asked = []
+  let failNext = false
+  const model = createServer((req, res) => {
+    let text = ''
+    req.on('data', (chunk) => (text += chunk))
+    req.on('end', () => {
+      const request = JSON.parse(text)
+      asked.push({ request, authorization: req.headers.authorization })
+      if (failNext) {
+        failNext = false
+        res.writeHead(500).end()
+        return
+      }
+      const [first] = request.candidates
+      res.writeHead(200, { 'content-type': 'application/json' })
+      res.end(JSON.stringify({
+        matches: [
+          { catalog_id: first.catalog_id, similarity_score: 0.7 },
+          { catalog_id: first.catalog_id, similarity_score: 0.9 },
+          { catalog_id: '00000000-0000-0000-0000-000000000000', similarity_score: 0.99 },
+          { catalog_id: first.catalog_id, similarity_score: 7 },
+        ],
+      }))
+    })
+  })
+  await new Promise((resolve) => model.listen(0, '127.0.0.1', resolve))
+  const withModel = await startBackend({
+    env: { REELMARK_GEAR_EMBED_MODEL_URL: `http://127.0.0.1:${model.address().port}/embed`, REELMARK_GEAR_EMBED_MODEL_KEY: 'model-key' },
+  })
+  try {
+    const light = ok(await withModel.serviceClient().from('gear_catalog_items').insert({ canonical_name: 'Astera Helios Tube', category: 'lighting' }).select('id').single())
+    const user = await withModel.signedInUser('mia')
+    assert.deepEqual(await invoke(user.sb, 'gear-embed', { mode: 'query', name: 'helios', category: 'lighting' }), {
+      status: 200,
+      body: { matches: [{ catalog_id: light.id, similarity_score: 0.9 }] },
+    })
+    assert.deepEqual(asked[0], {
+      request: { mode: 'query', name: 'helios', category: 'lighting', candidates: [{ catalog_id: light.id, name: 'Astera Helios Tube' }] },
+      authorization: 'Bearer model-key',
+    })
+    failNext = true
+    assert.deepEqual(await invoke(user.sb, 'gear-embed', { mode: 'query', name: 'helios' }), { status: 502, body: { error: 'The gear matching model could not answer' } })
+  } finally {
+    await withModel.stop()
+    model.close()
+  }
 })

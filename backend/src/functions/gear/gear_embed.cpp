@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+
+#include <spdlog/spdlog.h>
 
 #include "functions/gear/gear_names.hpp"
 #include "functions/gear/lexical_embedding.hpp"
@@ -10,16 +13,16 @@
 namespace reelmark::backend::functions {
 namespace gear {
 
-std::vector<VectorMatch> nearest_entries(std::string_view name, const std::vector<NamedEntry>& names) {
-  const auto query = lexical_embedding(name);
-  if (query.empty()) return {};
-  std::map<std::string, double, std::less<>> best;
-  for (const auto& entry : names) {
-    const double score = cosine_similarity(query, lexical_embedding(entry.name));
-    if (score < kMinVectorScore) continue;
-    auto [it, added] = best.emplace(entry.catalog_id, score);
-    if (!added) it->second = std::max(it->second, score);
-  }
+namespace {
+
+using Scores = std::map<std::string, double, std::less<>>;
+
+void keep_best(Scores& best, const std::string& id, double score) {
+  auto [it, added] = best.emplace(id, score);
+  if (!added) it->second = std::max(it->second, score);
+}
+
+std::vector<VectorMatch> ranked(const Scores& best) {
   std::vector<VectorMatch> matches;
   for (const auto& [id, score] : best) matches.push_back({id, std::round(score * 10000) / 10000});
   std::ranges::sort(matches, [](const auto& a, const auto& b) {
@@ -27,6 +30,36 @@ std::vector<VectorMatch> nearest_entries(std::string_view name, const std::vecto
   });
   if (matches.size() > kMaxVectorMatches) matches.resize(kMaxVectorMatches);
   return matches;
+}
+
+}  // namespace
+
+std::vector<VectorMatch> nearest_entries(std::string_view name, const std::vector<NamedEntry>& names) {
+  const auto query = lexical_embedding(name);
+  if (query.empty()) return {};
+  Scores best;
+  for (const auto& entry : names) {
+    const double score = cosine_similarity(query, lexical_embedding(entry.name));
+    if (score >= kMinVectorScore) keep_best(best, entry.catalog_id, score);
+  }
+  return ranked(best);
+}
+
+std::vector<VectorMatch> model_matches(const nlohmann::json& answer, const std::vector<NamedEntry>& names) {
+  const auto list = answer.find("matches");
+  if (list == answer.end() || !list->is_array()) return {};
+  std::set<std::string, std::less<>> known;
+  for (const auto& entry : names) known.insert(entry.catalog_id);
+  Scores best;
+  for (const auto& row : *list) {
+    if (!row.is_object()) continue;
+    const auto id = text_field(row, "catalog_id");
+    const auto score = row.find("similarity_score");
+    if (!id || !known.contains(*id) || score == row.end() || !score->is_number()) continue;
+    const double value = score->get<double>();
+    if (std::isfinite(value) && value >= 0 && value <= 1) keep_best(best, *id, value);
+  }
+  return ranked(best);
 }
 
 }  // namespace gear
@@ -53,7 +86,7 @@ std::string text_array(const std::vector<std::string>& items) {
 
 }  // namespace
 
-http::Response gear_embed(const FunctionCall& call) {
+http::Response gear_embed(const FunctionCall& call, const brief::ModelSettings& model) {
   if (!is_signed_in_user(call.caller)) return failure(401, "sign in to match gear");
   auto body = call.json_body();
   if (!body) return body.error();
@@ -80,8 +113,25 @@ http::Response gear_embed(const FunctionCall& call) {
   if (!ran) failed = ran.error();
   if (failed) return database_failure(*failed, call);
 
+  std::vector<gear::VectorMatch> found;
+  if (model.url.empty()) {
+    found = gear::nearest_entries(*name, names);
+  } else {
+    json candidates = json::array();
+    for (const auto& entry : names)
+      candidates.push_back({{"catalog_id", entry.catalog_id}, {"name", entry.name}});
+    const auto answer = brief::ask_model(model, {{"mode", "query"},
+                                                 {"name", *name},
+                                                 {"category", text_field(*body, "category").value_or("")},
+                                                 {"candidates", std::move(candidates)}});
+    if (!answer) {
+      spdlog::warn("gear-embed: {}", answer.error());
+      return failure(502, "The gear matching model could not answer");
+    }
+    found = gear::model_matches(*answer, names);
+  }
   json matches = json::array();
-  for (const auto& match : gear::nearest_entries(*name, names)) {
+  for (const auto& match : found) {
     matches.push_back({{"catalog_id", match.catalog_id}, {"similarity_score", match.score}});
   }
   return http::Response::json(200, {{"matches", std::move(matches)}});

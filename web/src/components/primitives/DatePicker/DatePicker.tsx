@@ -13,6 +13,8 @@ export interface DatePickerProps extends FieldFrameProps {
   onChange: (value: Date | undefined) => void;
   placeholder?: string;
   dateFormat?: string;
+  /** The month the calendar opens on; the calendar's own choice when not given. */
+  defaultMonth?: Date;
 }
 
 /** A date field: choosing a day sets it, choosing it again clears it, Escape restores it. */
@@ -28,6 +30,7 @@ export function DatePicker({
   containerStyle,
   disabled,
   id,
+  defaultMonth,
 }: DatePickerProps) {
   const fieldId = useFieldId("datepicker", id);
   const [open, setOpen] = useState(false);
@@ -61,6 +64,7 @@ export function DatePicker({
           <Calendar
             mode="single"
             selected={value}
+            defaultMonth={defaultMonth}
             initialFocus
             onSelect={(day) => {
               onChange(day);

@@ -197,12 +197,14 @@ export function AddEquipmentForm({ projectId, onSubmit, isPending, projectEquipm
           label="Pickup date"
           placeholder="Select date"
           value={fromDay(values.pickup_date)}
+          defaultMonth={fromDay(values.pickup_date ?? values.dropoff_date)}
           onChange={(date) => set({ pickup_date: toDay(date) })}
         />
         <DatePicker
           label="Dropoff date"
           placeholder="Select date"
           value={fromDay(values.dropoff_date)}
+          defaultMonth={fromDay(values.dropoff_date ?? values.pickup_date)}
           onChange={(date) => set({ dropoff_date: toDay(date) })}
         />
       </div>

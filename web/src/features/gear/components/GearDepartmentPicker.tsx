@@ -5,7 +5,7 @@ import { createPortal } from "react-dom";
 import { Icon } from "@/components/icons/Icon";
 import { cn } from "@/lib/util/cn";
 import { useGearDepartments } from "../data/useGearDepartments";
-import { creatableValue, matchingDepartments } from "../model/departmentSearch";
+import { creatableValue, departmentPick, matchingDepartments } from "../model/departmentSearch";
 import { useFloatingPlacement } from "./useFloatingPlacement";
 
 export interface GearDepartmentPickerProps {
@@ -76,7 +76,9 @@ export function GearDepartmentPicker({
       setOpen(false);
     } else if (event.key === "Enter" && query.trim()) {
       event.preventDefault();
-      pick(query.trim().toLowerCase());
+      // A typed label of a listed department picks that department, not its label as a new value.
+      const choice = departmentPick(departments, query);
+      pick("value" in choice ? choice.value : query.trim().toLowerCase());
     }
   };
   const onNewKey = (event: KeyboardEvent<HTMLInputElement>) => {

@@ -10,6 +10,9 @@ import { groupPriorityCounts, highPriorityCount } from "../model/priority";
 import { hasTechTotals } from "../model/techSummaryText";
 import { GearTechCard } from "./GearTechSummary";
 
+// The sheet is a desktop piece, so it always has the room of a small screen and up.
+const SHEET_WIDTH_PX = 400;
+
 function Section({ title, children }: { title: string; children: ReactNode }) {
   return (
     <section aria-label={title} className="flex flex-col gap-2">
@@ -45,7 +48,7 @@ export function GearInsightsSheet({
   const high = highPriorityCount(summary?.by_urgency ?? []);
   return (
     <Drawer open={open} onOpenChange={onOpenChange}>
-      <Drawer.Content placement="right" width="min(400px, 100vw)" className="w-[360px] sm:w-[400px]" aria-describedby={undefined}>
+      <Drawer.Content placement="right" width={SHEET_WIDTH_PX} aria-describedby={undefined}>
         <Drawer.Title className="px-4 pt-4 text-base font-semibold">Gear Insights</Drawer.Title>
         <div className="flex flex-col gap-5 overflow-y-auto p-4">
           <div className="grid grid-cols-2 gap-2">

@@ -14,3 +14,10 @@ export function creatableValue(list: readonly GearDepartment[], query: string): 
   const exact = list.some((department) => department.value === value || department.label.toLowerCase() === value);
   return exact ? null : value;
 }
+
+/** A department picked by its text in the value select: a listed one by label or value, else one to create. */
+export function departmentPick(list: readonly GearDepartment[], text: string): { value: string } | { create: string } {
+  const needle = text.trim().toLowerCase();
+  const found = list.find((department) => department.label.toLowerCase() === needle || department.value === needle);
+  return found ? { value: found.value } : { create: text.trim() };
+}

@@ -8,6 +8,7 @@ import { OfflineEditNotice } from "@/components/screens/OfflineEditNotice";
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { ConfirmDialog, type ConfirmQuestion } from "@/features/workspaces/components/ConfirmDialog";
+import { useShotlistTableRedesign } from "@/lib/flags/useShotlistTableRedesign";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { useOnlineStatus } from "@/lib/offline/connectivity";
 import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
@@ -15,12 +16,14 @@ import { GearCards } from "../components/GearCards";
 import type { GearCellContext } from "../components/gearCellContext";
 import { GearInsightsSheet } from "../components/GearInsightsSheet";
 import { GearListRows } from "../components/GearListRows";
+import { GearRedesignTable } from "../components/GearRedesignTable";
 import { GearSelectionDock } from "../components/GearSelectionDock";
 import { GearTable } from "../components/GearTable";
 import { GearTechStrip } from "../components/GearTechSummary";
 import type { NewEquipment } from "../data/equipmentApi";
 import { useGearDepartments } from "../data/useGearDepartments";
 import { useGearSummary, useProjectTechSummary } from "../data/useGearSummaries";
+import { useGearTable } from "../data/useGearTable";
 import { useProjectEquipment } from "../data/useProjectEquipment";
 import type { EquipmentItem } from "../model/equipment";
 import { DEFAULT_DISPLAY, type GearDisplayOptions } from "../model/gearColumns";
@@ -86,6 +89,8 @@ export function GearWorkspace({ projectId, slots }: { projectId: string; slots: 
   const openInsights = useCallback(() => setInsightsOpen(true), []);
   const [question, setQuestion] = useState<ConfirmQuestion | null>(null);
   const columns = useGearColumns(projectId, display, showOwnerAddress);
+  const redesign = useShotlistTableRedesign() && !isMobile && view === "table";
+  const table = useGearTable(projectId, columns.customColumns, redesign);
 
   const openAdd = useCallback(() => {
     setAddCollapsed(false);
@@ -108,16 +113,31 @@ export function GearWorkspace({ projectId, slots }: { projectId: string; slots: 
   );
   const labelOf = useCallback((value: string) => deptLabel(value), [deptLabel]);
 
+  // A custom column added while the redesigned table shows is shown in its layout too.
+  const { addCustom, deleteCustom } = columns;
+  const addColumn = useCallback(() => {
+    const key = addCustom();
+    if (key && redesign) table.handlers.onToggleColumn(key);
+  }, [addCustom, redesign, table.handlers]);
+  const deleteColumn = useCallback(
+    (key: string) => {
+      deleteCustom(key);
+      if (redesign) table.handlers.onHideColumn(key);
+    },
+    [deleteCustom, redesign, table.handlers],
+  );
+  const chooserVisible = useMemo(() => new Set(table.layout.visibleColumns), [table.layout.visibleColumns]);
+
   useGearBar({
     isMobile,
     view,
     onView: chooseView,
-    columns: columns.columns,
-    visible: columns.visible,
-    onToggleColumn: columns.toggle,
-    onResetColumns: columns.reset,
-    onReorderColumns: columns.reorder,
-    onAddColumn: canEdit ? columns.addCustom : undefined,
+    columns: redesign ? table.chooserColumns : columns.columns,
+    visible: redesign ? chooserVisible : columns.visible,
+    onToggleColumn: redesign ? table.handlers.onToggleColumn : columns.toggle,
+    onResetColumns: redesign ? table.handlers.onResetLayout : columns.reset,
+    onReorderColumns: redesign ? table.handlers.onReorderColumns : columns.reorder,
+    onAddColumn: canEdit ? addColumn : undefined,
     sortKey,
     onSort: setSortKey,
     display,
@@ -200,6 +220,21 @@ export function GearWorkspace({ projectId, slots }: { projectId: string; slots: 
         display={display}
         selection={selection}
         onDelete={editable ? askDelete : undefined}
+      />
+    );
+  } else if (redesign) {
+    body = (
+      <GearRedesignTable
+        groups={grouped ? tableGroups(shown, deptOrder, deptLabel) : [{ value: "all", label: "", items: shown }]}
+        grouped={grouped}
+        table={table}
+        context={context}
+        selection={selection}
+        onDelete={editable ? askDelete : undefined}
+        onAddColumn={canEdit ? addColumn : undefined}
+        onDeleteColumn={canEdit ? deleteColumn : undefined}
+        sortKey={sortKey}
+        onSort={setSortKey}
       />
     );
   } else {

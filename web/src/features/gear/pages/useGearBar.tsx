@@ -5,7 +5,6 @@ import { useEffect, type ReactNode } from "react";
 import { useBarControls } from "@/components/frame/BarControls";
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
-import { BarButton } from "@/components/primitives/Button/BarButton";
 import {
   DropdownMenu,
   DropdownMenuCheckboxItem,
@@ -213,7 +212,6 @@ export function useGearBar(options: GearBarOptions) {
           <DropdownMenuLabel>Gear insights</DropdownMenuLabel>
           <DropdownMenuItem onSelect={onOpenInsights}>Open</DropdownMenuItem>
         </BarMenu>
-        <BarButton role="secondary" icon={<Icon name="chart-column" size="sm" />} label="Gear insights" onClick={onOpenInsights} />
       </div>,
     );
     setPrimaryAction(

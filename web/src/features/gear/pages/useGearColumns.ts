@@ -48,15 +48,17 @@ export function useGearColumns(projectId: string, display: GearDisplayOptions, s
     },
     [config.visibleCols, saveConfig, visible],
   );
-  const addCustom = useCallback(() => {
+  /** Asks for a name; the new column's key, or null when the user gave none. */
+  const addCustom = useCallback((): string | null => {
     const name = window.prompt(CUSTOM_COLUMN_PROMPT)?.trim();
-    if (!name) return;
+    if (!name) return null;
     const column: GearCustomColumn = { key: customColumnKey(name, Date.now()), label: name };
     void saveConfig({
       customColumns: [...customColumns, column],
       visibleCols: [...config.visibleCols, column.key],
       columnOrder: [...(config.columnOrder.length > 0 ? config.columnOrder : allKeys), column.key],
     });
+    return column.key;
   }, [allKeys, config.columnOrder, config.visibleCols, customColumns, saveConfig]);
   const deleteCustom = useCallback(
     (key: string) => {
@@ -71,5 +73,5 @@ export function useGearColumns(projectId: string, display: GearDisplayOptions, s
   );
   const reorder = useCallback((order: string[]) => void saveConfig({ columnOrder: order }), [saveConfig]);
   const reset = useCallback(() => void saveConfig({ visibleCols: defaults, columnOrder: allKeys }), [allKeys, defaults, saveConfig]);
-  return { columns, visible, shown, toggle, reorder, addCustom, deleteCustom, reset };
+  return { columns, customColumns, visible, shown, toggle, reorder, addCustom, deleteCustom, reset };
 }

@@ -86,4 +86,12 @@ describe("DateRangePicker", { timeout: SLOW_UI_MS }, () => {
     expect(onValue).toHaveBeenLastCalledWith({ from: march(5), to: march(10) });
     expect(screen.queryByRole("dialog")).toBeNull();
   });
+
+  it("opens an empty field on the month it is given", async () => {
+    const onChange = vi.fn();
+    render(<DatePicker label="Return" value={undefined} defaultMonth={march(20)} onChange={onChange} />);
+    await userEvent.click(screen.getByRole("button", { name: "Return" }));
+    await userEvent.click(await dayButton(14));
+    expect(onChange).toHaveBeenLastCalledWith(march(14));
+  });
 });

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import { buildDepartmentList } from "../departments";
-import { creatableValue, matchingDepartments } from "../departmentSearch";
+import { creatableValue, departmentPick, matchingDepartments } from "../departmentSearch";
 
 const list = buildDepartmentList([{ id: "d1", user_id: "u", value: "drone-team", label: "Drone Team", created_at: "2026-01-01" }]);
 
@@ -17,4 +17,13 @@ describe("department search", () => {
     expect(matchingDepartments(list, query)).toHaveLength(count);
     expect(creatableValue(list, query)).toBe(creatable);
   });
+});
+
+describe("picking a department by its text", () => {
+  it.each([
+    ["Camera", { value: "camera" }],
+    ["drone team", { value: "drone-team" }],
+    ["DRONE-TEAM", { value: "drone-team" }],
+    [" Stunts ", { create: "Stunts" }],
+  ])("%j gives %j", (text, pick) => expect(departmentPick(list, text)).toEqual(pick));
 });

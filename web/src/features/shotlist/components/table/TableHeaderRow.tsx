@@ -2,11 +2,19 @@
 // per shown column, the rail's header and the column chooser over the actions column.
 import type { ReactNode } from "react";
 
+import { Icon } from "@/components/icons/Icon";
 import { ColumnHeaderCell } from "@/components/table/unified/ColumnHeaderCell";
 import { isCustomColumnKey } from "../../model/customFields";
 import { ACTIONS_COLUMN_KEY, SECTION_HEADER_HEIGHT, TABLE_HEADER_HEIGHT, type TableDefinition } from "../../model/tableDefinition";
 import { columnCeilingFor, RAIL_KEY, type TableGeometry } from "../../model/tableGeometry";
 import { columnMinWidth, columnWidthFor } from "../../model/tableLayout";
+
+/** Header clicks that sort the rows: which columns sort, which one does now. */
+export interface HeaderSort {
+  sortable: ReadonlySet<string>;
+  active: string;
+  onSort(key: string): void;
+}
 
 export interface HeaderHandlers {
   onColumnWidthChange(key: string, width: number): void;
@@ -22,6 +30,7 @@ export function TableHeaderRow({
   handlers,
   chooser,
   onDeleteColumn,
+  sort,
 }: {
   definition: TableDefinition;
   geometry: TableGeometry;
@@ -30,6 +39,7 @@ export function TableHeaderRow({
   handlers: HeaderHandlers;
   chooser: ReactNode;
   onDeleteColumn?: (key: string) => void;
+  sort?: HeaderSort;
 }) {
   return (
     <div
@@ -69,13 +79,20 @@ export function TableHeaderRow({
             onHideColumn={handlers.onHideColumn}
             onResetColumnWidth={handlers.onResetColumnWidth}
             onDeleteColumn={isCustomColumnKey(key) ? onDeleteColumn : undefined}
+            adornment={sort?.active === key ? <Icon name="arrow-down" size="xs" aria-label="Sorted" /> : undefined}
             style={
               geometry.frozenLeft[key] === undefined
                 ? undefined
                 : { position: "sticky", left: geometry.frozenLeft[key], background: "inherit", zIndex: 2 }
             }
           >
-            <span className="truncate">{labelFor(key)}</span>
+            {sort?.sortable.has(key) ? (
+              <button type="button" className="truncate text-left" aria-label={`Sort by ${labelFor(key)}`} onClick={() => sort.onSort(key)}>
+                {labelFor(key)}
+              </button>
+            ) : (
+              <span className="truncate">{labelFor(key)}</span>
+            )}
           </ColumnHeaderCell>
         ),
       )}
