@@ -1,10 +1,11 @@
 // The console's operations in Chromium against the real backend: an administrator publishes an
 // announcement whose read-more button is counted through one short link that later saves reuse,
-// and erases an account from the users page after its dry run and the typed confirmation.
+// erases an account from the users page after its dry run and the typed confirmation, and keeps
+// a catalogue item, which a search finds by its literal text.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { clientOf, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let administrator;
@@ -90,5 +91,35 @@ test('an account is erased from the users page after its dry run and the typed a
 
   await dialog.getByRole('button', { name: 'Done' }).click();
   await page.getByText(victim.userId).waitFor();
+  await page.close();
+});
+
+test('a catalogue item added in the form is found by a literal search and deleted after the question', async () => {
+  const page = await signedInPage(stack, administrator);
+  await page.goto(`${stack.site.url}/_cx-panel/gear-catalog`);
+  await page.getByRole('button', { name: 'Add item' }).click();
+  await page.getByLabel('Canonical name').fill('Dimmer 50% stop');
+  await page.getByLabel('Weight (kg)').fill('1.5');
+  await page.getByRole('button', { name: 'Create' }).click();
+  await page.getByText('Dimmer 50% stop added.', { exact: false }).waitFor();
+  const entry = await rowsWhen(
+    () =>
+      stack.backend
+        .serviceClient()
+        .from('gear_catalog_items')
+        .select('weight_kg, weight_lbs, source')
+        .eq('canonical_name', 'Dimmer 50% stop'),
+    (rows) => rows.length === 1,
+  );
+  assert.deepEqual(entry, [{ weight_kg: 1.5, weight_lbs: 3.31, source: 'admin' }]);
+
+  const created = await clientOf(stack.backend, administrator);
+  assert.equal((await created.rpc('admin_create_gear_catalog_item', { p_fields: { canonical_name: 'Dimmer 500' } })).error, null);
+  await page.getByPlaceholder('Search catalog…').fill('50%');
+  await page.getByText('1 total item').waitFor();
+  await page.getByRole('cell', { name: 'Dimmer 50% stop', exact: true }).hover();
+  await page.getByRole('button', { name: 'Delete Dimmer 50% stop' }).click();
+  await page.getByRole('alertdialog').getByRole('button', { name: 'Delete' }).click();
+  await page.getByText('No items found').waitFor();
   await page.close();
 });
