@@ -10,6 +10,7 @@ interface ImportMetaEnv {
   readonly VITE_TERMS_URL?: string;
   readonly VITE_PRIVACY_URL?: string;
   readonly VITE_SYNC_URL?: string;
+  readonly VITE_SHORT_LINK_HOST?: string;
   readonly VITE_EMAIL_DASHBOARD_URL?: string;
   readonly VITE_LANDING_SITE_HOST?: string;
   readonly VITE_WEB_APP_HOST?: string;

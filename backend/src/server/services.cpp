@@ -109,14 +109,15 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
           .profile_pictures = {.instagram_url = environment_or_empty("REELMARK_PROFILE_PICTURE_URL")},
           // The auth service is made below and lives as long as the functions; a reset goes
           // through its own recovery endpoint, so it mails and limits like any other.
-          .admin = {.password_recovery = [state = state_.get()](const std::string& address) {
-            http::Request recover{.method = "POST",
-                                  .path = "/auth/v1/recover",
-                                  .query = {},
-                                  .headers = {{"Content-Type", "application/json"}},
-                                  .body = nlohmann::json{{"email", address}}.dump()};
-            return state->auth->handle(recover, db::Caller{.role = "anon"});
-          }},
+          .admin = {.password_recovery =
+                        [state = state_.get()](const std::string& address) {
+                          http::Request recover{.method = "POST",
+                                                .path = "/auth/v1/recover",
+                                                .query = {},
+                                                .headers = {{"Content-Type", "application/json"}},
+                                                .body = nlohmann::json{{"email", address}}.dump()};
+                          return state->auth->handle(recover, db::Caller{.role = "anon"});
+                        }},
           .gear_embed_model = {.url = environment_or_empty("REELMARK_GEAR_EMBED_MODEL_URL"),
                                .api_key = environment_or_empty("REELMARK_GEAR_EMBED_MODEL_KEY")}});
   // Every access token lives as long as the auth service says, so an ended session is

@@ -5,6 +5,7 @@
 namespace reelmark::backend::functions::admin {
 
 void add_overview_actions(AdminActions& actions);
+void add_erasure_actions(AdminActions& actions);
 void add_user_actions(AdminActions& actions, PasswordRecovery password_recovery);
 void add_email_actions(AdminActions& actions);
 

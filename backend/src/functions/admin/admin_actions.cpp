@@ -21,6 +21,7 @@ const AdminAction* AdminActions::find(std::string_view name) const {
 AdminActions all_admin_actions(const AdminSettings& settings) {
   AdminActions actions;
   add_overview_actions(actions);
+  add_erasure_actions(actions);
   add_user_actions(actions, settings.password_recovery);
   add_email_actions(actions);
   return actions;
@@ -51,11 +52,18 @@ http::Response admin_actions(const FunctionCall& call, const AdminActions& actio
   return (*action)(call, *body);
 }
 
-http::Response json_from_database(const FunctionCall& call, std::string_view sql,
-                                  const std::vector<db::Param>& params) {
+std::expected<nlohmann::json, http::Response> query_json(const FunctionCall& call, std::string_view sql,
+                                                         const std::vector<db::Param>& params,
+                                                         Access access) {
   std::optional<db::Error> refused;
   nlohmann::json answer;
   auto ran = call.database.as_caller(call.caller, [&](db::Connection& conn) {
+    if (access == Access::read_only) {
+      if (auto set = conn.exec("set transaction read only"); !set) {
+        refused = set.error();
+        return false;
+      }
+    }
     auto rows = conn.exec(sql, params);
     if (!rows) {
       refused = rows.error();
@@ -65,8 +73,15 @@ http::Response json_from_database(const FunctionCall& call, std::string_view sql
                                                        : nlohmann::json::object();
     return true;
   });
-  if (refused || !ran) return database_failure(refused ? *refused : ran.error(), call);
-  return http::Response::json(200, answer);
+  if (refused || !ran) return std::unexpected(database_failure(refused ? *refused : ran.error(), call));
+  return answer;
+}
+
+http::Response json_from_database(const FunctionCall& call, std::string_view sql,
+                                  const std::vector<db::Param>& params) {
+  auto answer = query_json(call, sql, params);
+  if (!answer) return answer.error();
+  return http::Response::json(200, *answer);
 }
 
 }  // namespace reelmark::backend::functions::admin

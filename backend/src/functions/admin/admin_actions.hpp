@@ -4,6 +4,7 @@
 // hands the body to the handler its "action" names. Handlers come in groups, one file each
 // (overview_actions.cpp, user_actions.cpp …), and read through reelmark_admin functions that
 // refuse non-administrators again, so no handler can forget the check.
+#include <expected>
 #include <functional>
 #include <map>
 #include <string>
@@ -43,8 +44,17 @@ struct AdminSettings {
 // The server function itself.
 [[nodiscard]] http::Response admin_actions(const FunctionCall& call, const AdminActions& actions);
 
-// Runs one statement as the caller whose first column of its one row is a JSON document, and
-// answers it with 200; the database's refusal becomes its own status ({"error": text}).
+// Runs one statement as the caller whose first column of its one row is a JSON document ({}
+// when it has none) and gives that document; the database's refusal becomes the answer to
+// return, with its own status ({"error": text}). A read-only call runs in a read-only
+// transaction, so the database refuses any write it would make.
+enum class Access { read_write, read_only };
+[[nodiscard]] std::expected<nlohmann::json, http::Response> query_json(const FunctionCall& call,
+                                                                       std::string_view sql,
+                                                                       const std::vector<db::Param>& params,
+                                                                       Access access = Access::read_write);
+
+// query_json answered with 200.
 [[nodiscard]] http::Response json_from_database(const FunctionCall& call, std::string_view sql,
                                                 const std::vector<db::Param>& params);
 

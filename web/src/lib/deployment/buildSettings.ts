@@ -14,6 +14,14 @@ function setting(value: string | undefined): string {
   return (value ?? "").trim();
 }
 
+function hostOf(address: string): string | null {
+  try {
+    return new URL(address).host;
+  } catch {
+    return null;
+  }
+}
+
 function originOf(address: string): string | null {
   try {
     return new URL(address).origin;
@@ -50,6 +58,11 @@ export const BRAND_FONT_STYLESHEET_URL = setting(import.meta.env.VITE_BRAND_FONT
 export const HELP_SITE_URL = setting(import.meta.env.VITE_HELP_SITE_URL) || DEFAULT_HELP_SITE_URL;
 export const TERMS_URL = setting(import.meta.env.VITE_TERMS_URL) || DEFAULT_TERMS_URL;
 export const PRIVACY_URL = setting(import.meta.env.VITE_PRIVACY_URL) || DEFAULT_PRIVACY_URL;
+// The host (with an optional path) whose paths are short-link slugs: "https://<host>/<slug>". By
+// default the page's own short-link route, so a link works without a host of its own.
+export const SHORT_LINK_HOST = (
+  setting(import.meta.env.VITE_SHORT_LINK_HOST) || `${hostOf(PUBLIC_APP_ORIGIN) ?? hostOf(DEFAULT_PUBLIC_APP_ORIGIN)}/l`
+).replace(/\/+$/, "");
 // The canvas sync service's base address, without a trailing slash; empty when neither the host
 // nor the build names one (canvases then cannot connect or upload).
 export const SYNC_WORKER_URL = (deploymentSetting("syncUrl") || setting(import.meta.env.VITE_SYNC_URL)).replace(/\/+$/, "");

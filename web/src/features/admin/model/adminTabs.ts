@@ -16,6 +16,9 @@ export const ADMIN_TABS: readonly AdminTab[] = [
   { id: "users", label: "Users", icon: "users", group: "primary" },
   { id: "emails", label: "Emails", icon: "mail", group: "primary" },
   { id: "ai-usage", label: "AI Usage", icon: "sparkles", group: "primary" },
+  { id: "announcements", label: "Announcements", icon: "megaphone", group: "ops" },
+  { id: "gear-catalog", label: "Gear Catalog", icon: "database", group: "ops" },
+  { id: "short-links", label: "Short Links", icon: "link", group: "ops" },
 ];
 
 export const ADMIN_GROUP_HEADINGS: Record<AdminTabGroup, string> = { primary: "Insights", ops: "Operations" };

@@ -3,6 +3,9 @@ import { Navigate, Route, Routes } from "react-router-dom";
 
 import { adminPath } from "../model/adminTabs";
 import { AdminHomeLink, AdminMobileStrip, AdminSidebar } from "../components/AdminNav";
+import AnnouncementsPage from "../announcements/AnnouncementsPage";
+import GearCatalogPage from "../catalog/GearCatalogPage";
+import ShortLinksPage from "../shortLinks/ShortLinksPage";
 import { AiUsagePage } from "./AiUsagePage";
 import { AnalyticsPage } from "./AnalyticsPage";
 import { EmailEngagementPage } from "./EmailEngagementPage";
@@ -24,6 +27,9 @@ export default function AdminConsole() {
             <Route path="users" element={<UsersRoute />} />
             <Route path="emails" element={<EmailEngagementPage />} />
             <Route path="ai-usage" element={<AiUsagePage />} />
+            <Route path="announcements" element={<AnnouncementsPage />} />
+            <Route path="gear-catalog" element={<GearCatalogPage />} />
+            <Route path="short-links" element={<ShortLinksPage />} />
             <Route path="*" element={<Navigate to={adminPath("overview")} replace />} />
           </Routes>
         </main>

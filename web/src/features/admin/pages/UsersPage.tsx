@@ -6,6 +6,7 @@ import { useState } from "react";
 
 import { SearchField } from "@/components/primitives/Search";
 import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { AdminErrorPanel } from "../components/AdminErrorPanel";
 import { AdminPage } from "../components/AdminPage";
@@ -13,6 +14,9 @@ import { StatCard } from "../components/StatCard";
 import { UserCards } from "../components/UserCards";
 import { UsersPager } from "../components/UsersPager";
 import { UsersTable } from "../components/UsersTable";
+import { DeleteAccountDialog } from "../erasure/DeleteAccountDialog";
+import { ErasureObligationsCard } from "../erasure/ErasureObligationsCard";
+import { OrphanedUploadsCard } from "../erasure/OrphanedUploadsCard";
 import { useAdminUsers, useListMetricsSwitch } from "../data/useAdminUsers";
 import { useDebouncedValue } from "../data/useDebouncedValue";
 import { formatCount } from "../model/figures";
@@ -37,8 +41,28 @@ export function UsersPage({ initialUserId }: { initialUserId?: string | null }) 
   const query = useAdminUsers(page, exclusion, search);
   const metrics = useListMetricsSwitch();
   const mobile = useIsMobile();
+  const { user: signedIn } = useAuth();
+  const [deleting, setDeleting] = useState<{ id: string; email: string | null } | null>(null);
 
-  if (selected) return <UserDetail userId={selected} onBack={() => setSelected(null)} />;
+  const deletion = deleting ? (
+    <DeleteAccountDialog
+      open
+      userId={deleting.id}
+      email={deleting.email}
+      currentUserId={signedIn?.id ?? null}
+      onOpenChange={(open) => !open && setDeleting(null)}
+      onDeleted={() => setSelected(null)}
+    />
+  ) : null;
+
+  if (selected) {
+    return (
+      <>
+        <UserDetail userId={selected} onBack={() => setSelected(null)} onDelete={setDeleting} />
+        {deletion}
+      </>
+    );
+  }
 
   const answer = query.data;
   const scoped = hasPopulationScope(answer);
@@ -127,14 +151,20 @@ export function UsersPage({ initialUserId }: { initialUserId?: string | null }) 
                 metricsBusy={metrics.isPending}
                 onSelect={(user) => setSelected(user.id)}
                 onToggleMetrics={(user) => metrics.mutate(user)}
+                onDelete={(user) => setDeleting({ id: user.id, email: user.email })}
               />
             )}
           </div>
           {!query.isPending && answer && answer.total_pages > 1 && (
             <UsersPager page={page} totalPages={answer.total_pages} busy={busy} onPage={setPage} />
           )}
+          <div className="grid gap-4 lg:grid-cols-2">
+            <ErasureObligationsCard />
+            <OrphanedUploadsCard />
+          </div>
         </>
       )}
+      {deletion}
     </AdminPage>
   );
 }

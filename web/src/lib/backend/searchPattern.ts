@@ -1,0 +1,19 @@
+// Search text typed by a user, made safe to put in a table filter: LIKE's wildcards and the
+// filter grammar's separators in the text match themselves instead of changing the query.
+
+// The backend reads "*" in a LIKE value as "%", so a typed star cannot stay literal; it becomes
+// "_" (any one character), which still matches the star itself.
+function likeLiteral(text: string): string {
+  return text.replace(/[\\%_]/g, (ch) => `\\${ch}`).replace(/\*/g, "_");
+}
+
+/** An ilike pattern matching values that contain the text, ignoring case. */
+export function containsPattern(text: string): string {
+  return `%${likeLiteral(text)}%`;
+}
+
+/** An `or` filter: any of the columns contains the text, ignoring case. */
+export function anyColumnContains(columns: readonly string[], text: string): string {
+  const quoted = `"${containsPattern(text).replace(/[\\"]/g, (ch) => `\\${ch}`)}"`;
+  return columns.map((column) => `${column}.ilike.${quoted}`).join(",");
+}
