@@ -44,6 +44,7 @@ const BUILT_PAGE_TEST_IDS = {
   People: 'people-page',
   GearList: 'gear-page',
   UtilitiesContacts: 'contacts-page',
+  UtilitiesGearPackages: 'gear-packages-page',
 };
 const pageFrame = (page, name) => (BUILT_PAGE_TEST_IDS[name] ? page.getByTestId(BUILT_PAGE_TEST_IDS[name]) : pendingFrame(page, name));
 

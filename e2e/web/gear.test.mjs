@@ -342,7 +342,10 @@ test('items are added from a package with the chosen quantities, after the catal
       (found) => found.length === 2,
       'the package items copied',
     );
-    assert.deepEqual(rows, [
+    // An unlinked item may be linked by the catalogue matching that follows the add, so only the
+    // package's own link is checked.
+    const copied = rows.map(({ catalog_item_id, ...row }) => (row.name === 'Prime 35' ? { ...row, catalog_item_id } : row));
+    assert.deepEqual(copied, [
       {
         name: 'Alexa Mini LF',
         category: 'camera',
@@ -350,7 +353,6 @@ test('items are added from a package with the chosen quantities, after the catal
         urgency: 'medium',
         ownership: 'North Rentals',
         owner_address: '1 Dock Rd',
-        catalog_item_id: null,
       },
       {
         name: 'Prime 35',
