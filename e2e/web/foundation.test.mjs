@@ -22,9 +22,9 @@ async function pageWithSession(user) {
   return page;
 }
 
-const sessionLine = (page) => page.getByTestId('session-user');
-// A signed-in page still to come, whose pending frame shows the session line.
-const SESSION_PAGE = '/utilities/gear-packages';
+// A signed-in page of the frame: its user menu names the account from the profile the backend holds.
+const SESSION_PAGE = '/utilities/contacts';
+const signedInAs = (page, name) => page.getByRole('button', { name: 'User menu' }).filter({ hasText: name });
 
 describe('first paint', () => {
   // The main module is held back, so what the screen shows is the shell page's own work.
@@ -75,13 +75,9 @@ describe('session', () => {
     const user = await signedInUser(stack.backend, 'persist');
     const page = await pageWithSession(user);
     await page.goto(`${stack.site.url}${SESSION_PAGE}`);
-    await sessionLine(page)
-      .filter({ hasText: `Signed in as ${user.displayName}` })
-      .waitFor();
+    await signedInAs(page, user.displayName).waitFor();
     await page.reload();
-    await sessionLine(page)
-      .filter({ hasText: `Signed in as ${user.displayName}` })
-      .waitFor();
+    await signedInAs(page, user.displayName).waitFor();
     // The profile heartbeat ran with the page's own session.
     const { data } = await stack.backend.serviceClient().from('profiles').select('last_seen_at').eq('id', user.userId).single();
     assert.ok(data.last_seen_at, 'last_seen_at was stamped');
@@ -92,7 +88,7 @@ describe('session', () => {
     const user = await signedInUser(stack.backend, 'forget');
     const page = await pageWithSession(user);
     await page.goto(`${stack.site.url}${SESSION_PAGE}`);
-    await sessionLine(page).filter({ hasText: 'Signed in as' }).waitFor();
+    await signedInAs(page, user.displayName).waitFor();
     await page.evaluate(() => sessionStorage.setItem('reelmark-session-only', 'true'));
     await page.reload();
     await page.getByRole('heading', { name: 'Sign in to Reelmark' }).waitFor();
@@ -103,22 +99,24 @@ describe('session', () => {
 });
 
 describe('connectivity', () => {
-  test('an unreachable backend shows the offline screen, and Retry recovers once it is back', async () => {
+  test('a page that cannot load while the network is lost shows the offline screen, and Retry recovers once it is back', async () => {
     const user = await signedInUser(stack.backend, 'offline');
     const page = await pageWithSession(user);
-    await stack.stopBackend();
     try {
-      await page.goto(`${stack.site.url}${SESSION_PAGE}`);
+      await page.goto(`${stack.site.url}/`);
+      await signedInAs(page, user.displayName).waitFor();
+      // The contacts page's code has not been loaded yet: opening it offline cannot fetch it.
+      await page.context().setOffline(true);
+      await page.getByRole('button', { name: 'Contacts', exact: true }).click();
       await page.getByRole('heading', { name: "You're offline" }).waitFor();
       await page.getByText('No connection.').waitFor();
+      await page.context().setOffline(false);
+      await page.getByRole('button', { name: 'Retry' }).click();
+      await page.getByTestId('contacts-page').waitFor();
+      await signedInAs(page, user.displayName).waitFor();
     } finally {
-      await stack.startBackendAgain();
+      await page.close();
     }
-    await page.getByRole('button', { name: 'Retry' }).click();
-    await sessionLine(page)
-      .filter({ hasText: `Signed in as ${user.displayName}` })
-      .waitFor();
-    await page.close();
   });
 });
 
@@ -133,8 +131,11 @@ describe('content-security policy', () => {
     const unlisted = `http://127.0.0.1:${bystander.address().port}/collect`;
     const page = await stack.browser.newPage();
     try {
-      await page.goto(`${stack.site.url}${SESSION_PAGE}`);
-      await sessionLine(page).waitFor();
+      // Signed out (the earlier tests' pages keep their sessions in this origin's storage).
+      await page.goto(`${stack.site.url}/robots.txt`);
+      await page.evaluate(() => localStorage.clear());
+      await page.goto(`${stack.site.url}/signin`);
+      await page.getByRole('heading', { name: 'Sign in to Reelmark' }).waitFor();
       const outcome = await page.evaluate(async (address) => {
         const violations = [];
         document.addEventListener('securitypolicyviolation', (event) => violations.push(`${event.effectiveDirective} ${event.blockedURI}`));
