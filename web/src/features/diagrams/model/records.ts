@@ -68,11 +68,15 @@ export function checkRoad(props: SectionProps): void {
   checkAtLeast("road width", 1, props.thicknessCm);
 }
 
+export function checkTrackGauge(thicknessCm: number): void {
+  if (thicknessCm !== TRACK_METRICS.gaugeCm) {
+    throw new Error(`expected track gauge of exactly ${shown(TRACK_METRICS.gaugeCm)}, got ${thicknessCm}`);
+  }
+}
+
 export function checkTrack(props: SectionProps): void {
   checkAtLeast("track length", TRACK_METRICS.minLengthCm, props.lengthCm);
-  if (props.thicknessCm !== TRACK_METRICS.gaugeCm) {
-    throw new Error(`expected track gauge of exactly ${shown(TRACK_METRICS.gaugeCm)}, got ${props.thicknessCm}`);
-  }
+  checkTrackGauge(props.thicknessCm);
 }
 
 export function checkOpening(props: OpeningProps): void {
