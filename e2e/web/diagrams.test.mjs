@@ -1,7 +1,7 @@
 // The lighting and set diagram page in Chromium, for an application administrator while the
 // remote flag "diagram-lab" is on: a room of four walls drawn with the locked wall tool, a
-// window and a door put into its walls, a dolly track with a dolly and a camera put on it. The
-// finished plan is kept as a screenshot for review.
+// window and a door put into its walls, a dolly track (beneath the walls though drawn after
+// them) with a dolly and a camera put on it. The finished plan is kept as a screenshot for review.
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -97,6 +97,11 @@ test('a room with a window and a door, and a camera on a dolly on its track', as
   await drag(page, { x: -200, y: 300 }, { x: 200, y: 300 });
   const [track] = await shapesOf(page, 'dg-track');
   assert.equal(Math.round(track.props.lengthCm), 400);
+  // Drawn last, the track still lies on the floor beneath the walls.
+  assert.ok(
+    walls.every((w) => track.index < w.index),
+    `track ${track.index} under walls ${walls.map((w) => w.index)}`,
+  );
   await selectShape(page, track.id);
   await page.getByRole('toolbar', { name: 'Track Options' }).getByRole('button', { name: 'Add dolly' }).click();
   await page.getByRole('toolbar', { name: 'Dolly Options' }).getByRole('button', { name: 'Add camera' }).click();

@@ -15,6 +15,7 @@ import { installOrphanOpeningRemoval } from "../components/bindings/openingOnWal
 import { createDefaultScene } from "../components/defaultScene";
 import { BINDING_UTILS, DIAGRAM_TOOLS, SHAPE_UTILS } from "../components/diagramUtils";
 import { DiagramToolbar } from "../components/DiagramToolbar";
+import { installFloorOrdering } from "../components/floorOrdering";
 import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
 import { ToolLockChip } from "../components/ToolLockChip";
 
@@ -30,11 +31,13 @@ function createDiagramStore() {
 }
 
 function onMount(editor: Editor) {
-  const detach = installOrphanOpeningRemoval(editor);
+  const detachOrphans = installOrphanOpeningRemoval(editor);
+  const detachFloor = installFloorOrdering(editor);
   const unexpose = exposeEditorForTests(editor);
   createDefaultScene(editor);
   return () => {
-    detach();
+    detachOrphans();
+    detachFloor();
     unexpose();
   };
 }
