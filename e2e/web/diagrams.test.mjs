@@ -124,6 +124,18 @@ test('a room with a window and a door, and a camera on a dolly on its track', as
   assert.equal(Math.round(moved.y), 300);
   assert.ok(moved.x > 40, `the dolly slid along its track to x ${moved.x}`);
 
+  // Stretching the top wall by its end carries the right wall's start along with it.
+  await selectShape(page, top.id);
+  await drag(page, { x: 250, y: -250 }, { x: 300, y: -250 });
+  const stretched = await shapesOf(page, 'dg-wall');
+  const rightAfter = stretched.find((w) => w.id === right.id);
+  assert.deepEqual(
+    [Math.round(rightAfter.x), Math.round(rightAfter.y), Math.round(rightAfter.props.lengthCm)],
+    [300, -250, Math.round(Math.hypot(50, 400))],
+  );
+  const topAfter = stretched.find((w) => w.id === top.id);
+  assert.deepEqual([Math.round(topAfter.x), Math.round(topAfter.y), Math.round(topAfter.props.lengthCm)], [-250, -250, 550]);
+
   const folder = join(process.env.REELMARK_E2E_OUTPUT ?? 'test-output', 'diagrams');
   await mkdir(folder, { recursive: true });
   await page.evaluate(() => window.__reelmarkCanvasEditor.selectNone());

@@ -53,3 +53,42 @@ export function drawnSectionStart(pointer: Point, ends: readonly Point[]): Point
   }
   return best;
 }
+
+// The shift that lands one of a moved section's ends exactly on the nearest other end within
+// the snap radius, or null when none is in reach.
+export function translateSnap(ownEnds: readonly Point[], otherEnds: readonly Point[]): Point | null {
+  let best: Point | null = null;
+  let bestDistance = END_SNAP_RADIUS_CM;
+  for (const own of ownEnds) {
+    for (const other of otherEnds) {
+      const d = Math.hypot(other.x - own.x, other.y - own.y);
+      if (d <= bestDistance) {
+        bestDistance = d;
+        best = { x: other.x - own.x, y: other.y - own.y };
+      }
+    }
+  }
+  return best;
+}
+
+// Members of a joint rebuilt after its point moved: each keeps its far end and now reaches the
+// new joint point; null when a member would fall below the minimum length.
+export function followJoint(
+  members: readonly { fixed: Point; atStart: boolean }[],
+  joint: Point,
+  minLengthCm: number,
+): { x: number; y: number; rotation: number; lengthCm: number }[] | null {
+  const rebuilt = [];
+  for (const { fixed, atStart } of members) {
+    const lengthCm = Math.hypot(joint.x - fixed.x, joint.y - fixed.y);
+    if (lengthCm < minLengthCm) return null;
+    const towardsJoint = Math.atan2(joint.y - fixed.y, joint.x - fixed.x);
+    // A member whose start lies at the joint runs from the joint to its fixed end.
+    rebuilt.push(
+      atStart
+        ? { x: joint.x, y: joint.y, rotation: towardsJoint + Math.PI, lengthCm }
+        : { x: fixed.x, y: fixed.y, rotation: towardsJoint, lengthCm },
+    );
+  }
+  return rebuilt;
+}
