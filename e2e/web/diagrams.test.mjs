@@ -136,6 +136,18 @@ test('a room with a window and a door, and a camera on a dolly on its track', as
   const topAfter = stretched.find((w) => w.id === top.id);
   assert.deepEqual([Math.round(topAfter.x), Math.round(topAfter.y), Math.round(topAfter.props.lengthCm)], [-250, -250, 550]);
 
+  // The camera on the dolly takes its support from the dolly; the free one changes kind.
+  await selectShape(page, onDolly.id);
+  const popover = page.getByTestId('dg-camera-popover');
+  await popover.getByText('Dolly support').waitFor();
+  await selectShape(page, sceneCamera.id);
+  await popover.getByText('40.0 deg, approx. 49mm').waitFor();
+  await popover.getByRole('combobox', { name: 'Camera kind' }).click();
+  await page.getByRole('option', { name: 'DSLR' }).click();
+  await popover.getByText('54.0 deg, approx. 35mm').waitFor();
+  const dslr = (await shapesOf(page, 'dg-camera')).find((c) => c.id === sceneCamera.id);
+  assert.deepEqual([dslr.props.kind, dslr.props.throwCm, dslr.props.fovDeg, dslr.props.support], ['dslr', 560, 54, 'tripod']);
+
   const folder = join(process.env.REELMARK_E2E_OUTPUT ?? 'test-output', 'diagrams');
   await mkdir(folder, { recursive: true });
   await page.evaluate(() => window.__reelmarkCanvasEditor.selectNone());

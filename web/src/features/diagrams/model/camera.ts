@@ -73,3 +73,6 @@ export function changeCameraKind(props: CameraProps, kind: CameraKind): { props:
     dropped: keepsStand ? [] : [CAMERA_STANDS[props.support]],
   };
 }
+
+export const fovValueText = (fovDeg: number) => `${fovDeg.toFixed(1)} deg, approx. ${lensMm(fovDeg)}mm`;
+export const throwValueText = (throwCm: number) => `${(throwCm / 100).toFixed(2)} m`;

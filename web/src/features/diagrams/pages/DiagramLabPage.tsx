@@ -12,6 +12,7 @@ import { DiagramScaleBar } from "@/features/canvases/components/DiagramScaleBar"
 import { exposeEditorForTests } from "@/features/canvases/components/testHook";
 
 import { installOrphanOpeningRemoval } from "../components/bindings/openingOnWall";
+import { CameraPopover } from "../components/CameraPopover";
 import { createDefaultScene } from "../components/defaultScene";
 import { BINDING_UTILS, DIAGRAM_TOOLS, SHAPE_UTILS } from "../components/diagramUtils";
 import { DiagramToolbar } from "../components/DiagramToolbar";
@@ -57,6 +58,7 @@ export default function DiagramLabPage() {
           colorScheme="dark"
           onMount={onMount}
         >
+          <CameraPopover />
           <ToolLockChip />
           <ShapeOptionsBar />
           <DiagramScaleBar />

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { type CameraProps, changeCameraKind, coneHandle, dragCone, lensMm } from "../camera";
+import { type CameraProps, changeCameraKind, coneHandle, dragCone, fovValueText, lensMm, throwValueText } from "../camera";
 import { CAMERA_DEFAULTS } from "../records";
 
 describe("lensMm", () => {
@@ -54,5 +54,16 @@ describe("changeCameraKind", () => {
     ],
   ] as const)("%s", (_, props, kind, expected, dropped) => {
     expect(changeCameraKind(props, kind)).toEqual({ props: expected, dropped });
+  });
+});
+
+describe("the popover's value texts", () => {
+  it.each([
+    [fovValueText(40), "40.0 deg, approx. 49mm"],
+    [fovValueText(54.25), "54.3 deg, approx. 35mm"],
+    [throwValueText(900), "9.00 m"],
+    [throwValueText(1234), "12.34 m"],
+  ])("reads %s", (text, expected) => {
+    expect(text).toBe(expected);
   });
 });
