@@ -33,7 +33,7 @@ after(async () => {
 const shapesOf = (page, type) =>
   page.evaluate((t) => window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((s) => s.type === t), type);
 
-async function drag(page, from, to) {
+async function drag(page, from, to, whileHeld = async () => {}) {
   const [a, b] = await page.evaluate(
     ([p, q]) => [window.__reelmarkCanvasEditor.pageToViewport(p), window.__reelmarkCanvasEditor.pageToViewport(q)],
     [from, to],
@@ -42,6 +42,7 @@ async function drag(page, from, to) {
   await page.mouse.down();
   await page.mouse.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 4 });
   await page.mouse.move(b.x, b.y, { steps: 4 });
+  await whileHeld();
   await page.mouse.up();
 }
 
@@ -63,7 +64,10 @@ test('a room with a window and a door, and a camera on a dolly on its track', as
     { x: 250, y: 150 },
     { x: -250, y: 150 },
   ];
-  for (let i = 0; i < 4; i++) await drag(page, corners[i], corners[(i + 1) % 4]);
+  const label = page.locator('[data-dg-section-label]');
+  await drag(page, corners[0], corners[1], () => label.getByText('500 cm · 0°').waitFor());
+  await label.waitFor({ state: 'detached' });
+  for (let i = 1; i < 4; i++) await drag(page, corners[i], corners[(i + 1) % 4]);
   await lock.click();
   await lock.waitFor({ state: 'detached' });
   const walls = await shapesOf(page, 'dg-wall');

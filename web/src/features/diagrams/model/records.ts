@@ -58,33 +58,31 @@ export function checkAtLeast(what: string, min: number, value: number): void {
   if (!(value >= min)) throw new Error(`expected ${what} of at least ${shown(min)}, got ${value}`);
 }
 
-export function checkWall(props: SectionProps): void {
-  checkAtLeast("wall length", 10, props.lengthCm);
-  checkAtLeast("wall thickness", 1, props.thicknessCm);
-}
+type Checks<P> = { readonly [K in keyof P]: (value: P[K]) => void };
 
-export function checkRoad(props: SectionProps): void {
-  checkAtLeast("road length", 10, props.lengthCm);
-  checkAtLeast("road width", 1, props.thicknessCm);
-}
+export const WALL_CHECKS: Checks<SectionProps> = {
+  lengthCm: (v) => checkAtLeast("wall length", 10, v),
+  thicknessCm: (v) => checkAtLeast("wall thickness", 1, v),
+};
 
-export function checkTrackGauge(thicknessCm: number): void {
-  if (thicknessCm !== TRACK_METRICS.gaugeCm) {
-    throw new Error(`expected track gauge of exactly ${shown(TRACK_METRICS.gaugeCm)}, got ${thicknessCm}`);
-  }
-}
+export const ROAD_CHECKS: Checks<SectionProps> = {
+  lengthCm: (v) => checkAtLeast("road length", 10, v),
+  thicknessCm: (v) => checkAtLeast("road width", 1, v),
+};
 
-export function checkTrack(props: SectionProps): void {
-  checkAtLeast("track length", TRACK_METRICS.minLengthCm, props.lengthCm);
-  checkTrackGauge(props.thicknessCm);
-}
+export const TRACK_CHECKS: Checks<SectionProps> = {
+  lengthCm: (v) => checkAtLeast("track length", TRACK_METRICS.minLengthCm, v),
+  thicknessCm: (v) => {
+    if (v !== TRACK_METRICS.gaugeCm) throw new Error(`expected track gauge of exactly ${shown(TRACK_METRICS.gaugeCm)}, got ${v}`);
+  },
+};
 
-export function checkOpening(props: OpeningProps): void {
-  checkAtLeast("window length", 0, props.lengthCm);
-  checkAtLeast("window depth", 0, props.depthCm);
-  for (const piece of props.piecesCm) checkAtLeast("window piece", 0, piece);
-}
+export const OPENING_CHECKS = {
+  lengthCm: (v: number) => checkAtLeast("window length", 0, v),
+  depthCm: (v: number) => checkAtLeast("window depth", 0, v),
+  pieceCm: (v: number) => checkAtLeast("window piece", 0, v),
+};
 
-export function checkPositiveSize(what: string, props: { w: number; h: number }): void {
-  if (!(props.w > 0) || !(props.h > 0)) throw new Error(`expected a positive ${what} size, got ${props.w} × ${props.h}`);
+export function checkFinite(value: number): void {
+  if (!Number.isFinite(value)) throw new Error(`expected a finite number, got ${value}`);
 }

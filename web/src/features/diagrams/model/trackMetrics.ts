@@ -6,6 +6,5 @@ export const TRACK_METRICS = {
   gaugeCm: 452 * CM_PER_UNIT,
   straightCm: 880 * CM_PER_UNIT,
   radiusCm: (594 - 226) * CM_PER_UNIT,
-  cornerEntry: { x: 594, y: 226 },
   minLengthCm: 2 * (594 - 226) * CM_PER_UNIT + 1,
 } as const;

@@ -17,6 +17,7 @@ import { createDefaultScene } from "../components/defaultScene";
 import { BINDING_UTILS, DIAGRAM_TOOLS, SHAPE_UTILS } from "../components/diagramUtils";
 import { DiagramToolbar } from "../components/DiagramToolbar";
 import { installFloorOrdering } from "../components/floorOrdering";
+import { SectionDrawingLabel } from "../components/SectionDrawingLabel";
 import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
 import { ToolLockChip } from "../components/ToolLockChip";
 
@@ -62,6 +63,7 @@ export default function DiagramLabPage() {
           <ToolLockChip />
           <ShapeOptionsBar />
           <DiagramScaleBar />
+          <SectionDrawingLabel />
         </Tldraw>
       </div>
     </CanvasContextProvider>

@@ -3,15 +3,13 @@
 import { Rectangle2d, SVGContainer, T, ZERO_INDEX_KEY, type TLHandle } from "tldraw";
 
 import { CAMERA_KINDS, conePolygon, dragCone, coneHandle } from "../../model/camera";
-import { CAMERA_DEFAULTS } from "../../model/records";
+import { CAMERA_DEFAULTS, checkFinite } from "../../model/records";
 import { dropCameraOnDolly } from "../bindings/dollies";
 import { DIAGRAM_PALETTE } from "./diagramPalette";
 import { bindingsFrom, DiagramShapeUtilBase, type DiagramRecordProps, type DiagramHandleDragInfo } from "./diagramRecords";
 import type { CameraShape } from "./diagramShapeTypes";
 
-const finite = T.number.check((v) => {
-  if (!Number.isFinite(v)) throw new Error(`expected a finite number, got ${v}`);
-});
+const finite = T.number.check(checkFinite);
 const BODY = { cinema: { w: 30, h: 52 }, dslr: { w: 15, h: 14 } } as const;
 const TRIPOD_SPREAD = { tripod: 100, "tripod-small": 40 } as const;
 

@@ -3,13 +3,11 @@
 import { Group2d, Polygon2d, Polyline2d, SVGContainer, T } from "tldraw";
 
 import { doorPiece, openingPolyline, stripPolygon, windowStripPath } from "../../model/openings";
-import { checkAtLeast, OPENING_DEFAULTS } from "../../model/records";
+import { OPENING_CHECKS, OPENING_DEFAULTS } from "../../model/records";
 import { DIAGRAM_PALETTE } from "./diagramPalette";
 import { DiagramShapeUtilBase, type DiagramRecordProps } from "./diagramRecords";
 import type { OpeningShape } from "./diagramShapeTypes";
 import { polygonPath, toVecs } from "./paths";
-
-const length = (what: string) => T.number.check((v) => checkAtLeast(what, 0, v));
 
 function doorPieces(shape: OpeningShape) {
   const door = shape.props.door;
@@ -29,9 +27,9 @@ export class OpeningShapeUtil extends DiagramShapeUtilBase {
   static type = "dg-window" as const;
   static props: DiagramRecordProps = {
     door: T.nullable(T.object({ hinge: T.literalEnum("start", "end"), swing: T.literalEnum(1, -1), open: T.boolean })),
-    lengthCm: length("window length"),
-    depthCm: length("window depth"),
-    piecesCm: T.arrayOf(length("window piece")),
+    lengthCm: T.number.check(OPENING_CHECKS.lengthCm),
+    depthCm: T.number.check(OPENING_CHECKS.depthCm),
+    piecesCm: T.arrayOf(T.number.check(OPENING_CHECKS.pieceCm)),
     turnsRad: T.arrayOf(T.number),
   };
 

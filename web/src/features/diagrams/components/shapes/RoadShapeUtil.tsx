@@ -2,7 +2,7 @@
 // their whole run and clipped to each road.
 import { Polygon2d, SVGContainer, T } from "tldraw";
 
-import { checkAtLeast, ROAD_DEFAULTS } from "../../model/records";
+import { ROAD_CHECKS, ROAD_DEFAULTS } from "../../model/records";
 import { ROAD_METRICS } from "../../model/roadDashes";
 import { outlineNeighbours, sectionOutline } from "../../model/sectionOutline";
 import { DIAGRAM_PALETTE } from "./diagramPalette";
@@ -16,8 +16,8 @@ import { svgSafeId } from "./sectionPoses";
 export class RoadShapeUtil extends SectionShapeUtil<RoadShape> {
   static type = "dg-road" as const;
   static props: DiagramRecordProps = {
-    lengthCm: T.number.check((v) => checkAtLeast("road length", 10, v)),
-    thicknessCm: T.number.check((v) => checkAtLeast("road width", 1, v)),
+    lengthCm: T.number.check(ROAD_CHECKS.lengthCm),
+    thicknessCm: T.number.check(ROAD_CHECKS.thicknessCm),
   };
 
   override getDefaultProps(): RoadShape["props"] {

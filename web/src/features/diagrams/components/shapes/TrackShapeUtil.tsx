@@ -2,7 +2,7 @@
 // gauge-wide strips and quarter turns as curved strips.
 import { Group2d, Polygon2d, SVGContainer, T } from "tldraw";
 
-import { checkAtLeast, checkTrackGauge, TRACK_DEFAULTS } from "../../model/records";
+import { TRACK_CHECKS, TRACK_DEFAULTS } from "../../model/records";
 import { layTrack, pointOnPiece, type TrackPiece } from "../../model/trackLayout";
 import { TRACK_METRICS } from "../../model/trackMetrics";
 import type { Point } from "../../model/vec";
@@ -33,8 +33,8 @@ export function pieceOutline(piece: TrackPiece): Point[] {
 export class TrackShapeUtil extends SectionShapeUtil<TrackShape> {
   static type = "dg-track" as const;
   static props: DiagramRecordProps = {
-    lengthCm: T.number.check((v) => checkAtLeast("track length", TRACK_METRICS.minLengthCm, v)),
-    thicknessCm: T.number.check(checkTrackGauge),
+    lengthCm: T.number.check(TRACK_CHECKS.lengthCm),
+    thicknessCm: T.number.check(TRACK_CHECKS.thicknessCm),
   };
   override minLengthCm = TRACK_METRICS.minLengthCm;
 

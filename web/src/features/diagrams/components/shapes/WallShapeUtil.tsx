@@ -1,7 +1,7 @@
 // Walls: mitred outlines joined to the walls around them, with door spans left out.
 import { Group2d, Polygon2d, Rectangle2d, SVGContainer, T } from "tldraw";
 
-import { checkAtLeast, WALL_DEFAULTS } from "../../model/records";
+import { WALL_CHECKS, WALL_DEFAULTS } from "../../model/records";
 import { FREE_END_RADIUS, outlineNeighbours, sectionOutline } from "../../model/sectionOutline";
 import { subtractIntervals } from "../../model/intervals";
 import type { Point } from "../../model/vec";
@@ -36,8 +36,8 @@ function clipStrip(points: readonly Point[], x0: number, x1: number): Point[] {
 export class WallShapeUtil extends SectionShapeUtil<WallShape> {
   static type = "dg-wall" as const;
   static props: DiagramRecordProps = {
-    lengthCm: T.number.check((v) => checkAtLeast("wall length", 10, v)),
-    thicknessCm: T.number.check((v) => checkAtLeast("wall thickness", 1, v)),
+    lengthCm: T.number.check(WALL_CHECKS.lengthCm),
+    thicknessCm: T.number.check(WALL_CHECKS.thicknessCm),
   };
 
   override getDefaultProps(): WallShape["props"] {

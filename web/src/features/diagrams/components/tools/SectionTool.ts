@@ -1,7 +1,7 @@
 // Drawing tools of walls, roads and dolly track: press where the section starts (an existing
 // end within 30 cm is taken exactly) and drag it out; it snaps to 45° steps unless Ctrl is
 // held and ends exactly on an existing end within reach.
-import { createShapeId, StateNode, type TLShapeId } from "tldraw";
+import { atom, createShapeId, StateNode, type TLShapeId } from "tldraw";
 
 import { DRAG_START_CM, drawnSectionEnd, drawnSectionStart } from "../../model/sectionDrawing";
 import { endPoint } from "../../model/sections";
@@ -16,7 +16,16 @@ import { sectionPoses } from "../shapes/sectionPoses";
 
 export const SECTION_HISTORY_MARK = "dg-wall-draw";
 
-abstract class SectionTool extends StateNode {
+// What the drawing label shows while a section is drawn.
+export interface SectionGuides {
+  point: Point;
+  rotation: number;
+  lengthCm: number;
+  match: null;
+}
+
+export abstract class SectionTool extends StateNode {
+  readonly guides = atom<SectionGuides | null>("dg-wall-guides", null);
   abstract readonly sectionType: SectionType;
   abstract readonly widthCm: number;
   minLengthCm = 10;
@@ -30,6 +39,7 @@ abstract class SectionTool extends StateNode {
   }
 
   override onExit() {
+    this.guides.set(null);
     if (this.drawn && this.origin) this.editor.deleteShape(this.drawn);
     this.origin = null;
     this.drawn = null;
@@ -60,6 +70,12 @@ abstract class SectionTool extends StateNode {
     const { rotation, lengthCm } = this.endFor(this.origin, pointer);
     const pose = { x: this.origin.x, y: this.origin.y, rotation, lengthCm };
     if (!this.accepts(pose, this.drawn)) return;
+    this.guides.set({
+      point: { x: pose.x + Math.cos(rotation) * lengthCm, y: pose.y + Math.sin(rotation) * lengthCm },
+      rotation,
+      lengthCm,
+      match: null,
+    });
     if (!this.drawn) {
       this.drawn = createShapeId();
       this.editor.markHistoryStoppingPoint(SECTION_HISTORY_MARK);
@@ -77,12 +93,14 @@ abstract class SectionTool extends StateNode {
   override onPointerUp() {
     this.onPointerMove();
     const drew = this.drawn !== null;
+    this.guides.set(null);
     this.drawn = null;
     this.origin = null;
     if (!drew || !this.editor.getInstanceState().isToolLocked) this.editor.setCurrentTool("select");
   }
 
   override onCancel() {
+    this.guides.set(null);
     if (this.drawn) this.editor.deleteShape(this.drawn);
     this.drawn = null;
     this.origin = null;
