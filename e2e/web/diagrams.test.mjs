@@ -95,6 +95,42 @@ test('a room with a window and a door, and a camera on a dolly on its track', as
     ['window', 120],
   ]);
   await page.locator('[data-dg-window]').waitFor();
+  // Dragged towards the corner, the window runs round it onto the right wall.
+  const glass = openings.find((o) => o.props.door === null);
+  await page.evaluate(() => window.__reelmarkCanvasEditor.selectNone());
+  await drag(page, { x: 0, y: -250 }, { x: 230, y: -250 });
+  const wrapped = await page.evaluate(
+    (id) =>
+      window.__reelmarkCanvasEditor
+        .getBindingsFromShape(id, 'dg-window-on-wall')
+        .map((b) => [b.toId, Math.round(b.props.startCm), b.props.order])
+        .sort((a, b) => a[2] - b[2]),
+    glass.id,
+  );
+  assert.deepEqual(wrapped, [
+    [top.id, 420, 0],
+    [right.id, 0, 1],
+  ]);
+
+  // Pulling the right wall away from the corner splits the window that ran round it.
+  await page.evaluate(() => window.__reelmarkCanvasEditor.selectNone());
+  await drag(page, { x: 250, y: -180 }, { x: 350, y: -180 });
+  const windows = await page.evaluate(() => {
+    const editor = window.__reelmarkCanvasEditor;
+    return editor
+      .getCurrentPageShapes()
+      .filter((s) => s.type === 'dg-window' && s.props.door === null)
+      .map((s) => editor.getBindingsFromShape(s.id, 'dg-window-on-wall').map((b) => b.toId));
+  });
+  assert.deepEqual(windows.sort(), [[right.id], [top.id]].sort());
+  // Undoing the pull joins the walls and the window again.
+  await page.keyboard.press('Control+z');
+  const rejoined = await page.evaluate(
+    (id) => window.__reelmarkCanvasEditor.getBindingsFromShape(id, 'dg-window-on-wall').length,
+    glass.id,
+  );
+  assert.equal(rejoined, 2);
+  assert.equal((await shapesOf(page, 'dg-window')).length, 2);
   await page.locator('[data-dg-door="open"]').waitFor();
 
   await page.getByRole('button', { name: 'Dolly track', exact: true }).click();

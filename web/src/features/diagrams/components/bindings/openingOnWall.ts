@@ -39,7 +39,7 @@ export function reconcileOpeningShape(editor: Editor, openingId: TLShapeId, mode
         createDiagramShape(editor, {
           id: movedId,
           type: "dg-window",
-          props: { ...opening.props, ...parts.moved, lengthCm: parts.moved.lengthCm },
+          props: { ...opening.props, piecesCm: parts.moved.piecesCm, turnsRad: parts.moved.turnsRad, lengthCm: parts.moved.lengthCm },
         });
         ordered.slice(result.after + 1).forEach((binding, i) => {
           editor.deleteBinding(binding.id);

@@ -7,7 +7,7 @@ import { ZERO_INDEX_KEY, type TLHandle } from "tldraw";
 import { followJoint, snapSectionDirection, translateSnap } from "../../model/sectionDrawing";
 import { endPoint, sectionJoints } from "../../model/sections";
 import type { Point } from "../../model/vec";
-import { DiagramShapeUtilBase, type DiagramHandleDragInfo, updateDiagramShape } from "./diagramRecords";
+import { DiagramShapeUtilBase, type DiagramHandleDragInfo, updateDiagramShapes } from "./diagramRecords";
 import { sectionPoses } from "./sectionPoses";
 import type { SectionShape } from "./diagramShapeTypes";
 
@@ -100,8 +100,8 @@ export abstract class SectionShapeUtil<S extends SectionShape> extends DiagramSh
       props: { ...m.shape.props, lengthCm: rebuilt[i]!.lengthCm },
     }));
     if (!this.acceptUpdates([next, ...(members as S[])])) return unchanged;
-    for (const m of members)
-      updateDiagramShape(this.editor, { id: m.id, type: m.type, x: m.x, y: m.y, rotation: m.rotation, props: m.props });
+    // One write for the whole joint, so that openings on these walls see it joined throughout.
+    updateDiagramShapes(this.editor, [next, ...members]);
     return next;
   }
 }

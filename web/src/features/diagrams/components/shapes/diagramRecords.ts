@@ -36,6 +36,10 @@ export function updateDiagramShape<K extends DiagramShapeType>(editor: Editor, p
   editor.updateShape(partial as any);
 }
 
+export function updateDiagramShapes(editor: Editor, partials: readonly DiagramShapePartial<DiagramShapeType>[]) {
+  editor.updateShapes(partials as any);
+}
+
 export function bindingsFrom<K extends DiagramBindingType>(editor: Editor, id: TLShapeId, type: K): BindingOf<K>[] {
   return editor.getBindingsFromShape(id, type as any) as unknown as BindingOf<K>[];
 }
