@@ -17,9 +17,17 @@ export async function listenLoopback(handler) {
   return { server, origin: `http://127.0.0.1:${server.address().port}` };
 }
 
-// A stand-in analytics host: answers every request with empty JSON (CORS open to the page) and
-// keeps the request bodies, decompressed, in `received`.
-export async function startAnalyticsStub() {
+// The flags endpoint's answer with the given flags on or off.
+function flagsAnswer(flags) {
+  const details = Object.fromEntries(
+    Object.entries(flags).map(([key, enabled]) => [key, { key, enabled, variant: null, metadata: {}, reason: {} }]),
+  );
+  return JSON.stringify({ featureFlags: flags, flags: details });
+}
+
+// A stand-in analytics host: answers every request with empty JSON (the flags endpoint with
+// `flags`, by key; CORS open to the page) and keeps the request bodies, decompressed, in `received`.
+export async function startAnalyticsStub({ flags = {} } = {}) {
   const received = [];
   const stub = await listenLoopback((request, response) => {
     const chunks = [];
@@ -34,7 +42,7 @@ export async function startAnalyticsStub() {
       'access-control-allow-credentials': 'true',
       'access-control-allow-headers': '*',
     });
-    response.end(request.url.startsWith('/flags') ? '{"featureFlags":{},"flags":{}}' : '{}');
+    response.end(request.url.startsWith('/flags') ? flagsAnswer(flags) : '{}');
   });
   return { ...stub, received, close: () => new Promise((ok) => stub.server.close(ok)) };
 }

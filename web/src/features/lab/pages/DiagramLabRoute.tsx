@@ -1,15 +1,14 @@
 // /lab/diagram: the lighting and set diagram page, for a signed-in application administrator
 // while the remote flag "diagram-lab" is on; anyone else meets the not-found page.
-import { Suspense } from "react";
+import { lazy, Suspense } from "react";
 
-import { pendingPage } from "@/components/frame/pendingStandIns";
 import NotFound from "@/components/screens/NotFound";
 import { useIsAppAdmin } from "@/lib/access/useIsAppAdmin";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { useFeatureFlag } from "@/lib/flags/featureFlags";
 import { DIAGRAM_LAB_FLAG, isFlagOnByPolicy } from "@/lib/flags/flagPolicy";
 
-const DiagramLabPage = pendingPage("DiagramLabPage", "Lighting and set diagram");
+const DiagramLabPage = lazy(() => import("@/features/diagrams/pages/DiagramLabPage"));
 
 function DiagramLoading() {
   return (

@@ -16,6 +16,8 @@ vi.mock("@/lib/auth/AuthProvider", async () => {
 });
 vi.mock("@/lib/access/useIsAppAdmin", () => ({ useIsAppAdmin: () => state.admin }));
 vi.mock("@/lib/flags/featureFlags", () => ({ useFeatureFlag: () => state.flag }));
+// The gate is what is tested here; the canvas page itself runs in the browser tests.
+vi.mock("@/features/diagrams/pages/DiagramLabPage", () => ({ default: () => <div data-testid="diagram-lab-page" /> }));
 // The diagram page's stand-in names the signed-in user from the profile.
 vi.mock("@/lib/backend/supabase", () => {
   const chain = {
@@ -66,7 +68,7 @@ describe("the lab's routes", () => {
     ["a non-administrator with the flag on", "signed-in", false, "on", "404"],
     ["an administrator with the flag off", "signed-in", true, "off", "404"],
     ["an administrator while the flag loads", "signed-in", true, "loading", "404"],
-    ["an administrator with the flag on", "signed-in", true, "on", "DiagramLabPage"],
+    ["an administrator with the flag on", "signed-in", true, "on", "diagram-lab-page"],
   ])("/lab/diagram for %s (%s, administrator %s, flag %s) shows %s, with the lab on or off", async (_, auth, isAdmin, flag, shown) => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     state.auth = auth;
@@ -75,7 +77,7 @@ describe("the lab's routes", () => {
     for (const gallery of [null, galleryPages()]) {
       const { view } = visit("/lab/diagram", gallery);
       if (shown === "404") expect(await notFound()).toBeInTheDocument();
-      else expect((await screen.findByTestId("pending-page", undefined, LAZY_MODULE_WAIT)).getAttribute("data-page")).toBe(shown);
+      else expect(await screen.findByTestId(shown, undefined, LAZY_MODULE_WAIT)).toBeInTheDocument();
       view.unmount();
     }
   });

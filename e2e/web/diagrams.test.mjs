@@ -1,0 +1,196 @@
+// The lighting and set diagram page in Chromium, for an application administrator while the
+// remote flag "diagram-lab" is on: a room of four walls drawn with the locked wall tool, a
+// window and a door put into its walls, a dolly track (beneath the walls though drawn after
+// them) with a dolly and a camera put on it. The finished plan is kept as a screenshot for review.
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { startAnalyticsStub } from './servicesPage.mjs';
+import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+
+let stub;
+let stack;
+let designer;
+
+before(async () => {
+  stub = await startAnalyticsStub({ flags: { 'diagram-lab': true } });
+  stack = await startStack({
+    deployment: { analyticsKey: 'phc_reelmarkLocalTestKey0000000000000000000000', analyticsHost: stub.origin },
+  });
+  designer = await signedInUser(stack.backend, 'set-designer');
+  const granted = await stack.backend.serviceClient().from('app_administrators').insert({ user_id: designer.userId });
+  assert.equal(granted.error, null);
+  await stack.browser.addCookies([{ name: 'reelmark_consent_v1', value: 'analytics', url: stack.site.url }]);
+});
+
+after(async () => {
+  await stack?.stop();
+  await stub?.close();
+});
+
+const shapesOf = (page, type) =>
+  page.evaluate((t) => window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((s) => s.type === t), type);
+
+async function drag(page, from, to, whileHeld = async () => {}) {
+  const [a, b] = await page.evaluate(
+    ([p, q]) => [window.__reelmarkCanvasEditor.pageToViewport(p), window.__reelmarkCanvasEditor.pageToViewport(q)],
+    [from, to],
+  );
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  await page.mouse.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 4 });
+  await page.mouse.move(b.x, b.y, { steps: 4 });
+  await whileHeld();
+  await page.mouse.up();
+}
+
+const selectShape = (page, id) => page.evaluate((shapeId) => window.__reelmarkCanvasEditor.select(shapeId), id);
+
+test('a room with a window and a door, and a camera on a dolly on its track', async () => {
+  const page = await signedInPage(stack, designer);
+  await page.goto(`${stack.site.url}/lab/diagram`);
+  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  const [sceneCamera] = await shapesOf(page, 'dg-camera');
+  assert.equal(sceneCamera.props.support, 'tripod');
+
+  await page.getByRole('button', { name: 'Wall', exact: true }).dblclick();
+  const lock = page.getByRole('button', { name: 'Tool lock' });
+  await lock.waitFor();
+  const corners = [
+    { x: -250, y: -250 },
+    { x: 250, y: -250 },
+    { x: 250, y: 150 },
+    { x: -250, y: 150 },
+  ];
+  const label = page.locator('[data-dg-section-label]');
+  await drag(page, corners[0], corners[1], () => label.getByText('500 cm · 0°').waitFor());
+  await label.waitFor({ state: 'detached' });
+  for (let i = 1; i < 4; i++) await drag(page, corners[i], corners[(i + 1) % 4]);
+  await lock.click();
+  await lock.waitFor({ state: 'detached' });
+  const walls = await shapesOf(page, 'dg-wall');
+  assert.deepEqual(walls.map((w) => Math.round(w.props.lengthCm)).sort(), [400, 400, 500, 500]);
+  // The last wall ends exactly on the first wall's start: the room is closed.
+  const closing = walls.find((w) => Math.round(w.x) === -250 && Math.round(w.y) === 150);
+  const end = {
+    x: closing.x + Math.cos(closing.rotation) * closing.props.lengthCm,
+    y: closing.y + Math.sin(closing.rotation) * closing.props.lengthCm,
+  };
+  assert.deepEqual([Math.round(end.x * 1000) / 1000, Math.round(end.y * 1000) / 1000], [-250, -250]);
+
+  const top = walls.find((w) => Math.round(w.y) === -250);
+  await selectShape(page, top.id);
+  await page.getByRole('toolbar', { name: 'Wall Options' }).getByRole('button', { name: 'Add window' }).click();
+  const right = walls.find((w) => Math.round(w.x) === 250);
+  await selectShape(page, right.id);
+  await page.getByRole('toolbar', { name: 'Wall Options' }).getByRole('button', { name: 'Add door' }).click();
+  const doorBar = page.getByRole('toolbar', { name: 'Door Options' });
+  await doorBar.getByRole('button', { name: 'Flip hinge' }).click();
+  await doorBar.getByText('Hinge: start').waitFor();
+  const openings = await shapesOf(page, 'dg-window');
+  assert.deepEqual(openings.map((o) => [o.props.door === null ? 'window' : o.props.door.hinge, Math.round(o.props.lengthCm)]).sort(), [
+    ['start', 90],
+    ['window', 120],
+  ]);
+  await page.locator('[data-dg-window]').waitFor();
+  // Dragged towards the corner, the window runs round it onto the right wall.
+  const glass = openings.find((o) => o.props.door === null);
+  await page.evaluate(() => window.__reelmarkCanvasEditor.selectNone());
+  await drag(page, { x: 0, y: -250 }, { x: 230, y: -250 });
+  const wrapped = await page.evaluate(
+    (id) =>
+      window.__reelmarkCanvasEditor
+        .getBindingsFromShape(id, 'dg-window-on-wall')
+        .map((b) => [b.toId, Math.round(b.props.startCm), b.props.order])
+        .sort((a, b) => a[2] - b[2]),
+    glass.id,
+  );
+  assert.deepEqual(wrapped, [
+    [top.id, 420, 0],
+    [right.id, 0, 1],
+  ]);
+
+  // Pulling the right wall away from the corner splits the window that ran round it.
+  await page.evaluate(() => window.__reelmarkCanvasEditor.selectNone());
+  await drag(page, { x: 250, y: -180 }, { x: 350, y: -180 });
+  const windows = await page.evaluate(() => {
+    const editor = window.__reelmarkCanvasEditor;
+    return editor
+      .getCurrentPageShapes()
+      .filter((s) => s.type === 'dg-window' && s.props.door === null)
+      .map((s) => editor.getBindingsFromShape(s.id, 'dg-window-on-wall').map((b) => b.toId));
+  });
+  assert.deepEqual(windows.sort(), [[right.id], [top.id]].sort());
+  // Undoing the pull joins the walls and the window again.
+  await page.keyboard.press('Control+z');
+  const rejoined = await page.evaluate(
+    (id) => window.__reelmarkCanvasEditor.getBindingsFromShape(id, 'dg-window-on-wall').length,
+    glass.id,
+  );
+  assert.equal(rejoined, 2);
+  assert.equal((await shapesOf(page, 'dg-window')).length, 2);
+  await page.locator('[data-dg-door="open"]').waitFor();
+
+  await page.getByRole('button', { name: 'Dolly track', exact: true }).click();
+  await drag(page, { x: -200, y: 300 }, { x: 200, y: 300 });
+  const [track] = await shapesOf(page, 'dg-track');
+  assert.equal(Math.round(track.props.lengthCm), 400);
+  // Drawn last, the track still lies on the floor beneath the walls.
+  assert.ok(
+    walls.every((w) => track.index < w.index),
+    `track ${track.index} under walls ${walls.map((w) => w.index)}`,
+  );
+  await selectShape(page, track.id);
+  await page.getByRole('toolbar', { name: 'Track Options' }).getByRole('button', { name: 'Add dolly' }).click();
+  await page.getByRole('toolbar', { name: 'Dolly Options' }).getByRole('button', { name: 'Add camera' }).click();
+  const [dolly] = await shapesOf(page, 'dg-dolly');
+  assert.deepEqual([Math.round(dolly.x), Math.round(dolly.y), dolly.props.kind], [0, 300, 'track']);
+  const cameras = await shapesOf(page, 'dg-camera');
+  assert.equal(cameras.length, 2);
+  const mounted = await page.evaluate(
+    (dollyId) => window.__reelmarkCanvasEditor.getBindingsToShape(dollyId, 'dg-camera-on-dolly').map((b) => b.fromId),
+    dolly.id,
+  );
+  assert.equal(mounted.length, 1);
+  const onDolly = cameras.find((c) => c.id === mounted[0]);
+  assert.equal(onDolly.props.support, 'tripod');
+
+  // Dragging the dolly sideways leaves it on its track.
+  await page.evaluate(() => window.__reelmarkCanvasEditor.selectNone());
+  await drag(page, { x: -45, y: 300 }, { x: 35, y: 360 });
+  const [moved] = await shapesOf(page, 'dg-dolly');
+  assert.equal(Math.round(moved.y), 300);
+  assert.ok(moved.x > 40, `the dolly slid along its track to x ${moved.x}`);
+
+  // Stretching the top wall by its end carries the right wall's start along with it.
+  await selectShape(page, top.id);
+  await drag(page, { x: 250, y: -250 }, { x: 300, y: -250 });
+  const stretched = await shapesOf(page, 'dg-wall');
+  const rightAfter = stretched.find((w) => w.id === right.id);
+  assert.deepEqual(
+    [Math.round(rightAfter.x), Math.round(rightAfter.y), Math.round(rightAfter.props.lengthCm)],
+    [300, -250, Math.round(Math.hypot(50, 400))],
+  );
+  const topAfter = stretched.find((w) => w.id === top.id);
+  assert.deepEqual([Math.round(topAfter.x), Math.round(topAfter.y), Math.round(topAfter.props.lengthCm)], [-250, -250, 550]);
+
+  // The camera on the dolly takes its support from the dolly; the free one changes kind.
+  await selectShape(page, onDolly.id);
+  const popover = page.getByTestId('dg-camera-popover');
+  await popover.getByText('Dolly support').waitFor();
+  await selectShape(page, sceneCamera.id);
+  await popover.getByText('40.0 deg, approx. 49mm').waitFor();
+  await popover.getByRole('combobox', { name: 'Camera kind' }).click();
+  await page.getByRole('option', { name: 'DSLR' }).click();
+  await popover.getByText('54.0 deg, approx. 35mm').waitFor();
+  const dslr = (await shapesOf(page, 'dg-camera')).find((c) => c.id === sceneCamera.id);
+  assert.deepEqual([dslr.props.kind, dslr.props.throwCm, dslr.props.fovDeg, dslr.props.support], ['dslr', 560, 54, 'tripod']);
+
+  const folder = join(process.env.REELMARK_E2E_OUTPUT ?? 'test-output', 'diagrams');
+  await mkdir(folder, { recursive: true });
+  await page.evaluate(() => window.__reelmarkCanvasEditor.selectNone());
+  await page.screenshot({ path: join(folder, 'room-with-dolly.png') });
+  await page.close();
+});

@@ -1,0 +1,72 @@
+// The diagram page's toolbar: the section drawing tools, the add commands, the kit's freehand
+// and text tools and the snapping switch, in the canvas toolbar.
+import type { MouseEvent } from "react";
+import BrickWall from "lucide-react/icons/brick-wall";
+import Magnet from "lucide-react/icons/magnet";
+import Milestone from "lucide-react/icons/milestone";
+import Truck from "lucide-react/icons/truck";
+import TrainTrack from "lucide-react/icons/train-track";
+import Video from "lucide-react/icons/video";
+import { useEditor, useValue, type Editor } from "tldraw";
+
+import { canvasSnappingAtom, setCanvasSnapping } from "@/features/canvases/components/canvasSnapping";
+import { CanvasToolbar, type ToolbarItem } from "@/features/canvases/components/toolbar/CanvasToolbar";
+import { TOOLBAR_SEPARATOR_ID } from "@/features/canvases/model/activeIsland";
+
+import { addChapmanDolly } from "./bindings/dollies";
+import { addShapeAtViewportCentre } from "./addShape";
+
+// A click arms the tool; a double click also toggles the tool lock.
+function drawingTool(editor: Editor, id: string, event: MouseEvent<HTMLElement>) {
+  if (editor.getCurrentToolId() !== id) editor.setCurrentTool(id);
+  if (event.detail === 2) editor.updateInstanceState({ isToolLocked: !editor.getInstanceState().isToolLocked });
+}
+
+export function DiagramToolbar() {
+  const editor = useEditor();
+  const tool = useValue("diagram tool", () => editor.getCurrentToolId(), [editor]);
+  const snapping = useValue("diagram snapping", () => canvasSnappingAtom.get(), []);
+  const layout: (ToolbarItem | string)[] = [
+    {
+      id: "dg-wall",
+      label: "Wall",
+      icon: <BrickWall size={20} />,
+      isActive: tool === "dg-wall",
+      run: (e) => drawingTool(editor, "dg-wall", e),
+    },
+    {
+      id: "dg-road",
+      label: "Road",
+      icon: <Milestone size={18} />,
+      isActive: tool === "dg-road",
+      run: (e) => drawingTool(editor, "dg-road", e),
+    },
+    {
+      id: "dg-track",
+      label: "Dolly track",
+      icon: <TrainTrack size={20} />,
+      isActive: tool === "dg-track",
+      run: (e) => drawingTool(editor, "dg-track", e),
+    },
+    TOOLBAR_SEPARATOR_ID,
+    {
+      id: "dg-camera",
+      label: "Add camera",
+      icon: <Video size={20} />,
+      run: () => addShapeAtViewportCentre(editor, "dg-camera", "add camera"),
+    },
+    { id: "dg-chapman", label: "Add Chapman dolly", icon: <Truck size={20} />, run: () => addChapmanDolly(editor) },
+    TOOLBAR_SEPARATOR_ID,
+    "draw",
+    "text",
+    TOOLBAR_SEPARATOR_ID,
+    {
+      id: "snapping",
+      label: snapping ? "Disable snapping" : "Enable snapping",
+      icon: <Magnet size={24} />,
+      isActive: snapping,
+      run: () => setCanvasSnapping(!snapping),
+    },
+  ];
+  return <CanvasToolbar layout={layout} />;
+}

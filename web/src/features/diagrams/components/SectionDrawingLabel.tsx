@@ -1,0 +1,50 @@
+// The length and angle of the section being drawn, beside its end.
+import { useEditor, useValue } from "tldraw";
+
+import { sectionLabel } from "../model/sectionLabel";
+import { DIAGRAM_PALETTE } from "./shapes/diagramPalette";
+import { SectionTool } from "./tools/SectionTool";
+
+export function SectionDrawingLabel() {
+  const editor = useEditor();
+  const label = useValue(
+    "section drawing label",
+    () => {
+      const tool = editor.getCurrentTool();
+      const guides = tool instanceof SectionTool ? tool.guides.get() : null;
+      if (!guides) return null;
+      const at = editor.pageToViewport(guides.point);
+      const viewport = editor.getViewportScreenBounds();
+      return {
+        text: sectionLabel(guides),
+        left: Math.min(at.x + 16, viewport.w - 8 - 160),
+        top: Math.min(at.y + 16, viewport.h - 8 - 28),
+      };
+    },
+    [editor],
+  );
+  if (!label) return null;
+  return (
+    <div
+      data-dg-section-label=""
+      style={{
+        position: "absolute",
+        left: label.left,
+        top: label.top,
+        height: 28,
+        padding: "0 8px",
+        display: "flex",
+        alignItems: "center",
+        font: "12px system-ui, sans-serif",
+        background: DIAGRAM_PALETTE.ink,
+        color: DIAGRAM_PALETTE.highlight,
+        borderRadius: 4,
+        pointerEvents: "none",
+        zIndex: 160,
+        whiteSpace: "nowrap",
+      }}
+    >
+      {label.text}
+    </div>
+  );
+}

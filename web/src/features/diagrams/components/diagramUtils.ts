@@ -1,0 +1,32 @@
+// The shape, binding and tool utilities the diagram page hands to the canvas kit.
+import type { TLAnyBindingUtilConstructor, TLAnyShapeUtilConstructor } from "tldraw";
+
+import { RoundedGeoShapeUtil } from "@/features/canvases/components/shapes/RoundedGeoShapeUtil";
+
+import { CameraOnDollyBindingUtil, DollyOnTrackBindingUtil } from "./bindings/dollies";
+import { OpeningOnWallBindingUtil } from "./bindings/openingOnWall";
+import { CameraShapeUtil } from "./shapes/CameraShapeUtil";
+import { DollyShapeUtil } from "./shapes/DollyShapeUtil";
+import { OpeningShapeUtil } from "./shapes/OpeningShapeUtil";
+import { RoadShapeUtil } from "./shapes/RoadShapeUtil";
+import { TrackShapeUtil } from "./shapes/TrackShapeUtil";
+import { WallShapeUtil } from "./shapes/WallShapeUtil";
+import { RoadTool, TrackTool, WallTool } from "./tools/SectionTool";
+
+export const SHAPE_UTILS = [
+  RoundedGeoShapeUtil,
+  CameraShapeUtil,
+  WallShapeUtil,
+  RoadShapeUtil,
+  TrackShapeUtil,
+  DollyShapeUtil,
+  OpeningShapeUtil,
+] as unknown as TLAnyShapeUtilConstructor[];
+
+export const BINDING_UTILS = [
+  OpeningOnWallBindingUtil,
+  DollyOnTrackBindingUtil,
+  CameraOnDollyBindingUtil,
+] as unknown as TLAnyBindingUtilConstructor[];
+
+export const DIAGRAM_TOOLS = [WallTool, RoadTool, TrackTool];

@@ -1,0 +1,97 @@
+// Windows and doors: a glass strip over the wall, or a door leaf with its swing arc where the
+// wall is left out. Their place on the walls is kept by the opening-on-wall binding.
+import { Group2d, Polygon2d, Polyline2d, SVGContainer, T } from "tldraw";
+
+import { doorPiece, openingPolyline, stripPolygon, windowStripPath } from "../../model/openings";
+import { OPENING_CHECKS, OPENING_DEFAULTS } from "../../model/records";
+import { DIAGRAM_PALETTE } from "./diagramPalette";
+import { DiagramShapeUtilBase, type DiagramRecordProps } from "./diagramRecords";
+import type { OpeningShape } from "./diagramShapeTypes";
+import { polygonPath, toVecs } from "./paths";
+
+function doorPieces(shape: OpeningShape) {
+  const door = shape.props.door;
+  if (!door) return [];
+  const { points, headings } = openingPolyline(shape.props);
+  return shape.props.piecesCm.map((w, i) => {
+    const piece = doorPiece(door, w, shape.props.depthCm);
+    const origin = points[i]!;
+    const cos = Math.cos(headings[i]!);
+    const sin = Math.sin(headings[i]!);
+    const place = (p: { x: number; y: number }) => ({ x: origin.x + p.x * cos - p.y * sin, y: origin.y + p.x * sin + p.y * cos });
+    return { leaf: piece.leaf.map(place), arc: piece.arc.map(place), origin, heading: headings[i]!, width: w };
+  });
+}
+
+export class OpeningShapeUtil extends DiagramShapeUtilBase {
+  static type = "dg-window" as const;
+  static props: DiagramRecordProps = {
+    door: T.nullable(T.object({ hinge: T.literalEnum("start", "end"), swing: T.literalEnum(1, -1), open: T.boolean })),
+    lengthCm: T.number.check(OPENING_CHECKS.lengthCm),
+    depthCm: T.number.check(OPENING_CHECKS.depthCm),
+    piecesCm: T.arrayOf(T.number.check(OPENING_CHECKS.pieceCm)),
+    turnsRad: T.arrayOf(T.number),
+  };
+
+  override getDefaultProps(): OpeningShape["props"] {
+    return { ...OPENING_DEFAULTS };
+  }
+  override canResize() {
+    return false;
+  }
+  override hideRotateHandle() {
+    return true;
+  }
+
+  override getGeometry(shape: OpeningShape) {
+    const strip = new Polygon2d({ points: toVecs(stripPolygon(shape.props)), isFilled: true });
+    const pieces = doorPieces(shape);
+    if (!pieces.length) return strip;
+    return new Group2d({
+      children: [
+        strip,
+        ...pieces.flatMap((p) => [new Polygon2d({ points: toVecs(p.leaf), isFilled: true }), new Polyline2d({ points: toVecs(p.arc) })]),
+      ],
+    });
+  }
+
+  override component(shape: OpeningShape) {
+    const { door, depthCm } = shape.props;
+    if (!door) {
+      return (
+        <SVGContainer style={{ pointerEvents: "none" }}>
+          <path d={windowStripPath(shape.props)} fill={DIAGRAM_PALETTE.glass} data-dg-window="" />
+        </SVGContainer>
+      );
+    }
+    return (
+      <SVGContainer>
+        {doorPieces(shape).map((p, i) => (
+          <g key={i} data-dg-door={door.open ? "open" : "closed"}>
+            <polygon points={p.leaf.map((q) => `${q.x},${q.y}`).join(" ")} fill={DIAGRAM_PALETTE.body} data-dg-door-leaf="" />
+            <polyline
+              points={p.arc.map((q) => `${q.x},${q.y}`).join(" ")}
+              fill="none"
+              stroke={DIAGRAM_PALETTE.body}
+              strokeWidth={depthCm / 19}
+              strokeDasharray={`${(depthCm * 6) / 19} ${(depthCm * 7) / 19}`}
+              data-dg-door-arc=""
+              data-radius-cm={p.width}
+            />
+          </g>
+        ))}
+      </SVGContainer>
+    );
+  }
+
+  override getIndicatorPath(shape: OpeningShape) {
+    const pieces = doorPieces(shape);
+    if (!pieces.length) return polygonPath(stripPolygon(shape.props));
+    const path = new Path2D();
+    for (const p of pieces) {
+      path.addPath(polygonPath(p.leaf));
+      path.addPath(polygonPath(p.arc, false));
+    }
+    return path;
+  }
+}

@@ -1,0 +1,71 @@
+// The lighting and set diagram page: a floor plan at real size (one canvas unit is one
+// centimetre) in an in-memory store, gone when the page unmounts.
+import "tldraw/tldraw.css";
+
+import { useState } from "react";
+import { createTLStore, defaultBindingUtils, defaultShapeUtils, Tldraw, type Editor } from "tldraw";
+
+import { canvasAssetUrls } from "@/features/canvases/components/canvasAssetUrls";
+import { CANVAS_UI_COMPONENTS } from "@/features/canvases/components/canvasKitSettings";
+import { CanvasContextProvider } from "@/features/canvases/components/CanvasContext";
+import { DiagramScaleBar } from "@/features/canvases/components/DiagramScaleBar";
+import { exposeEditorForTests } from "@/features/canvases/components/testHook";
+
+import { installOrphanOpeningRemoval } from "../components/bindings/openingOnWall";
+import { CameraPopover } from "../components/CameraPopover";
+import { createDefaultScene } from "../components/defaultScene";
+import { BINDING_UTILS, DIAGRAM_TOOLS, SHAPE_UTILS } from "../components/diagramUtils";
+import { DiagramToolbar } from "../components/DiagramToolbar";
+import { installFloorOrdering } from "../components/floorOrdering";
+import { SectionDrawingLabel } from "../components/SectionDrawingLabel";
+import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
+import { ToolLockChip } from "../components/ToolLockChip";
+
+const COMPONENTS = { ...CANVAS_UI_COMPONENTS, Toolbar: DiagramToolbar };
+
+// The kit's default utilities, minus those whose type an own utility defines, then the own ones.
+function createDiagramStore() {
+  const own = new Set(SHAPE_UTILS.map((util) => util.type));
+  return createTLStore({
+    shapeUtils: [...defaultShapeUtils.filter((util) => !own.has(util.type)), ...SHAPE_UTILS],
+    bindingUtils: [...defaultBindingUtils, ...BINDING_UTILS],
+  });
+}
+
+function onMount(editor: Editor) {
+  const detachOrphans = installOrphanOpeningRemoval(editor);
+  const detachFloor = installFloorOrdering(editor);
+  const unexpose = exposeEditorForTests(editor);
+  createDefaultScene(editor);
+  return () => {
+    detachOrphans();
+    detachFloor();
+    unexpose();
+  };
+}
+
+export default function DiagramLabPage() {
+  const [store] = useState(createDiagramStore);
+  return (
+    <CanvasContextProvider value={{ documentId: "", projectId: "", mode: "diagram-lab" }}>
+      <div data-rk-canvas="diagram-lab" className="fixed inset-0">
+        <Tldraw
+          store={store}
+          shapeUtils={SHAPE_UTILS}
+          bindingUtils={BINDING_UTILS}
+          tools={DIAGRAM_TOOLS}
+          components={COMPONENTS}
+          assetUrls={canvasAssetUrls}
+          colorScheme="dark"
+          onMount={onMount}
+        >
+          <CameraPopover />
+          <ToolLockChip />
+          <ShapeOptionsBar />
+          <DiagramScaleBar />
+          <SectionDrawingLabel />
+        </Tldraw>
+      </div>
+    </CanvasContextProvider>
+  );
+}
