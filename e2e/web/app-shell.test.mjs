@@ -30,10 +30,8 @@ after(async () => {
 });
 
 const sidebar = (page) => page.getByRole('complementary', { name: 'Primary navigation' });
-const pendingFrame = (page, name) => page.locator(`[data-testid="pending-page"][data-page="${name}"]`);
-// The projects page (Index), the project overview, the documents, script, shot list, schedule,
-// call-sheet list and contacts pages are built; the other pages still show their pending frame.
-const BUILT_PAGE_TEST_IDS = {
+// Each page the sidebar leads to, by the test id of its frame.
+const PAGE_TEST_IDS = {
   Index: 'projects-page',
   ProjectOverview: 'project-overview',
   Diagrams: 'documents-hub',
@@ -46,7 +44,11 @@ const BUILT_PAGE_TEST_IDS = {
   UtilitiesContacts: 'contacts-page',
   UtilitiesGearPackages: 'gear-packages-page',
 };
-const pageFrame = (page, name) => (BUILT_PAGE_TEST_IDS[name] ? page.getByTestId(BUILT_PAGE_TEST_IDS[name]) : pendingFrame(page, name));
+function pageFrame(page, name) {
+  const testId = PAGE_TEST_IDS[name];
+  if (!testId) throw new Error(`no test id known for the page ${name}`);
+  return page.getByTestId(testId);
+}
 
 describe('sidebar', () => {
   test('the dashboard rows lead to their pages', { timeout: 300_000 }, async () => {

@@ -94,7 +94,7 @@ test('a provider that refuses the sign-in is reported with its reason and a retr
     const notice = page.getByRole('alert').filter({ hasText: FAILED_ATTEMPT });
     await notice.waitFor();
     assert.match(await notice.textContent(), /The user cancelled the sign-in/);
-    assert.equal(await page.getByTestId('session-user').count(), 0);
+    assert.equal(await page.getByTestId('projects-page').count(), 0);
     assert.equal(new URL(page.url()).searchParams.get('error'), null, 'the error leaves the address');
 
     // The retry starts Apple again, which now succeeds.

@@ -31,7 +31,8 @@ function address(page) {
   return `${url.pathname}${url.search}${url.hash}`;
 }
 
-const BUILT_PAGES = {
+// Pages are told apart by the test ids of their frames.
+const PAGE_TEST_IDS = {
   ProjectOverview: 'project-overview',
   CallsheetDashboard: 'callsheet-dashboard-page',
   UtilitiesContacts: 'contacts-page',
@@ -39,14 +40,11 @@ const BUILT_PAGES = {
 
 async function landsOn(page, path, expected, name) {
   await page.goto(`${stack.site.url}${path}`);
-  // Built pages are told apart by their test ids, pages still waiting by their stand-in's name.
-  const frame = BUILT_PAGES[name] ? page.getByTestId(BUILT_PAGES[name]) : page.locator(`[data-testid="pending-page"][data-page="${name}"]`);
-  await frame.waitFor();
+  await page.getByTestId(PAGE_TEST_IDS[name]).waitFor();
   assert.equal(address(page), expected);
-  return frame;
 }
 
-// The sign-in page is built: it is told apart by its heading, with no session line of its own.
+// The sign-in page is told apart by its heading.
 async function landsOnSignIn(page, path, expected) {
   await page.goto(`${stack.site.url}${path}`);
   await page.getByRole('heading', { name: 'Sign in to Reelmark' }).waitFor();
@@ -81,14 +79,11 @@ describe('signed out', () => {
           await page.goto(`${stack.site.url}${path}`);
           await page.getByRole('heading', { name: 'Link unavailable' }).waitFor();
           assert.equal(address(page), expected);
-        } else if (name === 'SharedShotList') {
+        } else {
           // The public shot list is built: a token the backend does not know is inactive.
           await page.goto(`${stack.site.url}${path}`);
           await page.getByRole('heading', { name: 'Link inactive' }).waitFor();
           assert.equal(address(page), expected);
-        } else {
-          const frame = await landsOn(page, path, expected, name);
-          await frame.getByTestId('session-user').filter({ hasText: 'Not signed in' }).waitFor();
         }
       } finally {
         await page.close();
@@ -130,12 +125,7 @@ describe('signed in', () => {
     test(`${path} lands on ${expected}`, { timeout: 120_000 }, async () => {
       const page = await newPage({ signedIn: true });
       try {
-        const frame = await landsOn(page, path, expected, name);
-        if (!BUILT_PAGES[name])
-          await frame
-            .getByTestId('session-user')
-            .filter({ hasText: `Signed in as ${user.displayName}` })
-            .waitFor();
+        await landsOn(page, path, expected, name);
       } finally {
         await page.close();
       }

@@ -51,14 +51,8 @@ function address(page) {
 }
 
 // The page behind the guard names the signed-in account.
-// Signed in: the projects page, where sign-in leads by default, or a pending page's session line.
-// A signed-in page: a page still to come shows the session line, built ones their own frame.
-const signedIn = (page) =>
-  page
-    .getByTestId('session-user')
-    .filter({ hasText: 'Signed in as' })
-    .or(page.getByTestId('projects-page'))
-    .or(page.getByTestId('settings-page'));
+// Signed in: the projects page, where sign-in leads by default, or the settings page.
+const signedIn = (page) => page.getByTestId('projects-page').or(page.getByTestId('settings-page'));
 
 test("a wrong password shows the backend's message and keeps the typed address", { timeout: 120_000 }, async () => {
   const user = await account('wrong', { full_name: 'Wrong Tester' });
@@ -114,7 +108,7 @@ test('an account without a display name is held at the name prompt until it give
   try {
     await submitSignIn(page, user.email, PASSWORD);
     await page.getByRole('heading', { name: 'What should we call you?' }).waitFor();
-    assert.equal(await page.getByTestId('session-user').count(), 0, 'the page behind the prompt is not shown');
+    assert.equal(await page.getByTestId('projects-page').count(), 0, 'the page behind the prompt is not shown');
     const name = page.getByLabel('Your name');
     await name.fill('   ');
     assert.equal(await page.getByRole('button', { name: 'Continue' }).isDisabled(), true);

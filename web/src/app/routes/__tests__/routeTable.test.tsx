@@ -127,8 +127,7 @@ async function pageShown(expected: string): Promise<string | null> {
   if (testId) return (await screen.findByTestId(testId, undefined, LAZY_MODULE_WAIT)) ? expected : null;
   const heading = BUILT_PAGE_HEADINGS[expected];
   if (heading) return (await screen.findByRole("heading", { name: heading }, LAZY_MODULE_WAIT)) ? expected : null;
-  const frame = await screen.findByTestId("pending-page", undefined, LAZY_MODULE_WAIT);
-  return frame.getAttribute("data-page");
+  throw new Error(`no test id or heading known for the page ${expected}`);
 }
 
 describe("route table", () => {
