@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { nativeSnapshot } from './support/callsheetSnapshot.mjs';
 import { eventually, ok } from './support/rows.mjs';
 import { clientOf, projectWithMembers, signedInUser, startStack } from './support/stack.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
@@ -24,105 +25,6 @@ before(async () => {
 after(async () => {
   await stack?.stop();
 });
-
-const META = {
-  dayNumber: 2,
-  totalDays: 5,
-  selectedSceneIds: [],
-  locations: [],
-  schedule: [{ id: 'i1', type: 'scene', sceneId: 's1', label: 'HARBOUR', durationMinutes: 60 }],
-  talentCalls: [],
-  crewOverrides: [],
-  deptNotes: {},
-  announcements: '',
-  walkieChannels: [],
-  scheduleDisplayFields: ['shot_number', 'description'],
-  sceneShotOrder: {},
-  durationOverrides: {},
-  showShotsInSchedule: true,
-  scheduleShareAsScenesOnly: false,
-  showHeaderMap: true,
-  temperatureUnit: 'both',
-};
-
-const SCENE = {
-  id: 's1',
-  name: 'HARBOUR',
-  setting: 'EXT',
-  time_of_day: 'Night',
-  location_name: 'Pier 9',
-  address: null,
-  page_eighths: 10,
-  script_scene_id: null,
-};
-
-// A natively published sheet as the editor freezes it: its layout and the whole live data.
-function nativeSnapshot(title) {
-  const callsheet = {
-    id: 'cs',
-    title,
-    general_call_time: '06:30',
-    location_name: 'Pier 9',
-    address: null,
-    lat: null,
-    lon: null,
-    date: '2031-03-04',
-    day_number: 2,
-    total_days: 5,
-  };
-  return {
-    snapshot_format: 'rk-callsheet-v6-native@1',
-    title,
-    general_call_time: '06:30',
-    location_name: 'Pier 9',
-    address: null,
-    lat: null,
-    lon: null,
-    shoot_day_date: '2031-03-04',
-    meta: META,
-    weather: null,
-    crew: [],
-    talent: [],
-    shots: [],
-    scenes: [SCENE],
-    brand: null,
-    time_format: '24h',
-    layout: {
-      version: 1,
-      pageSize: 'letter',
-      pageOrientation: 'portrait',
-      globalConfig: { showWeather: true },
-      pages: [
-        {
-          id: 'p1',
-          blocks: [
-            { id: 'h', type: 'header', config: {} },
-            { id: 'g', type: 'schedule_grid', config: {} },
-          ],
-        },
-      ],
-    },
-    liveData: {
-      callsheet,
-      meta: META,
-      scenes: [SCENE],
-      shots: [],
-      crew: [],
-      cast: [],
-      weather: null,
-      brand: null,
-      keyPeopleFallback: null,
-      nextShootDay: null,
-      nextDayScheduleRows: [],
-      currentDayTimeline: null,
-      currentDayRoster: null,
-      currentDayCastRows: null,
-      currentDayCrewRows: null,
-      currentDaySceneSplit: null,
-      shotCastLinks: [],
-    },
-  };
-}
 
 // A call sheet published once, a link pinned to it and one e-mailed recipient of that link.
 async function publishedSheet(title) {

@@ -1,14 +1,18 @@
 // The combined export of the real app page against a real backend: from the script page's Export
 // panel the owner joins the project's shot list and screenplay into one PDF, and the file holds
-// the contents page naming where each part starts, then the parts' own pages in list order.
+// the contents page naming where each part starts, then the parts' own pages in list order. From
+// the gear page a project's published call sheet, shooting schedule and gear list join the same way;
+// a call sheet that was never published is listed but cannot be chosen.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
+import { nativeSnapshot } from './support/callsheetSnapshot.mjs';
 import { savedDownload } from './support/downloads.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { ok } from './support/rows.mjs';
+import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { importFromWeb } from './support/webPackages.mjs';
 
 const run = promisify(execFile);
@@ -53,8 +57,8 @@ after(async () => {
   await stack?.stop();
 });
 
-async function exportHistory() {
-  const { data, error } = await admin.from('pdf_exports').select('page_type, page_count').eq('project_id', projectId);
+async function exportHistory(project = projectId) {
+  const { data, error } = await admin.from('pdf_exports').select('page_type, page_count').eq('project_id', project);
   assert.ifError(error);
   return Object.fromEntries(data.map((row) => [row.page_type, row.page_count]));
 }
@@ -108,4 +112,100 @@ test('the shot list and the screenplay join behind a contents page that names th
   // The script starts on the page the contents name, with its first scene.
   assert.doesNotMatch(pages[parts.shotlist], /INT\. FERRY DECK - NIGHT/);
   assert.match(pages[1 + parts.shotlist], /INT\. FERRY DECK - NIGHT/);
+});
+
+test('a published call sheet, the shooting schedule and the gear list join from the gear page', { timeout: 180_000 }, async () => {
+  const harbour = await projectWithMembers(stack.backend, owner, 'Harbour Lights');
+  const [pier] = ok(
+    await admin
+      .from('scenes')
+      .insert({ project_id: harbour, name: 'Quay wall', setting: 'EXT', time_of_day: 'Dawn', location_name: 'Harbour', position: 1 })
+      .select('id'),
+  ).map((row) => row.id);
+  const day = ok(
+    await admin
+      .from('shoot_days')
+      .insert({ project_id: harbour, date: '2031-03-04', label: 'Quay day', general_call_time: '06:00' })
+      .select('id')
+      .single(),
+  );
+  ok(await admin.from('shoot_day_scenes').insert({ project_id: harbour, shoot_day_id: day.id, scene_id: pier, order_index: 0 }));
+  ok(
+    await admin
+      .from('shoot_day_events')
+      .insert({ project_id: harbour, shoot_day_id: day.id, kind: 'lunch', label: 'Harbour lunch', duration_minutes: 30, order_index: 1 }),
+  );
+  ok(
+    await admin.from('project_equipment').insert([
+      { project_id: harbour, name: 'SkyPanel S60', category: 'lighting', quantity: 2 },
+      { project_id: harbour, name: 'ARRI Alexa Mini LF', category: 'camera', quantity: 1 },
+    ]),
+  );
+  const sheet = ok(await admin.from('callsheets').insert({ project_id: harbour, title: 'Harbour Day' }).select('id').single());
+
+  const page = await signedInPage(stack, owner);
+  await page.goto(`${stack.site.url}/project/${harbour}/gear`);
+  await page.getByText('SkyPanel S60').waitFor();
+  await page.getByRole('banner').getByRole('button', { name: 'Share', exact: true }).click();
+  const list = page.getByRole('list', { name: 'Documents to combine' });
+  const item = (name) => list.getByRole('button', { name, exact: true });
+  const openCombine = async () => {
+    await page.getByRole('button', { name: 'Combine with other documents…' }).click();
+    await item('Gear list').waitFor();
+  };
+
+  // Never published: the call sheet is listed with what to do, and cannot be chosen.
+  await openCombine();
+  await list.getByText('Publish the callsheet first to include it').waitFor();
+  assert.equal(await item('Callsheet').isDisabled(), true);
+  assert.equal(await item('Gear list').getAttribute('aria-pressed'), 'true');
+  assert.equal(await item('Shooting schedule').getAttribute('aria-pressed'), 'false');
+  // Without a shot list or a script those parts are not offered at all.
+  assert.equal(await item('Shot list').count(), 0);
+  assert.equal(await item('Script').count(), 0);
+
+  const ownerClient = await clientOf(stack.backend, owner);
+  ok(await ownerClient.rpc('publish_callsheet_version', { p_callsheet_id: sheet.id, p_snapshot: nativeSnapshot('Harbour Day') }));
+  await page.getByRole('button', { name: 'Cancel', exact: true }).click();
+  await openCombine();
+  await item('Callsheet').click();
+  await item('Shooting schedule').click();
+
+  const downloaded = page.waitForEvent('download');
+  await page.getByRole('button', { name: 'Download combined PDF (3)' }).click();
+  const file = await savedDownload(await downloaded);
+  await page.getByText('Combined PDF exported', { exact: true }).waitFor();
+
+  const parts = await exportHistory(harbour);
+  assert.ok(parts['visual-callsheet'] >= 1 && parts.schedule >= 1 && parts.gearlist >= 1, JSON.stringify(parts));
+  const total = 1 + parts['visual-callsheet'] + parts.schedule + parts.gearlist;
+  const { PDFDocument } = await importFromWeb('pdf-lib/cjs/index.js');
+  assert.equal((await PDFDocument.load(await readFile(file))).getPageCount(), total);
+
+  const pages = (await run('pdftotext', ['-layout', file, '-'])).stdout.split('\f');
+  const [contents] = pages;
+  const scheduleStart = 2 + parts['visual-callsheet'];
+  const gearStart = scheduleStart + parts.schedule;
+  assert.match(contents, /Harbour Lights/);
+  assert.match(contents, new RegExp(`${total} pages`));
+  assert.match(contents, /Call Sheet\s+2\b/);
+  assert.match(contents, /Roster, schedule, locations/);
+  assert.match(contents, new RegExp(`Schedule\\s+${scheduleStart}\\b`));
+  assert.match(contents, /Compact, 1 day\b/);
+  assert.match(contents, new RegExp(`Gear List\\s+${gearStart}\\b`));
+  assert.match(contents, /2 items by category/);
+
+  // Each part's pages where the contents say, in list order: the sheet, the day, the gear.
+  const partPages = (start, count) => pages.slice(start - 1, start - 1 + count).join('\n');
+  assert.match(partPages(2, parts['visual-callsheet']), /Harbour Day/i);
+  const schedulePages = partPages(scheduleStart, parts.schedule);
+  assert.match(schedulePages, /Shooting schedule · 1 day/);
+  assert.match(schedulePages, /Day 1 · .*Quay day/);
+  assert.match(schedulePages, /EXT\. Quay wall/);
+  assert.match(schedulePages, /Harbour lunch/);
+  const gearPages = partPages(gearStart, parts.gearlist);
+  assert.ok(
+    gearPages.indexOf('ARRI Alexa Mini LF') >= 0 && gearPages.indexOf('ARRI Alexa Mini LF') < gearPages.indexOf('SkyPanel S60'),
+    gearPages,
+  );
 });

@@ -1,12 +1,13 @@
 // The share dashboard of the real app page against a real backend: the owner shares a document
 // by a guest link from the dashboard, revokes it and brings it back, and reads those changes in
 // the activity; the owner makes, revokes and recreates a public script link and exports the
-// script from the PDF exports tab; an editor sees the dashboard without the activity; a viewer is
-// turned away.
+// script from the PDF exports tab, and a call sheet once it is published; an editor sees the
+// dashboard without the activity; a viewer is turned away.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { nativeSnapshot } from './support/callsheetSnapshot.mjs';
+import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
 let stack;
@@ -246,6 +247,42 @@ test("the owner exports a rich document's saved content from the PDF exports tab
     .getByRole('table', { name: 'Export history' })
     .getByText(/^Document · Treatment/)
     .waitFor();
+  await page.close();
+});
+
+test('the owner exports a call sheet from the PDF exports tab once it is published', async () => {
+  const admin = stack.backend.serviceClient();
+  const quay = await projectWithMembers(stack.backend, users.sharer, 'Quay Nights');
+  const sheet = await admin.from('callsheets').insert({ project_id: quay, title: 'Quay Day' }).select('id').single();
+  assert.ifError(sheet.error);
+  const page = await signedInPage(stack, users.sharer);
+  await page.goto(`${stack.site.url}/project/${quay}/shares`);
+  await page.getByRole('tablist', { name: 'Sharing sections' }).getByRole('tab', { name: 'PDF exports' }).click();
+  await page.getByRole('button', { name: 'Export Callsheet PDF' }).click();
+  const form = page.getByRole('group', { name: 'Export callsheet PDF' });
+  const exportButton = form.getByRole('button', { name: 'Export PDF' });
+  assert.equal(await exportButton.isDisabled(), true);
+  await form.getByRole('combobox', { name: 'Callsheet' }).click();
+  await page.getByRole('option', { name: 'Quay Day' }).click();
+  await exportButton.click();
+  await form.getByText('Publish the callsheet first, then export it here.').waitFor();
+
+  const sharer = await clientOf(stack.backend, users.sharer);
+  const published = await sharer.rpc('publish_callsheet_version', {
+    p_callsheet_id: sheet.data.id,
+    p_snapshot: nativeSnapshot('Quay Day'),
+  });
+  assert.ifError(published.error);
+  const downloaded = page.waitForEvent('download');
+  await exportButton.click();
+  assert.equal((await downloaded).suggestedFilename(), 'Quay_Day.pdf');
+  await page
+    .getByRole('table', { name: 'Export history' })
+    .getByText(/^Callsheet( · |$)/)
+    .waitFor();
+  const history = await admin.from('pdf_exports').select('page_type').eq('project_id', quay);
+  assert.ifError(history.error);
+  assert.deepEqual(history.data, [{ page_type: 'visual-callsheet' }]);
   await page.close();
 });
 

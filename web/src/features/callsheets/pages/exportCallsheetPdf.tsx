@@ -5,6 +5,7 @@ import { renderToStaticMarkup } from "react-dom/server";
 import { ANONYMOUS_EXPORTER, getExportedByName } from "@/features/hub/data/exportedByName";
 import { generatePdf, type GeneratePdfResult } from "@/features/hub/data/pdfExport";
 import type { BrandData } from "@/features/hub/model/brandData";
+import type { PdfCaptureTarget } from "@/features/hub/model/pdfRequest";
 import { TimeFormatContext } from "@/lib/time/TimeFormatScope";
 import type { TimeFormat } from "@/lib/time/timeFormat";
 
@@ -25,6 +26,8 @@ export interface ExportCallsheetPdfInput {
   pageOrientation?: PageOrientation;
   projectId: string | null;
   timeFormat?: TimeFormat;
+  /** The capture of a combined export this PDF belongs to. */
+  capture?: PdfCaptureTarget;
 }
 
 const qrUrlsOf = (layout: CallsheetLayout) =>
@@ -74,5 +77,6 @@ export async function exportCallsheetPdf(input: ExportCallsheetPdfInput): Promis
     filename: input.filename ?? callsheetPdfFileName(title),
     brandData: input.brandData,
     projectId: input.projectId,
+    ...(input.capture ? { capture: input.capture } : {}),
   });
 }

@@ -1,10 +1,13 @@
 // The loaders of the combined export: each turns one kind of the project's documents into a
 // ready export job with its cover entry, or says why it cannot be included. Each reads only rows
-// of the project.
-//
-// Of the five kinds the shot list and the screenplay have their rows in this system yet. Call
-// sheets, the shooting schedule and the gear list come with their own pages; until then their
-// loaders find no such document, and the section does not list them.
+// of the project and builds its part with the owning page's own export data, so a part prints as
+// that page's export does.
+import { readPublishedSnapshot } from "@/features/callsheets/data/publishedSnapshot";
+import { isNativeCallsheetSnapshot, snapshotTimeFormat, snapshotToLiveData } from "@/features/callsheets/model/snapshot";
+import { fetchProjectEquipment } from "@/features/gear/data/equipmentApi";
+import { exportedGear, GEAR_EXPORT_DEFAULTS, gearFileName } from "@/features/gear/model/gearExport";
+import { readScheduleExportRows } from "@/features/schedule/data/scheduleExportRows";
+import { buildScheduleExportDays, scheduleFileName } from "@/features/schedule/model/scheduleExport";
 import { supabase } from "@/lib/backend/supabase";
 import { readShotlistExportRows } from "@/features/shotlist/data/shotlistExportRows";
 import { shotlistExportData } from "@/features/shotlist/model/shotlistExport";
@@ -14,6 +17,8 @@ import { buildExportFileName } from "@/features/script/model/exportFileName";
 import {
   COMBINE_SECTION_TYPES,
   coverEntryOf,
+  PUBLISH_CALLSHEET_FIRST,
+  REPUBLISH_CALLSHEET,
   type CombineContext,
   type CombineSectionType,
   type SectionResult,
@@ -27,6 +32,86 @@ function rowsOf<T>(result: { data: unknown; error: { message: string } | null })
 }
 
 const hyphenated = (text: string) => text.trim().replace(/\s+/g, "-");
+
+// The combined export stamps its own exporter on every part's request when it downloads.
+const LATER_EXPORTER = "";
+
+/** The page's call sheet, else one of the project's, as its newest published version draws it. */
+async function loadCallsheet(context: CombineContext): Promise<SectionResult> {
+  const read = await readPublishedSnapshot(context.projectId, context.callsheetId);
+  if (!read.callsheet) return ABSENT;
+  if (read.snapshot === null) return { status: "skip", present: true, hint: PUBLISH_CALLSHEET_FIRST };
+  if (!isNativeCallsheetSnapshot(read.snapshot)) return { status: "skip", present: true, hint: REPUBLISH_CALLSHEET };
+  const { layout, liveData } = snapshotToLiveData(read.snapshot);
+  return {
+    status: "ready",
+    cover: coverEntryOf.callsheet(),
+    job: {
+      kind: "callsheet",
+      layout,
+      liveData,
+      brandData: context.brand ?? null,
+      timeFormat: snapshotTimeFormat(read.snapshot),
+      projectId: context.projectId,
+    },
+  };
+}
+
+/** Every shoot day at compact detail, as the schedule's own export prints them. */
+async function loadSchedule(context: CombineContext): Promise<SectionResult> {
+  const rows = await readScheduleExportRows(context.projectId);
+  if (!rows) return ABSENT;
+  const days = buildScheduleExportDays(rows.days, rows.inputs, "compact", [], context.timeFormat);
+  return {
+    status: "ready",
+    cover: coverEntryOf.schedule(days.length),
+    job: {
+      kind: "request",
+      request: {
+        templateType: "schedule",
+        data: {
+          project: { name: context.projectTitle },
+          days,
+          detailLevel: "compact",
+          exportDate: new Date().toLocaleDateString(),
+          exportedBy: LATER_EXPORTER,
+        },
+        filename: scheduleFileName(context.projectTitle),
+        orientation: "landscape",
+        brandData: context.brand,
+        projectId: context.projectId,
+      },
+    },
+  };
+}
+
+/** The whole gear list by department, as the gear page's export prints it unfiltered. */
+async function loadGear(context: CombineContext): Promise<SectionResult> {
+  const items = await fetchProjectEquipment(context.projectId);
+  if (items.length === 0) return ABSENT;
+  const gear = exportedGear(items, GEAR_EXPORT_DEFAULTS);
+  return {
+    status: "ready",
+    cover: coverEntryOf.gear(gear.length),
+    job: {
+      kind: "request",
+      request: {
+        templateType: "gearlist",
+        data: {
+          project: { name: context.projectTitle || "Untitled Project" },
+          gear,
+          gearGroupBy: "department",
+          exportDate: new Date().toLocaleDateString(),
+          exportedBy: LATER_EXPORTER,
+        },
+        filename: gearFileName(context.projectTitle),
+        orientation: "portrait",
+        brandData: context.brand,
+        projectId: context.projectId,
+      },
+    },
+  };
+}
 
 /** The shot list's active version, printed as the shot list's own export prints all its scenes. */
 async function loadShotlist(context: CombineContext): Promise<SectionResult> {
@@ -42,8 +127,7 @@ async function loadShotlist(context: CombineContext): Promise<SectionResult> {
       ...rows,
       projectTitle: title,
       aspectRatio: project?.aspect_ratio ?? null,
-      // The combined export stamps its own exporter on every part's request when it downloads.
-      exportedBy: "",
+      exportedBy: LATER_EXPORTER,
       exportDate: new Date().toLocaleDateString(),
     },
     { filterMode: "all" },
@@ -96,10 +180,10 @@ async function loadScript(context: CombineContext): Promise<SectionResult> {
 }
 
 const LOADERS: Readonly<Record<CombineSectionType, (context: CombineContext) => Promise<SectionResult>>> = {
-  callsheet: async () => ABSENT,
-  schedule: async () => ABSENT,
+  callsheet: loadCallsheet,
+  schedule: loadSchedule,
   shotlist: loadShotlist,
-  gear: async () => ABSENT,
+  gear: loadGear,
   script: loadScript,
 };
 

@@ -4,6 +4,7 @@
 import { format } from "date-fns";
 import { PDFDocument } from "pdf-lib";
 
+import { exportCallsheetPdf } from "@/features/callsheets/pages/exportCallsheetPdf";
 import { saveFile, type SaveOutcome } from "@/lib/desktop/saveFile";
 import type { BrandData } from "../model/brandData";
 import {
@@ -16,6 +17,7 @@ import {
   type CoverEntry,
 } from "../model/combineSections";
 import type { PdfOrientation, PdfPageSize } from "../model/pdfRequest";
+import { capturePdf } from "./pdfCapture";
 import { capturePdfRequest } from "./pdfExport";
 
 export interface CombinedJob {
@@ -48,7 +50,22 @@ export interface CombineRenderer {
 }
 
 export const serviceRenderer: CombineRenderer = {
-  render: (job, options) => capturePdfRequest(combineJobRequest(job, { ...options, scriptExportDate: format(new Date(), "yyyy-MM-dd") })),
+  render: (job, options) => {
+    if (job.kind === "callsheet") {
+      // The sheet is drawn to markup first, so it goes through its own exporter.
+      const { kind: _kind, brandData, ...sheet } = job;
+      return capturePdf((capture) =>
+        exportCallsheetPdf({
+          ...sheet,
+          ...(brandData ? { brandData } : {}),
+          pageSize: options.pageSize,
+          pageOrientation: options.orientation,
+          capture,
+        }),
+      );
+    }
+    return capturePdfRequest(combineJobRequest(job, { ...options, scriptExportDate: format(new Date(), "yyyy-MM-dd") }));
+  },
   cover: (request) => capturePdfRequest(request),
   save: (blob, fileName) => saveFile(blob, fileName, "application/pdf"),
 };

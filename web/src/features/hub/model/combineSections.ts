@@ -1,6 +1,9 @@
 // The combined export of a project: which documents it can join, what each part says on the
 // cover, and where each part starts in the joined file.
+import type { CallsheetLayout } from "@/features/callsheets/model/layout";
+import type { CallsheetLiveData } from "@/features/callsheets/model/liveData";
 import { scriptPdfRequest, type ExportScriptPdfOptions } from "@/features/script/export/scriptPdfRequest";
+import type { TimeFormat } from "@/lib/time/timeFormat";
 import type { BrandData } from "./brandData";
 import { exportFileName } from "./exportFileName";
 import type { GeneratePdfArgs, PdfOrientation, PdfPageSize } from "./pdfRequest";
@@ -18,6 +21,10 @@ export const COMBINE_SECTION_LABELS: Readonly<Record<CombineSectionType, string>
 
 export const isCombineSectionType = (value: unknown): value is CombineSectionType =>
   typeof value === "string" && (COMBINE_SECTION_TYPES as readonly string[]).includes(value);
+
+export const PUBLISH_CALLSHEET_FIRST = "Publish the callsheet first to include it";
+/** A version published before call sheets froze their layout cannot be drawn again. */
+export const REPUBLISH_CALLSHEET = "Republish the callsheet to include it";
 
 const counted = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
 
@@ -49,7 +56,18 @@ export interface ScriptJob {
   scriptOptions: ExportScriptPdfOptions;
 }
 
-export type CombineJob = RequestJob | ScriptJob;
+/** A published call sheet, drawn by the call sheet's own document exporter. */
+export interface CallsheetJob {
+  kind: "callsheet";
+  layout: CallsheetLayout;
+  liveData: CallsheetLiveData;
+  brandData: BrandData | null;
+  timeFormat: TimeFormat;
+  /** The project the part is recorded under in the export history. */
+  projectId: string | null;
+}
+
+export type CombineJob = RequestJob | CallsheetJob | ScriptJob;
 
 export interface RenderOptions {
   pageSize: PdfPageSize;
@@ -60,7 +78,7 @@ export interface RenderOptions {
 }
 
 /** The PDF service request of one part, at the combined export's page size and orientation. */
-export function combineJobRequest(job: CombineJob, options: RenderOptions): Omit<GeneratePdfArgs, "capture"> {
+export function combineJobRequest(job: RequestJob | ScriptJob, options: RenderOptions): Omit<GeneratePdfArgs, "capture"> {
   if (job.kind === "script") {
     // The script prints portrait only; its own request keeps that.
     return scriptPdfRequest(

@@ -6,11 +6,11 @@ import { useEffect, useMemo } from "react";
 import { useScenes } from "@/features/shotlist/data/useScenes";
 import { useShotlistShots } from "@/features/shotlist/data/useShotlistShots";
 import { useShotlistVersion } from "@/features/shotlist/data/useShotlistVersion";
-import type { Shot } from "@/features/shotlist/data/shotlistRows";
 import { useIsPresetSandbox } from "@/components/frame/PresetSandboxContext";
 import { supabase } from "@/lib/backend/supabase";
 import { realtimeManager } from "@/lib/realtime";
 import { DAY_SHOT_COLUMNS, type DayShotRow } from "../model/dayAssignments";
+import { daysWithShots } from "../model/dayContents";
 import { refetchOnMountAlways, throwOn } from "./dayWrites";
 import { shootDayShotsKey } from "./queryKeys";
 import { useShootDays } from "./useShootDays";
@@ -55,14 +55,7 @@ export function useScheduleData(projectId: string | null) {
   const { assignments, isLoading: assignmentsLoading } = useDayShotAssignments(projectId);
 
   const joined = useMemo(() => {
-    const shotById = new Map(shots.map((shot) => [shot.id, shot]));
-    const days = shootDays.map((day) => ({
-      ...day,
-      shots: assignments
-        .filter((row) => row.shoot_day_id === day.id)
-        .map((row) => shotById.get(row.shot_id))
-        .filter((shot): shot is Shot => shot !== undefined),
-    }));
+    const days = daysWithShots(shootDays, assignments, shots);
     const scheduled = new Set(assignments.map((row) => row.shot_id));
     return {
       days,

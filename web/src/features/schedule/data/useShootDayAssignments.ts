@@ -9,7 +9,6 @@ import { supabase } from "@/lib/backend/supabase";
 import {
   addSceneStep,
   copyShotStep,
-  groupStripsByDay,
   moveSceneStep,
   moveShotStep,
   removeSceneStep,
@@ -19,13 +18,11 @@ import {
   type EventRow,
   type StripRow,
 } from "../model/dayAssignments";
-import { resolveSceneNumber } from "../model/sceneNumbers";
+import { stripsByDayOf } from "../model/dayContents";
 import { guardDayWrite, invalidateKeys, refetchOnMountAlways, reportDayWriteError, snapshotKeys, throwOn } from "./dayWrites";
 import { DAY_TIMELINE_PREFIXES, shootDayEventsKey, shootDayScenesKey, shootDayShotsKey } from "./queryKeys";
 
 const GC_MS = 30 * 60_000;
-
-export type DayStrip = StripRow & { scene?: Scene; sceneNumber?: string };
 
 async function rpc(name: string, args: Record<string, unknown>): Promise<unknown> {
   const { data, error } = await supabase.rpc(name, args);
@@ -80,21 +77,7 @@ export function useShootDayAssignments(projectId: string | null, scenes: readonl
     ...refetchOnMountAlways,
   });
   const strips = useMemo(() => query.data ?? [], [query.data]);
-  const stripsByDay = useMemo(() => {
-    const place = new Map(scenes.map((scene, index) => [scene.id, { scene, index }]));
-    const enriched = strips.map((strip): DayStrip => {
-      const found = place.get(strip.scene_id);
-      return found
-        ? {
-            ...strip,
-            duration_override: strip.duration_override ?? null,
-            scene: found.scene,
-            sceneNumber: resolveSceneNumber(found.scene, String(found.index + 1)),
-          }
-        : { ...strip, duration_override: strip.duration_override ?? null };
-    });
-    return groupStripsByDay(enriched);
-  }, [scenes, strips]);
+  const stripsByDay = useMemo(() => stripsByDayOf(scenes, strips), [scenes, strips]);
 
   const state = () => ({
     strips: client.getQueryData<StripRow[]>(stripsKey) ?? [],

@@ -56,6 +56,9 @@ export function yesNoText(value: unknown): "Yes" | "No" | null {
 
 const textOf = (value: unknown) => (value === null || value === undefined || String(value).trim() === "" ? null : String(value));
 
+/** The schedule PDF's file name: the project's title with its runs of white space as hyphens. */
+export const scheduleFileName = (title: string) => `${title.replace(/\s+/g, "-")}-schedule.pdf`;
+
 export function selectScheduleDays<D extends { id: string }>(days: readonly D[], scope: string, selectedDayIds: readonly string[]): D[] {
   if (scope === "all") return [...days];
   const chosen = new Set(selectedDayIds);

@@ -7,7 +7,7 @@ import { generatePdf } from "@/features/hub/data/pdfExport";
 import { toBrandData } from "@/features/hub/model/brandData";
 import type { ExportOptions } from "@/features/hub/model/exportPrefs";
 
-import { selectScheduleDays } from "../model/scheduleExport";
+import { scheduleFileName, selectScheduleDays } from "../model/scheduleExport";
 import type { ScheduleExportBuilder, ScheduleSources } from "./useScheduleExportBuilder";
 
 export const SCHEDULE_EXPORT_DEFAULTS: ExportOptions = {
@@ -19,8 +19,6 @@ export const SCHEDULE_EXPORT_DEFAULTS: ExportOptions = {
 };
 
 export const NO_DAY_CHOSEN = "Select at least one day to export";
-
-export const scheduleFileName = (title: string) => `${title.replace(/\s+/g, "-")}-schedule.pdf`;
 
 export function schedulePdfExport(input: ScheduleSources, { title, brand, build }: ScheduleExportBuilder) {
   return async (options: ExportOptions) => {

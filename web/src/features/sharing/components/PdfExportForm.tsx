@@ -6,12 +6,14 @@ import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { Checkbox } from "@/components/primitives/Checkbox";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/primitives/Select";
+import { useCallsheets } from "@/features/callsheets/data/useCallsheets";
+import { UNTITLED_CALLSHEET } from "@/features/callsheets/model/callsheetRecord";
 import type { PdfOrientation, PdfPageSize } from "@/features/hub/model/pdfRequest";
 import { BOARD_TYPES, boardTypeLabel } from "@/features/rich-docs/beat-board/model/boardExport";
 import { useShareableDocuments } from "../data/useProjectDocuments";
 import { UNTITLED_DOCUMENT } from "../model/documentShares";
 import type { DashboardExportOptions } from "../data/runDashboardPdfExport";
-import { PDF_EXPORT_SURFACE_INFO, type PdfExportSurface } from "../model/pdfExportSurfaces";
+import { defaultOrientation, PDF_EXPORT_SURFACE_INFO, type PdfExportSurface } from "../model/pdfExportSurfaces";
 import { DashboardSpinner } from "./DashboardSection";
 
 function Choice<T extends string>({
@@ -110,6 +112,29 @@ function DocumentPicker({ projectId, chosen, onChosen }: { projectId: string; ch
   );
 }
 
+function CallsheetPicker({ projectId, chosen, onChosen }: { projectId: string; chosen: string; onChosen: (id: string) => void }) {
+  const { callsheets, isLoading } = useCallsheets(projectId);
+  if (isLoading) return <DashboardSpinner label="Loading callsheets" />;
+  if (callsheets.length === 0) return <p style={{ margin: 0, fontSize: 12 }}>Create a callsheet first to export it.</p>;
+  return (
+    <label className="flex flex-col" style={{ gap: 4, fontSize: 12 }}>
+      Callsheet
+      <Select value={chosen} onValueChange={onChosen}>
+        <SelectTrigger aria-label="Callsheet" style={{ height: 30 }}>
+          <SelectValue placeholder="Choose a callsheet" />
+        </SelectTrigger>
+        <SelectContent>
+          {callsheets.map((callsheet) => (
+            <SelectItem key={callsheet.id} value={callsheet.id}>
+              {callsheet.title?.trim() || UNTITLED_CALLSHEET}
+            </SelectItem>
+          ))}
+        </SelectContent>
+      </Select>
+    </label>
+  );
+}
+
 export function PdfExportForm({
   surface,
   projectId,
@@ -127,16 +152,25 @@ export function PdfExportForm({
 }) {
   const info = PDF_EXPORT_SURFACE_INFO[surface];
   const [pageSize, setPageSize] = useState<PdfPageSize>("letter");
-  const [orientation, setOrientation] = useState<PdfOrientation>("landscape");
+  const [orientation, setOrientation] = useState<PdfOrientation>(() => defaultOrientation(surface));
   const [boardIds, setBoardIds] = useState<string[]>([]);
   const [documentId, setDocumentId] = useState("");
-  const blocked = exporting || (surface === "boards" && boardIds.length === 0) || (surface === "document" && documentId === "");
+  const [callsheetId, setCallsheetId] = useState("");
+  const blocked =
+    exporting ||
+    (surface === "boards" && boardIds.length === 0) ||
+    (surface === "document" && documentId === "") ||
+    (surface === "callsheet" && callsheetId === "");
   const options = (): DashboardExportOptions => {
     switch (surface) {
       case "script":
         return { pageSize };
+      case "schedule":
       case "shotlist":
+      case "gear":
         return { orientation, pageSize };
+      case "callsheet":
+        return { callsheetId };
       case "boards":
         return { orientation, boardIds };
       case "document":
@@ -155,7 +189,7 @@ export function PdfExportForm({
         <span style={{ fontSize: 12, color: "var(--text-ter)" }}>{info.hint}</span>
       </div>
       {surface === "script" ? <Choice label="Page size" value={pageSize} choices={PAGE_SIZES} onChange={setPageSize} /> : null}
-      {surface === "shotlist" ? (
+      {surface === "schedule" || surface === "shotlist" || surface === "gear" ? (
         <div className="flex" style={{ gap: 8 }}>
           <Choice label="Orientation" value={orientation} choices={ORIENTATIONS} onChange={setOrientation} />
           <Choice label="Page size" value={pageSize} choices={PAGE_SIZES} onChange={setPageSize} />
@@ -167,6 +201,7 @@ export function PdfExportForm({
           <BoardPicker projectId={projectId} ticked={boardIds} onTicked={setBoardIds} />
         </>
       ) : null}
+      {surface === "callsheet" ? <CallsheetPicker projectId={projectId} chosen={callsheetId} onChosen={setCallsheetId} /> : null}
       {surface === "document" ? <DocumentPicker projectId={projectId} chosen={documentId} onChosen={setDocumentId} /> : null}
       {hint ? <p style={{ margin: 0, fontSize: 12, color: "var(--text-sec)" }}>{hint}</p> : null}
       <div className="flex justify-end" style={{ gap: 8 }}>

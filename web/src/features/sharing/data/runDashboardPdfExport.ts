@@ -2,6 +2,7 @@
 // pages use, ending as a hint when there is nothing to export.
 import { format } from "date-fns";
 
+import { exportCallsheetPdf } from "@/features/callsheets/pages/exportCallsheetPdf";
 import { loadCombineSection } from "@/features/hub/data/combineSections";
 import { getExportedByName } from "@/features/hub/data/exportedByName";
 import { generatePdf } from "@/features/hub/data/pdfExport";
@@ -16,11 +17,15 @@ import { supabase } from "@/lib/backend/supabase";
 import {
   BOARDS_UNREADABLE,
   boardsFileName,
+  CALLSHEET_NOT_PUBLISHED,
   DOCUMENT_NOT_SAVED,
   DOCUMENT_UNREADABLE,
   EXPORT_DATA_FAILED,
   NO_BOARDS_TICKED,
+  NO_CALLSHEET_TO_EXPORT,
+  NO_DAYS_TO_EXPORT,
   NO_DOCUMENT_PICKED,
+  NO_GEAR_TO_EXPORT,
   NO_SCRIPT_TO_EXPORT,
   NO_SHOTS_TO_EXPORT,
   type PdfExportOutcome,
@@ -39,19 +44,41 @@ export interface DashboardExportOptions {
   orientation?: PdfOrientation;
   boardIds?: readonly string[];
   documentId?: string;
+  callsheetId?: string;
 }
 
-async function exportShotlist(context: DashboardExportContext, options: DashboardExportOptions): Promise<PdfExportOutcome> {
-  const section = await loadCombineSection("shotlist", { ...context, callsheetId: null });
-  if (section.status === "skip") return { status: "skip", hint: section.hint ?? NO_SHOTS_TO_EXPORT };
+/** A kind whose section renders as one request to the PDF service, at the chosen page setup. */
+function exportRequestSection(type: "schedule" | "shotlist" | "gear", emptyHint: string) {
+  return async (context: DashboardExportContext, options: DashboardExportOptions): Promise<PdfExportOutcome> => {
+    const section = await loadCombineSection(type, { ...context, callsheetId: null });
+    if (section.status === "skip") return { status: "skip", hint: section.hint ?? emptyHint };
+    const { job } = section;
+    if (job.kind !== "request") throw new Error(`the ${type} section gave a ${job.kind} job`);
+    const { request } = job;
+    const result = await generatePdf({
+      ...request,
+      data: { ...request.data, exportedBy: await getExportedByName() },
+      orientation: options.orientation ?? request.orientation,
+      pageSize: options.pageSize ?? request.pageSize,
+      projectId: context.projectId,
+    });
+    return { status: "done", success: result.success };
+  };
+}
+
+/** The chosen call sheet's newest published version, at the sheet's own page setup. */
+async function exportCallsheet(context: DashboardExportContext, options: DashboardExportOptions): Promise<PdfExportOutcome> {
+  const section = await loadCombineSection("callsheet", { ...context, callsheetId: options.callsheetId ?? null });
+  if (section.status === "skip") {
+    return { status: "skip", hint: section.present ? CALLSHEET_NOT_PUBLISHED : (section.hint ?? NO_CALLSHEET_TO_EXPORT) };
+  }
   const { job } = section;
-  if (job.kind !== "request") throw new Error(`the shot list section gave a ${job.kind} job`);
-  const { request } = job;
-  const result = await generatePdf({
-    ...request,
-    data: { ...request.data, exportedBy: await getExportedByName() },
-    orientation: options.orientation ?? request.orientation,
-    pageSize: options.pageSize ?? request.pageSize,
+  if (job.kind !== "callsheet") throw new Error(`the callsheet section gave a ${job.kind} job`);
+  const result = await exportCallsheetPdf({
+    layout: job.layout,
+    liveData: job.liveData,
+    ...(job.brandData ? { brandData: job.brandData } : {}),
+    timeFormat: job.timeFormat,
     projectId: context.projectId,
   });
   return { status: "done", success: result.success };
@@ -109,7 +136,10 @@ async function exportDocument(context: DashboardExportContext, options: Dashboar
 }
 
 const EXPORTERS: Readonly<Record<PdfExportSurface, typeof exportScript>> = {
-  shotlist: exportShotlist,
+  schedule: exportRequestSection("schedule", NO_DAYS_TO_EXPORT),
+  shotlist: exportRequestSection("shotlist", NO_SHOTS_TO_EXPORT),
+  gear: exportRequestSection("gear", NO_GEAR_TO_EXPORT),
+  callsheet: exportCallsheet,
   script: exportScript,
   boards: exportBoards,
   document: exportDocument,

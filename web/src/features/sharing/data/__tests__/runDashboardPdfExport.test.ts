@@ -1,5 +1,8 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
+import { exportCallsheetPdf } from "@/features/callsheets/pages/exportCallsheetPdf";
+import type { CallsheetLayout } from "@/features/callsheets/model/layout";
+import type { CallsheetLiveData } from "@/features/callsheets/model/liveData";
 import { loadCombineSection } from "@/features/hub/data/combineSections";
 import { generatePdf } from "@/features/hub/data/pdfExport";
 import { loadBoardRow } from "@/features/rich-docs/beat-board/data/boardStore";
@@ -9,6 +12,7 @@ import { exportScriptPdf } from "@/features/script/export/exportScriptPdf";
 import { runDashboardPdfExport } from "../runDashboardPdfExport";
 
 vi.mock("@/features/hub/data/combineSections", () => ({ loadCombineSection: vi.fn() }));
+vi.mock("@/features/callsheets/pages/exportCallsheetPdf", () => ({ exportCallsheetPdf: vi.fn(async () => ({ success: true })) }));
 vi.mock("@/features/hub/data/pdfExport", () => ({ generatePdf: vi.fn(async () => ({ success: true })) }));
 vi.mock("@/features/hub/data/exportedByName", () => ({ getExportedByName: async () => "Ann Lee" }));
 vi.mock("@/features/script/export/exportScriptPdf", () => ({ exportScriptPdf: vi.fn(async () => ({ success: true })) }));
@@ -67,6 +71,39 @@ describe("a dashboard export", () => {
       pageSize: "a4",
       projectId: "p1",
     });
+  });
+
+  it("says what is missing for each kind whose section skips", async () => {
+    const cases = [
+      { surface: "schedule", skip: { present: false }, hint: "No shoot days yet. Plan the schedule first, then export it here." },
+      { surface: "gear", skip: { present: false }, hint: "No gear items yet. Add gear first, then export it here." },
+      { surface: "callsheet", skip: { present: false }, hint: "No callsheets yet. Create one first, then export it here." },
+      {
+        surface: "callsheet",
+        skip: { present: true, hint: "Publish the callsheet first to include it" },
+        hint: "Publish the callsheet first, then export it here.",
+      },
+      { surface: "gear", skip: { present: true, hint: "A loader's own hint" }, hint: "A loader's own hint" },
+    ] as const;
+    for (const { surface, skip, hint } of cases) {
+      vi.mocked(loadCombineSection).mockResolvedValue({ status: "skip", ...skip });
+      expect(await runDashboardPdfExport(surface, context, {}), `${surface} ${JSON.stringify(skip)}`).toEqual({ status: "skip", hint });
+    }
+    expect(generatePdf).not.toHaveBeenCalled();
+    expect(exportCallsheetPdf).not.toHaveBeenCalled();
+  });
+
+  it("exports the chosen call sheet's published version at its own page setup", async () => {
+    const layout = { pageSize: "a4", pageOrientation: "portrait", pages: [] } as unknown as CallsheetLayout;
+    const liveData = { callsheet: { title: "Pier" } } as unknown as CallsheetLiveData;
+    vi.mocked(loadCombineSection).mockResolvedValue({
+      status: "ready",
+      cover: { label: "Call Sheet", descriptor: "Roster, schedule, locations" },
+      job: { kind: "callsheet", layout, liveData, brandData: null, timeFormat: "24h", projectId: "p1" },
+    });
+    expect(await runDashboardPdfExport("callsheet", context, { callsheetId: "c2" })).toEqual({ status: "done", success: true });
+    expect(loadCombineSection).toHaveBeenCalledWith("callsheet", { ...context, callsheetId: "c2" });
+    expect(exportCallsheetPdf).toHaveBeenCalledWith({ layout, liveData, timeFormat: "24h", projectId: "p1" });
   });
 
   it("exports a document's saved blocks, and says why when it cannot", async () => {
