@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 
 import { startBackend } from '../support/backend.mjs'
+import { ok } from '../support/fixtures.mjs'
 
 const SITE = 'https://app.reelmark.test'
 
@@ -16,11 +17,6 @@ let settingsDir
 let backend
 let admin
 const users = {} // ann owns the project, eve edits it, vic views it, ben is a stranger
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message)
-  return result.data
-}
 
 async function startWithSettings(settings) {
   const file = join(settingsDir, `auth-${Date.now()}-${Math.random()}.json`)

@@ -6,16 +6,12 @@ import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 
 import { startBackend } from '../support/backend.mjs'
+import { ok } from '../support/fixtures.mjs'
 
 let backend
 let admin
 let guest
 const users = {} // ann owns the project, eve edits it
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message)
-  return result.data
-}
 
 async function newSheet(title) {
   const workspaceId = ok(await users.ann.sb.from('workspaces').select('id').eq('type', 'personal').single()).id

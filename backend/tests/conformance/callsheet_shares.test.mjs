@@ -5,16 +5,12 @@ import { after, before, test } from 'node:test'
 import assert from 'node:assert/strict'
 
 import { startBackend } from '../support/backend.mjs'
+import { ok } from '../support/fixtures.mjs'
 
 let backend
 let admin
 let guest
 const users = {} // ann owns the project, eve edits it, vic views it, ben is a stranger
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message)
-  return result.data
-}
 
 before(async () => {
   backend = await startBackend()

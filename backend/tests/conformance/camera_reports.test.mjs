@@ -5,27 +5,17 @@ import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 
 import { startBackend } from '../support/backend.mjs'
+import { ok, projectMaker } from '../support/fixtures.mjs'
 
 let backend
 let admin
+let makeProject
 // ann owns the projects, eve edits them, vic views them, pat edits only other pages, ben is a stranger
 const users = {}
 
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message)
-  return result.data
-}
-
+// A report in this file sits on the project's one shoot day.
 async function newProject(title) {
-  const workspaceId = ok(await users.ann.sb.from('workspaces').select('id').eq('type', 'personal').single()).id
-  const projectId = ok(await users.ann.sb.from('projects').insert({ title, user_id: users.ann.id, workspace_id: workspaceId }).select('id').single()).id
-  for (const [who, role, pagePermissions] of [
-    ['eve', 'editor', {}],
-    ['vic', 'viewer', {}],
-    ['pat', 'editor', { 'camera-reports': 'view', 'set-view': 'none' }],
-  ]) {
-    ok(await admin.from('project_collaborators').insert({ project_id: projectId, user_id: users[who].id, role, page_permissions: pagePermissions }))
-  }
+  const projectId = await makeProject(title)
   const day = ok(await users.ann.sb.from('shoot_days').insert({ project_id: projectId, date: '2031-06-10', label: 'Day 1' }).select('id').single())
   return { projectId, dayId: day.id }
 }
@@ -46,6 +36,7 @@ const addTake = (who, projectId, entryId, args = {}) =>
 before(async () => {
   backend = await startBackend()
   admin = backend.serviceClient()
+  makeProject = projectMaker(admin, users, [['pat', 'editor', { 'camera-reports': 'view', 'set-view': 'none' }]])
   for (const name of ['ann', 'eve', 'vic', 'pat', 'ben']) users[name] = await backend.signedInUser(name)
 })
 

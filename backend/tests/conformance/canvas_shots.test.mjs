@@ -5,16 +5,12 @@ import { after, before, test } from 'node:test'
 import assert from 'node:assert/strict'
 
 import { startBackend } from '../support/backend.mjs'
+import { ok } from '../support/fixtures.mjs'
 
 let backend
 let admin
 let ann
 let vic
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message)
-  return result.data
-}
 
 async function project(style) {
   const workspaceId = ok(await ann.sb.from('workspaces').select('id').eq('type', 'personal').single()).id

@@ -6,15 +6,11 @@ import assert from 'node:assert/strict'
 import { createServer } from 'node:http'
 
 import { startBackend } from '../support/backend.mjs'
+import { ok } from '../support/fixtures.mjs'
 
 let backend
 let service
 const users = {} // ann and ben are users, root is an application administrator
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message)
-  return result.data
-}
 
 const entries = {}
 async function catalogEntry(fields) {

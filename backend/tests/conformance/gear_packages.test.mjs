@@ -7,20 +7,18 @@ import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 
 import { startBackend } from '../support/backend.mjs'
+import { ok, projectMaker } from '../support/fixtures.mjs'
 
 let backend
 let admin
+let newProject
 let guest
 const users = {} // ann owns the projects, eve edits them, vic views them, gil edits all but gear, ben is a stranger
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message)
-  return result.data
-}
 
 before(async () => {
   backend = await startBackend()
   admin = backend.serviceClient()
+  newProject = projectMaker(admin, users, [['gil', 'editor', { gear: 'view' }]])
   guest = backend.client()
   for (const name of ['ann', 'eve', 'vic', 'gil', 'ben']) users[name] = await backend.signedInUser(name)
 })
@@ -28,19 +26,6 @@ before(async () => {
 after(async () => {
   await backend?.stop()
 })
-
-async function newProject(title) {
-  const workspaceId = ok(await users.ann.sb.from('workspaces').select('id').eq('type', 'personal').single()).id
-  const projectId = ok(await users.ann.sb.from('projects').insert({ title, user_id: users.ann.id, workspace_id: workspaceId }).select('id').single()).id
-  for (const [who, role, pages] of [
-    ['eve', 'editor', {}],
-    ['vic', 'viewer', {}],
-    ['gil', 'editor', { gear: 'view' }],
-  ]) {
-    ok(await admin.from('project_collaborators').insert({ project_id: projectId, user_id: users[who].id, role, page_permissions: pages }))
-  }
-  return projectId
-}
 
 async function catalogEntry(name) {
   return ok(await admin.from('gear_catalog_items').insert({ canonical_name: name, category: 'camera' }).select('id, updated_at').single())

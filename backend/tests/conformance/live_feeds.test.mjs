@@ -7,16 +7,13 @@ import assert from 'node:assert/strict'
 import { randomBytes } from 'node:crypto'
 
 import { crewedProject, startBackend } from '../support/backend.mjs'
+import { ok } from '../support/fixtures.mjs'
 
 let backend
 let admin
 let anon
 const users = {} // ann owns the project, eve edits it, val only watches
 
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message)
-  return result.data
-}
 const token = () => randomBytes(24).toString('hex')
 
 // Resolves with the channel once joined; rejects with its status otherwise.

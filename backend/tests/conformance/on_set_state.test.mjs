@@ -5,6 +5,7 @@ import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 
 import { crewedProject, startBackend } from '../support/backend.mjs'
+import { ok } from '../support/fixtures.mjs'
 
 let backend
 let admin
@@ -12,11 +13,6 @@ const users = {}
 let projectId
 let days
 let shotId
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message)
-  return result.data
-}
 
 before(async () => {
   backend = await startBackend()

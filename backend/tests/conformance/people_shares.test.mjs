@@ -7,6 +7,7 @@ import assert from 'node:assert/strict'
 import { rm } from 'node:fs/promises'
 
 import { migrationsWith, startBackend } from '../support/backend.mjs'
+import { ok, projectMaker } from '../support/fixtures.mjs'
 
 // A crew member of this name cannot be deleted: a move of theirs fails at its very last step.
 const UNMOVABLE = 'Unmovable Grip'
@@ -25,13 +26,9 @@ create trigger zz_refuse_crew_delete after delete on public.project_crew
 let migrations
 let backend
 let admin
+let newProject
 let guest
 const users = {} // ann owns the projects, eve edits them, vic views them, ben is a stranger
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message)
-  return result.data
-}
 
 const META_BEGIN = '<RK_CALLSHEET_V5>'
 const notesWith = (plain, meta) => `${plain ? `${plain}\n` : ''}${META_BEGIN}${JSON.stringify(meta)}</RK_CALLSHEET_V5>`
@@ -41,6 +38,7 @@ before(async () => {
   migrations = await migrationsWith({ '9999_refuse_crew_delete.sql': failingDelete })
   backend = await startBackend({ migrations })
   admin = backend.serviceClient()
+  newProject = projectMaker(admin, users)
   guest = backend.client()
   for (const name of ['ann', 'eve', 'vic', 'ben']) users[name] = await backend.signedInUser(name)
 })
@@ -49,18 +47,6 @@ after(async () => {
   await backend?.stop()
   if (migrations) await rm(migrations, { recursive: true, force: true })
 })
-
-async function newProject(title) {
-  const workspaceId = ok(await users.ann.sb.from('workspaces').select('id').eq('type', 'personal').single()).id
-  const projectId = ok(await users.ann.sb.from('projects').insert({ title, user_id: users.ann.id, workspace_id: workspaceId }).select('id').single()).id
-  for (const [who, role] of [
-    ['eve', 'editor'],
-    ['vic', 'viewer'],
-  ]) {
-    ok(await admin.from('project_collaborators').insert({ project_id: projectId, user_id: users[who].id, role, page_permissions: {} }))
-  }
-  return projectId
-}
 
 const PRIVATE = {
   pay_rate: 650,

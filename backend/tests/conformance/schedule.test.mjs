@@ -5,25 +5,16 @@ import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 
 import { startBackend } from '../support/backend.mjs'
+import { ok, projectMaker } from '../support/fixtures.mjs'
 
 let backend
 let admin
+let makeProject
 const users = {} // ann owns the projects, eve edits them, vic views them, ben is a stranger
 
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message)
-  return result.data
-}
-
+// A shot in this file sits in the project's shot-list version.
 async function newProject(title) {
-  const workspaceId = ok(await users.ann.sb.from('workspaces').select('id').eq('type', 'personal').single()).id
-  const projectId = ok(await users.ann.sb.from('projects').insert({ title, user_id: users.ann.id, workspace_id: workspaceId }).select('id').single()).id
-  for (const [who, role] of [
-    ['eve', 'editor'],
-    ['vic', 'viewer'],
-  ]) {
-    ok(await admin.from('project_collaborators').insert({ project_id: projectId, user_id: users[who].id, role, page_permissions: {} }))
-  }
+  const projectId = await makeProject(title)
   const version = ok(await users.ann.sb.rpc('ensure_shotlist_version', { p_project_id: projectId }))
   return { projectId, versionId: version.id }
 }
@@ -64,6 +55,7 @@ const rpc = (who, name, args) => users[who].sb.rpc(name, args)
 before(async () => {
   backend = await startBackend()
   admin = backend.serviceClient()
+  makeProject = projectMaker(admin, users)
   for (const name of ['ann', 'eve', 'vic', 'ben']) users[name] = await backend.signedInUser(name)
 })
 

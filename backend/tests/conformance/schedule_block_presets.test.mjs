@@ -4,15 +4,11 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 
 import { startBackend } from "../support/backend.mjs";
+import { ok } from "../support/fixtures.mjs";
 
 let backend;
 let ann;
 let bob;
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message);
-  return result.data;
-};
 
 before(async () => {
   backend = await startBackend();

@@ -5,6 +5,7 @@ import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
 
 import { startBackend } from '../support/backend.mjs'
+import { ok } from '../support/fixtures.mjs'
 
 let backend
 let admin
@@ -24,11 +25,6 @@ async function newProject(title) {
     assert.equal(added.error, null, added.error?.message)
   }
   return made.data.id
-}
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message)
-  return result.data
 }
 
 async function workingVersion(client, projectId) {

@@ -1,7 +1,6 @@
 #include "functions/pdf/templates/gear_template.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <map>
 #include <utility>
@@ -10,23 +9,11 @@
 #include <fmt/format.h>
 
 #include "functions/pdf/fields.hpp"
+#include "functions/pdf/templates/gear_departments.hpp"
 #include "functions/pdf/templates/table_template.hpp"
 
 namespace reelmark::backend::functions::pdf {
 namespace {
-
-struct Department {
-  std::string_view value;
-  std::string_view label;
-};
-
-// The built-in departments in the order the gear page lists them; "other" always comes last.
-constexpr std::array<Department, 6> kDepartments{{{"camera", "Camera"},
-                                                  {"lighting", "Lighting"},
-                                                  {"grip", "Grip"},
-                                                  {"sound", "Sound"},
-                                                  {"art", "Art"},
-                                                  {"wardrobe", "Wardrobe"}}};
 
 std::string lower_trimmed(std::string text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -49,17 +36,10 @@ std::string department_of(const nlohmann::json& item) {
 
 // Built-ins first, in their order, then other departments by name, then "other".
 std::pair<int, std::string> department_rank(const std::string& value) {
-  for (std::size_t i = 0; i < kDepartments.size(); ++i) {
-    if (kDepartments[i].value == value) return {static_cast<int>(i), value};
+  for (std::size_t i = 0; i < kGearDepartments.size(); ++i) {
+    if (kGearDepartments[i].value == value) return {static_cast<int>(i), value};
   }
   return {value == "other" ? 2000 : 1000, value};
-}
-
-std::string department_label(const std::string& value) {
-  for (const auto& department : kDepartments) {
-    if (department.value == value) return std::string(department.label);
-  }
-  return value == "other" ? "Other" : capitalised(value);
 }
 
 std::string priority_label(const std::string& stored) {
@@ -74,7 +54,7 @@ std::string priority_label(const std::string& stored) {
 nlohmann::json gear_row(const nlohmann::json& item) {
   return {{"name", text_field(item, "name")},
           {"quantity", item.contains("quantity") ? cell_text(item["quantity"]) : std::string()},
-          {"department", department_label(department_of(item))},
+          {"department", gear_department_label(department_of(item))},
           {"priority", priority_label(text_field(item, "urgency"))},
           {"owner", joined({text_field(item, "ownership"), text_field(item, "ownerAddress")}, " · ")},
           {"pickup", text_field(item, "pickupDate")},
@@ -127,7 +107,7 @@ std::expected<Document, std::string> gear_document(const TemplateInput& input) {
     for (const auto& item : items) {
       const auto value = department_of(item);
       auto& group = groups[department_rank(value)];
-      group.title = department_label(value);
+      group.title = gear_department_label(value);
       group.rows.push_back(gear_row(item));
     }
     for (auto& [rank, group] : groups) table.groups.push_back(std::move(group));

@@ -1,33 +1,13 @@
 #include "functions/pdf/templates/package_template.hpp"
 
-#include <array>
-#include <utility>
-
 #include <fmt/format.h>
 
 #include "functions/pdf/fields.hpp"
+#include "functions/pdf/templates/gear_departments.hpp"
 #include "functions/pdf/templates/table_template.hpp"
 
 namespace reelmark::backend::functions::pdf {
 namespace {
-
-// The built-in departments by their stored value; any other value is shown with its first
-// letter upper-cased, as the gear pages show it.
-std::string item_department_label(std::string value) {
-  static constexpr std::array<std::pair<const char*, const char*>, 7> kBuiltIn{{{"camera", "Camera"},
-                                                                                {"lighting", "Lighting"},
-                                                                                {"grip", "Grip"},
-                                                                                {"sound", "Sound"},
-                                                                                {"art", "Art"},
-                                                                                {"wardrobe", "Wardrobe"},
-                                                                                {"other", "Other"}}};
-  if (value.empty()) return "Other";
-  for (const auto& [stored, label] : kBuiltIn) {
-    if (value == stored) return label;
-  }
-  if (value[0] >= 'a' && value[0] <= 'z') value[0] = static_cast<char>(value[0] - 'a' + 'A');
-  return value;
-}
 
 // A figure of the item, or empty when it is missing or not a number.
 std::string figure(const nlohmann::json& item, const char* key, const char* format) {
@@ -39,7 +19,7 @@ std::string figure(const nlohmann::json& item, const char* key, const char* form
 nlohmann::json item_row(const nlohmann::json& item) {
   const auto quantity = item.find("quantity");
   return {{"name", text_field(item, "name")},
-          {"department", item_department_label(text_field(item, "category"))},
+          {"department", gear_department_label(text_field(item, "category"))},
           {"quantity", quantity != item.end() ? cell_text(*quantity) : std::string()},
           {"weight", figure(item, "weightKg", "{:.1f} kg")},
           {"power", figure(item, "powerWatts", "{:.0f} W")}};

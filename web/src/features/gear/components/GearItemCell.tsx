@@ -1,37 +1,27 @@
 // One cell of a gear table row: the column's in-place editor, or its plain value for viewers.
-import { gearStatusLabel, gearStatusTone, nextGearStatus } from "../model/gearStatus";
 import { gearDateText } from "../model/gearListView";
 import type { EquipmentItem } from "../model/equipment";
-import { nextPriority, priorityLabel, priorityTone } from "../model/priority";
 import type { GearCellContext } from "./gearCellContext";
+import { GearChipCell, isGearChipColumn } from "./GearChipCells";
 import { GearDepartmentPicker } from "./GearDepartmentPicker";
-import { CycleChipCell, GearDateCell, GearNotesCell, GearQuantityCell, GearTextCell } from "./gearInlineCells";
-
-const nullIfBlank = (text: string) => (text.trim() === "" ? null : text.trim());
+import { GearDateCell, GearNotesCell, GearTextCell } from "./gearInlineCells";
+import { gearRowEdits } from "./gearRowEdits";
 
 export function GearItemCell({ column, item, context }: { column: string; item: EquipmentItem; context: GearCellContext }) {
-  const { onSave, onSetOwner, deptLabel, renderNameChips } = context;
-  const readOnly = !onSave;
-  const save = (changes: Parameters<NonNullable<GearCellContext["onSave"]>>[1]) => onSave?.(item, changes);
+  const edits = gearRowEdits(item, context);
+  const { readOnly, save, saveText } = edits;
+  if (isGearChipColumn(column)) return <GearChipCell column={column} item={item} edits={edits} />;
   switch (column) {
     case "name":
       return (
         <div className="flex min-w-0 items-center gap-1.5">
-          <GearTextCell
-            value={item.name}
-            ariaLabel="Name"
-            readOnly={readOnly}
-            className="font-medium"
-            onSave={(name) => {
-              if (name.trim()) save({ name: name.trim() });
-            }}
-          />
-          {renderNameChips?.(item)}
+          <GearTextCell value={item.name} ariaLabel="Name" readOnly={readOnly} className="font-medium" onSave={edits.saveName} />
+          {context.renderNameChips?.(item)}
         </div>
       );
     case "category":
       return readOnly ? (
-        <span className="truncate text-[13px]">{deptLabel(item.category)}</span>
+        <span className="truncate text-[13px]">{context.deptLabel(item.category)}</span>
       ) : (
         <GearDepartmentPicker
           value={item.category || "other"}
@@ -40,43 +30,10 @@ export function GearItemCell({ column, item, context }: { column: string; item: 
           onValueChange={(category) => save({ category })}
         />
       );
-    case "status":
-      return (
-        <CycleChipCell
-          value={gearStatusLabel(item.status)}
-          tone={gearStatusTone(item.status)}
-          readOnly={readOnly}
-          ariaLabel={`Status: ${item.status} (click to cycle)`}
-          onCycle={() => save({ status: nextGearStatus(item.status) })}
-        />
-      );
-    case "quantity":
-      return <GearQuantityCell value={item.quantity} readOnly={readOnly} onSave={(quantity) => save({ quantity })} />;
-    case "urgency": {
-      const label = priorityLabel(item.urgency);
-      return (
-        <CycleChipCell
-          value={label}
-          tone={priorityTone(item.urgency)}
-          readOnly={readOnly}
-          ariaLabel={`Priority: ${label} (click to cycle)`}
-          onCycle={() => save({ urgency: nextPriority(item.urgency) })}
-        />
-      );
-    }
     case "ownership":
-      return (
-        <GearTextCell value={item.ownership} ariaLabel="Ownership" readOnly={readOnly} onSave={(owner) => onSetOwner?.(item, owner)} />
-      );
+      return <GearTextCell value={item.ownership} ariaLabel="Ownership" readOnly={readOnly} onSave={edits.saveOwner} />;
     case "owner_address":
-      return (
-        <GearTextCell
-          value={item.owner_address}
-          ariaLabel="Address"
-          readOnly={readOnly}
-          onSave={(address) => save({ owner_address: nullIfBlank(address) })}
-        />
-      );
+      return <GearTextCell value={item.owner_address} ariaLabel="Address" readOnly={readOnly} onSave={saveText("owner_address")} />;
     case "pickup_date":
     case "dropoff_date":
       return (
@@ -89,19 +46,10 @@ export function GearItemCell({ column, item, context }: { column: string; item: 
         />
       );
     case "notes":
-      return (
-        <GearNotesCell value={item.notes} ariaLabel="Notes" readOnly={readOnly} onSave={(notes) => save({ notes: nullIfBlank(notes) })} />
-      );
+      return <GearNotesCell value={item.notes} ariaLabel="Notes" readOnly={readOnly} onSave={saveText("notes")} />;
     default: {
       const key = column as `cf_${string}`;
-      return (
-        <GearTextCell
-          value={item[key] ?? ""}
-          ariaLabel={column}
-          readOnly={readOnly}
-          onSave={(text) => save({ [key]: nullIfBlank(text) })}
-        />
-      );
+      return <GearTextCell value={item[key] ?? ""} ariaLabel={column} readOnly={readOnly} onSave={saveText(key)} />;
     }
   }
 }

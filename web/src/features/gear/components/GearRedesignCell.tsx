@@ -4,14 +4,13 @@ import { InlineTextCell } from "@/features/shotlist/components/table/InlineTextC
 import { useGearDepartments } from "../data/useGearDepartments";
 import type { EquipmentItem } from "../model/equipment";
 import { gearDateText } from "../model/gearListView";
-import { gearStatusLabel, gearStatusTone, nextGearStatus } from "../model/gearStatus";
-import { nextPriority, priorityLabel, priorityTone } from "../model/priority";
 import type { GearCellContext } from "./gearCellContext";
+import { GearChipCell, isGearChipColumn } from "./GearChipCells";
 import { GearDepartmentSelect } from "./GearDepartmentSelect";
-import { CycleChipCell, GearDateCell, GearQuantityCell } from "./gearInlineCells";
+import { GearDateCell } from "./gearInlineCells";
+import { gearRowEdits } from "./gearRowEdits";
 
 const EMPTY = "-";
-const nullIfBlank = (text: string) => (text.trim() === "" ? null : text.trim());
 
 export function GearRedesignCell({
   column,
@@ -24,21 +23,17 @@ export function GearRedesignCell({
   context: GearCellContext;
   departments: ReturnType<typeof useGearDepartments>;
 }) {
-  const readOnly = !context.onSave;
-  const save = (changes: Parameters<NonNullable<GearCellContext["onSave"]>>[1]) => context.onSave?.(item, changes);
+  const edits = gearRowEdits(item, context);
+  const { readOnly, save, saveText } = edits;
+  const textCell = (value: string | null | undefined, label: string, onSave: (text: string) => void) => (
+    <InlineTextCell value={value ?? ""} label={label} emptyText={EMPTY} disabled={readOnly} onSave={onSave} />
+  );
+  if (isGearChipColumn(column)) return <GearChipCell column={column} item={item} edits={edits} />;
   switch (column) {
     case "name":
       return (
         <div className="flex min-w-0 flex-1 items-center gap-1.5">
-          <InlineTextCell
-            value={item.name}
-            label="Name"
-            emptyText={EMPTY}
-            disabled={readOnly}
-            onSave={(name) => {
-              if (name.trim()) save({ name: name.trim() });
-            }}
-          />
+          {textCell(item.name, "Name", edits.saveName)}
           {context.renderNameChips?.(item)}
         </div>
       );
@@ -48,50 +43,10 @@ export function GearRedesignCell({
       ) : (
         <GearDepartmentSelect value={item.category} departments={departments} onChange={(category) => save({ category })} />
       );
-    case "status":
-      return (
-        <CycleChipCell
-          value={gearStatusLabel(item.status)}
-          tone={gearStatusTone(item.status)}
-          readOnly={readOnly}
-          ariaLabel={`Status: ${item.status} (click to cycle)`}
-          onCycle={() => save({ status: nextGearStatus(item.status) })}
-        />
-      );
-    case "quantity":
-      return <GearQuantityCell value={item.quantity} readOnly={readOnly} onSave={(quantity) => save({ quantity })} />;
-    case "urgency": {
-      const label = priorityLabel(item.urgency);
-      return (
-        <CycleChipCell
-          value={label}
-          tone={priorityTone(item.urgency)}
-          readOnly={readOnly}
-          ariaLabel={`Priority: ${label} (click to cycle)`}
-          onCycle={() => save({ urgency: nextPriority(item.urgency) })}
-        />
-      );
-    }
     case "ownership":
-      return (
-        <InlineTextCell
-          value={item.ownership ?? ""}
-          label="Ownership"
-          emptyText={EMPTY}
-          disabled={readOnly}
-          onSave={(owner) => context.onSetOwner?.(item, owner)}
-        />
-      );
+      return textCell(item.ownership, "Ownership", edits.saveOwner);
     case "owner_address":
-      return (
-        <InlineTextCell
-          value={item.owner_address ?? ""}
-          label="Address"
-          emptyText={EMPTY}
-          disabled={readOnly}
-          onSave={(address) => save({ owner_address: nullIfBlank(address) })}
-        />
-      );
+      return textCell(item.owner_address, "Address", saveText("owner_address"));
     case "pickup_date":
     case "dropoff_date":
       return (
@@ -105,26 +60,10 @@ export function GearRedesignCell({
         />
       );
     case "notes":
-      return (
-        <InlineTextEdit
-          value={item.notes ?? ""}
-          label="Notes"
-          emptyText={EMPTY}
-          disabled={readOnly}
-          onSave={(notes) => save({ notes: nullIfBlank(notes) })}
-        />
-      );
+      return <InlineTextEdit value={item.notes ?? ""} label="Notes" emptyText={EMPTY} disabled={readOnly} onSave={saveText("notes")} />;
     default: {
       const key = column as `cf_${string}`;
-      return (
-        <InlineTextCell
-          value={item[key] ?? ""}
-          label={column}
-          emptyText={EMPTY}
-          disabled={readOnly}
-          onSave={(text) => save({ [key]: nullIfBlank(text) })}
-        />
-      );
+      return textCell(item[key], column, saveText(key));
     }
   }
 }

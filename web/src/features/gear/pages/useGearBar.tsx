@@ -18,16 +18,12 @@ import {
   DropdownMenuTrigger,
 } from "@/components/primitives/DropdownMenu";
 import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
+import { LIST_VIEWS, useMobileListCount, type ListViewMode } from "@/features/people/pages/listPageBar";
 import { ShotColumnsMenu } from "@/features/shotlist/components/ShotColumnsMenu";
 import type { GearColumn, GearDisplayOptions } from "../model/gearColumns";
 import { GEAR_SORT_OPTIONS, type GearFilters, type GearSortKey } from "../model/gearListView";
 
-export type GearViewMode = "table" | "cards" | "list";
-const VIEWS = [
-  { value: "table" as const, label: "Table", icon: <Icon name="table" size="sm" /> },
-  { value: "cards" as const, label: "Cards", icon: <Icon name="layout-grid" size="sm" /> },
-  { value: "list" as const, label: "List", icon: <Icon name="list" size="sm" /> },
-];
+export type GearViewMode = ListViewMode;
 
 export interface GearBarOptions {
   isMobile: boolean;
@@ -71,7 +67,7 @@ function BarMenu({ label, icon, children }: { label: string; icon: string; child
 const keepOpen = (event: Event) => event.preventDefault();
 
 export function useGearBar(options: GearBarOptions) {
-  const { setControls, setPrimaryAction, setMobileCount } = useBarControls();
+  const { setControls, setPrimaryAction } = useBarControls();
   const {
     isMobile,
     count,
@@ -110,7 +106,7 @@ export function useGearBar(options: GearBarOptions) {
       onFilters({ ...filters, [key]: value === null || filters[key] === value ? null : value });
     setControls(
       <div className="flex items-center gap-2">
-        <ViewSwitcher items={VIEWS} value={view} onValueChange={onView} compact collapsible aria-label="Gear view mode" />
+        <ViewSwitcher items={LIST_VIEWS} value={view} onValueChange={onView} compact collapsible aria-label="Gear view mode" />
         {view === "table" ? (
           <ShotColumnsMenu
             columns={columns}
@@ -261,8 +257,5 @@ export function useGearBar(options: GearBarOptions) {
     setControls,
     setPrimaryAction,
   ]);
-  useEffect(() => {
-    setMobileCount(isMobile ? count : null);
-    return () => setMobileCount(null);
-  }, [count, isMobile, setMobileCount]);
+  useMobileListCount(isMobile, count);
 }

@@ -3,10 +3,9 @@
 import { useEffect } from "react";
 
 import { useBarControls } from "@/components/frame/BarControls";
-import { useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 import { Icon } from "@/components/icons/Icon";
 import { BarButton } from "@/components/primitives/Button/BarButton";
-import { Button } from "@/components/primitives/Button";
+import { useImportPageBar } from "@/features/people/pages/useImportPageBar";
 import { CreateButton } from "@/features/projects/components/CreateButton";
 
 const PACKAGES_TRAIL = [{ label: "Equipment" }] as const;
@@ -25,33 +24,10 @@ export interface PackagesPageBarOptions {
 
 export function usePackagesPageBar(options: PackagesPageBarOptions) {
   const { isMobile, count, hasChosen, onExport, onImportFile, onAddItem, onNewPackage, onImport } = options;
-  const setBase = useTopbarBreadcrumb()?.setBase;
-  const { setPrimaryAction, setMobileActions, setMobileCount } = useBarControls();
+  useImportPageBar({ trail: PACKAGES_TRAIL, isMobile, count, createLabel: "New package", onCreate: onNewPackage, onImport });
+  const { setPrimaryAction } = useBarControls();
   useEffect(() => {
-    if (!setBase) return;
-    setBase(PACKAGES_TRAIL);
-    return () => setBase(null);
-  }, [setBase]);
-  useEffect(() => {
-    if (isMobile) {
-      setMobileActions(
-        <div className="flex items-center gap-2">
-          <Button
-            variant="ai"
-            size="icon-circle"
-            aria-label="AI import"
-            onClick={onImport}
-            leadingIcon={<Icon name="sparkles" size="sm" />}
-          />
-          <CreateButton label="New package" iconOnly onClick={onNewPackage} />
-        </div>,
-      );
-      setMobileCount(count);
-      return () => {
-        setMobileActions(null);
-        setMobileCount(null);
-      };
-    }
+    if (isMobile) return;
     setPrimaryAction(
       <div className="flex items-center gap-2">
         <BarButton
@@ -73,17 +49,5 @@ export function usePackagesPageBar(options: PackagesPageBarOptions) {
       </div>,
     );
     return () => setPrimaryAction(null);
-  }, [
-    count,
-    hasChosen,
-    isMobile,
-    onAddItem,
-    onExport,
-    onImport,
-    onImportFile,
-    onNewPackage,
-    setMobileActions,
-    setMobileCount,
-    setPrimaryAction,
-  ]);
+  }, [hasChosen, isMobile, onAddItem, onExport, onImportFile, setPrimaryAction]);
 }

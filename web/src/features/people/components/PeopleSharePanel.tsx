@@ -3,7 +3,8 @@
 import { useState } from "react";
 
 import { SelectField } from "@/components/primitives/Input";
-import { ShareManagePanel, type ShareManageLink } from "@/features/collaboration/share/components/ShareManagePanel";
+import { ProjectSharePanel } from "@/features/collaboration/share/components/ProjectSharePanel";
+import type { ShareManageLink } from "@/features/collaboration/share/components/ShareManagePanel";
 
 import { usePeopleShares } from "../data/usePeopleShares";
 import {
@@ -29,28 +30,18 @@ function toManageLink(share: PeopleShare): ShareManageLink {
 }
 
 export function PeopleSharePanel({ projectId }: { projectId: string }) {
-  const { shares, createShare, refreshShare, toggleShare } = usePeopleShares(projectId);
+  const links = usePeopleShares(projectId);
   const [scope, setScope] = useState<PeopleShareScope>("all");
 
-  const create = async (label: string) => {
-    const created = await createShare.mutateAsync({ label: label || null, filter_include: scope });
-    setScope("all");
-    return created;
-  };
-
   return (
-    <ShareManagePanel
+    <ProjectSharePanel
+      links={links}
+      toManageLink={toManageLink}
+      buildShareUrl={peopleShareUrl}
+      newLink={(label) => ({ label, filter_include: scope })}
+      resetScope={() => setScope("all")}
       createLabel="Public cast and crew link"
       emptyHint="Create a link to share this contact sheet"
-      buildShareUrl={peopleShareUrl}
-      links={shares.map(toManageLink)}
-      createPending={createShare.isPending}
-      onCreate={create}
-      onRevoke={(id) => toggleShare.mutate({ id, isActive: false })}
-      onUpdate={async (id) => {
-        const share = shares.find((candidate) => candidate.id === id);
-        if (share) await refreshShare.mutateAsync(share.token);
-      }}
       scopeSlot={
         <SelectField
           label="People to include"

@@ -3,43 +3,19 @@
 import { useEffect } from "react";
 
 import { useBarControls } from "@/components/frame/BarControls";
-import { useTopbarBreadcrumb } from "@/components/frame/TopbarBreadcrumb";
 import { Icon } from "@/components/icons/Icon";
 import { BarButton } from "@/components/primitives/Button/BarButton";
-import { Button } from "@/components/primitives/Button";
 import { CreateButton } from "@/features/projects/components/CreateButton";
+import { useImportPageBar } from "./useImportPageBar";
 
 const CONTACTS_TRAIL = [{ label: "Contacts" }] as const;
 
 export function useContactsPageBar(options: { isMobile: boolean; count: number; onExport(): void; onAdd(): void; onImport(): void }) {
-  const setBase = useTopbarBreadcrumb()?.setBase;
-  const { setPrimaryAction, setMobileActions, setMobileCount } = useBarControls();
   const { isMobile, count, onExport, onAdd, onImport } = options;
+  useImportPageBar({ trail: CONTACTS_TRAIL, isMobile, count, createLabel: "New contact", onCreate: onAdd, onImport });
+  const { setPrimaryAction } = useBarControls();
   useEffect(() => {
-    if (!setBase) return;
-    setBase(CONTACTS_TRAIL);
-    return () => setBase(null);
-  }, [setBase]);
-  useEffect(() => {
-    if (isMobile) {
-      setMobileActions(
-        <div className="flex items-center gap-2">
-          <Button
-            variant="ai"
-            size="icon-circle"
-            aria-label="AI import"
-            onClick={onImport}
-            leadingIcon={<Icon name="sparkles" size="sm" />}
-          />
-          <CreateButton label="New contact" iconOnly onClick={onAdd} />
-        </div>,
-      );
-      setMobileCount(count);
-      return () => {
-        setMobileActions(null);
-        setMobileCount(null);
-      };
-    }
+    if (isMobile) return;
     setPrimaryAction(
       <div className="flex items-center gap-2">
         <BarButton
@@ -54,5 +30,5 @@ export function useContactsPageBar(options: { isMobile: boolean; count: number; 
       </div>,
     );
     return () => setPrimaryAction(null);
-  }, [count, isMobile, onAdd, onExport, onImport, setMobileActions, setMobileCount, setPrimaryAction]);
+  }, [count, isMobile, onAdd, onExport, setPrimaryAction]);
 }

@@ -19,16 +19,12 @@ import {
 } from "@/components/primitives/DropdownMenu";
 import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
 import { OfflineEditNotice } from "@/components/screens/OfflineEditNotice";
+import { LIST_VIEWS, useMobileListCount, type ListViewMode } from "./listPageBar";
 import type { PeopleColumn } from "../model/peopleColumns";
 import type { PeopleSortKey, PeopleTab, PersonKind } from "../model/peopleRows";
 import type { PeopleViewPrefs } from "../model/viewPrefs";
 
-export type PeopleViewMode = "table" | "cards" | "list";
-const VIEWS = [
-  { value: "table" as const, label: "Table", icon: <Icon name="table" size="sm" /> },
-  { value: "cards" as const, label: "Cards", icon: <Icon name="layout-grid" size="sm" /> },
-  { value: "list" as const, label: "List", icon: <Icon name="list" size="sm" /> },
-];
+export type PeopleViewMode = ListViewMode;
 const TAB_LABELS: Record<PeopleTab, string> = { cast: "Cast", crew: "Crew", all: "All" };
 const SCOPES = (["cast", "crew", "all"] as const).map((tab) => ({ value: tab, label: TAB_LABELS[tab] }));
 const SORTS: { value: PeopleSortKey; label: string }[] = [
@@ -73,7 +69,7 @@ function BarMenu({ label, icon, children, testId }: { label: string; icon: strin
 }
 
 export function usePeopleBar(options: PeopleBarOptions) {
-  const { setControls, setPrimaryAction, setMobileCount, setMobileScope } = useBarControls();
+  const { setControls, setPrimaryAction, setMobileScope } = useBarControls();
   const {
     isMobile,
     view,
@@ -102,7 +98,7 @@ export function usePeopleBar(options: PeopleBarOptions) {
     }
     setControls(
       <div className="flex items-center gap-2">
-        <ViewSwitcher items={VIEWS} value={view} onValueChange={onView} compact collapsible aria-label="People view mode" />
+        <ViewSwitcher items={LIST_VIEWS} value={view} onValueChange={onView} compact collapsible aria-label="People view mode" />
         <DropdownMenu>
           <DropdownMenuTrigger asChild>
             <Button variant="secondary" size="sm" aria-label="Cast or crew" trailingIcon={<Icon name="chevron-down" size="sm" />}>
@@ -225,10 +221,7 @@ export function usePeopleBar(options: PeopleBarOptions) {
     setControls,
     setPrimaryAction,
   ]);
-  useEffect(() => {
-    setMobileCount(isMobile ? count : null);
-    return () => setMobileCount(null);
-  }, [count, isMobile, setMobileCount]);
+  useMobileListCount(isMobile, count);
   useEffect(() => {
     if (!isMobile) return undefined;
     setMobileScope(<ViewSwitcher items={SCOPES} value={tab} onValueChange={onTab} compact aria-label="Cast and crew scope" />);

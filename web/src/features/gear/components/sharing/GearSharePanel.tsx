@@ -3,7 +3,8 @@
 import { useState } from "react";
 import { toast } from "sonner";
 
-import { ShareManagePanel, type ShareManageLink } from "@/features/collaboration/share/components/ShareManagePanel";
+import { ProjectSharePanel } from "@/features/collaboration/share/components/ProjectSharePanel";
+import type { ShareManageLink } from "@/features/collaboration/share/components/ShareManagePanel";
 
 import { useGearShares } from "../../data/sharing/useGearShares";
 import { capitalize } from "../../model/departments";
@@ -39,39 +40,31 @@ function toManageLink(share: GearShare): ShareManageLink {
 }
 
 export function GearSharePanel({ projectId, categoryOptions, ownerOptions }: GearSharePanelProps) {
-  const { shares, createShare, refreshShare, toggleShare } = useGearShares(projectId);
+  const links = useGearShares(projectId);
   const [departments, setDepartments] = useState(ALL_SCOPE);
   const [owners, setOwners] = useState(ALL_SCOPE);
 
-  const create = async (label: string) => {
+  const newLink = (label: string | null) => {
     const request = gearScopeRequest(departments, owners);
     if (!request.ok) {
       toast.error(request.error);
       return null;
     }
-    const created = await createShare.mutateAsync({
-      label: label || null,
-      filter_departments: request.filter_departments,
-      filter_owners: request.filter_owners,
-    });
-    setDepartments(ALL_SCOPE);
-    setOwners(ALL_SCOPE);
-    return created;
+    return { label, filter_departments: request.filter_departments, filter_owners: request.filter_owners };
   };
 
   return (
-    <ShareManagePanel
+    <ProjectSharePanel
+      links={links}
+      toManageLink={toManageLink}
+      buildShareUrl={gearShareUrl}
+      newLink={newLink}
+      resetScope={() => {
+        setDepartments(ALL_SCOPE);
+        setOwners(ALL_SCOPE);
+      }}
       createLabel="Public gear list link"
       emptyHint="Create a link to share this gear list"
-      buildShareUrl={gearShareUrl}
-      links={shares.map(toManageLink)}
-      createPending={createShare.isPending}
-      onCreate={create}
-      onRevoke={(id) => toggleShare.mutate({ id, isActive: false })}
-      onUpdate={async (id) => {
-        const share = shares.find((candidate) => candidate.id === id);
-        if (share) await refreshShare.mutateAsync(share.token);
-      }}
       scopeSlot={
         <div className="flex flex-1 flex-col gap-3">
           <GearScopeControl
