@@ -98,6 +98,9 @@ describe('desktop tabs', () => {
       await page.mouse.up();
       await expectGroups(page, [second, night]);
       assert.equal(pathOf(page), `/project/${second}`);
+      // The drag library swallows clicks for 50 ms after a drag ends, on a timer of the page; a
+      // busy page runs an input event before that timer, so the next click waits for a later timer.
+      await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 60)));
 
       // Back to the first project, at the page it was left on, and split it.
       await page.getByTestId(`desktop-tab-title-${night}`).click();
