@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { openDatabase } from '../src/database.mjs';
 import { projectWithBoard, sharedWithGuest } from './support/canvasRecords.mjs';
-import { colourCard, roomClient } from './support/roomProtocol.mjs';
+import { colourCard, pushDiff, roomClient } from './support/roomProtocol.mjs';
 import { startSync } from './support/syncService.mjs';
 
 let backend;
@@ -34,20 +34,7 @@ after(async () => {
 const roomUrl = (query) => `${sync.url.replace('http', 'ws')}/rooms/${board.documentId}?${new URLSearchParams(query)}`;
 
 // Pushes one new shape and resolves with the room's answer to it ("commit", "rebase" …).
-function pushShape(socket, id, clientClock) {
-  return new Promise((answered) => {
-    socket.on('message', function result(data) {
-      const message = JSON.parse(data.toString());
-      const entry = (message.type === 'data' ? message.data : [message]).find(
-        (item) => item.type === 'push_result' && item.clientClock === clientClock,
-      );
-      if (!entry) return;
-      socket.off('message', result);
-      answered(entry.action);
-    });
-    socket.send(JSON.stringify({ type: 'push', clientClock, diff: { [id]: ['put', colourCard(id, 'a2')] } }));
-  });
-}
+const pushShape = (socket, id, clientClock) => pushDiff(socket, { [id]: ['put', colourCard(id, 'a2')] }, clientClock);
 
 async function savedSnapshot() {
   const { rows } = await pool.query('select snapshot from reelmark_sync.room_snapshots where room = $1', [board.documentId]);

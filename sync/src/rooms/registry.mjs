@@ -3,6 +3,7 @@
 // closed when nobody is connected.
 import { TLSocketRoom, TLSyncErrorCloseEventReason } from '@tldraw/sync-core';
 
+import { commentAuthorizers } from './commentAuthors.mjs';
 import { canvasSchema, commentRecordTypes } from './schema.mjs';
 import { deleteSnapshots, loadSnapshot, saveSnapshot } from './snapshots.mjs';
 
@@ -26,6 +27,7 @@ export class RoomRegistry {
         entry.room = new TLSocketRoom({
           schema: canvasSchema,
           objectTypes: commentRecordTypes,
+          authorizeRecord: commentAuthorizers,
           initialSnapshot: snapshot ?? undefined,
           onDataChange: () => this.#changed(roomId, entry),
           onSessionRemoved: (_room, { numSessionsRemaining }) => {
@@ -79,7 +81,7 @@ export class RoomRegistry {
   /**
    * Joins `socket` (a `ws` socket) to the room once it has loaded; `early` holds the messages
    * that arrived before, which are handed over first. A read-only session may write neither
-   * shapes nor comments.
+   * shapes nor comments; `meta.owner` names whose comments a session may write.
    */
   async connect(roomId, socket, { sessionId, isReadonly, meta, early }) {
     const entry = await this.#open(roomId);

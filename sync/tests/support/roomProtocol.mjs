@@ -38,6 +38,22 @@ export function roomClient(url, onText = () => {}) {
   });
 }
 
+/** Pushes `diff` ({id: op}) and resolves with the room's answer to it ("commit", "rebase" …). */
+export function pushDiff(socket, diff, clientClock) {
+  return new Promise((answered) => {
+    socket.on('message', function result(data) {
+      const message = JSON.parse(data.toString());
+      const entry = (message.type === 'data' ? message.data : [message]).find(
+        (item) => item.type === 'push_result' && item.clientClock === clientClock,
+      );
+      if (!entry) return;
+      socket.off('message', result);
+      answered(entry.action);
+    });
+    socket.send(JSON.stringify({ type: 'push', clientClock, diff }));
+  });
+}
+
 /** A colour card on the room's first page, a shape of the program's own with few props. */
 export function colourCard(id, index, x = 0) {
   return {
