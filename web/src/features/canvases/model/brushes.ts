@@ -69,13 +69,11 @@ export function ringDiameters(input: RingInput): { diameter: number; feather: nu
   let diameter: number;
   let feather: number;
   if (tool === "highlight") {
-    diameter =
-      input.fontSize * HIGHLIGHT_FACTOR[input.size ?? "m"] * 1.12 * brushThicknessToScale(input.thickness.highlight) * zoom;
+    diameter = input.fontSize * HIGHLIGHT_FACTOR[input.size ?? "m"] * 1.12 * brushThicknessToScale(input.thickness.highlight) * zoom;
     feather = input.feather.highlight;
   } else {
     const pen = input.subTool === "marker" ? "marker" : "pencil";
-    const d =
-      (input.strokeWidth * DRAW_RING_FACTOR[input.size ?? "m"] + 1) * brushThicknessToScale(input.thickness[pen]);
+    const d = (input.strokeWidth * DRAW_RING_FACTOR[input.size ?? "m"] + 1) * brushThicknessToScale(input.thickness[pen]);
     diameter = pen === "pencil" && input.stylus ? 2 * (1 + 1.2 * d) * penPressure(0.81) * zoom : d * zoom;
     feather = input.feather[pen];
   }

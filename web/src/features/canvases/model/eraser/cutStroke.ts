@@ -33,8 +33,11 @@ export interface StrokeCut {
   streamline: number;
 }
 
+/** A piece that remains: always at least two points. */
+export type InkPiece = [InkPoint, InkPoint, ...InkPoint[]];
+
 /** "untouched", or the pieces that remain (none: the stroke was erased entirely). */
-export type CutResult = "untouched" | InkPoint[][];
+export type CutResult = "untouched" | InkPiece[];
 
 const EPS = 1e-9;
 const T_EPS = 1e-4;
@@ -104,7 +107,7 @@ export function hitSpan(p0: Point2, p1: Point2, a: Point2, b: Point2, r: number)
 
 function polylineLength(points: readonly InkPoint[]): number {
   let length = 0;
-  for (let i = 1; i < points.length; i++) length += Math.sqrt(dist2(points[i - 1], points[i]));
+  for (let i = 1; i < points.length; i++) length += Math.sqrt(dist2(points[i - 1]!, points[i]!));
   return length;
 }
 
@@ -123,12 +126,7 @@ const smoothed = (p: SmoothedPoint): InkPoint => ({ x: p.point.x, y: p.point.y, 
  * towards the previous one, so a piece that starts at E with the next raw input would be dragged
  * back into the cut; where that matters the input is replaced by the point smoothing needs.
  */
-function restartAfter(
-  cut: StrokeCut,
-  from: number,
-  exit: Point2,
-  replacements: Map<number, InkPoint>,
-): "vertex" | "boundary" {
+function restartAfter(cut: StrokeCut, from: number, exit: Point2, replacements: Map<number, InkPoint>): "vertex" | "boundary" {
   const f = 0.15 + (1 - cut.streamline) * 0.85;
   if (f <= EPS) return "boundary";
   const threshold = (cut.size / 3) ** 2;
@@ -136,7 +134,7 @@ function restartAfter(
   let counted = 0;
   const points = cut.strokePoints;
   for (let j = from; j < points.length - 1 && counted < 4; j++) {
-    const r = points[j];
+    const r = points[j]!;
     if (dist2(r.input, exit) <= threshold) continue;
     counted++;
     const w = Math.sqrt(dist2(exit, r.point));
@@ -160,41 +158,44 @@ const samePoint = (p: InkPoint, q: InkPoint | undefined) => !!q && p.x === q.x &
 
 export function cutStroke(cut: StrokeCut): CutResult {
   const { inputs, strokePoints: points, a, b, radius } = cut;
-  if (points.length === 0) return "untouched";
-  if (points.length === 1) return distanceToSegment(points[0].point, a, b) <= radius ? [] : "untouched";
+  const start = points[0];
+  if (!start) return "untouched";
+  if (points.length === 1) return distanceToSegment(start.point, a, b) <= radius ? [] : "untouched";
 
-  const pieces: InkPoint[][] = [];
+  const pieces: InkPiece[] = [];
   const replacements = new Map<number, InkPoint>();
-  const inputOf = (j: number) => replacements.get(j) ?? points[j].input;
+  const inputOf = (j: number) => replacements.get(j) ?? points[j]!.input;
   const close = (piece: InkPoint[]) => {
-    if (piece.length >= 2 && polylineLength(piece) >= cut.minLength) pieces.push(piece);
+    if (piece.length >= 2 && polylineLength(piece) >= cut.minLength) pieces.push(piece as InkPiece);
   };
 
-  let copied = points[0].index;
+  let copied = start.index;
   let current: InkPoint[] = inputs.slice(0, copied + 1);
   let inside = false;
   let wasCut = false;
   let hit = false;
 
   for (let w = 0; w < points.length - 1; w++) {
-    const span = hitSpan(points[w].point, points[w + 1].point, a, b, radius);
+    const from = points[w]!;
+    const to = points[w + 1]!;
+    const span = hitSpan(from.point, to.point, a, b, radius);
     if (!span) {
       inside = false;
       if (!wasCut) {
-        current.push(...inputs.slice(copied + 1, points[w + 1].index + 1));
-        copied = Math.max(copied, points[w + 1].index);
+        current.push(...inputs.slice(copied + 1, to.index + 1));
+        copied = Math.max(copied, to.index);
       } else {
-        if (current.length === 0) current.push(smoothed(points[w]));
+        if (current.length === 0) current.push(smoothed(from));
         const next = inputOf(w + 1);
-        if (!samePoint(next, current[current.length - 1])) current.push(next);
+        if (!samePoint(next, current.at(-1))) current.push(next);
       }
       continue;
     }
     hit = true;
     const [t0, t1] = span;
     if (!inside) {
-      if (wasCut && current.length === 0) current.push(smoothed(points[w]));
-      if (t0 > T_EPS) current.push(pointAt(points[w], points[w + 1], t0));
+      if (wasCut && current.length === 0) current.push(smoothed(from));
+      if (t0 > T_EPS) current.push(pointAt(from, to, t0));
       close(current);
       current = [];
       inside = true;
@@ -202,9 +203,8 @@ export function cutStroke(cut: StrokeCut): CutResult {
     }
     if (t1 < 1 - T_EPS) {
       inside = false;
-      const exit = pointAt(points[w], points[w + 1], t1);
-      current =
-        restartAfter(cut, w + 1, exit, replacements) === "vertex" ? [smoothed(points[w + 1])] : [exit, inputOf(w + 1)];
+      const exit = pointAt(from, to, t1);
+      current = restartAfter(cut, w + 1, exit, replacements) === "vertex" ? [smoothed(to)] : [exit, inputOf(w + 1)];
     }
   }
   if (!wasCut) current.push(...inputs.slice(copied + 1));

@@ -40,14 +40,13 @@ describe("cutStroke", () => {
 
   it("splits a stroke crossed in its middle into two pieces and drops the part under the eraser", () => {
     const pieces = cutOf(stroke, [50, -20], [50, 20]);
-    expect(pieces).not.toBe("untouched");
-    if (pieces === "untouched") return;
+    if (pieces === "untouched") throw new Error("the stroke should have been cut");
     expect(pieces).toHaveLength(2);
-    const [left, right] = pieces;
-    expect(left[0].x).toBe(0);
-    expect(left[left.length - 1].x).toBeCloseTo(45);
-    expect(right[0].x).toBeCloseTo(55);
-    expect(right[right.length - 1].x).toBe(100);
+    const [left = [], right = []] = pieces;
+    expect(left[0]?.x).toBe(0);
+    expect(left.at(-1)?.x).toBeCloseTo(45);
+    expect(right[0]?.x).toBeCloseTo(55);
+    expect(right.at(-1)?.x).toBe(100);
     for (const piece of pieces) for (const p of piece) expect(Math.abs(p.x - 50)).toBeGreaterThanOrEqual(5 - 1e-6);
   });
 
@@ -58,7 +57,10 @@ describe("cutStroke", () => {
   it("deletes a stroke whose remaining pieces are all shorter than its width", () => {
     const short = line([0, 10, 20]);
     expect(cutOf(short, [10, -20], [10, 20], { minLength: 6 })).toEqual([]);
-    expect(xsOf(cutOf(short, [10, -20], [10, 20], { minLength: 5 }))).toEqual([[0, 5], [15, 20]]);
+    expect(xsOf(cutOf(short, [10, -20], [10, 20], { minLength: 5 }))).toEqual([
+      [0, 5],
+      [15, 20],
+    ]);
   });
 
   it("keeps the pressure of the erased stroke at the cut", () => {
@@ -68,8 +70,8 @@ describe("cutStroke", () => {
     ];
     const pieces = cutOf(inputs, [50, -20], [50, 20]);
     if (pieces === "untouched") throw new Error("the stroke should have been cut");
-    expect(pieces[0][1].z).toBeCloseTo(0.38);
-    expect(pieces[1][0].z).toBeCloseTo(0.42);
+    expect(pieces[0]?.[1]?.z).toBeCloseTo(0.38);
+    expect(pieces[1]?.[0]?.z).toBeCloseTo(0.42);
   });
 });
 
@@ -82,7 +84,7 @@ describe("hitSpan", () => {
     ["a band reaching past the segment's ends", [0, 0], [10, 0], [-5, 1], [15, 1], [0, 1]],
     ["a parallel segment out of reach", [0, 0], [10, 0], [0, 5], [10, 5], null],
   ] as const)("%s", (_name, p0, p1, a, b, expected) => {
-    const pt = (v: readonly number[]) => ({ x: v[0], y: v[1] });
+    const pt = ([x, y]: readonly [number, number]) => ({ x, y });
     const span = hitSpan(pt(p0), pt(p1), pt(a), pt(b), 2);
     if (expected === null) return expect(span).toBeNull();
     expect(span?.[0]).toBeCloseTo(expected[0]);
