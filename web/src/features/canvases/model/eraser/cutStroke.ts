@@ -173,7 +173,6 @@ export function cutStroke(cut: StrokeCut): CutResult {
   let current: InkPoint[] = inputs.slice(0, copied + 1);
   let inside = false;
   let wasCut = false;
-  let hit = false;
 
   for (let w = 0; w < points.length - 1; w++) {
     const from = points[w]!;
@@ -191,7 +190,6 @@ export function cutStroke(cut: StrokeCut): CutResult {
       }
       continue;
     }
-    hit = true;
     const [t0, t1] = span;
     if (!inside) {
       if (wasCut && current.length === 0) current.push(smoothed(from));
@@ -207,7 +205,8 @@ export function cutStroke(cut: StrokeCut): CutResult {
       current = restartAfter(cut, w + 1, exit, replacements) === "vertex" ? [smoothed(to)] : [exit, inputOf(w + 1)];
     }
   }
-  if (!wasCut) current.push(...inputs.slice(copied + 1));
+  // A stroke the eraser never reached is left as it is, trailing input points and all.
+  if (!wasCut) return "untouched";
   close(current);
-  return hit ? pieces : "untouched";
+  return pieces;
 }
