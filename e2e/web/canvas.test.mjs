@@ -4,7 +4,7 @@
 // the board's thumbnail reaches its card on the documents page. On a second board: arrows keep a
 // minimum length, freehand strokes stay unfilled and feathered, a rectangle's corner handle
 // rounds it, notes keep the colours of the theme they were made in, and toolbar buttons show
-// their tooltips.
+// their tooltips. On a third board: a feathered pencil's ink and the vector eraser cutting it.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, afterEach, before, test } from 'node:test';
@@ -297,4 +297,48 @@ test('arrows, freehand strokes, rounded rectangles, note colours and tooltips on
   await onBoard(page, () => window.__reelmarkCanvasEditor.selectNone());
   await page.getByRole('group', { name: 'Tools' }).getByRole('button', { name: 'Draw', exact: true }).hover();
   await page.getByRole('tooltip', { name: 'Draw (B)' }).waitFor();
+});
+
+test('a feathered pencil stroke is cut in two by the vector eraser', { timeout: 180_000 }, async () => {
+  const page = await openBoard(ann, await newBoard('Brush test'));
+  await onBoard(page, () => window.__reelmarkCanvasEditor.setCamera({ x: 0, y: 0, z: 1 }));
+  await page.getByRole('button', { name: 'Draw', exact: true }).click();
+  await page.getByRole('button', { name: 'Pencil', exact: true }).click();
+  await page.getByRole('button', { name: 'Increase Feather' }).click();
+  await page.getByRole('button', { name: 'Increase Feather' }).click();
+
+  const box = await onBoard(page, () => {
+    const { left, top } = window.__reelmarkCanvasEditor.getContainer().getBoundingClientRect();
+    return { left, top };
+  });
+  await page.mouse.move(box.left + 300, box.top + 300);
+  await page.mouse.down();
+  await page.mouse.move(box.left + 700, box.top + 300, { steps: 24 });
+  await page.mouse.up();
+  await page.waitForSelector('[data-testid="rk-brush-feather-ring"]');
+  const drawn = await page.waitForFunction(() => {
+    const inks = window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((shape) => shape.type === 'draw');
+    return inks.length === 1 ? { scale: inks[0].props.scale, meta: inks[0].meta } : null;
+  });
+  const { scale, meta } = await drawn.jsonValue();
+  assert.ok(Math.abs(scale - 0.825) < 1e-9, String(scale));
+  assert.equal(meta.feather, 2);
+
+  // E picks the eraser: the island shows its fixed opacity and feather, and a drag across the
+  // middle of the stroke leaves two strokes that keep its feather.
+  await page.keyboard.press('e');
+  await page.waitForFunction(() => window.__reelmarkCanvasEditor.getCurrentToolId() === 'vector-eraser');
+  assert.equal(await page.getByRole('button', { name: 'Increase Opacity' }).isDisabled(), true);
+  assert.equal(await page.getByRole('button', { name: 'Increase Feather' }).isDisabled(), true);
+  await page.mouse.move(box.left + 500, box.top + 200);
+  await page.mouse.down();
+  await page.mouse.move(box.left + 500, box.top + 400, { steps: 12 });
+  await page.mouse.up();
+  const pieces = await page.waitForFunction(() => {
+    const inks = window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((shape) => shape.type === 'draw');
+    return inks.length === 2 ? inks.map((shape) => ({ x: shape.x, feather: shape.meta.feather })) : null;
+  });
+  const [left, right] = (await pieces.jsonValue()).sort((a, b) => a.x - b.x);
+  assert.deepEqual([left.feather, right.feather], [2, 2]);
+  assert.ok(left.x < 350 && right.x > 500, JSON.stringify({ left, right }));
 });

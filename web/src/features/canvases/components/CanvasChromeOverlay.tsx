@@ -1,9 +1,10 @@
-// The chrome drawn inside every canvas editor: the stroke and outline rules, the shot card
+// The chrome drawn inside every canvas editor: the stroke and outline rules, the brush defaults, the shot card
 // picker of an editable project canvas, the template chooser and the mention candidates of an
 // editable one, and the extras a host adds.
 import type { ReactNode } from "react";
 import { useEditor, useValue } from "tldraw";
 
+import { BrushShapeDefaults } from "./brushes/BrushShapeDefaults";
 import { useCanvasContext } from "./CanvasContext";
 import { ColumnArrowKeys } from "./ColumnArrowKeys";
 import { MentionCandidatesProvider } from "./MentionCandidatesProvider";
@@ -21,6 +22,7 @@ export function CanvasChromeOverlay({ extras }: { extras?: ReactNode }) {
     <>
       <GeoStrokeStyles />
       <TextOutlineStyles />
+      {readonly ? null : <BrushShapeDefaults />}
       {readonly ? null : <ColumnArrowKeys />}
       {readonly ? null : <MentionCandidatesProvider />}
       {!readonly && projectId ? <ShotCardPickerOverlay isOpen={pickerOpen} projectId={projectId} /> : null}

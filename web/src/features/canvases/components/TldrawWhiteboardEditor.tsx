@@ -29,6 +29,7 @@ import { CanvasContextProvider } from "./CanvasContext";
 import {
   CANVAS_KIT_OPTIONS,
   CANVAS_MAX_ASSET_BYTES,
+  CANVAS_EXTRA_TOOLS,
   CANVAS_TOOL_OVERRIDES,
   CANVAS_UI_COMPONENTS,
   MARK_SELECTION_STYLE,
@@ -148,6 +149,7 @@ export function TldrawWhiteboardEditor({
           store={sync}
           components={isReadonly ? READONLY_COMPONENTS : CANVAS_UI_COMPONENTS}
           overrides={CANVAS_TOOL_OVERRIDES}
+          tools={CANVAS_EXTRA_TOOLS}
           shapeUtils={customShapeUtils}
           overlayUtils={collaboratorCursorOverlays}
           colorScheme={theme}

@@ -1,9 +1,12 @@
 // What every canvas editor hands to the kit besides its store: the tool overrides, the interface
 // parts switched off or replaced, and the overlay utilities.
 import { useEffect, useState } from "react";
-import { useEditor, useValue, type TLComponents, type TLUiOverrides } from "tldraw";
+import { useEditor, useValue, type TLComponents, type TLStateNodeConstructor, type TLUiOverrides } from "tldraw";
 
 import { CANVAS_GRID_STEPS } from "../model/gridLevels";
+import { BrushRing } from "./brushes/BrushRing";
+import { brushSubToolAtom, selectBrushSubTool } from "./brushes/brushState";
+import { VectorEraserTool } from "./brushes/VectorEraserTool";
 import { CanvasErrorFallback } from "./CanvasErrorFallback";
 import { canvasContextMirror } from "./CanvasContext";
 import { CanvasGrid } from "./CanvasGrid";
@@ -30,6 +33,8 @@ const ARRANGE_ACTIONS = [
   "stack-horizontal",
 ];
 
+export const CANVAS_EXTRA_TOOLS: TLStateNodeConstructor[] = [VectorEraserTool];
+
 export const CANVAS_TOOL_OVERRIDES: TLUiOverrides = {
   actions(editor, actions) {
     const arranged = { ...actions };
@@ -45,7 +50,7 @@ export const CANVAS_TOOL_OVERRIDES: TLUiOverrides = {
     const geo = kept.rectangle ?? kept.geo;
     return {
       ...kept,
-      ...(kept.draw ? { draw: { ...kept.draw, kbd: undefined } } : {}),
+      ...(kept.draw ? { draw: { ...kept.draw, kbd: undefined, onSelect: () => selectBrushSubTool(editor, brushSubToolAtom.get()) } } : {}),
       "shot-card": {
         id: "shot-card",
         label: "Shot card",
@@ -147,6 +152,7 @@ function InFrontOfTheCanvas() {
   return (
     <>
       <CursorFix />
+      <BrushRing />
       <BackToContentButton />
     </>
   );

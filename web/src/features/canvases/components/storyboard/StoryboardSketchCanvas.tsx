@@ -15,6 +15,7 @@ import { CanvasContextProvider } from "../CanvasContext";
 import {
   CANVAS_KIT_OPTIONS,
   CANVAS_MAX_ASSET_BYTES,
+  CANVAS_EXTRA_TOOLS,
   CANVAS_TOOL_OVERRIDES,
   CANVAS_UI_COMPONENTS,
   MARK_SELECTION_STYLE,
@@ -62,6 +63,7 @@ export function StoryboardSketchCanvas(props: StoryboardSketchCanvasProps) {
         <Tldraw
           components={CANVAS_UI_COMPONENTS}
           overrides={CANVAS_TOOL_OVERRIDES}
+          tools={CANVAS_EXTRA_TOOLS}
           shapeUtils={allShapeUtils}
           colorScheme={theme}
           options={CANVAS_KIT_OPTIONS}

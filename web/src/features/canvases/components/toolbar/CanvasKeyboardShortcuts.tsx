@@ -1,10 +1,12 @@
-// The toolbar's letter keys, read on the window before other handlers: B for drawing, and the
-// shape island's letters while a shape tool is current.
+// The toolbar's letter keys, read on the window before other handlers: the shape island's letters
+// while a shape tool is current, else B, P, M and E for the brushes.
 import { useEffect } from "react";
 import { useEditor, type Editor } from "tldraw";
 
 import { eventKey } from "@/lib/util/eventKey";
 
+import type { BrushSubTool } from "../../model/brushes";
+import { selectBrushSubTool } from "../brushes/brushState";
 import { chooseConnector, chooseGeometry, chooseLine } from "./styleActions";
 
 export function inTextEntry(target: EventTarget | null): boolean {
@@ -13,12 +15,10 @@ export function inTextEntry(target: EventTarget | null): boolean {
   return !!element.closest("input, textarea, select, [contenteditable=''], [contenteditable='true'], [role='textbox']");
 }
 
+const BRUSH_KEYS: Partial<Record<string, BrushSubTool>> = { b: "marker", p: "pencil", m: "highlight", e: "eraser" };
+
 export function handleCanvasLetter(editor: Editor, key: string): boolean {
   const tool = editor.getCurrentToolId();
-  if (key === "b") {
-    editor.setCurrentTool("draw");
-    return true;
-  }
   if (tool === "geo" || tool === "arrow" || tool === "line") {
     const actions: Record<string, () => void> = {
       a: () => chooseConnector(editor, "arc"),
@@ -33,6 +33,11 @@ export function handleCanvasLetter(editor: Editor, key: string): boolean {
       action();
       return true;
     }
+  }
+  const brush = BRUSH_KEYS[key];
+  if (brush) {
+    selectBrushSubTool(editor, brush);
+    return true;
   }
   return false;
 }

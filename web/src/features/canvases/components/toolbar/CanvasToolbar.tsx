@@ -36,6 +36,8 @@ import { addMediaFromUrl } from "../mediaLinks";
 import { templateChooserOpen } from "../shotCard/canvasAtoms";
 import { createShotCard } from "../shotCard/shotCardActions";
 import { createTodoList } from "../todo/todoActions";
+import { brushSubToolAtom, selectBrushSubTool } from "../brushes/brushState";
+import { BrushIsland } from "./BrushIsland";
 import { ColourIsland } from "./ColourIsland";
 import { ColumnIsland } from "./ColumnIsland";
 import { ShotCardIsland } from "./ShotCardIsland";
@@ -92,7 +94,7 @@ function useBuiltInItems(editor: Editor, kind: IslandKind, openLink: (anchor: DO
       kbd: "B",
       icon: <Pencil size={ICON} />,
       isActive: kind === "draw",
-      run: () => editor.setCurrentTool("draw"),
+      run: () => selectBrushSubTool(editor, brushSubToolAtom.get()),
     },
     {
       id: "shape",
@@ -277,6 +279,8 @@ function Cluster({ kind, diagramLab }: { kind: IslandKind; diagramLab: boolean }
 function contextIslandContent(kind: IslandKind, multi: boolean, openLink: (request: LinkRequest) => void): ReactNode {
   return kind === "shape" ? (
     <ShapeIsland />
+  ) : kind === "draw" ? (
+    <BrushIsland />
   ) : kind === "text" ? (
     <TextIsland target="text" />
   ) : kind === "note" ? (

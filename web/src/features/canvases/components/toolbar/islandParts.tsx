@@ -126,10 +126,12 @@ export function IslandButton({
   onClick,
   children,
   trigger = false,
+  activeBackground = theme.active,
 }: {
   label: string;
   kbd?: string;
   active?: boolean;
+  activeBackground?: string;
   disabled?: boolean;
   danger?: boolean;
   size?: { w: number; h: number; r: number };
@@ -154,7 +156,7 @@ export function IslandButton({
         display: "inline-flex",
         alignItems: "center",
         justifyContent: "center",
-        background: active ? theme.active : "transparent",
+        background: active ? activeBackground : "transparent",
         color: danger ? theme.danger : theme.text,
         opacity: disabled ? 0.38 : 1,
         cursor: disabled ? "default" : "pointer",
