@@ -61,7 +61,7 @@ as $$
           or pg_catalog.length(f.value #>> '{}') > 10000)
 $$;
 
--- Whether a spec override record holds only the known keys, numbers where numbers belong.
+-- Whether an item's own technical record holds only the known keys, numbers where numbers belong.
 create function reelmark_private.valid_gear_spec_overrides(p_specs jsonb) returns boolean
 language sql
 immutable
@@ -181,7 +181,7 @@ $$;
 revoke execute on function public.get_gear_summary(uuid) from public, anon;
 grant execute on function public.get_gear_summary(uuid) to authenticated, service_role;
 
--- Weight, power and current of a project's gear. An item's own spec overrides win over its
+-- Weight, power and current of a project's gear. An item's own technical values win over its
 -- catalogue entry's figures; a current not given is drawn from the power at that voltage. Totals
 -- count quantities; the counts count items. Circuits: 15 A at 120 V, 20 A at 240 V.
 create function public.get_project_tech_summary(p_project_id uuid) returns jsonb

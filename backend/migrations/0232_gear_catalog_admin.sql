@@ -1,5 +1,5 @@
 -- The catalogue's administration: administrators create, change and delete catalogue entries,
--- apply or dismiss the spec values users contributed, and add or dismiss missing-gear
+-- apply or dismiss the technical values users contributed, and add or dismiss missing-gear
 -- submissions. Every function checks the caller is an application administrator, and the
 -- entry functions take only the fields below: any other key, or a value of the wrong kind, is
 -- refused with an error naming it, so no column outside the list can be written through them.

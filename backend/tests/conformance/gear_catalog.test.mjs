@@ -1,4 +1,4 @@
-// The gear catalogue's matching, aliases, missing-gear requests, spec contributions and their
+// The gear catalogue's matching, aliases, missing-gear requests, contributed technical values and their
 // consensus through the real client library.
 import { after, before, test } from 'node:test'
 import assert from 'node:assert/strict'

@@ -1,5 +1,5 @@
 // A project's gear rows through the real client library: who reads and writes them, what the
-// custom values and spec overrides may hold, the user's own departments and the two summaries.
+// custom values and own technical values may hold, the user's own departments and the two summaries.
 import { after, before, test } from 'node:test'
 import assert from 'node:assert/strict'
 
@@ -35,7 +35,7 @@ test('gear rows: editors write them, viewers read them, strangers see none; the 
   assert.deepEqual(ok(await users.ben.sb.rpc('get_gear_summary', { p_project_id: projectId })).total_items, 0)
 })
 
-test('custom values take only column keys and texts; spec overrides only known keys of the right kind', async () => {
+test('custom values take only column keys and texts; an item's technical values only known keys of the right kind', async () => {
   const projectId = await newProject('Gear checks')
   const cases = [
     [{ custom_fields: { cf_case_no_1712: 'C-14' } }, null],

@@ -1,6 +1,6 @@
 #pragma once
 // The records gear-seed-import accepts, checked one by one before any reaches the catalogue: a
-// record is a JSON object with a name ("name" or "canonical_name") and the spec fields of the
+// record is a JSON object with a name ("name" or "canonical_name") and the technical fields of the
 // seed files. Numbers may arrive as text (CSV files give text only). A record that fails a check
 // is left out with a reason; the others go on in the shape the database's import reads.
 #include <cstddef>

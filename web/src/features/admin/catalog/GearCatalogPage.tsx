@@ -1,4 +1,5 @@
-// The console's gear catalogue: its items, the spec contributions queue and the missing-gear queue.
+// The console's gear catalogue: its items, the queue of contributed technical values and the
+// missing-gear queue.
 import { useState } from "react";
 
 import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";

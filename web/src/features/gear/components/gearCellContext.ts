@@ -13,6 +13,6 @@ export interface GearCellContext {
   showOwnerAddress: boolean;
   /** Beside an item's name: its catalogue chips, supplied by catalogue matching. */
   renderNameChips?: (item: EquipmentItem) => ReactNode;
-  /** The linked catalogue item's full spec card, supplied by the catalogue. */
+  /** The linked catalogue item's full card of technical figures, supplied by the catalogue. */
   renderSpecCard?: (item: EquipmentItem) => ReactNode;
 }

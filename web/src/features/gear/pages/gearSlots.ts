@@ -13,9 +13,9 @@ export interface AddedGear {
 }
 
 export interface GearSlots {
-  /** Beside an item's name: the catalogue's compact spec chips, or the enrichment status chip. */
+  /** Beside an item's name: the catalogue's compact figure chips, or the enrichment status chip. */
   renderNameChips?: (item: EquipmentItem) => ReactNode;
-  /** The linked catalogue item's full spec card (with link and unlink) in the spec popovers. */
+  /** The linked catalogue item's full card of technical figures (with link and unlink) in the popovers that edit them. */
   renderSpecCard?: (item: EquipmentItem) => ReactNode;
   /** Called with every item the add form created, to match it with the catalogue. */
   onItemAdded?: (item: AddedGear) => void;

@@ -1,4 +1,4 @@
-// The catalogue's pieces of the gear list page: chips beside names, the spec card of "Tech
+// The catalogue's pieces of the gear list page: chips beside names, the catalogue card of "Tech
 // specs", automatic matching after adds, "Gear Intelligence" and the dialogs they open.
 import { useMemo, useState } from "react";
 

@@ -1,4 +1,4 @@
-// The queue of contributed spec values, each with its field's consensus, to approve or dismiss.
+// The queue of contributed technical values, each with its field's consensus, to approve or dismiss.
 import { useState } from "react";
 
 import { Badge } from "@/components/primitives/Badge/Badge";

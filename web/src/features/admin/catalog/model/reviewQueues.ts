@@ -1,4 +1,4 @@
-// The two review queues of the catalogue: contributed spec values and missing-gear submissions.
+// The two review queues of the catalogue: contributed technical values and missing-gear submissions.
 
 export interface ContributionRow {
   id: string;

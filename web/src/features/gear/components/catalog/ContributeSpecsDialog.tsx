@@ -1,4 +1,5 @@
-// "Contribute Spec Data": values a user knows for a catalogue entry's missing or doubtful specs.
+// "Contribute Spec Data": values a user knows for a catalogue entry's missing or doubtful
+// technical figures.
 // Every value is read with its unit first; a unit a field does not know is pointed out and nothing
 // is sent until it is fixed.
 import { useState } from "react";

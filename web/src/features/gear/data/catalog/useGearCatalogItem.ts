@@ -1,4 +1,4 @@
-// Catalogue entries by id: one for a spec card, several for a list of linked rows.
+// Catalogue entries by id: one for a card of technical figures, several for a list of linked rows.
 import { useQuery } from "@tanstack/react-query";
 
 import { supabase } from "@/lib/backend/supabase";

@@ -1,4 +1,4 @@
-// Spec values a user proposes for a catalogue entry: one row per field, then the entry's
+// Technical values a user proposes for a catalogue entry: one row per field, then the entry's
 // consensus is recomputed (a failure there does not fail the contribution).
 import { useMutation, useQueryClient } from "@tanstack/react-query";
 import { toast } from "sonner";

@@ -1,4 +1,4 @@
-// The spec fields users may contribute values for, and how a typed value becomes a stored one:
+// The technical fields users may contribute values for, and how a typed value becomes a stored one:
 // the leading number and a real unit word after it, converted to the field's unit.
 
 export type SpecNormalizer = "weight" | "power" | "current" | "duration" | "text";

@@ -48,13 +48,13 @@ describe("ContributeSpecsDialog", () => {
     await user.clear(screen.getByLabelText("Weight (kg)"));
     await user.type(screen.getByLabelText("Weight (kg)"), "16.1 lbs");
     await user.type(screen.getByLabelText("Runtime (min)"), "1.5 hours");
-    await user.type(screen.getByLabelText("Source / evidence (optional, applies to all)"), " spec sheet ");
+    await user.type(screen.getByLabelText("Source / evidence (optional, applies to all)"), " maker sheet ");
     expect(screen.getByText("2 fields to submit")).toBeInTheDocument();
     await user.click(screen.getByRole("button", { name: "Contribute (2)" }));
 
     expect(mutateAsync).toHaveBeenCalledWith({
       catalogItemId: "cat-1",
-      evidence: " spec sheet ",
+      evidence: " maker sheet ",
       fields: [
         {
           fieldName: "weight_kg",

@@ -88,7 +88,7 @@ describe("GearSpecCard", () => {
     expect(within(card).getByRole("button", { name: "Contribute" })).toBeInTheDocument();
   });
 
-  it("in compact form shows the known figures and the missing critical spec", () => {
+  it("in compact form shows the known figures and the missing critical figure", () => {
     renderCard({ catalogItemId: entry.id, compact: true });
     expect(screen.getByText("10.8kg")).toBeInTheDocument();
     expect(screen.getByText("1800W")).toBeInTheDocument();
