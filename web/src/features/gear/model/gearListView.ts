@@ -1,4 +1,5 @@
 // What the gear list shows: the filters, the sort, and the two ways of grouping by department.
+import { plural } from "@/lib/util/plural";
 import { builtInCategoryLabel } from "./departments";
 import type { EquipmentItem } from "./equipment";
 import { priorityRank } from "./priority";
@@ -78,7 +79,7 @@ export function cardGroups(items: readonly EquipmentItem[]): GearGroup[] {
     .map(([value, rows]) => ({ value, label: builtInCategoryLabel(value), items: rows }));
 }
 
-export const itemCountText = (count: number) => `${count} item${count === 1 ? "" : "s"}`;
+export const itemCountText = (count: number) => plural(count, "item");
 
 /** The named owners in use, sorted: the toolbar's owner filter never offers "no owner". */
 export function ownerFilterList(items: readonly EquipmentItem[]): string[] {

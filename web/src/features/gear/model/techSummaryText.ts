@@ -1,9 +1,9 @@
 // The words of the technical summary's strip and card.
+import { plural } from "@/lib/util/plural";
 import type { ProjectTechSummary } from "./equipment";
 import { LBS_PER_KG } from "./specOverrides";
 
 const EM_DASH = "—";
-const plural = (count: number, one: string, many = `${one}s`) => `${count} ${count === 1 ? one : many}`;
 const rounded = (value: number) => String(Math.round(value * 10) / 10);
 
 export interface TechChip {

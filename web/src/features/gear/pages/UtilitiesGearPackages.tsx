@@ -1,6 +1,8 @@
 // The gear packages page: the user's reusable gear kits in a list, the chosen one's items by
 // department, edited in place or in dialogs, exported as PDF or a package file and filled by
 // the smart import.
+import { plural } from "@/lib/util/plural";
+import { itemCountText } from "../model/gearListView";
 import { useQueryClient } from "@tanstack/react-query";
 import { useCallback, useMemo, useRef, useState } from "react";
 import { toast } from "sonner";
@@ -29,9 +31,7 @@ import { createSmartPackage, SMART_PACKAGE_FAILED_TEXT } from "../data/packages/
 import { useEquipmentPackages } from "../data/packages/useEquipmentPackages";
 import {
   chosenPackage,
-  counted,
   equipmentPackagesKey,
-  itemCountText,
   PACKAGE_ICON,
   type CatalogFigures,
   type EquipmentPackage,
@@ -116,7 +116,7 @@ export default function UtilitiesGearPackages() {
     });
   const askRemoveSelected = () =>
     setQuestion({
-      title: `Remove ${counted(selected.size, "item")}`,
+      title: `Remove ${plural(selected.size, "item")}`,
       text: "The selected items will be removed from this package. This cannot be undone.",
       cancelLabel: "Cancel",
       confirmLabel: "Remove",

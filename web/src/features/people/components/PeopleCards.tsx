@@ -1,5 +1,5 @@
 // People as cards: avatar, name, character or role, status, contact lines, rate, days and chips.
-import { plural } from "@/features/sharing/model/shareLinks";
+import { plural } from "@/lib/util/plural";
 import { cn } from "@/lib/util/cn";
 import { textOf } from "@/lib/util/unknownText";
 import { rateText, rowCharacterRole, rowKey, rowName, type PersonRow } from "../model/peopleRows";

@@ -1,6 +1,7 @@
 // Sorting imported contacts against the saved ones: a new name is new; a name already saved
 // (compared trimmed and lower-cased) is an exact duplicate when both types are the same or both
 // empty, else a type conflict the user resolves.
+import { plural } from "@/lib/util/plural";
 import type { Contact } from "./contact";
 import type { ExtractedContact } from "./smartImport";
 
@@ -32,8 +33,6 @@ export function classifyImportedContacts(extracted: readonly ExtractedContact[],
   }
   return result;
 }
-
-const plural = (count: number, one: string, many: string) => `${count} ${count === 1 ? one : many}`;
 
 /** "<k> imported", with ", <m> exact duplicate(s) skipped" when there were any. */
 export function importedSummary(imported: number, exact: number): string {

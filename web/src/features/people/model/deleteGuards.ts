@@ -1,5 +1,5 @@
 // Who may be deleted: a cast member in shots, or a crew member on shoot days, is archived instead.
-import { plural } from "@/features/sharing/model/shareLinks";
+import { plural } from "@/lib/util/plural";
 import type { PersonKind } from "./peopleRows";
 
 /** The refusal for a member still in use, or null when they may go. */

@@ -1,5 +1,6 @@
 // Moving a person between cast and crew: what the page shows before the move (the details it
 // clears), what the user must give, and the words for a move that failed.
+import { plural } from "@/lib/util/plural";
 import { writeErrorCopy } from "@/lib/backend/writeErrorCopy";
 
 import { normalizeCastName } from "./castLabel";
@@ -63,8 +64,6 @@ export interface MoveLoss {
   label: string;
   value: string;
 }
-
-const plural = (count: number, one: string) => `${count} ${one}${count === 1 ? "" : "s"}`;
 
 function dayLabel(preview: MovePreview, dayId: string): string {
   return preview.shootDays.find((day) => day.id === dayId)?.label ?? "a day";

@@ -1,6 +1,7 @@
 // What the smart import hands back and how the page reads it: the service's answer is untrusted,
 // so only the known fields of the known kinds are kept; the preview's texts; how a chosen file is
 // read.
+import { plural } from "@/lib/util/plural";
 import { CURRENCIES } from "@/features/projects/model/projectOptions";
 import { isContactType, isRateUnit, type ContactFields } from "./contact";
 
@@ -86,8 +87,6 @@ export function contentTypeOfFile(fileName: string): SmartImportContentType {
   const extension = dot < 0 ? "" : fileName.slice(dot + 1).toLowerCase();
   return IMAGE_EXTENSIONS.includes(extension) ? "image" : "text";
 }
-
-const plural = (count: number, one: string, many: string) => `${count} ${count === 1 ? one : many}`;
 
 export const extractedSummary = (count: number) => `${plural(count, "item", "items")} extracted, review and confirm`;
 

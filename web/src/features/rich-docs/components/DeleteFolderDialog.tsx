@@ -1,13 +1,12 @@
 // Asks what deleting a folder does with what it holds. An empty folder is simply confirmed; a
 // folder with documents or sub-folders offers keeping them (documents become unfiled,
 // sub-folders move up) or deleting them all.
+import { plural } from "@/lib/util/plural";
 import { AlertDialog } from "@/components/primitives/AlertDialog";
 import { Button } from "@/components/primitives/Button/Button";
 
 import type { FolderRemoval } from "../data/folderRemoval";
 import type { DocumentFolder } from "../model/documentRecords";
-
-const plural = (count: number, one: string, many: string) => `${count} ${count === 1 ? one : many}`;
 
 export function deleteFolderSummary(documentCount: number, subfolderCount: number): string {
   const parts = [

@@ -1,4 +1,5 @@
 // The small floating bar at the page's bottom right: how the last save stands, the words and pages.
+import { plural } from "@/lib/util/plural";
 import { Icon } from "@/components/icons/Icon";
 
 export type SaveState = { kind: "error"; message: string | null } | { kind: "saving" } | { kind: "saved" } | { kind: "idle" };
@@ -8,8 +9,6 @@ export interface StatusBarProps {
   words: number | null;
   pages: number;
 }
-
-const plural = (count: number, word: string) => `${count} ${word}${count === 1 ? "" : "s"}`;
 
 function SaveStatus({ save }: { save: SaveState }) {
   if (save.kind === "error") {

@@ -9,12 +9,12 @@ import { Button } from "@/components/primitives/Button";
 import { ViewSwitcher, type ViewSwitcherItem } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
 import { CreateButton } from "@/features/projects/components/CreateButton";
 import { copyText } from "@/lib/util/clipboard";
+import { plural } from "@/lib/util/plural";
 import { toast } from "@/lib/toast/toastStore";
 import type { useShareLinkRows } from "../data/useShareLinkRows";
 import { shareUpdatePath } from "../model/shareDashboard";
 import {
   bulkUpdatedText,
-  plural,
   rowKey,
   SHARE_SURFACE_INFO,
   CREATABLE_SHARE_SURFACES,

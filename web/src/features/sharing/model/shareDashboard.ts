@@ -1,5 +1,6 @@
 // One dashboard row for a share link of any kind: its public path and address, its title and a
 // few words on what it shows, and the page where a link that is not refreshed in place is updated.
+import { plural } from "@/lib/util/plural";
 import { describeGearShareScope, parseGearShareScope } from "@/features/gear/model/sharing/gearShare";
 import { peopleShareScopeSummary } from "@/features/people/model/peopleShare";
 import { describeShotlistShareScope, parseShotlistShareScope } from "@/features/shotlist/model/shareScope";
@@ -39,8 +40,6 @@ interface StoredLink {
   shared_at?: string | null;
 }
 
-const counted = (count: number, one: string) => `${count} ${one}${count === 1 ? "" : "s"}`;
-
 function baseRow(type: ShareSurface, link: StoredLink, origin: string): ShareDashboardRow {
   return {
     type,
@@ -62,7 +61,7 @@ export function scheduleShareRow(
   link: StoredLink & { day_scope: string; selected_day_ids: readonly string[] | null; detail_level: string; revoked_at: string | null },
   origin: string,
 ): ShareDashboardRow {
-  const days = link.day_scope === "custom" ? counted(link.selected_day_ids?.length ?? 0, "day") : "All days";
+  const days = link.day_scope === "custom" ? plural(link.selected_day_ids?.length ?? 0, "day") : "All days";
   const detail = link.detail_level === "detailed" ? "Detailed" : "Compact";
   return { ...baseRow("schedule", link, origin), scopeSummary: `${days} · ${detail}`, revokedAt: link.revoked_at };
 }

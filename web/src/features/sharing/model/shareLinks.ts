@@ -1,5 +1,6 @@
 // The public links of a project's surfaces as the share dashboard lists them: one row per link,
 // grouped by surface, with counts, a status filter, a selection and the texts of its actions.
+import { plural } from "@/lib/util/plural";
 import { shortMonthDay } from "./dashboardTime";
 
 // The surfaces whose public links the dashboard lists, in its order.
@@ -112,8 +113,6 @@ export function filterShareRows(rows: readonly ShareDashboardRow[], filter: Shar
   if (filter === "all") return [...rows];
   return rows.filter((row) => row.isActive === (filter === "active"));
 }
-
-export const plural = (count: number, word: string) => `${count} ${word}${count === 1 ? "" : "s"}`;
 
 /** The page header's count: "<n> active link<s>", and the revoked ones when there are any. */
 export function activeLinksLine(counts: ShareCounts): string {

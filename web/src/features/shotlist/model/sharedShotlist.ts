@@ -1,4 +1,5 @@
 // The public copy of a shot list as the backend answers it for a link's token, read defensively.
+import { plural } from "@/lib/util/plural";
 import type { CustomFieldOption, CustomFieldType } from "./customFields";
 
 export interface SharedScene {
@@ -71,8 +72,6 @@ export function readSharedShotlist(data: unknown): SharedShotlist | null {
     last_updated: typeof row.last_updated === "string" ? row.last_updated : null,
   };
 }
-
-const plural = (count: number, noun: string) => `${count} ${count === 1 ? noun : `${noun}s`}`;
 
 export const sharedSubtitle = (copy: SharedShotlist) => `${plural(copy.scenes.length, "scene")} · ${plural(copy.shots.length, "shot")}`;
 export const shotCountText = (count: number) => plural(count, "shot");

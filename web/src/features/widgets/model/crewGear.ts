@@ -3,8 +3,7 @@
 import type { ProjectTechSummary as TechSummary } from "@/features/gear/model/equipment";
 import { initialsOf } from "@/lib/util/initials";
 import { plural } from "@/lib/util/plural";
-
-const percentOf = (part: number, whole: number) => (whole > 0 ? Math.round((part / whole) * 100) : 0);
+import { percentOf } from "./progress";
 
 export interface CrewStatus {
   total: number;

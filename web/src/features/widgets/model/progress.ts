@@ -2,7 +2,8 @@
 // readiness signals, the daily efficiency trend and per-scene velocity.
 import { differenceInCalendarDays, isValid, parseISO } from "date-fns";
 
-const percentOf = (part: number, whole: number) => (whole > 0 ? Math.round((part / whole) * 100) : 0);
+/** A whole percentage of a part; 0 of nothing. */
+export const percentOf = (part: number, whole: number) => (whole > 0 ? Math.round((part / whole) * 100) : 0);
 const isCompletedShot = (status: string | null | undefined) => status === "completed" || status === "done";
 
 export interface ShotCompletionResult {

@@ -1,5 +1,6 @@
 // The catalogue's items: search, category, import, add, the table with its pager, the item form
 // and the deletion's question.
+import { plural } from "@/lib/util/plural";
 import { useRef, useState } from "react";
 import { toast } from "sonner";
 
@@ -13,7 +14,7 @@ import { AdminErrorPanel } from "../../components/AdminErrorPanel";
 import { useCatalogItems } from "../data/useCatalogItems";
 import { useCatalogWrites } from "../data/useCatalogWrites";
 import { readCatalogImport, type ImportItem } from "../model/catalogImport";
-import { pageCount, plural, type AdminCatalogItem } from "../model/catalogItem";
+import { pageCount, type AdminCatalogItem } from "../model/catalogItem";
 import { CatalogItemForm } from "./CatalogItemForm";
 import { CatalogItemsTable } from "./CatalogItemsTable";
 import { CategorySelect } from "./CategorySelect";

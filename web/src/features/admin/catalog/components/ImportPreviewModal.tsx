@@ -4,7 +4,7 @@ import { Modal } from "@/components/primitives/Modal";
 import { useGearCatalogFileImport } from "@/features/gear/data/catalog/useGearSeedImport";
 import { StatCard } from "../../components/StatCard";
 import { filledFieldCount, itemName, type ImportItem } from "../model/catalogImport";
-import { plural } from "../model/catalogItem";
+import { plural } from "@/lib/util/plural";
 
 export interface ImportPreviewModalProps {
   file: { name: string; items: ImportItem[] } | null;

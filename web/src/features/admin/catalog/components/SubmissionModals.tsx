@@ -6,7 +6,7 @@ import { Button } from "@/components/primitives/Button";
 import { Input, Textarea } from "@/components/primitives/Input";
 import { Modal } from "@/components/primitives/Modal";
 import { useCatalogWrites } from "../data/useCatalogWrites";
-import { plural } from "../model/catalogItem";
+import { plural } from "@/lib/util/plural";
 import type { SubmissionRow } from "../model/reviewQueues";
 import { CategorySelect } from "./CategorySelect";
 

@@ -1,5 +1,6 @@
 // A catalogue item as the administration edits it: the form's values, the fields sent on save,
 // and the labels the table shows.
+import { plural } from "@/lib/util/plural";
 import { EQUIPMENT_CATEGORIES } from "@/features/gear/model/equipment";
 
 export interface AdminCatalogItem {
@@ -93,8 +94,6 @@ export function categoryLabel(value: string | null): string {
 }
 
 export const pageCount = (total: number) => Math.max(1, Math.ceil(total / CATALOG_PAGE_SIZE));
-
-export const plural = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
 
 /** The toast after a deletion: how many pieces of user gear lost their link, when any did. */
 export function deletedText(name: string, unlinked: number): string {

@@ -1,5 +1,6 @@
 // "Export Equipment Packages": a PDF of the ticked packages in either orientation, or their
 // package file.
+import { itemCountText } from "../../model/gearListView";
 import { format } from "date-fns";
 import { useEffect, useState, type ReactNode } from "react";
 
@@ -11,7 +12,7 @@ import { getExportedByName } from "@/features/hub/data/exportedByName";
 import { generatePdf } from "@/features/hub/data/pdfExport";
 
 import { fetchCatalogFigures } from "../../data/packages/catalogFigures";
-import { itemCountText, type EquipmentPackage } from "../../model/packages/equipmentPackage";
+import { type EquipmentPackage } from "../../model/packages/equipmentPackage";
 import {
   exportButtonText,
   linkedCatalogIds,

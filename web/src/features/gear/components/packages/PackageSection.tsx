@@ -1,9 +1,10 @@
 // One department of a package: its header with the count, the column header with the section's
 // tick and add button, and the item rows.
+import { itemCountText } from "../../model/gearListView";
 import { Icon } from "@/components/icons/Icon";
 import { Checkbox } from "@/components/primitives/Checkbox";
 
-import { itemCountText, type CatalogFigures, type EquipmentPackageItem } from "../../model/packages/equipmentPackage";
+import { type CatalogFigures, type EquipmentPackageItem } from "../../model/packages/equipmentPackage";
 import { PACKAGE_GRID, PackageItemRow, type PackageItemHandlers } from "./PackageItemRow";
 
 export interface PackageSectionProps {

@@ -1,11 +1,12 @@
 // The packages page's left panel: one row per package with its item count and menu, and the
 // buttons that make a package and open the smart import.
+import { itemCountText } from "../../model/gearListView";
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from "@/components/primitives/DropdownMenu";
 import { UtilitySidebar, UtilitySidebarItem } from "@/components/primitives/UtilitySidebar";
 
-import { itemCountText, PACKAGE_ICON, type EquipmentPackage } from "../../model/packages/equipmentPackage";
+import { PACKAGE_ICON, type EquipmentPackage } from "../../model/packages/equipmentPackage";
 
 export interface PackageActions {
   onRename: (pack: EquipmentPackage) => void;

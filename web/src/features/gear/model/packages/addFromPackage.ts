@@ -1,9 +1,10 @@
 // The "Add from package" panel of the gear list: the department chips of a package, the items a
 // chip and search show, what an add inserts, and which linked items' catalogue entries changed
 // since they were reviewed in the package.
+import { plural } from "@/lib/util/plural";
 import { EQUIPMENT_CATEGORIES } from "../equipment";
 import { capitalize } from "../departments";
-import { counted, itemDepartment, type EquipmentPackage, type EquipmentPackageItem } from "./equipmentPackage";
+import { itemDepartment, type EquipmentPackage, type EquipmentPackageItem } from "./equipmentPackage";
 
 export const ALL_CHIP = "all";
 
@@ -43,8 +44,8 @@ export type Picks = Readonly<Record<string, number>>;
 
 export const pickedTotal = (picks: Picks) => Object.values(picks).reduce((sum, count) => sum + count, 0);
 
-export const addButtonText = (count: number) => `Add ${counted(count, "item")}`;
-export const addedText = (count: number) => `Added ${counted(count, "item")}`;
+export const addButtonText = (count: number) => `Add ${plural(count, "item")}`;
+export const addedText = (count: number) => `Added ${plural(count, "item")}`;
 
 export interface PackagePayload {
   itemId: string;

@@ -1,5 +1,7 @@
 // A user's gear package with its items as the pages hold them, the columns a write may carry, and
 // the counts the package pages show.
+import { plural } from "@/lib/util/plural";
+import { itemCountText } from "../gearListView";
 
 export interface EquipmentPackageItem {
   id: string;
@@ -34,9 +36,6 @@ export const equipmentPackagesKey = ["equipment-packages"] as const;
 export const PACKAGE_ICON = "package";
 
 /** "1 item", "3 items" and the like. */
-export const counted = (count: number, one: string, many = `${one}s`) => `${count} ${count === 1 ? one : many}`;
-
-export const itemCountText = (count: number) => counted(count, "item");
 
 /** An item's department: its category lower-cased and trimmed, "other" when blank. */
 export const itemDepartment = (category: string | null | undefined) => (category ?? "").trim().toLowerCase() || "other";
@@ -55,7 +54,7 @@ export function groupPackageItems(
 export function packageContentsLine(pack: Pick<EquipmentPackage, "items">): string {
   if (pack.items.length === 0) return "No items yet";
   const departments = new Set(pack.items.map((item) => itemDepartment(item.category))).size;
-  return `${itemCountText(pack.items.length)} · ${counted(departments, "department")}`;
+  return `${itemCountText(pack.items.length)} · ${plural(departments, "department")}`;
 }
 
 /** The chosen package: the one last chosen while it exists, else the first. */

@@ -1,12 +1,13 @@
 // The export dialog of gear packages: its button text and the data of the "equipment-packages" PDF.
-import { counted, type CatalogFigures, type EquipmentPackage } from "./equipmentPackage";
+import { plural } from "@/lib/util/plural";
+import { type CatalogFigures, type EquipmentPackage } from "./equipmentPackage";
 
 export type PackageExportFormat = "pdf" | "json";
 
 export const PACKAGES_PDF_TEMPLATE = "equipment-packages";
 
 export const exportButtonText = (count: number, format: PackageExportFormat) =>
-  `Export ${counted(count, "package")} as ${format.toUpperCase()}`;
+  `Export ${plural(count, "package")} as ${format.toUpperCase()}`;
 
 export const packagesPdfFileName = (date: string) => `Reelmark_Equipment_Packages_${date}.pdf`;
 

@@ -1,6 +1,7 @@
 // The gear package file: what an export writes (format version 1, two-space indented) and how an
 // import reads one back, leniently: a file of one package, a list of packages or a whole export.
-import { counted, type EquipmentPackage } from "./equipmentPackage";
+import { plural } from "@/lib/util/plural";
+import { type EquipmentPackage } from "./equipmentPackage";
 
 export const PACKAGE_FILE_VERSION = 1;
 export const ALL_PACKAGES_FILE_NAME = "equipment-packages.json";
@@ -109,7 +110,7 @@ export interface ImportOutcome {
 
 /** "Imported 2 packages", then ", 1 skipped" and ", 1 failed" when there were any. */
 export function importOutcomeText({ imported, skipped, failed }: ImportOutcome): string {
-  let text = `Imported ${counted(imported, "package")}`;
+  let text = `Imported ${plural(imported, "package")}`;
   if (skipped > 0) text += `, ${skipped} skipped`;
   if (failed > 0) text += `, ${failed} failed`;
   return text;

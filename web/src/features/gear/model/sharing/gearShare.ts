@@ -1,8 +1,9 @@
 // The public gear list of a project: its links as the table returns them, their scope (which
 // departments and which owners a link shows) and how both are named on screen.
+import { plural } from "@/lib/util/plural";
 import { getPublicAppOrigin } from "@/lib/host/host";
 
-import { counted, itemDepartment } from "../packages/equipmentPackage";
+import { itemDepartment } from "../packages/equipmentPackage";
 
 export interface GearShare {
   id: string;
@@ -41,8 +42,8 @@ export function parseGearShareScope(row: { filter_departments?: unknown; filter_
 /** "All gear", else "<departments> · <owners>" in counts. */
 export function describeGearShareScope(scope: GearShareScope): string {
   if (scope.departments.length === 0 && scope.owners.length === 0) return "All gear";
-  const departments = scope.departments.length === 0 ? "All departments" : counted(scope.departments.length, "department");
-  const owners = scope.owners.length === 0 ? "All owners" : counted(scope.owners.length, "owner");
+  const departments = scope.departments.length === 0 ? "All departments" : plural(scope.departments.length, "department");
+  const owners = scope.owners.length === 0 ? "All owners" : plural(scope.owners.length, "owner");
   return `${departments} · ${owners}`;
 }
 

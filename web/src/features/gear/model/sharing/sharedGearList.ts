@@ -1,10 +1,10 @@
 // The public gear list as its page shows it: the payload picked field by field from what the
 // backend sent, and the items grouped by department, then by owner and address.
+import { plural } from "@/lib/util/plural";
 import { readPageBranding, type PageBranding } from "@/features/branding/model/brandUtils";
 import { textOrNull } from "@/lib/util/unknownText";
 
 import { EQUIPMENT_CATEGORIES } from "../equipment";
-import { counted } from "../packages/equipmentPackage";
 
 export interface SharedGearItem {
   id: string;
@@ -108,4 +108,4 @@ export function groupSharedGear(items: readonly SharedGearItem[]): SharedDepartm
 
 /** "<n> items · <k> departments". */
 export const sharedGearSubtitle = (itemCount: number, departmentCount: number) =>
-  `${counted(itemCount, "item")} · ${counted(departmentCount, "department")}`;
+  `${plural(itemCount, "item")} · ${plural(departmentCount, "department")}`;
