@@ -1,4 +1,5 @@
 // One tracked e-mail's send and its delivery events, beside the user detail.
+import { capitalised } from "@/lib/util/capitalised";
 import { format } from "date-fns";
 
 import { Drawer } from "@/components/primitives/Drawer";
@@ -11,10 +12,7 @@ const when = (value: string | null | undefined) => {
   return date && !Number.isNaN(date.getTime()) ? format(date, "PPpp") : "";
 };
 
-const eventLabel = (type: string) => {
-  const text = kindText(type);
-  return text.charAt(0).toUpperCase() + text.slice(1);
-};
+const eventLabel = (type: string) => capitalised(kindText(type));
 
 function EventTimeline({ events }: { events: EmailEvent[] }) {
   return (

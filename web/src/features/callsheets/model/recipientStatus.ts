@@ -25,5 +25,3 @@ export function recipientTime(value: string | null | undefined): string {
   const time = Date.parse(value);
   return Number.isNaN(time) ? "" : TIME_FORMAT.format(time);
 }
-
-export const capitalised = (text: string) => (text ? text[0]?.toUpperCase() + text.slice(1) : text);

@@ -1,4 +1,5 @@
 // The gear department vocabulary: the built-in categories, then the user's own departments.
+import { capitalised } from "@/lib/util/capitalised";
 import { EQUIPMENT_CATEGORIES } from "./equipment";
 
 export interface UserDepartmentRow {
@@ -45,15 +46,11 @@ export function buildDepartmentList(rows: readonly UserDepartmentRow[]): GearDep
   return list;
 }
 
-export function capitalize(value: string): string {
-  return value.charAt(0).toUpperCase() + value.slice(1);
-}
-
 export function deptLabel(list: readonly GearDepartment[], value: string | null | undefined): string {
   const found = list.find((department) => department.value === value);
   if (found) return found.label;
   if (!value || value === OTHER) return "Other";
-  return capitalize(value);
+  return capitalised(value);
 }
 
 /** Listed departments in list order, then unlisted values, then empty and "other" last. */
@@ -65,5 +62,5 @@ export function deptOrder(list: readonly GearDepartment[], value: string | null 
 
 /** The label of a built-in category, else the value with its first letter upper-cased. */
 export function builtInCategoryLabel(value: string): string {
-  return EQUIPMENT_CATEGORIES.find((category) => category.value === value)?.label ?? capitalize(value);
+  return EQUIPMENT_CATEGORIES.find((category) => category.value === value)?.label ?? capitalised(value);
 }

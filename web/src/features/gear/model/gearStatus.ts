@@ -1,4 +1,5 @@
 // A gear item's status and the order a click cycles through.
+import { capitalised } from "@/lib/util/capitalised";
 
 export const GEAR_STATUSES = ["needed", "confirmed", "missing"] as const;
 export type GearStatus = (typeof GEAR_STATUSES)[number];
@@ -20,6 +21,5 @@ export function gearStatusTone(value: string | null | undefined): GearStatusTone
 }
 
 export function gearStatusLabel(value: string | null | undefined): string {
-  const text = value ?? "";
-  return text.charAt(0).toUpperCase() + text.slice(1);
+  return capitalised(value ?? "");
 }

@@ -1,5 +1,6 @@
 // The table primitive in four demos: a small sortable, selectable list, a large virtualised
 // catalogue with a density switch, every cell renderer, and the three densities side by side.
+import { capitalised } from "@/lib/util/capitalised";
 import type { RowSelectionState, SortingState } from "@tanstack/react-table";
 import { useMemo, useState, type ReactNode } from "react";
 
@@ -13,7 +14,6 @@ import { ThemeToggle } from "../components/ThemeToggle";
 import { DAY_SCHEDULE, gearCatalogue, SMALL_SHOTS, varietyRows, type SampleShot } from "../model/tableSamples";
 
 const DENSITIES: readonly TableDensityName[] = ["compact", "comfortable", "spacious"];
-const capitalised = (word: string) => word.charAt(0).toUpperCase() + word.slice(1);
 const byId = (row: { id: string }) => row.id;
 
 function Demo({

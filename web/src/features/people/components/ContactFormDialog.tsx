@@ -1,5 +1,6 @@
 // "New contact" / "Edit contact": the form of one saved contact. It adds without initial data and
 // edits with it; what it hands on clears every field that was emptied.
+import { capitalised } from "@/lib/util/capitalised";
 import { useEffect, useState, type FormEvent } from "react";
 
 import { Button } from "@/components/primitives/Button";
@@ -7,7 +8,6 @@ import { Input, SelectField, Textarea } from "@/components/primitives/Input";
 import { Modal } from "@/components/primitives/Modal";
 import { CURRENCIES } from "@/features/projects/model/projectOptions";
 import { CONTACT_TYPE_LABELS, CONTACT_TYPES, RATE_UNITS, type Contact, type RateUnit } from "../model/contact";
-import { capitalised } from "../model/smartImport";
 import { contactFieldsFromForm, contactFormFrom, type ContactFormResult, type ContactFormValues } from "../model/contactForm";
 import { RoleSuggestInput } from "./RoleSuggestInput";
 

@@ -100,5 +100,3 @@ export function rateText(contact: Pick<ExtractedContact, "pay_rate_amount" | "pa
   const currency = contact.pay_rate_currency ? ` ${contact.pay_rate_currency}` : "";
   return `${contact.pay_rate_amount}${currency}/${contact.pay_rate_unit ?? "day"}`;
 }
-
-export const capitalised = (value: string) => (value ? value.charAt(0).toUpperCase() + value.slice(1) : value);

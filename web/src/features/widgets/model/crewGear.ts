@@ -18,8 +18,6 @@ export const rolePercent = (role: { count: number; confirmed: number }) => perce
 /** How many roles a card of this size lists beyond the square card's four. */
 export const roleLimit = (size: string) => (size === "large" ? 12 : size === "tall" ? 10 : 6);
 
-export const capitalise = (text: string) => (text ? text.charAt(0).toUpperCase() + text.slice(1) : text);
-
 export const crewRoleText = (role: string | null | undefined) => (role ? role.replaceAll("_", " ") : "Awaiting confirmation");
 
 /** "recent" without a usable creation time, else whole hours, at least one. */

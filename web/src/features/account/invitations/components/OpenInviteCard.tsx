@@ -1,10 +1,11 @@
 // An open invitation: who invites the visitor to what, with which role, and the answers the
 // visitor has. Without a session the answers are to sign in or sign up first; a shareable link
 // can be joined or left for now, never declined.
+import { capitalised } from "@/lib/util/capitalised";
 import { Button } from "@/components/primitives/Button";
 import { Icon } from "@/components/icons/Icon";
 import { InviteFrame, InviteIcon } from "./InviteFrame";
-import { capitalised, type InvitePreview } from "../model/invitePreview";
+import { type InvitePreview } from "../model/invitePreview";
 
 export interface OpenInviteActions {
   signIn: () => void;

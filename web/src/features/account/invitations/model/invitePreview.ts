@@ -52,7 +52,3 @@ export function previewOfWorkspaceDetails(details: WorkspaceInviteDetails): Invi
     status: details.status,
   };
 }
-
-export function capitalised(word: string): string {
-  return word.charAt(0).toUpperCase() + word.slice(1);
-}

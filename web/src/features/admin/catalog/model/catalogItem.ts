@@ -1,7 +1,7 @@
 // A catalogue item as the administration edits it: the form's values, the fields sent on save,
 // and the labels the table shows.
+import { builtInCategoryLabel } from "@/features/gear/model/departments";
 import { plural } from "@/lib/util/plural";
-import { EQUIPMENT_CATEGORIES } from "@/features/gear/model/equipment";
 
 export interface AdminCatalogItem {
   id: string;
@@ -87,11 +87,7 @@ export function catalogFields(values: CatalogFormValues, item: AdminCatalogItem 
 }
 
 /** The category's label, else the stored value with its first letter in capitals. */
-export function categoryLabel(value: string | null): string {
-  const known = EQUIPMENT_CATEGORIES.find((category) => category.value === value);
-  if (known) return known.label;
-  return value ? value.charAt(0).toUpperCase() + value.slice(1) : "";
-}
+export const categoryLabel = (value: string | null): string => builtInCategoryLabel(value ?? "");
 
 export const pageCount = (total: number) => Math.max(1, Math.ceil(total / CATALOG_PAGE_SIZE));
 

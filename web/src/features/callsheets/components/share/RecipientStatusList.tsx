@@ -1,9 +1,10 @@
 // The people a call sheet was mailed to, each with when it was sent and confirmed, whether they
 // opened or confirmed it, and (where allowed) a way to remove them; optionally with a summary.
+import { capitalised } from "@/lib/util/capitalised";
 import { Icon } from "@/components/icons/Icon";
 import { cn } from "@/lib/util/cn";
 
-import { capitalised, recipientState, recipientTime, type RecipientRecord, type RecipientState } from "../../model/recipientStatus";
+import { recipientState, recipientTime, type RecipientRecord, type RecipientState } from "../../model/recipientStatus";
 
 const BADGES: Record<RecipientState, { label: string; icon: string; className: string }> = {
   confirmed: { label: "Confirmed", icon: "check-circle", className: "bg-emerald-500/15 text-emerald-600" },

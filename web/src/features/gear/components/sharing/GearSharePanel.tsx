@@ -1,5 +1,6 @@
 // The gear list's public links in the top bar's share panel: which departments and owners a new
 // link shows, and the links themselves (list, create, copy, update, revoke).
+import { capitalised } from "@/lib/util/capitalised";
 import { useState } from "react";
 import { toast } from "sonner";
 
@@ -7,7 +8,6 @@ import { ProjectSharePanel } from "@/features/collaboration/share/components/Pro
 import type { ShareManageLink } from "@/features/collaboration/share/components/ShareManagePanel";
 
 import { useGearShares } from "../../data/sharing/useGearShares";
-import { capitalize } from "../../model/departments";
 import {
   describeGearShareScope,
   gearShareUrl,
@@ -71,7 +71,7 @@ export function GearSharePanel({ projectId, categoryOptions, ownerOptions }: Gea
             label="Departments to include"
             allLabel="All departments"
             emptyText="No departments"
-            options={categoryOptions.map((value) => ({ key: value, label: capitalize(value) }))}
+            options={categoryOptions.map((value) => ({ key: value, label: capitalised(value) }))}
             choice={departments}
             onChange={setDepartments}
           />

@@ -1,9 +1,9 @@
 // The "Add from package" panel of the gear list: the department chips of a package, the items a
 // chip and search show, what an add inserts, and which linked items' catalogue entries changed
 // since they were reviewed in the package.
+import { capitalised } from "@/lib/util/capitalised";
 import { plural } from "@/lib/util/plural";
 import { EQUIPMENT_CATEGORIES } from "../equipment";
-import { capitalize } from "../departments";
 import { itemDepartment, type EquipmentPackage, type EquipmentPackageItem } from "./equipmentPackage";
 
 export const ALL_CHIP = "all";
@@ -26,7 +26,7 @@ export function departmentChips(items: readonly EquipmentPackageItem[]): Departm
   }));
   const others = [...counts.keys()]
     .filter((value) => !EQUIPMENT_CATEGORIES.some((category) => category.value === value))
-    .map((value) => ({ value, label: capitalize(value) }));
+    .map((value) => ({ value, label: capitalised(value) }));
   return [
     { value: ALL_CHIP, label: `All (${items.length})` },
     ...[...builtIn, ...others].map((chip) => ({ value: chip.value, label: `${chip.label} (${counts.get(chip.value) ?? 0})` })),

@@ -1,9 +1,9 @@
 // "Duplicate contacts detected": imported contacts whose name is saved with another type, and the
 // three ways to settle all of them at once.
+import { capitalised } from "@/lib/util/capitalised";
 import { Button } from "@/components/primitives/Button";
 import { Modal } from "@/components/primitives/Modal";
 import { duplicatesDescription, type ContactDuplicate } from "../../model/contactDuplicates";
-import { capitalised } from "../../model/smartImport";
 
 export type DuplicateResolution = "both" | "ignore" | "replace";
 

@@ -1,8 +1,9 @@
 // The smart import's preview: the extracted rows, each with a bin that drops it. Every value is
 // shown as text, whatever the service sent.
+import { capitalised } from "@/lib/util/capitalised";
 import { Icon } from "@/components/icons/Icon";
 import { Badge } from "@/components/primitives/Badge/Badge";
-import { capitalised, rateText, type ExtractedContact, type ExtractedGearItem } from "../../model/smartImport";
+import { rateText, type ExtractedContact, type ExtractedGearItem } from "../../model/smartImport";
 
 const cell = "truncate px-2 py-1.5 text-left";
 

@@ -1,7 +1,8 @@
 // The gear case: confirmed items per category, one card each.
+import { capitalised } from "@/lib/util/capitalised";
 import { cn } from "@/lib/util/cn";
 import { useEquipmentByCategory } from "../../data/useEquipmentWidgets";
-import { capitalise, gearCategories } from "../../model/crewGear";
+import { gearCategories } from "../../model/crewGear";
 import { ProgressBar } from "../ProgressBar";
 import { WidgetQueryBody } from "../WidgetQueryBody";
 import { WidgetScrollArea } from "../WidgetScrollArea";
@@ -27,7 +28,7 @@ export function GearCaseWidget({ projectId }: { projectId: string }) {
                     )}
                   >
                     <div className="flex justify-between">
-                      <span className="truncate font-medium">{capitalise(group.category)}</span>
+                      <span className="truncate font-medium">{capitalised(group.category)}</span>
                       <span className="tabular-nums text-muted-foreground">{`${group.confirmed}/${group.total}`}</span>
                     </div>
                     <ProgressBar percent={group.percent} height={4} colour={complete ? "success" : "warning"} label={group.category} />

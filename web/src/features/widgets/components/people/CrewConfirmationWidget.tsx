@@ -1,7 +1,8 @@
 // Crew confirmation: how many of each role's crew have confirmed.
+import { capitalised } from "@/lib/util/capitalised";
 import { useWidgetSize } from "../../context/widgetContexts";
 import { useCrewStatus } from "../../data/useCrewWidgets";
-import { capitalise, crewOverallPercent, roleLimit, rolePercent, type CrewStatus } from "../../model/crewGear";
+import { crewOverallPercent, roleLimit, rolePercent, type CrewStatus } from "../../model/crewGear";
 import { ProgressBar } from "../ProgressBar";
 import { WidgetQueryBody } from "../WidgetQueryBody";
 import { WidgetScrollArea } from "../WidgetScrollArea";
@@ -11,7 +12,7 @@ function RoleLine({ name, percent, figure, complete }: { name: string; percent: 
   return (
     <li className="flex items-center gap-2 text-xs">
       <span className="w-24 shrink-0 truncate" title={name}>
-        {capitalise(name)}
+        {capitalised(name)}
       </span>
       <ProgressBar percent={percent} colour={complete ? "success" : "warning"} className="flex-1" label={name} />
       <span className="w-10 shrink-0 text-right tabular-nums text-muted-foreground">{figure}</span>
