@@ -81,7 +81,7 @@ std::optional<std::string> profile_image_of(std::string_view html) {
 
 http::Response ProfilePictures::handle(const FunctionCall& call) {
   const auto subject = call.caller.claims.find("sub");
-  if (call.caller.role != "authenticated" || subject == call.caller.claims.end() || !subject->is_string()) {
+  if (!is_signed_in_user(call.caller)) {
     return failure(401, "sign in to look up profile pictures");
   }
   auto body = call.json_body();

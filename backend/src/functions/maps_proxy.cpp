@@ -89,7 +89,7 @@ bool PerUserRateLimit::admit(const std::string& user_id, Clock::time_point now) 
 
 http::Response MapsProxy::handle(const FunctionCall& call) {
   const auto subject = call.caller.claims.find("sub");
-  if (call.caller.role != "authenticated" || subject == call.caller.claims.end() || !subject->is_string()) {
+  if (!is_signed_in_user(call.caller)) {
     return failure(401, "sign in to use maps and places");
   }
   if (settings_.upstream_url.empty())

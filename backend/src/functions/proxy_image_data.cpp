@@ -11,8 +11,7 @@ http::Response proxy_image_data(const FunctionCall& call) {
 
 http::Response proxy_image_data_with(const FunctionCall& call, const proxy_image::FetchLimits& limits,
                                      const proxy_image::AddressPolicy& allowed) {
-  const auto subject = call.caller.claims.find("sub");
-  if (call.caller.role != "authenticated" || subject == call.caller.claims.end() || !subject->is_string()) {
+  if (!is_signed_in_user(call.caller)) {
     return failure(401, "sign in to fetch remote images");
   }
   auto body = call.json_body();

@@ -16,11 +16,6 @@ const char* const kImagesNeedModel =
     "Images and PDFs need the import model, and this server has none. Paste the text or upload a CSV "
     "file instead.";
 
-bool signed_in(const db::Caller& caller) {
-  const auto subject = caller.claims.find("sub");
-  return caller.role == "authenticated" && subject != caller.claims.end() && subject->is_string();
-}
-
 json contacts_answer(const std::vector<smart_import::ExtractedContact>& contacts) {
   json list = json::array();
   for (const auto& contact : contacts) list.push_back(smart_import::to_json(contact));
@@ -66,7 +61,7 @@ json picked(const json& answer, bool contacts_mode) {
 }  // namespace
 
 http::Response ai_smart_import(const FunctionCall& call, const brief::ModelSettings& model) {
-  if (!signed_in(call.caller)) return failure(401, "sign in to import contacts or gear");
+  if (!is_signed_in_user(call.caller)) return failure(401, "sign in to import contacts or gear");
   auto body = call.json_body();
   if (!body) return body.error();
   const auto mode = text_field(*body, "mode");
