@@ -35,7 +35,7 @@ test('gear rows: editors write them, viewers read them, strangers see none; the 
   assert.deepEqual(ok(await users.ben.sb.rpc('get_gear_summary', { p_project_id: projectId })).total_items, 0)
 })
 
-test('custom values take only column keys and texts; an item's technical values only known keys of the right kind', async () => {
+test('custom values take only column keys and texts; an item’s own technical values only known keys of the right kind', async () => {
   const projectId = await newProject('Gear checks')
   const cases = [
     [{ custom_fields: { cf_case_no_1712: 'C-14' } }, null],
