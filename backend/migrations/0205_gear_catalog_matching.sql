@@ -93,6 +93,30 @@ as $$
     then array[pg_catalog.lower(pg_catalog.btrim(p_category)), 'other'] end
 $$;
 
+-- The words of every catalogue entry's name, with and without its brand, kept on the entry so
+-- the name match compares word lists instead of splitting every name on every call.
+-- The words of a key without the words of a brand; none when the brand takes no word away. It
+-- runs as its owner, who may use the private helpers it calls, for whoever writes an entry.
+create function reelmark_private.gear_tokens_without_brand(p_key text, p_brand text) returns text[]
+language sql
+immutable
+parallel safe
+security definer
+set search_path = ''
+as $$
+  select case when pg_catalog.cardinality(w.rest) < pg_catalog.cardinality(w.all_words) then w.rest end
+  from (
+    select reelmark_private.gear_name_tokens(p_key) as all_words,
+           array(select t from pg_catalog.unnest(reelmark_private.gear_name_tokens(p_key)) t
+                 where t <> all (reelmark_private.gear_name_tokens(reelmark_private.normalize_gear_name(p_brand)))
+                 order by t) as rest
+  ) w
+$$;
+
+alter table public.gear_catalog_items
+  add column name_tokens text[] generated always as (reelmark_private.gear_name_tokens(normalized_name)) stored,
+  add column brandless_tokens text[] generated always as (reelmark_private.gear_tokens_without_brand(normalized_name, brand)) stored;
+
 -- Catalogue entries for a gear name, best first, at most ten, one row per entry:
 --   exact        the key equals the entry's key (1.0)
 --   alias        the key equals a reviewed alias or one of the caller's own (1.0)
@@ -130,9 +154,7 @@ begin
   v_tokens := reelmark_private.gear_name_tokens(v_key);
   return query
   with items as (
-    select c.id, c.normalized_name, c.category,
-           reelmark_private.gear_name_tokens(c.normalized_name) as tokens,
-           reelmark_private.gear_name_tokens(reelmark_private.normalize_gear_name(c.brand)) as brand_tokens
+    select c.id, c.normalized_name, c.category, c.name_tokens as tokens, c.brandless_tokens
     from public.gear_catalog_items c
   ), candidates as (
     select i.id, 'exact'::text as kind, 1.0::numeric as score, 0 as rank
@@ -155,8 +177,7 @@ begin
     cross join lateral (
       select i.tokens as words
       union all
-      select array(select t from pg_catalog.unnest(i.tokens) t where t <> all (i.brand_tokens))
-      where pg_catalog.cardinality(i.brand_tokens) > 0
+      select i.brandless_tokens where i.brandless_tokens is not null
     ) w
     where pg_catalog.cardinality(w.words) > 0 and w.words operator(pg_catalog.<@) v_tokens and i.normalized_name <> v_key
     union all
@@ -181,6 +202,7 @@ begin
   limit 10;
 end;
 $$;
+
 revoke execute on function public.match_gear_catalog(text, text) from public, anon;
 grant execute on function public.match_gear_catalog(text, text) to authenticated, service_role;
 
