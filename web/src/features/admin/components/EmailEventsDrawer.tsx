@@ -6,6 +6,7 @@ import { Drawer } from "@/components/primitives/Drawer";
 import { EMAIL_DASHBOARD_URL } from "@/lib/deployment/buildSettings";
 import { useEmailEvents } from "../data/useEmails";
 import { kindText, type EmailEvent, type TrackedEmail } from "../model/emails";
+import { AdminSpinner } from "./AdminSpinner";
 
 const when = (value: string | null | undefined) => {
   const date = value ? new Date(value) : null;
@@ -48,8 +49,7 @@ function Timeline({ resendId }: { resendId: string | null }) {
       </p>
     );
   }
-  if (events.isPending)
-    return <span className="h-5 w-5 animate-spin rounded-full border-2 border-current border-t-transparent" aria-label="Loading" />;
+  if (events.isPending) return <AdminSpinner className="h-5 w-5" labelled />;
   if (!events.data || events.data.length === 0) {
     return (
       <p className="text-sm" style={{ color: "var(--text-sec)" }}>

@@ -9,6 +9,7 @@ import { AdminCard } from "./AdminCard";
 import { CardHeading } from "./CardHeading";
 import { EmailEventsDrawer } from "./EmailEventsDrawer";
 import { RelativeTime } from "./RelativeTime";
+import { AdminSpinner } from "./AdminSpinner";
 
 const HEAD = "px-2 py-1.5 text-left text-xs font-medium";
 
@@ -42,7 +43,7 @@ export function UserEmailsCard({ userId }: { userId: string }) {
     <AdminCard className="flex flex-col gap-3">
       <CardHeading icon={<Mail size={14} />}>Emails</CardHeading>
       {emails.isPending ? (
-        <span className="h-5 w-5 animate-spin rounded-full border-2 border-current border-t-transparent" aria-label="Loading" />
+        <AdminSpinner className="h-5 w-5" labelled />
       ) : rows.length === 0 ? (
         <p className="text-sm" style={{ color: "var(--text-sec)" }}>
           No tracked emails yet. New sends will appear here as they&apos;re triggered.

@@ -9,6 +9,7 @@ import { DeleteDoneStep } from "./components/DeleteDoneStep";
 import { DeletePreviewStep } from "./components/DeletePreviewStep";
 import { useAccountDeletion } from "./data/useAccountDeletion";
 import { addressMatches, counted, doneTitle, type ErasureOutcome } from "./model/erasure";
+import { AdminSpinner } from "../components/AdminSpinner";
 
 export interface DeleteAccountDialogProps {
   open: boolean;
@@ -120,7 +121,7 @@ export function DeleteAccountDialog({ open, userId, email, currentUserId, onOpen
               <Button variant="destructive" disabled={!matches || deleting} onClick={submit}>
                 {deleting ? (
                   <>
-                    <span className="size-3.5 animate-spin rounded-full border-2 border-current border-t-transparent" aria-hidden />
+                    <AdminSpinner className="size-3.5" />
                     Deleting...
                   </>
                 ) : (

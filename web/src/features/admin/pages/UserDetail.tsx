@@ -17,6 +17,7 @@ import { CardHeading } from "../components/CardHeading";
 import { UserBehaviour } from "../components/UserBehaviour";
 import { UserEmailsCard } from "../components/UserEmailsCard";
 import { useAdminUserDetail } from "../data/useAdminUserDetail";
+import { AdminSpinner } from "../components/AdminSpinner";
 
 export interface UserDetailProps {
   userId: string;
@@ -32,7 +33,7 @@ export function UserDetail({ userId, onBack, onDelete }: UserDetailProps) {
   if (detail.isPending) {
     return (
       <div className="flex justify-center py-24">
-        <span className="h-8 w-8 animate-spin rounded-full border-2 border-current border-t-transparent" aria-label="Loading" />
+        <AdminSpinner className="h-8 w-8" labelled />
       </div>
     );
   }

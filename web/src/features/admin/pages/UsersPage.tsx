@@ -22,6 +22,7 @@ import { useDebouncedValue } from "../data/useDebouncedValue";
 import { formatCount } from "../model/figures";
 import { filterLabels, hasPopulationScope, summaryText, visibleUsers, type Exclusion } from "../model/users";
 import { UserDetail } from "./UserDetail";
+import { AdminSpinner } from "../components/AdminSpinner";
 
 const NOTE =
   "Metrics controls counting only. Excluding somebody keeps them out of the Overview numbers and leaves their product completely untouched. A red Test badge means cost protection is on for that account, which does change their product; that switch lives in the user's detail view.";
@@ -137,7 +138,7 @@ export function UsersPage({ initialUserId }: { initialUserId?: string | null }) 
           <div style={{ opacity: busy ? 0.5 : 1 }}>
             {query.isPending ? (
               <div className="flex justify-center py-12">
-                <span className="h-6 w-6 animate-spin rounded-full border-2 border-current border-t-transparent" aria-label="Loading" />
+                <AdminSpinner className="h-6 w-6" labelled />
               </div>
             ) : users.length === 0 ? (
               <p className="py-8 text-center text-sm" style={{ color: "var(--text-sec)" }}>

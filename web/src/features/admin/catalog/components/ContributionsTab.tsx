@@ -11,6 +11,7 @@ import { AdminErrorPanel } from "../../components/AdminErrorPanel";
 import { useCatalogWrites } from "../data/useCatalogWrites";
 import { useContributions } from "../data/useReviewQueues";
 import { confidenceTone, fieldLabel, filterContributions, isConflict, itemLabel, type ContributionFilter } from "../model/reviewQueues";
+import { AdminSpinner } from "../../components/AdminSpinner";
 
 const EMPTY: Record<ContributionFilter, string> = {
   uncontested: "No uncontested contributions waiting",
@@ -48,7 +49,7 @@ export function ContributionsTab() {
           <AdminErrorPanel error={contributions.error} onRetry={() => void contributions.refetch()} isRetrying={contributions.isFetching} />
         ) : contributions.isLoading ? (
           <p className="flex items-center gap-2 text-sm">
-            <span className="size-4 animate-spin rounded-full border-2 border-current border-t-transparent" aria-hidden />
+            <AdminSpinner className="size-4" />
             Loading contributions…
           </p>
         ) : shown.length === 0 ? (

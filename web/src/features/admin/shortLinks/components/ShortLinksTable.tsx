@@ -10,6 +10,7 @@ import { Icon } from "@/components/icons/Icon";
 import { copyText } from "@/lib/util/clipboard";
 import { AdminCard } from "../../components/AdminCard";
 import { destinationLabel, shortUrl, shortUrlLabel, type ShortLinkRow } from "../model/shortLinks";
+import { AdminSpinner } from "../../components/AdminSpinner";
 
 const HEAD = "px-2 py-2 text-left text-xs font-medium";
 const CELL = "px-2 py-2 align-middle";
@@ -31,7 +32,7 @@ export function ShortLinksTable({ rows, loading, searching, onToggle, onEdit, on
   if (loading) {
     return (
       <AdminCard className="flex items-center gap-2 text-sm">
-        <span className="size-4 animate-spin rounded-full border-2 border-current border-t-transparent" aria-hidden />
+        <AdminSpinner className="size-4" />
         Loading links…
       </AdminCard>
     );
