@@ -2,16 +2,13 @@
 import { useQuery } from "@tanstack/react-query";
 
 import { supabase } from "@/lib/backend/supabase";
-import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
+import { isBackendProject } from "@/lib/preset/presetProject";
 import { useCacheQueryData, useOfflineFallback } from "@/lib/offline/useOfflineFallback";
 import { refetchOnMountAlways } from "@/features/schedule/data/dayWrites";
 import { EMPTY_TECH_SUMMARY, gearSummaryKey, projectTechSummaryKey, type GearSummary, type ProjectTechSummary } from "../model/equipment";
 
 const SUMMARY_FRESH_MS = 5 * 60_000;
 const TECH_FRESH_MS = 15_000;
-
-// The preset sandbox's project has no rows on the backend: its summaries come from its sample.
-const summaryRuns = (projectId: string | undefined): projectId is string => Boolean(projectId) && projectId !== PRESET_PROJECT_ID;
 
 async function callSummary<T>(name: string, projectId: string): Promise<T | null> {
   const { data, error } = await supabase.rpc(name, { p_project_id: projectId });
@@ -23,7 +20,8 @@ export function useGearSummary(projectId: string | undefined) {
   const key = gearSummaryKey(projectId ?? "");
   const query = useQuery({
     queryKey: key,
-    enabled: summaryRuns(projectId),
+    // The sandbox's sample project has no rows on the backend: its summaries come from its sample.
+    enabled: isBackendProject(projectId),
     staleTime: SUMMARY_FRESH_MS,
     ...refetchOnMountAlways,
     queryFn: () => callSummary<GearSummary>("get_gear_summary", projectId as string),
@@ -37,7 +35,7 @@ export function useGearSummary(projectId: string | undefined) {
 export function useProjectTechSummary(projectId: string | undefined) {
   return useQuery({
     queryKey: projectTechSummaryKey(projectId ?? ""),
-    enabled: summaryRuns(projectId),
+    enabled: isBackendProject(projectId),
     staleTime: TECH_FRESH_MS,
     queryFn: async () => (await callSummary<ProjectTechSummary>("get_project_tech_summary", projectId as string)) ?? EMPTY_TECH_SUMMARY,
   });

@@ -2,7 +2,7 @@
 // never run for the preset sandbox's project or without a project.
 import { useQuery, type QueryKey, type UseQueryResult } from "@tanstack/react-query";
 
-import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
+import { isBackendProject } from "@/lib/preset/presetProject";
 
 export const WIDGET_FRESH_MS = 60_000;
 
@@ -13,9 +13,7 @@ export const widgetKey = (name: string, projectId: string | undefined, ...extra:
   ...extra,
 ];
 
-export function widgetQueryRuns(projectId: string | undefined): projectId is string {
-  return typeof projectId === "string" && projectId !== "" && projectId !== PRESET_PROJECT_ID;
-}
+export const widgetQueryRuns = isBackendProject;
 
 export function useWidgetQuery<T>(
   name: string,
