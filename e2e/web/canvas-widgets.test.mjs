@@ -109,7 +109,8 @@ test(
     const [placed] = await shapesOfType(page, 'reelmark-shotlist');
     assert.deepEqual(placed.props, { projectId, sceneId: null, w: 480, h: 360 });
 
-    const widget = page.locator(`[data-rk-shotlist-widget="${projectId}"]`);
+    // The board's own widget: a thumbnail being captured draws a second, offscreen copy for a moment.
+    const widget = page.getByTestId('canvas').locator(`[data-rk-shotlist-widget="${projectId}"]`);
     await widget.getByText('Nets hauled in').waitFor();
     await widget.getByText('Knot tightens').waitFor();
     assert.equal(await widget.getByLabel('Shots shown').textContent(), '2');
