@@ -46,14 +46,18 @@ export function CanvasComments({ extension, currentUserId, resolveAuthor, onPost
   const resolvedCount = threads.filter((thread) => thread.pageId === pageId && !thread.isDeleted && thread.resolved).length;
 
   // A thread whose shape was deleted keeps its place: its creator turns it into a point there.
+  const orphaned = useValue(
+    "comment threads without their shape",
+    () => shown.filter((thread) => thread.createdBy === currentUserId && lostShapePoint(editor, thread)),
+    [editor, shown, currentUserId],
+  );
   useEffect(() => {
-    if (!canComment || !currentUserId) return;
-    for (const thread of shown) {
-      if (thread.createdBy !== currentUserId) continue;
+    if (!canComment) return;
+    for (const thread of orphaned) {
       const point = lostShapePoint(editor, thread);
       if (point) moveThread(editor, options.history, thread, { type: "point", ...point });
     }
-  }, [editor, options.history, shown, canComment, currentUserId]);
+  }, [editor, options.history, orphaned, canComment]);
 
   const context = useMemo<CommentsContextValue>(
     () => ({ editor, options, currentUserId, canComment, resolveAuthor, onPostComment, getMentionSuggestions }),

@@ -25,7 +25,8 @@ export function anchorPoint(editor: Editor, anchor: TLCommentAnchor): PagePoint 
   if (!shape) return null;
   if (anchor.isPrecise) {
     const bounds = editor.getShapeGeometry(shape).bounds;
-    return editor.getShapePageTransform(shape).applyToPoint(pointInBox(anchor, bounds));
+    const page = editor.getShapePageTransform(shape).applyToPoint(pointInBox(anchor, bounds));
+    return { x: page.x, y: page.y };
   }
   const bounds = editor.getShapePageBounds(shape)!;
   return { x: bounds.maxX, y: bounds.minY };
