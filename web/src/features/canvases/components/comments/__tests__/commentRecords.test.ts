@@ -27,7 +27,9 @@ function editorWithBox() {
   return { editor, box };
 }
 
-const all = (editor: Editor, typeName: string) => editor.store.allRecords().filter((record) => record.typeName === (typeName as never));
+// Comment records sit outside the kit's record union; the test reads their fields as plain data.
+const all = (editor: Editor, typeName: string) =>
+  editor.store.allRecords().filter((record) => record.typeName === (typeName as never)) as unknown as Array<Record<string, unknown>>;
 
 describe("comment records on a real editor", () => {
   it("a thread started on a shape follows it, and keeps its last place when the shape is deleted", () => {
