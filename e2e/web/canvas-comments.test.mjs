@@ -1,6 +1,7 @@
 // Comments on a whiteboard in Chromium against the real backend and canvas sync service: one
 // member comments with a mention, another sees the thread live and replies, only the author is
-// offered (and allowed) to edit a comment, and the author's edit reaches everyone.
+// offered (and allowed) to edit a comment, the author's edit reaches everyone, and a read-only
+// viewer reads threads without any control that writes.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -133,4 +134,10 @@ test('two members comment on one board and only the author edits a comment', { t
   await annThread.getByRole('button', { name: 'Save' }).click();
   await annCard.getByText('Cooler key light').waitFor();
   await annCard.getByText('(edited)').waitFor();
+
+  // Read-only, Bob still reads the thread but is offered nothing that writes.
+  await bobPage.evaluate(() => window.__reelmarkCanvasEditor.updateInstanceState({ isReadonly: true }));
+  for (const control of ['Reply', 'Add reaction', 'Resolve thread', 'Edit comment'])
+    await bobThread.getByLabel(control, { exact: true }).first().waitFor({ state: 'detached' });
+  await annCard.getByText('Cooler key light').waitFor();
 });
