@@ -15,7 +15,7 @@ import { CommentComposer } from "./CommentComposer";
 import { deleteComment, editComment, toggleReaction } from "./commentRecords";
 import { useAuthor, useComments } from "./CommentsContext";
 
-export const REACTION_EMOJIS = ["👍", "❤️", "😂", "🎉", "👀", "✅"];
+const REACTION_EMOJIS = ["👍", "❤️", "😂", "🎉", "👀", "✅"];
 
 export function CommentCard({
   comment,

@@ -33,7 +33,6 @@ export function CommentPanel({ at, label, children }: { at: PagePoint; label: st
         style={{ left: place.left, top: place.top, width: PANEL_WIDTH }}
         onPointerDown={(event) => event.stopPropagation()}
         onKeyDown={(event) => event.stopPropagation()}
-        onWheel={(event) => event.stopPropagation()}
       >
         {children}
       </div>

@@ -42,11 +42,6 @@ export function useCommentRecords(editor: Editor) {
   return { threads, comments, reactions };
 }
 
-export function getThread(editor: Editor, id: string): TLCommentThread | undefined {
-  const record = commentStore(editor).get(id as TLCommentThread["id"]);
-  return record?.typeName === "comment-thread" ? record : undefined;
-}
-
 /** Starts a thread with its first comment; gives the comment as stored. */
 export function startThread(
   editor: Editor,

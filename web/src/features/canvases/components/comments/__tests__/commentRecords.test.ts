@@ -1,3 +1,4 @@
+import type { TLCommentThread } from "tldraw";
 import { describe, expect, it, vi } from "vitest";
 
 // The canvas kit asks the browser which cursor and style features exist as it loads.
@@ -30,6 +31,8 @@ function editorWithBox() {
 // Comment records sit outside the kit's record union; the test reads their fields as plain data.
 const all = (editor: Editor, typeName: string) =>
   editor.store.allRecords().filter((record) => record.typeName === (typeName as never)) as unknown as Array<Record<string, unknown>>;
+
+const threadOf = (editor: Editor, id: string) => editor.store.get(id as never) as unknown as TLCommentThread;
 
 describe("comment records on a real editor", () => {
   it("a thread started on a shape follows it, and keeps its last place when the shape is deleted", () => {
@@ -68,12 +71,12 @@ describe("comment records on a real editor", () => {
     records.setResolved(editor, "ignore", thread, "u2");
     editor.undo();
     expect(all(editor, "comment")).toHaveLength(2);
-    expect(records.getThread(editor, thread.id)?.resolved?.by).toBe("u2");
+    expect(threadOf(editor, thread.id).resolved?.by).toBe("u2");
 
-    records.deleteComment(editor, reply, false, records.getThread(editor, thread.id)!);
+    records.deleteComment(editor, reply, false, threadOf(editor, thread.id));
     expect(all(editor, "comment").find((c) => c.id === reply.id)).toMatchObject({ isDeleted: true });
-    records.deleteComment(editor, comment, true, records.getThread(editor, thread.id)!);
-    expect(records.getThread(editor, thread.id)?.isDeleted).toBe(true);
+    records.deleteComment(editor, comment, true, threadOf(editor, thread.id));
+    expect(threadOf(editor, thread.id).isDeleted).toBe(true);
   });
 
   it("a reaction is given once per person and emoji and taken back by giving it again", () => {
