@@ -85,10 +85,13 @@ test('a two-page PDF is annotated on page two and keeps the stroke there after a
   );
   assert.ok([first, second].every((shape) => shape.src.startsWith(`${sync.url}/assets/`)));
   await page.getByRole('status').filter({ hasText: 'Rasterizing PDF pages…' }).waitFor({ state: 'detached' });
-  // Both pictures load, and the camera is held to the pages: the first one fills the width.
-  await page.waitForFunction(
-    () => [...document.querySelectorAll('.tl-image')].filter((image) => image.complete && image.naturalWidth > 0).length === 2,
-  );
+  // The pictures load, and the camera is held to the pages.
+  const pictureShown = (id) =>
+    page.waitForFunction((id) => {
+      const image = document.querySelector(`[data-shape-id="${id}"] img`);
+      return image?.complete && image.naturalWidth > 0;
+    }, id);
+  await pictureShown(first.id);
   assert.equal(await page.evaluate(() => window.__reelmarkCanvasEditor.getCameraOptions().constraints?.behavior), 'contain');
 
   // A stroke with the pen across the middle of page two.
@@ -96,6 +99,7 @@ test('a two-page PDF is annotated on page two and keeps the stroke there after a
     const editor = window.__reelmarkCanvasEditor;
     editor.zoomToBounds(editor.getShapePageBounds(id), { immediate: true });
   }, second.id);
+  await pictureShown(second.id);
   const { from, to } = await page.evaluate((id) => {
     const editor = window.__reelmarkCanvasEditor;
     const bounds = editor.getShapePageBounds(id);

@@ -23,7 +23,13 @@ const DOCUMENT = "0c0b5a3e-8f0e-4a43-9d3c-2f4a5b6c7d8e";
 
 function newEditor(): Editor {
   const store = createTLStore({ shapeUtils: defaultShapeUtils, bindingUtils: defaultBindingUtils });
-  return new Editor({ store, shapeUtils: defaultShapeUtils, bindingUtils: defaultBindingUtils, tools: [], getContainer: () => document.body });
+  return new Editor({
+    store,
+    shapeUtils: defaultShapeUtils,
+    bindingUtils: defaultBindingUtils,
+    tools: [],
+    getContainer: () => document.body,
+  });
 }
 
 const fetchPdf = vi.fn<typeof fetch>();
@@ -40,7 +46,13 @@ afterEach(() => {
   toastError.mockReset();
 });
 
-const placement = (editor: Editor, synced = true) => ({ editor, synced, documentId: DOCUMENT, projectId: "p1", pdfUrl: "https://files.test/notes.pdf" });
+const placement = (editor: Editor, synced = true) => ({
+  editor,
+  synced,
+  documentId: DOCUMENT,
+  projectId: "p1",
+  pdfUrl: "https://files.test/notes.pdf",
+});
 
 describe("usePdfPagePlacement", () => {
   it("tells a refused fetch, leaves the canvas empty and does not try again in the same editor", async () => {
