@@ -8,10 +8,10 @@ import type { Editor } from "tldraw";
 import { slideAtPoint } from "../../model/slides/currentSlide";
 import type { SlideFrame } from "../../model/slides/slideFrames";
 import { pauseAllMedia } from "../media/mediaPlayback";
+import { presenterKeyAction } from "./presenterKeys";
 import { isSlideId } from "./slideShapes";
 
 export const NO_SLIDES_TO_PRESENT = "Add at least one slide first.";
-const PLAYBACK = "[data-reelmark-playback='true']";
 
 interface PresenterDeck {
   slides: readonly SlideFrame[];
@@ -20,11 +20,6 @@ interface PresenterDeck {
   setCurrentSlideId(id: string): void;
   setPresentation(on: boolean): void;
   goToSlide(index: number): void;
-}
-
-function typingInto(target: EventTarget | null): boolean {
-  if (!(target instanceof HTMLElement)) return false;
-  return target.isContentEditable || target.tagName === "INPUT" || target.tagName === "TEXTAREA";
 }
 
 export function usePresenter(editor: Editor | null, container: RefObject<HTMLElement | null>, deck: PresenterDeck) {
@@ -66,19 +61,12 @@ export function usePresenter(editor: Editor | null, container: RefObject<HTMLEle
   useEffect(() => {
     if (!presenting) return;
     const onKey = (event: KeyboardEvent) => {
-      if (typingInto(event.target)) return;
+      const action = presenterKeyAction(event.key, event.target);
+      if (!action) return;
+      event.preventDefault();
       const { currentIndex, goToSlide } = latest.current;
-      if (event.key === "ArrowRight" || event.key === " ") {
-        if (event.key === " " && event.target instanceof Element && event.target.closest(PLAYBACK)) return;
-        event.preventDefault();
-        goToSlide(currentIndex + 1);
-      } else if (event.key === "ArrowLeft") {
-        event.preventDefault();
-        goToSlide(currentIndex - 1);
-      } else if (event.key === "Escape") {
-        event.preventDefault();
-        exit();
-      }
+      if (action === "exit") exit();
+      else goToSlide(currentIndex + (action === "next" ? 1 : -1));
     };
     const onFullscreenChange = () => {
       if (!document.fullscreenElement) exit();
