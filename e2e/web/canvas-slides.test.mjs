@@ -1,7 +1,7 @@
 // Slides documents in Chromium against the real backend and canvas sync service: two members
-// opening an empty slides document at once share one first slide, slides are added and moved
-// from the slide list, and the presenter steps through them with the keyboard and leaves with
-// Escape.
+// opening an empty slides document at once share one first slide; slides are added, and moved in
+// the slide list by keyboard and by dragging; the presenter steps through them with the keyboard
+// and leaves with Escape.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, test } from 'node:test';
 
@@ -79,6 +79,23 @@ test('two members opening an empty deck at once share one first slide, then add 
   const moved = await waitForSlides(bobPage, (slides) => slides[1]?.id === 'shape:slide-1');
   assert.deepEqual(
     moved.map(({ x, name }) => ({ x, name })),
+    [
+      { x: 0, name: 'Slide 1' },
+      { x: 2120, name: 'Slide 2' },
+    ],
+  );
+
+  // Bob drags the moved slide back to the top of the list.
+  const from = await bobPage.getByRole('button', { name: 'Slide 2', exact: true }).boundingBox();
+  const to = await bobPage.getByRole('button', { name: 'Slide 1', exact: true }).boundingBox();
+  await bobPage.mouse.move(from.x + 70, from.y + 40);
+  await bobPage.mouse.down();
+  await bobPage.mouse.move(from.x + 70, from.y + 30, { steps: 5 });
+  await bobPage.mouse.move(to.x + 70, to.y + 20, { steps: 10 });
+  await bobPage.mouse.up();
+  const back = await waitForSlides(annPage, (slides) => slides[0]?.id === 'shape:slide-1');
+  assert.deepEqual(
+    back.map(({ x, name }) => ({ x, name })),
     [
       { x: 0, name: 'Slide 1' },
       { x: 2120, name: 'Slide 2' },
