@@ -125,7 +125,8 @@ export function TldrawSlidesEditor({
     const created = existing === null && !isReadonly && !pending ? ensureFirstSlide(mounted) : null;
     const first = existing ?? created;
     if (first) deck.setCurrentSlideId(first);
-    const bounds = created ? slideBounds(mounted, created) : null;
+    // The document opens on its first slide, not wherever the empty camera happens to look.
+    const bounds = slideBounds(mounted, first);
     if (bounds) zoomToSlide(mounted, bounds, 0);
     const unexpose = exposeEditorForTests(mounted);
     return () => {
