@@ -3,8 +3,7 @@
 // pending import in the slides document until the slides editor lays it out on the canvas.
 import type { CanvasColor, CanvasTextSize } from "./deckColors";
 
-export const SLIDE_WIDTH = 1920;
-export const SLIDE_HEIGHT = 1080;
+export { SLIDE_HEIGHT, SLIDE_WIDTH } from "../slides/slideFrames";
 
 export interface RichTextNode {
   type: string;
