@@ -8,7 +8,6 @@ import {
   type Editor,
   type IndexKey,
   type TLAsset,
-  type TLParentId,
   type TLRecord,
   type TLShape,
   type TLShapeId,
@@ -16,6 +15,7 @@ import {
 } from "tldraw";
 
 import type { DeckDescriptor } from "../../model/pptx/deckModel";
+import { isSlideShape } from "../../model/slides/slideFrames";
 import { DECK_APPLIED_META, ELEMENT_NOT_IMPORTED, makeImportPlaceholder, planDeck, type PlannedShape } from "../../model/pptx/deckRecords";
 
 export interface DeckApplyResult {
@@ -26,12 +26,9 @@ export interface DeckApplyResult {
   aborted: boolean;
 }
 
-export const isSlideFrame = (shape: TLShape, pageId: TLParentId) =>
-  shape.type === "frame" && shape.parentId === pageId && shape.meta.isSlide === true;
-
 export function slidesOnPage(editor: Editor): TLShape[] {
   const pageId = editor.getCurrentPageId();
-  return editor.getCurrentPageShapes().filter((shape) => isSlideFrame(shape, pageId));
+  return editor.getCurrentPageShapes().filter((shape) => isSlideShape(shape, pageId));
 }
 
 /** Whether this canvas already holds the deck laid out, by this client or another. */

@@ -4,25 +4,22 @@
 // and a layout cut short is finished later by creating only what is still missing.
 import type { IndexKey, TLAsset, TLAssetId, TLParentId, TLRichText, TLShapeId, TLShapePartial } from "tldraw";
 
+import { deckSlideId, SLIDE_GAP, SLIDE_HEIGHT, SLIDE_META, SLIDE_WIDTH, slideName } from "../slides/slideFrames";
 import type { DeckShape, DeckDescriptor, PlaceholderType } from "./deckModel";
-import { SLIDE_HEIGHT, SLIDE_WIDTH } from "./deckModel";
 
-export const SLIDE_GAP = 200;
 export const ELEMENT_NOT_IMPORTED = "This element could not be imported";
 export const REPLACEMENT_HINT = "Drop or paste a replacement here";
 
 /** The meta key of the document record that says the deck has been laid out on this canvas. */
 export const DECK_APPLIED_META = "pptxDeckApplied";
 
-const DECK_PREFIX = "pptx-slide-";
-
-export const deckFrameId = (position: number) => `shape:${DECK_PREFIX}${position}` as TLShapeId;
-const deckBackgroundId = (position: number) => `shape:${DECK_PREFIX}${position}-background` as TLShapeId;
-export const deckShapeId = (position: number, shape: number) => `shape:${DECK_PREFIX}${position}-${shape}` as TLShapeId;
-const deckAssetId = (position: number, shape: number) => `asset:${DECK_PREFIX}${position}-${shape}` as TLAssetId;
+const deckFrameId = (position: number) => deckSlideId(position) as TLShapeId;
+const deckBackgroundId = (position: number) => `${deckSlideId(position)}-background` as TLShapeId;
+export const deckShapeId = (position: number, shape: number) => `${deckSlideId(position)}-${shape}` as TLShapeId;
+const deckAssetId = (position: number, shape: number) => `asset:${deckSlideId(position).slice("shape:".length)}-${shape}` as TLAssetId;
 
 /** Whether a frame was made from a deck (its id names a place in the deck). */
-export const isDeckFrameId = (id: string) => /^shape:pptx-slide-\d+$/.test(id);
+export const isDeckFrameId = (id: string) => /^shape:deck-slide-\d+$/.test(id);
 
 export interface ImportPlaceholder {
   id: TLShapeId;
@@ -191,8 +188,8 @@ export function planDeck(deck: DeckDescriptor, pageId: TLParentId, slidesOnPage:
         parentId: pageId,
         x: start + position * (SLIDE_WIDTH + SLIDE_GAP),
         y: 0,
-        props: { w: SLIDE_WIDTH, h: SLIDE_HEIGHT, name: `Slide ${position + 1}` },
-        meta: { isSlide: true },
+        props: { w: SLIDE_WIDTH, h: SLIDE_HEIGHT, name: slideName(position + 1) },
+        meta: { ...SLIDE_META },
       },
       background: slide.background
         ? {

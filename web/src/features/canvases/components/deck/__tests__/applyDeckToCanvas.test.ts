@@ -8,9 +8,11 @@ vi.hoisted(() => {
 
 const { createShapeId, createTLStore, defaultBindingUtils, defaultShapeUtils, Editor } = await import("tldraw");
 const { applyDeckToCanvas, isDeckApplied, slidesOnPage } = await import("../applyDeckToCanvas");
-const { deckFrameId, deckShapeId } = await import("../../../model/pptx/deckRecords");
+const { deckShapeId } = await import("../../../model/pptx/deckRecords");
+const { deckSlideId } = await import("../../../model/slides/slideFrames");
 
 type Editor = InstanceType<typeof Editor>;
+const deckFrameId = (position: number) => deckSlideId(position) as import("tldraw").TLShapeId;
 type Deck = import("../../../model/pptx/deckModel").DeckDescriptor;
 
 function newEditor(): Editor {

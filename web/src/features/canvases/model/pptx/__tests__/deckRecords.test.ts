@@ -2,7 +2,8 @@ import { describe, expect, it } from "vitest";
 import type { TLParentId } from "tldraw";
 
 import type { DeckDescriptor, DeckShape } from "../deckModel";
-import { deckFrameId, deckShapeId, planDeck } from "../deckRecords";
+import { deckSlideId as deckFrameId } from "../../slides/slideFrames";
+import { deckShapeId, planDeck } from "../deckRecords";
 
 const PAGE = "page:page" as TLParentId;
 const deckOf = (...slides: DeckShape[][]): DeckDescriptor => ({
