@@ -1,6 +1,7 @@
 // The chrome drawn inside every canvas editor: the stroke and outline rules, the brush defaults, the shot card
 // picker of an editable project canvas, the template chooser and the mention candidates of an
-// editable one, and the extras a host adds.
+// editable one, and the extras a host adds. A host that hides its chrome (a slide show) keeps
+// only the style rules.
 import type { ReactNode } from "react";
 import { useEditor, useValue } from "tldraw";
 
@@ -13,11 +14,18 @@ import { ShotCardPickerOverlay } from "./shotCard/ShotCardPickerOverlay";
 import { GeoStrokeStyles, TextOutlineStyles } from "./StrokeStyles";
 import { TemplateChooser } from "./templates/TemplateChooser";
 
-export function CanvasChromeOverlay({ extras }: { extras?: ReactNode }) {
+export function CanvasChromeOverlay({ extras, hideAll = false }: { extras?: ReactNode; hideAll?: boolean }) {
   const editor = useEditor();
   const { projectId } = useCanvasContext();
   const readonly = useValue("readonly", () => editor.getIsReadonly(), [editor]);
   const pickerOpen = useValue("shot picker open", () => shotCardPickerOpen.get(), []);
+  if (hideAll)
+    return (
+      <>
+        <GeoStrokeStyles />
+        <TextOutlineStyles />
+      </>
+    );
   return (
     <>
       <GeoStrokeStyles />

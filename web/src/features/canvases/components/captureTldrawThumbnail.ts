@@ -18,6 +18,7 @@ import { canvasSchema } from "@/lib/canvas/canvasSchema";
 
 import { resolveCanvasAssetUrl } from "../data/canvasAssetStore";
 import { allShapeUtils } from "./shapes/canvasShapeUtils";
+import { isSlideShape, orderSlides } from "../model/slides/slideFrames";
 import { largestShapes, THUMBNAIL_MAX_EDGE, thumbnailScale } from "../model/thumbnailShapes";
 import { canvasFontUrls } from "./canvasAssetUrls";
 
@@ -121,10 +122,8 @@ async function render(editor: Editor, shapes: TLShape[], bounds: Box, scale: num
 }
 
 function firstSlide(editor: Editor, shapes: TLShape[]): { shapes: TLShape[]; bounds: Box } | null {
-  const slides = shapes
-    .filter((shape) => shape.type === "frame" && (shape.meta as { isSlide?: unknown }).isSlide === true)
-    .sort((a, b) => a.x - b.x);
-  const slide = slides[0];
+  const pageId = editor.getCurrentPageId();
+  const [slide] = orderSlides(shapes.filter((shape) => isSlideShape(shape, pageId)));
   const bounds = slide && editor.getShapePageBounds(slide);
   if (!slide || !bounds) return null;
   const overlapping = shapes

@@ -1,10 +1,10 @@
-// When a board's thumbnail is taken: 4 s after the last local edit, never while the page is
+// When a board's thumbnail is taken: 4 s after the last local edit (a slides document's: 3 s), never while the page is
 // hidden or the user draws or edits, in idle time, one capture at a time; a board closed with
 // an edit still owed gets one last capture of its state at closing.
 import type { Editor, TLStoreSnapshot } from "tldraw";
 
 import { createSingleFlight } from "../model/singleFlight";
-import { captureThumbnailFromSnapshot, captureThumbnailFromStore, snapshotCanvasStore } from "./captureTldrawThumbnail";
+import { captureThumbnailFromSnapshot, captureThumbnailFromStore, snapshotCanvasStore, type CaptureMode } from "./captureTldrawThumbnail";
 import { createPointerActivityTracker, isUserInteracting, runWhenIdle } from "./collaboratorCursor";
 
 export const THUMBNAIL_DELAY_MS = 4000;
@@ -14,7 +14,20 @@ function reportFailure(error: unknown) {
   console.warn("[canvas thumbnail] capture failed; the next edit tries again:", error instanceof Error ? error.message : error);
 }
 
-export function scheduleThumbnails(editor: Editor, deliver: () => ((blob: Blob) => void) | undefined): () => void {
+export interface ThumbnailTiming {
+  /** How long after the last local edit the capture waits. */
+  delayMs: number;
+  /** What the picture shows: the whole board, or a slides document's first slide. */
+  mode: CaptureMode;
+}
+
+const BOARD_TIMING: ThumbnailTiming = { delayMs: THUMBNAIL_DELAY_MS, mode: "all-shapes" };
+
+export function scheduleThumbnails(
+  editor: Editor,
+  deliver: () => ((blob: Blob) => void) | undefined,
+  { delayMs, mode }: ThumbnailTiming = BOARD_TIMING,
+): () => void {
   const runner = createSingleFlight();
   const tracker = createPointerActivityTracker(editor.getContainer());
   let timer: ReturnType<typeof setTimeout> | null = null;
@@ -27,7 +40,7 @@ export function scheduleThumbnails(editor: Editor, deliver: () => ((blob: Blob) 
   const capture = async () => {
     owed = false;
     try {
-      const blob = await captureThumbnailFromStore(editor.store, "all-shapes");
+      const blob = await captureThumbnailFromStore(editor.store, mode);
       if (blob) deliver()?.(blob);
     } catch (error) {
       reportFailure(error);
@@ -51,7 +64,7 @@ export function scheduleThumbnails(editor: Editor, deliver: () => ((blob: Blob) 
     }, delay);
   };
 
-  const stop = editor.store.listen(() => schedule(THUMBNAIL_DELAY_MS), { source: "user", scope: "document" });
+  const stop = editor.store.listen(() => schedule(delayMs), { source: "user", scope: "document" });
 
   return () => {
     disposed = true;
@@ -65,7 +78,7 @@ export function scheduleThumbnails(editor: Editor, deliver: () => ((blob: Blob) 
       () =>
         new Promise<void>((resolve) =>
           runWhenIdle(() => {
-            captureThumbnailFromSnapshot(snapshot, "all-shapes")
+            captureThumbnailFromSnapshot(snapshot, mode)
               .then((blob) => {
                 if (blob) deliver()?.(blob);
               }, reportFailure)

@@ -29,7 +29,7 @@ export const DOCUMENT_RENDERERS: Readonly<Record<string, DocumentRenderer>> = {
   beatboard: lazyWithRetry(() => import("../beat-board/BeatBoardDocument")),
   whiteboard,
   diagram: whiteboard,
-  slides: pending,
+  slides: lazyWithRetry(() => import("@/features/canvases/pages/SlidesDocument")),
   markup: pending,
   script: lazyWithRetry(() => import("@/features/script/pages/ScriptDocument")),
 };

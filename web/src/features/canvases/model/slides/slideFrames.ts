@@ -56,13 +56,13 @@ export const slideName = (position: number): string => `Slide ${position}`;
 export const isDefaultSlideName = (name: string): boolean => DEFAULT_NAME.test(name);
 
 /** Left to right, then top to bottom, then by id, so every client agrees on the order. */
-export function compareSlides(a: SlideFrame, b: SlideFrame): number {
+export function compareSlides(a: Pick<SlideFrame, "id" | "x" | "y">, b: Pick<SlideFrame, "id" | "x" | "y">): number {
   if (a.x !== b.x) return a.x - b.x;
   if (a.y !== b.y) return a.y - b.y;
   return a.id < b.id ? -1 : a.id > b.id ? 1 : 0;
 }
 
-export function orderSlides<T extends SlideFrame>(slides: readonly T[]): T[] {
+export function orderSlides<T extends Pick<SlideFrame, "id" | "x" | "y">>(slides: readonly T[]): T[] {
   return [...slides].sort(compareSlides);
 }
 
