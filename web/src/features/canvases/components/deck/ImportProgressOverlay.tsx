@@ -2,7 +2,10 @@
 // pressed meanwhile, and the card says how far the import is.
 import { Icon } from "@/components/icons/Icon";
 
-import type { ImportOverlayState } from "./useDeckImport";
+export interface ImportOverlayState {
+  progress: number;
+  done: boolean;
+}
 
 const clampPercent = (value: number) => Math.min(100, Math.max(0, Math.round(value)));
 

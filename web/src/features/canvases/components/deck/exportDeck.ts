@@ -1,7 +1,7 @@
 // The slides editor's export: every slide rendered in order, then written as one PDF, one
 // PowerPoint file or one PNG per slide.
 import { toast } from "sonner";
-import type { Editor, TLShape } from "tldraw";
+import type { Editor, TLShape, TLShapeId } from "tldraw";
 
 import { saveFile } from "@/lib/desktop/saveFile";
 
@@ -9,6 +9,14 @@ import { exportBaseName, exportedNotice } from "../../model/pptx/deckExportNames
 import { PPTX_TYPE, writeDeckPdf, writeDeckPptx, type SlidePage } from "./deckWriters";
 
 export type DeckExportFormat = "pdf" | "pptx" | "png";
+
+export const DECK_EXPORT_FORMATS: readonly { id: DeckExportFormat; label: string }[] = [
+  { id: "pdf", label: "Export as PDF" },
+  { id: "pptx", label: "Export as PowerPoint (.pptx)" },
+  { id: "png", label: "Export as PNG (all slides)" },
+];
+
+export const isDeckExportFormat = (id: string): id is DeckExportFormat => DECK_EXPORT_FORMATS.some((format) => format.id === id);
 
 const EXPORT_SCALE = 2;
 const PNG_SPACING_MS = 150;
@@ -59,8 +67,9 @@ async function savePages(pages: readonly SlidePage[], format: DeckExportFormat, 
   }
 }
 
-/** Exports the slides (in slide order) of the document with this title. */
-export async function exportDeck(editor: Editor, slides: readonly TLShape[], title: string, format: DeckExportFormat): Promise<void> {
+/** Exports the slides (their ids in slide order) of the document with this title. */
+export async function exportDeck(editor: Editor, slideIds: readonly string[], title: string, format: DeckExportFormat): Promise<void> {
+  const slides = slideIds.map((id) => editor.getShape(id as TLShapeId)).filter((slide): slide is TLShape => slide !== undefined);
   if (slides.length === 0) return void toast.error("No slides to export.");
   try {
     const pages = await rasterizeSlides(editor, slides);

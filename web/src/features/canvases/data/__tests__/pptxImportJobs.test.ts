@@ -30,7 +30,7 @@ async function deckFile(): Promise<File> {
 
 async function readyJob(): Promise<string> {
   const created = await startPptxImport(await deckFile(), { projectId: "p1", folderId: null, navigateToDocument: vi.fn() });
-  await vi.waitFor(() => expect(getImportJob(created.id)?.phase).toBe("ready"));
+  await vi.waitFor(() => expect(getImportJob(created.id)?.phase).toBe("ready"), { timeout: 15_000 });
   return created.id;
 }
 

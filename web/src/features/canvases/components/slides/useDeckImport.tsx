@@ -3,31 +3,24 @@
 // import job when it started the import, else from the document's content. The canvas itself
 // records that the deck was laid out, so a collaborator who opened the document from an older
 // copy of its content only clears the pending deck instead of laying it out a second time.
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { toast } from "sonner";
-import type { Editor, TLShapeId } from "tldraw";
+import type { Editor } from "tldraw";
 
 import { updateDocumentContent } from "@/features/rich-docs/data/documents";
 
-import { attachImportJob, completeImportJob, reportApplyProgress, useImportJob, type ImportJob } from "../../data/pptxImportJobs";
+import { attachImportJob, completeImportJob, reportApplyProgress, useImportJob } from "../../data/pptxImportJobs";
 import { isDeckFrameId } from "../../model/pptx/deckRecords";
 import type { DeckDescriptor } from "../../model/pptx/deckModel";
 import { pendingDeckOf, isStrandedImport } from "../../model/pptx/deckDescriptor";
-import { applyDeckToCanvas, isDeckApplied, slidesOnPage } from "./applyDeckToCanvas";
+import { applyDeckToCanvas, isDeckApplied, slidesOnPage } from "../deck/applyDeckToCanvas";
+import { ImportProgressOverlay, type ImportOverlayState } from "../deck/ImportProgressOverlay";
+import { zoomToSlide } from "./slideCamera";
+import { ensureFirstSlide, slideBounds } from "./slideShapes";
 
 const SUCCESS_SHOWN_MS = 1_400;
 export const INCOMPLETE_IMPORT = "Some slides may not have imported completely.";
 export const STRANDED_IMPORT = "The slides import did not finish. Import the file again.";
-
-export interface ImportOverlayState {
-  progress: number;
-  done: boolean;
-}
-
-/** Whether an import still owes this document its slides: a job that has not failed, or a stored deck. */
-export function isImportPending(job: ImportJob | null, content: unknown): boolean {
-  return (job !== null && job.phase !== "error") || pendingDeckOf(content) !== null;
-}
 
 export const downgradedNotice = (count: number) =>
   `${count} ${count === 1 ? "element" : "elements"} could not be imported and became placeholders.`;
@@ -39,26 +32,24 @@ const clearContent = (documentId: string) =>
     console.warn("[pptxImport] the pending deck could not be cleared", error),
   );
 
-export interface DeckImportOptions {
+export interface DeckImportTarget {
   editor: Editor | null;
   documentId: string;
   /** The document's content as the page read it at open. */
   content: unknown;
   isReadonly: boolean;
-  /** Makes the first slide of the laid-out deck current. */
-  onFirstSlide(id: TLShapeId): void;
-  /** Makes sure the canvas has a slide after an import that never finished. */
-  ensureSlide(): void;
+  /** Called with the first slide of an applied deck, which becomes current. */
+  onApplied(firstSlideId: string): void;
 }
 
-export interface DeckImportState {
-  /** What the import overlay shows, or null while it is not shown. */
-  overlay: ImportOverlayState | null;
+export interface DeckImportView {
+  /** The import overlay, or null while none is shown. */
+  overlay: ReactNode | null;
   /** True while the deck is being laid out: the canvas stays read-only meanwhile. */
   applying: boolean;
 }
 
-export function useDeckImport({ editor, documentId, content, isReadonly, onFirstSlide, ensureSlide }: DeckImportOptions): DeckImportState {
+export function useDeckImport({ editor, documentId, content, isReadonly, onApplied }: DeckImportTarget): DeckImportView {
   const job = useImportJob(documentId);
   const [local, setLocal] = useState<ImportOverlayState | null>(null);
   const [applying, setApplying] = useState(false);
@@ -67,8 +58,8 @@ export function useDeckImport({ editor, documentId, content, isReadonly, onFirst
   const strandedChecked = useRef<Editor | null>(null);
   const dismissTimer = useRef<ReturnType<typeof setTimeout>>(undefined);
   const storedDeck = useMemo(() => pendingDeckOf(content), [content]);
-  const latest = useRef({ content, storedDeck, onFirstSlide, ensureSlide });
-  latest.current = { content, storedDeck, onFirstSlide, ensureSlide };
+  const latest = useRef({ content, storedDeck, onApplied });
+  latest.current = { content, storedDeck, onApplied };
 
   useEffect(() => attachImportJob(documentId), [documentId]);
   useEffect(() => () => clearTimeout(dismissTimer.current), []);
@@ -85,7 +76,8 @@ export function useDeckImport({ editor, documentId, content, isReadonly, onFirst
         strandedChecked.current = editor;
         toast.warning(STRANDED_IMPORT);
         void clearContent(documentId);
-        if (slidesOnPage(editor).length === 0) latest.current.ensureSlide();
+        const first = ensureFirstSlide(editor);
+        if (first) latest.current.onApplied(first);
       }
       return;
     }
@@ -108,7 +100,11 @@ export function useDeckImport({ editor, documentId, content, isReadonly, onFirst
           else setLocal({ progress: contentProgress(done, total), done: false });
         });
         if (result.aborted) return;
-        if (result.firstSlideId) latest.current.onFirstSlide(result.firstSlideId);
+        if (result.firstSlideId) {
+          latest.current.onApplied(result.firstSlideId);
+          const bounds = slideBounds(editor, result.firstSlideId);
+          if (bounds) zoomToSlide(editor, bounds, 0);
+        }
         void clearContent(documentId);
         if (jobDriven) completeImportJob(documentId);
         setLocal({ progress: 100, done: true });
@@ -126,6 +122,6 @@ export function useDeckImport({ editor, documentId, content, isReadonly, onFirst
 
   const fromJob = job && jobPhase !== "error" ? { progress: job.progress, done: jobPhase === "success" } : null;
   const waiting = !hasJob && storedDeck !== null ? { progress: 4, done: false } : null;
-  const overlay = isReadonly || dismissed ? null : (local ?? fromJob ?? waiting);
-  return { overlay, applying };
+  const shown = isReadonly || dismissed ? null : (local ?? fromJob ?? waiting);
+  return { overlay: shown ? <ImportProgressOverlay {...shown} /> : null, applying };
 }

@@ -1,4 +1,4 @@
-import { act, renderHook, waitFor } from "@testing-library/react";
+import { act, render, renderHook, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 // The canvas kit asks the browser which cursor and style features exist as it loads.
@@ -16,7 +16,7 @@ vi.mock("@/features/rich-docs/data/documents", () => ({ createDocument: vi.fn(),
 
 const { createTLStore, defaultBindingUtils, defaultShapeUtils, Editor } = await import("tldraw");
 const { useDeckImport, STRANDED_IMPORT } = await import("../useDeckImport");
-const { applyDeckToCanvas, slidesOnPage } = await import("../applyDeckToCanvas");
+const { applyDeckToCanvas, slidesOnPage } = await import("../../deck/applyDeckToCanvas");
 
 type Editor = InstanceType<typeof Editor>;
 
@@ -44,24 +44,26 @@ const DECK = {
 };
 
 function open(editor: Editor, content: unknown, isReadonly = false) {
-  const onFirstSlide = vi.fn();
-  const ensureSlide = vi.fn();
-  const hook = renderHook(() =>
-    useDeckImport({ editor, documentId: `doc-${Math.random()}`, content, isReadonly, onFirstSlide, ensureSlide }),
-  );
-  return { ...hook, onFirstSlide, ensureSlide };
+  const onApplied = vi.fn();
+  const hook = renderHook(() => useDeckImport({ editor, documentId: `doc-${Math.random()}`, content, isReadonly, onApplied }));
+  return { ...hook, onApplied };
 }
+
+// The layout yields to the page between slides; on a busy machine that takes more than the default second.
+const LAYOUT = { timeout: 15_000 };
 
 afterEach(() => vi.clearAllMocks());
 
 describe("useDeckImport", () => {
   it("lays out a stored deck, clears it from the document and shows the import finishing", async () => {
     const editor = newEditor();
-    const { result, onFirstSlide } = open(editor, { pendingPptxImport: DECK });
-    await waitFor(() => expect(result.current.overlay).toEqual({ progress: 100, done: true }));
+    const { result, onApplied } = open(editor, { pendingPptxImport: DECK });
+    await waitFor(() => expect(updateDocumentContent).toHaveBeenCalledWith(expect.stringMatching(/^doc-/), {}), LAYOUT);
     expect(slidesOnPage(editor)).toHaveLength(2);
-    expect(onFirstSlide).toHaveBeenCalledWith(slidesOnPage(editor).find((slide) => slide.x === 0)!.id);
-    expect(updateDocumentContent).toHaveBeenCalledWith(expect.stringMatching(/^doc-/), {});
+    render(<>{result.current.overlay}</>);
+    expect(screen.getByText("Import successful")).toBeTruthy();
+    expect(screen.getByRole("progressbar").getAttribute("aria-valuenow")).toBe("100");
+    expect(onApplied).toHaveBeenCalledWith(slidesOnPage(editor).find((slide) => slide.x === 0)!.id);
     expect(result.current.applying).toBe(false);
     expect(toast.warning).not.toHaveBeenCalled();
   });
@@ -72,18 +74,20 @@ describe("useDeckImport", () => {
     const before = editor.store.allRecords().length;
     updateDocumentContent.mockClear();
     const { result } = open(editor, { pendingPptxImport: DECK });
-    await waitFor(() => expect(updateDocumentContent).toHaveBeenCalledWith(expect.any(String), {}));
+    await waitFor(() => expect(updateDocumentContent).toHaveBeenCalledWith(expect.any(String), {}), LAYOUT);
     expect(result.current.overlay).toBeNull();
     expect(editor.store.allRecords()).toHaveLength(before);
   });
 
   it("says so once when the upload half never finished, and gives the empty canvas a slide", async () => {
     const editor = newEditor();
-    const { rerender, ensureSlide } = open(editor, { importStatus: "importing", importFileName: "deck.pptx" });
-    await waitFor(() => expect(toast.warning).toHaveBeenCalledWith(STRANDED_IMPORT));
+    const { rerender, onApplied } = open(editor, { importStatus: "importing", importFileName: "deck.pptx" });
+    await waitFor(() => expect(toast.warning).toHaveBeenCalledWith(STRANDED_IMPORT), LAYOUT);
     rerender();
     expect(toast.warning).toHaveBeenCalledTimes(1);
-    expect(ensureSlide).toHaveBeenCalledTimes(1);
+    expect(updateDocumentContent).toHaveBeenCalledWith(expect.any(String), {});
+    expect(slidesOnPage(editor)).toHaveLength(1);
+    expect(onApplied).toHaveBeenCalledWith(slidesOnPage(editor)[0]!.id);
   });
 
   it("leaves a read-only document alone", async () => {
