@@ -71,11 +71,11 @@ test('a dropped deck becomes slides on the canvas and exports again as PowerPoin
   await page.getByTestId('documents-hub').waitFor();
   await dropDeck(page, 'pitch.pptx', PITCH);
 
-  // The one imported file opens; its editor lays the deck out once the picture is uploaded.
+  // The one imported file opens; its editor lays the deck out once the picture is uploaded, and
+  // the slide list comes back when the import's overlay has gone.
   await page.waitForURL(/\/documents\/[0-9a-f-]{36}$/);
   const documentId = page.url().split('/').pop();
   await page.getByRole('button', { name: 'Slide 2', exact: true }).waitFor();
-  await page.getByText('Import successful').waitFor();
   await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getDocumentSettings().meta.pptxDeckApplied === true);
 
   const [title, plan] = await slidesOnCanvas(page);
