@@ -1,13 +1,14 @@
 // A PowerPoint deck in Chromium against the real backend and canvas sync service: dropped on the
 // documents page it becomes a slides document whose editor lays the deck out as slides, with its
 // picture uploaded to the sync service, and clears the pending deck; exported again as PowerPoint
-// it is a file of the same slides.
+// it is a file of the same slides. A stored deck opened by two clients at once is laid out once.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
 import JSZip from 'jszip';
 
+import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
 import { exportedFromSharePanel } from './support/downloads.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
@@ -29,6 +30,9 @@ before(
 );
 
 after(() => stack?.stop());
+
+// Each test opens its own contexts; closed, their canvases stop drawing beside the next test.
+afterEach(() => closeContexts(stack.browser));
 
 // Drops the deck on the documents page as a user's drag from the desktop would.
 async function dropDeck(page, name, bytes) {
@@ -109,4 +113,39 @@ test('a dropped deck becomes slides on the canvas and exports again as PowerPoin
   assert.match(await zip.file('ppt/slides/slide2.xml').async('string'), /<p:pic>.*descr="Slide 2"/s);
   assert.match(await zip.file('docProps/core.xml').async('string'), /<dc:title>pitch<\/dc:title>/);
   await page.close();
+});
+
+test('a stored deck opened on two clients at the same moment is laid out once', async () => {
+  const projectId = await projectWithMembers(stack.backend, user, 'Harbour Lights twice');
+  const box = (x) => ({ kind: 'geo', x, y: 100, w: 400, h: 300, geo: 'rectangle', color: 'blue', fill: 'fill' });
+  const deck = {
+    v: 2,
+    totalShapes: 2,
+    slides: [
+      { index: 0, shapes: [box(100)] },
+      { index: 1, shapes: [box(900)] },
+    ],
+  };
+  const { data: document, error } = await admin
+    .from('documents')
+    .insert({ project_id: projectId, type: 'slides', title: 'twice', created_by: user.userId, content: { pendingPptxImport: deck } })
+    .select('id')
+    .single();
+  assert.equal(error, null);
+
+  const pages = await Promise.all([0, 1].map(async () => signedInPage(stack, user, {}, await stack.browser.newContext())));
+  await Promise.all(pages.map((page) => page.goto(`${stack.site.url}/project/${projectId}/documents/${document.id}`)));
+  // Both clients hold the whole deck once it has synced both ways: two slides, one box in each.
+  const shapesOf = (page) =>
+    page.evaluate(() =>
+      window.__reelmarkCanvasEditor
+        ?.getCurrentPageShapes()
+        .map((shape) => `${shape.type}:${shape.type === 'frame' ? shape.props.name : shape.x}`)
+        .sort(),
+    );
+  for (const page of pages) {
+    await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getCurrentPageShapes().length >= 4);
+    await page.getByRole('button', { name: 'Slide 2', exact: true }).waitFor();
+  }
+  for (const page of pages) assert.deepEqual(await shapesOf(page), ['frame:Slide 1', 'frame:Slide 2', 'geo:100', 'geo:900']);
 });
