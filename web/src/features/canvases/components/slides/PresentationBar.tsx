@@ -12,16 +12,26 @@ export interface PresentationBarProps {
   onPrev(): void;
   onNext(): void;
   onTogglePresentation(): void;
+  /** Whether the canvas toolbar takes the bottom edge, so the bar sits just above it. */
+  aboveToolbar: boolean;
 }
 
 const BAR_BUTTON =
   "flex h-8 items-center justify-center rounded-md px-2 text-sm text-[var(--text-pri)] hover:bg-[var(--bg-hover)] disabled:opacity-40";
 
-export function PresentationBar({ current, total, presentation, onPrev, onNext, onTogglePresentation }: PresentationBarProps) {
+export function PresentationBar({
+  current,
+  total,
+  presentation,
+  onPrev,
+  onNext,
+  onTogglePresentation,
+  aboveToolbar,
+}: PresentationBarProps) {
   const empty = total === 0;
   return (
     <div
-      className="absolute bottom-3 left-1/2 z-[100] flex -translate-x-1/2 items-center gap-1 rounded-xl bg-[var(--bg-elevated)] p-1 shadow-lg"
+      className={`absolute ${aboveToolbar ? "bottom-[76px]" : "bottom-3"} left-1/2 z-[100] flex -translate-x-1/2 items-center gap-1 rounded-xl bg-[var(--bg-elevated)] p-1 shadow-lg`}
       onPointerDown={(event) => event.stopPropagation()}
     >
       <button type="button" aria-label="Previous slide" title="Previous slide" disabled={empty} onClick={onPrev} className={BAR_BUTTON}>

@@ -203,6 +203,7 @@ export function TldrawSlidesEditor({
               onPrev={() => deck.goToSlide(steppedIndex(deck.currentIndex, slides.length, -1))}
               onNext={() => deck.goToSlide(steppedIndex(deck.currentIndex, slides.length, 1))}
               onTogglePresentation={() => deck.setPresentation(!deck.presentation)}
+              aboveToolbar={!isReadonly}
             />
           ) : null}
         </Tldraw>
