@@ -2,6 +2,7 @@
 // the call returns; the pictures are then uploaded to the canvas asset store and the deck stored
 // as the document's pending import, which the slides editor lays out on the canvas when the
 // document is first opened for editing. Another page or device sees only the document's content.
+import { useSyncExternalStore } from "react";
 import { toast } from "sonner";
 
 import { uploadSyncAsset } from "@/lib/canvas/syncAssets";
@@ -11,7 +12,7 @@ import { createDocument, updateDocumentContent } from "@/features/rich-docs/data
 import type { DeckDescriptor, DeckPicture, ParsedDeck, UploadedPicture } from "../model/pptx/deckModel";
 import { deckDescriptor, pictureKey } from "../model/pptx/deckModel";
 
-export type ImportPhase = "creating" | "uploading" | "persisting" | "ready" | "error";
+export type ImportPhase = "creating" | "uploading" | "persisting" | "ready" | "applying" | "success" | "error";
 
 export interface ImportJob {
   documentId: string;
@@ -24,25 +25,79 @@ export interface ImportJob {
   descriptor?: DeckDescriptor;
 }
 
+const SUCCESS_JOB_LIFETIME_MS = 5_000;
 const FAILED_JOB_LIFETIME_MS = 8_000;
 const READY_TOAST_MS = 12_000;
 
 const jobs = new Map<string, ImportJob>();
+const listeners = new Set<() => void>();
+// Documents open in an editor of this page, counted: two editors of one document may overlap
+// while one unmounts and the next mounts.
+const attached = new Map<string, number>();
+
+function changed(): void {
+  for (const listener of listeners) listener();
+}
+
+function removeLater(documentId: string, after: number): void {
+  const job = jobs.get(documentId);
+  setTimeout(() => {
+    if (jobs.get(documentId) !== job) return;
+    jobs.delete(documentId);
+    changed();
+  }, after);
+}
 
 export const getImportJob = (documentId: string): ImportJob | null => jobs.get(documentId) ?? null;
+
+function subscribe(listener: () => void): () => void {
+  listeners.add(listener);
+  return () => listeners.delete(listener);
+}
+
+/** The document's import job, re-read on every change of the store; null when there is none. */
+export function useImportJob(documentId: string): ImportJob | null {
+  return useSyncExternalStore(subscribe, () => getImportJob(documentId));
+}
+
+/** Marks the document as open in an editor of this page until the returned function is called. */
+export function attachImportJob(documentId: string): () => void {
+  attached.set(documentId, (attached.get(documentId) ?? 0) + 1);
+  let released = false;
+  return () => {
+    if (released) return;
+    released = true;
+    const count = (attached.get(documentId) ?? 1) - 1;
+    if (count > 0) attached.set(documentId, count);
+    else attached.delete(documentId);
+  };
+}
 
 // Merges into the job, never lowering its progress; a job that is gone stays gone.
 function updateJob(documentId: string, patch: Partial<ImportJob>): void {
   const job = jobs.get(documentId);
   if (!job) return;
   jobs.set(documentId, { ...job, ...patch, progress: Math.max(job.progress, patch.progress ?? 0) });
+  changed();
 }
 
-function failImportJob(documentId: string, message: string): void {
+/** The slides editor laying out the deck: 85 rising to 99 as its shapes are placed. */
+export function reportApplyProgress(documentId: string, done: number, total: number): void {
+  const ratio = total === 0 ? 1 : done / total;
+  updateJob(documentId, { phase: "applying", progress: 85 + Math.round(ratio * 14) });
+}
+
+export function completeImportJob(documentId: string): void {
+  if (!jobs.has(documentId)) return;
+  updateJob(documentId, { phase: "success", progress: 100 });
+  removeLater(documentId, SUCCESS_JOB_LIFETIME_MS);
+}
+
+export function failImportJob(documentId: string, message: string): void {
   if (!jobs.has(documentId)) return;
   updateJob(documentId, { phase: "error", error: message });
   toast.error(`Import failed: ${message}`);
-  setTimeout(() => jobs.delete(documentId), FAILED_JOB_LIFETIME_MS);
+  removeLater(documentId, FAILED_JOB_LIFETIME_MS);
 }
 
 // The picture's natural size as the browser decodes it; 0 x 0 when it cannot.
@@ -87,7 +142,7 @@ async function finishImport(job: ImportJob, deck: ParsedDeck, navigateToDocument
     const descriptor = deckDescriptor(deck, uploaded);
     await updateDocumentContent(job.documentId, { pendingPptxImport: descriptor });
     updateJob(job.documentId, { phase: "ready", progress: 85, descriptor });
-    if (jobs.has(job.documentId) && !window.location.pathname.includes(job.documentId)) {
+    if (jobs.has(job.documentId) && !attached.has(job.documentId) && !window.location.pathname.includes(job.documentId)) {
       toast.success("Your slides document has been imported.", {
         duration: READY_TOAST_MS,
         action: { label: "Open", onClick: () => navigateToDocument(job.documentId) },
@@ -117,6 +172,7 @@ export async function startPptxImport(file: File, { projectId, folderId, navigat
   });
   const job: ImportJob = { documentId: created.id, projectId, fileName: file.name, title, phase: "creating", progress: 14 };
   jobs.set(created.id, job);
+  changed();
   void finishImport(job, deck, navigateToDocument);
   return created;
 }

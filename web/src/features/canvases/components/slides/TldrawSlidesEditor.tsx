@@ -31,6 +31,7 @@ import { collaboratorCursorOverlays, useSeedLocalPointer } from "../collaborator
 import { configureCanvasEditor } from "../configureCanvasEditor";
 import { useReadonlyRule } from "../readonlyRule";
 import { customShapeUtils } from "../shapes/canvasShapeUtils";
+import { DECK_EXPORT_FORMATS, exportDeck, isDeckExportFormat } from "../deck/exportDeck";
 import { exposeEditorForTests } from "../testHook";
 import { scheduleThumbnails } from "../thumbnailScheduler";
 import { PresentationBar } from "./PresentationBar";
@@ -85,7 +86,7 @@ export function TldrawSlidesEditor({
   });
   const importShown = deckImport.overlay !== null;
 
-  useReadonlyRule(editor, isReadonly || presenting);
+  useReadonlyRule(editor, isReadonly || presenting || deckImport.applying);
   useSeedLocalPointer(editor);
   useEffect(() => (editor ? enforceSnapMode(editor) : undefined), [editor]);
   useEffect(
@@ -109,10 +110,20 @@ export function TldrawSlidesEditor({
     setActions({
       documentShareConfig: { documentId, projectId: projectId || null, documentTitle },
       shareLabel: "Share",
+      exportFormats: DECK_EXPORT_FORMATS,
+      onExportFormat: (format) =>
+        editor && isDeckExportFormat(format)
+          ? exportDeck(
+              editor,
+              readSlides(editor).map((slide) => slide.id),
+              documentTitle,
+              format,
+            )
+          : undefined,
       presentationLinkSuffix: "?mode=present",
     });
     return () => setActions({});
-  }, [isReadonly, documentTitle, documentId, projectId, setActions]);
+  }, [isReadonly, documentTitle, documentId, projectId, editor, setActions]);
 
   const contentAtOpen = useRef(initialContent);
   const onMount = (mounted: Editor) => {

@@ -29,6 +29,7 @@ const DEFAULT_SLIDE = { cx: 9144000, cy: 6858000 };
 const INSET_X = 91440;
 const INSET_Y = 45720;
 
+const LINE_FILLS = ["solidFill", "gradFill", "pattFill"];
 const LINE_PRESETS = new Set(["line", "straightConnector1", "bentConnector2", "bentConnector3", "curvedConnector2", "curvedConnector3"]);
 const GEO_PRESETS: Record<string, DeckGeo> = {
   rect: "rectangle",
@@ -195,7 +196,11 @@ function shapeOf(element: Element, placement: Placement, context: SlideContext, 
   const fillColor = srgb(spPr);
   const filled = Boolean(fillColor) || ["gradFill", "blipFill", "pattFill"].some((fill) => childNamed(spPr, fill));
   const outline = childNamed(spPr, "ln");
-  const outlined = Boolean(outline) && !childNamed(outline, "noFill");
+  // An outline without a fill of its own draws only the theme's line the shape's style names:
+  // writers put an empty one on every text box.
+  const styledLine = (numberAttribute(pathOf(element, "style", "lnRef"), "idx") ?? 0) > 0;
+  const outlined =
+    Boolean(outline) && !childNamed(outline, "noFill") && (LINE_FILLS.some((fill) => childNamed(outline, fill)) || styledLine);
   const lineColor = srgb(outline);
   const preset = attribute(childNamed(spPr, "prstGeom"), "prst") ?? "";
 

@@ -119,6 +119,20 @@ describe("parsePptxToDeck", () => {
     expect(shape).toMatchObject({ kind: "geo", geo: "ellipse", fill: "none", x: 1100, y: 550, w: 100, h: 50 });
   });
 
+  it.each([
+    ["an empty outline", "<a:ln></a:ln>", "", ["text"]],
+    ["an outline of the style's line", "<a:ln/>", '<p:style><a:lnRef idx="1"/></p:style>', ["geo", "text"]],
+    ["a coloured outline", '<a:ln><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln>', "", ["geo", "text"]],
+    ["a cleared outline", "<a:ln><a:noFill/></a:ln>", '<p:style><a:lnRef idx="1"/></p:style>', ["text"]],
+  ])("draws the box of a text with %s only when it shows", async (_name, ln, style, kinds) => {
+    const shapes = await only({
+      slides: [
+        slideXml(`<p:sp><p:spPr>${xfrm(0, 0, 400, 80)}<a:prstGeom prst="rect"/><a:noFill/>${ln}</p:spPr>${style}${text("Pier")}</p:sp>`),
+      ],
+    });
+    expect(shapes.map((shape) => shape.kind)).toEqual(kinds);
+  });
+
   it("takes a placeholder's position from its layout when the slide gives none", async () => {
     const layout = spTree(
       `<p:sp><p:nvSpPr><p:cNvPr id="2" name="Title"/><p:cNvSpPr/><p:nvPr><p:ph type="title"/></p:nvPr></p:nvSpPr><p:spPr>${xfrm(80, 60, 1760, 200)}</p:spPr></p:sp>`,
