@@ -1,6 +1,7 @@
 // Whether a slides document still waits for an imported deck to be laid out on its canvas: the
 // page holds an import job for it that has not failed, or its content carries a pending deck.
 // While it waits, the editor makes no first slide of its own.
+import { isDeckDescriptor } from "../pptx/deckDescriptor";
 
 export interface DocumentContent {
   pendingPptxImport?: unknown;
@@ -8,16 +9,9 @@ export interface DocumentContent {
   [key: string]: unknown;
 }
 
-/** A stored deck the slides editor can read (either version of the descriptor). */
-export function isPendingDeck(value: unknown): boolean {
-  if (typeof value !== "object" || value === null) return false;
-  const deck = value as { v?: unknown; slides?: unknown };
-  return (deck.v === 1 || deck.v === 2) && Array.isArray(deck.slides);
-}
-
 export function isImportPending(content: DocumentContent | null | undefined, jobPhase: string | null): boolean {
   if (jobPhase !== null && jobPhase !== "error") return true;
-  return isPendingDeck(content?.pendingPptxImport);
+  return isDeckDescriptor(content?.pendingPptxImport);
 }
 
 /** The document's content as the slides editor reads it; anything but a plain object reads as none. */
