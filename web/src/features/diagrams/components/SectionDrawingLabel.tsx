@@ -12,7 +12,7 @@ export function SectionDrawingLabel() {
     () => {
       const tool = editor.getCurrentTool();
       const guides = tool instanceof SectionTool ? tool.guides.get() : null;
-      if (!guides) return null;
+      if (!guides?.origin) return null;
       const at = editor.pageToViewport(guides.point);
       const viewport = editor.getViewportScreenBounds();
       return {
