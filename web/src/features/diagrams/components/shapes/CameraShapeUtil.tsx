@@ -5,6 +5,7 @@ import { Rectangle2d, SVGContainer, T, ZERO_INDEX_KEY, type TLHandle } from "tld
 import { CAMERA_KINDS, conePolygon, dragCone, coneHandle } from "../../model/camera";
 import { CAMERA_DEFAULTS, checkFinite } from "../../model/records";
 import { dropCameraOnDolly } from "../bindings/dollies";
+import { draggingCameraAtom } from "./cameraDrag";
 import { DIAGRAM_PALETTE } from "./diagramPalette";
 import { bindingsFrom, DiagramShapeUtilBase, type DiagramRecordProps, type DiagramHandleDragInfo } from "./diagramRecords";
 import type { CameraShape } from "./diagramShapeTypes";
@@ -56,6 +57,18 @@ export class CameraShapeUtil extends DiagramShapeUtilBase {
       },
     ];
   }
+  override onHandleDragStart(shape: CameraShape, info: DiagramHandleDragInfo) {
+    if (info.handle.id === "cone") draggingCameraAtom.set(shape.id);
+  }
+
+  override onHandleDragEnd() {
+    draggingCameraAtom.set(null);
+  }
+
+  override onHandleDragCancel() {
+    draggingCameraAtom.set(null);
+  }
+
   override onHandleDrag(shape: CameraShape, info: DiagramHandleDragInfo) {
     if (info.handle.id === "cone") return { id: shape.id, type: shape.type, props: dragCone(info.handle) };
     const initial = (info.initial ?? shape) as CameraShape;
