@@ -18,6 +18,7 @@ import {
   updateDiagramShape,
 } from "../shapes/diagramRecords";
 import type { CameraOnDolly, CameraShape, DollyOnTrack, DollyShape } from "../shapes/diagramShapeTypes";
+import { initialBindingOnly } from "../shapes/diagramMigrations";
 import { trackLayout } from "../shapes/pageLayouts";
 
 let placing = false;
@@ -132,6 +133,7 @@ export function moveDolly(editor: Editor, dollyId: TLShapeId, point: Point) {
 
 export class DollyOnTrackBindingUtil extends DiagramBindingUtilBase {
   static type = "dg-dolly-on-track" as const;
+  static migrations = initialBindingOnly("dg-dolly-on-track");
   override getDefaultProps(): DollyOnTrack["props"] {
     return { piece: "straight", t: 0.5, reverse: false };
   }
@@ -152,6 +154,7 @@ export class DollyOnTrackBindingUtil extends DiagramBindingUtilBase {
 
 export class CameraOnDollyBindingUtil extends DiagramBindingUtilBase {
   static type = "dg-camera-on-dolly" as const;
+  static migrations = initialBindingOnly("dg-camera-on-dolly");
   override getDefaultProps(): CameraOnDolly["props"] {
     return { rotation: 0 };
   }

@@ -27,6 +27,7 @@ import {
 } from "../shapes/diagramRecords";
 import type { OpeningOnWall, OpeningShape } from "../shapes/diagramShapeTypes";
 import { sectionPoses } from "../shapes/sectionPoses";
+import { OPENING_ON_WALL_MIGRATIONS } from "../shapes/diagramMigrations";
 
 let reconciling = false;
 
@@ -187,6 +188,7 @@ function restack(editor: Editor, opening: OpeningShape, wallIds: TLShapeId[]) {
 
 export class OpeningOnWallBindingUtil extends DiagramBindingUtilBase {
   static type = "dg-window-on-wall" as const;
+  static migrations = OPENING_ON_WALL_MIGRATIONS;
 
   override getDefaultProps(): OpeningOnWall["props"] {
     return { startCm: 0, order: 0 };

@@ -9,6 +9,7 @@ import { draggingCameraAtom } from "./cameraDrag";
 import { DIAGRAM_PALETTE } from "./diagramPalette";
 import { bindingsFrom, DiagramShapeUtilBase, type DiagramRecordProps, type DiagramHandleDragInfo } from "./diagramRecords";
 import type { CameraShape } from "./diagramShapeTypes";
+import { CAMERA_MIGRATIONS } from "./diagramMigrations";
 
 const finite = T.number.check(checkFinite);
 const BODY = { cinema: { w: 30, h: 52 }, dslr: { w: 15, h: 14 } } as const;
@@ -16,6 +17,7 @@ const TRIPOD_SPREAD = { tripod: 100, "tripod-small": 40 } as const;
 
 export class CameraShapeUtil extends DiagramShapeUtilBase {
   static type = "dg-camera" as const;
+  static migrations = CAMERA_MIGRATIONS;
   static props: DiagramRecordProps = {
     kind: T.literalEnum("cinema", "dslr"),
     throwCm: finite,

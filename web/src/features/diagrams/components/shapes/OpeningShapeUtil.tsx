@@ -11,6 +11,7 @@ import { DIAGRAM_PALETTE } from "./diagramPalette";
 import { DiagramShapeUtilBase, type DiagramHandleDragInfo, type DiagramRecordProps, getDiagramShape } from "./diagramRecords";
 import type { OpeningShape } from "./diagramShapeTypes";
 import { polygonPath, toVecs } from "./paths";
+import { OPENING_MIGRATIONS } from "./diagramMigrations";
 
 function doorPieces(shape: OpeningShape) {
   const door = shape.props.door;
@@ -28,6 +29,7 @@ function doorPieces(shape: OpeningShape) {
 
 export class OpeningShapeUtil extends DiagramShapeUtilBase {
   static type = "dg-window" as const;
+  static migrations = OPENING_MIGRATIONS;
   static props: DiagramRecordProps = {
     door: T.nullable(T.object({ hinge: T.literalEnum("start", "end"), swing: T.literalEnum(1, -1), open: T.boolean })),
     lengthCm: T.number.check(OPENING_CHECKS.lengthCm),
