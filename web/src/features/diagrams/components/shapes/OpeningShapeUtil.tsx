@@ -86,7 +86,7 @@ export class OpeningShapeUtil extends DiagramShapeUtilBase {
   // A bound opening slides along its walls, keeping where on it it was grabbed.
   override onTranslateStart(shape: OpeningShape) {
     const onRun = openingRunOnPage(this.editor, shape);
-    this.grabCm = onRun && runPosition(onRun.walls, onRun.run, this.editor.inputs.currentPagePoint) - onRun.startCm;
+    this.grabCm = onRun && runPosition(onRun.walls, onRun.run, this.editor.inputs.getOriginPagePoint()) - onRun.startCm;
   }
 
   override onTranslate(_initial: OpeningShape, current: OpeningShape) {
