@@ -144,8 +144,8 @@ test('a room with a window and a door, and a camera on a dolly on its track', as
       .map((s) => editor.getBindingsFromShape(s.id, 'dg-window-on-wall').map((b) => b.toId));
   });
   assert.deepEqual(windows.sort(), [[right.id], [top.id]].sort());
-  // Undoing the pull joins the walls and the window again.
-  await page.keyboard.press('Control+z');
+  // Pushed back, the wall snaps onto the corner and the two windows meeting there merge again.
+  await drag(page, { x: 350, y: -180 }, { x: 255, y: -180 });
   const rejoined = await page.evaluate(
     (id) => window.__reelmarkCanvasEditor.getBindingsFromShape(id, 'dg-window-on-wall').length,
     glass.id,
