@@ -10,6 +10,7 @@ const { createShapeId, createTLStore, defaultBindingUtils, defaultShapeUtils, Ed
 const { BINDING_UTILS, SHAPE_UTILS } = await import("../diagramUtils");
 const { installDollyUpkeep } = await import("../bindings/dollyUpkeep");
 const { insertOpening, placeOpeningOnRun, reconcileOpeningShape } = await import("../bindings/openingOnWall");
+const { bindingsFrom } = await import("../shapes/diagramRecords");
 
 type Editor = InstanceType<typeof Editor>;
 
@@ -36,7 +37,7 @@ describe("dolly upkeep", () => {
     const dolly = create(editor, "dg-dolly", { x: 150, y: 60, props: { kind: "track" } });
     const placed = editor.getShape(dolly)!;
     expect([Math.round(placed.x), Math.round(placed.y), Math.round((placed.rotation * 180) / Math.PI) % 180]).toEqual([150, 0, 90]);
-    expect(editor.getBindingsFromShape(dolly, "dg-dolly-on-track" as never)).toHaveLength(1);
+    expect(bindingsFrom(editor, dolly, "dg-dolly-on-track")).toHaveLength(1);
     editor.deleteShape(track);
     expect(shapes(editor, "dg-dolly")).toHaveLength(0);
   });
@@ -61,9 +62,7 @@ describe("openings on walls", () => {
     reconcileOpeningShape(editor, a, "bindings");
     const windows = shapes(editor, "dg-window");
     expect(windows.map((w) => w.id)).toEqual([a]);
-    const bindings = editor
-      .getBindingsFromShape(a, "dg-window-on-wall" as never)
-      .map((x) => [x.toId, Math.round((x.props as { startCm: number }).startCm)]);
+    const bindings = bindingsFrom(editor, a, "dg-window-on-wall").map((x) => [x.toId, Math.round(x.props.startCm)]);
     expect(bindings.sort()).toEqual(
       [
         [first, 280],
