@@ -153,6 +153,13 @@ test('a room with a window and a door, and a camera on a dolly on its track', as
   assert.equal(rejoined, 2);
   assert.equal((await shapesOf(page, 'dg-window')).length, 2);
   await page.locator('[data-dg-door="open"]').waitFor();
+  // Stretched by its start handle, the merged window grows along the top wall, still round the corner.
+  const merged = (await shapesOf(page, 'dg-window')).find((o) => o.id === glass.id);
+  await selectShape(page, glass.id);
+  await drag(page, { x: merged.x, y: merged.y }, { x: merged.x - 60, y: merged.y });
+  const grown = (await shapesOf(page, 'dg-window')).find((o) => o.id === glass.id);
+  assert.ok(Math.abs(grown.props.lengthCm - 180) < 3, `the window grew to ${grown.props.lengthCm} cm`);
+  assert.equal(grown.props.piecesCm.length, 2);
 
   await page.getByRole('button', { name: 'Dolly track', exact: true }).click();
   await drag(page, { x: -200, y: 300 }, { x: 200, y: 300 });

@@ -58,19 +58,23 @@ export class OpeningShapeUtil extends DiagramShapeUtilBase {
   }
 
   // A bound opening stretches along its walls, round corners; a free one along its own line.
+  // The dragged handle comes in the frame the opening had when the drag began.
   override onHandleDrag(shape: OpeningShape, info: DiagramHandleDragInfo) {
+    const initial = (info.initial ?? shape) as OpeningShape;
     const end = info.handle.id === "window-start" ? "start" : "end";
+    const cos = Math.cos(initial.rotation);
+    const sin = Math.sin(initial.rotation);
     const onRun = openingRunOnPage(this.editor, shape);
     if (!onRun) {
-      const { lengthCm } = shape.props;
+      const { lengthCm } = initial.props;
       const length = Math.max(MIN_OPENING_CM, end === "end" ? info.handle.x : lengthCm - info.handle.x);
       const shift = end === "end" ? 0 : lengthCm - length;
       const props = { lengthCm: length, piecesCm: [length], turnsRad: [] };
-      const x = shape.x + Math.cos(shape.rotation) * shift;
-      const y = shape.y + Math.sin(shape.rotation) * shift;
-      return { id: shape.id, type: shape.type, x, y, props };
+      return { id: shape.id, type: shape.type, x: initial.x + cos * shift, y: initial.y + sin * shift, props };
     }
-    const point = this.editor.getShapePageTransform(shape.id).applyToPoint(info.handle);
+    const { x, y } = info.handle;
+    const inParent = { x: initial.x + x * cos - y * sin, y: initial.y + x * sin + y * cos };
+    const point = this.editor.getShapeParentTransform(shape.id).applyToPoint(inParent);
     const to = runPosition(onRun.walls, onRun.run, point);
     const interval = dragOpeningEnd(onRun.run, { startCm: onRun.startCm, lengthCm: shape.props.lengthCm }, end, to);
     placeOpeningOnRun(this.editor, shape.id, interval.startCm, interval.lengthCm);
