@@ -11,6 +11,7 @@ const { BINDING_UTILS, SHAPE_UTILS } = await import("../diagramUtils");
 const { installDollyUpkeep } = await import("../bindings/dollyUpkeep");
 const { insertOpening, placeOpeningOnRun, reconcileOpeningShape } = await import("../bindings/openingOnWall");
 const { bindingsFrom } = await import("../shapes/diagramRecords");
+const { addTrackDolly, dropCameraOnDolly } = await import("../bindings/dollies");
 
 type Editor = InstanceType<typeof Editor>;
 
@@ -40,6 +41,34 @@ describe("dolly upkeep", () => {
     expect(bindingsFrom(editor, dolly, "dg-dolly-on-track")).toHaveLength(1);
     editor.deleteShape(track);
     expect(shapes(editor, "dg-dolly")).toHaveLength(0);
+  });
+});
+
+describe("dollies and cameras", () => {
+  it("adds a track dolly at the middle of the section's first straight, facing along it", () => {
+    const editor = planEditor();
+    const track = create(editor, "dg-track", { x: 0, y: 0, props: { lengthCm: 400 } });
+    addTrackDolly(editor, track);
+    const [dolly] = shapes(editor, "dg-dolly");
+    expect([Math.round(dolly!.x), Math.round(dolly!.y), Math.round((dolly!.rotation * 180) / Math.PI)]).toEqual([200, 0, 90]);
+    expect(bindingsFrom(editor, dolly!.id, "dg-dolly-on-track").map((b) => b.props)).toEqual([
+      { piece: "straight", t: 0.5, reverse: false },
+    ]);
+    expect(editor.getSelectedShapeIds()).toEqual([dolly!.id]);
+  });
+
+  // A Chapman dolly's camera point lies at (1.416, -89.66); a cinema camera's anchor 25.819 cm behind its origin.
+  it.each([
+    [40, true],
+    [60, false],
+  ])("a camera dropped with its anchor %s cm from a free dolly's camera point mounts: %s", (offset, mounts) => {
+    const editor = planEditor();
+    const dolly = create(editor, "dg-dolly", { x: 0, y: 0, props: { kind: "chapman" } });
+    const camera = create(editor, "dg-camera", { x: 1.416 + offset, y: -89.66 - 25.819 });
+    dropCameraOnDolly(editor, camera);
+    expect(bindingsFrom(editor, camera, "dg-camera-on-dolly").map((b) => b.toId)).toEqual(mounts ? [dolly] : []);
+    const placed = editor.getShape(camera)!;
+    expect(Math.round(placed.x * 1000) / 1000).toBe(mounts ? 1.416 : 1.416 + offset);
   });
 });
 
