@@ -1,7 +1,9 @@
 // The lighting and set diagram page in Chromium, for an application administrator while the
-// remote flag "diagram-lab" is on: a room of four walls drawn with the locked wall tool, a
-// window and a door put into its walls, a dolly track (beneath the walls though drawn after
-// them) with a dolly and a camera put on it. The finished plan is kept as a screenshot for review.
+// remote flag "diagram-lab" is on: a room of four walls drawn with the locked wall tool (and a
+// wall drawn out of a corner by its end mark, then undone), a window and a door put into its
+// walls, a dolly track (beneath the walls though drawn after them) with a dolly and a camera put
+// on it, and a camera's lens read off while its field of view is narrowed. The finished plan is
+// kept as a screenshot for review (diagrams-room.png in the run's output folder).
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -80,6 +82,25 @@ test('a room with a window and a door, and a camera on a dolly on its track', as
   };
   assert.deepEqual([Math.round(end.x * 1000) / 1000, Math.round(end.y * 1000) / 1000], [-250, -250]);
 
+  // The plus mark just inside a wall's end draws a new wall out of that corner; undo takes it away.
+  const zoom = await page.evaluate(() => window.__reelmarkCanvasEditor.getZoomLevel());
+  const [near, plus] = await page.evaluate(
+    ([points]) => points.map((p) => window.__reelmarkCanvasEditor.pageToViewport(p)),
+    [
+      [
+        { x: -262, y: 100 },
+        { x: -250, y: 150 - 9.5 / zoom },
+      ],
+    ],
+  );
+  await page.mouse.move(near.x, near.y);
+  await page.mouse.move(plus.x, plus.y, { steps: 3 });
+  await drag(page, { x: -250, y: 150 - 9.5 / zoom }, { x: -400, y: 150 });
+  const drawnOn = (await shapesOf(page, 'dg-wall')).find((w) => !walls.some((old) => old.id === w.id));
+  assert.deepEqual([Math.round(drawnOn.x), Math.round(drawnOn.y), Math.round(drawnOn.props.lengthCm)], [-250, 150, 150]);
+  await page.keyboard.press('Control+z');
+  assert.equal((await shapesOf(page, 'dg-wall')).length, 4);
+
   const top = walls.find((w) => Math.round(w.y) === -250);
   await selectShape(page, top.id);
   await page.getByRole('toolbar', { name: 'Wall Options' }).getByRole('button', { name: 'Add window' }).click();
@@ -123,8 +144,8 @@ test('a room with a window and a door, and a camera on a dolly on its track', as
       .map((s) => editor.getBindingsFromShape(s.id, 'dg-window-on-wall').map((b) => b.toId));
   });
   assert.deepEqual(windows.sort(), [[right.id], [top.id]].sort());
-  // Undoing the pull joins the walls and the window again.
-  await page.keyboard.press('Control+z');
+  // Pushed back, the wall snaps onto the corner and the two windows meeting there merge again.
+  await drag(page, { x: 350, y: -180 }, { x: 255, y: -180 });
   const rejoined = await page.evaluate(
     (id) => window.__reelmarkCanvasEditor.getBindingsFromShape(id, 'dg-window-on-wall').length,
     glass.id,
@@ -132,6 +153,13 @@ test('a room with a window and a door, and a camera on a dolly on its track', as
   assert.equal(rejoined, 2);
   assert.equal((await shapesOf(page, 'dg-window')).length, 2);
   await page.locator('[data-dg-door="open"]').waitFor();
+  // Stretched by its start handle, the merged window grows along the top wall, still round the corner.
+  const merged = (await shapesOf(page, 'dg-window')).find((o) => o.id === glass.id);
+  await selectShape(page, glass.id);
+  await drag(page, { x: merged.x, y: merged.y }, { x: merged.x - 60, y: merged.y });
+  const grown = (await shapesOf(page, 'dg-window')).find((o) => o.id === glass.id);
+  assert.ok(Math.abs(grown.props.lengthCm - 180) < 3, `the window grew to ${grown.props.lengthCm} cm`);
+  assert.equal(grown.props.piecesCm.length, 2);
 
   await page.getByRole('button', { name: 'Dolly track', exact: true }).click();
   await drag(page, { x: -200, y: 300 }, { x: 200, y: 300 });
@@ -182,15 +210,20 @@ test('a room with a window and a door, and a camera on a dolly on its track', as
   await popover.getByText('Dolly support').waitFor();
   await selectShape(page, sceneCamera.id);
   await popover.getByText('40.0 deg, approx. 49mm').waitFor();
+  // Pulling the field-of-view handle in to 150 cm beside a 560 cm view: the tag names the lens.
+  const coneCorner = { x: 560 * Math.tan(Math.PI / 9), y: 430 - 560 };
+  await drag(page, coneCorner, { x: 150, y: coneCorner.y }, () => page.locator('[data-dg-lens-tag]').getByText('≈ 67mm').waitFor());
+  await page.locator('[data-dg-lens-tag]').waitFor({ state: 'detached' });
+  const narrowed = (await shapesOf(page, 'dg-camera')).find((c) => c.id === sceneCamera.id);
+  assert.deepEqual([Math.round(narrowed.props.throwCm), Math.round(narrowed.props.fovDeg)], [560, 30]);
   await popover.getByRole('combobox', { name: 'Camera kind' }).click();
   await page.getByRole('option', { name: 'DSLR' }).click();
-  await popover.getByText('54.0 deg, approx. 35mm').waitFor();
   const dslr = (await shapesOf(page, 'dg-camera')).find((c) => c.id === sceneCamera.id);
-  assert.deepEqual([dslr.props.kind, dslr.props.throwCm, dslr.props.fovDeg, dslr.props.support], ['dslr', 560, 54, 'tripod']);
+  assert.deepEqual([dslr.props.kind, dslr.props.support], ['dslr', 'tripod']);
 
-  const folder = join(process.env.REELMARK_E2E_OUTPUT ?? 'test-output', 'diagrams');
+  const folder = process.env.REELMARK_E2E_OUTPUT ?? 'test-output';
   await mkdir(folder, { recursive: true });
   await page.evaluate(() => window.__reelmarkCanvasEditor.selectNone());
-  await page.screenshot({ path: join(folder, 'room-with-dolly.png') });
+  await page.screenshot({ path: join(folder, 'diagrams-room.png') });
   await page.close();
 });

@@ -16,6 +16,7 @@ import {
   THROW_LIMITS,
   throwValueText,
 } from "../model/camera";
+import { POPOVER_PANEL } from "./popoverPanel";
 import { bindingsFrom, getDiagramShape, updateDiagramShape } from "./shapes/diagramRecords";
 
 const PANEL = {
@@ -28,13 +29,8 @@ const PANEL = {
   flexDirection: "column",
   gap: 10,
   padding: 12,
-  borderRadius: 12,
-  background: "rgba(24, 22, 20, 0.88)",
-  border: "1px solid rgba(236, 232, 228, 0.12)",
-  backdropFilter: "blur(12px)",
-  color: "#ECE8E4",
   fontSize: 12,
-  pointerEvents: "all",
+  ...POPOVER_PANEL,
 } as const;
 
 export function CameraPopover() {

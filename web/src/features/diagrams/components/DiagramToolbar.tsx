@@ -15,6 +15,7 @@ import { TOOLBAR_SEPARATOR_ID } from "@/features/canvases/model/activeIsland";
 
 import { addChapmanDolly } from "./bindings/dollies";
 import { addShapeAtViewportCentre } from "./addShape";
+import { ToolbarIslandHost } from "./ToolbarIslandHost";
 
 // A click arms the tool; a double click also toggles the tool lock.
 function drawingTool(editor: Editor, id: string, event: MouseEvent<HTMLElement>) {
@@ -68,5 +69,9 @@ export function DiagramToolbar() {
       run: () => setCanvasSnapping(!snapping),
     },
   ];
-  return <CanvasToolbar layout={layout} />;
+  return (
+    <ToolbarIslandHost>
+      <CanvasToolbar layout={layout} />
+    </ToolbarIslandHost>
+  );
 }

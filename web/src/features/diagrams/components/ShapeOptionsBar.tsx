@@ -6,9 +6,11 @@ import Video from "lucide-react/icons/video";
 import { useEditor, useValue, type Editor, type TLShapeId } from "tldraw";
 
 import { Button } from "@/components/primitives/Button";
+import { LabeledTooltip } from "@/components/primitives/Tooltip";
 
 import { addDollyCamera, addTrackDolly } from "./bindings/dollies";
 import { changeDoor, insertOpening } from "./bindings/openingOnWall";
+import { POPOVER_PANEL } from "./popoverPanel";
 import { bindingsTo, getDiagramShape } from "./shapes/diagramRecords";
 
 interface BarContent {
@@ -49,27 +51,23 @@ function barFor(editor: Editor, id: TLShapeId): BarContent | null {
       wrap: false,
       controls: (
         <>
-          <Button
-            size="sm"
-            variant="ghost"
-            style={{ width: 40 }}
-            aria-label="Add window"
-            title="Add window"
-            onClick={() => insertOpening(editor, id, false)}
-          >
-            <PanelTop size={18} />
-          </Button>
+          <LabeledTooltip label="Add window">
+            <Button
+              size="sm"
+              variant="ghost"
+              style={{ width: 40 }}
+              aria-label="Add window"
+              onClick={() => insertOpening(editor, id, false)}
+            >
+              <PanelTop size={18} />
+            </Button>
+          </LabeledTooltip>
           <span style={{ width: 1, height: 24, background: "rgba(236, 232, 228, 0.2)" }} />
-          <Button
-            size="sm"
-            variant="ghost"
-            style={{ width: 40 }}
-            aria-label="Add door"
-            title="Add door"
-            onClick={() => insertOpening(editor, id, true)}
-          >
-            <DoorOpen size={18} />
-          </Button>
+          <LabeledTooltip label="Add door">
+            <Button size="sm" variant="ghost" style={{ width: 40 }} aria-label="Add door" onClick={() => insertOpening(editor, id, true)}>
+              <DoorOpen size={18} />
+            </Button>
+          </LabeledTooltip>
         </>
       ),
     };
@@ -159,12 +157,7 @@ export function ShapeOptionsBar() {
         justifyContent: "center",
         gap: 6,
         padding: 6,
-        borderRadius: 12,
-        background: "rgba(24, 22, 20, 0.88)",
-        border: "1px solid rgba(236, 232, 228, 0.12)",
-        backdropFilter: "blur(12px)",
-        color: "#ECE8E4",
-        pointerEvents: "all",
+        ...POPOVER_PANEL,
       }}
     >
       {state.content.controls}

@@ -3,6 +3,7 @@ import Lock from "lucide-react/icons/lock";
 import { useEditor, useValue } from "tldraw";
 
 import { Button } from "@/components/primitives/Button";
+import { LabeledTooltip } from "@/components/primitives/Tooltip";
 
 export function ToolLockChip() {
   const editor = useEditor();
@@ -10,15 +11,11 @@ export function ToolLockChip() {
   if (!locked) return null;
   return (
     <div style={{ position: "absolute", top: 12, left: 12, zIndex: 400, pointerEvents: "all" }}>
-      <Button
-        size="sm"
-        variant="secondary"
-        aria-pressed
-        title="Every drawing tool stays armed after a shape. Click to unlock."
-        onClick={() => editor.updateInstanceState({ isToolLocked: false })}
-      >
-        <Lock size={14} /> Tool lock
-      </Button>
+      <LabeledTooltip label="Every drawing tool stays armed after a shape. Click to unlock.">
+        <Button size="sm" variant="secondary" aria-pressed onClick={() => editor.updateInstanceState({ isToolLocked: false })}>
+          <Lock size={14} /> Tool lock
+        </Button>
+      </LabeledTooltip>
     </div>
   );
 }

@@ -1,5 +1,5 @@
-// The shape, binding and tool utilities the diagram page hands to the canvas kit.
-import type { TLAnyBindingUtilConstructor, TLAnyShapeUtilConstructor } from "tldraw";
+// The shape, binding, overlay and tool utilities the diagram page hands to the canvas kit.
+import type { TLAnyBindingUtilConstructor, TLAnyOverlayUtilConstructor, TLAnyShapeUtilConstructor } from "tldraw";
 
 import { RoundedGeoShapeUtil } from "@/features/canvases/components/shapes/RoundedGeoShapeUtil";
 
@@ -11,6 +11,9 @@ import { OpeningShapeUtil } from "./shapes/OpeningShapeUtil";
 import { RoadShapeUtil } from "./shapes/RoadShapeUtil";
 import { TrackShapeUtil } from "./shapes/TrackShapeUtil";
 import { WallShapeUtil } from "./shapes/WallShapeUtil";
+import { HandleDiscOverlay } from "./overlays/HandleDiscOverlay";
+import { WallAlignmentOverlay } from "./overlays/WallAlignmentOverlay";
+import { WallEndsOverlay } from "./overlays/WallEndsOverlay";
 import { RoadTool, TrackTool, WallTool } from "./tools/SectionTool";
 
 export const SHAPE_UTILS = [
@@ -30,3 +33,5 @@ export const BINDING_UTILS = [
 ] as unknown as TLAnyBindingUtilConstructor[];
 
 export const DIAGRAM_TOOLS = [WallTool, RoadTool, TrackTool];
+
+export const OVERLAY_UTILS: TLAnyOverlayUtilConstructor[] = [WallEndsOverlay, HandleDiscOverlay, WallAlignmentOverlay];

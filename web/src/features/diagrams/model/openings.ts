@@ -3,7 +3,7 @@
 import type { DoorSettings, OpeningProps } from "./records";
 import { OPENING_DEFAULTS, WINDOW_DEPTH_SHARE } from "./records";
 import type { OutlineSection } from "./sectionOutline";
-import { endPoint, pointOnSection, runPieces, runPosition, type RunPiece, sectionRun, type SectionEnd } from "./sections";
+import { endPoint, pointOnSection, runPieces, runPosition, type RunPiece, sectionRun, type SectionEnd, type SectionRun } from "./sections";
 import { type Interval, mergeIntervals, subtractIntervals } from "./intervals";
 import { add, direction, normaliseAngle, type Point, samePoint, scale } from "./vec";
 
@@ -89,24 +89,26 @@ export function placeOnPieces(walls: readonly OutlineSection[], pieces: readonly
   };
 }
 
-// Rebuilds an opening from its bindings over the walls' current poses: "origin" keeps the
-// opening where it was put on the page, "bindings" keeps it where its first binding says.
-// An opening that is already consistent comes back unchanged.
-export function reconcileOpening(
+export interface OpeningOnRun {
+  run: SectionRun;
+  // Run distance of the beginning of the opening's first piece.
+  startCm: number;
+}
+
+// The run an opening lies on, walked in its first piece's direction and kept to its own walls
+// at branches, with where it starts on it; "split" after the piece whose wall no longer meets
+// the next one, null without bindings or with a wall missing.
+export function openingRun(
   walls: readonly OutlineSection[],
   opening: OpeningPose,
   bindings: readonly OpeningBinding[],
-  mode: "origin" | "bindings",
-): Reconciled | null {
+): OpeningOnRun | { split: number } | null {
   const ordered = [...bindings].sort((a, b) => a.order - b.order);
-  if (!ordered.length || ordered.some((b) => !walls[b.wall]!)) return null;
+  if (!ordered.length || ordered.some((b) => !walls[b.wall])) return null;
   const lengths = pieceLengths(opening, ordered.length);
-  const meetings: ({ a: SectionEnd; b: SectionEnd } | null)[] = ordered
-    .slice(1)
-    .map((next, i) => wallsMeet(walls, ordered[i]!.wall, next.wall));
+  const meetings = ordered.slice(1).map((next, i) => wallsMeet(walls, ordered[i]!.wall, next.wall));
   const broken = meetings.findIndex((m) => m === null);
-  if (broken >= 0) return { kind: "split", after: broken };
-
+  if (broken >= 0) return { split: broken };
   const first = ordered[0]!;
   const firstWall = walls[first.wall]!;
   const reversed = meetings.length ? meetings[0]!.a === "start" : Math.cos(opening.rotation - firstWall.rotation) < 0;
@@ -116,22 +118,45 @@ export function reconcileOpening(
     reversed,
     ordered.map((b) => b.wall),
   );
-  let start: number;
-  if (mode === "origin") start = runPosition(walls, run, opening);
-  else {
-    const link = run.links.find((l) => l.index === first.wall)!;
-    const along = reversed ? first.startCm + lengths[0]! : first.startCm;
-    start = link.offsetCm + (link.reversed ? firstWall.lengthCm - along : along);
-  }
-  const length = Math.min(opening.lengthCm, run.lengthCm);
-  if (!run.closed) start = Math.min(Math.max(0, start), run.lengthCm - length);
+  const link = run.links.find((l) => l.index === first.wall)!;
+  const along = reversed ? first.startCm + lengths[0]! : first.startCm;
+  return { run, startCm: link.offsetCm + (link.reversed ? firstWall.lengthCm - along : along) };
+}
+
+// The interval [startCm, startCm + lengthCm] of a run, kept inside an open run (a closed one
+// wraps), as bindings and the opening's placement over its pieces.
+export function placeOnRun(
+  walls: readonly OutlineSection[],
+  run: SectionRun,
+  startCm: number,
+  lengthCm: number,
+  door: boolean,
+): { bindings: OpeningBinding[]; placement: OpeningPlacement } | null {
+  const length = Math.min(lengthCm, run.lengthCm);
+  const start = run.closed ? startCm : Math.min(Math.max(0, startCm), run.lengthCm - length);
   const pieces = runPieces(walls, run, start, length);
   if (!pieces.length) return null;
   return {
-    kind: "place",
     bindings: pieces.map((p, order) => ({ wall: p.index, startCm: p.startCm, order })),
-    placement: placeOnPieces(walls, pieces, opening.door !== null),
+    placement: placeOnPieces(walls, pieces, door),
   };
+}
+
+// Rebuilds an opening from its bindings over the walls' current poses: "origin" keeps the
+// opening where it was put on the page, "bindings" keeps it where its first binding says.
+// An opening that is already consistent comes back unchanged.
+export function reconcileOpening(
+  walls: readonly OutlineSection[],
+  opening: OpeningPose,
+  bindings: readonly OpeningBinding[],
+  mode: "origin" | "bindings",
+): Reconciled | null {
+  const onRun = openingRun(walls, opening, bindings);
+  if (!onRun) return null;
+  if ("split" in onRun) return { kind: "split", after: onRun.split };
+  const start = mode === "origin" ? runPosition(walls, onRun.run, opening) : onRun.startCm;
+  const placed = placeOnRun(walls, onRun.run, start, opening.lengthCm, opening.door !== null);
+  return placed && { kind: "place", ...placed };
 }
 
 // Whether a placement differs from the opening beyond the comparison tolerances.

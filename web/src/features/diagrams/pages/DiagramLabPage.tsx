@@ -2,7 +2,7 @@
 // centimetre) in an in-memory store, gone when the page unmounts.
 import "tldraw/tldraw.css";
 
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { createTLStore, defaultBindingUtils, defaultShapeUtils, Tldraw, type Editor } from "tldraw";
 
 import { canvasAssetUrls } from "@/features/canvases/components/canvasAssetUrls";
@@ -10,13 +10,18 @@ import { CANVAS_UI_COMPONENTS } from "@/features/canvases/components/canvasKitSe
 import { CanvasContextProvider } from "@/features/canvases/components/CanvasContext";
 import { DiagramScaleBar } from "@/features/canvases/components/DiagramScaleBar";
 import { exposeEditorForTests } from "@/features/canvases/components/testHook";
+import { attachCanvasDiagnostics } from "@/features/canvases/data/diagnostics/attachCanvasDiagnostics";
 
 import { installOrphanOpeningRemoval } from "../components/bindings/openingOnWall";
+import { installDollyUpkeep } from "../components/bindings/dollyUpkeep";
+import { CameraLensTag } from "../components/CameraLensTag";
 import { CameraPopover } from "../components/CameraPopover";
 import { createDefaultScene } from "../components/defaultScene";
-import { BINDING_UTILS, DIAGRAM_TOOLS, SHAPE_UTILS } from "../components/diagramUtils";
+import { BINDING_UTILS, DIAGRAM_TOOLS, OVERLAY_UTILS, SHAPE_UTILS } from "../components/diagramUtils";
 import { DiagramToolbar } from "../components/DiagramToolbar";
 import { installFloorOrdering } from "../components/floorOrdering";
+import { applySelectionColours } from "../components/selectionColours";
+import { draggingCameraAtom } from "../components/shapes/cameraDrag";
 import { SectionDrawingLabel } from "../components/SectionDrawingLabel";
 import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
 import { ToolLockChip } from "../components/ToolLockChip";
@@ -33,19 +38,27 @@ function createDiagramStore() {
 }
 
 function onMount(editor: Editor) {
-  const detachOrphans = installOrphanOpeningRemoval(editor);
-  const detachFloor = installFloorOrdering(editor);
+  applySelectionColours(editor);
+  const detachDiagnostics = attachCanvasDiagnostics(editor, "diagram");
+  const detach = [installOrphanOpeningRemoval(editor), installFloorOrdering(editor), installDollyUpkeep(editor)];
   const unexpose = exposeEditorForTests(editor);
   createDefaultScene(editor);
   return () => {
-    detachOrphans();
-    detachFloor();
+    detach.forEach((off) => off());
+    detachDiagnostics();
     unexpose();
   };
 }
 
 export default function DiagramLabPage() {
   const [store] = useState(createDiagramStore);
+  // The next visit starts without a half-finished drag.
+  useEffect(
+    () => () => {
+      draggingCameraAtom.set(null);
+    },
+    [],
+  );
   return (
     <CanvasContextProvider value={{ documentId: "", projectId: "", mode: "diagram-lab" }}>
       <div data-rk-canvas="diagram-lab" className="fixed inset-0">
@@ -53,6 +66,7 @@ export default function DiagramLabPage() {
           store={store}
           shapeUtils={SHAPE_UTILS}
           bindingUtils={BINDING_UTILS}
+          overlayUtils={OVERLAY_UTILS}
           tools={DIAGRAM_TOOLS}
           components={COMPONENTS}
           assetUrls={canvasAssetUrls}
@@ -60,6 +74,7 @@ export default function DiagramLabPage() {
           onMount={onMount}
         >
           <CameraPopover />
+          <CameraLensTag />
           <ToolLockChip />
           <ShapeOptionsBar />
           <DiagramScaleBar />

@@ -18,11 +18,13 @@ import {
   updateDiagramShape,
 } from "../shapes/diagramRecords";
 import type { CameraOnDolly, CameraShape, DollyOnTrack, DollyShape } from "../shapes/diagramShapeTypes";
+import { initialBindingOnly } from "../shapes/diagramMigrations";
 import { trackLayout } from "../shapes/pageLayouts";
 
 let placing = false;
 
-function guarded(editor: Editor, work: () => void) {
+// Runs the placing work in one transaction; handlers that fire on its own writes do nothing.
+export function guarded(editor: Editor, work: () => void) {
   if (placing) return;
   placing = true;
   try {
@@ -52,7 +54,7 @@ function pathOfTrack(editor: Editor, trackId: TLShapeId): { path: TrackPath; sec
   return path ? { path, section } : null;
 }
 
-function placeCameras(editor: Editor, dolly: DollyShape) {
+export function placeCameras(editor: Editor, dolly: DollyShape) {
   for (const binding of bindingsTo(editor, dolly.id, "dg-camera-on-dolly")) {
     const camera = getDiagramShape(editor, binding.fromId, "dg-camera");
     if (!camera) continue;
@@ -74,7 +76,7 @@ function placeCameras(editor: Editor, dolly: DollyShape) {
 }
 
 // Puts a track dolly where its binding says, facing along the track.
-function placeDolly(editor: Editor, dollyId: TLShapeId) {
+export function placeDolly(editor: Editor, dollyId: TLShapeId) {
   const dolly = getDiagramShape(editor, dollyId, "dg-dolly");
   const binding = dolly && bindingsFrom(editor, dolly.id, "dg-dolly-on-track")[0];
   if (!dolly || !binding || dolly.props.kind !== "track") return;
@@ -91,7 +93,7 @@ function placeDolly(editor: Editor, dollyId: TLShapeId) {
 }
 
 // Binds a dolly to a piece at t, keeping the way it faces now.
-function bindDolly(editor: Editor, dolly: DollyShape, trackId: TLShapeId, piece: TrackPiece, t: number) {
+export function bindDolly(editor: Editor, dolly: DollyShape, trackId: TLShapeId, piece: TrackPiece, t: number) {
   const current = bindingsFrom(editor, dolly.id, "dg-dolly-on-track")[0];
   const here = pointOnPiece(piece, t).heading;
   const facing = current ? dolly.rotation - Math.PI / 2 : here;
@@ -107,28 +109,31 @@ function bindDolly(editor: Editor, dolly: DollyShape, trackId: TLShapeId, piece:
 }
 
 // Moves a dolly to a page point: a Chapman dolly goes there, a track dolly to the nearest
-// point of its own path.
+// point of its own path. For work already inside `guarded`.
+export function moveDollyNow(editor: Editor, dollyId: TLShapeId, point: Point) {
+  const dolly = getDiagramShape(editor, dollyId, "dg-dolly");
+  if (!dolly) return;
+  if (dolly.props.kind === "chapman") {
+    updateDiagramShape(editor, { id: dolly.id, type: "dg-dolly", x: point.x, y: point.y });
+    placeCameras(editor, getDiagramShape(editor, dolly.id, "dg-dolly")!);
+    return;
+  }
+  const binding = bindingsFrom(editor, dolly.id, "dg-dolly-on-track")[0];
+  const found = binding && pathOfTrack(editor, binding.toId);
+  if (!found) return;
+  const nearest = nearestOnPath(found.path, point);
+  if (!nearest) return;
+  const page = trackLayout(editor);
+  bindDolly(editor, dolly, page.shapes[nearest.piece.section]!.id, nearest.piece, nearest.t);
+}
+
 export function moveDolly(editor: Editor, dollyId: TLShapeId, point: Point) {
-  guarded(editor, () => {
-    const dolly = getDiagramShape(editor, dollyId, "dg-dolly");
-    if (!dolly) return;
-    if (dolly.props.kind === "chapman") {
-      updateDiagramShape(editor, { id: dolly.id, type: "dg-dolly", x: point.x, y: point.y });
-      placeCameras(editor, getDiagramShape(editor, dolly.id, "dg-dolly")!);
-      return;
-    }
-    const binding = bindingsFrom(editor, dolly.id, "dg-dolly-on-track")[0];
-    const found = binding && pathOfTrack(editor, binding.toId);
-    if (!found) return;
-    const nearest = nearestOnPath(found.path, point);
-    if (!nearest) return;
-    const page = trackLayout(editor);
-    bindDolly(editor, dolly, page.shapes[nearest.piece.section]!.id, nearest.piece, nearest.t);
-  });
+  guarded(editor, () => moveDollyNow(editor, dollyId, point));
 }
 
 export class DollyOnTrackBindingUtil extends DiagramBindingUtilBase {
   static type = "dg-dolly-on-track" as const;
+  static migrations = initialBindingOnly("dg-dolly-on-track");
   override getDefaultProps(): DollyOnTrack["props"] {
     return { piece: "straight", t: 0.5, reverse: false };
   }
@@ -149,6 +154,7 @@ export class DollyOnTrackBindingUtil extends DiagramBindingUtilBase {
 
 export class CameraOnDollyBindingUtil extends DiagramBindingUtilBase {
   static type = "dg-camera-on-dolly" as const;
+  static migrations = initialBindingOnly("dg-camera-on-dolly");
   override getDefaultProps(): CameraOnDolly["props"] {
     return { rotation: 0 };
   }

@@ -1,8 +1,19 @@
 // Keeps openings, their wall bindings and the walls consistent: an opening follows its walls,
 // runs round corners, splits where its chain breaks and goes with its wall.
-import { createShapeId, type Editor, type TLShapeId } from "tldraw";
+import { createShapeId, getIndexBetween, type Editor, type TLShapeId } from "tldraw";
 
-import { insertedOpening, placementChanged, reconcileOpening, splitPieces } from "../../model/openings";
+import { cornerMerge } from "../../model/openingEdits";
+import {
+  insertedOpening,
+  type OpeningBinding,
+  type OpeningPlacement,
+  openingPolyline,
+  openingRun,
+  placementChanged,
+  placeOnRun,
+  reconcileOpening,
+  splitPieces,
+} from "../../model/openings";
 import type { DoorSettings } from "../../model/records";
 import {
   bindingsFrom,
@@ -16,20 +27,115 @@ import {
 } from "../shapes/diagramRecords";
 import type { OpeningOnWall, OpeningShape } from "../shapes/diagramShapeTypes";
 import { sectionPoses } from "../shapes/sectionPoses";
+import { OPENING_ON_WALL_MIGRATIONS } from "../shapes/diagramMigrations";
 
 let reconciling = false;
+
+type PagedWalls = ReturnType<typeof sectionPoses>;
+
+// The page's walls and an opening's bindings in terms of their indexes.
+function openingOnPage(editor: Editor, opening: OpeningShape) {
+  const walls = sectionPoses(editor, "dg-wall");
+  const bindings = bindingsFrom(editor, opening.id, "dg-window-on-wall");
+  const indexed = bindings.map((b) => ({ wall: walls.indexOf.get(b.toId) ?? -1, startCm: b.props.startCm, order: b.props.order }));
+  const pose = { ...opening.props, x: opening.x, y: opening.y, rotation: opening.rotation };
+  return { walls, bindings, indexed, pose };
+}
+
+// The run a bound opening lies on and where it starts, for drags and slides along its walls.
+export function openingRunOnPage(editor: Editor, opening: OpeningShape) {
+  const { walls, indexed, pose } = openingOnPage(editor, opening);
+  const onRun = openingRun(walls.poses, pose, indexed);
+  return onRun && !("split" in onRun) ? { walls: walls.poses, ...onRun } : null;
+}
+
+// Writes an opening's placement and the bindings it implies, reusing bindings to the same wall.
+function writePlacement(
+  editor: Editor,
+  opening: OpeningShape,
+  walls: PagedWalls,
+  placed: { bindings: OpeningBinding[]; placement: OpeningPlacement },
+) {
+  const unused = bindingsFrom(editor, opening.id, "dg-window-on-wall");
+  placed.bindings.forEach((wanted) => {
+    const wallId = walls.shapes[wanted.wall]!.id;
+    const at = unused.findIndex((b) => b.toId === wallId);
+    if (at >= 0) {
+      const [binding] = unused.splice(at, 1) as [OpeningOnWall];
+      if (Math.abs(binding.props.startCm - wanted.startCm) > 1e-4 || binding.props.order !== wanted.order)
+        updateDiagramBinding(editor, binding, { startCm: wanted.startCm, order: wanted.order });
+    } else createDiagramBinding(editor, "dg-window-on-wall", opening.id, wallId, { startCm: wanted.startCm, order: wanted.order });
+  });
+  for (const binding of unused) editor.deleteBinding(binding.id);
+  const current = getDiagramShape(editor, opening.id, "dg-window")!;
+  if (placementChanged({ ...current.props, x: current.x, y: current.y, rotation: current.rotation }, placed.placement)) {
+    const { x, y, rotation, ...props } = placed.placement;
+    updateDiagramShape(editor, { id: opening.id, type: "dg-window", x, y, rotation, props });
+  }
+  restack(
+    editor,
+    opening,
+    placed.bindings.map((b) => walls.shapes[b.wall]!.id),
+  );
+}
+
+// Puts a bound opening over an interval of its run (an end drag or a slide); the handlers that
+// fire on these writes then find it consistent.
+export function placeOpeningOnRun(editor: Editor, openingId: TLShapeId, startCm: number, lengthCm: number) {
+  const opening = getDiagramShape(editor, openingId, "dg-window");
+  const onRun = opening && openingRunOnPage(editor, opening);
+  if (!opening || !onRun) return;
+  const placed = placeOnRun(onRun.walls, onRun.run, startCm, lengthCm, opening.props.door !== null);
+  if (!placed) return;
+  reconciling = true;
+  try {
+    editor.run(() => writePlacement(editor, opening, sectionPoses(editor, "dg-wall"), placed));
+  } finally {
+    reconciling = false;
+  }
+}
+
+// The page points of an opening's two ends: the beginning of its first piece and the end of its last.
+function openingEnds(editor: Editor, opening: OpeningShape) {
+  const transform = editor.getShapePageTransform(opening.id);
+  const { points } = openingPolyline(opening.props);
+  return { near: transform.applyToPoint(points[0]!), far: transform.applyToPoint(points[points.length - 1]!) };
+}
+
+// Joins the opening with a matching one that meets it at a corner, then places the one kept.
+function mergeAtCorners(editor: Editor, opening: OpeningShape, walls: PagedWalls) {
+  const atCorner = (shape: OpeningShape) => {
+    const indexed = bindingsFrom(editor, shape.id, "dg-window-on-wall").map((b) => ({
+      wall: walls.indexOf.get(b.toId) ?? -1,
+      startCm: b.props.startCm,
+      order: b.props.order,
+    }));
+    return { door: shape.props.door, ...openingEnds(editor, shape), bindings: indexed, piecesCm: shape.props.piecesCm };
+  };
+  const others = pageShapesOf(editor, "dg-window").filter((o) => o.id !== opening.id);
+  const merge = cornerMerge(walls.poses, atCorner(opening), others.map(atCorner));
+  if (!merge) return;
+  const keep = merge.keep === "self" ? opening : others[merge.keep]!;
+  const drop = merge.drop === "self" ? opening : others[merge.drop]!;
+  editor.deleteShape(drop.id);
+  for (const binding of bindingsFrom(editor, keep.id, "dg-window-on-wall")) editor.deleteBinding(binding.id);
+  merge.bindings.forEach((b) =>
+    createDiagramBinding(editor, "dg-window-on-wall", keep.id, walls.shapes[b.wall]!.id, { startCm: b.startCm, order: b.order }),
+  );
+  const lengthCm = merge.piecesCm.reduce((sum, l) => sum + l, 0);
+  updateDiagramShape(editor, { id: keep.id, type: "dg-window", props: { piecesCm: merge.piecesCm, lengthCm } });
+  return keep.id;
+}
 
 export function reconcileOpeningShape(editor: Editor, openingId: TLShapeId, mode: "origin" | "bindings") {
   if (reconciling) return;
   const opening = getDiagramShape(editor, openingId, "dg-window");
   if (!opening) return;
-  const walls = sectionPoses(editor, "dg-wall");
-  const bindings = bindingsFrom(editor, openingId, "dg-window-on-wall");
-  const indexed = bindings.map((b) => ({ wall: walls.indexOf.get(b.toId) ?? -1, startCm: b.props.startCm, order: b.props.order }));
-  const pose = { ...opening.props, x: opening.x, y: opening.y, rotation: opening.rotation };
+  const { walls, bindings, indexed, pose } = openingOnPage(editor, opening);
   const result = reconcileOpening(walls.poses, pose, indexed, mode);
   if (!result) return;
   reconciling = true;
+  let merged: TLShapeId | undefined;
   try {
     editor.run(() => {
       if (result.kind === "split") {
@@ -55,30 +161,13 @@ export function reconcileOpeningShape(editor: Editor, openingId: TLShapeId, mode
         reconcileOpeningShape(editor, movedId, "bindings");
         return;
       }
-      const unused = [...bindings];
-      result.bindings.forEach((wanted) => {
-        const wallId = walls.shapes[wanted.wall]!.id;
-        const at = unused.findIndex((b) => b.toId === wallId);
-        if (at >= 0) {
-          const [binding] = unused.splice(at, 1) as [OpeningOnWall];
-          if (Math.abs(binding.props.startCm - wanted.startCm) > 1e-4 || binding.props.order !== wanted.order)
-            updateDiagramBinding(editor, binding, { startCm: wanted.startCm, order: wanted.order });
-        } else createDiagramBinding(editor, "dg-window-on-wall", opening.id, wallId, { startCm: wanted.startCm, order: wanted.order });
-      });
-      for (const binding of unused) editor.deleteBinding(binding.id);
-      if (placementChanged(pose, result.placement)) {
-        const { x, y, rotation, ...props } = result.placement;
-        updateDiagramShape(editor, { id: opening.id, type: "dg-window", x, y, rotation, props });
-      }
-      restack(
-        editor,
-        opening,
-        result.bindings.map((b) => walls.shapes[b.wall]!.id),
-      );
+      writePlacement(editor, opening, walls, result);
+      if (mode === "bindings") merged = mergeAtCorners(editor, getDiagramShape(editor, opening.id, "dg-window")!, walls);
     });
   } finally {
     reconciling = false;
   }
+  if (merged) reconcileOpeningShape(editor, merged, "bindings");
 }
 
 // An opening renders above every wall it sits in.
@@ -89,11 +178,17 @@ function restack(editor: Editor, opening: OpeningShape, wallIds: TLShapeId[]) {
     .map((id) => editor.getShape(id))
     .filter((w) => !!w && w.parentId === current.parentId)
     .sort((a, b) => (a!.index < b!.index ? 1 : -1))[0];
-  if (highest && current.index < highest.index) editor.bringForward([opening.id]);
+  if (!highest || current.index > highest.index) return;
+  const above = editor
+    .getSortedChildIdsForParent(current.parentId)
+    .map((id) => editor.getShape(id))
+    .find((s) => !!s && s.id !== current.id && s.index > highest.index);
+  updateDiagramShape(editor, { id: opening.id, type: "dg-window", index: getIndexBetween(highest.index, above?.index) });
 }
 
 export class OpeningOnWallBindingUtil extends DiagramBindingUtilBase {
   static type = "dg-window-on-wall" as const;
+  static migrations = OPENING_ON_WALL_MIGRATIONS;
 
   override getDefaultProps(): OpeningOnWall["props"] {
     return { startCm: 0, order: 0 };

@@ -5,9 +5,11 @@ import { Rectangle2d, SVGContainer, T, ZERO_INDEX_KEY, type TLHandle } from "tld
 import { CAMERA_KINDS, conePolygon, dragCone, coneHandle } from "../../model/camera";
 import { CAMERA_DEFAULTS, checkFinite } from "../../model/records";
 import { dropCameraOnDolly } from "../bindings/dollies";
+import { draggingCameraAtom } from "./cameraDrag";
 import { DIAGRAM_PALETTE } from "./diagramPalette";
 import { bindingsFrom, DiagramShapeUtilBase, type DiagramRecordProps, type DiagramHandleDragInfo } from "./diagramRecords";
 import type { CameraShape } from "./diagramShapeTypes";
+import { CAMERA_MIGRATIONS } from "./diagramMigrations";
 
 const finite = T.number.check(checkFinite);
 const BODY = { cinema: { w: 30, h: 52 }, dslr: { w: 15, h: 14 } } as const;
@@ -15,6 +17,7 @@ const TRIPOD_SPREAD = { tripod: 100, "tripod-small": 40 } as const;
 
 export class CameraShapeUtil extends DiagramShapeUtilBase {
   static type = "dg-camera" as const;
+  static migrations = CAMERA_MIGRATIONS;
   static props: DiagramRecordProps = {
     kind: T.literalEnum("cinema", "dslr"),
     throwCm: finite,
@@ -56,6 +59,18 @@ export class CameraShapeUtil extends DiagramShapeUtilBase {
       },
     ];
   }
+  override onHandleDragStart(shape: CameraShape, info: DiagramHandleDragInfo) {
+    if (info.handle.id === "cone") draggingCameraAtom.set(shape.id);
+  }
+
+  override onHandleDragEnd() {
+    draggingCameraAtom.set(null);
+  }
+
+  override onHandleDragCancel() {
+    draggingCameraAtom.set(null);
+  }
+
   override onHandleDrag(shape: CameraShape, info: DiagramHandleDragInfo) {
     if (info.handle.id === "cone") return { id: shape.id, type: shape.type, props: dragCone(info.handle) };
     const initial = (info.initial ?? shape) as CameraShape;

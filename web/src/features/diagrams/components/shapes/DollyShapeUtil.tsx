@@ -7,9 +7,11 @@ import { moveDolly } from "../bindings/dollies";
 import { DIAGRAM_PALETTE } from "./diagramPalette";
 import { DiagramShapeUtilBase, type DiagramRecordProps } from "./diagramRecords";
 import type { DollyShape } from "./diagramShapeTypes";
+import { initialOnly } from "./diagramMigrations";
 
 export class DollyShapeUtil extends DiagramShapeUtilBase {
   static type = "dg-dolly" as const;
+  static migrations = initialOnly("dg-dolly");
   static props: DiagramRecordProps = { kind: T.literalEnum("track", "chapman") };
 
   override getDefaultProps(): DollyShape["props"] {

@@ -12,9 +12,11 @@ import type { RoadShape } from "./diagramShapeTypes";
 import { roadLayout } from "./pageLayouts";
 import { SectionShapeUtil } from "./SectionShapeUtil";
 import { svgSafeId } from "./sectionPoses";
+import { initialOnly } from "./diagramMigrations";
 
 export class RoadShapeUtil extends SectionShapeUtil<RoadShape> {
   static type = "dg-road" as const;
+  static migrations = initialOnly("dg-road");
   static props: DiagramRecordProps = {
     lengthCm: T.number.check(ROAD_CHECKS.lengthCm),
     thicknessCm: T.number.check(ROAD_CHECKS.thicknessCm),

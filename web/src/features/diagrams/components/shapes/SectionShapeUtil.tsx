@@ -34,8 +34,8 @@ export abstract class SectionShapeUtil<S extends SectionShape> extends DiagramSh
 
   override getHandles(shape: S): TLHandle[] {
     return [
-      { id: "wall-start", type: "vertex", index: ZERO_INDEX_KEY, x: 0, y: 0 },
-      { id: "wall-end", type: "vertex", index: "a2" as TLHandle["index"], x: shape.props.lengthCm, y: 0 },
+      { id: "wall-start", label: "Wall end", type: "vertex", index: ZERO_INDEX_KEY, x: 0, y: 0 },
+      { id: "wall-end", label: "Wall end", type: "vertex", index: "a2" as TLHandle["index"], x: shape.props.lengthCm, y: 0 },
     ];
   }
 

@@ -12,6 +12,7 @@ import type { TrackShape } from "./diagramShapeTypes";
 import { trackLayout } from "./pageLayouts";
 import { polygonPath, toVecs } from "./paths";
 import { SectionShapeUtil } from "./SectionShapeUtil";
+import { initialOnly } from "./diagramMigrations";
 
 // The outline of a piece: its centre line offset half the gauge to both sides, sampled at 33
 // points along a corner and at the two ends of a straight.
@@ -32,6 +33,7 @@ export function pieceOutline(piece: TrackPiece): Point[] {
 
 export class TrackShapeUtil extends SectionShapeUtil<TrackShape> {
   static type = "dg-track" as const;
+  static migrations = initialOnly("dg-track");
   static props: DiagramRecordProps = {
     lengthCm: T.number.check(TRACK_CHECKS.lengthCm),
     thicknessCm: T.number.check(TRACK_CHECKS.thicknessCm),

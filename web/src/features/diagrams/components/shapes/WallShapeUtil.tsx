@@ -11,6 +11,7 @@ import { polygonPath, toVecs } from "./paths";
 import type { WallShape } from "./diagramShapeTypes";
 import { SectionShapeUtil } from "./SectionShapeUtil";
 import { sectionPoses, svgSafeId } from "./sectionPoses";
+import { initialOnly } from "./diagramMigrations";
 
 // Keeps the part of a polygon between two vertical lines.
 function clipStrip(points: readonly Point[], x0: number, x1: number): Point[] {
@@ -35,6 +36,7 @@ function clipStrip(points: readonly Point[], x0: number, x1: number): Point[] {
 
 export class WallShapeUtil extends SectionShapeUtil<WallShape> {
   static type = "dg-wall" as const;
+  static migrations = initialOnly("dg-wall");
   static props: DiagramRecordProps = {
     lengthCm: T.number.check(WALL_CHECKS.lengthCm),
     thicknessCm: T.number.check(WALL_CHECKS.thicknessCm),
