@@ -5,8 +5,8 @@ import { Group2d, Polygon2d, SVGContainer, T, type Mat } from "tldraw";
 
 import { TRACK_CHECKS, TRACK_DEFAULTS } from "../../model/records";
 import { layTrack, pointOnPiece, type TrackPiece } from "../../model/trackLayout";
-import { artworkAsset } from "../../model/spriteScales";
-import { CORNER_ENTRY_UNITS, TRACK_METRICS, TRACK_SCALE } from "../../model/trackMetrics";
+import { TRACK_ART } from "../../model/trackArt";
+import { CORNER_ENTRY_UNITS, TRACK_METRICS } from "../../model/trackMetrics";
 import { direction, type Point } from "../../model/vec";
 import { type DiagramRecordProps } from "./diagramRecords";
 import type { TrackShape } from "./diagramShapeTypes";
@@ -15,8 +15,7 @@ import { polygonPath, toVecs } from "./paths";
 import { svgSafeId } from "./sectionPoses";
 import { SectionShapeUtil } from "./SectionShapeUtil";
 
-const STRAIGHT_ART = artworkAsset("track-straight", TRACK_SCALE);
-const CORNER_ART = artworkAsset("track-corner", TRACK_SCALE);
+const { straight: STRAIGHT_ART, corner: CORNER_ART } = TRACK_ART;
 const svgMatrix = (m: { a: number; b: number; c: number; d: number; e: number; f: number }) =>
   `matrix(${m.a} ${m.b} ${m.c} ${m.d} ${m.e} ${m.f})`;
 
