@@ -1,6 +1,7 @@
 // The text of a PDF script, page by page, read with the PDF reader in its worker.
-import { getDocument, GlobalWorkerOptions, PermissionFlag, type PDFDocumentProxy, type PDFPageProxy } from "pdfjs-dist";
-import workerUrl from "pdfjs-dist/build/pdf.worker.min.mjs?url";
+import { getDocument, PermissionFlag, type PDFDocumentProxy, type PDFPageProxy } from "pdfjs-dist";
+
+import { installPdfWorker } from "@/lib/pdf/pdfWorker";
 
 import { newBlockId } from "../model/blockId";
 import { parseFountain, type ScriptBlock } from "../model/parseFountain";
@@ -8,9 +9,7 @@ import { importFailure } from "./importErrors";
 import { pdfPageText, type PdfTextItem } from "./pdfLines";
 import { createPdfWorkerGate, isWorkerFailure } from "./pdfWorker";
 
-const worker = createPdfWorkerGate(() => {
-  GlobalWorkerOptions.workerSrc = workerUrl;
-});
+const worker = createPdfWorkerGate(installPdfWorker);
 
 function positionedItems(items: readonly unknown[]): PdfTextItem[] {
   return items.filter((item): item is PdfTextItem => {
