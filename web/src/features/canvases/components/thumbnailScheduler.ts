@@ -1,4 +1,4 @@
-// When a board's thumbnail is taken: 4 s after the last local edit, never while the page is
+// When a board's thumbnail is taken: 4 s (or the caller's wait) after the last local edit, never while the page is
 // hidden or the user draws or edits, in idle time, one capture at a time; a board closed with
 // an edit still owed gets one last capture of its state at closing.
 import type { Editor, TLStoreSnapshot } from "tldraw";
@@ -14,7 +14,11 @@ function reportFailure(error: unknown) {
   console.warn("[canvas thumbnail] capture failed; the next edit tries again:", error instanceof Error ? error.message : error);
 }
 
-export function scheduleThumbnails(editor: Editor, deliver: () => ((blob: Blob) => void) | undefined): () => void {
+export function scheduleThumbnails(
+  editor: Editor,
+  deliver: () => ((blob: Blob) => void) | undefined,
+  delayMs: number = THUMBNAIL_DELAY_MS,
+): () => void {
   const runner = createSingleFlight();
   const tracker = createPointerActivityTracker(editor.getContainer());
   let timer: ReturnType<typeof setTimeout> | null = null;
@@ -51,7 +55,7 @@ export function scheduleThumbnails(editor: Editor, deliver: () => ((blob: Blob) 
     }, delay);
   };
 
-  const stop = editor.store.listen(() => schedule(THUMBNAIL_DELAY_MS), { source: "user", scope: "document" });
+  const stop = editor.store.listen(() => schedule(delayMs), { source: "user", scope: "document" });
 
   return () => {
     disposed = true;

@@ -30,7 +30,7 @@ export const DOCUMENT_RENDERERS: Readonly<Record<string, DocumentRenderer>> = {
   whiteboard,
   diagram: whiteboard,
   slides: pending,
-  markup: pending,
+  markup: lazyWithRetry(() => import("@/features/canvases/pages/MarkupDocument")),
   script: lazyWithRetry(() => import("@/features/script/pages/ScriptDocument")),
 };
 
