@@ -44,7 +44,8 @@ function LegendRow({ entry, index, active, legend }: { entry: LegendEntry; index
       role="button"
       tabIndex={0}
       aria-pressed={active}
-      className={`relative flex items-center gap-2 rounded-md px-2 py-1.5 text-sm ${active ? "bg-[var(--surface-hover)]" : ""}`}
+      className={`relative flex items-center gap-2 rounded-md px-2 py-1.5 text-sm ${active ? "bg-[var(--surface-hover)] font-medium" : ""}`}
+      style={active ? { boxShadow: `inset 3px 0 0 ${entry.color}` } : undefined}
       onClick={() => legend.activate(entry)}
       onKeyDown={(event) => {
         if (event.key === "Enter" && event.target === event.currentTarget) legend.activate(entry);
