@@ -1,16 +1,22 @@
-// A file document: its image shown whole, anything else (a PDF) in a frame of its signed address.
+// A file document: its image shown whole, a PDF opened for annotation on a live canvas (inside the
+// native iOS host, and for any other file, in a frame of its signed address).
 import { useEffect, useState } from "react";
 
+import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
+import { isIosNative } from "@/lib/host/host";
 import { getDocumentFileUrl } from "@/lib/storage/documentFiles";
 
 import type { DocumentRendererProps } from "./documentRenderers";
 
 const IMAGE = /\.(png|jpe?g|webp|gif)$/i;
+const PDF = /\.pdf$/i;
 const URL_LIFETIME_SECONDS = 3600;
 
 type Loaded = { url: string } | { error: string } | null;
 
-export default function FileViewer({ document }: DocumentRendererProps) {
+const PdfDocument = lazyWithRetry(() => import("@/features/canvases/pages/PdfDocument"));
+
+export default function FileViewer({ document, canEdit, guest }: DocumentRendererProps) {
   const path = document.file_path ?? null;
   const [loaded, setLoaded] = useState<Loaded>(null);
   useEffect(() => {
@@ -35,6 +41,9 @@ export default function FileViewer({ document }: DocumentRendererProps) {
         <img src={loaded.url} alt={document.title} className="max-h-full max-w-full object-contain" />
       </div>
     );
+  }
+  if (PDF.test(path) && !isIosNative()) {
+    return <PdfDocument document={document} canEdit={canEdit} pdfUrl={loaded.url} {...(guest ? { guest } : {})} />;
   }
   return <iframe title={document.title} src={loaded.url} className="h-full w-full flex-1 border-0" />;
 }
