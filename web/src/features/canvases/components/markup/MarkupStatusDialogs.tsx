@@ -1,22 +1,11 @@
-// What the markup editor says over its canvas: the overlay while pages are rasterized, the
-// notice that a canvas which should hold pages is empty here, and the extraction's progress.
+// What the markup editor says over its canvas: the notice that a canvas which should hold pages
+// is empty here, and the extraction's progress.
 import LoaderCircle from "lucide-react/icons/loader-circle";
 
 import { Button } from "@/components/primitives/Button";
 import { Modal } from "@/components/primitives/Modal";
 
 import { EMPTY_CANVAS_TITLE, emptyCanvasText, type MarkupRasterize } from "../../model/markup/markupRasterize";
-
-export function RasterizingOverlay() {
-  return (
-    <div className="pointer-events-none absolute inset-0 z-[300] flex items-center justify-center bg-black/40">
-      <div className="flex items-center gap-2 rounded-full bg-[var(--surface)] px-4 py-2 text-sm shadow" role="status">
-        <LoaderCircle size={16} className="animate-spin" />
-        Rasterizing pages…
-      </div>
-    </div>
-  );
-}
 
 export function EmptyCanvasDialog({ record, origin, onClose }: { record: MarkupRasterize; origin: string; onClose: () => void }) {
   return (

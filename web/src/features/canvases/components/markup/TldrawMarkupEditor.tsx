@@ -32,13 +32,14 @@ import { enforceSnapMode } from "../canvasSnapping";
 import { collaboratorCursorOverlays, useSeedLocalPointer } from "../collaboratorCursor";
 import { configureCanvasEditor } from "../configureCanvasEditor";
 import { keepPdfPagesLocked } from "../pdf/pdfPageRecords";
+import { PdfRasterizingOverlay } from "../pdf/PdfRasterizingOverlay";
 import { useReadonlyRule } from "../readonlyRule";
 import { customShapeUtils } from "../shapes/canvasShapeUtils";
 import { exposeEditorForTests } from "../testHook";
 import { scheduleThumbnails } from "../thumbnailScheduler";
 import { MarkupLegendPanel } from "./MarkupLegendPanel";
 import { MarkupReviewDialog } from "./MarkupReviewDialog";
-import { EmptyCanvasDialog, ExtractionProgressDialog, RasterizingOverlay } from "./MarkupStatusDialogs";
+import { EmptyCanvasDialog, ExtractionProgressDialog } from "./MarkupStatusDialogs";
 import { useMarkupExtraction } from "./useMarkupExtraction";
 import { useMarkupLegend } from "./useMarkupLegend";
 import { useMarkupPagePlacement } from "./useMarkupPagePlacement";
@@ -132,7 +133,7 @@ export function TldrawMarkupEditor({ document, pdfUrl, isReadonly = false, guest
           <CanvasChromeOverlay />
         </Tldraw>
         {isReadonly ? null : <MarkupLegendPanel legend={legend} />}
-        {placement.rasterizing ? <RasterizingOverlay /> : null}
+        {placement.rasterizing ? <PdfRasterizingOverlay label="Rasterizing pages…" /> : null}
         {placement.missing ? (
           <EmptyCanvasDialog record={placement.missing} origin={originOf(SYNC_WORKER_URL)} onClose={placement.dismissMissing} />
         ) : null}

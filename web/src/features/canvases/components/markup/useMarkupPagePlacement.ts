@@ -16,8 +16,9 @@ import { mergeDocumentContent } from "../../data/markup/markupContent";
 import { fetchMarkupPdf, storeMarkupPage } from "../../data/markup/markupPageFiles";
 import { originOf } from "../../model/assetUrls";
 import { readMarkupRasterize, type MarkupRasterize } from "../../model/markup/markupRasterize";
-import { layoutPdfPages, pdfPagesBounds } from "../../model/pdfPages";
+import { layoutPdfPages } from "../../model/pdfPages";
 import { createMissingPdfPages, pdfPageShapes, type UploadedPdfPage } from "../pdf/pdfPageRecords";
+import { holdCameraToPdfPages } from "../pdf/placePdfPages";
 
 // Pages are rendered 2000 px wide, whatever their size in the PDF.
 const RENDER_WIDTH = 2000;
@@ -36,21 +37,6 @@ export interface MarkupPlacement {
   dismissMissing: () => void;
 }
 
-export function constrainCameraToPages(editor: Editor): void {
-  const bounds = pdfPagesBounds(pdfPageShapes(editor).map((shape) => ({ x: shape.x, y: shape.y, w: shape.props.w, h: shape.props.h })));
-  editor.setCameraOptions({
-    constraints: {
-      bounds,
-      padding: { x: 64, y: 32 },
-      origin: { x: 0.5, y: 0 },
-      initialZoom: "fit-x-100",
-      baseZoom: "default",
-      behavior: "contain",
-    },
-  });
-  editor.setCamera(editor.getCamera(), { reset: true });
-}
-
 export async function placeMarkupPages(editor: Editor, input: MarkupPlacementInput, gone: () => boolean): Promise<void> {
   const pdf = new Uint8Array(await fetchMarkupPdf(input.pdfUrl));
   const rendered = await renderPdfPages(pdf, { scaleFor: (width) => RENDER_WIDTH / width, isCancelled: gone });
@@ -63,7 +49,7 @@ export async function placeMarkupPages(editor: Editor, input: MarkupPlacementInp
   }
   // None created: another client placed the same pages meanwhile and keeps the record.
   if (createMissingPdfPages(editor, input.documentId, pages) === 0) return;
-  constrainCameraToPages(editor);
+  holdCameraToPdfPages(editor);
   await mergeDocumentContent(input.documentId, {
     markupRasterize: { pageCount: rects.length, completedAt: new Date().toISOString(), syncOrigin: originOf(SYNC_WORKER_URL) },
   });
