@@ -18,10 +18,12 @@ const invoke = async (client, body) => {
   return { status: error.context.status, body: await error.context.json() }
 }
 
+// ann owns the project, eve edits it, vic views it, and ida edits it but only views its shot list.
 async function signIn(backend, names) {
   const users = {}
   for (const name of names) users[name] = await backend.signedInUser(name)
-  const projectId = await projectMaker(backend.serviceClient(), users)('Marked script')
+  const crew = users.ida ? [['ida', 'editor', { shotlist: 'view' }]] : []
+  const projectId = await projectMaker(backend.serviceClient(), users, crew)('Marked script')
   return { users, projectId }
 }
 
@@ -47,7 +49,7 @@ describe('with a shot extraction model', () => {
     backend = await startBackend({
       env: { REELMARK_MARKUP_MODEL_URL: `http://127.0.0.1:${model.address().port}/shots`, REELMARK_MARKUP_MODEL_KEY: 'model-key' },
     })
-    ;({ users, projectId } = await signIn(backend, ['ann', 'eve', 'vic', 'sam']))
+    ;({ users, projectId } = await signIn(backend, ['ann', 'eve', 'vic', 'ida', 'sam']))
   })
 
   after(async () => {
@@ -102,11 +104,12 @@ describe('with a shot extraction model', () => {
     assert.deepEqual(ok(await users.ann.sb.from('documents').select('content').eq('id', document.id).single()).content.legend, legend)
   })
 
-  test('refuses callers who cannot edit the project, before the model is asked', async () => {
+  test('refuses callers who cannot edit the project\'s shot list, before the model is asked', async () => {
     asked.length = 0
     const refused = { status: 403, body: { error: 'you cannot add shots to this project' } }
-    assert.deepEqual(await invoke(users.vic.sb, { projectId, pages: [PAGE], legend: LEGEND }), refused)
-    assert.deepEqual(await invoke(users.sam.sb, { projectId, pages: [PAGE], legend: LEGEND }), refused)
+    for (const who of ['vic', 'ida', 'sam']) {
+      assert.deepEqual(await invoke(users[who].sb, { projectId, pages: [PAGE], legend: LEGEND }), refused, who)
+    }
     const anonymous = await invoke(backend.client(), { projectId, pages: [PAGE], legend: LEGEND })
     assert.equal(anonymous.status, 401)
     assert.deepEqual(asked, [])

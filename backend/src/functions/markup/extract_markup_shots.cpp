@@ -10,12 +10,13 @@ namespace {
 
 using nlohmann::json;
 
-// Whether the caller may add shots to the project, decided by the database as for the shots table.
-std::expected<bool, db::Error> can_edit_project(const FunctionCall& call, const std::string& project_id) {
+// Whether the caller may add shots to the project: edit rights on its shot list, decided by the
+// database as for the shots the page then creates.
+std::expected<bool, db::Error> can_add_shots(const FunctionCall& call, const std::string& project_id) {
   bool allowed = false;
   std::optional<db::Error> failed;
   const auto ran = call.database.as_caller(call.caller, [&](db::Connection& conn) {
-    auto rows = conn.exec("select public.can_edit_project($1::uuid)", {project_id});
+    auto rows = conn.exec("select public.can_edit_page($1::uuid, 'shotlist')", {project_id});
     if (!rows) {
       failed = rows.error();
       return false;
@@ -45,7 +46,7 @@ http::Response extract_markup_shots(const FunctionCall& call, const brief::Model
   auto request = markup::read_request(*body);
   if (!request) return failure(400, request.error());
 
-  const auto allowed = can_edit_project(call, request->project_id);
+  const auto allowed = can_add_shots(call, request->project_id);
   if (!allowed) return database_failure(allowed.error(), call);
   if (!*allowed) return failure(403, "you cannot add shots to this project");
 
