@@ -106,7 +106,10 @@ test('a markup lays out its pages once, and its marks become reviewed shots', { 
   const review = page.getByRole('dialog', { name: 'Review extracted shots' });
   await review.getByText('2 shots found · 2 selected').waitFor({ timeout: 60_000 });
   assert.equal(asked.length, 1);
-  assert.match(asked[0].pages[0], /^data:image\/png;base64,/);
+  const [kind, image] = asked[0].pages[0].split(',');
+  assert.equal(kind, 'data:image/png;base64');
+  // The marked page goes at 1.5 times its 800 units, whatever the screen's density.
+  assert.equal(Buffer.from(image, 'base64').readUInt32BE(16), 1200);
   assert.deepEqual(
     asked[0].legend.map((entry) => entry.label),
     ['Camera', 'Lighting', 'Location', 'Notes'],

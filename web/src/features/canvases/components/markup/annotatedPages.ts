@@ -40,6 +40,8 @@ export async function captureMarkedPages(editor: Editor, onPage: (current: numbe
         padding: 0,
         bounds: Box.From(area),
         scale: PAGE_CAPTURE_SCALE,
+        // 1200 px whatever the screen's density: twenty pages must fit the extractor's body limit.
+        pixelRatio: 1,
       });
       images.push(await readFileAsDataUrl(blob));
     }
