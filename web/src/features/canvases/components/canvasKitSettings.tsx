@@ -1,5 +1,6 @@
-// What every canvas editor hands to the kit besides its store: the tool overrides, the interface
-// parts switched off or replaced, and the overlay utilities.
+// What every canvas editor hands to the kit besides its store: the extra tools (the vector eraser
+// and the comment tool), the tool overrides, the interface parts switched off or replaced, and the
+// overlay utilities.
 import { useEffect, useState } from "react";
 import { useEditor, useValue, type TLComponents, type TLStateNodeConstructor, type TLUiOverrides } from "tldraw";
 
@@ -8,6 +9,8 @@ import { BrushRing } from "./brushes/BrushRing";
 import { brushSubToolAtom, selectBrushSubTool } from "./brushes/brushState";
 import { VectorEraserTool } from "./brushes/VectorEraserTool";
 import { CanvasErrorFallback } from "./CanvasErrorFallback";
+import { CanvasCommentsHost } from "./comments/CanvasCommentsHost";
+import { COMMENTS_EXTENSION } from "./comments/commentsExtension";
 import { canvasContextMirror } from "./CanvasContext";
 import { CanvasGrid } from "./CanvasGrid";
 import { cursorComponentOverrides } from "./collaboratorCursor";
@@ -33,7 +36,7 @@ const ARRANGE_ACTIONS = [
   "stack-horizontal",
 ];
 
-export const CANVAS_EXTRA_TOOLS: TLStateNodeConstructor[] = [VectorEraserTool];
+export const CANVAS_EXTRA_TOOLS: TLStateNodeConstructor[] = [VectorEraserTool, COMMENTS_EXTENSION.tool];
 
 export const CANVAS_TOOL_OVERRIDES: TLUiOverrides = {
   actions(editor, actions) {
@@ -153,6 +156,7 @@ function InFrontOfTheCanvas() {
     <>
       <CursorFix />
       <BrushRing />
+      <CanvasCommentsHost />
       <BackToContentButton />
     </>
   );
