@@ -15,6 +15,7 @@
 #include "functions/help_desk.hpp"
 #include "functions/invite_mail.hpp"
 #include "functions/maps_proxy.hpp"
+#include "functions/markup/extract_markup_shots.hpp"
 #include "functions/parse_script.hpp"
 #include "functions/pdf/generate_pdf.hpp"
 #include "functions/proxy_image_data.hpp"
@@ -60,6 +61,9 @@ void register_functions(Registry& registry, const CatalogOptions& options) {
   registry.add("gear-seed-import", gear_seed_import);
   registry.add("gear-embed", [model = options.gear_embed_model](const FunctionCall& call) {
     return gear_embed(call, model);
+  });
+  registry.add("extract-markup-shots", [model = options.markup_model](const FunctionCall& call) {
+    return extract_markup_shots(call, model);
   });
   registry.add("google-maps-proxy", [maps = std::make_shared<MapsProxy>(options.maps)](
                                         const FunctionCall& call) { return maps->handle(call); });

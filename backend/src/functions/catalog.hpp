@@ -21,6 +21,7 @@ struct CatalogOptions {
   ProfilePictureSettings profile_pictures{};  // fetch-profile-picture asks its host; without one it is off
   admin::AdminSettings admin{};               // admin-actions mails password resets through it
   brief::ModelSettings gear_embed_model{};    // gear-embed asks it; without a URL it scores lexically
+  brief::ModelSettings markup_model{};        // extract-markup-shots asks it; without a URL it is refused
 };
 
 void register_functions(Registry& registry, const CatalogOptions& options);

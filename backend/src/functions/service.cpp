@@ -30,7 +30,8 @@ FunctionsService::FunctionsService(db::Database& database, const auth::Mailer& m
                                  .import_model = settings_.import_model,
                                  .profile_pictures = settings_.profile_pictures,
                                  .admin = settings_.admin,
-                                 .gear_embed_model = settings_.gear_embed_model});
+                                 .gear_embed_model = settings_.gear_embed_model,
+                                 .markup_model = settings_.markup_model});
 }
 
 http::Response FunctionsService::handle(const http::Request& request, const db::Caller& caller) const {

@@ -41,6 +41,8 @@ struct FunctionsSettings {
   admin::AdminSettings admin;
   // The model gear-embed may ask instead of its lexical embedding; off (no URL) unless named.
   brief::ModelSettings gear_embed_model;
+  // The model extract-markup-shots reads marked script pages with; off (no URL) unless named.
+  brief::ModelSettings markup_model;
 };
 
 class FunctionsService {

@@ -119,7 +119,9 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
                           return state->auth->handle(recover, db::Caller{.role = "anon"});
                         }},
           .gear_embed_model = {.url = environment_or_empty("REELMARK_GEAR_EMBED_MODEL_URL"),
-                               .api_key = environment_or_empty("REELMARK_GEAR_EMBED_MODEL_KEY")}});
+                               .api_key = environment_or_empty("REELMARK_GEAR_EMBED_MODEL_KEY")},
+          .markup_model = {.url = environment_or_empty("REELMARK_MARKUP_MODEL_URL"),
+                           .api_key = environment_or_empty("REELMARK_MARKUP_MODEL_KEY")}});
   // Every access token lives as long as the auth service says, so an ended session is
   // remembered that long.
   state_->ended_sessions = std::make_unique<EndedSessionsFeed>(context.database, context.ended_sessions,

@@ -1,4 +1,4 @@
-// When a board's thumbnail is taken: 4 s after the last local edit (a slides document's: 3 s), never while the page is
+// When a board's thumbnail is taken: 4 s after the last local edit (or the editor's own wait), never while the page is
 // hidden or the user draws or edits, in idle time, one capture at a time; a board closed with
 // an edit still owed gets one last capture of its state at closing.
 import type { Editor, TLStoreSnapshot } from "tldraw";

@@ -1,5 +1,5 @@
 // Which component shows a document of each type. Every renderer is loaded on first use and
-// takes the same props; types whose editor is not part of this page yet show a notice.
+// takes the same props; a type this version does not know shows a notice.
 import type { ComponentType } from "react";
 
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
@@ -20,7 +20,7 @@ export interface DocumentRendererProps {
 
 export type DocumentRenderer = ComponentType<DocumentRendererProps>;
 
-const pending = lazyWithRetry(() => import("./PendingEditor"));
+const unsupported = lazyWithRetry(() => import("./UnsupportedDocument"));
 const whiteboard = lazyWithRetry(() => import("@/features/canvases/pages/WhiteboardDocument"));
 
 export const DOCUMENT_RENDERERS: Readonly<Record<string, DocumentRenderer>> = {
@@ -30,10 +30,10 @@ export const DOCUMENT_RENDERERS: Readonly<Record<string, DocumentRenderer>> = {
   whiteboard,
   diagram: whiteboard,
   slides: lazyWithRetry(() => import("@/features/canvases/pages/SlidesDocument")),
-  markup: pending,
+  markup: lazyWithRetry(() => import("@/features/canvases/pages/MarkupDocument")),
   script: lazyWithRetry(() => import("@/features/script/pages/ScriptDocument")),
 };
 
 export function rendererFor(type: string): DocumentRenderer {
-  return DOCUMENT_RENDERERS[type] ?? pending;
+  return DOCUMENT_RENDERERS[type] ?? unsupported;
 }
