@@ -1,4 +1,4 @@
-// Floor shapes (roads and dolly track) lie beneath every other shape of their parent, in their
+// Floor shapes (roads, dolly track and carpets) lie beneath every other shape of their parent, in their
 // own relative order: a new floor shape goes above the other floor shapes but below the rest,
 // and an arranging command cannot lift a floor shape over the rest or sink another shape
 // under the floor.
@@ -6,7 +6,8 @@ import { getIndexAbove, getIndexBetween, type Editor, type IndexKey, type TLShap
 
 const FLOOR_TYPES: ReadonlySet<string> = new Set(["dg-road", "dg-track"]);
 
-export const isFloorShape = (shape: { type: string }) => FLOOR_TYPES.has(shape.type);
+export const isFloorShape = (shape: { type: string; props?: object }) =>
+  FLOOR_TYPES.has(shape.type) || (shape.type === "dg-scenery" && (shape.props as { kind?: string } | undefined)?.kind === "carpet");
 
 function floorIndex(editor: Editor, shape: TLShape): IndexKey {
   const siblings = editor

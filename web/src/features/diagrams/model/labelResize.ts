@@ -37,10 +37,17 @@ function spanStart(fixed: Fixed, before: number, after: number, factor: number):
   return factor < 0 ? before : before - after;
 }
 
-export function resizeLabel(start: LabelResizeStart, handle: ResizeHandle, scaleX: number, scaleY: number): LabelResizeResult {
+// `wrapOnSides` is off while a multi-shape selection is scaled: then every handle scales.
+export function resizeLabel(
+  start: LabelResizeStart,
+  handle: ResizeHandle,
+  scaleX: number,
+  scaleY: number,
+  wrapOnSides = true,
+): LabelResizeResult {
   const fixed = fixedEdges(handle);
   const before = { x: start.layoutWidth * start.scale, y: start.layoutHeight * start.scale };
-  if (handle === "left" || handle === "right") {
+  if (wrapOnSides && (handle === "left" || handle === "right")) {
     // Rewrapping may change the height; the top stays where it is.
     const w = Math.max(LABEL_METRICS.minWidth, start.w * Math.abs(scaleX));
     const afterX = w * start.scale;

@@ -2,7 +2,7 @@
 // centimetre) in an in-memory store, gone when the page unmounts.
 import "tldraw/tldraw.css";
 
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { createTLStore, defaultBindingUtils, defaultShapeUtils, Tldraw, type Editor } from "tldraw";
 
 import { canvasAssetUrls } from "@/features/canvases/components/canvasAssetUrls";
@@ -11,12 +11,15 @@ import { CanvasContextProvider } from "@/features/canvases/components/CanvasCont
 import { DiagramScaleBar } from "@/features/canvases/components/DiagramScaleBar";
 import { exposeEditorForTests } from "@/features/canvases/components/testHook";
 
+import { AddItemsPanel } from "../components/addItems/AddItemsPanel";
+import { addItemsOpenAtom } from "../components/addItems/addItemsState";
 import { installOrphanOpeningRemoval } from "../components/bindings/openingOnWall";
 import { CameraPopover } from "../components/CameraPopover";
 import { createDefaultScene } from "../components/defaultScene";
 import { BINDING_UTILS, DIAGRAM_TOOLS, SHAPE_UTILS } from "../components/diagramUtils";
 import { DiagramToolbar } from "../components/DiagramToolbar";
 import { installFloorOrdering } from "../components/floorOrdering";
+import { LabelToneBar } from "../components/labels/LabelToneBar";
 import { SectionDrawingLabel } from "../components/SectionDrawingLabel";
 import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
 import { ToolLockChip } from "../components/ToolLockChip";
@@ -46,6 +49,13 @@ function onMount(editor: Editor) {
 
 export default function DiagramLabPage() {
   const [store] = useState(createDiagramStore);
+  // The next visit starts with the panel closed.
+  useEffect(
+    () => () => {
+      addItemsOpenAtom.set(false);
+    },
+    [],
+  );
   return (
     <CanvasContextProvider value={{ documentId: "", projectId: "", mode: "diagram-lab" }}>
       <div data-rk-canvas="diagram-lab" className="fixed inset-0">
@@ -60,8 +70,10 @@ export default function DiagramLabPage() {
           onMount={onMount}
         >
           <CameraPopover />
+          <AddItemsPanel />
           <ToolLockChip />
           <ShapeOptionsBar />
+          <LabelToneBar />
           <DiagramScaleBar />
           <SectionDrawingLabel />
         </Tldraw>

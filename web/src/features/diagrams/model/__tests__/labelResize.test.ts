@@ -23,6 +23,10 @@ describe("resizeLabel", () => {
     expect(result.offset.y).toBeCloseTo(offset.y, 9);
   });
 
+  it("scales by a side handle while a multi-shape selection is scaled", () => {
+    expect(resizeLabel(start, "right", 2, 1, false)).toEqual({ w: 240, h: 84, offset: { x: 0, y: -21 } });
+  });
+
   it("keeps the scale when only the wrap width changes", () => {
     expect(resizeLabel({ ...start, scale: 2 }, "right", 1.5, 1)).toEqual({ w: 360, h: 84, offset: { x: 0, y: 0 } });
   });
