@@ -108,7 +108,7 @@ function PanelBody() {
             data-testid="dg-add-items-scroll"
             onScroll={measureFades}
             className="scrollbar-none"
-            style={{ maxHeight: placement.regionHeight, overflowY: "auto", display: "flex", flexDirection: "column", gap: 12 }}
+            style={{ height: placement.regionHeight, overflowY: "auto", display: "flex", flexDirection: "column", gap: 12 }}
           >
             {match.groups.map((group) => (
               <Grid key={group.name} name={group.name}>
