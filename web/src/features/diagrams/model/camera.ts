@@ -1,4 +1,7 @@
 // Cameras: their kinds and stands, the view cone they draw and the lens that gives it.
+import { canMount, supportFits } from "./spriteMounts";
+import { artworkAsset } from "./spriteScales";
+
 export type CameraKind = "cinema" | "dslr";
 export type CameraSupport = "none" | "tripod" | "tripod-small";
 
@@ -18,15 +21,40 @@ export interface CameraKindInfo {
   fovDeg: number;
 }
 
-export const CAMERA_KINDS: Record<CameraKind, CameraKindInfo> = {
-  cinema: { label: "Cinema camera", anchorBehindCm: 25.819, stands: ["none", "tripod"], throwCm: 900, fovDeg: 40 },
-  dslr: { label: "DSLR", anchorBehindCm: 9.841, stands: ["none", "tripod", "tripod-small"], throwCm: 600, fovDeg: 54 },
-};
-
 export const CAMERA_STANDS: Record<CameraSupport, string> = {
   none: "No stand",
   tripod: "Tripod",
   "tripod-small": "Small tripod",
+};
+
+export const CAMERA_ARTWORK = { cinema: "camera", dslr: "dslr" } as const satisfies Record<CameraKind, string>;
+type CameraArtwork = (typeof CAMERA_ARTWORK)[CameraKind];
+
+// The stands a camera artwork lists and can have mounted under it; "none" always.
+function standsOf(artwork: CameraArtwork): CameraSupport[] {
+  const body = artworkAsset(artwork);
+  return (Object.keys(CAMERA_STANDS) as CameraSupport[]).filter(
+    (stand) => stand === "none" || (supportFits(artwork, stand) && canMount(artworkAsset(stand), body)),
+  );
+}
+
+// The anchor lies behind the origin, which sits on the art's top edge.
+function anchorBehindCm(artwork: CameraArtwork): number {
+  const body = artworkAsset(artwork);
+  return (body.anchors.camera?.y ?? Number.NaN) - body.extent.top;
+}
+
+const kindInfo = (kind: CameraKind, label: string, throwCm: number, fovDeg: number): CameraKindInfo => ({
+  label,
+  anchorBehindCm: anchorBehindCm(CAMERA_ARTWORK[kind]),
+  stands: standsOf(CAMERA_ARTWORK[kind]),
+  throwCm,
+  fovDeg,
+});
+
+export const CAMERA_KINDS: Record<CameraKind, CameraKindInfo> = {
+  cinema: kindInfo("cinema", "Cinema camera", 900, 40),
+  dslr: kindInfo("dslr", "DSLR", 600, 54),
 };
 
 export const FOV_LIMITS = { min: 8, max: 100 } as const;

@@ -23,6 +23,10 @@ import { LabelToneBar } from "../components/labels/LabelToneBar";
 import { SectionDrawingLabel } from "../components/SectionDrawingLabel";
 import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
 import { ToolLockChip } from "../components/ToolLockChip";
+import { checkSpriteArtworks } from "../model/spriteChecks";
+
+// A registry out of step with the code that reads it stops the page here, not mid-drawing.
+checkSpriteArtworks();
 
 const COMPONENTS = { ...CANVAS_UI_COMPONENTS, Toolbar: DiagramToolbar };
 

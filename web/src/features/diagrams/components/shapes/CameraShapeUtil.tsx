@@ -3,15 +3,17 @@
 import { Rectangle2d, SVGContainer, T, ZERO_INDEX_KEY, type TLHandle } from "tldraw";
 
 import { CAMERA_KINDS, conePolygon, dragCone, coneHandle } from "../../model/camera";
+import { cameraParts } from "../../model/cameraParts";
 import { CAMERA_DEFAULTS, checkFinite } from "../../model/records";
 import { dropCameraOnDolly } from "../bindings/dollies";
+import { SpriteImage } from "../sprites/SpriteImage";
+import { SpriteLayer } from "../sprites/SpriteLayer";
 import { DIAGRAM_PALETTE } from "./diagramPalette";
 import { bindingsFrom, DiagramShapeUtilBase, type DiagramRecordProps, type DiagramHandleDragInfo } from "./diagramRecords";
 import type { CameraShape } from "./diagramShapeTypes";
+import { boundsPath } from "./paths";
 
 const finite = T.number.check(checkFinite);
-const BODY = { cinema: { w: 30, h: 52 }, dslr: { w: 15, h: 14 } } as const;
-const TRIPOD_SPREAD = { tripod: 100, "tripod-small": 40 } as const;
 
 export class CameraShapeUtil extends DiagramShapeUtilBase {
   static type = "dg-camera" as const;
@@ -36,14 +38,22 @@ export class CameraShapeUtil extends DiagramShapeUtilBase {
     return bindingsFrom(this.editor, shape.id, "dg-camera-on-dolly").length > 0;
   }
 
+  private parts(shape: CameraShape) {
+    return cameraParts(shape.props.kind, shape.props.support, this.onDolly(shape));
+  }
+
   override getGeometry(shape: CameraShape) {
-    const body = BODY[shape.props.kind];
-    return new Rectangle2d({ x: -body.w / 2, y: 0, width: body.w, height: body.h, isFilled: true });
+    return new Rectangle2d({ ...this.parts(shape).bounds, isFilled: true });
+  }
+
+  // The pan handle sits above whatever is drawn, clear of the handle's own radius.
+  private panHandleY(shape: CameraShape) {
+    const top = this.editor.getShapeGeometry(shape.id).bounds.y;
+    return Math.min(0, top) - (this.editor.options.coarseHandleRadius + 8) / this.editor.getZoomLevel();
   }
 
   override getHandles(shape: CameraShape): TLHandle[] {
     const cone = coneHandle(shape.props);
-    const zoom = this.editor.getZoomLevel();
     return [
       { id: "cone", label: "Camera field of view", type: "vertex", index: ZERO_INDEX_KEY, x: cone.x, y: cone.y },
       {
@@ -52,7 +62,7 @@ export class CameraShapeUtil extends DiagramShapeUtilBase {
         type: "vertex",
         index: "a2" as TLHandle["index"],
         x: 0,
-        y: -(this.editor.options.coarseHandleRadius + 8) / zoom,
+        y: this.panHandleY(shape),
       },
     ];
   }
@@ -60,7 +70,7 @@ export class CameraShapeUtil extends DiagramShapeUtilBase {
     if (info.handle.id === "cone") return { id: shape.id, type: shape.type, props: dragCone(info.handle) };
     const initial = (info.initial ?? shape) as CameraShape;
     const anchor = { x: 0, y: CAMERA_KINDS[initial.props.kind].anchorBehindCm };
-    const start = { x: 0, y: -(this.editor.options.coarseHandleRadius + 8) / this.editor.getZoomLevel() };
+    const start = { x: 0, y: this.panHandleY(initial) };
     const turnTo = Math.atan2(info.handle.y - anchor.y, info.handle.x - anchor.x);
     const turnFrom = Math.atan2(start.y - anchor.y, start.x - anchor.x);
     if (info.handle.x === anchor.x && info.handle.y === anchor.y) return;
@@ -77,53 +87,30 @@ export class CameraShapeUtil extends DiagramShapeUtilBase {
   }
 
   override component(shape: CameraShape) {
-    const { kind, support } = shape.props;
-    const body = BODY[kind];
-    const anchorY = CAMERA_KINDS[kind].anchorBehindCm;
     const cone = conePolygon(shape.props);
-    const stand = support !== "none" && !this.onDolly(shape) ? TRIPOD_SPREAD[support] / 2 : 0;
+    const zoom = this.editor.getZoomLevel();
     return (
-      <SVGContainer aria-label="Camera">
-        <polyline
-          points={cone.map((p) => `${p.x},${p.y}`).join(" ") + ` 0,0`}
-          fill="none"
-          stroke={DIAGRAM_PALETTE.highlight}
-          strokeWidth={2 / this.editor.getZoomLevel()}
-          strokeDasharray={`${8 / this.editor.getZoomLevel()} ${6 / this.editor.getZoomLevel()}`}
-          data-dg-camera-cone=""
-        />
-        {stand
-          ? [90, 210, 330].map((deg) => (
-              <line
-                key={deg}
-                x1={0}
-                y1={anchorY}
-                x2={Math.cos((deg * Math.PI) / 180) * stand}
-                y2={anchorY + Math.sin((deg * Math.PI) / 180) * stand}
-                stroke={DIAGRAM_PALETTE.inset}
-                strokeWidth={3}
-              />
-            ))
-          : null}
-        <rect
-          x={-body.w / 2}
-          y={0}
-          width={body.w}
-          height={body.h}
-          rx={2}
-          fill={DIAGRAM_PALETTE.ink}
-          stroke={DIAGRAM_PALETTE.body}
-          strokeWidth={1.5}
-        />
-        <rect x={-body.w / 4} y={-body.h * 0.15} width={body.w / 2} height={body.h * 0.15} fill={DIAGRAM_PALETTE.inset} />
-      </SVGContainer>
+      <>
+        <SVGContainer>
+          <polyline
+            points={cone.map((p) => `${p.x},${p.y}`).join(" ") + ` 0,0`}
+            fill="none"
+            stroke={DIAGRAM_PALETTE.highlight}
+            strokeWidth={2 / zoom}
+            strokeDasharray={`${8 / zoom} ${6 / zoom}`}
+            data-dg-camera-cone=""
+          />
+        </SVGContainer>
+        <SpriteLayer>
+          {this.parts(shape).parts.map(({ asset, alt }) => (
+            <SpriteImage key={alt} asset={asset} alt={alt} />
+          ))}
+        </SpriteLayer>
+      </>
     );
   }
 
   override getIndicatorPath(shape: CameraShape) {
-    const body = BODY[shape.props.kind];
-    const path = new Path2D();
-    path.rect(-body.w / 2, 0, body.w, body.h);
-    return path;
+    return boundsPath(this.editor.getShapeGeometry(shape.id));
   }
 }

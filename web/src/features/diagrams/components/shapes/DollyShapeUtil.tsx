@@ -1,12 +1,14 @@
 // Dollies: a track dolly riding its track, or a free-standing Chapman dolly.
-import { Rectangle2d, SVGContainer, T } from "tldraw";
+import { Rectangle2d, T } from "tldraw";
 
 import { DOLLY_PARTS } from "../../model/dollyParts";
 import { DOLLY_DEFAULTS } from "../../model/records";
 import { moveDolly } from "../bindings/dollies";
-import { DIAGRAM_PALETTE } from "./diagramPalette";
+import { SpriteImage } from "../sprites/SpriteImage";
+import { SpriteLayer } from "../sprites/SpriteLayer";
 import { DiagramShapeUtilBase, type DiagramRecordProps } from "./diagramRecords";
 import type { DollyShape } from "./diagramShapeTypes";
+import { boundsPath } from "./paths";
 
 export class DollyShapeUtil extends DiagramShapeUtilBase {
   static type = "dg-dolly" as const;
@@ -26,8 +28,8 @@ export class DollyShapeUtil extends DiagramShapeUtilBase {
   }
 
   override getGeometry(shape: DollyShape) {
-    const { box } = DOLLY_PARTS[shape.props.kind];
-    return new Rectangle2d({ x: box.x, y: box.y, width: box.w, height: box.h, isFilled: true });
+    const { bounds } = DOLLY_PARTS[shape.props.kind];
+    return new Rectangle2d({ ...bounds, isFilled: true });
   }
 
   // A dragged track dolly slides along its own track.
@@ -39,50 +41,16 @@ export class DollyShapeUtil extends DiagramShapeUtilBase {
   }
 
   override component(shape: DollyShape) {
-    const { box, cameraPoint, label } = DOLLY_PARTS[shape.props.kind];
-    const wheel = Math.min(box.w, box.h) * 0.16;
     return (
-      <SVGContainer aria-label={label}>
-        <rect
-          x={box.x}
-          y={box.y}
-          width={box.w}
-          height={box.h}
-          rx={wheel / 2}
-          fill={DIAGRAM_PALETTE.body}
-          stroke={DIAGRAM_PALETTE.ink}
-          strokeWidth={2}
-        />
-        {[box.x + wheel, box.x + box.w - wheel].flatMap((x) =>
-          [box.y + wheel, box.y + box.h - wheel].map((y) => (
-            <circle
-              key={`${x} ${y}`}
-              cx={x}
-              cy={y}
-              r={wheel / 2}
-              fill={DIAGRAM_PALETTE.inset}
-              stroke={DIAGRAM_PALETTE.ink}
-              strokeWidth={1.5}
-            />
-          )),
-        )}
-        <path d={`M 0 ${box.y + 6} l -8 12 h 16 z`} fill={DIAGRAM_PALETTE.ink} />
-        <circle
-          cx={cameraPoint.x}
-          cy={cameraPoint.y}
-          r={6}
-          fill={DIAGRAM_PALETTE.highlight}
-          stroke={DIAGRAM_PALETTE.ink}
-          strokeWidth={1.5}
-        />
-      </SVGContainer>
+      <SpriteLayer>
+        {DOLLY_PARTS[shape.props.kind].parts.map(({ asset, alt }) => (
+          <SpriteImage key={alt} asset={asset} alt={alt} />
+        ))}
+      </SpriteLayer>
     );
   }
 
   override getIndicatorPath(shape: DollyShape) {
-    const { box } = DOLLY_PARTS[shape.props.kind];
-    const path = new Path2D();
-    path.rect(box.x, box.y, box.w, box.h);
-    return path;
+    return boundsPath(this.editor.getShapeGeometry(shape.id));
   }
 }

@@ -1,17 +1,68 @@
-// Dolly track: each section draws its own pieces of the page's track layout, straights as
-// gauge-wide strips and quarter turns as curved strips.
-import { Group2d, Polygon2d, SVGContainer, T } from "tldraw";
+// Dolly track: each section draws its own pieces of the page's track layout from the track
+// artworks, straights as a repeating pattern of the straight piece and quarter turns as the
+// corner piece.
+import { Group2d, Polygon2d, SVGContainer, T, type Mat } from "tldraw";
 
 import { TRACK_CHECKS, TRACK_DEFAULTS } from "../../model/records";
 import { layTrack, pointOnPiece, type TrackPiece } from "../../model/trackLayout";
-import { TRACK_METRICS } from "../../model/trackMetrics";
-import type { Point } from "../../model/vec";
-import { DIAGRAM_PALETTE } from "./diagramPalette";
+import { artworkAsset } from "../../model/spriteScales";
+import { CORNER_ENTRY_UNITS, TRACK_METRICS, TRACK_SCALE } from "../../model/trackMetrics";
+import { direction, type Point } from "../../model/vec";
 import { type DiagramRecordProps } from "./diagramRecords";
 import type { TrackShape } from "./diagramShapeTypes";
 import { trackLayout } from "./pageLayouts";
 import { polygonPath, toVecs } from "./paths";
+import { svgSafeId } from "./sectionPoses";
 import { SectionShapeUtil } from "./SectionShapeUtil";
+
+const STRAIGHT_ART = artworkAsset("track-straight", TRACK_SCALE);
+const CORNER_ART = artworkAsset("track-corner", TRACK_SCALE);
+const svgMatrix = (m: { a: number; b: number; c: number; d: number; e: number; f: number }) =>
+  `matrix(${m.a} ${m.b} ${m.c} ${m.d} ${m.e} ${m.f})`;
+
+// The corner artwork with its entry point on the piece's start, its x axis back along the
+// heading and its y axis towards the side the piece turns to.
+function cornerTransform(piece: TrackPiece): string {
+  const back = direction(piece.heading + Math.PI);
+  const side = direction(piece.heading + (piece.turn * Math.PI) / 2);
+  const k = CORNER_ART.cmPerUnit;
+  return svgMatrix({
+    a: back.x,
+    b: back.y,
+    c: side.x,
+    d: side.y,
+    e: piece.start.x - k * (CORNER_ENTRY_UNITS.x * back.x + CORNER_ENTRY_UNITS.y * side.x),
+    f: piece.start.y - k * (CORNER_ENTRY_UNITS.x * back.y + CORNER_ENTRY_UNITS.y * side.y),
+  });
+}
+
+function TrackPieceArt({ piece, patternId }: { piece: TrackPiece; patternId: string }) {
+  if (piece.kind === "corner")
+    return (
+      <image
+        data-dg-track-piece="track-corner"
+        href={CORNER_ART.src}
+        width={CORNER_ART.widthCm}
+        height={CORNER_ART.heightCm}
+        transform={cornerTransform(piece)}
+      />
+    );
+  const gauge = TRACK_METRICS.gaugeCm;
+  // The straight artwork runs down its 880-unit height; turned −90° it runs along the piece.
+  return (
+    <g transform={`translate(${piece.start.x} ${piece.start.y}) rotate(${(piece.heading * 180) / Math.PI})`}>
+      <pattern id={patternId} patternUnits="userSpaceOnUse" x={0} y={-gauge / 2} width={TRACK_METRICS.straightCm} height={gauge}>
+        <image
+          href={STRAIGHT_ART.src}
+          width={STRAIGHT_ART.widthCm}
+          height={STRAIGHT_ART.heightCm}
+          transform={`matrix(0 -1 1 0 0 ${gauge})`}
+        />
+      </pattern>
+      <rect data-dg-track-piece="track-straight" x={0} y={-gauge / 2} width={piece.length} height={gauge} fill={`url(#${patternId})`} />
+    </g>
+  );
+}
 
 // The outline of a piece: its centre line offset half the gauge to both sides, sampled at 33
 // points along a corner and at the two ends of a straight.
@@ -76,15 +127,18 @@ export class TrackShapeUtil extends SectionShapeUtil<TrackShape> {
       : { id: current.id, type: current.type, x: initial.x, y: initial.y, rotation: initial.rotation };
   }
 
-  private localPieces(shape: TrackShape): Point[][] {
+  // This section's pieces in page coordinates, and the transform from the page to the section.
+  private ownPieces(shape: TrackShape): { pieces: TrackPiece[]; toLocal: Mat } {
     const page = trackLayout(this.editor);
     const index = page.indexOf.get(shape.id);
-    if (index === undefined) return [];
     const toLocal = this.editor.getShapePageTransform(shape.id).clone().invert();
-    return page.layout.paths
-      .flatMap((path) => path.pieces)
-      .filter((piece) => piece.section === index)
-      .map((piece) => pieceOutline(piece).map((p) => toLocal.applyToPoint(p)));
+    if (index === undefined) return { pieces: [], toLocal };
+    return { pieces: page.layout.paths.flatMap((path) => path.pieces).filter((piece) => piece.section === index), toLocal };
+  }
+
+  private localPieces(shape: TrackShape): Point[][] {
+    const { pieces, toLocal } = this.ownPieces(shape);
+    return pieces.map((piece) => pieceOutline(piece).map((p) => toLocal.applyToPoint(p)));
   }
 
   override getGeometry(shape: TrackShape) {
@@ -94,18 +148,15 @@ export class TrackShapeUtil extends SectionShapeUtil<TrackShape> {
   }
 
   override component(shape: TrackShape) {
+    const { pieces, toLocal } = this.ownPieces(shape);
+    const id = svgSafeId(shape.id);
     return (
       <SVGContainer>
-        {this.localPieces(shape).map((points, i) => (
-          <polygon
-            key={i}
-            data-dg-track-piece={points.length > 4 ? "track-corner" : "track-straight"}
-            points={points.map((p) => `${p.x},${p.y}`).join(" ")}
-            fill={DIAGRAM_PALETTE.inset}
-            stroke={DIAGRAM_PALETTE.ink}
-            strokeWidth={2}
-          />
-        ))}
+        <g transform={svgMatrix(toLocal)}>
+          {pieces.map((piece, n) => (
+            <TrackPieceArt key={n} piece={piece} patternId={`track-${id}-${n}`} />
+          ))}
+        </g>
       </SVGContainer>
     );
   }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { type CameraProps, changeCameraKind, coneHandle, dragCone, fovValueText, lensMm, throwValueText } from "../camera";
+import { CAMERA_KINDS, type CameraProps, changeCameraKind, coneHandle, dragCone, fovValueText, lensMm, throwValueText } from "../camera";
 import { CAMERA_DEFAULTS } from "../records";
 
 describe("lensMm", () => {
@@ -65,5 +65,15 @@ describe("the popover's value texts", () => {
     [throwValueText(1234), "12.34 m"],
   ])("reads %s", (text, expected) => {
     expect(text).toBe(expected);
+  });
+});
+
+describe("the camera kinds' artworks", () => {
+  it.each([
+    ["cinema", 25.819, ["none", "tripod"]],
+    ["dslr", 9.841, ["none", "tripod", "tripod-small"]],
+  ] as const)("hold a %s camera %s cm behind its origin and offer the stands it can mount", (kind, behind, stands) => {
+    expect(CAMERA_KINDS[kind].anchorBehindCm).toBeCloseTo(behind, 3);
+    expect(CAMERA_KINDS[kind].stands).toEqual(stands);
   });
 });
