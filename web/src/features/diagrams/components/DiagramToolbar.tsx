@@ -19,6 +19,7 @@ import { addItemsOpenAtom } from "./addItems/addItemsState";
 import { addScenery } from "./addPlanItems";
 import { addChapmanDolly } from "./bindings/dollies";
 import { addShapeAtViewportCentre } from "./addShape";
+import { ToolbarIslandHost } from "./ToolbarIslandHost";
 
 // A click arms the tool; a double click also toggles the tool lock.
 function drawingTool(editor: Editor, id: string, event: MouseEvent<HTMLElement>) {
@@ -87,5 +88,9 @@ export function DiagramToolbar() {
       run: () => setCanvasSnapping(!snapping),
     },
   ];
-  return <CanvasToolbar layout={layout} />;
+  return (
+    <ToolbarIslandHost>
+      <CanvasToolbar layout={layout} />
+    </ToolbarIslandHost>
+  );
 }

@@ -22,7 +22,7 @@ export function LabelTilePill({ tone }: { tone: LabelTone }) {
         padding: "0 7px",
         borderRadius: 11,
         background: POPOVER_PANEL.background,
-        border: "1px solid rgba(236, 232, 228, 0.16)",
+        border: POPOVER_PANEL.border,
         boxShadow: "0 6px 16px rgba(0,0,0,0.4)",
         display: "inline-flex",
         alignItems: "center",

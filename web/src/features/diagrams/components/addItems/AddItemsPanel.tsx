@@ -10,8 +10,10 @@ import { addItemsPlacement, ADD_ITEMS_PANEL, filterAddItems, LABELS_GROUP } from
 import { LABEL_TONES } from "../../model/labelLayout";
 import { sceneryEntry } from "../../model/scenery";
 import { addLabel, addScenery } from "../addPlanItems";
+import { DARK_SURFACE } from "../darkSurface";
 import { POPOVER_PANEL } from "../popoverPanel";
-import { addItemsOpenAtom, islandBoundsAtom } from "./addItemsState";
+import { islandBoundsAtom } from "../ToolbarIslandHost";
+import { addItemsOpenAtom } from "./addItemsState";
 import { AddItemTile } from "./AddItemTile";
 import { LabelTilePill, SceneryTileArt } from "./AddItemTiles";
 
@@ -52,7 +54,13 @@ function PanelBody() {
   const region = useRef<HTMLDivElement>(null);
   const island = useValue(islandBoundsAtom);
   const viewport = useValue("add items viewport", () => editor.getViewportScreenBounds(), [editor]);
-  const placement = addItemsPlacement({ width: viewport.w, height: viewport.h }, island);
+  const toolbar = island && {
+    left: island.left - viewport.x,
+    right: island.right - viewport.x,
+    top: island.top - viewport.y,
+    bottom: island.bottom - viewport.y,
+  };
+  const placement = addItemsPlacement({ width: viewport.w, height: viewport.h }, toolbar);
   const match = filterAddItems(query, labelOf);
   const measureFades = () => {
     if (region.current) setFades(scrollFadeFlags(region.current));
@@ -78,6 +86,7 @@ function PanelBody() {
       onPointerDown={(event) => event.stopPropagation()}
       style={{
         ...POPOVER_PANEL,
+        ...DARK_SURFACE,
         position: "absolute",
         right: placement.right,
         bottom: placement.bottom,

@@ -6,6 +6,7 @@ import { Button } from "@/components/primitives/Button";
 
 import { LABEL_TONE_ORDER, LABEL_TONES } from "../../model/labelLayout";
 import type { LabelTone } from "../../model/records";
+import { DARK_SURFACE } from "../darkSurface";
 import { POPOVER_PANEL } from "../popoverPanel";
 import { getDiagramShape, updateDiagramShape } from "../shapes/diagramRecords";
 import { LabelGlyph } from "./LabelGlyph";
@@ -47,6 +48,7 @@ export function LabelToneBar() {
       onPointerDown={(event) => event.stopPropagation()}
       style={{
         ...POPOVER_PANEL,
+        ...DARK_SURFACE,
         position: "absolute",
         left,
         top: Math.max(12, state.anchor.y - 48),
