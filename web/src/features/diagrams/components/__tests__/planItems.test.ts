@@ -78,3 +78,37 @@ describe("adding scenery and labels", () => {
     detach();
   });
 });
+
+// "resize_bounds" is how the kit resizes a shape that is selected alone.
+describe("resizing a label", () => {
+  const newLabel = () => {
+    const editor = diagramEditor();
+    addLabel(editor, "info");
+    const id = editor.getSelectedShapeIds()[0]!;
+    return { editor, id, bounds: () => editor.getShapePageBounds(id)! };
+  };
+
+  it("scales the whole label by a corner, keeping the wrap width and the opposite corner", () => {
+    const { editor, id, bounds } = newLabel();
+    const before = bounds();
+    editor.resizeShape(
+      id,
+      { x: 1.5, y: 2 },
+      { dragHandle: "bottom_right", mode: "resize_bounds", scaleOrigin: { x: before.minX, y: before.minY } },
+    );
+    expect(only(editor).props).toMatchObject({ w: 240, h: 84 });
+    expect(bounds()).toMatchObject({ x: before.x, y: before.y, w: 480, h: 84 });
+  });
+
+  it("rewraps by the right edge, never narrower than the minimum, keeping the left edge", () => {
+    const { editor, id, bounds } = newLabel();
+    const before = bounds();
+    editor.resizeShape(
+      id,
+      { x: 100 / 240, y: 1 },
+      { dragHandle: "right", mode: "resize_bounds", scaleOrigin: { x: before.minX, y: before.minY } },
+    );
+    expect(only(editor).props).toMatchObject({ w: 144, h: 42 });
+    expect(bounds().x).toBeCloseTo(before.x, 6);
+  });
+});
