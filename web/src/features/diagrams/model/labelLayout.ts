@@ -93,5 +93,12 @@ export function layoutLabel(text: string, w: number, measure: (text: string) => 
   return { width, textWidth, textHeight, height: textHeight + 2 * (M.padding + M.border), lines };
 }
 
+// The text an edit stores: the trimmed draft, or null when it is empty (the old text stays) or
+// unchanged.
+export function committedLabelText(draft: string, stored: string): string | null {
+  const text = draft.trim();
+  return text === "" || text === stored ? null : text;
+}
+
 // Where no drawing context exists: an average glyph of 0.56 of the font size.
 export const estimateLabelText = (text: string) => Math.ceil(graphemes(text).length * 18 * 0.56);

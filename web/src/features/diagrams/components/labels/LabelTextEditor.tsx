@@ -7,7 +7,7 @@ import { useEditor, useIsEditing } from "tldraw";
 import { Textarea } from "@/components/primitives/Input";
 import { stopCanvasEvents } from "@/features/canvases/components/cardEvents";
 
-import { layoutLabel, LABEL_METRICS, type LabelLayout } from "../../model/labelLayout";
+import { committedLabelText, layoutLabel, LABEL_METRICS, type LabelLayout } from "../../model/labelLayout";
 import { updateDiagramShape } from "../shapes/diagramRecords";
 import type { LabelShape } from "../shapes/diagramShapeTypes";
 import { labelTextStyle } from "./labelTextStyle";
@@ -43,9 +43,9 @@ export function LabelTextEditor({ shape, layout, children }: Props) {
   if (!editing) return children;
 
   const commit = () => {
-    const text = draft.trim();
     const current = editor.getShape(shape.id) as unknown as LabelShape | undefined;
-    if (!current || text === "" || text === current.props.text) return;
+    const text = current && committedLabelText(draft, current.props.text);
+    if (!text) return;
     editor.markHistoryStoppingPoint("label text");
     updateDiagramShape(editor, { id: shape.id, type: "dg-label", props: { text } });
   };

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { estimateLabelText, graphemes, layoutLabel, refitLabel } from "../labelLayout";
+import { committedLabelText, estimateLabelText, graphemes, layoutLabel, refitLabel } from "../labelLayout";
 
 // Ten units per grapheme, so a default label (text width 240 − 55 = 185) fits 18 of them.
 const measure = (text: string) => graphemes(text).length * 10;
@@ -61,5 +61,16 @@ describe("the measuring estimate", () => {
     ["👩‍🚒", 11],
   ])("estimates %j at %i px", (text, px) => {
     expect(estimateLabelText(text)).toBe(px);
+  });
+});
+
+describe("committedLabelText", () => {
+  it.each([
+    ["stores the trimmed draft", "  Cable run \n", "Label", "Cable run"],
+    ["keeps the old text for spaces only", "   ", "Label", null],
+    ["keeps the old text for an empty draft", "", "Label", null],
+    ["writes nothing when unchanged", "Label ", "Label", null],
+  ])("%s", (_, draft, stored, expected) => {
+    expect(committedLabelText(draft, stored)).toBe(expected);
   });
 });
