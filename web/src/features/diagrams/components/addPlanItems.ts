@@ -2,35 +2,25 @@
 // a new label, centred on the view and selected.
 import { createShapeId, type Editor } from "tldraw";
 
-import { LABEL_DEFAULTS, type LabelTone } from "../model/records";
+import { LABEL_DEFAULTS, type LabelProps, type LabelTone } from "../model/records";
 import { sceneryProps } from "../model/scenery";
-import type { SceneryKind } from "../model/sceneryKinds";
+import type { SceneryKind, SceneryProps } from "../model/sceneryKinds";
 import { createDiagramShape } from "./shapes/diagramRecords";
 
-function addCentred(
-  editor: Editor,
-  historyName: string,
-  size: { w: number; h: number },
-  create: (id: ReturnType<typeof createShapeId>, x: number, y: number) => void,
-) {
+type BoxItem = { type: "dg-scenery"; props: SceneryProps } | { type: "dg-label"; props: LabelProps };
+
+function addCentred(editor: Editor, historyName: string, item: BoxItem) {
   const id = createShapeId();
   const centre = editor.getViewportPageBounds().center;
   editor.setCurrentTool("select");
   editor.markHistoryStoppingPoint(historyName);
-  create(id, centre.x - size.w / 2, centre.y - size.h / 2);
+  const place = { id, x: centre.x - item.props.w / 2, y: centre.y - item.props.h / 2, parentId: editor.getCurrentPageId() };
+  createDiagramShape(editor, { ...place, ...item });
   editor.select(id);
 }
 
-export function addScenery(editor: Editor, kind: SceneryKind) {
-  const props = sceneryProps(kind);
-  addCentred(editor, "add scenery", props, (id, x, y) =>
-    createDiagramShape(editor, { id, type: "dg-scenery", x, y, parentId: editor.getCurrentPageId(), props }),
-  );
-}
+export const addScenery = (editor: Editor, kind: SceneryKind) =>
+  addCentred(editor, "add scenery", { type: "dg-scenery", props: sceneryProps(kind) });
 
-export function addLabel(editor: Editor, tone: LabelTone) {
-  const props = { ...LABEL_DEFAULTS, tone };
-  addCentred(editor, "add label", props, (id, x, y) =>
-    createDiagramShape(editor, { id, type: "dg-label", x, y, parentId: editor.getCurrentPageId(), props }),
-  );
-}
+export const addLabel = (editor: Editor, tone: LabelTone) =>
+  addCentred(editor, "add label", { type: "dg-label", props: { ...LABEL_DEFAULTS, tone } });
