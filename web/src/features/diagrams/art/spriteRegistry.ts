@@ -381,7 +381,7 @@ export const SPRITE_REGISTRY = {
     anchorIds: { base: "rk-anchor-base" },
     fills: {
       inset: { left: 70, top: 211, right: 365, bottom: 420, count: 2 },
-      shadow: { left: 4, top: 4, right: 480, bottom: 540, count: 5 },
+      shadow: { left: 19, top: 4, right: 469, bottom: 540, count: 5 },
       structure: { left: 0, top: 0, right: 480, bottom: 540, count: 12 },
     },
   },

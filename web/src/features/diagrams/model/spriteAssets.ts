@@ -89,9 +89,12 @@ export function spriteScale(name: string, scale: SpriteScale): { cmPerUnit: numb
 
 const scaleBox = (box: Box, k: number): Box => ({ left: box.left * k, top: box.top * k, right: box.right * k, bottom: box.bottom * k });
 
-export function sizeArtwork(name: SpriteName, src: string, scale: SpriteScale): SizedAsset {
+export const sizeArtwork = (name: SpriteName, src: string, scale: SpriteScale): SizedAsset =>
+  sizeArtworkAt(name, src, spriteScale(name, scale));
+
+// An artwork at a scale found elsewhere: the track pieces take the track dolly's.
+export function sizeArtworkAt(name: SpriteName, src: string, { cmPerUnit: k, dimensionId }: ReturnType<typeof spriteScale>): SizedAsset {
   const record = spriteRecord(name);
-  const { cmPerUnit: k, dimensionId } = spriteScale(name, scale);
   const extent = scaleBox(record.extent, k);
   const anchors: Partial<Record<AnchorName, Point>> = {};
   for (const [anchor, point] of Object.entries(record.anchors) as [AnchorName, Point][])

@@ -12,11 +12,10 @@ import {
   type SpriteScale,
 } from "./spriteAssets";
 
-// Dome and lantern are sized per diffuser, by the light that fits them.
+// Dome and lantern are sized per diffuser, by the light that fits them; the track pieces at the
+// track dolly's scale.
 export const ARTWORK_SCALES: Partial<Record<SpriteName, SpriteScale>> = {
   "dolly-mount": artExtent("dolly-mount-width"),
-  "track-straight": artExtent("dolly-mount-width"),
-  "track-corner": artExtent("dolly-mount-width"),
   "chapman-dolly": artExtent("chapman-dolly-width"),
   "led-panel": artExtent("panel-width"),
   "pavo-2ft": artExtent("pavo-width"),
@@ -43,9 +42,6 @@ export const ARTWORK_SCALES: Partial<Record<SpriteName, SpriteScale>> = {
   "mic-blimp": STAND_ASSEMBLY,
   "mic-deadcat": STAND_ASSEMBLY,
 };
-
-// The track pieces are drawn at the track dolly's scale, which the track metrics follow.
-export const TRACK_CM_PER_UNIT = 100 / 480;
 
 export function artworkAsset(name: SpriteName, scale: SpriteScale | undefined = ARTWORK_SCALES[name]): SizedAsset {
   if (!scale) throw new Error(`${name} has no scale of its own; size it with the scale of what it is fitted to`);

@@ -2,8 +2,8 @@
 // the dolly fits its track.
 import { artExtent, spriteRecord, spriteScale } from "./spriteAssets";
 
-export const TRACK_SCALE = artExtent("dolly-mount-width");
-const CM_PER_UNIT = spriteScale("dolly-mount", TRACK_SCALE).cmPerUnit;
+export const TRACK_SCALE = spriteScale("dolly-mount", artExtent("dolly-mount-width"));
+const CM_PER_UNIT = TRACK_SCALE.cmPerUnit;
 const STRAIGHT = spriteRecord("track-straight").viewBox;
 const CORNER = spriteRecord("track-corner").viewBox;
 

@@ -5,9 +5,9 @@ import { Group2d, Polygon2d, SVGContainer, T, type Mat } from "tldraw";
 
 import { TRACK_CHECKS, TRACK_DEFAULTS } from "../../model/records";
 import { layTrack, pointOnPiece, type TrackPiece } from "../../model/trackLayout";
-import { artworkAsset } from "../../model/spriteScales";
-import { CORNER_ENTRY_UNITS, TRACK_METRICS, TRACK_SCALE } from "../../model/trackMetrics";
-import { direction, type Point } from "../../model/vec";
+import { cornerArtTransform, TRACK_ART } from "../../model/trackArt";
+import { TRACK_METRICS } from "../../model/trackMetrics";
+import type { Point } from "../../model/vec";
 import { type DiagramRecordProps } from "./diagramRecords";
 import type { TrackShape } from "./diagramShapeTypes";
 import { trackLayout } from "./pageLayouts";
@@ -15,26 +15,9 @@ import { polygonPath, toVecs } from "./paths";
 import { svgSafeId } from "./sectionPoses";
 import { SectionShapeUtil } from "./SectionShapeUtil";
 
-const STRAIGHT_ART = artworkAsset("track-straight", TRACK_SCALE);
-const CORNER_ART = artworkAsset("track-corner", TRACK_SCALE);
+const { straight: STRAIGHT_ART, corner: CORNER_ART } = TRACK_ART;
 const svgMatrix = (m: { a: number; b: number; c: number; d: number; e: number; f: number }) =>
   `matrix(${m.a} ${m.b} ${m.c} ${m.d} ${m.e} ${m.f})`;
-
-// The corner artwork with its entry point on the piece's start, its x axis back along the
-// heading and its y axis towards the side the piece turns to.
-function cornerTransform(piece: TrackPiece): string {
-  const back = direction(piece.heading + Math.PI);
-  const side = direction(piece.heading + (piece.turn * Math.PI) / 2);
-  const k = CORNER_ART.cmPerUnit;
-  return svgMatrix({
-    a: back.x,
-    b: back.y,
-    c: side.x,
-    d: side.y,
-    e: piece.start.x - k * (CORNER_ENTRY_UNITS.x * back.x + CORNER_ENTRY_UNITS.y * side.x),
-    f: piece.start.y - k * (CORNER_ENTRY_UNITS.x * back.y + CORNER_ENTRY_UNITS.y * side.y),
-  });
-}
 
 function TrackPieceArt({ piece, patternId }: { piece: TrackPiece; patternId: string }) {
   if (piece.kind === "corner")
@@ -44,7 +27,7 @@ function TrackPieceArt({ piece, patternId }: { piece: TrackPiece; patternId: str
         href={CORNER_ART.src}
         width={CORNER_ART.widthCm}
         height={CORNER_ART.heightCm}
-        transform={cornerTransform(piece)}
+        transform={svgMatrix(cornerArtTransform(piece))}
       />
     );
   const gauge = TRACK_METRICS.gaugeCm;

@@ -10,7 +10,6 @@ export function SpriteImage({ asset, alt, turn }: { asset: PlacedAsset; alt: str
       src={asset.src}
       alt={alt}
       draggable={false}
-      data-dg-sprite={asset.name}
       style={{
         position: "absolute",
         left: asset.leftCm,
