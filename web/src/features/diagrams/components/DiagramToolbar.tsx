@@ -4,8 +4,10 @@ import type { MouseEvent } from "react";
 import BrickWall from "lucide-react/icons/brick-wall";
 import Magnet from "lucide-react/icons/magnet";
 import Milestone from "lucide-react/icons/milestone";
+import PersonStanding from "lucide-react/icons/person-standing";
 import Truck from "lucide-react/icons/truck";
 import TrainTrack from "lucide-react/icons/train-track";
+import Trees from "lucide-react/icons/trees";
 import Video from "lucide-react/icons/video";
 import { useEditor, useValue, type Editor } from "tldraw";
 
@@ -13,6 +15,8 @@ import { canvasSnappingAtom, setCanvasSnapping } from "@/features/canvases/compo
 import { CanvasToolbar, type ToolbarItem } from "@/features/canvases/components/toolbar/CanvasToolbar";
 import { TOOLBAR_SEPARATOR_ID } from "@/features/canvases/model/activeIsland";
 
+import { addItemsOpenAtom } from "./addItems/addItemsState";
+import { addScenery } from "./addPlanItems";
 import { addChapmanDolly } from "./bindings/dollies";
 import { addShapeAtViewportCentre } from "./addShape";
 import { ToolbarIslandHost } from "./ToolbarIslandHost";
@@ -27,6 +31,7 @@ export function DiagramToolbar() {
   const editor = useEditor();
   const tool = useValue("diagram tool", () => editor.getCurrentToolId(), [editor]);
   const snapping = useValue("diagram snapping", () => canvasSnappingAtom.get(), []);
+  const addItemsOpen = useValue(addItemsOpenAtom);
   const layout: (ToolbarItem | string)[] = [
     {
       id: "dg-wall",
@@ -57,6 +62,20 @@ export function DiagramToolbar() {
       run: () => addShapeAtViewportCentre(editor, "dg-camera", "add camera"),
     },
     { id: "dg-chapman", label: "Add Chapman dolly", icon: <Truck size={20} />, run: () => addChapmanDolly(editor) },
+    TOOLBAR_SEPARATOR_ID,
+    {
+      id: "dg-scenery",
+      label: "Add items",
+      icon: <Trees size={20} />,
+      isActive: addItemsOpen,
+      run: () => addItemsOpenAtom.set(!addItemsOpen),
+    },
+    {
+      id: "dg-person",
+      label: "Add a standing person",
+      icon: <PersonStanding size={24} />,
+      run: () => addScenery(editor, "person-standing"),
+    },
     TOOLBAR_SEPARATOR_ID,
     "draw",
     "text",

@@ -7,8 +7,10 @@ import { CameraOnDollyBindingUtil, DollyOnTrackBindingUtil } from "./bindings/do
 import { OpeningOnWallBindingUtil } from "./bindings/openingOnWall";
 import { CameraShapeUtil } from "./shapes/CameraShapeUtil";
 import { DollyShapeUtil } from "./shapes/DollyShapeUtil";
+import { LabelShapeUtil } from "./shapes/LabelShapeUtil";
 import { OpeningShapeUtil } from "./shapes/OpeningShapeUtil";
 import { RoadShapeUtil } from "./shapes/RoadShapeUtil";
+import { SceneryShapeUtil } from "./shapes/SceneryShapeUtil";
 import { TrackShapeUtil } from "./shapes/TrackShapeUtil";
 import { WallShapeUtil } from "./shapes/WallShapeUtil";
 import { HandleDiscOverlay } from "./overlays/HandleDiscOverlay";
@@ -19,11 +21,13 @@ import { RoadTool, TrackTool, WallTool } from "./tools/SectionTool";
 export const SHAPE_UTILS = [
   RoundedGeoShapeUtil,
   CameraShapeUtil,
+  SceneryShapeUtil,
   WallShapeUtil,
   RoadShapeUtil,
   TrackShapeUtil,
   DollyShapeUtil,
   OpeningShapeUtil,
+  LabelShapeUtil,
 ] as unknown as TLAnyShapeUtilConstructor[];
 
 export const BINDING_UTILS = [

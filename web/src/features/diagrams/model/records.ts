@@ -83,6 +83,20 @@ export const OPENING_CHECKS = {
   pieceCm: (v: number) => checkAtLeast("window piece", 0, v),
 };
 
+export function checkPositive(what: string, value: number): void {
+  if (!(value > 0)) throw new Error(`expected a positive ${what}, got ${value}`);
+}
+
+export const SCENERY_CHECKS = {
+  w: (v: number) => checkPositive("scenery width", v),
+  h: (v: number) => checkPositive("scenery height", v),
+};
+
+export const LABEL_CHECKS = {
+  w: (v: number) => checkPositive("label width", v),
+  h: (v: number) => checkPositive("label height", v),
+};
+
 export function checkFinite(value: number): void {
   if (!Number.isFinite(value)) throw new Error(`expected a finite number, got ${value}`);
 }

@@ -50,11 +50,15 @@ export const endPoint = (pose: SectionPose, end: SectionEnd): Point => (end === 
 // The direction pointing out of a section at one of its ends.
 const outwardAngle = (pose: SectionPose, end: SectionEnd): number => (end === "start" ? pose.rotation + Math.PI : pose.rotation);
 
-function facesJoin(a: SectionPose, aEnd: SectionEnd, b: SectionPose, bEnd: SectionEnd): boolean {
+// Whether two section ends may join: sections without join faces join any coincident end; a
+// piece with faces joins only face to face, at equal depth, outward directions opposite, and
+// an end onto a start, so that the two pieces face the same way (two ends meeting would put a
+// piece turned round beside one that is not).
+export function facesJoin(a: SectionPose, aEnd: SectionEnd, b: SectionPose, bEnd: SectionEnd): boolean {
   if (!a.joinFaces && !b.joinFaces) return true;
   const faceA = a.joinFaces?.[aEnd];
   const faceB = b.joinFaces?.[bEnd];
-  if (!faceA || !faceB) return false;
+  if (!faceA || !faceB || aEnd === bEnd) return false;
   if (Math.abs(faceA.depthCm - faceB.depthCm) > JOINT_TOLERANCE_CM) return false;
   return Math.abs(Math.cos(outwardAngle(a, aEnd) - outwardAngle(b, bEnd)) + 1) <= 1e-10;
 }

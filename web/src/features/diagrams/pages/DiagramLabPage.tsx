@@ -12,6 +12,8 @@ import { DiagramScaleBar } from "@/features/canvases/components/DiagramScaleBar"
 import { exposeEditorForTests } from "@/features/canvases/components/testHook";
 import { attachCanvasDiagnostics } from "@/features/canvases/data/diagnostics/attachCanvasDiagnostics";
 
+import { AddItemsPanel } from "../components/addItems/AddItemsPanel";
+import { addItemsOpenAtom } from "../components/addItems/addItemsState";
 import { installOrphanOpeningRemoval } from "../components/bindings/openingOnWall";
 import { installDollyUpkeep } from "../components/bindings/dollyUpkeep";
 import { CameraLensTag } from "../components/CameraLensTag";
@@ -22,6 +24,7 @@ import { DiagramToolbar } from "../components/DiagramToolbar";
 import { installFloorOrdering } from "../components/floorOrdering";
 import { applySelectionColours } from "../components/selectionColours";
 import { draggingCameraAtom } from "../components/shapes/cameraDrag";
+import { LabelToneBar } from "../components/labels/LabelToneBar";
 import { SectionDrawingLabel } from "../components/SectionDrawingLabel";
 import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
 import { ToolLockChip } from "../components/ToolLockChip";
@@ -56,10 +59,11 @@ function onMount(editor: Editor) {
 
 export default function DiagramLabPage() {
   const [store] = useState(createDiagramStore);
-  // The next visit starts without a half-finished drag.
+  // The next visit starts without a half-finished drag and with the panel closed.
   useEffect(
     () => () => {
       draggingCameraAtom.set(null);
+      addItemsOpenAtom.set(false);
     },
     [],
   );
@@ -79,8 +83,10 @@ export default function DiagramLabPage() {
         >
           <CameraPopover />
           <CameraLensTag />
+          <AddItemsPanel />
           <ToolLockChip />
           <ShapeOptionsBar />
+          <LabelToneBar />
           <DiagramScaleBar />
           <SectionDrawingLabel />
         </Tldraw>

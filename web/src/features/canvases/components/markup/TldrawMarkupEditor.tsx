@@ -46,7 +46,7 @@ import { useMarkupPagePlacement } from "./useMarkupPagePlacement";
 
 const READONLY_COMPONENTS = { ...CANVAS_UI_COMPONENTS, Toolbar: null };
 // A markup changes in long sessions of marking; its thumbnail waits for a pause.
-const THUMBNAIL_DELAY_MS = 10_000;
+const THUMBNAIL_TIMING = { delayMs: 10_000, mode: "all-shapes" } as const;
 
 export interface TldrawMarkupEditorProps {
   document: DocumentRow;
@@ -72,7 +72,7 @@ export function TldrawMarkupEditor({ document, pdfUrl, isReadonly = false, guest
   useEffect(() => {
     if (!editor || isReadonly || !member) return;
     const deliver = (blob: Blob) => void refreshDocumentThumbnail(thumbnailProject.current, documentId, blob).catch(() => undefined);
-    return scheduleThumbnails(editor, () => deliver, THUMBNAIL_DELAY_MS);
+    return scheduleThumbnails(editor, () => deliver, THUMBNAIL_TIMING);
   }, [editor, isReadonly, member, documentId]);
 
   const placement = useMarkupPagePlacement(editor, sync.status, {

@@ -1,7 +1,7 @@
 // Typed reads and writes of the plan's shapes and bindings through the kit's editor (see
 // diagramShapeTypes.ts for why they are not in the kit's type maps).
 /* eslint-disable @typescript-eslint/no-explicit-any -- the one crossing into the kit's types */
-import { BindingUtil, ShapeUtil, type Editor, type RecordProps, type TLHandleDragInfo, type TLShapeId } from "tldraw";
+import { BindingUtil, ShapeUtil, type Editor, type RecordProps, type TLHandleDragInfo, type TLResizeInfo, type TLShapeId } from "tldraw";
 
 import type { DiagramBinding, DiagramBindingType, DiagramShape, DiagramShapeType } from "./diagramShapeTypes";
 
@@ -10,6 +10,7 @@ type BindingOf<K extends DiagramBindingType> = Extract<DiagramBinding, { type: K
 
 export type DiagramRecordProps = RecordProps<any>;
 export type DiagramHandleDragInfo = TLHandleDragInfo<any>;
+export type DiagramResizeInfo<S> = Omit<TLResizeInfo<any>, "initialShape"> & { initialShape: S };
 
 // Bases of the plan's utilities: their methods take the plan's own shape and binding types.
 export const DiagramShapeUtilBase = ShapeUtil as unknown as abstract new (editor: Editor) => ShapeUtil<any>;

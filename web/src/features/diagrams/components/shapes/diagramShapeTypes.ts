@@ -5,7 +5,8 @@
 import type { TLBaseBinding, TLBaseShape } from "tldraw";
 
 import type { CameraProps } from "../../model/camera";
-import type { DollyProps, OpeningProps, SectionProps } from "../../model/records";
+import type { DollyProps, LabelProps, OpeningProps, SectionProps } from "../../model/records";
+import type { SceneryProps } from "../../model/sceneryKinds";
 import type { TrackSlot } from "../../model/trackLayout";
 
 export type WallShape = TLBaseShape<"dg-wall", SectionProps>;
@@ -16,7 +17,9 @@ export type SectionType = SectionShape["type"];
 export type OpeningShape = TLBaseShape<"dg-window", OpeningProps>;
 export type DollyShape = TLBaseShape<"dg-dolly", DollyProps>;
 export type CameraShape = TLBaseShape<"dg-camera", CameraProps>;
-export type DiagramShape = SectionShape | OpeningShape | DollyShape | CameraShape;
+export type SceneryShape = TLBaseShape<"dg-scenery", SceneryProps>;
+export type LabelShape = TLBaseShape<"dg-label", LabelProps>;
+export type DiagramShape = SectionShape | OpeningShape | DollyShape | CameraShape | SceneryShape | LabelShape;
 export type DiagramShapeType = DiagramShape["type"];
 
 export type OpeningOnWall = TLBaseBinding<"dg-window-on-wall", { startCm: number; order: number }>;

@@ -1,6 +1,16 @@
 import { describe, expect, it } from "vitest";
 
-import { checkFinite, OPENING_CHECKS, OPENING_DEFAULTS, ROAD_CHECKS, TRACK_CHECKS, TRACK_DEFAULTS, WALL_CHECKS } from "../records";
+import {
+  checkFinite,
+  LABEL_CHECKS,
+  OPENING_CHECKS,
+  OPENING_DEFAULTS,
+  ROAD_CHECKS,
+  SCENERY_CHECKS,
+  TRACK_CHECKS,
+  TRACK_DEFAULTS,
+  WALL_CHECKS,
+} from "../records";
 import { TRACK_METRICS } from "../trackMetrics";
 
 describe("record checks", () => {
@@ -12,6 +22,8 @@ describe("record checks", () => {
     ["a short track", () => TRACK_CHECKS.lengthCm(154), "expected track length of at least 154.333, got 154"],
     ["a track off gauge", () => TRACK_CHECKS.thicknessCm(94.17), "expected track gauge of exactly 94.167, got 94.17"],
     ["a negative window piece", () => OPENING_CHECKS.pieceCm(-1), "expected window piece of at least 0, got -1"],
+    ["a scenery shape of no width", () => SCENERY_CHECKS.w(0), "expected a positive scenery width, got 0"],
+    ["a label of negative height", () => LABEL_CHECKS.h(-42), "expected a positive label height, got -42"],
     ["an endless camera throw", () => checkFinite(Infinity), "expected a finite number, got Infinity"],
   ])("refuse %s", (_, check, message) => {
     expect(check).toThrow(message);
