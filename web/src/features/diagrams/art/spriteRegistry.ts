@@ -268,15 +268,15 @@ export const SPRITE_REGISTRY = {
   },
   compass: {
     file: "compass.svg",
-    viewBox: { width: 120, height: 120 },
-    extent: { left: 2, top: 2, right: 118, bottom: 118 },
+    viewBox: { width: 120, height: 126 },
+    extent: { left: 2, top: 2, right: 118, bottom: 123.888 },
     anchors: {},
     anchorIds: {},
     fills: {
-      body: { left: 10, top: 10, right: 110, bottom: 110, count: 1 },
-      highlight: { left: 2, top: 2, right: 118, bottom: 118, count: 2 },
-      ink: { left: 46, top: 6, right: 74, bottom: 60, count: 1 },
-      inset: { left: 46, top: 60, right: 74, bottom: 114, count: 1 },
+      body: { left: 10, top: 15.888, right: 110, bottom: 115.888, count: 1 },
+      highlight: { left: 2, top: 7.888, right: 118, bottom: 123.888, count: 2 },
+      ink: { left: 46, top: 2, right: 74, bottom: 65.888, count: 1 },
+      inset: { left: 46, top: 65.888, right: 74, bottom: 119.888, count: 1 },
     },
   },
   "couch-corner-left": {

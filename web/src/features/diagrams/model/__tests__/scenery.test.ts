@@ -29,8 +29,7 @@ const TABLE: [string, string, number, number, string, number, number | null][] =
   ["bed-single", "Single bed", 110, 198.196, "opaque", 0.1, 31],
   ["bed-double", "Double bed", 220, 198.393, "opaque", 0.1, 23],
   ["bed-single-messy", "Messy single bed", 110, 198.196, "opaque", 0.1, 30],
-  // The compass artwork is a square rose, so it is 100 × 100 rather than 100 × 105.076.
-  ["compass", "Compass", 100, 100, "none", 0, null],
+  ["compass", "Compass", 100, 105.076, "none", 0, null],
   ["carpet", "Carpet", 240, 117.862, "none", 0, null],
 ];
 
