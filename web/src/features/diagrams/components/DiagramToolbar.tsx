@@ -1,12 +1,8 @@
 // The diagram page's toolbar: the section drawing tools, the add commands, the kit's freehand
 // and text tools and the snapping switch, in the canvas toolbar.
 import type { MouseEvent } from "react";
-import BrickWall from "lucide-react/icons/brick-wall";
-import Magnet from "lucide-react/icons/magnet";
-import Milestone from "lucide-react/icons/milestone";
 import Truck from "lucide-react/icons/truck";
 import TrainTrack from "lucide-react/icons/train-track";
-import Video from "lucide-react/icons/video";
 import { useEditor, useValue, type Editor } from "tldraw";
 
 import { canvasSnappingAtom, setCanvasSnapping } from "@/features/canvases/components/canvasSnapping";
@@ -15,6 +11,7 @@ import { TOOLBAR_SEPARATOR_ID } from "@/features/canvases/model/activeIsland";
 
 import { addChapmanDolly } from "./bindings/dollies";
 import { addShapeAtViewportCentre } from "./addShape";
+import { DgIcon } from "./DgIcon";
 import { ToolbarIslandHost } from "./ToolbarIslandHost";
 
 // A click arms the tool; a double click also toggles the tool lock.
@@ -31,14 +28,14 @@ export function DiagramToolbar() {
     {
       id: "dg-wall",
       label: "Wall",
-      icon: <BrickWall size={20} />,
+      icon: <DgIcon name="brick-wall" size={20} />,
       isActive: tool === "dg-wall",
       run: (e) => drawingTool(editor, "dg-wall", e),
     },
     {
       id: "dg-road",
       label: "Road",
-      icon: <Milestone size={18} />,
+      icon: <DgIcon name="road" size={18} />,
       isActive: tool === "dg-road",
       run: (e) => drawingTool(editor, "dg-road", e),
     },
@@ -53,7 +50,7 @@ export function DiagramToolbar() {
     {
       id: "dg-camera",
       label: "Add camera",
-      icon: <Video size={20} />,
+      icon: <DgIcon name="video" size={20} />,
       run: () => addShapeAtViewportCentre(editor, "dg-camera", "add camera"),
     },
     { id: "dg-chapman", label: "Add Chapman dolly", icon: <Truck size={20} />, run: () => addChapmanDolly(editor) },
@@ -64,7 +61,7 @@ export function DiagramToolbar() {
     {
       id: "snapping",
       label: snapping ? "Disable snapping" : "Enable snapping",
-      icon: <Magnet size={24} />,
+      icon: <DgIcon name="measure" size={24} />,
       isActive: snapping,
       run: () => setCanvasSnapping(!snapping),
     },
