@@ -16,6 +16,7 @@ import {
   THROW_LIMITS,
   throwValueText,
 } from "../model/camera";
+import { DgIcon } from "./DgIcon";
 import { POPOVER_PANEL } from "./popoverPanel";
 import { bindingsFrom, getDiagramShape, updateDiagramShape } from "./shapes/diagramRecords";
 
@@ -32,6 +33,8 @@ const PANEL = {
   fontSize: 12,
   ...POPOVER_PANEL,
 } as const;
+
+const SLIDER_TITLE = { display: "flex", alignItems: "center", gap: 6 } as const;
 
 export function CameraPopover() {
   const editor = useEditor();
@@ -61,7 +64,9 @@ export function CameraPopover() {
   return (
     <div data-testid="dg-camera-popover" style={PANEL} onPointerDown={(e) => e.stopPropagation()}>
       <label style={{ display: "grid", gap: 4 }}>
-        <span>Field of view</span>
+        <span style={SLIDER_TITLE}>
+          <DgIcon name="video" size={18} /> Field of view
+        </span>
         <input
           data-testid="camera-fov"
           type="range"
@@ -75,7 +80,9 @@ export function CameraPopover() {
         <span>{fovValueText(props.fovDeg)}</span>
       </label>
       <label style={{ display: "grid", gap: 4 }}>
-        <span>View distance</span>
+        <span style={SLIDER_TITLE}>
+          <DgIcon name="ruler" size={18} /> View distance
+        </span>
         <input
           data-testid="camera-distance"
           type="range"

@@ -1,14 +1,8 @@
 // The diagram page's toolbar: the section drawing tools, the add commands, the kit's freehand
 // and text tools and the snapping switch, in the canvas toolbar.
 import type { MouseEvent } from "react";
-import BrickWall from "lucide-react/icons/brick-wall";
-import Magnet from "lucide-react/icons/magnet";
-import Milestone from "lucide-react/icons/milestone";
-import PersonStanding from "lucide-react/icons/person-standing";
 import Truck from "lucide-react/icons/truck";
 import TrainTrack from "lucide-react/icons/train-track";
-import Trees from "lucide-react/icons/trees";
-import Video from "lucide-react/icons/video";
 import { useEditor, useValue, type Editor } from "tldraw";
 
 import { canvasSnappingAtom, setCanvasSnapping } from "@/features/canvases/components/canvasSnapping";
@@ -19,6 +13,7 @@ import { addItemsOpenAtom } from "./addItems/addItemsState";
 import { addScenery } from "./addPlanItems";
 import { addChapmanDolly } from "./bindings/dollies";
 import { addShapeAtViewportCentre } from "./addShape";
+import { DgIcon } from "./DgIcon";
 import { ToolbarIslandHost } from "./ToolbarIslandHost";
 
 // A click arms the tool; a double click also toggles the tool lock.
@@ -36,14 +31,14 @@ export function DiagramToolbar() {
     {
       id: "dg-wall",
       label: "Wall",
-      icon: <BrickWall size={20} />,
+      icon: <DgIcon name="brick-wall" size={20} />,
       isActive: tool === "dg-wall",
       run: (e) => drawingTool(editor, "dg-wall", e),
     },
     {
       id: "dg-road",
       label: "Road",
-      icon: <Milestone size={18} />,
+      icon: <DgIcon name="road" size={18} />,
       isActive: tool === "dg-road",
       run: (e) => drawingTool(editor, "dg-road", e),
     },
@@ -58,7 +53,7 @@ export function DiagramToolbar() {
     {
       id: "dg-camera",
       label: "Add camera",
-      icon: <Video size={20} />,
+      icon: <DgIcon name="video" size={20} />,
       run: () => addShapeAtViewportCentre(editor, "dg-camera", "add camera"),
     },
     { id: "dg-chapman", label: "Add Chapman dolly", icon: <Truck size={20} />, run: () => addChapmanDolly(editor) },
@@ -66,14 +61,14 @@ export function DiagramToolbar() {
     {
       id: "dg-scenery",
       label: "Add items",
-      icon: <Trees size={20} />,
+      icon: <DgIcon name="trees" size={20} />,
       isActive: addItemsOpen,
       run: () => addItemsOpenAtom.set(!addItemsOpen),
     },
     {
       id: "dg-person",
       label: "Add a standing person",
-      icon: <PersonStanding size={24} />,
+      icon: <DgIcon name="person" size={24} />,
       run: () => addScenery(editor, "person-standing"),
     },
     TOOLBAR_SEPARATOR_ID,
@@ -83,7 +78,7 @@ export function DiagramToolbar() {
     {
       id: "snapping",
       label: snapping ? "Disable snapping" : "Enable snapping",
-      icon: <Magnet size={24} />,
+      icon: <DgIcon name="measure" size={24} />,
       isActive: snapping,
       run: () => setCanvasSnapping(!snapping),
     },

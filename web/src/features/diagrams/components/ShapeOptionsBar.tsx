@@ -1,8 +1,5 @@
 // The options bar over a single selected track, free dolly, wall or door.
 import { useLayoutEffect, useRef, useState, type ReactNode } from "react";
-import DoorOpen from "lucide-react/icons/door-open";
-import PanelTop from "lucide-react/icons/panel-top";
-import Video from "lucide-react/icons/video";
 import { useEditor, useValue, type Editor, type TLShapeId } from "tldraw";
 
 import { Button } from "@/components/primitives/Button";
@@ -10,6 +7,7 @@ import { LabeledTooltip } from "@/components/primitives/Tooltip";
 
 import { addDollyCamera, addTrackDolly } from "./bindings/dollies";
 import { changeDoor, insertOpening } from "./bindings/openingOnWall";
+import { DgIcon } from "./DgIcon";
 import { POPOVER_PANEL } from "./popoverPanel";
 import { bindingsTo, getDiagramShape } from "./shapes/diagramRecords";
 
@@ -29,7 +27,7 @@ function barFor(editor: Editor, id: TLShapeId): BarContent | null {
       wrap: true,
       controls: (
         <Button size="sm" variant="secondary" onClick={() => addDollyCamera(editor, id)}>
-          <Video size={18} /> Add camera
+          <DgIcon name="video" size={18} /> Add camera
         </Button>
       ),
     };
@@ -59,13 +57,13 @@ function barFor(editor: Editor, id: TLShapeId): BarContent | null {
               aria-label="Add window"
               onClick={() => insertOpening(editor, id, false)}
             >
-              <PanelTop size={18} />
+              <DgIcon name="wall-window" size={18} />
             </Button>
           </LabeledTooltip>
           <span style={{ width: 1, height: 24, background: "rgba(236, 232, 228, 0.2)" }} />
           <LabeledTooltip label="Add door">
             <Button size="sm" variant="ghost" style={{ width: 40 }} aria-label="Add door" onClick={() => insertOpening(editor, id, true)}>
-              <DoorOpen size={18} />
+              <DgIcon name="wall-door" size={18} />
             </Button>
           </LabeledTooltip>
         </>
