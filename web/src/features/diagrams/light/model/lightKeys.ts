@@ -1,15 +1,5 @@
 // The keys a light record is built from, in the order every picker lists them.
-export const FIXTURE_KEYS = [
-  "led",
-  "tungsten",
-  "panel",
-  "pavo",
-  "pavo-4ft",
-  "practical",
-  "table-lamp",
-  "desk-lamp",
-  "flashlight",
-] as const;
+export const FIXTURE_KEYS = ["led", "tungsten", "panel", "pavo", "pavo-4ft", "practical", "table-lamp", "desk-lamp", "flashlight"] as const;
 export const ATTACHMENT_KEYS = ["none", "narrow", "spotlight", "reflector", "barndoors", "par", "dome", "lantern"] as const;
 export const GOBO_KEYS = ["none", "foliage", "blinds", "window"] as const;
 export const SUPPORT_KINDS = ["none", "tripod", "lightstand", "cstand"] as const;

@@ -8,10 +8,7 @@ interface Named {
 }
 
 export type PresetNameMatch<P extends Named> =
-  | { kind: "empty" }
-  | { kind: "exact"; preset: P }
-  | { kind: "near"; preset: P }
-  | { kind: "create"; name: string };
+  { kind: "empty" } | { kind: "exact"; preset: P } | { kind: "near"; preset: P } | { kind: "create"; name: string };
 
 export const normalisePresetName = (name: string): string => name.trim().replace(/\s+/g, " ");
 

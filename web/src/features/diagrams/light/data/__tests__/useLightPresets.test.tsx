@@ -53,7 +53,13 @@ const fields: LightPresetFields = {
   beamIntensity: 0.6,
   beamAngleDeg: 30,
 };
-const storedRow = (id: string, name: string, extra: Record<string, unknown> = {}) => ({ id, user_id: "u1", name, ...presetColumns(fields), ...extra });
+const storedRow = (id: string, name: string, extra: Record<string, unknown> = {}) => ({
+  id,
+  user_id: "u1",
+  name,
+  ...presetColumns(fields),
+  ...extra,
+});
 
 function mount() {
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
@@ -106,9 +112,19 @@ describe("useLightPresets", () => {
   });
 
   it.each([
-    ["create", { code: "23505", message: "duplicate key" }, 'You already have a preset named "Key"', 'You already have a preset named "Key"'],
+    [
+      "create",
+      { code: "23505", message: "duplicate key" },
+      'You already have a preset named "Key"',
+      'You already have a preset named "Key"',
+    ],
     ["create", { code: "XX000", message: "server failed" }, 'The preset "Key" was not saved', "server failed"],
-    ["update", { code: "23505", message: "duplicate key" }, 'You already have a preset named "Key"', 'You already have a preset named "Key"'],
+    [
+      "update",
+      { code: "23505", message: "duplicate key" },
+      'You already have a preset named "Key"',
+      'You already have a preset named "Key"',
+    ],
     ["update", { code: "XX000", message: "server failed" }, 'The preset "Key" was not updated', "server failed"],
     ["delete", { code: "XX000", message: "server failed" }, "The preset was not deleted", "server failed"],
   ] as const)("a failed %s (%j) toasts %j and rejects", async (operation, error, title, message) => {
@@ -126,9 +142,12 @@ describe("useLightPresets", () => {
   });
 
   it("fails a write whose row cannot be read back", async () => {
-    db.answer = (ops) => (ops.includes("insert") ? { data: storedRow("n", "Rim", { beam_hex: "warm" }), error: null } : { data: [], error: null });
+    db.answer = (ops) =>
+      ops.includes("insert") ? { data: storedRow("n", "Rim", { beam_hex: "warm" }), error: null } : { data: [], error: null };
     const { result } = mount();
-    await act(() => expect(result.current.createPreset({ name: "Rim", fields })).rejects.toThrow("The saved preset could not be read back"));
+    await act(() =>
+      expect(result.current.createPreset({ name: "Rim", fields })).rejects.toThrow("The saved preset could not be read back"),
+    );
     expect(db.toasts[0]?.title).toBe('The preset "Rim" was not saved');
   });
 

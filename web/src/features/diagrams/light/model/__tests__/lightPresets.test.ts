@@ -139,8 +139,18 @@ describe("applyPreset", () => {
   });
 
   it.each([
-    ["keeps a C stand's articulation", "cstand", { kind: "cstand", turnDeg: 10, cstand: { armDeg: 75, extensionCm: -20 } }, { kind: "cstand", turnDeg: 10, cstand: { armDeg: 75, extensionCm: -20 } }],
-    ["drops the articulation for a light stand", "lightstand", { kind: "cstand", turnDeg: 10, cstand: { armDeg: 75, extensionCm: -20 } }, { kind: "lightstand", turnDeg: 10 }],
+    [
+      "keeps a C stand's articulation",
+      "cstand",
+      { kind: "cstand", turnDeg: 10, cstand: { armDeg: 75, extensionCm: -20 } },
+      { kind: "cstand", turnDeg: 10, cstand: { armDeg: 75, extensionCm: -20 } },
+    ],
+    [
+      "drops the articulation for a light stand",
+      "lightstand",
+      { kind: "cstand", turnDeg: 10, cstand: { armDeg: 75, extensionCm: -20 } },
+      { kind: "lightstand", turnDeg: 10 },
+    ],
     ["resets the turn without a stand", "none", { kind: "tripod", turnDeg: 90 }, { kind: "none", turnDeg: 0 }],
   ] as const)("%s", (_what, kind, support, expected) => {
     const applied = applyPreset({ ...warmKey, support: kind }, light({ support }), unchanged);
@@ -162,8 +172,14 @@ describe("applyPreset", () => {
 
 describe("clearPreset", () => {
   it.each([
-    [{ presetId: "p1", presetName: "Key" }, { presetId: null, presetName: null }],
-    [{ presetId: null, presetName: "Key" }, { presetId: null, presetName: null }],
+    [
+      { presetId: "p1", presetName: "Key" },
+      { presetId: null, presetName: null },
+    ],
+    [
+      { presetId: null, presetName: "Key" },
+      { presetId: null, presetName: null },
+    ],
     [{ presetId: null, presetName: null }, null],
   ])("clears %j", (preset, expected) => {
     expect(clearPreset(light(preset))).toEqual(expected);
