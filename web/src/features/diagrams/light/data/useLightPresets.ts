@@ -19,6 +19,7 @@ import {
 export const lightPresetsKey = (userId: string | null) => ["light-presets", userId] as const;
 
 const NOT_SIGNED_IN = "Not signed in";
+const NO_PRESETS: readonly LightPreset[] = [];
 
 function failureToast(error: unknown, title: string): void {
   if (error instanceof PresetNameTakenError) toast({ title: error.message, variant: "destructive" });
@@ -59,7 +60,7 @@ export function useLightPresets() {
   });
 
   return {
-    presets: query.data ?? ([] as LightPreset[]),
+    presets: query.data ?? NO_PRESETS,
     isLoading: query.isLoading,
     createPreset: create.mutateAsync,
     updatePreset: update.mutateAsync,
