@@ -14,7 +14,7 @@ export class PresetNameTakenError extends Error {
   }
 }
 
-export const UNREADABLE_PRESET = "The saved preset could not be read back";
+const UNREADABLE_PRESET = "The saved preset could not be read back";
 
 export interface PresetWrite {
   name: string;
