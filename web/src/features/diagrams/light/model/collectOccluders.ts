@@ -67,7 +67,8 @@ function outwardNormal(a: Point, b: Point, area: number): Point {
 }
 
 const round = (v: number) => Math.round(v * 1000) / 1000;
-const runsKey = (runs: readonly Occluder[]) => runs.map((r) => `${r.kind}:${round(r.a.x)},${round(r.a.y)},${round(r.b.x)},${round(r.b.y)}`).join(";");
+const runsKey = (runs: readonly Occluder[]) =>
+  runs.map((r) => `${r.kind}:${round(r.a.x)},${round(r.a.y)},${round(r.b.x)},${round(r.b.y)}`).join(";");
 
 function highlight(id: string, runs: Occluder[]): HighlightOccluder {
   return { id, runs, bounds: boxOf(runs.flatMap((r) => [r.a, r.b])), key: `${id}|${runsKey(runs)}` };
@@ -78,14 +79,29 @@ export function collectOccluders(
   scenery: readonly SceneryRecord[],
   outlineOf: (shape: SceneryRecord) => Point[],
 ): OccluderSet {
-  const set: OccluderSet = { wallOccluders: [], shadowOccluders: [], beamWalls: [], objects: [], surfaces: [], outlines: [], highlights: [] };
+  const set: OccluderSet = {
+    wallOccluders: [],
+    shadowOccluders: [],
+    beamWalls: [],
+    objects: [],
+    surfaces: [],
+    outlines: [],
+    highlights: [],
+  };
   for (const wall of walls) {
     const runs: Occluder[] = wallOccluderRuns(wall.pose, wall.thicknessCm, wall.windows, wall.doors);
     set.wallOccluders.push(...runs);
     set.beamWalls.push({ pose: wall.pose, thicknessCm: wall.thicknessCm, windows: wall.windows, doors: wall.doors });
     runs.forEach((run, index) => {
       const glass = run.kind === "glass";
-      set.surfaces.push({ id: `${wall.id}:${index}`, surfaceId: wall.id, a: run.a, b: run.b, rim: !glass, bounce: glass ? 0 : WALL_BOUNCE });
+      set.surfaces.push({
+        id: `${wall.id}:${index}`,
+        surfaceId: wall.id,
+        a: run.a,
+        b: run.b,
+        rim: !glass,
+        bounce: glass ? 0 : WALL_BOUNCE,
+      });
     });
     set.highlights.push(highlight(wall.id, runs));
   }

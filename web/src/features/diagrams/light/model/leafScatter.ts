@@ -40,7 +40,10 @@ export function scatterLeaves(seed: string, bounds: Bounds): Leaf[] {
   const rows = cellRange(bounds.minY, bounds.maxY);
   const columns = cellRange(bounds.minX, bounds.maxX);
   const inside = (x: number, y: number) =>
-    x >= bounds.minX - LEAF_MARGIN_CM && x <= bounds.maxX + LEAF_MARGIN_CM && y >= bounds.minY - LEAF_MARGIN_CM && y <= bounds.maxY + LEAF_MARGIN_CM;
+    x >= bounds.minX - LEAF_MARGIN_CM &&
+    x <= bounds.maxX + LEAF_MARGIN_CM &&
+    y >= bounds.minY - LEAF_MARGIN_CM &&
+    y <= bounds.maxY + LEAF_MARGIN_CM;
   const leaves: Leaf[] = [];
   for (let row = rows.first; row <= rows.last; row++) {
     for (let column = columns.first; column <= columns.last; column++) {

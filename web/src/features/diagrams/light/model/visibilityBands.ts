@@ -63,7 +63,12 @@ function layerBands(apex: Point, rays: readonly RayRecord[][], layer: RayRecord)
   const close = () => {
     if (far.length >= 2) {
       const points = direct ? (everyRay ? far : [apex, ...far]) : [...near, ...far.reverse()];
-      bands.push({ panes: layer.panes, softTransmission: layer.softTransmission, patterns: layer.patterns, points: withoutRepeats(points) });
+      bands.push({
+        panes: layer.panes,
+        softTransmission: layer.softTransmission,
+        patterns: layer.patterns,
+        points: withoutRepeats(points),
+      });
     }
     near = [];
     far = [];

@@ -40,17 +40,55 @@ const hedge = sceneryOccluders({ id: "shape:hedge", props: { kind: "hedge", w: 2
 describe("visibilityBands", () => {
   it.each<[string, Occluder[], number, [Point, number][]]>([
     ["nothing in the way: the whole bound", [], 1, [[{ x: 0, y: 900 }, 1]]],
-    ["a solid wall: nothing behind it", wallAt(300), 1, [[{ x: 0, y: 200 }, 1], [{ x: 0, y: 400 }, 0], [{ x: 900, y: 350 }, 1]]],
-    ["a window: 55 % behind the glass", wallAt(300, [middle(200)]), 2, [[{ x: 0, y: 400 }, 0.55], [{ x: 300, y: 400 }, 0]]],
+    [
+      "a solid wall: nothing behind it",
+      wallAt(300),
+      1,
+      [
+        [{ x: 0, y: 200 }, 1],
+        [{ x: 0, y: 400 }, 0],
+        [{ x: 900, y: 350 }, 1],
+      ],
+    ],
+    [
+      "a window: 55 % behind the glass",
+      wallAt(300, [middle(200)]),
+      2,
+      [
+        [{ x: 0, y: 400 }, 0.55],
+        [{ x: 300, y: 400 }, 0],
+      ],
+    ],
     [
       "two windows in a row: 30.25 % behind the second",
       [...wallAt(300, [middle(300)]), ...wallAt(600, [middle(300)])],
       3,
-      [[{ x: 0, y: 450 }, 0.55], [{ x: 0, y: 700 }, 0.3025], [{ x: 0, y: 200 }, 1]],
+      [
+        [{ x: 0, y: 450 }, 0.55],
+        [{ x: 0, y: 700 }, 0.3025],
+        [{ x: 0, y: 200 }, 1],
+      ],
     ],
     ["a closed door: nothing passes", wallAt(300, [], [{ ...middle(90), open: false }]), 1, [[{ x: 0, y: 400 }, 0]]],
-    ["an open door: everything passes", wallAt(300, [], [{ ...middle(90), open: true }]), 1, [[{ x: 0, y: 400 }, 1], [{ x: 200, y: 400 }, 0]]],
-    ["a hedge: half the light behind it", hedge, 2, [[{ x: 0, y: 500 }, 0.5], [{ x: 0, y: 230 }, 0.5], [{ x: 0, y: 100 }, 1]]],
+    [
+      "an open door: everything passes",
+      wallAt(300, [], [{ ...middle(90), open: true }]),
+      1,
+      [
+        [{ x: 0, y: 400 }, 1],
+        [{ x: 200, y: 400 }, 0],
+      ],
+    ],
+    [
+      "a hedge: half the light behind it",
+      hedge,
+      2,
+      [
+        [{ x: 0, y: 500 }, 0.5],
+        [{ x: 0, y: 230 }, 0.5],
+        [{ x: 0, y: 100 }, 1],
+      ],
+    ],
   ])("%s", (_, occluders, count, samples) => {
     const bands = computeVisibilityBands(apex, bound, occluders);
     expect(bands).toHaveLength(count);
@@ -80,7 +118,13 @@ describe("visibilityBands", () => {
   });
 
   it("has no bands when no ray is stopped", () => {
-    expect(computeVisibilityBands(apex, [], wallAt(300, [middle(200)]).filter((o) => o.kind === "glass"))).toEqual([]);
+    expect(
+      computeVisibilityBands(
+        apex,
+        [],
+        wallAt(300, [middle(200)]).filter((o) => o.kind === "glass"),
+      ),
+    ).toEqual([]);
   });
 
   it("ignores occluders outside the bound", () => {
