@@ -34,10 +34,11 @@ export function createFoliageRaster(acquire: () => Context2D): (request: Foliage
     context.scale(scale, scale);
     context.translate(-bounds.minX, -bounds.minY);
     drawLeaves(context, scatterLeaves(request.id, bounds), shapes);
-    let pixels: Uint8ClampedArray | null = null;
+    let pixels: Uint8ClampedArray | null;
     try {
       pixels = context.getImageData(0, 0, width, height).data;
     } catch {
+      // A tainted or lost canvas refuses to be read.
       pixels = null;
     }
     if (!pixels || lost(context) || pixels.length !== width * height * 4) throw new Error("Foliage raster readback unavailable");
