@@ -116,3 +116,6 @@ export function visibilityBands(apex: Point, bound: readonly Point[], occluders:
 // The share of the beam's light that reaches a band.
 export const bandTransmission = (band: Pick<VisibilityBand, "panes" | "softTransmission">) =>
   PANE_TRANSMISSION ** band.panes * band.softTransmission;
+
+// Hard polygon shadows, for when no soft shadow can be painted: the bands lose their leaf patterns.
+export const withoutPatterns = (bands: readonly VisibilityBand[]): VisibilityBand[] => bands.map((band) => ({ ...band, patterns: [] }));

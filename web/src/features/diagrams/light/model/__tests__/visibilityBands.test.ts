@@ -4,7 +4,7 @@ import { wallOccluderRuns, type WallSpan } from "../../../model/openings";
 import { sceneryOccluders } from "../../../model/sceneryOcclusion";
 import type { Point } from "../../../model/vec";
 import type { Occluder } from "../occluder";
-import { bandTransmission, computeVisibilityBands, type VisibilityBand, visibilityBands } from "../visibilityBands";
+import { bandTransmission, computeVisibilityBands, type VisibilityBand, visibilityBands, withoutPatterns } from "../visibilityBands";
 
 const apex = { x: 0, y: 0 };
 // A square bound 2000 cm across round the apex.
@@ -106,6 +106,8 @@ describe("visibilityBands", () => {
     expect(soft[0]).toMatchObject({ softTransmission: 0.5, patterns: [{ id: "shape:hedge", kind: "foliage" }] });
     // Inside the hedge, where rays have crossed only its near edge, the light is already dimmed.
     expect(inside({ x: 0, y: 240 }, soft[0]!.points)).toBe(true);
+    // As a hard shadow it keeps its dimming and loses the leaves.
+    expect(withoutPatterns(soft)).toEqual([{ ...soft[0], patterns: [] }]);
   });
 
   it("keeps a light inside a closed room", () => {
