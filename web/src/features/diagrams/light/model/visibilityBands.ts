@@ -1,6 +1,6 @@
 // The lit region of a beam as bands: each band is the part of the beam that the light reaches
 // through the same number of glass panes and the same soft objects.
-import { samePoint, type Point } from "../../model/vec";
+import { normaliseAngle, samePoint, type Point } from "../../model/vec";
 import { BoundedCache } from "./boundedCache";
 import { castRay, type RayRecord } from "./castRay";
 import { type Occluder, type OccluderPattern, boxesOverlap, boxOf, PANE_TRANSMISSION } from "./occluder";
@@ -37,7 +37,8 @@ function rayAngles(apex: Point, segments: readonly Occluder[]): number[] {
   }
   const angles = points.flatMap((p) => {
     const angle = Math.atan2(p.y - apex.y, p.x - apex.x);
-    return [angle - ANGLE_NUDGE, angle, angle + ANGLE_NUDGE];
+    // Brought back into (−π, π] so rays nudged across the turn still sort by direction.
+    return [normaliseAngle(angle - ANGLE_NUDGE), angle, normaliseAngle(angle + ANGLE_NUDGE)];
   });
   angles.sort((a, b) => a - b);
   return angles.filter((a, i) => i === 0 || a !== angles[i - 1]);

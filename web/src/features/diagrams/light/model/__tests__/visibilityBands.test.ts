@@ -139,3 +139,15 @@ describe("visibilityBands", () => {
     expect(visibilityBands(apex, bound, occluders)).toBe(visibilityBands(apex, bound, [...occluders]));
   });
 });
+
+describe("visibilityBands across the half turn", () => {
+  it("traces a wall end lying straight behind the apex on the −x side", () => {
+    // The wall's end sits at angle π from the apex, where nudged rays wrap round.
+    const wall = wallOccluderRuns({ x: -300, y: 0, rotation: -Math.PI / 2, lengthCm: 500 }, 0, [], []);
+    const bands = computeVisibilityBands(apex, bound, wall);
+    expect(bands).toHaveLength(1);
+    expect(lightAt(bands, { x: -200, y: 100 })).toBe(1);
+    expect(lightAt(bands, { x: -200, y: -100 })).toBe(1);
+    expect(lightAt(bands, { x: -400, y: -100 })).toBe(0);
+  });
+});
