@@ -34,9 +34,7 @@ const FRACTIONS = [
   ["1/8", 0.125],
 ] as const;
 
-const HALVES: readonly (readonly [string, number])[] = FRACTIONS.filter(
-  ([fraction]) => fraction !== "3/4",
-);
+const HALVES: readonly (readonly [string, number])[] = FRACTIONS.filter(([fraction]) => fraction !== "3/4");
 
 function steps(first: number, label: string, filter: Spectrum, fractions: readonly (readonly [string, number])[] = FRACTIONS) {
   return fractions.map(([fraction, times], i) => ({
@@ -140,9 +138,7 @@ const SERIES: readonly GelSeries[] = [
   },
 ];
 
-export const GEL_CATALOGUE: readonly GelRecord[] = SERIES.flatMap((series) =>
-  series.gels.map((gel) => measureGel(series, gel)),
-);
+export const GEL_CATALOGUE: readonly GelRecord[] = SERIES.flatMap((series) => series.gels.map((gel) => measureGel(series, gel)));
 
 const BY_ID = new Map(GEL_CATALOGUE.map((gel) => [gel.id, gel]));
 

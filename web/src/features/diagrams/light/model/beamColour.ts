@@ -72,7 +72,7 @@ export function normaliseBeam(state: Partial<Record<keyof BeamColour, unknown>>)
 function hueChannels(hue: number): Rgb {
   const sector = hue / 60;
   const n = 1 - Math.abs((sector % 2) - 1);
-  const channels: readonly Rgb[] = [
+  const channels: readonly [Rgb, ...Rgb[]] = [
     [1, n, 0],
     [n, 1, 0],
     [0, 1, n],
@@ -80,13 +80,14 @@ function hueChannels(hue: number): Rgb {
     [n, 0, 1],
     [1, 0, n],
   ];
-  return channels[Math.floor(sector) % 6];
+  return channels[Math.floor(sector) % 6] ?? channels[0];
 }
 
 function hsicHex({ cct, duv, hue, saturation }: BeamColour): string {
   const white = xyToLinear(applyTint(cctToXy(cct), duv));
   if (saturation === 0) return linearToHex(white);
-  const pure = hueChannels(hue).map(decodeChannel);
+  const [r, g, b] = hueChannels(hue);
+  const pure: Rgb = [decodeChannel(r), decodeChannel(g), decodeChannel(b)];
   const mixed: Rgb = [
     white[0] * (1 - saturation) + pure[0] * saturation,
     white[1] * (1 - saturation) + pure[1] * saturation,

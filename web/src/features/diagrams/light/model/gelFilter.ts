@@ -28,11 +28,7 @@ function tint(channel: number, gel: number, white: number): number {
 }
 
 /** Filters through gel records; ids are resolved by `gelFilteredColour`. */
-export function filterThroughGels(
-  sourceHex: string,
-  cct: number,
-  gels: readonly GelRecord[],
-): FilteredColour {
+export function filterThroughGels(sourceHex: string, cct: number, gels: readonly GelRecord[]): FilteredColour {
   if (gels.length === 0) return { colour: sourceHex, transmission: 1 };
   const t = Math.min(GEL_SAMPLE_K[2], Math.max(GEL_SAMPLE_K[0], Number.isNaN(cct) ? 0 : cct));
   const white = hexToLinear(xyToHex(cctToXy(t)));
@@ -53,10 +49,6 @@ export function fittedGels(ids: readonly string[]): GelRecord[] {
   return ids.slice(0, MAX_GELS).flatMap((id) => gelById(id) ?? []);
 }
 
-export function gelFilteredColour(
-  sourceHex: string,
-  cct: number,
-  ids: readonly string[],
-): FilteredColour {
+export function gelFilteredColour(sourceHex: string, cct: number, ids: readonly string[]): FilteredColour {
   return filterThroughGels(sourceHex, cct, fittedGels(ids));
 }

@@ -5,10 +5,7 @@ import type { GelRecord } from "./gelRecord";
 export const GEL_FALLBACK_NOTE = "Uses a substitute sample where a reading is missing.";
 
 /** Gels matching every word of the query, in catalogue order; an empty query matches all. */
-export function searchGels(
-  query: string,
-  catalogue: readonly GelRecord[] = GEL_CATALOGUE,
-): readonly GelRecord[] {
+export function searchGels(query: string, catalogue: readonly GelRecord[] = GEL_CATALOGUE): readonly GelRecord[] {
   const words = query.trim().toLowerCase().split(/\s+/).filter(Boolean);
   if (words.length === 0) return catalogue;
   return catalogue.filter((gel) => {

@@ -93,11 +93,7 @@ function swatchHex(filter: Spectrum): string {
   const white = tristimulus(blackBody(SWATCH_SOURCE_K));
   const a = xyzToLinear(lit.X, lit.Y, lit.Z);
   const b = xyzToLinear(white.X, white.Y, white.Z);
-  return formatHex([
-    encodeChannel(a[0] / b[0]),
-    encodeChannel(a[1] / b[1]),
-    encodeChannel(a[2] / b[2]),
-  ]);
+  return formatHex([encodeChannel(a[0] / b[0]), encodeChannel(a[1] / b[1]), encodeChannel(a[2] / b[2])]);
 }
 
 function transmissionPercent(filter: Spectrum): number {
@@ -115,11 +111,7 @@ export function measureGel(series: GelSeries, gel: GelDefinition): GelRecord {
     name: gel.name,
     hex: swatchHex(gel.filter),
     brightness: transmissionPercent(gel.filter),
-    xy: [
-      sampleXy(GEL_SAMPLE_K[0], gel.filter),
-      sampleXy(GEL_SAMPLE_K[1], gel.filter),
-      sampleXy(GEL_SAMPLE_K[2], gel.filter),
-    ],
+    xy: [sampleXy(GEL_SAMPLE_K[0], gel.filter), sampleXy(GEL_SAMPLE_K[1], gel.filter), sampleXy(GEL_SAMPLE_K[2], gel.filter)],
     fallback: false,
     sampleSourceK: [...GEL_SAMPLE_K],
   };

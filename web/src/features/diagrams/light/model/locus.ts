@@ -26,12 +26,8 @@ export function xyToUv([x, y]: Xy): readonly [number, number] {
 export function cctToXy(kelvin: number): Xy {
   const t = clampCct(kelvin);
   if (t < 1667) {
-    const u =
-      (0.860117757 + 1.54118254e-4 * t + 1.28641212e-7 * t * t) /
-      (1 + 8.42420235e-4 * t + 7.08145163e-7 * t * t);
-    const v =
-      (0.317398726 + 4.22806245e-5 * t + 4.20481691e-8 * t * t) /
-      (1 - 2.89741816e-5 * t + 1.61456053e-7 * t * t);
+    const u = (0.860117757 + 1.54118254e-4 * t + 1.28641212e-7 * t * t) / (1 + 8.42420235e-4 * t + 7.08145163e-7 * t * t);
+    const v = (0.317398726 + 4.22806245e-5 * t + 4.20481691e-8 * t * t) / (1 - 2.89741816e-5 * t + 1.61456053e-7 * t * t);
     return uvToXy(u, v);
   }
   const x =

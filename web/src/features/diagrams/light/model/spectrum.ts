@@ -22,15 +22,13 @@ function lobe(nm: number, mean: number, below: number, above: number): number {
 
 function observer(nm: number): readonly [number, number, number] {
   return [
-    1.056 * lobe(nm, 599.8, 37.9, 31.0) +
-      0.362 * lobe(nm, 442.0, 16.0, 26.7) -
-      0.065 * lobe(nm, 501.1, 20.4, 26.2),
+    1.056 * lobe(nm, 599.8, 37.9, 31.0) + 0.362 * lobe(nm, 442.0, 16.0, 26.7) - 0.065 * lobe(nm, 501.1, 20.4, 26.2),
     0.821 * lobe(nm, 568.8, 46.9, 40.5) + 0.286 * lobe(nm, 530.9, 16.3, 31.1),
     1.217 * lobe(nm, 437.0, 11.8, 36.0) + 0.681 * lobe(nm, 459.0, 26.0, 13.8),
   ];
 }
 
-const OBSERVER = WAVELENGTHS.map(observer);
+const SAMPLES = WAVELENGTHS.map((nm) => ({ nm, observer: observer(nm) }));
 
 export interface Tristimulus {
   readonly X: number;
@@ -42,12 +40,15 @@ export function tristimulus(spectrum: Spectrum): Tristimulus {
   let X = 0;
   let Y = 0;
   let Z = 0;
-  WAVELENGTHS.forEach((nm, i) => {
+  for (const {
+    nm,
+    observer: [x, y, z],
+  } of SAMPLES) {
     const p = spectrum(nm);
-    X += p * OBSERVER[i][0];
-    Y += p * OBSERVER[i][1];
-    Z += p * OBSERVER[i][2];
-  });
+    X += p * x;
+    Y += p * y;
+    Z += p * z;
+  }
   return { X, Y, Z };
 }
 

@@ -10,9 +10,9 @@ export function isHex(value: unknown): value is string {
 
 /** Channels 0..1 of a "#RRGGBB" colour; throws on anything else so a bad colour never turns black. */
 export function parseHex(hex: string): Rgb {
-  const match = HEX.exec(hex);
-  if (!match) throw new Error(`expected #RRGGBB, got ${hex}`);
-  const n = Number.parseInt(match[1], 16);
+  const digits = HEX.exec(hex)?.[1];
+  if (digits === undefined) throw new Error(`expected #RRGGBB, got ${hex}`);
+  const n = Number.parseInt(digits, 16);
   return [((n >> 16) & 255) / 255, ((n >> 8) & 255) / 255, (n & 255) / 255];
 }
 
@@ -51,9 +51,9 @@ export function linearToHex(rgb: Rgb): string {
 
 /** Lifts a negative channel to zero by shifting all three, then scales the largest to 1. */
 export function normaliseLinear(rgb: Rgb): Rgb {
-  const low = Math.min(rgb[0], rgb[1], rgb[2]);
-  const lifted = low < 0 ? rgb.map((c) => c - low) : [...rgb];
-  const high = Math.max(lifted[0], lifted[1], lifted[2]);
+  const shift = Math.min(0, rgb[0], rgb[1], rgb[2]);
+  const [r, g, b] = [rgb[0] - shift, rgb[1] - shift, rgb[2] - shift];
+  const high = Math.max(r, g, b);
   if (!(high > 0)) return [0, 0, 0];
-  return [lifted[0] / high, lifted[1] / high, lifted[2] / high];
+  return [r / high, g / high, b / high];
 }

@@ -1,20 +1,15 @@
 import { describe, expect, it } from "vitest";
-import {
-  beamColourHex,
-  cctBeam,
-  DEFAULT_BEAM,
-  hsicBeam,
-  normaliseBeam,
-  rgbBeam,
-  switchBeamMode,
-} from "../beamColour";
+import { beamColourHex, cctBeam, DEFAULT_BEAM, hsicBeam, normaliseBeam, rgbBeam, switchBeamMode } from "../beamColour";
 import { parseHex } from "../srgb";
 
 describe("normaliseBeam", () => {
   it.each([
     [{}, DEFAULT_BEAM],
     [{ mode: "laser" }, DEFAULT_BEAM],
-    [{ mode: "hsic", cct: Number.NaN }, { ...DEFAULT_BEAM, mode: "hsic" }],
+    [
+      { mode: "hsic", cct: Number.NaN },
+      { ...DEFAULT_BEAM, mode: "hsic" },
+    ],
     [{ cct: "3200" }, DEFAULT_BEAM],
     [{ cct: 200 }, { ...DEFAULT_BEAM, cct: 1000 }],
     [{ cct: Infinity }, DEFAULT_BEAM],
@@ -59,13 +54,10 @@ describe("beam colour", () => {
     expect(hsicBeam({ hue, saturation: 1 }).colour).toBe(hex);
   });
 
-  it("moves towards the hue as saturation rises", () => {
-    const reds = [0, 0.3, 0.7].map((saturation) => {
-      const [, g] = parseHex(hsicBeam({ cct: 6500, hue: 0, saturation }).colour);
-      return g;
-    });
-    expect(reds[0]).toBeGreaterThan(reds[1]);
-    expect(reds[1]).toBeGreaterThan(reds[2]);
+  it("moves towards red as saturation rises", () => {
+    const green = (saturation: number) => parseHex(hsicBeam({ cct: 6500, hue: 0, saturation }).colour)[1];
+    expect(green(0)).toBeGreaterThan(green(0.3));
+    expect(green(0.3)).toBeGreaterThan(green(0.7));
   });
 
   it("ignores tint and saturation in the temperature mode", () => {
