@@ -4,7 +4,7 @@ import { gelById } from "../../data/gelCatalogue";
 import type { GelRecord } from "./gelRecord";
 import { GEL_SAMPLE_K, MAX_GELS } from "./gelRecord";
 import { cctToXy, xyToHex, type Xy } from "./locus";
-import { hexToLinear, linearToHex, type Rgb } from "./srgb";
+import { hexToLinear, isHex, linearToHex, type Rgb } from "./srgb";
 
 export interface FilteredColour {
   readonly colour: string;
@@ -29,7 +29,9 @@ function tint(channel: number, gel: number, white: number): number {
 
 /** Filters through gel records; ids are resolved by `gelFilteredColour`. */
 export function filterThroughGels(sourceHex: string, cct: number, gels: readonly GelRecord[]): FilteredColour {
+  if (!isHex(sourceHex)) throw new Error(`expected source #RRGGBB, got ${sourceHex}`);
   if (gels.length === 0) return { colour: sourceHex, transmission: 1 };
+  // The gels were sampled on 3200..6774 K sources; an unreadable temperature counts as the lowest.
   const t = Math.min(GEL_SAMPLE_K[2], Math.max(GEL_SAMPLE_K[0], Number.isNaN(cct) ? 0 : cct));
   const white = hexToLinear(xyToHex(cctToXy(t)));
   let c: Rgb = hexToLinear(sourceHex);

@@ -83,8 +83,12 @@ describe("gelFilteredColour", () => {
     expect(result.colour).toBe(WHITE_5600);
   });
 
-  it("refuses a source that is not a colour", () => {
-    expect(() => gelFilteredColour("white", 5600, ["CC:101"])).toThrow("expected #RRGGBB");
+  it.each([[["CC:101"]], [[]]])("refuses a source that is not a colour, gels %o", (ids) => {
+    expect(() => gelFilteredColour("white", 5600, ids)).toThrow("expected source #RRGGBB, got white");
+  });
+
+  it("reads an unreadable temperature as the lowest sample", () => {
+    expect(gelFilteredColour("#FFFFFF", Number.NaN, ["CC:111"])).toEqual(gelFilteredColour("#FFFFFF", 3200, ["CC:111"]));
   });
 });
 
