@@ -59,12 +59,13 @@ describe("useDeckImport", () => {
     const editor = newEditor();
     const { result, onApplied } = open(editor, { pendingPptxImport: DECK });
     await waitFor(() => expect(updateDocumentContent).toHaveBeenCalledWith(expect.stringMatching(/^doc-/), {}), LAYOUT);
+    // The overlay's final state reaches the hook's result in the render after the layout ends.
+    await waitFor(() => expect(result.current.applying).toBe(false), LAYOUT);
     expect(slidesOnPage(editor)).toHaveLength(2);
     render(<>{result.current.overlay}</>);
     expect(screen.getByText("Import successful")).toBeTruthy();
     expect(screen.getByRole("progressbar").getAttribute("aria-valuenow")).toBe("100");
     expect(onApplied).toHaveBeenCalledWith(slidesOnPage(editor).find((slide) => slide.x === 0)!.id);
-    expect(result.current.applying).toBe(false);
     expect(toast.warning).not.toHaveBeenCalled();
   });
 
