@@ -1,11 +1,8 @@
 // A light's beam colour: chosen as a colour temperature, as hue and saturation over a tinted white
 // (HSIC), or as a plain RGB colour; normalisation, the colour each state yields, and mode changes.
+import { BEAM_MODES, type BeamMode } from "./lightKeys";
 import { applyTint, cctToXy, MAX_CCT, MIN_CCT, xyToHex, xyToLinear } from "./locus";
 import { decodeChannel, isHex, linearToHex, normaliseLinear, type Rgb } from "./srgb";
-
-export type BeamMode = "cct" | "hsic" | "rgb";
-
-export const BEAM_MODES: readonly BeamMode[] = ["cct", "hsic", "rgb"];
 
 export interface BeamColour {
   readonly mode: BeamMode;
