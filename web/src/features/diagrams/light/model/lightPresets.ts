@@ -14,6 +14,7 @@ import {
   type GoboKey,
   type SupportKind,
 } from "./lightKeys";
+import { isHex } from "./srgb";
 
 export const PRESET_NAME_MAX = 120;
 
@@ -80,7 +81,6 @@ export interface PresetLightProps {
   presetName: string | null;
 }
 
-const HEX_COLOUR = /^#[0-9a-f]{6}$/i;
 const NUMBER_COLUMNS = ["beam_cct", "beam_duv", "beam_hue", "beam_sat", "beam_intensity", "beam_angle_deg"] as const;
 
 const isFiniteNumber = (value: unknown): value is number => typeof value === "number" && Number.isFinite(value);
@@ -96,7 +96,7 @@ export function readPresetRow(row: unknown): LightPreset | null {
   if (typeof r.id !== "string" || typeof r.name !== "string") return null;
   if (!isKeyOf(FIXTURE_KEYS, fixture) || !isKeyOf(ATTACHMENT_KEYS, r.attachment) || !isKeyOf(GOBO_KEYS, r.gobo)) return null;
   if (!isKeyOf(SUPPORT_KINDS, r.support) || !isKeyOf(BEAM_MODES, r.beam_mode)) return null;
-  if (typeof r.beam_hex !== "string" || !HEX_COLOUR.test(r.beam_hex)) return null;
+  if (!isHex(r.beam_hex)) return null;
   if (!NUMBER_COLUMNS.every((column) => isFiniteNumber(r[column]))) return null;
   return {
     id: r.id,
