@@ -38,4 +38,3 @@ export function createDiagramStore(shapeUtils: readonly TLAnyShapeUtilConstructo
   };
   return store;
 }
-

@@ -26,9 +26,6 @@ import { checkBeamHex, checkGels, checkRange, checkSourceHex, LIGHT_DEFAULTS, LI
 import type { LightShape } from "../../components/shapes/diagramShapeTypes";
 
 const ranged = (key: keyof typeof LIGHT_RANGES) => T.number.check((v) => checkRange(key, v));
-const finite = T.number.check((v) => {
-  if (!Number.isFinite(v)) throw new Error(`expected a finite number, got ${v}`);
-});
 const gobo = T.literalEnum("none", "foliage", "blinds", "window");
 
 const index = (i: number) => `a${i}` as TLHandle["index"];
@@ -38,8 +35,9 @@ export class LightShapeUtil extends DiagramShapeUtilBase {
   static migrations = initialOnly("dg-light");
   static props: DiagramRecordProps = {
     fixture: T.literalEnum(...FIXTURE_KEYS),
-    throwCm: finite,
-    beamAngleDeg: finite,
+    // The kit's number type refuses infinities and not-a-number.
+    throwCm: T.number,
+    beamAngleDeg: T.number,
     beamOn: T.boolean,
     beamSourceHex: T.string.check(checkSourceHex),
     beamHex: T.string.check(checkBeamHex),
@@ -109,13 +107,19 @@ export class LightShapeUtil extends DiagramShapeUtilBase {
       case "cone":
         return { id: shape.id, type: shape.type, props: { throwCm: dragThrow(props, info.handle) } };
       case "support":
-        return { id: shape.id, type: shape.type, props: { support: { ...props.support, turnDeg: dragSupportTurn(props.support, info.handle, snap) } } };
+        return {
+          id: shape.id,
+          type: shape.type,
+          props: { support: { ...props.support, turnDeg: dragSupportTurn(props.support, info.handle, snap) } },
+        };
       case "pan":
         return start && this.pan(initial, start, info.handle, snap);
       case "arm-swing":
         return start && this.keepBase(initial, { ...props.support.cstand!, armDeg: dragArmSwing(props.support, start, info.handle, snap) });
       case "arm-extension":
-        return start && this.keepBase(initial, { ...props.support.cstand!, extensionCm: dragArmExtension(props.support, start, info.handle) });
+        return (
+          start && this.keepBase(initial, { ...props.support.cstand!, extensionCm: dragArmExtension(props.support, start, info.handle) })
+        );
     }
   }
 
@@ -132,7 +136,11 @@ export class LightShapeUtil extends DiagramShapeUtilBase {
     const moved = this.keepPoint(initial, pivot, pivot, rotation);
     if (!cstand) return { id: initial.id, type: initial.type, rotation, ...moved };
     const wrap = (deg: number) => ((deg % 360) + 360) % 360;
-    const turned = { ...support, turnDeg: wrap(support.turnDeg - turn), cstand: { ...support.cstand!, armDeg: wrap(support.cstand!.armDeg - turn) } };
+    const turned = {
+      ...support,
+      turnDeg: wrap(support.turnDeg - turn),
+      cstand: { ...support.cstand!, armDeg: wrap(support.cstand!.armDeg - turn) },
+    };
     return { id: initial.id, type: initial.type, rotation, ...moved, props: { support: turned } };
   }
 

@@ -2,7 +2,16 @@
 // emitter tab at its top edge): the support, the fixture and the fitted attachment.
 import { artExtent, type SpriteName } from "../../model/spriteAssets";
 import { assemblyBounds, rotateAbout, type Turn } from "../../model/spriteBounds";
-import { anchorPoint, attachmentFits, canMount, mountOn, placeByAnchor, placeCentred, supportFits, type PlacedAsset } from "../../model/spriteMounts";
+import {
+  anchorPoint,
+  attachmentFits,
+  canMount,
+  mountOn,
+  placeByAnchor,
+  placeCentred,
+  supportFits,
+  type PlacedAsset,
+} from "../../model/spriteMounts";
 import { artworkAsset } from "../../model/spriteScales";
 import { add, distance, scale, sub, type Point } from "../../model/vec";
 import {
@@ -92,7 +101,8 @@ export function emitterPlane(fixture: FixtureKey, attachment: AttachmentKey, siz
 export function shadowSource(fixture: FixtureKey, attachment: AttachmentKey, size: DiffuserSize): BeamMouth {
   const { body, front } = frontPart(fixture, attachment, size);
   const mouth = emitterPlane(fixture, attachment, size);
-  if (front !== body && attachmentOf(attachment).rule.kind === "diffusing") return { planeCm: mouth.planeCm, halfWidthCm: front.artWidthCm / 2 };
+  if (front !== body && attachmentOf(attachment).rule.kind === "diffusing")
+    return { planeCm: mouth.planeCm, halfWidthCm: front.artWidthCm / 2 };
   const emitter = front.emitterWidthCm ?? body.emitterWidthCm;
   return { planeCm: mouth.planeCm, halfWidthCm: emitter === null ? mouth.halfWidthCm : emitter / 2 };
 }

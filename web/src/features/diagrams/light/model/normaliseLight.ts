@@ -61,7 +61,10 @@ export function keepSourceColour(props: LightProps, before: LightProps | null): 
   return recoloured && props.beamSourceHex !== props.beamHex ? { ...props, beamSourceHex: props.beamHex } : props;
 }
 
-export function changeFixtureKind(props: LightProps, kind: FixtureKey): { props: Pick<LightProps, "fixture" | "throwCm">; dropped: string[] } {
+export function changeFixtureKind(
+  props: LightProps,
+  kind: FixtureKey,
+): { props: Pick<LightProps, "fixture" | "throwCm">; dropped: string[] } {
   if (kind === props.fixture) return { props: { fixture: kind, throwCm: props.throwCm }, dropped: [] };
   const throwCm = props.throwCm === fixtureOf(props.fixture).defaultThrowCm ? fixtureOf(kind).defaultThrowCm : props.throwCm;
   const after = normaliseLight({ ...props, fixture: kind, throwCm });

@@ -82,6 +82,9 @@ describe("light intensity", () => {
     ["a tungsten flooded to 53°", { fixture: "tungsten", beamAngleDeg: 53 }, 0.35],
     ["an intensity that is no number", { beamIntensity: Number.NaN }, 1],
   ] as const)("of %s", (_what, props, expected) => {
-    expect(lightIntensity({ ...LIGHT_DEFAULTS, ...props, gels: [...(("gels" in props && props.gels) || [])] }, brightness)).toBeCloseTo(expected, 10);
+    expect(lightIntensity({ ...LIGHT_DEFAULTS, ...props, gels: [...(("gels" in props && props.gels) || [])] }, brightness)).toBeCloseTo(
+      expected,
+      10,
+    );
   });
 });

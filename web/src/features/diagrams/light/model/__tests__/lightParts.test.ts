@@ -42,19 +42,38 @@ describe("what each fixture is offered", () => {
   });
 
   it("keeps the attachment table in picker order", () => {
-    expect(LIGHT_ATTACHMENTS.map((a) => a.label)).toEqual(["none", "narrow", "Spotlight", "Reflector", "Barndoors", "PAR", "Dome", "Lantern"]);
+    expect(LIGHT_ATTACHMENTS.map((a) => a.label)).toEqual([
+      "none",
+      "narrow",
+      "Spotlight",
+      "Reflector",
+      "Barndoors",
+      "PAR",
+      "Dome",
+      "Lantern",
+    ]);
   });
 });
 
 describe("the assembly", () => {
   it("draws the support under the fixture under the attachment", () => {
-    const { parts } = lightParts({ fixture: "led", attachment: "barndoors", diffuserSize: "small", support: { kind: "lightstand", turnDeg: 30 } });
+    const { parts } = lightParts({
+      fixture: "led",
+      attachment: "barndoors",
+      diffuserSize: "small",
+      support: { kind: "lightstand", turnDeg: 30 },
+    });
     expect(parts.map((p) => p.alt)).toEqual(["Light stand", "LED fixture", "barndoors attachment"]);
     expect(parts[0]!.turn?.deg).toBe(30);
   });
 
   it("leaves the stand off a fixture that takes none", () => {
-    const { parts } = lightParts({ fixture: "practical", attachment: "none", diffuserSize: "small", support: { kind: "tripod", turnDeg: 0 } });
+    const { parts } = lightParts({
+      fixture: "practical",
+      attachment: "none",
+      diffuserSize: "small",
+      support: { kind: "tripod", turnDeg: 0 },
+    });
     expect(parts.map((p) => p.alt)).toEqual(["Bare bulb fixture"]);
   });
 
@@ -64,7 +83,12 @@ describe("the assembly", () => {
     const swung = cstandLayout({ kind: "cstand", turnDeg: 0, cstand: { armDeg: 90, extensionCm: 20 } });
     expect(swung.knuckle.x - swung.tip.x).toBeCloseTo(0, 6);
     expect(swung.knuckle.y - swung.tip.y).toBeCloseTo(166.55, 2);
-    const { parts } = lightParts({ fixture: "led", attachment: "none", diffuserSize: "small", support: { kind: "cstand", turnDeg: 10, cstand: { armDeg: 90, extensionCm: 20 } } });
+    const { parts } = lightParts({
+      fixture: "led",
+      attachment: "none",
+      diffuserSize: "small",
+      support: { kind: "cstand", turnDeg: 10, cstand: { armDeg: 90, extensionCm: 20 } },
+    });
     expect(parts.map((p) => [p.alt, p.turn?.deg])).toEqual([
       ["C stand base", 10],
       ["C stand arm", 90],
