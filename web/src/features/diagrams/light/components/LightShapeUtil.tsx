@@ -87,13 +87,17 @@ export class LightShapeUtil extends DiagramShapeUtilBase {
     const { props } = shape;
     if (fixtureOf(props.fixture).radial) return [];
     const handle = (id: string, label: string, i: number, at: Point): TLHandle => ({ id, label, type: "vertex", index: index(i), ...at });
-    const handles = [handle("cone", "Light throw", 1, coneHandle(props))];
+    const handles = [handle("cone", "Beam throw", 1, coneHandle(props))];
     const stand = props.support.kind !== "none" && fixtureOf(props.fixture).supports ? supportHandle(props.support) : null;
-    if (stand) handles.push({ ...handle("support", "Stand turn", 2, stand), snapReferenceHandleId: "cone" });
+    if (stand)
+      handles.push({
+        ...handle("support", props.support.kind === "cstand" ? "Leg pivot" : "Support turn", 2, stand),
+        snapReferenceHandleId: "cone",
+      });
     handles.push(handle("pan", "Light pan", 3, { x: 0, y: this.panHandleY(shape) }));
     if (stand && props.support.kind === "cstand") {
-      handles.push(handle("arm-swing", "C stand arm swing", 4, armSwingHandle(props.support)));
-      handles.push(handle("arm-extension", "C stand arm extension", 5, armExtensionHandle(props.support)));
+      handles.push(handle("arm-swing", "Arm swing", 4, armSwingHandle(props.support)));
+      handles.push(handle("arm-extension", "Arm extension", 5, armExtensionHandle(props.support)));
     }
     return handles;
   }

@@ -130,9 +130,15 @@ describe("light handles", () => {
     const bulb = addLight(editor, { props: { fixture: "practical" } });
     const stand = addLight(editor, { props: { support: { kind: "cstand", turnDeg: 0 } } });
     const handles = (id: string) =>
-      editor.getShapeUtil(editor.getShape(id as never)!).getHandles!(editor.getShape(id as never)!)!.map((h) => h.id);
+      editor.getShapeUtil(editor.getShape(id as never)!).getHandles!(editor.getShape(id as never)!)!.map((h) => [h.id, h.label]);
     expect(handles(bulb)).toEqual([]);
-    expect(handles(stand)).toEqual(["cone", "support", "pan", "arm-swing", "arm-extension"]);
+    expect(handles(stand)).toEqual([
+      ["cone", "Beam throw"],
+      ["support", "Leg pivot"],
+      ["pan", "Light pan"],
+      ["arm-swing", "Arm swing"],
+      ["arm-extension", "Arm extension"],
+    ]);
   });
 
   const pageOf = (l: Light, p: { x: number; y: number }) => {
