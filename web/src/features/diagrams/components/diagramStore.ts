@@ -1,5 +1,4 @@
-// The page's in-memory store: the kit's default utilities, minus those whose type an own utility
-// defines, then the own ones. Every light the store accepts, created here, loaded or received,
+// The page's in-memory store. Every light the store accepts, created here, loaded or received,
 // is stored repaired to agree with its fixture.
 import {
   createTLStore,
@@ -23,12 +22,17 @@ function repairLight(shape: TLShape, before: TLShape | null): TLShape {
   return props === light.props ? shape : ({ ...light, props } as unknown as TLShape);
 }
 
-export function createDiagramStore(shapeUtils: readonly TLAnyShapeUtilConstructor[], bindingUtils: readonly TLAnyBindingUtilConstructor[]) {
+// The kit's default utilities, minus those whose type an own utility defines, then the own ones.
+export function withKitUtils(shapeUtils: readonly TLAnyShapeUtilConstructor[], bindingUtils: readonly TLAnyBindingUtilConstructor[]) {
   const own = new Set(shapeUtils.map((util) => util.type));
-  const store = createTLStore({
+  return {
     shapeUtils: [...defaultShapeUtils.filter((util) => !own.has(util.type)), ...shapeUtils],
     bindingUtils: [...defaultBindingUtils, ...bindingUtils],
-  });
+  };
+}
+
+export function createDiagramStore(shapeUtils: readonly TLAnyShapeUtilConstructor[], bindingUtils: readonly TLAnyBindingUtilConstructor[]) {
+  const store = createTLStore(withKitUtils(shapeUtils, bindingUtils));
   const shapeType = store.schema.types.shape as unknown as { validator: Validator };
   const base = shapeType.validator;
   shapeType.validator = {

@@ -8,7 +8,7 @@ vi.hoisted(() => {
 
 const { createShapeId, Editor, SelectTool } = await import("tldraw");
 const { BINDING_UTILS, SHAPE_UTILS } = await import("../../../components/diagramUtils");
-const { createDiagramStore } = await import("../../../components/diagramStore");
+const { createDiagramStore, withKitUtils } = await import("../../../components/diagramStore");
 const { addShapeAtViewportCentre } = await import("../../../components/addShape");
 const { createDefaultScene } = await import("../../../components/defaultScene");
 const { rotateAbout } = await import("../../../model/spriteBounds");
@@ -22,8 +22,7 @@ function planEditor(): Editor {
   const store = createDiagramStore(SHAPE_UTILS, BINDING_UTILS);
   return new Editor({
     store,
-    shapeUtils: SHAPE_UTILS,
-    bindingUtils: BINDING_UTILS,
+    ...withKitUtils(SHAPE_UTILS, BINDING_UTILS),
     tools: [SelectTool],
     getContainer: () => document.body,
   });
