@@ -51,6 +51,12 @@ export function DiagramToolbar() {
     },
     TOOLBAR_SEPARATOR_ID,
     {
+      id: "dg-light",
+      label: "Add light",
+      icon: <DgIcon name="spotlight" size={20} />,
+      run: () => addShapeAtViewportCentre(editor, "dg-light", "add light"),
+    },
+    {
       id: "dg-camera",
       label: "Add camera",
       icon: <DgIcon name="video" size={20} />,

@@ -3,6 +3,8 @@ import type { TLAnyBindingUtilConstructor, TLAnyOverlayUtilConstructor, TLAnySha
 
 import { RoundedGeoShapeUtil } from "@/features/canvases/components/shapes/RoundedGeoShapeUtil";
 
+import { LightShapeUtil } from "../light/components/LightShapeUtil";
+
 import { CameraOnDollyBindingUtil, DollyOnTrackBindingUtil } from "./bindings/dollies";
 import { OpeningOnWallBindingUtil } from "./bindings/openingOnWall";
 import { CameraShapeUtil } from "./shapes/CameraShapeUtil";
@@ -20,6 +22,7 @@ import { RoadTool, TrackTool, WallTool } from "./tools/SectionTool";
 
 export const SHAPE_UTILS = [
   RoundedGeoShapeUtil,
+  LightShapeUtil,
   CameraShapeUtil,
   SceneryShapeUtil,
   WallShapeUtil,

@@ -7,4 +7,6 @@ export function checkSpriteArtworks(): void {
   const faces = spriteRecord("led").fills.body?.count ?? 0;
   if (faces !== 1)
     throw new Error(`led.svg paints its body token ${faces} times; the emitter face is read as that token's extent and needs exactly one`);
+  if (spriteRecord("c-stand-arm").fills.inset?.count !== 1)
+    throw new Error("c-stand-arm needs one authored inset element for its fixed knuckle");
 }

@@ -78,6 +78,28 @@ type SupportArtwork = Exclude<(typeof SUPPORT_ARTWORKS)[SupportKey], "none">;
 export const ART_FITTINGS: Partial<Record<SpriteName, { supports: readonly SupportArtwork[]; attachments: readonly SpriteName[] }>> = {
   camera: { supports: ["tripod", "dolly"], attachments: [] },
   dslr: { supports: ["tripod", "tripod-small", "dolly"], attachments: [] },
+  led: {
+    supports: ["light-stand", "c-stand"],
+    attachments: [
+      "attachment-narrow",
+      "attachment-spotlight",
+      "attachment-reflector",
+      "attachment-barndoors",
+      "attachment-lantern",
+      "attachment-dome",
+    ],
+  },
+  "tungsten-light": {
+    supports: ["light-stand", "c-stand"],
+    attachments: ["attachment-narrow", "attachment-reflector", "attachment-barndoors", "attachment-par"],
+  },
+  "led-panel": { supports: ["light-stand", "c-stand"], attachments: [] },
+  "pavo-2ft": { supports: ["light-stand", "c-stand"], attachments: [] },
+  "pavo-4ft": { supports: ["light-stand", "c-stand"], attachments: [] },
+  "light-bulb": { supports: [], attachments: [] },
+  "table-lamp": { supports: [], attachments: [] },
+  "desk-lamp": { supports: [], attachments: [] },
+  flashlight: { supports: [], attachments: [] },
 };
 
 export function supportFits(artwork: SpriteName, support: SupportKey): boolean {

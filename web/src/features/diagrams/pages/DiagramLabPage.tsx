@@ -3,7 +3,7 @@
 import "tldraw/tldraw.css";
 
 import { useEffect, useState } from "react";
-import { createTLStore, defaultBindingUtils, defaultShapeUtils, Tldraw, type Editor } from "tldraw";
+import { Tldraw, type Editor } from "tldraw";
 
 import { canvasAssetUrls } from "@/features/canvases/components/canvasAssetUrls";
 import { CANVAS_UI_COMPONENTS } from "@/features/canvases/components/canvasKitSettings";
@@ -19,6 +19,7 @@ import { installDollyUpkeep } from "../components/bindings/dollyUpkeep";
 import { CameraLensTag } from "../components/CameraLensTag";
 import { CameraPopover } from "../components/CameraPopover";
 import { createDefaultScene } from "../components/defaultScene";
+import { createDiagramStore } from "../components/diagramStore";
 import { BINDING_UTILS, DIAGRAM_TOOLS, OVERLAY_UTILS, SHAPE_UTILS } from "../components/diagramUtils";
 import { DiagramToolbar } from "../components/DiagramToolbar";
 import { installFloorOrdering } from "../components/floorOrdering";
@@ -35,15 +36,6 @@ checkSpriteArtworks();
 
 const COMPONENTS = { ...CANVAS_UI_COMPONENTS, Toolbar: DiagramToolbar };
 
-// The kit's default utilities, minus those whose type an own utility defines, then the own ones.
-function createDiagramStore() {
-  const own = new Set(SHAPE_UTILS.map((util) => util.type));
-  return createTLStore({
-    shapeUtils: [...defaultShapeUtils.filter((util) => !own.has(util.type)), ...SHAPE_UTILS],
-    bindingUtils: [...defaultBindingUtils, ...BINDING_UTILS],
-  });
-}
-
 function onMount(editor: Editor) {
   applySelectionColours(editor);
   const detachDiagnostics = attachCanvasDiagnostics(editor, "diagram");
@@ -58,7 +50,7 @@ function onMount(editor: Editor) {
 }
 
 export default function DiagramLabPage() {
-  const [store] = useState(createDiagramStore);
+  const [store] = useState(() => createDiagramStore(SHAPE_UTILS, BINDING_UTILS));
   // The next visit starts without a half-finished drag and with the panel closed.
   useEffect(
     () => () => {

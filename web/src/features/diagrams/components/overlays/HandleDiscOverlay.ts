@@ -7,15 +7,28 @@ import { HANDLE_COLOURS, type HandleKind } from "../shapes/diagramPalette";
 
 const SECTIONS: ReadonlySet<string> = new Set(["dg-wall", "dg-road", "dg-track"]);
 const KINDS: Readonly<Record<string, HandleKind>> = { "dg-window": "window", "dg-camera": "camera" };
+// A light's handles take the colour of the mount each one moves.
+const LIGHT_KINDS: Readonly<Record<string, HandleKind>> = {
+  cone: "emitter-tab",
+  pan: "yoke",
+  "arm-swing": "knuckle",
+  "arm-extension": "column-tip",
+};
+
+function handleKind(shape: TLShape, handleId: string): HandleKind | undefined {
+  if ((shape.type as string) !== "dg-light") return KINDS[shape.type];
+  if (handleId !== "support") return LIGHT_KINDS[handleId];
+  return (shape.props as { support?: { kind?: string } }).support?.kind === "cstand" ? "base" : "column-tip";
+}
 
 export class HandleDiscOverlay extends ShapeHandleOverlayUtil {
   override render(ctx: CanvasRenderingContext2D, overlays: TLShapeHandleOverlay[]) {
     const editor = this.editor;
     const shape = overlays[0] && editor.getShape(overlays[0].props.shapeId);
     if (!shape || SECTIONS.has(shape.type)) return;
-    const kind = KINDS[shape.type];
-    if (!kind || !overlays.every((o) => o.props.handle.label)) return super.render(ctx, overlays);
-    drawDiscs(editor, ctx, shape, overlays, kind, this.options.lineWidth);
+    const kinds = overlays.map((o) => handleKind(shape, o.props.handle.id));
+    if (kinds.some((kind) => !kind) || !overlays.every((o) => o.props.handle.label)) return super.render(ctx, overlays);
+    drawDiscs(editor, ctx, shape, overlays, kinds as HandleKind[], this.options.lineWidth);
   }
 }
 
@@ -24,16 +37,16 @@ function drawDiscs(
   ctx: CanvasRenderingContext2D,
   shape: TLShape,
   overlays: TLShapeHandleOverlay[],
-  kind: HandleKind,
+  kinds: readonly HandleKind[],
   lineWidth: number,
 ) {
   const zoom = editor.getZoomLevel();
   const transform = editor.getShapePageTransform(shape.id);
   const hovered = editor.overlays.getHoveredOverlayId();
   const coarse = editor.getInstanceState().isCoarsePointer;
-  const { disc, ring } = HANDLE_COLOURS[kind];
   ctx.save();
   for (let i = overlays.length - 1; i >= 0; i--) {
+    const { disc, ring } = HANDLE_COLOURS[kinds[i]!];
     const { handle } = overlays[i]!.props;
     const at = transform.applyToPoint(handle);
     if (overlays[i]!.id === hovered) {

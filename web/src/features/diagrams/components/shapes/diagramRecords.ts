@@ -33,6 +33,10 @@ export function createDiagramShape<K extends DiagramShapeType>(editor: Editor, p
   editor.createShape(partial as any);
 }
 
+export function createDiagramShapes(editor: Editor, partials: readonly DiagramShapePartial<DiagramShapeType>[]) {
+  editor.createShapes(partials as any);
+}
+
 export function updateDiagramShape<K extends DiagramShapeType>(editor: Editor, partial: DiagramShapePartial<K>) {
   editor.updateShape(partial as any);
 }
