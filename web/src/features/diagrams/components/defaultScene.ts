@@ -1,7 +1,7 @@
 // What every visit to the diagram page starts with.
 import { createShapeId, type Editor } from "tldraw";
 
-import { CCT_WHITES } from "../light/model/lightProps";
+import { cctHex } from "../light/model/locus";
 import { createDiagramShapes } from "./shapes/diagramRecords";
 
 const DEG = Math.PI / 180;
@@ -16,8 +16,8 @@ const light = (x: number, turnDeg: number, cct: 3200 | 5600, attachment: "none" 
   props: {
     throwCm: 400,
     beamCct: cct,
-    beamSourceHex: CCT_WHITES[cct],
-    beamHex: CCT_WHITES[cct],
+    beamSourceHex: cctHex(cct),
+    beamHex: cctHex(cct),
     attachment,
     support: { kind: "none" as const, turnDeg: 0 },
   },

@@ -3,7 +3,7 @@
 import { gelById } from "../../data/gelCatalogue";
 import type { GelRecord } from "./gelRecord";
 import { GEL_SAMPLE_K, MAX_GELS } from "./gelRecord";
-import { cctToXy, xyToHex, type Xy } from "./locus";
+import { cctHex, xyToHex, type Xy } from "./locus";
 import { hexToLinear, isHex, linearToHex, type Rgb } from "./srgb";
 
 export interface FilteredColour {
@@ -33,7 +33,7 @@ export function filterThroughGels(sourceHex: string, cct: number, gels: readonly
   if (gels.length === 0) return { colour: sourceHex, transmission: 1 };
   // The gels were sampled on 3200..6774 K sources; an unreadable temperature counts as the lowest.
   const t = Math.min(GEL_SAMPLE_K[2], Math.max(GEL_SAMPLE_K[0], Number.isNaN(cct) ? 0 : cct));
-  const white = hexToLinear(xyToHex(cctToXy(t)));
+  const white = hexToLinear(cctHex(t));
   let c: Rgb = hexToLinear(sourceHex);
   let transmission = 1;
   for (const gel of gels) {

@@ -1,5 +1,6 @@
 // The light record's props, their defaults and the checks the store refuses a record by.
 import type { AttachmentKey, DiffuserSize, FixtureKey, GoboKey, LightSupportKind } from "./lightFixtures";
+import { cctHex } from "./locus";
 
 export type BeamMode = "cct" | "hsic" | "rgb";
 
@@ -33,15 +34,14 @@ export interface LightProps {
 }
 
 // The beam colours of the two source temperatures lights start from or are fixed at.
-export const CCT_WHITES: Readonly<Record<number, string>> = { 3200: "#FFBE7A", 5600: "#FFEFE4" };
 
 export const LIGHT_DEFAULTS: LightProps = {
   fixture: "led",
   throwCm: 600,
   beamAngleDeg: 115,
   beamOn: true,
-  beamSourceHex: CCT_WHITES[5600]!,
-  beamHex: CCT_WHITES[5600]!,
+  beamSourceHex: cctHex(5600),
+  beamHex: cctHex(5600),
   beamMode: "cct",
   beamCct: 5600,
   beamDuv: 0,
@@ -61,8 +61,8 @@ export const LIGHT_DEFAULTS: LightProps = {
 export const MAX_GELS = 3;
 
 const HEX = /^#[0-9A-Fa-f]{6}$/;
-// Catalogue ids read "<BRAND>:<number>".
-const GEL_ID = /^(LEE|ROSCO):[0-9A-Za-z]+$/;
+// Catalogue ids read "<line>:<number>"; an id a later catalogue dropped still validates and passes light unchanged.
+const GEL_ID = /^[A-Z]+:[0-9A-Za-z]+$/;
 
 export function checkSourceHex(value: string): void {
   if (!HEX.test(value)) throw new Error("expected source #RRGGBB");

@@ -95,6 +95,11 @@ export function xyToLinear(xy: Xy): Rgb {
   return normaliseLinear(xyToRawLinear(xy));
 }
 
+/** The display colour of a black body at `kelvin` on the locus. */
+export function cctHex(kelvin: number): string {
+  return xyToHex(cctToXy(kelvin));
+}
+
 export function xyToHex(xy: Xy): string {
   return linearToHex(xyToLinear(xy));
 }

@@ -3,7 +3,10 @@
 import { beamAngleFor, tungstenFocus } from "./beam";
 import { attachmentOf, drawnGobo, fixtureOf, goboLabel, supportLabel, type FixtureKey } from "./lightFixtures";
 import { minimumThrow, offeredAttachments, offeredSupports } from "./lightParts";
-import { CCT_WHITES, type LightProps, type LightSupport } from "./lightProps";
+import { gelFilteredColour } from "./gelFilter";
+import { type LightProps, type LightSupport } from "./lightProps";
+import { cctHex } from "./locus";
+import { isHex } from "./srgb";
 
 const NO_SUPPORT: LightSupport = { kind: "none", turnDeg: 0 };
 
@@ -15,8 +18,9 @@ export function repairSupport(support: LightSupport): LightSupport {
   return { kind: support.kind, turnDeg: support.turnDeg };
 }
 
-// Until gels tint the beam here, a light's beam shows its source colour.
-const filteredHex = (props: LightProps) => props.beamSourceHex || props.beamHex;
+// The beam shows its source colour through the fitted gels; a source that is not a colour leaves it as stored.
+const filteredHex = (props: LightProps) =>
+  isHex(props.beamSourceHex) ? gelFilteredColour(props.beamSourceHex, props.beamCct, props.gels).colour : props.beamHex;
 
 export function normaliseLight(props: LightProps): LightProps {
   const fixture = fixtureOf(props.fixture);
@@ -42,7 +46,7 @@ export function normaliseLight(props: LightProps): LightProps {
   if (!fixture.gels && props.gels.length) set("gels", []);
 
   if (fixture.sourceCct !== null) {
-    const hex = CCT_WHITES[fixture.sourceCct]!;
+    const hex = cctHex(fixture.sourceCct);
     set("beamMode", "cct");
     set("beamCct", fixture.sourceCct);
     set("beamDuv", 0);

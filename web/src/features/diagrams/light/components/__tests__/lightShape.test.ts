@@ -13,7 +13,7 @@ const { addShapeAtViewportCentre } = await import("../../../components/addShape"
 const { createDefaultScene } = await import("../../../components/defaultScene");
 const { rotateAbout } = await import("../../../model/spriteBounds");
 const { cstandLayout } = await import("../../model/lightParts");
-const { CCT_WHITES, LIGHT_DEFAULTS } = await import("../../model/lightProps");
+const { LIGHT_DEFAULTS } = await import("../../model/lightProps");
 
 type Editor = InstanceType<typeof Editor>;
 type Light = { id: string; x: number; y: number; rotation: number; props: typeof LIGHT_DEFAULTS };
@@ -50,7 +50,7 @@ describe("the light record", () => {
   it.each([
     [{ beamHex: "red" }, "expected #RRGGBB, got red"],
     [{ beamSourceHex: "#12345" }, "expected source #RRGGBB"],
-    [{ gels: ["LEE:201", "LEE:201", "LEE:204", "LEE:244"] }, "expected up to three catalogue gels"],
+    [{ gels: ["CC:103", "CC:103", "CC:113", "CC:104"] }, "expected up to three catalogue gels"],
     [{ gels: ["not a gel"] }, "expected up to three catalogue gels"],
     [{ beamCct: 500 }, "expected beam cct between 1000 and 12000, got 500"],
     [{ beamSat: 2 }, "expected beam saturation between 0 and 1, got 2"],
@@ -69,7 +69,7 @@ describe("the light record", () => {
   it("is stored repaired on creation and on every update", () => {
     const editor = planEditor();
     const id = addLight(editor, { props: { fixture: "tungsten", attachment: "spotlight", beamAngleDeg: 80 } });
-    expect(light(editor, id).props).toMatchObject({ attachment: "none", beamAngleDeg: 53, beamHex: CCT_WHITES[3200] });
+    expect(light(editor, id).props).toMatchObject({ attachment: "none", beamAngleDeg: 53, beamHex: "#FFBE7A" });
     editor.updateShape({ id, type: "dg-light", props: { fixture: "panel", support: { kind: "tripod", turnDeg: 30 } } } as never);
     expect(light(editor, id).props.support).toEqual({ kind: "none", turnDeg: 0 });
   });
@@ -106,8 +106,8 @@ describe("adding lights", () => {
       l.props.beamAngleDeg,
     ]);
     expect(scene).toEqual([
-      [-150, 120, 55, CCT_WHITES[3200], "none", 115],
-      [150, 120, -55, CCT_WHITES[5600], "narrow", 30],
+      [-150, 120, 55, "#FFBE7A", "none", 115],
+      [150, 120, -55, "#FFEFE4", "narrow", 30],
     ]);
   });
 });

@@ -71,13 +71,13 @@ describe("the beam cone", () => {
 });
 
 describe("light intensity", () => {
-  const brightness = (id: string) => ({ "LEE:201": 50 })[id];
+  const brightness = (id: string) => ({ "CC:103": 50 })[id];
   it.each([
     ["a bare bulb switched off", { fixture: "practical", beamOn: false, beamIntensity: 1 }, 0],
     ["a bare bulb at zero", { fixture: "practical", beamIntensity: 0 }, 0.01],
-    ["an LED with one gel", { gels: ["LEE:201"], beamIntensity: 0.8 }, 0.4],
-    ["the same gel twice", { gels: ["LEE:201", "LEE:201"] }, 0.25],
-    ["an unknown gel", { gels: ["LEE:999"] }, 1],
+    ["an LED with one gel", { gels: ["CC:103"], beamIntensity: 0.8 }, 0.4],
+    ["the same gel twice", { gels: ["CC:103", "CC:103"] }, 0.25],
+    ["an unknown gel", { gels: ["CC:999"] }, 1],
     ["a switched-off LED", { beamOn: false }, 1],
     ["a tungsten flooded to 53°", { fixture: "tungsten", beamAngleDeg: 53 }, 0.35],
     ["an intensity that is no number", { beamIntensity: Number.NaN }, 1],

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 
-import { CCT_WHITES, LIGHT_DEFAULTS, type LightProps } from "../lightProps";
+import { LIGHT_DEFAULTS, type LightProps } from "../lightProps";
 import { changeFixtureKind, keepSourceColour, normaliseLight, repairSupport } from "../normaliseLight";
 
 const light = (props: Partial<LightProps>): LightProps => ({ ...LIGHT_DEFAULTS, ...props });
@@ -29,7 +29,7 @@ describe("light normalisation", () => {
     ["a panel on a tripod", { fixture: "panel", support: { kind: "tripod", turnDeg: 20 } }, { support: { kind: "none", turnDeg: 0 } }],
     [
       "a bare bulb with gels at zero intensity",
-      { fixture: "practical", gels: ["LEE:201"], beamIntensity: 0 },
+      { fixture: "practical", gels: ["CC:103"], beamIntensity: 0 },
       { gels: [], beamIntensity: 0.01 },
     ],
     [
@@ -49,8 +49,8 @@ describe("light normalisation", () => {
       beamMode: "cct",
       beamCct: 3200,
       beamSat: 0,
-      beamSourceHex: CCT_WHITES[3200],
-      beamHex: CCT_WHITES[3200],
+      beamSourceHex: "#FFBE7A",
+      beamHex: "#FFBE7A",
     });
   });
 
@@ -69,7 +69,7 @@ describe("light normalisation", () => {
   it("makes an ungelled light's new colour its source colour", () => {
     const before = light({});
     expect(keepSourceColour(light({ beamHex: "#123456" }), before).beamSourceHex).toBe("#123456");
-    expect(keepSourceColour(light({ beamHex: "#123456", gels: ["LEE:201"] }), before).beamSourceHex).toBe(before.beamSourceHex);
+    expect(keepSourceColour(light({ beamHex: "#123456", gels: ["CC:103"] }), before).beamSourceHex).toBe(before.beamSourceHex);
     expect(keepSourceColour(light({ beamSourceHex: "#111111", beamHex: "#222222" }), null).beamSourceHex).toBe("#222222");
   });
 });
@@ -79,7 +79,7 @@ describe("changing the fixture kind", () => {
     const led = light({
       attachment: "spotlight",
       gobo: "foliage",
-      gels: ["LEE:201", "LEE:204"],
+      gels: ["CC:103", "CC:113"],
       beamMode: "rgb",
       beamSourceHex: "#00FF00",
       beamHex: "#00FF00",
@@ -88,11 +88,11 @@ describe("changing the fixture kind", () => {
     const { props, dropped } = changeFixtureKind(led, "tungsten");
     expect(props).toEqual({ fixture: "tungsten", throwCm: 450 });
     expect(dropped).toEqual(["Spotlight attachment with the Foliage gobo", "colour, fixed at 3200 K"]);
-    expect(normaliseLight({ ...led, ...props }).gels).toEqual(["LEE:201", "LEE:204"]);
+    expect(normaliseLight({ ...led, ...props }).gels).toEqual(["CC:103", "CC:113"]);
   });
 
   it("lists the stand, the gel, the colour and the intensity on the way to a bare bulb", () => {
-    const led = light({ beamIntensity: 0, support: { kind: "lightstand", turnDeg: 0 }, gels: ["LEE:201"] });
+    const led = light({ beamIntensity: 0, support: { kind: "lightstand", turnDeg: 0 }, gels: ["CC:103"] });
     const { props, dropped } = changeFixtureKind(led, "practical");
     expect(props.throwCm).toBe(60);
     expect(dropped).toEqual(["Light stand", "1 gel", "colour, fixed at 3200 K", "intensity, raised to 1%"]);
