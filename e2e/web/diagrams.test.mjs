@@ -251,8 +251,10 @@ test('a room with a window and a door, and a camera on a dolly on its track', as
   // A second section turning off the track's end: two straight pieces meet in a corner piece.
   await page.getByRole('button', { name: 'Dolly track', exact: true }).click();
   await drag(page, { x: 200, y: 300 }, { x: 200, y: 550 });
+  const corner = page.locator('image[data-dg-track-piece="track-corner"]');
+  await corner.waitFor();
+  assert.equal(await corner.count(), 1);
   assert.equal(await page.locator('rect[data-dg-track-piece="track-straight"]').count(), 2);
-  assert.equal(await page.locator('image[data-dg-track-piece="track-corner"]').count(), 1);
 
   // The couch pieces land on the middle of the view, under the top wall, one upon another. Each
   // piece on top, dropped a little off the side of the one before it, joins that side exactly.
