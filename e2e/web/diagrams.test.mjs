@@ -2,8 +2,11 @@
 // remote flag "diagram-lab" is on: a room of four walls drawn with the locked wall tool (and a
 // wall drawn out of a corner by its end mark, then undone), a window and a door put into its
 // walls, a dolly track (beneath the walls though drawn after them) with a dolly and a camera put
-// on it, and a camera's lens read off while its field of view is narrowed. The finished plan is
-// kept as a screenshot for review (diagrams-room.png in the run's output folder).
+// on it, and a camera's lens read off while its field of view is narrowed. Then the dollies and
+// cameras drawn from their artworks, the track turned through a corner piece, a couch joined from
+// its pieces out of the add-items panel, and a warning label whose long text wraps, switched to
+// danger. The finished plan is kept as a screenshot for review (diagrams-room.png in the run's
+// output folder).
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -47,6 +50,9 @@ async function drag(page, from, to, whileHeld = async () => {}) {
   await whileHeld();
   await page.mouse.up();
 }
+
+// Where the view is centred, the add commands place their items.
+const centreOn = (page, point) => page.evaluate((p) => window.__reelmarkCanvasEditor.centerOnPoint(p), point);
 
 const selectShape = (page, id) => page.evaluate((shapeId) => window.__reelmarkCanvasEditor.select(shapeId), id);
 
@@ -221,9 +227,85 @@ test('a room with a window and a door, and a camera on a dolly on its track', as
   const dslr = (await shapesOf(page, 'dg-camera')).find((c) => c.id === sceneCamera.id);
   assert.deepEqual([dslr.props.kind, dslr.props.support], ['dslr', 'tripod']);
 
+  // Dollies and cameras are drawn from their artworks; a camera on a dolly stands on the dolly's
+  // own tripod, not on a stand of its own.
+  await page.getByRole('button', { name: 'Add Chapman dolly' }).click();
+  const chapman = (await shapesOf(page, 'dg-dolly')).find((d) => d.props.kind === 'chapman');
+  const sprites = [
+    [dolly.id, ['Dolly mount', 'Tripod']],
+    [chapman.id, ['Chapman dolly']],
+    [onDolly.id, ['Camera']],
+    [sceneCamera.id, ['Stand', 'Camera']],
+  ];
+  await page.waitForFunction(
+    (ids) =>
+      ids.every((id) => {
+        const images = [...document.querySelectorAll(`[data-shape-id="${id}"] img`)];
+        return images.length > 0 && images.every((image) => image.complete && image.naturalWidth > 0);
+      }),
+    sprites.map(([id]) => id),
+  );
+  for (const [id, alts] of sprites) {
+    assert.deepEqual(await page.locator(`[data-shape-id="${id}"] img`).evaluateAll((images) => images.map((image) => image.alt)), alts);
+  }
+  // A second section turning off the track's end: two straight pieces meet in a corner piece.
+  await page.getByRole('button', { name: 'Dolly track', exact: true }).click();
+  await drag(page, { x: 200, y: 300 }, { x: 200, y: 550 });
+  const corner = page.locator('image[data-dg-track-piece="track-corner"]');
+  await corner.waitFor();
+  assert.equal(await corner.count(), 1);
+  assert.equal(await page.locator('rect[data-dg-track-piece="track-straight"]').count(), 2);
+
+  // The couch pieces land on the middle of the view, under the top wall, one upon another. Each
+  // piece on top, dropped a little off the side of the one before it, joins that side exactly.
+  await centreOn(page, { x: -120, y: -190 });
+  await page.getByRole('button', { name: 'Add items' }).click();
+  const panel = page.getByTestId('dg-add-items');
+  for (const kind of ['couch-corner-left', 'couch-corner-right', 'couch-middle-piece']) await panel.getByTestId(`dg-add-${kind}`).click();
+  const couchOf = async (kind) => (await shapesOf(page, 'dg-scenery')).find((s) => s.props.kind === kind);
+  for (const [kind, nextTo] of [
+    ['couch-middle-piece', 'couch-corner-left'],
+    ['couch-corner-right', 'couch-middle-piece'],
+  ]) {
+    const [piece, before] = [await couchOf(kind), await couchOf(nextTo)];
+    const grip = { x: piece.x + piece.props.w / 2, y: piece.y + piece.props.h / 2 };
+    await drag(page, grip, { x: grip.x + before.x + before.props.w + 12 - piece.x, y: grip.y + 8 });
+    const joined = await couchOf(kind);
+    assert.ok(
+      Math.abs(joined.x - (before.x + before.props.w)) < 1e-6 && Math.abs(joined.y - before.y) < 1e-6,
+      `${kind} at ${joined.x}, ${joined.y} beside ${nextTo} at ${before.x}, ${before.y}`,
+    );
+  }
+
+  // A warning label's long text wraps onto several lines; the tone bar turns it into a danger label.
+  await centreOn(page, { x: -300, y: 420 });
+  await panel.getByRole('searchbox', { name: 'Search items' }).fill('lab');
+  await panel.getByRole('button', { name: 'Add warning label' }).click();
+  assert.deepEqual(await panel.getByRole('group').evaluateAll((groups) => groups.map((g) => g.ariaLabel)), ['Labels']);
+  const [note] = await shapesOf(page, 'dg-label');
+  const drawn = page.getByTestId(`dg-label-${note.id}`);
+  assert.equal(await drawn.getAttribute('data-dg-label-tone'), 'warning');
+  await drawn.dblclick();
+  const text = 'Keep the cable run clear of the dolly track during the push in';
+  await page.getByTestId('dg-label-input').fill(text);
+  await page.getByTestId('dg-label-input').press('Enter');
+  await page.getByTestId('dg-label-input').waitFor({ state: 'detached' });
+  const lines = (await drawn.innerText()).split('\n');
+  assert.ok(lines.length >= 3, `the label shows ${JSON.stringify(lines)}`);
+  assert.equal(lines.join(' '), text);
+  await page.getByRole('toolbar', { name: 'Label tone' }).getByRole('button', { name: 'Danger' }).click();
+  await page.locator(`[data-testid="dg-label-${note.id}"][data-dg-label-tone="danger"]`).waitFor();
+
   const folder = process.env.REELMARK_E2E_OUTPUT ?? 'test-output';
   await mkdir(folder, { recursive: true });
-  await page.evaluate(() => window.__reelmarkCanvasEditor.selectNone());
+  await page.keyboard.press('Escape');
+  await panel.waitFor({ state: 'detached' });
+  await page.evaluate(() => {
+    window.__reelmarkCanvasEditor.selectNone();
+    window.__reelmarkCanvasEditor.zoomToFit();
+  });
+  // Away from the walls, the pointer leaves no end marks in the picture.
+  await page.mouse.move(0, 0);
   await page.screenshot({ path: join(folder, 'diagrams-room.png') });
   await page.close();
 });
