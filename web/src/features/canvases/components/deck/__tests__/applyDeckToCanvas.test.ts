@@ -6,7 +6,8 @@ vi.hoisted(() => {
   css.supports ??= () => false;
 });
 
-const { createShapeId, createTLStore, defaultBindingUtils, defaultShapeUtils, Editor } = await import("tldraw");
+const { createShapeId, Editor } = await import("tldraw");
+const { headlessCanvasEditor: newEditor } = await import("../../__tests__/headlessCanvasEditor");
 const { applyDeckToCanvas, isDeckApplied, slidesOnPage } = await import("../applyDeckToCanvas");
 const { deckShapeId } = await import("../../../model/pptx/deckRecords");
 const { deckSlideId } = await import("../../../model/slides/slideFrames");
@@ -14,17 +15,6 @@ const { deckSlideId } = await import("../../../model/slides/slideFrames");
 type Editor = InstanceType<typeof Editor>;
 const deckFrameId = (position: number) => deckSlideId(position) as import("tldraw").TLShapeId;
 type Deck = import("../../../model/pptx/deckModel").DeckDescriptor;
-
-function newEditor(): Editor {
-  const store = createTLStore({ shapeUtils: defaultShapeUtils, bindingUtils: defaultBindingUtils });
-  return new Editor({
-    store,
-    shapeUtils: defaultShapeUtils,
-    bindingUtils: defaultBindingUtils,
-    tools: [],
-    getContainer: () => document.body,
-  });
-}
 
 const rect = (x: number) => ({
   kind: "geo" as const,

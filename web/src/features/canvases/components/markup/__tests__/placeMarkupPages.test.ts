@@ -34,24 +34,14 @@ vi.mock("../../../data/markup/markupContent", () => ({
   },
 }));
 
-const { createTLStore, defaultBindingUtils, defaultShapeUtils, Editor } = await import("tldraw");
+const { Editor } = await import("tldraw");
+const { headlessCanvasEditor: newEditor } = await import("../../__tests__/headlessCanvasEditor");
 const { placeMarkupPages } = await import("../useMarkupPagePlacement");
 const { pdfPageShapes } = await import("../../pdf/pdfPageRecords");
 
 type Editor = InstanceType<typeof Editor>;
 
 const INPUT = { documentId: "doc-1", projectId: "proj-1", pdfUrl: "proj-1/source/s.pdf", content: null, isReadonly: false };
-
-function newEditor(): Editor {
-  const store = createTLStore({ shapeUtils: defaultShapeUtils, bindingUtils: defaultBindingUtils });
-  return new Editor({
-    store,
-    shapeUtils: defaultShapeUtils,
-    bindingUtils: defaultBindingUtils,
-    tools: [],
-    getContainer: () => document.body,
-  });
-}
 
 const roomRecords = (editor: Editor) =>
   editor.store.allRecords().filter((record) => record.typeName === "shape" || record.typeName === "asset");

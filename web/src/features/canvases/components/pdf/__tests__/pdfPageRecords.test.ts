@@ -6,7 +6,8 @@ vi.hoisted(() => {
   css.supports ??= () => false;
 });
 
-const { createShapeId, createTLStore, defaultBindingUtils, defaultShapeUtils, Editor } = await import("tldraw");
+const { createShapeId, Editor } = await import("tldraw");
+const { headlessCanvasEditor: newEditor } = await import("../../__tests__/headlessCanvasEditor");
 const { layoutPdfPages } = await import("../../../model/pdfPages");
 const { createMissingPdfPages, keepPdfPagesLocked, pdfPageShapes } = await import("../pdfPageRecords");
 
@@ -18,17 +19,6 @@ const RECTS = layoutPdfPages([
   { width: 600, height: 400 },
   { width: 600, height: 800 },
 ]);
-
-function newEditor(): Editor {
-  const store = createTLStore({ shapeUtils: defaultShapeUtils, bindingUtils: defaultBindingUtils });
-  return new Editor({
-    store,
-    shapeUtils: defaultShapeUtils,
-    bindingUtils: defaultBindingUtils,
-    tools: [],
-    getContainer: () => document.body,
-  });
-}
 
 const uploads = (client: string, rects = RECTS) =>
   rects.map((rect) => ({ rect, src: `https://sync.test/assets/${client}-${rect.index}.png`, fileSize: 1000 + rect.index }));

@@ -12,7 +12,8 @@ vi.mock("sonner", () => ({ toast: { error: toastError } }));
 // These cases end before any page is rendered.
 vi.mock("@/lib/pdf/renderPdfPages", () => ({ renderPdfPages: vi.fn() }));
 
-const { createTLStore, defaultBindingUtils, defaultShapeUtils, Editor } = await import("tldraw");
+const { Editor } = await import("tldraw");
+const { headlessCanvasEditor: newEditor } = await import("../../__tests__/headlessCanvasEditor");
 const { layoutPdfPages } = await import("../../../model/pdfPages");
 const { createMissingPdfPages } = await import("../pdfPageRecords");
 const { OPEN_FAILED, usePdfPagePlacement } = await import("../usePdfPagePlacement");
@@ -20,17 +21,6 @@ const { OPEN_FAILED, usePdfPagePlacement } = await import("../usePdfPagePlacemen
 type Editor = InstanceType<typeof Editor>;
 
 const DOCUMENT = "0c0b5a3e-8f0e-4a43-9d3c-2f4a5b6c7d8e";
-
-function newEditor(): Editor {
-  const store = createTLStore({ shapeUtils: defaultShapeUtils, bindingUtils: defaultBindingUtils });
-  return new Editor({
-    store,
-    shapeUtils: defaultShapeUtils,
-    bindingUtils: defaultBindingUtils,
-    tools: [],
-    getContainer: () => document.body,
-  });
-}
 
 const fetchPdf = vi.fn<typeof fetch>();
 

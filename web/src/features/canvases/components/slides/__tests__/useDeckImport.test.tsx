@@ -14,22 +14,12 @@ const { toast, updateDocumentContent } = vi.hoisted(() => ({
 vi.mock("sonner", () => ({ toast }));
 vi.mock("@/features/rich-docs/data/documents", () => ({ createDocument: vi.fn(), updateDocumentContent }));
 
-const { createTLStore, defaultBindingUtils, defaultShapeUtils, Editor } = await import("tldraw");
+const { Editor } = await import("tldraw");
+const { headlessCanvasEditor: newEditor } = await import("../../__tests__/headlessCanvasEditor");
 const { useDeckImport, STRANDED_IMPORT } = await import("../useDeckImport");
 const { applyDeckToCanvas, slidesOnPage } = await import("../../deck/applyDeckToCanvas");
 
 type Editor = InstanceType<typeof Editor>;
-
-function newEditor(): Editor {
-  const store = createTLStore({ shapeUtils: defaultShapeUtils, bindingUtils: defaultBindingUtils });
-  return new Editor({
-    store,
-    shapeUtils: defaultShapeUtils,
-    bindingUtils: defaultBindingUtils,
-    tools: [],
-    getContainer: () => document.body,
-  });
-}
 
 const DECK = {
   v: 2 as const,
