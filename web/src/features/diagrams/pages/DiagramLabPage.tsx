@@ -28,6 +28,7 @@ import { LabelToneBar } from "../components/labels/LabelToneBar";
 import { SectionDrawingLabel } from "../components/SectionDrawingLabel";
 import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
 import { ToolLockChip } from "../components/ToolLockChip";
+import { resetPopoverState } from "../light/components/popoverState";
 import { checkSpriteArtworks } from "../model/spriteChecks";
 
 // A registry out of step with the code that reads it stops the page here, not mid-drawing.
@@ -64,6 +65,7 @@ export default function DiagramLabPage() {
     () => () => {
       draggingCameraAtom.set(null);
       addItemsOpenAtom.set(false);
+      resetPopoverState();
     },
     [],
   );
