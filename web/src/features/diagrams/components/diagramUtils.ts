@@ -3,6 +3,7 @@ import type { TLAnyBindingUtilConstructor, TLAnyOverlayUtilConstructor, TLAnySha
 
 import { RoundedGeoShapeUtil } from "@/features/canvases/components/shapes/RoundedGeoShapeUtil";
 
+import { BoomShapeUtil } from "../light/components/BoomShapeUtil";
 import { CameraOnDollyBindingUtil, DollyOnTrackBindingUtil } from "./bindings/dollies";
 import { OpeningOnWallBindingUtil } from "./bindings/openingOnWall";
 import { CameraShapeUtil } from "./shapes/CameraShapeUtil";
@@ -28,6 +29,7 @@ export const SHAPE_UTILS = [
   DollyShapeUtil,
   OpeningShapeUtil,
   LabelShapeUtil,
+  BoomShapeUtil,
 ] as unknown as TLAnyShapeUtilConstructor[];
 
 export const BINDING_UTILS = [
