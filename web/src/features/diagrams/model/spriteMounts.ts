@@ -78,6 +78,7 @@ type SupportArtwork = Exclude<(typeof SUPPORT_ARTWORKS)[SupportKey], "none">;
 export const ART_FITTINGS: Partial<Record<SpriteName, { supports: readonly SupportArtwork[]; attachments: readonly SpriteName[] }>> = {
   camera: { supports: ["tripod", "dolly"], attachments: [] },
   dslr: { supports: ["tripod", "tripod-small", "dolly"], attachments: [] },
+  "boom-arm": { supports: ["c-stand"], attachments: ["mic-blimp", "mic-deadcat"] },
 };
 
 export function supportFits(artwork: SpriteName, support: SupportKey): boolean {

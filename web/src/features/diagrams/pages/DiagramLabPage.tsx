@@ -28,6 +28,7 @@ import { LabelToneBar } from "../components/labels/LabelToneBar";
 import { SectionDrawingLabel } from "../components/SectionDrawingLabel";
 import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
 import { ToolLockChip } from "../components/ToolLockChip";
+import { BoomPopover } from "../light/components/BoomPopover";
 import { resetPopoverState } from "../light/components/popoverState";
 import { checkSpriteArtworks } from "../model/spriteChecks";
 
@@ -84,6 +85,7 @@ export default function DiagramLabPage() {
           onMount={onMount}
         >
           <CameraPopover />
+          <BoomPopover />
           <CameraLensTag />
           <AddItemsPanel />
           <ToolLockChip />

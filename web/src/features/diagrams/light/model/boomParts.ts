@@ -1,8 +1,9 @@
 // The boom's sprites at their real sizes: the head, the pole drawn at its length, and the base.
 import BOOM_ARM_MARKUP from "../../art/boom-arm.svg?raw";
 import type { SizedAsset } from "../../model/spriteAssets";
+import { attachmentFits, canMount, placeByAnchor, supportFits } from "../../model/spriteMounts";
 import { artworkAsset } from "../../model/spriteScales";
-import { BOOM_HEADS, boomRig, type BoomProps, type BoomRig } from "./boomRig";
+import { BOOM_HEADS, BOOM_SUPPORTS, boomRig, type BoomHead, type BoomProps, type BoomRig, type BoomSupport } from "./boomRig";
 import { poleStops, readPoleTubes, telescopedPole } from "./boomPole";
 
 const POLE = artworkAsset("boom-arm");
@@ -33,3 +34,12 @@ export function poleAt(lengthCm: number): SizedAsset {
 
 export const rigOf = (props: BoomProps): BoomRig =>
   boomRig(props, artworkAsset(props.head), poleAt(props.lengthCm), artworkAsset("c-stand-base"), BOOM_HEADS[props.head]);
+
+// The heads and bases the pole lists as fitting and can have mounted on it.
+export const OFFERED_BOOM_HEADS = (Object.keys(BOOM_HEADS) as BoomHead[]).filter(
+  (head) => attachmentFits("boom-arm", head) && canMount(POLE, placeByAnchor(artworkAsset(head), "yoke")),
+);
+export const OFFERED_BOOM_SUPPORTS = (Object.keys(BOOM_SUPPORTS) as BoomSupport[]).filter(
+  (support) =>
+    support === "none" || (supportFits("boom-arm", support) && canMount(artworkAsset("c-stand-base"), placeByAnchor(POLE, "knuckle"))),
+);

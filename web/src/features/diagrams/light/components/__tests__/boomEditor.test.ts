@@ -1,5 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 
+import type { BoomProps } from "../../model/boomRig";
+
 // The canvas kit asks the browser which cursor and style features exist as it loads.
 vi.hoisted(() => {
   const css = ((globalThis as { CSS?: { supports?: unknown } }).CSS ??= {});
@@ -17,7 +19,7 @@ interface Boom {
   x: number;
   y: number;
   rotation: number;
-  props: { head: string; support: string; lengthCm: number; armDeg: number; headDeg: number; baseDeg: number };
+  props: BoomProps;
 }
 
 function planEditor(): Editor {

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import { artworkAsset } from "../../../model/spriteScales";
-import { BOOM_STOPS, poleAt, rigOf } from "../boomParts";
+import { BOOM_STOPS, OFFERED_BOOM_HEADS, OFFERED_BOOM_SUPPORTS, poleAt, rigOf } from "../boomParts";
 import { snapDeg, sweptDeg, switchBoomBase, type BoomProps } from "../boomRig";
 
 const HANDHELD: BoomProps = { head: "mic-blimp", support: "none", lengthCm: BOOM_STOPS.longestCm, armDeg: 0, headDeg: 0, baseDeg: 0 };
@@ -66,5 +66,14 @@ describe("boom angles", () => {
 
   it("measures the angle swept about a centre", () => {
     expect(sweptDeg({ x: 0, y: 0 }, { x: 10, y: 0 }, { x: 0, y: 10 })).toBeCloseTo(90, 6);
+  });
+});
+
+describe("the boom's offered parts", () => {
+  it("are both heads, and handheld or the C stand base", () => {
+    expect([OFFERED_BOOM_HEADS, OFFERED_BOOM_SUPPORTS]).toEqual([
+      ["mic-blimp", "mic-deadcat"],
+      ["none", "cstand"],
+    ]);
   });
 });
