@@ -79,12 +79,13 @@ export function boomRig(props: BoomProps, head: SizedAsset, pole: SizedAsset, ba
   }
   parts.push({ asset: placedPole, turn: armTurn, alt: "Boom arm" }, { asset: placedHead, turn: headTurn, alt: headLabel });
   const poleEnd = { x: placedPole.leftCm + placedPole.widthCm, y: 0 };
+  const lengthOffset = rotateAbout({ x: 0, y: -LENGTH_HANDLE_OFFSET_CM }, armTurn);
   return {
     parts,
     tip,
     bounds: assemblyBounds(parts),
     handles: {
-      length: {
+      length: { x: tip.x + lengthOffset.x, y: tip.y + lengthOffset.y },
         x: tip.x + rotateAbout({ x: 0, y: -LENGTH_HANDLE_OFFSET_CM }, armTurn).x,
         y: tip.y + rotateAbout({ x: 0, y: -LENGTH_HANDLE_OFFSET_CM }, armTurn).y,
       },
