@@ -86,9 +86,6 @@ export function boomRig(props: BoomProps, head: SizedAsset, pole: SizedAsset, ba
     bounds: assemblyBounds(parts),
     handles: {
       length: { x: tip.x + lengthOffset.x, y: tip.y + lengthOffset.y },
-        x: tip.x + rotateAbout({ x: 0, y: -LENGTH_HANDLE_OFFSET_CM }, armTurn).x,
-        y: tip.y + rotateAbout({ x: 0, y: -LENGTH_HANDLE_OFFSET_CM }, armTurn).y,
-      },
       arm: rotateAbout(poleEnd, armTurn),
       head: rotateAbout(farthestCorner(placedHead, tip), headTurn),
       base: baseHandle,
