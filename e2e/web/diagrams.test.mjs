@@ -213,15 +213,19 @@ test('a room with a window and a door, and a camera on a dolly on its track', as
   // The camera on the dolly takes its support from the dolly; the free one changes kind.
   await selectShape(page, onDolly.id);
   const popover = page.getByTestId('dg-camera-popover');
+  await popover.getByRole('button', { name: 'Expand' }).click();
   await popover.getByText('Dolly support').waitFor();
   await selectShape(page, sceneCamera.id);
-  await popover.getByText('40.0 deg, approx. 49mm').waitFor();
+  await popover.locator('[data-testid="camera-fov"][aria-valuetext="40.0 deg, approx. 49mm"]').waitFor();
   // Pulling the field-of-view handle in to 150 cm beside a 560 cm view: the tag names the lens.
   const coneCorner = { x: 560 * Math.tan(Math.PI / 9), y: 430 - 560 };
   await drag(page, coneCorner, { x: 150, y: coneCorner.y }, () => page.locator('[data-dg-lens-tag]').getByText('≈ 67mm').waitFor());
   await page.locator('[data-dg-lens-tag]').waitFor({ state: 'detached' });
   const narrowed = (await shapesOf(page, 'dg-camera')).find((c) => c.id === sceneCamera.id);
   assert.deepEqual([Math.round(narrowed.props.throwCm), Math.round(narrowed.props.fovDeg)], [560, 30]);
+  // The handle drag took the pointer away from the popover, which folded its lower rows away.
+  await page.locator('[data-testid="dg-camera-popover"][data-expanded="false"]').waitFor();
+  await popover.getByRole('button', { name: 'Expand' }).click();
   await popover.getByRole('combobox', { name: 'Camera kind' }).click();
   await page.getByRole('option', { name: 'DSLR' }).click();
   const dslr = (await shapesOf(page, 'dg-camera')).find((c) => c.id === sceneCamera.id);

@@ -1,40 +1,38 @@
-// The panel of the one selected camera: field of view and view distance, and, expanded, the
+// The popover of the one selected camera: field of view and view distance, and, expanded, the
 // camera kind and its stand.
 import { useEditor, useValue } from "tldraw";
 
-import { Button } from "@/components/primitives/Button";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/primitives/Select";
 import { toast } from "@/lib/toast/toastStore";
 
+import { BeamSlider } from "../light/components/BeamSlider";
+import { FixturePopover } from "../light/components/FixturePopover";
+import { NoneThumbnail, SpriteThumbnail } from "../light/components/SpriteThumbnail";
+import { TilePicker } from "../light/components/TilePicker";
 import {
   CAMERA_KINDS,
   CAMERA_STANDS,
   type CameraKind,
+  type CameraSupport,
   changeCameraKind,
   FOV_LIMITS,
   fovValueText,
   THROW_LIMITS,
   throwValueText,
 } from "../model/camera";
+import { cameraParts } from "../model/cameraParts";
 import { DgIcon } from "./DgIcon";
-import { POPOVER_PANEL } from "./popoverPanel";
+import { NEUTRAL_TRACK } from "./popoverPanel";
 import { bindingsFrom, getDiagramShape, updateDiagramShape } from "./shapes/diagramRecords";
 
-const PANEL = {
-  position: "absolute",
-  right: 12,
-  top: 12,
-  zIndex: 400,
-  width: 260,
-  display: "flex",
-  flexDirection: "column",
-  gap: 10,
-  padding: 12,
-  fontSize: 12,
-  ...POPOVER_PANEL,
-} as const;
+const FOV_SLIDER = { ...FOV_LIMITS, coarseStep: 1, fineStep: 0.1 };
+const DISTANCE_SLIDER = { ...THROW_LIMITS, coarseStep: 10, fineStep: 1 };
 
-const SLIDER_TITLE = { display: "flex", alignItems: "center", gap: 6 } as const;
+function StandTile({ kind, stand }: { kind: CameraKind; stand: CameraSupport }) {
+  const label = CAMERA_STANDS[stand];
+  if (stand === "none") return <NoneThumbnail label={label} />;
+  return <SpriteThumbnail assets={cameraParts(kind, stand, false).parts} label={label} />;
+}
 
 export function CameraPopover() {
   const editor = useEditor();
@@ -61,40 +59,39 @@ export function CameraPopover() {
     if (changed.dropped.length)
       toast({ title: `Changed to ${CAMERA_KINDS[kind].label}`, description: `Dropped: ${changed.dropped.join(", ")}.` });
   };
+  const chooseStand = (stand: CameraSupport) => {
+    if (onDolly || stand === props.support) return;
+    editor.markHistoryStoppingPoint("choose camera support");
+    write({ support: stand });
+  };
+  const standing = (
+    <>
+      <BeamSlider
+        key={`fov-${camera.id}`}
+        label="Field of view"
+        testId="camera-fov"
+        icon={<DgIcon name="video" size={18} />}
+        spec={FOV_SLIDER}
+        value={props.fovDeg}
+        track={NEUTRAL_TRACK}
+        format={fovValueText}
+        onChange={(fovDeg) => write({ fovDeg })}
+      />
+      <BeamSlider
+        key={`distance-${camera.id}`}
+        label="View distance"
+        testId="camera-distance"
+        icon={<DgIcon name="ruler" size={18} />}
+        spec={DISTANCE_SLIDER}
+        value={props.throwCm}
+        track={NEUTRAL_TRACK}
+        format={throwValueText}
+        onChange={(throwCm) => write({ throwCm })}
+      />
+    </>
+  );
   return (
-    <div data-testid="dg-camera-popover" style={PANEL} onPointerDown={(e) => e.stopPropagation()}>
-      <label style={{ display: "grid", gap: 4 }}>
-        <span style={SLIDER_TITLE}>
-          <DgIcon name="video" size={18} /> Field of view
-        </span>
-        <input
-          data-testid="camera-fov"
-          type="range"
-          min={FOV_LIMITS.min}
-          max={FOV_LIMITS.max}
-          step={1}
-          value={props.fovDeg}
-          aria-valuetext={fovValueText(props.fovDeg)}
-          onChange={(e) => write({ fovDeg: Number(e.target.value) })}
-        />
-        <span>{fovValueText(props.fovDeg)}</span>
-      </label>
-      <label style={{ display: "grid", gap: 4 }}>
-        <span style={SLIDER_TITLE}>
-          <DgIcon name="ruler" size={18} /> View distance
-        </span>
-        <input
-          data-testid="camera-distance"
-          type="range"
-          min={THROW_LIMITS.min}
-          max={THROW_LIMITS.max}
-          step={10}
-          value={props.throwCm}
-          aria-valuetext={throwValueText(props.throwCm)}
-          onChange={(e) => write({ throwCm: Number(e.target.value) })}
-        />
-        <span>{throwValueText(props.throwCm)}</span>
-      </label>
+    <FixturePopover fixture={camera} testId="dg-camera-popover" standing={standing}>
       <Select value={props.kind} onValueChange={(value) => chooseKind(value as CameraKind)}>
         <SelectTrigger aria-label="Camera kind">
           <SelectValue />
@@ -110,23 +107,18 @@ export function CameraPopover() {
       {onDolly ? (
         <span>Dolly support</span>
       ) : (
-        <div role="group" aria-label="Support" style={{ display: "flex", flexWrap: "wrap", gap: 6 }}>
-          {CAMERA_KINDS[props.kind].stands.map((stand) => (
-            <Button
-              key={stand}
-              size="sm"
-              variant={props.support === stand ? "primary" : "secondary"}
-              aria-pressed={props.support === stand}
-              onClick={() => {
-                editor.markHistoryStoppingPoint("choose camera support");
-                write({ support: stand });
-              }}
-            >
-              {CAMERA_STANDS[stand]}
-            </Button>
-          ))}
-        </div>
+        <TilePicker
+          key={`${camera.id}-${props.kind}`}
+          label="Support"
+          options={CAMERA_KINDS[props.kind].stands.map((stand) => ({
+            value: stand,
+            label: CAMERA_STANDS[stand],
+            art: <StandTile kind={props.kind} stand={stand} />,
+          }))}
+          value={props.support}
+          onChoose={chooseStand}
+        />
       )}
-    </div>
+    </FixturePopover>
   );
 }

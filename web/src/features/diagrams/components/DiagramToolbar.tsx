@@ -1,6 +1,7 @@
 // The diagram page's toolbar: the section drawing tools, the add commands, the kit's freehand
 // and text tools and the snapping switch, in the canvas toolbar.
 import type { MouseEvent } from "react";
+import Mic from "lucide-react/icons/mic";
 import Truck from "lucide-react/icons/truck";
 import TrainTrack from "lucide-react/icons/train-track";
 import { useEditor, useValue, type Editor } from "tldraw";
@@ -61,6 +62,12 @@ export function DiagramToolbar() {
       label: "Add camera",
       icon: <DgIcon name="video" size={20} />,
       run: () => addShapeAtViewportCentre(editor, "dg-camera", "add camera"),
+    },
+    {
+      id: "dg-boom",
+      label: "Add boom mic",
+      icon: <Mic size={20} />,
+      run: () => addShapeAtViewportCentre(editor, "dg-boom", "add boom mic"),
     },
     { id: "dg-chapman", label: "Add Chapman dolly", icon: <Truck size={20} />, run: () => addChapmanDolly(editor) },
     TOOLBAR_SEPARATOR_ID,

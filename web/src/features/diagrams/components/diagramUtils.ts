@@ -3,6 +3,7 @@ import type { TLAnyBindingUtilConstructor, TLAnyOverlayUtilConstructor, TLAnySha
 
 import { RoundedGeoShapeUtil } from "@/features/canvases/components/shapes/RoundedGeoShapeUtil";
 
+import { BoomShapeUtil } from "../light/components/BoomShapeUtil";
 import { LightShapeUtil } from "../light/components/LightShapeUtil";
 
 import { CameraOnDollyBindingUtil, DollyOnTrackBindingUtil } from "./bindings/dollies";
@@ -31,6 +32,7 @@ export const SHAPE_UTILS = [
   DollyShapeUtil,
   OpeningShapeUtil,
   LabelShapeUtil,
+  BoomShapeUtil,
 ] as unknown as TLAnyShapeUtilConstructor[];
 
 export const BINDING_UTILS = [

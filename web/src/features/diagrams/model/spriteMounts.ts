@@ -100,6 +100,7 @@ export const ART_FITTINGS: Partial<Record<SpriteName, { supports: readonly Suppo
   "table-lamp": { supports: [], attachments: [] },
   "desk-lamp": { supports: [], attachments: [] },
   flashlight: { supports: [], attachments: [] },
+  "boom-arm": { supports: ["c-stand"], attachments: ["mic-blimp", "mic-deadcat"] },
 };
 
 export function supportFits(artwork: SpriteName, support: SupportKey): boolean {

@@ -29,6 +29,8 @@ import { LabelToneBar } from "../components/labels/LabelToneBar";
 import { SectionDrawingLabel } from "../components/SectionDrawingLabel";
 import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
 import { ToolLockChip } from "../components/ToolLockChip";
+import { BoomPopover } from "../light/components/BoomPopover";
+import { resetPopoverState } from "../light/components/popoverState";
 import { checkSpriteArtworks } from "../model/spriteChecks";
 
 // A registry out of step with the code that reads it stops the page here, not mid-drawing.
@@ -56,6 +58,7 @@ export default function DiagramLabPage() {
     () => () => {
       draggingCameraAtom.set(null);
       addItemsOpenAtom.set(false);
+      resetPopoverState();
     },
     [],
   );
@@ -74,6 +77,7 @@ export default function DiagramLabPage() {
           onMount={onMount}
         >
           <CameraPopover />
+          <BoomPopover />
           <CameraLensTag />
           <AddItemsPanel />
           <ToolLockChip />

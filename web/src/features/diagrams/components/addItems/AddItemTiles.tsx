@@ -5,7 +5,7 @@ import { sceneryEntry } from "../../model/scenery";
 import type { SceneryKind } from "../../model/sceneryKinds";
 import { tileArtScale } from "../../model/addItems";
 import { LabelGlyph } from "../labels/LabelGlyph";
-import { POPOVER_PANEL } from "../popoverPanel";
+import { PANEL_COLOURS, POPOVER_PANEL } from "../popoverPanel";
 import { SceneryArt } from "../scenery/SceneryArt";
 
 export function SceneryTileArt({ kind }: { kind: SceneryKind }) {
@@ -22,7 +22,7 @@ export function LabelTilePill({ tone }: { tone: LabelTone }) {
         padding: "0 7px",
         borderRadius: 11,
         background: POPOVER_PANEL.background,
-        border: POPOVER_PANEL.border,
+        border: `1px solid ${PANEL_COLOURS.ring}`,
         boxShadow: "0 6px 16px rgba(0,0,0,0.4)",
         display: "inline-flex",
         alignItems: "center",

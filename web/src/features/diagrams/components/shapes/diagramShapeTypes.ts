@@ -4,6 +4,7 @@
 // they cross into the kit's types.
 import type { TLBaseBinding, TLBaseShape } from "tldraw";
 
+import type { BoomProps } from "../../light/model/boomRig";
 import type { LightProps } from "../../light/model/lightProps";
 import type { CameraProps } from "../../model/camera";
 import type { DollyProps, LabelProps, OpeningProps, SectionProps } from "../../model/records";
@@ -21,7 +22,8 @@ export type CameraShape = TLBaseShape<"dg-camera", CameraProps>;
 export type SceneryShape = TLBaseShape<"dg-scenery", SceneryProps>;
 export type LabelShape = TLBaseShape<"dg-label", LabelProps>;
 export type LightShape = TLBaseShape<"dg-light", LightProps>;
-export type DiagramShape = SectionShape | OpeningShape | DollyShape | CameraShape | SceneryShape | LabelShape | LightShape;
+export type BoomShape = TLBaseShape<"dg-boom", BoomProps>;
+export type DiagramShape = SectionShape | OpeningShape | DollyShape | CameraShape | SceneryShape | LabelShape | LightShape | BoomShape;
 export type DiagramShapeType = DiagramShape["type"];
 
 export type OpeningOnWall = TLBaseBinding<"dg-window-on-wall", { startCm: number; order: number }>;
