@@ -1,3 +1,4 @@
+import type { Editor } from "tldraw";
 import { describe, expect, it, vi } from "vitest";
 
 // The canvas kit asks the browser which cursor and style features exist as it loads.
@@ -6,13 +7,12 @@ vi.hoisted(() => {
   css.supports ??= () => false;
 });
 
-const { createShapeId, Editor } = await import("tldraw");
+const { createShapeId } = await import("tldraw");
 const { headlessCanvasEditor: newEditor } = await import("../../__tests__/headlessCanvasEditor");
 const { applyDeckToCanvas, isDeckApplied, slidesOnPage } = await import("../applyDeckToCanvas");
 const { deckShapeId } = await import("../../../model/pptx/deckRecords");
 const { deckSlideId } = await import("../../../model/slides/slideFrames");
 
-type Editor = InstanceType<typeof Editor>;
 const deckFrameId = (position: number) => deckSlideId(position) as import("tldraw").TLShapeId;
 type Deck = import("../../../model/pptx/deckModel").DeckDescriptor;
 

@@ -1,3 +1,4 @@
+import type { Editor } from "tldraw";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
 // The canvas kit asks the browser which cursor and style features exist as it loads.
@@ -34,12 +35,9 @@ vi.mock("../../../data/markup/markupContent", () => ({
   },
 }));
 
-const { Editor } = await import("tldraw");
 const { headlessCanvasEditor: newEditor } = await import("../../__tests__/headlessCanvasEditor");
 const { placeMarkupPages } = await import("../useMarkupPagePlacement");
 const { pdfPageShapes } = await import("../../pdf/pdfPageRecords");
-
-type Editor = InstanceType<typeof Editor>;
 
 const INPUT = { documentId: "doc-1", projectId: "proj-1", pdfUrl: "proj-1/source/s.pdf", content: null, isReadonly: false };
 

@@ -1,3 +1,4 @@
+import type { Editor } from "tldraw";
 import { describe, expect, it, vi } from "vitest";
 
 // The canvas kit asks the browser which cursor and style features exist as it loads.
@@ -6,12 +7,10 @@ vi.hoisted(() => {
   css.supports ??= () => false;
 });
 
-const { createShapeId, Editor } = await import("tldraw");
+const { createShapeId } = await import("tldraw");
 const { headlessCanvasEditor: newEditor } = await import("../../__tests__/headlessCanvasEditor");
 const { layoutPdfPages } = await import("../../../model/pdfPages");
 const { createMissingPdfPages, keepPdfPagesLocked, pdfPageShapes } = await import("../pdfPageRecords");
-
-type Editor = InstanceType<typeof Editor>;
 
 const DOCUMENT = "3f6b2a52-1d7e-4c55-9a3e-6f1f0b7f2c11";
 const RECTS = layoutPdfPages([

@@ -1,3 +1,4 @@
+import type { Editor } from "tldraw";
 import { renderHook, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
@@ -12,13 +13,10 @@ vi.mock("sonner", () => ({ toast: { error: toastError } }));
 // These cases end before any page is rendered.
 vi.mock("@/lib/pdf/renderPdfPages", () => ({ renderPdfPages: vi.fn() }));
 
-const { Editor } = await import("tldraw");
 const { headlessCanvasEditor: newEditor } = await import("../../__tests__/headlessCanvasEditor");
 const { layoutPdfPages } = await import("../../../model/pdfPages");
 const { createMissingPdfPages } = await import("../pdfPageRecords");
 const { OPEN_FAILED, usePdfPagePlacement } = await import("../usePdfPagePlacement");
-
-type Editor = InstanceType<typeof Editor>;
 
 const DOCUMENT = "0c0b5a3e-8f0e-4a43-9d3c-2f4a5b6c7d8e";
 

@@ -1,3 +1,4 @@
+import type { Editor } from "tldraw";
 import { act, render, renderHook, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
@@ -14,12 +15,9 @@ const { toast, updateDocumentContent } = vi.hoisted(() => ({
 vi.mock("sonner", () => ({ toast }));
 vi.mock("@/features/rich-docs/data/documents", () => ({ createDocument: vi.fn(), updateDocumentContent }));
 
-const { Editor } = await import("tldraw");
 const { headlessCanvasEditor: newEditor } = await import("../../__tests__/headlessCanvasEditor");
 const { useDeckImport, STRANDED_IMPORT } = await import("../useDeckImport");
 const { applyDeckToCanvas, slidesOnPage } = await import("../../deck/applyDeckToCanvas");
-
-type Editor = InstanceType<typeof Editor>;
 
 const DECK = {
   v: 2 as const,
