@@ -128,6 +128,12 @@ test('a two-page PDF is annotated on page two and keeps the stroke there after a
     );
   const stroke = await (await onPageTwo(page)).jsonValue();
 
+  // The room holds the stroke once a second window receives it; only then may the first reload.
+  const witness = await signedInPage(stack, ann);
+  await witness.goto(`${stack.site.url}/project/${projectId}/documents/${documentId}`);
+  assert.equal(await (await onPageTwo(witness)).jsonValue(), stroke);
+  await witness.close();
+
   // After a reload the same stroke is on page two, over the same two pages.
   await page.reload();
   await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
