@@ -12,17 +12,9 @@ import { useThemePreference } from "@/lib/appearance/ThemePreference";
 
 import { attachCanvasDiagnostics } from "../data/diagnostics/attachCanvasDiagnostics";
 import { commentAccessFromSync, useTldrawSync, type GuestConfig } from "../data/useTldrawSync";
-import { canvasAssetUrls } from "./canvasAssetUrls";
 import { CanvasChromeOverlay } from "./CanvasChromeOverlay";
 import { CanvasContextProvider } from "./CanvasContext";
-import {
-  CANVAS_EXTRA_TOOLS,
-  CANVAS_KIT_OPTIONS,
-  CANVAS_MAX_ASSET_BYTES,
-  CANVAS_TOOL_OVERRIDES,
-  CANVAS_UI_COMPONENTS,
-  MARK_SELECTION_STYLE,
-} from "./canvasKitSettings";
+import { CANVAS_UI_COMPONENTS, MARK_SELECTION_STYLE } from "./canvasKitSettings";
 import { enforceSnapMode } from "./canvasSnapping";
 import { configureCanvasEditor } from "./configureCanvasEditor";
 import { exportAnnotatedPdf } from "./pdf/exportAnnotatedPdf";
@@ -30,7 +22,7 @@ import { keepPdfPagesLocked } from "./pdf/pdfPageRecords";
 import { PdfRasterizingOverlay } from "./pdf/PdfRasterizingOverlay";
 import { usePdfPagePlacement } from "./pdf/usePdfPagePlacement";
 import { useReadonlyRule } from "./readonlyRule";
-import { customShapeUtils } from "./shapes/canvasShapeUtils";
+import { SYNCED_CANVAS_KIT_PROPS } from "./syncedCanvasKitProps";
 import { exposeEditorForTests } from "./testHook";
 
 // Collaborators' cursors on a PDF are the kit's own.
@@ -77,13 +69,8 @@ export function TldrawPdfEditor({ document, pdfUrl, isReadonly = false, guestCon
         <Tldraw
           store={sync}
           components={isReadonly ? READONLY_COMPONENTS : EDITABLE_COMPONENTS}
-          overrides={CANVAS_TOOL_OVERRIDES}
-          tools={CANVAS_EXTRA_TOOLS}
-          shapeUtils={customShapeUtils}
           colorScheme={theme}
-          options={CANVAS_KIT_OPTIONS}
-          maxAssetSize={CANVAS_MAX_ASSET_BYTES}
-          assetUrls={canvasAssetUrls}
+          {...SYNCED_CANVAS_KIT_PROPS}
           onMount={(mounted) => {
             if (isReadonly) mounted.updateInstanceState({ isReadonly: true });
             configureCanvasEditor(mounted);

@@ -23,25 +23,17 @@ import {
   wbDiagLog,
 } from "../data/diagnostics/wbSyncDiag";
 import { exportBoardPdf } from "./boardPdfExport";
-import { canvasAssetUrls } from "./canvasAssetUrls";
 import { CanvasChromeOverlay } from "./CanvasChromeOverlay";
 import { CanvasContextProvider } from "./CanvasContext";
-import {
-  CANVAS_KIT_OPTIONS,
-  CANVAS_MAX_ASSET_BYTES,
-  CANVAS_EXTRA_TOOLS,
-  CANVAS_TOOL_OVERRIDES,
-  CANVAS_UI_COMPONENTS,
-  MARK_SELECTION_STYLE,
-} from "./canvasKitSettings";
+import { CANVAS_UI_COMPONENTS, MARK_SELECTION_STYLE } from "./canvasKitSettings";
 import { enforceSnapMode } from "./canvasSnapping";
 import { collaboratorCursorOverlays, useSeedLocalPointer } from "./collaboratorCursor";
 import { configureCanvasEditor } from "./configureCanvasEditor";
-import { customShapeUtils } from "./shapes/canvasShapeUtils";
 import { DiagramScaleBar } from "./DiagramScaleBar";
 import { StoryboardDraftBanner } from "./shotCard/StoryboardDraftBanner";
 import { DiagramObjects } from "./objects/DiagramObjects";
 import { useReadonlyRule } from "./readonlyRule";
+import { SYNCED_CANVAS_KIT_PROPS } from "./syncedCanvasKitProps";
 import { useFirstFit } from "./useFirstFit";
 import { acceptShotDrops } from "./shotlistWidget/shotDrag";
 import { scheduleThumbnails } from "./thumbnailScheduler";
@@ -148,14 +140,9 @@ export function TldrawWhiteboardEditor({
         <Tldraw
           store={sync}
           components={isReadonly ? READONLY_COMPONENTS : CANVAS_UI_COMPONENTS}
-          overrides={CANVAS_TOOL_OVERRIDES}
-          tools={CANVAS_EXTRA_TOOLS}
-          shapeUtils={customShapeUtils}
           overlayUtils={collaboratorCursorOverlays}
           colorScheme={theme}
-          options={CANVAS_KIT_OPTIONS}
-          maxAssetSize={CANVAS_MAX_ASSET_BYTES}
-          assetUrls={canvasAssetUrls}
+          {...SYNCED_CANVAS_KIT_PROPS}
           onMount={(mounted) => {
             if (isReadonly) mounted.updateInstanceState({ isReadonly: true });
             configureCanvasEditor(mounted);

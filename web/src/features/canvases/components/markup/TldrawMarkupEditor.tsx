@@ -17,24 +17,16 @@ import { attachCanvasDiagnostics } from "../../data/diagnostics/attachCanvasDiag
 import { commentAccessFromSync, useTldrawSync, type GuestConfig } from "../../data/useTldrawSync";
 import { originOf } from "../../model/assetUrls";
 import { progressLine } from "../../model/markup/extractionState";
-import { canvasAssetUrls } from "../canvasAssetUrls";
 import { CanvasChromeOverlay } from "../CanvasChromeOverlay";
 import { CanvasContextProvider } from "../CanvasContext";
-import {
-  CANVAS_EXTRA_TOOLS,
-  CANVAS_KIT_OPTIONS,
-  CANVAS_MAX_ASSET_BYTES,
-  CANVAS_TOOL_OVERRIDES,
-  CANVAS_UI_COMPONENTS,
-  MARK_SELECTION_STYLE,
-} from "../canvasKitSettings";
+import { CANVAS_UI_COMPONENTS, MARK_SELECTION_STYLE } from "../canvasKitSettings";
 import { enforceSnapMode } from "../canvasSnapping";
 import { collaboratorCursorOverlays, useSeedLocalPointer } from "../collaboratorCursor";
 import { configureCanvasEditor } from "../configureCanvasEditor";
 import { keepPdfPagesLocked } from "../pdf/pdfPageRecords";
 import { PdfRasterizingOverlay } from "../pdf/PdfRasterizingOverlay";
 import { useReadonlyRule } from "../readonlyRule";
-import { customShapeUtils } from "../shapes/canvasShapeUtils";
+import { SYNCED_CANVAS_KIT_PROPS } from "../syncedCanvasKitProps";
 import { exposeEditorForTests } from "../testHook";
 import { scheduleThumbnails } from "../thumbnailScheduler";
 import { MarkupLegendPanel } from "./MarkupLegendPanel";
@@ -110,14 +102,9 @@ export function TldrawMarkupEditor({ document, pdfUrl, isReadonly = false, guest
         <Tldraw
           store={sync}
           components={isReadonly ? READONLY_COMPONENTS : CANVAS_UI_COMPONENTS}
-          overrides={CANVAS_TOOL_OVERRIDES}
-          tools={CANVAS_EXTRA_TOOLS}
-          shapeUtils={customShapeUtils}
           overlayUtils={collaboratorCursorOverlays}
           colorScheme={theme}
-          options={CANVAS_KIT_OPTIONS}
-          maxAssetSize={CANVAS_MAX_ASSET_BYTES}
-          assetUrls={canvasAssetUrls}
+          {...SYNCED_CANVAS_KIT_PROPS}
           onMount={(mounted) => {
             if (isReadonly) mounted.updateInstanceState({ isReadonly: true });
             configureCanvasEditor(mounted);

@@ -15,23 +15,15 @@ import { steppedIndex } from "../../model/slides/slideOrder";
 import { getImportJob } from "../../data/pptxImportJobs";
 import { attachCanvasDiagnostics } from "../../data/diagnostics/attachCanvasDiagnostics";
 import { commentAccessFromSync, useTldrawSync, type GuestConfig } from "../../data/useTldrawSync";
-import { canvasAssetUrls } from "../canvasAssetUrls";
 import { CanvasChromeOverlay } from "../CanvasChromeOverlay";
 import { CanvasContextProvider } from "../CanvasContext";
-import {
-  CANVAS_EXTRA_TOOLS,
-  CANVAS_KIT_OPTIONS,
-  CANVAS_MAX_ASSET_BYTES,
-  CANVAS_TOOL_OVERRIDES,
-  CANVAS_UI_COMPONENTS,
-  MARK_SELECTION_STYLE,
-} from "../canvasKitSettings";
+import { CANVAS_UI_COMPONENTS, MARK_SELECTION_STYLE } from "../canvasKitSettings";
 import { enforceSnapMode } from "../canvasSnapping";
 import { collaboratorCursorOverlays, useSeedLocalPointer } from "../collaboratorCursor";
 import { configureCanvasEditor } from "../configureCanvasEditor";
 import { useReadonlyRule } from "../readonlyRule";
-import { customShapeUtils } from "../shapes/canvasShapeUtils";
 import { DECK_EXPORT_FORMATS, exportDeck, isDeckExportFormat } from "../deck/exportDeck";
+import { SYNCED_CANVAS_KIT_PROPS } from "../syncedCanvasKitProps";
 import { exposeEditorForTests } from "../testHook";
 import { scheduleThumbnails } from "../thumbnailScheduler";
 import { PresentationBar } from "./PresentationBar";
@@ -176,14 +168,9 @@ export function TldrawSlidesEditor({
         <Tldraw
           store={sync}
           components={presenting || isReadonly ? NO_TOOLBAR : CANVAS_UI_COMPONENTS}
-          overrides={CANVAS_TOOL_OVERRIDES}
-          tools={CANVAS_EXTRA_TOOLS}
-          shapeUtils={customShapeUtils}
           overlayUtils={collaboratorCursorOverlays}
           colorScheme={theme}
-          options={CANVAS_KIT_OPTIONS}
-          maxAssetSize={CANVAS_MAX_ASSET_BYTES}
-          assetUrls={canvasAssetUrls}
+          {...SYNCED_CANVAS_KIT_PROPS}
           onMount={onMount}
         >
           <CanvasChromeOverlay hideAll={presenting || importShown} />
