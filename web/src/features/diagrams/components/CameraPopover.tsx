@@ -71,7 +71,7 @@ export function CameraPopover() {
         label="Field of view"
         testId="camera-fov"
         icon={<DgIcon name="video" size={18} />}
-        spec={FOV_SLIDER}
+        scale={FOV_SLIDER}
         value={props.fovDeg}
         track={NEUTRAL_TRACK}
         format={fovValueText}
@@ -82,7 +82,7 @@ export function CameraPopover() {
         label="View distance"
         testId="camera-distance"
         icon={<DgIcon name="ruler" size={18} />}
-        spec={DISTANCE_SLIDER}
+        scale={DISTANCE_SLIDER}
         value={props.throwCm}
         track={NEUTRAL_TRACK}
         format={throwValueText}

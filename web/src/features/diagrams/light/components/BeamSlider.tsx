@@ -2,14 +2,14 @@
 // and shows its value above the thumb while it is dragged or focused from the keyboard.
 import { useEffect, useRef, useState, type KeyboardEvent, type ReactNode } from "react";
 
-import { type SliderSpec, sliderStep, snapToStep, stepBy, tipCentre } from "../model/beamSteps";
+import { type SliderScale, sliderStep, snapToStep, stepBy, tipCentre } from "../model/beamSteps";
 import { installBeamSliderStyle } from "./beamSliderStyle";
 import { beginPopoverBusy, endPopoverBusy } from "./popoverState";
 import { useShiftHeld } from "./useShiftHeld";
 
 export interface BeamSliderProps {
   label: string;
-  spec: SliderSpec;
+  scale: SliderScale;
   value: number;
   track: readonly string[];
   format: (value: number) => string;
@@ -51,7 +51,7 @@ function useDragGesture() {
   return { dragging, start: () => setDragging(true) };
 }
 
-export function BeamSlider({ label, spec, value, track, format, onChange, testId, icon }: BeamSliderProps) {
+export function BeamSlider({ label, scale, value, track, format, onChange, testId, icon }: BeamSliderProps) {
   installBeamSliderStyle();
   const shift = useShiftHeld();
   const drag = useDragGesture();
@@ -66,7 +66,7 @@ export function BeamSlider({ label, spec, value, track, format, onChange, testId
     if (!direction || event.altKey) return;
     event.preventDefault();
     setKeyboardFocus(true);
-    commit(stepBy(value, spec, sliderStep(spec, event.shiftKey), direction));
+    commit(stepBy(value, scale, sliderStep(scale, event.shiftKey), direction));
   };
   return (
     <div style={{ display: "flex", alignItems: "center", gap: 8 }}>
@@ -81,8 +81,8 @@ export function BeamSlider({ label, spec, value, track, format, onChange, testId
           data-testid={testId}
           aria-label={label}
           aria-valuetext={text}
-          min={spec.min}
-          max={spec.max}
+          min={scale.min}
+          max={scale.max}
           step="any"
           value={value}
           style={{ background: `linear-gradient(to right, ${track.join(", ")})` }}
@@ -91,13 +91,13 @@ export function BeamSlider({ label, spec, value, track, format, onChange, testId
             setKeyboardFocus(false);
             drag.start();
           }}
-          onChange={(event) => commit(snapToStep(Number(event.target.value), spec, sliderStep(spec, shift.current)))}
+          onChange={(event) => commit(snapToStep(Number(event.target.value), scale, sliderStep(scale, shift.current)))}
           onKeyDown={onKeyDown}
           onFocus={(event) => setKeyboardFocus(event.target.matches(":focus-visible") && performance.now() - lastPointerDown.current > 400)}
           onBlur={() => setKeyboardFocus(false)}
         />
         {(drag.dragging || keyboardFocus) && (
-          <span role="status" data-dg-beam-tooltip={testId} style={{ ...TIP, left: tipCentre(value, spec) }}>
+          <span role="status" data-dg-beam-tooltip={testId} style={{ ...TIP, left: tipCentre(value, scale) }}>
             {text}
           </span>
         )}

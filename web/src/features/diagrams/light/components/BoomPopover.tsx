@@ -81,7 +81,7 @@ export function BoomPopover() {
       label={label}
       testId={testId}
       icon={icon}
-      spec={ANGLE_SLIDER}
+      scale={ANGLE_SLIDER}
       value={value}
       track={NEUTRAL_TRACK}
       format={degText}
@@ -95,7 +95,7 @@ export function BoomPopover() {
         label="Boom length"
         testId="boom-length"
         icon={<DgIcon name="ruler" size={18} />}
-        spec={LENGTH_SLIDER}
+        scale={LENGTH_SLIDER}
         value={props.lengthCm}
         track={NEUTRAL_TRACK}
         format={cmText}

@@ -2,7 +2,7 @@ import { act, fireEvent, render } from "@testing-library/react";
 import { useState } from "react";
 import { describe, expect, it, vi } from "vitest";
 
-import type { SliderSpec } from "../../model/beamSteps";
+import type { SliderScale } from "../../model/beamSteps";
 
 // The canvas kit asks the browser which style features exist as it loads.
 vi.hoisted(() => {
@@ -13,7 +13,7 @@ vi.hoisted(() => {
 const { BeamSlider } = await import("../BeamSlider");
 const { popoverBusyAtom } = await import("../popoverState");
 
-const INTENSITY: SliderSpec = { min: 0, max: 1, coarseStep: 0.05, fineStep: 0.01 };
+const INTENSITY: SliderScale = { min: 0, max: 1, coarseStep: 0.05, fineStep: 0.01 };
 
 function Harness({ start, onChange }: { start: number; onChange: (value: number) => void }) {
   const [value, setValue] = useState(start);
@@ -21,7 +21,7 @@ function Harness({ start, onChange }: { start: number; onChange: (value: number)
     <BeamSlider
       label="Intensity"
       testId="intensity"
-      spec={INTENSITY}
+      scale={INTENSITY}
       value={value}
       track={["#000", "#fff"]}
       format={(v) => `${Math.round(v * 100)} %`}

@@ -1,9 +1,9 @@
 import { describe, expect, it } from "vitest";
 
-import { snapToStep, stepBy, tipCentre, type SliderSpec } from "../beamSteps";
+import { snapToStep, stepBy, tipCentre, type SliderScale } from "../beamSteps";
 
-const INTENSITY: SliderSpec = { min: 0, max: 1, coarseStep: 0.05, fineStep: 0.01 };
-const LENGTH: SliderSpec = { min: 76.92, max: 195.79, coarseStep: 1, fineStep: 0.1 };
+const INTENSITY: SliderScale = { min: 0, max: 1, coarseStep: 0.05, fineStep: 0.01 };
+const LENGTH: SliderScale = { min: 76.92, max: 195.79, coarseStep: 1, fineStep: 0.1 };
 
 describe("snapToStep", () => {
   it.each([
@@ -16,8 +16,8 @@ describe("snapToStep", () => {
     // The grid starts at the minimum, not at zero.
     [LENGTH, 100, 1, 99.92],
     [LENGTH, 200, 1, 195.79],
-  ])("%o: %d on a %d grid gives %d", (spec, value, step, expected) => {
-    expect(snapToStep(value, spec, step)).toBe(expected);
+  ])("%o: %d on a %d grid gives %d", (scale, value, step, expected) => {
+    expect(snapToStep(value, scale, step)).toBe(expected);
   });
 });
 
