@@ -120,6 +120,8 @@ export const LIGHT_SUPPORTS: readonly { key: LightSupportKind; label: string }[]
   { key: "cstand", label: "C stand" },
 ];
 
+export const SUPPORT_KINDS = LIGHT_SUPPORTS.map((s) => s.key);
+
 export const supportLabel = (key: LightSupportKind) => LIGHT_SUPPORTS.find((s) => s.key === key)!.label;
 
 export type GoboKey = "none" | "foliage" | "blinds" | "window";
@@ -130,6 +132,8 @@ export const LIGHT_GOBOS: readonly { key: GoboKey; label: string }[] = [
   { key: "blinds", label: "Venetian blinds" },
   { key: "window", label: "Window frame" },
 ];
+
+export const GOBO_KEYS = LIGHT_GOBOS.map((g) => g.key);
 
 export const goboLabel = (key: GoboKey) => LIGHT_GOBOS.find((g) => g.key === key)!.label;
 

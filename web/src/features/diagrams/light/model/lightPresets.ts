@@ -3,17 +3,15 @@
 // those of the light it lands on.
 import {
   ATTACHMENT_KEYS,
-  BEAM_MODES,
   FIXTURE_KEYS,
   GOBO_KEYS,
   SUPPORT_KINDS,
-  isKeyOf,
   type AttachmentKey,
-  type BeamMode,
   type FixtureKey,
   type GoboKey,
-  type SupportKind,
-} from "./lightKeys";
+  type LightSupportKind,
+} from "./lightFixtures";
+import { BEAM_MODES, isKeyOf, type BeamMode } from "./lightKeys";
 import { isHex } from "./srgb";
 
 export const PRESET_NAME_MAX = 120;
@@ -22,7 +20,7 @@ export interface LightPresetFields {
   fixture: FixtureKey;
   attachment: AttachmentKey;
   gobo: GoboKey;
-  support: SupportKind;
+  support: LightSupportKind;
   beamMode: BeamMode;
   beamHex: string;
   beamCct: number;
@@ -43,7 +41,7 @@ export interface LightPresetColumns {
   fixture: FixtureKey;
   attachment: AttachmentKey;
   gobo: GoboKey;
-  support: SupportKind;
+  support: LightSupportKind;
   beam_mode: BeamMode;
   beam_hex: string;
   beam_cct: number;
@@ -55,7 +53,7 @@ export interface LightPresetColumns {
 }
 
 export interface LightSupport {
-  kind: SupportKind;
+  kind: LightSupportKind;
   turnDeg: number;
   cstand?: { armDeg: number; extensionCm: number };
 }
@@ -152,7 +150,7 @@ export function presetFieldsFromLight(props: PresetLightProps): LightPresetField
 }
 
 /** The support of the preset's kind on a light, keeping the light's turn and C stand articulation. */
-function supportForKind(kind: SupportKind, current: LightSupport): LightSupport {
+function supportForKind(kind: LightSupportKind, current: LightSupport): LightSupport {
   if (kind === "none") return { kind, turnDeg: 0 };
   if (kind !== "cstand") return { kind, turnDeg: current.turnDeg };
   return { kind, turnDeg: current.turnDeg, cstand: current.cstand ?? { armDeg: current.turnDeg, extensionCm: 0 } };

@@ -1,8 +1,7 @@
 // The light record's props, their defaults and the checks the store refuses a record by.
 import type { AttachmentKey, DiffuserSize, FixtureKey, GoboKey, LightSupportKind } from "./lightFixtures";
+import type { BeamMode } from "./lightKeys";
 import { cctHex } from "./locus";
-
-export type BeamMode = "cct" | "hsic" | "rgb";
 
 export interface LightSupport {
   kind: LightSupportKind;
