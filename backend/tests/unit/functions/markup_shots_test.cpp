@@ -54,7 +54,13 @@ TEST(MarkupShotsAnswer, KeepsOnlyKnownTextFieldsOfObjectRows) {
   const auto shots = shots_from_answer(answer);
   ASSERT_TRUE(shots);
   ASSERT_EQ(shots->size(), 2U);
-  EXPECT_EQ((*shots)[0], (ProposedShot{.scene_number = "12a", .shot_type = "Close Up"}));
+  EXPECT_EQ((*shots)[0], (ProposedShot{.scene_number = "12a",
+                                       .shot_type = "Close Up",
+                                       .description = "",
+                                       .camera = "",
+                                       .lens = "",
+                                       .movement = "",
+                                       .notes = ""}));
   EXPECT_EQ((*shots)[1].description.size(), 2000U);
   EXPECT_EQ((*shots)[1].movement, "Dolly");
   EXPECT_EQ(to_json((*shots)[0]), (json{{"scene_number", "12a"},
