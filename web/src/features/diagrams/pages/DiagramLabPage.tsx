@@ -30,6 +30,7 @@ import { SectionDrawingLabel } from "../components/SectionDrawingLabel";
 import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
 import { ToolLockChip } from "../components/ToolLockChip";
 import { BoomPopover } from "../light/components/BoomPopover";
+import { lightNametagsAtom } from "../light/components/nametagSwitch";
 import { resetPopoverState } from "../light/components/popoverState";
 import { checkSpriteArtworks } from "../model/spriteChecks";
 
@@ -53,11 +54,12 @@ function onMount(editor: Editor) {
 
 export default function DiagramLabPage() {
   const [store] = useState(() => createDiagramStore(SHAPE_UTILS, BINDING_UTILS));
-  // The next visit starts without a half-finished drag and with the panel closed.
+  // The next visit starts without a half-finished drag, with the panel closed and the light tags off.
   useEffect(
     () => () => {
       draggingCameraAtom.set(null);
       addItemsOpenAtom.set(false);
+      lightNametagsAtom.set(false);
       resetPopoverState();
     },
     [],
