@@ -12,31 +12,17 @@ import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { startAnalyticsStub } from './servicesPage.mjs';
-import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { openDiagramLab, shapesOf, startDiagramLab } from './support/diagramLab.mjs';
 
-let stub;
-let stack;
-let designer;
+let lab;
 
 before(async () => {
-  stub = await startAnalyticsStub({ flags: { 'diagram-lab': true } });
-  stack = await startStack({
-    deployment: { analyticsKey: 'phc_reelmarkLocalTestKey0000000000000000000000', analyticsHost: stub.origin },
-  });
-  designer = await signedInUser(stack.backend, 'set-designer');
-  const granted = await stack.backend.serviceClient().from('app_administrators').insert({ user_id: designer.userId });
-  assert.equal(granted.error, null);
-  await stack.browser.addCookies([{ name: 'reelmark_consent_v1', value: 'analytics', url: stack.site.url }]);
+  lab = await startDiagramLab('set-designer');
 });
 
 after(async () => {
-  await stack?.stop();
-  await stub?.close();
+  await lab?.stop();
 });
-
-const shapesOf = (page, type) =>
-  page.evaluate((t) => window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((s) => s.type === t), type);
 
 async function drag(page, from, to, whileHeld = async () => {}) {
   const [a, b] = await page.evaluate(
@@ -57,9 +43,7 @@ const centreOn = (page, point) => page.evaluate((p) => window.__reelmarkCanvasEd
 const selectShape = (page, id) => page.evaluate((shapeId) => window.__reelmarkCanvasEditor.select(shapeId), id);
 
 test('a room with a window and a door, and a camera on a dolly on its track', async () => {
-  const page = await signedInPage(stack, designer);
-  await page.goto(`${stack.site.url}/lab/diagram`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  const page = await openDiagramLab(lab);
   const [sceneCamera] = await shapesOf(page, 'dg-camera');
   assert.equal(sceneCamera.props.support, 'tripod');
 

@@ -78,13 +78,20 @@ export class LightShapeUtil extends DiagramShapeUtilBase {
     return true;
   }
 
-  // A shown name tag is part of the light, so clicking it selects the light; asked for the
-  // "fixture" context, the geometry is the fixture alone (popovers and handles place by it).
+  // A light's name tag is always within its bounds, so the canvas's index of shapes by bounds
+  // (kept up to date from records alone) holds it whether or not tags are shown; only a shown
+  // tag is hit, so clicking it selects the light. Asked for the fixture context, the geometry
+  // is the fixture alone: popovers and handles place themselves by it.
   override getGeometry(shape: LightShape, opts?: TLGeometryOpts) {
     const fixture = new Rectangle2d({ ...lightParts(shape.props).bounds, isFilled: true });
-    const tag = opts?.context !== FIXTURE_GEOMETRY && nametagsOnCanvas(this.editor) ? placedNametag(this.editor, shape) : null;
+    const tag = opts?.context === FIXTURE_GEOMETRY ? null : placedNametag(this.editor, shape);
     if (!tag) return fixture;
-    return new Group2d({ children: [fixture, new Polygon2d({ points: tag.placement.corners.map(Vec.From), isFilled: true })] });
+    const outline = new Polygon2d({
+      points: tag.placement.corners.map((p) => Vec.From(p)),
+      isFilled: true,
+      isLabel: !nametagsOnCanvas(this.editor),
+    });
+    return new Group2d({ children: [fixture, outline] });
   }
 
   private fixtureBounds(shape: LightShape) {
