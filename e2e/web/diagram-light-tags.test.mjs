@@ -75,11 +75,8 @@ test('light tags show beside the lights, hide when zoomed out, and select their 
   await page.evaluate(() => window.__reelmarkCanvasEditor.selectNone());
   const box = await warm.boundingBox();
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-  await page.waitForFunction(
-    (id) => {
-      const selected = window.__reelmarkCanvasEditor.getSelectedShapeIds();
-      return selected.length === 1 && selected[0] === id;
-    },
-    warmLight.id,
-  );
+  await page.waitForFunction((id) => {
+    const selected = window.__reelmarkCanvasEditor.getSelectedShapeIds();
+    return selected.length === 1 && selected[0] === id;
+  }, warmLight.id);
 });

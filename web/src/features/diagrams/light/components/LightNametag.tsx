@@ -14,7 +14,10 @@ const M = NAMETAG_METRICS;
 export function LightNametag({ shape }: { shape: LightShape }) {
   const editor = useEditor();
   const exporting = useSvgExportContext() !== null;
-  const shown = useValue("light nametag shown", () => (exporting ? lightNametagsAtom.get() : nametagsOnCanvas(editor)), [editor, exporting]);
+  const shown = useValue("light nametag shown", () => (exporting ? lightNametagsAtom.get() : nametagsOnCanvas(editor)), [
+    editor,
+    exporting,
+  ]);
   const tag = shown ? placedNametag(editor, shape) : null;
   if (!tag) return null;
   const { layout, placement } = tag;
@@ -42,7 +45,15 @@ export function LightNametag({ shape }: { shape: LightShape }) {
         <div
           key={field.key}
           data-dg-tag-field={field.key}
-          style={{ position: "absolute", left: field.x, top: field.y, width: field.width, height: field.height, display: "flex", gap: M.iconGap }}
+          style={{
+            position: "absolute",
+            left: field.x,
+            top: field.y,
+            width: field.width,
+            height: field.height,
+            display: "flex",
+            gap: M.iconGap,
+          }}
         >
           <DgIcon name={field.icon} size={M.icon} style={{ marginTop: (M.lineHeight - M.icon) / 2 }} />
           <span style={{ width: field.width - M.icon - M.iconGap, whiteSpace: "pre-wrap", overflowWrap: "break-word" }}>{field.text}</span>
