@@ -1,6 +1,6 @@
 // A light's name tag laid out with its text measured in the editor's own document, and placed
 // beside the light's fixture. Layouts are kept per editor by the tag's texts.
-import type { Editor } from "tldraw";
+import { atom, type Editor } from "tldraw";
 
 import { PANEL_FONT } from "../../components/popoverPanel";
 import type { LightShape } from "../../components/shapes/diagramShapeTypes";
@@ -15,10 +15,19 @@ const FONT = `${M.fontWeight} ${M.fontSize}px ${PANEL_FONT}`;
 
 const layouts = new WeakMap<Editor, BoundedCache<NametagLayout | null>>();
 
-// Until the panel font has loaded, text measures in a fallback; those layouts are kept apart so
-// the loaded font is measured afresh.
+// Until the panel font has loaded, text measures in a fallback; once it has, tags (and the
+// geometry of their lights) are measured afresh. A font that fails to load leaves the fallback,
+// which is then what the tags are drawn in.
+const fontSettled = atom("dg nametag font settled", false);
+let fontRequested = false;
+
 function fontReady(editor: Editor): boolean {
-  return editor.getContainer().ownerDocument.fonts.check(FONT);
+  if (!fontRequested) {
+    fontRequested = true;
+    const settle = () => fontSettled.set(true);
+    void editor.getContainer().ownerDocument.fonts.load(FONT).then(settle, settle);
+  }
+  return fontSettled.get();
 }
 
 function measure(editor: Editor, text: string) {
