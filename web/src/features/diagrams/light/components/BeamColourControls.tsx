@@ -16,6 +16,7 @@ import { beamProps, lightBeam } from "../model/lightChoices";
 import type { BeamMode } from "../model/lightKeys";
 import { BeamSlider } from "./BeamSlider";
 import { POPOVER_ROW_GAP } from "./FixturePopover";
+import { Unfold } from "./Unfold";
 import { useLightWrite } from "./useLightWrite";
 
 export type BeamColourSection = "mode" | "primary" | "extras";
@@ -105,10 +106,12 @@ export function BeamColourControls({ light, section }: { light: LightShape; sect
     return slider("cct", "Colour temperature", <DgIcon name="thermometer" size={18} />, (cct) => write(beamProps(recolour({ ...state, cct }))));
   }
   return (
-    <div style={{ display: "flex", flexDirection: "column", gap: POPOVER_ROW_GAP }}>
-      {EXTRAS.map(({ field, label, letter }) =>
-        slider(field, label, <Letter>{letter}</Letter>, (value) => write(beamProps(hsicBeam({ ...state, [field]: value })))),
-      )}
-    </div>
+    <Unfold show={state.mode === "hsic"} testId="dg-light-popover-extras" gap={POPOVER_ROW_GAP}>
+      <div style={{ display: "flex", flexDirection: "column", gap: POPOVER_ROW_GAP }}>
+        {EXTRAS.map(({ field, label, letter }) =>
+          slider(field, label, <Letter>{letter}</Letter>, (value) => write(beamProps(hsicBeam({ ...state, [field]: value })))),
+        )}
+      </div>
+    </Unfold>
   );
 }

@@ -6,16 +6,14 @@ import { useEditor, useValue } from "tldraw";
 
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/primitives/Select";
 import { Switch } from "@/components/primitives/Switch";
-import { toast } from "@/lib/toast/toastStore";
 
 import { DgIcon } from "../../components/DgIcon";
 import { getDiagramShape } from "../../components/shapes/diagramRecords";
-import { droppedToast } from "../../model/droppedToast";
 import { attachmentProps, focusSlider, intensityScale, isDiffusing, lensAngles, supportProps } from "../model/lightChoices";
 import { fixtureOf, LIGHT_FIXTURES, type AttachmentKey, type FixtureKey } from "../model/lightFixtures";
-import { changeFixtureKind } from "../model/normaliseLight";
 import { BeamColourControls } from "./BeamColourControls";
 import { BeamSlider } from "./BeamSlider";
+import { changeLightFixture } from "./changeLightFixture";
 import { FixturePopover, POPOVER_ROW_GAP } from "./FixturePopover";
 import { GelPicker } from "./GelPicker";
 import { attachmentTiles, DIFFUSER_TILES, GOBO_TILES, lensTiles, supportTiles } from "./lightTiles";
@@ -51,14 +49,6 @@ export function LightPopover() {
   const lenses = lensAngles(props);
   const restedOn = rested?.lightId === light.id && rested.attachment === props.attachment;
 
-  const chooseFixture = (kind: FixtureKey) => {
-    if (kind === props.fixture) return;
-    const changed = changeFixtureKind(props, kind);
-    if (!write(changed.props, "change fixture kind")) return;
-    const notice = droppedToast(fixtureOf(kind).label, changed.dropped);
-    if (notice) toast(notice);
-  };
-
   const standing = (
     <>
       {fixture.colour && <BeamColourControls light={light} section="primary" />}
@@ -79,11 +69,7 @@ export function LightPopover() {
         format={percentText}
         onChange={(beamIntensity) => write({ beamIntensity })}
       />
-      {fixture.colour && (
-        <Unfold show={props.beamMode === "hsic"} testId="dg-light-popover-extras" gap={POPOVER_ROW_GAP}>
-          <BeamColourControls light={light} section="extras" />
-        </Unfold>
-      )}
+      {fixture.colour && <BeamColourControls light={light} section="extras" />}
       <Unfold show={lenses.length > 0} testId="dg-light-popover-lens" gap={POPOVER_ROW_GAP}>
         <TileGroup
           caption="Lens"
@@ -115,7 +101,7 @@ export function LightPopover() {
 
   return (
     <FixturePopover fixture={light} testId="dg-light-popover" standing={standing} dimmed={dimmed}>
-      <Select value={props.fixture} onValueChange={(value) => chooseFixture(value as FixtureKey)}>
+      <Select value={props.fixture} onValueChange={(value) => changeLightFixture(write, props, value as FixtureKey)}>
         <SelectTrigger aria-label="Fixture kind">
           <SelectValue />
         </SelectTrigger>
