@@ -103,7 +103,9 @@ export function BeamColourControls({ light, section }: { light: LightShape; sect
   if (section === "primary") {
     if (state.mode === "rgb") return <ColourSwatch colour={beam.colour} onPick={(hex) => write(beamProps(rgbBeam(state, hex)))} />;
     const recolour = state.mode === "hsic" ? hsicBeam : cctBeam;
-    return slider("cct", "Colour temperature", <DgIcon name="thermometer" size={18} />, (cct) => write(beamProps(recolour({ ...state, cct }))));
+    return slider("cct", "Colour temperature", <DgIcon name="thermometer" size={18} />, (cct) =>
+      write(beamProps(recolour({ ...state, cct }))),
+    );
   }
   return (
     <Unfold show={state.mode === "hsic"} testId="dg-light-popover-extras" gap={POPOVER_ROW_GAP}>

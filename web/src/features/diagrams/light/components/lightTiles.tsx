@@ -2,7 +2,17 @@
 // as it stands under the head, each gobo.
 import type { TileOption } from "./TilePicker";
 import type { TileGroupOption } from "./TileGroup";
-import { attachmentOf, DIFFUSER_SIZES, LIGHT_GOBOS, supportLabel, type AttachmentKey, type DiffuserSize, type FixtureKey, type GoboKey, type LightSupportKind } from "../model/lightFixtures";
+import {
+  attachmentOf,
+  DIFFUSER_SIZES,
+  LIGHT_GOBOS,
+  supportLabel,
+  type AttachmentKey,
+  type DiffuserSize,
+  type FixtureKey,
+  type GoboKey,
+  type LightSupportKind,
+} from "../model/lightFixtures";
 import { diffuserWidthCm } from "../model/lightChoices";
 import { offeredAttachments, offeredSupports, placeAttachment, placeFixture, supportParts } from "../model/lightParts";
 import { repairSupport } from "../model/normaliseLight";
@@ -44,7 +54,11 @@ export const DIFFUSER_TILES: TileGroupOption<DiffuserSize>[] = (Object.keys(DIFF
   ariaLabel: `${diffuserWidthCm(size)} centimetre diffuser`,
 }));
 
-export const GOBO_TILES: TileGroupOption<GoboKey>[] = LIGHT_GOBOS.map(({ key, label }) => ({ value: key, label, art: <GoboArt kind={key} /> }));
+export const GOBO_TILES: TileGroupOption<GoboKey>[] = LIGHT_GOBOS.map(({ key, label }) => ({
+  value: key,
+  label,
+  art: <GoboArt kind={key} />,
+}));
 
 export const lensTiles = (angles: readonly number[]): TileGroupOption<string>[] =>
   angles.map((deg) => ({ value: String(deg), label: `${deg}°`, ariaLabel: `${deg} degree lens` }));

@@ -4,7 +4,15 @@ import { lookupDimension } from "../../model/dimensions";
 import { beamAngleFor } from "./beam";
 import type { BeamResult } from "./beamColour";
 import type { SliderScale } from "./beamSteps";
-import { attachmentOf, DIFFUSER_SIZES, fixtureOf, TUNGSTEN_FOCUS, type AttachmentKey, type DiffuserSize, type LightSupportKind } from "./lightFixtures";
+import {
+  attachmentOf,
+  DIFFUSER_SIZES,
+  fixtureOf,
+  TUNGSTEN_FOCUS,
+  type AttachmentKey,
+  type DiffuserSize,
+  type LightSupportKind,
+} from "./lightFixtures";
 import type { LightProps, LightSupport } from "./lightProps";
 import { repairSupport } from "./normaliseLight";
 
@@ -56,7 +64,8 @@ export interface FocusSlider {
 export function focusSlider(props: Pick<LightProps, "fixture" | "attachment">): FocusSlider | null {
   const fixture = fixtureOf(props.fixture);
   if (fixture.radial) return null;
-  if (fixture.focus) return { label: "Tungsten focus", scale: { min: TUNGSTEN_FOCUS.minDeg, max: TUNGSTEN_FOCUS.maxDeg, coarseStep: 1, fineStep: 0.1 } };
+  if (fixture.focus)
+    return { label: "Tungsten focus", scale: { min: TUNGSTEN_FOCUS.minDeg, max: TUNGSTEN_FOCUS.maxDeg, coarseStep: 1, fineStep: 0.1 } };
   const { rule } = attachmentOf(props.attachment);
   if (rule.kind !== "range") return null;
   return { label: "Fresnel focus", scale: { min: rule.minDeg, max: rule.maxDeg, coarseStep: 1, fineStep: 0.1 } };

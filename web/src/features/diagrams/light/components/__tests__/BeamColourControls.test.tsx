@@ -60,7 +60,14 @@ const slide = (view: ReturnType<typeof render>, name: string, value: number) =>
 describe("BeamColourControls", () => {
   const hsic = { beamMode: "hsic", beamCct: 5600, beamHue: 0, beamSat: 0.5 } as const;
   it.each<{ name: string; start: Partial<LightProps>; slider: string; to: number; expected: Partial<LightProps>; source: string }>([
-    { name: "temperature in CCT", start: {}, slider: "Colour temperature", to: 3200, expected: { beamMode: "cct", beamCct: 3200 }, source: "#FFBE7A" },
+    {
+      name: "temperature in CCT",
+      start: {},
+      slider: "Colour temperature",
+      to: 3200,
+      expected: { beamMode: "cct", beamCct: 3200 },
+      source: "#FFBE7A",
+    },
     {
       name: "temperature in HSIC keeps hue and saturation",
       start: hsic,
@@ -101,7 +108,11 @@ describe("BeamColourControls", () => {
   });
 
   it("switches modes: HSIC shows the extra sliders, RGB a swatch, and CCT returns to the stored temperature", () => {
-    const { view, light } = controls({ beamCct: 4300, beamSourceHex: cctBeam({ cct: 4300 }).colour, beamHex: cctBeam({ cct: 4300 }).colour });
+    const { view, light } = controls({
+      beamCct: 4300,
+      beamSourceHex: cctBeam({ cct: 4300 }).colour,
+      beamHex: cctBeam({ cct: 4300 }).colour,
+    });
     expect(view.queryByRole("slider", { name: "Hue" })).toBeNull();
     fireEvent.click(view.getByRole("tab", { name: "HSIC" }));
     expect(light()).toMatchObject({ beamMode: "hsic", beamCct: 4300 });

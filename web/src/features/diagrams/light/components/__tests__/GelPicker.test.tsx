@@ -34,9 +34,24 @@ describe("GelPicker", () => {
       stack: [cto[0]!],
       open: false,
     },
-    { name: "ArrowDown twice fits the third match", steps: [{ type: "cto" }, { key: "ArrowDown" }, { key: "ArrowDown" }, { key: "Enter" }], stack: [cto[2]!], open: false },
-    { name: "ArrowUp from the first match wraps to the last", steps: [{ type: "cto" }, { key: "ArrowUp" }, { key: "Enter" }], stack: [cto.at(-1)!], open: false },
-    { name: "Escape closes the list and Enter then fits nothing", steps: [{ type: "cto" }, { key: "Escape" }, { key: "Enter" }], stack: [], open: false },
+    {
+      name: "ArrowDown twice fits the third match",
+      steps: [{ type: "cto" }, { key: "ArrowDown" }, { key: "ArrowDown" }, { key: "Enter" }],
+      stack: [cto[2]!],
+      open: false,
+    },
+    {
+      name: "ArrowUp from the first match wraps to the last",
+      steps: [{ type: "cto" }, { key: "ArrowUp" }, { key: "Enter" }],
+      stack: [cto.at(-1)!],
+      open: false,
+    },
+    {
+      name: "Escape closes the list and Enter then fits nothing",
+      steps: [{ type: "cto" }, { key: "Escape" }, { key: "Enter" }],
+      stack: [],
+      open: false,
+    },
     { name: "a query nothing matches fits nothing", steps: [{ type: "no such gel" }, { key: "Enter" }], stack: [], open: true },
   ])("$name", ({ steps, stack, open }) => {
     const { view, field, stack: fitted } = picker();

@@ -38,7 +38,14 @@ describe("changing a light's fixture kind", () => {
   it.each<{ name: string; start: Partial<LightProps>; to: "tungsten" | "practical"; title: string; description: string }>([
     {
       name: "an LED with a spotlight, two gels and an RGB colour, to the tungsten",
-      start: { attachment: "spotlight", gobo: "foliage", gels: ["CC:103", "CC:113"], beamMode: "rgb", beamSourceHex: "#00FF00", beamHex: "#00FF00" },
+      start: {
+        attachment: "spotlight",
+        gobo: "foliage",
+        gels: ["CC:103", "CC:113"],
+        beamMode: "rgb",
+        beamSourceHex: "#00FF00",
+        beamHex: "#00FF00",
+      },
       to: "tungsten",
       title: "Changed to Tungsten",
       description: "Dropped: Spotlight attachment with the Foliage gobo, colour, fixed at 3200 K.",
