@@ -1,5 +1,5 @@
 import { act, fireEvent, render, waitFor } from "@testing-library/react";
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import type { LightProps } from "../../model/lightProps";
 
@@ -42,7 +42,12 @@ function popoverFor(props: Partial<LightProps>) {
 }
 
 describe("LightPopover", () => {
-  afterEach(() => resetPopoverState());
+  // Rows open and shut at once, so the test never waits on an animation.
+  beforeEach(() => document.documentElement.setAttribute("data-reduced-motion", "true"));
+  afterEach(() => {
+    document.documentElement.removeAttribute("data-reduced-motion");
+    resetPopoverState();
+  });
 
   it.each<{ name: string; props: Partial<LightProps>; rows: string[]; sliders: string[] }>([
     { name: "a bare LED", props: {}, rows: ["dg-gel-picker"], sliders: ["Colour temperature", "Intensity"] },
