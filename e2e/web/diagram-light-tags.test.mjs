@@ -5,12 +5,13 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { openDiagramLab, shapesOf, startDiagramLab } from './support/diagramLab.mjs';
+import { shapesOf, startDiagramLab } from './support/diagramLab.mjs';
+import { signedInPage } from './support/stack.mjs';
 
 let lab;
 
 before(async () => {
-  lab = await startDiagramLab('gaffer');
+  lab = await startDiagramLab('lighting-designer');
 });
 
 after(async () => {
@@ -26,7 +27,9 @@ const zoomTo = (page, z) =>
   }, z);
 
 test('light tags show beside the lights, hide when zoomed out, and select their light', async () => {
-  const page = await openDiagramLab(lab);
+  const page = await signedInPage(lab.stack, lab.designer);
+  await page.goto(`${lab.stack.site.url}/lab/diagram`);
+  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
   const tags = page.locator('.dg-light-nametag');
   await zoomTo(page, 1);
   assert.equal(await tags.count(), 0);

@@ -12,12 +12,16 @@ import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { openDiagramLab, shapesOf, startDiagramLab } from './support/diagramLab.mjs';
+import { selectShape, shapesOf, startDiagramLab } from './support/diagramLab.mjs';
+import { signedInPage } from './support/stack.mjs';
 
 let lab;
+let stack;
+let designer;
 
 before(async () => {
   lab = await startDiagramLab('set-designer');
+  ({ stack, designer } = lab);
 });
 
 after(async () => {
@@ -40,10 +44,10 @@ async function drag(page, from, to, whileHeld = async () => {}) {
 // Where the view is centred, the add commands place their items.
 const centreOn = (page, point) => page.evaluate((p) => window.__reelmarkCanvasEditor.centerOnPoint(p), point);
 
-const selectShape = (page, id) => page.evaluate((shapeId) => window.__reelmarkCanvasEditor.select(shapeId), id);
-
 test('a room with a window and a door, and a camera on a dolly on its track', async () => {
-  const page = await openDiagramLab(lab);
+  const page = await signedInPage(stack, designer);
+  await page.goto(`${stack.site.url}/lab/diagram`);
+  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
   const [sceneCamera] = await shapesOf(page, 'dg-camera');
   assert.equal(sceneCamera.props.support, 'tripod');
 

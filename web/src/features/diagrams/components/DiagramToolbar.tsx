@@ -1,5 +1,5 @@
 // The diagram page's toolbar: the section drawing tools, the add commands, the kit's freehand
-// and text tools, the light tag switch and the snapping switch, in the canvas toolbar.
+// and text tools, the light preview and tag switches and snapping, in the canvas toolbar.
 import type { MouseEvent } from "react";
 import Mic from "lucide-react/icons/mic";
 import Truck from "lucide-react/icons/truck";
@@ -10,6 +10,7 @@ import { canvasSnappingAtom, setCanvasSnapping } from "@/features/canvases/compo
 import { CanvasToolbar, type ToolbarItem } from "@/features/canvases/components/toolbar/CanvasToolbar";
 import { TOOLBAR_SEPARATOR_ID } from "@/features/canvases/model/activeIsland";
 
+import { bounceModeAtom, previewModeAtom, setBounceMode, setPreviewMode } from "../light/components/previewState";
 import { lightNametagsAtom } from "../light/components/nametagSwitch";
 import { addItemsOpenAtom } from "./addItems/addItemsState";
 import { addScenery } from "./addPlanItems";
@@ -29,6 +30,8 @@ export function DiagramToolbar() {
   const tool = useValue("diagram tool", () => editor.getCurrentToolId(), [editor]);
   const snapping = useValue("diagram snapping", () => canvasSnappingAtom.get(), []);
   const addItemsOpen = useValue(addItemsOpenAtom);
+  const preview = useValue(previewModeAtom);
+  const bounce = useValue(bounceModeAtom);
   const nametags = useValue(lightNametagsAtom);
   const layout: (ToolbarItem | string)[] = [
     {
@@ -90,6 +93,24 @@ export function DiagramToolbar() {
     "draw",
     "text",
     TOOLBAR_SEPARATOR_ID,
+    {
+      id: "dg-preview",
+      label: preview ? "Exit light preview" : "Preview lights",
+      icon: <DgIcon name="lightbulb" size={20} />,
+      isActive: preview,
+      run: () => setPreviewMode(!preview),
+    },
+    ...(preview
+      ? [
+          {
+            id: "dg-bounce",
+            label: bounce ? "Disable bounce" : "Enable bounce",
+            icon: <DgIcon name="lights" size={20} />,
+            isActive: bounce,
+            run: () => setBounceMode(!bounce),
+          },
+        ]
+      : []),
     {
       id: "dg-nametags",
       label: nametags ? "Hide light tags" : "Show light tags",

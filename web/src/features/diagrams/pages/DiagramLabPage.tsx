@@ -30,14 +30,17 @@ import { SectionDrawingLabel } from "../components/SectionDrawingLabel";
 import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
 import { ToolLockChip } from "../components/ToolLockChip";
 import { BoomPopover } from "../light/components/BoomPopover";
+import { LightPopover } from "../light/components/LightPopover";
 import { lightNametagsAtom } from "../light/components/nametagSwitch";
 import { resetPopoverState } from "../light/components/popoverState";
+import { previewComponents } from "../light/components/previewComponents";
+import { setPreviewMode } from "../light/components/previewState";
 import { checkSpriteArtworks } from "../model/spriteChecks";
 
 // A registry out of step with the code that reads it stops the page here, not mid-drawing.
 checkSpriteArtworks();
 
-const COMPONENTS = { ...CANVAS_UI_COMPONENTS, Toolbar: DiagramToolbar };
+const COMPONENTS = { ...CANVAS_UI_COMPONENTS, Toolbar: DiagramToolbar, ...previewComponents(CANVAS_UI_COMPONENTS) };
 
 function onMount(editor: Editor) {
   applySelectionColours(editor);
@@ -54,13 +57,15 @@ function onMount(editor: Editor) {
 
 export default function DiagramLabPage() {
   const [store] = useState(() => createDiagramStore(SHAPE_UTILS, BINDING_UTILS));
-  // The next visit starts without a half-finished drag, with the panel closed and the light tags off.
+  // The next visit starts without a half-finished drag, with the panel closed, and with the
+  // preview and the light tags off.
   useEffect(
     () => () => {
       draggingCameraAtom.set(null);
       addItemsOpenAtom.set(false);
       lightNametagsAtom.set(false);
       resetPopoverState();
+      setPreviewMode(false);
     },
     [],
   );
@@ -78,6 +83,7 @@ export default function DiagramLabPage() {
           colorScheme="dark"
           onMount={onMount}
         >
+          <LightPopover />
           <CameraPopover />
           <BoomPopover />
           <CameraLensTag />
