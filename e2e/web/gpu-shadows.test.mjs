@@ -1,0 +1,52 @@
+// The GPU shadow renderer in Chromium: where WebGL2 with float textures exists (the software
+// rasteriser counts), a beam with a crate, a person, two boxes with their outline and a hedge is
+// painted and every pixel is compared with the plain reference of the same shadow rules. The
+// picture's alpha carries the falloff times the shadows; 8-bit output and 32-bit shader arithmetic
+// keep nearly every pixel within 3 / 255 of the reference. Without WebGL2 the test is skipped.
+import assert from 'node:assert/strict';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { closeContexts, launchChromium } from './support/browser.mjs';
+import { buildFixturePage } from './support/fixtureBuild.mjs';
+import { serveStatic } from './support/staticHost.mjs';
+
+let outDir;
+let site;
+let browser;
+
+before(async () => {
+  outDir = await mkdtemp(join(tmpdir(), 'reelmark-shadow-gpu-'));
+  await buildFixturePage('shadow-gpu', {}, outDir);
+  site = await serveStatic(outDir);
+  browser = await launchChromium();
+});
+
+after(async () => {
+  if (browser) await closeContexts(browser);
+  await browser?.close();
+  await site?.close();
+  if (outDir) await rm(outDir, { recursive: true, force: true });
+});
+
+for (const [name, halfSource] of [
+  ['an LED panel', 30],
+  ['a small fresnel', 4],
+]) {
+  test(`the GPU picture of soft shadows from ${name} matches the reference`, async (t) => {
+    const page = await browser.newPage();
+    await page.goto(`${site.url}/index.html`);
+    await page.waitForFunction(() => typeof window.compareShadows === 'function');
+    const result = await page.evaluate((h) => window.compareShadows(h), halfSource);
+    await page.close();
+    if (result.skipped) {
+      t.skip(result.skipped);
+      return;
+    }
+    assert.ok(result.shadowed > 0.05, `too little of the picture is in shadow to compare: ${JSON.stringify(result)}`);
+    assert.ok(result.within >= 0.995, `pixels off the reference: ${JSON.stringify(result)}`);
+    assert.ok(result.meanError <= 1 / 255, `mean error: ${JSON.stringify(result)}`);
+  });
+}
