@@ -2,7 +2,8 @@
 // rasteriser counts), a beam with a crate, a person, two boxes with their outline and a hedge is
 // painted and every pixel is compared with the plain reference of the same shadow rules. The
 // picture's alpha carries the falloff times the shadows; 8-bit output and 32-bit shader arithmetic
-// keep nearly every pixel within 3 / 255 of the reference. Without WebGL2 the test is skipped.
+// keep nearly every pixel within 3 / 255 of the reference. Once more with the hedge's leaf texture
+// made by the raster worker and uploaded in batches. Without WebGL2 the tests are skipped.
 import assert from 'node:assert/strict';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -31,20 +32,22 @@ after(async () => {
   if (outDir) await rm(outDir, { recursive: true, force: true });
 });
 
-for (const [name, halfSource] of [
-  ['an LED panel', 30],
-  ['a small fresnel', 4],
+for (const [name, halfSource, warmed] of [
+  ['an LED panel', 30, false],
+  ['a small fresnel', 4, false],
+  ['an LED panel, its leaf texture warmed in the worker', 30, true],
 ]) {
   test(`the GPU picture of soft shadows from ${name} matches the reference`, async (t) => {
     const page = await browser.newPage();
     await page.goto(`${site.url}/index.html`);
     await page.waitForFunction(() => typeof window.compareShadows === 'function');
-    const result = await page.evaluate((h) => window.compareShadows(h), halfSource);
+    const result = await page.evaluate(([h, w]) => window.compareShadows(h, w), [halfSource, warmed]);
     await page.close();
     if (result.skipped) {
       t.skip(result.skipped);
       return;
     }
+    t.diagnostic(`compared: ${JSON.stringify(result)}`);
     assert.ok(result.shadowed > 0.05, `too little of the picture is in shadow to compare: ${JSON.stringify(result)}`);
     assert.ok(result.within >= 0.995, `pixels off the reference: ${JSON.stringify(result)}`);
     assert.ok(result.meanError <= 1 / 255, `mean error: ${JSON.stringify(result)}`);

@@ -134,7 +134,8 @@ function setUp(document: Document, canvas: HTMLCanvasElement, gl: WebGL2Renderin
       width,
       height,
     }),
-    upload: (leaf, sat, firstRow, rows) => uploadFloatRows(gl, leaf.texture, "rg", leaf.width + 1, sat, firstRow, rows, "Foliage warm upload failed"),
+    upload: (leaf, sat, firstRow, rows) =>
+      uploadFloatRows(gl, leaf.texture, "rg", leaf.width + 1, sat, firstRow, rows, "Foliage warm upload failed"),
     release: (leaf) => gl.deleteTexture(leaf.texture),
   });
   let resting: FoliageJob[] = [];
@@ -179,7 +180,11 @@ function setUp(document: Document, canvas: HTMLCanvasElement, gl: WebGL2Renderin
 
   function drawQuad(corners: readonly { x: number; y: number }[]) {
     const [a, b, c, d] = corners;
-    gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([a!.x, a!.y, b!.x, b!.y, c!.x, c!.y, a!.x, a!.y, c!.x, c!.y, d!.x, d!.y]), gl.DYNAMIC_DRAW);
+    gl.bufferData(
+      gl.ARRAY_BUFFER,
+      new Float32Array([a!.x, a!.y, b!.x, b!.y, c!.x, c!.y, a!.x, a!.y, c!.x, c!.y, d!.x, d!.y]),
+      gl.DYNAMIC_DRAW,
+    );
     gl.drawArrays(gl.TRIANGLES, 0, 6);
   }
 

@@ -30,7 +30,13 @@ export function linkProgram(gl: WebGL2RenderingContext, vertex: WebGLShader, fra
 export type FloatFormat = "rgba" | "rg";
 
 // A float texture with immutable storage, sampled texel by texel and clamped at its edges.
-export function createFloatTexture(gl: WebGL2RenderingContext, format: FloatFormat, width: number, height: number, failure: string): WebGLTexture {
+export function createFloatTexture(
+  gl: WebGL2RenderingContext,
+  format: FloatFormat,
+  width: number,
+  height: number,
+  failure: string,
+): WebGLTexture {
   const texture = gl.createTexture();
   if (!texture) throw new Error(failure);
   gl.bindTexture(gl.TEXTURE_2D, texture);
@@ -59,6 +65,17 @@ export function uploadFloatRows(
 ) {
   const channels = format === "rgba" ? 4 : 2;
   gl.bindTexture(gl.TEXTURE_2D, texture);
-  gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, firstRow, width, rows, format === "rgba" ? gl.RGBA : gl.RG, gl.FLOAT, data, firstRow * width * channels);
+  gl.texSubImage2D(
+    gl.TEXTURE_2D,
+    0,
+    0,
+    firstRow,
+    width,
+    rows,
+    format === "rgba" ? gl.RGBA : gl.RG,
+    gl.FLOAT,
+    data,
+    firstRow * width * channels,
+  );
   if (gl.getError() !== gl.NO_ERROR) throw new Error(failure);
 }

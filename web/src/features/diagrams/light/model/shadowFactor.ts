@@ -142,8 +142,7 @@ function foliageValue(frame: ShadowFrame, p: Point, sample: FoliageSample): numb
 // The factor (0..1) by which the object scales the light at p (a point in the frame).
 export function shadowFactor(frame: ShadowFrame, p: Point, foliage?: FoliageSample): number {
   if (p.y <= frame.near) return 1;
-  const coverage =
-    frame.contactEdges.length > 0 && p.y < frame.farContact ? contactCoverage(frame, p) : silhouetteCoverage(frame, p);
+  const coverage = frame.contactEdges.length > 0 && p.y < frame.farContact ? contactCoverage(frame, p) : silhouetteCoverage(frame, p);
   if (coverage <= 0) return 1;
   const value = frame.foliage && foliage ? foliageValue(frame, p, foliage) : frame.transmission;
   return 1 - coverage * (1 - value);
