@@ -3,7 +3,8 @@
 // painted and every pixel is compared with the plain reference of the same shadow rules. The
 // picture's alpha carries the falloff times the shadows; 8-bit output and 32-bit shader arithmetic
 // keep nearly every pixel within 3 / 255 of the reference. Once more with the hedge's leaf texture
-// made by the raster worker and uploaded in batches. Without WebGL2 the tests are skipped.
+// made by the raster worker and uploaded in batches. A renderer whose context is lost reports it
+// and paints no more. Without WebGL2 the tests are skipped.
 import assert from 'node:assert/strict';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -53,3 +54,16 @@ for (const [name, halfSource, warmed] of [
     assert.ok(result.meanError <= 1 / 255, `mean error: ${JSON.stringify(result)}`);
   });
 }
+
+test('a renderer whose context is lost says so and paints no more', async (t) => {
+  const page = await browser.newPage();
+  await page.goto(`${site.url}/index.html`);
+  await page.waitForFunction(() => typeof window.loseShadowContext === 'function');
+  const result = await page.evaluate(() => window.loseShadowContext());
+  await page.close();
+  if (result.skipped) {
+    t.skip(result.skipped);
+    return;
+  }
+  assert.deepEqual(result, { paintedBefore: true, paintedAfter: false });
+});
