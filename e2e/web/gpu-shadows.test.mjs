@@ -4,7 +4,9 @@
 // picture's alpha carries the falloff times the shadows; 8-bit output and 32-bit shader arithmetic
 // keep nearly every pixel within 3 / 255 of the reference. Once more with the hedge's leaf texture
 // made by the raster worker and uploaded in batches. A renderer whose context is lost reports it
-// and paints no more. Without WebGL2 the tests are skipped.
+// and paints no more. The GPU picture and the canvas shadow field agree on average within 3 %:
+// the field blurs a hard shadow where the GPU integrates over the source, so their soft edges differ
+// by up to a quarter at a few points. Without WebGL2 the tests are skipped.
 import assert from 'node:assert/strict';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -66,4 +68,20 @@ test('a renderer whose context is lost says so and paints no more', async (t) =>
     return;
   }
   assert.deepEqual(result, { paintedBefore: true, paintedAfter: false });
+});
+
+test('the GPU picture and the canvas shadow field agree for one light and a few scenery objects', async (t) => {
+  const page = await browser.newPage();
+  await page.goto(`${site.url}/index.html`);
+  await page.waitForFunction(() => typeof window.compareWithField === 'function');
+  const result = await page.evaluate(() => window.compareWithField(12));
+  await page.close();
+  if (result.skipped) {
+    t.skip(result.skipped);
+    return;
+  }
+  t.diagnostic(`compared: ${JSON.stringify(result)}`);
+  assert.ok(result.samples > 1000, JSON.stringify(result));
+  assert.ok(result.meanDifference <= 0.03, `mean difference: ${JSON.stringify(result)}`);
+  assert.ok(result.within >= 0.95, `samples apart: ${JSON.stringify(result)}`);
 });
