@@ -8,6 +8,7 @@ export type BeamPattern = GoboPattern | OccluderPattern;
 
 export const softMaskId = (beamId: string) => `dg-soft-${escapeBeamId(beamId)}`;
 export const sceneryMaskId = (beamId: string) => `dg-scenery-${escapeBeamId(beamId)}`;
+export const buildingMaskId = (beamId: string) => `dg-building-${escapeBeamId(beamId)}`;
 export const patternMaskId = (beamId: string, patternId: string) => `dg-pattern-${escapeBeamId(beamId)}-${escapeBeamId(patternId)}-mask`;
 // The tiling a gobo's mask is filled with.
 export const patternTileId = (beamId: string, patternId: string) => `dg-pattern-${escapeBeamId(beamId)}-${escapeBeamId(patternId)}-tile`;

@@ -7,6 +7,7 @@ import { collectOccluders, type SceneryRecord, type WallRecord } from "../collec
 import { emitterPlane } from "../lightParts";
 import { LIGHT_DEFAULTS, type LightProps } from "../lightProps";
 import type { ShadowField, ShadowFieldRequest } from "../previewBeam";
+import { createShadowFrameCache } from "../shadowFrame";
 import type { VisibilityBand } from "../visibilityBands";
 
 const at = (x: number, y: number) => (p: Point) => ({ x: p.x + x, y: p.y + y });
@@ -123,5 +124,30 @@ describe("buildBeams", () => {
       noField,
     );
     expect(beam!.gobo).toEqual({ id: "shape:spot", kind: "blinds", origin: beam!.axisStart });
+  });
+
+  it.each<[string, LightSource, SceneryRecord[], boolean, string]>([
+    ["a light facing a table with a GPU", light("shape:key", {}, 0, 400), [table(-40, 0)], true, "native"],
+    ["the same light without a GPU", light("shape:key", {}, 0, 400), [table(-40, 0)], false, "hard"],
+    ["a bare bulb with a GPU", light("shape:bulb", { fixture: "practical", throwCm: 600 }, 0, 400), [table(-40, 0)], true, "hard"],
+    ["a light whose mouth the table overlaps", light("shape:key", {}, 0, 0), [table(-40, -40)], true, "hard"],
+  ])("shades %s with %s shadows", (_, source, scenery, gpu, kind) => {
+    const [beam] = buildBeams({ lights: [source], cameras: [] }, occludersOf([], scenery), noField, gpu ? createShadowFrameCache() : null);
+    expect(beam!.shadows.kind).toBe(kind);
+  });
+
+  it("gives native shadows one frame per object, from the light's axis start", () => {
+    const [beam] = buildBeams(
+      { lights: [light("shape:key", {}, 0, 400)], cameras: [] },
+      occludersOf([], [table(-40, 0), { ...table(100, 0), id: "shape:desk" }]),
+      noField,
+      createShadowFrameCache(),
+    );
+    const shadows = beam!.shadows;
+    if (shadows.kind !== "native") throw new Error(`expected native shadows, got ${shadows.kind}`);
+    expect(shadows.frames.map((f) => f.objectId)).toEqual(["shape:table", "shape:desk"]);
+    expect(shadows.frames[0]!.origin).toEqual(beam!.axisStart);
+    // The wall bands stay whole: the GPU does the shading.
+    expect(lit(beam!.bands, { x: 0, y: -100 })).toBe(true);
   });
 });
