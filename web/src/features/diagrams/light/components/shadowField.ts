@@ -7,13 +7,13 @@ import { drawLeaves, leafPaths } from "../model/leafDrawing";
 import { scatterLeaves } from "../model/leafScatter";
 import type { Box } from "../model/occluder";
 import type { ShadowField, ShadowFieldRequest } from "../model/previewBeam";
-import { objectShadowValues, shadowFrame, shadowGrid, type ShadowFrame, type ShadowGrid } from "../model/shadowRaster";
+import { objectShadowValues, fieldFrame, shadowGrid, type FieldFrame, type ShadowGrid } from "../model/shadowRaster";
 
 const FIELD_LONG_SIDE_PX = 768;
 const RASTER_PIXEL_BUDGET = 16_777_216;
 
 export interface ObjectShadowRaster {
-  frame: ShadowFrame;
+  frame: FieldFrame;
   grid: ShadowGrid;
   canvas: HTMLCanvasElement;
 }
@@ -43,7 +43,7 @@ function canvas2d(doc: Document, width: number, height: number) {
 }
 
 // The leaf raster's brightness over the grid, the pattern's origin on the object's centroid.
-function leafBrightness(doc: Document, object: ShadowObject, frame: ShadowFrame, grid: ShadowGrid): Float32Array | null {
+function leafBrightness(doc: Document, object: ShadowObject, frame: FieldFrame, grid: ShadowGrid): Float32Array | null {
   const shapes = leafPaths();
   const surface = canvas2d(doc, grid.width, grid.height);
   if (!shapes || !surface) return null;
@@ -66,7 +66,7 @@ export function objectShadowRaster(
   const { apex, halfSource, object, reach, scale, bounds } = request;
   const key = JSON.stringify([apex, halfSource, object.id, object.footprint, object.transmission, object.foliage, reach, scale, bounds]);
   return cachesOf(doc).rasters.getOrCompute(key, () => {
-    const frame = shadowFrame(apex, object.footprint);
+    const frame = fieldFrame(apex, object.footprint);
     const grid = frame && shadowGrid(frame, reach, scale, halfSource, bounds);
     if (!frame || !grid) return { value: "outside", size: 0 };
     const surface = canvas2d(doc, grid.width, grid.height);
@@ -93,7 +93,7 @@ function composeField({ apex, halfSource, objects, bounds }: ShadowFieldRequest,
   const width = Math.ceil(widthCm * scale);
   const height = Math.ceil(heightCm * scale);
   const none: ShadowField = { image: null, bounds, width, height, objects: objects.length };
-  if (leafPaths() === null || objects.some((o) => shadowFrame(apex, o.footprint) === null)) return none;
+  if (leafPaths() === null || objects.some((o) => fieldFrame(apex, o.footprint) === null)) return none;
   const surface = canvas2d(doc, width, height);
   if (!surface) return none;
   const { context } = surface;

@@ -4,7 +4,7 @@
 import { type Point, dot, sub } from "../../model/vec";
 import type { Box } from "./occluder";
 
-export interface ShadowFrame {
+export interface FieldFrame {
   origin: Point;
   // Unit vectors: towards the object's centroid, and that turned by −90°.
   forward: Point;
@@ -16,7 +16,7 @@ export interface ShadowFrame {
 }
 
 // The object seen from `origin`; null when any of it reaches back to the origin's line.
-export function shadowFrame(origin: Point, footprint: readonly Point[]): ShadowFrame | null {
+export function fieldFrame(origin: Point, footprint: readonly Point[]): FieldFrame | null {
   if (!footprint.length) return null;
   const centroid = {
     x: footprint.reduce((sum, p) => sum + p.x, 0) / footprint.length,
@@ -51,7 +51,7 @@ export interface ShadowGrid {
 }
 
 // Where the shadow can fall within `reach` of the origin and inside the field's bounds.
-export function shadowGrid(frame: ShadowFrame, reach: number, scale: number, halfSource: number, field: Box): ShadowGrid | null {
+export function shadowGrid(frame: FieldFrame, reach: number, scale: number, halfSource: number, field: Box): ShadowGrid | null {
   const slopes = frame.points.map((p) => p.x / p.y);
   const g = Math.min(...slopes);
   const G = Math.max(...slopes);
@@ -117,7 +117,7 @@ export interface EntryDepths {
 
 // Entry depths at evenly spaced slopes, reaching a little past the object's sides so the pixels
 // just outside its shadow know how far behind it they are.
-export function entryDepths(frame: ShadowFrame, grid: ShadowGrid): EntryDepths {
+export function entryDepths(frame: FieldFrame, grid: ShadowGrid): EntryDepths {
   const { minSlope: g, maxSlope: G, near: n, source, scale } = grid;
   const t = source / Math.max(1e-6, n) + 4 / (scale * n);
   const count = Math.max(1024, 4 * grid.width);
@@ -218,7 +218,7 @@ export function variableBoxBlur(values: Float32Array, radii: Float32Array, width
 }
 
 export interface ObjectShadowInput {
-  frame: ShadowFrame;
+  frame: FieldFrame;
   grid: ShadowGrid;
   transmission: number;
   // The leaf raster's brightness per pixel (0..1) for foliage, else null.
