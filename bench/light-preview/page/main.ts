@@ -27,7 +27,7 @@ const lights = (run: number): LightSource[] =>
     toPage: at(-900 + i * 200 + run, 700),
   }));
 
-const renderer = createShadowRenderer(document, () => {});
+const renderer = createShadowRenderer(document, () => {}, { allowSoftware: true });
 const frames = createShadowFrameCache();
 const canvases = Array.from({ length: 10 }, () => document.createElement("canvas"));
 

@@ -19,6 +19,7 @@ import { TextureBudget } from "../model/textureBudget";
 import { createFoliageWorkerClient, type WorkerLike } from "./foliageWorkerClient";
 import { compileShader, createFloatTexture, linkProgram, uploadFloatRows } from "./glResources";
 import { FALLOFF_SHADER, SHADOW_SHADER, VERTEX_SHADER } from "./shadowShaders";
+import { isSoftwareContext } from "./softwareRenderer";
 
 export interface ShadowRenderer {
   // The resting-size foliage asked for by the last prepareZoomInputs is all on the GPU (or cannot be).
@@ -49,11 +50,33 @@ function limitsOf(gl: WebGL2RenderingContext) {
 
 const releaseContext = (gl: WebGL2RenderingContext) => gl.getExtension("WEBGL_lose_context")?.loseContext();
 
-// Null when WebGL2 is missing or any step of setting it up fails; the beam layer then falls back.
-export function createShadowRenderer(document: Document, onContextLost: () => void): ShadowRenderer | null {
+export interface ShadowRendererOptions {
+  // Take a context that runs on the processor. There the shadow field is many times faster, so
+  // only tests and benchmarks of the renderer itself ask for it.
+  allowSoftware?: boolean;
+}
+
+// Null when WebGL2 is missing, runs on the processor (unless allowed) or any step of setting it up
+// fails; the beam layer then falls back.
+export function createShadowRenderer(
+  document: Document,
+  onContextLost: () => void,
+  { allowSoftware = false }: ShadowRendererOptions = {},
+): ShadowRenderer | null {
   const canvas = document.createElement("canvas");
-  const gl = canvas.getContext("webgl2", { alpha: true, premultipliedAlpha: true, antialias: true, preserveDrawingBuffer: true });
+  const gl = canvas.getContext("webgl2", {
+    alpha: true,
+    premultipliedAlpha: true,
+    antialias: true,
+    preserveDrawingBuffer: true,
+    failIfMajorPerformanceCaveat: !allowSoftware,
+  });
   if (!gl) return null;
+  if (!allowSoftware && isSoftwareContext(gl)) {
+    console.info("[dg-shadows] GPU shadows off: WebGL2 runs on a software rasteriser here");
+    releaseContext(gl);
+    return null;
+  }
   try {
     return setUp(document, canvas, gl, onContextLost);
   } catch (error) {
