@@ -22,6 +22,8 @@ import { disposeGpuShadows, ensureGpuShadows, gpuShadowsDroppedAt } from "./gpuS
 import { PatternMask } from "./PatternMask";
 import { planKey, previewBeams } from "./previewBeams";
 import { ShadowCanvas } from "./ShadowCanvas";
+import { visiblePart } from "./shadowViews";
+import { useShadowZoomInputs } from "./useShadowZoomInputs";
 import { previewLayerZ } from "./previewLayerZ";
 
 const pointsOf = (points: readonly Point[]) => points.map((p) => `${p.x},${p.y}`).join(" ");
@@ -112,27 +114,24 @@ function withPatterns(beamId: string, patterns: readonly BeamPattern[], inner: R
   );
 }
 
-// The part of a beam's bounds inside the viewport, or null when none is.
-function visiblePart(beam: PreviewBeam, viewport: ViewBox) {
-  const x = Math.max(beam.bounds.minX, viewport.minX);
-  const y = Math.max(beam.bounds.minY, viewport.minY);
-  const width = Math.min(beam.bounds.maxX, viewport.maxX) - x;
-  const height = Math.min(beam.bounds.maxY, viewport.maxY) - y;
-  return width > 0 && height > 0 ? { x, y, width, height } : null;
+interface GpuPaint {
+  viewport: ViewBox;
+  scale: number;
+  zoomInputs: boolean;
 }
 
-function NativeBeam({ beam, frames, viewport, scale }: { beam: PreviewBeam; frames: ShadowFrame[]; viewport: ViewBox; scale: number }) {
-  const view = visiblePart(beam, viewport);
+function NativeBeam({ beam, frames, gpu }: { beam: PreviewBeam; frames: ShadowFrame[]; gpu: GpuPaint }) {
+  const view = visiblePart(beam, gpu.viewport);
   if (!view) return null;
   const gobo = beam.gobo ? [beam.gobo] : [];
   return (
     <g mask={`url(#${buildingMaskId(beam.id)})`}>
-      {withPatterns(beam.id, gobo, <ShadowCanvas beam={beam} frames={frames} view={view} scale={scale} />)}
+      {withPatterns(beam.id, gobo, <ShadowCanvas beam={beam} frames={frames} view={view} scale={gpu.scale} zoomInputs={gpu.zoomInputs} />)}
     </g>
   );
 }
 
-function LitBeam({ beam, viewport, scale }: { beam: PreviewBeam; viewport: ViewBox; scale: number }) {
+function LitBeam({ beam, gpu }: { beam: PreviewBeam; gpu: GpuPaint }) {
   const field = beam.shadows.kind === "field" && beam.shadows.field.image;
   const gobo = beam.gobo ? [beam.gobo] : [];
   if (beam.shadows.kind === "native")
@@ -144,7 +143,7 @@ function LitBeam({ beam, viewport, scale }: { beam: PreviewBeam; viewport: ViewB
         data-beam-apex-x={beam.apex.x}
         data-beam-apex-y={beam.apex.y}
       >
-        <NativeBeam beam={beam} frames={beam.shadows.frames} viewport={viewport} scale={scale} />
+        <NativeBeam beam={beam} frames={beam.shadows.frames} gpu={gpu} />
       </g>
     );
   return (
@@ -191,6 +190,8 @@ export function LightPreview() {
   const retryKey = useValue("light preview gpu retry", () => (gpuShadowsDroppedAt(editor) === null ? null : planKey(editor)), [editor]);
   useEffect(() => ensureGpuShadows(editor, () => planKey(editor)), [editor, retryKey]);
   useEffect(() => () => disposeGpuShadows(editor), [editor]);
+  const scale = zoom * devicePixelRatio;
+  const zoomInputs = useShadowZoomInputs(beams, viewport, scale);
   const bounds = layerBounds(beams);
   if (!bounds) return null;
   const width = bounds.maxX - bounds.minX;
@@ -224,7 +225,7 @@ export function LightPreview() {
         beam.colour === null ? (
           <CameraBeam key={beam.id} beam={beam} zoom={zoom} />
         ) : (
-          <LitBeam key={beam.id} beam={beam} viewport={viewport} scale={zoom * devicePixelRatio} />
+          <LitBeam key={beam.id} beam={beam} gpu={{ viewport, scale, zoomInputs }} />
         ),
       )}
     </svg>

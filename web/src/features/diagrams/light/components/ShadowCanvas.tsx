@@ -9,15 +9,24 @@ import type { Rect } from "../model/shadowRegion";
 import type { PreviewBeam } from "../model/previewBeam";
 import { dropGpuShadows, gpuShadows } from "./gpuShadows";
 import { planKey } from "./previewBeams";
+import { shadowSceneOf } from "./shadowViews";
 
-export function ShadowCanvas({ beam, frames, view, scale }: { beam: PreviewBeam; frames: ShadowFrame[]; view: Rect; scale: number }) {
+interface ShadowCanvasProps {
+  beam: PreviewBeam;
+  frames: ShadowFrame[];
+  view: Rect;
+  scale: number;
+  // Paint hedges with the zoom-size foliage, made ahead for a zoom in progress.
+  zoomInputs: boolean;
+}
+
+export function ShadowCanvas({ beam, frames, view, scale, zoomInputs }: ShadowCanvasProps) {
   const editor = useEditor();
   const canvas = useRef<HTMLCanvasElement>(null);
   useLayoutEffect(() => {
     const gpu = gpuShadows(editor);
     if (!gpu || !canvas.current) return;
-    const scene = { axisStart: beam.axisStart, axisEnd: beam.axisEnd, colour: beam.colour!, intensity: beam.intensity!, shadows: frames };
-    if (!gpu.renderer.paint(canvas.current, scene, view, scale, false)) dropGpuShadows(editor, planKey(editor));
+    if (!gpu.renderer.paint(canvas.current, shadowSceneOf(beam, frames), view, scale, zoomInputs)) dropGpuShadows(editor, planKey(editor));
   });
   return (
     <foreignObject x={view.x} y={view.y} width={view.width} height={view.height}>
