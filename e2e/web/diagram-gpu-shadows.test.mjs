@@ -1,6 +1,8 @@
-// Scenery shadows on the diagram page's GPU path in Chromium: a table put in front of the default
-// scene's warm light gets that light's beam painted into a shadow canvas, lit in front of the table
-// and dark in its umbra behind it. Skipped where the browser offers no WebGL2.
+// Scenery shadows on the diagram page in Chromium: a table put in front of the default scene's warm
+// light shades that light's beam behind it. Where WebGL2 runs on a real GPU the page paints the
+// beam on the GPU into a shadow canvas; where it runs on a software rasteriser (as on a machine
+// without a GPU) or is missing, the page uses the canvas shadow field instead, many times faster
+// there. Each test checks its path and is skipped where the browser takes the other.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -17,17 +19,24 @@ after(async () => {
   await lab?.stop();
 });
 
-test("a table casts its shadow into the light's GPU-painted beam", async (t) => {
+// The browser's WebGL2 renderer, and whether it runs on the processor.
+const gpuOf = (page) =>
+  page.evaluate(() => {
+    const gl = document.createElement('canvas').getContext('webgl2');
+    if (!gl) return { software: true, renderer: 'no WebGL2' };
+    const info = gl.getExtension('WEBGL_debug_renderer_info');
+    const renderer = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+    gl.getExtension('WEBGL_lose_context')?.loseContext();
+    return { software: /swiftshader|llvmpipe|softpipe|software|basic render driver/i.test(renderer), renderer };
+  });
+
+// Opens the page and puts a table 70 to 150 cm ahead of the warm light (which faces -y in its own
+// frame); the page points just in front of the table and in its umbra behind it.
+async function tableBeforeWarmLight() {
   const page = await signedInPage(lab.stack, lab.designer);
   await page.goto(`${lab.stack.site.url}/lab/diagram`);
   await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
-  const webgl2 = await page.evaluate(() => document.createElement('canvas').getContext('webgl2') !== null);
-  if (!webgl2) {
-    t.skip('this browser offers no WebGL2');
-    return;
-  }
   const warm = (await shapesOf(page, 'dg-light')).find((l) => l.props.beamCct === 3200);
-  // In the light's own frame it faces -y: the table stands 70 to 150 cm ahead of it.
   const points = await page.evaluate((id) => {
     const editor = window.__reelmarkCanvasEditor;
     const toPage = (p) => editor.getShapePageTransform(id).applyToPoint(p);
@@ -35,7 +44,16 @@ test("a table casts its shadow into the light's GPU-painted beam", async (t) => 
     editor.createShape({ type: 'dg-scenery', x: centre.x - 40, y: centre.y - 40, props: { kind: 'table', w: 80, h: 80 } });
     return { front: toPage({ x: 0, y: -40 }), behind: toPage({ x: 0, y: -250 }) };
   }, warm.id);
+  return { page, warm, points };
+}
 
+test("where a GPU exists, a table casts its shadow into the light's GPU-painted beam", async (t) => {
+  const { page, warm, points } = await tableBeforeWarmLight();
+  const gpu = await gpuOf(page);
+  if (gpu.software) {
+    t.skip(`WebGL2 here is not a GPU (${gpu.renderer}): the page uses the canvas shadow field`);
+    return;
+  }
   const canvas = page.locator(`[data-beam-id="${warm.id}"] [data-shadow-canvas]`);
   await canvas.waitFor({ state: 'attached' });
   await page.waitForFunction((id) => document.querySelector(`[data-beam-id="${id}"] [data-shadow-canvas]`)?.width > 1, warm.id);
@@ -57,4 +75,40 @@ test("a table casts its shadow into the light's GPU-painted beam", async (t) => 
   t.diagnostic(`alpha in front of and behind the table: ${JSON.stringify(alpha)}`);
   assert.ok(alpha.front >= 60, `the beam in front of the table is lit: ${JSON.stringify(alpha)}`);
   assert.ok(alpha.behind <= 3, `the table's umbra is dark: ${JSON.stringify(alpha)}`);
+});
+
+test("on a software rasteriser, the table's shadow comes from the canvas shadow field", async (t) => {
+  const { page, warm, points } = await tableBeforeWarmLight();
+  const gpu = await gpuOf(page);
+  if (!gpu.software) {
+    t.skip(`WebGL2 here runs on a GPU (${gpu.renderer}): the page paints the shadows there`);
+    return;
+  }
+  const field = page.locator(`[data-scenery-field="${warm.id}"]`);
+  await field.waitFor({ state: 'attached' });
+  const grey = await page.evaluate(
+    async ({ id, front, behind }) => {
+      const image = document.querySelector(`[data-scenery-field="${id}"]`);
+      const box = ['x', 'y', 'width', 'height'].map((name) => Number(image.getAttribute(name)));
+      const decoded = new Image();
+      decoded.src = image.getAttribute('href');
+      await decoded.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = decoded.naturalWidth;
+      canvas.height = decoded.naturalHeight;
+      const context = canvas.getContext('2d');
+      context.drawImage(decoded, 0, 0);
+      const at = (p) => {
+        const i = Math.floor(((p.x - box[0]) / box[2]) * canvas.width);
+        const j = Math.floor(((p.y - box[1]) / box[3]) * canvas.height);
+        return context.getImageData(i, j, 1, 1).data[0];
+      };
+      return { front: at(front), behind: at(behind), shadowCanvases: document.querySelectorAll('[data-shadow-canvas]').length };
+    },
+    { id: warm.id, ...points },
+  );
+  t.diagnostic(`field grey in front of and behind the table: ${JSON.stringify(grey)}`);
+  assert.equal(grey.shadowCanvases, 0, 'no beam is painted on the software rasteriser');
+  assert.ok(grey.front >= 200, `the field is light in front of the table: ${JSON.stringify(grey)}`);
+  assert.ok(grey.behind <= 40, `the field is dark in the table's umbra: ${JSON.stringify(grey)}`);
 });
