@@ -45,8 +45,14 @@ function segmentMeetsBox(p: Point, q: Point, box: Box): boolean {
 export class SampleTree<T extends TreeItem> {
   private readonly root: Node | null;
 
-  constructor(private readonly items: readonly T[]) {
-    this.root = items.length > 0 ? build(items, items.map((_, i) => i)) : null;
+  constructor(items: readonly T[]) {
+    this.root =
+      items.length > 0
+        ? build(
+            items,
+            items.map((_, i) => i),
+          )
+        : null;
   }
 
   // The indices of the items whose boxes the segment p→q passes through.

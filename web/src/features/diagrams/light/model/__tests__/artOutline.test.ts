@@ -17,7 +17,8 @@ describe("sampleOutline", () => {
       for (const s of samples) {
         const outside = { x: s.midpoint.x + s.normal.x * 2, y: s.midpoint.y + s.normal.y * 2 };
         const inside = { x: s.midpoint.x - s.normal.x * 2, y: s.midpoint.y - s.normal.y * 2 };
-        const filled = (p: { x: number; y: number }) => (p.x > 0 && p.x < 128 && p.y > 0 && p.y < 128) || (p.x > 64 && p.x < 192 && p.y > 32 && p.y < 96);
+        const filled = (p: { x: number; y: number }) =>
+          (p.x > 0 && p.x < 128 && p.y > 0 && p.y < 128) || (p.x > 64 && p.x < 192 && p.y > 32 && p.y < 96);
         expect([filled(outside), filled(inside)]).toEqual([false, true]);
       }
     }
