@@ -1,21 +1,26 @@
 // The beam layer: every light's pool of light in its bands, fading along the beam, dimmed by
 // glass, cut by walls and shaded by scenery, added onto the plan; cameras' fields of view dashed.
-import type { ReactNode } from "react";
+import { type ReactNode, useMemo } from "react";
 import { useEditor, useValue } from "tldraw";
 
 import type { Point } from "../../model/vec";
 import { type BeamPattern, beamGradients, beamPatterns, layerBounds, patternMaskId, sceneryMaskId, softMaskId } from "../model/beamLayer";
 import { bandGradientId } from "../model/beamStyle";
 import type { PreviewBeam } from "../model/previewBeam";
+import { rimTrimsByOutline } from "../model/rimTrims";
+import { BounceGroups } from "./BounceGroups";
 import { PatternMask } from "./PatternMask";
-import { previewBeams } from "./previewBeams";
+import { previewBeams, previewOccluders } from "./previewBeams";
 import { previewLayerZ } from "./previewLayerZ";
+import { SceneryRims } from "./SceneryRims";
 
 const pointsOf = (points: readonly Point[]) => points.map((p) => `${p.x},${p.y}`).join(" ");
 
 function Gradients({ beam }: { beam: PreviewBeam }) {
   return beamGradients(beam).map(({ id, stops }) => {
-    const children = stops.map((stop) => <stop key={stop.offset} offset={stop.offset} stopColor={beam.colour!} stopOpacity={stop.opacity} />);
+    const children = stops.map((stop) => (
+      <stop key={stop.offset} offset={stop.offset} stopColor={beam.colour!} stopOpacity={stop.opacity} />
+    ));
     return beam.radial ? (
       <radialGradient key={id} id={id} gradientUnits="userSpaceOnUse" cx={beam.axisStart.x} cy={beam.axisStart.y} r={beam.throwCm}>
         {children}
@@ -98,7 +103,13 @@ function LitBeam({ beam }: { beam: PreviewBeam }) {
     >
       <g mask={field ? `url(#${sceneryMaskId(beam.id)})` : undefined}>
         {beam.bands.map((band, i) => (
-          <g key={i}>{withPatterns(beam.id, [...gobo, ...band.patterns], <polygon points={pointsOf(band.points)} fill={`url(#${bandGradientId(beam.id, band)})`} />)}</g>
+          <g key={i}>
+            {withPatterns(
+              beam.id,
+              [...gobo, ...band.patterns],
+              <polygon points={pointsOf(band.points)} fill={`url(#${bandGradientId(beam.id, band)})`} />,
+            )}
+          </g>
         ))}
       </g>
     </g>
@@ -117,6 +128,25 @@ function CameraBeam({ beam, zoom }: { beam: PreviewBeam; zoom: number }) {
   );
 }
 
+const litBeams = (beams: readonly PreviewBeam[]) =>
+  beams.flatMap((b) => (b.colour !== null && b.intensity !== null ? [{ ...b, hex: b.colour, intensity: b.intensity, axis: b }] : []));
+
+// Above everything else on the canvas: the scenery outlines rimmed in the colours reaching them.
+function RimLayer({ beams, zoom, z }: { beams: readonly PreviewBeam[]; zoom: number; z: number }) {
+  const editor = useEditor();
+  const { outlines, highlights } = useValue("light preview outlines", () => previewOccluders(editor), [editor]);
+  const trims = useMemo(() => rimTrimsByOutline(outlines, litBeams(beams), highlights), [outlines, beams, highlights]);
+  if (!outlines.length) return null;
+  return (
+    <svg
+      style={{ position: "absolute", left: 0, top: 0, width: 1, height: 1, overflow: "visible", pointerEvents: "none", zIndex: z }}
+      aria-hidden="true"
+    >
+      <SceneryRims outlines={outlines} trims={trims} zoom={zoom} />
+    </svg>
+  );
+}
+
 export function LightPreview() {
   const editor = useEditor();
   const beams = useValue("light preview beams", () => previewBeams(editor), [editor]);
@@ -126,31 +156,38 @@ export function LightPreview() {
   const width = bounds.maxX - bounds.minX;
   const height = bounds.maxY - bounds.minY;
   const lit = beams.filter((b) => b.colour !== null);
+  const z = previewLayerZ(editor);
   return (
-    <svg
-      data-dg-light-preview=""
-      viewBox={`${bounds.minX} ${bounds.minY} ${width} ${height}`}
-      width={width}
-      height={height}
-      style={{
-        position: "absolute",
-        left: bounds.minX,
-        top: bounds.minY,
-        overflow: "visible",
-        pointerEvents: "none",
-        zIndex: previewLayerZ(editor) + 1,
-      }}
-      aria-hidden="true"
-    >
-      <defs>
-        {lit.map((beam) => (
-          <g key={beam.id}>
-            <Gradients beam={beam} />
-            <BeamMasks beam={beam} />
-          </g>
-        ))}
-      </defs>
-      {beams.map((beam) => (beam.colour === null ? <CameraBeam key={beam.id} beam={beam} zoom={zoom} /> : <LitBeam key={beam.id} beam={beam} />))}
-    </svg>
+    <>
+      <svg
+        data-dg-light-preview=""
+        viewBox={`${bounds.minX} ${bounds.minY} ${width} ${height}`}
+        width={width}
+        height={height}
+        style={{
+          position: "absolute",
+          left: bounds.minX,
+          top: bounds.minY,
+          overflow: "visible",
+          pointerEvents: "none",
+          zIndex: z + 1,
+        }}
+        aria-hidden="true"
+      >
+        <defs>
+          {lit.map((beam) => (
+            <g key={beam.id}>
+              <Gradients beam={beam} />
+              <BeamMasks beam={beam} />
+            </g>
+          ))}
+        </defs>
+        <BounceGroups beams={lit.map((beam) => ({ ...beam, intensity: beam.intensity ?? 0 }))} />
+        {beams.map((beam) =>
+          beam.colour === null ? <CameraBeam key={beam.id} beam={beam} zoom={zoom} /> : <LitBeam key={beam.id} beam={beam} />,
+        )}
+      </svg>
+      <RimLayer beams={beams} zoom={zoom} z={z + 2} />
+    </>
   );
 }

@@ -4,6 +4,7 @@ import { gelById } from "../../data/gelCatalogue";
 import type { Point } from "../../model/vec";
 import { beamCone, lightIntensity, radialBeam } from "./beam";
 import { placementBlocked, visibilityApex } from "./beamPlacement";
+import { beamLighting } from "./beamLighting";
 import { snapBoxOutwards } from "./beamStyle";
 import type { OccluderSet } from "./collectOccluders";
 import { drawnGobo, fixtureOf } from "./lightFixtures";
@@ -31,7 +32,12 @@ const gelBrightness = (id: string) => gelById(id)?.brightness;
 
 const bandsBounds = (bands: readonly VisibilityBand[]) => boxOf(bands.flatMap((b) => b.points));
 
-function lightBeam(light: LightSource, occluders: OccluderSet, shadowField: (request: ShadowFieldRequest) => ShadowField): PreviewBeam {
+function lightBeam(
+  light: LightSource,
+  occluders: OccluderSet,
+  shadowField: (request: ShadowFieldRequest) => ShadowField,
+  bounce: boolean,
+): PreviewBeam {
   const { props, toPage } = light;
   const radial = fixtureOf(props.fixture).radial;
   const mouth = emitterPlane(props.fixture, props.attachment, props.diffuserSize);
@@ -58,6 +64,7 @@ function lightBeam(light: LightSource, occluders: OccluderSet, shadowField: (req
     }
   }
 
+  const { faces, bounces } = beamLighting(axisStart, outline, occluders, bounce);
   const gobo = drawnGobo(props.attachment, props.gobo, props.legacyNarrowGobo ?? "none");
   const pattern: GoboPattern | null = gobo === "none" ? null : { id: light.id, kind: gobo, origin: axisStart };
   const blocked = placementBlocked(
@@ -83,6 +90,8 @@ function lightBeam(light: LightSource, occluders: OccluderSet, shadowField: (req
     bounds: boxOf(outline),
     bands,
     shadows,
+    faces,
+    bounces,
     highlights: occluders.highlights,
     gobo: pattern,
     placementBlocked: blocked,
@@ -109,6 +118,8 @@ function cameraBeam(camera: CameraSource, occluders: OccluderSet): PreviewBeam {
     bounds: boxOf(outline),
     bands: visibilityBands(apex, cone.bound.map(toPage), occluders.wallOccluders),
     shadows: { kind: "none" },
+    faces: [],
+    bounces: [],
     highlights: occluders.highlights,
     gobo: null,
     placementBlocked: false,
@@ -119,6 +130,10 @@ export function buildBeams(
   sources: { lights: readonly LightSource[]; cameras: readonly CameraSource[] },
   occluders: OccluderSet,
   shadowField: (request: ShadowFieldRequest) => ShadowField,
+  bounce = false,
 ): PreviewBeam[] {
-  return [...sources.lights.map((light) => lightBeam(light, occluders, shadowField)), ...sources.cameras.map((c) => cameraBeam(c, occluders))];
+  return [
+    ...sources.lights.map((light) => lightBeam(light, occluders, shadowField, bounce)),
+    ...sources.cameras.map((c) => cameraBeam(c, occluders)),
+  ];
 }

@@ -6,6 +6,7 @@ import { buildBeams, type CameraSource, type LightSource } from "../buildBeams";
 import { collectOccluders, type SceneryRecord, type WallRecord } from "../collectOccluders";
 import { emitterPlane } from "../lightParts";
 import { LIGHT_DEFAULTS, type LightProps } from "../lightProps";
+import { pointInPolygon } from "../polygon";
 import type { ShadowField, ShadowFieldRequest } from "../previewBeam";
 import type { VisibilityBand } from "../visibilityBands";
 
@@ -25,29 +26,26 @@ const wall = (y: number): WallRecord => ({
   doors: [],
 });
 const table = (x: number, y: number): SceneryRecord => ({ id: "shape:table", props: { kind: "table", w: 80, h: 80 }, toPage: at(x, y) });
-const occludersOf = (walls: WallRecord[], scenery: SceneryRecord[] = []) => collectOccluders(walls, scenery, () => []);
+const occludersOf = (walls: WallRecord[], scenery: SceneryRecord[] = []) => collectOccluders(walls, scenery, () => null);
 const noField = (request: ShadowFieldRequest): ShadowField => ({ image: null, bounds: request.bounds, width: 1, height: 1, objects: 0 });
 
-function inside(point: Point, polygon: readonly Point[]): boolean {
-  let odd = false;
-  for (let i = 0, j = polygon.length - 1; i < polygon.length; j = i++) {
-    const [a, b] = [polygon[i]!, polygon[j]!];
-    if (a.y > point.y !== b.y > point.y && point.x < ((b.x - a.x) * (point.y - a.y)) / (b.y - a.y) + a.x) odd = !odd;
-  }
-  return odd;
-}
-const lit = (bands: readonly VisibilityBand[], point: Point) => bands.some((b) => inside(point, b.points));
+const lit = (bands: readonly VisibilityBand[], point: Point) => bands.some((b) => pointInPolygon(point, b.points));
 
 describe("buildBeams", () => {
   it("lights a full circle round a bare bulb, fading from its centre", () => {
-    const [beam] = buildBeams({ lights: [light("shape:bulb", { fixture: "practical", throwCm: 60 }, 100, 50)], cameras: [] }, occludersOf([]), noField);
+    const [beam] = buildBeams(
+      { lights: [light("shape:bulb", { fixture: "practical", throwCm: 60 }, 100, 50)], cameras: [] },
+      occludersOf([]),
+      noField,
+    );
     expect(beam!.radial).toBe(true);
     expect(beam!.apex).toEqual({ x: 100, y: 50 });
     expect(beam!.axisStart).toEqual({ x: 100, y: 50 });
     expect(beam!.outline).toHaveLength(64);
     for (const p of beam!.outline) expect(Math.hypot(p.x - 100, p.y - 50)).toBeCloseTo(60, 9);
     expect(beam!.bands).toHaveLength(1);
-    for (const angle of [0, 1, 2, 3, 4, 5, 6]) expect(lit(beam!.bands, { x: 100 + 55 * Math.cos(angle), y: 50 + 55 * Math.sin(angle) })).toBe(true);
+    for (const angle of [0, 1, 2, 3, 4, 5, 6])
+      expect(lit(beam!.bands, { x: 100 + 55 * Math.cos(angle), y: 50 + 55 * Math.sin(angle) })).toBe(true);
     expect(beamGradients(beam!).map((g) => g.id)).toEqual(["dg-falloff-shape_3a_bulb"]);
     expect(beam!.placementBlocked).toBe(false);
   });
@@ -118,5 +116,21 @@ describe("buildBeams", () => {
       noField,
     );
     expect(beam!.gobo).toEqual({ id: "shape:spot", kind: "blinds", origin: beam!.axisStart });
+  });
+
+  it.each<[boolean, string[], boolean]>([
+    [false, ["shape:wall-200"], false],
+    [true, ["shape:table", "shape:wall-200"], true],
+  ])("with bounce %s lights the faces of %j and bounces: %s", (bounce, surfaces, bounces) => {
+    const source = light("shape:key", { throwCm: 600 }, 0, 300);
+    const [beam, camera] = buildBeams(
+      { lights: [source], cameras: [{ id: "shape:cam", props: { throwCm: 500, fovDeg: 40 }, rotation: 0, toPage: at(0, 300) }] },
+      occludersOf([wall(-200)], [table(-40, 0)]),
+      noField,
+      bounce,
+    );
+    expect([...new Set(beam!.faces.map((f) => f.surfaceId))].sort()).toEqual(surfaces);
+    expect(beam!.bounces.length > 0).toBe(bounces);
+    expect([camera!.faces, camera!.bounces]).toEqual([[], []]);
   });
 });
