@@ -34,9 +34,10 @@ test('a beam traces the wall it reaches, rims the chair in its way and bounces o
   });
 
   const litWall = page.locator(`[data-beam-placement-layer] line[data-lit-face^="${ids.wall}:"]`);
-  await litWall.first().waitFor();
+  // A horizontal line has no height, so it is never "visible": wait for it to be drawn.
+  await litWall.first().waitFor({ state: 'attached' });
   const rim = page.locator(`[data-scenery-rims] [data-scenery-highlight="${ids.chair}"] path[data-lit-face="${ids.chair}"]`);
-  await rim.first().waitFor();
+  await rim.first().waitFor({ state: 'attached' });
   assert.match(await rim.first().getAttribute('stroke-dasharray'), /^[\d.e-]+ [\d.e-]+$/);
   // Bounce is off: nothing sends light back yet.
   assert.equal(await page.locator('[data-bounce-source]').count(), 0);
@@ -44,11 +45,11 @@ test('a beam traces the wall it reaches, rims the chair in its way and bounces o
   await page.getByRole('button', { name: 'Preview lights' }).click();
   await page.getByRole('button', { name: 'Enable bounce' }).click();
   const bounce = page.locator(`[data-bounce-source^="${ids.chair}:"]`);
-  await bounce.first().waitFor();
+  await bounce.first().waitFor({ state: 'attached' });
   assert.ok((await bounce.first().locator('polygon').count()) > 0);
-  await page.locator(`[data-bounce-source^="${ids.wall}:"]`).first().waitFor();
+  await page.locator(`[data-bounce-source^="${ids.wall}:"]`).first().waitFor({ state: 'attached' });
 
   await page.getByRole('button', { name: 'Exit light preview' }).click();
   await page.locator('[data-bounce-source]').first().waitFor({ state: 'detached' });
-  await litWall.first().waitFor();
+  await litWall.first().waitFor({ state: 'attached' });
 });
