@@ -12,22 +12,14 @@ import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { startAnalyticsStub } from './servicesPage.mjs';
-import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { centreOn, drag, openDiagramLab, selectShape, shapesOf, startDiagramLab } from './support/diagramPage.mjs';
 
 let stub;
 let stack;
 let designer;
 
 before(async () => {
-  stub = await startAnalyticsStub({ flags: { 'diagram-lab': true } });
-  stack = await startStack({
-    deployment: { analyticsKey: 'phc_reelmarkLocalTestKey0000000000000000000000', analyticsHost: stub.origin },
-  });
-  designer = await signedInUser(stack.backend, 'set-designer');
-  const granted = await stack.backend.serviceClient().from('app_administrators').insert({ user_id: designer.userId });
-  assert.equal(granted.error, null);
-  await stack.browser.addCookies([{ name: 'reelmark_consent_v1', value: 'analytics', url: stack.site.url }]);
+  ({ stub, stack, user: designer } = await startDiagramLab('set-designer'));
 });
 
 after(async () => {
@@ -35,31 +27,8 @@ after(async () => {
   await stub?.close();
 });
 
-const shapesOf = (page, type) =>
-  page.evaluate((t) => window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((s) => s.type === t), type);
-
-async function drag(page, from, to, whileHeld = async () => {}) {
-  const [a, b] = await page.evaluate(
-    ([p, q]) => [window.__reelmarkCanvasEditor.pageToViewport(p), window.__reelmarkCanvasEditor.pageToViewport(q)],
-    [from, to],
-  );
-  await page.mouse.move(a.x, a.y);
-  await page.mouse.down();
-  await page.mouse.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 4 });
-  await page.mouse.move(b.x, b.y, { steps: 4 });
-  await whileHeld();
-  await page.mouse.up();
-}
-
-// Where the view is centred, the add commands place their items.
-const centreOn = (page, point) => page.evaluate((p) => window.__reelmarkCanvasEditor.centerOnPoint(p), point);
-
-const selectShape = (page, id) => page.evaluate((shapeId) => window.__reelmarkCanvasEditor.select(shapeId), id);
-
 test('a room with a window and a door, and a camera on a dolly on its track', async () => {
-  const page = await signedInPage(stack, designer);
-  await page.goto(`${stack.site.url}/lab/diagram`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  const page = await openDiagramLab(stack, designer);
   const [sceneCamera] = await shapesOf(page, 'dg-camera');
   assert.equal(sceneCamera.props.support, 'tripod');
 

@@ -15,7 +15,9 @@ const pointsOf = (points: readonly Point[]) => points.map((p) => `${p.x},${p.y}`
 
 function Gradients({ beam }: { beam: PreviewBeam }) {
   return beamGradients(beam).map(({ id, stops }) => {
-    const children = stops.map((stop) => <stop key={stop.offset} offset={stop.offset} stopColor={beam.colour!} stopOpacity={stop.opacity} />);
+    const children = stops.map((stop) => (
+      <stop key={stop.offset} offset={stop.offset} stopColor={beam.colour!} stopOpacity={stop.opacity} />
+    ));
     return beam.radial ? (
       <radialGradient key={id} id={id} gradientUnits="userSpaceOnUse" cx={beam.axisStart.x} cy={beam.axisStart.y} r={beam.throwCm}>
         {children}
@@ -98,7 +100,13 @@ function LitBeam({ beam }: { beam: PreviewBeam }) {
     >
       <g mask={field ? `url(#${sceneryMaskId(beam.id)})` : undefined}>
         {beam.bands.map((band, i) => (
-          <g key={i}>{withPatterns(beam.id, [...gobo, ...band.patterns], <polygon points={pointsOf(band.points)} fill={`url(#${bandGradientId(beam.id, band)})`} />)}</g>
+          <g key={i}>
+            {withPatterns(
+              beam.id,
+              [...gobo, ...band.patterns],
+              <polygon points={pointsOf(band.points)} fill={`url(#${bandGradientId(beam.id, band)})`} />,
+            )}
+          </g>
         ))}
       </g>
     </g>
@@ -139,6 +147,8 @@ export function LightPreview() {
         overflow: "visible",
         pointerEvents: "none",
         zIndex: previewLayerZ(editor) + 1,
+        // The layer is a stacking context of its own: the light is added onto the plan below it here.
+        mixBlendMode: "plus-lighter",
       }}
       aria-hidden="true"
     >
@@ -150,7 +160,9 @@ export function LightPreview() {
           </g>
         ))}
       </defs>
-      {beams.map((beam) => (beam.colour === null ? <CameraBeam key={beam.id} beam={beam} zoom={zoom} /> : <LitBeam key={beam.id} beam={beam} />))}
+      {beams.map((beam) =>
+        beam.colour === null ? <CameraBeam key={beam.id} beam={beam} zoom={zoom} /> : <LitBeam key={beam.id} beam={beam} />,
+      )}
     </svg>
   );
 }

@@ -39,4 +39,11 @@ export function beamPatterns(beam: PreviewBeam): BeamPattern[] {
 
 // The box around every beam: the layer is laid over it.
 export const layerBounds = (beams: readonly PreviewBeam[]): Box | null =>
-  beams.length ? boxOf(beams.flatMap((b) => [{ x: b.bounds.minX, y: b.bounds.minY }, { x: b.bounds.maxX, y: b.bounds.maxY }])) : null;
+  beams.length
+    ? boxOf(
+        beams.flatMap((b) => [
+          { x: b.bounds.minX, y: b.bounds.minY },
+          { x: b.bounds.maxX, y: b.bounds.maxY },
+        ]),
+      )
+    : null;

@@ -120,5 +120,8 @@ export function buildBeams(
   occluders: OccluderSet,
   shadowField: (request: ShadowFieldRequest) => ShadowField,
 ): PreviewBeam[] {
-  return [...sources.lights.map((light) => lightBeam(light, occluders, shadowField)), ...sources.cameras.map((c) => cameraBeam(c, occluders))];
+  return [
+    ...sources.lights.map((light) => lightBeam(light, occluders, shadowField)),
+    ...sources.cameras.map((c) => cameraBeam(c, occluders)),
+  ];
 }

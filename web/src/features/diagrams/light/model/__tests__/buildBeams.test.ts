@@ -40,14 +40,19 @@ const lit = (bands: readonly VisibilityBand[], point: Point) => bands.some((b) =
 
 describe("buildBeams", () => {
   it("lights a full circle round a bare bulb, fading from its centre", () => {
-    const [beam] = buildBeams({ lights: [light("shape:bulb", { fixture: "practical", throwCm: 60 }, 100, 50)], cameras: [] }, occludersOf([]), noField);
+    const [beam] = buildBeams(
+      { lights: [light("shape:bulb", { fixture: "practical", throwCm: 60 }, 100, 50)], cameras: [] },
+      occludersOf([]),
+      noField,
+    );
     expect(beam!.radial).toBe(true);
     expect(beam!.apex).toEqual({ x: 100, y: 50 });
     expect(beam!.axisStart).toEqual({ x: 100, y: 50 });
     expect(beam!.outline).toHaveLength(64);
     for (const p of beam!.outline) expect(Math.hypot(p.x - 100, p.y - 50)).toBeCloseTo(60, 9);
     expect(beam!.bands).toHaveLength(1);
-    for (const angle of [0, 1, 2, 3, 4, 5, 6]) expect(lit(beam!.bands, { x: 100 + 55 * Math.cos(angle), y: 50 + 55 * Math.sin(angle) })).toBe(true);
+    for (const angle of [0, 1, 2, 3, 4, 5, 6])
+      expect(lit(beam!.bands, { x: 100 + 55 * Math.cos(angle), y: 50 + 55 * Math.sin(angle) })).toBe(true);
     expect(beamGradients(beam!).map((g) => g.id)).toEqual(["dg-falloff-shape_3a_bulb"]);
     expect(beam!.placementBlocked).toBe(false);
   });
