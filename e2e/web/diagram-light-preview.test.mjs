@@ -6,19 +6,16 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { openDiagramLab, shapesOf, startDiagramLab } from './support/diagramPage.mjs';
+import { openDiagramLab, shapesOf, startDiagramLab } from './support/diagramLab.mjs';
 
-let stub;
-let stack;
-let gaffer;
+let lab;
 
 before(async () => {
-  ({ stub, stack, user: gaffer } = await startDiagramLab('preview-gaffer'));
+  lab = await startDiagramLab('preview-gaffer');
 });
 
 after(async () => {
-  await stack?.stop();
-  await stub?.close();
+  await lab?.stop();
 });
 
 // The bulb sits 200 cm below the hedge's middle; the hedge is 200 cm wide and 60 cm deep.
@@ -26,7 +23,7 @@ const BULB = { x: -150, y: 120 };
 const HEDGE = { x: -250, y: -110, w: 200, h: 60 };
 
 test('lights preview with a dark plate, bounce inside it, and a hedge shading a bulb by half', async () => {
-  const page = await openDiagramLab(stack, gaffer);
+  const page = await openDiagramLab(lab);
   const lights = await shapesOf(page, 'dg-light');
   assert.equal(lights.length, 2);
   const bulb = lights.find((l) => Math.round(l.x) === BULB.x);

@@ -12,23 +12,42 @@ import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { centreOn, drag, openDiagramLab, selectShape, shapesOf, startDiagramLab } from './support/diagramPage.mjs';
+import { selectShape, shapesOf, startDiagramLab } from './support/diagramLab.mjs';
+import { signedInPage } from './support/stack.mjs';
 
-let stub;
+let lab;
 let stack;
 let designer;
 
 before(async () => {
-  ({ stub, stack, user: designer } = await startDiagramLab('set-designer'));
+  lab = await startDiagramLab('set-designer');
+  ({ stack, designer } = lab);
 });
 
 after(async () => {
-  await stack?.stop();
-  await stub?.close();
+  await lab?.stop();
 });
 
+async function drag(page, from, to, whileHeld = async () => {}) {
+  const [a, b] = await page.evaluate(
+    ([p, q]) => [window.__reelmarkCanvasEditor.pageToViewport(p), window.__reelmarkCanvasEditor.pageToViewport(q)],
+    [from, to],
+  );
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  await page.mouse.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 4 });
+  await page.mouse.move(b.x, b.y, { steps: 4 });
+  await whileHeld();
+  await page.mouse.up();
+}
+
+// Where the view is centred, the add commands place their items.
+const centreOn = (page, point) => page.evaluate((p) => window.__reelmarkCanvasEditor.centerOnPoint(p), point);
+
 test('a room with a window and a door, and a camera on a dolly on its track', async () => {
-  const page = await openDiagramLab(stack, designer);
+  const page = await signedInPage(stack, designer);
+  await page.goto(`${stack.site.url}/lab/diagram`);
+  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
   const [sceneCamera] = await shapesOf(page, 'dg-camera');
   assert.equal(sceneCamera.props.support, 'tripod');
 

@@ -30,6 +30,7 @@ import { SectionDrawingLabel } from "../components/SectionDrawingLabel";
 import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
 import { ToolLockChip } from "../components/ToolLockChip";
 import { BoomPopover } from "../light/components/BoomPopover";
+import { LightPopover } from "../light/components/LightPopover";
 import { resetPopoverState } from "../light/components/popoverState";
 import { previewComponents } from "../light/components/previewComponents";
 import { setPreviewMode } from "../light/components/previewState";
@@ -79,6 +80,7 @@ export default function DiagramLabPage() {
           colorScheme="dark"
           onMount={onMount}
         >
+          <LightPopover />
           <CameraPopover />
           <BoomPopover />
           <CameraLensTag />
