@@ -1,9 +1,12 @@
 import { describe, expect, it, vi } from "vitest";
 
-// The canvas kit asks the browser which cursor and style features exist as it loads.
+// The canvas kit asks the browser which cursor and style features exist as it loads, and light
+// tags wait for their font; the test's document has neither.
 vi.hoisted(() => {
   const css = ((globalThis as { CSS?: { supports?: unknown } }).CSS ??= {});
   css.supports ??= () => false;
+  const doc = document as { fonts?: unknown };
+  doc.fonts ??= { load: () => Promise.resolve([]) };
 });
 
 const { createShapeId, Editor, SelectTool } = await import("tldraw");
