@@ -233,6 +233,8 @@ export function LightPreview() {
           overflow: "visible",
           pointerEvents: "none",
           zIndex: z + 1,
+          // The layer is a stacking context of its own: the light is added onto the plan below it here.
+          mixBlendMode: "plus-lighter",
         }}
         aria-hidden="true"
       >
