@@ -23,8 +23,7 @@ export interface PresetFieldState<P extends Named> {
   saving: boolean;
 }
 
-export type PresetOption<P extends Named> =
-  { kind: "row"; preset: P } | { kind: "use"; preset: P } | { kind: "create"; name: string };
+export type PresetOption<P extends Named> = { kind: "row"; preset: P } | { kind: "use"; preset: P } | { kind: "create"; name: string };
 
 export type PresetFieldOutcome<P extends Named> = { kind: "apply"; preset: P } | { kind: "clear" } | { kind: "create"; name: string };
 
@@ -64,7 +63,11 @@ export const initialPresetField = <P extends Named>(lightName: string | null): P
 
 /** The list's entries: the offer's two choices while there is one, else the presets matching the text. */
 export function presetOptions<P extends Named>(state: PresetFieldState<P>, presets: readonly P[]): PresetOption<P>[] {
-  if (state.offer) return [{ kind: "use", preset: state.offer.preset }, { kind: "create", name: state.offer.name }];
+  if (state.offer)
+    return [
+      { kind: "use", preset: state.offer.preset },
+      { kind: "create", name: state.offer.name },
+    ];
   return filterPresets(state.text, presets).map((preset) => ({ kind: "row", preset }));
 }
 

@@ -2,7 +2,15 @@
 // or attachment brings, and the check that turns the texts back into a preset's fields.
 import { beamAngleFor, tungstenFocus } from "./beam";
 import { cctBeam, hsicBeam, rgbBeam, type BeamResult } from "./beamColour";
-import { attachmentOf, fixtureOf, TUNGSTEN_FOCUS, type AttachmentKey, type FixtureKey, type GoboKey, type LightSupportKind } from "./lightFixtures";
+import {
+  attachmentOf,
+  fixtureOf,
+  TUNGSTEN_FOCUS,
+  type AttachmentKey,
+  type FixtureKey,
+  type GoboKey,
+  type LightSupportKind,
+} from "./lightFixtures";
 import type { BeamMode } from "./lightKeys";
 import { offeredAttachments, offeredSupports } from "./lightParts";
 import { PRESET_NAME_MAX, type LightPresetFields } from "./lightPresets";

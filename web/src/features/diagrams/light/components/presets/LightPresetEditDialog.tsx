@@ -6,7 +6,17 @@ import { Input, SelectField } from "@/components/primitives/Input";
 import { Modal } from "@/components/primitives/Modal";
 
 import { useLightPresets } from "../../data/useLightPresets";
-import { attachmentOf, fixtureOf, LIGHT_FIXTURES, LIGHT_GOBOS, supportLabel, type AttachmentKey, type FixtureKey, type GoboKey, type LightSupportKind } from "../../model/lightFixtures";
+import {
+  attachmentOf,
+  fixtureOf,
+  LIGHT_FIXTURES,
+  LIGHT_GOBOS,
+  supportLabel,
+  type AttachmentKey,
+  type FixtureKey,
+  type GoboKey,
+  type LightSupportKind,
+} from "../../model/lightFixtures";
 import { offeredAttachments, offeredSupports } from "../../model/lightParts";
 import { PRESET_NAME_MAX, presetFieldsFromLight, type LightPreset, type PresetLightProps } from "../../model/lightPresets";
 import {
@@ -89,7 +99,13 @@ export function LightPresetEditDialog({ preset, light, onClose, onReturnFocus }:
         }}
       >
         <form id={FORM_ID} onSubmit={save} noValidate style={{ display: "flex", flexDirection: "column", gap: 12 }}>
-          <Input label="Name" autoFocus maxLength={PRESET_NAME_MAX} value={form.name} onChange={(event) => set({ name: event.target.value })} />
+          <Input
+            label="Name"
+            autoFocus
+            maxLength={PRESET_NAME_MAX}
+            value={form.name}
+            onChange={(event) => set({ name: event.target.value })}
+          />
           <SelectField
             label="Fixture kind"
             value={form.fixture}
@@ -117,7 +133,11 @@ export function LightPresetEditDialog({ preset, light, onClose, onReturnFocus }:
                 </SelectField>
               )}
               {fixture.supports && (
-                <SelectField label="Support" value={form.support} onChange={(event) => set({ support: event.target.value as LightSupportKind })}>
+                <SelectField
+                  label="Support"
+                  value={form.support}
+                  onChange={(event) => set({ support: event.target.value as LightSupportKind })}
+                >
                   {offeredSupports(form.fixture).map((key) => (
                     <option key={key} value={key}>
                       {supportLabel(key)}

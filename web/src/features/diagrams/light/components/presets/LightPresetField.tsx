@@ -151,7 +151,9 @@ export function LightPresetField({ light }: { light: LightShape }) {
       {dialog?.kind === "edit" && (
         <LightPresetEditDialog preset={dialog.preset} light={light.props} onClose={() => openDialog(null)} onReturnFocus={returnFocus} />
       )}
-      {dialog?.kind === "delete" && <LightPresetDeleteDialog preset={dialog.preset} onClose={() => openDialog(null)} onReturnFocus={returnFocus} />}
+      {dialog?.kind === "delete" && (
+        <LightPresetDeleteDialog preset={dialog.preset} onClose={() => openDialog(null)} onReturnFocus={returnFocus} />
+      )}
     </div>
   );
 }

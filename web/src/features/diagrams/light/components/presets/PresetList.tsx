@@ -32,7 +32,17 @@ function optionText(option: PresetOption<LightPreset>): string {
 
 const OFFER_TEST_IDS = { use: "dg-light-preset-offer-use", create: "dg-light-preset-offer-create", row: "dg-light-preset-row" } as const;
 
-function RowAction({ label, onClick, focusable, children }: { label: string; onClick: () => void; focusable: boolean; children: ReactNode }) {
+function RowAction({
+  label,
+  onClick,
+  focusable,
+  children,
+}: {
+  label: string;
+  onClick: () => void;
+  focusable: boolean;
+  children: ReactNode;
+}) {
   return (
     <button
       type="button"

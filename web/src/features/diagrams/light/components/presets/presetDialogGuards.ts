@@ -7,7 +7,9 @@ import { beginPopoverBusy, endPopoverBusy } from "../popoverState";
 export function useHoldPopoverOpen(): void {
   useEffect(() => {
     beginPopoverBusy();
-    return endPopoverBusy;
+    return () => {
+      endPopoverBusy();
+    };
   }, []);
 }
 

@@ -64,7 +64,13 @@ describe("committing a typed name", () => {
   it.each([
     [[], { kind: "apply", preset: key }],
     [[{ type: "move", by: 1 }], { kind: "create", name: "kye" }],
-    [[{ type: "move", by: 1 }, { type: "move", by: 1 }], { kind: "apply", preset: key }],
+    [
+      [
+        { type: "move", by: 1 },
+        { type: "move", by: 1 },
+      ],
+      { kind: "apply", preset: key },
+    ],
   ] as [Event[], unknown][])("Enter on an offer after %j", (moves, outcome) => {
     expect(run([...typed("kye"), { type: "enter" }, ...moves, { type: "enter" }]).outcome).toEqual(outcome);
   });
@@ -96,11 +102,35 @@ describe("keys", () => {
   it.each([
     [[{ type: "move", by: 1 }], 0],
     [[{ type: "move", by: -1 }], 2],
-    [[{ type: "move", by: 1 }, { type: "move", by: 1 }], 1],
-    [[{ type: "move", by: -1 }, { type: "move", by: 1 }], 0],
-    [[{ type: "move", by: 1 }, { type: "move", by: -1 }], 2],
+    [
+      [
+        { type: "move", by: 1 },
+        { type: "move", by: 1 },
+      ],
+      1,
+    ],
+    [
+      [
+        { type: "move", by: -1 },
+        { type: "move", by: 1 },
+      ],
+      0,
+    ],
+    [
+      [
+        { type: "move", by: 1 },
+        { type: "move", by: -1 },
+      ],
+      2,
+    ],
     [[{ type: "edge", to: "last" }], 2],
-    [[{ type: "move", by: 1 }, { type: "edge", to: "first" }], 0],
+    [
+      [
+        { type: "move", by: 1 },
+        { type: "edge", to: "first" },
+      ],
+      0,
+    ],
   ] as [Event[], number][])("%j highlights %i, wrapping around", (keys, index) => {
     const { state } = run([...typed("k"), ...keys]);
     expect(state.open).toBe(true);

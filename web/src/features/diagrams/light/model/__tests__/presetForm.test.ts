@@ -85,7 +85,11 @@ describe("reading the form", () => {
       { fixture: "tungsten", angle: "70", mode: "rgb", hex: "#00FF00" },
       { beamMode: "cct", beamCct: 3200, beamHex: cctBeam({ cct: 3200 }).colour, beamAngleDeg: 53 },
     ],
-    ["a fixture without attachments or supports saves none", { fixture: "panel" }, { attachment: "none", support: "none", beamAngleDeg: 115 }],
+    [
+      "a fixture without attachments or supports saves none",
+      { fixture: "practical" },
+      { attachment: "none", support: "none", beamAngleDeg: 115 },
+    ],
     ["a practical keeps its least intensity", { fixture: "practical", intensity: "0" }, { beamIntensity: 0.01 }],
   ] as [string, Partial<PresetForm>, Partial<LightPresetFields>][])("%s", (_, change, expected) => {
     const read = readPresetForm({ ...form, ...change });
@@ -96,7 +100,8 @@ describe("reading the form", () => {
 describe("changing the fixture and attachment", () => {
   it.each([
     ["keeps what the new fixture offers", "tungsten", { attachment: "barndoors", support: "cstand" }],
-    ["drops what it does not", "panel", { attachment: "none", support: "none" }],
+    ["drops what it does not", "practical", { attachment: "none", support: "none" }],
+    ["keeps the support of a fixture without attachments", "panel", { attachment: "none", support: "cstand" }],
     ["raises the intensity to the fixture's least", "flashlight", { intensity: "1" }],
     ["clamps the angle to the tungsten focus", "tungsten", { angle: "30.0" }],
   ] as const)("%s", (_, fixture, expected) => {
