@@ -46,30 +46,40 @@ export function LightPresetField({ light }: { light: LightShape }) {
   const input = useRef<HTMLInputElement>(null);
   const group = useRef<HTMLDivElement>(null);
   const listId = useId();
+  const shown = useRef({ id: light.id, name: lightName });
 
-  const liveLight = () => getDiagramShape(editor, light.id, "dg-light");
-  const canWrite = () => !editor.getIsReadonly() && !editor.isShapeOrAncestorLocked(light.id);
+  const liveLight = (id = light.id) => getDiagramShape(editor, id, "dg-light");
+
+  const applyTo = (id: LightShape["id"], preset: LightPreset) => {
+    const shape = liveLight(id);
+    if (!shape || editor.getIsReadonly() || editor.isShapeOrAncestorLocked(id)) return;
+    editor.markHistoryStoppingPoint("apply light preset");
+    updateDiagramShape(editor, { id, type: "dg-light", props: applyPreset(preset, shape.props, normaliseLight) });
+  };
+
+  const clearOn = (id: LightShape["id"]) => {
+    const shape = liveLight(id);
+    const cleared = shape && clearPreset(shape.props);
+    if (!cleared || editor.getIsReadonly() || editor.isShapeOrAncestorLocked(id)) return;
+    editor.markHistoryStoppingPoint("clear light preset");
+    updateDiagramShape(editor, { id, type: "dg-light", props: cleared });
+  };
+
+  // A save still goes to the light it was started from when the field has moved on to another.
+  const create = (id: LightShape["id"], name: string) => {
+    const shape = liveLight(id);
+    if (!shape) return;
+    const stillShown = () => shown.current.id === id;
+    createPreset({ name, fields: presetFieldsFromLight(shape.props) }).then(
+      (preset) => (stillShown() ? send({ type: "saved", preset }) : applyTo(id, preset)),
+      (error: unknown) => stillShown() && send({ type: "saveFailed", nameTaken: error instanceof PresetNameTakenError }),
+    );
+  };
 
   const perform = (outcome: PresetFieldOutcome<LightPreset>) => {
-    const shape = liveLight();
-    if (!shape) return;
-    if (outcome.kind === "create") {
-      createPreset({ name: outcome.name, fields: presetFieldsFromLight(shape.props) }).then(
-        (preset) => send({ type: "saved", preset }),
-        (error: unknown) => send({ type: "saveFailed", nameTaken: error instanceof PresetNameTakenError }),
-      );
-      return;
-    }
-    if (!canWrite()) return;
-    if (outcome.kind === "apply") {
-      editor.markHistoryStoppingPoint("apply light preset");
-      updateDiagramShape(editor, { id: shape.id, type: "dg-light", props: applyPreset(outcome.preset, shape.props, normaliseLight) });
-      return;
-    }
-    const cleared = clearPreset(shape.props);
-    if (!cleared) return;
-    editor.markHistoryStoppingPoint("clear light preset");
-    updateDiagramShape(editor, { id: shape.id, type: "dg-light", props: cleared });
+    if (outcome.kind === "create") create(light.id, outcome.name);
+    else if (outcome.kind === "apply") applyTo(light.id, outcome.preset);
+    else clearOn(light.id);
   };
 
   function send(event: PresetFieldEvent<LightPreset>) {
@@ -81,7 +91,6 @@ export function LightPresetField({ light }: { light: LightShape }) {
   }
 
   // Another light, or a new name from elsewhere while the user is not typing, shows its name.
-  const shown = useRef({ id: light.id, name: lightName });
   useEffect(() => {
     const before = shown.current;
     shown.current = { id: light.id, name: lightName };

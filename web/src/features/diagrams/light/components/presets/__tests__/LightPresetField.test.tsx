@@ -56,17 +56,17 @@ function field(props: Record<string, unknown> = {}) {
   const editor = planEditor();
   const id = createShapeId();
   editor.createShape({ id, type: "dg-light", x: 0, y: 0, props } as never);
-  const light = () => editor.getShape(id as never) as never;
+  const light = (shown: string = id) => editor.getShape(shown as never) as never;
   const marks = vi.spyOn(editor, "markHistoryStoppingPoint");
   const view = render(
     <EditorContext.Provider value={editor}>
       <LightPresetField light={light()} />
     </EditorContext.Provider>,
   );
-  const rerender = () =>
+  const rerender = (shown: string = id) =>
     view.rerender(
       <EditorContext.Provider value={editor}>
-        <LightPresetField light={light()} />
+        <LightPresetField light={light(shown)} />
       </EditorContext.Provider>,
     );
   const input = screen.getByRole("combobox", { name: "Name" }) as HTMLInputElement;
@@ -112,6 +112,22 @@ describe("LightPresetField", () => {
     });
     await waitFor(() => expect(props()).toMatchObject({ presetId: "kxz", presetName: "kxz" }));
     expect(input.getAttribute("aria-busy")).toBe("false");
+  });
+
+  it("applies a save to the light it was started from when another light is shown by then", async () => {
+    let finish: (preset: LightPreset) => void = () => undefined;
+    saved.createPreset.mockReturnValue(new Promise<LightPreset>((resolve) => (finish = resolve)));
+    const { editor, input, props, rerender } = field();
+    const other = createShapeId();
+    editor.createShape({ id: other, type: "dg-light", x: 500, y: 0, props: { presetId: "x", presetName: "Rim" } } as never);
+    typeName(input, "kxz");
+    press(input, "Enter");
+    rerender(other);
+    expect(input.value).toBe("Rim");
+    await act(async () => finish({ ...KEY, id: "kxz", name: "kxz" }));
+    expect(props().presetName).toBe("kxz");
+    expect(input.value).toBe("Rim");
+    expect((editor.getShape(other as never) as unknown as { props: { presetName: string } }).props.presetName).toBe("Rim");
   });
 
   it("keeps the typed name and the light when the name is taken", async () => {
