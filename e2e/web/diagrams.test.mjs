@@ -12,31 +12,21 @@ import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { startAnalyticsStub } from './servicesPage.mjs';
-import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { selectShape, shapesOf, startDiagramLab } from './support/diagramLab.mjs';
+import { signedInPage } from './support/stack.mjs';
 
-let stub;
+let lab;
 let stack;
 let designer;
 
 before(async () => {
-  stub = await startAnalyticsStub({ flags: { 'diagram-lab': true } });
-  stack = await startStack({
-    deployment: { analyticsKey: 'phc_reelmarkLocalTestKey0000000000000000000000', analyticsHost: stub.origin },
-  });
-  designer = await signedInUser(stack.backend, 'set-designer');
-  const granted = await stack.backend.serviceClient().from('app_administrators').insert({ user_id: designer.userId });
-  assert.equal(granted.error, null);
-  await stack.browser.addCookies([{ name: 'reelmark_consent_v1', value: 'analytics', url: stack.site.url }]);
+  lab = await startDiagramLab('set-designer');
+  ({ stack, designer } = lab);
 });
 
 after(async () => {
-  await stack?.stop();
-  await stub?.close();
+  await lab?.stop();
 });
-
-const shapesOf = (page, type) =>
-  page.evaluate((t) => window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((s) => s.type === t), type);
 
 async function drag(page, from, to, whileHeld = async () => {}) {
   const [a, b] = await page.evaluate(
@@ -53,8 +43,6 @@ async function drag(page, from, to, whileHeld = async () => {}) {
 
 // Where the view is centred, the add commands place their items.
 const centreOn = (page, point) => page.evaluate((p) => window.__reelmarkCanvasEditor.centerOnPoint(p), point);
-
-const selectShape = (page, id) => page.evaluate((shapeId) => window.__reelmarkCanvasEditor.select(shapeId), id);
 
 test('a room with a window and a door, and a camera on a dolly on its track', async () => {
   const page = await signedInPage(stack, designer);

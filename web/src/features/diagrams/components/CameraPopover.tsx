@@ -21,6 +21,7 @@ import {
   throwValueText,
 } from "../model/camera";
 import { cameraParts } from "../model/cameraParts";
+import { droppedToast } from "../model/droppedToast";
 import { DgIcon } from "./DgIcon";
 import { NEUTRAL_TRACK } from "./popoverPanel";
 import { bindingsFrom, getDiagramShape, updateDiagramShape } from "./shapes/diagramRecords";
@@ -56,8 +57,8 @@ export function CameraPopover() {
     const changed = changeCameraKind(props, kind);
     editor.markHistoryStoppingPoint("change camera kind");
     write(changed.props);
-    if (changed.dropped.length)
-      toast({ title: `Changed to ${CAMERA_KINDS[kind].label}`, description: `Dropped: ${changed.dropped.join(", ")}.` });
+    const notice = droppedToast(CAMERA_KINDS[kind].label, changed.dropped);
+    if (notice) toast(notice);
   };
   const chooseStand = (stand: CameraSupport) => {
     if (onDolly || stand === props.support) return;

@@ -1,5 +1,5 @@
 // The diagram page's toolbar: the section drawing tools, the add commands, the kit's freehand
-// and text tools and the snapping switch, in the canvas toolbar.
+// and text tools, the light preview switches and the snapping switch, in the canvas toolbar.
 import type { MouseEvent } from "react";
 import Mic from "lucide-react/icons/mic";
 import Truck from "lucide-react/icons/truck";
@@ -10,6 +10,7 @@ import { canvasSnappingAtom, setCanvasSnapping } from "@/features/canvases/compo
 import { CanvasToolbar, type ToolbarItem } from "@/features/canvases/components/toolbar/CanvasToolbar";
 import { TOOLBAR_SEPARATOR_ID } from "@/features/canvases/model/activeIsland";
 
+import { bounceModeAtom, previewModeAtom, setBounceMode, setPreviewMode } from "../light/components/previewState";
 import { addItemsOpenAtom } from "./addItems/addItemsState";
 import { addScenery } from "./addPlanItems";
 import { addChapmanDolly } from "./bindings/dollies";
@@ -28,6 +29,8 @@ export function DiagramToolbar() {
   const tool = useValue("diagram tool", () => editor.getCurrentToolId(), [editor]);
   const snapping = useValue("diagram snapping", () => canvasSnappingAtom.get(), []);
   const addItemsOpen = useValue(addItemsOpenAtom);
+  const preview = useValue(previewModeAtom);
+  const bounce = useValue(bounceModeAtom);
   const layout: (ToolbarItem | string)[] = [
     {
       id: "dg-wall",
@@ -87,6 +90,25 @@ export function DiagramToolbar() {
     TOOLBAR_SEPARATOR_ID,
     "draw",
     "text",
+    TOOLBAR_SEPARATOR_ID,
+    {
+      id: "dg-preview",
+      label: preview ? "Exit light preview" : "Preview lights",
+      icon: <DgIcon name="lightbulb" size={20} />,
+      isActive: preview,
+      run: () => setPreviewMode(!preview),
+    },
+    ...(preview
+      ? [
+          {
+            id: "dg-bounce",
+            label: bounce ? "Disable bounce" : "Enable bounce",
+            icon: <DgIcon name="lights" size={20} />,
+            isActive: bounce,
+            run: () => setBounceMode(!bounce),
+          },
+        ]
+      : []),
     TOOLBAR_SEPARATOR_ID,
     {
       id: "snapping",

@@ -30,13 +30,16 @@ import { SectionDrawingLabel } from "../components/SectionDrawingLabel";
 import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
 import { ToolLockChip } from "../components/ToolLockChip";
 import { BoomPopover } from "../light/components/BoomPopover";
+import { LightPopover } from "../light/components/LightPopover";
 import { resetPopoverState } from "../light/components/popoverState";
+import { previewComponents } from "../light/components/previewComponents";
+import { setPreviewMode } from "../light/components/previewState";
 import { checkSpriteArtworks } from "../model/spriteChecks";
 
 // A registry out of step with the code that reads it stops the page here, not mid-drawing.
 checkSpriteArtworks();
 
-const COMPONENTS = { ...CANVAS_UI_COMPONENTS, Toolbar: DiagramToolbar };
+const COMPONENTS = { ...CANVAS_UI_COMPONENTS, Toolbar: DiagramToolbar, ...previewComponents(CANVAS_UI_COMPONENTS) };
 
 function onMount(editor: Editor) {
   applySelectionColours(editor);
@@ -53,12 +56,13 @@ function onMount(editor: Editor) {
 
 export default function DiagramLabPage() {
   const [store] = useState(() => createDiagramStore(SHAPE_UTILS, BINDING_UTILS));
-  // The next visit starts without a half-finished drag and with the panel closed.
+  // The next visit starts without a half-finished drag, with the panel closed and the preview off.
   useEffect(
     () => () => {
       draggingCameraAtom.set(null);
       addItemsOpenAtom.set(false);
       resetPopoverState();
+      setPreviewMode(false);
     },
     [],
   );
@@ -76,6 +80,7 @@ export default function DiagramLabPage() {
           colorScheme="dark"
           onMount={onMount}
         >
+          <LightPopover />
           <CameraPopover />
           <BoomPopover />
           <CameraLensTag />

@@ -6,12 +6,13 @@ import { FREE_END_RADIUS, outlineNeighbours, sectionOutline } from "../../model/
 import { subtractIntervals } from "../../model/intervals";
 import type { Point } from "../../model/vec";
 import { DIAGRAM_PALETTE } from "./diagramPalette";
-import { bindingsFrom, bindingsTo, getDiagramShape, type DiagramRecordProps } from "./diagramRecords";
+import type { DiagramRecordProps } from "./diagramRecords";
 import { polygonPath, toVecs } from "./paths";
 import type { WallShape } from "./diagramShapeTypes";
 import { SectionShapeUtil } from "./SectionShapeUtil";
 import { sectionPoses, svgSafeId } from "./sectionPoses";
 import { initialOnly } from "./diagramMigrations";
+import { wallOpenings } from "./wallOpenings";
 
 // Keeps the part of a polygon between two vertical lines.
 function clipStrip(points: readonly Point[], x0: number, x1: number): Point[] {
@@ -55,16 +56,7 @@ export class WallShapeUtil extends SectionShapeUtil<WallShape> {
 
   // The wall's length minus its doors; an interval at either end reaches the outline's edge.
   private solidSpans(shape: WallShape, outline: Point[]) {
-    const doors = bindingsTo(this.editor, shape.id, "dg-window-on-wall").flatMap((binding) => {
-      const opening = getDiagramShape(this.editor, binding.fromId, "dg-window");
-      if (!opening?.props.door) return [];
-      const bindings = bindingsFrom(this.editor, opening.id, "dg-window-on-wall");
-      const length =
-        opening.props.piecesCm.length === bindings.length
-          ? (opening.props.piecesCm[binding.props.order] ?? opening.props.lengthCm)
-          : opening.props.lengthCm;
-      return [{ start: binding.props.startCm, end: binding.props.startCm + length }];
-    });
+    const doors = wallOpenings(this.editor, shape.id).doors.map((d) => ({ start: d.startCm, end: d.startCm + d.lengthCm }));
     const L = shape.props.lengthCm;
     const minX = Math.min(...outline.map((p) => p.x));
     const maxX = Math.max(...outline.map((p) => p.x));

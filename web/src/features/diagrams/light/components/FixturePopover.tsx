@@ -25,7 +25,10 @@ export interface FixturePopoverProps {
   expandable?: boolean;
 }
 
-const COLUMN = { display: "flex", flexDirection: "column", gap: 10 } as const;
+// Rows of the popover sit this far apart; an unfolding row pulls itself up by it when shut.
+export const POPOVER_ROW_GAP = 10;
+
+const COLUMN = { display: "flex", flexDirection: "column", gap: POPOVER_ROW_GAP } as const;
 
 export function FixturePopover({ fixture, testId, standing, children, dimmed = false, expandable = true }: FixturePopoverProps) {
   const root = useRef<HTMLDivElement>(null);

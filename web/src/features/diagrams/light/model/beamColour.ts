@@ -1,5 +1,6 @@
 // A light's beam colour: chosen as a colour temperature, as hue and saturation over a tinted white
 // (HSIC), or as a plain RGB colour; normalisation, the colour each state yields, and mode changes.
+import type { SliderScale } from "./beamSteps";
 import { BEAM_MODES, type BeamMode } from "./lightKeys";
 import { applyTint, cctToXy, MAX_CCT, MIN_CCT, xyToHex, xyToLinear } from "./locus";
 import { decodeChannel, isHex, linearToHex, normaliseLinear, type Rgb } from "./srgb";
@@ -29,19 +30,12 @@ export const DEFAULT_BEAM: BeamColour = {
   saturation: 0,
 };
 
-export interface SliderRange {
-  readonly min: number;
-  readonly max: number;
-  readonly coarse: number;
-  readonly fine: number;
-}
-
 export const BEAM_SLIDERS = {
-  cct: { min: MIN_CCT, max: MAX_CCT, coarse: 50, fine: 1 },
-  hue: { min: 0, max: 359, coarse: 1, fine: 1 },
-  saturation: { min: 0, max: 1, coarse: 0.05, fine: 0.01 },
-  duv: { min: MIN_DUV, max: MAX_DUV, coarse: 0.005, fine: 0.0001 },
-} as const satisfies Record<string, SliderRange>;
+  cct: { min: MIN_CCT, max: MAX_CCT, coarseStep: 50, fineStep: 1 },
+  hue: { min: 0, max: 359, coarseStep: 1, fineStep: 1 },
+  saturation: { min: 0, max: 1, coarseStep: 0.05, fineStep: 0.01 },
+  duv: { min: MIN_DUV, max: MAX_DUV, coarseStep: 0.005, fineStep: 0.0001 },
+} as const satisfies Record<string, SliderScale>;
 
 function finiteOr(value: unknown, fallback: number): number {
   return typeof value === "number" && Number.isFinite(value) ? value : fallback;

@@ -1,0 +1,33 @@
+// The diagram page's test set-up: a stack whose remote flag "diagram-lab" is on, an application
+// administrator to open it, and reads and selections of the plan through the page's editor.
+import assert from 'node:assert/strict';
+
+import { startAnalyticsStub } from '../servicesPage.mjs';
+import { signedInUser, startStack } from './stack.mjs';
+
+export async function startDiagramLab(userName) {
+  const stub = await startAnalyticsStub({ flags: { 'diagram-lab': true } });
+  let stack;
+  const stop = async () => {
+    await stack?.stop();
+    await stub.close();
+  };
+  try {
+    stack = await startStack({
+      deployment: { analyticsKey: 'phc_reelmarkLocalTestKey0000000000000000000000', analyticsHost: stub.origin },
+    });
+    const designer = await signedInUser(stack.backend, userName);
+    const granted = await stack.backend.serviceClient().from('app_administrators').insert({ user_id: designer.userId });
+    assert.equal(granted.error, null);
+    await stack.browser.addCookies([{ name: 'reelmark_consent_v1', value: 'analytics', url: stack.site.url }]);
+    return { stack, designer, stop };
+  } catch (error) {
+    await stop();
+    throw error;
+  }
+}
+
+export const shapesOf = (page, type) =>
+  page.evaluate((t) => window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((s) => s.type === t), type);
+
+export const selectShape = (page, id) => page.evaluate((shapeId) => window.__reelmarkCanvasEditor.select(shapeId), id);

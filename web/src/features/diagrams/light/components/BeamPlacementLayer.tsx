@@ -1,0 +1,43 @@
+// Over the canvas, in screen space: a note beside every light that sits in a wall or is boxed in.
+import { useEditor, useValue } from "tldraw";
+
+import { previewBeams } from "./previewBeams";
+
+export function BeamPlacementLayer() {
+  const editor = useEditor();
+  const marks = useValue(
+    "beam placement marks",
+    () =>
+      previewBeams(editor)
+        .filter((beam) => beam.placementBlocked)
+        .map((beam) => ({ id: beam.id, at: editor.pageToViewport(beam.axisStart) })),
+    [editor],
+  );
+  if (!marks.length) return null;
+  return (
+    <svg
+      data-beam-placement-layer=""
+      role="status"
+      aria-label="Lit faces and light placement"
+      style={{ position: "absolute", inset: 0, width: "100%", height: "100%", overflow: "visible", pointerEvents: "none" }}
+    >
+      {marks.map(({ id, at }) => (
+        <text
+          key={id}
+          data-beam-placement={id}
+          x={at.x + 24}
+          y={at.y - 18}
+          fontFamily="sans-serif"
+          fontSize={12}
+          fontWeight={600}
+          fill="#F2AA8D"
+          stroke="#101011"
+          strokeWidth={4}
+          paintOrder="stroke"
+        >
+          Move light clear of wall
+        </text>
+      ))}
+    </svg>
+  );
+}
