@@ -20,10 +20,11 @@ after(async () => {
 
 const presetRows = () => lab.stack.backend.serviceClient().from('light_presets').select('*').eq('user_id', lab.designer.userId).then(ok);
 
-// The expanded rows of the popover, with the pointer resting on it so that it stays open.
+// The expanded rows of the popover, with the pointer resting on its chevron so that it stays open.
 async function expanded(popover) {
-  await popover.hover();
-  if ((await popover.getAttribute('data-expanded')) !== 'true') await popover.getByRole('button', { name: 'Expand' }).click();
+  const toggle = popover.getByRole('button', { name: /^(Expand|Collapse)$/ });
+  await toggle.hover();
+  if ((await popover.getAttribute('data-expanded')) !== 'true') await toggle.click();
 }
 
 const lightProps = (page, id) => page.evaluate((shapeId) => window.__reelmarkCanvasEditor.getShape(shapeId).props, id);

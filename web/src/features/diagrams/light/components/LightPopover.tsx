@@ -123,7 +123,10 @@ export function LightPopover() {
           options={attachmentTiles(props.fixture, props.diffuserSize)}
           value={props.attachment}
           onChoose={(attachment) => write(attachmentProps(props, attachment), "choose attachment")}
-          onRest={(attachment) => setRested({ lightId: light.id, attachment })}
+          onRest={(attachment) =>
+            // The picker reports a rest after every render that hands it new tiles; the same rest keeps the state.
+            setRested((last) => (last?.lightId === light.id && last.attachment === attachment ? last : { lightId: light.id, attachment }))
+          }
         />
       )}
       <Unfold show={restedOn && isDiffusing(props.attachment)} testId="dg-light-popover-diffuser" gap={POPOVER_ROW_GAP}>
