@@ -31,9 +31,9 @@ test('a light is recoloured, gelled and changed to a tungsten from its popover',
   await popover.getByRole('button', { name: 'Expand' }).click();
   await popover.getByRole('tab', { name: 'HSIC' }).click();
   const hue = popover.getByRole('slider', { name: 'Hue' });
-  await hue.waitFor();
+  // Hovering waits for the unfolding row to come to rest before the track is measured.
+  await hue.hover({ position: { x: 6, y: 5 } });
   const track = await hue.boundingBox();
-  await page.mouse.move(track.x + 6, track.y + track.height / 2);
   await page.mouse.down();
   await page.mouse.move(track.x + track.width / 2, track.y + track.height / 2, { steps: 5 });
   await popover.locator('[data-dg-beam-tooltip="beam-hue"]').waitFor();
@@ -56,8 +56,8 @@ test('a light is recoloured, gelled and changed to a tungsten from its popover',
 
   await popover.getByRole('combobox', { name: 'Fixture kind' }).click();
   await page.getByRole('option', { name: 'Tungsten' }).click();
-  await page.getByText('Changed to Tungsten').waitFor();
-  await page.getByText('Dropped: colour, fixed at 3200 K.').waitFor();
+  await page.getByText('Changed to Tungsten', { exact: true }).waitFor();
+  await page.getByText('Dropped: colour, fixed at 3200 K.', { exact: true }).waitFor();
   const tungsten = await lightNamed(page, warm.id);
   assert.deepEqual([tungsten.props.fixture, tungsten.props.beamMode, tungsten.props.gels], ['tungsten', 'cct', gelled.props.gels]);
   await popover.getByRole('tab', { name: 'HSIC' }).waitFor({ state: 'detached' });

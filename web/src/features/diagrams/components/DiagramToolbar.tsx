@@ -1,5 +1,5 @@
 // The diagram page's toolbar: the section drawing tools, the add commands, the kit's freehand
-// and text tools, the light preview switches and the snapping switch, in the canvas toolbar.
+// and text tools, the light preview and tag switches and snapping, in the canvas toolbar.
 import type { MouseEvent } from "react";
 import Mic from "lucide-react/icons/mic";
 import Truck from "lucide-react/icons/truck";
@@ -11,6 +11,7 @@ import { CanvasToolbar, type ToolbarItem } from "@/features/canvases/components/
 import { TOOLBAR_SEPARATOR_ID } from "@/features/canvases/model/activeIsland";
 
 import { bounceModeAtom, previewModeAtom, setBounceMode, setPreviewMode } from "../light/components/previewState";
+import { lightNametagsAtom } from "../light/components/nametagSwitch";
 import { addItemsOpenAtom } from "./addItems/addItemsState";
 import { addScenery } from "./addPlanItems";
 import { addChapmanDolly } from "./bindings/dollies";
@@ -31,6 +32,7 @@ export function DiagramToolbar() {
   const addItemsOpen = useValue(addItemsOpenAtom);
   const preview = useValue(previewModeAtom);
   const bounce = useValue(bounceModeAtom);
+  const nametags = useValue(lightNametagsAtom);
   const layout: (ToolbarItem | string)[] = [
     {
       id: "dg-wall",
@@ -109,6 +111,13 @@ export function DiagramToolbar() {
           },
         ]
       : []),
+    {
+      id: "dg-nametags",
+      label: nametags ? "Hide light tags" : "Show light tags",
+      icon: <DgIcon name="saved" size={20} />,
+      isActive: nametags,
+      run: () => lightNametagsAtom.set(!nametags),
+    },
     TOOLBAR_SEPARATOR_ID,
     {
       id: "snapping",

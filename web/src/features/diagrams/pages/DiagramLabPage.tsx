@@ -31,6 +31,7 @@ import { ShapeOptionsBar } from "../components/ShapeOptionsBar";
 import { ToolLockChip } from "../components/ToolLockChip";
 import { BoomPopover } from "../light/components/BoomPopover";
 import { LightPopover } from "../light/components/LightPopover";
+import { lightNametagsAtom } from "../light/components/nametagSwitch";
 import { resetPopoverState } from "../light/components/popoverState";
 import { previewComponents } from "../light/components/previewComponents";
 import { setPreviewMode } from "../light/components/previewState";
@@ -56,11 +57,13 @@ function onMount(editor: Editor) {
 
 export default function DiagramLabPage() {
   const [store] = useState(() => createDiagramStore(SHAPE_UTILS, BINDING_UTILS));
-  // The next visit starts without a half-finished drag, with the panel closed and the preview off.
+  // The next visit starts without a half-finished drag, with the panel closed, and with the
+  // preview and the light tags off.
   useEffect(
     () => () => {
       draggingCameraAtom.set(null);
       addItemsOpenAtom.set(false);
+      lightNametagsAtom.set(false);
       resetPopoverState();
       setPreviewMode(false);
     },

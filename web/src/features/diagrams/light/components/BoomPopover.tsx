@@ -10,7 +10,8 @@ import { getDiagramShape, updateDiagramShape } from "../../components/shapes/dia
 import { artworkAsset } from "../../model/spriteScales";
 import { placeByAnchor, placeCentred } from "../../model/spriteMounts";
 import { BOOM_STOPS, OFFERED_BOOM_HEADS, OFFERED_BOOM_SUPPORTS } from "../model/boomParts";
-import { BOOM_HEADS, BOOM_SUPPORTS, normaliseDeg, switchBoomBase, type BoomHead, type BoomProps, type BoomSupport } from "../model/boomRig";
+import { BOOM_HEADS, BOOM_SUPPORTS, switchBoomBase, type BoomHead, type BoomProps, type BoomSupport } from "../model/boomRig";
+import { normaliseDeg } from "../model/degrees";
 import { BeamSlider } from "./BeamSlider";
 import { FixturePopover } from "./FixturePopover";
 import { NoneThumbnail, SpriteThumbnail } from "./SpriteThumbnail";

@@ -14,7 +14,8 @@ import type { Point } from "../../model/vec";
 import { BOOM_DEFAULTS, checkBoomLength } from "../model/boomRecord";
 import { BOOM_STOPS, rigOf } from "../model/boomParts";
 import { clampToStops } from "../model/boomPole";
-import { snapDeg, sweptDeg, type BoomProps, type BoomRig } from "../model/boomRig";
+import { sweptDeg, type BoomProps, type BoomRig } from "../model/boomRig";
+import { snapDeg } from "../model/degrees";
 
 const finite = T.number.check(checkFinite);
 

@@ -1,7 +1,7 @@
 // The popover of the one selected light: its colour, power, intensity, lens and focus, and,
 // expanded, its fixture kind, preset, colour mode, attachment with its diffuser size or gobo, stand and
 // gels.
-import { useState } from "react";
+import { useMemo, useState } from "react";
 import { useEditor, useValue } from "tldraw";
 
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/primitives/Select";
@@ -42,7 +42,14 @@ export function LightPopover() {
   const dimmed = useValue("canvas gesture", () => editor.isInAny(...CANVAS_GESTURES), [editor]);
   // The attachment the picker last came to rest on; its own rows wait for it.
   const [rested, setRested] = useState<{ lightId: string; attachment: AttachmentKey } | null>(null);
+  const rest = (lightId: string, attachment: AttachmentKey) =>
+    setRested((current) => (current?.lightId === lightId && current.attachment === attachment ? current : { lightId, attachment }));
   const write = useLightWrite(light?.id);
+  // Stable tiles, so the pickers do not re-centre on every change of the light.
+  const kind = light?.props.fixture ?? "led";
+  const size = light?.props.diffuserSize ?? "small";
+  const attachments = useMemo(() => attachmentTiles(kind, size), [kind, size]);
+  const supports = useMemo(() => supportTiles(kind), [kind]);
   if (!light) return null;
   const { props } = light;
   const fixture = fixtureOf(props.fixture);
@@ -120,13 +127,10 @@ export function LightPopover() {
         <TilePicker
           key={`attachment-${light.id}-${props.fixture}`}
           label="Attachment"
-          options={attachmentTiles(props.fixture, props.diffuserSize)}
+          options={attachments}
           value={props.attachment}
           onChoose={(attachment) => write(attachmentProps(props, attachment), "choose attachment")}
-          onRest={(attachment) =>
-            // The picker reports a rest after every render that hands it new tiles; the same rest keeps the state.
-            setRested((last) => (last?.lightId === light.id && last.attachment === attachment ? last : { lightId: light.id, attachment }))
-          }
+          onRest={(attachment) => rest(light.id, attachment)}
         />
       )}
       <Unfold show={restedOn && isDiffusing(props.attachment)} testId="dg-light-popover-diffuser" gap={POPOVER_ROW_GAP}>
@@ -156,12 +160,12 @@ export function LightPopover() {
         <TilePicker
           key={`support-${light.id}-${props.fixture}`}
           label="Support"
-          options={supportTiles(props.fixture)}
+          options={supports}
           value={props.support.kind}
           onChoose={(kind) => write({ support: supportProps(props.support, kind) }, "choose support")}
         />
       )}
-      {fixture.gels && <GelPicker value={props.gels} onChange={(gels) => write({ gels }, "change gel stack")} />}
+      {fixture.gels && <GelPicker key={`gels-${light.id}`} value={props.gels} onChange={(gels) => write({ gels }, "change gel stack")} />}
     </FixturePopover>
   );
 }

@@ -1,21 +1,36 @@
 // The beam layer: every light's pool of light in its bands, fading along the beam, dimmed by
 // glass, cut by walls and shaded by scenery, added onto the plan; cameras' fields of view dashed.
-import type { ReactNode } from "react";
-import { useEditor, useValue } from "tldraw";
+import { type ReactNode, useEffect } from "react";
+import { type Box as ViewBox, useEditor, useValue } from "tldraw";
 
 import type { Point } from "../../model/vec";
-import { type BeamPattern, beamGradients, beamPatterns, layerBounds, patternMaskId, sceneryMaskId, softMaskId } from "../model/beamLayer";
+import {
+  type BeamPattern,
+  beamGradients,
+  beamPatterns,
+  buildingMaskId,
+  layerBounds,
+  patternMaskId,
+  sceneryMaskId,
+  softMaskId,
+} from "../model/beamLayer";
 import { bandGradientId } from "../model/beamStyle";
+import { PANE_TRANSMISSION } from "../model/occluder";
 import type { PreviewBeam } from "../model/previewBeam";
+import type { ShadowFrame } from "../model/shadowFrame";
+import { disposeGpuShadows, ensureGpuShadows, gpuShadowsDroppedAt } from "./gpuShadows";
 import { PatternMask } from "./PatternMask";
-import { previewBeams } from "./previewBeams";
+import { planKey, previewBeams } from "./previewBeams";
+import { ShadowCanvas } from "./ShadowCanvas";
 import { previewLayerZ } from "./previewLayerZ";
 
 const pointsOf = (points: readonly Point[]) => points.map((p) => `${p.x},${p.y}`).join(" ");
 
 function Gradients({ beam }: { beam: PreviewBeam }) {
   return beamGradients(beam).map(({ id, stops }) => {
-    const children = stops.map((stop) => <stop key={stop.offset} offset={stop.offset} stopColor={beam.colour!} stopOpacity={stop.opacity} />);
+    const children = stops.map((stop) => (
+      <stop key={stop.offset} offset={stop.offset} stopColor={beam.colour!} stopOpacity={stop.opacity} />
+    ));
     return beam.radial ? (
       <radialGradient key={id} id={id} gradientUnits="userSpaceOnUse" cx={beam.axisStart.x} cy={beam.axisStart.y} r={beam.throwCm}>
         {children}
@@ -45,6 +60,18 @@ function BeamMasks({ beam }: { beam: PreviewBeam }) {
       <mask id={softMaskId(beam.id)} {...box}>
         <polygon points={pointsOf(beam.outline)} fill="#fff" shapeRendering="crispEdges" />
       </mask>
+      {beam.shadows.kind === "native" && (
+        <mask id={buildingMaskId(beam.id)} {...box} style={{ maskType: "luminance" }}>
+          {beam.bands.map((band, i) => (
+            <polygon
+              key={i}
+              points={pointsOf(band.points)}
+              fill="#fff"
+              fillOpacity={PANE_TRANSMISSION ** band.panes * band.softTransmission}
+            />
+          ))}
+        </mask>
+      )}
       {field?.image && (
         <mask
           id={sceneryMaskId(beam.id)}
@@ -85,9 +112,41 @@ function withPatterns(beamId: string, patterns: readonly BeamPattern[], inner: R
   );
 }
 
-function LitBeam({ beam }: { beam: PreviewBeam }) {
+// The part of a beam's bounds inside the viewport, or null when none is.
+function visiblePart(beam: PreviewBeam, viewport: ViewBox) {
+  const x = Math.max(beam.bounds.minX, viewport.minX);
+  const y = Math.max(beam.bounds.minY, viewport.minY);
+  const width = Math.min(beam.bounds.maxX, viewport.maxX) - x;
+  const height = Math.min(beam.bounds.maxY, viewport.maxY) - y;
+  return width > 0 && height > 0 ? { x, y, width, height } : null;
+}
+
+function NativeBeam({ beam, frames, viewport, scale }: { beam: PreviewBeam; frames: ShadowFrame[]; viewport: ViewBox; scale: number }) {
+  const view = visiblePart(beam, viewport);
+  if (!view) return null;
+  const gobo = beam.gobo ? [beam.gobo] : [];
+  return (
+    <g mask={`url(#${buildingMaskId(beam.id)})`}>
+      {withPatterns(beam.id, gobo, <ShadowCanvas beam={beam} frames={frames} view={view} scale={scale} />)}
+    </g>
+  );
+}
+
+function LitBeam({ beam, viewport, scale }: { beam: PreviewBeam; viewport: ViewBox; scale: number }) {
   const field = beam.shadows.kind === "field" && beam.shadows.field.image;
   const gobo = beam.gobo ? [beam.gobo] : [];
+  if (beam.shadows.kind === "native")
+    return (
+      <g
+        mask={`url(#${softMaskId(beam.id)})`}
+        style={{ mixBlendMode: "plus-lighter" }}
+        data-beam-id={beam.id}
+        data-beam-apex-x={beam.apex.x}
+        data-beam-apex-y={beam.apex.y}
+      >
+        <NativeBeam beam={beam} frames={beam.shadows.frames} viewport={viewport} scale={scale} />
+      </g>
+    );
   return (
     <g
       mask={`url(#${softMaskId(beam.id)})`}
@@ -98,7 +157,13 @@ function LitBeam({ beam }: { beam: PreviewBeam }) {
     >
       <g mask={field ? `url(#${sceneryMaskId(beam.id)})` : undefined}>
         {beam.bands.map((band, i) => (
-          <g key={i}>{withPatterns(beam.id, [...gobo, ...band.patterns], <polygon points={pointsOf(band.points)} fill={`url(#${bandGradientId(beam.id, band)})`} />)}</g>
+          <g key={i}>
+            {withPatterns(
+              beam.id,
+              [...gobo, ...band.patterns],
+              <polygon points={pointsOf(band.points)} fill={`url(#${bandGradientId(beam.id, band)})`} />,
+            )}
+          </g>
         ))}
       </g>
     </g>
@@ -121,6 +186,11 @@ export function LightPreview() {
   const editor = useEditor();
   const beams = useValue("light preview beams", () => previewBeams(editor), [editor]);
   const zoom = useValue("light preview zoom", () => editor.getZoomLevel(), [editor]);
+  const viewport = useValue("light preview viewport", () => editor.getViewportPageBounds(), [editor]);
+  // While no GPU renderer is to be had, the plan and camera it was dropped at; a change makes one.
+  const retryKey = useValue("light preview gpu retry", () => (gpuShadowsDroppedAt(editor) === null ? null : planKey(editor)), [editor]);
+  useEffect(() => ensureGpuShadows(editor, () => planKey(editor)), [editor, retryKey]);
+  useEffect(() => () => disposeGpuShadows(editor), [editor]);
   const bounds = layerBounds(beams);
   if (!bounds) return null;
   const width = bounds.maxX - bounds.minX;
@@ -150,7 +220,13 @@ export function LightPreview() {
           </g>
         ))}
       </defs>
-      {beams.map((beam) => (beam.colour === null ? <CameraBeam key={beam.id} beam={beam} zoom={zoom} /> : <LitBeam key={beam.id} beam={beam} />))}
+      {beams.map((beam) =>
+        beam.colour === null ? (
+          <CameraBeam key={beam.id} beam={beam} zoom={zoom} />
+        ) : (
+          <LitBeam key={beam.id} beam={beam} viewport={viewport} scale={zoom * devicePixelRatio} />
+        ),
+      )}
     </svg>
   );
 }

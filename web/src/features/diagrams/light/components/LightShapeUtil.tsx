@@ -1,6 +1,6 @@
 // Lights: the fixture with its attachment and stand at real size, its beam, and the handles that
 // set the throw, turn the stand, pan the light and articulate a C stand.
-import { Rectangle2d, SVGContainer, T, type TLHandle } from "tldraw";
+import { Group2d, Polygon2d, Rectangle2d, SVGContainer, T, type TLGeometryOpts, type TLHandle, Vec } from "tldraw";
 
 import { DiagramShapeUtilBase, type DiagramHandleDragInfo, type DiagramRecordProps } from "../../components/shapes/diagramRecords";
 import { initialOnly } from "../../components/shapes/diagramMigrations";
@@ -18,12 +18,16 @@ import {
   dragArmSwing,
   dragSupportTurn,
   dragThrow,
-  snapDeg,
   supportHandle,
 } from "../model/lightHandles";
+import { normaliseDeg, snapDeg } from "../model/degrees";
 import { cstandLayout, emitterPlane, lightParts } from "../model/lightParts";
+import { FIXTURE_GEOMETRY } from "../model/popoverPlacement";
 import { checkBeamHex, checkGels, checkRange, checkSourceHex, LIGHT_DEFAULTS, LIGHT_RANGES, type LightProps } from "../model/lightProps";
 import type { LightShape } from "../../components/shapes/diagramShapeTypes";
+import { LightNametag } from "./LightNametag";
+import { placedNametag } from "./nametagLayouts";
+import { nametagsOnCanvas } from "./nametagSwitch";
 
 const ranged = (key: keyof typeof LIGHT_RANGES) => T.number.check((v) => checkRange(key, v));
 const gobo = T.literalEnum("none", "foliage", "blinds", "window");
@@ -74,12 +78,33 @@ export class LightShapeUtil extends DiagramShapeUtilBase {
     return true;
   }
 
-  override getGeometry(shape: LightShape) {
-    return new Rectangle2d({ ...lightParts(shape.props).bounds, isFilled: true });
+  // A light's name tag is always within its bounds, so the canvas's index of shapes by bounds
+  // (kept up to date from records alone) holds it whether or not tags are shown; only a shown
+  // tag is hit, so clicking it selects the light. Asked for the fixture context, the geometry
+  // is the fixture alone: popovers and handles place themselves by it.
+  override getGeometry(shape: LightShape, opts?: TLGeometryOpts) {
+    const fixture = new Rectangle2d({ ...lightParts(shape.props).bounds, isFilled: true });
+    const tag = opts?.context === FIXTURE_GEOMETRY ? null : placedNametag(this.editor, shape);
+    if (!tag) return fixture;
+    const outline = new Polygon2d({
+      points: tag.placement.corners.map((p) => Vec.From(p)),
+      isFilled: true,
+      isLabel: !nametagsOnCanvas(this.editor),
+    });
+    return new Group2d({ children: [fixture, outline] });
+  }
+
+  private fixtureBounds(shape: LightShape) {
+    return this.editor.getShapeGeometry(shape.id, { context: FIXTURE_GEOMETRY }).bounds;
+  }
+
+  // Snapping lines lights up by their fixtures, tag or no tag.
+  override getBoundsSnapGeometry(shape: LightShape) {
+    return { points: this.fixtureBounds(shape).cornersAndCenter };
   }
 
   private panHandleY(shape: LightShape) {
-    const top = this.editor.getShapeGeometry(shape.id).bounds.y;
+    const top = this.fixtureBounds(shape).y;
     return Math.min(0, top) - (this.editor.options.coarseHandleRadius + 8) / this.editor.getZoomLevel();
   }
 
@@ -131,7 +156,7 @@ export class LightShapeUtil extends DiagramShapeUtilBase {
   private pan(initial: LightShape, start: Point, handle: Point, snap: boolean) {
     const { support } = initial.props;
     const cstand = support.kind === "cstand";
-    const bounds = this.editor.getShapeGeometry(initial.id).bounds;
+    const bounds = this.fixtureBounds(initial);
     const pivot = cstand ? cstandLayout(support).tip : { x: bounds.center.x, y: bounds.center.y };
     if (handle.x === pivot.x && handle.y === pivot.y) return;
     const swept = Math.atan2(handle.y - pivot.y, handle.x - pivot.x) - Math.atan2(start.y - pivot.y, start.x - pivot.x);
@@ -139,11 +164,10 @@ export class LightShapeUtil extends DiagramShapeUtilBase {
     const turn = ((rotation - initial.rotation) * 180) / Math.PI;
     const moved = this.keepPoint(initial, pivot, pivot, rotation);
     if (!cstand) return { id: initial.id, type: initial.type, rotation, ...moved };
-    const wrap = (deg: number) => ((deg % 360) + 360) % 360;
     const turned = {
       ...support,
-      turnDeg: wrap(support.turnDeg - turn),
-      cstand: { ...support.cstand!, armDeg: wrap(support.cstand!.armDeg - turn) },
+      turnDeg: normaliseDeg(support.turnDeg - turn),
+      cstand: { ...support.cstand!, armDeg: normaliseDeg(support.cstand!.armDeg - turn) },
     };
     return { id: initial.id, type: initial.type, rotation, ...moved, props: { support: turned } };
   }
@@ -184,6 +208,7 @@ export class LightShapeUtil extends DiagramShapeUtilBase {
             <SpriteImage key={alt} asset={asset} alt={alt} turn={turn} />
           ))}
         </SpriteLayer>
+        <LightNametag shape={shape} />
       </>
     );
   }

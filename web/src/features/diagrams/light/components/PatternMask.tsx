@@ -11,7 +11,9 @@ import type { PreviewBeam } from "../model/previewBeam";
 const degrees = (radians: number) => (radians * 180) / Math.PI;
 
 function HalfStrength({ bounds }: { bounds: Box }) {
-  return <rect x={bounds.minX} y={bounds.minY} width={bounds.maxX - bounds.minX} height={bounds.maxY - bounds.minY} fill="#fff" opacity={0.5} />;
+  return (
+    <rect x={bounds.minX} y={bounds.minY} width={bounds.maxX - bounds.minX} height={bounds.maxY - bounds.minY} fill="#fff" opacity={0.5} />
+  );
 }
 
 // The beam's outline in the pattern's frame: at its origin, turned with the light.

@@ -11,6 +11,7 @@ import { buildBeams, type BeamSource } from "../model/buildBeams";
 import { collectOccluders, type WallRecord } from "../model/collectOccluders";
 import type { LightProps } from "../model/lightProps";
 import type { PreviewBeam } from "../model/previewBeam";
+import { gpuShadows } from "./gpuShadows";
 import { shadowField } from "./shadowField";
 
 // A shape's page transform as plain numbers, so that two readings compare equal.
@@ -69,6 +70,10 @@ function planInputs(editor: Editor): PlanInputs {
 
 const sameInputs = (p: PlanInputs, q: PlanInputs) => JSON.stringify(p) === JSON.stringify(q);
 
+// The plan's lights, cameras, walls and scenery and the editor's camera, as one comparable text:
+// a dropped GPU renderer is made again once this changes.
+export const planKey = (editor: Editor) => JSON.stringify({ camera: editor.getCamera(), plan: planInputs(editor) });
+
 const beams = new WeakMap<Editor, Computed<PreviewBeam[]>>();
 
 export function previewBeams(editor: Editor): PreviewBeam[] {
@@ -80,8 +85,11 @@ export function previewBeams(editor: Editor): PreviewBeam[] {
       const plan = inputs.get();
       const scenery = plan.scenery.map((s) => ({ ...placed(s), props: s.props }));
       const occluders = collectOccluders(plan.walls, scenery, () => []);
-      return buildBeams({ lights: plan.lights.map(placed), cameras: plan.cameras.map(placed) }, occluders, (request) =>
-        shadowField(request, doc),
+      return buildBeams(
+        { lights: plan.lights.map(placed), cameras: plan.cameras.map(placed) },
+        occluders,
+        (request) => shadowField(request, doc),
+        gpuShadows(editor)?.frames ?? null,
       );
     });
     beams.set(editor, value);

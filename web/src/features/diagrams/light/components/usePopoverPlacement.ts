@@ -5,6 +5,7 @@ import { Box, useEditor, useValue, type TLShapeId } from "tldraw";
 import { islandBoundsAtom } from "../../components/ToolbarIslandHost";
 import {
   facingSide,
+  FIXTURE_GEOMETRY,
   firstSide,
   frameFloor,
   frameLeft,
@@ -45,7 +46,7 @@ export function usePopoverPlacement(
       if (!id || !editor.getShape(id)) return null;
       const transform = editor.getShapePageTransform(id);
       const origin = transform.point();
-      const vertices = editor.getShapeGeometry(id, { context: "fixture" }).vertices;
+      const vertices = editor.getShapeGeometry(id, { context: FIXTURE_GEOMETRY }).vertices;
       const page = Box.FromPoints(transform.applyToPoints(vertices));
       const viewport = editor.getViewportScreenBounds();
       const island = islandBoundsAtom.get();

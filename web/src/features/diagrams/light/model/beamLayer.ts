@@ -8,6 +8,7 @@ export type BeamPattern = GoboPattern | OccluderPattern;
 
 export const softMaskId = (beamId: string) => `dg-soft-${escapeBeamId(beamId)}`;
 export const sceneryMaskId = (beamId: string) => `dg-scenery-${escapeBeamId(beamId)}`;
+export const buildingMaskId = (beamId: string) => `dg-building-${escapeBeamId(beamId)}`;
 export const patternMaskId = (beamId: string, patternId: string) => `dg-pattern-${escapeBeamId(beamId)}-${escapeBeamId(patternId)}-mask`;
 // The tiling a gobo's mask is filled with.
 export const patternTileId = (beamId: string, patternId: string) => `dg-pattern-${escapeBeamId(beamId)}-${escapeBeamId(patternId)}-tile`;
@@ -39,4 +40,11 @@ export function beamPatterns(beam: PreviewBeam): BeamPattern[] {
 
 // The box around every beam: the layer is laid over it.
 export const layerBounds = (beams: readonly PreviewBeam[]): Box | null =>
-  beams.length ? boxOf(beams.flatMap((b) => [{ x: b.bounds.minX, y: b.bounds.minY }, { x: b.bounds.maxX, y: b.bounds.maxY }])) : null;
+  beams.length
+    ? boxOf(
+        beams.flatMap((b) => [
+          { x: b.bounds.minX, y: b.bounds.minY },
+          { x: b.bounds.maxX, y: b.bounds.maxY },
+        ]),
+      )
+    : null;

@@ -4,6 +4,7 @@ import type { SizedAsset } from "../../model/spriteAssets";
 import { assemblyBounds, rotateAbout, type Turn } from "../../model/spriteBounds";
 import { mountOn, type PlacedAsset } from "../../model/spriteMounts";
 import type { Point } from "../../model/vec";
+import { normaliseDeg } from "./degrees";
 
 export type BoomHead = "mic-blimp" | "mic-deadcat";
 export type BoomSupport = "none" | "cstand";
@@ -92,10 +93,6 @@ export function boomRig(props: BoomProps, head: SizedAsset, pole: SizedAsset, ba
     },
   };
 }
-
-export const normaliseDeg = (deg: number): number => ((deg % 360) + 360) % 360;
-
-export const snapDeg = (deg: number, snap: boolean): number => normaliseDeg(snap ? Math.round(deg / 15) * 15 : deg);
 
 // The angle (degrees) swept about a centre from one point to another.
 export function sweptDeg(centre: Point, from: Point, to: Point): number {

@@ -11,6 +11,7 @@ import { emitterPlane, shadowSource } from "./lightParts";
 import type { LightProps } from "./lightProps";
 import { boxOf } from "./occluder";
 import type { BeamShadows, GoboPattern, PreviewBeam, ShadowField, ShadowFieldRequest } from "./previewBeam";
+import { MAX_SHADOW_POINTS, type ShadowFrame, shadowFrame, type ShadowFrameCache } from "./shadowFrame";
 import { type VisibilityBand, visibilityBands, withoutPatterns } from "./visibilityBands";
 
 export interface BeamSource<P> {
@@ -31,7 +32,19 @@ const gelBrightness = (id: string) => gelById(id)?.brightness;
 
 const bandsBounds = (bands: readonly VisibilityBand[]) => boxOf(bands.flatMap((b) => b.points));
 
-function lightBeam(light: LightSource, occluders: OccluderSet, shadowField: (request: ShadowFieldRequest) => ShadowField): PreviewBeam {
+// One frame per scenery object when every object can be painted on the GPU for this light.
+function nativeFrames(axisStart: Point, halfSource: number, occluders: OccluderSet, frames: ShadowFrameCache): ShadowFrame[] | null {
+  if (occluders.objects.some((o) => o.footprint.length > MAX_SHADOW_POINTS)) return null;
+  const built = occluders.objects.map((o) => shadowFrame(frames, axisStart, halfSource, o));
+  return built.every((f) => f !== null) ? built : null;
+}
+
+function lightBeam(
+  light: LightSource,
+  occluders: OccluderSet,
+  shadowField: (request: ShadowFieldRequest) => ShadowField,
+  gpuFrames: ShadowFrameCache | null,
+): PreviewBeam {
   const { props, toPage } = light;
   const radial = fixtureOf(props.fixture).radial;
   const mouth = emitterPlane(props.fixture, props.attachment, props.diffuserSize);
@@ -46,8 +59,10 @@ function lightBeam(light: LightSource, occluders: OccluderSet, shadowField: (req
 
   let bands = wallBands;
   let shadows: BeamShadows = { kind: "none" };
-  if (occluders.objects.length && wallBands.length) {
-    const halfSource = shadowSource(props.fixture, props.attachment, props.diffuserSize).halfWidthCm;
+  const halfSource = shadowSource(props.fixture, props.attachment, props.diffuserSize).halfWidthCm;
+  const frames = !radial && gpuFrames && occluders.objects.length ? nativeFrames(axisStart, halfSource, occluders, gpuFrames) : null;
+  if (frames) shadows = { kind: "native", frames };
+  else if (occluders.objects.length && wallBands.length) {
     const bounds = snapBoxOutwards(bandsBounds(wallBands), FIELD_GRID_CM);
     const field = shadowField({ apex: axisStart, halfSource, objects: occluders.objects, bounds });
     if (field.image) shadows = { kind: "field", field };
@@ -115,10 +130,15 @@ function cameraBeam(camera: CameraSource, occluders: OccluderSet): PreviewBeam {
   };
 }
 
+// `gpuFrames`: the shadow frame cache while a GPU shadow renderer is available, else null.
 export function buildBeams(
   sources: { lights: readonly LightSource[]; cameras: readonly CameraSource[] },
   occluders: OccluderSet,
   shadowField: (request: ShadowFieldRequest) => ShadowField,
+  gpuFrames: ShadowFrameCache | null = null,
 ): PreviewBeam[] {
-  return [...sources.lights.map((light) => lightBeam(light, occluders, shadowField)), ...sources.cameras.map((c) => cameraBeam(c, occluders))];
+  return [
+    ...sources.lights.map((light) => lightBeam(light, occluders, shadowField, gpuFrames)),
+    ...sources.cameras.map((c) => cameraBeam(c, occluders)),
+  ];
 }

@@ -3,13 +3,12 @@ import { rotateAbout } from "../../model/spriteBounds";
 import type { PlacedAsset } from "../../model/spriteMounts";
 import { distance, dot, scale, sub, type Point } from "../../model/vec";
 import { MAX_THROW_CM } from "./beam";
+import { snapDeg } from "./degrees";
 import { CSTAND_EXTENSION, cstandLayout, minimumThrow, supportParts } from "./lightParts";
 import type { LightProps, LightSupport } from "./lightProps";
 
 const DEG = 180 / Math.PI;
 const angleOf = (v: Point) => Math.atan2(v.y, v.x) * DEG;
-const wrapDeg = (deg: number) => ((deg % 360) + 360) % 360;
-export const snapDeg = (deg: number, snap: boolean) => (snap ? Math.round(deg / 15) * 15 : deg);
 
 export const coneHandle = ({ throwCm, beamAngleDeg }: Pick<LightProps, "throwCm" | "beamAngleDeg">): Point => ({
   x: throwCm * Math.tan((beamAngleDeg * Math.PI) / 360),
@@ -44,7 +43,7 @@ export function supportHandle(support: LightSupport): Point | null {
 export function dragSupportTurn(support: LightSupport, handle: Point, snap: boolean): number {
   const found = supportCorner(support);
   if (!found) return support.turnDeg;
-  return wrapDeg(snapDeg(angleOf(sub(handle, found.mount)) - angleOf(sub(found.corner, found.mount)), snap));
+  return snapDeg(angleOf(sub(handle, found.mount)) - angleOf(sub(found.corner, found.mount)), snap);
 }
 
 export function armSwingHandle(support: LightSupport): Point {
@@ -62,7 +61,7 @@ export function armExtensionHandle(support: LightSupport): Point {
 export function dragArmSwing(support: LightSupport, start: Point, handle: Point, snap: boolean): number {
   const { knuckle } = cstandLayout(support);
   const armDeg = support.cstand?.armDeg ?? support.turnDeg;
-  return wrapDeg(snapDeg(armDeg + angleOf(sub(handle, knuckle)) - angleOf(sub(start, knuckle)), snap));
+  return snapDeg(armDeg + angleOf(sub(handle, knuckle)) - angleOf(sub(start, knuckle)), snap);
 }
 
 export function dragArmExtension(support: LightSupport, start: Point, handle: Point): number {

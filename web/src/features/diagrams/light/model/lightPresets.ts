@@ -12,6 +12,7 @@ import {
   type LightSupportKind,
 } from "./lightFixtures";
 import { BEAM_MODES, isKeyOf, type BeamMode } from "./lightKeys";
+import type { LightSupport } from "./lightProps";
 import { isHex } from "./srgb";
 
 export const PRESET_NAME_MAX = 120;
@@ -50,12 +51,6 @@ export interface LightPresetColumns {
   beam_sat: number;
   beam_intensity: number;
   beam_angle_deg: number;
-}
-
-export interface LightSupport {
-  kind: LightSupportKind;
-  turnDeg: number;
-  cstand?: { armDeg: number; extensionCm: number };
 }
 
 /** What a preset reads from and writes to a light's props. */

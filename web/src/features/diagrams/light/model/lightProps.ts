@@ -1,5 +1,6 @@
 // The light record's props, their defaults and the checks the store refuses a record by.
 import type { AttachmentKey, DiffuserSize, FixtureKey, GoboKey, LightSupportKind } from "./lightFixtures";
+import { MAX_GELS } from "./gelRecord";
 import type { BeamMode } from "./lightKeys";
 import { cctHex } from "./locus";
 
@@ -56,8 +57,6 @@ export const LIGHT_DEFAULTS: LightProps = {
   presetId: null,
   presetName: null,
 };
-
-export const MAX_GELS = 3;
 
 const HEX = /^#[0-9A-Fa-f]{6}$/;
 // Catalogue ids read "<line>:<number>"; an id a later catalogue dropped still validates and passes light unchanged.

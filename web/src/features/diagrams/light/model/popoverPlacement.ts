@@ -3,6 +3,10 @@
 
 export type PopoverSide = "left" | "right";
 
+// The geometry context a popover measures its shape in: the fixture alone, without what a shape
+// adds around it (a light's name tag).
+export const FIXTURE_GEOMETRY = "fixture";
+
 export interface ScreenBox {
   left: number;
   right: number;

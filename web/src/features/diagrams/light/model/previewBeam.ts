@@ -3,6 +3,7 @@
 import type { Point } from "../../model/vec";
 import type { HighlightOccluder, ShadowObject } from "./collectOccluders";
 import type { GoboKey } from "./lightFixtures";
+import type { ShadowFrame } from "./shadowFrame";
 import type { Box } from "./occluder";
 import type { VisibilityBand } from "./visibilityBands";
 
@@ -23,9 +24,11 @@ export interface ShadowFieldRequest {
   bounds: Box;
 }
 
-// "field": soft shadows in a field image laid over the bands; "hard": the bands themselves were
-// cut by the scenery; "none": nothing on the page casts a shadow in this beam.
-export type BeamShadows = { kind: "none" } | { kind: "field"; field: ShadowField } | { kind: "hard" };
+// "native": soft shadows painted on the GPU from one frame per object; "field": soft shadows in a
+// field image laid over the bands; "hard": the bands themselves were cut by the scenery; "none":
+// nothing on the page casts a shadow in this beam.
+export type BeamShadows =
+  { kind: "none" } | { kind: "native"; frames: ShadowFrame[] } | { kind: "field"; field: ShadowField } | { kind: "hard" };
 
 export interface GoboPattern {
   id: string;

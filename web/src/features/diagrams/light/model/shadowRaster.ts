@@ -139,12 +139,7 @@ export interface ShadowValues {
 
 // Per pixel, row by row from the grid's near edge: the light left (1 outside the shadow, the
 // object's transmission, or for foliage the leaf raster's brightness) and the penumbra's radius.
-export function shadowValues(
-  grid: ShadowGrid,
-  entries: EntryDepths,
-  transmission: number,
-  leaves: Float32Array | null,
-): ShadowValues {
+export function shadowValues(grid: ShadowGrid, entries: EntryDepths, transmission: number, leaves: Float32Array | null): ShadowValues {
   const { width, height, scale, minSlope, maxSlope, source } = grid;
   const values = new Float32Array(width * height);
   const radii = new Float32Array(width * height);
@@ -187,7 +182,15 @@ export function hedgeContrast(values: Float32Array, inside: Uint8Array, transmis
 }
 
 // One pass of the box blur along a line of `n` values read and written with a stride.
-function blurLine(source: Float32Array, radii: Float32Array, out: Float32Array, offset: number, stride: number, n: number, sums: Float64Array) {
+function blurLine(
+  source: Float32Array,
+  radii: Float32Array,
+  out: Float32Array,
+  offset: number,
+  stride: number,
+  n: number,
+  sums: Float64Array,
+) {
   sums[0] = 0;
   for (let i = 0; i < n; i++) sums[i + 1] = sums[i]! + source[offset + i * stride]!;
   // The running integral up to x; beyond the line's ends every value counts as 1.

@@ -2,7 +2,8 @@ import { describe, expect, it } from "vitest";
 
 import { artworkAsset } from "../../../model/spriteScales";
 import { BOOM_STOPS, OFFERED_BOOM_HEADS, OFFERED_BOOM_SUPPORTS, poleAt, rigOf } from "../boomParts";
-import { snapDeg, sweptDeg, switchBoomBase, type BoomProps } from "../boomRig";
+import { sweptDeg, switchBoomBase, type BoomProps } from "../boomRig";
+import { snapDeg } from "../degrees";
 
 const HANDHELD: BoomProps = { head: "mic-blimp", support: "none", lengthCm: BOOM_STOPS.longestCm, armDeg: 0, headDeg: 0, baseDeg: 0 };
 const knuckleCm = artworkAsset("boom-arm").anchors.knuckle!.x;

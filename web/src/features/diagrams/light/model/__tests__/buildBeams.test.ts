@@ -7,6 +7,7 @@ import { collectOccluders, type SceneryRecord, type WallRecord } from "../collec
 import { emitterPlane } from "../lightParts";
 import { LIGHT_DEFAULTS, type LightProps } from "../lightProps";
 import type { ShadowField, ShadowFieldRequest } from "../previewBeam";
+import { createShadowFrameCache } from "../shadowFrame";
 import type { VisibilityBand } from "../visibilityBands";
 
 const at = (x: number, y: number) => (p: Point) => ({ x: p.x + x, y: p.y + y });
@@ -40,14 +41,19 @@ const lit = (bands: readonly VisibilityBand[], point: Point) => bands.some((b) =
 
 describe("buildBeams", () => {
   it("lights a full circle round a bare bulb, fading from its centre", () => {
-    const [beam] = buildBeams({ lights: [light("shape:bulb", { fixture: "practical", throwCm: 60 }, 100, 50)], cameras: [] }, occludersOf([]), noField);
+    const [beam] = buildBeams(
+      { lights: [light("shape:bulb", { fixture: "practical", throwCm: 60 }, 100, 50)], cameras: [] },
+      occludersOf([]),
+      noField,
+    );
     expect(beam!.radial).toBe(true);
     expect(beam!.apex).toEqual({ x: 100, y: 50 });
     expect(beam!.axisStart).toEqual({ x: 100, y: 50 });
     expect(beam!.outline).toHaveLength(64);
     for (const p of beam!.outline) expect(Math.hypot(p.x - 100, p.y - 50)).toBeCloseTo(60, 9);
     expect(beam!.bands).toHaveLength(1);
-    for (const angle of [0, 1, 2, 3, 4, 5, 6]) expect(lit(beam!.bands, { x: 100 + 55 * Math.cos(angle), y: 50 + 55 * Math.sin(angle) })).toBe(true);
+    for (const angle of [0, 1, 2, 3, 4, 5, 6])
+      expect(lit(beam!.bands, { x: 100 + 55 * Math.cos(angle), y: 50 + 55 * Math.sin(angle) })).toBe(true);
     expect(beamGradients(beam!).map((g) => g.id)).toEqual(["dg-falloff-shape_3a_bulb"]);
     expect(beam!.placementBlocked).toBe(false);
   });
@@ -118,5 +124,30 @@ describe("buildBeams", () => {
       noField,
     );
     expect(beam!.gobo).toEqual({ id: "shape:spot", kind: "blinds", origin: beam!.axisStart });
+  });
+
+  it.each<[string, LightSource, SceneryRecord[], boolean, string]>([
+    ["a light facing a table with a GPU", light("shape:key", {}, 0, 400), [table(-40, 0)], true, "native"],
+    ["the same light without a GPU", light("shape:key", {}, 0, 400), [table(-40, 0)], false, "hard"],
+    ["a bare bulb with a GPU", light("shape:bulb", { fixture: "practical", throwCm: 600 }, 0, 400), [table(-40, 0)], true, "hard"],
+    ["a light whose mouth the table overlaps", light("shape:key", {}, 0, 0), [table(-40, -40)], true, "hard"],
+  ])("shades %s with %s shadows", (_, source, scenery, gpu, kind) => {
+    const [beam] = buildBeams({ lights: [source], cameras: [] }, occludersOf([], scenery), noField, gpu ? createShadowFrameCache() : null);
+    expect(beam!.shadows.kind).toBe(kind);
+  });
+
+  it("gives native shadows one frame per object, from the light's axis start", () => {
+    const [beam] = buildBeams(
+      { lights: [light("shape:key", {}, 0, 400)], cameras: [] },
+      occludersOf([], [table(-40, 0), { ...table(100, 0), id: "shape:desk" }]),
+      noField,
+      createShadowFrameCache(),
+    );
+    const shadows = beam!.shadows;
+    if (shadows.kind !== "native") throw new Error(`expected native shadows, got ${shadows.kind}`);
+    expect(shadows.frames.map((f) => f.objectId)).toEqual(["shape:table", "shape:desk"]);
+    expect(shadows.frames[0]!.origin).toEqual(beam!.axisStart);
+    // The wall bands stay whole: the GPU does the shading.
+    expect(lit(beam!.bands, { x: 0, y: -100 })).toBe(true);
   });
 });
