@@ -135,21 +135,8 @@ function NativeBeam({ beam, frames, viewport, scale }: { beam: PreviewBeam; fram
   );
 }
 
-function LitBeam({ beam, viewport, scale }: { beam: PreviewBeam; viewport: ViewBox; scale: number }) {
-  const field = beam.shadows.kind === "field" && beam.shadows.field.image;
-  const gobo = beam.gobo ? [beam.gobo] : [];
-  if (beam.shadows.kind === "native")
-    return (
-      <g
-        mask={`url(#${softMaskId(beam.id)})`}
-        style={{ mixBlendMode: "plus-lighter" }}
-        data-beam-id={beam.id}
-        data-beam-apex-x={beam.apex.x}
-        data-beam-apex-y={beam.apex.y}
-      >
-        <NativeBeam beam={beam} frames={beam.shadows.frames} viewport={viewport} scale={scale} />
-      </g>
-    );
+// A light's beam: cut to its outline and added onto what lies below.
+function BeamGroup({ beam, children }: { beam: PreviewBeam; children: ReactNode }) {
   return (
     <g
       mask={`url(#${softMaskId(beam.id)})`}
@@ -158,6 +145,22 @@ function LitBeam({ beam, viewport, scale }: { beam: PreviewBeam; viewport: ViewB
       data-beam-apex-x={beam.apex.x}
       data-beam-apex-y={beam.apex.y}
     >
+      {children}
+    </g>
+  );
+}
+
+function LitBeam({ beam, viewport, scale }: { beam: PreviewBeam; viewport: ViewBox; scale: number }) {
+  const field = beam.shadows.kind === "field" && beam.shadows.field.image;
+  const gobo = beam.gobo ? [beam.gobo] : [];
+  if (beam.shadows.kind === "native")
+    return (
+      <BeamGroup beam={beam}>
+        <NativeBeam beam={beam} frames={beam.shadows.frames} viewport={viewport} scale={scale} />
+      </BeamGroup>
+    );
+  return (
+    <BeamGroup beam={beam}>
       <g mask={field ? `url(#${sceneryMaskId(beam.id)})` : undefined}>
         {beam.bands.map((band, i) => (
           <g key={i}>
@@ -169,7 +172,7 @@ function LitBeam({ beam, viewport, scale }: { beam: PreviewBeam; viewport: ViewB
           </g>
         ))}
       </g>
-    </g>
+    </BeamGroup>
   );
 }
 

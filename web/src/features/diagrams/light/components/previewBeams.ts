@@ -8,6 +8,7 @@ import { sectionPoses } from "../../components/shapes/sectionPoses";
 import { wallOpenings } from "../../components/shapes/wallOpenings";
 import type { SceneryKind } from "../../model/sceneryKinds";
 import type { Point } from "../../model/vec";
+import type { Affine } from "../model/affine";
 import { buildBeams, type BeamSource } from "../model/buildBeams";
 import { collectOccluders, type OccluderSet, type WallRecord } from "../model/collectOccluders";
 import type { LightProps } from "../model/lightProps";
@@ -18,14 +19,7 @@ import { sceneryOutlineOf } from "./sceneryOutlineOf";
 import { shadowField } from "./shadowField";
 
 // A shape's page transform as plain numbers, so that two readings compare equal.
-interface PageMatrix {
-  a: number;
-  b: number;
-  c: number;
-  d: number;
-  e: number;
-  f: number;
-}
+type PageMatrix = Affine;
 
 interface PlanInputs {
   lights: { id: string; props: LightProps; matrix: PageMatrix }[];
