@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 
 import { startAnalyticsStub } from '../servicesPage.mjs';
-import { signedInUser, startStack } from './stack.mjs';
+import { signedInPage, signedInUser, startStack } from './stack.mjs';
 
 export async function startDiagramLab(userName) {
   const stub = await startAnalyticsStub({ flags: { 'diagram-lab': true } });
@@ -25,6 +25,14 @@ export async function startDiagramLab(userName) {
     await stop();
     throw error;
   }
+}
+
+// A page of the lab's administrator on the diagram page, once its editor has a viewport.
+export async function openDiagramLab(lab) {
+  const page = await signedInPage(lab.stack, lab.designer);
+  await page.goto(`${lab.stack.site.url}/lab/diagram`);
+  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  return page;
 }
 
 export const shapesOf = (page, type) =>

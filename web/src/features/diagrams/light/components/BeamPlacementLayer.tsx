@@ -1,10 +1,15 @@
-// Over the canvas, in screen space: a note beside every light that sits in a wall or is boxed in.
+// Over the canvas, in screen space: the wall faces each beam lands on, and a note beside every
+// light that sits in a wall or is boxed in.
 import { useEditor, useValue } from "tldraw";
 
-import { previewBeams } from "./previewBeams";
+import { LitFaceLines } from "./LitFaceLines";
+import { previewBeams, previewOccluders } from "./previewBeams";
 
 export function BeamPlacementLayer() {
   const editor = useEditor();
+  const beams = useValue("beam placement beams", () => previewBeams(editor), [editor]);
+  const outlined = useValue("beam placement outlines", () => new Set(previewOccluders(editor).outlines.map((o) => o.id)), [editor]);
+  const camera = useValue("beam placement camera", () => editor.getCamera(), [editor]);
   const marks = useValue(
     "beam placement marks",
     () =>
@@ -13,7 +18,8 @@ export function BeamPlacementLayer() {
         .map((beam) => ({ id: beam.id, at: editor.pageToViewport(beam.axisStart) })),
     [editor],
   );
-  if (!marks.length) return null;
+  const lit = beams.flatMap((beam) => (beam.intensity !== null && beam.faces.length ? [{ ...beam, intensity: beam.intensity }] : []));
+  if (!marks.length && !lit.length) return null;
   return (
     <svg
       data-beam-placement-layer=""
@@ -21,6 +27,9 @@ export function BeamPlacementLayer() {
       aria-label="Lit faces and light placement"
       style={{ position: "absolute", inset: 0, width: "100%", height: "100%", overflow: "visible", pointerEvents: "none" }}
     >
+      <g transform={`scale(${camera.z}) translate(${camera.x} ${camera.y})`}>
+        <LitFaceLines beams={lit} outlined={outlined} zoom={camera.z} />
+      </g>
       {marks.map(({ id, at }) => (
         <text
           key={id}

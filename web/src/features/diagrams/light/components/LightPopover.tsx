@@ -1,5 +1,5 @@
 // The popover of the one selected light: its colour, power, intensity, lens and focus, and,
-// expanded, its fixture kind, colour mode, attachment with its diffuser size or gobo, stand and
+// expanded, its fixture kind, preset, colour mode, attachment with its diffuser size or gobo, stand and
 // gels.
 import { useMemo, useState } from "react";
 import { useEditor, useValue } from "tldraw";
@@ -16,6 +16,7 @@ import { BeamSlider } from "./BeamSlider";
 import { changeLightFixture } from "./changeLightFixture";
 import { FixturePopover, POPOVER_ROW_GAP } from "./FixturePopover";
 import { GelPicker } from "./GelPicker";
+import { LightPresetField } from "./presets/LightPresetField";
 import { attachmentTiles, DIFFUSER_TILES, GOBO_TILES, lensTiles, supportTiles } from "./lightTiles";
 import { TileGroup } from "./TileGroup";
 import { TilePicker } from "./TilePicker";
@@ -120,6 +121,7 @@ export function LightPopover() {
           ))}
         </SelectContent>
       </Select>
+      <LightPresetField light={light} />
       {fixture.colour && <BeamColourControls light={light} section="mode" />}
       {fixture.attachments && (
         <TilePicker

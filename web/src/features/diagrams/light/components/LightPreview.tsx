@@ -1,6 +1,6 @@
 // The beam layer: every light's pool of light in its bands, fading along the beam, dimmed by
 // glass, cut by walls and shaded by scenery, added onto the plan; cameras' fields of view dashed.
-import { type ReactNode, useEffect } from "react";
+import { type ReactNode, useEffect, useMemo } from "react";
 import { type Box as ViewBox, useEditor, useValue } from "tldraw";
 
 import type { Point } from "../../model/vec";
@@ -17,14 +17,17 @@ import {
 import { bandGradientId } from "../model/beamStyle";
 import { PANE_TRANSMISSION } from "../model/occluder";
 import type { PreviewBeam } from "../model/previewBeam";
+import { rimTrimsByOutline } from "../model/rimTrims";
 import type { ShadowFrame } from "../model/shadowFrame";
+import { BounceGroups } from "./BounceGroups";
 import { disposeGpuShadows, ensureGpuShadows, gpuShadowsDroppedAt } from "./gpuShadows";
 import { PatternMask } from "./PatternMask";
-import { planKey, previewBeams } from "./previewBeams";
+import { planKey, previewBeams, previewOccluders } from "./previewBeams";
 import { ShadowCanvas } from "./ShadowCanvas";
 import { visiblePart } from "./shadowViews";
 import { useShadowZoomInputs } from "./useShadowZoomInputs";
 import { previewLayerZ } from "./previewLayerZ";
+import { SceneryRims } from "./SceneryRims";
 
 const pointsOf = (points: readonly Point[]) => points.map((p) => `${p.x},${p.y}`).join(" ");
 
@@ -131,21 +134,8 @@ function NativeBeam({ beam, frames, gpu }: { beam: PreviewBeam; frames: ShadowFr
   );
 }
 
-function LitBeam({ beam, gpu }: { beam: PreviewBeam; gpu: GpuPaint }) {
-  const field = beam.shadows.kind === "field" && beam.shadows.field.image;
-  const gobo = beam.gobo ? [beam.gobo] : [];
-  if (beam.shadows.kind === "native")
-    return (
-      <g
-        mask={`url(#${softMaskId(beam.id)})`}
-        style={{ mixBlendMode: "plus-lighter" }}
-        data-beam-id={beam.id}
-        data-beam-apex-x={beam.apex.x}
-        data-beam-apex-y={beam.apex.y}
-      >
-        <NativeBeam beam={beam} frames={beam.shadows.frames} gpu={gpu} />
-      </g>
-    );
+// A light's beam: cut to its outline and added onto what lies below.
+function BeamGroup({ beam, children }: { beam: PreviewBeam; children: ReactNode }) {
   return (
     <g
       mask={`url(#${softMaskId(beam.id)})`}
@@ -154,6 +144,22 @@ function LitBeam({ beam, gpu }: { beam: PreviewBeam; gpu: GpuPaint }) {
       data-beam-apex-x={beam.apex.x}
       data-beam-apex-y={beam.apex.y}
     >
+      {children}
+    </g>
+  );
+}
+
+function LitBeam({ beam, gpu }: { beam: PreviewBeam; gpu: GpuPaint }) {
+  const field = beam.shadows.kind === "field" && beam.shadows.field.image;
+  const gobo = beam.gobo ? [beam.gobo] : [];
+  if (beam.shadows.kind === "native")
+    return (
+      <BeamGroup beam={beam}>
+        <NativeBeam beam={beam} frames={beam.shadows.frames} gpu={gpu} />
+      </BeamGroup>
+    );
+  return (
+    <BeamGroup beam={beam}>
       <g mask={field ? `url(#${sceneryMaskId(beam.id)})` : undefined}>
         {beam.bands.map((band, i) => (
           <g key={i}>
@@ -165,7 +171,7 @@ function LitBeam({ beam, gpu }: { beam: PreviewBeam; gpu: GpuPaint }) {
           </g>
         ))}
       </g>
-    </g>
+    </BeamGroup>
   );
 }
 
@@ -178,6 +184,25 @@ function CameraBeam({ beam, zoom }: { beam: PreviewBeam; zoom: number }) {
       strokeWidth={1.5 / zoom}
       strokeDasharray={6 / zoom}
     />
+  );
+}
+
+const litBeams = (beams: readonly PreviewBeam[]) =>
+  beams.flatMap((b) => (b.colour !== null && b.intensity !== null ? [{ ...b, hex: b.colour, intensity: b.intensity, axis: b }] : []));
+
+// Above everything else on the canvas: the scenery outlines rimmed in the colours reaching them.
+function RimLayer({ beams, zoom, z }: { beams: readonly PreviewBeam[]; zoom: number; z: number }) {
+  const editor = useEditor();
+  const { outlines, highlights } = useValue("light preview outlines", () => previewOccluders(editor), [editor]);
+  const trims = useMemo(() => rimTrimsByOutline(outlines, litBeams(beams), highlights), [outlines, beams, highlights]);
+  if (!outlines.length) return null;
+  return (
+    <svg
+      style={{ position: "absolute", left: 0, top: 0, width: 1, height: 1, overflow: "visible", pointerEvents: "none", zIndex: z }}
+      aria-hidden="true"
+    >
+      <SceneryRims outlines={outlines} trims={trims} zoom={zoom} />
+    </svg>
   );
 }
 
@@ -197,37 +222,44 @@ export function LightPreview() {
   const width = bounds.maxX - bounds.minX;
   const height = bounds.maxY - bounds.minY;
   const lit = beams.filter((b) => b.colour !== null);
+  const z = previewLayerZ(editor);
   return (
-    <svg
-      data-dg-light-preview=""
-      viewBox={`${bounds.minX} ${bounds.minY} ${width} ${height}`}
-      width={width}
-      height={height}
-      style={{
-        position: "absolute",
-        left: bounds.minX,
-        top: bounds.minY,
-        overflow: "visible",
-        pointerEvents: "none",
-        zIndex: previewLayerZ(editor) + 1,
-      }}
-      aria-hidden="true"
-    >
-      <defs>
-        {lit.map((beam) => (
-          <g key={beam.id}>
-            <Gradients beam={beam} />
-            <BeamMasks beam={beam} />
-          </g>
-        ))}
-      </defs>
-      {beams.map((beam) =>
-        beam.colour === null ? (
-          <CameraBeam key={beam.id} beam={beam} zoom={zoom} />
-        ) : (
-          <LitBeam key={beam.id} beam={beam} gpu={{ viewport, scale, zoomInputs }} />
-        ),
-      )}
-    </svg>
+    <>
+      <svg
+        data-dg-light-preview=""
+        viewBox={`${bounds.minX} ${bounds.minY} ${width} ${height}`}
+        width={width}
+        height={height}
+        style={{
+          position: "absolute",
+          left: bounds.minX,
+          top: bounds.minY,
+          overflow: "visible",
+          pointerEvents: "none",
+          zIndex: z + 1,
+          // The layer is a stacking context of its own: the light is added onto the plan below it here.
+          mixBlendMode: "plus-lighter",
+        }}
+        aria-hidden="true"
+      >
+        <defs>
+          {lit.map((beam) => (
+            <g key={beam.id}>
+              <Gradients beam={beam} />
+              <BeamMasks beam={beam} />
+            </g>
+          ))}
+        </defs>
+        <BounceGroups beams={lit.map((beam) => ({ ...beam, intensity: beam.intensity ?? 0 }))} />
+        {beams.map((beam) =>
+          beam.colour === null ? (
+            <CameraBeam key={beam.id} beam={beam} zoom={zoom} />
+          ) : (
+            <LitBeam key={beam.id} beam={beam} gpu={{ viewport, scale, zoomInputs }} />
+          ),
+        )}
+      </svg>
+      <RimLayer beams={beams} zoom={zoom} z={z + 2} />
+    </>
   );
 }

@@ -1,6 +1,6 @@
-// Lights: the fixture with its attachment and stand at real size, its beam, and the handles that
+// Lights: the fixture with its attachment and stand at real size, and the handles that
 // set the throw, turn the stand, pan the light and articulate a C stand.
-import { Group2d, Polygon2d, Rectangle2d, SVGContainer, T, type TLGeometryOpts, type TLHandle, Vec } from "tldraw";
+import { Group2d, Polygon2d, Rectangle2d, T, type TLGeometryOpts, type TLHandle, Vec } from "tldraw";
 
 import { DiagramShapeUtilBase, type DiagramHandleDragInfo, type DiagramRecordProps } from "../../components/shapes/diagramRecords";
 import { initialOnly } from "../../components/shapes/diagramMigrations";
@@ -8,7 +8,6 @@ import { SpriteImage } from "../../components/sprites/SpriteImage";
 import { SpriteLayer } from "../../components/sprites/SpriteLayer";
 import { rotateAbout } from "../../model/spriteBounds";
 import type { Point } from "../../model/vec";
-import { beamCone, radialBeam } from "../model/beam";
 import { ATTACHMENT_KEYS, FIXTURE_KEYS, fixtureOf } from "../model/lightFixtures";
 import {
   armExtensionHandle,
@@ -21,7 +20,7 @@ import {
   supportHandle,
 } from "../model/lightHandles";
 import { normaliseDeg, snapDeg } from "../model/degrees";
-import { cstandLayout, emitterPlane, lightParts } from "../model/lightParts";
+import { cstandLayout, lightParts } from "../model/lightParts";
 import { FIXTURE_GEOMETRY } from "../model/popoverPlacement";
 import { checkBeamHex, checkGels, checkRange, checkSourceHex, LIGHT_DEFAULTS, LIGHT_RANGES, type LightProps } from "../model/lightProps";
 import type { LightShape } from "../../components/shapes/diagramShapeTypes";
@@ -187,22 +186,8 @@ export class LightShapeUtil extends DiagramShapeUtilBase {
 
   override component(shape: LightShape) {
     const { props } = shape;
-    const beam = fixtureOf(props.fixture).radial
-      ? radialBeam(props.throwCm).outline
-      : beamCone(props.throwCm, props.beamAngleDeg, emitterPlane(props.fixture, props.attachment, props.diffuserSize)).outline;
     return (
       <>
-        <SVGContainer>
-          <polygon
-            points={beam.map((p) => `${p.x},${p.y}`).join(" ")}
-            fill={props.beamHex}
-            fillOpacity={props.beamOn || !fixtureOf(props.fixture).switch ? 0.18 : 0}
-            stroke={props.beamHex}
-            strokeOpacity={0.5}
-            strokeWidth={1 / this.editor.getZoomLevel()}
-            data-dg-light-beam=""
-          />
-        </SVGContainer>
         <SpriteLayer>
           {lightParts(props).parts.map(({ asset, alt, turn }) => (
             <SpriteImage key={alt} asset={asset} alt={alt} turn={turn} />

@@ -1,5 +1,6 @@
 // The beams of the current page, recomputed only when a light, camera, wall (with its windows
-// and doors) or scenery shape on it changes: everything else on the plan leaves them alone.
+// and doors) or scenery shape on it changes, or bounce is switched: everything else on the plan
+// leaves them alone.
 import { computed, type Computed, type Editor, type TLShapeId } from "tldraw";
 
 import { pageShapesOf } from "../../components/shapes/diagramRecords";
@@ -7,22 +8,18 @@ import { sectionPoses } from "../../components/shapes/sectionPoses";
 import { wallOpenings } from "../../components/shapes/wallOpenings";
 import type { SceneryKind } from "../../model/sceneryKinds";
 import type { Point } from "../../model/vec";
+import type { Affine } from "../model/affine";
 import { buildBeams, type BeamSource } from "../model/buildBeams";
-import { collectOccluders, type WallRecord } from "../model/collectOccluders";
+import { collectOccluders, type OccluderSet, type WallRecord } from "../model/collectOccluders";
 import type { LightProps } from "../model/lightProps";
 import type { PreviewBeam } from "../model/previewBeam";
 import { gpuShadows } from "./gpuShadows";
+import { bounceModeAtom } from "./previewState";
+import { sceneryOutlineOf } from "./sceneryOutlineOf";
 import { shadowField } from "./shadowField";
 
 // A shape's page transform as plain numbers, so that two readings compare equal.
-interface PageMatrix {
-  a: number;
-  b: number;
-  c: number;
-  d: number;
-  e: number;
-  f: number;
-}
+type PageMatrix = Affine;
 
 interface PlanInputs {
   lights: { id: string; props: LightProps; matrix: PageMatrix }[];
@@ -74,25 +71,41 @@ const sameInputs = (p: PlanInputs, q: PlanInputs) => JSON.stringify(p) === JSON.
 // a dropped GPU renderer is made again once this changes.
 export const planKey = (editor: Editor) => JSON.stringify({ camera: editor.getCamera(), plan: planInputs(editor) });
 
-const beams = new WeakMap<Editor, Computed<PreviewBeam[]>>();
+interface Preview {
+  occluders: Computed<OccluderSet>;
+  beams: Computed<PreviewBeam[]>;
+}
 
-export function previewBeams(editor: Editor): PreviewBeam[] {
-  let value = beams.get(editor);
-  if (!value) {
+const previews = new WeakMap<Editor, Preview>();
+
+function previewOf(editor: Editor): Preview {
+  let preview = previews.get(editor);
+  if (!preview) {
     const inputs = computed("light preview inputs", () => planInputs(editor), { isEqual: sameInputs });
     const doc = editor.getContainer().ownerDocument;
-    value = computed("light preview beams", () => {
+    const occluders = computed("light preview occluders", () => {
       const plan = inputs.get();
+      const matrices = new Map(plan.scenery.map((s) => [s.id, s.matrix]));
       const scenery = plan.scenery.map((s) => ({ ...placed(s), props: s.props }));
-      const occluders = collectOccluders(plan.walls, scenery, () => []);
+      return collectOccluders(plan.walls, scenery, (shape) => sceneryOutlineOf(shape, matrices.get(shape.id)!));
+    });
+    const beams = computed("light preview beams", () => {
+      const plan = inputs.get();
       return buildBeams(
         { lights: plan.lights.map(placed), cameras: plan.cameras.map(placed) },
-        occluders,
+        occluders.get(),
         (request) => shadowField(request, doc),
         gpuShadows(editor)?.frames ?? null,
+        bounceModeAtom.get(),
       );
     });
-    beams.set(editor, value);
+    preview = { occluders, beams };
+    previews.set(editor, preview);
   }
-  return value.get();
+  return preview;
 }
+
+export const previewBeams = (editor: Editor): PreviewBeam[] => previewOf(editor).beams.get();
+
+// The page's occluder set the beams were built from: its scenery outlines and highlights feed the rims.
+export const previewOccluders = (editor: Editor): OccluderSet => previewOf(editor).occluders.get();

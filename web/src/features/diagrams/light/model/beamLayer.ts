@@ -38,13 +38,14 @@ export function beamPatterns(beam: PreviewBeam): BeamPattern[] {
   return [...byId.values()];
 }
 
-// The box around every beam: the layer is laid over it.
+// The box around every beam and its bounce light: the layer is laid over it.
 export const layerBounds = (beams: readonly PreviewBeam[]): Box | null =>
   beams.length
     ? boxOf(
         beams.flatMap((b) => [
           { x: b.bounds.minX, y: b.bounds.minY },
           { x: b.bounds.maxX, y: b.bounds.maxY },
+          ...b.bounces.flatMap((bounce) => bounce.bands.flatMap((band) => band.points)),
         ]),
       )
     : null;

@@ -4,6 +4,7 @@ import { gelById } from "../../data/gelCatalogue";
 import type { Point } from "../../model/vec";
 import { beamCone, lightIntensity, radialBeam } from "./beam";
 import { placementBlocked, visibilityApex } from "./beamPlacement";
+import { beamLighting } from "./beamLighting";
 import { snapBoxOutwards } from "./beamStyle";
 import type { OccluderSet } from "./collectOccluders";
 import { drawnGobo, fixtureOf } from "./lightFixtures";
@@ -35,7 +36,10 @@ const bandsBounds = (bands: readonly VisibilityBand[]) => boxOf(bands.flatMap((b
 // One frame per scenery object when every object can be painted on the GPU for this light.
 function nativeFrames(axisStart: Point, halfSource: number, occluders: OccluderSet, frames: ShadowFrameCache): ShadowFrame[] | null {
   if (occluders.objects.some((o) => o.footprint.length > MAX_SHADOW_POINTS)) return null;
-  const built = occluders.objects.map((o) => shadowFrame(frames, axisStart, halfSource, o));
+  const contactEdges = new Map(
+    occluders.outlines.map((outline) => [outline.id, outline.pieces.flatMap((piece) => piece.samples.map(({ a, b }) => ({ a, b })))]),
+  );
+  const built = occluders.objects.map((o) => shadowFrame(frames, axisStart, halfSource, o, contactEdges.get(o.id)));
   return built.every((f) => f !== null) ? built : null;
 }
 
@@ -44,6 +48,7 @@ function lightBeam(
   occluders: OccluderSet,
   shadowField: (request: ShadowFieldRequest) => ShadowField,
   gpuFrames: ShadowFrameCache | null,
+  bounce: boolean,
 ): PreviewBeam {
   const { props, toPage } = light;
   const radial = fixtureOf(props.fixture).radial;
@@ -73,6 +78,7 @@ function lightBeam(
     }
   }
 
+  const { faces, bounces } = beamLighting(axisStart, outline, occluders, bounce);
   const gobo = drawnGobo(props.attachment, props.gobo, props.legacyNarrowGobo ?? "none");
   const pattern: GoboPattern | null = gobo === "none" ? null : { id: light.id, kind: gobo, origin: axisStart };
   const blocked = placementBlocked(
@@ -98,6 +104,8 @@ function lightBeam(
     bounds: boxOf(outline),
     bands,
     shadows,
+    faces,
+    bounces,
     highlights: occluders.highlights,
     gobo: pattern,
     placementBlocked: blocked,
@@ -124,6 +132,8 @@ function cameraBeam(camera: CameraSource, occluders: OccluderSet): PreviewBeam {
     bounds: boxOf(outline),
     bands: visibilityBands(apex, cone.bound.map(toPage), occluders.wallOccluders),
     shadows: { kind: "none" },
+    faces: [],
+    bounces: [],
     highlights: occluders.highlights,
     gobo: null,
     placementBlocked: false,
@@ -136,9 +146,10 @@ export function buildBeams(
   occluders: OccluderSet,
   shadowField: (request: ShadowFieldRequest) => ShadowField,
   gpuFrames: ShadowFrameCache | null = null,
+  bounce = false,
 ): PreviewBeam[] {
   return [
-    ...sources.lights.map((light) => lightBeam(light, occluders, shadowField, gpuFrames)),
+    ...sources.lights.map((light) => lightBeam(light, occluders, shadowField, gpuFrames, bounce)),
     ...sources.cameras.map((c) => cameraBeam(c, occluders)),
   ];
 }

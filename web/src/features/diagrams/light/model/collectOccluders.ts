@@ -5,6 +5,8 @@ import { OCCLUSION_TABLE, type SceneryOccluderShape, sceneryOccluders } from "..
 import { type Point, sub } from "../../model/vec";
 import type { BeamWall } from "./beamPlacement";
 import { type Box, type Occluder, boxOf } from "./occluder";
+import { signedArea } from "./polygon";
+import type { SceneryOutline } from "./sceneryOutline";
 
 export interface WallRecord extends BeamWall {
   id: string;
@@ -46,17 +48,11 @@ export interface OccluderSet {
   beamWalls: BeamWall[];
   objects: ShadowObject[];
   surfaces: LightSurface[];
-  outlines: { id: string; points: Point[] }[];
+  outlines: SceneryOutline[];
   highlights: HighlightOccluder[];
 }
 
 const WALL_BOUNCE = 0.18;
-
-const signedArea = (points: readonly Point[]) =>
-  points.reduce((sum, p, i) => {
-    const q = points[(i + 1) % points.length]!;
-    return sum + p.x * q.y - q.x * p.y;
-  }, 0) / 2;
 
 // The unit normal of edge a→b pointing out of a polygon of the given winding.
 function outwardNormal(a: Point, b: Point, area: number): Point {
@@ -77,7 +73,8 @@ function highlight(id: string, runs: Occluder[]): HighlightOccluder {
 export function collectOccluders(
   walls: readonly WallRecord[],
   scenery: readonly SceneryRecord[],
-  outlineOf: (shape: SceneryRecord) => Point[],
+  // Null where the art's outline cannot be sampled; the shape then gets no rim.
+  outlineOf: (shape: SceneryRecord) => SceneryOutline | null,
 ): OccluderSet {
   const set: OccluderSet = {
     wallOccluders: [],
@@ -132,7 +129,8 @@ export function collectOccluders(
         normal: outwardNormal(edge.a, edge.b, area),
       });
     });
-    set.outlines.push({ id: shape.id, points: outlineOf(shape) });
+    const outline = outlineOf(shape);
+    if (outline) set.outlines.push(outline);
     set.highlights.push(highlight(shape.id, edges));
   }
   return set;

@@ -1,7 +1,9 @@
 // A beam as the preview draws it: its geometry in the page, the bands the light reaches and how
 // scenery shadows are laid over them.
 import type { Point } from "../../model/vec";
+import type { BounceLight } from "./bounceLights";
 import type { HighlightOccluder, ShadowObject } from "./collectOccluders";
+import type { LitFace } from "./litFaces";
 import type { GoboKey } from "./lightFixtures";
 import type { ShadowFrame } from "./shadowFrame";
 import type { Box } from "./occluder";
@@ -52,6 +54,9 @@ export interface PreviewBeam {
   bounds: Box;
   bands: VisibilityBand[];
   shadows: BeamShadows;
+  // Lights only; bounces only while bounce is on.
+  faces: LitFace[];
+  bounces: BounceLight[];
   highlights: HighlightOccluder[];
   gobo: GoboPattern | null;
   placementBlocked: boolean;

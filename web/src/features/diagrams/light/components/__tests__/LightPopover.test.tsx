@@ -1,3 +1,4 @@
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act, fireEvent, render, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
@@ -8,6 +9,9 @@ vi.hoisted(() => {
   const css = ((globalThis as { CSS?: { supports?: unknown } }).CSS ??= {});
   css.supports ??= () => false;
 });
+
+// Nobody is signed in: the preset field lists no presets and asks the backend nothing.
+vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: null }) }));
 
 const { createShapeId, Editor, EditorContext, SelectTool } = await import("tldraw");
 const { BINDING_UTILS, SHAPE_UTILS } = await import("../../../components/diagramUtils");
@@ -29,9 +33,11 @@ function popoverFor(props: Partial<LightProps>) {
   editor.select(id);
   popoverExpandedAtom.set(true);
   const view = render(
-    <EditorContext.Provider value={editor}>
-      <LightPopover />
-    </EditorContext.Provider>,
+    <QueryClientProvider client={new QueryClient()}>
+      <EditorContext.Provider value={editor}>
+        <LightPopover />
+      </EditorContext.Provider>
+    </QueryClientProvider>,
   );
   const light = () => (editor.getShape(id) as unknown as { props: LightProps }).props;
   const rows = () =>

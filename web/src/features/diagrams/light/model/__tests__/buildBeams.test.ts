@@ -6,6 +6,7 @@ import { buildBeams, type CameraSource, type LightSource } from "../buildBeams";
 import { collectOccluders, type SceneryRecord, type WallRecord } from "../collectOccluders";
 import { emitterPlane } from "../lightParts";
 import { LIGHT_DEFAULTS, type LightProps } from "../lightProps";
+import { pointInPolygon } from "../polygon";
 import type { ShadowField, ShadowFieldRequest } from "../previewBeam";
 import { createShadowFrameCache } from "../shadowFrame";
 import type { VisibilityBand } from "../visibilityBands";
@@ -26,18 +27,10 @@ const wall = (y: number): WallRecord => ({
   doors: [],
 });
 const table = (x: number, y: number): SceneryRecord => ({ id: "shape:table", props: { kind: "table", w: 80, h: 80 }, toPage: at(x, y) });
-const occludersOf = (walls: WallRecord[], scenery: SceneryRecord[] = []) => collectOccluders(walls, scenery, () => []);
+const occludersOf = (walls: WallRecord[], scenery: SceneryRecord[] = []) => collectOccluders(walls, scenery, () => null);
 const noField = (request: ShadowFieldRequest): ShadowField => ({ image: null, bounds: request.bounds, width: 1, height: 1, objects: 0 });
 
-function inside(point: Point, polygon: readonly Point[]): boolean {
-  let odd = false;
-  for (let i = 0, j = polygon.length - 1; i < polygon.length; j = i++) {
-    const [a, b] = [polygon[i]!, polygon[j]!];
-    if (a.y > point.y !== b.y > point.y && point.x < ((b.x - a.x) * (point.y - a.y)) / (b.y - a.y) + a.x) odd = !odd;
-  }
-  return odd;
-}
-const lit = (bands: readonly VisibilityBand[], point: Point) => bands.some((b) => inside(point, b.points));
+const lit = (bands: readonly VisibilityBand[], point: Point) => bands.some((b) => pointInPolygon(point, b.points));
 
 describe("buildBeams", () => {
   it("lights a full circle round a bare bulb, fading from its centre", () => {
@@ -149,5 +142,43 @@ describe("buildBeams", () => {
     expect(shadows.frames[0]!.origin).toEqual(beam!.axisStart);
     // The wall bands stay whole: the GPU does the shading.
     expect(lit(beam!.bands, { x: 0, y: -100 })).toBe(true);
+  });
+
+  it("carries a scenery outline into its native frame as contact edges", () => {
+    const occluders = occludersOf([], [table(-40, 0)]);
+    const edge = { a: { x: -30, y: 10 }, b: { x: 30, y: 10 } };
+    const sample = { ...edge, midpoint: { x: 0, y: 10 }, normal: { x: 0, y: 1 }, start: 0, end: 0.5 };
+    const identity = { a: 1, b: 0, c: 0, d: 1, e: 0, f: 0 };
+    occluders.outlines.push({
+      id: "shape:table",
+      pieces: [{ path: "", transform: identity, samples: [sample] }],
+      area: 1,
+      perimeter: 1,
+      strokeScale: 1,
+      transform: identity,
+    });
+    const [beam] = buildBeams({ lights: [light("shape:key", {}, 0, 400)], cameras: [] }, occluders, noField, createShadowFrameCache());
+    const shadows = beam!.shadows;
+    if (shadows.kind !== "native") throw new Error(`expected native shadows, got ${shadows.kind}`);
+    expect(shadows.frames[0]!.contactEdges).toHaveLength(1);
+    // The edge lies about 390 cm ahead of the light at y 400, the mouth a little in front of it.
+    expect(shadows.frames[0]!.farContact).toBeCloseTo(390, 0);
+  });
+
+  it.each<[boolean, string[], boolean]>([
+    [false, ["shape:wall-200"], false],
+    [true, ["shape:table", "shape:wall-200"], true],
+  ])("with bounce %s lights the faces of %j and bounces: %s", (bounce, surfaces, bounces) => {
+    const source = light("shape:key", { throwCm: 600 }, 0, 300);
+    const [beam, camera] = buildBeams(
+      { lights: [source], cameras: [{ id: "shape:cam", props: { throwCm: 500, fovDeg: 40 }, rotation: 0, toPage: at(0, 300) }] },
+      occludersOf([wall(-200)], [table(-40, 0)]),
+      noField,
+      null,
+      bounce,
+    );
+    expect([...new Set(beam!.faces.map((f) => f.surfaceId))].sort()).toEqual(surfaces);
+    expect(beam!.bounces.length > 0).toBe(bounces);
+    expect([camera!.faces, camera!.bounces]).toEqual([[], []]);
   });
 });

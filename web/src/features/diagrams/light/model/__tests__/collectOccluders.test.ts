@@ -3,7 +3,9 @@ import { describe, expect, it } from "vitest";
 import { SCENERY_FOOTPRINTS } from "../../../art/sceneryFootprints";
 import type { SceneryKind } from "../../../model/sceneryKinds";
 import type { Point } from "../../../model/vec";
+import { IDENTITY } from "../affine";
 import { collectOccluders, type SceneryRecord, type WallRecord } from "../collectOccluders";
+import type { SceneryOutline } from "../sceneryOutline";
 
 const wall: WallRecord = {
   id: "shape:wall",
@@ -17,7 +19,9 @@ const scenery = (id: string, kind: SceneryKind, x: number, y: number): SceneryRe
   props: { kind, w: 100, h: 90 },
   toPage: (p: Point) => ({ x: p.x + x, y: p.y + y }),
 });
-const outline = (shape: SceneryRecord) => [shape.toPage({ x: 0, y: 0 }), shape.toPage({ x: 100, y: 90 })];
+// The hedge stands for a shape whose art could not be sampled.
+const outline = (shape: SceneryRecord): SceneryOutline | null =>
+  shape.props.kind === "hedge" ? null : { id: shape.id, pieces: [], area: 1, perimeter: 1, strokeScale: 1, transform: IDENTITY };
 
 describe("collectOccluders", () => {
   const set = collectOccluders(
@@ -40,14 +44,14 @@ describe("collectOccluders", () => {
     expect(set.beamWalls).toEqual([{ pose: wall.pose, thicknessCm: 20, windows: wall.windows, doors: wall.doors }]);
   });
 
-  it("adds scenery edges to the shadow occluders only, and skips kinds that cast none", () => {
+  it("adds scenery edges to the shadow occluders only, skips kinds that cast none and art without an outline", () => {
     const sceneryEdges = SCENERY_FOOTPRINTS["couch-middle-piece"]!.length + SCENERY_FOOTPRINTS.hedge!.length;
     expect(set.shadowOccluders).toHaveLength(set.wallOccluders.length + sceneryEdges);
     expect(set.objects.map((o) => [o.id, o.transmission, o.foliage])).toEqual([
       ["shape:couch", 0, false],
       ["shape:hedge", 0.5, true],
     ]);
-    expect(set.outlines.map((o) => o.id)).toEqual(["shape:couch", "shape:hedge"]);
+    expect(set.outlines.map((o) => o.id)).toEqual(["shape:couch"]);
     expect(set.highlights.map((h) => h.id)).toEqual(["shape:wall", "shape:couch", "shape:hedge"]);
   });
 

@@ -4,6 +4,7 @@ import { wallOccluderRuns, type WallSpan } from "../../../model/openings";
 import { sceneryOccluders } from "../../../model/sceneryOcclusion";
 import type { Point } from "../../../model/vec";
 import type { Occluder } from "../occluder";
+import { pointInPolygon } from "../polygon";
 import { bandTransmission, computeVisibilityBands, type VisibilityBand, visibilityBands, withoutPatterns } from "../visibilityBands";
 
 const apex = { x: 0, y: 0 };
@@ -20,18 +21,9 @@ const wallAt = (y: number, windows: WallSpan[] = [], doors: (WallSpan & { open: 
   wallOccluderRuns({ x: -500, y, rotation: 0, lengthCm: 1000 }, 20, windows, doors);
 const middle = (lengthCm: number): WallSpan => ({ startCm: 500 - lengthCm / 2, lengthCm });
 
-function inside(point: Point, polygon: readonly Point[]): boolean {
-  let odd = false;
-  for (let i = 0, j = polygon.length - 1; i < polygon.length; j = i++) {
-    const [a, b] = [polygon[i]!, polygon[j]!];
-    if (a.y > point.y !== b.y > point.y && point.x < ((b.x - a.x) * (point.y - a.y)) / (b.y - a.y) + a.x) odd = !odd;
-  }
-  return odd;
-}
-
 // The share of light reaching a point: that of the band holding it, 0 when none does.
 const lightAt = (bands: readonly VisibilityBand[], point: Point) => {
-  const band = bands.find((b) => inside(point, b.points));
+  const band = bands.find((b) => pointInPolygon(point, b.points));
   return band ? bandTransmission(band) : 0;
 };
 
@@ -105,7 +97,7 @@ describe("visibilityBands", () => {
     expect(soft).toHaveLength(1);
     expect(soft[0]).toMatchObject({ softTransmission: 0.5, patterns: [{ id: "shape:hedge", kind: "foliage" }] });
     // Inside the hedge, where rays have crossed only its near edge, the light is already dimmed.
-    expect(inside({ x: 0, y: 240 }, soft[0]!.points)).toBe(true);
+    expect(pointInPolygon({ x: 0, y: 240 }, soft[0]!.points)).toBe(true);
     // As a hard shadow it keeps its dimming and loses the leaves.
     expect(withoutPatterns(soft)).toEqual([{ ...soft[0], patterns: [] }]);
   });
