@@ -17,7 +17,7 @@ const scenery: SceneryRecord[] = Array.from({ length: 50 }, (_, i) => ({
   props: { kind: "table", w: 80, h: 80 },
   toPage: at(-1000 + (i % 10) * 200, -300 + Math.floor(i / 10) * 140),
 }));
-const occluders = collectOccluders([], scenery, () => []);
+const occluders = collectOccluders([], scenery, () => null);
 
 const lights = (run: number): LightSource[] =>
   Array.from({ length: 10 }, (_, i) => ({
