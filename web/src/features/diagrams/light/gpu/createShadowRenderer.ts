@@ -56,6 +56,10 @@ export interface ShadowRendererOptions {
   allowSoftware?: boolean;
 }
 
+// Documents whose WebGL2 was found to run on the processor: the page asks again after every change
+// of the plan or camera, and the answer would not change.
+const softwareOnly = new WeakSet<Document>();
+
 // Null when WebGL2 is missing, runs on the processor (unless allowed) or any step of setting it up
 // fails; the beam layer then falls back.
 export function createShadowRenderer(
@@ -63,6 +67,7 @@ export function createShadowRenderer(
   onContextLost: () => void,
   { allowSoftware = false }: ShadowRendererOptions = {},
 ): ShadowRenderer | null {
+  if (!allowSoftware && softwareOnly.has(document)) return null;
   const canvas = document.createElement("canvas");
   const gl = canvas.getContext("webgl2", {
     alpha: true,
@@ -74,6 +79,7 @@ export function createShadowRenderer(
   if (!gl) return null;
   if (!allowSoftware && isSoftwareContext(gl)) {
     console.info("[dg-shadows] GPU shadows off: WebGL2 runs on a software rasteriser here");
+    softwareOnly.add(document);
     releaseContext(gl);
     return null;
   }

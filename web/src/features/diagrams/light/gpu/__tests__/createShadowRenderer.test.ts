@@ -36,6 +36,9 @@ describe("createShadowRenderer", () => {
     expect(getContext).toHaveBeenCalledWith("webgl2", expect.objectContaining({ failIfMajorPerformanceCaveat: true }));
     expect(loseContext).toHaveBeenCalled();
     expect(askedFor).not.toContain(0x0d33);
+    // Asked again, it makes no further context.
+    expect(createShadowRenderer(document, () => {})).toBeNull();
+    expect(getContext).toHaveBeenCalledTimes(1);
   });
 
   it("takes a software context when allowed and goes on to set it up", () => {
