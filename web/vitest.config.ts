@@ -26,6 +26,10 @@ export default defineConfig({
     // Each file still gets a fresh context, module graph and DOM, but a worker loads jsdom once
     // instead of once per file: that load was most of the suite's processor time.
     pool: "vmThreads",
+    // VM contexts leak, so a worker is replaced once its heap passes this. The default share of
+    // the machine's memory per worker is far above a worker's own heap limit on a machine with
+    // few cores, where one worker then runs out of heap mid-suite and the run dies with it.
+    vmMemoryLimit: "1GB",
     // An external ES module that imports React is linked by Node's VM module support, which fails
     // now and then ("request for 'react' is not in cache") when several such modules link at once;
     // inlined, they run through Vite instead, and React itself stays one external CommonJS module.
