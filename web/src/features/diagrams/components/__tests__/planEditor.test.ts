@@ -1,3 +1,4 @@
+import type { Editor } from "tldraw";
 import { describe, expect, it, vi } from "vitest";
 
 // The canvas kit asks the browser which cursor and style features exist as it loads.
@@ -6,22 +7,12 @@ vi.hoisted(() => {
   css.supports ??= () => false;
 });
 
-const { createShapeId, createTLStore, defaultBindingUtils, defaultShapeUtils, Editor, SelectTool } = await import("tldraw");
-const { BINDING_UTILS, SHAPE_UTILS } = await import("../diagramUtils");
+const { createShapeId } = await import("tldraw");
+const { diagramTestEditor } = await import("./diagramTestEditor");
 const { installDollyUpkeep } = await import("../bindings/dollyUpkeep");
 const { insertOpening, placeOpeningOnRun, reconcileOpeningShape } = await import("../bindings/openingOnWall");
 const { bindingsFrom } = await import("../shapes/diagramRecords");
 const { addTrackDolly, dropCameraOnDolly } = await import("../bindings/dollies");
-
-type Editor = InstanceType<typeof Editor>;
-
-function planEditor(): Editor {
-  const own = new Set(SHAPE_UTILS.map((util) => util.type));
-  const shapeUtils = [...defaultShapeUtils.filter((util) => !own.has(util.type)), ...SHAPE_UTILS];
-  const bindingUtils = [...defaultBindingUtils, ...BINDING_UTILS];
-  const store = createTLStore({ shapeUtils, bindingUtils });
-  return new Editor({ store, shapeUtils, bindingUtils, tools: [SelectTool], getContainer: () => document.body });
-}
 
 const shapes = (editor: Editor, type: string) => editor.getCurrentPageShapes().filter((s) => (s.type as string) === type);
 const create = (editor: Editor, type: string, fields: Record<string, unknown>) => {
@@ -32,7 +23,7 @@ const create = (editor: Editor, type: string, fields: Record<string, unknown>) =
 
 describe("dolly upkeep", () => {
   it("puts a loose track dolly on the nearest track, facing along it, and removes it with the last track", () => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     installDollyUpkeep(editor);
     const track = create(editor, "dg-track", { x: 0, y: 0, props: { lengthCm: 400 } });
     const dolly = create(editor, "dg-dolly", { x: 150, y: 60, props: { kind: "track" } });
@@ -46,7 +37,7 @@ describe("dolly upkeep", () => {
 
 describe("dollies and cameras", () => {
   it("adds a track dolly at the middle of the section's first straight, facing along it", () => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     const track = create(editor, "dg-track", { x: 0, y: 0, props: { lengthCm: 400 } });
     addTrackDolly(editor, track);
     const [dolly] = shapes(editor, "dg-dolly");
@@ -62,7 +53,7 @@ describe("dollies and cameras", () => {
     [40, true],
     [60, false],
   ])("a camera dropped with its anchor %s cm from a free dolly's camera point mounts: %s", (offset, mounts) => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     const dolly = create(editor, "dg-dolly", { x: 0, y: 0, props: { kind: "chapman" } });
     const camera = create(editor, "dg-camera", { x: 1.416 + offset, y: -89.66 - 25.819 });
     dropCameraOnDolly(editor, camera);
@@ -75,7 +66,7 @@ describe("dollies and cameras", () => {
 describe("openings on walls", () => {
   // Two walls meeting at a right angle at (400, 0).
   function corner() {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     const first = create(editor, "dg-wall", { x: 0, y: 0, props: { lengthCm: 400, thicknessCm: 20 } });
     const second = create(editor, "dg-wall", { x: 400, y: 0, rotation: Math.PI / 2, props: { lengthCm: 400, thicknessCm: 20 } });
     insertOpening(editor, first, false);

@@ -1,3 +1,4 @@
+import type { Editor } from "tldraw";
 import { fireEvent, render } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
 
@@ -9,26 +10,16 @@ vi.hoisted(() => {
   css.supports ??= () => false;
 });
 
-const { createShapeId, Editor, EditorContext, SelectTool, useValue } = await import("tldraw");
-const { BINDING_UTILS, SHAPE_UTILS } = await import("../../../components/diagramUtils");
-const { createDiagramStore, withKitUtils } = await import("../../../components/diagramStore");
+const { createShapeId, EditorContext, useValue } = await import("tldraw");
+const { diagramTestEditor } = await import("../../../components/__tests__/diagramTestEditor");
 const { BeamColourControls } = await import("../BeamColourControls");
 const { cctBeam, hsicBeam } = await import("../../model/beamColour");
 const { gelFilteredColour } = await import("../../model/gelFilter");
 const { searchGels } = await import("../../model/gelSearch");
 
-type Editor = InstanceType<typeof Editor>;
 type Section = "mode" | "primary" | "extras";
 
 // The page's own store, which filters a light's colour through its gels.
-const planEditor = (): Editor =>
-  new Editor({
-    store: createDiagramStore(SHAPE_UTILS, BINDING_UTILS),
-    ...withKitUtils(SHAPE_UTILS, BINDING_UTILS),
-    tools: [SelectTool],
-    getContainer: () => document.body,
-  });
-
 function Controls({ editor, id, sections }: { editor: Editor; id: string; sections: Section[] }) {
   const light = useValue("light", () => editor.getShape(id as never), [editor]) as never;
   return (
@@ -41,7 +32,7 @@ function Controls({ editor, id, sections }: { editor: Editor; id: string; sectio
 }
 
 function controls(props: Partial<LightProps>, sections: Section[] = ["mode", "primary", "extras"]) {
-  const editor = planEditor();
+  const editor = diagramTestEditor();
   const id = createShapeId();
   editor.createShape({ id, type: "dg-light", x: 0, y: 0, props } as never);
   const view = render(

@@ -1,3 +1,4 @@
+import type { Editor } from "tldraw";
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act, fireEvent, render, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
@@ -13,21 +14,13 @@ vi.hoisted(() => {
 // Nobody is signed in: the preset field lists no presets and asks the backend nothing.
 vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: null }) }));
 
-const { createShapeId, Editor, EditorContext, SelectTool } = await import("tldraw");
-const { BINDING_UTILS, SHAPE_UTILS } = await import("../../../components/diagramUtils");
-const { createDiagramStore, withKitUtils } = await import("../../../components/diagramStore");
+const { createShapeId, EditorContext } = await import("tldraw");
+const { diagramTestEditor } = await import("../../../components/__tests__/diagramTestEditor");
 const { LightPopover } = await import("../LightPopover");
 const { popoverExpandedAtom, resetPopoverState } = await import("../popoverState");
 
-type Editor = InstanceType<typeof Editor>;
-
 function popoverFor(props: Partial<LightProps>) {
-  const editor: Editor = new Editor({
-    store: createDiagramStore(SHAPE_UTILS, BINDING_UTILS),
-    ...withKitUtils(SHAPE_UTILS, BINDING_UTILS),
-    tools: [SelectTool],
-    getContainer: () => document.body,
-  });
+  const editor: Editor = diagramTestEditor();
   const id = createShapeId();
   editor.createShape({ id, type: "dg-light", x: 0, y: 0, props } as never);
   editor.select(id);

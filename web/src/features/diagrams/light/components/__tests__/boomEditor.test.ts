@@ -1,3 +1,4 @@
+import type { Editor } from "tldraw";
 import { describe, expect, it, vi } from "vitest";
 
 import type { BoomProps } from "../../model/boomRig";
@@ -8,26 +9,17 @@ vi.hoisted(() => {
   css.supports ??= () => false;
 });
 
-const { createShapeId, createTLStore, defaultBindingUtils, defaultShapeUtils, Editor, SelectTool } = await import("tldraw");
-const { BINDING_UTILS, SHAPE_UTILS } = await import("../../../components/diagramUtils");
+const { createShapeId } = await import("tldraw");
+const { diagramTestEditor } = await import("../../../components/__tests__/diagramTestEditor");
 const { addShapeAtViewportCentre } = await import("../../../components/addShape");
 const { BOOM_STOPS, rigOf } = await import("../../model/boomParts");
 
-type Editor = InstanceType<typeof Editor>;
 interface Boom {
   id: string;
   x: number;
   y: number;
   rotation: number;
   props: BoomProps;
-}
-
-function planEditor(): Editor {
-  const own = new Set(SHAPE_UTILS.map((util) => util.type));
-  const shapeUtils = [...defaultShapeUtils.filter((util) => !own.has(util.type)), ...SHAPE_UTILS];
-  const bindingUtils = [...defaultBindingUtils, ...BINDING_UTILS];
-  const store = createTLStore({ shapeUtils, bindingUtils });
-  return new Editor({ store, shapeUtils, bindingUtils, tools: [SelectTool], getContainer: () => document.body });
 }
 
 function newBoom(editor: Editor, props: Partial<Boom["props"]> = {}, rotation = 0) {
@@ -60,7 +52,7 @@ const handleAt = (editor: Editor, id: string, handleId: string) => {
 
 describe("boom mics", () => {
   it("are added handheld, with a blimp, at the longest stop, with no base handle", () => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     addShapeAtViewportCentre(editor, "dg-boom", "add boom mic");
     const [boom] = editor.getCurrentPageShapes().filter((s) => (s.type as string) === "dg-boom") as unknown as Boom[];
     expect(boom!.props).toEqual({ head: "mic-blimp", support: "none", lengthCm: BOOM_STOPS.longestCm, armDeg: 0, headDeg: 0, baseDeg: 0 });
@@ -69,12 +61,12 @@ describe("boom mics", () => {
   });
 
   it("refuses a stored length outside the telescope stops", () => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     expect(() => newBoom(editor, { lengthCm: 60 })).toThrow("boom length is outside its telescope stops");
   });
 
   it("stops the length handle at the shortest stop when dragged inwards past it", () => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     const id = newBoom(editor);
     const handle = handleAt(editor, id, "boom-length");
     // The tip lies along −x, so inwards is towards +x.
@@ -85,7 +77,7 @@ describe("boom mics", () => {
   });
 
   it("turns the whole handheld boom about the microphone with the head handle, and only the head on a C stand", () => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     const handheld = newBoom(editor);
     const tip = rigOf(boomOf(editor, handheld).props).tip;
     // A quarter turn back about the tip.
@@ -103,7 +95,7 @@ describe("boom mics", () => {
   });
 
   it("changes nothing by a handle drag when the boom is locked", () => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     const id = newBoom(editor);
     editor.updateShape({ id: id as never, type: "dg-boom" as never, isLocked: true });
     const handle = handleAt(editor, id, "boom-length");

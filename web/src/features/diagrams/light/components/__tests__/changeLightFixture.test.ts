@@ -8,22 +8,14 @@ vi.hoisted(() => {
   css.supports ??= () => false;
 });
 
-const { createShapeId, Editor, SelectTool } = await import("tldraw");
-const { BINDING_UTILS, SHAPE_UTILS } = await import("../../../components/diagramUtils");
-const { createDiagramStore, withKitUtils } = await import("../../../components/diagramStore");
+const { createShapeId } = await import("tldraw");
+const { diagramTestEditor } = await import("../../../components/__tests__/diagramTestEditor");
 const { dismissToast, getToasts } = await import("@/lib/toast/toastStore");
 const { changeLightFixture } = await import("../changeLightFixture");
 const { lightWriter } = await import("../useLightWrite");
 
-type Editor = InstanceType<typeof Editor>;
-
 function lightOn(props: Partial<LightProps>, locked = false) {
-  const editor = new Editor({
-    store: createDiagramStore(SHAPE_UTILS, BINDING_UTILS),
-    ...withKitUtils(SHAPE_UTILS, BINDING_UTILS),
-    tools: [SelectTool],
-    getContainer: () => document.body,
-  });
+  const editor = diagramTestEditor();
   const id = createShapeId();
   editor.createShape({ id, type: "dg-light", x: 0, y: 0, isLocked: locked, props } as never);
   const read = () => (editor.getShape(id) as unknown as { props: LightProps }).props;

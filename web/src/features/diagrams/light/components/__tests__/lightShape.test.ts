@@ -1,3 +1,4 @@
+import type { Editor } from "tldraw";
 import { describe, expect, it, vi } from "vitest";
 
 // The canvas kit asks the browser which cursor and style features exist as it loads.
@@ -6,27 +7,15 @@ vi.hoisted(() => {
   css.supports ??= () => false;
 });
 
-const { createShapeId, Editor, SelectTool } = await import("tldraw");
-const { BINDING_UTILS, SHAPE_UTILS } = await import("../../../components/diagramUtils");
-const { createDiagramStore, withKitUtils } = await import("../../../components/diagramStore");
+const { createShapeId } = await import("tldraw");
+const { diagramTestEditor } = await import("../../../components/__tests__/diagramTestEditor");
 const { addShapeAtViewportCentre } = await import("../../../components/addShape");
 const { createDefaultScene } = await import("../../../components/defaultScene");
 const { rotateAbout } = await import("../../../model/spriteBounds");
 const { cstandLayout } = await import("../../model/lightParts");
 const { LIGHT_DEFAULTS } = await import("../../model/lightProps");
 
-type Editor = InstanceType<typeof Editor>;
 type Light = { id: string; x: number; y: number; rotation: number; props: typeof LIGHT_DEFAULTS };
-
-function planEditor(): Editor {
-  const store = createDiagramStore(SHAPE_UTILS, BINDING_UTILS);
-  return new Editor({
-    store,
-    ...withKitUtils(SHAPE_UTILS, BINDING_UTILS),
-    tools: [SelectTool],
-    getContainer: () => document.body,
-  });
-}
 
 const lights = (editor: Editor) => editor.getCurrentPageShapes().filter((s) => (s.type as string) === "dg-light") as unknown as Light[];
 const light = (editor: Editor, id: string) => editor.getShape(id as never) as unknown as Light;
@@ -61,13 +50,13 @@ describe("the light record", () => {
     ],
     [{ throwCm: Number.POSITIVE_INFINITY }, "finite number, got Infinity"],
   ])("refuses %j with its message and keeps nothing", (props, message) => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     expect(() => addLight(editor, { props })).toThrow(message);
     expect(lights(editor)).toHaveLength(0);
   });
 
   it("is stored repaired on creation and on every update", () => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     const id = addLight(editor, { props: { fixture: "tungsten", attachment: "spotlight", beamAngleDeg: 80 } });
     expect(light(editor, id).props).toMatchObject({ attachment: "none", beamAngleDeg: 53, beamHex: "#FFBE7A" });
     editor.updateShape({ id, type: "dg-light", props: { fixture: "panel", support: { kind: "tripod", turnDeg: 30 } } } as never);
@@ -75,7 +64,7 @@ describe("the light record", () => {
   });
 
   it("takes an ungelled light's new colour as its source colour", () => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     const id = addLight(editor);
     editor.updateShape({ id, type: "dg-light", props: { beamMode: "rgb", beamHex: "#336699" } } as never);
     expect(light(editor, id).props).toMatchObject({ beamSourceHex: "#336699", beamHex: "#336699" });
@@ -84,7 +73,7 @@ describe("the light record", () => {
 
 describe("adding lights", () => {
   it("adds a default light at the viewport's centre, selected, under its history name", () => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     const centre = editor.getViewportPageBounds().center;
     addShapeAtViewportCentre(editor, "dg-light", "add light");
     const [added] = lights(editor);
@@ -95,7 +84,7 @@ describe("adding lights", () => {
   });
 
   it("starts the page with a warm and a daylight narrow light", () => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     createDefaultScene(editor);
     const scene = lights(editor).map((l) => [
       l.x,
@@ -118,14 +107,14 @@ describe("light handles", () => {
     [{ x: 0, y: -4000 }, 3000],
     [{ x: 90, y: -250 }, 250],
   ])("dragging the cone handle to %j throws %s cm", (to, throwCm) => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     const id = addLight(editor);
     dragHandle(editor, id, "cone", to);
     expect(light(editor, id).props.throwCm).toBe(throwCm);
   });
 
   it("gives a radial fixture no handles and a C stand all five", () => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     const bulb = addLight(editor, { props: { fixture: "practical" } });
     const stand = addLight(editor, { props: { support: { kind: "cstand", turnDeg: 0 } } });
     const handles = (id: string) =>
@@ -146,7 +135,7 @@ describe("light handles", () => {
   };
 
   it("pans a light on a swung C stand about the column tip, leaving base and arm where they were", () => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     const id = addLight(editor, {
       x: 100,
       y: 100,
@@ -167,7 +156,7 @@ describe("light handles", () => {
   });
 
   it("keeps the C stand's base in place while the arm slides", () => {
-    const editor = planEditor();
+    const editor = diagramTestEditor();
     const id = addLight(editor, {
       x: 50,
       y: 50,

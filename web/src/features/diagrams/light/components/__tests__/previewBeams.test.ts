@@ -9,26 +9,14 @@ vi.hoisted(() => {
   doc.fonts ??= { load: () => Promise.resolve([]) };
 });
 
-const { createShapeId, Editor, SelectTool } = await import("tldraw");
-const { BINDING_UTILS, SHAPE_UTILS } = await import("../../../components/diagramUtils");
-const { createDiagramStore, withKitUtils } = await import("../../../components/diagramStore");
+const { createShapeId } = await import("tldraw");
+const { diagramTestEditor } = await import("../../../components/__tests__/diagramTestEditor");
 const { insertOpening } = await import("../../../components/bindings/openingOnWall");
 const { previewBeams } = await import("../previewBeams");
 
-type Editor = InstanceType<typeof Editor>;
-
-function planEditor(): Editor {
-  return new Editor({
-    store: createDiagramStore(SHAPE_UTILS, BINDING_UTILS),
-    ...withKitUtils(SHAPE_UTILS, BINDING_UTILS),
-    tools: [SelectTool],
-    getContainer: () => document.body,
-  });
-}
-
 // A plan with a 400 cm wall along y = -200 and an LED 200 cm below it, shining up at it.
 function plan() {
-  const editor = planEditor();
+  const editor = diagramTestEditor();
   const wall = createShapeId();
   const light = createShapeId();
   editor.createShapes([

@@ -18,13 +18,11 @@ const saved = vi.hoisted(() => ({
 }));
 vi.mock("../../../data/useLightPresets", () => ({ useLightPresets: () => saved }));
 
-const { createShapeId, createTLStore, defaultBindingUtils, defaultShapeUtils, Editor, EditorContext, SelectTool } = await import("tldraw");
-const { BINDING_UTILS, SHAPE_UTILS } = await import("../../../../components/diagramUtils");
+const { createShapeId, EditorContext } = await import("tldraw");
+const { diagramTestEditor } = await import("../../../../components/__tests__/diagramTestEditor");
 const { LightPresetField } = await import("../LightPresetField");
 const { popoverBusyAtom, resetPopoverState } = await import("../../popoverState");
 const { PresetNameTakenError } = await import("../../../data/lightPresetRequests");
-
-type Editor = InstanceType<typeof Editor>;
 
 const KEY: LightPreset = {
   id: "key",
@@ -43,17 +41,9 @@ const KEY: LightPreset = {
   beamAngleDeg: 30,
 };
 
-function planEditor(): Editor {
-  const own = new Set(SHAPE_UTILS.map((util) => util.type));
-  const shapeUtils = [...defaultShapeUtils.filter((util) => !own.has(util.type)), ...SHAPE_UTILS];
-  const bindingUtils = [...defaultBindingUtils, ...BINDING_UTILS];
-  const store = createTLStore({ shapeUtils, bindingUtils });
-  return new Editor({ store, shapeUtils, bindingUtils, tools: [SelectTool], getContainer: () => document.body });
-}
-
 // A light on a fresh plan with the field mounted for it, re-rendered as the light changes.
 function field(props: Record<string, unknown> = {}) {
-  const editor = planEditor();
+  const editor = diagramTestEditor();
   const id = createShapeId();
   editor.createShape({ id, type: "dg-light", x: 0, y: 0, props } as never);
   const light = (shown: string = id) => editor.getShape(shown as never) as never;
