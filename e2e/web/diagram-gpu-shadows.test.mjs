@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { shapesOf, startDiagramLab } from './support/diagramLab.mjs';
+import { sceneryFieldGrey, shapesOf, startDiagramLab } from './support/diagramLab.mjs';
 import { signedInPage } from './support/stack.mjs';
 
 let lab;
@@ -84,29 +84,8 @@ test("on a software rasteriser, the table's shadow comes from the canvas shadow 
     t.skip(`WebGL2 here runs on a GPU (${gpu.renderer}): the page paints the shadows there`);
     return;
   }
-  const field = page.locator(`[data-scenery-field="${warm.id}"]`);
-  await field.waitFor({ state: 'attached' });
-  const grey = await page.evaluate(
-    async ({ id, front, behind }) => {
-      const image = document.querySelector(`[data-scenery-field="${id}"]`);
-      const box = ['x', 'y', 'width', 'height'].map((name) => Number(image.getAttribute(name)));
-      const decoded = new Image();
-      decoded.src = image.getAttribute('href');
-      await decoded.decode();
-      const canvas = document.createElement('canvas');
-      canvas.width = decoded.naturalWidth;
-      canvas.height = decoded.naturalHeight;
-      const context = canvas.getContext('2d');
-      context.drawImage(decoded, 0, 0);
-      const at = (p) => {
-        const i = Math.floor(((p.x - box[0]) / box[2]) * canvas.width);
-        const j = Math.floor(((p.y - box[1]) / box[3]) * canvas.height);
-        return context.getImageData(i, j, 1, 1).data[0];
-      };
-      return { front: at(front), behind: at(behind), shadowCanvases: document.querySelectorAll('[data-shadow-canvas]').length };
-    },
-    { id: warm.id, ...points },
-  );
+  const [front, behind] = await sceneryFieldGrey(page, warm.id, [points.front, points.behind]);
+  const grey = { front, behind, shadowCanvases: await page.locator('[data-shadow-canvas]').count() };
   t.diagnostic(`field grey in front of and behind the table: ${JSON.stringify(grey)}`);
   assert.equal(grey.shadowCanvases, 0, 'no beam is painted on the software rasteriser');
   assert.ok(grey.front >= 200, `the field is light in front of the table: ${JSON.stringify(grey)}`);

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { openDiagramLab, shapesOf, startDiagramLab } from './support/diagramLab.mjs';
+import { openDiagramLab, sceneryFieldGrey, shapesOf, startDiagramLab } from './support/diagramLab.mjs';
 
 let lab;
 
@@ -58,31 +58,12 @@ test('lights preview with a dark plate, bounce inside it, and a hedge shading a 
   // (the hedge's width across, 30 to 100 cm behind it, clear of the shadow's blurred sides) departs from that only by
   // how much its own leaf cover differs from the whole shadow's, which stays within a tenth for
   // leaf cells of 120 cm. An opaque object would read 0 and no object 1.
-  const field = page.locator(`[data-scenery-field="${bulb.id}"]`);
-  await field.waitFor({ state: 'attached' });
-  const behind = await field.evaluate(async (image, hedge) => {
-    const picture = new Image();
-    picture.src = image.getAttribute('href');
-    await picture.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = picture.naturalWidth;
-    canvas.height = picture.naturalHeight;
-    const context = canvas.getContext('2d');
-    context.drawImage(picture, 0, 0);
-    const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
-    const [x, y, w, h] = ['x', 'y', 'width', 'height'].map((name) => Number(image.getAttribute(name)));
-    let sum = 0;
-    let count = 0;
-    for (let py = hedge.y - 100; py < hedge.y - 30; py += 2) {
-      for (let px = hedge.x; px < hedge.x + hedge.w; px += 2) {
-        const i = Math.floor(((px - x) / w) * canvas.width);
-        const j = Math.floor(((py - y) / h) * canvas.height);
-        sum += data[(j * canvas.width + i) * 4] / 255;
-        count += 1;
-      }
-    }
-    return sum / count;
-  }, HEDGE);
+  const samples = [];
+  for (let py = HEDGE.y - 100; py < HEDGE.y - 30; py += 2) {
+    for (let px = HEDGE.x; px < HEDGE.x + HEDGE.w; px += 2) samples.push({ x: px, y: py });
+  }
+  const greys = await sceneryFieldGrey(page, bulb.id, samples);
+  const behind = greys.reduce((sum, grey) => sum + grey / 255, 0) / greys.length;
   assert.ok(Math.abs(behind - 0.5) <= 0.1, `the field behind the hedge averages ${behind}`);
 
   await page.getByRole('button', { name: 'Exit light preview' }).click();

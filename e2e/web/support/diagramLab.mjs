@@ -39,3 +39,27 @@ export const shapesOf = (page, type) =>
   page.evaluate((t) => window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((s) => s.type === t), type);
 
 export const selectShape = (page, id) => page.evaluate((shapeId) => window.__reelmarkCanvasEditor.select(shapeId), id);
+
+// The grey level (0 to 255) of a light's scenery shadow field at each of the page points, read
+// off the field's image as the beam layer placed it.
+export async function sceneryFieldGrey(page, lightId, points) {
+  const field = page.locator(`[data-scenery-field="${lightId}"]`);
+  await field.waitFor({ state: 'attached' });
+  return field.evaluate(async (image, pagePoints) => {
+    const [x, y, w, h] = ['x', 'y', 'width', 'height'].map((name) => Number(image.getAttribute(name)));
+    const picture = new Image();
+    picture.src = image.getAttribute('href');
+    await picture.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = picture.naturalWidth;
+    canvas.height = picture.naturalHeight;
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
+    return pagePoints.map((p) => {
+      const i = Math.floor(((p.x - x) / w) * canvas.width);
+      const j = Math.floor(((p.y - y) / h) * canvas.height);
+      return data[(j * canvas.width + i) * 4];
+    });
+  }, points);
+}
