@@ -27,11 +27,11 @@ after(async () => {
 });
 
 // A call sheet published once, a link pinned to it and one e-mailed recipient of that link.
-async function publishedSheet(title) {
+async function publishedSheet(title, sheetContent) {
   const projectId = await projectWithMembers(stack.backend, planner, 'Night Ferry');
   const sheet = ok(await plannerClient.from('callsheets').insert({ project_id: projectId, title }).select('id').single());
   const link = ok(await plannerClient.from('callsheet_share_links').insert({ callsheet_id: sheet.id }).select('id, token').single());
-  ok(await plannerClient.rpc('publish_callsheet_version', { p_callsheet_id: sheet.id, p_snapshot: nativeSnapshot(title) }));
+  ok(await plannerClient.rpc('publish_callsheet_version', { p_callsheet_id: sheet.id, p_snapshot: nativeSnapshot(title, sheetContent) }));
   const recipient = ok(
     await admin
       .from('callsheet_email_recipients')
@@ -114,5 +114,44 @@ test('an acknowledgement link waits for the click; a revoked link shows the call
   await page.goto(`${stack.site.url}/share/callsheet/${link.token}`);
   await page.getByRole('heading', { name: 'Callsheet unavailable' }).waitFor();
   await page.getByText('This link may be inactive or the callsheet has not been published yet.').waitFor();
+  await page.close();
+});
+
+test('the sheet shows its crew and named key staff with the contacts it prints, and no one who is not on it', async () => {
+  const crew = [
+    { id: 'gia', name: 'Gia Lamp', role: 'Gaffer', status: 'confirmed', email: 'gia@example.test', phone: '+44 7700 900001' },
+    { id: 'otto', name: 'Otto Absent', role: 'Best Boy', status: 'pending', email: 'otto@example.test', phone: '+44 7700 900003' },
+    { id: 'pam', name: 'Pam Producer', role: 'Producer', status: 'confirmed', email: 'pam@example.test', phone: '+44 7700 900004' },
+  ];
+  const { link } = await publishedSheet('Crew Day', {
+    blocks: [
+      { id: 'h', type: 'header', config: {} },
+      { id: 'p', type: 'production_info', config: {} },
+      { id: 'c', type: 'crew_list', config: { columns: { email: true } } },
+    ],
+    crew,
+    meta: {
+      crewOverrides: [
+        { crewId: 'otto', callTime: '', included: false },
+        { crewId: 'pam', callTime: '', included: false },
+      ],
+    },
+  });
+  const page = await stack.browser.newPage();
+  page.setDefaultTimeout(60_000);
+  const answer = page.waitForResponse((response) => response.url().includes('/rpc/get_shared_callsheet'));
+  await page.goto(`${stack.site.url}/share/callsheet/${link.token}`);
+  const sheet = page.locator('.callsheet-document');
+  await sheet.locator('[data-crew-id="gia"]').getByText('gia@example.test').waitFor();
+  await sheet.locator('.cs-production-grid').getByText('Pam Producer').waitFor();
+  await sheet.locator('.cs-production-grid').getByText('pam@example.test').waitFor();
+  await sheet.locator('.cs-key-staff').getByText('Pam Producer').waitFor();
+
+  const text = await sheet.innerText();
+  for (const hidden of ['Otto Absent', 'otto@example.test', '+44 7700'])
+    assert.ok(!text.includes(hidden), `the sheet leaves out ${hidden}`);
+  const body = await (await answer).text();
+  for (const hidden of ['Otto Absent', 'otto@example.test', '+44 7700', 'pending'])
+    assert.ok(!body.includes(hidden), `the answer leaves out ${hidden}`);
   await page.close();
 });

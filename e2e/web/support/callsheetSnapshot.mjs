@@ -32,8 +32,14 @@ const SCENE = {
   script_scene_id: null,
 };
 
-// A natively published sheet as the editor freezes it: its layout and the whole live data.
-export function nativeSnapshot(title) {
+const BLOCKS = [
+  { id: 'h', type: 'header', config: {} },
+  { id: 'g', type: 'schedule_grid', config: {} },
+];
+
+// A natively published sheet as the editor freezes it: its layout and the whole live data, with
+// the given blocks, project crew and planning-record keys.
+export function nativeSnapshot(title, { blocks = BLOCKS, crew = [], meta = {} } = {}) {
   const callsheet = {
     id: 'cs',
     title,
@@ -55,7 +61,7 @@ export function nativeSnapshot(title) {
     lat: null,
     lon: null,
     shoot_day_date: '2031-03-04',
-    meta: META,
+    meta: { ...META, ...meta },
     weather: null,
     crew: [],
     talent: [],
@@ -71,19 +77,16 @@ export function nativeSnapshot(title) {
       pages: [
         {
           id: 'p1',
-          blocks: [
-            { id: 'h', type: 'header', config: {} },
-            { id: 'g', type: 'schedule_grid', config: {} },
-          ],
+          blocks,
         },
       ],
     },
     liveData: {
       callsheet,
-      meta: META,
+      meta: { ...META, ...meta },
       scenes: [SCENE],
       shots: [],
-      crew: [],
+      crew,
       cast: [],
       weather: null,
       brand: null,
