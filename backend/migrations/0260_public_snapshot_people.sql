@@ -73,7 +73,7 @@ revoke execute on function reelmark_private.callsheet_key_roles() from public, a
 -- has its e-mail column on or the production block shows contacts, a phone only where a crew
 -- block has its phone column on. Pay, deal, availability and every other field never leave. The
 -- page draws a native sheet from its live data alone, so the flat people lists are left out; an
--- older flat snapshot keeps its lists with the fields its view reads.
+-- older flat snapshot keeps its lists with the fields its view reads, and no live data.
 create function reelmark_private.public_callsheet_snapshot(p_snapshot jsonb) returns jsonb
 language plpgsql
 immutable
@@ -96,17 +96,22 @@ begin
   if pg_catalog.jsonb_typeof(p_snapshot) is distinct from 'object' then
     return p_snapshot;
   end if;
+  -- Native as the page tells it: the format's name, and a layout and live data that are objects
+  -- or lists.
   if not coalesce(pg_catalog.jsonb_typeof(p_snapshot -> 'snapshot_format') = 'string'
                   and pg_catalog.starts_with(p_snapshot ->> 'snapshot_format', 'rk-callsheet-v6-native')
-                  and pg_catalog.jsonb_typeof(p_snapshot -> 'layout') = 'object'
-                  and pg_catalog.jsonb_typeof(v_live) = 'object', false) then
-    return p_snapshot
+                  and pg_catalog.jsonb_typeof(p_snapshot -> 'layout') in ('object', 'array')
+                  and pg_catalog.jsonb_typeof(v_live) in ('object', 'array'), false) then
+    return (p_snapshot - 'liveData')
       || case when p_snapshot ? 'crew' then pg_catalog.jsonb_build_object('crew', reelmark_private.jsonb_pick_each(
            p_snapshot -> 'crew', array['name', 'role', 'department', 'call_time'])) else '{}'::jsonb end
       || case when p_snapshot ? 'talent' then pg_catalog.jsonb_build_object('talent', reelmark_private.jsonb_pick_each(
            p_snapshot -> 'talent', array['character_name', 'character', 'actor_name', 'name', 'call_time', 'status'])) else '{}'::jsonb end;
   end if;
 
+  if pg_catalog.jsonb_typeof(v_live) <> 'object' then
+    v_live := '{}'::jsonb;
+  end if;
   v_meta := case when pg_catalog.jsonb_typeof(v_live -> 'meta') = 'object' then v_live -> 'meta' else '{}'::jsonb end;
   v_roster := case when pg_catalog.jsonb_typeof(v_live -> 'currentDayRoster') = 'object' then v_live -> 'currentDayRoster' end;
 

@@ -145,6 +145,12 @@ describe('a published call sheet', () => {
     },
   ]
 
+  test('a native snapshot whose live data is a list shows no one', async () => {
+    const { token } = await publishedLink({ ...nativeSnapshot([block('crew_list', { columns: { phone: true } })], {}), liveData: [otto] })
+    const { snapshot } = ok(await guest.rpc('get_shared_callsheet', { p_token: token }))
+    assertAbsent(snapshot, [HIDDEN.offDay, HIDDEN.offDayPhone, gia.phone], 'a list of live data')
+  })
+
   async function publishedLink(snapshot) {
     const projectId = await newProject('Night Ferry')
     const sheet = ok(await users.eve.sb.from('callsheets').insert({ project_id: projectId, title: 'Day 3' }).select('id').single())
@@ -177,12 +183,13 @@ describe('a published call sheet', () => {
     })
   }
 
-  test('an older flat snapshot keeps only the people fields its view reads', async () => {
+  test('an older flat snapshot keeps only the people fields its view reads, and no live data', async () => {
     const { token } = await publishedLink({
       title: 'Day 1',
       general_call_time: '07:00',
       crew: [{ name: 'Gia Lamp', role: 'Gaffer', department: 'Lighting', call_time: '06:30', phone: gia.phone, email: gia.email, ...PRIVATE }],
       talent: [{ character_name: 'Mara', actor_name: 'Ada Stone', call_time: '07:00', status: 'W', email: ada.email, deal_memo: HIDDEN.pay }],
+      liveData: { crew: [otto] },
     })
     const { snapshot } = ok(await guest.rpc('get_shared_callsheet', { p_token: token }))
     assert.deepEqual(snapshot, {
