@@ -1,5 +1,7 @@
 // The named roles a masthead and the production block list: for each role the first crew member
 // whose whole role matches one of its patterns, with the project's own director and DP as fallback.
+// The backend keeps these people in a public link's answer by the same roles
+// (reelmark_private.callsheet_key_roles): a role changed here is changed there too.
 
 export interface KeyRole {
   label: string;
