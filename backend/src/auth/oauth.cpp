@@ -188,11 +188,11 @@ Answer oauth_callback(Context& ctx, const http::Request& request) {
     return callback_failure(target, "server_error", "bad_oauth_callback",
                             "Could not finish the sign-in with " + provider_name);
   };
-  auto tokens =
+  auto issued =
       exchange_code(provider->second, code, callback_url(ctx), flow.value("provider_code_verifier", ""));
-  if (!tokens) return failed(tokens.error());
+  if (!issued) return failed(issued.error());
   // Nothing the provider says is believed before its ID token holds for this very sign-in.
-  auto id_claims = ctx.provider_keys->verify(provider_name, provider->second, tokens->id_token,
+  auto id_claims = ctx.provider_keys->verify(provider_name, provider->second, issued->id_token,
                                              text_member(flow, "provider_nonce"), tokens::unix_now());
   if (!id_claims && id_claims.error().kind == IdTokenError::Kind::keys_unavailable) {
     return failed(id_claims.error().message);
@@ -204,7 +204,7 @@ Answer oauth_callback(Context& ctx, const http::Request& request) {
         target, "access_denied", "bad_id_token",
         "The sign-in with " + provider_name + " was refused: " + id_claims.error().message);
   }
-  auto userinfo = fetch_userinfo(provider->second, tokens->access_token);
+  auto userinfo = fetch_userinfo(provider->second, issued->access_token);
   if (!userinfo) return failed(userinfo.error());
   auto who = read_provider_user(*id_claims, *userinfo);
   if (!who) return failed(who.error());
