@@ -1,8 +1,8 @@
 // The auth service against the real client library: sign-up with and without e-mail
 // confirmation, password sign-in, the signed-in user, refresh-token rotation and reuse,
 // sign-out scopes and what tokens of ended sessions get (here and on a backend beside this
-// one), OAuth through an OpenID Connect provider with PKCE, password recovery,
-// user administration and refusals of bad input. The backend runs on its own embedded
+// one), OAuth through an OpenID Connect provider with PKCE and the checks of its ID tokens,
+// password recovery, user administration and refusals of bad input. The backend runs on its own embedded
 // database; the OpenID provider is a small real HTTP server on a loopback port.
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
@@ -641,8 +641,8 @@ describe('OAuth with an OpenID Connect provider', () => {
   })
 
   // Starts a sign-in as the page would and follows it to the landing address.
-  async function providerSignIn(sb = client(confirming)) {
-    const { data, error } = await sb.auth.signInWithOAuth({ provider: 'fake', options: { redirectTo: `${SITE}/signin`, skipBrowserRedirect: true } })
+  async function providerSignIn(sb = client(confirming), name = 'fake') {
+    const { data, error } = await sb.auth.signInWithOAuth({ provider: name, options: { redirectTo: `${SITE}/signin`, skipBrowserRedirect: true } })
     assert.equal(error, null)
     return roundTrip(data.url)
   }
@@ -724,6 +724,36 @@ describe('OAuth with an OpenID Connect provider', () => {
 
     assert.ok(refusal(await providerSignIn()).code)
     assert.equal(keyFetches(), kept + 2, 'a known key needs no fetch')
+  })
+
+  test('keys come from a configured jwks_uri, else from the discovery document of the same issuer', async () => {
+    const entry = providerSettings(provider, ['fake']).fake
+    const backend = await startAuthBackend({
+      providers: {
+        listed: { ...entry, jwks_uri: `${provider.issuer}/jwks` },
+        // The discovery document at this address names the issuer without the slash.
+        slashed: { ...entry, issuer: `${provider.issuer}/` },
+        keyless: { ...entry, jwks_uri: `${provider.issuer}/.well-known/openid-configuration` },
+      },
+    })
+    try {
+      const discoveries = () => provider.requests.filter((path) => path === '/.well-known/openid-configuration').length
+      const before = discoveries()
+      provider.user = { sub: 'fake-listed', email: newEmail('listed'), email_verified: true }
+      const listed = refusal(await providerSignIn(client(backend), 'listed'))
+      assert.equal(listed.errorCode, null, listed.description)
+      assert.ok(listed.code)
+      assert.equal(discoveries(), before, 'a configured jwks_uri needs no discovery')
+      for (const name of ['slashed', 'keyless']) {
+        assert.deepEqual(
+          refusal(await providerSignIn(client(backend), name)),
+          { code: null, errorCode: 'bad_oauth_callback', description: `Could not finish the sign-in with ${name}` },
+          name,
+        )
+      }
+    } finally {
+      await backend.stop()
+    }
   })
 
   test('the authorization request carries a fresh nonce each time', async () => {
