@@ -8,8 +8,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
+import { providerSettings, startOidcProvider } from '../../backend/tests/support/oidcProvider.mjs';
 import { launchChromium } from './support/browser.mjs';
-import { providerSettings, startOidcProvider } from './support/oidcProvider.mjs';
 import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const FAILED_ATTEMPT = 'We could not finish signing you in. Your account is fine, only this sign in attempt failed.';
@@ -80,7 +80,10 @@ test('Continue with Google signs a new account in through the provider', { timeo
     assert.ok(user, 'the account exists');
     assert.equal(user.app_metadata.provider, 'google');
     assert.ok(user.identities.some((identity) => identity.provider === 'google' && identity.id === 'google-sub-1'));
-    assert.ok(provider.requests.includes('/token') && provider.requests.includes('/userinfo'));
+    assert.ok(
+      ['/token', '/jwks', '/userinfo'].every((path) => provider.requests.includes(path)),
+      'the ID token was checked against the keys',
+    );
   } finally {
     await page.close();
   }

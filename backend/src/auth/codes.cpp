@@ -94,22 +94,26 @@ std::string create_flow(Tx& tx, const FlowStart& flow) {
       .one(
           "insert into auth.flow_state (user_id, code_challenge, code_challenge_method, "
           "authentication_method, provider_type, redirect_to, oauth_state_hash, "
-          "provider_code_verifier) values ($1::uuid, $2, $3, $4, $5, $6, $7, $8) "
+          "provider_code_verifier, provider_nonce) values ($1::uuid, $2, $3, $4, $5, $6, $7, $8, $9) "
           "returning to_jsonb(id::text)",
           {flow.user_id, flow.code_challenge,
            flow.code_challenge ? std::optional<std::string>(std::string(to_string(flow.method)))
                                : std::nullopt,
            flow.authentication_method, flow.provider, flow.redirect_to,
            flow.oauth_state ? std::optional<std::string>(sha256_hex(*flow.oauth_state)) : std::nullopt,
-           flow.provider_code_verifier})
+           flow.provider_code_verifier, flow.provider_nonce})
       ->get<std::string>();
 }
 
 std::optional<json> take_oauth_flow(Tx& tx, std::string_view state, std::chrono::seconds lifetime) {
+  // The returned row is the one before the update, so it still holds the nonce it clears.
   return tx.one(
-      "update auth.flow_state f set oauth_state_hash = null, updated_at = now() "
-      "where oauth_state_hash = $1 returning " +
-          std::string(flow_columns) + "'expired', f.created_at + make_interval(secs => $2::bigint) <= now())",
+      "with taken as (select * from auth.flow_state where oauth_state_hash = $1 for update) "
+      "update auth.flow_state u set oauth_state_hash = null, provider_nonce = null, updated_at = now() "
+      "from taken f where u.id = f.id returning " +
+          std::string(flow_columns) +
+          "'provider_nonce', f.provider_nonce, "
+          "'expired', f.created_at + make_interval(secs => $2::bigint) <= now())",
       {sha256_hex(state), std::to_string(lifetime.count())});
 }
 

@@ -56,11 +56,13 @@ struct FlowStart {
   std::string redirect_to;
   std::optional<std::string> oauth_state;
   std::optional<std::string> provider_code_verifier;
+  // Sent with the authorization request; the provider's ID token must carry it back.
+  std::optional<std::string> provider_nonce;
 };
 // Returns the flow's id.
 std::string create_flow(Tx& tx, const FlowStart& flow);
-// Takes the OAuth flow a provider's callback names (its state works only once); the row has
-// an "expired" flag.
+// Takes the OAuth flow a provider's callback names: its state and its nonce work only once (the
+// row has the nonce, now cleared, and an "expired" flag).
 [[nodiscard]] std::optional<nlohmann::json> take_oauth_flow(Tx& tx, std::string_view state,
                                                             std::chrono::seconds lifetime);
 // Gives the flow its user and a fresh authorization code, which it returns.

@@ -10,6 +10,7 @@
 #include "auth/attempt_limiter.hpp"
 #include "auth/errors.hpp"
 #include "auth/mailer.hpp"
+#include "auth/provider_keys.hpp"
 #include "auth/settings.hpp"
 #include "auth/store.hpp"
 #include "db/database.hpp"
@@ -31,6 +32,8 @@ struct Context {
   std::shared_ptr<AttemptLimiter> sign_in_attempts = std::make_shared<AttemptLimiter>(kPasswordSignInPolicy);
   // Wrong typed e-mail codes per address, kept for the life of the process.
   std::shared_ptr<AttemptLimiter> code_check_attempts = std::make_shared<AttemptLimiter>(kCodeCheckPolicy);
+  // The OpenID Connect providers' signing keys, kept for the life of the process.
+  std::shared_ptr<ProviderKeys> provider_keys = std::make_shared<ProviderKeys>();
 };
 
 using Answer = std::expected<http::Response, AuthError>;

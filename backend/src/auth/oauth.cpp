@@ -3,6 +3,7 @@
 #include "auth/accounts.hpp"
 #include "auth/codes.hpp"
 #include "auth/endpoints.hpp"
+#include "auth/jwks.hpp"
 #include "auth/oidc.hpp"
 #include "auth/replies.hpp"
 #include "auth/request_fields.hpp"
@@ -10,6 +11,7 @@
 #include "auth/session_answer.hpp"
 #include "auth/url.hpp"
 #include "http/request_reader.hpp"
+#include "tokens/jwt.hpp"
 
 namespace reelmark::backend::auth {
 namespace {
@@ -101,6 +103,7 @@ Answer authorize(Context& ctx, const http::Request& request) {
 
   const std::string state = random_token();
   const std::string verifier = random_token();
+  const std::string nonce = random_token();
   return transact(ctx, [&](Tx& tx) -> Answer {
     FlowStart flow;
     if (*challenge) {
@@ -112,6 +115,7 @@ Answer authorize(Context& ctx, const http::Request& request) {
     flow.redirect_to = redirect_to;
     flow.oauth_state = state;
     flow.provider_code_verifier = verifier;
+    flow.provider_nonce = nonce;
     (void)create_flow(tx, flow);
     const std::string location =
         with_query(provider->second.authorization_endpoint, {{"response_type", "code"},
@@ -119,6 +123,7 @@ Answer authorize(Context& ctx, const http::Request& request) {
                                                              {"redirect_uri", callback_url(ctx)},
                                                              {"scope", scopes},
                                                              {"state", state},
+                                                             {"nonce", nonce},
                                                              {"code_challenge", sha256_base64url(verifier)},
                                                              {"code_challenge_method", "S256"}});
     if (skip_redirect) return reply(200, {{"url", location}});
@@ -177,15 +182,32 @@ Answer oauth_callback(Context& ctx, const http::Request& request) {
     return callback_failure(target, "invalid_request", "bad_oauth_callback",
                             "OAuth callback with missing authorization code");
   }
-  auto access =
-      exchange_code(provider->second, code, callback_url(ctx), flow.value("provider_code_verifier", ""));
-  auto who = access ? fetch_userinfo(provider->second, *access) : std::unexpected(access.error());
-  if (!who) {
-    spdlog::warn("auth: sign-in with {} failed: {}", provider_name, who.error());
+  const auto failed = [&](const std::string& why) {
+    spdlog::warn("auth: sign-in with {} failed: {}", provider_name, why);
     forget_flow();
     return callback_failure(target, "server_error", "bad_oauth_callback",
                             "Could not finish the sign-in with " + provider_name);
+  };
+  auto issued =
+      exchange_code(provider->second, code, callback_url(ctx), flow.value("provider_code_verifier", ""));
+  if (!issued) return failed(issued.error());
+  // Nothing the provider says is believed before its ID token holds for this very sign-in.
+  auto id_claims = ctx.provider_keys->verify(provider_name, provider->second, issued->id_token,
+                                             text_member(flow, "provider_nonce"), tokens::unix_now());
+  if (!id_claims && id_claims.error().kind == IdTokenError::Kind::keys_unavailable) {
+    return failed(id_claims.error().message);
   }
+  if (!id_claims) {
+    spdlog::warn("auth: refused the ID token of {}: {}", provider_name, id_claims.error().message);
+    forget_flow();
+    return callback_failure(
+        target, "access_denied", "bad_id_token",
+        "The sign-in with " + provider_name + " was refused: " + id_claims.error().message);
+  }
+  auto userinfo = fetch_userinfo(provider->second, issued->access_token);
+  if (!userinfo) return failed(userinfo.error());
+  auto who = read_provider_user(*id_claims, *userinfo);
+  if (!who) return failed(who.error());
 
   auto finished = transact(ctx, [&](Tx& tx) -> Answer {
     auto user_id = account_for(tx, provider_name, *who);

@@ -1,9 +1,11 @@
 #include "auth/oidc.hpp"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "auth/curl_handle.hpp"
-
+#include "auth/jwks.hpp"
 #include "auth/url.hpp"
 
 namespace reelmark::backend::auth {
@@ -21,21 +23,21 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
   return size * count;
 }
 
-struct Answer {
+struct ProviderAnswer {
   long status = 0;
   std::string body;
 };
 
 // One request to the provider; a POST sends form as application/x-www-form-urlencoded.
-std::expected<Answer, std::string> call(const std::string& url, const std::string* form,
-                                        const std::string& bearer) {
+std::expected<ProviderAnswer, std::string> call(const std::string& url, const std::string* form,
+                                                const std::string& bearer) {
   const CurlHandle curl = new_curl();
   if (!curl) return std::unexpected("the HTTP client could not start");
   CurlList headers(curl_slist_append(nullptr, "Accept: application/json"));
   if (!bearer.empty()) {
     headers.reset(curl_slist_append(headers.release(), ("Authorization: Bearer " + bearer).c_str()));
   }
-  Answer answer;
+  ProviderAnswer answer;
   curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
@@ -54,7 +56,7 @@ std::expected<Answer, std::string> call(const std::string& url, const std::strin
   return answer;
 }
 
-std::expected<json, std::string> json_answer(const Answer& answer, std::string_view what) {
+std::expected<json, std::string> json_answer(const ProviderAnswer& answer, std::string_view what) {
   const json body = json::parse(answer.body, nullptr, false);
   if (answer.status < 200 || answer.status >= 300) {
     std::string detail = std::string(what) + " answered " + std::to_string(answer.status);
@@ -67,11 +69,26 @@ std::expected<json, std::string> json_answer(const Answer& answer, std::string_v
   return body;
 }
 
+// The subject as text: providers send a string, a few a number.
+std::optional<std::string> subject_of(const json& claims) {
+  const auto sub = claims.find("sub");
+  if (sub == claims.end()) return std::nullopt;
+  if (sub->is_number()) return sub->dump();
+  if (!sub->is_string() || sub->get<std::string>().empty()) return std::nullopt;
+  return sub->get<std::string>();
+}
+
+std::expected<json, std::string> fetch_json(const std::string& url, std::string_view what) {
+  auto answer = call(url, nullptr, "");
+  if (!answer) return std::unexpected(answer.error());
+  return json_answer(*answer, what);
+}
+
 }  // namespace
 
-std::expected<std::string, std::string> exchange_code(const OidcProvider& provider, std::string_view code,
-                                                      std::string_view redirect_uri,
-                                                      std::string_view code_verifier) {
+std::expected<ProviderTokens, std::string> exchange_code(const OidcProvider& provider, std::string_view code,
+                                                         std::string_view redirect_uri,
+                                                         std::string_view code_verifier) {
   const std::string form = encode_params({{"grant_type", "authorization_code"},
                                           {"code", std::string(code)},
                                           {"redirect_uri", std::string(redirect_uri)},
@@ -82,31 +99,52 @@ std::expected<std::string, std::string> exchange_code(const OidcProvider& provid
   if (!answer) return std::unexpected(answer.error());
   auto body = json_answer(*answer, "the provider's token endpoint");
   if (!body) return std::unexpected(body.error());
-  const auto token = body->find("access_token");
-  if (token == body->end() || !token->is_string() || token->get<std::string>().empty()) {
+  ProviderTokens tokens{text_member(*body, "access_token"), text_member(*body, "id_token")};
+  if (tokens.access_token.empty())
     return std::unexpected("the provider's token endpoint gave no access token");
-  }
-  return token->get<std::string>();
+  if (tokens.id_token.empty()) return std::unexpected("the provider's token endpoint gave no ID token");
+  return tokens;
 }
 
-std::expected<ProviderUser, std::string> fetch_userinfo(const OidcProvider& provider,
-                                                        std::string_view access_token) {
+std::expected<json, std::string> fetch_jwks(const OidcProvider& provider) {
+  std::string jwks_uri = provider.jwks_uri;
+  if (jwks_uri.empty()) {
+    std::string base = provider.issuer;
+    while (base.ends_with('/')) base.pop_back();
+    auto discovery =
+        fetch_json(base + "/.well-known/openid-configuration", "the provider's discovery document");
+    if (!discovery) return std::unexpected(discovery.error());
+    if (text_member(*discovery, "issuer") != provider.issuer) {
+      return std::unexpected("the provider's discovery document is for another issuer");
+    }
+    jwks_uri = text_member(*discovery, "jwks_uri");
+    if (jwks_uri.empty()) return std::unexpected("the provider's discovery document names no jwks_uri");
+  }
+  return fetch_json(jwks_uri, "the provider's jwks_uri");
+}
+
+std::expected<json, std::string> fetch_userinfo(const OidcProvider& provider, std::string_view access_token) {
   auto answer = call(provider.userinfo_endpoint, nullptr, std::string(access_token));
   if (!answer) return std::unexpected(answer.error());
-  auto body = json_answer(*answer, "the provider's userinfo endpoint");
-  if (!body) return std::unexpected(body.error());
-  return parse_userinfo(*body);
+  return json_answer(*answer, "the provider's userinfo endpoint");
 }
 
-std::expected<ProviderUser, std::string> parse_userinfo(const json& claims) {
-  ProviderUser user;
-  user.claims = claims;
-  const auto sub = claims.find("sub");
-  if (sub == claims.end() || !(sub->is_string() || sub->is_number()) ||
-      (sub->is_string() && sub->get<std::string>().empty())) {
-    return std::unexpected("the provider's userinfo has no subject");
+std::expected<ProviderUser, std::string> read_provider_user(const json& id_claims, const json& userinfo) {
+  const auto subject = subject_of(id_claims);
+  if (!subject) return std::unexpected("the provider's ID token names no subject");
+  if (subject_of(userinfo) != subject) {
+    return std::unexpected("the provider's userinfo is about another subject than its ID token");
   }
-  user.subject = sub->is_string() ? sub->get<std::string>() : sub->dump();
+  ProviderUser user;
+  user.subject = *subject;
+  user.claims = userinfo;
+  // The claims about the token itself are no part of who signed in.
+  static constexpr std::string_view token_claims[] = {"aud",   "azp", "exp",     "iat",   "nbf",
+                                                      "nonce", "jti", "at_hash", "c_hash"};
+  for (const auto& [name, value] : id_claims.items()) {
+    if (std::ranges::find(token_claims, name) == std::end(token_claims)) user.claims[name] = value;
+  }
+  const json& claims = user.claims;
   if (const auto email = claims.find("email"); email != claims.end() && email->is_string()) {
     user.email = email->get<std::string>();
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The back channel to an OpenID Connect provider: trading the authorization code for the
-// provider's access token, then reading who signed in from its userinfo endpoint. Userinfo is
-// fetched over the provider's own endpoint rather than trusted from an unverified ID token.
+// provider's tokens, reading its published keys and its userinfo, and telling who signed in from
+// the verified ID token and the userinfo about the same subject.
 #include <expected>
 #include <optional>
 #include <string>
@@ -17,19 +17,31 @@ struct ProviderUser {
   std::string subject;
   std::optional<std::string> email;
   bool email_verified = false;
-  nlohmann::json claims;  // the whole userinfo answer
+  nlohmann::json claims;  // the userinfo answer with the ID token's claims over it
 };
 
-// The provider's access token for the code (client_secret_post, with the PKCE verifier).
-[[nodiscard]] std::expected<std::string, std::string> exchange_code(const OidcProvider& provider,
-                                                                    std::string_view code,
-                                                                    std::string_view redirect_uri,
-                                                                    std::string_view code_verifier);
+struct ProviderTokens {
+  std::string access_token;
+  std::string id_token;  // not yet verified
+};
 
-[[nodiscard]] std::expected<ProviderUser, std::string> fetch_userinfo(const OidcProvider& provider,
-                                                                      std::string_view access_token);
+// The provider's tokens for the code (client_secret_post, with the PKCE verifier); both are
+// required.
+[[nodiscard]] std::expected<ProviderTokens, std::string> exchange_code(const OidcProvider& provider,
+                                                                       std::string_view code,
+                                                                       std::string_view redirect_uri,
+                                                                       std::string_view code_verifier);
 
-// Reads a userinfo answer; the subject is required.
-[[nodiscard]] std::expected<ProviderUser, std::string> parse_userinfo(const nlohmann::json& claims);
+// The provider's JWK Set: from its configured jwks_uri, else from the jwks_uri of its discovery
+// document, whose issuer must be the configured one.
+[[nodiscard]] std::expected<nlohmann::json, std::string> fetch_jwks(const OidcProvider& provider);
+
+[[nodiscard]] std::expected<nlohmann::json, std::string> fetch_userinfo(const OidcProvider& provider,
+                                                                        std::string_view access_token);
+
+// Who signed in: the subject of the verified ID token, whose claims win over the userinfo's.
+// Userinfo about another subject is refused.
+[[nodiscard]] std::expected<ProviderUser, std::string> read_provider_user(const nlohmann::json& id_claims,
+                                                                          const nlohmann::json& userinfo);
 
 }  // namespace reelmark::backend::auth

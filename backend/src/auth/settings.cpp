@@ -42,6 +42,7 @@ std::expected<OidcProvider, std::string> parse_provider(const std::string& name,
                                {"authorization_endpoint", &p.authorization_endpoint},
                                {"token_endpoint", &p.token_endpoint},
                                {"userinfo_endpoint", &p.userinfo_endpoint},
+                               {"jwks_uri", &p.jwks_uri},
                                {"client_id", &p.client_id},
                                {"client_secret", &p.client_secret},
                                {"scopes", &p.scopes}}) {
@@ -50,7 +51,8 @@ std::expected<OidcProvider, std::string> parse_provider(const std::string& name,
   for (auto [field, value] : {std::pair{"authorization_endpoint", &p.authorization_endpoint},
                               {"token_endpoint", &p.token_endpoint},
                               {"userinfo_endpoint", &p.userinfo_endpoint},
-                              {"client_id", &p.client_id}}) {
+                              {"client_id", &p.client_id},
+                              {"issuer", &p.issuer}}) {
     if (value->empty()) return std::unexpected(where + field + " is required");
   }
   return p;

@@ -7,7 +7,7 @@
 //   otp_max_attempts, password_min_length, password_required_characters [..], mail_from,
 //   outbox (relative to the data folder), smtp {url, user, password},
 //   providers {<name>: {issuer, authorization_endpoint, token_endpoint, userinfo_endpoint,
-//                       client_id, client_secret, scopes}}
+//                       jwks_uri, client_id, client_secret, scopes}}
 #include <chrono>
 #include <expected>
 #include <filesystem>
@@ -25,10 +25,13 @@ namespace reelmark::backend::auth {
 
 // One OpenID Connect provider, named by the key the client passes as ?provider=.
 struct OidcProvider {
+  // Its ID tokens must carry exactly this "iss".
   std::string issuer;
   std::string authorization_endpoint;
   std::string token_endpoint;
   std::string userinfo_endpoint;
+  // Where its signing keys are published; empty: as its discovery document says.
+  std::string jwks_uri;
   std::string client_id;
   std::string client_secret;
   std::string scopes = "openid email profile";

@@ -1,82 +1,28 @@
 // The auth service against the real client library: sign-up with and without e-mail
 // confirmation, password sign-in, the signed-in user, refresh-token rotation and reuse,
 // sign-out scopes and what tokens of ended sessions get (here and on a backend beside this
-// one), OAuth through an OpenID Connect provider with PKCE, password recovery,
-// user administration and refusals of bad input. The backend runs on its own embedded
-// database; the OpenID provider is a small real HTTP server started here on a loopback port.
+// one), OAuth through an OpenID Connect provider with PKCE and the checks of its ID tokens,
+// password recovery, user administration and refusals of bad input. The backend runs on its own embedded
+// database; the OpenID provider is a small real HTTP server on a loopback port.
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { createHash, randomBytes } from 'node:crypto'
+import { createHash, createPublicKey, randomBytes } from 'node:crypto'
 import { chmod, copyFile, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises'
-import { createServer } from 'node:http'
 import { createServer as createTcpServer } from 'node:net'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 
 import { createClient } from '@supabase/supabase-js'
+import { generateKeyPair, UnsecuredJWT } from 'jose'
 
 import { clientOptions, startBackend } from '../support/backend.mjs'
+import { providerSettings, startOidcProvider } from '../support/oidcProvider.mjs'
 
 const SITE = 'http://localhost:17421'
 const PASSWORD = 'Secret-Pass1'
 
-// ---- a small OpenID Connect provider ------------------------------------------------------
-
 function base64url(buffer) {
   return Buffer.from(buffer).toString('base64url')
-}
-
-// Answers /authorize by sending the browser straight back with a code, checks the client
-// secret and the PKCE verifier at /token, and tells who signed in at /userinfo.
-async function startProvider() {
-  const codes = new Map()
-  const tokens = new Map()
-  const provider = {
-    user: { sub: 'fake-1', email: 'oidc-user@example.com', email_verified: true, name: 'Oidc User' },
-    exchanges: 0,
-  }
-  const server = createServer(async (req, res) => {
-    const url = new URL(req.url, 'http://provider')
-    const send = (status, body, headers = {}) => {
-      res.writeHead(status, { 'content-type': 'application/json', ...headers })
-      res.end(body === undefined ? '' : JSON.stringify(body))
-    }
-    if (url.pathname === '/authorize') {
-      const p = url.searchParams
-      if (p.get('client_id') !== 'fake-client' || p.get('response_type') !== 'code') return send(400, { error: 'invalid_request' })
-      const code = base64url(randomBytes(16))
-      codes.set(code, { challenge: p.get('code_challenge'), redirect: p.get('redirect_uri'), user: { ...provider.user } })
-      const back = new URL(p.get('redirect_uri'))
-      back.searchParams.set('code', code)
-      back.searchParams.set('state', p.get('state'))
-      return send(302, undefined, { location: back.toString() })
-    }
-    if (url.pathname === '/token' && req.method === 'POST') {
-      let text = ''
-      for await (const chunk of req) text += chunk
-      const form = new URLSearchParams(text)
-      const grant = codes.get(form.get('code'))
-      codes.delete(form.get('code'))
-      provider.exchanges += 1
-      if (!grant || form.get('client_secret') !== 'fake-secret' || form.get('redirect_uri') !== grant.redirect) {
-        return send(400, { error: 'invalid_grant' })
-      }
-      const expected = base64url(createHash('sha256').update(form.get('code_verifier') ?? '').digest())
-      if (expected !== grant.challenge) return send(400, { error: 'invalid_grant', error_description: 'PKCE' })
-      const access = base64url(randomBytes(16))
-      tokens.set(access, grant.user)
-      return send(200, { access_token: access, token_type: 'Bearer', expires_in: 60 })
-    }
-    if (url.pathname === '/userinfo') {
-      const user = tokens.get((req.headers.authorization ?? '').replace(/^Bearer /, ''))
-      return user ? send(200, user) : send(401, { error: 'invalid_token' })
-    }
-    send(404, { error: 'not_found' })
-  })
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve))
-  provider.url = `http://127.0.0.1:${server.address().port}`
-  provider.stop = () => new Promise((resolve) => server.close(resolve))
-  return provider
 }
 
 // ---- a small SMTP server ------------------------------------------------------------------
@@ -268,18 +214,13 @@ let confirming // e-mail confirmation on
 let instant // e-mail confirmation off
 
 before(async () => {
-  provider = await startProvider()
+  provider = await startOidcProvider({
+    clientId: 'fake-client',
+    clientSecret: 'fake-secret',
+    user: { sub: 'fake-1', email: 'oidc-user@example.com', email_verified: true, name: 'Oidc User' },
+  })
   smtp = await startSmtp()
-  const providers = {
-    fake: {
-      issuer: provider.url,
-      authorization_endpoint: `${provider.url}/authorize`,
-      token_endpoint: `${provider.url}/token`,
-      userinfo_endpoint: `${provider.url}/userinfo`,
-      client_id: 'fake-client',
-      client_secret: 'fake-secret',
-    },
-  }
+  const providers = providerSettings(provider, ['fake'])
   ;[confirming, instant] = await Promise.all([
     startAuthBackend({ providers, refresh_token_reuse_interval: 2 }),
     startAuthBackend({ mailer_autoconfirm: true, smtp: { url: smtp.url }, mail_from: 'Reelmark <auth@reelmark.test>' }),
@@ -287,7 +228,7 @@ before(async () => {
 })
 
 after(async () => {
-  await Promise.all([confirming?.stop(), instant?.stop(), provider?.stop(), smtp?.stop()])
+  await Promise.all([confirming?.stop(), instant?.stop(), provider?.close(), smtp?.stop()])
 })
 
 describe('sign-up with e-mail confirmation', () => {
@@ -630,7 +571,7 @@ describe('OAuth with an OpenID Connect provider', () => {
     const toProvider = await browse(url)
     assert.equal(toProvider.status, 302)
     const providerPage = new URL(toProvider.headers.get('location'))
-    assert.equal(providerPage.origin, provider.url)
+    assert.equal(providerPage.origin, provider.issuer)
     const toCallback = await fetch(providerPage, { redirect: 'manual' })
     const callback = new URL(toCallback.headers.get('location'))
     assert.equal(callback.pathname, '/auth/v1/callback')
@@ -697,6 +638,133 @@ describe('OAuth with an OpenID Connect provider', () => {
     assert.equal(joined.data.user.email, email)
     const { error } = await client(confirming).auth.signInWithPassword({ email, password: PASSWORD })
     assert.equal(error.code, 'invalid_credentials')
+  })
+
+  // Starts a sign-in as the page would and follows it to the landing address.
+  async function providerSignIn(sb = client(confirming), name = 'fake') {
+    const { data, error } = await sb.auth.signInWithOAuth({ provider: name, options: { redirectTo: `${SITE}/signin`, skipBrowserRedirect: true } })
+    assert.equal(error, null)
+    return roundTrip(data.url)
+  }
+
+  function refusal(landing) {
+    return { code: landing.searchParams.get('code'), errorCode: landing.searchParams.get('error_code'), description: landing.searchParams.get('error_description') }
+  }
+
+  test('an ID token that does not hold for this sign-in is refused, and nobody is signed in or linked', async () => {
+    const email = await confirmedUser(confirming, 'hostile-oauth')
+    provider.user = { sub: 'fake-hostile', email, email_verified: true }
+    const stranger = await generateKeyPair('RS256')
+    const published = (await (await fetch(`${provider.issuer}/jwks`)).json()).keys[0]
+    const publicPem = createPublicKey({ key: published, format: 'jwk' }).export({ type: 'spki', format: 'pem' })
+    let replayed = null
+    const cases = [
+      // Keeps a well signed token for this sign-in's nonce, for the replay below.
+      [
+        'not a JWT',
+        async (claims) => {
+          replayed = await provider.sign(claims)
+          return 'not-a-token'
+        },
+        'the ID token is not a signed JWT',
+      ],
+      ['bad signature', (claims) => provider.sign(claims, { privateKey: stranger.privateKey }), "the ID token's signature does not match the provider's key"],
+      ['wrong audience', (claims) => provider.sign({ ...claims, aud: 'another-client' }), 'the ID token is not meant for this application'],
+      ['several audiences, no azp', (claims) => provider.sign({ ...claims, aud: ['fake-client', 'another-client'] }), 'the ID token was issued to another application'],
+      ['wrong issuer', (claims) => provider.sign({ ...claims, iss: 'http://127.0.0.1:9' }), 'the ID token was not issued by the provider'],
+      ['expired', (claims) => provider.sign({ ...claims, iat: claims.iat - 3600, exp: claims.iat - 1800 }), 'the ID token has expired'],
+      ['missing nonce', (claims) => provider.sign({ ...claims, nonce: undefined }), 'the ID token has no nonce'],
+      ['wrong nonce', (claims) => provider.sign({ ...claims, nonce: base64url(randomBytes(32)) }), "the ID token's nonce is not the one of this sign-in"],
+      ['replayed nonce of a spent sign-in', () => replayed, "the ID token's nonce is not the one of this sign-in"],
+      ['alg none', (claims) => new UnsecuredJWT(claims).encode(), 'an unsigned ID token (alg none) is not accepted'],
+      [
+        'HS256 keyed with the public key',
+        (claims) => provider.sign(claims, { privateKey: new TextEncoder().encode(publicPem), header: { alg: 'HS256', kid: published.kid } }),
+        "the ID token's algorithm HS256 is not accepted",
+      ],
+    ]
+    for (const [name, forge, reason] of cases) {
+      provider.forgeNextIdToken(forge)
+      assert.deepEqual(refusal(await providerSignIn()), { code: null, errorCode: 'bad_id_token', description: `The sign-in with fake was refused: ${reason}` }, name)
+    }
+    const admin = client(confirming, { key: confirming.serviceKey }).auth.admin
+    const { data } = await admin.listUsers({ perPage: 1000 })
+    const target = data.users.find((user) => user.email === email)
+    assert.deepEqual(target.identities.map((identity) => identity.provider), ['email'], 'no provider identity was linked')
+    assert.ok(!data.users.some((user) => user.identities?.some((identity) => identity.id === 'fake-hostile')))
+
+    // The provider's own token for the same person goes through.
+    const sb = client(confirming)
+    const landing = await providerSignIn(sb)
+    const session = await sb.auth.exchangeCodeForSession(landing.searchParams.get('code'))
+    assert.equal(session.error, null)
+    assert.equal(session.data.user.id, target.id)
+    assert.ok(session.data.user.identities.some((identity) => identity.provider === 'fake' && identity.id === 'fake-hostile'))
+  })
+
+  test('a rotated signing key is fetched once more; a key nobody publishes is refused after that one fetch', async () => {
+    provider.user = { sub: 'fake-rotated', email: newEmail('rotated'), email_verified: true }
+    const keyFetches = () => provider.requests.filter((path) => path === '/jwks').length
+    assert.equal(refusal(await providerSignIn()).errorCode, null)
+    const kept = keyFetches()
+
+    await provider.rotateKey()
+    const rotated = refusal(await providerSignIn())
+    assert.equal(rotated.errorCode, null, rotated.description)
+    assert.ok(rotated.code)
+    assert.equal(keyFetches(), kept + 1)
+
+    provider.forgeNextIdToken((claims) => provider.sign(claims, { header: { alg: 'RS256', kid: 'nobody-publishes-this' } }))
+    assert.deepEqual(refusal(await providerSignIn()), {
+      code: null,
+      errorCode: 'bad_id_token',
+      description: 'The sign-in with fake was refused: the ID token is signed with a key the provider does not publish',
+    })
+    assert.equal(keyFetches(), kept + 2)
+
+    assert.ok(refusal(await providerSignIn()).code)
+    assert.equal(keyFetches(), kept + 2, 'a known key needs no fetch')
+  })
+
+  test('keys come from a configured jwks_uri, else from the discovery document of the same issuer', async () => {
+    const entry = providerSettings(provider, ['fake']).fake
+    const backend = await startAuthBackend({
+      providers: {
+        listed: { ...entry, jwks_uri: `${provider.issuer}/jwks` },
+        // The discovery document at this address names the issuer without the slash.
+        slashed: { ...entry, issuer: `${provider.issuer}/` },
+        keyless: { ...entry, jwks_uri: `${provider.issuer}/.well-known/openid-configuration` },
+      },
+    })
+    try {
+      const discoveries = () => provider.requests.filter((path) => path === '/.well-known/openid-configuration').length
+      const before = discoveries()
+      provider.user = { sub: 'fake-listed', email: newEmail('listed'), email_verified: true }
+      const listed = refusal(await providerSignIn(client(backend), 'listed'))
+      assert.equal(listed.errorCode, null, listed.description)
+      assert.ok(listed.code)
+      assert.equal(discoveries(), before, 'a configured jwks_uri needs no discovery')
+      for (const name of ['slashed', 'keyless']) {
+        assert.deepEqual(
+          refusal(await providerSignIn(client(backend), name)),
+          { code: null, errorCode: 'bad_oauth_callback', description: `Could not finish the sign-in with ${name}` },
+          name,
+        )
+      }
+    } finally {
+      await backend.stop()
+    }
+  })
+
+  test('the authorization request carries a fresh nonce each time', async () => {
+    const nonces = []
+    for (let i = 0; i < 2; i += 1) {
+      const { data } = await client(confirming).auth.signInWithOAuth({ provider: 'fake', options: { redirectTo: SITE, skipBrowserRedirect: true } })
+      const providerPage = new URL((await browse(data.url)).headers.get('location'))
+      nonces.push(providerPage.searchParams.get('nonce'))
+    }
+    assert.ok(nonces.every((nonce) => /^[A-Za-z0-9_-]{43}$/.test(nonce)), nonces.join())
+    assert.notEqual(nonces[0], nonces[1])
   })
 
   test('an unconfigured provider and a forged state are refused clearly', async () => {

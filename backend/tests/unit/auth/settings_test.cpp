@@ -28,7 +28,7 @@ TEST(Settings, FieldsAndProvidersAreRead) {
     "smtp": {"url": "smtp://mail.local:587", "user": "u", "password": "p"},
     "providers": {"google": {"issuer": "https://accounts.example", "authorization_endpoint": "https://a/auth",
       "token_endpoint": "https://a/token", "userinfo_endpoint": "https://a/userinfo",
-      "client_id": "cid", "client_secret": "sec"}}
+      "jwks_uri": "https://a/keys", "client_id": "cid", "client_secret": "sec"}}
   })"),
                                 "/data");
   ASSERT_TRUE(s) << s.error();
@@ -41,6 +41,7 @@ TEST(Settings, FieldsAndProvidersAreRead) {
   ASSERT_EQ(s->providers.count("google"), 1u);
   EXPECT_EQ(s->providers.at("google").client_id, "cid");
   EXPECT_EQ(s->providers.at("google").scopes, "openid email profile");
+  EXPECT_EQ(s->providers.at("google").jwks_uri, "https://a/keys");
 }
 
 TEST(Settings, BadFieldsAreNamed) {
@@ -55,6 +56,9 @@ TEST(Settings, BadFieldsAreNamed) {
            {R"({"smtp": {"user": "u"}})", "smtp.url is required"},
            {R"({"providers": {"g": {"client_id": "c"}}})", "providers.g.authorization_endpoint is required"},
            {R"({"providers": {"g": 3}})", "providers.g must be an object"},
+           {R"({"providers": {"g": {"authorization_endpoint": "a", "token_endpoint": "t",
+              "userinfo_endpoint": "u", "client_id": "c"}}})",
+            "providers.g.issuer is required"},
            {R"([1])", "the auth settings must be a JSON object"},
        }) {
     const auto s = parse_settings(json::parse(c.file), "/data");

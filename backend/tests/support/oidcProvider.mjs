@@ -1,13 +1,13 @@
-// A small OpenID Connect provider on a loopback port, standing in for Google and Apple in browser
-// tests: discovery, an authorization endpoint that answers at once (with a code, or with the error
-// the test asked for), a token endpoint that checks the client and the PKCE verifier, userinfo, and
-// the key set of the ID tokens it signs with a key made at start.
+// A small OpenID Connect provider on a loopback port, standing in for Google and Apple in the
+// backend's and the browser's tests: discovery, an authorization endpoint that answers at once (with
+// a code, or with the error the test asked for), a token endpoint that checks the client and the
+// PKCE verifier and hands out an ID token signed with a key made at start, userinfo, and the key
+// set. A test can have the next ID token forged, and can rotate the signing key.
 import { createHash, randomBytes } from 'node:crypto';
 import { createServer } from 'node:http';
 
 import { exportJWK, generateKeyPair, SignJWT } from 'jose';
 
-const KEY_ID = 'test-key-1';
 const CODE_LIFETIME_MS = 60_000;
 
 const base64url = (bytes) => Buffer.from(bytes).toString('base64url');
@@ -28,14 +28,22 @@ async function readForm(request) {
   return new URLSearchParams(text);
 }
 
+// An RS256 key pair and its published form under the key id.
+async function signingKey(kid) {
+  const { publicKey, privateKey } = await generateKeyPair('RS256');
+  return { kid, privateKey, jwk: { ...(await exportJWK(publicKey)), kid, alg: 'RS256', use: 'sig' } };
+}
+
 /**
  * Starts the provider. options: clientId, clientSecret, user (the claims of whoever signs in:
- * sub, email, email_verified, name). Resolves with { issuer, clients, user, refuseNext(error,
- * description), requests, close() }; `requests` lists the paths asked for, in order.
+ * sub, email, email_verified, name). Resolves with { issuer, clientId, clientSecret, user,
+ * refuseNext(error, description), forgeNextIdToken(forge), rotateKey(), sign(claims, options),
+ * lastIdToken, requests, close() }; `requests` lists the paths asked for, in order.
  */
 export async function startOidcProvider({ clientId = 'reelmark-test', clientSecret = 'reelmark-test-secret', user } = {}) {
-  const { publicKey, privateKey } = await generateKeyPair('RS256');
-  const jwk = { ...(await exportJWK(publicKey)), kid: KEY_ID, alg: 'RS256', use: 'sig' };
+  let key = await signingKey('test-key-1');
+  let keyCount = 1;
+  let forgery = null;
   const codes = new Map();
   const accessTokens = new Map();
   let refusal = null;
@@ -50,6 +58,22 @@ export async function startOidcProvider({ clientId = 'reelmark-test', clientSecr
     refuseNext(error, description) {
       refusal = { error, description };
     },
+    // The next token exchange answers with the ID token forge(claims) resolves to; claims are the
+    // ones the provider would have signed.
+    forgeNextIdToken(forge) {
+      forgery = forge;
+    },
+    // Signs with a new key under a new key id and publishes only that one.
+    async rotateKey() {
+      keyCount += 1;
+      key = await signingKey(`test-key-${keyCount}`);
+    },
+    // A JWT of these claims, signed with the provider's key and header unless options give others
+    // (privateKey, header).
+    sign(claims, { privateKey = key.privateKey, header = { alg: 'RS256', kid: key.kid } } = {}) {
+      return new SignJWT(claims).setProtectedHeader(header).sign(privateKey);
+    },
+    lastIdToken: null,
   };
 
   function discovery() {
@@ -120,18 +144,21 @@ export async function startOidcProvider({ clientId = 'reelmark-test', clientSecr
       return sendJson(response, 400, { error: 'invalid_grant', error_description: 'code_verifier does not match' });
     const accessToken = base64url(randomBytes(24));
     accessTokens.set(accessToken, grant.user);
-    const idToken = await new SignJWT({
+    const now = Math.floor(Date.now() / 1000);
+    const claims = {
+      iss: issuer,
+      sub: grant.user.sub,
+      aud: clientId,
+      iat: now,
+      exp: now + 300,
       email: grant.user.email,
       email_verified: grant.user.email_verified,
       ...(grant.nonce ? { nonce: grant.nonce } : {}),
-    })
-      .setProtectedHeader({ alg: 'RS256', kid: KEY_ID })
-      .setIssuer(issuer)
-      .setSubject(grant.user.sub)
-      .setAudience(clientId)
-      .setIssuedAt()
-      .setExpirationTime('5m')
-      .sign(privateKey);
+    };
+    const forge = forgery;
+    forgery = null;
+    const idToken = forge ? await forge(claims) : await provider.sign(claims);
+    provider.lastIdToken = idToken;
     return sendJson(response, 200, { access_token: accessToken, token_type: 'Bearer', expires_in: 300, id_token: idToken });
   }
 
@@ -148,7 +175,7 @@ export async function startOidcProvider({ clientId = 'reelmark-test', clientSecr
     const route = `${request.method} ${url.pathname}`;
     const answer = {
       'GET /.well-known/openid-configuration': () => sendJson(response, 200, discovery()),
-      'GET /jwks': () => sendJson(response, 200, { keys: [jwk] }),
+      'GET /jwks': () => sendJson(response, 200, { keys: [key.jwk] }),
       'GET /authorize': () => authorize(url, response),
       'POST /token': () => token(request, response),
       'GET /userinfo': () => userinfo(request, response),
