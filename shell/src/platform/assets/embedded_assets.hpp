@@ -1,8 +1,8 @@
 // The page built into the program: one constant table of Brotli-compressed files keyed by their
 // URL path ("/index.html", "/assets/index-XXXX.js"), found through a perfect-hash map, plus the
 // content-security hashes of every script and the content-security policy that the page's own
-// build wrote for it. The build step in shell/tools/embed generates the
-// data and `embedded_assets()`; nothing here is read from disk or built at start-up.
+// build wrote for it. The build step in shell/tools/embed generates the data and
+// `embedded_assets()`; nothing here is read from disk or built at start-up.
 //
 // Threads: the table is constant data; every member function may be called from any thread at
 // once without a lock. `get` decodes into a fresh buffer per call.
