@@ -1,5 +1,5 @@
-// The build step's parts that the fixture table does not show: listing a folder and the
-// compression cache kept between runs.
+// The build step's parts that the fixture table does not show: listing a folder, reading the
+// page's policy from its headers file and the compression cache kept between runs.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include "embed/compression.hpp"
 #include "embed/file_io.hpp"
 #include "embed/page_files.hpp"
+#include "embed/page_policy.hpp"
 #include "embed/script_hashes.hpp"
 #include "platform/assets/brotli_body.hpp"
 
@@ -51,6 +52,54 @@ TEST(PageFiles, ListsNestedFilesUnderSlashKeysAndRefusesAMissingFolder) {
   const auto missing = list_page_files(dir.path() / "dist");
   ASSERT_FALSE(missing.has_value());
   EXPECT_NE(missing.error().find("dist"), std::string::npos) << missing.error();
+}
+
+TEST(PagePolicy, IsThePolicyOfTheEveryPathRule) {
+  struct Case {
+    std::string_view text;
+    std::string_view policy;
+  };
+  for (const auto& c : std::initializer_list<Case>{
+           {"/*\n  Content-Security-Policy: default-src 'self'\n", "default-src 'self'"},
+           {"/\n  Content-Security-Policy: default-src 'none'\n\n/*\n  X-A: 1\r\n"
+            "\tcontent-security-policy:   connect-src 'self' http://a:1  \r\n",
+            "connect-src 'self' http://a:1"},
+           {"/*\n  Content-Security-Policy: default-src 'self'\n/index.html\n  Content-Security-Policy: x\n",
+            "default-src 'self'"},
+       }) {
+    const auto policy = policy_of_header_rules(c.text);
+    ASSERT_TRUE(policy.has_value()) << c.text << ": " << policy.error();
+    EXPECT_EQ(*policy, c.policy) << c.text;
+  }
+}
+
+TEST(PagePolicy, RefusesMalformedOrMissingPolicies) {
+  struct Case {
+    std::string_view text;
+    std::string_view error;
+  };
+  for (const auto& c : std::initializer_list<Case>{
+           {"", "no Content-Security-Policy for every path"},
+           {"/index.html\n  Content-Security-Policy: default-src 'self'\n",
+            "no Content-Security-Policy for every path"},
+           {"  Content-Security-Policy: default-src 'self'\n", "line 1: expected a path pattern"},
+           {"/*\n  Content-Security-Policy default-src\n", "line 2: expected a path pattern"},
+           {"/*\n  Content-Security-Policy: a\n  Content-Security-Policy: b\n", "line 3: a second"},
+           {"/*\n  Content-Security-Policy:  \n", "line 2: the Content-Security-Policy is empty"},
+       }) {
+    const auto policy = policy_of_header_rules(c.text);
+    ASSERT_FALSE(policy.has_value()) << c.text;
+    EXPECT_NE(policy.error().find(c.error), std::string::npos) << c.text << ": " << policy.error();
+  }
+}
+
+TEST(PagePolicy, FolderWithoutHeadersFileHasNoneAndABadOneIsNamed) {
+  const TempDir dir;
+  EXPECT_EQ(page_policy(dir.path()).value(), std::nullopt);
+  ASSERT_TRUE(write_file_atomically(dir.path() / "_headers", "/*\n  X-Frame-Options: DENY\n").has_value());
+  const auto policy = page_policy(dir.path());
+  ASSERT_FALSE(policy.has_value());
+  EXPECT_NE(policy.error().find((dir.path() / "_headers").string()), std::string::npos) << policy.error();
 }
 
 TEST(Compression, CacheReusesBodiesAndKeepsOnlyThisRunsEntries) {

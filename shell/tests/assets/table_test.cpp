@@ -1,5 +1,6 @@
 // The fixture page's table as the build step generates it: every key in a slot of its own, every
-// non-key missed with one probe, every body decoding to the file's bytes, and the script hashes.
+// non-key missed with one probe, every body decoding to the file's bytes, the script hashes and
+// the page's policy.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "assets/fixture_page.hpp"
 #include "embed/page_files.hpp"
+#include "embed/page_policy.hpp"
 #include "embed/script_hashes.hpp"
 #include "platform/assets/embedded_assets.hpp"
 
@@ -92,6 +94,15 @@ TEST(ScriptHashes, AreTheBase64Sha256OfEachScriptInCaseInsensitivePathOrder) {
     EXPECT_EQ(hashes[i].text, embed::script_hash_text(fixture_file(scripts[i]))) << scripts[i];
   }
   EXPECT_EQ(table.csp_hashes("/index.html").size(), scripts.size());
+}
+
+TEST(EmbeddedTable, CarriesThePolicyOfThePagesHeadersFile) {
+  const auto policy = embedded_assets().page_policy();
+  ASSERT_TRUE(policy.has_value());
+  EXPECT_EQ(*policy, embed::policy_of_header_rules(fixture_file("/_headers")).value());
+  EXPECT_TRUE(
+      policy->starts_with("default-src 'self'; script-src 'self'; font-src 'self' http://127.0.0.1:54399"))
+      << *policy;
 }
 
 }  // namespace

@@ -19,11 +19,8 @@ TEST(ShippedContext, IdentityAndBuildSettings) {
   EXPECT_EQ(config.bundle.icon_files, (std::vector<std::filesystem::path>{
                                           "icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png",
                                           "icons/icon.icns", "icons/icon.ico"}));
-  ASSERT_TRUE(config.app.security.content_security_policy.has_value());
-  EXPECT_TRUE(config.app.security.content_security_policy->starts_with(
-      "default-src 'self'; script-src 'self' 'sha256-"))
-      << *config.app.security.content_security_policy;
-  EXPECT_FALSE(config.app.security.content_security_policy->contains("unsafe-eval"));
+  // The page's build writes the policy the shell sends (embedded with the page); none is configured.
+  EXPECT_FALSE(config.app.security.content_security_policy.has_value());
   EXPECT_FALSE(config.app.security.development_content_security_policy.has_value());
   EXPECT_TRUE(config.app.security.capabilities.empty());
 }

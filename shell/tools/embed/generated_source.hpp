@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,11 @@ struct GeneratedTable {
 };
 
 // `files` and `layout` come from the same keys (layout.key_in_slot indexes `files`);
-// `script_hashes` are the texts, already in their final order.
+// `script_hashes` are the texts, already in their final order; `page_policy` is the policy of the
+// page's build, if it has one.
 [[nodiscard]] GeneratedTable generate_table(const std::vector<StoredFile>& files, const TableLayout& layout,
                                             const std::vector<std::string>& script_hashes,
+                                            const std::optional<std::string>& page_policy,
                                             const std::filesystem::path& blob_path);
 
 }  // namespace reelmark::shell::embed

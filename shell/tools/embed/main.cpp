@@ -4,7 +4,8 @@
 //                         [--quality 11] [--jobs N]
 //
 // Every file is stored Brotli-compressed under its URL path; scripts get a content-security hash;
-// the seed and displacement pairs give every key a slot of its own.
+// the seed and displacement pairs give every key a slot of its own. The policy of the folder's
+// "_headers" file goes with the table.
 #include <algorithm>
 #include <cstdio>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "embed/file_io.hpp"
 #include "embed/generated_source.hpp"
 #include "embed/page_files.hpp"
+#include "embed/page_policy.hpp"
 #include "embed/script_hashes.hpp"
 #include "embed/table_layout.hpp"
 
@@ -43,6 +45,8 @@ bool case_insensitive_less(std::string_view a, std::string_view b) {
 std::expected<void, std::string> embed_page(const Arguments& args) {
   auto files = embed::list_page_files(args.input);
   if (!files) return std::unexpected(files.error());
+  const auto policy = embed::page_policy(args.input);
+  if (!policy) return std::unexpected(policy.error());
 
   std::vector<std::string> contents;
   contents.reserve(files->size());
@@ -74,12 +78,13 @@ std::expected<void, std::string> embed_page(const Arguments& args) {
 
   std::vector<std::string> hash_texts;
   for (auto& [key, text] : scripts) hash_texts.push_back(std::move(text));
-  const auto table = embed::generate_table(stored, *layout, hash_texts, fs::absolute(args.blob));
+  const auto table = embed::generate_table(stored, *layout, hash_texts, *policy, fs::absolute(args.blob));
   if (auto written = embed::write_file_atomically(args.blob, table.blob); !written) return written;
   if (auto written = embed::write_file_atomically(args.source, table.source); !written) return written;
 
-  fmt::print("embedded {} files from {}: {} bytes, {} stored, {} script hashes, {} pairs\n", stored.size(),
-             args.input.string(), plain_bytes, stored_bytes, hash_texts.size(), layout->displacements.size());
+  fmt::print("embedded {} files from {}: {} bytes, {} stored, {} script hashes, {} pairs, {}\n",
+             stored.size(), args.input.string(), plain_bytes, stored_bytes, hash_texts.size(),
+             layout->displacements.size(), *policy ? "the page's policy" : "no policy");
   return {};
 }
 

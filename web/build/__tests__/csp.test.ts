@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
 import { connectSources, contentSecurityPolicy } from "../csp.ts";
-import { inlineScriptHashes } from "../shellPage.ts";
+import { inlineScriptHashes, shellPage } from "../shellPage.ts";
 
 const here = (path: string) => fileURLToPath(new URL(path, import.meta.url));
 
@@ -77,15 +77,21 @@ describe("content-security policy", () => {
     expect(elsewhere).toContain("font-src 'self' data: https://fonts.example;");
   });
 
-  // The shell's compiled-in policy names the boot script by its hash; an edit of the script
-  // without the policy would leave the desktop page without its first-paint theme.
-  it("names the shell page's boot script in the shell's configuration", () => {
-    const hashes = inlineScriptHashes(readFileSync(here("../../index.html"), "utf8"));
+  // The desktop shell sends the policy of the build's headers file, which must name the boot
+  // script by its hash: without it the desktop page would lose its first-paint theme.
+  it("names the shell page's boot script in the headers file the shell embeds", () => {
+    const page = readFileSync(here("../../index.html"), "utf8");
+    const hashes = inlineScriptHashes(page);
     expect(hashes).toHaveLength(1);
-    const config = JSON.parse(readFileSync(here("../../../shell/config/app.json"), "utf8")) as {
-      app: { security: { content_security_policy: string } };
+    const plugin = shellPage({ backendUrl: "http://127.0.0.1:54321", publicAppOrigin: "https://app.example" });
+    const built = (plugin.transformIndexHtml as { handler: (html: string) => string }).handler(page);
+    const emitted: { fileName: string; source: string }[] = [];
+    const generateBundle = plugin.generateBundle as unknown as {
+      handler: (this: { emitFile: (file: { fileName: string; source: string }) => void }, options: object, bundle: object) => void;
     };
-    const shellPolicy = config.app.security.content_security_policy;
+    generateBundle.handler.call({ emitFile: (file) => emitted.push(file) }, {}, { "index.html": { type: "asset", source: built } });
+    const headers = emitted.find((file) => file.fileName === "_headers")?.source ?? "";
+    const shellPolicy = headers.match(/^ {2}Content-Security-Policy: (.*)$/m)?.[1];
     expect(shellPolicy).toContain(`script-src 'self' ${hashes[0]};`);
     expect(shellPolicy).not.toContain("unsafe-eval");
   });

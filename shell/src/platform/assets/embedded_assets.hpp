@@ -1,7 +1,8 @@
 // The page built into the program: one constant table of Brotli-compressed files keyed by their
 // URL path ("/index.html", "/assets/index-XXXX.js"), found through a perfect-hash map, plus the
-// content-security hashes of every script. The build step in shell/tools/embed generates the
-// data and `embedded_assets()`; nothing here is read from disk or built at start-up.
+// content-security hashes of every script and the content-security policy that the page's own
+// build wrote for it. The build step in shell/tools/embed generates the data and
+// `embedded_assets()`; nothing here is read from disk or built at start-up.
 //
 // Threads: the table is constant data; every member function may be called from any thread at
 // once without a lock. `get` decodes into a fresh buffer per call.
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,10 +50,12 @@ class EmbeddedAssets {
  public:
   constexpr EmbeddedAssets(PerfectHashMap<AssetTableEntry> assets,
                            std::span<const ScriptHash> global_script_hashes,
-                           PerfectHashMap<PageScriptHashes> page_script_hashes)
+                           PerfectHashMap<PageScriptHashes> page_script_hashes,
+                           std::optional<std::string_view> page_policy = std::nullopt)
       : assets_(assets),
         global_script_hashes_(global_script_hashes),
-        page_script_hashes_(page_script_hashes) {}
+        page_script_hashes_(page_script_hashes),
+        page_policy_(page_policy) {}
 
   // The entry stored under `key`, or null: one hash, one displacement pair, one key comparison.
   [[nodiscard]] const AssetTableEntry* find(std::string_view key) const { return assets_.find(key); }
@@ -68,10 +72,15 @@ class EmbeddedAssets {
   [[nodiscard]] const PerfectHashMap<AssetTableEntry>& map() const { return assets_; }
   [[nodiscard]] std::span<const ScriptHash> global_script_hashes() const { return global_script_hashes_; }
 
+  // The policy of the page's build (its static host's "_headers" file), or nothing for a page
+  // built without one.
+  [[nodiscard]] std::optional<std::string_view> page_policy() const { return page_policy_; }
+
  private:
   PerfectHashMap<AssetTableEntry> assets_;
   std::span<const ScriptHash> global_script_hashes_;
   PerfectHashMap<PageScriptHashes> page_script_hashes_;
+  std::optional<std::string_view> page_policy_;
 };
 
 // The table generated from the page's build output (defined by the generated code of the

@@ -35,7 +35,7 @@ struct ServerOptions {
   // requests), and for one answer to be written.
   std::chrono::milliseconds read_timeout{std::chrono::seconds(30)};
   std::chrono::milliseconds write_timeout{std::chrono::seconds(60)};
-  // The configuration's content-security policy, sent with every answer (HTML pages get it with
+  // The page's content-security policy, sent with every answer (HTML pages get it with
   // their script hashes added). Every answer also says "X-Content-Type-Options: nosniff".
   std::optional<std::string> content_security_policy;
 };

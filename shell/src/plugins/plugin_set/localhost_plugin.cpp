@@ -6,9 +6,11 @@
 namespace reelmark::shell::plugins {
 
 std::expected<void, std::string> LocalhostPlugin::init(platform::App& app) {
-  // The configured policy guards the page: an injected script must not reach the shell's commands.
+  // The policy that the page's own build wrote guards the page: an injected script must not reach
+  // the shell's commands, and the page may reach exactly the services it was built for.
   localhost::ServerOptions options;
-  options.content_security_policy = app.context().config.app.security.content_security_policy;
+  if (const auto policy = app.context().assets->page_policy())
+    options.content_security_policy = std::string(*policy);
   auto server = localhost::LocalhostServer::start(*app.context().assets, host_, port_, options);
   if (!server) {
     log::error("reelmark::shell::plugins::localhost", "page server on {}:{} did not start: {}", host_, port_,
