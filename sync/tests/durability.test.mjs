@@ -1,6 +1,6 @@
 // What a room has answered survives a crash of the service: a change is logged in the database
-// before its "commit" leaves the room, and a restarted service replays the log over the last
-// snapshot, the same however often it restarts.
+// before its "commit" leaves the room (a failed write is retried and the answer waits for it), and
+// a restarted service replays the log over the last snapshot, the same however often it restarts.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -109,6 +109,31 @@ test('a restart after a saved snapshot brings back neither removed shapes nor ol
       await crash(sync, client.socket);
     }
   } finally {
+    await sync.stop();
+  }
+});
+
+test('while the log cannot be written the room holds its answer, and gives it once a retry has stored the change', async () => {
+  const board = await projectWithBoard(owner, 'Outage Board');
+  const sync = await startSync(backend, NO_TIMED_SAVES);
+  const refusal = `room_changes_refused_${board.documentId.replaceAll('-', '_')}`;
+  try {
+    const { socket } = await connect(sync, board);
+    await pool.query(`alter table reelmark_sync.room_changes add constraint ${refusal} check (room <> '${board.documentId}') not valid`);
+    let answer = null;
+    const answered = pushDiff(socket, { 'shape:held': ['put', colourCard('shape:held', 'a2')] }, 0).then((action) => (answer = action));
+    for (let waited = 0; !sync.output().includes(`logging the changes of room ${board.documentId} failed`); waited += 1) {
+      assert.ok(waited < 600, 'the service never tried to log the change');
+      await sleep(50);
+    }
+    assert.equal(answer, null, 'no answer before the change is stored');
+
+    await pool.query(`alter table reelmark_sync.room_changes drop constraint ${refusal}`);
+    assert.equal(await answered, 'commit');
+    assert.equal((await stored(board.documentId)).changes, 1);
+    socket.close();
+  } finally {
+    await pool.query(`alter table reelmark_sync.room_changes drop constraint if exists ${refusal}`);
     await sync.stop();
   }
 });

@@ -24,13 +24,16 @@ export async function saveSnapshot(pool, room, snapshot) {
   );
 }
 
-/** Appends one log row: the room's changes up to `clock`. */
+/**
+ * Appends one log row: the room's changes up to `clock`. An append retried after a lost reply
+ * may find its row already there; the changes up to one clock are the same each time.
+ */
 export async function appendChanges(pool, room, { clock, changes }) {
-  await pool.query('insert into reelmark_sync.room_changes (room, clock, changes) values ($1, $2, $3)', [
-    room,
-    clock,
-    JSON.stringify(changes),
-  ]);
+  await pool.query(
+    `insert into reelmark_sync.room_changes (room, clock, changes) values ($1, $2, $3)
+     on conflict (room, clock) do update set changes = excluded.changes`,
+    [room, clock, JSON.stringify(changes)],
+  );
 }
 
 export async function deleteSnapshots(pool, rooms) {
