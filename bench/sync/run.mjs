@@ -4,12 +4,17 @@
 //   latency from its push to each of the other 49 receiving the change (p50, p99), and the
 //   service's processor time per update. Baseline: a bare `ws` relay in this process that sends
 //   every message to every other client of the same 50.
+// - commit: one client moves a shape COMMITS times at RATE per second, each push after the answer
+//   to the one before (and after the room's 1/60 s batching of answers); latency from its push to
+//   the room's "commit" (p50, p99), which the room sends only once the change is logged in the
+//   database. Baseline: the same change's log row inserted on its own
+//   (one committed insert, as the log writes it).
 // - snapshot save: a room of 4,000 shapes, snapshot taken and saved to the database the way the
 //   service saves rooms (ROUNDS times, median). Baseline: the same snapshot as JSON written to a
 //   file atomically (temporary file, fsync, rename).
 //
 //   REELMARK_BACKEND_BIN=build/backend/reelmark-backend node bench/sync/run.mjs
-//   knobs: CLIENTS (50) UPDATES (500) RATE (50) SHAPES (4000) ROUNDS (9)
+//   knobs: CLIENTS (50) UPDATES (500) RATE (50) COMMITS (300) SHAPES (4000) ROUNDS (9)
 import { open, readFile, rename, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -19,14 +24,15 @@ import { pathToFileURL } from 'node:url';
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { openDatabase } from '../../sync/src/database.mjs';
 import { canvasSchema } from '../../sync/src/rooms/schema.mjs';
-import { saveSnapshot } from '../../sync/src/rooms/snapshots.mjs';
+import { appendChanges, saveSnapshot } from '../../sync/src/rooms/snapshots.mjs';
 import { projectWithBoard } from '../../sync/tests/support/canvasRecords.mjs';
-import { colourCard, roomClient } from '../../sync/tests/support/roomProtocol.mjs';
+import { colourCard, pushDiff, roomClient } from '../../sync/tests/support/roomProtocol.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
 
 const CLIENTS = Number(process.env.CLIENTS ?? 50);
 const UPDATES = Number(process.env.UPDATES ?? 500);
 const RATE = Number(process.env.RATE ?? 50);
+const COMMITS = Number(process.env.COMMITS ?? 300);
 const SHAPES = Number(process.env.SHAPES ?? 4000);
 const ROUNDS = Number(process.env.ROUNDS ?? 9);
 
@@ -121,6 +127,40 @@ async function relayFanOut() {
   return { latencies, cpuPerUpdateMs: (cpu.user + cpu.system) / 1000 / UPDATES };
 }
 
+// Moves one shape COMMITS times, each after the answer to the one before, RATE a second.
+async function serviceCommits(sync, owner, board) {
+  const url = `${sync.url.replace('http', 'ws')}/rooms/${board.documentId}?token=${owner.token}`;
+  const shapeId = 'shape:bench-committed';
+  const { socket } = await roomClient(url);
+  await pushDiff(socket, { [shapeId]: ['put', colourCard(shapeId, 'a1', 0)] }, 0);
+  const latencies = [];
+  for (let update = 1; update <= COMMITS; update += 1) {
+    const started = performance.now();
+    const action = await pushDiff(socket, { [shapeId]: ['patch', { x: ['put', update] }] }, update);
+    if (action !== 'commit') throw new Error(`the room answered ${JSON.stringify(action)} to a move`);
+    latencies.push(performance.now() - started);
+    await sleep(1000 / RATE);
+  }
+  socket.close();
+  return latencies;
+}
+
+// The log row of one such move, inserted on its own COMMITS times.
+async function logInserts(backend) {
+  const pool = openDatabase({ databaseUrl: null, socketDir: join(backend.dataDir, 'run') });
+  const card = colourCard('shape:bench-committed', 'a1', 0);
+  const latencies = [];
+  for (let clock = 1; clock <= COMMITS; clock += 1) {
+    const started = performance.now();
+    const puts = [{ state: { ...card, x: clock }, lastChangedClock: clock }];
+    await appendChanges(pool, 'bench-log', { clock, changes: { puts, deletes: {}, full: false } });
+    latencies.push(performance.now() - started);
+  }
+  await pool.query("delete from reelmark_sync.room_changes where room = 'bench-log'");
+  await pool.end();
+  return latencies;
+}
+
 async function snapshotSave(backend) {
   const indices = getIndices(SHAPES);
   const documents = [...DEFAULT_INITIAL_SNAPSHOT.documents];
@@ -175,6 +215,14 @@ try {
   console.log(
     `  ratio        p50 ${(percentile(service.latencies, 50) / percentile(relay.latencies, 50)).toFixed(1)}  p99 ${(percentile(service.latencies, 99) / percentile(relay.latencies, 99)).toFixed(1)}`,
   );
+
+  const commits = await serviceCommits(sync, owner, await projectWithBoard(owner, 'Bench Commits'));
+  const inserts = await logInserts(backend);
+  const ratio = (p) => (percentile(commits, p) / percentile(inserts, p)).toFixed(1);
+  console.log(`commit, ${COMMITS} moves one after another at ${RATE}/s`);
+  console.log(`  push to commit  p50 ${ms(percentile(commits, 50))}  p99 ${ms(percentile(commits, 99))}`);
+  console.log(`  log row insert  p50 ${ms(percentile(inserts, 50))}  p99 ${ms(percentile(inserts, 99))}`);
+  console.log(`  ratio           p50 ${ratio(50)}  p99 ${ratio(99)}`);
 
   const saved = await snapshotSave(backend);
   console.log(`snapshot of ${SHAPES} shapes (${(saved.bytes / 1024 / 1024).toFixed(1)} MiB), median of ${ROUNDS}`);

@@ -180,3 +180,22 @@ test('a share guest on an edit link comments as "guest:" and its guest id', asyn
   assert.ok(!Object.hasOwn(records, 'comment:g2'), 'a guest cannot write in a member’s name');
   guest.socket.close();
 });
+
+test('comment records are saved with the room and come back after a restart of the service', async () => {
+  const notes = await projectWithBoard(owner, 'Notes Session');
+  const notesUrl = () => `${sync.url.replace('http', 'ws')}/rooms/${notes.documentId}?token=${owner.token}`;
+  const { socket } = await roomClient(notesUrl());
+  const diff = {
+    'comment-thread:kept': ['put', thread('comment-thread:kept', owner.id)],
+    'comment:kept': ['put', comment('comment:kept', 'comment-thread:kept', owner.id, 'Keep the haze low')],
+  };
+  assert.equal(await pushDiff(socket, diff, 0), 'commit');
+  socket.close();
+
+  await sync.stop();
+  sync = await startSync(backend);
+  const again = await roomClient(notesUrl());
+  assert.deepEqual(again.hello.diff['comment:kept'], diff['comment:kept']);
+  assert.deepEqual(again.hello.diff['comment-thread:kept'], diff['comment-thread:kept']);
+  again.socket.close();
+});

@@ -1,11 +1,21 @@
-// The open canvas rooms of this process: each loaded from its snapshot on first use, saved a
-// short while after changes (and at once when its last client leaves or the service stops), and
-// closed when nobody is connected.
-import { TLSocketRoom, TLSyncErrorCloseEventReason } from '@tldraw/sync-core';
+// The open canvas rooms of this process: each loaded from its snapshot and change log on first
+// use, every change logged before any client hears of it, the snapshot saved a short while after
+// changes (and at once when its last client leaves or the service stops), and closed when nobody
+// is connected.
+import { isDeepStrictEqual } from 'node:util';
 
+import { DEFAULT_INITIAL_SNAPSHOT, InMemorySyncStorage, TLSocketRoom, TLSyncErrorCloseEventReason } from '@tldraw/sync-core';
+
+import { ChangeLog } from './changeLog.mjs';
+import { replayChanges, roomSnapshot } from './changes.mjs';
 import { commentAuthorizers } from './commentAuthors.mjs';
+import { heldSocket } from './heldSocket.mjs';
 import { canvasSchema, commentRecordTypes } from './schema.mjs';
-import { deleteSnapshots, loadSnapshot, saveSnapshot } from './snapshots.mjs';
+import { deleteSnapshots, loadRoom, saveSnapshot } from './snapshots.mjs';
+
+// As the room library keeps it: without undefined values.
+const roomSchema = JSON.parse(JSON.stringify(canvasSchema.serialize()));
+const emptyRoom = { ...DEFAULT_INITIAL_SNAPSHOT, schema: roomSchema };
 
 export class RoomRegistry {
   #pool;
@@ -21,28 +31,47 @@ export class RoomRegistry {
   #open(roomId) {
     let entry = this.#rooms.get(roomId);
     if (entry) return entry.ready;
-    entry = { room: null, dirty: false, timer: null, saving: Promise.resolve() };
-    entry.ready = loadSnapshot(this.#pool, roomId).then(
-      (snapshot) => {
-        entry.room = new TLSocketRoom({
-          schema: canvasSchema,
-          objectTypes: commentRecordTypes,
-          authorizeRecord: commentAuthorizers,
-          initialSnapshot: snapshot ?? undefined,
-          onDataChange: () => this.#changed(roomId, entry),
-          onSessionRemoved: (_room, { numSessionsRemaining }) => {
-            if (numSessionsRemaining === 0) void this.#retire(roomId, entry);
-          },
-        });
-        return entry;
-      },
-      (error) => {
-        this.#rooms.delete(roomId);
-        throw error;
-      },
-    );
+    entry = { room: null, storage: null, log: null, dirty: false, timer: null, saving: Promise.resolve() };
+    entry.ready = this.#load(roomId, entry).catch((error) => {
+      this.#rooms.delete(roomId);
+      throw error;
+    });
     this.#rooms.set(roomId, entry);
     return entry.ready;
+  }
+
+  async #load(roomId, entry) {
+    const stored = await loadRoom(this.#pool, roomId);
+    const snapshot = replayChanges(stored.snapshot ?? emptyRoom, stored.changes);
+    const storage = new InMemorySyncStorage({ snapshot, objectTypes: commentRecordTypes });
+    const room = new TLSocketRoom({
+      schema: canvasSchema,
+      objectTypes: commentRecordTypes,
+      authorizeRecord: commentAuthorizers,
+      storage,
+      onSessionRemoved: (_room, { numSessionsRemaining }) => {
+        if (numSessionsRemaining === 0) void this.#retire(roomId, entry);
+      },
+    });
+    // A replayed log is folded into the snapshot, and a room migrated to a newer schema on load
+    // is saved before it changes: log rows always continue a snapshot of the room's own schema.
+    const migrated = !isDeepStrictEqual(snapshot.schema, roomSchema) || storage.getClock() !== snapshot.documentClock;
+    if (stored.changes.length || migrated) {
+      try {
+        await saveSnapshot(this.#pool, roomId, roomSnapshot(storage));
+      } catch (error) {
+        room.close();
+        throw error;
+      }
+    }
+    entry.storage = storage;
+    entry.room = room;
+    entry.log = new ChangeLog({ pool: this.#pool, room: roomId, storage });
+    storage.onChange(() => {
+      entry.log.write();
+      this.#changed(roomId, entry);
+    });
+    return entry;
   }
 
   #changed(roomId, entry) {
@@ -59,7 +88,7 @@ export class RoomRegistry {
       if (!entry.dirty || !entry.room) return;
       entry.dirty = false;
       try {
-        await saveSnapshot(this.#pool, roomId, entry.room.getCurrentSnapshot());
+        await saveSnapshot(this.#pool, roomId, roomSnapshot(entry.storage));
       } catch (error) {
         entry.dirty = true;
         console.error(`sync: saving room ${roomId} failed: ${error.message}`);
@@ -75,6 +104,7 @@ export class RoomRegistry {
     if (this.#rooms.get(roomId) === entry && entry.room.getNumActiveSessions() === 0) {
       this.#rooms.delete(roomId);
       entry.room.close();
+      await entry.log.close();
     }
   }
 
@@ -86,7 +116,13 @@ export class RoomRegistry {
   async connect(roomId, socket, { sessionId, isReadonly, meta, early }) {
     const entry = await this.#open(roomId);
     if (socket.readyState !== socket.OPEN) return;
-    entry.room.handleSocketConnect({ sessionId, socket, isReadonly, objectAccess: isReadonly ? 'read' : 'write', meta });
+    entry.room.handleSocketConnect({
+      sessionId,
+      socket: heldSocket(socket, entry.log),
+      isReadonly,
+      objectAccess: isReadonly ? 'read' : 'write',
+      meta,
+    });
     for (const data of early) entry.room.handleSocketMessage(sessionId, data.toString());
   }
 
@@ -111,7 +147,10 @@ export class RoomRegistry {
       this.#rooms.delete(roomId);
       clearTimeout(entry.timer);
       entry.dirty = false;
-      await entry.ready.then((ready) => ready.room.close()).catch(() => {});
+      const ready = await entry.ready.catch(() => null);
+      if (!ready) continue;
+      ready.room.close();
+      await ready.log.close();
     }
     await deleteSnapshots(this.#pool, roomIds);
   }
@@ -127,6 +166,7 @@ export class RoomRegistry {
         if (!ready) return;
         await this.#save(roomId, ready);
         ready.room.close();
+        await ready.log.close();
       }),
     );
   }
