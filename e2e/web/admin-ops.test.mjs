@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { eventually } from './support/rows.mjs';
 import { clientOf, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -138,14 +139,11 @@ test('a star typed in the short-link search lists only the links holding a star'
   await page.goto(`${stack.site.url}/_cx-panel/short-links`);
   await page.getByRole('cell', { name: 'Plain deal', exact: true }).waitFor();
   await page.getByPlaceholder('Search links…').fill('*');
-  await page.getByRole('cell', { name: 'Plain deal', exact: true }).waitFor({ state: 'detached' });
-  await page.getByRole('cell', { name: 'Deal a*b', exact: true }).waitFor();
-  assert.equal(
-    await page
-      .getByRole('row')
-      .filter({ has: page.getByRole('cell') })
-      .count(),
-    1,
+  const listed = page.getByRole('row').filter({ has: page.getByRole('cell') });
+  await eventually(
+    () => listed.allTextContents(),
+    (rows) => rows.length === 1 && rows[0].includes('Deal a*b'),
+    'only the link with a star listed',
   );
   await page.close();
 });
