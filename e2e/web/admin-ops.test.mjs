@@ -1,10 +1,12 @@
 // The console's operations in Chromium against the real backend: an administrator publishes an
 // announcement whose read-more button is counted through one short link that later saves reuse,
 // erases an account from the users page after its dry run and the typed confirmation, and keeps
-// a catalogue item, which a search finds by its literal text.
+// a catalogue item, which a search finds by its literal text, and finds a short link by a literal
+// star.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { eventually } from './support/rows.mjs';
 import { clientOf, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -121,5 +123,27 @@ test('a catalogue item added in the form is found by a literal search and delete
   await page.getByRole('button', { name: 'Delete Dimmer 50% stop' }).click();
   await page.getByRole('alertdialog').getByRole('button', { name: 'Delete' }).click();
   await page.getByText('No items found').waitFor();
+  await page.close();
+});
+
+test('a star typed in the short-link search lists only the links holding a star', async () => {
+  const made = await stack.backend
+    .serviceClient()
+    .from('short_links')
+    .insert([
+      { slug: 'star-deal', target_url: 'https://reelmark.app/deal', label: 'Deal a*b' },
+      { slug: 'plain-deal', target_url: 'https://reelmark.app/plain', label: 'Plain deal' },
+    ]);
+  assert.equal(made.error, null);
+  const page = await signedInPage(stack, administrator);
+  await page.goto(`${stack.site.url}/_cx-panel/short-links`);
+  await page.getByRole('cell', { name: 'Plain deal', exact: true }).waitFor();
+  await page.getByPlaceholder('Search links…').fill('*');
+  const listed = page.getByRole('row').filter({ has: page.getByRole('cell') });
+  await eventually(
+    () => listed.allTextContents(),
+    (rows) => rows.length === 1 && rows[0].includes('Deal a*b'),
+    'only the link with a star listed',
+  );
   await page.close();
 });

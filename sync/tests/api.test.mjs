@@ -229,6 +229,20 @@ test('a project purge waits for the project\u2019s deletion and its deleter, the
   assert.equal((await fetch(url)).status, 404);
 });
 
+test('a project its owner deleted through the table API is purged for the owner alone', async () => {
+  const doomed = await projectWithBoard(owner, 'Dropped Pilot');
+  const { url } = await (await uploadPng(owner, new Uint8Array([9]), doomed)).json();
+  const deleted = await owner.sb.from('projects').delete().eq('id', doomed.projectId).select('id');
+  assert.deepEqual(deleted.data, [{ id: doomed.projectId }]);
+
+  const purge = (user) => post('/assets/purge-project', { query: { projectId: doomed.projectId }, headers: bearer(user) });
+  assert.equal((await purge(stranger)).status, 403);
+  const done = await purge(owner);
+  assert.equal(done.status, 200, await done.clone().text());
+  assert.deepEqual(await done.json(), { attempted: 1, removed: 1, survivors: [], errors: [], truncated: false });
+  assert.equal((await fetch(url)).status, 404);
+});
+
 // Opens a room socket and resolves with how the service closed it.
 function closeOf(url) {
   return new Promise((resolve, reject) => {

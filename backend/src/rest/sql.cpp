@@ -78,6 +78,23 @@ std::string_view text_search_function(Op op) {
   }
 }
 
+// The client may write * for % in patterns, which needs no escaping in a URL. A star after a
+// backslash stays a star, which LIKE then reads as the character itself, so a search can still
+// ask for a literal star.
+std::string like_pattern(std::string value) {
+  bool escaped = false;
+  for (char& c : value) {
+    if (escaped) {
+      escaped = false;
+    } else if (c == '\\') {
+      escaped = true;
+    } else if (c == '*') {
+      c = '%';
+    }
+  }
+  return value;
+}
+
 std::string_view is_test(std::string_view word) {
   if (word == "null") return "IS NULL";
   if (word == "not_null") return "IS NOT NULL";
@@ -136,10 +153,7 @@ class Builder {
         break;
       }
       default: {
-        std::string value = c.value;
-        // The client may write * for % in patterns, which needs no escaping in a URL.
-        if (c.op == Op::like || c.op == Op::ilike) std::ranges::replace(value, '*', '%');
-        std::string rhs = param(std::move(value));
+        std::string rhs = param(c.op == Op::like || c.op == Op::ilike ? like_pattern(c.value) : c.value);
         if (c.quantifier == Quantifier::any) rhs = "ANY(" + rhs + ")";
         if (c.quantifier == Quantifier::all) rhs = "ALL(" + rhs + ")";
         sql = lhs + " " + std::string(comparison(c.op)) + " " + rhs;

@@ -88,6 +88,26 @@ describe('short links', () => {
     assert.deepEqual(await search('label.ilike."%off, \\"today%"'), ['sale-50'])
     assert.deepEqual(await search('label.ilike."%50%"'), ['sale-50', 'sale-500'])
   })
+
+  test('a searched star matches only a star', async () => {
+    const made = await boss.sb.from('short_links').insert([
+      { slug: 'star-label', target_url: 'https://reelmark.app/t1', label: 'a*b' },
+      { slug: 'star-address', target_url: 'https://reelmark.app/t2?q=*', label: 'Query' },
+      { slug: 'percent-label', target_url: 'https://reelmark.app/t3', label: 'a%b' },
+      { slug: 'plain-label', target_url: 'https://reelmark.app/t4', label: 'ab' },
+    ])
+    assert.equal(made.error, null)
+    // The page's filter of a search in slug, label and destination: each value quoted, the star
+    // escaped like LIKE's wildcards (lib/backend/searchPattern.ts).
+    const search = async (escaped) => {
+      const filter = ['slug', 'label', 'target_url'].map((column) => `${column}.ilike."%${escaped}%"`).join(',')
+      const found = await boss.sb.from('short_links').select('slug').or(filter).order('slug')
+      assert.equal(found.error, null)
+      return found.data.map((row) => row.slug)
+    }
+    assert.deepEqual(await search('\\\\*'), ['star-address', 'star-label'])
+    assert.deepEqual(await search('a\\\\*b'), ['star-label'])
+  })
 })
 
 describe('announcements', () => {

@@ -255,6 +255,49 @@ test('no row anywhere names a deleted project but its deletion log', async () =>
   }
 })
 
+test('a delete through the table API writes the same deletion log as the deletion function', async () => {
+  const { id, files } = await projectWithFiles('Dry Creek')
+  const deleted = await owner.sb.from('projects').delete().eq('id', id).select('id')
+  assert.deepEqual(deleted.data, [{ id }])
+
+  const left = await remains(id, files)
+  assert.deepEqual({ ...left, logs: left.logs.length }, { project: 0, collaborators: 0, scenes: 0, stored: [], logs: 1 })
+  const [log] = left.logs
+  assert.equal(log.deleted_by, owner.id)
+  assert.equal(log.project_title, 'Dry Creek')
+  assert.equal(log.project_metadata.owner_user_id, owner.id)
+  assert.notEqual(log.purged_at, null)
+  assert.deepEqual(log.storage_purge.r2, { prefix: `whiteboard/${id}/` })
+  const { attempted, removed, failures, survivors } = log.storage_purge
+  assert.deepEqual({ attempted, removed, failures, survivors }, { attempted: 4, removed: 4, failures: [], survivors: [] })
+  assert.equal((await owner.sb.from('project_deletion_log').select('id').eq('project_id', id)).data.length, 1)
+})
+
+test('subscribers hear of the deletion, and then no row but the log names the project', async () => {
+  const { id } = await projectWithFiles('Open Water')
+  const heard = []
+  const channel = await new Promise((resolve, reject) => {
+    const joined = owner.sb
+      .channel(`deletion-${id}`)
+      .on('postgres_changes', { event: 'DELETE', schema: 'public', table: 'projects' }, (change) => heard.push(change.old.id))
+      .on('postgres_changes', { event: '*', schema: 'public', table: 'project_collaborators' }, () => {})
+      .on('postgres_changes', { event: '*', schema: 'public', table: 'scenes' }, () => {})
+    joined.subscribe((status, error) => (status === 'SUBSCRIBED' ? resolve(joined) : status !== 'CLOSED' && reject(new Error(`${status}: ${error?.message}`))))
+  })
+  try {
+    assert.equal((await owner.sb.rpc('hard_delete_project', { p_project_id: id })).error, null)
+    await until('the deletion reached its subscriber', () => heard.includes(id))
+    const admin = backend.serviceClient()
+    let naming
+    await until(`no row but the log names the project (${JSON.stringify(naming)})`, async () => {
+      naming = (await admin.rpc('tables_naming', { p_text: id })).data
+      return JSON.stringify(naming) === JSON.stringify(['public.project_deletion_log'])
+    })
+  } finally {
+    await owner.sb.removeChannel(channel)
+  }
+})
+
 test("the storage sweep takes off the disk a deleted project's files whose release went unheard, and keeps every named one", async () => {
   const root = join(backend.dataDir, 'storage')
   const onDisk = async () => {

@@ -49,6 +49,10 @@ TEST(Statement, FiltersBecomeConditionsWithEveryValueAParameter) {
        {"Production", "B"}},
       {"GET", "/projects?title=like.*Film*", {R"("projects"."title" LIKE $1)"}, {"%Film%"}},
       {"GET", "/projects?title=ilike.%25a%25", {R"("projects"."title" ILIKE $1)"}, {"%a%"}},
+      // A star after a backslash is a literal star, as LIKE reads it; an escaped backslash
+      // before a star leaves the star a wildcard.
+      {"GET", "/projects?title=ilike.*a%5C*b*", {R"("projects"."title" ILIKE $1)"}, {R"(%a\*b%)"}},
+      {"GET", "/projects?title=like.%5C%5C*", {R"("projects"."title" LIKE $1)"}, {R"(\\%)"}},
       {"GET",
        "/projects?stage=is.null&title=not.is.null",
        {R"("projects"."stage" IS NULL AND NOT ("projects"."title" IS NULL))"},

@@ -1,10 +1,10 @@
 // Search text typed by a user, made safe to put in a table filter: LIKE's wildcards and the
 // filter grammar's separators in the text match themselves instead of changing the query.
 
-// The backend reads "*" in a LIKE value as "%", so a typed star cannot stay literal; it becomes
-// "_" (any one character), which still matches the star itself.
+// The backend reads a bare "*" in a LIKE value as "%"; escaped like the wildcards, it is the
+// star itself.
 function likeLiteral(text: string): string {
-  return text.replace(/[\\%_]/g, (ch) => `\\${ch}`).replace(/\*/g, "_");
+  return text.replace(/[\\%_*]/g, (ch) => `\\${ch}`);
 }
 
 /** An ilike pattern matching values that contain the text, ignoring case. */

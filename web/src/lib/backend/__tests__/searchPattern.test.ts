@@ -8,7 +8,8 @@ describe("containsPattern", () => {
     ["50%", "%50\\%%"],
     ["a_b", "%a\\_b%"],
     ["back\\slash", "%back\\\\slash%"],
-    ["st*r", "%st_r%"],
+    ["st*r", "%st\\*r%"],
+    ["*", "%\\*%"],
   ])("keeps %s literal", (text, pattern) => {
     expect(containsPattern(text)).toBe(pattern);
   });
@@ -21,5 +22,6 @@ describe("anyColumnContains", () => {
 
   it("doubles the backslashes of escaped wildcards for the quoting", () => {
     expect(anyColumnContains(["slug"], "5%")).toBe('slug.ilike."%5\\\\%%"');
+    expect(anyColumnContains(["label"], "*")).toBe('label.ilike."%\\\\*%"');
   });
 });

@@ -1,6 +1,24 @@
 // Announcement content is HTML written in the console; the page shows only a small set of
 // formatting elements, with links only to our own paths, anchors and http(s) addresses.
-const DANGEROUS = new Set(["SCRIPT", "STYLE", "IFRAME", "OBJECT", "EMBED", "TEMPLATE"]);
+// Elements whose content is code, fallback or metadata rather than text for readers: they go
+// with everything inside them. Names are compared in lower case because inside svg and math the
+// parser keeps the case they were written in, where HTML elements read in upper case.
+const DROPPED_WHOLE = new Set([
+  "script",
+  "style",
+  "iframe",
+  "object",
+  "embed",
+  "template",
+  "noscript",
+  "noembed",
+  "noframes",
+  "title",
+  "desc",
+  "metadata",
+  "annotation",
+  "annotation-xml",
+]);
 const ALLOWED = new Set(["P", "H1", "H2", "H3", "STRONG", "B", "EM", "I", "S", "DEL", "CODE", "UL", "OL", "LI", "BR", "A"]);
 const SPACED = new Set(["P", "H1", "H2", "H3", "H4", "H5", "H6", "LI", "UL", "OL", "DIV", "BLOCKQUOTE", "PRE", "BR"]);
 
@@ -8,6 +26,8 @@ function parseBody(html: string): HTMLElement | null {
   if (typeof DOMParser === "undefined") return null;
   return new DOMParser().parseFromString(html, "text/html").body;
 }
+
+const isDroppedWhole = (element: Element) => DROPPED_WHOLE.has(element.localName.toLowerCase());
 
 function unwrap(element: Element): void {
   element.replaceWith(...Array.from(element.childNodes));
@@ -28,7 +48,7 @@ export function safeAnnouncementHref(raw: string | null): string | null {
 function clean(node: Element): void {
   for (const child of Array.from(node.children)) clean(child);
   for (const child of Array.from(node.children)) {
-    if (DANGEROUS.has(child.tagName)) {
+    if (isDroppedWhole(child)) {
       child.remove();
       continue;
     }
@@ -61,7 +81,7 @@ export function announcementPlainText(html: string): string {
   const body = parseBody(html);
   if (!body) return "";
   for (const element of Array.from(body.querySelectorAll("*"))) {
-    if (DANGEROUS.has(element.tagName)) element.remove();
+    if (isDroppedWhole(element)) element.remove();
   }
   for (const element of Array.from(body.querySelectorAll("*"))) {
     if (SPACED.has(element.tagName)) element.after(" ");
