@@ -173,7 +173,8 @@ test(
   'after "Log out of all active sessions" on one device, the other shows the logged-out screen at its next request or reload',
   { timeout: 300_000 },
   async () => {
-    const elsewhere = await launchChromium();
+    // Two devices, each a context of its own browser (the file's browser runs on a held clock).
+    const browser = await launchChromium();
     try {
       for (const [name, nextRequest] of [
         ['opening a project', (page, title) => page.getByRole('button', { name: `Open project ${title}` }).click()],
@@ -181,8 +182,8 @@ test(
       ]) {
         const user = await account(`everywhere-${name.replace(/\W/g, '')}`, { full_name: 'Everywhere Tester' });
         const title = await projectOf(user, `Night Shoot ${name}`);
-        const device = await freshPage();
-        const other = await freshPage('/settings?tab=profile', await elsewhere.newContext());
+        const device = await freshPage('/signin', await browser.newContext());
+        const other = await freshPage('/settings?tab=profile', await browser.newContext());
         try {
           await submitSignIn(device, user.email, PASSWORD);
           await device.getByRole('button', { name: `Open project ${title}` }).waitFor();
@@ -199,12 +200,12 @@ test(
           await device.getByText('Your session expired. Please sign in again to pick up where you left off.').waitFor();
           assert.equal(await signedIn(device).count(), 0, name);
         } finally {
-          await device.close();
+          await device.context().close();
           await other.context().close();
         }
       }
     } finally {
-      await elsewhere.close();
+      await browser.close();
     }
   },
 );
