@@ -37,11 +37,13 @@ class DispatchTest : public ::testing::Test {
                        return Response::json(200, {{"ok", true}});
                      },
                  .checks_sessions = true});
-    for (const auto& [prefix, style] : {std::pair{"/files/v1", ErrorStyle::storage},
-                                        std::pair{"/calls/v1", ErrorStyle::functions}}) {
+    for (const auto& [prefix, style] :
+         {std::pair{"/files/v1", ErrorStyle::storage}, std::pair{"/calls/v1", ErrorStyle::functions}}) {
       router_.add({.prefix = prefix,
-                   .handler = [](const Request&,
-                                 const db::Caller&) { return Response::json(200, {{"ok", true}}); },
+                   .handler =
+                       [](const Request&, const db::Caller&) {
+                         return Response::json(200, {{"ok", true}});
+                       },
                    .errors = style});
     }
   }
@@ -154,10 +156,15 @@ TEST_F(DispatchTest, TokensOfEndedSessionsAreRefusedAsEndedUnlessTheServiceCheck
   };
   for (const auto& c : std::vector<Shape>{
            {"/rest/v1/projects",
-            {{"code", "PGRST303"}, {"message", ended}, {"details", nullptr}, {"hint", nullptr},
+            {{"code", "PGRST303"},
+             {"message", ended},
+             {"details", nullptr},
+             {"hint", nullptr},
              {"error_code", "session_not_found"}}},
            {"/files/v1/object/list/covers",
-            {{"statusCode", "401"}, {"error", "InvalidJWT"}, {"message", ended},
+            {{"statusCode", "401"},
+             {"error", "InvalidJWT"},
+             {"message", ended},
              {"error_code", "session_not_found"}}},
            {"/calls/v1/generate-pdf",
             {{"code", 401}, {"error", "Invalid JWT: " + ended}, {"error_code", "session_not_found"}}}}) {
