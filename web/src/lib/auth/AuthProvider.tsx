@@ -73,16 +73,15 @@ function startSignedInServices(user: User, session: Session, counted: boolean): 
 
 // The server refused a refresh or a request because the session is over. The client drops it,
 // and the sign-out event that follows records an involuntary loss; should the client fail to,
-// the page ends the session itself. A refusal of an earlier session's token says nothing about
-// the current one, and the many requests refused at once end the session once. Inside the
-// native host a newer session of its own may still be good.
-let dropping: Promise<void> | null = null;
+// the page ends the session itself. Refusals are handled one after another, so the many requests
+// refused at once end the session once, and a refusal of an earlier session's token says nothing
+// about the current one. Inside the native host a newer session of its own may still be good.
+let lastDrop: Promise<void> = Promise.resolve();
 
 function dropEndedSession(refusedToken: string | null, endSession: (reason: LogoutReason) => void): Promise<void> {
-  dropping ??= dropSession(refusedToken, endSession).finally(() => {
-    dropping = null;
-  });
-  return dropping;
+  const drop = lastDrop.catch(() => undefined).then(() => dropSession(refusedToken, endSession));
+  lastDrop = drop;
+  return drop;
 }
 
 async function dropSession(refusedToken: string | null, endSession: (reason: LogoutReason) => void): Promise<void> {
@@ -134,7 +133,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
 
   useEffect(() => listenForNativeSessions(() => sessionRef.current?.expires_at), []);
 
-  useEffect(() => onSessionEndedByServer((refusedToken) => void dropEndedSession(refusedToken, endSession)), [endSession]);
+  useEffect(() => onSessionEndedByServer((refusedToken) => dropEndedSession(refusedToken, endSession)), [endSession]);
 
   // Auth events.
   useEffect(() => {

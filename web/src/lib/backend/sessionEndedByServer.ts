@@ -56,8 +56,8 @@ export function bearerTokenOf(input: RequestInfo | URL, init?: RequestInit): str
 }
 
 // refusedToken: the access token a refused request carried; null for a refused refresh, which
-// always speaks of the current session.
-type SessionEndedListener = (refusedToken: string | null) => void;
+// always speaks of the current session. What the listener does may finish later.
+type SessionEndedListener = (refusedToken: string | null) => void | Promise<void>;
 
 const listeners = new Set<SessionEndedListener>();
 
@@ -67,7 +67,8 @@ export function onSessionEndedByServer(listener: SessionEndedListener): () => vo
   return () => listeners.delete(listener);
 }
 
-// Reads a backend answer (a copy of it, so its reader is not disturbed).
+// Reads a backend answer (a copy of it, so its reader is not disturbed); resolves once the
+// listeners have acted on it.
 export async function noteBackendAnswer(input: RequestInfo | URL, init: RequestInit | undefined, response: Response): Promise<void> {
   if (response.status < 400 || response.status >= 500) return;
   const refresh = isRefreshRequest(input);
@@ -79,5 +80,5 @@ export async function noteBackendAnswer(input: RequestInfo | URL, init: RequestI
     .catch(() => null);
   const ended = refresh ? refusalEndsSession(response.status, body) : tokenRefusedAsEnded(response.status, body);
   if (!ended) return;
-  for (const listener of listeners) listener(refusedToken);
+  await Promise.all([...listeners].map((listener) => listener(refusedToken)));
 }
