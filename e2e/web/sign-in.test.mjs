@@ -1,9 +1,11 @@
 // Signing in through the page against the real backend: password and "Remember me", the way back
 // to a page opened while signed out, the display-name prompt for an account without a name, and
-// the signed-out screen once the session has ended elsewhere.
+// the signed-out screen once the session has ended elsewhere, by a refused refresh or, after
+// another device logged out of all sessions, at the next request or reload.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { launchChromium } from './support/browser.mjs';
 import { startStack } from './support/stack.mjs';
 
 const PASSWORD = 'correct horse battery staple';
@@ -26,8 +28,18 @@ async function account(name, metadata) {
   return { email, userId: created.data.user.id };
 }
 
-async function freshPage(path = '/signin') {
-  const page = await stack.browser.newPage();
+// A project of the account's own, in its personal workspace; its title.
+async function projectOf(user, title) {
+  const admin = stack.backend.serviceClient();
+  const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
+  if (personal.error) throw personal.error;
+  const created = await admin.from('projects').insert({ user_id: user.userId, workspace_id: personal.data.id, title });
+  if (created.error) throw created.error;
+  return title;
+}
+
+async function freshPage(path = '/signin', context = stack.browser) {
+  const page = await context.newPage();
   await page.goto(`${stack.site.url}/robots.txt`);
   await page.evaluate(() => {
     localStorage.clear();
@@ -153,6 +165,47 @@ test(
       await page.getByRole('heading', { name: "You've been logged out" }).waitFor({ timeout: 20_000 });
     } finally {
       await page.close();
+    }
+  },
+);
+
+test(
+  'after "Log out of all active sessions" on one device, the other shows the logged-out screen at its next request or reload',
+  { timeout: 300_000 },
+  async () => {
+    // Two devices, each a context of its own browser (the file's browser runs on a held clock).
+    const browser = await launchChromium();
+    try {
+      for (const [name, nextRequest] of [
+        ['opening a project', (page, title) => page.getByRole('button', { name: `Open project ${title}` }).click()],
+        ['a reload', (page) => page.reload()],
+      ]) {
+        const user = await account(`everywhere-${name.replace(/\W/g, '')}`, { full_name: 'Everywhere Tester' });
+        const title = await projectOf(user, `Night Shoot ${name}`);
+        const device = await freshPage('/signin', await browser.newContext());
+        const other = await freshPage('/settings?tab=profile', await browser.newContext());
+        try {
+          await submitSignIn(device, user.email, PASSWORD);
+          await device.getByRole('button', { name: `Open project ${title}` }).waitFor();
+          await submitSignIn(other, user.email, PASSWORD);
+          const row = other.getByRole('listitem').filter({ hasText: 'Log out of all active sessions' });
+          await row.getByRole('button', { name: 'Log out' }).click();
+          await other.getByRole('alertdialog').getByRole('button', { name: 'Log out everywhere' }).click();
+          await other.getByRole('heading', { name: 'Signed out' }).waitFor();
+
+          // The device's access token is still far from expiring, so only the server's refusal
+          // of it can tell the page that its session is over.
+          await nextRequest(device, title);
+          await device.getByRole('heading', { name: "You've been logged out" }).waitFor({ timeout: 30_000 });
+          await device.getByText('Your session expired. Please sign in again to pick up where you left off.').waitFor();
+          assert.equal(await signedIn(device).count(), 0, name);
+        } finally {
+          await device.context().close();
+          await other.context().close();
+        }
+      }
+    } finally {
+      await browser.close();
     }
   },
 );

@@ -24,6 +24,8 @@ Shape shape_of(Refusal kind) {
       return {401, "PGRST301", "bad_jwt", "InvalidJWT"};
     case Refusal::expired_token:
       return {401, "PGRST303", "bad_jwt", "InvalidJWT"};
+    case Refusal::ended_session:
+      return {401, "PGRST303", "session_not_found", "InvalidJWT"};
     case Refusal::not_found:
       return {404, "PGRST125", "not_found", "not_found"};
     case Refusal::too_large:
@@ -36,35 +38,39 @@ Shape shape_of(Refusal kind) {
   return {500, "PGRST500", "unexpected_failure", "InternalError"};
 }
 
-}  // namespace
-
-Response refusal(Refusal kind, ErrorStyle style, std::string_view message) {
-  const auto shape = shape_of(kind);
+nlohmann::json body_of(Refusal kind, const Shape& shape, ErrorStyle style, std::string_view message) {
   if (style == ErrorStyle::storage) {
     // The storage client reads statusCode as a text and shows message; an oversized upload
     // says so in the words its callers look for.
-    return Response::json(shape.status, {{"statusCode", std::to_string(shape.status)},
-                                         {"error", shape.storage_error},
-                                         {"message", kind == Refusal::too_large
-                                                         ? "The object exceeded the maximum allowed size: " +
-                                                               std::string(message)
-                                                         : std::string(message)}});
+    return {{"statusCode", std::to_string(shape.status)},
+            {"error", shape.storage_error},
+            {"message", kind == Refusal::too_large
+                            ? "The object exceeded the maximum allowed size: " + std::string(message)
+                            : std::string(message)}};
   }
   if (style == ErrorStyle::functions) {
     // A refused token says "Invalid JWT", the words a function's caller looks for to tell an
     // ended session from a failed call.
-    const bool token = kind == Refusal::bad_token || kind == Refusal::expired_token;
-    return Response::json(shape.status,
-                          {{"code", shape.status},
-                           {"error", token ? "Invalid JWT: " + std::string(message) : std::string(message)}});
+    const bool token =
+        kind == Refusal::bad_token || kind == Refusal::expired_token || kind == Refusal::ended_session;
+    return {{"code", shape.status},
+            {"error", token ? "Invalid JWT: " + std::string(message) : std::string(message)}};
   }
   if (style == ErrorStyle::auth) {
-    return Response::json(shape.status,
-                          {{"code", shape.status}, {"error_code", shape.auth_code}, {"msg", message}});
+    return {{"code", shape.status}, {"error_code", shape.auth_code}, {"msg", message}};
   }
-  return Response::json(
-      shape.status,
-      {{"code", shape.rest_code}, {"message", message}, {"details", nullptr}, {"hint", nullptr}});
+  return {{"code", shape.rest_code}, {"message", message}, {"details", nullptr}, {"hint", nullptr}};
+}
+
+}  // namespace
+
+Response refusal(Refusal kind, ErrorStyle style, std::string_view message) {
+  const auto shape = shape_of(kind);
+  auto body = body_of(kind, shape, style, message);
+  // An expired token is refreshed, a token of an ended session never again: every style names
+  // the auth API's code for it, so a client tells the two apart and ends its session.
+  if (kind == Refusal::ended_session) body["error_code"] = shape.auth_code;
+  return Response::json(shape.status, body);
 }
 
 }  // namespace reelmark::backend::http

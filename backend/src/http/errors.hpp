@@ -14,6 +14,7 @@ enum class Refusal {
   bad_api_key,        // 401: the apikey is not one of this server's keys
   bad_token,          // 401: the bearer token is malformed, unsigned or signed with another key
   expired_token,      // 401: the bearer token's "exp" has passed
+  ended_session,      // 401: the bearer token's session has ended (signed out, revoked, account gone)
   not_found,          // 404: no service under this path
   too_large,          // 413: the body exceeds the service's limit
   headers_too_large,  // 431: the request headers exceed the limit

@@ -80,7 +80,7 @@ std::expected<db::Caller, GateRefusal> caller_of(const Request& request, const t
   auto claims = verified(authorization.substr(scheme.size()), signer, Refusal::bad_token);
   if (!claims) return std::unexpected(claims.error());
   if (ended != nullptr && has_ended(*claims, *ended)) {
-    return refuse(Refusal::expired_token, "the token's session has ended");
+    return refuse(Refusal::ended_session, "the token's session has ended");
   }
   return db::Caller{(*claims)["role"].get<std::string>(), std::move(*claims)};
 }

@@ -2,8 +2,8 @@
 // Who a request speaks for, decided once for every service. The apikey (header or ?apikey=)
 // must be one of this server's keys; the bearer token, when present, says the role and claims,
 // otherwise the apikey itself does. Only the three request roles pass. A token whose session
-// has ended is refused as an expired one is. An open path takes a request that carries neither
-// as anon.
+// has ended is refused with a refusal of its own, which its client reads as the end of the
+// session. An open path takes a request that carries neither as anon.
 #include <expected>
 #include <string>
 

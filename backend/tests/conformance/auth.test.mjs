@@ -172,13 +172,15 @@ async function signedIn(backend, email, password = PASSWORD) {
   return { sb, session: data.session }
 }
 
-// What a table read with a session's access token gets: 'reads', or the refusal's status and code.
+// What a table read with a session's access token gets: 'reads', or the refusal's status and
+// codes (the table API's, then the auth API's when the refusal names one).
 async function reads(backend, session) {
   const res = await api(backend, 'GET', '/rest/v1/profiles?select=id', { token: session.access_token })
-  return res.status === 200 ? 'reads' : `${res.status} ${res.body?.code}`
+  return res.status === 200 ? 'reads' : [res.status, res.body?.code, res.body?.error_code].filter(Boolean).join(' ')
 }
-// The table API's answer to an expired token.
-const refusedAsExpired = '401 PGRST303'
+// The table API's answer to the token of an ended session: an invalid token, and the end of its
+// session, which the page tells apart from a token that only needs refreshing.
+const refusedAsEnded = '401 PGRST303 session_not_found'
 
 // Waits until condition (which may be async) holds, at most 10 s.
 async function until(condition, what) {
@@ -477,7 +479,7 @@ describe('refresh tokens', () => {
     assert.equal(newest.status, 400)
     assert.equal(newest.body.code, 'refresh_token_not_found')
     assert.equal((await api(confirming, 'GET', '/auth/v1/user', { token: first.body.access_token })).body.code, 'session_not_found')
-    assert.equal(await reads(confirming, first.body), refusedAsExpired)
+    assert.equal(await reads(confirming, first.body), refusedAsEnded)
   })
 
   test('the client refreshes its session through the same endpoint', async () => {
@@ -516,6 +518,8 @@ describe('sign-out scopes', () => {
     assert.equal((await a.sb.auth.signOut({ scope: 'global' })).error, null)
     assert.equal(await alive(a), false)
     assert.equal(await alive(b), false)
+    // The refusal the client library reads as the end of the session, not as a passing failure.
+    assert.equal((await refresh(confirming, b.session.refresh_token)).body.code, 'refresh_token_not_found')
     const unknown = await api(confirming, 'POST', '/auth/v1/logout?scope=everyone', { token: b.session.access_token })
     assert.equal(unknown.status, 400)
   })
@@ -523,11 +527,11 @@ describe('sign-out scopes', () => {
   test('the access tokens of an ended session stop reading tables at once, however it ended', async () => {
     const admin = client(confirming, { key: confirming.serviceKey }).auth.admin
     const cases = [
-      ['global', async (a) => a.sb.auth.signOut({ scope: 'global' }), { a: refusedAsExpired, b: refusedAsExpired }],
-      ['others', async (a) => a.sb.auth.signOut({ scope: 'others' }), { a: 'reads', b: refusedAsExpired }],
-      ['local', async (a) => a.sb.auth.signOut({ scope: 'local' }), { a: refusedAsExpired, b: 'reads' }],
-      ['account deleted', async (a) => admin.deleteUser(a.session.user.id), { a: refusedAsExpired, b: refusedAsExpired }],
-      ['account soft-deleted', async (a) => admin.deleteUser(a.session.user.id, true), { a: refusedAsExpired, b: refusedAsExpired }],
+      ['global', async (a) => a.sb.auth.signOut({ scope: 'global' }), { a: refusedAsEnded, b: refusedAsEnded }],
+      ['others', async (a) => a.sb.auth.signOut({ scope: 'others' }), { a: 'reads', b: refusedAsEnded }],
+      ['local', async (a) => a.sb.auth.signOut({ scope: 'local' }), { a: refusedAsEnded, b: 'reads' }],
+      ['account deleted', async (a) => admin.deleteUser(a.session.user.id), { a: refusedAsEnded, b: refusedAsEnded }],
+      ['account soft-deleted', async (a) => admin.deleteUser(a.session.user.id, true), { a: refusedAsEnded, b: refusedAsEnded }],
     ]
     for (const [name, end, expected] of cases) {
       const [a, b] = await sessions(await confirmedUser(confirming, `ended-${name.replace(/\W/g, '')}`), 2)
@@ -552,13 +556,13 @@ describe('sign-out scopes', () => {
       await until(() => states.includes('SUBSCRIBED'), 'the channel joining')
 
       assert.equal((await a.sb.auth.signOut({ scope: 'global' })).error, null)
-      await until(async () => (await reads(beside, a.session)) === refusedAsExpired, 'the other backend refusing the token')
+      await until(async () => (await reads(beside, a.session)) === refusedAsEnded, 'the other backend refusing the token')
       await until(() => states.includes('CLOSED'), 'the channel closing')
       assert.match(system.at(-1).message, /session has ended/)
       await watcher.removeAllChannels()
 
       late = await backendBeside(confirming)
-      assert.equal(await reads(late, a.session), refusedAsExpired)
+      assert.equal(await reads(late, a.session), refusedAsEnded)
     } finally {
       await Promise.all([beside.stop(), late?.stop()])
     }

@@ -37,6 +37,15 @@ class DispatchTest : public ::testing::Test {
                        return Response::json(200, {{"ok", true}});
                      },
                  .checks_sessions = true});
+    for (const auto& [prefix, style] :
+         {std::pair{"/files/v1", ErrorStyle::storage}, std::pair{"/calls/v1", ErrorStyle::functions}}) {
+      router_.add({.prefix = prefix,
+                   .handler =
+                       [](const Request&, const db::Caller&) {
+                         return Response::json(200, {{"ok", true}});
+                       },
+                   .errors = style});
+    }
   }
 
   Request get(std::string path, Headers headers, std::string query = "") const {
@@ -103,6 +112,8 @@ TEST_F(DispatchTest, RefusalsCarryTheShapeOfTheServicesClient) {
     EXPECT_EQ(body["code"], c.code) << c.name;
     EXPECT_FALSE(body["message"].get<std::string>().empty()) << c.name;
     EXPECT_TRUE(body.contains("details") && body.contains("hint")) << c.name;
+    // Only a token of an ended session is refused as the end of the session.
+    EXPECT_FALSE(body.contains("error_code")) << c.name;
   }
   const auto auth =
       dispatch_(get("/auth/v1/user", {{"apikey", anon_}, {"Authorization", "Bearer " + expired}}));
@@ -113,7 +124,7 @@ TEST_F(DispatchTest, RefusalsCarryTheShapeOfTheServicesClient) {
   EXPECT_EQ(body["msg"], "the token has expired");
 }
 
-TEST_F(DispatchTest, TokensOfEndedSessionsAreRefusedAsExpiredUnlessTheServiceChecksThem) {
+TEST_F(DispatchTest, TokensOfEndedSessionsAreRefusedAsEndedUnlessTheServiceChecksThem) {
   ended_.add("s-ended", tokens::EndedSessions::Clock::now());
   const auto token = [&](const nlohmann::json& session) {
     nlohmann::json claims{{"role", "authenticated"}, {"sub", "u1"}, {"exp", far_future}};
@@ -133,13 +144,35 @@ TEST_F(DispatchTest, TokensOfEndedSessionsAreRefusedAsExpiredUnlessTheServiceChe
                                          {"ended, service checks", "/own/v1/user", token("s-ended"), 200}}) {
     const auto response = dispatch_(get(c.path, {{"apikey", anon_}, {"Authorization", "Bearer " + c.token}}));
     EXPECT_EQ(response.status, c.status) << c.name;
-    if (c.status == 401) {
-      const auto body = nlohmann::json::parse(response.body);
-      EXPECT_EQ(body["code"], "PGRST303") << c.name;
-      EXPECT_EQ(body["message"], "the token's session has ended") << c.name;
-    }
   }
   EXPECT_EQ(seen_caller_.claims["session_id"], "s-ended");
+
+  // Each service's client reads the refusal in its own shape, and every shape names the end of
+  // the session with the auth API's code for it.
+  const std::string ended = "the token's session has ended";
+  struct Shape {
+    std::string path;
+    nlohmann::json body;
+  };
+  for (const auto& c : std::vector<Shape>{
+           {"/rest/v1/projects",
+            {{"code", "PGRST303"},
+             {"message", ended},
+             {"details", nullptr},
+             {"hint", nullptr},
+             {"error_code", "session_not_found"}}},
+           {"/files/v1/object/list/covers",
+            {{"statusCode", "401"},
+             {"error", "InvalidJWT"},
+             {"message", ended},
+             {"error_code", "session_not_found"}}},
+           {"/calls/v1/generate-pdf",
+            {{"code", 401}, {"error", "Invalid JWT: " + ended}, {"error_code", "session_not_found"}}}}) {
+    const auto response =
+        dispatch_(get(c.path, {{"apikey", anon_}, {"Authorization", "Bearer " + token("s-ended")}}));
+    EXPECT_EQ(response.status, 401) << c.path;
+    EXPECT_EQ(nlohmann::json::parse(response.body), c.body) << c.path;
+  }
 }
 
 TEST_F(DispatchTest, OpenPathsTakeRequestsWithoutAKeyAsAnon) {

@@ -71,11 +71,23 @@ function startSignedInServices(user: User, session: Session, counted: boolean): 
   void enrollWelcomeAutomation(user);
 }
 
-// The server refused a refresh because the session is over. The client drops it, and the
-// sign-out event that follows records an involuntary loss; should the client fail to, the page
-// ends the session itself. Inside the native host a newer session of its own may still be good.
-async function dropEndedSession(endSession: (reason: LogoutReason) => void): Promise<void> {
+// The server refused a refresh or a request because the session is over. The client drops it,
+// and the sign-out event that follows records an involuntary loss; should the client fail to,
+// the page ends the session itself. Refusals are handled one after another, so the many requests
+// refused at once end the session once, and a refusal of an earlier session's token says nothing
+// about the current one. Inside the native host a newer session of its own may still be good.
+let lastDrop: Promise<void> = Promise.resolve();
+
+function dropEndedSession(refusedToken: string | null, endSession: (reason: LogoutReason) => void): Promise<void> {
+  const drop = lastDrop.catch(() => undefined).then(() => dropSession(refusedToken, endSession));
+  lastDrop = drop;
+  return drop;
+}
+
+async function dropSession(refusedToken: string | null, endSession: (reason: LogoutReason) => void): Promise<void> {
   if (isNativeHosted() && (await requestNativeSessionSync()) === "adopted") return;
+  const current = (await supabase.auth.getSession()).data.session;
+  if (!current || (refusedToken !== null && current.access_token !== refusedToken)) return;
   const { error } = await supabase.auth.signOut({ scope: "local" });
   if (!error) return;
   console.warn("[auth] the client could not drop a session the server has ended", error);
@@ -121,7 +133,7 @@ export function AuthProvider({ children }: { children: ReactNode }) {
 
   useEffect(() => listenForNativeSessions(() => sessionRef.current?.expires_at), []);
 
-  useEffect(() => onSessionEndedByServer(() => void dropEndedSession(endSession)), [endSession]);
+  useEffect(() => onSessionEndedByServer((refusedToken) => dropEndedSession(refusedToken, endSession)), [endSession]);
 
   // Auth events.
   useEffect(() => {

@@ -3,7 +3,7 @@ import { createClient } from "@supabase/supabase-js";
 import { BACKEND_ANON_KEY, BACKEND_PROJECT_REF, BACKEND_URL } from "../deployment/buildSettings";
 import { probeConnectivityNow } from "../offline/connectivity";
 import { isNetworkLikeError } from "./networkErrors";
-import { isRefreshRequest, noteRefreshAnswer } from "./sessionEndedByServer";
+import { noteBackendAnswer } from "./sessionEndedByServer";
 import { scopedSuspension, wrapClientWrites } from "../offline/writeSuspension";
 
 export const SUPABASE_AUTH_STORAGE_KEY = `sb-${BACKEND_PROJECT_REF}-auth-token`;
@@ -13,13 +13,13 @@ export const SUPABASE_PKCE_VERIFIER_KEY = `${SUPABASE_AUTH_STORAGE_KEY}-code-ver
 const anonKey = BACKEND_ANON_KEY || "no-public-key-configured";
 
 // A backend request that fails on the network is a loading failure: it asks the monitor to probe.
-// A refused token refresh may mean the session has ended on the server.
+// A refused refresh or request may mean the session has ended on the server.
 const backendFetch: typeof fetch = async (input, init) => {
   const response = await fetch(input, init).catch((error: unknown) => {
     if (isNetworkLikeError(error)) void probeConnectivityNow();
     throw error;
   });
-  if (isRefreshRequest(input)) void noteRefreshAnswer(response);
+  void noteBackendAnswer(input, init, response);
   return response;
 };
 

@@ -1,6 +1,7 @@
 // Connects a canvas editor to its document's room on the sync service: the room address with
 // fresh credentials on every connection, the user record the room shows to others, the asset
-// store, the guest's share pair for uploads, and the open event once per editor.
+// store, the guest's share pair for uploads, the open event once per editor, and a room's refusal
+// of a guest handed to the guest's page.
 import { useSync, type RemoteTLStoreWithStatus } from "@tldraw/sync";
 import { useEffect, useMemo, useRef } from "react";
 import { atom, createUserId, type TLUser } from "tldraw";
@@ -17,6 +18,7 @@ import { getGuestColor, getGuestName } from "@/features/collaboration/share/data
 
 import { originOf } from "../model/assetUrls";
 import { hasGuestPair, roomAddress, type GuestConfig } from "../model/roomAddress";
+import { roomRefusedGuest } from "../model/roomRefusal";
 import { createCanvasAssetStore } from "./canvasAssetStore";
 import { wbDiagLog } from "./diagnostics/wbSyncDiag";
 
@@ -61,6 +63,9 @@ function useCanvasUser(guest: GuestConfig | undefined) {
   }, [userId, guestId]);
 }
 
+// What the editors get while the guest's page takes over from a room that refused the guest.
+const HANDED_TO_PAGE: RemoteTLStoreWithStatus = { status: "loading" };
+
 export function commentAccessFromSync(sync: { status: string; objectAccess?: string }): "write" | "read" {
   return sync.status === "synced-remote" && (sync.objectAccess ?? "write") === "write" ? "write" : "read";
 }
@@ -102,6 +107,12 @@ export function useTldrawSync(
   previous.current = { assets, uri };
 
   const store = useSync({ uri, assets, schema: canvasSchema, users });
+  const refused = hasGuestPair(guestConfig) && guestConfig.onRefused !== undefined && roomRefusedGuest(store);
+  const onRefused = useRef(guestConfig?.onRefused);
+  onRefused.current = guestConfig?.onRefused;
+  useEffect(() => {
+    if (refused) onRefused.current?.();
+  }, [refused]);
 
   const opened = useRef(new Set<string>());
   useEffect(() => {
@@ -116,5 +127,6 @@ export function useTldrawSync(
     });
   }, [store.status, documentId, documentType]);
 
-  return store;
+  // Handed to the kit, the refusal would show as a crashed canvas and be reported as one.
+  return refused ? HANDED_TO_PAGE : store;
 }

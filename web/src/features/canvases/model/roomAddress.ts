@@ -6,6 +6,8 @@ export interface GuestConfig {
   shareToken: string;
   guestCookieId: string;
   guestId?: string;
+  /** Called once the room refuses the guest; the guest's page then shows that access has ended. */
+  onRefused?: () => void;
 }
 
 export function hasGuestPair(guest: GuestConfig | null | undefined): guest is GuestConfig {

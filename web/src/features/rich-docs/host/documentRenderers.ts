@@ -10,6 +10,8 @@ export interface GuestAccess {
   shareToken: string;
   guestCookieId: string;
   guestId?: string;
+  /** Called when the document's service refuses the guest: the link no longer admits it. */
+  onRefused?: () => void;
 }
 
 export interface DocumentRendererProps {

@@ -1,6 +1,7 @@
 // A share guest's page of the shared document ("/share/doc/:token/canvas"), inside the guest
 // frame: the document's editor in guest mode, read-only on a view link, until the owner revokes
-// the link. A browser that never joined this link is sent to its landing page first.
+// the link (announced, or found when the canvas room refuses the guest). A browser that never
+// joined this link is sent to its landing page first.
 import { useEffect, useState } from "react";
 import { Link, Navigate, useNavigate, useParams } from "react-router-dom";
 
@@ -88,7 +89,12 @@ function GuestDocument({ token, secret }: { token: string; secret: string }) {
   const [lastTitle, setLastTitle] = useState<string | null>(null);
   const info = validation.documentInfo;
   const rowId = getGuestRowId(token);
-  const guest: GuestAccess = { shareToken: token, guestCookieId: secret, ...(rowId ? { guestId: rowId } : {}) };
+  const guest: GuestAccess = {
+    shareToken: token,
+    guestCookieId: secret,
+    ...(rowId ? { guestId: rowId } : {}),
+    onRefused: () => setRevoked(true),
+  };
   // Until rich documents are edited here, their guests read the saved content the guest sync polls.
   const savedContent = useGuestDocumentSync(info?.documentType === "richdoc" && !revoked ? guest : null).snapshot?.content;
 
