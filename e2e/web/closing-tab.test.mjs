@@ -4,7 +4,6 @@
 // switches away or closes it, and then ends without running anything more, as a tab the browser
 // discards or kills does (the headless shell closes a page so). The edit must reach the stored
 // room state, and be there when the member opens the document again.
-import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { launchChromium } from './support/browser.mjs';
