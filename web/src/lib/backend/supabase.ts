@@ -1,6 +1,6 @@
 // The page's one backend client, with the session kept in local storage and PKCE sign-in.
 import { createClient } from "@supabase/supabase-js";
-import { BACKEND_ANON_KEY, BACKEND_PROJECT_REF, BACKEND_URL } from "../deployment/buildSettings";
+import { BACKEND_PROJECT_REF, BACKEND_PUBLIC_KEY, BACKEND_URL } from "../deployment/buildSettings";
 import { probeConnectivityNow } from "../offline/connectivity";
 import { isNetworkLikeError } from "./networkErrors";
 import { noteBackendAnswer } from "./sessionEndedByServer";
@@ -8,9 +8,6 @@ import { scopedSuspension, wrapClientWrites } from "../offline/writeSuspension";
 
 export const SUPABASE_AUTH_STORAGE_KEY = `sb-${BACKEND_PROJECT_REF}-auth-token`;
 export const SUPABASE_PKCE_VERIFIER_KEY = `${SUPABASE_AUTH_STORAGE_KEY}-code-verifier`;
-
-// Without a configured key the backend refuses every call, which is the honest answer.
-const anonKey = BACKEND_ANON_KEY || "no-public-key-configured";
 
 // A backend request that fails on the network is a loading failure: it asks the monitor to probe.
 // A refused refresh or request may mean the session has ended on the server.
@@ -24,7 +21,7 @@ const backendFetch: typeof fetch = async (input, init) => {
 };
 
 export const supabase = wrapClientWrites(
-  createClient(BACKEND_URL, anonKey, {
+  createClient(BACKEND_URL, BACKEND_PUBLIC_KEY, {
     auth: {
       storageKey: SUPABASE_AUTH_STORAGE_KEY,
       storage: typeof window === "undefined" ? undefined : window.localStorage,

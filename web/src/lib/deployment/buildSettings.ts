@@ -35,6 +35,8 @@ export const BACKEND_URL = (deploymentSetting("backendUrl") || setting(import.me
   "",
 );
 export const BACKEND_ANON_KEY = deploymentSetting("backendAnonKey") || setting(import.meta.env.VITE_BACKEND_ANON_KEY);
+// Without a configured key the backend refuses every call, which is the honest answer.
+export const BACKEND_PUBLIC_KEY = BACKEND_ANON_KEY || "no-public-key-configured";
 
 // The backend project's reference names the session keys; by default the first label of the
 // backend's host name, as the backend client itself derives it.

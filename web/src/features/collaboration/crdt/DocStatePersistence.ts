@@ -1,10 +1,14 @@
 // Keeps a CRDT document's state in the backend's state table: loads every stored row of the room
 // on creation, and stores the whole state again one quiet second after any change, local or
 // remote. Each store lists the rows it was merged from, which the backend then removes.
+// When the page is hidden or left, or the persistence ends, what has changed since the last
+// store goes out at once as one small update, with a request that outlives the page: the tab
+// may be gone before an ordinary store would have reached the network.
 import type { SupabaseClient } from "@supabase/supabase-js";
 import { ObservableV2 } from "lib0/observable";
 import * as Y from "yjs";
 import { base64ToBytes, bytesToBase64 } from "./base64";
+import { EMPTY_STATE_BYTES } from "./docState";
 import { deleteStoredRows, loadStoredRows, storeRoomState, type StateTable } from "./storedStates";
 
 export interface PersistenceOptions {
@@ -14,7 +18,14 @@ export interface PersistenceOptions {
   stateColumn?: string;
   /** Quiet time after the last change before the state is stored, in milliseconds. */
   storeTimeout?: number;
+  /**
+   * Appends an update with a request that outlives the page, answering its row's seq; null when
+   * it cannot be sent so, and the persistence then stores the ordinary way.
+   */
+  storeOutlivingPage?: OutlivingStore;
 }
+
+export type OutlivingStore = (room: string, update: string, schema: string) => Promise<number> | null;
 
 type PersistenceEvents = {
   synced: () => void;
@@ -33,6 +44,7 @@ export class DocStatePersistence extends ObservableV2<PersistenceEvents> {
   readonly client: SupabaseClient;
   readonly where: StateTable;
   readonly storeTimeout: number;
+  private readonly storeOutlivingPage: OutlivingStore | null;
   synced = false;
   destroyed = false;
 
@@ -41,6 +53,12 @@ export class DocStatePersistence extends ObservableV2<PersistenceEvents> {
   private replaces = new Set<number>();
   // Stores run one after another, so each lists the row the one before it wrote.
   private storing: Promise<void> = Promise.resolve();
+  // Changes are counted; `stored` is the count the last successful store held, whose state
+  // vector is `storedVector`, and `sentOnLeaving` the count the last leaving update held.
+  private changes = 0;
+  private stored = 0;
+  private storedVector: Uint8Array | null = null;
+  private sentOnLeaving = 0;
 
   constructor(room: string, doc: Y.Doc, client: SupabaseClient, options: PersistenceOptions = {}) {
     super();
@@ -54,8 +72,13 @@ export class DocStatePersistence extends ObservableV2<PersistenceEvents> {
       stateColumn: options.stateColumn ?? "state",
     };
     this.storeTimeout = options.storeTimeout ?? 1000;
+    this.storeOutlivingPage = options.storeOutlivingPage ?? null;
     doc.on("update", this.handleUpdate);
     doc.on("destroy", this.handleDocDestroyed);
+    if (typeof window !== "undefined") {
+      window.addEventListener("pagehide", this.storeBeforeLeaving);
+      document.addEventListener("visibilitychange", this.handleVisibility);
+    }
     void this.load();
   }
 
@@ -66,14 +89,18 @@ export class DocStatePersistence extends ObservableV2<PersistenceEvents> {
     return next;
   }
 
-  /** Stops storing; a change still waiting for its store is stored now. */
+  /** Stops storing; a change not stored yet is stored now. */
   destroy(): void {
-    const pending = this.storeTimer !== null;
+    if (this.destroyed) return;
     this.cancelStore();
+    this.storeBeforeLeaving();
     this.doc.off("update", this.handleUpdate);
     this.doc.off("destroy", this.handleDocDestroyed);
+    if (typeof window !== "undefined") {
+      window.removeEventListener("pagehide", this.storeBeforeLeaving);
+      document.removeEventListener("visibilitychange", this.handleVisibility);
+    }
     this.destroyed = true;
-    if (pending) this.storeReportingErrors();
   }
 
   /** Destroys the persistence and deletes every stored row of the room. */
@@ -113,11 +140,17 @@ export class DocStatePersistence extends ObservableV2<PersistenceEvents> {
   }
 
   private async writeState(): Promise<void> {
+    const changes = this.changes;
+    const vector = Y.encodeStateVector(this.doc);
     const state = bytesToBase64(Y.encodeStateAsUpdate(this.doc));
     const replaces = [...this.replaces];
     try {
       const seq = await storeRoomState(this.client, this.room, state, replaces, this.where.schema);
-      this.replaces = new Set([seq]);
+      // Rows written while this store ran (a leaving update) stay listed for the next one.
+      for (const replaced of replaces) this.replaces.delete(replaced);
+      this.replaces.add(seq);
+      this.stored = changes;
+      this.storedVector = vector;
     } catch (error) {
       throw new Error(`${STORE_FAILED}: ${messageOf(error) ?? String(error)}`, { cause: error });
     }
@@ -134,8 +167,36 @@ export class DocStatePersistence extends ObservableV2<PersistenceEvents> {
     this.storeTimer = null;
   }
 
+  // The changes since the last store, sent as one update that needs no earlier row removed: it
+  // is small enough for a request that outlives the page, and the next store merges it away.
+  // Without such a request, or when it fails while the page lives on, the ordinary store runs.
+  private readonly storeBeforeLeaving = (): void => {
+    if (this.destroyed || this.changes === this.stored || this.changes === this.sentOnLeaving) return;
+    const changes = this.changes;
+    const update = this.storedVector ? Y.encodeStateAsUpdate(this.doc, this.storedVector) : Y.encodeStateAsUpdate(this.doc);
+    if (update.length <= EMPTY_STATE_BYTES) return;
+    const sent = this.storeOutlivingPage?.(this.room, bytesToBase64(update), this.where.schema) ?? null;
+    if (!sent) {
+      this.storeReportingErrors();
+      return;
+    }
+    this.sentOnLeaving = changes;
+    sent.then(
+      (seq) => this.replaces.add(seq),
+      () => {
+        if (this.sentOnLeaving === changes) this.sentOnLeaving = 0;
+        this.storeReportingErrors();
+      },
+    );
+  };
+
+  private readonly handleVisibility = (): void => {
+    if (document.visibilityState === "hidden") this.storeBeforeLeaving();
+  };
+
   private readonly handleUpdate = (_update: Uint8Array, origin: unknown): void => {
     if (origin === this) return;
+    this.changes += 1;
     this.cancelStore();
     this.storeTimer = setTimeout(() => {
       this.storeTimer = null;

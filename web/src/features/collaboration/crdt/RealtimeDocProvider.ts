@@ -96,7 +96,10 @@ export class RealtimeDocProvider extends ObservableV2<ProviderEvents> {
     const persistence = options.persistence ?? false;
     this.persistence = persistence ? new DocStatePersistence(room, doc, client, persistence === true ? {} : persistence) : null;
 
-    if (typeof window !== "undefined") window.addEventListener("pagehide", this.handleUnload);
+    if (typeof window !== "undefined") {
+      window.addEventListener("pagehide", this.handleUnload);
+      document.addEventListener("visibilitychange", this.handleVisibility);
+    }
     this.connect();
   }
 
@@ -126,7 +129,10 @@ export class RealtimeDocProvider extends ObservableV2<ProviderEvents> {
     // Edits of the last throttle window still go out; peers would otherwise miss them until
     // their next handshake with someone who has them.
     this.flushPending();
-    if (typeof window !== "undefined") window.removeEventListener("pagehide", this.handleUnload);
+    if (typeof window !== "undefined") {
+      window.removeEventListener("pagehide", this.handleUnload);
+      document.removeEventListener("visibilitychange", this.handleVisibility);
+    }
     this.doc.off("update", this.handleDocUpdate);
     if (this.awareness) {
       removeAwarenessStates(this.awareness, [this.doc.clientID], "local");
@@ -298,5 +304,11 @@ export class RealtimeDocProvider extends ObservableV2<ProviderEvents> {
 
   private readonly handleUnload = (): void => {
     this.destroy();
+  };
+
+  // A hidden page may be closed or discarded without another chance to run: the edits of the
+  // throttle window go to the peers now, over the open channel.
+  private readonly handleVisibility = (): void => {
+    if (document.visibilityState === "hidden") this.flushPending();
   };
 }

@@ -12,7 +12,7 @@ import { RealtimeDocProvider } from "./RealtimeDocProvider";
 import { applyRemoteDocState } from "./docState";
 import { guardEmptyPersistence } from "./guardEmptyPersistence";
 import { sealProviderOutbound } from "./sealProviderOutbound";
-import { loadStoredRows } from "./storedStates";
+import { loadStoredRows, storeRoomUpdateOutlivingPage } from "./storedStates";
 
 const ROOM_BROADCAST_THROTTLE_MS = 100;
 // The network is often not usable yet the moment the browser reports being online.
@@ -55,7 +55,7 @@ export function openDocRoom({ room, client = supabase, canEdit, persistenceTable
     awareness,
     autoReconnect: true,
     broadcastThrottleMs: ROOM_BROADCAST_THROTTLE_MS,
-    persistence: stored ? { table: persistenceTable } : false,
+    persistence: stored ? { table: persistenceTable, storeOutlivingPage: storeRoomUpdateOutlivingPage } : false,
   });
   if (!canEdit) sealProviderOutbound(provider);
   const persistence = provider.getPersistence();

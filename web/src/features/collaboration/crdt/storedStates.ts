@@ -3,6 +3,8 @@
 // new one was merged from, so two writers storing at once never erase each other's edits.
 import type { SupabaseClient } from "@supabase/supabase-js";
 
+import { outlivingAnswer, requestOutlivingPage } from "@/lib/backend/requestOutlivingPage";
+
 export interface StateTable {
   table: string;
   schema: string;
@@ -44,6 +46,20 @@ export async function storeRoomState(
   const { data, error } = await client.schema(schema).rpc("store_yjs_state", { p_room: room, p_state: state, p_replaces: replaces });
   if (error) throw new Error(error.message);
   return Number(data);
+}
+
+/**
+ * Appends one update of the room, removing nothing, with a request that still goes out when the
+ * page is closing; answers the new row's seq, or null when the update cannot be sent so.
+ */
+export function storeRoomUpdateOutlivingPage(room: string, update: string, schema: string): Promise<number> | null {
+  const sent = requestOutlivingPage(
+    "/rest/v1/rpc/store_yjs_state",
+    "POST",
+    { p_room: room, p_state: update, p_replaces: [] },
+    { "content-profile": schema },
+  );
+  return sent ? sent.then(outlivingAnswer).then(Number) : null;
 }
 
 export async function deleteStoredRows(client: SupabaseClient, room: string, where: StateTable): Promise<void> {

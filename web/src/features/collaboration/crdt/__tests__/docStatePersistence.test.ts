@@ -3,12 +3,13 @@ import * as Y from "yjs";
 import { bytesToBase64 } from "../base64";
 import { DocStatePersistence } from "../DocStatePersistence";
 import { guardEmptyPersistence } from "../guardEmptyPersistence";
-import { FakeStateTable, settle } from "./fakeBackend";
+import { FakeStateTable, hidePage, settle, showPage } from "./fakeBackend";
 
 const ROOM = "script:00000000-0000-4000-8000-000000000002";
 const TABLE = "script_yjs_states";
 
 afterEach(() => {
+  showPage();
   vi.useRealTimers();
 });
 
@@ -19,7 +20,7 @@ function stateOf(text: string): string {
 }
 
 function open(table: FakeStateTable, doc = new Y.Doc()) {
-  const persistence = new DocStatePersistence(ROOM, doc, table.client(), { table: TABLE });
+  const persistence = new DocStatePersistence(ROOM, doc, table.client(), { table: TABLE, storeOutlivingPage: table.storeOutlivingPage });
   guardEmptyPersistence(persistence, doc);
   const events: string[] = [];
   persistence.on("synced", () => events.push("synced"));
@@ -110,7 +111,67 @@ describe("DocStatePersistence", () => {
     expect(storedText(table)).toBe("last line");
     doc.getText("body").insert(0, "after the end ");
     await vi.advanceTimersByTimeAsync(5000);
+    expect(table.stores.length + table.outlivingStores.length).toBe(1);
+  });
+
+  it.each([
+    ["the page is hidden", hidePage],
+    ["the page is left", () => window.dispatchEvent(new Event("pagehide"))],
+  ])("when %s, the change since the last store goes out at once as one small update", async (_case, leave) => {
+    vi.useFakeTimers();
+    const table = new FakeStateTable(TABLE);
+    const { doc } = open(table);
+    await settle();
+    doc.getText("body").insert(0, "INT. HARBOUR - NIGHT. ".repeat(50));
+    await vi.advanceTimersByTimeAsync(1000);
     expect(table.stores).toHaveLength(1);
+
+    doc.getText("body").insert(doc.getText("body").length, "Rain.");
+    leave();
+    await settle();
+    expect(table.outlivingStores).toHaveLength(1);
+    const [leaving] = table.outlivingStores;
+    expect(leaving?.update.length).toBeLessThan((table.stores[0]?.p_state.length ?? 0) / 10);
+    expect(storedText(table)).toBe(`${"INT. HARBOUR - NIGHT. ".repeat(50)}Rain.`);
+    // Hidden and then left: the same change goes once.
+    window.dispatchEvent(new Event("pagehide"));
+    expect(table.outlivingStores).toHaveLength(1);
+  });
+
+  it("merges the leaving update away with the next store while the page lives on", async () => {
+    vi.useFakeTimers();
+    const table = new FakeStateTable(TABLE);
+    const { doc } = open(table);
+    await settle();
+    doc.getText("body").insert(0, "FADE IN:");
+    await vi.advanceTimersByTimeAsync(1000);
+    doc.getText("body").insert(8, " EXT. PIER");
+    hidePage();
+    await settle();
+    expect(table.rows).toHaveLength(2);
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(table.rows).toHaveLength(1);
+    expect(storedText(table)).toBe("FADE IN: EXT. PIER");
+  });
+
+  it("stores the ordinary way at once when the update cannot outlive the page, and sends nothing unchanged", async () => {
+    vi.useFakeTimers();
+    const table = new FakeStateTable(TABLE);
+    const { doc } = open(table);
+    await settle();
+    doc.getText("body").insert(0, "stored");
+    await vi.advanceTimersByTimeAsync(1000);
+    hidePage();
+    await settle();
+    expect(table.outlivingStores).toEqual([]);
+    expect(table.stores).toHaveLength(1);
+
+    table.outlivingRefused = true;
+    doc.getText("body").insert(0, "too large ");
+    window.dispatchEvent(new Event("pagehide"));
+    await settle();
+    expect(table.stores).toHaveLength(2);
+    expect(storedText(table)).toBe("too large stored");
   });
 
   it("reports a failed store and tries again with the same rows on the next change", async () => {

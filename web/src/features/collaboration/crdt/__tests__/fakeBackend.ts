@@ -139,6 +139,9 @@ interface Answer<T> {
 export class FakeStateTable {
   rows: StoredRow[] = [];
   readonly stores: { p_room: string; p_state: string; p_replaces: number[] }[] = [];
+  /** The updates sent with a request that outlives the page, and whether such a request can be made. */
+  readonly outlivingStores: { room: string; update: string }[] = [];
+  outlivingRefused = false;
   loadError: string | null = null;
   storeError: string | null = null;
   private nextSeq = 1;
@@ -150,6 +153,13 @@ export class FakeStateTable {
     this.rows.push({ room, seq, state });
     return seq;
   }
+
+  /** Appends as the backend's function does when given no rows to replace. */
+  readonly storeOutlivingPage = (room: string, update: string): Promise<number> | null => {
+    if (this.outlivingRefused) return null;
+    this.outlivingStores.push({ room, update });
+    return Promise.resolve(this.seed(room, update));
+  };
 
   client(): SupabaseClient {
     const answer = <T>(data: T | null, error: string | null): Promise<Answer<T>> =>
@@ -198,4 +208,14 @@ export function backendClient(realtime: FakeRealtimeClient, table: FakeStateTabl
     getChannels: () => realtime.getChannels(),
   };
   return client as unknown as SupabaseClient;
+}
+
+/** The page becomes hidden, as on switching away or closing, until `showPage`. */
+export function hidePage(): void {
+  Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+  document.dispatchEvent(new Event("visibilitychange"));
+}
+
+export function showPage(): void {
+  Reflect.deleteProperty(document, "visibilityState");
 }

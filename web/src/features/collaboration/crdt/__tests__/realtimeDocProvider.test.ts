@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import * as Y from "yjs";
 import { RealtimeDocProvider, STATE_VECTOR_EVENT, UPDATE_EVENT, type ProviderOptions } from "../RealtimeDocProvider";
 import { sealProviderOutbound } from "../sealProviderOutbound";
-import { FakeBus, FakeRealtimeClient, settle } from "./fakeBackend";
+import { FakeBus, FakeRealtimeClient, hidePage, settle, showPage } from "./fakeBackend";
 
 const ROOM = "richdoc:00000000-0000-4000-8000-000000000001";
 
@@ -15,6 +15,7 @@ beforeEach(() => {
 
 afterEach(() => {
   for (const provider of providers.splice(0)) provider.destroy();
+  showPage();
   vi.useRealTimers();
 });
 
@@ -111,6 +112,18 @@ describe("the throttle", () => {
     await settle();
     typeAtEnd(a.doc, "last words");
     a.provider.destroy();
+    expect(b.text()).toBe("last words");
+    vi.advanceTimersByTime(200);
+    expect(bus.sentBy("a", UPDATE_EVENT)).toHaveLength(1);
+  });
+
+  it("sends the edits still waiting as soon as the page is hidden", async () => {
+    vi.useFakeTimers();
+    const a = peer("a", new Y.Doc(), { broadcastThrottleMs: 100 });
+    const b = peer("b");
+    await settle();
+    typeAtEnd(a.doc, "last words");
+    hidePage();
     expect(b.text()).toBe("last words");
     vi.advanceTimersByTime(200);
     expect(bus.sentBy("a", UPDATE_EVENT)).toHaveLength(1);
