@@ -98,7 +98,8 @@ for (const { name, join, change, closed } of [
   {
     name: 'a member removed from the project\u2019s workspace',
     join: joinWorkspace,
-    change: ({ workspaceId }, member) => admin().from('workspace_members').delete().eq('workspace_id', workspaceId).eq('user_id', member.id),
+    change: ({ workspaceId }, member) =>
+      admin().from('workspace_members').delete().eq('workspace_id', workspaceId).eq('user_id', member.id),
     closed: LOST,
   },
   {
