@@ -4,11 +4,14 @@
 // socket for good; a lost edit right closes it so the client comes back read-only.
 import assert from 'node:assert/strict';
 import { once } from 'node:events';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import WebSocket from 'ws';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
+import { openDatabase } from '../src/database.mjs';
+import { LISTENER_NAME } from '../src/rooms/accessWatch.mjs';
 import { joinProject, projectWithBoard } from './support/canvasRecords.mjs';
 import { colourCard, pushDiff, roomClient } from './support/roomProtocol.mjs';
 import { startSync } from './support/syncService.mjs';
@@ -147,3 +150,24 @@ for (const { name, join, change, closed } of [
     host.socket.close();
   });
 }
+
+test('a member removed while the service\u2019s database listener was down loses the room once it listens again', async () => {
+  const member = await backend.signedInUser('member-offline');
+  const board = await projectWithBoard(owner, 'Access While Reconnecting');
+  await joinProject(backend, board.projectId, member, 'editor');
+  const open = await roomClient(roomUrl(board, member));
+  const closed = closing(open.socket);
+
+  const pool = openDatabase({ databaseUrl: null, socketDir: join(backend.dataDir, 'run') });
+  try {
+    const { rows } = await pool.query(
+      'select pg_catalog.pg_terminate_backend(pid) as ended from pg_catalog.pg_stat_activity where application_name = $1',
+      [LISTENER_NAME],
+    );
+    assert.deepEqual(rows, [{ ended: true }]);
+  } finally {
+    await pool.end();
+  }
+  await succeeds(admin().from('project_collaborators').delete().eq('project_id', board.projectId).eq('user_id', member.id));
+  assert.deepEqual(await closed, LOST);
+});

@@ -13,6 +13,8 @@ import { HttpError, roomRefusalReason } from '../http/errors.mjs';
 
 const CHANNEL = 'realtime_access';
 const RETRY_MS = 1000;
+// Names the listening connection in the database's list of sessions.
+export const LISTENER_NAME = 'reelmark-sync access changes';
 
 // The user ids of one announcement; nothing for announcements about other things.
 function usersOf(payload) {
@@ -47,7 +49,7 @@ export class AccessWatch {
 
   /** Resolves once the database's announcements are heard; rejects when it cannot listen. */
   async start() {
-    const client = new pg.Client(connectionSettings(this.#config));
+    const client = new pg.Client({ ...connectionSettings(this.#config), application_name: LISTENER_NAME });
     client.on('notification', ({ channel, payload }) => {
       const users = channel === CHANNEL ? usersOf(payload) : [];
       if (!users.length) return;
