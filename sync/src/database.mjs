@@ -2,10 +2,15 @@
 // directory, or the database the backend was given.
 import pg from 'pg';
 
+/** Where the database is, for a pool or a single connection. */
+export function connectionSettings(config) {
+  return config.databaseUrl
+    ? { connectionString: config.databaseUrl }
+    : { host: config.socketDir, port: 5432, database: 'postgres', user: 'postgres' };
+}
+
 export function openDatabase(config) {
-  const pool = config.databaseUrl
-    ? new pg.Pool({ connectionString: config.databaseUrl, max: 8 })
-    : new pg.Pool({ host: config.socketDir, port: 5432, database: 'postgres', user: 'postgres', max: 8 });
+  const pool = new pg.Pool({ ...connectionSettings(config), max: 8 });
   pool.on('error', (error) => console.error(`sync: database connection failed: ${error.message}`));
   return pool;
 }

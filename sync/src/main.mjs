@@ -6,6 +6,7 @@ import { mkdir } from 'node:fs/promises';
 import { loadConfig } from './config.mjs';
 import { openDatabase } from './database.mjs';
 import { startServer } from './http/server.mjs';
+import { AccessWatch } from './rooms/accessWatch.mjs';
 import { RoomRegistry } from './rooms/registry.mjs';
 
 const config = await loadConfig();
@@ -13,7 +14,10 @@ await mkdir(config.assetsDir, { recursive: true });
 await mkdir(config.uploadsDir, { recursive: true });
 const pool = openDatabase(config);
 const rooms = new RoomRegistry({ pool, saveDelayMs: config.saveDelayMs });
-const context = { config, pool, rooms, baseUrl: '' };
+// Listening before the first connection opens: no access change goes unheard.
+const access = new AccessWatch({ config, pool, rooms });
+await access.start();
+const context = { config, pool, rooms, access, baseUrl: '' };
 const { server, sockets } = startServer(context);
 
 server.listen(config.port, '127.0.0.1', () => {
@@ -31,6 +35,7 @@ async function stop() {
   server.close();
   await rooms.closeAll();
   for (const client of sockets.clients) client.terminate();
+  await access.stop();
   await pool.end();
   process.exit(0);
 }

@@ -90,6 +90,23 @@ void Hub::suspend_member_writes(std::uint64_t member_id) {
   if (const auto it = members_.find(member_id); it != members_.end()) suspend(*it->second);
 }
 
+std::vector<std::pair<std::uint64_t, std::weak_ptr<Sink>>> Hub::suspend_user_writes(
+    const std::vector<std::string>& user_ids) {
+  std::lock_guard lock(mutex_);
+  std::vector<std::pair<std::uint64_t, std::weak_ptr<Sink>>> suspended;
+  for (const auto& [id, member] : members_) {
+    if (!member->is_private) continue;
+    const auto subject = member->caller.claims.find("sub");
+    if (subject == member->caller.claims.end() || !subject->is_string() ||
+        std::ranges::find(user_ids, subject->get_ref<const std::string&>()) == user_ids.end()) {
+      continue;
+    }
+    suspend(*member);
+    suspended.emplace_back(id, member->sink);
+  }
+  return suspended;
+}
+
 void Hub::suspend(Member& member) {
   member.rights.broadcast_write = false;
   member.rights.presence_write = false;

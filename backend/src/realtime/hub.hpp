@@ -96,6 +96,10 @@ class Hub {
       const std::vector<std::string>& keys);
   // The same for one member, whose rights were read before such a change arrived.
   void suspend_member_writes(std::uint64_t member_id);
+  // The same for every private channel joined for these users (by their token's subject):
+  // what they may reach has changed.
+  std::vector<std::pair<std::uint64_t, std::weak_ptr<Sink>>> suspend_user_writes(
+      const std::vector<std::string>& user_ids);
 
   // To every member of the topic that may read broadcasts, except the sender unless it asked
   // for its own (from is 0 for a broadcast from elsewhere).

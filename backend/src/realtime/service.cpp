@@ -2,7 +2,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <stdexcept>
 
 #include <spdlog/spdlog.h>
@@ -37,18 +39,33 @@ http::Response accepted() {
 
 std::string wire_topic(std::string_view name) { return "realtime:" + std::string(name); }
 
-// The database announces {"topics": [...]} when what decides the rights on those private
-// topics changed (a share link revoked or turned view-only): their members stop writing at once
-// and their connections ask the policies again, which keeps or closes each channel.
-void recheck_topics(Core& core, std::string_view payload) {
-  const auto message = json::parse(payload, nullptr, false);
-  if (!message.is_object() || !message.value("topics", json()).is_array()) return;
-  std::vector<std::string> keys;
-  for (const auto& topic : message["topics"]) {
-    if (topic.is_string()) keys.push_back(topic_key(wire_topic(topic.get<std::string>()), true));
+// The strings of a list in an announcement; nothing when the field is absent or not a list.
+std::vector<std::string> strings_of(const json& message, const char* field) {
+  std::vector<std::string> values;
+  const auto list = message.find(field);
+  if (list == message.end() || !list->is_array()) return values;
+  for (const auto& value : *list) {
+    if (value.is_string()) values.push_back(value.get<std::string>());
   }
+  return values;
+}
+
+// The database announces {"topics": [...]} when what decides the rights on those private
+// topics changed (a share link revoked or turned view-only), and {"users": [...]} when what
+// those users may reach changed (a project membership removed or its role changed, a project
+// deleted): the channels concerned stop writing at once and their connections ask the policies
+// again, which keeps or closes each channel.
+void recheck_access(Core& core, std::string_view payload) {
+  const auto message = json::parse(payload, nullptr, false);
+  if (!message.is_object()) return;
+  std::vector<std::string> keys;
+  for (const auto& topic : strings_of(message, "topics")) keys.push_back(topic_key(wire_topic(topic), true));
+  const auto users = strings_of(message, "users");
+  if (keys.empty() && users.empty()) return;
   ++core.access_changes;
-  for (const auto& [member_id, sink] : core.hub.suspend_writes(keys)) {
+  auto suspended = core.hub.suspend_writes(keys);
+  std::ranges::move(core.hub.suspend_user_writes(users), std::back_inserter(suspended));
+  for (const auto& [member_id, sink] : suspended) {
     if (auto connection = sink.lock()) connection->recheck_access(member_id);
   }
 }
@@ -81,7 +98,7 @@ RealtimeService::RealtimeService(db::Database& database, const tokens::Signer& s
         if (channel == changes_channel) {
           feed_->receive(payload);
         } else if (channel == access_channel) {
-          recheck_topics(*core_, payload);
+          recheck_access(*core_, payload);
         } else {
           core_->relay.receive(payload);
         }

@@ -14,3 +14,13 @@ export function decodedSegment(text) {
     throw new HttpError(400, 'The address is not validly escaped.');
   }
 }
+
+/** The room protocol's reason for refusing a room connection with `error`. */
+export function roomRefusalReason(error) {
+  if (error instanceof HttpError) {
+    if (error.status === 401) return 'NOT_AUTHENTICATED';
+    if (error.status === 404) return 'NOT_FOUND';
+    if (error.status === 403) return 'FORBIDDEN';
+  }
+  return 'UNKNOWN_ERROR';
+}

@@ -5,20 +5,11 @@ import { createServer } from 'node:http';
 import { WebSocketServer } from 'ws';
 
 import { callerOf, roomAccess } from '../credentials.mjs';
-import { HttpError, decodedSegment } from './errors.mjs';
+import { HttpError, decodedSegment, roomRefusalReason } from './errors.mjs';
 import { CORS_HEADERS, sendEmpty, sendError } from './replies.mjs';
 import { route } from './routes.mjs';
 
 const CLOSE_CODE = 4099; // the kit's code for a refused room connection
-
-function refusalReason(error) {
-  if (error instanceof HttpError) {
-    if (error.status === 401) return 'NOT_AUTHENTICATED';
-    if (error.status === 404) return 'NOT_FOUND';
-    if (error.status === 403) return 'FORBIDDEN';
-  }
-  return 'UNKNOWN_ERROR';
-}
 
 async function openRoom(context, socket, request, url) {
   // The client speaks first; what it says while its credentials are checked and the room loads
@@ -29,17 +20,21 @@ async function openRoom(context, socket, request, url) {
   try {
     const roomId = decodedSegment(url.pathname.slice('/rooms/'.length));
     const caller = await callerOf(context, request, url.searchParams, { allowQueryToken: true });
+    const generation = context.access.generation;
     const access = await roomAccess(context.pool, caller, roomId);
     const sessionId = url.searchParams.get('sessionId') || crypto.randomUUID();
+    const userId = caller.kind === 'user' ? caller.userId : null;
     await context.rooms.connect(roomId, socket, {
       sessionId,
       isReadonly: access.access !== 'edit',
-      meta: { kind: caller.kind, owner: access.owner },
+      meta: { kind: caller.kind, owner: access.owner, userId },
       early,
     });
+    // An access change announced while this one was checked may not be in what was read.
+    if (userId && context.access.generation !== generation) void context.access.recheck([userId]);
   } catch (error) {
     if (!(error instanceof HttpError)) console.error(`sync: opening a room failed: ${error.message}`);
-    socket.close(CLOSE_CODE, refusalReason(error));
+    socket.close(CLOSE_CODE, roomRefusalReason(error));
   } finally {
     socket.off('message', keep);
   }

@@ -139,6 +139,27 @@ export class RoomRegistry {
     return guests.length;
   }
 
+  /**
+   * The open connections of signed-in users, of these user ids or of everyone when `userIds` is
+   * null: {roomId, sessionId, userId, isReadonly}.
+   */
+  userSessions(userIds) {
+    const sessions = [];
+    for (const [roomId, { room }] of this.#rooms) {
+      for (const { sessionId, isReadonly, meta } of room?.getSessions() ?? []) {
+        if (meta?.kind === 'user' && (userIds === null || userIds.includes(meta.userId))) {
+          sessions.push({ roomId, sessionId, userId: meta.userId, isReadonly });
+        }
+      }
+    }
+    return sessions;
+  }
+
+  /** Ends one connection; with a fatal reason its client does not reconnect. */
+  closeSession(roomId, sessionId, fatalReason) {
+    this.#rooms.get(roomId)?.room?.closeSession(sessionId, fatalReason);
+  }
+
   /** Closes the rooms and removes their snapshots (their documents are gone). */
   async discard(roomIds) {
     for (const roomId of roomIds) {

@@ -1,5 +1,7 @@
 #include "realtime/hub.hpp"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace reelmark::backend::realtime {
@@ -103,6 +105,34 @@ TEST(Hub, SuspendedWritesStayOffUntilARecheckStartedAfterTheSuspensionAnswers) {
   hub.suspend_member_writes(1);
   EXPECT_FALSE(hub.broadcast_from(1, update));
   EXPECT_TRUE(hub.broadcast_from(2, update));
+}
+
+TEST(Hub, SuspendingAUsersWritesTakesOnlyThatUsersPrivateChannels) {
+  Hub hub("b1");
+  const auto sink = std::make_shared<Collect>();
+  const auto joined = [&](std::uint64_t id, std::string topic, bool is_private, json claims) {
+    auto member = member_on(std::move(topic), id, sink);
+    member->is_private = is_private;
+    member->caller = db::Caller{"authenticated", std::move(claims)};
+    hub.join(member);
+  };
+  joined(1, "realtime:presence:project:p", true, {{"sub", "cy"}});
+  joined(2, "realtime:richdoc:d", true, {{"sub", "cy"}});
+  joined(3, "realtime:richdoc:d", true, {{"sub", "dee"}});
+  joined(4, "realtime:richdoc:d", false, {{"sub", "cy"}});  // a public channel has no policies to ask
+  joined(5, "realtime:richdoc:d", true, json::object());    // the socket's API key, no user
+
+  const auto suspended = hub.suspend_user_writes({"cy"});
+  std::vector<std::uint64_t> ids;
+  for (const auto& [id, member_sink] : suspended) ids.push_back(id);
+  std::ranges::sort(ids);
+  EXPECT_EQ(ids, (std::vector<std::uint64_t>{1, 2}));
+  const Broadcast update{"y-supabase-update", "{}", true};
+  EXPECT_FALSE(hub.broadcast_from(1, update));
+  EXPECT_FALSE(hub.broadcast_from(2, update));
+  EXPECT_FALSE(hub.track(2, json::object(), "r1").has_value());
+  for (const std::uint64_t writer : {3U, 4U, 5U}) EXPECT_TRUE(hub.broadcast_from(writer, update)) << writer;
+  EXPECT_TRUE(hub.suspend_user_writes({}).empty());
 }
 
 }  // namespace
