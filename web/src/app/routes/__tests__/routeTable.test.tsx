@@ -30,6 +30,8 @@ vi.mock("@/lib/backend/supabase", () => {
       rpc: async () => ({ data: false, error: null }),
       channel: () => channel,
       removeChannel: async () => "ok",
+      // Document rooms keep the session's token at hand from the client's auth events.
+      auth: { onAuthStateChange: () => ({ data: { subscription: { unsubscribe() {} } } }) },
     },
   };
 });
