@@ -13,7 +13,8 @@ function inline(node: ScreenplayNode): string {
   return writeInlineMarkup(runsOf(node));
 }
 
-function cue(node: ScreenplayNode, dualRight: boolean): string {
+/** A cue as written: the name upper-cased and its extension in parentheses. */
+export function cue(node: ScreenplayNode, dualRight = false): string {
   const extension = stringAttr(node, "extension");
   return `${plainText(node).toUpperCase()}${extension ? ` (${extension})` : ""}${dualRight ? " ^" : ""}`;
 }
