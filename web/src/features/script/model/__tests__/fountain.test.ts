@@ -122,6 +122,29 @@ describe("Fountain reader and writer", () => {
   });
 });
 
+describe("scripts written elsewhere", () => {
+  const sample = (name: string) => readFileSync(join(import.meta.dirname, "fixtures", name), "utf8");
+  const elements = (document: ScreenplayDocument): unknown[] =>
+    document.content.map((node) => (node.type === "dualDialogue" ? node : [node.type, node.attrs ?? {}, node.content ?? []]));
+
+  it.each(["brick_and_steel.fountain", "birthdayParty.fountain", "nightShift.fountain"])(
+    "re-reads its own export of %s as the same elements",
+    (name) => {
+      const document = fountainToScreenplay(sample(name));
+      expect(elements(fountainToScreenplay(screenplayToFountain(document)))).toEqual(elements(document));
+    },
+  );
+
+  it("writes forced headings with their dot and stacked centred lines one by one", () => {
+    const document = fountainToScreenplay(sample("brick_and_steel.fountain"));
+    const count = (type: string) => document.content.filter((node) => node.type === type).length;
+    expect([count("sceneHeading"), count("centered")]).toEqual([8, 3]);
+    const text = screenplayToFountain(document);
+    expect(text).toContain("\n\n.SNIPER SCOPE POV\n\n");
+    expect(text).toContain("\n\n> BRICK BRADDOCK <\n> & DICK STEEL IN <\n\n");
+  });
+});
+
 describe("lyrics and tokenizer faults", () => {
   const summary = (text: string) => fountainToScreenplay(text).content.map((node) => [node.type, node.content?.[0]?.text]);
 
