@@ -76,6 +76,8 @@ export function scriptPdfRequest(
       exportedBy: stamp.exportedBy,
     },
     filename: fileName || "script.pdf",
+    // A script is saved under its title page's title, not under the project-named form.
+    exactFileName: true,
     orientation: "portrait",
     pageSize: options.pageSize ?? "letter",
     ...(options.brandData ? { brandData: options.brandData } : {}),

@@ -25,6 +25,7 @@ describe("scriptPdfRequest", () => {
         exportedBy: "Nell Ward",
       },
       filename: "script.pdf",
+      exactFileName: true,
       orientation: "portrait",
       pageSize: "letter",
     });
