@@ -86,7 +86,8 @@ test('the shot list and the screenplay join behind a contents page that names th
   await page.getByText('Combined PDF exported', { exact: true }).waitFor();
 
   const parts = await exportHistory();
-  assert.ok(parts.shotlist >= 1 && parts.script > 3, JSON.stringify(parts));
+  // Each scene's beats are one action paragraph: at least a page a scene.
+  assert.ok(parts.shotlist >= 1 && parts.script >= 3, JSON.stringify(parts));
   assert.equal(parts['bundle-cover'], 1);
   const { PDFDocument } = await importFromWeb('pdf-lib/cjs/index.js');
   const pdf = await PDFDocument.load(await readFile(file));

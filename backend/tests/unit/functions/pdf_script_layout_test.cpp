@@ -88,6 +88,34 @@ TEST(ScriptLayout, ASpeechSplitAcrossPagesEndsInMoreAndGoesOnUnderItsCue) {
   EXPECT_EQ(pages[1].lines[1].row, 1);
 }
 
+// Wherever a speech meets the page's foot, its lines are either on one page or split with
+// "(MORE)" under them and the speaker's name over the rest.
+TEST(ScriptLayout, EverySpeechSplitAcrossPagesIsMarked) {
+  for (int before = 40; before <= 53; ++before) {
+    const auto pages = lay_out_script({{"action", numbered_lines("a", before)},
+                                       {"character", "mara"},
+                                       {"dialogue", numbered_lines("d", 6)}},
+                                      {});
+    ASSERT_EQ(pages.size(), before <= 46 ? 1U : 2U) << before;
+    if (pages.size() == 1) continue;
+    const auto& first = pages[0].lines;
+    const auto& second = pages[1].lines;
+    const bool split = text(second.front().text) != "MARA";
+    if (split) {
+      EXPECT_EQ(text(first.back().text), "(MORE)") << before;
+      EXPECT_EQ(text(second.front().text), "MARA (CONT'D)") << before;
+    } else {
+      EXPECT_EQ(text(second[1].text), "d1") << before;
+    }
+  }
+  // Two rows left under the cue hold no speech line and "(MORE)": cue and speech move on.
+  EXPECT_EQ(
+      summary(lay_out_script(
+          {{"action", numbered_lines("a", 50)}, {"character", "mara"}, {"dialogue", numbered_lines("d", 4)}},
+          {})),
+      (std::vector<PageSummary>{{"a1", "a50", 50}, {"MARA", "d4", 5}}));
+}
+
 TEST(ScriptLayout, ASpeechSplitsWithoutMarksWhenContdIsOff) {
   const auto pages = lay_out_script(
       {{"action", numbered_lines("a", 48)}, {"character", "mara"}, {"dialogue", numbered_lines("d", 8)}},

@@ -225,22 +225,20 @@ class Paginator {
   };
 
   // The line that starts the next page: the last one that leaves at least two lines on each
-  // side, else the last that leaves two on this one; a speech keeps a line for "(MORE)".
+  // side, else the last that leaves two on this one. A marked speech always keeps a line for
+  // "(MORE)": without room for it the speech does not split here, so it is never cut unmarked.
   std::optional<Split> split_line(const Block& block, std::size_t from, int room) const {
     const int count = static_cast<int>(block.lines.size() - from);
     if (count < 3) return std::nullopt;
-    const bool speech = contd_ && block.kind == Kind::dialogue && !block.speaker.empty();
-    for (const bool more : {speech, false}) {
-      const int limit = room - (more ? 1 : 0);
-      std::optional<int> preferred;
-      std::optional<int> any;
-      for (int line = 2; line < count && line <= limit; ++line) {
-        any = line;
-        if (count - line >= 2) preferred = line;
-      }
-      if (auto line = preferred ? preferred : any) return Split{*line, more};
-      if (!more) break;
+    const bool more = contd_ && block.kind == Kind::dialogue && !block.speaker.empty();
+    const int limit = room - (more ? 1 : 0);
+    std::optional<int> preferred;
+    std::optional<int> any;
+    for (int line = 2; line < count && line <= limit; ++line) {
+      any = line;
+      if (count - line >= 2) preferred = line;
     }
+    if (auto line = preferred ? preferred : any) return Split{*line, more};
     return std::nullopt;
   }
 

@@ -13,7 +13,7 @@ import { readShotlistExportRows } from "@/features/shotlist/data/shotlistExportR
 import { shotlistExportData } from "@/features/shotlist/model/shotlistExport";
 import { fetchCanonicalScriptId } from "@/features/script/data/fetchCanonicalScriptId";
 import { fetchProjectTitlePage } from "@/features/script/data/titlePageStore";
-import { buildExportFileName } from "@/features/script/model/exportFileName";
+import { exportFileName } from "../model/exportFileName";
 import {
   COMBINE_SECTION_TYPES,
   coverEntryOf,
@@ -167,7 +167,7 @@ async function loadScript(context: CombineContext): Promise<SectionResult> {
     job: {
       kind: "script",
       rawContent,
-      filename: buildExportFileName(title, null, "pdf"),
+      filename: exportFileName(title, "script"),
       scriptOptions: {
         projectName: title || null,
         pdfOptions: { titlePage: true, sceneNumbers: true, font: "Courier", watermark: "" },

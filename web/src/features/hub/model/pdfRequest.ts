@@ -15,6 +15,8 @@ export interface GeneratePdfArgs {
   /** The template's content; data.project.name (or title) names the file. */
   data: Record<string, unknown>;
   filename?: string;
+  /** The download keeps `filename` as given instead of the name made from data's project. */
+  exactFileName?: boolean;
   orientation: PdfOrientation;
   pageSize?: PdfPageSize;
   /** The kind in the file name, in place of the template's own. */
@@ -59,6 +61,7 @@ export function buildPdfRequestBody(args: GeneratePdfArgs, timeZone: string | un
 
 /** The downloaded file's name: the project's, else the caller's, else one made from the type. */
 export function pdfDownloadName(args: GeneratePdfArgs, nowMs: number): string {
+  if (args.exactFileName && args.filename) return args.filename;
   return (
     projectPdfFileName(args.templateType, args.data, args.docTypeLabel) ?? (args.filename || `${args.templateType}-export-${nowMs}.pdf`)
   );

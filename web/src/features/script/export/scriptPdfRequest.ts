@@ -1,9 +1,11 @@
 // The screenplay's PDF request for the PDF service's "script" template, from the text and the
-// options an export was given.
+// options an export was given. The lines come from the Fountain reader, so what does not print
+// (title page, sections, synopses, notes, boneyard) never reaches the page.
 import type { BrandData } from "@/features/hub/model/brandData";
 import type { GeneratePdfArgs, PdfPageSize } from "@/features/hub/model/pdfRequest";
+import { fountainToScreenplay } from "../model/fountainReader";
 import { stripHtmlToText } from "../model/htmlText";
-import { parseFountain } from "../model/parseFountain";
+import { screenplayPrintLines } from "../model/scriptPrintLines";
 import { hasTitlePageContent, type TitlePage } from "../model/titlePage";
 
 export const SCRIPT_FONTS = ["Courier", "Courier Prime", "Courier New"] as const;
@@ -56,7 +58,7 @@ export function scriptPdfRequest(
 ): GeneratePdfArgs {
   const pdf = options.pdfOptions ?? {};
   const titlePage = options.titlePageData ?? null;
-  const lines = parseFountain(stripHtmlToText(text)).map(({ type, content }) => ({ type, content }));
+  const lines = screenplayPrintLines(fountainToScreenplay(stripHtmlToText(text)));
   return {
     templateType: "script",
     data: {
@@ -74,6 +76,8 @@ export function scriptPdfRequest(
       exportedBy: stamp.exportedBy,
     },
     filename: fileName || "script.pdf",
+    // A script is saved under its title page's title, not under the project-named form.
+    exactFileName: true,
     orientation: "portrait",
     pageSize: options.pageSize ?? "letter",
     ...(options.brandData ? { brandData: options.brandData } : {}),

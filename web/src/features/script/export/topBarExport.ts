@@ -32,7 +32,7 @@ export const SCRIPT_EXPORT_DEFAULTS: ExportOptions = {
 
 export const PDF_NOT_MADE = "The screenplay's PDF was not made";
 
-// Without a title page title the PDF is named and headed "Script".
+// Without a title page title the PDF is headed "Script".
 const TOP_BAR_PROJECT_NAME = "Script";
 
 const flag = (value: unknown, fallback: boolean) => (typeof value === "boolean" ? value : fallback);
@@ -50,7 +50,7 @@ export async function exportFromTopBar(options: ExportOptions, document: Screenp
       return;
     default: {
       const title = titlePage?.title?.trim() || null;
-      const made = await exportScriptPdf(screenplayToFountain(document), buildExportFileName(title, TOP_BAR_PROJECT_NAME, "pdf"), {
+      const made = await exportScriptPdf(screenplayToFountain(document), buildExportFileName(title, null, "pdf"), {
         projectName: title || TOP_BAR_PROJECT_NAME,
         pdfOptions: {
           titlePage: flag(options.includeTitlePage, true),

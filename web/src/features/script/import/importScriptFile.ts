@@ -6,7 +6,9 @@ import { toast } from "sonner";
 import type { FlushResult } from "../editor/scriptDocSource";
 import { blocksToFountain } from "../model/blocksToFountain";
 import { fdxToBlocks } from "../model/fdxBlocks";
+import { splitFountainTitlePage } from "../model/fountainTitlePage";
 import { parseFountain, type ScriptBlock } from "../model/parseFountain";
+import type { TitlePage } from "../model/titlePage";
 import { importFailure } from "./importErrors";
 import { reportImportError } from "./reportImportError";
 
@@ -31,6 +33,8 @@ export interface ScriptImportTarget {
   /** The script's text before the import (the page text, else the stored text). */
   previousText: string | null | undefined;
   setPageText: (text: string) => void;
+  /** Replaces the screenplay's title page with the one the file opens with. */
+  setTitlePage: (page: TitlePage) => void;
   /** Keeps the stored text as a version of the script (take_script_snapshot). */
   takeSnapshot: (name: string, origin: string) => Promise<void>;
 }
@@ -41,6 +45,8 @@ interface ReadFile {
   replace: (editor: ImportEditor) => void;
   /** The page's copy of the script text afterwards. */
   pageText: string;
+  /** The file's own title page, when it has one. */
+  titlePage: TitlePage | null;
 }
 
 export function fileExtension(name: string): string {
@@ -55,7 +61,7 @@ async function readPdf(file: File): Promise<ReadFile> {
   try {
     const blocks = await extractPdfBlocks(new Uint8Array(await file.arrayBuffer()));
     const text = blocksToFountain(blocks);
-    return { blocks, replace: (editor) => editor.importFountain(text), pageText: text };
+    return { blocks, replace: (editor) => editor.importFountain(text), pageText: text, titlePage: null };
   } finally {
     toast.dismiss(PDF_IMPORT_TOAST_ID);
   }
@@ -67,9 +73,11 @@ async function readScriptFile(file: File): Promise<ReadFile> {
   const text = await file.text();
   if (extension === "fdx") {
     const blocks = fdxToBlocks(text);
-    return { blocks, replace: (editor) => editor.importFdx(text), pageText: blocksToFountain(blocks) };
+    return { blocks, replace: (editor) => editor.importFdx(text), pageText: blocksToFountain(blocks), titlePage: null };
   }
-  return { blocks: parseFountain(text), replace: (editor) => editor.importFountain(text), pageText: text };
+  // The title page goes to the title page panel; only the script after it is counted and kept.
+  const { titlePage, body } = splitFountainTitlePage(text);
+  return { blocks: parseFountain(body), replace: (editor) => editor.importFountain(text), pageText: body, titlePage };
 }
 
 // The stored text becomes a version first; the editor's pending changes are written before, so
@@ -103,6 +111,7 @@ export async function importScriptFile(file: File, target: ScriptImportTarget): 
     await keepPreviousText(editor, target);
     read.replace(editor);
     target.setPageText(read.pageText);
+    if (read.titlePage) target.setTitlePage(read.titlePage);
     toast.success(importedMessage(file.name, read.blocks.length));
     return true;
   } catch (error) {

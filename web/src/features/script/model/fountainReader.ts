@@ -1,11 +1,19 @@
 // Fountain text into the screenplay document, through the Fountain tokenizer. The title page is
 // kept apart from the script, so its tokens are skipped.
-import { Fountain, type Token } from "fountain-js";
+import { Fountain, rules, type Token } from "fountain-js";
 
 import { splitCharacterExtension } from "./characterExtension";
 import { decodeEntities, parseInlineMarkup } from "./inlineMarkup";
+import { parseFountain, type ScriptBlockType } from "./parseFountain";
 import { splitSceneNumber } from "./sceneHeading";
-import { emptyScreenplay, textElement, textRun, type ScreenplayDocument, type ScreenplayNode } from "./screenplayDocument";
+import {
+  emptyScreenplay,
+  textElement,
+  textRun,
+  type ScreenplayDocument,
+  type ScreenplayNode,
+  type TextElementType,
+} from "./screenplayDocument";
 
 const FOUNTAIN_NUMBER_END = /#[A-Za-z0-9_.-]+#$/;
 
@@ -20,6 +28,32 @@ export function moveLeadingSceneNumbers(text: string): string {
       return FOUNTAIN_NUMBER_END.test(heading) ? `${indent}${heading}` : `${indent}${heading} #${sceneNumber}#`;
     })
     .join("\n");
+}
+
+const LYRIC_LINE = /^\s*~(?! )./;
+const isBlank = (line: string | undefined) => line === undefined || (line !== "  " && !line.trim());
+
+// The tokenizer fails on a speech whose first line is a lyric ("MCCABE" over "~Happy birthday"):
+// the lyric lines under a cue are read as the plain speech lines they become anyway.
+export function unmarkLyricsUnderCues(text: string): string {
+  const lines = text.split("\n");
+  for (let i = 1; i < lines.length; i += 1) {
+    const cue = lines[i - 1] ?? "";
+    if (!LYRIC_LINE.test(lines[i] ?? "") || isBlank(cue) || !isBlank(i > 1 ? lines[i - 2] : undefined)) continue;
+    if (!rules.dialogue.test(`${cue}\n${lines[i]}`)) continue;
+    for (let j = i; j < lines.length && LYRIC_LINE.test(lines[j] ?? ""); j += 1) lines[j] = (lines[j] ?? "").replace("~", "");
+  }
+  return lines.join("\n");
+}
+
+/** The tokens of the text, or null when the tokenizer fails on it. */
+export function fountainTokens(text: string): Token[] | null {
+  try {
+    return new Fountain().parse(unmarkLyricsUnderCues(moveLeadingSceneNumbers(text.replace(/\r\n?/g, "\n"))), true).tokens;
+  } catch (error) {
+    console.warn("[fountain] tokenizer failed; reading the text with the plain-text classifier", error);
+    return null;
+  }
 }
 
 function runs(text: string | undefined) {
@@ -65,9 +99,32 @@ interface DualGroup {
   begun: number;
 }
 
+const PLAIN_NODE_TYPES = {
+  "scene-heading": "sceneHeading",
+  action: "action",
+  character: "character",
+  dialogue: "dialogue",
+  parenthetical: "parenthetical",
+  transition: "transition",
+} as const satisfies Record<ScriptBlockType, TextElementType>;
+
+// A text the tokenizer cannot read still opens: its plain-text elements, with their markup.
+function plainScreenplay(text: string): ScreenplayDocument {
+  const content = parseFountain(text).map((block) => {
+    if (block.type === "character") {
+      const { name, extension } = splitCharacterExtension(block.content);
+      return textElement("character", [textRun(name)], { extension });
+    }
+    const inner = block.type === "parenthetical" ? block.content.replace(/^\(|\)$/g, "") : block.content;
+    return textElement(PLAIN_NODE_TYPES[block.type], runs(inner), block.type === "scene-heading" ? { sceneNumber: null } : undefined);
+  });
+  return content.length ? { type: "doc", content } : emptyScreenplay();
+}
+
 export function fountainToScreenplay(text: string): ScreenplayDocument {
   if (!text.trim()) return emptyScreenplay();
-  const tokens = new Fountain().parse(moveLeadingSceneNumbers(text), true).tokens;
+  const tokens = fountainTokens(text);
+  if (!tokens) return plainScreenplay(text);
   const content: ScreenplayNode[] = [];
   let group: DualGroup | null = null;
   for (const token of tokens) {

@@ -1,6 +1,8 @@
 // The screenplay document as Fountain text: one blank line between elements, a dialogue group
 // (cue, parentheticals, speech) on consecutive lines. Nothing is escaped, so an action that reads
-// like a heading comes back as one.
+// like a heading comes back as one; a heading that does not read as one is forced with a ".".
+import { rules } from "fountain-js";
+
 import { writeInlineMarkup } from "./inlineMarkup";
 import { plainText, runsOf, SPEECH_NODE_TYPES, stringAttr, type ScreenplayDocument, type ScreenplayNode } from "./screenplayDocument";
 
@@ -13,7 +15,8 @@ function inline(node: ScreenplayNode): string {
   return writeInlineMarkup(runsOf(node));
 }
 
-function cue(node: ScreenplayNode, dualRight: boolean): string {
+/** A cue as written: the name upper-cased and its extension in parentheses. */
+export function cue(node: ScreenplayNode, dualRight = false): string {
   const extension = stringAttr(node, "extension");
   return `${plainText(node).toUpperCase()}${extension ? ` (${extension})` : ""}${dualRight ? " ^" : ""}`;
 }
@@ -30,7 +33,8 @@ function writeNode(node: ScreenplayNode, dualRight = false): string {
   switch (node.type) {
     case "sceneHeading": {
       const number = stringAttr(node, "sceneNumber");
-      return `${inline(node).toUpperCase()}${number ? ` #${number}#` : ""}`;
+      const heading = inline(node).toUpperCase();
+      return `${rules.scene_heading.test(heading) ? "" : "."}${heading}${number ? ` #${number}#` : ""}`;
     }
     case "action":
     case "dialogue":
@@ -46,7 +50,10 @@ function writeNode(node: ScreenplayNode, dualRight = false): string {
     case "shot":
       return plainText(node).toUpperCase();
     case "centered":
-      return `> ${inline(node)} <`;
+      return inline(node)
+        .split("\n")
+        .map((line) => `> ${line} <`)
+        .join("\n");
     case "section":
       return `${"#".repeat(sectionLevel(node))} ${inline(node)}`;
     case "synopsis":

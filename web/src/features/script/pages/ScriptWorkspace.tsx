@@ -30,6 +30,7 @@ import { countWords, documentPageText, shownPageCount } from "../model/pageCount
 import { scriptScopeKey } from "../model/scriptSettings";
 import { SCRIPT_FILE_ACCEPT } from "../model/scriptFiles";
 import type { ScreenplayDocument } from "../model/screenplayDocument";
+import type { TitlePage } from "../model/titlePage";
 import { DisplayOptions } from "../workspace/DisplayOptions";
 import { NavigationPanel } from "../workspace/NavigationPanel";
 import { PhoneHeader, PhoneSheet } from "../workspace/PhoneHeader";
@@ -131,6 +132,9 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
   const { titlePageData, setTitlePage } = useScriptTitlePage(projectMode ? projectId : null);
   const brand = useProjectBrand(projectMode ? projectId : null).data;
   useScriptTopBarActions({ editor: editorRef, scriptId, projectId: projectMode ? projectId : null, canEdit, titlePage: titlePageData });
+  // A file's title page carries no image: the current one stays.
+  const titleImage = titlePageData.image;
+  const importTitlePage = useCallback((page: TitlePage) => setTitlePage({ ...page, image: titleImage }), [setTitlePage, titleImage]);
 
   const { toggleScriptLock } = data;
   const toggleLock = useCallback(() => toggleScriptLock(!locked), [toggleScriptLock, locked]);
@@ -145,6 +149,7 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
     scriptId,
     previousText: pageText || data.script?.raw_content,
     setPageText,
+    setTitlePage: importTitlePage,
   });
   const drop = useScriptDropZone(!phone && canEdit, importFile);
   const filePicker = useRef<FilePickerHandle>(null);

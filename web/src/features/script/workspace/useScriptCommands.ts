@@ -7,6 +7,7 @@ import { toast } from "@/lib/toast/toastStore";
 import type { ScreenplayEditorHandle } from "../editor/ScreenplayEditor";
 import { importScriptFile } from "../import/importScriptFile";
 import { planRenumber } from "../model/renumber";
+import type { TitlePage } from "../model/titlePage";
 
 export const LOCKED_RENUMBER = "Script is locked. Unlock to renumber scenes";
 export const ALREADY_IN_ORDER = "Scene numbers are already in order";
@@ -18,9 +19,11 @@ export interface ScriptCommandOptions {
   /** The script's text before an import, kept as a version first. */
   previousText: string | null | undefined;
   setPageText: (text: string) => void;
+  /** Takes the title page an imported file opens with. */
+  setTitlePage: (page: TitlePage) => void;
 }
 
-export function useScriptCommands({ editor, locked, scriptId, previousText, setPageText }: ScriptCommandOptions) {
+export function useScriptCommands({ editor, locked, scriptId, previousText, setPageText, setTitlePage }: ScriptCommandOptions) {
   const renumber = useCallback(() => {
     const handle = editor.current;
     if (locked) return void toast({ title: LOCKED_RENUMBER, variant: "destructive" });
@@ -39,13 +42,14 @@ export function useScriptCommands({ editor, locked, scriptId, previousText, setP
         locked,
         previousText,
         setPageText,
+        setTitlePage,
         takeSnapshot: async (name, origin) => {
           if (!scriptId) return;
           const { error } = await supabase.rpc("take_script_snapshot", { p_script_id: scriptId, p_name: name, p_origin: origin });
           if (error) throw new Error(error.message);
         },
       }),
-    [editor, locked, previousText, setPageText, scriptId],
+    [editor, locked, previousText, setPageText, setTitlePage, scriptId],
   );
 
   return { renumber, importFile };

@@ -45,6 +45,8 @@ describe("pdfDownloadName", () => {
     [{}, "Harbour-shotlist.pdf"],
     [{ data: {}, filename: "mine.pdf" }, "mine.pdf"],
     [{ data: {} }, "shotlist-export-1700000000000.pdf"],
+    [{ filename: "Act 1 Pilot.pdf", exactFileName: true }, "Act 1 Pilot.pdf"],
+    [{ exactFileName: true }, "Harbour-shotlist.pdf"],
   ])("%j is saved as %s", (overrides, expected) => {
     expect(pdfDownloadName({ ...shotlist, ...overrides }, 1_700_000_000_000)).toBe(expected);
   });

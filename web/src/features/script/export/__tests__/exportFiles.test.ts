@@ -76,8 +76,8 @@ describe("the dialog's exports", () => {
   });
 
   it.each([
-    ["fountain", "Tide-Films-script.fountain", "Fountain file exported"],
-    ["fdx", "Tide-Films-script.fdx", "Final Draft file exported"],
+    ["fountain", "Tide Films.fountain", "Fountain file exported"],
+    ["fdx", "Tide Films.fdx", "Final Draft file exported"],
     ["outline", "outline.txt", "Outline exported"],
   ] as const)("saves the %s file under the brand's name and says so", async (tab, name, message) => {
     const success = vi.spyOn(toast, "success");
@@ -90,7 +90,7 @@ describe("the dialog's exports", () => {
     await runScriptExport({ ...DEFAULT_EXPORT_CHOICES, tab: "outline" }, context());
     await runScriptExport({ ...DEFAULT_EXPORT_CHOICES, tab: "fdx" }, context({ titlePage: { ...emptyTitle, title: 'Act 1: "Pilot"?' } }));
     expect(await saved[0]?.text).toBe("1. INT. HARBOUR OFFICE - NIGHT\n2. EXT. PIER - CONTINUOUS");
-    expect(saved[1]?.name).toBe("Act-1-Pilot-script.fdx");
+    expect(saved[1]?.name).toBe("Act 1 Pilot.fdx");
     expect(await saved[1]?.text).toContain('    <Paragraph Type="Character">\n      <Text>NELL (V.O.)</Text>\n    </Paragraph>');
   });
 

@@ -1,3 +1,6 @@
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+
 import { describe, expect, it } from "vitest";
 
 import { scriptPdfRequest, type ExportScriptPdfOptions } from "../scriptPdfRequest";
@@ -22,6 +25,7 @@ describe("scriptPdfRequest", () => {
         exportedBy: "Nell Ward",
       },
       filename: "script.pdf",
+      exactFileName: true,
       orientation: "portrait",
       pageSize: "letter",
     });
@@ -42,6 +46,55 @@ describe("scriptPdfRequest", () => {
     ["a font the service does not print", { pdfOptions: { font: "Papyrus" } }, { font: "Courier" }],
   ])("carries %s", (_, options, pdfOptions) => {
     expect(scriptPdfRequest(text, "x.pdf", options, stamp).data.pdfOptions).toMatchObject(pdfOptions);
+  });
+
+  const linesOf = (source: string) => scriptPdfRequest(source, undefined, {}, stamp).data.lines as { type: string; content: string }[];
+  const heading = { type: "scene-heading", content: "INT. A" };
+
+  it.each<[string, string, { type: string; content: string }[]]>([
+    ["a section", "# Act One\n\nINT. A", [heading]],
+    ["a synopsis", "INT. A\n\n= Sums it up.", [heading]],
+    ["a note", "INT. A\n\n[[Fix this.]]", [heading]],
+    ["boneyard", "INT. A\n\n/* Gone.\n\nStill gone. */\n\nStays.", [heading, { type: "action", content: "Stays." }]],
+    ["a title page", "Title: Night\nAuthor: Ada Quill\n\nINT. A", [heading]],
+    [
+      "a double-extension cue",
+      "INT. A\n\nHARRY (V.O.) (CONT'D)\nHello.",
+      [heading, { type: "character", content: "HARRY (V.O.) (CONT'D)" }, { type: "dialogue", content: "Hello." }],
+    ],
+    [
+      "emphasis, a scene number, centred lines and a page break",
+      "INT. A #4#\n\nRain **hard**.\n\n> THE <\n> END <\n\n===\n\nEXT. B",
+      [
+        { type: "scene-heading", content: "INT. A #4#" },
+        { type: "action", content: "Rain **hard**." },
+        { type: "centered", content: "THE\nEND" },
+        { type: "page-break", content: "" },
+        { type: "scene-heading", content: "EXT. B" },
+      ],
+    ],
+    [
+      "a dual dialogue, left column first",
+      "ANN\nLeft.\n\nBEN ^\nRight.",
+      [
+        { type: "character", content: "ANN" },
+        { type: "dialogue", content: "Left." },
+        { type: "character", content: "BEN" },
+        { type: "dialogue", content: "Right." },
+      ],
+    ],
+  ])("prints %s as the script shows it", (_, source, expected) => {
+    expect(linesOf(source)).toEqual(expected);
+  });
+
+  it.each(["brick_and_steel.fountain", "birthdayParty.fountain"])("prints no markup of what does not print in %s", (name) => {
+    const source = readFileSync(join(import.meta.dirname, "../../model/__tests__/fixtures", name), "utf8");
+    const lines = linesOf(source);
+    expect(lines.length).toBeGreaterThan(20);
+    for (const line of lines) expect(line.content).not.toMatch(/^(?:#|=(?!==)|\[\[|\/\*|Title:|Author:|Contact:)/);
+    expect(lines.filter((line) => line.type === "character").map((line) => line.content)).toContain(
+      name === "birthdayParty.fountain" ? "HARRY (V.O.) (CONT'D)" : "BRICK",
+    );
   });
 
   it("passes name, page size, brand and project through", () => {

@@ -26,7 +26,7 @@ describe("the top bar's PDF", () => {
       "the defaults",
       {},
       null,
-      "Script-script.pdf",
+      "script.pdf",
       {
         projectName: "Script",
         pageSize: "letter",
@@ -45,7 +45,7 @@ describe("the top bar's PDF", () => {
         pageSize: "a4",
       },
       titlePage,
-      "Attic-script.pdf",
+      "Attic.pdf",
       {
         projectName: "Attic",
         pageSize: "a4",

@@ -1,6 +1,10 @@
 import { toast } from "sonner";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+
+import { fountainToScreenplay } from "../../model/fountainReader";
 import { importScriptFile, type ImportEditor, type ScriptImportTarget } from "../importScriptFile";
 
 // What the import did, in order: the editor's calls, the page text and the snapshots.
@@ -24,6 +28,7 @@ function target(overrides: Partial<ScriptImportTarget> = {}): ScriptImportTarget
     locked: false,
     previousText: "INT. OLD HOUSE - DAY",
     setPageText: (text) => void steps.push(`pageText:${text}`),
+    setTitlePage: (page) => void steps.push(`titlePage:${JSON.stringify(page)}`),
     takeSnapshot: async (name, origin) => void steps.push(`snapshot:${name}/${origin}`),
     ...overrides,
   };
@@ -116,6 +121,40 @@ describe("importScriptFile", () => {
     expect(error.mock.calls[0]?.[0]).toBe(
       "Could not save this script's current text first, so nothing was replaced. Check your connection and try again.",
     );
+  });
+
+  it("opens a speech that begins with a lyric with the real Fountain reader", async () => {
+    const types: string[] = [];
+    const editor = {
+      ...editorStub(),
+      importFountain: (text: string) => void types.push(...fountainToScreenplay(text).content.map((n) => n.type)),
+    };
+    expect(await importScriptFile(file("party.fountain", "INT. A\n\nMCCABE\n~Happy birthday to you!"), target({ editor }))).toBe(true);
+    expect(types).toEqual(["sceneHeading", "character", "dialogue"]);
+    expect(success).toHaveBeenCalledWith("Imported party.fountain: 3 elements");
+    expect(error).not.toHaveBeenCalled();
+  });
+
+  it("takes the file's title page into the title page and keeps only the script as page text", async () => {
+    const text = readFileSync(join(import.meta.dirname, "../../model/__tests__/fixtures/brick_and_steel.fountain"), "utf8");
+    expect(await importScriptFile(file("brick.fountain", text), target())).toBe(true);
+    const titlePage = steps.find((step) => step.startsWith("titlePage:"));
+    expect(JSON.parse(titlePage?.slice("titlePage:".length) ?? "null")).toEqual({
+      title: "BRICK & STEEL",
+      subtitle: "FULL RETIRED",
+      authors: ["Stu Maschwitz"],
+      basedOn: "Story by KTM",
+      leftContact: "Next Level Productions\n1588 Mission Dr.\nSolvang, CA 93463",
+      rightContact: "1/27/2012",
+      image: "",
+    });
+    const pageText = steps.find((step) => step.startsWith("pageText:")) ?? "";
+    expect(pageText.startsWith("pageText:EXT. BRICK'S PATIO - DAY")).toBe(true);
+  });
+
+  it("leaves the title page alone when the file has none", async () => {
+    expect(await importScriptFile(file("plain.fountain", "INT. A\n\nTitle: not a title page here."), target())).toBe(true);
+    expect(steps.some((step) => step.startsWith("titlePage:"))).toBe(false);
   });
 
   it("offers the failure's details for the clipboard", async () => {

@@ -8,12 +8,14 @@ import { textElement, textRun } from "../screenplayDocument";
 
 describe("buildExportFileName", () => {
   it.each<[string | null, string | null, string, string]>([
-    ['Act 1: "Pilot"?', null, "pdf", "Act-1-Pilot-script.pdf"],
-    ["", null, "pdf", "export-script.pdf"],
-    ["   ", " Brand  Name ", "fountain", "Brand-Name-script.fountain"],
-    ["a\\b/c*d<e>f|g", "x", "fdx", "a-b-c-d-e-f-g-script.fdx"],
-    ["???", "x", "pdf", "export-script.pdf"],
-    ["two\t\nlines", null, "pdf", "two-lines-script.pdf"],
+    ['Act 1: "Pilot"?', null, "pdf", "Act 1 Pilot.pdf"],
+    ["", null, "pdf", "script.pdf"],
+    [null, null, "fdx", "script.fdx"],
+    ["   ", " Brand  Name ", "fountain", "Brand Name.fountain"],
+    ["a\\b/c*d<e>f|g", "x", "fdx", "abcdefg.fdx"],
+    ["???", "x", "pdf", "script.pdf"],
+    ["two\t\nlines", null, "pdf", "two lines.pdf"],
+    ["Café Noir – Draft 2", null, "pdf", "Café Noir – Draft 2.pdf"],
   ])("%j with fallback %j gives %j", (title, fallback, extension, expected) => {
     expect(buildExportFileName(title, fallback, extension)).toBe(expected);
   });

@@ -1,7 +1,8 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
-import { describe, expect, it } from "vitest";
+import { Fountain } from "fountain-js";
+import { describe, expect, it, vi } from "vitest";
 
 import { fountainToScreenplay, moveLeadingSceneNumbers } from "../fountainReader";
 import { screenplayToFountain } from "../fountainWriter";
@@ -118,6 +119,85 @@ describe("Fountain reader and writer", () => {
     expect(fountainToScreenplay(" \n ")).toEqual(doc({ type: "action" }));
     expect(fountainToScreenplay("Title: Only a title page\n\n")).toEqual(doc({ type: "action" }));
     expect(fountainToScreenplay("Salt &amp; *pepper*").content[0]?.content).toEqual([textRun("Salt & "), textRun("pepper", ["italic"])]);
+  });
+});
+
+describe("scripts written elsewhere", () => {
+  const sample = (name: string) => readFileSync(join(import.meta.dirname, "fixtures", name), "utf8");
+  const elements = (document: ScreenplayDocument): unknown[] =>
+    document.content.map((node) => (node.type === "dualDialogue" ? node : [node.type, node.attrs ?? {}, node.content ?? []]));
+
+  it.each(["brick_and_steel.fountain", "birthdayParty.fountain", "nightShift.fountain"])(
+    "re-reads its own export of %s as the same elements",
+    (name) => {
+      const document = fountainToScreenplay(sample(name));
+      expect(elements(fountainToScreenplay(screenplayToFountain(document)))).toEqual(elements(document));
+    },
+  );
+
+  it("writes forced headings with their dot and stacked centred lines one by one", () => {
+    const document = fountainToScreenplay(sample("brick_and_steel.fountain"));
+    const count = (type: string) => document.content.filter((node) => node.type === type).length;
+    expect([count("sceneHeading"), count("centered")]).toEqual([8, 3]);
+    const text = screenplayToFountain(document);
+    expect(text).toContain("\n\n.SNIPER SCOPE POV\n\n");
+    expect(text).toContain("\n\n> BRICK BRADDOCK <\n> & DICK STEEL IN <\n\n");
+  });
+});
+
+describe("lyrics and tokenizer faults", () => {
+  const summary = (text: string) => fountainToScreenplay(text).content.map((node) => [node.type, node.content?.[0]?.text]);
+
+  it.each<[string, string, [string, string | undefined][]]>([
+    [
+      "a lyric right under the cue",
+      "INT. A\n\nMCCABE\n~Happy birthday to you!",
+      [
+        ["sceneHeading", "INT. A"],
+        ["character", "MCCABE"],
+        ["dialogue", "Happy birthday to you!"],
+      ],
+    ],
+    [
+      "lyric lines under the cue, as one speech",
+      "MCCABE\n~Happy\n~Birthday",
+      [
+        ["character", "MCCABE"],
+        ["dialogue", "Happy\nBirthday"],
+      ],
+    ],
+    [
+      "a lyric after a speech line",
+      "MCCABE\nWait.\n~Happy",
+      [
+        ["character", "MCCABE"],
+        ["dialogue", "Wait."],
+        ["dialogue", "Happy"],
+      ],
+    ],
+    ["a lyric on its own", "~All together now", [["dialogue", "All together now"]]],
+    ["an action paragraph holding a tilde line", "The band plays.\n~la la", [["action", "The band plays.\n~la la"]]],
+  ])("reads %s", (_name, text, expected) => {
+    expect(summary(text)).toEqual(expected);
+  });
+
+  it("reads a text the tokenizer fails on with the plain-text classifier", () => {
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    const parse = vi.spyOn(Fountain.prototype, "parse").mockImplementation(() => {
+      throw new TypeError("Cannot read properties of undefined (reading 'type')");
+    });
+    try {
+      expect(fountainToScreenplay("INT. A\n\nMCCABE (V.O.)\n(softly)\nHi *there*.").content).toEqual([
+        textElement("sceneHeading", [textRun("INT. A")], { sceneNumber: null }),
+        textElement("character", [textRun("MCCABE")], { extension: "V.O." }),
+        textElement("parenthetical", [textRun("softly")]),
+        textElement("dialogue", [textRun("Hi "), textRun("there", ["italic"]), textRun(".")]),
+      ]);
+      expect(warn).toHaveBeenCalledOnce();
+    } finally {
+      parse.mockRestore();
+      warn.mockRestore();
+    }
   });
 });
 

@@ -1,0 +1,50 @@
+// The screenplay's elements as the PDF service's script template prints them: only what prints
+// (sections, synopses and notes never do), each with its text in emphasis markup. A dual
+// dialogue prints its left column, then its right one.
+import { cue } from "./fountainWriter";
+import { writeInlineMarkup } from "./inlineMarkup";
+import { plainText, runsOf, stringAttr, type ScreenplayDocument, type ScreenplayNode } from "./screenplayDocument";
+
+export interface PrintLine {
+  type: string;
+  content: string;
+}
+
+const inline = (node: ScreenplayNode) => writeInlineMarkup(runsOf(node));
+
+function printLine(node: ScreenplayNode): PrintLine | null {
+  if (node.type === "pageBreak") return { type: "page-break", content: "" };
+  if (!plainText(node).trim()) return null;
+  switch (node.type) {
+    case "sceneHeading": {
+      const number = stringAttr(node, "sceneNumber");
+      return { type: "scene-heading", content: `${inline(node)}${number ? ` #${number}#` : ""}` };
+    }
+    case "action":
+    case "dialogue":
+    case "centered":
+      return { type: node.type, content: inline(node) };
+    case "character":
+      return { type: "character", content: cue(node) };
+    case "parenthetical":
+      return { type: "parenthetical", content: `(${inline(node)})` };
+    case "transition":
+      return { type: "transition", content: plainText(node) };
+    case "shot":
+      return { type: "action", content: inline(node).toUpperCase() };
+    default:
+      return null;
+  }
+}
+
+function linesOf(nodes: ScreenplayNode[]): PrintLine[] {
+  return nodes.flatMap((node) => {
+    if (node.type === "dualDialogue" || node.type === "dualDialogueColumn") return linesOf(node.content ?? []);
+    const line = printLine(node);
+    return line ? [line] : [];
+  });
+}
+
+export function screenplayPrintLines(document: ScreenplayDocument): PrintLine[] {
+  return linesOf(document.content ?? []);
+}
