@@ -296,12 +296,17 @@ test('a shot added offline shows at once and reaches the shots table when the co
   await page.close();
 });
 
-test("an editor's first visit starts the working version; a viewer's does not", async () => {
+test("an editor's first visit starts the working version; a viewer's does not and says the list was never started", async () => {
   const projectId = await projectWithMembers(stack.backend, director, 'First Visit', [{ user: viewer, role: 'viewer' }]);
   ok(await admin.from('scenes').insert({ project_id: projectId, name: 'KITCHEN' }));
   const versions = async () => (await admin.from('shotlist_versions').select('is_active').eq('project_id', projectId)).data;
 
-  const viewing = await openShotList(viewer, projectId);
+  const viewing = await signedInPage(stack, viewer, UNIFIED_TABLE);
+  await viewing.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+  await viewing.getByText('No shot list yet').waitFor();
+  await viewing.getByText('This project’s shot list has not been started.').waitFor();
+  assert.equal(await viewing.getByRole('region', { name: 'KITCHEN' }).count(), 0, 'a reader sees no scenes of an unstarted list');
+  assert.equal(await viewing.getByText('No scenes yet').count(), 0);
   assert.deepEqual(await versions(), []);
   await viewing.close();
 
@@ -310,4 +315,38 @@ test("an editor's first visit starts the working version; a viewer's does not", 
   await editing.locator('[data-shot-id]').first().waitFor();
   assert.deepEqual(await versions(), [{ is_active: true }]);
   await editing.close();
+});
+
+test("an editor takes the scenes of the project's written script from the empty shot list", async () => {
+  const projectId = await projectWithMembers(stack.backend, director, 'Written First');
+  ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }));
+  const screenplay = ['INT. KITCHEN - DAY', '', 'The kettle boils.', '', 'EXT. HARBOUR - NIGHT', '', 'Waves hit the pier.', ''].join('\n');
+  ok(await admin.from('scripts').insert({ project_id: projectId, title: 'Script', raw_content: screenplay, created_by: director.userId }));
+  const storedScenes = async () =>
+    ok(await admin.from('scenes').select('name, setting, time_of_day').eq('project_id', projectId).order('position'));
+
+  const page = await signedInPage(stack, director, UNIFIED_TABLE);
+  await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+  await page.getByText('No scenes yet').waitFor();
+  await page.getByRole('button', { name: 'From Script' }).click();
+  await page.getByText('Generated 2 scenes from script').first().waitFor();
+  await page.getByRole('region', { name: 'INT. KITCHEN - DAY' }).waitFor();
+  await page.getByRole('region', { name: 'EXT. HARBOUR - NIGHT' }).waitFor();
+  assert.deepEqual(await storedScenes(), [
+    { name: 'INT. KITCHEN - DAY', setting: 'INT', time_of_day: 'Day' },
+    { name: 'EXT. HARBOUR - NIGHT', setting: 'EXT', time_of_day: 'Night' },
+  ]);
+  assert.equal(await page.getByRole('button', { name: 'From Script' }).count(), 0, 'the list has its scenes now');
+  await page.close();
+});
+
+test('without a script the empty shot list offers only a scene made by hand', async () => {
+  const projectId = await projectWithMembers(stack.backend, director, 'Nothing Written');
+  ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }));
+
+  const page = await signedInPage(stack, director, UNIFIED_TABLE);
+  await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+  await page.getByRole('button', { name: 'Add a scene' }).waitFor();
+  assert.equal(await page.getByRole('button', { name: 'From Script' }).count(), 0);
+  await page.close();
 });

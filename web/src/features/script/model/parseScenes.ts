@@ -1,6 +1,7 @@
 // The scene list of a screenplay text. Its element indexes are those of parseFountain, so a scene
 // found here and a link into the parsed blocks point at the same element.
 import { classifyScript } from "./parseFountain";
+import { FOUNTAIN_SCENE_NUMBER } from "./sceneHeading";
 
 export interface SceneListEntry {
   heading: string;
@@ -13,8 +14,9 @@ export function parseScenes(text: string): SceneListEntry[] {
   const scenes: SceneListEntry[] = [];
   classifyScript(text).forEach((block, elementIndex) => {
     if (block.type !== "scene-heading") return;
-    // The heading as written, a leading scene number included.
-    const heading = block.line;
+    // The heading as written, a leading scene number included; the number Fountain keeps at the
+    // end ("INT. HALL #4#") is the text's notation for the heading's own number, not its words.
+    const heading = block.line.replace(FOUNTAIN_SCENE_NUMBER, "");
     const at = heading.lastIndexOf(" - ");
     if (at < 0) {
       scenes.push({ heading, location: heading, timeOfDay: null, elementIndex });

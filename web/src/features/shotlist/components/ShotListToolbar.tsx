@@ -35,16 +35,20 @@ export function ShotListToolbar({
     <div className="flex items-center justify-between gap-2 px-6 py-3">
       <h1 className="text-lg font-semibold">Shot List</h1>
       <div className="flex items-center gap-2">
-        <ViewSwitcher
-          aria-label="Shotlist view mode"
-          compact
-          items={SHOTLIST_VIEWS.filter((entry) => offeredViews(enabledViews).includes(entry.value)).map((entry) => ({
-            value: entry.value,
-            label: entry.label,
-          }))}
-          value={view}
-          onValueChange={onViewChange}
-        />
+        <span className="inline-flex" data-tour="shotlist-view-switcher">
+          <ViewSwitcher
+            aria-label="Shotlist view mode"
+            compact
+            collapsible
+            items={SHOTLIST_VIEWS.filter((entry) => offeredViews(enabledViews).includes(entry.value)).map((entry) => ({
+              value: entry.value,
+              label: entry.label,
+              icon: <Icon name={entry.icon} size="sm" />,
+            }))}
+            value={view}
+            onValueChange={onViewChange}
+          />
+        </span>
         {columnsMenu}
         {displayMenu}
         <Button

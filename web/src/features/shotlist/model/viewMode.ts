@@ -2,10 +2,10 @@
 
 export type ShotlistView = "table" | "rows" | "cards";
 
-export const SHOTLIST_VIEWS: readonly { value: ShotlistView; label: string }[] = [
-  { value: "table", label: "Table" },
-  { value: "rows", label: "Rows" },
-  { value: "cards", label: "Cards" },
+export const SHOTLIST_VIEWS: readonly { value: ShotlistView; label: string; icon: string }[] = [
+  { value: "table", label: "Table", icon: "table" },
+  { value: "rows", label: "Rows", icon: "rows-3" },
+  { value: "cards", label: "Cards", icon: "layout-grid" },
 ];
 
 export const shotlistViewScope = (projectId: string) => `shotlist:${projectId}`;

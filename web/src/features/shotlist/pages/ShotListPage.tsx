@@ -10,11 +10,11 @@ import { useParams, useSearchParams } from "react-router-dom";
 import { useShotlistTableRedesign } from "@/lib/flags/useShotlistTableRedesign";
 import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
 import { useProjectScriptLiveSync } from "@/features/script/data/useProjectScriptLiveSync";
+import { useSceneGeneration } from "@/features/script/shots/data/useSceneGeneration";
 
 import { usePaneActive } from "@/components/frame/activePane";
 import { useProjectContextMenu } from "@/components/frame/projectContextMenu";
 import { Icon } from "@/components/icons/Icon";
-import { Button } from "@/components/primitives/Button";
 import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
 import { TableViewSkeleton, SHOTLIST_SKELETON } from "@/components/primitives/skeletons";
 import { useSkeletonUntilShown } from "@/components/primitives/skeletons/useSkeletonUntilShown";
@@ -64,10 +64,12 @@ import { selectAllStep, toggleScene } from "../model/shotSelection";
 import { useShotDragAndDrop } from "./useShotDragAndDrop";
 import { SHOTLIST_EXPORT_DEFAULTS, useShotlistPdfExport } from "./useShotlistPdfExport";
 import { SceneTableSection } from "../components/SceneTableSection";
+import { NoScenesState } from "../components/NoScenesState";
+import { ShotListNotStarted } from "../components/ShotListNotStarted";
 import { ShotListToolbar } from "../components/ShotListToolbar";
 import { useShotlistShareRegistration } from "../components/share/useShotlistShareRegistration";
 import { VersionsPanel } from "../components/versions/VersionsPanel";
-import { UNASSIGNED, type Scene, type Shot } from "../data/shotlistRows";
+import { scenesKey, UNASSIGNED, type Scene, type Shot } from "../data/shotlistRows";
 import { useCustomFields } from "../data/useCustomFields";
 import { useFieldValueChanges } from "../data/useFieldValueChanges";
 import { useRenumberShots } from "../data/useRenumberShots";
@@ -179,6 +181,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const client = useQueryClient();
   const { valuesMap } = useCustomFieldValues(projectId);
   const script = useProjectScriptLiveSync(projectId);
+  const generation = useSceneGeneration(projectId, () => client.invalidateQueries({ queryKey: scenesKey(projectId) }));
   const shares = useShotlistShares(projectId, versionId);
   // A screenplay written or imported but never parsed into scenes is parsed once when its shot
   // list opens.
@@ -532,6 +535,9 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   // The skeleton stands in only until the list first shows: a refetch keeps what is open in it.
   const loading = useSkeletonUntilShown(accessLoading || scenesLoading || version.isLoading || shots.isLoading || !tableReady, projectId);
 
+  // Only an editor's first visit starts the shot list; until then a reader has nothing to read.
+  if (!accessLoading && !canEdit && version.hasNoVersion) return <ShotListNotStarted />;
+
   return (
     <div data-testid="shotlist-page" className="flex h-full min-h-0 flex-col">
       <ShotListToolbar
@@ -611,20 +617,15 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         {loading ? (
           <TableViewSkeleton {...SHOTLIST_SKELETON} />
         ) : scenes.length === 0 && unassigned.length === 0 ? (
-          <div className="mx-auto mt-16 max-w-md text-center">
-            <p className="font-medium">No scenes yet</p>
-            <p className="mt-1 text-sm text-muted-foreground">
-              {canEdit
-                ? "Add a scene manually or import a script to get started"
-                : "Nothing here yet. An editor can add scenes or import a script."}
-            </p>
-            {canEdit ? (
-              <Button className="mt-4" onClick={addNextScene}>
-                <Icon name="plus" size="md" />
-                Add a scene
-              </Button>
-            ) : null}
-          </div>
+          <NoScenesState
+            canEdit={canEdit}
+            onAddScene={addNextScene}
+            fromScript={
+              generation.canGenerate && !isPresetSandbox
+                ? { generating: generation.generating, onGenerate: () => void generation.generate() }
+                : null
+            }
+          />
         ) : (
           <DndContext
             sensors={drag.sensors}

@@ -20,6 +20,16 @@ describe("the scene list", () => {
     expect(jump).toHaveBeenCalledWith(4);
   });
 
+  it("lists the scenes of a renumbered script by their headings, without the stored scene numbers", () => {
+    const stored = "INT. HOUSE - DAY #1#\n\nMara waits.\n\nEXT. ROAD #2A#";
+    render(<ScriptSceneNavigator scriptText={stored} onJumpToLine={() => {}} />);
+    const buttons = screen.getByRole("listbox", { name: "Scene list" }).querySelectorAll("button");
+    expect([...buttons].map((b) => [b.textContent, b.title])).toEqual([
+      ["1INT. HOUSEDAY", "INT. HOUSE - DAY"],
+      ["2EXT. ROAD", "EXT. ROAD"],
+    ]);
+  });
+
   it("says where headings will appear without any", () => {
     render(<ScriptSceneNavigator scriptText="Just action." onJumpToLine={() => {}} />);
     expect(screen.getByText(/Scene headings will/).textContent).toBe("Scene headings willappear here");

@@ -30,6 +30,26 @@ describe("renumbering the editor's document", () => {
     expect(planRenumber(documentOf(editor)).changes).toEqual([]);
   });
 
+  it("keeps the gutter numbers on screen when the renumbering leaves them as they were", () => {
+    editor = headlessEditor([
+      block("sceneHeading", "INT. A"),
+      block("action", "Wind."),
+      block("sceneHeading", "3. EXT. B"),
+      block("sceneHeading", "INT. C"),
+    ]);
+    const gutters = () => Array.from(editor!.view.dom.querySelectorAll(".scene-number-gutter")).map((gutter) => gutter.textContent);
+    expect(gutters()).toEqual(["1.", "2.", "3."]);
+
+    applySceneNumbers(editor, planRenumber(documentOf(editor)).changes);
+
+    expect(gutters()).toEqual(["1.", "2.", "3."]);
+    expect(Array.from(editor.view.dom.querySelectorAll(".scene-heading")).map((heading) => heading.textContent)).toEqual([
+      "1.INT. A",
+      "2.EXT. B",
+      "3.INT. C",
+    ]);
+  });
+
   it("leaves a document already in order untouched", () => {
     editor = headlessEditor([block("sceneHeading", "INT. HOUSE", { sceneNumber: "1" }), block("action", "Still.")]);
     const before = editor.state.doc;

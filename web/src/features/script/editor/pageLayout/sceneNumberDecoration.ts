@@ -37,6 +37,9 @@ export function sceneNumbers(doc: PMNode): { pos: number; number: string }[] {
   return numbers;
 }
 
+// The heading's number attribute and its gutter widget.
+const MARKS_PER_HEADING = 2;
+
 function decorate(doc: PMNode, numbers: { pos: number; number: string }[]): DecorationSet {
   const found: Decoration[] = [];
   for (const { pos, number } of numbers) {
@@ -61,11 +64,16 @@ export const screenplaySceneNumberDecoration = Extension.create({
           if (!tr.docChanged) return old;
           const numbers = sceneNumbers(tr.doc);
           // Typing in a scene moves the numbers without changing them: the old marks, moved along,
-          // spare the view from drawing every number again.
+          // spare the view from drawing every number again. A step that replaces a heading itself
+          // (a new scene-number attribute) drops its marks while mapping, so those are drawn anew.
           const moved =
             numbers.length === old.numbers.length &&
             numbers.every((scene, i) => scene.number === old.numbers[i]!.number && scene.pos === tr.mapping.map(old.numbers[i]!.pos));
-          return { numbers, set: moved ? old.set.map(tr.mapping, tr.doc) : decorate(tr.doc, numbers) };
+          if (moved) {
+            const set = old.set.map(tr.mapping, tr.doc);
+            if (set.find().length === numbers.length * MARKS_PER_HEADING) return { numbers, set };
+          }
+          return { numbers, set: decorate(tr.doc, numbers) };
         },
       },
       props: { decorations: (state) => sceneNumberDecorationKey.getState(state)?.set },
