@@ -326,3 +326,20 @@ test('going offline shows the banner at once, with its icon and the age of the d
   await banner.waitFor({ state: 'detached' });
   await page.close();
 });
+
+test('the script page, whose lists are not kept offline, still tells the age of the data it shows', { timeout: 120_000 }, async () => {
+  const user = await signedInUser(stack.backend, 'banner-schedule');
+  const { projectId } = await projectWithShot(user);
+  const page = await signedInPage(stack, user);
+  await page.clock.install();
+  await page.goto(`${stack.site.url}/project/${projectId}/script`);
+  await page.getByTestId('script-workspace').waitFor();
+  await page.context().setOffline(true);
+  const banner = page.getByTestId('offline-banner');
+  await banner.getByText('Offline mode, showing last synced data (less than a minute ago)', { exact: true }).waitFor({ timeout: 15_000 });
+  await page.clock.fastForward('05:00');
+  await banner.getByText('Offline mode, showing last synced data (5 minutes ago)', { exact: true }).waitFor();
+  await page.context().setOffline(false);
+  await banner.waitFor({ state: 'detached' });
+  await page.close();
+});

@@ -124,3 +124,45 @@ test("templates and the default layout are their owner's alone", { timeout: 60_0
   const profile = await admin.from('profiles').select('default_overview_layout_kind').eq('id', user.userId).single();
   assert.notEqual(profile.data.default_overview_layout_kind, 'builtin');
 });
+
+test("a collaborator who opens the owner's new project first fills it with the owner's default layout", { timeout: 120_000 }, async () => {
+  const collaborator = await signedInUser(stack.backend, 'layouts-crew');
+  const minimal = ['production-countdown', 'shot-completion', 'pending-crew'];
+  const preferred = await admin
+    .from('profiles')
+    .update({
+      default_overview_layout_kind: 'builtin',
+      default_overview_layout_builtin_id: 'minimal',
+      default_overview_layout_template_id: null,
+    })
+    .eq('id', user.userId);
+  assert.equal(preferred.error, null);
+  const project = await newProject('Slack Tide');
+  const shared = await admin
+    .from('project_collaborators')
+    .insert({ project_id: project.id, user_id: collaborator.userId, role: 'editor', page_permissions: {} });
+  assert.equal(shared.error, null);
+
+  const page = await signedInPage(stack, collaborator);
+  try {
+    await page.goto(`${stack.site.url}/project/${project.id}`);
+    await waitUntil(async () => (await storedTypes(project.id)).length > 0, "the collaborator's fill");
+    assert.deepEqual(await storedTypes(project.id), minimal);
+    await cells(page).nth(2).waitFor();
+    assert.equal(await cells(page).count(), 3);
+  } finally {
+    await page.close();
+  }
+  // The fill was not the owner's own application: the project keeps its flag unset, and the
+  // owner opening it later adds nothing.
+  const flagged = await admin.from('projects').select('owner_default_overview_layout_applied').eq('id', project.id).single();
+  assert.equal(flagged.data.owner_default_overview_layout_applied, false);
+  const ownerPage = await signedInPage(stack, user);
+  try {
+    await ownerPage.goto(`${stack.site.url}/project/${project.id}`);
+    await cells(ownerPage).nth(2).waitFor();
+    assert.deepEqual(await storedTypes(project.id), minimal);
+  } finally {
+    await ownerPage.close();
+  }
+});

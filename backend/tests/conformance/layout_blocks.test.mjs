@@ -296,3 +296,64 @@ test('over blocks that already exist the default inserts nothing and leaves the 
   assert.equal(project.data.owner_default_overview_layout_applied, false)
   assert.equal((await storedTypes(projectId)).length, 4)
 })
+
+describe("the owner's default layout as told to the overview's editors", () => {
+  const TEMPLATE_BLOCKS = [{ type: 'tasks', colSpan: 12, rowSpan: 2 }]
+  let templateId
+  const setDefault = (columns) => admin.from('profiles').update(columns).eq('id', users.owner.id)
+  const told = async (who, projectId) => {
+    const { data, error } = await users[who].sb.rpc('owner_overview_default', { p_project_id: projectId })
+    assert.equal(error, null)
+    return data
+  }
+
+  before(async () => {
+    const template = await users.owner.sb.from('user_layout_templates').insert({ name: 'Told', blocks: TEMPLATE_BLOCKS }).select().single()
+    assert.equal(template.error, null)
+    templateId = template.data.id
+  })
+  after(async () => {
+    await setDefault({ default_overview_layout_kind: null, default_overview_layout_builtin_id: null, default_overview_layout_template_id: null })
+    await admin.from('user_layout_templates').delete().eq('id', templateId)
+  })
+
+  test('a built-in default reaches the editor and the owner, not a viewer of the overview or an outsider', async () => {
+    assert.equal((await setDefault({ default_overview_layout_kind: 'builtin', default_overview_layout_builtin_id: 'minimal' })).error, null)
+    const projectId = await newProject('Told builtin')
+    const expected = {
+      default_overview_layout_kind: 'builtin',
+      default_overview_layout_builtin_id: 'minimal',
+      default_overview_layout_template_id: null,
+      template_blocks: null,
+    }
+    // [who, what they are told]
+    for (const [who, answer] of [
+      ['owner', expected],
+      ['editor', expected],
+      ['viewing', null],
+      ['outsider', null],
+    ])
+      assert.deepEqual(await told(who, projectId), answer, who)
+  })
+
+  test("a template default carries the owner's template blocks, and nothing once the template is gone", async () => {
+    const columns = { default_overview_layout_kind: 'template', default_overview_layout_builtin_id: null }
+    assert.equal((await setDefault({ ...columns, default_overview_layout_template_id: templateId })).error, null)
+    const projectId = await newProject('Told template')
+    assert.deepEqual((await told('editor', projectId)).template_blocks, TEMPLATE_BLOCKS)
+    assert.equal((await setDefault({ ...columns, default_overview_layout_template_id: crypto.randomUUID() })).error, null)
+    assert.equal((await told('editor', projectId)).template_blocks, null)
+  })
+
+  test('a project that had the default applied, or an owner without one, tells nothing', async () => {
+    assert.equal((await setDefault({ default_overview_layout_kind: 'builtin', default_overview_layout_builtin_id: 'minimal' })).error, null)
+    const applied = await newProject('Told applied')
+    const rows = [{ type: 'tasks', col_span: 12, row_span: 2, order_index: 0, slot_w: 4, slot_h: 4 }]
+    const apply = await users.owner.sb.rpc('apply_owner_default_layout', { p_project_id: applied, p_page_key: PAGE, p_rows: rows })
+    assert.equal(apply.error, null)
+    assert.equal(await told('editor', applied), null)
+
+    assert.equal((await setDefault({ default_overview_layout_kind: null, default_overview_layout_builtin_id: null })).error, null)
+    assert.equal(await told('editor', await newProject('Told none')), null)
+  })
+})

@@ -117,6 +117,31 @@ test('the efficiency trend counts completions per day of the last days; crew and
   assert.deepEqual(ok(await sb.rpc('get_equipment_status', { p_project_id: projectId })), { total: 4, confirmed: 2 })
 })
 
+test('crew status counts one role however its case and blanks were typed', async () => {
+  const projectId = await newProject('Role spellings')
+  const sb = users.ann.sb
+  // [role as typed, status]
+  const crew = [
+    ['Gaffer', 'confirmed'],
+    ['gaffer', 'pending'],
+    [' Gaffer ', 'confirmed'],
+    ['Key  Grip', 'confirmed'],
+    ['key grip', 'pending'],
+    ['  ', 'pending'],
+    ['', 'confirmed'],
+  ]
+  ok(await sb.from('project_crew').insert(crew.map(([role, status], i) => ({ project_id: projectId, name: `Crew ${i}`, role, status }))))
+  assert.deepEqual(ok(await sb.rpc('get_crew_status', { p_project_id: projectId })), {
+    total: 7,
+    confirmed: 4,
+    by_role: [
+      { role: 'Gaffer', count: 3, confirmed: 2 },
+      { role: 'Key Grip', count: 2, confirmed: 1 },
+      { role: 'unassigned', count: 2, confirmed: 1 },
+    ],
+  })
+})
+
 test('the script figures read the canonical screenplay: unlinked elements and the snapshot', async () => {
   const projectId = await newProject('Script figures')
   const sb = users.ann.sb

@@ -10,6 +10,7 @@ import { ContentFallback } from "@/components/primitives/skeletons";
 import { useOnlineStatus } from "@/lib/offline/connectivity";
 import { isNativeHosted } from "@/lib/host/host";
 import { OfflineCacheProvider, useOfflineCache } from "@/lib/offline/OfflineCacheProvider";
+import { oldestShownDataAt } from "@/lib/offline/shownDataAt";
 import { useProjectSnapshot } from "@/lib/desktop/useProjectSnapshot";
 import { useProjectPresence } from "@/features/collaboration/presence/project/useProjectPresence";
 import { usePinnedSidebarItems } from "@/features/rich-docs/data/usePinnedSidebarItems";
@@ -74,7 +75,8 @@ export function ProjectShellInner() {
   const phoneShell = phone && isMobileShellEnabled() && !native;
   const offline = !isSandbox && !online;
   const { cachedAtMap } = useOfflineCache();
-  const cachedAt = offline ? oldestCachedAt(cachedAtMap) : null;
+  const queryCache = useQueryClient().getQueryCache();
+  const cachedAt = offline ? (oldestCachedAt(cachedAtMap) ?? oldestShownDataAt(queryCache, id)) : null;
   useProjectSnapshot(isSandbox ? undefined : id);
   useProjectPresence(isSandbox ? undefined : id);
 

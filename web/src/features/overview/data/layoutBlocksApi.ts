@@ -2,6 +2,7 @@
 // backend's error, whose message the page shows.
 import { supabase } from "@/lib/backend/supabase";
 import type { JsonObject } from "@/lib/preset/projectPreset";
+import type { DefaultLayoutColumns, TemplateBlock } from "../model/layoutPresets";
 import { STARTER_LAYOUT, type LayoutBlockRow } from "../model/layoutBlock";
 
 export const layoutBlocksKey = (projectId: string | undefined, pageKey: string) => ["layout_blocks", projectId, pageKey] as const;
@@ -13,6 +14,10 @@ export interface LayoutRowShape {
   order_index: number;
   slot_w: number;
   slot_h: number;
+}
+
+export interface OwnerOverviewDefault extends DefaultLayoutColumns {
+  template_blocks: TemplateBlock[] | null;
 }
 
 export type LayoutRowPatch = Partial<
@@ -86,6 +91,19 @@ export async function fetchOwnerOverviewPreset(projectId: string): Promise<JsonO
   const { data, error } = await supabase.rpc("owner_overview_preset", { p_project_id: projectId });
   if (error) throw error;
   return Array.isArray(data) ? (data as JsonObject[]) : null;
+}
+
+export const ownerOverviewDefaultKey = (projectId: string) => ["owner_overview_default", projectId] as const;
+
+/**
+ * The project owner's default layout for new projects with, for a template default, the
+ * template's blocks; null without one, once the project had it applied, or for a user who cannot
+ * edit the overview.
+ */
+export async function fetchOwnerOverviewDefault(projectId: string): Promise<OwnerOverviewDefault | null> {
+  const { data, error } = await supabase.rpc("owner_overview_default", { p_project_id: projectId });
+  if (error) throw error;
+  return (data as OwnerOverviewDefault | null) ?? null;
 }
 
 /** Replaces the page's widgets by these blocks in one transaction; answers the inserted rows. */

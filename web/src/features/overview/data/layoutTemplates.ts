@@ -17,8 +17,6 @@ import {
 
 export const layoutTemplatesKey = (userId: string | undefined) => ["user_layout_templates", userId] as const;
 export const defaultOverviewLayoutKey = (userId: string | undefined) => ["default_overview_layout", userId] as const;
-export const defaultLayoutTemplateKey = (userId: string | undefined, templateId: string | null | undefined) =>
-  ["default_layout_template", userId, templateId] as const;
 
 const DEFAULT_COLUMNS = "default_overview_layout_kind, default_overview_layout_builtin_id, default_overview_layout_template_id";
 
@@ -133,22 +131,4 @@ export function useDefaultOverviewLayout() {
     clearDefault: () => set(null),
     isSaving: write.isPending,
   };
-}
-
-export function useDefaultLayoutTemplate(templateId: string | null | undefined) {
-  const userId = useAuth().user?.id;
-  return useQuery({
-    queryKey: defaultLayoutTemplateKey(userId, templateId),
-    enabled: userId !== undefined && Boolean(templateId),
-    staleTime: 60_000,
-    queryFn: async () => {
-      const { data, error } = await supabase
-        .from("user_layout_templates")
-        .select("id, name, user_id, blocks, created_at, updated_at")
-        .eq("id", templateId as string)
-        .eq("user_id", userId as string)
-        .maybeSingle();
-      return orThrow((data as LayoutTemplate | null) ?? null, error);
-    },
-  });
 }

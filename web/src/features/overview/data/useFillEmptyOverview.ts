@@ -1,9 +1,9 @@
 // Fills an overview that has no block yet with the project owner's choice, whoever opens it
-// first: the overview widgets of the owner's project preset, or without them the starter layout
-// of a titled project. The owner's own default layout for new projects (a built-in preset or a
-// saved template) comes in where the preset has no widgets, only when the owner opens the
-// project and only once per project. The backend tells every editor of the overview about the
-// owner's preset and inserts a fill only into a page that is still empty.
+// first: the overview widgets of the owner's project preset, else the owner's default layout for
+// new projects (a built-in preset or a saved template) while the project has not had it yet,
+// else the starter layout of a titled project. The backend tells every editor of the overview
+// about the owner's preset and default and inserts a fill only into a page that is still empty;
+// only the owner's own application marks the project as having had its default.
 import { useQuery } from "@tanstack/react-query";
 import { useEffect, useMemo } from "react";
 
@@ -13,8 +13,8 @@ import { usePresetSandbox } from "@/components/frame/PresetSandboxContext";
 import { HIDDEN_WIDGET_TYPES } from "@/features/widgets/model/registry";
 import { presetSeedBlocks, type SeedBlock } from "../model/ownerDefault";
 import { resolveOwnerDefault } from "../model/layoutPresets";
-import { fetchOwnerOverviewPreset, ownerOverviewPresetKey } from "./layoutBlocksApi";
-import { useDefaultLayoutTemplate, useDefaultOverviewLayout } from "./layoutTemplates";
+import { parseDefaultLayoutPref } from "../model/layoutPresets";
+import { fetchOwnerOverviewDefault, fetchOwnerOverviewPreset, ownerOverviewDefaultKey, ownerOverviewPresetKey } from "./layoutBlocksApi";
 import type { LayoutBlocks } from "./useLayoutBlocks";
 
 export interface FillEmptyOptions {
@@ -34,17 +34,20 @@ export function useFillEmptyOverview({ projectId, layout, canEdit, onOwnerLayout
   const project = projects.find((row) => row.id === projectId);
   const { blocksResolved, isLoading, seedDefaults, seedInitialWidgetsIfEmpty } = layout;
   const empty = blocksResolved && !isLoading && layout.blocks.length === 0;
+  const asks = empty && canEdit && projectId !== "" && !isPresetSandbox;
   const ownerPreset = useQuery({
     queryKey: ownerOverviewPresetKey(projectId),
     queryFn: () => fetchOwnerOverviewPreset(projectId),
-    enabled: empty && canEdit && projectId !== "" && !isPresetSandbox,
+    enabled: asks,
   });
   const ownerId = project?.user_id;
   const isOwner = userId !== undefined && ownerId === userId;
-  const ownDefaultApplies = isOwner && project?.owner_default_overview_layout_applied !== true;
-  const { defaultPref, isLoading: prefLoading } = useDefaultOverviewLayout();
-  const templateId = ownDefaultApplies && defaultPref?.kind === "template" ? defaultPref.templateId : null;
-  const template = useDefaultLayoutTemplate(templateId);
+  const defaultApplies = project !== undefined && project.owner_default_overview_layout_applied !== true;
+  const ownerDefault = useQuery({
+    queryKey: ownerOverviewDefaultKey(projectId),
+    queryFn: () => fetchOwnerOverviewDefault(projectId),
+    enabled: asks && defaultApplies,
+  });
   const presetBlocks = ownerPreset.data;
   const title = project?.title;
 
@@ -52,15 +55,15 @@ export function useFillEmptyOverview({ projectId, layout, canEdit, onOwnerLayout
     if (!ownerPreset.isSuccess) return { kind: "wait" };
     const fromPreset = presetSeedBlocks(presetBlocks, HIDDEN_WIDGET_TYPES);
     if ((presetBlocks?.length ?? 0) > 0) return fromPreset.length > 0 ? { kind: "owner", blocks: fromPreset } : { kind: "wait" };
-    if (!ownDefaultApplies) return { kind: "starter" };
-    if (prefLoading) return { kind: "wait" };
+    if (!defaultApplies) return { kind: "starter" };
+    if (!ownerDefault.isSuccess) return { kind: "wait" };
     const source = resolveOwnerDefault(
-      defaultPref,
-      { loaded: templateId === null || !template.isLoading, blocks: template.data?.blocks ?? null },
+      parseDefaultLayoutPref(ownerDefault.data),
+      { loaded: true, blocks: ownerDefault.data?.template_blocks ?? null },
       HIDDEN_WIDGET_TYPES,
     );
     return source.kind === "layout" ? { kind: "owner", blocks: source.blocks } : source;
-  }, [ownerPreset.isSuccess, presetBlocks, ownDefaultApplies, prefLoading, defaultPref, templateId, template.isLoading, template.data]);
+  }, [ownerPreset.isSuccess, presetBlocks, defaultApplies, ownerDefault.isSuccess, ownerDefault.data]);
 
   useEffect(() => {
     if (!empty || !canEdit || fill.kind === "wait") return;

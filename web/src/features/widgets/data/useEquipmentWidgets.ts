@@ -1,7 +1,7 @@
 // Reads of the gear widgets: missing or needed items, every item by category, the lighting list,
 // the confirmed count and the camera and lens of the shots.
 import { supabase } from "@/lib/backend/supabase";
-import type { EquipmentRow, LensShot } from "../model/crewGear";
+import { lightingItems, type EquipmentRow, type LensShot } from "../model/crewGear";
 import { rowsOrThrow, valueOrThrow } from "./readRows";
 import { useWidgetQuery } from "./widgetQuery";
 
@@ -15,8 +15,11 @@ export const useMissingEquipment = (projectId: string | undefined) =>
 export const useEquipmentByCategory = (projectId: string | undefined) =>
   useWidgetQuery("equipment-by-cat", projectId, (id) => rowsOrThrow<EquipmentRow>(equipment(id).order("category")));
 
+// The backend narrows the rows to categories holding the word; the exact match ignores case and blanks.
 export const useLightingSetup = (projectId: string | undefined) =>
-  useWidgetQuery("lighting-setup", projectId, (id) => rowsOrThrow<EquipmentRow>(equipment(id).eq("category", "lighting").order("name")));
+  useWidgetQuery("lighting-setup", projectId, async (id) =>
+    lightingItems(await rowsOrThrow<EquipmentRow>(equipment(id).ilike("category", "%lighting%").order("name"))),
+  );
 
 export const useEquipmentStatus = (projectId: string | undefined) =>
   useWidgetQuery("equipment-status", projectId, (id) =>

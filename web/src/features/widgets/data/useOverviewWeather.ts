@@ -4,7 +4,15 @@
 import { addDays } from "date-fns";
 
 import { supabase } from "@/lib/backend/supabase";
-import { isRainCode, localDay, placeholderDay, weatherDayLabel, type SourceDay, type WeatherForecastDay } from "../model/weather";
+import {
+  isBeforeRecords,
+  isRainCode,
+  localDay,
+  placeholderDay,
+  weatherDayLabel,
+  type SourceDay,
+  type WeatherForecastDay,
+} from "../model/weather";
 import { rowsOrThrow } from "./readRows";
 import { archiveDays, climateDays, forecastDays, proxyForecastDays, type Position } from "./weatherSources";
 import { useWidgetQuery } from "./widgetQuery";
@@ -54,9 +62,14 @@ async function callsheetLocation(projectId: string, dayIds: ReadonlySet<string>)
 
 const span = (dates: readonly string[]) => [dates[0] as string, dates[dates.length - 1] as string] as const;
 
-/** Every source's days by date; none at all is a failure. */
-async function gatherDays(place: Position, dates: readonly string[], now: Date): Promise<Map<string, SourceDay>> {
+/**
+ * Every source's days by date; none at all is a failure. Dates before any records are not asked
+ * for: they show as too far in the past, and a project with only such dates asks nothing.
+ */
+async function gatherDays(place: Position, shootDates: readonly string[], now: Date): Promise<Map<string, SourceDay>> {
   const found = new Map<string, SourceDay>();
+  const dates = shootDates.filter((date) => !isBeforeRecords(date));
+  if (dates.length === 0) return found;
   const keep = (days: readonly SourceDay[], only?: ReadonlySet<string>) => {
     for (const day of days) if (!only || only.has(day.date)) found.set(day.date, day);
   };

@@ -14,6 +14,7 @@ import {
   type ScriptSnapshot,
   type ScriptStats,
 } from "../model/scriptStats";
+import { compareBreakdownShots, type OrderedShot } from "../model/breakdown";
 import { rowsOrThrow, valueOrThrow } from "./readRows";
 import { WIDGET_FRESH_MS, useWidgetQuery, useWidgetQueryWhen, widgetQueryRuns } from "./widgetQuery";
 
@@ -149,9 +150,8 @@ export interface ScriptBlockRow {
   character: string | null;
 }
 
-export interface BreakdownShot {
+export interface BreakdownShot extends OrderedShot {
   id: string;
-  shot_number: string | null;
   description: string | null;
   type: string | null;
   status: string | null;
@@ -174,10 +174,14 @@ export function useSceneBreakdown(projectId: string | undefined, sceneId: string
         ),
         blocksOf(sceneId as string),
         rowsOrThrow<BreakdownShot>(
-          supabase.from("shots").select("id, shot_number, description, type, status").eq("project_id", id).eq("scene_id", sceneId),
+          supabase
+            .from("shots")
+            .select("id, shot_number, position, description, type, status")
+            .eq("project_id", id)
+            .eq("scene_id", sceneId),
         ),
       ]);
-      return scene ? { scene, blocks, shots } : null;
+      return scene ? { scene, blocks, shots: [...shots].sort(compareBreakdownShots) } : null;
     },
     sceneId,
   );

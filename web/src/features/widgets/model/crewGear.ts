@@ -1,6 +1,7 @@
 // The crew, contact and gear widgets' figures: confirmations per role, pending ages, contact
 // initials, gear per category, camera and lens pairs, and the technical summary's lines.
 import type { ProjectTechSummary as TechSummary } from "@/features/gear/model/equipment";
+import { foldedText, tidiedText } from "@/lib/util/foldedText";
 import { initialsOf } from "@/lib/util/initials";
 import { plural } from "@/lib/util/plural";
 import { percentOf } from "./progress";
@@ -63,17 +64,25 @@ export interface GearCategory {
   percent: number;
 }
 
+/**
+ * Confirmed items per category, in order of first appearance. One category however its case and
+ * blanks were typed, named as it was first written; a blank category is "uncategorized".
+ */
 export function gearCategories(items: readonly EquipmentRow[]): GearCategory[] {
-  const groups = new Map<string, { total: number; confirmed: number }>();
+  const groups = new Map<string, { category: string; total: number; confirmed: number }>();
   for (const item of items) {
-    const key = item.category ?? "uncategorized";
-    const group = groups.get(key) ?? { total: 0, confirmed: 0 };
+    const category = tidiedText(item.category ?? "") || "uncategorized";
+    const key = foldedText(category);
+    const group = groups.get(key) ?? { category, total: 0, confirmed: 0 };
     group.total += 1;
     if (item.status === "confirmed") group.confirmed += 1;
     groups.set(key, group);
   }
-  return [...groups].map(([category, g]) => ({ category, ...g, percent: (g.confirmed / g.total) * 100 }));
+  return [...groups.values()].map((g) => ({ ...g, percent: (g.confirmed / g.total) * 100 }));
 }
+
+/** The lighting list's items: those whose category is lighting, however its case and blanks were typed. */
+export const lightingItems = (items: readonly EquipmentRow[]) => items.filter((item) => foldedText(item.category ?? "") === "lighting");
 
 export type StatusChipTone = "red" | "amber" | "blue";
 export const missingStatusTone = (status: string | null): StatusChipTone =>

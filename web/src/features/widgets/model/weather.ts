@@ -112,10 +112,14 @@ export function openMeteoDays(daily: unknown, climate = false): SourceDay[] {
   });
 }
 
+/** Recorded weather begins here: no source has anything for an earlier date. */
+const RECORDS_START = "1940-01-01";
+export const isBeforeRecords = (date: string) => date < RECORDS_START;
+
 export const placeholderDay = (date: string, label: string): WeatherForecastDay => ({
   date,
   label,
-  condition: date < "1940-01-01" ? "Too far in the past" : "Unavailable",
+  condition: isBeforeRecords(date) ? "Too far in the past" : "Unavailable",
   tempMax: null,
   tempMin: null,
   windKph: null,

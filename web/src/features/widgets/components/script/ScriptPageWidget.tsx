@@ -43,7 +43,8 @@ export function ScriptPageWidget({ projectId }: { projectId: string }) {
   let body;
   if (scenes.isLoading) body = <WidgetLoading />;
   else if (scenes.isError) body = <WidgetError onRetry={() => void scenes.refetch()} />;
-  else if (!sceneId) body = <WidgetEmptyState message="Import a script to view pages" />;
+  else if (!sceneId)
+    body = <WidgetEmptyState message={scenes.data?.length ? "Select a scene to view its page" : "Import a script to view pages"} />;
   else body = <Page projectId={projectId} sceneId={sceneId} />;
   return (
     <WidgetShell widgetType="script-page">

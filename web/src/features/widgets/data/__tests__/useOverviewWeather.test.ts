@@ -92,6 +92,22 @@ describe("fetchOverviewWeather", () => {
     expect(await fetchOverviewWeather("p1", null, now)).toMatchObject({ locationLabel: "Quai de Conti, Paris", lat: 48.85, lon: 2.35 });
   });
 
+  it("asks no source for a date before any records and shows it as too far in the past", async () => {
+    backend.shootDays = dates("1935-06-01");
+    const weather = await fetchOverviewWeather("p1", { lat: 1, lon: 2, label: "Here" }, now);
+    expect(weather?.days.map((d) => [d.date, d.condition, d.tempMax])).toEqual([["1935-06-01", "Too far in the past", null]]);
+    for (const source of Object.values(sources)) expect(source).not.toHaveBeenCalled();
+  });
+
+  it("asks the archive only for recorded dates beside a date before any records", async () => {
+    backend.shootDays = dates("1935-06-01", "2026-03-01");
+    sources.proxyForecastDays.mockResolvedValue(null);
+    sources.archiveDays.mockResolvedValue([day("2026-03-01")]);
+    const weather = await fetchOverviewWeather("p1", { lat: 1, lon: 2, label: "Here" }, now);
+    expect(sources.archiveDays).toHaveBeenCalledWith(expect.anything(), "2026-03-01", "2026-03-01");
+    expect(weather?.days.map((d) => d.condition)).toEqual(["Too far in the past", "Clear"]);
+  });
+
   it("fails only when no source had anything", async () => {
     backend.shootDays = dates("2026-03-12");
     sources.proxyForecastDays.mockResolvedValue(null);

@@ -10,6 +10,7 @@ import {
   gearIntelTiles,
   gearIntelWarnings,
   kilowattText,
+  lightingItems,
   pendingAge,
   pickableCrew,
   powerCircuitCards,
@@ -69,6 +70,22 @@ describe("gear", () => {
       { category: "camera", total: 2, confirmed: 2, percent: 100 },
       { category: "grip", total: 1, confirmed: 0, percent: 0 },
     ]);
+  });
+
+  const typed = (categories: (string | null)[]) =>
+    categories.map((category, i) => ({ id: String(i), name: `Item ${i}`, category, status: i % 2 === 0 ? "confirmed" : "needed" }));
+
+  it("counts one category however its case and blanks were typed, named as first written", () => {
+    expect(gearCategories(typed(["lighting", "Lighting", " LIGHTING ", "Grip  Truck", "grip truck", " ", null]))).toEqual([
+      { category: "lighting", total: 3, confirmed: 2, percent: (2 / 3) * 100 },
+      { category: "Grip Truck", total: 2, confirmed: 1, percent: 50 },
+      { category: "uncategorized", total: 2, confirmed: 1, percent: 50 },
+    ]);
+  });
+
+  it("lists every lighting item whatever the category's case and blanks, and no other", () => {
+    const items = typed(["lighting", "Lighting", " lighting ", "Lighting accessories", "grip", null]);
+    expect(lightingItems(items).map((item) => item.category)).toEqual(["lighting", "Lighting", " lighting "]);
   });
 
   it("pairs cameras and lenses, leaving out shots with neither", () => {
