@@ -12,7 +12,11 @@ export default defineConfig({
   // "module-sync" picks the ES build of packages (the router) whose Node entry is CommonJS.
   // The chart library's package names only its CommonJS build, which cannot load its ES-only
   // dependencies here; its ES build can.
-  resolve: { alias: { ...sourceAlias, recharts: "recharts/es6/index.js" }, conditions: ["module-sync", ...defaultClientConditions] },
+  // The DOCX reader's Node build reads files where its browser build, the page's, reads bytes.
+  resolve: {
+    alias: { ...sourceAlias, recharts: "recharts/es6/index.js", mammoth: "mammoth/mammoth.browser.js" },
+    conditions: ["module-sync", ...defaultClientConditions],
+  },
   test: {
     environment: "jsdom",
     include: ["src/**/*.test.{ts,tsx}", "build/**/*.test.ts"],

@@ -1,7 +1,7 @@
 // Slides documents in Chromium against the real backend and canvas sync service: two members
 // opening an empty slides document at once share one first slide; slides are added, and moved in
 // the slide list by keyboard and by dragging; the presenter steps through them with the keyboard
-// and leaves with Escape.
+// and leaves with Escape; the slide in view stays clear of the slide list.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, test } from 'node:test';
 
@@ -140,4 +140,51 @@ test('the presenter steps through the slides with the keyboard and Escape brings
   await page.waitForFunction(
     () => !window.__reelmarkCanvasEditor.getCameraOptions().isLocked && !window.__reelmarkCanvasEditor.getIsReadonly(),
   );
+});
+
+// The slide's rectangle on screen, the slide list's and the canvas viewport's.
+const layoutOf = (page) =>
+  page.evaluate(() => {
+    const editor = window.__reelmarkCanvasEditor;
+    const slide = editor.getShapePageBounds('shape:slide-1');
+    const topLeft = editor.pageToScreen({ x: slide.minX, y: slide.minY });
+    const bottomRight = editor.pageToScreen({ x: slide.maxX, y: slide.maxY });
+    const list = document.querySelector('[aria-label="Slides"]').getBoundingClientRect();
+    const view = editor.getViewportScreenBounds();
+    return {
+      slide: { left: topLeft.x, top: topLeft.y, right: bottomRight.x, bottom: bottomRight.y },
+      listRight: list.right,
+      view: { left: view.x, top: view.y, right: view.x + view.w, bottom: view.y + view.h },
+    };
+  });
+
+test('the slide in view, opened or held by presentation mode, lies right of the slide list', { timeout: 240_000 }, async () => {
+  const deckId = await newDeck('Treatment');
+  const page = await openDeck(ann, deckId);
+  await page.getByRole('button', { name: 'Slide 1', exact: true }).waitFor();
+
+  const opened = await layoutOf(page);
+  assert.ok(opened.slide.left > opened.listRight, `opened slide ${JSON.stringify(opened)}`);
+  assert.ok(opened.slide.right <= opened.view.right, `opened slide ${JSON.stringify(opened)}`);
+
+  await page.getByTitle('Switch to presentation mode').click();
+  await page.waitForFunction(() => window.__reelmarkCanvasEditor.getCameraOptions().isLocked);
+  for (const size of [null, { width: 900, height: 800 }]) {
+    if (size) {
+      await page.setViewportSize(size);
+      await page.waitForFunction((width) => window.__reelmarkCanvasEditor.getViewportScreenBounds().w < width, size.width);
+    }
+    // The held slide fills the free part of the view: it meets the view's right edge, or its top
+    // and bottom edges when the free part is wider than the slide.
+    await page.waitForFunction(() => {
+      const editor = window.__reelmarkCanvasEditor;
+      const slide = editor.getShapePageBounds('shape:slide-1');
+      const right = editor.pageToScreen({ x: slide.maxX, y: slide.maxY });
+      const view = editor.getViewportScreenBounds();
+      return Math.abs(right.x - (view.x + view.w)) < 2 || Math.abs(right.y - (view.y + view.h)) < 2;
+    });
+    const layout = await layoutOf(page);
+    assert.ok(layout.slide.left >= layout.listRight, `held slide ${JSON.stringify(layout)}`);
+    assert.ok(layout.slide.right <= layout.view.right + 1, `held slide ${JSON.stringify(layout)}`);
+  }
 });

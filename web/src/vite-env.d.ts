@@ -14,6 +14,7 @@ interface ImportMetaEnv {
   readonly VITE_EMAIL_DASHBOARD_URL?: string;
   readonly VITE_LANDING_SITE_HOST?: string;
   readonly VITE_WEB_APP_HOST?: string;
+  readonly VITE_TLDRAW_LICENSE_KEY?: string;
   /** Compiled in by the build config from VITE_LAB_ENABLED and its alias NEXT_PUBLIC_LAB_ENABLED. */
   readonly LAB_ENABLED?: boolean;
 }

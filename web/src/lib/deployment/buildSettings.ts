@@ -76,3 +76,7 @@ export const EMAIL_DASHBOARD_URL = setting(import.meta.env.VITE_EMAIL_DASHBOARD_
 // The two public sites the analytics texts name: the landing site and the web application.
 export const LANDING_SITE_HOST = setting(import.meta.env.VITE_LANDING_SITE_HOST) || "the landing site";
 export const WEB_APP_HOST = setting(import.meta.env.VITE_WEB_APP_HOST) || "the web app";
+
+// The canvas kit's license key, handed to every canvas editor; without one the kit marks each
+// canvas with its license notice (and hides it on a production host).
+export const CANVAS_LICENSE_KEY = setting(import.meta.env.VITE_TLDRAW_LICENSE_KEY) || undefined;

@@ -11,6 +11,7 @@ import { CanvasContextProvider } from "@/features/canvases/components/CanvasCont
 import { DiagramScaleBar } from "@/features/canvases/components/DiagramScaleBar";
 import { exposeEditorForTests } from "@/features/canvases/components/testHook";
 import { attachCanvasDiagnostics } from "@/features/canvases/data/diagnostics/attachCanvasDiagnostics";
+import { CANVAS_LICENSE_KEY } from "@/lib/deployment/buildSettings";
 
 import { AddItemsPanel } from "../components/addItems/AddItemsPanel";
 import { addItemsOpenAtom } from "../components/addItems/addItemsState";
@@ -80,6 +81,7 @@ export default function DiagramLabPage() {
           tools={DIAGRAM_TOOLS}
           components={COMPONENTS}
           assetUrls={canvasAssetUrls}
+          licenseKey={CANVAS_LICENSE_KEY}
           colorScheme="dark"
           onMount={onMount}
         >

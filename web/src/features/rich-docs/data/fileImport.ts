@@ -8,18 +8,27 @@ import { createDocument } from "./documents";
 
 export async function parseDocxToBlocknoteBlocks(file: File): Promise<RichBlock[]> {
   const mammoth = await import("mammoth");
-  const { value } = await mammoth.convertToHtml({ arrayBuffer: await file.arrayBuffer() });
+  // The reader drops underline unless told to keep it, so that it is not mistaken for a link.
+  const { value } = await mammoth.convertToHtml({ arrayBuffer: await file.arrayBuffer() }, { styleMap: ["u => u"] });
   const parsed = new DOMParser().parseFromString(value, "text/html");
   return htmlBodyToBlocks(parsed.body);
 }
 
 export async function parseXlsxToBlocknoteBlocks(file: File): Promise<RichBlock[]> {
   const XLSX = await import("@e965/xlsx");
-  const workbook = XLSX.read(await file.arrayBuffer(), { type: "array" });
+  // A workbook stores dates as day counts: they are read as dates and shown as the sheet shows
+  // them, with the locale's short date written as an ISO date. CSV text is kept as written.
+  const workbook = XLSX.read(await file.arrayBuffer(), { type: "array", raw: true, cellDates: true, dateNF: "yyyy-mm-dd" });
   return sheetsToBlocks(
     workbook.SheetNames.map((name) => ({
       name,
-      rows: XLSX.utils.sheet_to_json<unknown[]>(workbook.Sheets[name]!, { header: 1, blankrows: false, defval: "" }),
+      rows: XLSX.utils.sheet_to_json<unknown[]>(workbook.Sheets[name]!, {
+        header: 1,
+        blankrows: false,
+        defval: "",
+        raw: false,
+        rawNumbers: true,
+      }),
     })),
   );
 }

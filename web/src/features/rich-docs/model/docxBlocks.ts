@@ -16,7 +16,20 @@ const STYLE_OF_TAG: Readonly<Record<string, keyof TextStyles>> = {
 const isElement = (node: Node): node is Element => node.nodeType === 1;
 const isText = (node: Node) => node.nodeType === 3;
 
-function inlineOf(node: Node, styles: TextStyles, out: InlineItem[]): void {
+// A picture met while walking a paragraph's runs; the paragraph is split around it.
+interface Picture {
+  picture: string;
+}
+type Run = InlineItem | Picture;
+
+const isPicture = (run: Run): run is Picture => typeof run === "object" && "picture" in run;
+
+function pictureOf(img: Element): Picture[] {
+  const src = img.getAttribute("src") ?? "";
+  return src === "" ? [] : [{ picture: src }];
+}
+
+function runsOf(node: Node, styles: TextStyles, out: Run[]): void {
   if (isText(node)) {
     const text = node.textContent ?? "";
     if (text === "") return;
@@ -29,15 +42,42 @@ function inlineOf(node: Node, styles: TextStyles, out: InlineItem[]): void {
     out.push("\n");
     return;
   }
+  if (tag === "IMG") {
+    out.push(...pictureOf(node));
+    return;
+  }
   const style = STYLE_OF_TAG[tag];
   const inner = style ? { ...styles, [style]: true as const } : styles;
-  for (const child of Array.from(node.childNodes)) inlineOf(child, inner, out);
+  for (const child of Array.from(node.childNodes)) runsOf(child, inner, out);
 }
 
-export function inlineContent(node: Node, skip: (child: Node) => boolean = () => false): InlineItem[] {
-  const out: InlineItem[] = [];
-  for (const child of Array.from(node.childNodes)) if (!skip(child)) inlineOf(child, {}, out);
+function runsWithin(node: Node, skip: (child: Node) => boolean = () => false): Run[] {
+  const out: Run[] = [];
+  for (const child of Array.from(node.childNodes)) if (!skip(child)) runsOf(child, {}, out);
   return out;
+}
+
+// Where a block can hold only text (headings, list items, cells), its pictures are left out.
+function inlineContent(node: Node, skip?: (child: Node) => boolean): InlineItem[] {
+  return runsWithin(node, skip).filter((run): run is InlineItem => !isPicture(run));
+}
+
+// Text around pictures becomes paragraphs; each picture becomes an image block in its place.
+function paragraphsAndImages(runs: readonly Run[], wrap: (items: InlineItem[]) => InlineItem[] = (items) => items): RichBlock[] {
+  const blocks: RichBlock[] = [];
+  let text: InlineItem[] = [];
+  const flush = () => {
+    if (text.length > 0) blocks.push({ type: "paragraph", content: wrap(text) });
+    text = [];
+  };
+  for (const run of runs) {
+    if (isPicture(run)) {
+      flush();
+      blocks.push({ type: "image", props: { url: run.picture } });
+    } else text.push(run);
+  }
+  flush();
+  return blocks;
 }
 
 const isList = (node: Node) => isElement(node) && (node.tagName.toUpperCase() === "UL" || node.tagName.toUpperCase() === "OL");
@@ -82,18 +122,15 @@ function elementBlocks(element: Element): RichBlock[] {
     return [{ type: "heading", props: { level }, content: inlineContent(element) }];
   }
   switch (tag) {
-    case "P": {
-      const content = inlineContent(element);
-      return content.length === 0 ? [] : [{ type: "paragraph", content }];
-    }
+    case "P":
+      return paragraphsAndImages(runsWithin(element));
     case "UL":
     case "OL":
       return listItems(element);
     case "BLOCKQUOTE": {
       const paragraphs = Array.from(element.children).filter((child) => child.tagName.toUpperCase() === "P");
-      if (paragraphs.length > 0) return paragraphs.map((p) => ({ type: "paragraph", content: italicised(inlineContent(p)) }));
-      const content = inlineContent(element);
-      return content.length === 0 ? [] : [{ type: "paragraph", content: italicised(content) }];
+      if (paragraphs.length > 0) return paragraphs.flatMap((p) => paragraphsAndImages(runsWithin(p), italicised));
+      return paragraphsAndImages(runsWithin(element), italicised);
     }
     case "PRE":
       return [{ type: "paragraph", content: [{ type: "text", text: element.textContent ?? "", styles: { code: true } }] }];
@@ -101,15 +138,13 @@ function elementBlocks(element: Element): RichBlock[] {
       const rows = tableRows(element);
       return rows.length === 0 ? [] : [{ type: "table", content: { type: "tableContent", rows } }];
     }
-    case "IMG": {
-      const src = element.getAttribute("src") ?? "";
-      return src === "" ? [] : [{ type: "image", props: { url: src } }];
-    }
+    case "IMG":
+      return paragraphsAndImages(pictureOf(element));
     case "HR":
       return [{ type: "paragraph", content: [] }];
     default: {
-      const content = inlineContent(element);
-      if (content.length > 0) return [{ type: "paragraph", content }];
+      const runs = runsWithin(element);
+      if (runs.length > 0) return paragraphsAndImages(runs);
       return Array.from(element.children).flatMap(elementBlocks);
     }
   }

@@ -7,6 +7,7 @@ import Plus from "lucide-react/icons/plus";
 import { useCallback, useEffect, useRef, useState, type RefObject } from "react";
 import { useEditor, useValue } from "tldraw";
 
+import { SLIDE_LIST_MARGIN_PX, SLIDE_LIST_WIDTH_PX } from "./slideCamera";
 import { reorderSlides, readSlides, renumberSlides } from "./slideShapes";
 import { SlideTile } from "./SlideTile";
 import { useSlideThumbnails } from "./useSlideThumbnails";
@@ -87,7 +88,8 @@ export function SlidesPanel({ isReadonly, currentSlideId, onSelectSlide, onActiv
     <div
       ref={panel}
       aria-label="Slides"
-      className="absolute bottom-3 left-3 top-3 z-[100] flex w-[160px] flex-col gap-2 overflow-y-auto rounded-xl bg-[var(--bg-elevated)] p-2 shadow-lg"
+      className="absolute z-[100] flex flex-col gap-2 overflow-y-auto rounded-xl bg-[var(--bg-elevated)] p-2 shadow-lg"
+      style={{ top: SLIDE_LIST_MARGIN_PX, bottom: SLIDE_LIST_MARGIN_PX, left: SLIDE_LIST_MARGIN_PX, width: SLIDE_LIST_WIDTH_PX }}
       onPointerDown={(event) => event.stopPropagation()}
       onWheel={(event) => event.stopPropagation()}
     >

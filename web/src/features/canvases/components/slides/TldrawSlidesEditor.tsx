@@ -3,7 +3,7 @@
 // slide) and the full-screen presenter. Like every canvas, its content lives only in the room.
 import "tldraw/tldraw.css";
 
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { useSearchParams } from "react-router-dom";
 import { Tldraw, useValue, type Editor } from "tldraw";
 
@@ -30,7 +30,7 @@ import { PresentationBar } from "./PresentationBar";
 import { PresenterLetterbox } from "./PresenterLetterbox";
 import { PresenterOverlay } from "./PresenterOverlay";
 import { PRESENTER_STYLE } from "./presenterStyles";
-import { SLIDE_ZOOM_MS, zoomToSlide } from "./slideCamera";
+import { SLIDE_LIST_COVER_PX, SLIDE_ZOOM_MS, zoomToSlide } from "./slideCamera";
 import { addSlide, ensureFirstSlide, readSlides, slideBounds } from "./slideShapes";
 import { SlidesPanel } from "./SlidesPanel";
 import { useDeckImport } from "./useDeckImport";
@@ -67,7 +67,9 @@ export function TldrawSlidesEditor({
   latestThumbnail.current = onThumbnail;
 
   const slides = useValue("slides", () => (editor ? readSlides(editor) : []), [editor]);
-  const deck = usePresentation(editor, slides);
+  // What the slide list hides of the canvas; it follows whether the list is shown, set below.
+  const [listCover, setListCover] = useState(SLIDE_LIST_COVER_PX);
+  const deck = usePresentation(editor, slides, listCover);
   const { presenting, enter, exit } = usePresenter(editor, container, { slides, ...deck });
   const deckImport = useDeckImport({
     editor,
@@ -77,6 +79,8 @@ export function TldrawSlidesEditor({
     onApplied: deck.setCurrentSlideId,
   });
   const importShown = deckImport.overlay !== null;
+  const editingChrome = !presenting && !importShown;
+  useLayoutEffect(() => setListCover(editingChrome ? SLIDE_LIST_COVER_PX : 0), [editingChrome]);
 
   useReadonlyRule(editor, isReadonly || presenting || deckImport.applying);
   useSeedLocalPointer(editor);
@@ -130,7 +134,7 @@ export function TldrawSlidesEditor({
     if (first) deck.setCurrentSlideId(first);
     // The document opens on its first slide, not wherever the empty camera happens to look.
     const bounds = slideBounds(mounted, first);
-    if (bounds) zoomToSlide(mounted, bounds, 0);
+    if (bounds) zoomToSlide(mounted, bounds, 0, listCover);
     const unexpose = exposeEditorForTests(mounted);
     return () => {
       unexpose();
@@ -143,7 +147,7 @@ export function TldrawSlidesEditor({
     if (!editor || !zoom) return;
     editor.selectNone();
     const bounds = slideBounds(editor, id);
-    if (bounds) zoomToSlide(editor, bounds, SLIDE_ZOOM_MS);
+    if (bounds) zoomToSlide(editor, bounds, SLIDE_ZOOM_MS, listCover);
   };
   const onAddSlide = () => {
     if (!editor || editor.getIsReadonly()) return;
@@ -154,7 +158,6 @@ export function TldrawSlidesEditor({
     () => ({ documentId, projectId, mode: "slides" as const, hideComments: presenting, commentAccess: commentAccessFromSync(sync) }),
     [documentId, projectId, presenting, sync],
   );
-  const editingChrome = !presenting && !importShown;
 
   return (
     <CanvasContextProvider value={context}>

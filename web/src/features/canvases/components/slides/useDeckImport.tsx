@@ -15,7 +15,7 @@ import type { DeckDescriptor } from "../../model/pptx/deckModel";
 import { pendingDeckOf, isStrandedImport } from "../../model/pptx/deckDescriptor";
 import { applyDeckToCanvas, isDeckApplied, slidesOnPage } from "../deck/applyDeckToCanvas";
 import { ImportProgressOverlay, type ImportOverlayState } from "../deck/ImportProgressOverlay";
-import { zoomToSlide } from "./slideCamera";
+import { SLIDE_LIST_COVER_PX, zoomToSlide } from "./slideCamera";
 import { ensureFirstSlide, slideBounds } from "./slideShapes";
 
 const SUCCESS_SHOWN_MS = 1_400;
@@ -103,7 +103,8 @@ export function useDeckImport({ editor, documentId, content, isReadonly, onAppli
         if (result.firstSlideId) {
           latest.current.onApplied(result.firstSlideId);
           const bounds = slideBounds(editor, result.firstSlideId);
-          if (bounds) zoomToSlide(editor, bounds, 0);
+          // The slide list comes back as the import's overlay goes.
+          if (bounds) zoomToSlide(editor, bounds, 0, SLIDE_LIST_COVER_PX);
         }
         void clearContent(documentId);
         if (jobDriven) completeImportJob(documentId);

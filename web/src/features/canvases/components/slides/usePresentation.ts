@@ -12,7 +12,8 @@ import { useCurrentSlide } from "./useCurrentSlide";
 
 const boundsKey = (numbers: number[]) => numbers.map(Math.round).join(",");
 
-export function usePresentation(editor: Editor | null, slides: readonly SlideFrame[]) {
+// `coveredLeft`: the screen pixels at the canvas's left edge hidden under the slide list, if shown.
+export function usePresentation(editor: Editor | null, slides: readonly SlideFrame[], coveredLeft: number) {
   const [presentation, setPresentation] = useState(false);
   const [currentSlideId, setCurrentSlideId] = useCurrentSlide(editor, presentation);
   // The slide a step has just moved to: the camera glides there instead of jumping.
@@ -23,8 +24,8 @@ export function usePresentation(editor: Editor | null, slides: readonly SlideFra
     const glide = glideTo.current === currentSlideId;
     glideTo.current = null;
     const bounds = slideBounds(editor, currentSlideId);
-    lockCameraOnSlide(editor, bounds);
-    if (bounds) zoomToSlide(editor, bounds, glide ? PRESENTATION_STEP_MS : 0, true);
+    lockCameraOnSlide(editor, bounds, coveredLeft);
+    if (bounds) zoomToSlide(editor, bounds, glide ? PRESENTATION_STEP_MS : 0, coveredLeft, true);
     let last = "";
     const stop = react("presentation-fit", () => {
       const viewport = editor.getViewportScreenBounds();
@@ -34,16 +35,18 @@ export function usePresentation(editor: Editor | null, slides: readonly SlideFra
       if (key === last) return;
       const first = last === "";
       last = key;
-      if (!first) zoomToSlide(editor, slide, 0, true);
+      if (first) return;
+      lockCameraOnSlide(editor, slide, coveredLeft);
+      zoomToSlide(editor, slide, 0, coveredLeft, true);
     });
     return () => {
       stop();
       unlockCamera(editor);
     };
-  }, [editor, presentation, currentSlideId]);
+  }, [editor, presentation, currentSlideId, coveredLeft]);
 
-  const latest = useRef({ slides, currentSlideId, presentation });
-  latest.current = { slides, currentSlideId, presentation };
+  const latest = useRef({ slides, currentSlideId, presentation, coveredLeft });
+  latest.current = { slides, currentSlideId, presentation, coveredLeft };
   const frame = useRef(0);
   useEffect(() => () => cancelAnimationFrame(frame.current), []);
 
@@ -51,10 +54,10 @@ export function usePresentation(editor: Editor | null, slides: readonly SlideFra
     (index: number) => {
       const target = latest.current.slides[index];
       if (!editor || !target) return;
-      const { presentation: locked, currentSlideId: current } = latest.current;
+      const { presentation: locked, currentSlideId: current, coveredLeft: cover } = latest.current;
       if (!locked || target.id === current) {
         const bounds = slideBounds(editor, target.id);
-        if (bounds) zoomToSlide(editor, bounds, PRESENTATION_STEP_MS, locked);
+        if (bounds) zoomToSlide(editor, bounds, PRESENTATION_STEP_MS, cover, locked);
         setCurrentSlideId(target.id);
         return;
       }

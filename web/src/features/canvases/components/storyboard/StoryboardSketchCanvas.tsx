@@ -7,6 +7,7 @@ import { useEffect, useState } from "react";
 import { Tldraw, type Editor } from "tldraw";
 
 import { useThemePreference } from "@/lib/appearance/ThemePreference";
+import { CANVAS_LICENSE_KEY } from "@/lib/deployment/buildSettings";
 
 import { attachCanvasDiagnostics } from "../../data/diagnostics/attachCanvasDiagnostics";
 import { canvasAssetUrls } from "../canvasAssetUrls";
@@ -69,6 +70,7 @@ export function StoryboardSketchCanvas(props: StoryboardSketchCanvasProps) {
           options={CANVAS_KIT_OPTIONS}
           maxAssetSize={CANVAS_MAX_ASSET_BYTES}
           assetUrls={canvasAssetUrls}
+          licenseKey={CANVAS_LICENSE_KEY}
           onMount={(mounted) => {
             configureCanvasEditor(mounted);
             attachCanvasDiagnostics(mounted, "storyboard");

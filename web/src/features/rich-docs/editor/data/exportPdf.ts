@@ -5,7 +5,7 @@ import type { BrandData } from "@/features/hub/model/brandData";
 import { generatePdf } from "@/features/hub/data/pdfExport";
 import { getExportedByName } from "@/features/hub/data/exportedByName";
 import { UNTITLED_DOCUMENT } from "@/features/sharing/model/documentShares";
-import type { DocumentBlock } from "../model/documentContent";
+import { isBlankDocument, type DocumentBlock } from "../model/documentContent";
 import { blocksHtml, escapeHtml, externalImageUrlsOf, storagePathsOf } from "../model/htmlSerializer";
 import { renderLatex } from "../model/math";
 import { DOCUMENT_PRINT_STYLESHEET } from "../model/printStylesheet";
@@ -50,7 +50,7 @@ export async function exportDocumentHtml(blocks: readonly DocumentBlock[], optio
   const exportDate = new Date().toLocaleDateString();
   const html =
     `<!doctype html><html lang="en"><head><meta charset="utf-8"><title>${escapeHtml(title)}</title>` +
-    `<style>${DOCUMENT_PRINT_STYLESHEET}</style></head><body>${body || "<p>This document is empty.</p>"}</body></html>`;
+    `<style>${DOCUMENT_PRINT_STYLESHEET}</style></head><body>${isBlankDocument(blocks) ? "<p>This document is empty.</p>" : body}</body></html>`;
   const result = await generatePdf({
     templateType: DOCUMENT_TEMPLATE,
     data: {

@@ -46,6 +46,15 @@ export interface DocumentBlock {
   children?: DocumentBlock[];
 }
 
+const isBlankInline = (content: DocumentBlock["content"]) =>
+  content === undefined ||
+  (Array.isArray(content) && content.every((item) => item.type === "text" && String(item.text ?? "").trim() === ""));
+
+/** Nothing here would show on paper: the editor keeps an untouched document as one empty paragraph. */
+export function isBlankDocument(blocks: readonly DocumentBlock[]): boolean {
+  return blocks.every((block) => block.type === "paragraph" && (block.children ?? []).length === 0 && isBlankInline(block.content));
+}
+
 /** The blocks of a stored snapshot; none for anything but an envelope with a non-empty list. */
 export function readInitialBlocks(content: unknown): DocumentBlock[] | null {
   if (typeof content !== "object" || content === null) return null;

@@ -15,6 +15,13 @@ describe("htmlBodyToBlocks", () => {
     ["<pre>let x</pre>", [{ type: "paragraph", content: [{ type: "text", text: "let x", styles: { code: true } }] }]],
     ["<hr>", [{ type: "paragraph", content: [] }]],
     ['<img src="data:image/png;base64,AA==">', [{ type: "image", props: { url: "data:image/png;base64,AA==" } }]],
+    [
+      '<p>Shot <a href="https://x.test"><img src="data:image/png;base64,AA=="></a></p>',
+      [
+        { type: "paragraph", content: ["Shot "] },
+        { type: "image", props: { url: "data:image/png;base64,AA==" } },
+      ],
+    ],
     ['<p><a href="https://x.test">link</a> kept</p>', [{ type: "paragraph", content: ["link", " kept"] }]],
     ["<p>one<br>two</p>", [{ type: "paragraph", content: ["one", "\n", "two"] }]],
   ])("converts %s", (html, expected) => {
