@@ -37,6 +37,10 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 grep -q "listening on" "$data/backend.log" || { echo "run: the backend did not answer within 60 s" >&2; exit 1; }
+# Without an SMTP server in auth.json the backend only writes mail to its outbox and logs one line
+# for each (recipient, subject, file, code or link); they show here so a new account can confirm.
+tail --pid="$backend" -n +1 -F "$data/backend.log" 2>/dev/null |
+  sed -un 's/^.*\] mail to /run: mail to /p' &
 
 stage "starting the canvas sync service on $VITE_SYNC_URL (log: $data/sync.log)"
 # It keeps its files in the backend's data directory and its rooms in its database.

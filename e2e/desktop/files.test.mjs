@@ -1,7 +1,8 @@
 // The page's desktop file code in the real shell: a project snapshot the page writes lands in the
 // application data folder's `snapshots` folder and seeds the next start's cache as stale data; a
 // file saved through the real save dialog (typed into it with xdotool) is written where the dialog
-// chose, and its toast's "Show in folder" opens that folder in the file manager (a recording
+// chose, the dialog opening in Documents for a kind of file not saved before and in the folder last
+// used for that kind after, and its toast's "Show in folder" opens that folder in the file manager (a recording
 // stand-in registered as the default handler for folders).
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
@@ -56,11 +57,26 @@ async function keys(...names) {
   for (const name of names) await run("xdotool", ["key", "--delay", "40", name]);
 }
 
+async function focusSaveDialog() {
+  const { stdout } = await run("xdotool", ["search", "--sync", "--name", "^Save$"]);
+  // No window manager under Xvfb gives the dialog the keyboard; the test does.
+  await run("xdotool", ["windowfocus", "--sync", stdout.trim().split("\n")[0]]);
+}
+
+// Saves under the suggested name in whatever folder the dialog opened in.
+async function saveWhereTheDialogOpens(text, fileName) {
+  const saving = await startCall("save", text, fileName);
+  await focusSaveDialog();
+  await keys("Return");
+  assert.deepEqual(await saving.outcome(), { ok: "saved" });
+}
+
 before(async () => {
   fixture = await buildFilesFixture();
   home = await shellHome();
   home.env.HOME = path.join(home.root, "home");
   await mkdir(path.join(home.env.HOME, "Exports"), { recursive: true });
+  await mkdir(path.join(home.env.HOME, "Documents"), { recursive: true });
   opened = await recordDefaultApplication(home, "reelmark-test-files", ["inode/directory"]);
   driver = await Driver.start(home);
   await startPage();
@@ -90,12 +106,15 @@ test("a project snapshot is written to the data folder and seeds the next start 
   assert.equal(await call("cached", ["profile", "me"]), null);
 });
 
+test("the first save of a kind opens in the Documents folder", async () => {
+  await saveWhereTheDialogOpens("an outline", "outline.txt");
+  assert.equal(await readFile(path.join(home.env.HOME, "Documents", "outline.txt"), "utf8"), "an outline");
+});
+
 test("a saved file lands where the dialog chose and Show in folder opens its folder", async () => {
   const target = path.join(home.env.HOME, "Exports", "Call Sheet.pdf");
   const saving = await startCall("save", "%PDF-1.7 call sheet", "call-sheet.pdf");
-  const { stdout } = await run("xdotool", ["search", "--sync", "--name", "^Save$"]);
-  // No window manager under Xvfb gives the dialog the keyboard; the test does.
-  await run("xdotool", ["windowfocus", "--sync", stdout.trim().split("\n")[0]]);
+  await focusSaveDialog();
   await keys("ctrl+a");
   await run("xdotool", ["type", "--delay", "20", target]);
   await keys("Return");
@@ -116,6 +135,11 @@ test("a saved file lands where the dialog chose and Show in folder opens its fol
   // The launcher hands a local folder to the handler as its path.
   const folders = await waitFor("the file manager to open", () => readFile(opened, "utf8").catch(() => null));
   assert.equal(folders, `${path.join(home.env.HOME, "Exports")}\n`);
+});
+
+test("the next save of that kind opens in the folder it was saved to last", async () => {
+  await saveWhereTheDialogOpens("%PDF-1.7 day two", "day-2.pdf");
+  assert.equal(await readFile(path.join(home.env.HOME, "Exports", "day-2.pdf"), "utf8"), "%PDF-1.7 day two");
 });
 
 test("opening the folder of a file is not refused, while a file itself still is", async () => {

@@ -1,8 +1,8 @@
 // A call sheet's page in Chromium against the real backend and PDF service: day 1 of a project is
 // planned through the schedule's day functions (two scenes with lunch between them, a 06:30 call);
 // the call sheet created for it from the list opens as its paged document with the day editor's
-// key times, takes an announcement written on the sheet, and exports a PDF whose text carries the
-// key times, the day's scenes and the announcement.
+// key times, takes an announcement written on the sheet, opens its Export tab from the menu's key
+// and exports a PDF whose text carries the key times, the day's scenes and the announcement.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
@@ -125,6 +125,13 @@ test('the call sheet page shows the day as its document and exports it as a PDF'
   await announcements.fill('Tide tables at the pier gate');
   await announcements.blur();
   await expectNotes(projectId, /"announcements":"Tide tables at the pier gate"/);
+
+  // The key the desktop menu shows beside Export as PDF… opens the same Export tab here.
+  await page.locator('body').click({ position: { x: 5, y: 5 } });
+  await page.keyboard.press('Alt+Shift+KeyS');
+  await page.getByRole('tab', { name: 'Export', selected: true }).waitFor();
+  await page.keyboard.press('Escape');
+  await page.getByRole('tab', { name: 'Export' }).waitFor({ state: 'detached' });
 
   const { path, name } = await exportedFromSharePanel(page, async () => {});
   assert.match(name, /\.pdf$/);

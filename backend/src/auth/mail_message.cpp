@@ -55,7 +55,8 @@ MailMessage compose_mail(MailKind kind, std::string_view from, std::string_view 
   body.append(w.lead).append("\n\nYour code: ").append(code).append("\n\n");
   body.append(w.action).append("\n").append(link).append("\n\n");
   body.append("The code and the link work once and expire within an hour.\n");
-  return MailMessage{std::string(from), std::string(to), std::string(w.subject), std::move(body)};
+  return MailMessage{std::string(from), std::string(to), std::string(w.subject), std::move(body),
+                     "code " + std::string(code) + ", link " + std::string(link)};
 }
 
 std::expected<std::string, std::string> format_mail(const MailMessage& message,

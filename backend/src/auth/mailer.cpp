@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include <spdlog/spdlog.h>
+
 #include "auth/curl_handle.hpp"
 
 #include "auth/secrets.hpp"
@@ -88,6 +90,9 @@ std::expected<void, std::string> Mailer::send(const MailMessage& message) const 
   auto written = write_outbox(*text);
   if (!written) return std::unexpected(written.error());
   if (smtp_) return send_smtp(*smtp_, message, *text);
+  // Header values hold no line break (format_mail refused them), so this stays one line.
+  spdlog::info("mail to {}: \"{}\" in {}{}", message.to, message.subject, written->string(),
+               message.carries.empty() ? "" : "; " + message.carries);
   return {};
 }
 

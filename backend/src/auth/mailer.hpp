@@ -1,7 +1,8 @@
 #pragma once
 // Delivers the auth service's e-mails: every message is first written to the outbox folder
 // (one .eml file each, written to a temporary name and renamed, so a reader never sees half a
-// message), then handed to the SMTP server when one is configured.
+// message), then handed to the SMTP server when one is configured. Without one, the log names
+// each message (recipient, subject, file and what it carries): the outbox is the only delivery.
 #include <expected>
 #include <filesystem>
 #include <optional>

@@ -35,7 +35,8 @@ auth::MailMessage compose_callsheet_mail(const MailedCallsheetLink& link, const 
           sender + " sent you the call sheet \"" + sheet + "\"" + day + " of " + project + " (version " +
               link.version + ").\n\nView the call sheet:\n" + page + "?ack=" + tracking +
               "\n\nConfirm that you received it and will be present:\n" + page + "?confirm=" + tracking +
-              "\n\nIf you were not expecting this call sheet, you can ignore this message.\n"};
+              "\n\nIf you were not expecting this call sheet, you can ignore this message.\n",
+          "link " + page + "?confirm=" + tracking};
 }
 
 // The addresses of the body, normalised and without repeats; or the 400 answer.

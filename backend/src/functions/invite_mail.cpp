@@ -31,7 +31,8 @@ auth::MailMessage compose(Kind kind, const Issued& issued, const FunctionCall& c
           inviter + " invited you to join " + what + " \"" + place + "\" on Reelmark as " + issued.role +
               ".\n\nOpen this link to accept or decline:\n" + link +
               "\n\nThe invitation expires in 7 days. If you did not expect it, you can ignore this "
-              "message.\n"};
+              "message.\n",
+          "link " + link};
 }
 
 struct Outcome {

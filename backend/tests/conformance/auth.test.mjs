@@ -372,6 +372,27 @@ describe('sign-up without e-mail confirmation', () => {
 })
 
 describe('mail delivery', () => {
+  test('without SMTP the log names each mail: recipient, subject, file, code and link', async () => {
+    const email = newEmail('logged')
+    assert.equal((await client(confirming).auth.signUp({ email, password: PASSWORD })).error, null)
+    const mail = await mailTo(confirming, email)
+    let line
+    await until(() => (line = confirming.stderr().split('\n').find((l) => l.includes(`mail to ${email}`))), 'the mail log line')
+    assert.ok(line.includes('"Confirm your Reelmark account"'), line)
+    assert.ok(line.includes(`code ${mail.code}`), line)
+    assert.ok(line.includes(`link ${mail.link}`), line)
+    const file = line.match(/ in (\S+\.eml)/)[1]
+    assert.equal(await readFile(file, 'utf8'), mail.text)
+  })
+
+  test('with SMTP configured the log names no code', async () => {
+    const email = newEmail('unlogged')
+    assert.equal((await client(instant).auth.signUp({ email, password: PASSWORD })).error, null)
+    assert.equal((await client(instant).auth.resetPasswordForEmail(email)).error, null)
+    await mailTo(instant, email)
+    assert.ok(!instant.stderr().includes(email), 'the SMTP backend logged the mail')
+  })
+
   test('with SMTP configured a message goes to the server as well as to the outbox', async () => {
     const sb = client(instant)
     const email = newEmail('smtp')

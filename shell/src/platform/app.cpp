@@ -8,6 +8,7 @@
 #include "platform/event_guard.hpp"
 #include "platform/panic.hpp"
 #include "platform/web_context.hpp"
+#include "platform/window_icon.hpp"
 #include "plugins/log/log.hpp"
 
 namespace reelmark::shell::platform {
@@ -70,6 +71,12 @@ std::expected<Window*, std::string> App::create_window(const context::WindowReco
   auto window = Window::create(settings, std::move(environment));
   if (!window) return std::unexpected(window.error());
   Window* created = window->get();
+  // The product's icon for the window and for the dialogs that show the window's (About).
+  if (context_.default_window_icon) {
+    if (auto icon = window_icon_pixbuf(*context_.default_window_icon)) {
+      gtk_window_set_icon(created->gtk_window(), icon.get());
+    }
+  }
   bridges_.insert_or_assign(settings.label, std::move(bridge));
   windows_.emplace(settings.label, std::move(*window));
   for (const auto& observer : creation_observers_) observer(*created);

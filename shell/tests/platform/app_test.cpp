@@ -61,5 +61,37 @@ TEST(App, LoopEndsWithCodeZeroWhenTheLastWindowCloses) {
   EXPECT_EQ((*app)->find_window("main"), nullptr);
 }
 
+// Dialogs that take the window's icon (About) show the product's, not a missing image.
+TEST(App, WindowsCarryTheContextsIcon) {
+  std::vector<std::uint8_t> pixels(2 * 3 * 4);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 9);
+  auto context = context_with({});
+  context.default_window_icon = context::WindowIcon{pixels, 2, 3};
+  Builder builder;
+  std::vector<std::uint8_t> shown;
+  int width = 0;
+  int height = 0;
+  builder.setup([&](App& app) -> std::expected<void, std::string> {
+    auto created = app.create_window(record("main", false));
+    if (!created) return std::unexpected(created.error());
+    if (GdkPixbuf* icon = gtk_window_get_icon((*created)->gtk_window())) {
+      width = gdk_pixbuf_get_width(icon);
+      height = gdk_pixbuf_get_height(icon);
+      const int stride = gdk_pixbuf_get_rowstride(icon);
+      const guint8* row = gdk_pixbuf_read_pixels(icon);
+      for (int y = 0; y < height; ++y)
+        shown.insert(shown.end(), row + y * stride, row + y * stride + width * 4);
+    }
+    (*created)->close();
+    return {};
+  });
+  auto app = std::move(builder).build(std::move(context), {});
+  ASSERT_TRUE(app) << app.error();
+  EXPECT_EQ((*app)->run(), 0);
+  EXPECT_EQ(width, 2);
+  EXPECT_EQ(height, 3);
+  EXPECT_EQ(shown, pixels);
+}
+
 }  // namespace
 }  // namespace reelmark::shell::platform

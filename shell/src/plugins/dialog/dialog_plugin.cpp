@@ -35,16 +35,17 @@ std::vector<platform::FileFilter> file_filters(const nlohmann::json& filters) {
   return out;
 }
 
-platform::SaveDialog save_dialog(const nlohmann::json& args) {
+// The chooser opens in the folder of an absolute defaultPath, else where `folders` says, never in
+// the program's working directory.
+platform::SaveDialog save_dialog(const nlohmann::json& args, const SaveFolders& folders) {
   platform::SaveDialog dialog{.title = text_arg(args, "title", "Save"),
                               .folder = {},
                               .file_name = {},
                               .filters = file_filters(args.value("filters", nlohmann::json()))};
-  if (const std::string path = text_arg(args, "defaultPath"); !path.empty()) {
-    const std::filesystem::path given(path);
-    if (given.has_parent_path() && given.is_absolute()) dialog.folder = given.parent_path();
-    dialog.file_name = given.filename().string();
-  }
+  const std::filesystem::path given(text_arg(args, "defaultPath"));
+  dialog.file_name = given.filename().string();
+  dialog.folder =
+      given.has_parent_path() && given.is_absolute() ? given.parent_path() : folders.folder_for(given);
   return dialog;
 }
 
@@ -60,10 +61,11 @@ std::expected<void, std::string> DialogPlugin::init(platform::App& app) {
   app.commands().add_async("plugin:dialog|save", [this](platform::App& app, const platform::CommandCall& call,
                                                         platform::Responder respond) {
     const auto shared = app.state().try_get<fs::SharedFsScope>();
-    dialogs_.save(app.find_window(call.window_label), save_dialog(call.args),
-                  [respond = std::move(respond),
+    dialogs_.save(app.find_window(call.window_label), save_dialog(call.args, folders_),
+                  [this, respond = std::move(respond),
                    scope = shared ? shared->scope : nullptr](std::optional<std::filesystem::path> picked) {
                     if (!picked) return respond(nlohmann::json());
+                    folders_.remember(*picked);
                     if (scope) scope->allow_picked(*picked);
                     respond(nlohmann::json(picked->string()));
                   });

@@ -10,7 +10,7 @@ import { AdminGate } from "./guards/AdminGate";
 import { RequireAuth } from "./guards/RequireAuth";
 import { featureRoutes } from "./featureRoutes";
 import { pages as P } from "./pages";
-import { projectFrameRoutes, projectPageRoutes } from "./projectPageRoutes";
+import { projectPageRoutes } from "./projectPageRoutes";
 
 const behindAdminGate = (element: ReactElement) => <AdminGate>{element}</AdminGate>;
 
@@ -30,7 +30,6 @@ export function AppRoutes() {
       >
         <Route path="/project/:id" element={<ProjectShell />}>
           {projectPageRoutes()}
-          {projectFrameRoutes()}
         </Route>
         <Route path="/utilities" element={<Navigate to="/utilities/contacts" replace />} />
         {featureRoutes("signed-in")}

@@ -9,10 +9,3 @@ import { FEATURES } from "../features";
 export function projectPageRoutes() {
   return FEATURES.map((feature) => (feature.projectRoutes ? <Fragment key={feature.id}>{feature.projectRoutes()}</Fragment> : null));
 }
-
-/** Routes of the project frame that the panes do not show. */
-export function projectFrameRoutes() {
-  return FEATURES.map((feature) =>
-    feature.projectFrameRoutes ? <Fragment key={feature.id}>{feature.projectFrameRoutes()}</Fragment> : null,
-  );
-}

@@ -52,8 +52,6 @@ export interface FeatureManifest {
   projectPages?: readonly ProjectPageEntry[];
   /** Routes under /project/:id, relative to it; the desktop panes resolve their locations against them. */
   projectRoutes?: () => ReactElement;
-  /** Routes of the project frame that the panes do not show. */
-  projectFrameRoutes?: () => ReactElement;
   /** Segments under /project/:id whose pages the desktop keeps alive in panes. */
   keepAliveSegments?: readonly string[];
   /** The skeleton of the feature's project pages while their code loads, by route segment. */

@@ -1,4 +1,5 @@
-// Documents: the project's documents page (also under its older diagrams address), the editor
+// Documents: the project's documents page (also under its older diagrams address, a tab of its
+// own on the desktop), the editor
 // of a workspace document, and a document share link's landing and guest pages.
 import { Route } from "react-router-dom";
 
@@ -37,18 +38,17 @@ export const documentsManifest: FeatureManifest = {
       permKey: "docs",
       searchScope: "docs",
       flagNavId: null,
+      tab: { segment: "documents", label: "Documents" },
     },
   ],
+  // The list is a page of its own in a pane, so a split can show it beside another page.
+  keepAliveSegments: ["documents"],
   projectRoutes: () => (
-    <>
-      <Route path="documents/:docId" element={<Diagrams />} />
-      <Route path="diagrams/:docId" element={<Diagrams />} />
-    </>
-  ),
-  projectFrameRoutes: () => (
     <>
       <Route path="documents" element={<Diagrams />} />
       <Route path="diagrams" element={<Diagrams />} />
+      <Route path="documents/:docId" element={<Diagrams />} />
+      <Route path="diagrams/:docId" element={<Diagrams />} />
     </>
   ),
   skeletons: { documents: documentsSkeleton, diagrams: documentsSkeleton },

@@ -34,6 +34,5 @@ export const shotlistManifest: FeatureManifest = {
     { key: "\\", alt: true, label: "Toggle script dock", action: "toggle-script-dock", scope: "shotlist" },
     { key: "a", alt: true, shift: true, label: "New scene", action: "new-scene", scope: "shotlist" },
     { key: "t", alt: true, shift: true, label: "New shot", action: "new-shot", scope: "shotlist" },
-    { key: "s", alt: true, shift: true, label: "Export PDF", action: "export-pdf", scope: "shotlist" },
   ],
 };

@@ -8,6 +8,8 @@ export const FRAME_SHORTCUTS: readonly ShortcutEntry[] = [
   { key: "n", alt: true, label: "New project", action: "new-project", scope: "global" },
   { key: ",", alt: true, label: "Open settings", action: "open-settings", scope: "global" },
   { key: "e", alt: true, label: "Toggle edit mode", action: "toggle-edit-surface", scope: "global" },
+  // The application menu's Export as PDF…: every page that exports takes it.
+  { key: "s", alt: true, shift: true, label: "Export PDF", action: "export-pdf", scope: "global" },
   { key: "Escape", label: "Close panel", action: "escape", scope: "global" },
   { key: "k", meta: true, label: "Open command palette", action: "open-palette", scope: "palette", handledBy: component },
   { key: "Enter", meta: true, label: "Open result in new tab", action: "palette-open-new-tab", scope: "palette", handledBy: component },

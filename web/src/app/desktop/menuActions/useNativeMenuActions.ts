@@ -2,6 +2,7 @@
 // it also runs the desktop updater, whose manual check the menu starts.
 import { useMemo } from "react";
 import { useNavigate } from "react-router-dom";
+import { toast } from "sonner";
 
 import { HELP_SITE_URL } from "@/lib/deployment/buildSettings";
 import { openExternal } from "@/lib/desktop/externalLinks";
@@ -24,6 +25,7 @@ export function useNativeMenuActions(): void {
             ?.invoke(WINDOW_COMMANDS.close)
             .catch(() => undefined),
         openHelp: () => openExternal(HELP_SITE_URL),
+        tell: (text) => toast.info(text),
       }),
     [navigate, openWizard],
   );

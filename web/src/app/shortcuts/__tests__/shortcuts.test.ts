@@ -83,6 +83,9 @@ describe("the page table's matching", () => {
     ["k", "KeyK", { ctrlKey: true }, ["project"], undefined],
     ["z", "KeyZ", { ctrlKey: true }, ["project"], undefined],
     ["1", "Digit1", { altKey: true }, ["project"], undefined],
+    // The menu's Export as PDF… key works on every page that exports, as the menu item does.
+    ["S", "KeyS", { altKey: true, shiftKey: true }, ["project"], "export-pdf"],
+    ["S", "KeyS", { altKey: true, shiftKey: true }, ["shotlist"], "export-pdf"],
   ])("%s (%s) %o on %o gives %s", (key, code, mods, scopes, action) => {
     expect(tableEntryFor(press(key, code, mods), scopes, shortcutRegistry)?.action).toBe(action);
   });

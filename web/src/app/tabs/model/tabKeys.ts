@@ -102,9 +102,9 @@ export function parseWorkspaceDocPath(path: string): { docId: string } | null {
   return match?.[1] ? { docId: match[1] } : null;
 }
 
-/** The project root and the project pages that the keep-alive host keeps mounted. */
+/** The project root and the project pages that the keep-alive host keeps mounted; a project document is a tab of its own. */
 export function isKeepAlivePath(path: string): boolean {
-  if (!PROJECT_ROOT_PATH.test(path)) return false;
+  if (!PROJECT_ROOT_PATH.test(path) || PROJECT_DOC_PATH.test(path)) return false;
   const segment = PROJECT_PATH.exec(path)?.[2];
   return segment === undefined || KEEP_ALIVE_SEGMENTS.has(segment);
 }

@@ -360,6 +360,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   });
   useMenuAction("new-scene", addNextScene, paneActive);
   useMenuAction("new-shot", addShotAtEnd, paneActive);
+  useMenuAction("toggle-script-dock", panel.toggle, paneActive);
 
   const exportPdf = useShotlistPdfExport({
     projectId,

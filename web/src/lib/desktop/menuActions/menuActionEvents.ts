@@ -7,14 +7,18 @@ import type { MenuId } from "./menuIds";
 /** The window event that re-sends a menu pick inside the page; its detail is the item's id. */
 export const MENU_ACTION_EVENT = "reelmark:menu-action";
 
-export function dispatchMenuAction(id: MenuId): void {
-  window.dispatchEvent(new CustomEvent(MENU_ACTION_EVENT, { detail: id }));
+/** A handler answers false when it could not act on the current page; anything else takes the pick. */
+export type MenuActionHandler = () => boolean | void;
+
+/** Re-sends a pick; true when a page took it. */
+export function dispatchMenuAction(id: MenuId): boolean {
+  return !window.dispatchEvent(new CustomEvent(MENU_ACTION_EVENT, { detail: id, cancelable: true }));
 }
 
 /** Runs `handler` on every re-sent pick of `id` until the returned function is called. */
-export function onMenuAction(id: MenuId, handler: () => void): () => void {
+export function onMenuAction(id: MenuId, handler: MenuActionHandler): () => void {
   const listener = (event: Event) => {
-    if (event instanceof CustomEvent && event.detail === id) handler();
+    if (event instanceof CustomEvent && event.detail === id && handler() !== false) event.preventDefault();
   };
   window.addEventListener(MENU_ACTION_EVENT, listener);
   return () => window.removeEventListener(MENU_ACTION_EVENT, listener);
@@ -24,7 +28,7 @@ export function onMenuAction(id: MenuId, handler: () => void): () => void {
  * Takes the re-sent picks of `id` while the calling component is mounted and `enabled` holds; a
  * page inside a split pane passes whether its pane is the active one, so one pick reaches one page.
  */
-export function useMenuAction(id: MenuId, handler: () => void, enabled = true): void {
+export function useMenuAction(id: MenuId, handler: MenuActionHandler, enabled = true): void {
   const latest = useRef(handler);
   useEffect(() => {
     latest.current = handler;

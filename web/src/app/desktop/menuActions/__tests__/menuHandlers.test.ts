@@ -34,15 +34,19 @@ beforeEach(() => {
 
 afterEach(() => window.removeEventListener(MENU_ACTION_EVENT, record));
 
+const newEffects = () => ({ navigate: vi.fn(), openNewProjectWizard: vi.fn(), closeWindow: vi.fn(), openHelp: vi.fn(), tell: vi.fn() });
+
 it("maps every id of the shell's menu", () => {
-  expect(
-    Object.keys(menuHandlers({ navigate: vi.fn(), openNewProjectWizard: vi.fn(), closeWindow: vi.fn(), openHelp: vi.fn() })).sort(),
-  ).toEqual([...MENU_IDS].sort());
+  expect(Object.keys(menuHandlers(newEffects())).sort()).toEqual([...MENU_IDS].sort());
 });
 
 it.each(MENU_IDS.map((id) => [id, table[id]] as const))("%s → %o", (id, expected) => {
-  const effects = { navigate: vi.fn(), openNewProjectWizard: vi.fn(), closeWindow: vi.fn(), openHelp: vi.fn() };
+  const effects = newEffects();
+  // A page takes every re-sent pick here; what happens when none does is the next test's.
+  const take = (event: Event) => event.preventDefault();
+  window.addEventListener(MENU_ACTION_EVENT, take);
   menuHandlers(effects)[id]();
+  window.removeEventListener(MENU_ACTION_EVENT, take);
   const called = Object.entries(effects).filter(([, spy]) => spy.mock.calls.length > 0);
   if (expected === "re-sent") {
     expect(resent).toEqual([id]);
@@ -51,4 +55,19 @@ it.each(MENU_IDS.map((id) => [id, table[id]] as const))("%s → %o", (id, expect
     expect(resent).toEqual([]);
     expect(called.map(([name, spy]) => [name, spy.mock.calls])).toEqual([[expected.effect, [expected.args]]]);
   }
+});
+
+it.each<[MenuId, string | null]>([
+  ["new-scene", "New Scene works on a project's Shot List: open it to add a scene."],
+  ["new-shot", "New Shot works on a project's Shot List: open it to add a shot."],
+  ["new-cast", "New Cast Member works on a project's Cast & Crew page: open it to add someone."],
+  ["new-crew", "New Crew Member works on a project's Cast & Crew page: open it to add someone."],
+  ["new-gear", "New Gear Item works on a project's Gear page, for members who may edit it."],
+  ["export-pdf", "This page has nothing to export as PDF."],
+  ["toggle-script-dock", "The script dock is part of a project's Shot List: open it to show the script beside the shots."],
+  ["close-tab", null],
+])("a %s pick that no page takes says why: %s", (id, reason) => {
+  const effects = newEffects();
+  menuHandlers(effects)[id]();
+  expect(effects.tell.mock.calls).toEqual(reason === null ? [] : [[reason]]);
 });

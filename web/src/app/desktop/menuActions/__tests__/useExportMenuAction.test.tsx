@@ -5,6 +5,7 @@ import { expect, it } from "vitest";
 import { SharePopoverProvider, useSharePopover } from "@/features/collaboration/share/components/SharePopoverHost";
 import { ShareActionsProvider, useShareActions, type ShareActions } from "@/features/collaboration/share/shareActions";
 import { dispatchMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
+import { announceShortcutAction } from "@/lib/shortcuts/shortcutAction";
 import { useExportMenuAction } from "../useExportMenuAction";
 
 function Page({ actions, sharing }: { actions: ShareActions; sharing: boolean }) {
@@ -35,4 +36,18 @@ it.each<[string, ShareActions, boolean, string]>([
   );
   act(() => dispatchMenuAction("export-pdf"));
   expect(screen.getByRole("status")).toHaveTextContent(shown);
+});
+
+// The menu shows Alt+Shift+S beside the item; the key, announced as the shortcut's action, opens
+// the same tab on every page that exports.
+it("the shortcut of the menu item opens the Export tab too", () => {
+  render(
+    <ShareActionsProvider>
+      <SharePopoverProvider>
+        <Page actions={exporting} sharing />
+      </SharePopoverProvider>
+    </ShareActionsProvider>,
+  );
+  act(() => announceShortcutAction("export-pdf"));
+  expect(screen.getByRole("status")).toHaveTextContent("open on export beside share");
 });

@@ -11,7 +11,9 @@ describe("tab keys", () => {
     ["/project/P/shotlist?view=cards#s1", true],
     ["/project/P/shares", true],
     ["/project/P/finance", false],
+    ["/project/P/documents", true],
     ["/project/P/documents/D", false],
+    ["/project/P/diagrams/D", false],
     ["/projects", false],
     ["/document/D", false],
   ])("%s is kept alive: %s", (path, expected) => {
@@ -22,6 +24,7 @@ describe("tab keys", () => {
     ["/project/P/documents/D", "doc:D"],
     ["/project/P/diagrams/D?x", "doc:D"],
     ["/project/P/gear", "gear"],
+    ["/project/P/documents", "documents"],
     ["/project/P", "overview"],
     ["/project/P/shares", null],
     ["/project/P/finance", null],

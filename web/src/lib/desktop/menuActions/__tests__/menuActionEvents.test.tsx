@@ -38,3 +38,13 @@ it("reaches a mounted page while it is enabled, with its latest handler", () => 
   dispatchMenuAction("toggle-chat");
   expect(latest).toHaveBeenCalledTimes(1);
 });
+
+it("tells whether a page took the pick: a handler that answers false could not act", () => {
+  expect(dispatchMenuAction("new-cast")).toBe(false);
+  const stopRefusing = onMenuAction("new-cast", () => false);
+  expect(dispatchMenuAction("new-cast")).toBe(false);
+  const stopTaking = onMenuAction("new-cast", () => undefined);
+  expect(dispatchMenuAction("new-cast")).toBe(true);
+  stopTaking();
+  stopRefusing();
+});
