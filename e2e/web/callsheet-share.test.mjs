@@ -118,8 +118,9 @@ test('leaving a published sheet that was never laid out offers no link update un
   const sheet = ok(await admin.from('callsheets').insert({ project_id: projectId, title: 'Cove Day' }).select('id').single());
   const page = await signedInPage(stack, producer);
   await recordToastsFromLoad(page);
-  // The editor counts how long it was shown on a clock this test holds.
-  let now = Date.parse('2031-05-01T08:00:00Z');
+  // The editor counts how long it was shown on a clock this test holds (near the real time, so
+  // the session stays fresh).
+  let now = Date.now();
   await page.clock.setFixedTime(now);
   await page.goto(`${stack.site.url}/project/${projectId}/callsheets`);
   const card = page.getByRole('button', { name: 'Cove Day', exact: true });
