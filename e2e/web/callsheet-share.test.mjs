@@ -125,9 +125,11 @@ test('leaving a published sheet that was never laid out offers no link update un
   await page.goto(`${stack.site.url}/project/${projectId}/callsheets`);
   const card = page.getByRole('button', { name: 'Cove Day', exact: true });
   const picker = page.getByRole('dialog', { name: 'Start your callsheet' });
+  const prompted = () => page.evaluate(() => window.__shownToasts.some((text) => text.includes('Callsheet has unpublished changes')));
   const openSheet = async () => {
     await card.click();
     await picker.waitFor();
+    assert.equal(await prompted(), false, 'no prompt for a sheet left unchanged');
     await picker.getByRole('button', { name: 'Decide later' }).click();
     await picker.waitFor({ state: 'detached' });
   };
@@ -137,7 +139,6 @@ test('leaving a published sheet that was never laid out offers no link update un
     await page.goBack();
     await page.getByTestId('callsheet-card').waitFor();
   };
-  const prompted = () => page.evaluate(() => window.__shownToasts.some((text) => text.includes('Callsheet has unpublished changes')));
 
   // Published with the template decided later, and linked.
   await openSheet();
@@ -151,13 +152,14 @@ test('leaving a published sheet that was never laid out offers no link update un
   await page.keyboard.press('Escape');
   await leaveAfterTwoSeconds();
 
-  // Opened again and left unchanged: nothing to publish.
+  // Opened again after a reload, which forgets every copy the page held, and left unchanged:
+  // nothing to publish.
+  await page.reload();
   await openSheet();
   await leaveAfterTwoSeconds();
 
   // Opened again and retitled: the link is offered its update.
   await openSheet();
-  assert.equal(await prompted(), false, 'no prompt for an unchanged sheet');
   await page.getByRole('textbox', { name: 'Production title' }).fill('Cove Day, second unit');
   await eventually(
     async () => ok(await admin.from('callsheets').select('title').eq('id', sheet.id).single()).title,
