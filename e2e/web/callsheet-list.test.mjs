@@ -294,5 +294,15 @@ test('a sheet made from the form leaves off a tentative crew member, adds only a
   assert.deepEqual(meta.talentCalls, [{ castId: mara.id, callTime: '', pickupTime: '', hmuTime: '', status: '' }]);
   assert.ok(!meta.talentCalls.some((call) => call.castId === otto.id), 'cast without an answer is not added');
   assert.deepEqual([meta.dayNumber, meta.totalDays, meta.selectedSceneIds], [1, 2, []]);
+
+  // The sheet reads its call from the linked day, so the call typed in the form is the day's now
+  // and the masthead shows it.
+  const dayCall = await eventually(
+    async () => ok(await admin.from('shoot_days').select('general_call_time').eq('id', day1.id).single()).general_call_time,
+    (call) => call?.startsWith('07:01'),
+    "the day's call set from the form",
+  );
+  assert.ok(dayCall.startsWith('07:01'), dayCall);
+  await page.waitForFunction(() => document.querySelector('.callsheet-document .cs-general-call-time')?.textContent === '07:01');
   await page.close();
 });

@@ -2,13 +2,14 @@
 // popover publishes the sheet (its button turning to "Publish update"), makes a link that awaits
 // the next publish, mails the link to two addresses (each mail carrying its own tracking link),
 // lists them as recipients, and the confirmation dashboard counts them, a confirmation included.
+// Leaving the editor of a published sheet offers the link an update only once the sheet changed.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { mailTo } from './support/outbox.mjs';
 import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
-import { recordToasts, toastShown } from './support/toasts.mjs';
+import { recordToasts, recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
 let stack;
 let admin;
@@ -110,4 +111,63 @@ test('an editor publishes a call sheet, links it, mails it to two people and fol
   await sideSheet.getByText('1 of 2 confirmed').waitFor();
   await sideSheet.getByText('gaffer@example.com').waitFor();
   await sideSheet.getByText('Confirmed', { exact: true }).waitFor();
+});
+
+test('leaving a published sheet that was never laid out offers no link update until something changes', async () => {
+  const projectId = await projectWithMembers(stack.backend, producer, 'Quiet Cove');
+  const sheet = ok(await admin.from('callsheets').insert({ project_id: projectId, title: 'Cove Day' }).select('id').single());
+  const page = await signedInPage(stack, producer);
+  await recordToastsFromLoad(page);
+  // The editor counts how long it was shown on a clock this test holds (near the real time, so
+  // the session stays fresh).
+  let now = Date.now();
+  await page.clock.setFixedTime(now);
+  await page.goto(`${stack.site.url}/project/${projectId}/callsheets`);
+  const card = page.getByRole('button', { name: 'Cove Day', exact: true });
+  const picker = page.getByRole('dialog', { name: 'Start your callsheet' });
+  const prompted = () => page.evaluate(() => window.__shownToasts.some((text) => text.includes('Callsheet has unpublished changes')));
+  const openSheet = async () => {
+    await card.click();
+    await picker.waitFor();
+    assert.equal(await prompted(), false, 'no prompt for a sheet left unchanged');
+    await picker.getByRole('button', { name: 'Decide later' }).click();
+    await picker.waitFor({ state: 'detached' });
+  };
+  const leaveAfterTwoSeconds = async () => {
+    now += 2000;
+    await page.clock.setFixedTime(now);
+    await page.goBack();
+    await page.getByTestId('callsheet-card').waitFor();
+  };
+
+  // Published with the template decided later, and linked.
+  await openSheet();
+  await page.getByRole('banner').getByRole('button', { name: 'Share', exact: true }).click();
+  await page.getByRole('tab', { name: 'Share Links' }).click();
+  const panel = page.getByTestId('callsheet-share-panel');
+  await panel.getByRole('button', { name: 'Publish', exact: true }).click();
+  await toastShown(page, /Callsheet published/);
+  await panel.getByRole('button', { name: 'Create callsheet share link' }).click();
+  await panel.getByTestId('callsheet-share-links').getByText('Awaiting first publish').waitFor();
+  await page.keyboard.press('Escape');
+  await leaveAfterTwoSeconds();
+
+  // Opened again after a reload, which forgets every copy the page held, and left unchanged:
+  // nothing to publish.
+  await page.reload();
+  await openSheet();
+  await leaveAfterTwoSeconds();
+
+  // Opened again and retitled: the link is offered its update.
+  await openSheet();
+  await page.getByRole('textbox', { name: 'Production title' }).fill('Cove Day, second unit');
+  await eventually(
+    async () => ok(await admin.from('callsheets').select('title').eq('id', sheet.id).single()).title,
+    (title) => title === 'Cove Day, second unit',
+    'the new title stored',
+  );
+  await leaveAfterTwoSeconds();
+  await toastShown(page, /Callsheet has unpublished changes/);
+  await page.getByRole('button', { name: 'Update share link' }).waitFor();
+  await page.close();
 });

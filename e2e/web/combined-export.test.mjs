@@ -201,7 +201,9 @@ test('a published call sheet, the shooting schedule and the gear list join from 
   assert.match(partPages(2, parts['visual-callsheet']), /Harbour Day/i);
   const schedulePages = partPages(scheduleStart, parts.schedule);
   assert.match(schedulePages, /Shooting schedule · 1 day/);
-  assert.match(schedulePages, /Day 1 · .*Quay day/);
+  // The project never chose a time format: the schedule prints the app's 24-hour default, and
+  // names the day once, with its date as dd/MM/yyyy.
+  assert.match(schedulePages, /Day 1 · 04\/03\/2031 · Quay day · Call 06:00/);
   assert.match(schedulePages, /EXT\. Quay wall/);
   assert.match(schedulePages, /Harbour lunch/);
   const gearPages = partPages(gearStart, parts.gearlist);

@@ -2,7 +2,7 @@
 // the set view and gets its link and QR code, and the day picker marks the day live; a second
 // browser without an account opens the link and follows the day: standby before the shoot, then
 // lunch counting down on a clock the test holds, until the owner ends the feed and the page says
-// it is a wrap. A link that names no feed says so.
+// it is a wrap. A link that names no feed, or no token, says so.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -171,10 +171,15 @@ test('the owner starts a feed, a signed-out viewer follows lunch counting down, 
   await page.close();
 });
 
-test('a link that names no feed says the feed is unavailable', async () => {
+test('a link that names no feed, or no token at all, says the feed is unavailable', async () => {
   const viewer = await viewerPage();
-  await viewer.goto(`${stack.site.url}/live/${'0'.repeat(48)}`);
-  await viewer.getByRole('heading', { name: 'Feed unavailable' }).waitFor();
-  await viewer.getByText('This live feed is no longer active or the link is invalid.').waitFor();
+  for (const [path, reason] of [
+    [`/live/${'0'.repeat(48)}`, 'This live feed is no longer active or the link is invalid.'],
+    ['/live/', 'No token provided.'],
+  ]) {
+    await viewer.goto(`${stack.site.url}${path}`);
+    await viewer.getByRole('heading', { name: 'Feed unavailable' }).waitFor();
+    await viewer.getByText(reason).waitFor();
+  }
   await viewer.context().close();
 });

@@ -145,6 +145,13 @@ test('two scenes and a lunch on day 1 take their times from the 06:30 call in th
 
   const railCall = railRow.getByTestId('schedule-rail-call');
   await page.waitForFunction((element) => /6:30/.test(element.textContent ?? ''), await railCall.elementHandle());
+
+  // Scenes and a call but nobody or nothing on the day's roster: in progress; a location makes the
+  // day ready.
+  await railRow.getByRole('img', { name: 'In progress: missing scenes, crew, or call' }).waitFor();
+  await page.getByRole('tablist', { name: 'Roster' }).getByRole('tab', { name: 'Locations' }).click();
+  await page.getByRole('button', { name: 'Add location to this day' }).click();
+  await railRow.getByRole('img', { name: 'Scenes, crew, and call time set' }).waitFor();
   const call = await railCall.innerText();
   await page.waitForFunction(
     (expected) => document.querySelector('[data-testid="day-block-row"] [data-testid="timeline-start"]')?.textContent === expected,
@@ -168,7 +175,7 @@ test('two scenes and a lunch on day 1 take their times from the 06:30 call in th
   const { stdout: text } = await run('pdftotext', ['-layout', pdf.path, '-']);
   const flat = text.replace(/\s+/g, ' ');
   assert.match(flat, /Night Ferry/);
-  assert.ok(flat.includes(`Day 1 · 2031-03-04 · Day 1 · Call ${call} · Wrap ${wrap}`), flat);
+  assert.ok(flat.includes(`Day 1 · 04/03/2031 · Call ${call} · Wrap ${wrap}`), flat);
   assert.ok(flat.indexOf('Lunch') < flat.indexOf('KITCHEN'), flat);
   assert.ok(flat.indexOf('KITCHEN') < flat.indexOf('HARBOUR'), flat);
   assert.ok(flat.includes(`${call} - ${starts[1]} Lunch 30m`), flat);

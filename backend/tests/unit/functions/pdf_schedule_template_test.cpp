@@ -44,6 +44,7 @@ nlohmann::json schedule() {
                {"durationMinutes", 90}}}}}}}},
         {{"dayNumber", 2},
          {"date", "2031-03-05"},
+         {"label", "Day 2"},
          {"callTime", "7:00 am"},
          {"wrapTime", "7:00 am"},
          {"entries", nlohmann::json::array()}}}}};
@@ -55,13 +56,39 @@ TEST(ScheduleTemplate, GroupsEachDaysTimelineUnderItsCallAndWrap) {
   EXPECT_EQ(document->title, "Night & Ferry");
   const auto& html = document->html;
   for (const std::string part :
-       {"Day 1 · 2031-03-04 · Harbour · Call 6:30 am · Wrap 8:00 am", "Shooting schedule · 2 days",
+       {"Day 1 · 04/03/2031 · Harbour · Call 6:30 am · Wrap 8:00 am", "Shooting schedule · 2 days",
         "6:30 AM - 7 AM", "EXT. Pier &lt;north&gt;", "1 3/8", "1h 30m", "Wide · Ferry docks",
-        "Day 2 · 2031-03-05 · Call 7:00 am · Wrap 7:00 am"}) {
+        "Day 2 · 05/03/2031 · Call 7:00 am · Wrap 7:00 am"}) {
     EXPECT_TRUE(shows(html, part)) << part;
   }
   EXPECT_LT(html.find("Lunch"), html.find("Pier"));
   EXPECT_LT(html.find("Pier"), html.find("Ferry docks"));
+}
+
+TEST(ScheduleTemplate, NamesEachDayOnceWithItsDateAsTheAppShowsIt) {
+  struct Case {
+    const char* date;
+    const char* label;
+    std::string_view title;
+  };
+  for (const auto& c : std::initializer_list<Case>{
+           {"2031-06-10", "Day 7 — Pier", "Day 7 · 10/06/2031 · Pier · Call 07:00"},
+           {"2031-06-10", "day 7: Pier", "Day 7 · 10/06/2031 · Pier · Call 07:00"},
+           {"2031-06-10", "Day 7 · Pier", "Day 7 · 10/06/2031 · Pier · Call 07:00"},
+           {"2031-06-10", "Day 7", "Day 7 · 10/06/2031 · Call 07:00"},
+           {"2031-06-10", "Day 70 Pier", "Day 7 · 10/06/2031 · Day 70 Pier · Call 07:00"},
+           {"2031-06-10", "Daylight", "Day 7 · 10/06/2031 · Daylight · Call 07:00"},
+           {"next week", "Pier", "Day 7 · next week · Pier · Call 07:00"}}) {
+    const nlohmann::json data = {{"days",
+                                  {{{"dayNumber", 7},
+                                    {"date", c.date},
+                                    {"label", c.label},
+                                    {"callTime", "07:00"},
+                                    {"entries", nlohmann::json::array()}}}}};
+    const auto document = schedule_document({data, Paper{11, 8.5}, true, "letter", no_fonts});
+    ASSERT_TRUE(document.has_value()) << document.error();
+    EXPECT_TRUE(shows(document->html, c.title)) << c.label << " / " << c.date;
+  }
 }
 
 TEST(ScheduleTemplate, RefusesDataWithoutDays) {

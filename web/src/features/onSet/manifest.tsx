@@ -60,7 +60,7 @@ export const onSetManifest: FeatureManifest = {
     </>
   ),
   keepAliveSegments: ["set-view", "camera-reports"],
-  routes: [{ path: "/live/:token", area: "public", element: <LiveFeedView /> }],
+  routes: [{ path: "/live/:token?", area: "public", element: <LiveFeedView /> }],
   palette: [
     {
       scope: "production",

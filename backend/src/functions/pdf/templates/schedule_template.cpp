@@ -1,5 +1,9 @@
 #include "functions/pdf/templates/schedule_template.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "functions/pdf/fields.hpp"
@@ -28,10 +32,49 @@ std::string pages_text(const nlohmann::json& entry) {
   return whole == 0 ? fmt::format("{}/8", rest) : fmt::format("{} {}/8", whole, rest);
 }
 
+// A "yyyy-MM-dd" date as dd/MM/yyyy, the way the app names a shoot day's date; other text as sent.
+std::string shoot_date(const std::string& date) {
+  const auto digits = [&](std::size_t from, std::size_t count) {
+    return std::all_of(date.begin() + static_cast<std::ptrdiff_t>(from),
+                       date.begin() + static_cast<std::ptrdiff_t>(from + count),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+  };
+  if (date.size() != 10 || date[4] != '-' || date[7] != '-' || !digits(0, 4) || !digits(5, 2) ||
+      !digits(8, 2)) {
+    return date;
+  }
+  return date.substr(8, 2) + "/" + date.substr(5, 2) + "/" + date.substr(0, 4);
+}
+
+// The length of the separator that starts text at `at` (blank, dash, colon, middle dot, bar), or 0.
+std::size_t separator_at(std::string_view text, std::size_t at) {
+  for (const std::string_view mark : {" ", "\t", "-", ":", "|", "\u2014", "\u2013", "\u00b7"}) {
+    if (text.substr(at, mark.size()) == mark) return mark.size();
+  }
+  return 0;
+}
+
+// The label without a leading "Day <n>" (any case, the day's own number as a whole word) and
+// the separators after it: the title names the day already.
+std::string label_after_day(const std::string& label, int number) {
+  const auto at_char = [&](std::size_t at) -> unsigned char { return at < label.size() ? label[at] : '\0'; };
+  if (std::tolower(at_char(0)) != 'd' || std::tolower(at_char(1)) != 'a' || std::tolower(at_char(2)) != 'y')
+    return label;
+  std::size_t at = 3;
+  while (std::isspace(at_char(at)) != 0) ++at;
+  const auto digits = std::to_string(number);
+  if (label.compare(at, digits.size(), digits) != 0) return label;
+  at += digits.size();
+  if (std::isalnum(at_char(at)) != 0 || at_char(at) == '_') return label;
+  while (const auto length = separator_at(label, at)) at += length;
+  return label.substr(at);
+}
+
 std::string day_title(const nlohmann::json& day) {
   const auto number = day.value("dayNumber", 0);
-  return joined({fmt::format("Day {}", number), text_field(day, "date"), text_field(day, "label"),
-                 "Call " + text_field(day, "callTime"), "Wrap " + text_field(day, "wrapTime")},
+  return joined({fmt::format("Day {}", number), shoot_date(text_field(day, "date")),
+                 label_after_day(text_field(day, "label"), number), "Call " + text_field(day, "callTime"),
+                 "Wrap " + text_field(day, "wrapTime")},
                 " · ");
 }
 

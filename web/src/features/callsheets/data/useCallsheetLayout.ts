@@ -22,7 +22,7 @@ export interface StoredLayout {
 async function readStoredLayout(callsheetId: string): Promise<StoredLayout> {
   const { data, error } = await supabase.from("callsheets").select("layout").eq("id", callsheetId).single();
   if (error) throw error;
-  return layoutOrDefault((data as { layout: unknown }).layout);
+  return layoutOrDefault((data as { layout: unknown }).layout, callsheetId);
 }
 
 function seededLayout(client: QueryClient, callsheetId: string): StoredLayout {
@@ -30,7 +30,7 @@ function seededLayout(client: QueryClient, callsheetId: string): StoredLayout {
     .getQueriesData<Callsheet[]>({ queryKey: ["callsheets"] })
     .flatMap(([, rows]) => rows ?? [])
     .find((each) => each.id === callsheetId);
-  return layoutOrDefault(row?.layout);
+  return layoutOrDefault(row?.layout, callsheetId);
 }
 
 export function useCallsheetLayout(callsheetId: string) {

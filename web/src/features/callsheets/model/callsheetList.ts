@@ -134,6 +134,21 @@ export function newCallsheetRow(values: CreateFormValues, people: ReturnType<typ
   };
 }
 
+/**
+ * The linked day's call to write when the new sheet reads its call from that day (the canonical
+ * schedule), so the masthead shows the call the form was given; none when the day already has it.
+ */
+export function dayCallUpdate(
+  values: Pick<CreateFormValues, "shootDayId" | "callTime">,
+  days: readonly Pick<ListDay, "id" | "general_call_time">[],
+  canonical: boolean,
+): { id: string; updates: { general_call_time: string | null } } | null {
+  const day = canonical && values.shootDayId ? days.find((each) => each.id === values.shootDayId) : undefined;
+  if (!day) return null;
+  const call = cutClockTime(values.callTime);
+  return cutClockTime(day.general_call_time) === call ? null : { id: day.id, updates: { general_call_time: call } };
+}
+
 export const KANBAN_COLUMNS = [
   { status: "draft", label: "Draft" },
   { status: "published", label: "Published" },

@@ -172,6 +172,19 @@ export function isColumnVisible(config: BlockConfig, set: ColumnSetName, key: st
 export type IdSource = () => string;
 export const randomId: IdSource = () => crypto.randomUUID();
 
+/**
+ * Ids that come out the same on every call for one seed: the sheet id's first four groups and a
+ * running number as the last group, so the default layout of a sheet not laid out yet keeps its
+ * ids from one load to the next and an unchanged sheet still matches its published version.
+ */
+export function seededIds(seed: string): IdSource {
+  let count = 0;
+  return () => {
+    count += 1;
+    return `${seed.slice(0, 24)}${count.toString(16).padStart(12, "0")}`;
+  };
+}
+
 /** A new block of a kind: a fresh id and its own copy of the kind's default configuration. */
 export function createBlock(type: string, newId: IdSource = randomId): CallsheetBlock {
   return { id: newId(), type, config: structuredClone(blockKind(type)?.defaultConfig ?? {}) as BlockConfig };
@@ -244,9 +257,9 @@ export function isLayoutEmpty(stored: unknown): boolean {
   return !isRecord(stored) || Object.keys(stored).length === 0 || !Array.isArray(stored.pages);
 }
 
-/** The stored layout, or the default one for a sheet not laid out yet. */
-export function layoutOrDefault(stored: unknown, newId: IdSource = randomId): { layout: CallsheetLayout; isLayoutEmpty: boolean } {
-  if (isLayoutEmpty(stored)) return { layout: defaultCallsheetLayout(newId), isLayoutEmpty: true };
+/** The stored layout, or, for a sheet not laid out yet, the default one with ids seeded by the sheet's id. */
+export function layoutOrDefault(stored: unknown, callsheetId: string): { layout: CallsheetLayout; isLayoutEmpty: boolean } {
+  if (isLayoutEmpty(stored)) return { layout: defaultCallsheetLayout(seededIds(callsheetId)), isLayoutEmpty: true };
   return { layout: stored as CallsheetLayout, isLayoutEmpty: false };
 }
 

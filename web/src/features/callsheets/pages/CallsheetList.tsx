@@ -32,6 +32,7 @@ import { useCallsheets } from "../data/useCallsheets";
 import { useCreateFormPeople } from "../data/useCreateFormPeople";
 import {
   callsheetListRow,
+  dayCallUpdate,
   initialCreateValues,
   newCallsheetRow,
   peopleForDay,
@@ -56,7 +57,7 @@ function CallsheetListBody({ projectId }: { projectId: string }) {
   const canChange = useCanEditProject(projectId) && online;
   const canonical = useCallsheetScheduleCanonicalEnabled();
   const { callsheets, isLoading, createCallsheet, updateCallsheet, deleteCallsheet } = useCallsheets(projectId);
-  const { shootDays } = useShootDays(projectId);
+  const { shootDays, updateShootDay } = useShootDays(projectId);
   const stats = useCallsheetDayStats(projectId);
   const people = useCreateFormPeople(projectId);
   const projectTitle = useProjects().projects.find((project) => project.id === projectId)?.title;
@@ -97,13 +98,15 @@ function CallsheetListBody({ projectId }: { projectId: string }) {
         values={form}
         onValuesChange={setForm}
         days={shootDays}
-        pending={createCallsheet.isPending}
+        pending={createCallsheet.isPending || updateShootDay.isPending}
         onCancel={() => setForm(null)}
         onCreate={(values) =>
-          // A failed create keeps the form open with what was typed; the hook shows why.
+          // A failed create keeps the form open with what was typed; the hooks show why.
           createCallsheet.mutate(newCallsheetRow(values, peopleForDay(values.shootDayId, people)), {
-            onSuccess: (row) => {
+            onSuccess: async (row) => {
               if (!row) return;
+              const dayCall = dayCallUpdate(values, shootDays, canonical);
+              if (dayCall) await updateShootDay.mutateAsync(dayCall).catch(() => undefined);
               setForm(null);
               created();
               openSheet(row.id);

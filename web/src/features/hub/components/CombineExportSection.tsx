@@ -9,6 +9,8 @@ import { useShellScope } from "@/components/primitives/layouts/ShellScope";
 import { SectionLabel } from "@/components/primitives/SectionLabel";
 import { useProjectBrand } from "@/features/branding/data/useProjectBrand";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
+import { useTimeFormat } from "@/lib/time/TimeFormatScope";
+import { resolveTimeFormat } from "@/lib/time/timeFormat";
 import { cn } from "@/lib/util/cn";
 import type { CombinedJob } from "../data/combinedPdf";
 import { loadCombineSections } from "../data/combineSections";
@@ -86,6 +88,8 @@ export function CombineExportSection({ currentDocType, currentCallsheetId, onAct
   const { projects } = useProjects();
   const project = projects.find((row) => row.id === projectId);
   const brand = useProjectBrand(projectId);
+  // The project's own format, else the user's: the format the project's pages show.
+  const timeFormat = resolveTimeFormat(project?.time_format, useTimeFormat());
   const { resolveDefaults, persist, isLoaded } = useExportPrefs();
   const [active, setActive] = useState(false);
   const [items, setItems] = useState<CombineItem[] | null>(null);
@@ -116,7 +120,7 @@ export function CombineExportSection({ currentDocType, currentCallsheetId, onAct
         brand: brandData,
         projectTitle,
         callsheetId: currentCallsheetId ?? null,
-        timeFormat: project?.time_format === "24h" ? "24h" : "12h",
+        timeFormat,
       });
       setResults(loaded);
       setItems(combineItems(loaded, currentDocType));

@@ -13,10 +13,12 @@ export class PdfExportError extends Error {
   override name = "PdfExportError";
 }
 
+/** What a JSON error body says: its `error` text, else its `message` text. */
 function errorField(body: unknown): string | undefined {
   if (typeof body !== "object" || body === null) return undefined;
-  const { error } = body as { error?: unknown };
-  return typeof error === "string" && error !== "" ? error : undefined;
+  const { error, message } = body as { error?: unknown; message?: unknown };
+  if (typeof error === "string" && error !== "") return error;
+  return typeof message === "string" && message !== "" ? message : undefined;
 }
 
 function parsed(text: string): unknown {
@@ -72,6 +74,9 @@ export async function pdfOfReply(data: unknown): Promise<Blob> {
     throw new PdfExportError(bodyMessage(parsed(text), text));
   }
   if (data instanceof ArrayBuffer) return new Blob([data], { type: "application/pdf" });
+  // A JSON error body that arrived as text or as an object says what went wrong in its field.
+  const said = errorField(typeof data === "string" ? parsed(data) : data);
+  if (said) throw new PdfExportError(said);
   const text = typeof data === "string" ? data : JSON.stringify(data);
   throw new PdfExportError(text.toLowerCase().includes("error") ? text : UNEXPECTED_RESPONSE);
 }

@@ -30,8 +30,8 @@ export function resolveSelectedDay(days: readonly { id: string; date: string }[]
 export type DayReadiness = "ready" | "partial" | "empty";
 
 export const READINESS_TEXT: Record<DayReadiness, string> = {
-  ready: "Scenes, call time, and a cast, crew or location entry set",
-  partial: "In progress: missing scenes, call time, or a cast, crew or location entry",
+  ready: "Scenes, crew, and call time set",
+  partial: "In progress: missing scenes, crew, or call",
   empty: "Empty",
 };
 

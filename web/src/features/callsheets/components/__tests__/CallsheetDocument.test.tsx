@@ -4,7 +4,9 @@ import { describe, expect, it, vi } from "vitest";
 
 import { TimeFormatContext } from "@/lib/time/TimeFormatScope";
 
+import { shootDayLocationToMeta } from "../../model/callsheetMeta";
 import type { CallsheetBlock, CallsheetLayout } from "../../model/layout";
+import type { CallsheetLiveData } from "../../model/liveData";
 import { dayTimeline, liveData } from "../../model/__tests__/fixtures";
 import { CallsheetDocument, type CallsheetDocumentProps } from "../document/CallsheetDocument";
 import { RenderModeContext, type RenderMode } from "../document/renderMode";
@@ -142,6 +144,32 @@ describe("blocks", () => {
     expect(screen.queryByText("Harbour Films")).toBeNull();
     draw("share", { layout: layoutOf([block("h2", "header")]), data });
     expect(screen.getByText("Harbour Films")).toBeTruthy();
+  });
+
+  // The day's locations as the roster panel leaves them: its hospital note is one free text.
+  const dayWith = (...hospitals: { hospital_name?: string; hospital_detail?: string; hospital_phone?: string }[]) =>
+    liveData({
+      meta: {
+        ...liveData().meta,
+        locations: hospitals.map((hospital, index) =>
+          shootDayLocationToMeta({ id: `loc${index}`, name: `Set ${index}`, address: null, lat: null, lon: null, ...hospital }),
+        ),
+      },
+    });
+  it.each<[string, RenderMode, CallsheetLiveData, string]>([
+    [
+      "a named hospital of the second location",
+      "print",
+      dayWith({}, { hospital_name: "St Mary", hospital_detail: "1 Quay Rd" }),
+      "St Mary, 1 Quay Rd",
+    ],
+    ["a hospital noted as one text", "print", dayWith({ hospital_detail: "St Mary, 1 Quay Rd, 555 0100" }), "St Mary, 1 Quay Rd, 555 0100"],
+    ["no hospital on a printed sheet", "print", dayWith({}), "—"],
+    ["no hospital on a shared sheet", "share", dayWith(), "—"],
+    ["no hospital for a reader of the editor", "editor", dayWith(), "Add hospital details in the properties panel."],
+  ])("names the nearest hospital from %s", (_case, mode, data, shown) => {
+    const { container } = draw(mode, { layout: layoutOf([block("s", "safety", { hospitalName: "", hospitalAddress: "" })]), data });
+    expect(container.querySelector(".cs-safety-line")?.textContent).toBe(`Nearest Hospital: ${shown}`);
   });
 
   it("counts vehicles and appends a new one with its own id", () => {

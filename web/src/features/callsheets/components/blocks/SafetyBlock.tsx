@@ -1,5 +1,6 @@
 // Nearest hospital, emergency number and safety notes; the hospital falls back to the first of
-// the day's locations that names one.
+// the day's locations that notes one. The hint to add a hospital is for the editor only: a printed
+// or shared sheet shows a dash instead.
 import { textOf } from "@/lib/util/unknownText";
 import { locationHospital, type CallsheetLocation } from "../../model/callsheetMeta";
 import { BlockSection } from "../document/BlockSection";
@@ -8,10 +9,16 @@ import { InlineTextField } from "../document/InlineTextField";
 import { useRenderMode } from "../document/renderMode";
 import { SectionHeader } from "../document/SectionHeader";
 
+// A location has a hospital when any part of its detail is noted: the schedule's roster keeps the
+// whole note in the address part.
 export function hospitalFallback(locations: readonly CallsheetLocation[]) {
-  const location = locations.find((entry) => entry.hospitalDetail?.name || entry.hospital);
+  const location = locations.find(
+    (entry) => entry.hospitalDetail?.name || entry.hospitalDetail?.address || entry.hospitalDetail?.phone || entry.hospital,
+  );
   return locationHospital(location ?? {});
 }
+
+const NO_HOSPITAL_HINT = "Add hospital details in the properties panel.";
 
 export function SafetyBlock({ block, data, onConfigChange }: BlockProps) {
   const mode = useRenderMode();
@@ -62,8 +69,7 @@ export function SafetyBlock({ block, data, onConfigChange }: BlockProps) {
       ) : (
         <div className="cs-safety">
           <div className="cs-safety-line">
-            <strong>Nearest Hospital:</strong>{" "}
-            {name ? `${name}${address ? `, ${address}` : ""}` : "Add hospital details in the properties panel."}
+            <strong>Nearest Hospital:</strong> {[name, address].filter(Boolean).join(", ") || (mode === "editor" ? NO_HOSPITAL_HINT : "—")}
           </div>
           {phone ? (
             <div className="cs-safety-line">

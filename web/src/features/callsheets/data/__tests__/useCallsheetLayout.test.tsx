@@ -78,6 +78,14 @@ describe("useCallsheetLayout", () => {
     expect(stored.result.current.layout?.pages[0]?.id).toBe("stored-page");
   });
 
+  it("opens a sheet not laid out yet with the same default layout on every visit", async () => {
+    backend.stored = { a: null };
+    const first = await open("a");
+    const again = await open("a");
+    expect(again.result.current.layout).toEqual(first.result.current.layout);
+    expect(backend.writes).toEqual([]);
+  });
+
   it("writes five quick edits once, with the last layout, 800 ms after the last", async () => {
     backend.stored = { a: layoutNamed("start") };
     const { result, client } = await open("a");

@@ -7,6 +7,7 @@ import {
   atLeastOne,
   callsheetListRow,
   dayBadgeText,
+  dayCallUpdate,
   initialCreateValues,
   kanbanColumnsOf,
   newCallsheetRow,
@@ -106,6 +107,30 @@ describe("the creation form", () => {
     );
     expect(row).toMatchObject({ title: "Untitled Callsheet", shoot_day_id: null, general_call_time: "06:00", departments: [] });
     expect(parseNotes(row.notes)).toMatchObject({ plainText: "", meta: { dayNumber: 2, totalDays: 4, crewOverrides: [{ crewId: "k" }] } });
+  });
+});
+
+describe("the new sheet's call on its shoot day", () => {
+  it.each([
+    [
+      "a day without a call takes the form's",
+      { shootDayId: "d1", callTime: "07:00" },
+      true,
+      { id: "d1", updates: { general_call_time: "07:00" } },
+    ],
+    [
+      "a day with another call takes the form's",
+      { shootDayId: "d3", callTime: "07:30" },
+      true,
+      { id: "d3", updates: { general_call_time: "07:30" } },
+    ],
+    ["a cleared call clears the day's", { shootDayId: "d3", callTime: "" }, true, { id: "d3", updates: { general_call_time: null } }],
+    ["a day with the same call is left alone", { shootDayId: "d3", callTime: "06:45" }, true, null],
+    ["no linked day writes no day", { shootDayId: "", callTime: "07:00" }, true, null],
+    ["a day not in the list writes nothing", { shootDayId: "gone", callTime: "07:00" }, true, null],
+    ["the sheet's own call is used without the canonical schedule", { shootDayId: "d1", callTime: "07:00" }, false, null],
+  ])("%s", (_case, values, canonical, expected) => {
+    expect(dayCallUpdate(values, days, canonical)).toEqual(expected);
   });
 });
 

@@ -23,6 +23,8 @@ import {
   toggleBlockHidden,
 } from "../layoutOperations";
 
+const SHEET_ID = "9f2b4c1e-7a3d-4e8f-9b0a-1c2d3e4f5a6b";
+
 function counter() {
   let n = 0;
   return () => `id-${++n}`;
@@ -84,14 +86,24 @@ describe("the block registry", () => {
 
 describe("empty layouts and templates", () => {
   it.each([null, "x", {}, { version: 1 }])("%j opens as the default layout", (stored) => {
-    const { layout, isLayoutEmpty } = layoutOrDefault(stored, counter());
+    const { layout, isLayoutEmpty } = layoutOrDefault(stored, SHEET_ID);
     expect(isLayoutEmpty).toBe(true);
     expect(layout.pages.map((page) => page.blocks.map((block) => block.type))).toEqual([["header", "schedule_grid", "cast_list"]]);
   });
 
+  it("gives a sheet not laid out yet the same default layout on every load, with ids of its own", () => {
+    const first = layoutOrDefault(null, SHEET_ID).layout;
+    expect(layoutOrDefault({}, SHEET_ID).layout).toEqual(first);
+    const ids = [first.pages[0]!.id, ...first.pages[0]!.blocks.map((block) => block.id)];
+    expect(new Set(ids).size).toBe(4);
+    expect(ids.every((id) => /^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$/.test(id))).toBe(true);
+    const other = layoutOrDefault(null, "5c1d2e3f-0000-4000-8000-00000000000b").layout;
+    expect(other.pages[0]!.id).not.toBe(first.pages[0]!.id);
+  });
+
   it("keeps a block of an unknown kind in a stored layout", () => {
     const stored = sheet(["header:h", "sparkles:s"]);
-    expect(layoutOrDefault(stored).layout).toBe(stored);
+    expect(layoutOrDefault(stored, SHEET_ID).layout).toBe(stored);
   });
 
   it("builds every starter template with fresh ids", () => {

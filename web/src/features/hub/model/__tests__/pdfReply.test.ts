@@ -20,10 +20,13 @@ describe("pdfOfReply", () => {
     ["a JSON blob without one", new Blob(["not json"], { type: "application/json" }), "not json"],
     ["nothing", null, "No response received from PDF generator"],
     ["text naming an error", "Internal error", "Internal error"],
-    ["an object naming an error", { error: "boom" }, '{"error":"boom"}'],
+    ["a JSON text's error", '{"error":"Template missing"}', "Template missing"],
+    ["an object's error", { error: "Template missing" }, "Template missing"],
+    ["an object's message", { message: "Template missing" }, "Template missing"],
+    ["an object naming an error without one", { status: "error" }, '{"status":"error"}'],
     ["anything else", { ok: true }, "Unexpected response format from PDF generator"],
   ])("fails on %s", async (_case, data, message) => {
-    await expect(pdfOfReply(data)).rejects.toThrow(message);
+    await expect(pdfOfReply(data)).rejects.toHaveProperty("message", message);
   });
 });
 
