@@ -154,6 +154,35 @@ TEST(SmartImportGear, LinesGiveCountsAndDepartments) {
   EXPECT_EQ(items, expected);
 }
 
+TEST(SmartImportGear, HeadingsWithoutAColonFileTheLinesBelowThem) {
+  // A packing list's section headings are no items; a line whose own name tells its department
+  // keeps it, and a heading that names no department ends the section before it.
+  const auto items = read_gear(
+      "CAMERA\n"
+      "Arri Master Prime 32mm\n"
+      "2x Sachtler legs\n"
+      "LIGHTING & ELECTRIC\n"
+      "Aputure 600d x2\n"
+      "Stinger 25ft (4)\n"
+      "Grip Department\n"
+      "Combo stand x3\n"
+      "Cup blocks\n"
+      "EXPENDABLES\n"
+      "Gaffer tape x6\n"
+      "RED Komodo\n");
+  const std::vector<GearItem> expected{
+      {.name = "Arri Master Prime 32mm", .category = "camera", .quantity = 1},
+      {.name = "Sachtler legs", .category = "camera", .quantity = 2},
+      {.name = "Aputure 600d", .category = "lighting", .quantity = 2},
+      {.name = "Stinger 25ft", .category = "lighting", .quantity = 4},
+      {.name = "Combo stand", .category = "grip", .quantity = 3},
+      {.name = "Cup blocks", .category = "grip", .quantity = 1},
+      {.name = "Gaffer tape", .category = "other", .quantity = 6},
+      {.name = "RED Komodo", .category = "camera", .quantity = 1},
+  };
+  EXPECT_EQ(items, expected);
+}
+
 TEST(ProfilePicture, UserNamesAreCheckedNeverPassedThrough) {
   struct Case {
     std::string_view text;
