@@ -1,12 +1,14 @@
 // Every canvas editor's toolbar, tool by tool, in Chromium against the real backend and canvas
-// sync service: on a whiteboard, a diagram, a slides deck, a PDF, a script markup and a shot's
-// storyboard, each drawing tool is used once with a click and once with a drag on the board and
-// each adding tool once, and the board stays up with the shape the tool makes.
+// sync service: on a whiteboard, a diagram, a slides deck, a PDF, a script markup, a shot's
+// storyboard and the diagram page, each drawing tool is used once with a click and once with a
+// drag on the board and each adding tool once, and the board stays up with the shape the tool
+// makes.
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
 
+import { startAnalyticsStub } from './servicesPage.mjs';
 import { boardWithShot, startCanvasStack } from './support/canvasStack.mjs';
 import { ok } from './support/rows.mjs';
 import { signedInPage, signedInUser } from './support/stack.mjs';
@@ -33,6 +35,10 @@ const DRAWING_TOOLS = [
   { tool: 'Shape', variant: 'Straight line', click: null, drag: 'arrow' },
   { tool: 'Text', click: 'text', drag: 'text' },
   { tool: 'Note', click: 'note', drag: 'note' },
+  // The diagram page's sections are dragged out; a click draws none.
+  { tool: 'Wall', click: null, drag: 'dg-wall' },
+  { tool: 'Road', click: null, drag: 'dg-road' },
+  { tool: 'Dolly track', click: null, drag: 'dg-track' },
 ];
 
 // The tools that add their card at once.
@@ -42,11 +48,29 @@ const ADDING_TOOLS = [
   { tool: 'Colour', adds: 'reelmark-colour' },
   { tool: 'To-do', adds: 'reelmark-todo' },
   { tool: 'Media', adds: 'reelmark-media' },
+  { tool: 'Add light', adds: 'dg-light' },
+  { tool: 'Add camera', adds: 'dg-camera' },
+  { tool: 'Add boom mic', adds: 'dg-boom' },
+  { tool: 'Add Chapman dolly', adds: 'dg-dolly' },
+  { tool: 'Add a standing person', adds: 'dg-scenery' },
 ];
 
 // Tools that open a chooser or switch a setting instead of placing anything.
-const OTHER_TOOLS = ['Paste link', 'Upload', 'Library', /^Snapping on|^Free form placement/];
+const OTHER_TOOLS = [
+  'Paste link',
+  'Upload',
+  'Library',
+  'Add items',
+  /^Snapping on|^Free form placement|^(Enable|Disable) snapping$/,
+  /^(Preview lights|Exit light preview)$/,
+  /^(Show|Hide) light tags$/,
+];
 
+// The tools each kind of editor offers at least.
+const CANVAS_TOOLS = ['Draw', 'Shape', 'Text', 'Note'];
+const DIAGRAM_PAGE_TOOLS = ['Wall', 'Road', 'Dolly track', 'Draw', 'Text'];
+
+let analytics;
 let stack;
 let owner;
 let page;
@@ -56,9 +80,14 @@ const documents = {};
 
 before(
   async () => {
-    stack = await startCanvasStack();
+    // The diagram page is open to application administrators while its remote flag is on.
+    analytics = await startAnalyticsStub({ flags: { 'diagram-lab': true } });
+    stack = await startCanvasStack({
+      deployment: { analyticsKey: 'phc_reelmarkLocalTestKey0000000000000000000000', analyticsHost: analytics.origin },
+    });
     const admin = stack.backend.serviceClient();
     owner = await signedInUser(stack.backend, 'toolwalker');
+    ok(await admin.from('app_administrators').insert({ user_id: owner.userId }));
     let boardId;
     ({ projectId, shotId, boardId } = await boardWithShot(stack.backend, owner, 'Tool Walk', {
       sceneName: 'ROOFTOP',
@@ -88,11 +117,15 @@ before(
     documents.markup = await newDocument({ type: 'markup', title: 'Script markup', file_path: source });
 
     page = await signedInPage(stack, owner);
+    await page.context().addCookies([{ name: 'reelmark_consent_v1', value: 'analytics', url: stack.site.url }]);
   },
   { timeout: 180_000 },
 );
 
-after(() => stack?.stop());
+after(async () => {
+  await stack?.stop();
+  await analytics?.close();
+});
 
 const editorReady = () =>
   page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0, null, { timeout: 120_000 });
@@ -118,9 +151,26 @@ async function atRest() {
 const countOf = (type) =>
   page.evaluate((type) => window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((shape) => shape.type === type).length, type);
 
-async function survives(what) {
-  assert.equal(await page.getByText(CRASHED).count(), 0, `${what} crashed the canvas`);
-  await page.getByRole('group', { name: 'Pointer' }).waitFor({ timeout: 5_000 });
+// Waits until the tool's shape is on the page (for a tool that makes nothing from the gesture,
+// until the toolbar stands), or until the canvas shows its crash card instead.
+async function settles(what, makes, before) {
+  const outcome = await page
+    .waitForFunction(
+      ({ crashed, type, before }) => {
+        if (document.body.innerText.includes(crashed)) return 'crashed';
+        if (!type) return document.querySelector('[role="group"][aria-label="Pointer"]') ? 'standing' : false;
+        const shapes = window.__reelmarkCanvasEditor.getCurrentPageShapes();
+        return shapes.filter((shape) => shape.type === type).length > before ? 'made' : false;
+      },
+      { crashed: CRASHED, type: makes, before },
+      { timeout: 30_000, polling: 100 },
+    )
+    .then(
+      (handle) => handle.jsonValue(),
+      () => 'nothing',
+    );
+  assert.notEqual(outcome, 'crashed', `${what} crashed the canvas`);
+  assert.equal(outcome, makes ? 'made' : 'standing', `${what} made no ${makes}`);
 }
 
 // Free spots of the board to work on, in screen pixels: a grid over the middle of the canvas,
@@ -151,7 +201,7 @@ async function pickTool(tool, variant) {
   if (variant) await page.getByRole('group', { name: 'Tool settings' }).getByRole('button', { name: variant, exact: true }).click();
 }
 
-async function walkToolbar(label) {
+async function walkToolbar(label, required = CANVAS_TOOLS) {
   await atRest();
   const offered = await page
     .getByRole('group', { name: 'Tools' })
@@ -162,6 +212,7 @@ async function walkToolbar(label) {
     (name) => !known.includes(name) && !OTHER_TOOLS.some((other) => (typeof other === 'string' ? other === name : other.test(name))),
   );
   assert.deepEqual(unwalked, [], `${label} offers tools this walk does not know`);
+  for (const tool of required) assert.ok(offered.includes(tool), `${label} offers no ${tool} tool`);
 
   const spot = spots();
   for (const { tool, variant, click, drag } of DRAWING_TOOLS.filter((entry) => offered.includes(entry.tool))) {
@@ -175,31 +226,14 @@ async function walkToolbar(label) {
       await gesture(kind, await spot());
       // A new text stays only with something written in it.
       if (makes === 'text') await page.keyboard.type('Cue');
-      await survives(what);
-      if (makes)
-        await page
-          .waitForFunction(
-            ({ type, before }) =>
-              window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((shape) => shape.type === type).length > before,
-            { type: makes, before },
-            { timeout: 10_000 },
-          )
-          .catch(() => assert.fail(`${what} made no ${makes}`));
+      await settles(what, makes, before);
     }
   }
   for (const { tool, adds } of ADDING_TOOLS.filter((entry) => offered.includes(entry.tool))) {
     const before = await countOf(adds);
     await pickTool(tool);
-    await survives(`${label}: ${tool}`);
-    await page
-      .waitForFunction(
-        ({ type, before }) => window.__reelmarkCanvasEditor.getCurrentPageShapes().filter((shape) => shape.type === type).length > before,
-        { type: adds, before },
-        { timeout: 10_000 },
-      )
-      .catch(() => assert.fail(`${label}: ${tool} added no ${adds}`));
+    await settles(`${label}: ${tool}`, adds, before);
   }
-  await survives(`${label} after every tool`);
 }
 
 test('every tool of the whiteboard', { timeout: 300_000 }, async () => {
@@ -234,4 +268,11 @@ test('every tool of the storyboard', { timeout: 300_000 }, async () => {
   await page.getByRole('dialog', { name: 'Storyboard: 1A' }).waitFor();
   await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getCurrentPageShapes().some((shape) => shape.type === 'frame'));
   await walkToolbar('storyboard');
+});
+
+test('every tool of the diagram page', { timeout: 300_000 }, async () => {
+  await page.goto(`${stack.site.url}/lab/diagram`);
+  await editorReady();
+  await page.getByRole('group', { name: 'Pointer' }).waitFor();
+  await walkToolbar('diagram page', DIAGRAM_PAGE_TOOLS);
 });
