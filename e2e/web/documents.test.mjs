@@ -4,7 +4,8 @@
 // holds a document and choosing "Move to Unfiled" keeps the document, unfiled; a guest of a
 // view link cannot write the shared document, nor one of an edit link once it is revoked;
 // guests who join a shared beat board through its link pages edit it live on an edit link and
-// only read it on a view link, and the member's save pictures the board; a card dragged onto a
+// only read it on a view link, and the member's save pictures the board; a guest opens a board no
+// member has opened yet, in its empty state; a card dragged onto a
 // folder tile is filed there, pinned documents are dragged into a new order in the sidebar, and
 // the table view deletes a whole selection from its dock.
 import assert from 'node:assert/strict';
@@ -292,12 +293,12 @@ const beatTitles = (page) => page.locator('[data-beat-id] input[data-yjs-bound-t
 
 // A guest's own browser, with nothing stored: the link's landing page, a name, and the join
 // button into the board.
-async function joinAsGuest(browser, token, name) {
+async function joinAsGuest(browser, token, name, title = 'Story beats') {
   const page = await (await browser.newContext()).newPage();
   page.setDefaultTimeout(60_000);
   await page.goto(`${stack.site.url}/share/doc/${token}`);
   await page.getByText("You've been invited to collaborate on").waitFor();
-  await page.getByText('"Story beats"').waitFor();
+  await page.getByText(`"${title}"`).waitFor();
   const join = page.getByRole('button', { name: 'Join Beat Board →' });
   await join.click();
   await page.getByText('Please enter your name').waitFor();
@@ -374,6 +375,40 @@ test('guests join a shared beat board: an edit link edits it live, a view link o
     async () => (await admin.from('documents').select('thumb_path').eq('id', board.data.id).single()).data.thumb_path,
   );
   assert.match(thumb, new RegExp(`^project/${projectId}/documents/${board.data.id}/uploads/thumb-\\d+-[0-9a-f-]+\\.png$`));
+
+  await member.close();
+  await guests.close();
+});
+
+test('a guest opens a beat board no member has opened yet, and a member later finds the same one beat', async () => {
+  const board = await admin
+    .from('documents')
+    .insert({ project_id: projectId, type: 'beatboard', title: 'Unopened beats', created_by: user.userId })
+    .select('id')
+    .single();
+  assert.equal(board.error, null);
+  const link = await admin
+    .from('document_share_links')
+    .insert({ document_id: board.data.id, project_id: projectId, created_by: user.userId, permission: 'edit' })
+    .select('token')
+    .single();
+  assert.equal(link.error, null);
+
+  const guests = await launchChromium();
+  const guest = await joinAsGuest(guests, link.data.token, 'Night runner', 'Unopened beats');
+  assert.equal(await beatTitles(guest).count(), 1);
+  assert.equal(await beatTitles(guest).first().inputValue(), '');
+  await beatTitles(guest).first().fill('Opening night');
+
+  // A member who opens the board later sees the guest's beat once, not beside a beat of their own.
+  const member = await signedInPage(stack, user);
+  await member.goto(`${stack.site.url}/project/${projectId}/documents/${board.data.id}`);
+  await member.waitForFunction(
+    () => document.querySelector('[data-beat-id] input[data-yjs-bound-text="title"]')?.value === 'Opening night',
+    null,
+    { timeout: 60_000 },
+  );
+  assert.equal(await beatTitles(member).count(), 1);
 
   await member.close();
   await guests.close();

@@ -7,10 +7,11 @@ import { serveDeployment } from './deployment.mjs';
 import { ok } from './rows.mjs';
 import { projectWithMembers } from './stack.mjs';
 
-export async function startCanvasStack() {
+// `deployment`: more of the page's deployment settings (the analytics keys of a flag stub).
+export async function startCanvasStack({ deployment = {} } = {}) {
   const backend = await startBackend();
   const sync = await startSync(backend);
-  const site = await serveDeployment({ backendUrl: backend.url, backendAnonKey: backend.anonKey, syncUrl: sync.url });
+  const site = await serveDeployment({ ...deployment, backendUrl: backend.url, backendAnonKey: backend.anonKey, syncUrl: sync.url });
   const browser = await launchChromium();
   return {
     backend,

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <span>
 
 #include "functions/smart_import/csv_rows.hpp"
@@ -282,7 +283,39 @@ std::vector<ExtractedContact> read_lines(std::string_view text) {
   return contacts;
 }
 
-enum class Column { none, name, first, last, role, email, phone, type, rate, currency, unit, notes };
+// A mobile number is the one a crew list wants; another phone column serves only without one.
+enum class Column { none, name, first, last, role, email, mobile, phone, type, rate, currency, unit, notes };
+
+// The words of a header, lower case, e-mail written as one word: "E-mail 2 Address" gives
+// email, 2 and address.
+std::vector<std::string> header_words(std::string_view header) {
+  auto text = lowered(header);
+  for (auto at = text.find("e-mail"); at != std::string::npos; at = text.find("e-mail", at))
+    text.erase(at + 1, 1);
+  for (auto& c : text) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = ' ';
+  }
+  return words_of(text);
+}
+
+// Address-book exports name their columns in words ("Mobile Phone", "Business Phone 2",
+// "Phone 1 - Value", "E-mail 2 Address"); a column whose words say what sort of number or
+// address the next column holds ("Phone 1 - Type", "E-mail Display Name"), or a fax or pager,
+// holds no phone or e-mail itself.
+Column column_by_words(std::string_view header) {
+  const auto words = header_words(header);
+  const auto has = [&](std::initializer_list<std::string_view> list) {
+    return std::ranges::any_of(words, [&](const std::string& word) {
+      return std::ranges::find(list, std::string_view(word)) != list.end();
+    });
+  };
+  if (has({"type", "label", "kind", "display", "fax", "pager", "assistant", "assistants"}))
+    return Column::none;
+  if (has({"mobile", "cell", "cellphone", "mob"})) return Column::mobile;
+  if (has({"phone", "telephone", "tel"})) return Column::phone;
+  if (has({"email", "mail"})) return Column::email;
+  return Column::none;
+}
 
 Column column_of(std::string_view header) {
   std::string key;
@@ -302,7 +335,7 @@ Column column_of(std::string_view header) {
       {"role", Column::role},         {"position", Column::role},      {"title", Column::role},
       {"job", Column::role},          {"jobtitle", Column::role},      {"defaultrole", Column::role},
       {"email", Column::email},       {"emailaddress", Column::email}, {"mail", Column::email},
-      {"phone", Column::phone},       {"mobile", Column::phone},       {"cell", Column::phone},
+      {"phone", Column::phone},       {"mobile", Column::mobile},      {"cell", Column::mobile},
       {"tel", Column::phone},         {"telephone", Column::phone},    {"phonenumber", Column::phone},
       {"type", Column::type},         {"contacttype", Column::type},   {"rate", Column::rate},
       {"payrate", Column::rate},      {"dayrate", Column::rate},       {"payrateamount", Column::rate},
@@ -314,7 +347,8 @@ Column column_of(std::string_view header) {
   if (key == "payratecurrency") return Column::currency;
   if (key == "payrateunit" || key == "rateunit" || key == "per") return Column::unit;
   if (key == "note" || key == "comments") return Column::notes;
-  return Column::none;
+  if (key == "displayname") return Column::name;
+  return column_by_words(header);
 }
 
 std::optional<std::string> type_value(std::string_view text) {
@@ -358,6 +392,7 @@ std::optional<std::vector<ExtractedContact>> read_table(std::string_view text) {
     ExtractedContact contact;
     std::string first;
     std::string last;
+    std::optional<std::string> mobile;
     for (std::size_t c = 0; c < rows[r].size() && c < columns.size(); ++c) {
       std::string value = rows[r][c];
       switch (columns[c]) {
@@ -373,11 +408,15 @@ std::optional<std::vector<ExtractedContact>> read_table(std::string_view text) {
         case Column::role:
           contact.default_role = present(value, kMaxField);
           break;
+        // Of several e-mail or phone columns the first filled one counts, a mobile before others.
         case Column::email:
-          contact.email = take_email(value);
+          fill(contact.email, take_email(value));
+          break;
+        case Column::mobile:
+          fill(mobile, present(value, kMaxPhone));
           break;
         case Column::phone:
-          contact.phone = present(value, kMaxPhone);
+          fill(contact.phone, present(value, kMaxPhone));
           break;
         case Column::type:
           contact.contact_type = type_value(value);
@@ -404,6 +443,7 @@ std::optional<std::vector<ExtractedContact>> read_table(std::string_view text) {
           break;
       }
     }
+    if (mobile) contact.phone = std::move(mobile);
     if (contact.full_name.empty()) contact.full_name = trimmed(first + " " + last);
     if (contact.full_name.empty()) continue;
     contact.full_name = capped(contact.full_name, kMaxField);

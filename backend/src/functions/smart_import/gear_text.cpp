@@ -124,6 +124,79 @@ bool has_letter(std::string_view text) {
   return std::ranges::any_of(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
 }
 
+// The words a packing-list heading is written in: a department's name, and the words around it
+// ("CAMERA DEPARTMENT", "Grip & Electric", "SOUND KIT").
+struct SectionWord {
+  std::string_view word;
+  std::string_view category;  // empty: a filler word
+};
+constexpr std::array<SectionWord, 28> kSectionWords{{
+    {"camera", "camera"},
+    {"cameras", "camera"},
+    {"lighting", "lighting"},
+    {"lights", "lighting"},
+    {"electric", "lighting"},
+    {"electrics", "lighting"},
+    {"grip", "grip"},
+    {"grips", "grip"},
+    {"sound", "sound"},
+    {"audio", "sound"},
+    {"art", "art"},
+    {"props", "art"},
+    {"wardrobe", "wardrobe"},
+    {"costume", "wardrobe"},
+    {"costumes", "wardrobe"},
+    {"g", ""},
+    {"e", ""},
+    {"and", ""},
+    {"department", ""},
+    {"dept", ""},
+    {"gear", ""},
+    {"equipment", ""},
+    {"kit", ""},
+    {"package", ""},
+    {"list", ""},
+    {"the", ""},
+    {"misc", ""},
+    {"other", ""},
+}};
+
+// A line that heads the lines below it without a colon, and the department it names (none for
+// a heading such as "EXPENDABLES" or "MISC"): a line of heading words only, or one upper-case
+// word that names no gear.
+std::optional<std::optional<std::string>> bare_heading(std::string_view line) {
+  if (line.size() > 60 ||
+      std::ranges::any_of(line, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    return std::nullopt;
+  std::string text = lowered(line);
+  for (auto& c : text) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) c = ' ';
+  }
+  std::optional<std::string> category;
+  std::size_t words = 0;
+  bool all_heading = true;
+  for (std::size_t at = 0; at < text.size();) {
+    while (at < text.size() && text[at] == ' ') ++at;
+    const auto end = std::min(text.find(' ', at), text.size());
+    if (end == at) break;
+    const auto word = std::string_view(text).substr(at, end - at);
+    at = end;
+    ++words;
+    const auto known = std::ranges::find(kSectionWords, word, &SectionWord::word);
+    if (known == kSectionWords.end()) {
+      all_heading = false;
+    } else if (!category && !known->category.empty()) {
+      category = std::string(known->category);
+    }
+  }
+  if (words == 0) return std::nullopt;
+  if (all_heading) return category;
+  const bool shouted =
+      std::ranges::none_of(line, [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+  if (words == 1 && shouted && gear_category(line) == "other") return std::optional<std::string>{};
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string gear_category(std::string_view name) {
@@ -150,10 +223,14 @@ std::vector<GearItem> read_gear(std::string_view text) {
     auto line = strip_bullet(text.substr(start, std::min<std::size_t>(end - start, 1000)));
     start = end + 1;
     if (!has_letter(line)) continue;
-    // "Lighting:" heads the lines below it.
+    // "Lighting:" and "LIGHTING" head the lines below them.
     if (line.back() == ':') {
       const auto heading = gear_category(line);
       section = heading == "other" ? std::nullopt : std::optional(heading);
+      continue;
+    }
+    if (auto heading = bare_heading(line)) {
+      section = std::move(*heading);
       continue;
     }
     const auto leading = take_leading_count(line);

@@ -95,6 +95,33 @@ TEST(SmartImportContacts, CsvColumnsAreReadByTheirHeaders) {
             (Contacts{{.full_name = "Ria Moss", .default_role = "Sound Mixer", .contact_type = "crew"}}));
 }
 
+TEST(SmartImportContacts, AddressBookExportsGiveTheirPhonesAndEmails) {
+  // Headers as address books export them: several phones, a mobile preferred over the others and
+  // the first filled one otherwise; columns naming a value's kind, faxes and display names skipped.
+  const auto outlook = read_contacts(
+      "First Name,Last Name,E-mail Address,E-mail Display Name,Business Fax,Business Phone,Home Phone,Mobile "
+      "Phone,Job Title\n"
+      "Jo,Bloggs,jo@example.com,Jo B,020 1111,020 2222,020 3333,0400 000 001,Gaffer\n"
+      "Kim,Ray,,,020 1111,,020 3333,,\n"
+      "Ria,Moss,,,,,,,\n");
+  EXPECT_EQ(outlook, (Contacts{{.full_name = "Jo Bloggs",
+                                .default_role = "Gaffer",
+                                .contact_type = "crew",
+                                .email = "jo@example.com",
+                                .phone = "0400 000 001"},
+                               {.full_name = "Kim Ray", .phone = "020 3333"},
+                               {.full_name = "Ria Moss"}}));
+  const auto google = read_contacts(
+      "Given Name,Family Name,E-mail 1 - Type,E-mail 1 - Value,E-mail 2 - Value,Phone 1 - Type,Phone 1 - "
+      "Value\n"
+      "Ada,Lane,* Work,,ada@example.com,Mobile,+44 7700 900123\n");
+  EXPECT_EQ(google,
+            (Contacts{{.full_name = "Ada Lane", .email = "ada@example.com", .phone = "+44 7700 900123"}}));
+  const auto plain = read_contacts(
+      "Display Name,Work Email,Cell Phone,Telephone Number\nSam Vale,sam@example.com,,555 0100\n");
+  EXPECT_EQ(plain, (Contacts{{.full_name = "Sam Vale", .email = "sam@example.com", .phone = "555 0100"}}));
+}
+
 TEST(SmartImportContacts, ModelAnswersKeepOnlyCheckedFields) {
   const auto json =
       nlohmann::json::parse(R"({"full_name":" Ada ","contact_type":"boss","email":"<b>@x","phone":5,
@@ -123,6 +150,35 @@ TEST(SmartImportGear, LinesGiveCountsAndDepartments) {
       {.name = "Sennheiser MKH 416", .category = "sound", .quantity = 1},
       {.name = "Alexa Mini LF", .category = "camera", .quantity = 1},
       {.name = "Chimera Pancake", .category = "lighting", .quantity = 2},
+  };
+  EXPECT_EQ(items, expected);
+}
+
+TEST(SmartImportGear, HeadingsWithoutAColonFileTheLinesBelowThem) {
+  // A packing list's section headings are no items; a line whose own name tells its department
+  // keeps it, and a heading that names no department ends the section before it.
+  const auto items = read_gear(
+      "CAMERA\n"
+      "Arri Master Prime 32mm\n"
+      "2x Sachtler legs\n"
+      "LIGHTING & ELECTRIC\n"
+      "Aputure 600d x2\n"
+      "Stinger 25ft (4)\n"
+      "Grip Department\n"
+      "Combo stand x3\n"
+      "Cup blocks\n"
+      "EXPENDABLES\n"
+      "Gaffer tape x6\n"
+      "RED Komodo\n");
+  const std::vector<GearItem> expected{
+      {.name = "Arri Master Prime 32mm", .category = "camera", .quantity = 1},
+      {.name = "Sachtler legs", .category = "camera", .quantity = 2},
+      {.name = "Aputure 600d", .category = "lighting", .quantity = 2},
+      {.name = "Stinger 25ft", .category = "lighting", .quantity = 4},
+      {.name = "Combo stand", .category = "grip", .quantity = 3},
+      {.name = "Cup blocks", .category = "grip", .quantity = 1},
+      {.name = "Gaffer tape", .category = "other", .quantity = 6},
+      {.name = "RED Komodo", .category = "camera", .quantity = 1},
   };
   EXPECT_EQ(items, expected);
 }

@@ -1,6 +1,7 @@
 // The shape, binding, overlay and tool utilities the diagram page hands to the canvas kit.
 import type { TLAnyBindingUtilConstructor, TLAnyOverlayUtilConstructor, TLAnyShapeUtilConstructor } from "tldraw";
 
+import { VectorEraserTool } from "@/features/canvases/components/brushes/VectorEraserTool";
 import { RoundedGeoShapeUtil } from "@/features/canvases/components/shapes/RoundedGeoShapeUtil";
 
 import { BoomShapeUtil } from "../light/components/BoomShapeUtil";
@@ -41,6 +42,7 @@ export const BINDING_UTILS = [
   CameraOnDollyBindingUtil,
 ] as unknown as TLAnyBindingUtilConstructor[];
 
-export const DIAGRAM_TOOLS = [WallTool, RoadTool, TrackTool];
+// The toolbar's Draw offers the eraser among its brushes, here as on every canvas.
+export const DIAGRAM_TOOLS = [WallTool, RoadTool, TrackTool, VectorEraserTool];
 
 export const OVERLAY_UTILS: TLAnyOverlayUtilConstructor[] = [WallEndsOverlay, HandleDiscOverlay, WallAlignmentOverlay];

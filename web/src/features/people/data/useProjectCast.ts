@@ -7,7 +7,7 @@ import { logProjectActivity } from "@/lib/backend/projectActivity";
 import { supabase } from "@/lib/backend/supabase";
 import { writeErrorCopy } from "@/lib/backend/writeErrorCopy";
 import { toast } from "@/lib/toast/toastStore";
-import { castMemberLabel } from "../model/castLabel";
+import { castMemberLabel, normalizeCastName } from "../model/castLabel";
 
 export { castMemberLabel } from "../model/castLabel";
 
@@ -56,9 +56,6 @@ async function readCast(projectId: string): Promise<CastMember[]> {
   return (data ?? []) as CastMember[];
 }
 
-// The backend's normalisation of a character name: case and runs of blanks folded.
-const normalisedName = (name: string) => name.trim().replace(/\s+/g, " ").toLowerCase();
-
 export type NewCastMember = { character_name: string } & Record<string, unknown>;
 
 async function insertCast(projectId: string, fields: NewCastMember): Promise<CastMember> {
@@ -74,7 +71,7 @@ async function insertCast(projectId: string, fields: NewCastMember): Promise<Cas
   if (upserted.error) throw new Error(upserted.error.message);
   const [created] = (upserted.data ?? []) as CastMember[];
   if (created) return created;
-  const existing = (await readCast(projectId)).find((member) => normalisedName(member.character_name) === normalisedName(name));
+  const existing = (await readCast(projectId)).find((member) => normalizeCastName(member.character_name) === normalizeCastName(name));
   if (!existing) throw new Error("Failed to add cast member");
   return existing;
 }

@@ -29,13 +29,14 @@ export function castListLabel(
     .join(", ");
 }
 
-/** Upper case, letters, digits and single blanks: "Det. Hale" is "DET HALE". */
+/** Upper case, letters, digits and single blanks, as the backend keeps it: "Det. Hale" is "DET HALE". */
 export function normalizeCastName(name: string): string {
   return name
     .trim()
     .toUpperCase()
     .replace(/[^A-Z0-9 ]/g, "")
-    .replace(/ +/g, " ");
+    .replace(/ +/g, " ")
+    .trim();
 }
 
 /** "<name> (<role>)", or the name alone. */

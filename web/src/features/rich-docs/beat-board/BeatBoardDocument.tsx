@@ -33,8 +33,16 @@ export default function BeatBoardDocument({ document, canEdit, guest }: Document
   const boardElement = useCallback(() => board.current, []);
   const saveNow = useBoardSaving({ documentId: document.id, projectId: document.project_id, doc, enabled: saves, boardElement });
   useSharedContentRelay(isGuest ? null : doc, useDocumentPresenceKeys(document.id, !isGuest), { readOnly: !canEdit });
-  useGuestContentSync(doc, guest, { readOnly: !canEdit, readContent: readBeatBoardContent });
-  const { hydrated, loadError, retry } = useBoardHydration({ documentId: document.id, doc, canEdit, isGuest, stored, onSeeded: saveNow });
+  const guestSync = useGuestContentSync(doc, guest, { readOnly: !canEdit, readContent: readBeatBoardContent });
+  const { hydrated, loadError, retry } = useBoardHydration({
+    documentId: document.id,
+    doc,
+    canEdit,
+    isGuest,
+    stored,
+    guestSnapshot: guestSync.snapshot,
+    onSeeded: saveNow,
+  });
   const presence = useBoardPresence({
     documentId: document.id,
     doc,

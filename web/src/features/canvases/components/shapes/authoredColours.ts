@@ -8,8 +8,10 @@ import { isHexColour, readableTextOn } from "../../model/colour";
 
 type ColourMode = "light" | "dark";
 
+// The kit also asks for the display values of sketches that are not records yet (the note tool
+// sizes its note from one made of the default props alone), so meta may be missing.
 function authoredMode(shape: TLShape, current: ColourMode): ColourMode | null {
-  const mode = shape.meta.authoredColorMode;
+  const mode = shape.meta?.authoredColorMode;
   return (mode === "light" || mode === "dark") && mode !== current ? mode : null;
 }
 

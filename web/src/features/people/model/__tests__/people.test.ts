@@ -38,7 +38,12 @@ describe("cast labels", () => {
     expect(castMemberLabel(cast[0])).toBe("Mara (Ana)");
     expect(castMemberLabel({ character_name: "", actor_name: "Ana" })).toBe("Ana");
     expect(castListLabel(["1", "ghost"], cast)).toBe("Mara (Ana)");
-    expect([normalizeCastName("Det. Hale"), normalizeCastName("DETECTIVE  HALE!")]).toEqual(["DET HALE", "DETECTIVE HALE"]);
+    expect(["Det. Hale", "DETECTIVE  HALE!", " Detective Hale !", "- Mara -"].map(normalizeCastName)).toEqual([
+      "DET HALE",
+      "DETECTIVE HALE",
+      "DETECTIVE HALE",
+      "MARA",
+    ]);
   });
 });
 

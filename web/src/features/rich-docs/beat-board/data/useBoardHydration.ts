@@ -1,12 +1,14 @@
 // Brings a board's content into its collaborative document once: editors after the stored state
 // has loaded (an empty store is filled from the JSON snapshot, or the first-open seed); read-only
 // members from the stored state when there is one, else from the snapshot without saving it;
-// guests from the members' room.
+// guests from the members' room or their own sync, and a board nobody has opened yet from its
+// snapshot or the seed, like a member's first open.
 import { useCallback, useEffect, useRef, useState } from "react";
 import type * as Y from "yjs";
 
 import { isEmptyBeatBoard, hydrateBeatBoard } from "../model/beatBoardDoc";
 import { boardContentOrSeed } from "../model/beatBoardSeed";
+import type { GuestSnapshot } from "../../data/guestDocumentSync";
 import { loadBoardContent, storedStateExists } from "./boardStore";
 
 export interface HydrationInput {
@@ -16,6 +18,8 @@ export interface HydrationInput {
   isGuest: boolean;
   /** The room's stored state has been loaded. */
   stored: boolean;
+  /** A guest's first answer of the guest sync, its stored states already merged into the document. */
+  guestSnapshot: GuestSnapshot | null;
   /** Called when hydration filled the document of an editor, to store it at once. */
   onSeeded: () => void;
 }
@@ -40,7 +44,7 @@ function whenFilled(doc: Y.Doc, done: () => void): () => void {
   return () => doc.off("update", onUpdate);
 }
 
-export function useBoardHydration({ documentId, doc, canEdit, isGuest, stored, onSeeded }: HydrationInput): Hydration {
+export function useBoardHydration({ documentId, doc, canEdit, isGuest, stored, guestSnapshot, onSeeded }: HydrationInput): Hydration {
   const [hydrated, setHydrated] = useState(false);
   const [loadError, setLoadError] = useState(false);
   const [attempt, setAttempt] = useState(0);
@@ -66,6 +70,8 @@ export function useBoardHydration({ documentId, doc, canEdit, isGuest, stored, o
       }, fail);
 
     if (isGuest) {
+      // Nothing stored and no member in the room: the board opens as a member would first see it.
+      if (guestSnapshot) hydrateBeatBoard(doc, boardContentOrSeed(guestSnapshot.content, documentId));
       const stop = whenFilled(doc, finish);
       return () => {
         live = false;
@@ -88,7 +94,7 @@ export function useBoardHydration({ documentId, doc, canEdit, isGuest, stored, o
       live = false;
       stop();
     };
-  }, [documentId, doc, canEdit, isGuest, stored, hydrated, loadError, attempt]);
+  }, [documentId, doc, canEdit, isGuest, stored, guestSnapshot, hydrated, loadError, attempt]);
 
   const retry = useCallback(() => {
     setLoadError(false);
