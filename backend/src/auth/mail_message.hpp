@@ -17,7 +17,7 @@ struct MailMessage {
   std::string body;  // plain text, LF line ends
   // What the reader acts on ("code 123456, link http://..."), named in the log when mail only
   // reaches the local outbox, so a local user finds it without opening the file.
-  std::string carries;
+  std::string carries{};
 };
 
 // The message for one kind, carrying the six-digit code and the link that does the same.
