@@ -1,7 +1,8 @@
 // The share dashboard of the real app page against a real backend: the owner shares a document
 // by a guest link from the dashboard, revokes it and brings it back, and reads those changes in
 // the activity; the owner makes, revokes and recreates a public script link and exports the
-// script from the PDF exports tab, and a call sheet once it is published; an editor sees the
+// script from the PDF exports tab, and a call sheet once it is published; makes a call-sheet link
+// for a chosen sheet, revokes and recreates it; an editor sees the
 // dashboard without the activity; a viewer is turned away.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -283,6 +284,48 @@ test('the owner exports a call sheet from the PDF exports tab once it is publish
   const history = await admin.from('pdf_exports').select('page_type').eq('project_id', quay);
   assert.ifError(history.error);
   assert.deepEqual(history.data, [{ page_type: 'visual-callsheet' }]);
+  await page.close();
+});
+
+test('the owner makes a call-sheet link for a chosen sheet, revokes it and recreates it', async () => {
+  const admin = stack.backend.serviceClient();
+  const pier = await projectWithMembers(stack.backend, users.sharer, 'Pier Mornings');
+  const sheet = await admin.from('callsheets').insert({ project_id: pier, title: 'Pier Day' }).select('id').single();
+  assert.ifError(sheet.error);
+  const storedCallsheetLinks = async () => {
+    const { data, error } = await admin
+      .from('callsheet_share_links')
+      .select('callsheet_id, label, is_active')
+      .eq('callsheet_id', sheet.data.id)
+      .order('created_at');
+    assert.ifError(error);
+    return data;
+  };
+  const page = await signedInPage(stack, users.sharer);
+  await page.goto(`${stack.site.url}/project/${pier}/shares`);
+  await page.getByRole('group', { name: 'Callsheet', exact: true }).getByRole('button', { name: 'Create link' }).click();
+  const form = page.getByRole('group', { name: 'New callsheet link' });
+  const create = form.getByRole('button', { name: 'Create link' });
+  await form.getByRole('combobox', { name: 'Callsheet' }).waitFor();
+  assert.equal(await create.isDisabled(), true);
+  await form.getByRole('combobox', { name: 'Callsheet' }).click();
+  await page.getByRole('option', { name: 'Pier Day' }).click();
+  await form.getByPlaceholder('Link label (optional)').fill('Crew call');
+  await create.click();
+
+  const links = page.getByRole('table', { name: 'Callsheet links' });
+  await links.getByText('Crew call').waitFor();
+  assert.deepEqual(await storedCallsheetLinks(), [{ callsheet_id: sheet.data.id, label: 'Crew call', is_active: true }]);
+
+  await links.getByRole('button', { name: 'Revoke link' }).click();
+  await page.getByRole('alertdialog').getByRole('button', { name: 'Revoke link' }).click();
+  await page.getByText('0 active · 1 revoked').waitFor();
+  await links.getByRole('button', { name: 'Recreate' }).click();
+  await page.getByText('1 active · 1 revoked').waitFor();
+  assert.deepEqual(await storedCallsheetLinks(), [
+    { callsheet_id: sheet.data.id, label: 'Crew call', is_active: false },
+    { callsheet_id: sheet.data.id, label: 'Crew call', is_active: true },
+  ]);
   await page.close();
 });
 

@@ -21,6 +21,17 @@ export async function readCallsheetShareLink(linkId: string): Promise<CallsheetS
   return (data as CallsheetShareLink | null) ?? null;
 }
 
+/** A new link of a call sheet; it follows the sheet's published version. */
+export async function insertCallsheetLink(callsheetId: string, label: string | null | undefined): Promise<CallsheetShareLink> {
+  const { data, error } = await supabase
+    .from("callsheet_share_links")
+    .insert({ callsheet_id: callsheetId, label: label?.trim() || null })
+    .select("*")
+    .single();
+  if (error) throw error;
+  return data as CallsheetShareLink;
+}
+
 /** Switches a link off for good, stamping when. */
 export async function revokeCallsheetLink(linkId: string): Promise<void> {
   const { error } = await supabase
@@ -55,13 +66,7 @@ export function useCallsheetShares(callsheetId: string | null, projectId: string
         toast.info(PREVIEW_ONLY);
         return null;
       }
-      const { data, error } = await supabase
-        .from("callsheet_share_links")
-        .insert({ callsheet_id: callsheetId, label: label || null })
-        .select("*")
-        .single();
-      if (error) throw error;
-      return data as CallsheetShareLink;
+      return callsheetId ? insertCallsheetLink(callsheetId, label) : null;
     },
     onSuccess: (row) => {
       if (!row) return;

@@ -23,7 +23,8 @@ export const PDF_EXPORT_PREF_KEYS: Readonly<Record<string, KindRule>> = {
   shotlist: {
     keys: ["orientation", "filterMode", "timeOfDay", "layout"],
     forgotten: { filterMode: ["custom"] },
-    rewritten: { layout: { cards: "table" } },
+    // Shot cards are a one-off choice: the next export opens on the list again.
+    rewritten: { layout: { cards: "table", storyboard: "table" } },
   },
   gear: {
     keys: ["orientation", "groupBy", "departmentScope", "ownerScope"],

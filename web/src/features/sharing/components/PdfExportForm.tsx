@@ -6,14 +6,13 @@ import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { Checkbox } from "@/components/primitives/Checkbox";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/primitives/Select";
-import { useCallsheets } from "@/features/callsheets/data/useCallsheets";
-import { UNTITLED_CALLSHEET } from "@/features/callsheets/model/callsheetRecord";
 import type { PdfOrientation, PdfPageSize } from "@/features/hub/model/pdfRequest";
 import { BOARD_TYPES, boardTypeLabel } from "@/features/rich-docs/beat-board/model/boardExport";
 import { useShareableDocuments } from "../data/useProjectDocuments";
 import { UNTITLED_DOCUMENT } from "../model/documentShares";
 import type { DashboardExportOptions } from "../data/runDashboardPdfExport";
 import { defaultOrientation, PDF_EXPORT_SURFACE_INFO, type PdfExportSurface } from "../model/pdfExportSurfaces";
+import { CallsheetPicker } from "./CallsheetPicker";
 import { DashboardSpinner } from "./DashboardSection";
 
 function Choice<T extends string>({
@@ -112,29 +111,6 @@ function DocumentPicker({ projectId, chosen, onChosen }: { projectId: string; ch
   );
 }
 
-function CallsheetPicker({ projectId, chosen, onChosen }: { projectId: string; chosen: string; onChosen: (id: string) => void }) {
-  const { callsheets, isLoading } = useCallsheets(projectId);
-  if (isLoading) return <DashboardSpinner label="Loading callsheets" />;
-  if (callsheets.length === 0) return <p style={{ margin: 0, fontSize: 12 }}>Create a callsheet first to export it.</p>;
-  return (
-    <label className="flex flex-col" style={{ gap: 4, fontSize: 12 }}>
-      Callsheet
-      <Select value={chosen} onValueChange={onChosen}>
-        <SelectTrigger aria-label="Callsheet" style={{ height: 30 }}>
-          <SelectValue placeholder="Choose a callsheet" />
-        </SelectTrigger>
-        <SelectContent>
-          {callsheets.map((callsheet) => (
-            <SelectItem key={callsheet.id} value={callsheet.id}>
-              {callsheet.title?.trim() || UNTITLED_CALLSHEET}
-            </SelectItem>
-          ))}
-        </SelectContent>
-      </Select>
-    </label>
-  );
-}
-
 export function PdfExportForm({
   surface,
   projectId,
@@ -201,7 +177,14 @@ export function PdfExportForm({
           <BoardPicker projectId={projectId} ticked={boardIds} onTicked={setBoardIds} />
         </>
       ) : null}
-      {surface === "callsheet" ? <CallsheetPicker projectId={projectId} chosen={callsheetId} onChosen={setCallsheetId} /> : null}
+      {surface === "callsheet" ? (
+        <CallsheetPicker
+          projectId={projectId}
+          chosen={callsheetId}
+          onChosen={setCallsheetId}
+          emptyText="Create a callsheet first to export it."
+        />
+      ) : null}
       {surface === "document" ? <DocumentPicker projectId={projectId} chosen={documentId} onChosen={setDocumentId} /> : null}
       {hint ? <p style={{ margin: 0, fontSize: 12, color: "var(--text-sec)" }}>{hint}</p> : null}
       <div className="flex justify-end" style={{ gap: 8 }}>

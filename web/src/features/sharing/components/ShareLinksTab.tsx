@@ -21,6 +21,7 @@ import {
   splitUpdatableShares,
   toggleAll,
   type ShareDashboardRow,
+  type ShareLinkDraft,
   type ShareStatusFilter,
   type ShareSurface,
 } from "../model/shareLinks";
@@ -61,16 +62,18 @@ function StatusFilter({
 
 function StartCard({
   type,
+  projectId,
   canEdit,
   onCreate,
 }: {
   type: ShareSurface;
+  projectId: string;
   canEdit: boolean;
-  onCreate: (label: string | null) => Promise<boolean>;
+  onCreate: (draft: ShareLinkDraft) => Promise<boolean>;
 }) {
   const info = SHARE_SURFACE_INFO[type];
   const [forming, setForming] = useState(false);
-  if (forming) return <ShareLinkForm type={type} onCreate={onCreate} onClose={() => setForming(false)} />;
+  if (forming) return <ShareLinkForm type={type} projectId={projectId} onCreate={onCreate} onClose={() => setForming(false)} />;
   return (
     <SurfaceCard icon={info.icon} label={info.label} description={info.description}>
       {canEdit ? (
@@ -188,7 +191,7 @@ export function ShareLinksTab({
           </p>
           <div className="grid grid-cols-1 sm:grid-cols-2 lg:grid-cols-3" style={{ gap: 12 }}>
             {CREATABLE_SHARE_SURFACES.map((type) => (
-              <StartCard key={type} type={type} canEdit={canEdit} onCreate={(label) => actions.create(type, label)} />
+              <StartCard key={type} type={type} projectId={projectId} canEdit={canEdit} onCreate={(draft) => actions.create(type, draft)} />
             ))}
           </div>
         </section>
@@ -196,13 +199,14 @@ export function ShareLinksTab({
         sections.map((section) => (
           <ShareLinkSectionView
             key={section.type}
+            projectId={projectId}
             section={section}
             filter={filter}
             selected={selected}
             initiallyOpen={!isMobile}
             rowActions={rowActions}
             onSelectAll={(rows) => onSelected(toggleAll(selected, rows.map(rowKey)))}
-            onCreate={(label) => actions.create(section.type, label)}
+            onCreate={(draft) => actions.create(section.type, draft)}
           />
         ))
       )}
@@ -217,7 +221,7 @@ export function ShareLinksTab({
         />
       ) : null}
       <RevokeShareLinksDialog rows={revoking} busy={busy} onConfirm={revokeConfirmed} onClose={() => setRevoking([])} />
-      <NewShareLinkDrawer open={drawerOpen} onCreate={actions.create} onClose={() => setDrawerOpen(false)} />
+      <NewShareLinkDrawer open={drawerOpen} projectId={projectId} onCreate={actions.create} onClose={() => setDrawerOpen(false)} />
     </div>
   );
 }

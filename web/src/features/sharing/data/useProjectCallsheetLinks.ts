@@ -1,9 +1,9 @@
 // The public links of every call sheet of a project, each with its call sheet's title, and their
-// revocation from the share dashboard.
+// making and revocation from the share dashboard.
 import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
 import { toast } from "sonner";
 
-import { revokeCallsheetLink } from "@/features/callsheets/data/useCallsheetShares";
+import { insertCallsheetLink, revokeCallsheetLink } from "@/features/callsheets/data/useCallsheetShares";
 import type { CallsheetShareLink } from "@/features/callsheets/model/shareLinks";
 import { logShareEvent } from "@/features/collaboration/share/data/logShareEvent";
 import { supabase } from "@/lib/backend/supabase";
@@ -41,5 +41,13 @@ export function useProjectCallsheetLinks(projectId: string) {
     },
     onError: (error: Error) => toast.error(error.message),
   });
-  return { shares: query.data ?? [], isLoading: query.isLoading, revokeShare };
+  const createShare = useMutation({
+    mutationFn: ({ callsheetId, label }: { callsheetId: string; label: string | null }) => insertCallsheetLink(callsheetId, label),
+    onSuccess: (link) => {
+      void queryClient.invalidateQueries({ queryKey: key });
+      void logShareEvent({ projectId, targetType: "callsheet", targetId: link.id, action: "created", detail: { label: link.label ?? "" } });
+    },
+    onError: (error: Error) => toast.error(error.message),
+  });
+  return { shares: query.data ?? [], isLoading: query.isLoading, revokeShare, createShare };
 }

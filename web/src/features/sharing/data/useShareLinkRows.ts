@@ -22,7 +22,7 @@ import {
   scriptShareRow,
   shotlistShareRow,
 } from "../model/shareDashboard";
-import { countShareRows, SHARE_SURFACES, type ShareDashboardRow, type ShareSurface } from "../model/shareLinks";
+import { countShareRows, SHARE_SURFACES, type ShareDashboardRow, type ShareLinkDraft, type ShareSurface } from "../model/shareLinks";
 
 export interface ShareLinkSection {
   type: ShareSurface;
@@ -34,7 +34,7 @@ export interface ShareLinkSection {
 export interface ShareLinkActions {
   revoke: (row: ShareDashboardRow) => Promise<boolean>;
   update: (row: ShareDashboardRow) => Promise<boolean>;
-  create: (type: ShareSurface, label: string | null) => Promise<boolean>;
+  create: (type: ShareSurface, draft: ShareLinkDraft) => Promise<boolean>;
   recreate: (row: ShareDashboardRow) => Promise<boolean>;
 }
 
@@ -117,7 +117,7 @@ export function useShareLinkRows(projectId: string) {
     people: (token) => people.refreshShare.mutateAsync(token),
     script: (token) => script.refreshShare.mutateAsync(token),
   };
-  const createOf = (type: ShareSurface, label: string | null, old?: ShareDashboardRow): Promise<unknown> => {
+  const createOf = (type: ShareSurface, { label, callsheetId }: ShareLinkDraft, old?: ShareDashboardRow): Promise<unknown> => {
     switch (type) {
       case "shotlist":
         return old ? recreateShotlistLink(old) : createShotlistLink(label);
@@ -135,6 +135,10 @@ export function useShareLinkRows(projectId: string) {
       }
       case "script":
         return script.createShare.mutateAsync({ label });
+      case "callsheet":
+        return callsheetId
+          ? callsheet.createShare.mutateAsync({ callsheetId, label })
+          : Promise.reject(new Error("a callsheet link needs its callsheet"));
       default:
         return Promise.reject(new Error(`${type} links are made on their own page`));
     }
@@ -146,9 +150,9 @@ export function useShareLinkRows(projectId: string) {
       const refresh = refreshOf[row.type];
       return refresh ? succeeded(() => refresh(row.token)) : Promise.resolve(false);
     },
-    create: (type, label) => succeeded(() => createOf(type, label)),
+    create: (type, draft) => succeeded(() => createOf(type, draft)),
     // A revoked link stays revoked; its settings make a new one with a new token.
-    recreate: (row) => succeeded(() => createOf(row.type, row.label, row)),
+    recreate: (row) => succeeded(() => createOf(row.type, { label: row.label, callsheetId: row.callsheetId ?? undefined }, row)),
   };
 
   return {

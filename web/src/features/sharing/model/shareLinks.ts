@@ -71,7 +71,14 @@ export const SHARE_SURFACE_INFO: Readonly<Record<ShareSurface, ShareSurfaceInfo>
 };
 
 /** The surfaces whose links the dashboard makes itself; the others are made on their own pages. */
-export const CREATABLE_SHARE_SURFACES = SHARE_SURFACES.filter((type) => SHARE_SURFACE_INFO[type].refreshable);
+// Schedule links freeze the schedule, which only the schedule page builds.
+export const CREATABLE_SHARE_SURFACES = SHARE_SURFACES.filter((type) => type !== "schedule");
+
+/** What a creation form hands over: the label and, for a call-sheet link, the call sheet. */
+export interface ShareLinkDraft {
+  label: string | null;
+  callsheetId?: string;
+}
 
 export const UNTITLED_LINK = "Untitled link";
 

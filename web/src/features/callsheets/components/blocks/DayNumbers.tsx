@@ -43,9 +43,11 @@ function DayNumberInput({ label, value, onCommit }: { label: string; value: numb
   const commit = useDebouncedCommit<string>((typed) => onCommit(atLeastOne(typed)));
   useEffect(() => setText(String(value)), [value]);
   return (
+    // A text field that takes digits: number fields draw spin buttons the printed sheet never shows.
     <input
-      type="number"
-      min={1}
+      type="text"
+      inputMode="numeric"
+      pattern="[0-9]*"
       aria-label={label}
       className="cs-inline-input cs-day-number"
       value={text}

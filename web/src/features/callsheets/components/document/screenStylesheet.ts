@@ -41,8 +41,8 @@ export const CALLSHEET_SCREEN_STYLESHEET = `
 .callsheet-document .cs-general-call-label { font-size: 8pt; text-transform: uppercase; letter-spacing: .08em; color: #777; margin-top: 8px; }
 .callsheet-document .cs-general-call-time { font-size: 32pt; font-weight: 800; font-variant-numeric: tabular-nums; line-height: 1.1; }
 .callsheet-document .cs-announcements { width: 100%; font-size: 9pt; margin-top: 6px; white-space: pre-wrap; }
-.callsheet-document .cs-day-line { font-size: 8pt; font-weight: 700; text-transform: uppercase; }
-.callsheet-document .cs-day-number { width: 36px; text-align: center; }
+.callsheet-document .cs-day-line { font-size: 8pt; font-weight: 700; text-transform: uppercase; white-space: nowrap; }
+.callsheet-document .cs-inline-input.cs-day-number { width: 36px; text-align: center; }
 .callsheet-document .cs-date { font-size: 11pt; font-weight: 700; }
 .callsheet-document .cs-temperature { font-size: 16pt; font-weight: 700; margin-top: 6px; }
 .callsheet-document .cs-conditions { display: inline-flex; gap: 4px; align-items: center; font-size: 9pt; }

@@ -28,7 +28,7 @@ const GEAR_SHARES: ProjectShareTable<NewGearShare> = {
   // A quick link shows all gear.
   quickLink: {},
   errorText: (error) => error.message,
-  revokedText: "Share link updated",
+  revokedText: "Share link revoked",
 };
 
 export function useGearShares(projectId: string | null) {

@@ -18,6 +18,7 @@ describe("pickExportPrefs", () => {
       { orientation: "portrait", layout: "table" },
     ],
     ["shotlist", { filterMode: "scene", timeOfDay: undefined }, { filterMode: "scene" }],
+    ["shotlist", { layout: "storyboard", pageSize: "a4" }, { layout: "table" }],
     ["gear", { departmentScope: "custom", ownerScope: "mine", groupBy: "owner" }, { groupBy: "owner", ownerScope: "mine" }],
     ["people", { includeAvailability: false, dayColumns: 6 }, { includeAvailability: false, dayColumns: 6 }],
     ["moodboard", { orientation: "portrait" }, {}],

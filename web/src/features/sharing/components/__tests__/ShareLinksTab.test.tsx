@@ -1,20 +1,20 @@
 import { render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { useState } from "react";
-import { MemoryRouter } from "react-router-dom";
+import { MemoryRouter, Route, Routes } from "react-router-dom";
 import { describe, expect, it, vi } from "vitest";
 
 import { BarControlsProvider } from "@/components/frame/BarControls";
 import { toast } from "@/lib/toast/toastStore";
 import { installLayoutShims } from "@/test/viewport";
 import type { useShareLinkRows } from "../../data/useShareLinkRows";
-import { countShareRows, type ShareDashboardRow } from "../../model/shareLinks";
+import { countShareRows, SHARE_SURFACES, type ShareDashboardRow, type ShareLinkDraft } from "../../model/shareLinks";
 import { ShareLinksTab } from "../ShareLinksTab";
 
 vi.mock("@/lib/toast/toastStore", () => ({ toast: vi.fn() }));
 
-const row = (id: string, isActive: boolean): ShareDashboardRow => ({
-  type: "script",
+const row = (id: string, isActive: boolean, type: ShareDashboardRow["type"] = "script"): ShareDashboardRow => ({
+  type,
   id,
   token: `tok-${id}`,
   label: id,
@@ -33,11 +33,14 @@ function links(rows: ShareDashboardRow[]) {
   const actions = {
     revoke: vi.fn(done),
     update: vi.fn(done),
-    create: vi.fn(async (_type: ShareDashboardRow["type"], _label: string | null) => true),
+    create: vi.fn(async (_type: ShareDashboardRow["type"], _draft: ShareLinkDraft) => true),
     recreate: vi.fn(done),
   };
   const value: ReturnType<typeof useShareLinkRows> = {
-    sections: [{ type: "script", rows, counts: countShareRows(rows) }],
+    sections: SHARE_SURFACES.flatMap((type) => {
+      const own = rows.filter((link) => link.type === type);
+      return own.length > 0 ? [{ type, rows: own, counts: countShareRows(own) }] : [];
+    }),
     allRows: rows,
     totalCounts: countShareRows(rows),
     creatorIds: [],
@@ -50,20 +53,28 @@ function links(rows: ShareDashboardRow[]) {
 function Tab({ value }: { value: ReturnType<typeof useShareLinkRows> }) {
   const [selected, setSelected] = useState<Set<string>>(() => new Set());
   return (
-    <MemoryRouter>
-      <BarControlsProvider>
-        <ShareLinksTab
-          projectId="p1"
-          links={value}
-          creatorName={() => null}
-          canEdit
-          isMobile={false}
-          filter="all"
-          onFilter={() => undefined}
-          selected={selected}
-          onSelected={setSelected}
+    <MemoryRouter initialEntries={["/project/p1/shares"]}>
+      <Routes>
+        <Route path="/project/p1/schedule" element={<p>Schedule page</p>} />
+        <Route
+          path="*"
+          element={
+            <BarControlsProvider>
+              <ShareLinksTab
+                projectId="p1"
+                links={value}
+                creatorName={() => null}
+                canEdit
+                isMobile={false}
+                filter="all"
+                onFilter={() => undefined}
+                selected={selected}
+                onSelected={setSelected}
+              />
+            </BarControlsProvider>
+          }
         />
-      </BarControlsProvider>
+      </Routes>
     </MemoryRouter>
   );
 }
@@ -104,5 +115,17 @@ describe("the share links tab", () => {
     expect(actions.revoke).toHaveBeenCalledTimes(2);
     expect(toast).toHaveBeenCalledWith({ title: "Revoked 1 link" });
     expect(screen.queryByRole("alertdialog")).toBeNull();
+  });
+
+  it("recreates a revoked call-sheet link here and sends a revoked schedule link to the schedule page", async () => {
+    installLayoutShims();
+    const callsheetLink = { ...row("cs", false, "callsheet"), callsheetId: "sheet-1" };
+    const { value, actions } = links([row("sch", false, "schedule"), callsheetLink]);
+    render(<Tab value={value} />);
+    expect(screen.getAllByRole("button", { name: "Recreate" })).toHaveLength(1);
+    await userEvent.click(screen.getByRole("button", { name: "Recreate" }));
+    expect(actions.recreate).toHaveBeenCalledWith(callsheetLink);
+    await userEvent.click(screen.getByRole("button", { name: "Recreate from the Schedule page" }));
+    expect(await screen.findByText("Schedule page")).toBeTruthy();
   });
 });

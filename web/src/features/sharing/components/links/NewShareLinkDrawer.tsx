@@ -4,16 +4,18 @@ import { useState } from "react";
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { Drawer } from "@/components/primitives/Drawer";
-import { CREATABLE_SHARE_SURFACES, SHARE_SURFACE_INFO, type ShareSurface } from "../../model/shareLinks";
+import { CREATABLE_SHARE_SURFACES, SHARE_SURFACE_INFO, type ShareLinkDraft, type ShareSurface } from "../../model/shareLinks";
 import { ShareLinkForm } from "./ShareLinkForm";
 
 export function NewShareLinkDrawer({
   open,
+  projectId,
   onCreate,
   onClose,
 }: {
   open: boolean;
-  onCreate: (type: ShareSurface, label: string | null) => Promise<boolean>;
+  projectId: string;
+  onCreate: (type: ShareSurface, draft: ShareLinkDraft) => Promise<boolean>;
   onClose: () => void;
 }) {
   const [picked, setPicked] = useState<ShareSurface | null>(null);
@@ -36,7 +38,7 @@ export function NewShareLinkDrawer({
                   All surfaces
                 </Button>
               </div>
-              <ShareLinkForm type={picked} onCreate={(label) => onCreate(picked, label)} onClose={close} />
+              <ShareLinkForm type={picked} projectId={projectId} onCreate={(draft) => onCreate(picked, draft)} onClose={close} />
             </div>
           ) : (
             <ul className="flex flex-col" style={{ gap: 8, margin: 0, padding: 0, listStyle: "none" }}>

@@ -1,28 +1,34 @@
-// The form that makes one surface's public link: an optional label, "Cancel" and "Create link".
-// It closes when the link is made and stays open (the surface's notice shown) when it is not.
+// The form that makes one surface's public link: for call sheets the sheet first, an optional
+// label, "Cancel" and "Create link". It closes when the link is made and stays open (the
+// surface's notice shown) when it is not.
 import { useState } from "react";
 
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { Input } from "@/components/primitives/Input";
-import { SHARE_SURFACE_INFO, type ShareSurface } from "../../model/shareLinks";
+import { SHARE_SURFACE_INFO, type ShareLinkDraft, type ShareSurface } from "../../model/shareLinks";
+import { CallsheetPicker } from "../CallsheetPicker";
 
 export function ShareLinkForm({
   type,
+  projectId,
   onCreate,
   onClose,
 }: {
   type: ShareSurface;
-  onCreate: (label: string | null) => Promise<boolean>;
+  projectId: string;
+  onCreate: (draft: ShareLinkDraft) => Promise<boolean>;
   onClose: () => void;
 }) {
   const info = SHARE_SURFACE_INFO[type];
   const [label, setLabel] = useState("");
+  const [callsheetId, setCallsheetId] = useState("");
   const [creating, setCreating] = useState(false);
+  const needsCallsheet = type === "callsheet" && callsheetId === "";
   const create = async () => {
-    if (creating) return;
+    if (creating || needsCallsheet) return;
     setCreating(true);
-    const made = await onCreate(label.trim() || null);
+    const made = await onCreate(type === "callsheet" ? { label: label.trim() || null, callsheetId } : { label: label.trim() || null });
     setCreating(false);
     if (made) onClose();
   };
@@ -37,6 +43,14 @@ export function ShareLinkForm({
         <span style={{ fontSize: 13, fontWeight: 600 }}>New {info.label.toLowerCase()} link</span>
         <span style={{ fontSize: 12, color: "var(--text-ter)" }}>{info.hint}</span>
       </div>
+      {type === "callsheet" ? (
+        <CallsheetPicker
+          projectId={projectId}
+          chosen={callsheetId}
+          onChosen={setCallsheetId}
+          emptyText="Create a callsheet first to share it."
+        />
+      ) : null}
       <Input
         placeholder="Link label (optional)"
         aria-label="Link label (optional)"
@@ -52,7 +66,7 @@ export function ShareLinkForm({
         </Button>
         <Button
           size="sm"
-          disabled={creating}
+          disabled={creating || needsCallsheet}
           leadingIcon={<Icon name={creating ? "loader-circle" : "plus"} size="sm" className={creating ? "animate-spin" : undefined} />}
           onClick={() => void create()}
         >

@@ -30,11 +30,27 @@ function RowActions({ row, actions }: { row: ShareDashboardRow; actions: ShareLi
   const info = SHARE_SURFACE_INFO[row.type];
   const source = info.refreshable ? null : actions.sourcePath(row);
   if (!row.isActive) {
-    return canEdit && info.refreshable ? (
+    if (!canEdit) return null;
+    // A schedule link freezes the schedule, so a new one is made where the schedule is.
+    if (row.type === "schedule") {
+      const schedulePath = actions.sourcePath(row);
+      return schedulePath ? (
+        <Button
+          size="sm"
+          variant="ghost"
+          aria-label="Recreate from the Schedule page"
+          title="Recreate from the Schedule page"
+          onClick={() => actions.onOpenSource(schedulePath)}
+        >
+          <Icon name="arrow-up-right" size="sm" />
+        </Button>
+      ) : null;
+    }
+    return (
       <Button size="sm" variant="ghost" disabled={busy} onClick={() => actions.onRecreate(row)}>
         Recreate
       </Button>
-    ) : null;
+    );
   }
   return (
     <>

@@ -6,23 +6,33 @@ import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { ListRow } from "@/components/primitives/ListRow/ListRow";
 import type { ShareLinkSection } from "../../data/useShareLinkRows";
-import { rowKey, sectionCountsLine, SHARE_SURFACE_INFO, type ShareDashboardRow, type ShareStatusFilter } from "../../model/shareLinks";
+import {
+  CREATABLE_SHARE_SURFACES,
+  rowKey,
+  sectionCountsLine,
+  SHARE_SURFACE_INFO,
+  type ShareDashboardRow,
+  type ShareLinkDraft,
+  type ShareStatusFilter,
+} from "../../model/shareLinks";
 import { filterShareRows } from "../../model/shareLinks";
 import { DashboardNote } from "../DashboardSection";
 import { ShareLinkForm } from "./ShareLinkForm";
 import { SHARE_LINKS_TEMPLATE, ShareLinkRowView, type ShareLinkRowActions } from "./ShareLinkRowView";
 
 export interface ShareLinkSectionProps {
+  projectId: string;
   section: ShareLinkSection;
   filter: ShareStatusFilter;
   selected: ReadonlySet<string>;
   initiallyOpen: boolean;
   rowActions: ShareLinkRowActions;
   onSelectAll: (rows: readonly ShareDashboardRow[]) => void;
-  onCreate: (label: string | null) => Promise<boolean>;
+  onCreate: (draft: ShareLinkDraft) => Promise<boolean>;
 }
 
 export function ShareLinkSectionView({
+  projectId,
   section,
   filter,
   selected,
@@ -36,7 +46,7 @@ export function ShareLinkSectionView({
   const [formOpen, setFormOpen] = useState(false);
   const shown = filterShareRows(section.rows, filter);
   const { canEdit } = rowActions;
-  const creatable = canEdit && info.refreshable;
+  const creatable = canEdit && (CREATABLE_SHARE_SURFACES as readonly string[]).includes(section.type);
   const openForm = () => {
     setOpen(true);
     setFormOpen(true);
@@ -75,7 +85,9 @@ export function ShareLinkSectionView({
       </header>
       {open ? (
         <>
-          {formOpen ? <ShareLinkForm type={section.type} onCreate={onCreate} onClose={() => setFormOpen(false)} /> : null}
+          {formOpen ? (
+            <ShareLinkForm type={section.type} projectId={projectId} onCreate={onCreate} onClose={() => setFormOpen(false)} />
+          ) : null}
           {section.rows.length === 0 ? (
             formOpen ? null : (
               <div

@@ -34,7 +34,7 @@ export function useShotlistShareRegistration(
       exportHeaderLabel: "LAYOUT OPTIONS",
       combineDocType: "shotlist",
       exportPrefsKey: "shotlist",
-      exportFormat: { pageSize: false, orientation: true },
+      exportFormat: { pageSize: true, orientation: true },
       defaultExportOptions: defaultOptions.current,
       exportPdfInline: (options) => latest.current.exportPdf(options),
       getShareLinkUrl: () => latest.current.shareLinkUrl(),

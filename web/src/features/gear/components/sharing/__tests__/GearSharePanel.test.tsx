@@ -24,8 +24,8 @@ const wrapperWith = (client: QueryClient) =>
     return <QueryClientProvider client={client}>{children}</QueryClientProvider>;
   };
 
-function renderPanel() {
-  current.backend = fakeShareBackend({ tables: { gear_shares: [] }, userId: "u1" });
+function renderPanel(links: Record<string, unknown>[] = []) {
+  current.backend = fakeShareBackend({ tables: { gear_shares: links }, userId: "u1" });
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   const owners = gearOwnerOptions([{ ownership: "North Rentals" }, { ownership: null }]);
   render(
@@ -65,6 +65,16 @@ describe("GearSharePanel", () => {
     await user.click(screen.getByRole("button", { name: "Create" }));
     expect(await screen.findByText("Select at least one department to share")).toBeInTheDocument();
     expect(backend.writes).toEqual([]);
+  });
+
+  it("says a revoked link is revoked, not updated", async () => {
+    const { user, backend } = renderPanel([
+      { id: "s1", project_id: "p1", token: "tok-1", label: "Rental house", is_active: true, created_at: "2031-01-01T00:00:00Z" },
+    ]);
+    await user.click(await screen.findByRole("button", { name: "Revoke link" }));
+    expect(await screen.findByText("Share link revoked")).toBeInTheDocument();
+    expect(screen.queryByText("Share link updated")).not.toBeInTheDocument();
+    expect(backend.tables.gear_shares?.[0]).toMatchObject({ is_active: false });
   });
 });
 
