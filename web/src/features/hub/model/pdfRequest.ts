@@ -15,6 +15,8 @@ export interface GeneratePdfArgs {
   /** The template's content; data.project.name (or title) names the file. */
   data: Record<string, unknown>;
   filename?: string;
+  /** Save under `filename` even when the data names a project. */
+  keepFilename?: boolean;
   orientation: PdfOrientation;
   pageSize?: PdfPageSize;
   /** The kind in the file name, in place of the template's own. */
@@ -57,8 +59,9 @@ export function buildPdfRequestBody(args: GeneratePdfArgs, timeZone: string | un
   };
 }
 
-/** The downloaded file's name: the project's, else the caller's, else one made from the type. */
+/** The downloaded file's name: the caller's when kept, else the project's, else the caller's, else one made from the type. */
 export function pdfDownloadName(args: GeneratePdfArgs, nowMs: number): string {
+  if (args.keepFilename && args.filename) return args.filename;
   return (
     projectPdfFileName(args.templateType, args.data, args.docTypeLabel) ?? (args.filename || `${args.templateType}-export-${nowMs}.pdf`)
   );
