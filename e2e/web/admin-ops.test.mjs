@@ -74,27 +74,35 @@ test('publishing with a read-more button makes one short link, and updating it r
   await page.close();
 });
 
-test('an account is erased from the users page after its dry run and the typed address', async () => {
-  const victim = await signedInUser(stack.backend, 'leaver');
-  const page = await signedInPage(stack, administrator);
-  await page.goto(`${stack.site.url}/_cx-panel/users`);
-  await page.getByRole('button', { name: `Delete ${victim.email}` }).click();
-  const dialog = page.getByRole('alertdialog');
-  await dialog.getByText(/^This permanently removes \d+ rows across \d+ tables, including 1 workspace and 0 projects\./).waitFor();
-  await dialog.getByText(/^PostHog could not be checked/).waitFor();
-  await dialog.getByRole('button', { name: 'Continue' }).click();
+// The list's row button and the detail's actions card start the same erasure.
+const erasureEntries = [
+  ['the users list', 'leaver', () => '', (victim) => `Delete ${victim.email}`],
+  ['the user detail', 'leaver-detail', (victim) => `?user=${victim.userId}`, (victim) => `Delete account ${victim.email}`],
+];
 
-  const confirm = dialog.getByRole('button', { name: 'Delete account' });
-  await dialog.getByLabel(`Type ${victim.email} to confirm`).fill(`  ${victim.email.toUpperCase()}  `);
-  await confirm.click();
-  await dialog.getByRole('heading', { name: 'Deleted, with an obligation outstanding' }).waitFor();
-  await dialog.getByText('Nothing in the database references this account any more:', { exact: false }).waitFor();
-  assert.notEqual((await stack.backend.serviceClient().auth.admin.getUserById(victim.userId)).error, null, 'the account is gone');
+for (const [entry, name, query, button] of erasureEntries) {
+  test(`an account is erased from ${entry} after its dry run and the typed address`, async () => {
+    const victim = await signedInUser(stack.backend, name);
+    const page = await signedInPage(stack, administrator);
+    await page.goto(`${stack.site.url}/_cx-panel/users${query(victim)}`);
+    await page.getByRole('button', { name: button(victim), exact: true }).click();
+    const dialog = page.getByRole('alertdialog');
+    await dialog.getByText(/^This permanently removes \d+ rows across \d+ tables, including 1 workspace and 0 projects\./).waitFor();
+    await dialog.getByText(/^PostHog could not be checked/).waitFor();
+    await dialog.getByRole('button', { name: 'Continue' }).click();
 
-  await dialog.getByRole('button', { name: 'Done' }).click();
-  await page.getByText(victim.userId).waitFor();
-  await page.close();
-});
+    const confirm = dialog.getByRole('button', { name: 'Delete account' });
+    await dialog.getByLabel(`Type ${victim.email} to confirm`).fill(`  ${victim.email.toUpperCase()}  `);
+    await confirm.click();
+    await dialog.getByRole('heading', { name: 'Deleted, with an obligation outstanding' }).waitFor();
+    await dialog.getByText('Nothing in the database references this account any more:', { exact: false }).waitFor();
+    assert.notEqual((await stack.backend.serviceClient().auth.admin.getUserById(victim.userId)).error, null, 'the account is gone');
+
+    await dialog.getByRole('button', { name: 'Done' }).click();
+    await page.getByText(victim.userId).waitFor();
+    await page.close();
+  });
+}
 
 test('a catalogue item added in the form is found by a literal search and deleted after the question', async () => {
   const page = await signedInPage(stack, administrator);

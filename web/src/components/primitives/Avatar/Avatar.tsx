@@ -13,11 +13,13 @@ export interface AvatarProps {
   size?: number;
   /** What stands in for the initials of a blank name. */
   initialsFallback?: string;
+  /** Drawn in place of the initials made from the name, for callers with their own rule. */
+  initials?: string;
   className?: string;
   style?: CSSProperties;
 }
 
-export function Avatar({ id, name, avatarUrl, color, size = 20, initialsFallback, className, style }: AvatarProps) {
+export function Avatar({ id, name, avatarUrl, color, size = 20, initialsFallback, initials, className, style }: AvatarProps) {
   return (
     <span
       className={cn("inline-flex shrink-0 select-none items-center justify-center overflow-hidden rounded-full font-medium", className)}
@@ -31,7 +33,11 @@ export function Avatar({ id, name, avatarUrl, color, size = 20, initialsFallback
         ...style,
       }}
     >
-      {avatarUrl ? <img src={avatarUrl} alt={name ?? ""} className="h-full w-full object-cover" /> : initialsOf(name, initialsFallback)}
+      {avatarUrl ? (
+        <img src={avatarUrl} alt={name ?? ""} className="h-full w-full object-cover" />
+      ) : (
+        (initials ?? initialsOf(name, initialsFallback))
+      )}
     </span>
   );
 }

@@ -5,6 +5,7 @@ import { toast } from "sonner";
 
 import { supabase } from "@/lib/backend/supabase";
 import { serverFunctionErrorText } from "@/lib/backend/serverFunctionErrorText";
+import { readableMessage } from "../model/adminActionError";
 import type { UserDetailAnswer } from "../model/userDetail";
 import { metricsToastText } from "../model/users";
 import { adminKeys } from "./adminQueryKeys";
@@ -19,7 +20,7 @@ async function callAdminActions<T>(body: Record<string, unknown>): Promise<T> {
 }
 
 async function failureToast(title: string, error: unknown) {
-  const description = await serverFunctionErrorText(error as { message?: string; context?: unknown });
+  const description = readableMessage(await serverFunctionErrorText(error as { message?: string; context?: unknown }));
   toast.error(title, { description });
 }
 

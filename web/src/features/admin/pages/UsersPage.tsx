@@ -56,11 +56,13 @@ export function UsersPage({ initialUserId }: { initialUserId?: string | null }) 
     />
   ) : null;
 
+  // Both views put the dialog first in a fragment, so it keeps its place in the tree: deleting from
+  // the detail returns to the list, and the dialog lives on there to show the outcome.
   if (selected) {
     return (
       <>
-        <UserDetail userId={selected} onBack={() => setSelected(null)} onDelete={setDeleting} />
         {deletion}
+        <UserDetail userId={selected} onBack={() => setSelected(null)} onDelete={setDeleting} />
       </>
     );
   }
@@ -74,98 +76,100 @@ export function UsersPage({ initialUserId }: { initialUserId?: string | null }) 
   const stats = answer?.stats;
 
   return (
-    <AdminPage
-      title="User Management"
-      description="Browse and manage all platform users"
-      actions={
-        query.isError ? undefined : (
-          <ViewSwitcher
-            aria-label="Filter by whether the account is counted"
-            items={(["all", "real", "excluded"] as const).map((value) => ({ value, label: labels[value] }))}
-            value={exclusion}
-            onValueChange={(value) => {
-              setExclusion(value);
-              setPage(1);
-            }}
-          />
-        )
-      }
-    >
-      {query.isError ? (
-        <AdminErrorPanel error={query.error} onRetry={() => void query.refetch()} isRetrying={query.isFetching} />
-      ) : (
-        <>
-          {stats && (
-            <div className="grid grid-cols-2 gap-4 lg:grid-cols-4">
-              <StatCard
-                label="All accounts"
-                value={formatCount(stats.total_users)}
-                sub="Whole platform, before exclusions"
-                icon={<Users size={16} />}
-                valueSize="md"
-              />
-              {typeof stats.counted_users === "number" && typeof stats.excluded_users === "number" && (
+    <>
+      {deletion}
+      <AdminPage
+        title="User Management"
+        description="Browse and manage all platform users"
+        actions={
+          query.isError ? undefined : (
+            <ViewSwitcher
+              aria-label="Filter by whether the account is counted"
+              items={(["all", "real", "excluded"] as const).map((value) => ({ value, label: labels[value] }))}
+              value={exclusion}
+              onValueChange={(value) => {
+                setExclusion(value);
+                setPage(1);
+              }}
+            />
+          )
+        }
+      >
+        {query.isError ? (
+          <AdminErrorPanel error={query.error} onRetry={() => void query.refetch()} isRetrying={query.isFetching} />
+        ) : (
+          <>
+            {stats && (
+              <div className="grid grid-cols-2 gap-4 lg:grid-cols-4">
                 <StatCard
-                  label="Counted in metrics"
-                  value={formatCount(stats.counted_users)}
-                  sub={countedSub(stats.excluded_users)}
-                  icon={<UserCheck size={16} />}
-                  accent="success"
+                  label="All accounts"
+                  value={formatCount(stats.total_users)}
+                  sub="Whole platform, before exclusions"
+                  icon={<Users size={16} />}
                   valueSize="md"
+                />
+                {typeof stats.counted_users === "number" && typeof stats.excluded_users === "number" && (
+                  <StatCard
+                    label="Counted in metrics"
+                    value={formatCount(stats.counted_users)}
+                    sub={countedSub(stats.excluded_users)}
+                    icon={<UserCheck size={16} />}
+                    accent="success"
+                    valueSize="md"
+                  />
+                )}
+              </div>
+            )}
+            <SearchField
+              value={typed}
+              onChange={(text) => {
+                setTyped(text);
+                setPage(1);
+              }}
+              placeholder="Filter by name, email, or username"
+              showKbd={false}
+              containerStyle={{ maxWidth: 420 }}
+              data-ph-mask=""
+            />
+            <p className="text-xs" style={{ color: "var(--text-sec)" }}>
+              {NOTE}
+            </p>
+            {answer && (
+              <p className="text-xs" aria-busy={busy} style={{ color: "var(--text-ter)", opacity: scoped && busy ? 0.5 : 1 }}>
+                {summaryText(answer, users.length, filtering, page)}
+              </p>
+            )}
+            <div style={{ opacity: busy ? 0.5 : 1 }}>
+              {query.isPending ? (
+                <div className="flex justify-center py-12">
+                  <AdminSpinner className="h-6 w-6" labelled />
+                </div>
+              ) : users.length === 0 ? (
+                <p className="py-8 text-center text-sm" style={{ color: "var(--text-sec)" }}>
+                  {scoped && filtering ? "No account on the platform matches this filter" : "No users found"}
+                </p>
+              ) : mobile ? (
+                <UserCards users={users} onSelect={(user) => setSelected(user.id)} />
+              ) : (
+                <UsersTable
+                  users={users}
+                  metricsBusy={metrics.isPending}
+                  onSelect={(user) => setSelected(user.id)}
+                  onToggleMetrics={(user) => metrics.mutate(user)}
+                  onDelete={(user) => setDeleting({ id: user.id, email: user.email })}
                 />
               )}
             </div>
-          )}
-          <SearchField
-            value={typed}
-            onChange={(text) => {
-              setTyped(text);
-              setPage(1);
-            }}
-            placeholder="Filter by name, email, or username"
-            showKbd={false}
-            containerStyle={{ maxWidth: 420 }}
-            data-ph-mask=""
-          />
-          <p className="text-xs" style={{ color: "var(--text-sec)" }}>
-            {NOTE}
-          </p>
-          {answer && (
-            <p className="text-xs" aria-busy={busy} style={{ color: "var(--text-ter)", opacity: scoped && busy ? 0.5 : 1 }}>
-              {summaryText(answer, users.length, filtering, page)}
-            </p>
-          )}
-          <div style={{ opacity: busy ? 0.5 : 1 }}>
-            {query.isPending ? (
-              <div className="flex justify-center py-12">
-                <AdminSpinner className="h-6 w-6" labelled />
-              </div>
-            ) : users.length === 0 ? (
-              <p className="py-8 text-center text-sm" style={{ color: "var(--text-sec)" }}>
-                {scoped && filtering ? "No account on the platform matches this filter" : "No users found"}
-              </p>
-            ) : mobile ? (
-              <UserCards users={users} onSelect={(user) => setSelected(user.id)} />
-            ) : (
-              <UsersTable
-                users={users}
-                metricsBusy={metrics.isPending}
-                onSelect={(user) => setSelected(user.id)}
-                onToggleMetrics={(user) => metrics.mutate(user)}
-                onDelete={(user) => setDeleting({ id: user.id, email: user.email })}
-              />
+            {!query.isPending && answer && answer.total_pages > 1 && (
+              <UsersPager page={page} totalPages={answer.total_pages} busy={busy} onPage={setPage} />
             )}
-          </div>
-          {!query.isPending && answer && answer.total_pages > 1 && (
-            <UsersPager page={page} totalPages={answer.total_pages} busy={busy} onPage={setPage} />
-          )}
-          <div className="grid gap-4 lg:grid-cols-2">
-            <ErasureObligationsCard />
-            <OrphanedUploadsCard />
-          </div>
-        </>
-      )}
-      {deletion}
-    </AdminPage>
+            <div className="grid gap-4 lg:grid-cols-2">
+              <ErasureObligationsCard />
+              <OrphanedUploadsCard />
+            </div>
+          </>
+        )}
+      </AdminPage>
+    </>
   );
 }

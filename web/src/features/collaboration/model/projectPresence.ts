@@ -1,7 +1,7 @@
 // Who is in a project, from the presence state of its channel, and the payload this client
 // announces there.
 import { textOf } from "@/lib/util/unknownText";
-import { emailLocalPart, projectPresenceColor, type IdentityUser } from "./userIdentity";
+import { projectPresenceColor, userDisplayName, type IdentityUser } from "./userIdentity";
 
 export type PresenceConnection = "connecting" | "connected" | "error";
 
@@ -54,20 +54,11 @@ export function activeUsersFrom(state: Readonly<Record<string, readonly unknown[
   return users;
 }
 
-const nonBlank = (value: unknown): value is string => typeof value === "string" && value.trim() !== "";
-
-function presenceName(user: IdentityUser, profile: PresenceProfile): string {
-  const fallback = emailLocalPart(user.email) ?? "User";
-  if (profile !== undefined) return nonBlank(profile?.display_name) ? profile.display_name : fallback;
-  const metadataName: unknown = user.user_metadata?.display_name;
-  return nonBlank(metadataName) ? metadataName : fallback;
-}
-
 export function presencePayload(user: IdentityUser, profile: PresenceProfile, path: string, now: Date): ActiveUser {
   const avatarUrl = profile?.avatar_url;
   return {
     id: user.id,
-    displayName: presenceName(user, profile),
+    displayName: userDisplayName(user, profile),
     ...(avatarUrl ? { avatarUrl } : {}),
     color: projectPresenceColor(user.id),
     currentPage: path,

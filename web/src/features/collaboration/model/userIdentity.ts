@@ -2,6 +2,7 @@
 // client, and one display name rule.
 import type { User } from "@supabase/supabase-js";
 
+import { displayNameFromProfile } from "@/features/account/identity/model/names";
 import { identityHashIndex } from "@/lib/util/identityHash";
 
 /** Colours of collaboration identities: cursors, comment authors, the top bar's avatar stack. */
@@ -24,24 +25,20 @@ export function projectPresenceColor(userId: string): string {
   return PROJECT_PRESENCE_COLORS[identityColorIndex(userId, PROJECT_PRESENCE_COLORS.length)] ?? PROJECT_PRESENCE_COLORS[0];
 }
 
-function nonBlank(value: unknown): value is string {
-  return typeof value === "string" && value.trim() !== "";
-}
-
 /** The part of an e-mail address before its at sign, when there is one. */
 export function emailLocalPart(email: string | null | undefined): string | null {
   const local = email?.split("@")[0] ?? "";
   return local === "" ? null : local;
 }
 
-/** The account's own display name (kept as typed), else its e-mail's local part, else "User". */
-export function userDisplayName(user: IdentityUser | null | undefined): string {
+export type IdentityProfile = { display_name?: string | null } | null | undefined;
+
+/** The profile's display name rule (the profile's name, else the account's), else the e-mail's local part, else "User". */
+export function userDisplayName(user: IdentityUser | null | undefined, profile?: IdentityProfile): string {
   if (!user) return "Anonymous";
-  const metadataName: unknown = user.user_metadata?.display_name;
-  if (nonBlank(metadataName)) return metadataName;
-  return emailLocalPart(user.email) ?? "User";
+  return displayNameFromProfile(profile, user.user_metadata) || (emailLocalPart(user.email) ?? "User");
 }
 
-export function getUserIdentity(user: IdentityUser | null | undefined): { name: string; color: string } {
-  return { name: userDisplayName(user), color: user?.id ? identityColor(user.id) : IDENTITY_COLORS[0] };
+export function getUserIdentity(user: IdentityUser | null | undefined, profile?: IdentityProfile): { name: string; color: string } {
+  return { name: userDisplayName(user, profile), color: user?.id ? identityColor(user.id) : IDENTITY_COLORS[0] };
 }

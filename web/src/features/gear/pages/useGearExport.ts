@@ -55,6 +55,7 @@ export function useGearExport(active: boolean, projectId: string, canEdit: boole
           exportedBy: await getExportedByName(),
         },
         filename: gearFileName(source.title),
+        exactFileName: true,
         orientation: options.orientation === "landscape" ? "landscape" : "portrait",
         pageSize: options.pageSize === "a4" ? "a4" : "letter",
         brandData: toBrandData(projectBrand),

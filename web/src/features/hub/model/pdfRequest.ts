@@ -59,7 +59,7 @@ export function buildPdfRequestBody(args: GeneratePdfArgs, timeZone: string | un
   };
 }
 
-/** The downloaded file's name: the project's, else the caller's, else one made from the type. */
+/** The downloaded file's name: the caller's when exact, else the project's, else the caller's, else one made from the type. */
 export function pdfDownloadName(args: GeneratePdfArgs, nowMs: number): string {
   if (args.exactFileName && args.filename) return args.filename;
   return (

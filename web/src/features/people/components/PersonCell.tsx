@@ -5,6 +5,7 @@ import { textOf } from "@/lib/util/unknownText";
 import type { AvailabilityStatus } from "../model/availability";
 import type { ConfirmationRow } from "../model/confirmations";
 import { usePersonPhotoUrl } from "../data/personPhoto";
+import { personAvatarInitials } from "../model/personPhoto";
 import { rateText, rowCharacterRole, rowName, type PersonRow } from "../model/peopleRows";
 import { AvailabilityChips, type ChipDay } from "./AvailabilityChips";
 import { ConfirmationBadge } from "./ConfirmationBadge";
@@ -33,7 +34,7 @@ const STATUS_LOOK: Record<string, string> = {
 /** The person's stored photo, else their initials on the colour of their id. */
 export function PersonPhoto({ row, name, size }: { row: PersonRow; name: string; size: number }) {
   const url = usePersonPhotoUrl(textOf(row.photo_url) || null, size);
-  return <Avatar id={row.id} name={name || null} avatarUrl={url} size={size} initialsFallback="?" />;
+  return <Avatar id={row.id} name={name || null} avatarUrl={url} size={size} initials={personAvatarInitials(name)} />;
 }
 
 const Dash = () => <span className="text-[var(--text-ter)]">-</span>;

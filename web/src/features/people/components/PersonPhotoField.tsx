@@ -7,7 +7,7 @@ import { Avatar } from "@/components/primitives/Avatar/Avatar";
 import { Button } from "@/components/primitives/Button";
 import { FilePicker, type FilePickerHandle } from "@/components/primitives/FilePicker/FilePicker";
 import { removePersonPhoto, uploadPersonPhoto, usePersonPhotoUrl } from "../data/personPhoto";
-import { PERSON_PHOTO_ACCEPT, PERSON_PHOTO_MAX_BYTES, PHOTO_TOO_LARGE } from "../model/personPhoto";
+import { PERSON_PHOTO_ACCEPT, PERSON_PHOTO_MAX_BYTES, personAvatarInitials, PHOTO_TOO_LARGE } from "../model/personPhoto";
 import type { PersonKind } from "../model/peopleRows";
 
 let draftCount = 0;
@@ -57,7 +57,7 @@ export function PersonPhotoField(props: {
 
   return (
     <div className="flex items-center gap-3">
-      <Avatar id={personId ?? draft} name={props.name} avatarUrl={shown} size={64} initialsFallback="?" />
+      <Avatar id={personId ?? draft} name={props.name} avatarUrl={shown} size={64} initials={personAvatarInitials(props.name)} />
       <div className="flex flex-col gap-1">
         <div className="flex gap-2">
           <Button variant="secondary" size="sm" disabled={uploading || !personId} onClick={() => picker.current?.open()}>

@@ -28,3 +28,11 @@ export function photoExtension(originalName: string, preparedType: string): stri
 
 export const photoPath = (projectId: string, kind: PersonKind, personId: string, extension: string) =>
   `project/${projectId}/documents/people/${kind}/${personId}/photo${extension}`;
+
+/** The letters an avatar without a picture shows: "?" for no name, the first letter of one word, else those of the first and last words. */
+export function personAvatarInitials(name: string | null | undefined): string {
+  const words = (name ?? "").trim().split(/\s+/).filter(Boolean);
+  const first = (word: string | undefined) => String.fromCodePoint(word?.codePointAt(0) ?? 0).toUpperCase();
+  if (words.length === 0) return "?";
+  return words.length === 1 ? first(words[0]) : first(words[0]) + first(words.at(-1));
+}

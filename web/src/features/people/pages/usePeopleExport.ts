@@ -74,6 +74,7 @@ export function usePeopleExport(
           exportedBy: await getExportedByName(),
         },
         filename: peopleFileName(source.title || "Untitled", date),
+        exactFileName: true,
         orientation: options.orientation === "landscape" ? "landscape" : "portrait",
         pageSize: options.pageSize === "a4" ? "a4" : "letter",
         docTypeLabel: peopleDocLabel(include),

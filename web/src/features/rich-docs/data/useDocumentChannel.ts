@@ -4,6 +4,7 @@
 // newest value; a focus change goes out at once. Failures to send are never shown.
 import { useEffect, useMemo, useRef, useState } from "react";
 
+import { useProfileIdentity } from "@/features/account/identity/data/useProfileIdentity";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { supabase } from "@/lib/backend/supabase";
 import { createPrivateChannel } from "@/features/collaboration/channels/privateChannel";
@@ -35,6 +36,10 @@ export function useDocumentChannel(documentId: string | null, { onRemoteContent,
   const { user } = useAuth();
   const userRef = useRef(user);
   userRef.current = user;
+  // Read at each track, so a profile that arrives later renames the user without a new channel.
+  const profile = useProfileIdentity().data;
+  const profileRef = useRef(profile);
+  profileRef.current = profile;
   const onRemoteRef = useRef(onRemoteContent);
   onRemoteRef.current = onRemoteContent;
   const sends = useRef<ChannelSends>(IDLE);
@@ -45,7 +50,6 @@ export function useDocumentChannel(documentId: string | null, { onRemoteContent,
     const own = userRef.current;
     if (!enabled || !documentId || !userId || !own) return;
     const clientId = crypto.randomUUID();
-    const identity = getUserIdentity(own);
     const channel = createPrivateChannel(documentChannelName(documentId), supabase, { presenceKey: userId });
     let pointers = new Map<string, ChannelPointer>();
     const rebuild = () => {
@@ -77,6 +81,7 @@ export function useDocumentChannel(documentId: string | null, { onRemoteContent,
         rebuild();
       });
     const track = () => {
+      const identity = getUserIdentity(userRef.current ?? own, profileRef.current);
       channel.track({ id: userId, displayName: identity.name, color: identity.color, lastSeen: Date.now() }).catch(() => undefined);
     };
     let retrack: ReturnType<typeof setInterval> | undefined;

@@ -7,6 +7,7 @@ import { useEffect, useMemo, useRef, useState } from "react";
 import { useProjectBrand } from "@/features/branding/data/useProjectBrand";
 import { useDocumentPresence } from "@/features/collaboration/presence/data/useDocumentPresence";
 import { useDocumentPresenceKeys } from "@/features/collaboration/presence/data/useDocumentPresenceKeys";
+import { useProfileIdentity } from "@/features/account/identity/data/useProfileIdentity";
 import { getUserIdentity } from "@/features/collaboration/model/userIdentity";
 import { useShareActions } from "@/features/collaboration/share/shareActions";
 import { toBrandData } from "@/features/hub/model/brandData";
@@ -66,9 +67,10 @@ export default function DocumentEditorV2({ document, canEdit, guest }: DocumentR
   });
 
   const local = presence.localParticipant;
+  const profile = useProfileIdentity().data;
   const identity = useMemo(
-    () => (isGuest && local ? { name: local.name, color: local.color } : getUserIdentity(user)),
-    [isGuest, local, user],
+    () => (isGuest && local ? { name: local.name, color: local.color } : getUserIdentity(user, profile)),
+    [isGuest, local, user, profile],
   );
 
   const projectId = document.project_id || null;

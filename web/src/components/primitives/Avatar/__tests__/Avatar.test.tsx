@@ -48,6 +48,12 @@ describe("Avatar", () => {
     expect(avatar.style.fontSize).toBe("12px");
   });
 
+  it("draws the caller's initials in place of the name's", () => {
+    render(<Avatar id="ab" name="ana maria lopez" initials="AL" />);
+    expect(screen.getByText("AL")).toBeInTheDocument();
+    expect(screen.queryByText("AM")).toBeNull();
+  });
+
   it("uses the given colour and the picture when there is one", () => {
     render(<Avatar id="ab" name="Ada Lovelace" color="red" avatarUrl="https://example.test/ada.png" />);
     const image = screen.getByRole("img", { name: "Ada Lovelace" });

@@ -25,11 +25,40 @@ const account = (id: string, fields: Record<string, unknown> = {}) => ({
   ...fields,
 });
 
+// The detail of a1 and the dry run and deletion of its account.
+const erasureAnswer = vi.hoisted(() => (body: Record<string, unknown>) => {
+  const rowsBefore = { totals: { all: 3 }, fk_backed: { "public.profiles": 1, "public.projects": 2 }, unconstrained: {} };
+  if (body.action === "get_user_detail") {
+    const profile = { display_name: "Person a1", username: null, avatar_url: null, last_seen_at: null, is_test_account: false };
+    return { id: "a1", email: "a1@example.com", created_at: "2026-01-02T10:00:00Z", last_sign_in_at: null, profile };
+  }
+  if (body.action !== "delete_user_account") return null;
+  if (body.dry_run) {
+    return {
+      email: "a1@example.com",
+      rows_before: rowsBefore,
+      collateral: { owned_workspaces: 0, projects_destroyed: 2, other_members_displaced: 0, documents_by_others_destroyed: 0 },
+      storage_removal: { planned: { to_remove: 0, objects: 0 }, retained: [] },
+      external_erasure: {},
+    };
+  }
+  return {
+    email: "a1@example.com",
+    erasure_complete: true,
+    rows_before: rowsBefore,
+    rows_after: { totals: { all: 0 } },
+    workspaces_deleted: 0,
+    external_erasure: { executed: true, settled: false, obligation_open: true, message: "Still owed.", posthog: { status: "pending" } },
+  };
+});
+
 vi.mock("@/lib/backend/supabase", () => ({
   supabase: {
     functions: {
       invoke: async (_name: string, options: { body: Record<string, unknown> }) => {
         backend.bodies.push(options.body);
+        const erasure = erasureAnswer(options.body);
+        if (erasure) return { data: erasure, error: null };
         if (options.body.action !== "list_users") return { data: { ok: true }, error: null };
         return {
           data: {
@@ -84,5 +113,18 @@ describe("UsersPage", () => {
     await userEvent.click(screen.getByRole("tab", { name: "Excluded (1)" }));
     await waitFor(() => expect(screen.queryByText("Person a1")).not.toBeInTheDocument());
     expect(screen.getByText("Person t1")).toBeInTheDocument();
+  });
+
+  it("shows the outcome of a deletion started from the detail, once, after going back to the list", async () => {
+    renderWithClient(<UsersPage initialUserId="a1" />);
+    await userEvent.click(await screen.findByRole("button", { name: /Delete account/ }));
+    await userEvent.click(await screen.findByRole("button", { name: "Continue" }));
+    await userEvent.type(screen.getByLabelText("Type a1@example.com to confirm"), "a1@example.com{Enter}");
+
+    expect(await screen.findByText("Deleted, with an obligation outstanding")).toBeInTheDocument();
+    expect(screen.getByText("Still owed.")).toBeInTheDocument();
+    expect(await screen.findByText("All (2)")).toBeInTheDocument();
+    expect(screen.getByText("Deleted, with an obligation outstanding")).toBeInTheDocument();
+    expect(backend.bodies.filter((body) => body.action === "delete_user_account" && body.dry_run)).toHaveLength(1);
   });
 });

@@ -1,6 +1,6 @@
-// The inbox's own list of the latest notifications: read when the inbox opens and whenever a new
-// one arrives. Reads and writes tell the user nothing: a failed read keeps the list, a failed
-// mark or delete is not rolled back.
+// The inbox's own list of the latest notifications: read, with the pending invitations, when the
+// inbox opens and whenever a new one arrives. Reads and writes tell the user nothing: a failed read
+// keeps the list, a failed mark or delete is not rolled back.
 import { useCallback, useEffect, useState } from "react";
 import { useQueryClient } from "@tanstack/react-query";
 
@@ -10,15 +10,19 @@ import { deleteNotification, markAllNotificationsRead, markNotificationRead, rea
 import { unreadNotificationCountKey } from "./useUnreadNotificationCount";
 import { useUserNotificationChannel } from "./useUserChannel";
 
+const PENDING_INVITE_KEYS = ["my-pending-invites", "my-pending-workspace-invites"] as const;
+
 export function useInboxNotifications(open: boolean) {
   const userId = useAuth().user?.id;
   const queryClient = useQueryClient();
   const [notifications, setNotifications] = useState<Notification[]>([]);
 
+  // A new notice may be an invitation: its answers need the pending invitations read again too.
   const reload = useCallback(() => {
     if (!userId) return;
     readLatestNotifications(userId).then(setNotifications, () => undefined);
-  }, [userId]);
+    for (const key of PENDING_INVITE_KEYS) void queryClient.invalidateQueries({ queryKey: [key, userId] });
+  }, [userId, queryClient]);
 
   useEffect(() => {
     if (open) reload();

@@ -30,13 +30,16 @@ describe("activeUsersFrom", () => {
 describe("presencePayload", () => {
   const user = { id: "u1", email: "ada@reelmark.test", user_metadata: { display_name: "Ada (account)" } } as IdentityUser;
   const bare = { id: "u1", email: undefined, user_metadata: {} } as IdentityUser;
+  const fullNamed = { id: "u1", email: "ana@reelmark.test", user_metadata: { full_name: "Ana Maria Lopez" } } as IdentityUser;
   const now = new Date("2026-02-03T04:05:06.000Z");
 
   it.each<[string, IdentityUser, PresenceProfile, string]>([
     ["before the profile is read: the account's name", user, undefined, "Ada (account)"],
     ["once read: the profile's name", user, { display_name: "Ada Lovelace", avatar_url: null }, "Ada Lovelace"],
-    ["a read profile without a name: the e-mail's local part", user, { display_name: " ", avatar_url: null }, "ada"],
-    ["a read profile that is missing: the e-mail's local part", user, null, "ada"],
+    ["a read profile without a name: the account's name", user, { display_name: " ", avatar_url: null }, "Ada (account)"],
+    ["a read profile that is missing: the account's name", user, null, "Ada (account)"],
+    ["an account named only in full_name", fullNamed, { display_name: null, avatar_url: null }, "Ana Maria Lopez"],
+    ["without any name: the e-mail's local part", { ...user, user_metadata: {} }, null, "ada"],
     ["nothing to go by", bare, undefined, "User"],
   ])("%s", (_case, account, profile, displayName) => {
     expect(presencePayload(account, profile, "/project/p", now).displayName).toBe(displayName);

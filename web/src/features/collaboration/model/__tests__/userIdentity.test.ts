@@ -44,13 +44,22 @@ describe("userDisplayName", () => {
 
   it.each([
     [null, "Anonymous"],
-    [user("ada@reelmark.test", { display_name: "  Ada L " }), "  Ada L "],
+    [user("ada@reelmark.test", { display_name: "  Ada L " }), "Ada L"],
+    [user("ada@reelmark.test", { full_name: "Ada Lovelace" }), "Ada Lovelace"],
+    [user("ada@reelmark.test", { name: " Ada B ", display_name: "Ada D" }), "Ada B"],
     [user("ada@reelmark.test", { display_name: "   " }), "ada"],
     [user("ada@reelmark.test", { display_name: 42 }), "ada"],
     [user(undefined), "User"],
     [user("@reelmark.test"), "User"],
   ])("names %j %j", (account, name) => {
     expect(userDisplayName(account)).toBe(name);
+  });
+
+  it("puts the profile's name before the account's, and the account's before the e-mail", () => {
+    const account = user("ada@reelmark.test", { full_name: "Ada Lovelace" });
+    expect(userDisplayName(account, { display_name: " Countess " })).toBe("Countess");
+    expect(userDisplayName(account, { display_name: "  " })).toBe("Ada Lovelace");
+    expect(getUserIdentity(user("ada@reelmark.test"), null).name).toBe("ada");
   });
 
   it("gives an identity the user id's colour, and the first colour without an id", () => {

@@ -4,6 +4,7 @@ import { useEffect, useRef, useState } from "react";
 import { useLocation } from "react-router-dom";
 
 import { useProfileIdentity } from "@/features/account/identity/data/useProfileIdentity";
+import { displayNameFromProfile } from "@/features/account/identity/model/names";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { presencePayload, type ActiveUser, type PresenceConnection, type PresenceProfile } from "../../model/projectPresence";
 import { acquireProjectPresence, type ProjectPresenceHandle, type ProjectPresenceSnapshot } from "./projectPresenceStore";
@@ -37,7 +38,7 @@ export function useProjectOnlineUsers(projectId: string | undefined): ProjectOnl
     };
   }, [projectId, userId]);
 
-  const metadataName: unknown = user?.user_metadata?.display_name;
+  const metadataName = displayNameFromProfile(null, user?.user_metadata);
   const email = user?.email;
   const profileName = profile?.display_name;
   const profileAvatar = profile?.avatar_url;

@@ -44,9 +44,11 @@ describe("pdfDownloadName", () => {
   it.each<[Partial<GeneratePdfArgs>, string]>([
     [{}, "Harbour-shotlist.pdf"],
     [{ data: {}, filename: "mine.pdf" }, "mine.pdf"],
+    [{ filename: "mine.pdf" }, "Harbour-shotlist.pdf"],
+    [{ filename: "Reelmark_Harbour_People_2026-01-05.pdf", exactFileName: true }, "Reelmark_Harbour_People_2026-01-05.pdf"],
+    [{ exactFileName: true }, "Harbour-shotlist.pdf"],
     [{ data: {} }, "shotlist-export-1700000000000.pdf"],
     [{ filename: "Act 1 Pilot.pdf", exactFileName: true }, "Act 1 Pilot.pdf"],
-    [{ exactFileName: true }, "Harbour-shotlist.pdf"],
   ])("%j is saved as %s", (overrides, expected) => {
     expect(pdfDownloadName({ ...shotlist, ...overrides }, 1_700_000_000_000)).toBe(expected);
   });
