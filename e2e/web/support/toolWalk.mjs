@@ -1,21 +1,21 @@
-// Every canvas editor's toolbar, tool by tool, in Chromium against the real backend and canvas
-// sync service: on a whiteboard, a diagram, a slides deck, a PDF, a script markup, a shot's
-// storyboard and the diagram page, each drawing tool is used once with a click and once with a
-// drag on the board and each adding tool once, and the board stays up with the shape the tool
-// makes.
+// The walk over a canvas editor's toolbar, tool by tool, in Chromium against the real backend and
+// canvas sync service: each drawing tool is used once with a click and once with a drag on the
+// board and each adding tool once, and the board must stay up with the shape the tool makes. The
+// walk is split over a few test files (each its own stack) so that each stays well inside its time
+// limit on a small machine.
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
-import { after, before, test } from 'node:test';
+import { after, before } from 'node:test';
 
-import { startAnalyticsStub } from './servicesPage.mjs';
-import { boardWithShot, startCanvasStack } from './support/canvasStack.mjs';
-import { ok } from './support/rows.mjs';
-import { signedInPage, signedInUser } from './support/stack.mjs';
-import { importFromWeb } from './support/webPackages.mjs';
+import { startAnalyticsStub } from '../servicesPage.mjs';
+import { boardWithShot, startCanvasStack } from './canvasStack.mjs';
+import { ok } from './rows.mjs';
+import { signedInPage, signedInUser } from './stack.mjs';
+import { importFromWeb } from './webPackages.mjs';
 
 const { PDFDocument } = (await importFromWeb('pdf-lib/cjs/index.js')).default;
-const SCRIPT_PDF = await readFile(new URL('./fixtures/script/harbour-watch.pdf', import.meta.url));
+const SCRIPT_PDF = await readFile(new URL('../fixtures/script/harbour-watch.pdf', import.meta.url));
 
 const CRASHED = 'This canvas could not be displayed';
 
@@ -68,7 +68,7 @@ const OTHER_TOOLS = [
 
 // The tools each kind of editor offers at least.
 const CANVAS_TOOLS = ['Draw', 'Shape', 'Text', 'Note'];
-const DIAGRAM_PAGE_TOOLS = ['Wall', 'Road', 'Dolly track', 'Draw', 'Text'];
+export const DIAGRAM_PAGE_TOOLS = ['Wall', 'Road', 'Dolly track', 'Draw', 'Text'];
 
 let analytics;
 let stack;
@@ -76,61 +76,65 @@ let owner;
 let page;
 let projectId;
 let shotId;
-const documents = {};
+export const documents = {};
 
-before(
-  async () => {
-    // The diagram page is open to application administrators while its remote flag is on.
-    analytics = await startAnalyticsStub({ flags: { 'diagram-lab': true } });
-    stack = await startCanvasStack({
-      deployment: { analyticsKey: 'phc_reelmarkLocalTestKey0000000000000000000000', analyticsHost: analytics.origin },
-    });
-    const admin = stack.backend.serviceClient();
-    owner = await signedInUser(stack.backend, 'toolwalker');
-    ok(await admin.from('app_administrators').insert({ user_id: owner.userId }));
-    let boardId;
-    ({ projectId, shotId, boardId } = await boardWithShot(stack.backend, owner, 'Tool Walk', {
-      sceneName: 'ROOFTOP',
-      shot: { shot_number: '1A', status: 'none' },
-    }));
-    documents.whiteboard = boardId;
-    const newDocument = async (fields) =>
-      ok(
-        await admin
-          .from('documents')
-          .insert({ project_id: projectId, created_by: owner.userId, ...fields })
-          .select('id')
-          .single(),
-      ).id;
-    documents.diagram = await newDocument({ type: 'diagram', title: 'Floor plan' });
-    documents.slides = await newDocument({ type: 'slides', title: 'Pitch' });
+// Starts the stack, signs in an application administrator (the diagram page is open to them while
+// its remote flag is on) and makes one document of each canvas kind.
+export function setUpToolWalk() {
+  before(
+    async () => {
+      // The diagram page is open to application administrators while its remote flag is on.
+      analytics = await startAnalyticsStub({ flags: { 'diagram-lab': true } });
+      stack = await startCanvasStack({
+        deployment: { analyticsKey: 'phc_reelmarkLocalTestKey0000000000000000000000', analyticsHost: analytics.origin },
+      });
+      const admin = stack.backend.serviceClient();
+      owner = await signedInUser(stack.backend, 'toolwalker');
+      ok(await admin.from('app_administrators').insert({ user_id: owner.userId }));
+      let boardId;
+      ({ projectId, shotId, boardId } = await boardWithShot(stack.backend, owner, 'Tool Walk', {
+        sceneName: 'ROOFTOP',
+        shot: { shot_number: '1A', status: 'none' },
+      }));
+      documents.whiteboard = boardId;
+      const newDocument = async (fields) =>
+        ok(
+          await admin
+            .from('documents')
+            .insert({ project_id: projectId, created_by: owner.userId, ...fields })
+            .select('id')
+            .single(),
+        ).id;
+      documents.diagram = await newDocument({ type: 'diagram', title: 'Floor plan' });
+      documents.slides = await newDocument({ type: 'slides', title: 'Pitch' });
 
-    const pdf = await PDFDocument.create();
-    pdf.addPage([600, 800]);
-    const fileId = randomUUID();
-    const filePath = `project/${projectId}/documents/${fileId}/uploads/${Date.now()}-notes.pdf`;
-    ok(await admin.storage.from('reelmark-assets').upload(filePath, await pdf.save(), { contentType: 'application/pdf' }));
-    documents.pdf = await newDocument({ id: fileId, type: 'file', title: 'Notes', file_path: filePath });
+      const pdf = await PDFDocument.create();
+      pdf.addPage([600, 800]);
+      const fileId = randomUUID();
+      const filePath = `project/${projectId}/documents/${fileId}/uploads/${Date.now()}-notes.pdf`;
+      ok(await admin.storage.from('reelmark-assets').upload(filePath, await pdf.save(), { contentType: 'application/pdf' }));
+      documents.pdf = await newDocument({ id: fileId, type: 'file', title: 'Notes', file_path: filePath });
 
-    const source = `${projectId}/source/harbour.pdf`;
-    ok(await admin.storage.from('markup-pages').upload(source, SCRIPT_PDF, { contentType: 'application/pdf' }));
-    documents.markup = await newDocument({ type: 'markup', title: 'Script markup', file_path: source });
+      const source = `${projectId}/source/harbour.pdf`;
+      ok(await admin.storage.from('markup-pages').upload(source, SCRIPT_PDF, { contentType: 'application/pdf' }));
+      documents.markup = await newDocument({ type: 'markup', title: 'Script markup', file_path: source });
 
-    page = await signedInPage(stack, owner);
-    await page.context().addCookies([{ name: 'reelmark_consent_v1', value: 'analytics', url: stack.site.url }]);
-  },
-  { timeout: 180_000 },
-);
+      page = await signedInPage(stack, owner);
+      await page.context().addCookies([{ name: 'reelmark_consent_v1', value: 'analytics', url: stack.site.url }]);
+    },
+    { timeout: 180_000 },
+  );
 
-after(async () => {
-  await stack?.stop();
-  await analytics?.close();
-});
+  after(async () => {
+    await stack?.stop();
+    await analytics?.close();
+  });
+}
 
 const editorReady = () =>
   page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0, null, { timeout: 120_000 });
 
-async function openDocument(id, ready) {
+export async function openDocument(id, ready) {
   await page.goto(`${stack.site.url}/project/${projectId}/documents/${id}`);
   await editorReady();
   if (ready) await page.waitForFunction(ready, null, { timeout: 120_000 });
@@ -201,7 +205,7 @@ async function pickTool(tool, variant) {
   if (variant) await page.getByRole('group', { name: 'Tool settings' }).getByRole('button', { name: variant, exact: true }).click();
 }
 
-async function walkToolbar(label, required = CANVAS_TOOLS) {
+export async function walkToolbar(label, required = CANVAS_TOOLS) {
   await atRest();
   const offered = await page
     .getByRole('group', { name: 'Tools' })
@@ -236,43 +240,17 @@ async function walkToolbar(label, required = CANVAS_TOOLS) {
   }
 }
 
-test('every tool of the whiteboard', { timeout: 300_000 }, async () => {
-  await openDocument(documents.whiteboard);
-  await walkToolbar('whiteboard');
-});
-
-test('every tool of the diagram', { timeout: 300_000 }, async () => {
-  await openDocument(documents.diagram);
-  await walkToolbar('diagram');
-});
-
-test('every tool of the slides', { timeout: 300_000 }, async () => {
-  await openDocument(documents.slides, () => window.__reelmarkCanvasEditor.getCurrentPageShapes().some((shape) => shape.meta.isSlide));
-  await walkToolbar('slides');
-});
-
-test('every tool of the PDF', { timeout: 300_000 }, async () => {
-  await openDocument(documents.pdf, () => window.__reelmarkCanvasEditor.getCurrentPageShapes().some((shape) => shape.meta.isPdfPage));
-  await walkToolbar('PDF');
-});
-
-test('every tool of the script markup', { timeout: 300_000 }, async () => {
-  await openDocument(documents.markup, () => window.__reelmarkCanvasEditor.getCurrentPageShapes().some((shape) => shape.meta.isPdfPage));
-  await walkToolbar('markup');
-});
-
-test('every tool of the storyboard', { timeout: 300_000 }, async () => {
+// A shot's storyboard, opened from the shot list's table.
+export async function openStoryboard() {
   await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
   await page.getByRole('tab', { name: 'Table' }).click();
   await page.locator(`[data-shot-id="${shotId}"]`).getByRole('button', { name: 'Draw storyboard' }).click();
   await page.getByRole('dialog', { name: 'Storyboard: 1A' }).waitFor();
   await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getCurrentPageShapes().some((shape) => shape.type === 'frame'));
-  await walkToolbar('storyboard');
-});
+}
 
-test('every tool of the diagram page', { timeout: 300_000 }, async () => {
+export async function openDiagramPage() {
   await page.goto(`${stack.site.url}/lab/diagram`);
   await editorReady();
   await page.getByRole('group', { name: 'Pointer' }).waitFor();
-  await walkToolbar('diagram page', DIAGRAM_PAGE_TOOLS);
-});
+}
