@@ -11,6 +11,7 @@ import { promisify } from 'node:util';
 
 import { savedDownload } from './support/downloads.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { dropScriptFile } from './support/scriptDrop.mjs';
 
 const run = promisify(execFile);
 const SAMPLE = join(import.meta.dirname, '../../web/src/features/script/model/__tests__/fixtures/birthdayParty.fountain');
@@ -30,23 +31,6 @@ before(async () => {
 after(async () => {
   await stack?.stop();
 });
-
-// Drops a file on the page as a drag from the desktop would.
-async function dropFile(page, name, text) {
-  const transfer = await page.evaluateHandle(
-    ({ name, text }) => {
-      const data = new DataTransfer();
-      data.items.add(new File([text], name, { type: 'text/plain' }));
-      return data;
-    },
-    { name, text },
-  );
-  const target = page.getByTestId('script-workspace');
-  await target.dispatchEvent('dragenter', { dataTransfer: transfer });
-  await page.getByText('Drop your script here').waitFor();
-  await target.dispatchEvent('dragover', { dataTransfer: transfer });
-  await target.dispatchEvent('drop', { dataTransfer: transfer });
-}
 
 // The project's stored title page once it has a title, read again every 250 ms for up to a minute.
 async function storedTitlePage() {
@@ -71,7 +55,7 @@ test('a Fountain file from elsewhere imports whole, takes its title page along a
   await page.goto(`${stack.site.url}/project/${projectId}/script`);
   await editor.waitFor();
 
-  await dropFile(page, 'birthdayParty.fountain', await readFile(SAMPLE, 'utf8'));
+  await dropScriptFile(page, 'birthdayParty.fountain', await readFile(SAMPLE, 'utf8'));
   await page.getByText(/^Imported birthdayParty\.fountain: \d+ elements$/).waitFor();
   await editor.getByText('Happy birthday to you!').first().waitFor();
   assert.equal(await page.getByText(/Please submit an issue/).count(), 0);

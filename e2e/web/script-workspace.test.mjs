@@ -12,6 +12,7 @@ import { after, before, test } from 'node:test';
 import { launchChromium } from './support/browser.mjs';
 import { savedDownload } from './support/downloads.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { dropScriptFile } from './support/scriptDrop.mjs';
 
 const FIXTURES = join(import.meta.dirname, 'fixtures', 'script');
 const fixture = (name) => readFile(join(FIXTURES, name), 'utf8');
@@ -71,23 +72,6 @@ async function openScript(user, browser = stack.browser) {
   return page;
 }
 
-// Drops a file on the page as a drag from the desktop would.
-async function dropFile(page, name, text) {
-  const transfer = await page.evaluateHandle(
-    ({ name, text }) => {
-      const data = new DataTransfer();
-      data.items.add(new File([text], name, { type: 'text/plain' }));
-      return data;
-    },
-    { name, text },
-  );
-  const target = page.getByTestId('script-workspace');
-  await target.dispatchEvent('dragenter', { dataTransfer: transfer });
-  await page.getByText('Drop your script here').waitFor();
-  await target.dispatchEvent('dragover', { dataTransfer: transfer });
-  await target.dispatchEvent('drop', { dataTransfer: transfer });
-}
-
 // The file the top bar's Export panel saves in the given format.
 async function exported(page, format) {
   await page.getByRole('button', { name: 'Share', exact: true }).click();
@@ -107,7 +91,7 @@ test('a dropped Fountain file becomes the script and exports as it came; renumbe
   const page = await openScript(owner);
   await projectScript();
 
-  await dropFile(page, 'harbour-watch.fountain', await fixture('harbour-watch.fountain'));
+  await dropScriptFile(page, 'harbour-watch.fountain', await fixture('harbour-watch.fountain'));
   await page.getByText(/^Imported harbour-watch\.fountain: \d+ elements$/).waitFor();
   await editorOf(page).getByText('INT. HARBOUR OFFICE - NIGHT').waitFor();
   assert.equal(await exported(page, 'Fountain (.fountain)'), await fixture('expected/fountain-import.fountain'));
@@ -135,7 +119,7 @@ test('a dropped Fountain file becomes the script and exports as it came; renumbe
 test('a dropped Final Draft file replaces the script, keeps the old text as a version and exports as it came', async () => {
   const page = await openScript(owner);
   await editorOf(page).getByText('INT. HARBOUR OFFICE - NIGHT').waitFor();
-  await dropFile(page, 'harbour-watch.fdx', await fixture('harbour-watch.fdx'));
+  await dropScriptFile(page, 'harbour-watch.fdx', await fixture('harbour-watch.fdx'));
   await page.getByText(/^Imported harbour-watch\.fdx: \d+ elements$/).waitFor();
   await editorOf(page).getByText('INT. LIGHTHOUSE STAIRS - DAWN').waitFor();
   assert.equal(await exported(page, 'Final Draft (.fdx)'), await fixture('expected/fdx-import.fdx'));

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { desktopPage } from './support/desktopPage.mjs';
-import { signedInUser, startStack } from './support/stack.mjs';
+import { projectWithMembers, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -13,16 +13,7 @@ let projectId;
 before(async () => {
   stack = await startStack();
   user = await signedInUser(stack.backend, 'split-sidebar');
-  const admin = stack.backend.serviceClient();
-  const workspace = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
-  if (workspace.error) throw workspace.error;
-  const project = await admin
-    .from('projects')
-    .insert({ user_id: user.userId, workspace_id: workspace.data.id, title: 'Split Sidebar' })
-    .select('id')
-    .single();
-  if (project.error) throw project.error;
-  projectId = project.data.id;
+  projectId = await projectWithMembers(stack.backend, user, 'Split Sidebar');
 });
 after(async () => {
   await stack?.stop();
