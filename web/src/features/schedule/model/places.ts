@@ -1,4 +1,5 @@
 // Addresses as keys of the geocoding cache, and the cache itself in the browser's storage.
+import { foldedText } from "@/lib/util/foldedText";
 
 export const GEOCODE_CACHE_KEY = "reelmark_geocode_cache";
 
@@ -8,7 +9,7 @@ export interface LatLon {
 }
 
 /** One key for one place however it was typed: trimmed, lower case, single blanks. */
-export const normaliseAddress = (address: string) => address.trim().toLowerCase().replace(/\s+/g, " ");
+export const normaliseAddress = foldedText;
 
 function readAll(storage: Storage): Record<string, LatLon> {
   try {

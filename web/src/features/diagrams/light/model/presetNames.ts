@@ -1,6 +1,8 @@
 // How a typed name finds a preset: names compare trimmed, with inner white space as one space and
 // case ignored, and a near miss within a tolerance that grows with the name's length is offered
 // instead of creating a second, almost equal preset.
+import { foldedText, tidiedText } from "@/lib/util/foldedText";
+
 import { PRESET_NAME_MAX } from "./lightPresets";
 
 interface Named {
@@ -10,9 +12,9 @@ interface Named {
 export type PresetNameMatch<P extends Named> =
   { kind: "empty" } | { kind: "exact"; preset: P } | { kind: "near"; preset: P } | { kind: "create"; name: string };
 
-export const normalisePresetName = (name: string): string => name.trim().replace(/\s+/g, " ");
+export const normalisePresetName = tidiedText;
 
-const comparable = (name: string): string => normalisePresetName(name).toLowerCase();
+const comparable = foldedText;
 
 export const nameTolerance = (length: number): number => (length <= 5 ? 1 : length <= 12 ? 2 : 3);
 
