@@ -11,15 +11,19 @@
 # A run starts from the target's corpus in the repository (fuzz/corpus/TARGET) and keeps what it
 # finds in build-fuzz/corpus/TARGET for the next run; a crash, hang or sanitizer report stops it
 # with the input in build-fuzz/findings/TARGET/.
+#
+# REELMARK_FUZZ_BUILD and REELMARK_FUZZ_OPTIMIZE (0 or 1, default 1) choose another build folder
+# and optimization level; the test command's entries use an unoptimized build of their own.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build-fuzz"
+build="${REELMARK_FUZZ_BUILD:-$root/build-fuzz}"
+optimize="${REELMARK_FUZZ_OPTIMIZE:-1}"
 source "$root/scripts/ninja-build-dir.sh"
 
 build_targets() {
   ninja_build_dir "$build"
   if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    CC=clang-16 CXX=clang++-16 cmake -G Ninja -S "$root/fuzz" -B "$build" >/dev/null
+    CC=clang-16 CXX=clang++-16 cmake -G Ninja -S "$root/fuzz" -B "$build" -DFUZZ_OPTIMIZE="$optimize" >/dev/null
   fi
   if ! log="$(cmake --build "$build" -j "$(nproc)" 2>&1)"; then
     printf '%s\n' "$log"
