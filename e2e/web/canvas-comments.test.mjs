@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 
 import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
-import { ok } from './support/rows.mjs';
+import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 
 let stack;
@@ -56,13 +56,7 @@ const storedComments = (page) =>
       .sort((a, b) => a.createdAt - b.createdAt),
   );
 
-async function waitForComments(page, predicate) {
-  for (;;) {
-    const comments = await storedComments(page);
-    if (predicate(comments)) return comments;
-    await page.waitForTimeout(100);
-  }
-}
+const waitForComments = (page, predicate) => eventually(() => storedComments(page), predicate, 'the comments');
 
 const textOf = (comment) =>
   comment.body.content.map((block) => (block.content ?? []).map((node) => node.text ?? `@${node.attrs.label}`).join('')).join('\n');

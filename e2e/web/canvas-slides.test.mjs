@@ -7,7 +7,7 @@ import { after, afterEach, before, test } from 'node:test';
 
 import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
-import { ok } from './support/rows.mjs';
+import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 
 let stack;
@@ -55,21 +55,18 @@ const slidesOf = (page) =>
       .map((shape) => ({ id: shape.id, x: shape.x, name: shape.props.name }));
   });
 
-async function waitForSlides(page, predicate) {
-  for (;;) {
-    const slides = await slidesOf(page);
-    if (predicate(slides)) return slides;
-    await page.waitForTimeout(100);
-  }
-}
+const waitForSlides = (page, predicate) => eventually(() => slidesOf(page), predicate, 'the slides to settle');
 
 test('two members opening an empty deck at once share one first slide, then add and move slides', { timeout: 240_000 }, async () => {
   const deckId = await newDeck('Festival pitch');
   const [annPage, bobPage] = await Promise.all([openDeck(ann, deckId), openDeck(bob, deckId)]);
   await Promise.all([annPage, bobPage].map((page) => page.getByRole('button', { name: 'Slide 1', exact: true }).waitFor()));
   // Both have made their first slide by now; wait until the room has brought them to one view.
-  const annSlides = await waitForSlides(annPage, (slides) => slides.length > 0);
-  const bobSlides = await waitForSlides(bobPage, (slides) => JSON.stringify(slides) === JSON.stringify(annSlides));
+  const [, bobSlides] = await eventually(
+    () => Promise.all([slidesOf(annPage), slidesOf(bobPage)]),
+    ([annSlides, bobSlides]) => annSlides.length > 0 && JSON.stringify(bobSlides) === JSON.stringify(annSlides),
+    'both members to see the same slides',
+  );
   assert.deepEqual(bobSlides, [{ id: 'shape:slide-1', x: 0, name: 'Slide 1' }]);
 
   await annPage.getByRole('button', { name: 'Add slide' }).click();

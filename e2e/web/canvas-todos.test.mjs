@@ -8,7 +8,7 @@ import { after, afterEach, before, test } from 'node:test';
 
 import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
-import { ok } from './support/rows.mjs';
+import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 import { recordToasts, toastShown } from './support/toasts.mjs';
 
@@ -69,13 +69,12 @@ const storedList = (page) =>
     return list ? { props: list.props, meta: list.meta } : null;
   });
 
-async function waitForList(page, predicate) {
-  for (;;) {
-    const list = await storedList(page);
-    if (list && predicate(list)) return list;
-    await page.waitForTimeout(100);
-  }
-}
+const waitForList = (page, predicate) =>
+  eventually(
+    () => storedList(page),
+    (list) => list !== null && predicate(list),
+    'the to-do list',
+  );
 
 test('a to-do list made and ticked by one member reaches another, who assigns a task by handle', { timeout: 240_000 }, async () => {
   const boardId = await newBoard('Pier checklist');

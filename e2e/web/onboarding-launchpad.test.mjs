@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { eventually } from './support/rows.mjs';
 import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -39,23 +40,24 @@ async function onboardingPage(user) {
 
 const frameColour = (page) => page.locator('[data-rk-onboarding="desktop"]').evaluate((frame) => getComputedStyle(frame).backgroundColor);
 
-async function waitForFrameColour(page, colour) {
-  for (let attempt = 0; attempt < 50; attempt += 1) {
-    if ((await frameColour(page)) === colour) return;
-    await page.waitForTimeout(100);
-  }
-  assert.equal(await frameColour(page), colour);
-}
+const waitForFrameColour = (page, colour) =>
+  eventually(
+    () => frameColour(page),
+    (seen) => seen === colour,
+    `the frame to turn ${colour}`,
+  );
 
 const completed = async (userId) =>
   (await stack.backend.serviceClient().from('profiles').select('onboarding_completed').eq('id', userId).single()).data.onboarding_completed;
 
 // Reaching the launchpad finishes onboarding with a write the page does not wait for, so the
 // row is polled rather than read once.
-async function waitUntilCompleted(page, userId) {
-  for (let attempt = 0; attempt < 50 && !(await completed(userId)); attempt += 1) await page.waitForTimeout(100);
-  assert.equal(await completed(userId), true, 'reaching the launchpad finishes onboarding');
-}
+const waitUntilCompleted = (userId) =>
+  eventually(
+    () => completed(userId),
+    (done) => done === true,
+    'reaching the launchpad to finish onboarding',
+  );
 
 const DARK_WARM = 'rgb(23, 21, 18)';
 const LIGHT_COLD = 'rgb(231, 233, 236)';
@@ -101,7 +103,7 @@ test(
 
       await page.getByText('Where would you like to start?').waitFor();
       assert.equal(await page.getByRole('button', { name: 'Back' }).count(), 0, 'the launchpad has no way back');
-      await waitUntilCompleted(page, user.userId);
+      await waitUntilCompleted(user.userId);
 
       await page.getByRole('button', { name: /^Create your first project/ }).click();
       await page.waitForURL(`${stack.site.url}/`);
@@ -130,7 +132,7 @@ test('skipping every question still reaches the launchpad, and exploring lands o
     await page.getByText('Where would you like to start?').waitFor();
     await page.getByRole('button', { name: "I'll explore on my own" }).click();
     await page.waitForURL(`${stack.site.url}/`);
-    await waitUntilCompleted(page, user.userId);
+    await waitUntilCompleted(user.userId);
   } finally {
     await page.close();
   }

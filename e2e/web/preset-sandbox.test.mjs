@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { eventually } from './support/rows.mjs';
 import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const SANDBOX = '00000000-0000-0000-0000-000000000000';
@@ -43,8 +44,11 @@ async function removeOneWidget(page) {
   await widgets.first().waitFor();
   const before = await widgets.count();
   await widgets.first().click();
-  for (let attempt = 0; attempt < 50 && (await widgets.count()) === before; attempt += 1) await page.waitForTimeout(100);
-  assert.equal(await widgets.count(), before - 1);
+  await eventually(
+    () => widgets.count(),
+    (count) => count === before - 1,
+    'the widget to go',
+  );
   await page.getByRole('button', { name: 'Exit customize mode' }).click();
 }
 

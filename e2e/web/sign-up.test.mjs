@@ -7,6 +7,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { mailTo } from './support/outbox.mjs';
+import { eventually } from './support/rows.mjs';
 import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -60,13 +61,12 @@ async function signedInAs(page) {
   });
 }
 
-async function waitForSignedIn(page, email) {
-  for (let attempt = 0; attempt < 100; attempt += 1) {
-    if ((await signedInAs(page)) === email) return;
-    await page.waitForTimeout(100);
-  }
-  assert.fail(`the page never signed in as ${email}`);
-}
+const waitForSignedIn = (page, email) =>
+  eventually(
+    () => signedInAs(page),
+    (seen) => seen === email,
+    `the page to sign in as ${email}`,
+  );
 
 test('a new account is confirmed through the mailed link and then signs in with its password', async () => {
   const email = `newcomer-${Date.now()}@reelmark.test`;

@@ -1,5 +1,6 @@
 // The current slide while editing: kept valid as the document changes, and following the camera
-// and the selection while the camera is free (in presentation mode only navigation moves it).
+// where it comes to rest and the selection while the camera is free (in presentation mode only
+// navigation moves it).
 import { useEffect, useRef, useState } from "react";
 import { react, type Editor } from "tldraw";
 
@@ -22,6 +23,9 @@ export function useCurrentSlide(editor: Editor | null, presentation: boolean) {
     if (!editor || presentation) return;
     lastCamera.current = "";
     const fromCamera = react("slide-from-camera", () => {
+      // A moving camera passes over other slides (a pan, or the zoom to a slide picked in the
+      // list): the current slide is the one where it comes to rest.
+      if (editor.getCameraState() !== "idle") return;
       const { x, y, z } = editor.getCamera();
       const key = [x, y, z].join(",");
       if (key === lastCamera.current) return;
