@@ -214,7 +214,12 @@ test('the owner makes a shot-list link in a project that never had a version, an
   await dock.getByText('1 selected').waitFor();
   await dock.getByRole('button', { name: 'Revoke 1' }).click();
   await page.getByRole('alertdialog').getByRole('button', { name: 'Revoke link' }).click();
-  await toastShown(page, /^Revoked 1 link$/);
+  const toasts = await toastShown(page, /^Revoked 1 link$/);
+  assert.ok(
+    toasts.some((text) => text.includes('Share link revoked')),
+    toasts.join(' | '),
+  );
+  assert.ok(!toasts.some((text) => text.includes('Share link updated')), toasts.join(' | '));
   await links.getByText('Revoked', { exact: true }).waitFor();
   assert.deepEqual(await stored(), [{ label: 'Camera team', is_active: false, version_id: versions.data[0].id }]);
   const events = await admin.from('share_events').select('action').eq('project_id', projectId).eq('target_type', 'shotlist');

@@ -8,7 +8,7 @@ import { useCacheQueryData, useOfflineFallback } from "@/lib/offline/useOfflineF
 export type CastOverviewRow = Record<string, unknown> & { id: string; character_name: string; shoot_day_count: number; shot_count: number };
 export type CrewOverviewRow = Record<string, unknown> & { id: string; name: string; shoot_day_count: number };
 
-async function readOverview<T>(name: "get_cast_overview" | "get_crew_overview", projectId: string): Promise<T[]> {
+export async function readOverview<T>(name: "get_cast_overview" | "get_crew_overview", projectId: string): Promise<T[]> {
   const { data, error } = await supabase.rpc(name, { p_project_id: projectId });
   if (error) throw error;
   if (data && typeof data === "object" && !Array.isArray(data) && "error" in data)

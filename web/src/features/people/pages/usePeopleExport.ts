@@ -10,7 +10,7 @@ import { toBrandData } from "@/features/hub/model/brandData";
 import type { ExportOptions } from "@/features/hub/model/exportPrefs";
 import { PeopleDayColumns, PeopleIncludeSwitch } from "../components/PeopleExportControls";
 import type { AvailabilityEntry } from "../model/availability";
-import { exportDays, peopleDocLabel, peopleFileName, type PeopleInclude } from "../model/peopleExport";
+import { peopleListRequest, type PeopleInclude } from "../model/peopleExport";
 import type { PersonRow } from "../model/peopleRows";
 import type { PeopleSlots } from "./peopleSlots";
 
@@ -36,8 +36,6 @@ const today = () => {
   const pad = (value: number) => String(value).padStart(2, "0");
   return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
 };
-const entriesOf = (entries: readonly AvailabilityEntry[]) =>
-  entries.map((entry) => ({ entity_id: entry.entity_id, shoot_day_id: entry.shoot_day_id, status: entry.status }));
 
 export function usePeopleExport(
   active: boolean,
@@ -58,29 +56,25 @@ export function usePeopleExport(
     const exportPdf = async (options: ExportOptions) => {
       const { sources: source, brand: projectBrand } = latest.current;
       const include: PeopleInclude = options.include === "cast" || options.include === "crew" ? options.include : "both";
-      const withDays = options.includeAvailability !== false && source.shootDays.length > 0;
-      const date = today();
-      const made = await generatePdf({
-        templateType: "peoplelist",
-        data: {
-          project: { name: source.title || "Untitled" },
-          include,
-          cast: include === "crew" ? [] : source.cast.filter((row) => !row.is_archived),
-          crew: include === "cast" ? [] : source.crew.filter((row) => !row.is_archived),
-          shootDays: withDays ? exportDays(source.shootDays, options.dayColumns, options.orientation) : [],
-          availability: withDays ? [...entriesOf(source.castAvailability), ...entriesOf(source.crewAvailability)] : [],
-          includeAvailability: withDays,
-          exportDate: date,
-          exportedBy: await getExportedByName(),
-        },
-        filename: peopleFileName(source.title || "Untitled", date),
-        exactFileName: true,
-        orientation: options.orientation === "landscape" ? "landscape" : "portrait",
-        pageSize: options.pageSize === "a4" ? "a4" : "letter",
-        docTypeLabel: peopleDocLabel(include),
-        brandData: toBrandData(projectBrand),
-        projectId,
-      });
+      const made = await generatePdf(
+        peopleListRequest(
+          {
+            title: source.title,
+            cast: source.cast,
+            crew: source.crew,
+            shootDays: source.shootDays,
+            availability: [...source.castAvailability, ...source.crewAvailability],
+          },
+          {
+            include,
+            orientation: options.orientation === "landscape" ? "landscape" : "portrait",
+            pageSize: options.pageSize === "a4" ? "a4" : "letter",
+            includeAvailability: options.includeAvailability !== false,
+            dayColumns: options.dayColumns,
+          },
+          { date: today(), exportedBy: await getExportedByName(), brandData: toBrandData(projectBrand), projectId },
+        ),
+      );
       if (!made.success && !made.cancelled) throw new Error("The people PDF was not made");
     };
     setActions({

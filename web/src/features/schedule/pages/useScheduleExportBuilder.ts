@@ -28,8 +28,8 @@ export function useScheduleExportBuilder(input: ScheduleSources) {
   const { projects } = useProjects();
   const title = projects.find((entry) => entry.id === projectId)?.title || "Untitled Project";
   const brand = useProjectBrand(projectId).data;
-  const { stripsByDay } = useShootDayAssignments(projectId, input.scenes, input.shots);
-  const { eventsByDay } = useShootDayEvents(projectId);
+  const { stripsByDay, isLoading: stripsLoading } = useShootDayAssignments(projectId, input.scenes, input.shots);
+  const { eventsByDay, isLoading: eventsLoading } = useShootDayEvents(projectId);
   const { fields } = useCustomFields(projectId);
   const { valuesMap } = useCustomFieldValues(projectId);
   const { columns } = useScheduleDetailColumns(projectId);
@@ -61,7 +61,7 @@ export function useScheduleExportBuilder(input: ScheduleSources) {
       detailLevel === "detailed" ? scheduleDetailColumnWidths(columns, fields) : [],
       timeFormat,
     );
-  return { title, brand, build };
+  return { title, brand, build, isLoading: stripsLoading || eventsLoading };
 }
 
 export type ScheduleExportBuilder = ReturnType<typeof useScheduleExportBuilder>;

@@ -7,7 +7,9 @@ import { Button } from "@/components/primitives/Button";
 import { Checkbox } from "@/components/primitives/Checkbox";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/primitives/Select";
 import type { PdfOrientation, PdfPageSize } from "@/features/hub/model/pdfRequest";
+import type { PeopleInclude } from "@/features/people/model/peopleExport";
 import { BOARD_TYPES, boardTypeLabel } from "@/features/rich-docs/beat-board/model/boardExport";
+import type { ExportLayout } from "@/features/shotlist/model/shotlistExport";
 import { useShareableDocuments } from "../data/useProjectDocuments";
 import { UNTITLED_DOCUMENT } from "../model/documentShares";
 import type { DashboardExportOptions } from "../data/runDashboardPdfExport";
@@ -52,6 +54,15 @@ const PAGE_SIZES: readonly [PdfPageSize, string][] = [
 const ORIENTATIONS: readonly [PdfOrientation, string][] = [
   ["landscape", "Landscape"],
   ["portrait", "Portrait"],
+];
+const LAYOUTS: readonly [ExportLayout, string][] = [
+  ["table", "Table"],
+  ["storyboard", "Storyboard cards"],
+];
+const INCLUDES: readonly [PeopleInclude, string][] = [
+  ["both", "Cast and crew"],
+  ["cast", "Cast only"],
+  ["crew", "Crew only"],
 ];
 
 function BoardPicker({ projectId, ticked, onTicked }: { projectId: string; ticked: readonly string[]; onTicked: (ids: string[]) => void }) {
@@ -132,6 +143,9 @@ export function PdfExportForm({
   const [boardIds, setBoardIds] = useState<string[]>([]);
   const [documentId, setDocumentId] = useState("");
   const [callsheetId, setCallsheetId] = useState("");
+  const [layout, setLayout] = useState<ExportLayout>("table");
+  const [include, setInclude] = useState<PeopleInclude>("both");
+  const [includeAvailability, setIncludeAvailability] = useState(true);
   const blocked =
     exporting ||
     (surface === "boards" && boardIds.length === 0) ||
@@ -142,9 +156,12 @@ export function PdfExportForm({
       case "script":
         return { pageSize };
       case "schedule":
-      case "shotlist":
       case "gear":
         return { orientation, pageSize };
+      case "shotlist":
+        return { layout, orientation, pageSize };
+      case "people":
+        return { include, orientation, pageSize, includeAvailability };
       case "callsheet":
         return { callsheetId };
       case "boards":
@@ -165,11 +182,19 @@ export function PdfExportForm({
         <span style={{ fontSize: 12, color: "var(--text-ter)" }}>{info.hint}</span>
       </div>
       {surface === "script" ? <Choice label="Page size" value={pageSize} choices={PAGE_SIZES} onChange={setPageSize} /> : null}
-      {surface === "schedule" || surface === "shotlist" || surface === "gear" ? (
+      {surface === "shotlist" ? <Choice label="Layout" value={layout} choices={LAYOUTS} onChange={setLayout} /> : null}
+      {surface === "people" ? <Choice label="Include" value={include} choices={INCLUDES} onChange={setInclude} /> : null}
+      {surface === "schedule" || surface === "shotlist" || surface === "gear" || surface === "people" ? (
         <div className="flex" style={{ gap: 8 }}>
           <Choice label="Orientation" value={orientation} choices={ORIENTATIONS} onChange={setOrientation} />
           <Choice label="Page size" value={pageSize} choices={PAGE_SIZES} onChange={setPageSize} />
         </div>
+      ) : null}
+      {surface === "people" ? (
+        <label className="flex items-center" style={{ gap: 8, fontSize: 12 }}>
+          <Checkbox checked={includeAvailability} onCheckedChange={(on) => setIncludeAvailability(on === true)} />
+          Include availability summary
+        </label>
       ) : null}
       {surface === "boards" ? (
         <>

@@ -17,7 +17,7 @@ import {
   bulkUpdatedText,
   rowKey,
   SHARE_SURFACE_INFO,
-  CREATABLE_SHARE_SURFACES,
+  SHARE_SURFACES,
   splitUpdatableShares,
   toggleAll,
   type ShareDashboardRow,
@@ -190,7 +190,7 @@ export function ShareLinksTab({
             Pick a surface below. The link is built from the project's data as it stands now.
           </p>
           <div className="grid grid-cols-1 sm:grid-cols-2 lg:grid-cols-3" style={{ gap: 12 }}>
-            {CREATABLE_SHARE_SURFACES.map((type) => (
+            {SHARE_SURFACES.map((type) => (
               <StartCard key={type} type={type} projectId={projectId} canEdit={canEdit} onCreate={(draft) => actions.create(type, draft)} />
             ))}
           </div>

@@ -12,7 +12,11 @@ import { loadBoardRow } from "@/features/rich-docs/beat-board/data/boardStore";
 import { exportBoardsPdf, storedBoardRecord } from "@/features/rich-docs/beat-board/data/exportBeatBoard";
 import { exportDocumentHtml } from "@/features/rich-docs/editor/data/exportPdf";
 import { readInitialBlocks } from "@/features/rich-docs/editor/model/documentContent";
+import { readOverview } from "@/features/people/data/usePeopleOverview";
+import { peopleListRequest, type PeopleInclude } from "@/features/people/model/peopleExport";
+import { numberShootDays } from "@/features/schedule/model/shootDays";
 import { exportScriptPdf } from "@/features/script/export/exportScriptPdf";
+import { exportTemplateOf, type ExportLayout } from "@/features/shotlist/model/shotlistExport";
 import { supabase } from "@/lib/backend/supabase";
 import {
   BOARDS_UNREADABLE,
@@ -26,6 +30,7 @@ import {
   NO_DAYS_TO_EXPORT,
   NO_DOCUMENT_PICKED,
   NO_GEAR_TO_EXPORT,
+  NO_PEOPLE_TO_EXPORT,
   NO_SCRIPT_TO_EXPORT,
   NO_SHOTS_TO_EXPORT,
   type PdfExportOutcome,
@@ -45,6 +50,9 @@ export interface DashboardExportOptions {
   boardIds?: readonly string[];
   documentId?: string;
   callsheetId?: string;
+  layout?: ExportLayout;
+  include?: PeopleInclude;
+  includeAvailability?: boolean;
 }
 
 /** A kind whose section renders as one request to the PDF service, at the chosen page setup. */
@@ -57,6 +65,8 @@ function exportRequestSection(type: "schedule" | "shotlist" | "gear", emptyHint:
     const { request } = job;
     const result = await generatePdf({
       ...request,
+      // The shot list prints as cards through the storyboard template.
+      templateType: type === "shotlist" ? exportTemplateOf(options.layout) : request.templateType,
       data: { ...request.data, exportedBy: await getExportedByName() },
       orientation: options.orientation ?? request.orientation,
       pageSize: options.pageSize ?? request.pageSize,
@@ -81,6 +91,50 @@ async function exportCallsheet(context: DashboardExportContext, options: Dashboa
     timeFormat: job.timeFormat,
     projectId: context.projectId,
   });
+  return { status: "done", success: result.success };
+}
+
+function rowsOf<T>(result: { data: unknown; error: { message: string } | null }): T[] {
+  if (result.error) throw new Error(result.error.message);
+  return (result.data as T[] | null) ?? [];
+}
+
+type AvailabilityRow = { shoot_day_id: string; status: string };
+
+/** The roster with each person's answer per shoot day, as the people page prints it. */
+async function exportPeople(context: DashboardExportContext, options: DashboardExportOptions): Promise<PdfExportOutcome> {
+  const { projectId } = context;
+  const [cast, crew, days, castAnswers, crewAnswers] = await Promise.all([
+    readOverview<{ is_archived?: unknown }>("get_cast_overview", projectId),
+    readOverview<{ is_archived?: unknown }>("get_crew_overview", projectId),
+    supabase.from("shoot_days").select("id, date, label").eq("project_id", projectId).order("date"),
+    supabase.from("cast_availability").select("cast_id, shoot_day_id, status").eq("project_id", projectId),
+    supabase.from("crew_availability").select("crew_id, shoot_day_id, status").eq("project_id", projectId),
+  ]);
+  const people = { cast: cast.filter((row) => !row.is_archived), crew: crew.filter((row) => !row.is_archived) };
+  if (people.cast.length === 0 && people.crew.length === 0) return { status: "skip", hint: NO_PEOPLE_TO_EXPORT };
+  const availability = [
+    ...rowsOf<AvailabilityRow & { cast_id: string }>(castAnswers).map((row) => ({ ...row, entity_id: row.cast_id })),
+    ...rowsOf<AvailabilityRow & { crew_id: string }>(crewAnswers).map((row) => ({ ...row, entity_id: row.crew_id })),
+  ];
+  const result = await generatePdf(
+    peopleListRequest(
+      {
+        title: context.projectTitle,
+        ...people,
+        shootDays: numberShootDays(rowsOf<{ id: string; date: string; label: string | null }>(days)),
+        availability,
+      },
+      {
+        include: options.include ?? "both",
+        orientation: options.orientation ?? "portrait",
+        pageSize: options.pageSize ?? "letter",
+        includeAvailability: options.includeAvailability ?? true,
+        dayColumns: "all",
+      },
+      { date: format(new Date(), "yyyy-MM-dd"), exportedBy: await getExportedByName(), brandData: context.brand, projectId },
+    ),
+  );
   return { status: "done", success: result.success };
 }
 
@@ -139,6 +193,7 @@ const EXPORTERS: Readonly<Record<PdfExportSurface, typeof exportScript>> = {
   schedule: exportRequestSection("schedule", NO_DAYS_TO_EXPORT),
   shotlist: exportRequestSection("shotlist", NO_SHOTS_TO_EXPORT),
   gear: exportRequestSection("gear", NO_GEAR_TO_EXPORT),
+  people: exportPeople,
   callsheet: exportCallsheet,
   script: exportScript,
   boards: exportBoards,

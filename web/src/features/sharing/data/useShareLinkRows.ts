@@ -110,15 +110,30 @@ export function useShareLinkRows(projectId: string) {
     script: (id) => script.toggleShare.mutateAsync({ id, isActive: false }),
     callsheet: (id) => callsheet.revokeShare.mutateAsync(id),
   };
-  // Schedule and call-sheet links are made and updated on their own pages.
+  // Schedule and call-sheet links are updated on their own pages.
   const refreshOf: Partial<Record<ShareSurface, (token: string) => Promise<unknown>>> = {
     shotlist: (token) => shotlist.refreshShare.mutateAsync(token),
     gear: (token) => gear.refreshShare.mutateAsync(token),
     people: (token) => people.refreshShare.mutateAsync(token),
     script: (token) => script.refreshShare.mutateAsync(token),
   };
-  const createOf = (type: ShareSurface, { label, callsheetId }: ShareLinkDraft, old?: ShareDashboardRow): Promise<unknown> => {
+  const createOf = (
+    type: ShareSurface,
+    { label, callsheetId, schedule: frozen }: ShareLinkDraft,
+    old?: ShareDashboardRow,
+  ): Promise<unknown> => {
     switch (type) {
+      // A revoked schedule link is made again on the schedule page, where the schedule is.
+      case "schedule":
+        return frozen && !old
+          ? schedule.createShare.mutateAsync({
+              snapshot: frozen.snapshot,
+              detailLevel: frozen.detailLevel,
+              dayScope: "all",
+              selectedDayIds: [],
+              label,
+            })
+          : Promise.reject(new Error("a schedule link needs the schedule it freezes"));
       case "shotlist":
         return old ? recreateShotlistLink(old) : createShotlistLink(label);
       case "gear": {
@@ -139,8 +154,6 @@ export function useShareLinkRows(projectId: string) {
         return callsheetId
           ? callsheet.createShare.mutateAsync({ callsheetId, label })
           : Promise.reject(new Error("a callsheet link needs its callsheet"));
-      default:
-        return Promise.reject(new Error(`${type} links are made on their own page`));
     }
   };
 

@@ -1,8 +1,8 @@
 // The kinds of project PDF the share dashboard exports on its own, with what their cards and
 // forms say and the hints an attempt ends with when there is nothing to export.
 
-// The kinds this tab exports, in its order; the cast and crew export comes with its roster PDF.
-export const PDF_EXPORT_SURFACES = ["schedule", "shotlist", "gear", "callsheet", "script", "boards", "document"] as const;
+// The kinds this tab exports, in its order.
+export const PDF_EXPORT_SURFACES = ["schedule", "shotlist", "gear", "people", "callsheet", "script", "boards", "document"] as const;
 export type PdfExportSurface = (typeof PDF_EXPORT_SURFACES)[number];
 
 export const PDF_EXPORT_SURFACE_INFO: Readonly<
@@ -17,7 +17,7 @@ export const PDF_EXPORT_SURFACE_INFO: Readonly<
   shotlist: {
     label: "Shot list",
     icon: "clapperboard",
-    description: "The active shot list as a table.",
+    description: "The active shot list as a table or storyboard cards.",
     hint: "The active shot list",
   },
   gear: {
@@ -25,6 +25,12 @@ export const PDF_EXPORT_SURFACE_INFO: Readonly<
     icon: "wrench",
     description: "The full gear list grouped by department.",
     hint: "The full gear list by department",
+  },
+  people: {
+    label: "Cast and crew",
+    icon: "users",
+    description: "Cast and crew roster, with the availability matrix.",
+    hint: "The current roster",
   },
   callsheet: {
     label: "Callsheet",
@@ -54,6 +60,7 @@ export const PDF_EXPORT_SURFACE_INFO: Readonly<
 
 export const NO_DAYS_TO_EXPORT = "No shoot days yet. Plan the schedule first, then export it here.";
 export const NO_GEAR_TO_EXPORT = "No gear items yet. Add gear first, then export it here.";
+export const NO_PEOPLE_TO_EXPORT = "No cast or crew yet. Add people first, then export them here.";
 export const NO_CALLSHEET_TO_EXPORT = "No callsheets yet. Create one first, then export it here.";
 export const CALLSHEET_NOT_PUBLISHED = "Publish the callsheet first, then export it here.";
 export const NO_SHOTS_TO_EXPORT = "No scenes or shots yet. Build the shot list first, then export it here.";
@@ -67,8 +74,9 @@ export const EXPORT_DATA_FAILED = "Could not load this export's data. Try again 
 
 export type PdfExportOutcome = { status: "skip"; hint: string } | { status: "done"; success: boolean };
 
-/** The orientation a form starts at: portrait for the gear list, landscape for the others. */
-export const defaultOrientation = (surface: PdfExportSurface): "portrait" | "landscape" => (surface === "gear" ? "portrait" : "landscape");
+/** The orientation a form starts at: portrait for the gear list and the roster, landscape for the others. */
+export const defaultOrientation = (surface: PdfExportSurface): "portrait" | "landscape" =>
+  surface === "gear" || surface === "people" ? "portrait" : "landscape";
 
 /** The boards' file name, dated "yyyy-MM-dd". */
 export const boardsFileName = (date: string) => `Reelmark_Documents_${date}.pdf`;

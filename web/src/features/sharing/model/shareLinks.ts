@@ -1,5 +1,6 @@
 // The public links of a project's surfaces as the share dashboard lists them: one row per link,
 // grouped by surface, with counts, a status filter, a selection and the texts of its actions.
+import type { DetailLevel } from "@/features/schedule/model/scheduleExport";
 import { plural } from "@/lib/util/plural";
 import { shortMonthDay } from "./dashboardTime";
 
@@ -22,9 +23,9 @@ export interface ShareSurfaceInfo {
 export const SHARE_SURFACE_INFO: Readonly<Record<ShareSurface, ShareSurfaceInfo>> = {
   schedule: {
     label: "Schedule",
-    icon: "calendar",
-    description: "The shooting schedule with the days the link was made for.",
-    hint: "Made and updated on the Schedule page",
+    icon: "calendar-days",
+    description: "A read-only shooting schedule, day by day, frozen as it is right now.",
+    hint: "All days, frozen from the current schedule",
     refreshable: false,
     updateHint: "Update from the Schedule page",
   },
@@ -38,17 +39,17 @@ export const SHARE_SURFACE_INFO: Readonly<Record<ShareSurface, ShareSurfaceInfo>
   },
   gear: {
     label: "Gear list",
-    icon: "package",
-    description: "The project's gear by department and owner, frozen at create.",
-    hint: "All of the project's gear, frozen at create",
+    icon: "wrench",
+    description: "The full gear list for vendors, rental houses, or the camera team.",
+    hint: "The full gear list",
     refreshable: true,
     updateHint: null,
   },
   people: {
     label: "Cast and crew",
     icon: "users",
-    description: "A contact sheet of the cast and crew, frozen at create.",
-    hint: "Everyone on the project, frozen at create",
+    description: "A read-only cast and crew contact sheet.",
+    hint: "The cast and crew contact sheet",
     refreshable: true,
     updateHint: null,
   },
@@ -62,22 +63,20 @@ export const SHARE_SURFACE_INFO: Readonly<Record<ShareSurface, ShareSurfaceInfo>
   },
   callsheet: {
     label: "Callsheet",
-    icon: "clipboard-list",
-    description: "A published call sheet with receipt confirmation.",
-    hint: "Made from a call sheet",
+    icon: "phone",
+    description: "One callsheet, following its published version.",
+    hint: "Follows the chosen callsheet's published version",
     refreshable: false,
     updateHint: "Publish a new version in the callsheet",
   },
 };
 
-/** The surfaces whose links the dashboard makes itself; the others are made on their own pages. */
-// Schedule links freeze the schedule, which only the schedule page builds.
-export const CREATABLE_SHARE_SURFACES = SHARE_SURFACES.filter((type) => type !== "schedule");
-
-/** What a creation form hands over: the label and, for a call-sheet link, the call sheet. */
+/** What a creation form hands over: the label, for a call-sheet link the call sheet, and for a
+ * schedule link the schedule frozen at the chosen detail level. */
 export interface ShareLinkDraft {
   label: string | null;
   callsheetId?: string;
+  schedule?: { detailLevel: DetailLevel; snapshot: unknown };
 }
 
 export const UNTITLED_LINK = "Untitled link";

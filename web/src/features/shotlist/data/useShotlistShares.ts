@@ -98,7 +98,7 @@ export function useShotlistShares(projectId: string | null, versionId: string | 
     onSuccess: async (_done, { id, isActive }) => {
       await invalidate();
       if (!isActive) void logShareEvent({ projectId: projectId as string, targetType: "shotlist", targetId: id, action: "revoked" });
-      toast.success("Share link updated");
+      toast.success(isActive ? "Share link updated" : "Share link revoked");
     },
     onError: showError,
   });

@@ -4,7 +4,7 @@ import { useState } from "react";
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { Drawer } from "@/components/primitives/Drawer";
-import { CREATABLE_SHARE_SURFACES, SHARE_SURFACE_INFO, type ShareLinkDraft, type ShareSurface } from "../../model/shareLinks";
+import { SHARE_SURFACE_INFO, SHARE_SURFACES, type ShareLinkDraft, type ShareSurface } from "../../model/shareLinks";
 import { ShareLinkForm } from "./ShareLinkForm";
 
 export function NewShareLinkDrawer({
@@ -42,7 +42,7 @@ export function NewShareLinkDrawer({
             </div>
           ) : (
             <ul className="flex flex-col" style={{ gap: 8, margin: 0, padding: 0, listStyle: "none" }}>
-              {CREATABLE_SHARE_SURFACES.map((type) => {
+              {SHARE_SURFACES.map((type) => {
                 const info = SHARE_SURFACE_INFO[type];
                 return (
                   <li key={type}>

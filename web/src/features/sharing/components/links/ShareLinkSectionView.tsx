@@ -7,7 +7,6 @@ import { Button } from "@/components/primitives/Button";
 import { ListRow } from "@/components/primitives/ListRow/ListRow";
 import type { ShareLinkSection } from "../../data/useShareLinkRows";
 import {
-  CREATABLE_SHARE_SURFACES,
   rowKey,
   sectionCountsLine,
   SHARE_SURFACE_INFO,
@@ -46,7 +45,6 @@ export function ShareLinkSectionView({
   const [formOpen, setFormOpen] = useState(false);
   const shown = filterShareRows(section.rows, filter);
   const { canEdit } = rowActions;
-  const creatable = canEdit && (CREATABLE_SHARE_SURFACES as readonly string[]).includes(section.type);
   const openForm = () => {
     setOpen(true);
     setFormOpen(true);
@@ -71,7 +69,7 @@ export function ShareLinkSectionView({
             Select
           </Button>
         ) : null}
-        {creatable ? (
+        {canEdit ? (
           <Button
             size="sm"
             variant="ghost"
@@ -102,8 +100,7 @@ export function ShareLinkSectionView({
                 }}
               >
                 No {info.label.toLowerCase()} links yet.
-                {info.updateHint && !info.refreshable ? <span>{info.hint}</span> : null}
-                {creatable ? (
+                {canEdit ? (
                   <Button size="sm" variant="secondary" onClick={openForm}>
                     Create link
                   </Button>
