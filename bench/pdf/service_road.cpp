@@ -22,7 +22,7 @@ constexpr const char* session_id = "00000000-0000-4000-8000-0000000000e2";
 
 void seed_user(const BackendProcess& backend) {
   backend::db::Pool pool({.conninfo = backend.conninfo(), .size = 1});
-  for (const std::string statement : {
+  for (const std::string& statement : {
            std::string("insert into auth.users (id, email, email_confirmed_at) values ('") + user_id +
                "', 'pdf-bench@example.com', now())",
            std::string("insert into public.profiles (id, display_name) values ('") + user_id +
