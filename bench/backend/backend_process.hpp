@@ -22,6 +22,7 @@ class BackendProcess {
   [[nodiscard]] const std::string& secret() const noexcept { return secret_; }
   // libpq connection string of the embedded cluster (its owner, over the socket).
   [[nodiscard]] std::string conninfo() const;
+  [[nodiscard]] pid_t pid() const noexcept { return pid_; }
 
  private:
   std::filesystem::path data_dir_;

@@ -26,7 +26,7 @@ HttpClient::~HttpClient() = default;
 
 int HttpClient::send(const std::string& method, const std::string& target,
                      const std::vector<std::pair<std::string, std::string>>& headers, const std::string& body,
-                     std::string* answer) {
+                     std::string* answer, std::string* server_timing) {
   wire::request<wire::string_body> request{wire::string_to_verb(method), target, 11};
   request.set(wire::field::host, "127.0.0.1");
   for (const auto& [name, value] : headers) request.set(name, value);
@@ -36,6 +36,14 @@ int HttpClient::send(const std::string& method, const std::string& target,
   wire::response<wire::string_body> response;
   wire::read(state_->stream, state_->buffer, response);
   if (answer != nullptr) *answer = std::move(response.body());
+  if (server_timing != nullptr) {
+    server_timing->clear();
+    for (const auto& field : response) {
+      if (!beast::iequals(field.name_string(), "Server-Timing")) continue;
+      if (!server_timing->empty()) *server_timing += ", ";
+      server_timing->append(field.value().data(), field.value().size());
+    }
+  }
   return static_cast<int>(response.result_int());
 }
 

@@ -16,10 +16,10 @@ class HttpClient {
   HttpClient& operator=(const HttpClient&) = delete;
 
   // Sends one request and reads the whole answer; returns the status (and the body into
-  // answer when given).
+  // answer, and every Server-Timing stage joined with ", " into server_timing, when given).
   int send(const std::string& method, const std::string& target,
            const std::vector<std::pair<std::string, std::string>>& headers, const std::string& body = {},
-           std::string* answer = nullptr);
+           std::string* answer = nullptr, std::string* server_timing = nullptr);
 
  private:
   struct State;

@@ -1,10 +1,13 @@
 // Two clients typing into one 120-page screenplay through the page's room providers on a real
 // backend (private room channel, stored state), beside the same typing between two plain CRDT
 // documents joined in memory. Measures each keystroke's latency from the typing client to the
-// other having applied it (p50, p99) and how the stored state grows over the run.
+// other having applied it (p50, p99) and how the stored state grows over the run, with the sync
+// service beside the backend compacting the stored rows as it does in use (COMPACTION=off runs
+// without it: the stored rows as the writers leave them).
 //
 //   REELMARK_BACKEND_BIN=build/backend/reelmark-backend node bench/collab/run.mjs
-//   # knobs: KEYSTROKES per client (300), INTERVAL_MS between one client's keystrokes (40), ROUNDS (2)
+//   # knobs: KEYSTROKES per client (300), INTERVAL_MS between one client's keystrokes (40), ROUNDS (2),
+//   #        COMPACTION (on)
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -13,10 +16,12 @@ import { pathToFileURL } from 'node:url';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { importFromWeb, webRoot } from '../../e2e/web/support/webPackages.mjs';
+import { startSync } from '../../sync/tests/support/syncService.mjs';
 
 const keystrokes = Number(process.env.KEYSTROKES ?? 300);
 const intervalMs = Number(process.env.INTERVAL_MS ?? 40);
 const rounds = Number(process.env.ROUNDS ?? 2);
+const compaction = process.env.COMPACTION !== 'off';
 
 async function bundleProviders(outDir) {
   const vite = await importFromWeb('vite/dist/node/index.js');
@@ -41,7 +46,7 @@ const percentile = (values, p) => {
 
 async function until(condition, what, timeoutMs = 30000) {
   const deadline = Date.now() + timeoutMs;
-  while (!condition()) {
+  while (!(await condition())) {
     if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
     await sleep(5);
   }
@@ -126,7 +131,9 @@ async function throughBackend(providers, backend, users, screenplay, broadcastTh
   const admin = backend.serviceClient();
   const before = await storedBytes(admin, room);
   const latencies = await typeTogether(Y, a.doc, b.doc);
+  // The writers' debounced stores, then (with compaction) the room's rows merged into one.
   await sleep(1500);
+  if (compaction) await until(async () => (await storedBytes(admin, room)).rows === 1, 'the stored rows to be compacted');
   const after = await storedBytes(admin, room);
   for (const side of [a, b]) side.provider.destroy();
   await sleep(500);
@@ -135,6 +142,7 @@ async function throughBackend(providers, backend, users, screenplay, broadcastTh
 
 const outDir = await mkdtemp(join(tmpdir(), 'reelmark-bench-collab-'));
 const backend = await startBackend();
+const sync = compaction ? await startSync(backend) : null;
 try {
   const providers = await bundleProviders(outDir);
   const screenplay = providers.sampleScreenplay();
@@ -150,7 +158,10 @@ try {
     'room providers, throttle 0': () => throughBackend(providers, backend, users, screenplay, 0),
     'room providers, throttle 100 ms': () => throughBackend(providers, backend, users, screenplay, 100),
   };
-  console.log(`screenplay: ${screenplay.length} characters; ${keystrokes} keystrokes per client every ${intervalMs} ms, both typing; ${rounds} rounds`);
+  console.log(
+    `screenplay: ${screenplay.length} characters; ${keystrokes} keystrokes per client every ${intervalMs} ms, both typing; ${rounds} rounds; ` +
+      `compaction ${compaction ? 'on' : 'off'}`,
+  );
   const results = Object.fromEntries(Object.keys(paths).map((name) => [name, []]));
   for (let round = 0; round < rounds; round += 1) {
     for (const [name, run] of Object.entries(paths)) results[name].push(await run());
@@ -164,11 +175,13 @@ try {
       console.log(
         `${name.padEnd(32)} round ${round + 1}: p50 ${p50.toFixed(2).padStart(7)} ms (x${(p50 / percentile(base.latencies, 50)).toFixed(0)})` +
           `  p99 ${p99.toFixed(2).padStart(7)} ms (x${(p99 / percentile(base.latencies, 99)).toFixed(0)})` +
-          `  state ${run.before} -> ${run.after} bytes (+${run.after - run.before}, ${run.rows} row${run.rows === 1 ? '' : 's'})`,
+          `  state ${run.before} -> ${run.after} bytes (+${run.after - run.before}, ${run.rows} row${run.rows === 1 ? '' : 's'}, ` +
+          `x${(run.after / base.after).toFixed(2)} the document)`,
       );
     });
   }
 } finally {
+  await sync?.stop();
   await backend.stop();
   await rm(outDir, { recursive: true, force: true });
 }

@@ -1,7 +1,8 @@
 // PDFs per second for a 10-page script through the renderer that generate-pdf keeps (a warm
 // browser, one page per render, up to --concurrency renders at once), its cold start (a new
 // renderer's first PDF: browser start and first print), and the same documents printed by a
-// fresh browser process per PDF (Chromium's own --print-to-pdf), side by side.
+// fresh browser process per PDF (Chromium's own --print-to-pdf), side by side; then the same
+// script through a running backend's generate-pdf beside the kept renderer alone.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include "functions/pdf/page_count.hpp"
 #include "functions/pdf/renderer.hpp"
 #include "functions/pdf/templates/script_template.hpp"
+#include "service_road.hpp"
 
 namespace pdf = reelmark::backend::functions::pdf;
 using Clock = std::chrono::steady_clock;
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
   int fresh_requests = 10;
   int concurrency = 2;
   int cold_starts = 3;
+  int service_requests = 20;
   std::string browser = pdf::RendererSettings{}.executable.string();
   app.add_option("--pages", pages, "pages of the script");
   app.add_option("--requests", requests, "PDFs per warm run");
@@ -86,6 +89,7 @@ int main(int argc, char** argv) {
   app.add_option("--concurrency", concurrency, "renders at once (the service's limit)");
   app.add_option("--cold-starts", cold_starts, "new renderers timed for the cold start");
   app.add_option("--browser", browser, "the browser executable");
+  app.add_option("--service-requests", service_requests, "generate-pdf requests (0: none)");
   CLI11_PARSE(app, argc, argv);
 
   const std::string fonts =
@@ -134,5 +138,25 @@ int main(int argc, char** argv) {
   std::printf("baseline, a fresh browser per PDF: %.2f PDFs/s\n", fresh);
   std::printf("ratio warm (one at a time) / fresh: %.1fx; warm (%d at a time) / fresh: %.1fx\n",
               serial / fresh, concurrency, parallel / fresh);
+  if (service_requests <= 0) return 0;
+
+  try {
+    const auto road =
+        reelmark::bench::pdf::service_against_renderer(renderer, *document, data, service_requests);
+    std::printf("generate-pdf, one at a time: median %.0f ms, %.2f PDFs/s\n", road.service_median_ms,
+                road.service_per_second);
+    std::printf("kept renderer alone, alternating with it: median %.0f ms, %.2f PDFs/s\n",
+                road.renderer_median_ms, road.renderer_per_second);
+    std::printf(
+        "the service adds: %.1f ms per PDF (median of each request less the render beside it), %.1f ms "
+        "(means)\n",
+        road.added_median_ms, 1000 / road.service_per_second - 1000 / road.renderer_per_second);
+    std::printf(
+        "the service outside its print: %.1f ms per PDF (median of each request less its own render)\n",
+        road.outside_render_median_ms);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "the service road failed: %s\n", error.what());
+    return 1;
+  }
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "bare_broadcast_server.hpp"
 
+#include <numeric>
+
 #include <deque>
 #include <mutex>
 #include <set>
@@ -12,6 +14,8 @@
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+
+#include "cpu_time.hpp"
 
 namespace reelmark::bench {
 namespace asio = boost::asio;
@@ -124,5 +128,11 @@ BareBroadcastServer::~BareBroadcastServer() {
 }
 
 std::uint16_t BareBroadcastServer::port() const { return state_->acceptor.local_endpoint().port(); }
+
+double BareBroadcastServer::cpu_seconds() const {
+  return std::accumulate(
+      state_->threads.begin(), state_->threads.end(), 0.0,
+      [](double sum, std::jthread& thread) { return sum + thread_cpu_seconds(thread.native_handle()); });
+}
 
 }  // namespace reelmark::bench

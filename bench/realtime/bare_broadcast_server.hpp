@@ -15,6 +15,8 @@ class BareBroadcastServer {
   BareBroadcastServer& operator=(const BareBroadcastServer&) = delete;
 
   [[nodiscard]] std::uint16_t port() const;
+  // Processor time of its io threads so far, in seconds.
+  [[nodiscard]] double cpu_seconds() const;
 
  private:
   struct State;

@@ -129,6 +129,7 @@ FanOutResult run_fan_out(const FleetOptions& options) {
   std::vector<std::jthread> threads;
   for (std::size_t i = 0; i < options.threads; ++i) threads.emplace_back([&] { ioc.run(); });
 
+  const double cpu_before = options.server_cpu_seconds();
   const auto started = now_ns();
   for (std::size_t i = 0; i < options.messages; ++i) {
     {
@@ -149,6 +150,7 @@ FanOutResult run_fan_out(const FleetOptions& options) {
     }
   }
   const double seconds = static_cast<double>(progress.last_completion_ns - started) / 1e9;
+  const double cpu_seconds = options.server_cpu_seconds() - cpu_before;
   ioc.stop();
   threads.clear();
 
@@ -157,8 +159,9 @@ FanOutResult run_fan_out(const FleetOptions& options) {
     all.insert(all.end(), subscriber->latencies_ms.begin(), subscriber->latencies_ms.end());
   }
   const auto [p50, p99] = percentiles(std::move(all));
-  return {static_cast<double>(options.messages * options.subscribers) / seconds,
-          static_cast<double>(options.messages) / seconds, p50, p99};
+  const auto deliveries = static_cast<double>(options.messages * options.subscribers);
+  return {deliveries / seconds, static_cast<double>(options.messages) / seconds, p50, p99,
+          cpu_seconds * 1e6 / deliveries};
 }
 
 }  // namespace reelmark::bench

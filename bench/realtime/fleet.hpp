@@ -17,6 +17,8 @@ struct FanOutResult {
   double messages_per_second = 0;    // messages every subscriber got, per second
   double p50_ms = 0;
   double p99_ms = 0;
+  // Processor time (user and system) of the server per delivery while the messages flowed.
+  double server_cpu_us_per_delivery = 0;
 };
 
 struct FleetOptions {
@@ -32,6 +34,8 @@ struct FleetOptions {
   std::function<std::string(std::size_t i, std::int64_t t)> message;
   std::size_t messages = 2000;
   std::size_t window = 16;
+  // The server's processor time so far, in seconds (read before and after the messages).
+  std::function<double()> server_cpu_seconds;
 };
 
 [[nodiscard]] FanOutResult run_fan_out(const FleetOptions& options);

@@ -25,6 +25,7 @@
 #include "backend_process.hpp"
 #include "bare_broadcast_server.hpp"
 #include "change_socket.hpp"
+#include "cpu_time.hpp"
 #include "fleet.hpp"
 #include "pg.hpp"
 #include "row_changes.hpp"
@@ -120,8 +121,8 @@ std::vector<double> notify_latencies(const std::string& conninfo, std::size_t co
 }
 
 void print_fan_out(const char* road, const bench::FanOutResult& r) {
-  std::printf("| %s | %.0f | %.0f | %.2f | %.2f |\n", road, r.messages_per_second, r.deliveries_per_second,
-              r.p50_ms, r.p99_ms);
+  std::printf("| %s | %.0f | %.0f | %.2f | %.2f | %.1f |\n", road, r.messages_per_second,
+              r.deliveries_per_second, r.p50_ms, r.p99_ms, r.server_cpu_us_per_delivery);
 }
 
 void fan_out(const bench::BackendProcess& backend, std::size_t subscribers, std::size_t messages,
@@ -135,7 +136,8 @@ void fan_out(const bench::BackendProcess& backend, std::size_t subscribers, std:
       .join_answers = 1,
       .message = broadcast_push,
       .messages = messages,
-      .window = window};
+      .window = window,
+      .server_cpu_seconds = [&backend] { return bench::process_cpu_seconds(backend.pid()); }};
   std::fprintf(stderr, "fan-out through the realtime channel\n");
   const auto channel = bench::run_fan_out(realtime);
   std::fprintf(stderr, "fan-out through the bare server\n");
@@ -146,17 +148,21 @@ void fan_out(const bench::BackendProcess& backend, std::size_t subscribers, std:
   bare.target = "/";
   bare.join_frame.clear();
   bare.join_answers = 0;
+  bare.server_cpu_seconds = [&bare_server] { return bare_server.cpu_seconds(); };
   const auto baseline = bench::run_fan_out(bare);
 
   std::printf(
       "Fan-out: %zu subscribers of one channel, %zu broadcasts of ~60 bytes, %zu in flight, loopback\n\n",
       subscribers, messages, window);
-  std::printf("| road | messages/s | deliveries/s | p50 ms | p99 ms |\n|---|---|---|---|---|\n");
+  std::printf(
+      "| road | messages/s | deliveries/s | p50 ms | p99 ms | server processor µs per delivery |\n"
+      "|---|---|---|---|---|---|\n");
   print_fan_out("realtime channel", channel);
   print_fan_out("bare WebSocket broadcast", baseline);
-  std::printf("\nratio channel / bare: throughput %.2f, p50 %.2f, p99 %.2f\n\n",
+  std::printf("\nratio channel / bare: throughput %.2f, p50 %.2f, p99 %.2f, processor per delivery %.2f\n\n",
               channel.messages_per_second / baseline.messages_per_second, channel.p50_ms / baseline.p50_ms,
-              channel.p99_ms / baseline.p99_ms);
+              channel.p99_ms / baseline.p99_ms,
+              channel.server_cpu_us_per_delivery / baseline.server_cpu_us_per_delivery);
 }
 
 }  // namespace
@@ -172,6 +178,7 @@ int main(int argc, char** argv) {
   std::size_t paced_rate = 1000;
   std::size_t paced_changes = 10000;
   bool row_changes_only = false;
+  bool fan_out_only = false;
   app.add_option("--subscribers", subscribers, "Subscribers of the one channel")->capture_default_str();
   app.add_option("--messages", messages, "Broadcasts per road")->capture_default_str();
   app.add_option("--window", window, "Broadcasts in flight at once")->capture_default_str();
@@ -182,6 +189,8 @@ int main(int argc, char** argv) {
   app.add_option("--paced-rate", paced_rate, "Rows per second, one at a time")->capture_default_str();
   app.add_option("--paced-changes", paced_changes, "Rows written at that rate")->capture_default_str();
   app.add_flag("--row-changes-only", row_changes_only, "Skip the fan-out of broadcasts");
+  app.add_flag("--fan-out-only", fan_out_only, "Only the fan-out of broadcasts")
+      ->excludes("--row-changes-only");
   CLI11_PARSE(app, argc, argv);
   raise_descriptor_limit();
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -189,6 +198,7 @@ int main(int argc, char** argv) {
   try {
     const bench::BackendProcess backend(REELMARK_BACKEND_BINARY);
     if (!row_changes_only) fan_out(backend, subscribers, messages, window);
+    if (fan_out_only) return 0;
 
     std::fprintf(stderr, "row changes\n");
     const auto [row_p50, row_p99] = bench::percentiles(row_change_latencies(backend, changes));

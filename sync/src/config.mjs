@@ -47,5 +47,7 @@ export async function loadConfig(argv = process.argv.slice(2), env = process.env
     purgePages: positiveInteger('REELMARK_SYNC_PURGE_PAGES', env.REELMARK_SYNC_PURGE_PAGES, 20),
     // Quiet time after the last change before a room's snapshot is saved.
     saveDelayMs: positiveInteger('REELMARK_SYNC_SAVE_DELAY_MS', env.REELMARK_SYNC_SAVE_DELAY_MS, 2000),
+    // Time from a document's newly stored CRDT row to the compaction of the document's rows.
+    compactDelayMs: positiveInteger('REELMARK_SYNC_COMPACT_DELAY_MS', env.REELMARK_SYNC_COMPACT_DELAY_MS, 2000),
   };
 }

@@ -1,10 +1,12 @@
 // The canvas sync service: canvas rooms over websockets, their snapshots in the backend's
-// database, canvas assets on disk. Prints "listening on <address>" once it accepts connections
-// and saves every room when it is told to stop.
+// database, canvas assets on disk; it also compacts the stored CRDT states of rich documents
+// and screenplays (documents/compactionWatch.mjs). Prints "listening on <address>" once it
+// accepts connections and saves every room when it is told to stop.
 import { mkdir } from 'node:fs/promises';
 
 import { loadConfig } from './config.mjs';
 import { openDatabase } from './database.mjs';
+import { CompactionWatch } from './documents/compactionWatch.mjs';
 import { startServer } from './http/server.mjs';
 import { AccessWatch } from './rooms/accessWatch.mjs';
 import { RoomRegistry } from './rooms/registry.mjs';
@@ -17,6 +19,8 @@ const rooms = new RoomRegistry({ pool, saveDelayMs: config.saveDelayMs });
 // Listening before the first connection opens: no access change goes unheard.
 const access = new AccessWatch({ config, pool, rooms });
 await access.start();
+const compaction = new CompactionWatch({ config, pool });
+await compaction.start();
 const context = { config, pool, rooms, access, baseUrl: '' };
 const { server, sockets } = startServer(context);
 
@@ -36,6 +40,7 @@ async function stop() {
   await rooms.closeAll();
   for (const client of sockets.clients) client.terminate();
   await access.stop();
+  await compaction.stop();
   await pool.end();
   process.exit(0);
 }

@@ -1,7 +1,6 @@
 #include "http/dispatch.hpp"
 
 #include <chrono>
-#include <cstdio>
 
 #include <spdlog/spdlog.h>
 
@@ -14,12 +13,6 @@ namespace reelmark::backend::http {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string timing(std::string_view name, double ms) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*s;dur=%.1f", static_cast<int>(name.size()), name.data(), ms);
-  return text;
-}
 
 bool is_open(const Route& route, std::string_view path) {
   for (const auto& prefix : route.open) {
@@ -58,7 +51,7 @@ Response Dispatcher::operator()(const Request& request) const {
   } else if (auto caller = caller_on(request, route); !caller) {
     response = refusal(caller.error().kind, route->errors, caller.error().message);
   } else {
-    stages = timing("gate", ms_since(start)) + ", ";
+    stages = server_timing("gate", ms_since(start)) + ", ";
     const auto handler_start = Clock::now();
     try {
       if (request.query.find("apikey") != std::string::npos) {
@@ -72,7 +65,7 @@ Response Dispatcher::operator()(const Request& request) const {
       spdlog::error("{} {} failed: {}", request.method, request.path, error.what());
       response = refusal(Refusal::internal, route->errors, "the server failed to answer");
     }
-    stages += timing("handler", ms_since(handler_start));
+    stages += server_timing("handler", ms_since(handler_start));
     response.headers.emplace_back("Server-Timing", stages);
   }
   finish(response, ms_since(start));
@@ -81,7 +74,7 @@ Response Dispatcher::operator()(const Request& request) const {
 
 void finish(Response& response, double total_ms) {
   allow_origin(response);
-  response.headers.emplace_back("Server-Timing", timing("total", total_ms));
+  response.headers.emplace_back("Server-Timing", server_timing("total", total_ms));
 }
 
 }  // namespace reelmark::backend::http

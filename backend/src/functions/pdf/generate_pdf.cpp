@@ -2,9 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include <chrono>
+
 #include "auth/accounts.hpp"
 #include "functions/pdf/fields.hpp"
 #include "functions/pdf/page_count.hpp"
+#include "http/elapsed.hpp"
 
 namespace reelmark::backend::functions {
 namespace {
@@ -81,6 +84,13 @@ std::expected<void, db::Error> record_export(const FunctionCall& call, const Exp
   const auto title = document.title.empty() ? db::Param{} : db::Param{document.title};
   std::optional<db::Error> failed;
   auto ran = call.database.as_caller(call.caller, [&](db::Connection& conn) {
+    // The row records a PDF that is handed out the moment it commits: waiting for the disk's flush
+    // as well would add its time to every export, and a crash could then lose no more than the
+    // last moment's history rows, never the PDF or a half row.
+    if (auto relaxed = conn.exec("set local synchronous_commit to off"); !relaxed) {
+      failed = relaxed.error();
+      return false;
+    }
     auto rows = conn.exec(
         "select pdf_service.record_export($1::uuid, $2, $3, $4, $5, $6, $7, $8::integer, $9::bigint)",
         {request.project_id, request.template_type, request.page_size,
@@ -121,7 +131,9 @@ http::Response generate_pdf(const FunctionCall& call, pdf::PdfService& service) 
       (*build)({request->data, paper_of(request->page_size), request->landscape, request->page_size,
                 service.screenplay_fonts(), service.math_stylesheet(), service.sheet_fonts()});
   if (!document) return failure(400, document.error());
+  const auto render_start = std::chrono::steady_clock::now();
   auto pdf = service.renderer().render(document->html, document->setup);
+  const double render_ms = http::ms_since(render_start);
   if (!pdf) {
     spdlog::warn("generate-pdf: {} failed: {}", request->template_type, pdf.error().message);
     return failure(pdf.error().kind == pdf::RenderError::Kind::timed_out ? 504 : 500, pdf.error().message);
@@ -132,7 +144,9 @@ http::Response generate_pdf(const FunctionCall& call, pdf::PdfService& service) 
   }
   http::Response response;
   response.status = 200;
-  response.headers = {{"Content-Type", "application/pdf"}};
+  // What the print took of the whole answer, so the service's own share can be read apart.
+  response.headers = {{"Content-Type", "application/pdf"},
+                      {"Server-Timing", http::server_timing("render", render_ms)}};
   response.body = std::move(*pdf);
   return response;
 }
