@@ -84,13 +84,6 @@ std::expected<void, db::Error> record_export(const FunctionCall& call, const Exp
   const auto title = document.title.empty() ? db::Param{} : db::Param{document.title};
   std::optional<db::Error> failed;
   auto ran = call.database.as_caller(call.caller, [&](db::Connection& conn) {
-    // The row records a PDF that is handed out the moment it commits: waiting for the disk's flush
-    // as well would add its time to every export, and a crash could then lose no more than the
-    // last moment's history rows, never the PDF or a half row.
-    if (auto relaxed = conn.exec("set local synchronous_commit to off"); !relaxed) {
-      failed = relaxed.error();
-      return false;
-    }
     auto rows = conn.exec(
         "select pdf_service.record_export($1::uuid, $2, $3, $4, $5, $6, $7, $8::integer, $9::bigint)",
         {request.project_id, request.template_type, request.page_size,
