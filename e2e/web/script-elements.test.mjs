@@ -80,7 +80,7 @@ test('the contents list every heading with the page’s number and a click bring
   );
 
   for (const heading of ['SNIPER SCOPE POV', 'EXT. WOODEN SHACK - DAY']) {
-    await contents.getByRole('button', { name: heading }).click();
+    await contents.getByTitle(heading, { exact: true }).click();
     const target = editor.locator('.scene-heading', { hasText: heading });
     // The smooth scroll ends with the heading's line at the top; a page band above it may stay.
     const deadline = Date.now() + 30_000;
