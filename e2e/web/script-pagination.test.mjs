@@ -1,6 +1,7 @@
 // One pagination for the screenplay, in Chromium against the real backend and PDF service: real
 // Fountain scripts opened on the script page break into pages at the same lines as the PDF the
-// page exports, page for page.
+// page exports, page for page; so does the made-up 120-page script of the page-count tests, whose
+// long paragraphs and speeches split across pages.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
@@ -9,12 +10,26 @@ import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { savedDownload } from './support/downloads.mjs';
+import { importFromWeb, webRoot } from './support/webPackages.mjs';
 import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
 const FIXTURES = join(import.meta.dirname, '../../web/src/features/script/model/__tests__/fixtures');
-const SCRIPTS = ['brick_and_steel.fountain', 'birthdayParty.fountain', 'nightShift.fountain'];
+const FIXTURE_SCRIPTS = ['brick_and_steel.fountain', 'birthdayParty.fountain', 'nightShift.fountain'];
+
+// The page-count tests' generated script, read from its TypeScript module.
+async function sampleScreenplay() {
+  const { transform } = await importFromWeb('rolldown/dist/experimental-index.mjs');
+  const path = join(webRoot, 'src/test/sampleScreenplay.ts');
+  const { code } = await transform(path, await readFile(path, 'utf8'));
+  return (await import(`data:text/javascript,${encodeURIComponent(code)}`)).sampleScreenplay();
+}
+
+const SCRIPTS = [
+  ...FIXTURE_SCRIPTS.map((name) => ({ name, text: () => readFile(join(FIXTURES, name), 'utf8') })),
+  { name: 'the generated 120-page script', text: sampleScreenplay },
+];
 
 let stack;
 let admin;
@@ -30,7 +45,10 @@ after(async () => {
   await stack?.stop();
 });
 
+// A line's words; the parentheses of a parenthetical are drawn by the page's style on screen, so
+// they are left out on both sides.
 const squeeze = (text) => text.replace(/\s+/g, ' ').trim();
+const words = (text) => squeeze(text.replace(/[()]/g, ''));
 
 // The first printed line of every page after the first, as the script page draws its page
 // breaks: the first line of a block that starts a page, or the line a fold cuts a block at.
@@ -82,14 +100,14 @@ function pdfPageStarts(pages) {
       .split('\n')
       .map((line) => squeeze(line))
       .filter((line) => line !== '' && !/^\d+\.$/.test(line) && !/\(CONT'D\)$/.test(line));
-    return { page: index + 2, text: (lines[0] ?? '').replace(/^(\S+) (.*) \1$/, '$2') };
+    return { page: index + 2, text: words((lines[0] ?? '').replace(/^(\S+) (.*) \1$/, '$2')) };
   });
 }
 
-for (const name of SCRIPTS) {
+for (const { name, text: scriptText } of SCRIPTS) {
   test(`${name} breaks into the same pages on screen and in its PDF`, { timeout: 240_000 }, async (t) => {
     const projectId = await projectWithMembers(stack.backend, writer, name);
-    const text = await readFile(join(FIXTURES, name), 'utf8');
+    const text = await scriptText();
     ok(await admin.from('scripts').insert({ project_id: projectId, title: name, raw_content: text, created_by: writer.userId }));
     const page = await signedInPage(stack, writer);
     await page.setViewportSize({ width: 1600, height: 1000 });
@@ -120,7 +138,7 @@ for (const name of SCRIPTS) {
     }
     assert.equal(await status.textContent(), `${printed.length} page${printed.length === 1 ? '' : 's'}`);
     assert.deepEqual(
-      screen.map((start) => ({ page: start.page, text: squeeze(start.text) })),
+      screen.map((start) => ({ page: start.page, text: words(start.text) })),
       pdf,
     );
     t.diagnostic(`${printed.length} page${printed.length === 1 ? '' : 's'} on screen and in the PDF`);
