@@ -1,7 +1,8 @@
 // One pagination for the screenplay, in Chromium against the real backend and PDF service: real
 // Fountain scripts opened on the script page break into pages at the same lines as the PDF the
-// page exports, page for page; so does the made-up 120-page script of the page-count tests, whose
-// long paragraphs and speeches split across pages.
+// page exports, page for page; so do the made-up 120-page script of the page-count tests, whose
+// long paragraphs and speeches split across pages, and a full page carrying a note, which only the
+// screen shows.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
@@ -29,6 +30,17 @@ async function sampleScreenplay() {
 const SCRIPTS = [
   ...FIXTURE_SCRIPTS.map((name) => ({ name, text: () => readFile(join(FIXTURES, name), 'utf8') })),
   { name: 'the generated 120-page script', text: sampleScreenplay },
+  {
+    // A note, shown on screen only, above the two lines that fill the page to its last line.
+    name: 'a full page with a note on it',
+    text: async () =>
+      [
+        Array.from({ length: 49 }, (_, line) => `Line ${line + 1}.`).join('\n'),
+        '[[Keep the hum under it.]]',
+        'INT. HALL - DAY',
+        'She waits.',
+      ].join('\n\n'),
+  },
 ];
 
 let stack;
