@@ -1,7 +1,7 @@
 // The measured blocks a screenplay document gives on the page when no line wraps: each element's
 // lines at 16 px, its top margin from the page layout, margins collapsing, and no margin above
 // the first printed block.
-import type { LayoutBlockType, MeasuredBlock } from "@/features/script/model/pagination/measuredBlock";
+import { NON_PRINTING_TYPES, type LayoutBlockType, type MeasuredBlock } from "@/features/script/model/pagination/measuredBlock";
 import { plainText, type ScreenplayDocument } from "@/features/script/model/screenplayDocument";
 
 const LINE = 16;
@@ -20,7 +20,7 @@ export function measuredScreenplay(document: ScreenplayDocument): MeasuredBlock[
   let printedSeen = false;
   return document.content.map((node, index) => {
     const type = node.type as LayoutBlockType;
-    if (type === "section" || type === "synopsis") return { index, type, top: flow, height: 0, printed: false };
+    if (NON_PRINTING_TYPES.has(type)) return { index, type, top: flow, height: 0, printed: false };
     if (type === "pageBreak") {
       carried = 0;
       return { index, type, top: flow, height: 0, printed: true };

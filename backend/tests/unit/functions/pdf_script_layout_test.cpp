@@ -163,6 +163,36 @@ TEST(ScriptLayout, IndentsAndWrapsEachElementToItsColumn) {
   EXPECT_EQ(text(a4[0].lines[0].text), "I never said I would stay, I");
 }
 
+TEST(ScriptLayout, PrintsADualDialogueSideBySide) {
+  const auto pages = lay_out_script({{"action", "They both talk."},
+                                     {"character", "Ann", "left"},
+                                     {"dialogue", "I was here first, and I will stay here.", "left"},
+                                     {"character", "Ben", "right"},
+                                     {"parenthetical", "loud", "right"},
+                                     {"dialogue", "No.", "right"},
+                                     {"action", "Silence."}},
+                                    {});
+  ASSERT_EQ(pages.size(), 1U);
+  struct Printed {
+    int row;
+    int indent;
+    std::string text;
+    bool operator==(const Printed&) const = default;
+  };
+  std::vector<Printed> printed;
+  for (const auto& line : pages[0].lines) printed.push_back({line.row, line.indent, text(line.text)});
+  // Columns of 27 characters, the right one at 33; the taller column sets the block's height.
+  const std::vector<Printed> expected = {{0, 0, "They both talk."},
+                                         {3, 0, "ANN"},
+                                         {3, 33, "BEN"},
+                                         {4, 0, "I was here first, and I"},
+                                         {4, 33, "(loud)"},
+                                         {5, 0, "will stay here."},
+                                         {5, 33, "No."},
+                                         {7, 0, "Silence."}};
+  EXPECT_EQ(printed, expected);
+}
+
 TEST(ScriptLayout, ReadsEmphasisAndLeavesInlineNotesOut) {
   const auto line = parse_marked_text("**Bold** *it* _u_ ***both*** [[a note]]x");
   std::string plain;
@@ -188,6 +218,9 @@ TEST(ScriptLayout, WrapsAtBlanksAndCutsWordsLongerThanALine) {
   for (const auto& c : std::initializer_list<Case>{{"one two three", 7, {"one two", "three"}},
                                                    {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
                                                    {"Été à Paris", 5, {"Été à", "Paris"}},
+                                                   {"a smash-and-grab", 12, {"a smash-and-", "grab"}},
+                                                   {"wait -- now", 7, {"wait --", "now"}},
+                                                   {"row A-12", 7, {"row", "A-12"}},
                                                    {"", 10, {""}}}) {
     std::vector<std::string> lines;
     for (const auto& line : wrap(parse_marked_text(c.input), c.width)) lines.push_back(text(line));

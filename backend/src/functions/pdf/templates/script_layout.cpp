@@ -1,6 +1,7 @@
 #include "functions/pdf/templates/script_layout.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <regex>
 
@@ -17,6 +18,7 @@ enum class Kind {
   parenthetical,
   transition,
   centered,
+  dual,
   page_break,
   unprinted
 };
@@ -33,11 +35,11 @@ Kind kind_of(const std::string& type) {
   return Kind::action;
 }
 
-// Blocks that never split, and the ones that keep with the block after them.
-bool unbreakable(Kind kind) {
+// The ones that keep with the block after them, and blocks that never split.
+bool keeper(Kind kind) {
   return kind == Kind::heading || kind == Kind::character || kind == Kind::parenthetical;
 }
-bool keeper(Kind kind) { return unbreakable(kind); }
+bool unbreakable(Kind kind) { return keeper(kind) || kind == Kind::dual; }
 
 struct Shape {
   int indent;
@@ -45,6 +47,9 @@ struct Shape {
   int above;  // blank lines before, collapsed with the previous block's lines after
   int below;
 };
+
+// A dual dialogue's two columns share the text width, half an inch apart.
+int dual_column_width(int columns) { return (columns - 5) / 2; }
 
 // Letter text is 60 characters wide; the narrower A4 text area takes its cut from the right.
 Shape shape_of(Kind kind, int columns) {
@@ -60,6 +65,8 @@ Shape shape_of(Kind kind, int columns) {
     case Kind::transition:
     case Kind::centered:
       return {0, columns, 1, 1};
+    case Kind::dual:
+      return {0, dual_column_width(columns), 1, 0};
     default:
       return {0, columns, 1, 0};
   }
@@ -84,7 +91,9 @@ struct Block {
   Shape shape;
   std::vector<TextLine> lines;
   std::string scene_number;
-  std::string speaker;  // for speeches: the cue they belong to, without its extension
+  std::string speaker;                // for speeches: the cue they belong to, without its extension
+  std::vector<TextLine> right_lines;  // a dual dialogue's right column, row for row
+  int right_indent = 0;
 };
 
 TextLine plain(const std::string& text, unsigned marks = 0) {
@@ -102,21 +111,75 @@ std::string cue_name(const std::string& cue) {
   return trimmed(std::regex_replace(cue, extension, ""));
 }
 
+// The element's text in printed lines of at most width characters, with the marks its kind
+// adds: upper case for cues and transitions, parentheses around a parenthetical.
+std::vector<TextLine> printed_lines(Kind kind, std::string text, int width, unsigned marks) {
+  if (kind == Kind::character || kind == Kind::transition) {
+    text = upper_ascii(text);
+  } else if (kind == Kind::parenthetical && !(text.starts_with('(') && text.ends_with(')'))) {
+    text = "(" + text + ")";
+  }
+  std::vector<TextLine> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const auto end = std::min(text.find('\n', start), text.size());
+    TextLine hard = parse_marked_text(text.substr(start, end - start));
+    for (auto& glyph : hard) glyph.marks |= marks;
+    for (auto& line : wrap(hard, width)) lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// A dual dialogue from elements[at] on: the run of column elements, until the right column
+// gives way to a new left one. Each column stacks its cues, parentheticals and speeches with the
+// line a cue keeps above it; the shorter column is padded to the longer one.
+Block dual_block(const std::vector<ScriptElement>& elements, std::size_t& at, int columns) {
+  Block block{Kind::dual, shape_of(Kind::dual, columns), {}, {}, {}, {}};
+  bool right_seen = false;
+  for (; at < elements.size() && !elements[at].column.empty(); ++at) {
+    const auto& element = elements[at];
+    const bool right = element.column == "right";
+    if (right_seen && !right) break;
+    right_seen = right_seen || right;
+    const Kind kind = kind_of(element.type);
+    const std::string text = trimmed(element.content);
+    if (text.empty() || (kind != Kind::character && kind != Kind::dialogue && kind != Kind::parenthetical)) {
+      continue;
+    }
+    auto& column = right ? block.right_lines : block.lines;
+    if (kind == Kind::character) column.emplace_back();
+    for (auto& line : printed_lines(kind, text, block.shape.width, 0)) column.push_back(std::move(line));
+  }
+  block.right_indent = columns - block.shape.width;
+  const auto rows = std::max(block.lines.size(), block.right_lines.size());
+  block.lines.resize(rows);
+  block.right_lines.resize(rows);
+  return block;
+}
+
 std::vector<Block> blocks_of(const std::vector<ScriptElement>& elements, int columns) {
   static const std::regex numbered(R"(^(.*?)\s*#([A-Za-z0-9_.\-]+)#\s*$)");
   std::vector<Block> blocks;
   int headings = 0;
   std::string speaker;
-  for (const auto& element : elements) {
+  for (std::size_t at = 0; at < elements.size();) {
+    if (!elements[at].column.empty()) {
+      auto block = dual_block(elements, at, columns);
+      if (!block.lines.empty()) blocks.push_back(std::move(block));
+      speaker.clear();
+      continue;
+    }
+    const auto& element = elements[at++];
     const Kind kind = kind_of(element.type);
     if (kind == Kind::unprinted) continue;
     if (kind == Kind::page_break) {
-      blocks.push_back({kind, shape_of(kind, columns), {}, {}, {}});
+      blocks.push_back({kind, shape_of(kind, columns), {}, {}, {}, {}});
       continue;
     }
     std::string text = trimmed(element.content);
     if (text.empty()) continue;
-    Block block{kind, shape_of(kind, columns), {}, {}, {}};
+    Block block{kind, shape_of(kind, columns), {}, {}, {}, {}};
     unsigned marks = 0;
     if (kind == Kind::heading) {
       ++headings;
@@ -127,25 +190,14 @@ std::vector<Block> blocks_of(const std::vector<ScriptElement>& elements, int col
       }
       text = upper_ascii(text);
       marks = Mark::bold;
-    } else if (kind == Kind::character || kind == Kind::transition) {
-      text = upper_ascii(text);
-    } else if (kind == Kind::parenthetical && !(text.starts_with('(') && text.ends_with(')'))) {
-      text = "(" + text + ")";
     }
-    if (kind == Kind::character) speaker = cue_name(text);
+    if (kind == Kind::character) speaker = cue_name(upper_ascii(text));
     if (kind == Kind::dialogue || kind == Kind::parenthetical) {
       block.speaker = speaker;
     } else if (kind != Kind::character) {
       speaker.clear();
     }
-    std::size_t start = 0;
-    while (start <= text.size()) {
-      const auto end = std::min(text.find('\n', start), text.size());
-      TextLine hard = parse_marked_text(text.substr(start, end - start));
-      for (auto& glyph : hard) glyph.marks |= marks;
-      for (auto& line : wrap(hard, block.shape.width)) block.lines.push_back(std::move(line));
-      start = end + 1;
-    }
+    block.lines = printed_lines(kind, text, block.shape.width, marks);
     blocks.push_back(std::move(block));
   }
   return blocks;
@@ -293,7 +345,11 @@ class Paginator {
         line.indent = std::max(0, (block.shape.width - static_cast<int>(text.size())) / 2);
       }
       if (from == 0 && i == 0) line.scene_number = block.scene_number;
-      pages_.back().lines.push_back(std::move(line));
+      if (!line.text.empty() || block.kind != Kind::dual) pages_.back().lines.push_back(std::move(line));
+      if (block.kind == Kind::dual && !block.right_lines[from + static_cast<std::size_t>(i)].empty()) {
+        pages_.back().lines.push_back(
+            {row + i, block.right_indent, false, block.right_lines[from + static_cast<std::size_t>(i)], {}});
+      }
     }
   }
 
@@ -355,6 +411,14 @@ std::vector<TextLine> wrap(const TextLine& text, int width) {
   std::vector<TextLine> lines;
   std::size_t start = 0;
   const auto blank = [&](std::size_t i) { return text[i].text == " " || text[i].text == "\t"; };
+  // A line may also end just after a hyphen inside a word, as the screen's text layout breaks
+  // "smash-and-grab": not between two hyphens, nor before a digit ("-5" stays whole).
+  const auto after_hyphen = [&](std::size_t i) {
+    if (i == 0 || i >= text.size() || text[i - 1].text != "-" || i < 2 || blank(i - 2)) return false;
+    const auto& next = text[i].text;
+    return next != "-" && !blank(i) &&
+           !(next.size() == 1 && std::isdigit(static_cast<unsigned char>(next[0])));
+  };
   while (start < text.size()) {
     if (text.size() - start <= limit) {
       lines.emplace_back(text.begin() + static_cast<long>(start), text.end());
@@ -362,7 +426,7 @@ std::vector<TextLine> wrap(const TextLine& text, int width) {
     }
     std::size_t cut = start + limit;
     std::size_t space = cut;
-    while (space > start && !blank(space)) --space;
+    while (space > start && !blank(space) && !after_hyphen(space)) --space;
     std::size_t next = cut;
     if (space > start) {
       cut = space;

@@ -39,10 +39,13 @@ struct ScriptGeometry {
   bool contd = true;  // "(MORE)" and "(CONT'D)" around a speech split across pages
 };
 
-// One element as the page sends it: the types of the plain-text screenplay model.
+// One element as the page sends it: the types of the plain-text screenplay model. The cues,
+// parentheticals and speeches of a dual dialogue name their column, "left" or "right"; the two
+// columns print side by side.
 struct ScriptElement {
   std::string type;
   std::string content;
+  std::string column = {};
 };
 
 // The pages of the elements; no elements give one empty page. Scene headings are numbered by

@@ -200,7 +200,11 @@ std::expected<Document, std::string> script_document(const TemplateInput& input)
     if (!line.is_object() || !line.contains("type") || !line["type"].is_string()) {
       return std::unexpected("every entry of data.lines needs a type and a content text");
     }
-    elements.push_back({line["type"].get<std::string>(), text_field(line, "content")});
+    std::string column = text_field(line, "column");
+    if (!column.empty() && column != "left" && column != "right") {
+      return std::unexpected("a script line's column must be \"left\" or \"right\"");
+    }
+    elements.push_back({line["type"].get<std::string>(), text_field(line, "content"), std::move(column)});
   }
   const auto options = data.value("pdfOptions", nlohmann::json::object());
   const auto title_page = data.value("titlePage", nlohmann::json());

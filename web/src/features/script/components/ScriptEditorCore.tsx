@@ -1,5 +1,5 @@
-// The read-only plain-text view of a script beside the shot list: one row per element, typed by
-// the plain-text reader, with linked rows marked and, in link mode, a click picking an element.
+// The read-only plain-text view of a script beside the shot list: one row per element of the
+// script, counted as the script page counts them, with linked rows marked and, in link mode, a click picking an element.
 import { forwardRef, useImperativeHandle, useLayoutEffect, useRef, useState, type MouseEvent } from "react";
 
 import { cn } from "@/lib/util/cn";

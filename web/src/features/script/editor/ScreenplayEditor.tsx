@@ -71,16 +71,17 @@ export interface ScreenplayEditorHandle {
   getDocJSON(): ScreenplayDocument;
   flush(): Promise<FlushResult>;
   insertTextAtCursor(text: string): void;
-  scrollToElementIndex(index: number): void;
+  /** Scrolls the element into the middle of the view, or to its top with "start". */
+  scrollToElementIndex(index: number, align?: ScrollLogicalPosition): void;
   /** Sets scene headings' numbers (by top-level block index) in one step of the document. */
   setSceneNumbers(changes: readonly SceneNumberChange[]): void;
 }
 
-function scrollToElement(editor: Editor, index: number): void {
+function scrollToElement(editor: Editor, index: number, align: ScrollLogicalPosition): void {
   const found = blockOfElementIndex(editor.state.doc, index);
   if (!found) return;
   const element = editor.view.nodeDOM(found.pos);
-  if (element instanceof HTMLElement) element.scrollIntoView({ behavior: "smooth", block: "center" });
+  if (element instanceof HTMLElement) element.scrollIntoView({ behavior: "smooth", block: align });
   const selection = TextSelection.near(editor.state.doc.resolve(found.pos + 1));
   editor.view.dispatch(editor.state.tr.setSelection(selection));
   editor.view.focus();
@@ -167,8 +168,8 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
       insertTextAtCursor: (text) => {
         if (editor) editor.view.dispatch(editor.state.tr.insertText(text).scrollIntoView());
       },
-      scrollToElementIndex: (index) => {
-        if (editor) scrollToElement(editor, index);
+      scrollToElementIndex: (index, align = "center") => {
+        if (editor) scrollToElement(editor, index, align);
       },
       setSceneNumbers: (changes) => {
         if (editor) applySceneNumbers(editor, changes);

@@ -1,12 +1,12 @@
-// The find bar's matches: the element indexes of the page text's elements whose content holds
-// the query, ignoring case.
-import { parseFountain } from "./parseFountain";
+// The find bar's matches: the element indexes of the script's elements whose content holds the
+// query, ignoring case.
+import type { ScriptBlock } from "./parseFountain";
 
-export function findMatches(pageText: string, query: string): number[] {
+export function findMatches(elements: readonly ScriptBlock[], query: string): number[] {
   const needle = query.toLowerCase();
   if (!needle.trim()) return [];
   const matches: number[] = [];
-  parseFountain(pageText).forEach((element, index) => {
+  elements.forEach((element, index) => {
     if (element.content.toLowerCase().includes(needle)) matches.push(index);
   });
   return matches;

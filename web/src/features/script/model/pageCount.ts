@@ -5,15 +5,16 @@ import { plainText, type ScreenplayDocument, type ScreenplayNode } from "./scree
 const LINES_PER_PAGE = 55;
 const WORDS_PER_PAGE = 250;
 
-function nodeText(node: ScreenplayNode): string {
+/** A block's text; the blocks inside a container (a dual dialogue's columns) one a line. */
+export function blockText(node: ScreenplayNode): string {
   if (node.type === "text") return node.text ?? "";
-  if (node.content?.some((child) => child.type !== "text")) return node.content.map(nodeText).join("\n");
+  if (node.content?.some((child) => child.type !== "text")) return node.content.map(blockText).join("\n");
   return plainText(node);
 }
 
 /** The document as the page's plain text: the text of each top-level block on a line of its own. */
 export function documentPageText(document: ScreenplayDocument): string {
-  return document.content.map(nodeText).join("\n");
+  return document.content.map(blockText).join("\n");
 }
 
 export function countWords(text: string): number {

@@ -1,5 +1,5 @@
-// The scene list of a screenplay text. Its element indexes are those of parseFountain, so a scene
-// found here and a link into the parsed blocks point at the same element.
+// The scene list of a plain screenplay text, read line by line as the overview's figures count it.
+// Jumps and links use the editor's elements instead (scriptElements).
 import { classifyScript } from "./parseFountain";
 import { FOUNTAIN_SCENE_NUMBER } from "./sceneHeading";
 

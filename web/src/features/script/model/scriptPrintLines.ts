@@ -1,6 +1,6 @@
 // The screenplay's elements as the PDF service's script template prints them: only what prints
-// (sections, synopses and notes never do), each with its text in emphasis markup. A dual
-// dialogue prints its left column, then its right one.
+// (sections, synopses and notes never do), each with its text in emphasis markup. The lines of a
+// dual dialogue name their column, and the template prints the two side by side.
 import { cue } from "./fountainWriter";
 import { writeInlineMarkup } from "./inlineMarkup";
 import { plainText, runsOf, stringAttr, type ScreenplayDocument, type ScreenplayNode } from "./screenplayDocument";
@@ -8,6 +8,7 @@ import { plainText, runsOf, stringAttr, type ScreenplayDocument, type Screenplay
 export interface PrintLine {
   type: string;
   content: string;
+  column?: "left" | "right";
 }
 
 const inline = (node: ScreenplayNode) => writeInlineMarkup(runsOf(node));
@@ -37,9 +38,15 @@ function printLine(node: ScreenplayNode): PrintLine | null {
   }
 }
 
+const COLUMNS = ["left", "right"] as const;
+
 function linesOf(nodes: ScreenplayNode[]): PrintLine[] {
   return nodes.flatMap((node) => {
-    if (node.type === "dualDialogue" || node.type === "dualDialogueColumn") return linesOf(node.content ?? []);
+    if (node.type === "dualDialogue") {
+      return (node.content ?? [])
+        .slice(0, 2)
+        .flatMap((column, at) => linesOf(column.content ?? []).map((line) => ({ ...line, column: COLUMNS[at] })));
+    }
     const line = printLine(node);
     return line ? [line] : [];
   });

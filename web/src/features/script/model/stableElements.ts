@@ -1,11 +1,12 @@
-// The plain-text view's elements: the parse of the text with the ids of the previous list taken
+// The plain-text view's elements: the script's elements with the ids of the previous list taken
 // over position by position, so rows keep their identity while the text changes; an empty text
 // gives one empty action.
 import { newBlockId } from "./blockId";
-import { parseFountain, type ScriptBlock } from "./parseFountain";
+import type { ScriptBlock } from "./parseFountain";
+import { textElements } from "./scriptElements";
 
 export function stableElements(text: string, previous: readonly ScriptBlock[]): ScriptBlock[] {
-  const parsed = parseFountain(text);
+  const parsed = textElements(text);
   const blocks = parsed.length > 0 ? parsed : [{ id: newBlockId(), type: "action" as const, content: "" }];
   return blocks.map((block, index) => ({ ...block, id: previous[index]?.id ?? block.id }));
 }

@@ -26,6 +26,8 @@ import { ScreenplayEditor, type ScreenplayEditorHandle } from "../editor/Screenp
 import { runScriptExport } from "../export/runScriptExport";
 import { ScriptExportDialog } from "../export/ScriptExportDialog";
 import { topLevelTexts } from "../model/elementIndex";
+import { fountainToScreenplay } from "../model/fountainReader";
+import { documentElements } from "../model/scriptElements";
 import { countWords, documentPageText, shownPageCount } from "../model/pageCount";
 import { scriptScopeKey } from "../model/scriptSettings";
 import { SCRIPT_FILE_ACCEPT } from "../model/scriptFiles";
@@ -92,6 +94,10 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
     [setPageText],
   );
   const blockTexts = useMemo(() => (document ? topLevelTexts(document) : []), [document]);
+  // The contents and the find bar count the elements of the editor's document once it has
+  // reported one, and of the stored text read the same way before.
+  const screenplay = useMemo(() => document ?? fountainToScreenplay(pageText), [document, pageText]);
+  const elements = useMemo(() => documentElements(screenplay), [screenplay]);
   // The comments are read here, not only by the inspector, so the markers show while it is closed.
   useScriptComments(scriptId);
   const commentsByIndex = useCommentMarkerCounts(scriptId, document);
@@ -142,6 +148,10 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
     editorRef.current?.scrollToElementIndex(index);
     setSheet(null);
   }, []);
+  const jumpToScene = useCallback((index: number) => {
+    editorRef.current?.scrollToElementIndex(index, "start");
+    setSheet(null);
+  }, []);
 
   const { renumber, importFile } = useScriptCommands({
     editor: editorRef,
@@ -185,7 +195,7 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
   const navigation = useMemo(
     () => (
       <NavigationPanel
-        contents={<ScriptSceneNavigator scriptText={pageText} onJumpToLine={jumpTo} />}
+        contents={<ScriptSceneNavigator screenplay={screenplay} onJumpToLine={jumpToScene} />}
         drafts={
           <ScriptVersionsPanel
             scriptId={scriptId}
@@ -200,7 +210,7 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
         }
       />
     ),
-    [pageText, jumpTo, scriptId, data.script?.title, data.script?.updated_at, canEdit, locked, restoreText],
+    [screenplay, pageText, jumpToScene, scriptId, data.script?.title, data.script?.updated_at, canEdit, locked, restoreText],
   );
   // The bar's controls are set in an effect over these elements and handlers: each must keep its
   // identity between renders, or setting the bar would render this page again without end.
@@ -312,7 +322,7 @@ export function ScriptWorkspace({ projectId, scriptId: givenScriptId = null, wor
         scriptId={scriptId}
         header={header}
         findOpen={findOpen}
-        pageText={pageText}
+        elements={elements}
         onFindJump={jumpTo}
         onFindClose={() => setFindOpen(false)}
         locked={locked}

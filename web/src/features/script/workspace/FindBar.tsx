@@ -1,14 +1,15 @@
-// The find bar above the page: the elements of the page text that hold the query, one current
+// The find bar above the page: the script's elements that hold the query, one current
 // match that the editor scrolls to, Enter and Shift+Enter to move through them, Escape to close.
 import { useEffect, useMemo, useRef, useState } from "react";
 
 import { Icon } from "@/components/icons/Icon";
 import { findMatches, stepMatch } from "../model/findMatches";
+import type { ScriptBlock } from "../model/parseFountain";
 
 const FOCUS_DELAY_MS = 80;
 
 export interface FindBarProps {
-  pageText: string;
+  elements: readonly ScriptBlock[];
   onJump: (elementIndex: number) => void;
   onClose: () => void;
 }
@@ -21,11 +22,11 @@ function IconButton({ label, icon, onClick }: { label: string; icon: string; onC
   );
 }
 
-export function FindBar({ pageText, onJump, onClose }: FindBarProps) {
+export function FindBar({ elements, onJump, onClose }: FindBarProps) {
   const [query, setQuery] = useState("");
   const [current, setCurrent] = useState(0);
   const input = useRef<HTMLInputElement>(null);
-  const matches = useMemo(() => findMatches(pageText, query), [pageText, query]);
+  const matches = useMemo(() => findMatches(elements, query), [elements, query]);
   const jump = useRef(onJump);
   jump.current = onJump;
 

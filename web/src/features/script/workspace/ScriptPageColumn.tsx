@@ -2,6 +2,7 @@
 // script loads), the status bar and, while files are dragged over it, the drop overlay.
 import type { DragEvent, ReactNode } from "react";
 
+import type { ScriptBlock } from "../model/parseFountain";
 import { DropOverlay } from "./DropOverlay";
 import { FindBar } from "./FindBar";
 import { LoadingBars } from "./LoadingBars";
@@ -13,7 +14,8 @@ export interface ScriptPageColumnProps {
   scriptId: string | null;
   header?: ReactNode;
   findOpen: boolean;
-  pageText: string;
+  /** The elements the find bar searches. */
+  elements: readonly ScriptBlock[];
   onFindJump: (elementIndex: number) => void;
   onFindClose: () => void;
   locked: boolean;
@@ -25,7 +27,7 @@ export interface ScriptPageColumnProps {
 }
 
 export function ScriptPageColumn(props: ScriptPageColumnProps) {
-  const { scriptId, header, findOpen, pageText, onFindJump, onFindClose, locked, loading, editor, status, dropActive, dropHandlers } =
+  const { scriptId, header, findOpen, elements, onFindJump, onFindClose, locked, loading, editor, status, dropActive, dropHandlers } =
     props;
   return (
     <div
@@ -36,7 +38,7 @@ export function ScriptPageColumn(props: ScriptPageColumnProps) {
       {...dropHandlers}
     >
       {header}
-      {findOpen ? <FindBar pageText={pageText} onJump={onFindJump} onClose={onFindClose} /> : null}
+      {findOpen ? <FindBar elements={elements} onJump={onFindJump} onClose={onFindClose} /> : null}
       {locked ? <LockBanner /> : null}
       <div className="relative min-h-0 flex-1">{loading ? <LoadingBars /> : editor}</div>
       {status && !loading ? <StatusBar {...status} /> : null}

@@ -1,7 +1,8 @@
 // Where a shot's link sits in the screenplay. A link stores the element indexes it was made on
 // and the excerpt of its text; when elements were added or removed above it, the indexes no
-// longer start at that text, so the link is found again by its first line, the occurrence
-// nearest the stored place winning. A link whose text is gone keeps its stored indexes.
+// longer start at that text, so the link is found again by its first line, the element starting
+// with that line nearest the stored place winning. A link whose text is gone keeps its stored
+// indexes.
 import type { ScriptBlock } from "@/features/script/model/parseFountain";
 
 export interface StoredLinkRange {
@@ -35,10 +36,11 @@ export function resolveLinkRange(blocks: readonly ScriptBlock[], link: StoredLin
   const start = link.start_char;
   const end = Math.max(start, link.end_char ?? start);
   const anchor = link.beat_label ? firstLine(link.beat_label) : "";
-  if (anchor === "" || blocks[start]?.content.trim() === anchor) return { start, end };
+  const startsWithAnchor = (block: ScriptBlock | undefined) => block !== undefined && firstLine(block.content) === anchor;
+  if (anchor === "" || startsWithAnchor(blocks[start])) return { start, end };
   let best: number | null = null;
   blocks.forEach((block, index) => {
-    if (block.content.trim() !== anchor) return;
+    if (!startsWithAnchor(block)) return;
     if (best === null || Math.abs(index - start) < Math.abs(best - start)) best = index;
   });
   if (best === null) return { start, end };

@@ -3,6 +3,7 @@ import { fireEvent, render, screen } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
 
 import { ScriptEditorCore, type ScriptEditorCoreHandle } from "../ScriptEditorCore";
+import { fountainToScreenplay } from "../../model/fountainReader";
 import { ScriptSceneNavigator } from "../ScriptSceneNavigator";
 
 const TEXT = "INT. HOUSE - DAY\n\nMara waits.\n\nMARA\nHello.\n\nEXT. ROAD";
@@ -10,7 +11,7 @@ const TEXT = "INT. HOUSE - DAY\n\nMara waits.\n\nMARA\nHello.\n\nEXT. ROAD";
 describe("the scene list", () => {
   it("numbers the scenes by position and jumps to a heading's element", () => {
     const jump = vi.fn();
-    render(<ScriptSceneNavigator scriptText={TEXT} onJumpToLine={jump} />);
+    render(<ScriptSceneNavigator screenplay={fountainToScreenplay(TEXT)} onJumpToLine={jump} />);
     const buttons = screen.getByRole("listbox", { name: "Scene list" }).querySelectorAll("button");
     expect([...buttons].map((b) => [b.textContent, b.title])).toEqual([
       ["1INT. HOUSEDAY", "INT. HOUSE - DAY"],
@@ -20,18 +21,18 @@ describe("the scene list", () => {
     expect(jump).toHaveBeenCalledWith(4);
   });
 
-  it("lists the scenes of a renumbered script by their headings, without the stored scene numbers", () => {
+  it("lists the scenes of a renumbered script by their headings, with the numbers the page shows", () => {
     const stored = "INT. HOUSE - DAY #1#\n\nMara waits.\n\nEXT. ROAD #2A#";
-    render(<ScriptSceneNavigator scriptText={stored} onJumpToLine={() => {}} />);
+    render(<ScriptSceneNavigator screenplay={fountainToScreenplay(stored)} onJumpToLine={() => {}} />);
     const buttons = screen.getByRole("listbox", { name: "Scene list" }).querySelectorAll("button");
     expect([...buttons].map((b) => [b.textContent, b.title])).toEqual([
       ["1INT. HOUSEDAY", "INT. HOUSE - DAY"],
-      ["2EXT. ROAD", "EXT. ROAD"],
+      ["2AEXT. ROAD", "EXT. ROAD"],
     ]);
   });
 
   it("says where headings will appear without any", () => {
-    render(<ScriptSceneNavigator scriptText="Just action." onJumpToLine={() => {}} />);
+    render(<ScriptSceneNavigator screenplay={fountainToScreenplay("Just action.")} onJumpToLine={() => {}} />);
     expect(screen.getByText(/Scene headings will/).textContent).toBe("Scene headings willappear here");
   });
 });

@@ -4,6 +4,7 @@ import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 
 import { scriptPdfRequest, type ExportScriptPdfOptions } from "../scriptPdfRequest";
+import type { PrintLine } from "../../model/scriptPrintLines";
 
 const stamp = { exportDate: "2026-12-17", exportedBy: "Nell Ward" };
 const titled = { title: "Harbour Watch", subtitle: "", authors: [""], basedOn: "", leftContact: "", rightContact: "", image: "" };
@@ -51,7 +52,7 @@ describe("scriptPdfRequest", () => {
   const linesOf = (source: string) => scriptPdfRequest(source, undefined, {}, stamp).data.lines as { type: string; content: string }[];
   const heading = { type: "scene-heading", content: "INT. A" };
 
-  it.each<[string, string, { type: string; content: string }[]]>([
+  it.each<[string, string, PrintLine[]]>([
     ["a section", "# Act One\n\nINT. A", [heading]],
     ["a synopsis", "INT. A\n\n= Sums it up.", [heading]],
     ["a note", "INT. A\n\n[[Fix this.]]", [heading]],
@@ -74,13 +75,13 @@ describe("scriptPdfRequest", () => {
       ],
     ],
     [
-      "a dual dialogue, left column first",
+      "a dual dialogue, left column first, each line naming its column",
       "ANN\nLeft.\n\nBEN ^\nRight.",
       [
-        { type: "character", content: "ANN" },
-        { type: "dialogue", content: "Left." },
-        { type: "character", content: "BEN" },
-        { type: "dialogue", content: "Right." },
+        { type: "character", content: "ANN", column: "left" },
+        { type: "dialogue", content: "Left.", column: "left" },
+        { type: "character", content: "BEN", column: "right" },
+        { type: "dialogue", content: "Right.", column: "right" },
       ],
     ],
   ])("prints %s as the script shows it", (_, source, expected) => {

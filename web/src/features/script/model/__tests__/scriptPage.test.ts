@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 
 import { findMatches, stepMatch } from "../findMatches";
+import { textElements } from "../scriptElements";
 import { NOT_READY, replacedMessage, replaceRefusal, ROOM_NOT_CLEAR, STILL_LOADING } from "../libraryReplace";
 import { countWords, documentPageText, estimatePageCount, pagesFromWords, shownPageCount } from "../pageCount";
 import { textElement, textRun, type ScreenplayNode } from "../screenplayDocument";
@@ -112,9 +113,9 @@ describe("counts", () => {
 describe("find", () => {
   const text = "INT. HOUSE - DAY\n\nJOHN\nHello.\n\nMARY\nWhere is John?\n\nJOHN\nHere.\n\nJOHN\nStill here.";
   it("matches elements ignoring case", () => {
-    expect(findMatches(text, "john")).toEqual([1, 4, 5, 7]);
-    expect(findMatches(text, "nobody")).toEqual([]);
-    expect(findMatches(text, "")).toEqual([]);
+    expect(findMatches(textElements(text), "john")).toEqual([1, 4, 5, 7]);
+    expect(findMatches(textElements(text), "nobody")).toEqual([]);
+    expect(findMatches(textElements(text), "")).toEqual([]);
   });
 
   it("wraps at both ends", () => {

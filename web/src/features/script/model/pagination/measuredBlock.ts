@@ -55,5 +55,6 @@ export interface PaginateOptions {
   maxSettlePasses?: number;
 }
 
-// Block types that never split and never count as printed room.
-export const NON_PRINTING_TYPES: ReadonlySet<LayoutBlockType> = new Set(["section", "synopsis"]);
+// Block types that take no room on the printed page: they are shown on screen only, so the
+// screen's pages break where the PDF's do.
+export const NON_PRINTING_TYPES: ReadonlySet<LayoutBlockType> = new Set(["section", "synopsis", "note"]);

@@ -56,12 +56,12 @@ function paginateOnce(blocks: MeasuredBlock[], height: number, extra: Map<number
       return false;
     }
     const bottom = pageTop + height;
-    let line = reserveMore ? chooseSplitLine(block, top, pageTop, bottom - LINE_HEIGHT) : null;
-    const withMore = line !== null;
-    if (line === null) line = chooseSplitLine(block, top, pageTop, bottom);
+    // A speech that is split always ends its page in "(MORE)", as the printed page does: without
+    // room for the mark it does not split here.
+    const line = chooseSplitLine(block, top, pageTop, reserveMore ? bottom - LINE_HEIGHT : bottom);
     if (line === null) return false;
     let y = top + block.lineTops[line]!;
-    if (withMore) {
+    if (reserveMore) {
       pass.markers.push({ kind: "contd", blockIndex: block.index, height: MARKER_HEIGHT, lineIndex: line });
       offset += MARKER_HEIGHT;
       y += LINE_HEIGHT;

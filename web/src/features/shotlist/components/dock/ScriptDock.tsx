@@ -8,7 +8,9 @@ import { useAllScriptLinks } from "@/features/script/data/useAllScriptLinks";
 import { ScriptEditorCore, type ScriptEditorCoreHandle } from "@/features/script/components/ScriptEditorCore";
 import { ScriptSceneNavigator } from "@/features/script/components/ScriptSceneNavigator";
 import type { ParsedProjectScript } from "@/features/script/model/projectScript";
-import { parseFountain } from "@/features/script/model/parseFountain";
+import { fountainToScreenplay } from "@/features/script/model/fountainReader";
+import type { ScriptBlock } from "@/features/script/model/parseFountain";
+import { documentElements } from "@/features/script/model/scriptElements";
 import { cn } from "@/lib/util/cn";
 import type { Shot } from "../../data/shotlistRows";
 import { useShotDockLinks } from "../../data/useShotDockLinks";
@@ -51,7 +53,7 @@ function SideList({
   );
 }
 
-function withResolved<T extends StoredLinkRange>(blocks: ReturnType<typeof parseFountain>, links: readonly T[]): T[] {
+function withResolved<T extends StoredLinkRange>(blocks: readonly ScriptBlock[], links: readonly T[]): T[] {
   return links.map((link) => {
     const range = resolveLinkRange(blocks, link);
     return range ? { ...link, start_char: range.start, end_char: range.end } : link;
@@ -63,7 +65,9 @@ export const ScriptDock = forwardRef<
   { projectId: string; script: ParsedProjectScript | null; isLoading: boolean; currentShot: Shot | null }
 >(function ScriptDock({ projectId, script, isLoading, currentShot }, ref) {
   const text = script?.raw_content ?? "";
-  const blocks = useMemo(() => parseFountain(text), [text]);
+  // Read as the script page reads it, so an element index means the same element on both.
+  const screenplay = useMemo(() => fountainToScreenplay(text), [text]);
+  const blocks = useMemo(() => documentElements(screenplay), [screenplay]);
   const editor = useRef<ScriptEditorCoreHandle>(null);
   const [scenesOpen, setScenesOpen] = useState(false);
   const [linksOpen, setLinksOpen] = useState(false);
@@ -139,7 +143,7 @@ export const ScriptDock = forwardRef<
   return (
     <div className="flex h-full min-h-0" data-testid="script-dock">
       <SideList open={scenesOpen} label="Scene list" title="Scenes" onClose={() => setScenesOpen(false)}>
-        <ScriptSceneNavigator scriptText={text} onJumpToLine={jump} />
+        <ScriptSceneNavigator screenplay={screenplay} onJumpToLine={jump} />
       </SideList>
       <div className="flex min-w-0 flex-1 flex-col">
         <div className="flex h-8 items-center border-b border-border px-2 text-xs">

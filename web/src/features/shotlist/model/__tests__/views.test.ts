@@ -71,6 +71,12 @@ describe("script link ranges", () => {
     expect(resolveLinkRange(now, { start_char: 1, end_char: 2, beat_label: "She runs.\nHe follows." })).toEqual({ start: 3, end: 4 });
   });
 
+  it("finds a link made on a line of a paragraph at the paragraph that now starts with that line", () => {
+    // Made when each line of a paragraph was an element of its own.
+    const now = blocks("INT. HALL - DAY", "Rain falls.\nThe roof leaks.", "She runs.\nHe follows.");
+    expect(resolveLinkRange(now, { start_char: 3, end_char: 3, beat_label: "She runs." })).toEqual({ start: 2, end: 2 });
+  });
+
   it("keeps its stored place when the text still starts there or is gone", () => {
     const now = blocks("INT. HALL - DAY", "She runs.");
     expect(resolveLinkRange(now, { start_char: 1, end_char: 1, beat_label: "She runs." })).toEqual({ start: 1, end: 1 });

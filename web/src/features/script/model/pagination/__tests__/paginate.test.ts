@@ -148,6 +148,19 @@ describe("paginate", () => {
     expect(contd.markers).toEqual([{ kind: "contd", blockIndex: 2, height: 32, lineIndex: 11 }]);
   });
 
+  it("never splits a speech without its (MORE): with no room for the mark it moves on with its cue", () => {
+    // The speech starts at 832: two of its lines fit, but not two and "(MORE)".
+    const specs: [LayoutBlockType, number][] = [
+      ["action", 50],
+      ["character", 1],
+      ["dialogue", 5],
+    ];
+    const cue = flow(specs)[1]!;
+    const result = run(flow(specs), true);
+    expect(result.pages[1]).toEqual({ pageNumber: 2, blockIndex: 1, y: cue.top });
+    expect(result.markers).toEqual([]);
+  });
+
   it("moves a speech's parenthetical on with a (CONT'D) when its cue stays behind", () => {
     // The second speech, after its parenthetical at 832, ends at 880.
     const specs: [LayoutBlockType, number][] = [
