@@ -12,7 +12,8 @@ const NAMES = { editor: 'screenplay editor', bare: 'bare editor', plain: 'plain 
 
 export const buildPage = (outDir) => buildBenchPage(import.meta.dirname, outDir);
 
-// results: mode -> {latencies, blocks, imports}; imports: the editor's {tokenizerMs, importMs, pages}
+// results: mode -> {latencies, blocks, imports, jumps}; imports: the editor's {tokenizerMs, importMs,
+// pages}; jumps: the editor's Contents jumps (ms)
 export function report(title, results) {
   console.log(title);
   console.log('road                 p50        p99     blocks in the DOM');
@@ -23,6 +24,11 @@ export function report(title, results) {
   }
   const ratio = (base, p) => (percentile(results.editor.latencies, p) / percentile(results[base].latencies, p)).toFixed(2);
   for (const base of ['bare', 'plain']) console.log(`ratios editor / ${base}: p50 ${ratio(base, 0.5)}, p99 ${ratio(base, 0.99)}`);
+  const jumps = results.editor.jumps;
+  if (jumps.length > 0)
+    console.log(
+      `Contents jump to the element on screen (${jumps.length} jumps): p50 ${fmt(percentile(jumps, 0.5))}, max ${fmt(Math.max(...jumps))}`,
+    );
   const imports = results.editor.imports;
   if (imports.length === 0) return;
   const tokenizer = median(imports.map((run) => run.tokenizerMs));

@@ -5,7 +5,9 @@
 // paints it; window.benchLatencies collects the times and window.benchReady tells that the script
 // is in place. In the editor, window.benchImport holds the import's times: the text's parse by
 // the Fountain tokenizer in this page, and the import from the call to the frame after the last
-// change of the page count (once it has not changed for a second).
+// change of the page count (once it has not changed for a second). window.benchJumps() goes to
+// elements across the script one after the other as the Contents panel does, and resolves with
+// the time of each from the call to the frame in which the element is on screen.
 import { Editor } from "@tiptap/core";
 import { Fountain } from "fountain-js";
 import { useEffect, useRef, useState } from "react";
@@ -27,6 +29,7 @@ declare global {
     benchLatencies: number[];
     benchMiddleBlock?: number;
     benchImport?: { tokenizerMs: number; importMs: number; pages: number };
+    benchJumps?: () => Promise<number[]>;
   }
 }
 
@@ -111,6 +114,45 @@ function settledPageCount(counts: { at: number; pages: number }[]): Promise<{ at
   });
 }
 
+// The n-th top-level block with text, as the editor counts elements.
+function elementAt(root: Element, elementIndex: number): Element | null {
+  return Array.from(root.children).filter((element) => (element.textContent ?? "").trim() !== "")[elementIndex] ?? null;
+}
+
+function onScreen(element: Element): boolean {
+  const box = element.getBoundingClientRect();
+  return box.bottom > 0 && box.top < window.innerHeight;
+}
+
+function jump(handle: ScreenplayEditorHandle, elementIndex: number): Promise<number> {
+  return new Promise((resolve, reject) => {
+    const target = elementAt(document.querySelector(".ProseMirror")!, elementIndex);
+    if (!target) return reject(new Error(`no element ${elementIndex}`));
+    const start = performance.now();
+    handle.scrollToElementIndex(elementIndex);
+    const check = () => (onScreen(target) ? resolve(performance.now() - start) : requestAnimationFrame(check));
+    requestAnimationFrame(check);
+  });
+}
+
+// Far and near jumps, each once the scroll before it has come to rest.
+const JUMP_TARGETS = [0.95, 0.05, 0.6, 0.3, 0.35, 0.9, 0.1, 0.5];
+const REST_MS = 1500;
+
+function jumpTimer(handle: ScreenplayEditorHandle): () => Promise<number[]> {
+  return async () => {
+    const count = Array.from(document.querySelector(".ProseMirror")!.children).filter((element) =>
+      (element.textContent ?? "").trim(),
+    ).length;
+    const times: number[] = [];
+    for (const share of JUMP_TARGETS) {
+      times.push(await jump(handle, Math.floor(count * share)));
+      await new Promise((resolve) => setTimeout(resolve, REST_MS));
+    }
+    return times;
+  };
+}
+
 const source: ScriptDocSource = { doc: new Y.Doc(), awareness: null, status: "connected", persistenceError: null, contentReady: true };
 
 function EditorScript() {
@@ -134,6 +176,7 @@ function EditorScript() {
         const settled = await settledPageCount(counts.current);
         window.benchImport = { tokenizerMs, importMs: settled.at - start, pages: settled.pages };
       }
+      window.benchJumps = jumpTimer(handle.current);
       window.benchReady = true;
     };
     void load();
