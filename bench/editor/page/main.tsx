@@ -195,7 +195,7 @@ function EditorScript() {
   );
 }
 
-const ROADS: Record<string, () => React.JSX.Element> = { plain: PlainScript, bare: BareScript, editor: EditorScript };
-const Road = ROADS[mode] ?? EditorScript;
+const ROADS = { plain: PlainScript, bare: BareScript, editor: EditorScript };
+const Road = ROADS[mode as keyof typeof ROADS] ?? EditorScript;
 
 createRoot(document.getElementById("root")!).render(<Road />);
