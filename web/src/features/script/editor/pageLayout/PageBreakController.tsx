@@ -63,12 +63,12 @@ export function PageBreakController({
     // Only a new width wraps the lines anew; the page grows and shrinks with its blocks and with
     // the bands drawn between pages, which the mutations and the layout itself account for.
     const onResize = (entries: ResizeObserverEntry[]) => {
-      let wider = false;
+      let widthChanged = false;
       for (const { target, contentRect } of entries) {
-        if (widths.get(target) !== contentRect.width) wider = true;
+        if (widths.get(target) !== contentRect.width) widthChanged = true;
         widths.set(target, contentRect.width);
       }
-      if (wider) schedule();
+      if (widthChanged) schedule();
     };
     const onMutations = (records: MutationRecord[]) => {
       const change = classifyMutations(records);
