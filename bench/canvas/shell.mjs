@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { buildPage, report, SIZES, WARM_UP_FRAMES } from './shared.mjs';
+import { buildPage, measureRounds, report, WARM_UP_FRAMES } from './shared.mjs';
 
 const root = path.resolve(import.meta.dirname, '../..');
 const build = path.join(root, 'build');
@@ -35,14 +35,16 @@ async function until(session, script, timeoutMs = 180_000) {
   }
 }
 
-async function measure(size) {
+async function measure(road, size) {
   const home = await shellHome();
   const started = await startShell(home, { binary });
   const { session } = started;
   try {
-    await session.command('POST', '/url', { url: `${pageOrigin}/?shapes=${size}` });
+    await session.command('POST', '/url', { url: `${pageOrigin}/?shapes=${size}&road=${road}` });
     await until(session, 'return window.benchReady === true');
-    await session.executeScript(`window.benchPan(${WARM_UP_FRAMES + frames}).then((durations) => (window.benchDurations = durations)); return true;`);
+    await session.executeScript(
+      `window.benchPan(${WARM_UP_FRAMES + frames}).then((durations) => (window.benchDurations = durations)); return true;`,
+    );
     const durations = await until(session, 'return window.benchDurations || null', 300_000);
     return durations.slice(WARM_UP_FRAMES);
   } finally {
@@ -50,8 +52,5 @@ async function measure(size) {
   }
 }
 
-const results = Object.fromEntries(SIZES.map((size) => [size, []]));
-for (let round = 0; round < rounds; round++) {
-  for (const size of round % 2 ? [...SIZES].reverse() : SIZES) results[size].push(...(await measure(size)));
-}
+const results = await measureRounds(rounds, measure);
 report(`WebKitGTK (desktop shell): panning, ${rounds} rounds of ${frames} frames each`, results);

@@ -1,8 +1,9 @@
 // Keystroke-to-paint latency in a 120-page screenplay: the screenplay editor (on a local shared
-// document, with every plugin of the page) against the same blocks in a plain editable element,
-// side by side in Debian's Chromium. Each key press is timed in the page from its keydown to the
-// frame that paints it. Rounds take turns so both see the same machine; the output gives p50 and
-// p99 per road and the ratios editor / plain.
+// document, with every plugin of the page) against the bare editor library and a plain editable
+// element holding the same blocks, side by side in Debian's Chromium. Each key press is timed in
+// the page from its keydown to the frame that paints it. Rounds take turns so all see the same
+// machine; the output gives p50 and p99 per road, the ratios editor / bare and editor / plain, and
+// the editor's import of the script to a settled page count beside the Fountain tokenizer's parse.
 //
 //   node bench/editor/run.mjs    # knobs: ROUNDS KEYS PAGE_BREAKS (on, or off)
 import { mkdtemp, rm } from 'node:fs/promises';
@@ -34,10 +35,12 @@ async function measure(context, url, mode) {
     await page.waitForFunction((count) => window.benchLatencies.length >= count, i + 1);
   }
   const latencies = (await page.evaluate(() => window.benchLatencies)).slice(WARM_UP_KEYS);
+  const imported = await page.evaluate(() => window.benchImport ?? null);
+  const jumps = mode === 'editor' ? await page.evaluate(() => window.benchJumps()) : [];
   const blocks = await page.locator('.ProseMirror > *').count();
   await page.close();
   if (errors.length > 0) throw new Error(`${mode}: the page threw: ${errors.join('; ')}`);
-  return { latencies, blocks };
+  return { latencies, blocks, imported, jumps };
 }
 
 const scratch = await mkdtemp(join(tmpdir(), 'reelmark-bench-editor-'));
@@ -46,12 +49,14 @@ const site = await serveStatic(join(scratch, 'dist'));
 const browser = await launchChromium();
 try {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
-  const results = Object.fromEntries(MODES.map((mode) => [mode, { latencies: [], blocks: 0 }]));
+  const results = Object.fromEntries(MODES.map((mode) => [mode, { latencies: [], blocks: 0, imports: [], jumps: [] }]));
   for (let round = 0; round < rounds; round++) {
     for (const mode of round % 2 ? [...MODES].reverse() : MODES) {
       const run = await measure(context, site.url, mode);
       results[mode].latencies.push(...run.latencies);
       results[mode].blocks = run.blocks;
+      if (run.imported) results[mode].imports.push(run.imported);
+      results[mode].jumps.push(...run.jumps);
     }
   }
   report(`Chromium: 120-page screenplay, page breaks ${pageBreaks}, ${rounds} rounds of ${keys} keys each`, results);

@@ -78,18 +78,26 @@ async function measure(mode) {
     }
     const latencies = (await session.executeScript('return window.benchLatencies')).slice(WARM_UP_KEYS);
     const blocks = await session.executeScript("return document.querySelectorAll('.ProseMirror > *').length");
-    return { latencies, blocks };
+    const imported = await session.executeScript('return window.benchImport || null');
+    let jumps = [];
+    if (mode === 'editor') {
+      await session.executeScript('window.benchJumps().then((times) => (window.benchJumpTimes = times)); return true');
+      jumps = await until(session, 'return window.benchJumpTimes || null');
+    }
+    return { latencies, blocks, imported, jumps };
   } finally {
     await stopShell({ ...started, home });
   }
 }
 
-const results = Object.fromEntries(MODES.map((mode) => [mode, { latencies: [], blocks: 0 }]));
+const results = Object.fromEntries(MODES.map((mode) => [mode, { latencies: [], blocks: 0, imports: [], jumps: [] }]));
 for (let round = 0; round < rounds; round++) {
   for (const mode of round % 2 ? [...MODES].reverse() : MODES) {
     const run = await measure(mode);
     results[mode].latencies.push(...run.latencies);
     results[mode].blocks = run.blocks;
+    if (run.imported) results[mode].imports.push(run.imported);
+    results[mode].jumps.push(...run.jumps);
   }
 }
 report(`WebKitGTK (desktop shell): 120-page screenplay, page breaks ${pageBreaks}, ${rounds} rounds of ${keys} keys each`, results);

@@ -4,7 +4,8 @@
 // the board's thumbnail reaches its card on the documents page. On a second board: arrows keep a
 // minimum length, freehand strokes stay unfilled and feathered, a rectangle's corner handle
 // rounds it, notes keep the colours of the theme they were made in, and toolbar buttons show
-// their tooltips. On a third board: a feathered pencil's ink and the vector eraser cutting it.
+// their tooltips. On a third board: a feathered pencil's ink and the vector eraser cutting it. On
+// a fourth: the "Back to content" button comes and goes with the shapes in view.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, afterEach, before, test } from 'node:test';
@@ -341,4 +342,33 @@ test('a feathered pencil stroke is cut in two by the vector eraser', { timeout: 
   const [left, right] = (await pieces.jsonValue()).sort((a, b) => a.x - b.x);
   assert.deepEqual([left.feather, right.feather], [2, 2]);
   assert.ok(left.x < 350 && right.x > 500, JSON.stringify({ left, right }));
+});
+
+test('"Back to content" shows once every shape is out of view and goes when one is back in it', { timeout: 180_000 }, async () => {
+  const page = await openBoard(ann, await newBoard('Far away'));
+  const backToContent = page.getByRole('button', { name: /Back to content/ });
+  await onBoard(page, () => {
+    const editor = window.__reelmarkCanvasEditor;
+    editor.createShape({ type: 'geo', x: 0, y: 0, props: { w: 120, h: 80 } });
+    editor.setCamera({ x: -20_000, y: -20_000, z: 1 });
+  });
+  await backToContent.waitFor();
+
+  // A shape moved into the view, the camera still, brings the view's content back.
+  await onBoard(page, () => {
+    const editor = window.__reelmarkCanvasEditor;
+    const [shape] = editor.getCurrentPageShapes();
+    editor.updateShape({ id: shape.id, type: shape.type, x: 20_100, y: 20_100 });
+  });
+  await backToContent.waitFor({ state: 'hidden' });
+
+  await onBoard(page, () => window.__reelmarkCanvasEditor.setCamera({ x: 0, y: 0, z: 1 }));
+  await backToContent.waitFor();
+  await backToContent.click();
+  await backToContent.waitFor({ state: 'hidden' });
+  const inView = await onBoard(page, () => {
+    const editor = window.__reelmarkCanvasEditor;
+    return editor.getShapeIdsInsideBounds(editor.getViewportPageBounds()).size;
+  });
+  assert.equal(inView, 1);
 });

@@ -1,7 +1,9 @@
 // A whiteboard of ?shapes=N shapes (rectangles, ellipses, notes, texts and hand-drawn triangles in
-// a grid) on the canvas kit with the program's canvas interface parts, its grid and cursor overlay,
-// on a local store. window.benchPan(frames) pans the camera across the board one step per frame
-// and resolves with each frame's duration, taken from the animation frames' timestamps.
+// a grid) on a local store, grid on. ?road=program (the default) draws it with the program's canvas
+// interface parts, grid, cursor overlay and editor set-up; ?road=bare with the canvas kit's own
+// editor and grid (its files served from here, as ours are), nothing else of ours. window.benchPan(frames) pans the camera across the board one
+// step per frame and resolves with each frame's duration, taken from the animation frames'
+// timestamps.
 import { createRoot } from "react-dom/client";
 import { createShapeId, Tldraw, toRichText, type Editor, type TLShapePartial } from "tldraw";
 import "tldraw/tldraw.css";
@@ -19,7 +21,9 @@ declare global {
   }
 }
 
-const count = Number(new URLSearchParams(location.search).get("shapes") ?? 1000);
+const search = new URLSearchParams(location.search);
+const count = Number(search.get("shapes") ?? 1000);
+const bare = search.get("road") === "bare";
 const COLUMNS = Math.ceil(Math.sqrt(count));
 const PITCH = 180;
 const COLOURS = ["black", "blue", "green", "orange", "red", "violet"] as const;
@@ -44,7 +48,8 @@ function shapeAt(index: number): TLShapePartial {
 }
 
 function fill(editor: Editor) {
-  configureCanvasEditor(editor);
+  if (bare) editor.updateInstanceState({ isGridMode: true });
+  else configureCanvasEditor(editor);
   editor.run(() => editor.createShapes(Array.from({ length: count }, (_, index) => shapeAt(index))), { history: "ignore" });
   editor.setCamera({ x: 0, y: 0, z: 1 });
   window.benchPan = (frames) =>
@@ -66,12 +71,16 @@ function fill(editor: Editor) {
 }
 
 createRoot(document.getElementById("root")!).render(
-  <Tldraw
-    components={CANVAS_UI_COMPONENTS}
-    overrides={CANVAS_TOOL_OVERRIDES}
-    overlayUtils={collaboratorCursorOverlays}
-    options={{ maxPages: 1, gridSteps: CANVAS_GRID_STEPS, maxShapesPerPage: 10_000 }}
-    assetUrls={canvasAssetUrls}
-    onMount={fill}
-  />,
+  bare ? (
+    <Tldraw options={{ maxPages: 1, maxShapesPerPage: 10_000 }} assetUrls={canvasAssetUrls} onMount={fill} />
+  ) : (
+    <Tldraw
+      components={CANVAS_UI_COMPONENTS}
+      overrides={CANVAS_TOOL_OVERRIDES}
+      overlayUtils={collaboratorCursorOverlays}
+      options={{ maxPages: 1, gridSteps: CANVAS_GRID_STEPS, maxShapesPerPage: 10_000 }}
+      assetUrls={canvasAssetUrls}
+      onMount={fill}
+    />
+  ),
 );

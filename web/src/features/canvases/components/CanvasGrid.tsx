@@ -1,6 +1,8 @@
 // The dot grid behind every canvas: one canvas element the size of the viewport. Sparse levels
-// draw their dots directly; dense ones fill the viewport with a cached repeating tile.
-import { useEffect, useRef } from "react";
+// draw their dots directly; dense ones fill the viewport with a cached repeating tile. A pan
+// redraws it every frame, so the frame does nothing else: the theme's dot colour is read only when
+// the theme changes, and the canvas is only resized when the viewport is.
+import { useEffect, useRef, useState } from "react";
 import { useEditor, useValue, type TLGridProps } from "tldraw";
 
 import { DIRECT_DOT_LIMIT, estimatedDots, gridLevels, gridTile, type GridLevel } from "../model/gridLevels";
@@ -36,12 +38,11 @@ function tileFor(cache: TileCache, level: GridLevel, colour: string, r: number):
   return { canvas, scale };
 }
 
-function draw(canvas: HTMLCanvasElement, cache: TileCache, levels: GridLevel[], ratio: number) {
+function draw(canvas: HTMLCanvasElement, cache: TileCache, levels: GridLevel[], ratio: number, colour: string) {
   const ctx = canvas.getContext("2d");
   if (!ctx) return;
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.clearRect(0, 0, canvas.width, canvas.height);
-  const colour = getComputedStyle(canvas).getPropertyValue("--tl-color-grid").trim() || FALLBACK_DOT;
   const r = ratio;
   for (const cssLevel of levels) {
     const level = { ...cssLevel, pitch: cssLevel.pitch * ratio, phaseX: cssLevel.phaseX * ratio, phaseY: cssLevel.phaseY * ratio };
@@ -77,21 +78,32 @@ export function CanvasGrid({ x, y, z, size }: TLGridProps) {
   const cache = useRef<TileCache>(new Map());
   const viewport = useValue("grid viewport", () => editor.getViewportScreenBounds(), [editor]);
   const darkMode = useValue("grid theme", () => editor.user.getIsDarkMode(), [editor]);
+  const [colour, setColour] = useState<string | null>(null);
 
   useEffect(() => {
     const canvas = ref.current;
     if (!canvas) return;
-    const ratio = window.devicePixelRatio || 1;
-    canvas.width = Math.round(viewport.w * ratio);
-    canvas.height = Math.round(viewport.h * ratio);
-    canvas.style.width = `${canvas.width / ratio}px`;
-    canvas.style.height = `${canvas.height / ratio}px`;
-    const levels = gridLevels(x, y, z, size);
-    draw(canvas, cache.current, levels, ratio);
+    const read = () => setColour(getComputedStyle(canvas).getPropertyValue("--tl-color-grid").trim() || FALLBACK_DOT);
+    read();
     // The theme's grid colour settles one frame after a colour-scheme change.
-    const frame = requestAnimationFrame(() => draw(canvas, cache.current, levels, ratio));
+    const frame = requestAnimationFrame(read);
     return () => cancelAnimationFrame(frame);
-  }, [x, y, z, size, viewport.w, viewport.h, darkMode]);
+  }, [darkMode]);
+
+  useEffect(() => {
+    const canvas = ref.current;
+    if (!canvas || !colour) return;
+    const ratio = window.devicePixelRatio || 1;
+    const [width, height] = [Math.round(viewport.w * ratio), Math.round(viewport.h * ratio)];
+    // Setting a canvas's size, even to the same value, drops and reallocates its pixels.
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      canvas.style.width = `${width / ratio}px`;
+      canvas.style.height = `${height / ratio}px`;
+    }
+    draw(canvas, cache.current, gridLevels(x, y, z, size), ratio, colour);
+  }, [x, y, z, size, viewport.w, viewport.h, colour]);
 
   return <canvas ref={ref} className="tl-grid" aria-hidden="true" style={{ position: "absolute", inset: 0, pointerEvents: "none" }} />;
 }

@@ -107,17 +107,10 @@ function CursorFix() {
 
 function BackToContentButton() {
   const editor = useEditor();
+  // Asked on every frame of a pan: the kit's spatial index answers without visiting every shape.
   const lost = useValue(
     "content out of view",
-    () => {
-      const ids = editor.getCurrentPageShapeIds();
-      if (ids.size === 0) return false;
-      const view = editor.getViewportPageBounds();
-      return [...ids].every((id) => {
-        const bounds = editor.getShapePageBounds(id);
-        return !bounds || !bounds.collides(view);
-      });
-    },
+    () => editor.getCurrentPageShapeIds().size > 0 && editor.getShapeIdsInsideBounds(editor.getViewportPageBounds()).size === 0,
     [editor],
   );
   const [shown, setShown] = useState(false);

@@ -1,6 +1,7 @@
 // The screenplay's writing surface: a paper page bound to the script's shared document, with the
 // block tools around it. The room is opened by the page and handed in as a doc source.
 import type { Editor } from "@tiptap/core";
+import type { Node as PMNode } from "@tiptap/pm/model";
 import { TextSelection } from "@tiptap/pm/state";
 import { forwardRef, useEffect, useImperativeHandle, useRef, useState, type ReactNode } from "react";
 
@@ -13,6 +14,7 @@ import type { ScreenplayDocument } from "../model/screenplayDocument";
 import type { TitlePage } from "../model/titlePage";
 import { CommentMarkers } from "./comments/CommentMarkers";
 import { EditorBanner } from "./EditorBanner";
+import { glideIntoView, type GlideAlign } from "./glideIntoView";
 import { retypeSelection } from "./keys/retype";
 import { PageBreakController } from "./pageLayout/PageBreakController";
 import { roomPeers, type RoomPeers } from "./roomPeers";
@@ -72,16 +74,16 @@ export interface ScreenplayEditorHandle {
   flush(): Promise<FlushResult>;
   insertTextAtCursor(text: string): void;
   /** Scrolls the element into the middle of the view, or to its top with "start". */
-  scrollToElementIndex(index: number, align?: ScrollLogicalPosition): void;
+  scrollToElementIndex(index: number, align?: GlideAlign): void;
   /** Sets scene headings' numbers (by top-level block index) in one step of the document. */
   setSceneNumbers(changes: readonly SceneNumberChange[]): void;
 }
 
-function scrollToElement(editor: Editor, index: number, align: ScrollLogicalPosition): void {
+function scrollToElement(editor: Editor, index: number, scroller: HTMLElement | null, align: GlideAlign): void {
   const found = blockOfElementIndex(editor.state.doc, index);
   if (!found) return;
   const element = editor.view.nodeDOM(found.pos);
-  if (element instanceof HTMLElement) element.scrollIntoView({ behavior: "smooth", block: align });
+  if (element instanceof HTMLElement) glideIntoView(element, scroller, align);
   const selection = TextSelection.near(editor.state.doc.resolve(found.pos + 1));
   editor.view.dispatch(editor.state.tr.setSelection(selection));
   editor.view.focus();
@@ -91,8 +93,12 @@ function replaceDocument(editor: Editor | null, document: ScreenplayDocument): v
   editor?.commands.setContent(document);
 }
 
-function hasText(editor: Editor): boolean {
-  return editor.state.doc.textContent.trim() !== "";
+// Runs after every keystroke, so it stops at the first text that is not blank instead of joining
+// the whole script's text.
+function hasText(node: PMNode): boolean {
+  if (node.isText) return (node.text ?? "").trim() !== "";
+  for (let i = 0; i < node.childCount; i += 1) if (hasText(node.child(i))) return true;
+  return false;
 }
 
 export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEditorProps>(function ScreenplayEditor(props, ref) {
@@ -128,7 +134,7 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
 
   useEffect(() => {
     if (!editor) return;
-    const track = () => setEmpty(!hasText(editor));
+    const track = () => setEmpty(!hasText(editor.state.doc));
     track();
     editor.on("update", track);
     return () => void editor.off("update", track);
@@ -151,8 +157,8 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
   }, [page, editable]);
 
   // The handle stays the same object for one editor; it reads the latest source when called.
-  const latest = useRef({ source, user, contentReady, writer });
-  latest.current = { source, user, contentReady, writer };
+  const latest = useRef({ source, user, contentReady, writer, scroller });
+  latest.current = { source, user, contentReady, writer, scroller };
   useImperativeHandle(
     ref,
     () => ({
@@ -169,7 +175,7 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
         if (editor) editor.view.dispatch(editor.state.tr.insertText(text).scrollIntoView());
       },
       scrollToElementIndex: (index, align = "center") => {
-        if (editor) scrollToElement(editor, index, align);
+        if (editor) scrollToElement(editor, index, latest.current.scroller, align);
       },
       setSceneNumbers: (changes) => {
         if (editor) applySceneNumbers(editor, changes);

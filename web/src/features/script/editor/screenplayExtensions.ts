@@ -32,7 +32,8 @@ export interface ScreenplayExtensionOptions {
   user: EditorUser | null;
 }
 
-const baseKit = StarterKit.configure({
+// The toolkit's base kit as the screenplay uses it: the document, text, links and cursors.
+export const screenplayBaseKit = StarterKit.configure({
   heading: false,
   bulletList: false,
   orderedList: false,
@@ -54,7 +55,7 @@ const baseKit = StarterKit.configure({
 
 export function screenplayExtensions({ doc, awareness, user }: ScreenplayExtensionOptions): AnyExtension[] {
   const extensions: AnyExtension[] = [
-    baseKit,
+    screenplayBaseKit,
     ...SCREENPLAY_NODES,
     Underline,
     InlineNote,

@@ -2,12 +2,14 @@
 // in which margins collapse as on paper, without the page-break bands drawn between pages.
 import { NON_PRINTING_TYPES, type LayoutBlockType, type MeasuredBlock } from "../model/pagination/measuredBlock";
 import { emptyTailStart } from "../model/trailingHeadings";
+import { blockStyles, type BlockStyles } from "./blockStyle";
 import { blockTypeOf, carriesBand } from "./blockTypes";
 import { calibrate, naturalTopMargin, type Calibration } from "./calibration";
 
 export interface MeasureOptions {
   nonPrintingTypes?: ReadonlySet<LayoutBlockType>;
   calibration?: Calibration;
+  styles?: BlockStyles;
 }
 
 export function blockElements(container: Element): Element[] {
@@ -22,7 +24,8 @@ function isEmptyElement(element: Element): boolean {
 export function measureBlocks(container: Element, options: MeasureOptions = {}): MeasuredBlock[] {
   const elements = blockElements(container);
   const nonPrinting = options.nonPrintingTypes ?? NON_PRINTING_TYPES;
-  const calibration = options.calibration ?? calibrate(elements);
+  const styles = options.styles ?? blockStyles();
+  const calibration = options.calibration ?? calibrate(elements, styles);
   const tail = emptyTailStart(elements, isEmptyElement);
   const blocks: MeasuredBlock[] = [];
   let flow = 0;
@@ -39,14 +42,14 @@ export function measureBlocks(container: Element, options: MeasureOptions = {}):
       carriedMargin = 0;
       return;
     }
-    const style = getComputedStyle(element);
+    const style = styles(element);
     const band = carriesBand(element);
-    const marginTop = band ? naturalTopMargin(calibration, type) : (parseFloat(style.marginTop) || 0) * calibration.factor;
+    const marginTop = band ? naturalTopMargin(calibration, type) : style.marginTop * calibration.factor;
     const height = element.getBoundingClientRect().height - (band ? calibration.bandPadding : 0);
     if (printedSeen) flow += Math.max(carriedMargin, marginTop);
     blocks.push({ index, type, top: flow, height, printed: true });
     flow += height;
-    carriedMargin = (parseFloat(style.marginBottom) || 0) * calibration.factor;
+    carriedMargin = style.marginBottom * calibration.factor;
     printedSeen = true;
   });
   return blocks;

@@ -4,6 +4,7 @@
 import { paginate } from "../model/pagination/paginate";
 import { PAGE_GEOMETRY, type PageSize } from "../model/pagination/pageLayout";
 import type { PaginationResult } from "../model/pagination/measuredBlock";
+import { blockStyles } from "./blockStyle";
 import { calibrate } from "./calibration";
 import { measureLineTops } from "./lineTops";
 import { blockElements, measureBlocks } from "./measureBlocks";
@@ -31,8 +32,9 @@ function scriptZoom(element: Element): number {
 
 function paginateRendered(documentElement: Element, pageContentHeight: number, options: LayoutOptions) {
   const elements = blockElements(documentElement);
-  const calibration = calibrate(elements);
-  const blocks = measureBlocks(documentElement, { calibration });
+  const styles = blockStyles();
+  const calibration = calibrate(elements, styles);
+  const blocks = measureBlocks(documentElement, { calibration, styles });
   const settings = { pageContentHeight, ...options };
   let result: PaginationResult = paginate(blocks, settings);
   const measured = new Set<number>();
@@ -47,7 +49,7 @@ function paginateRendered(documentElement: Element, pageContentHeight: number, o
     }
     result = paginate(blocks, settings);
   }
-  return { blocks, result, calibration };
+  return { blocks, result, calibration, styles };
 }
 
 // One band per page, or none when the engine cannot run here (no text height, no blocks, or a
@@ -61,7 +63,7 @@ export function computePageBands(documentElement: Element | null, pageSize: Page
   const elements = blockElements(documentElement);
   if (textHeight <= 0 || !elements.length) return [];
   if (Math.abs(documentElement.getBoundingClientRect().width / zoom - geometry.textWidth) > 2) return [];
-  const { blocks, result, calibration } = paginateRendered(documentElement, textHeight, options);
+  const { blocks, result, calibration, styles } = paginateRendered(documentElement, textHeight, options);
   const printed = blocks.filter((block) => block.printed);
   if (!printed.length) return [{ top: 0, height: pageHeight, pageNumber: 1, element: null }];
   const bands: PageBand[] = result.pages.map((page) => {
@@ -69,7 +71,7 @@ export function computePageBands(documentElement: Element | null, pageSize: Page
     const band: PageBand = { top: page.y, height: pageHeight, pageNumber: page.pageNumber, element };
     const splitElement = page.splitOf ? elements[page.splitOf.blockIndex] : undefined;
     if (page.splitOf && splitElement) {
-      const padding = parseFloat(getComputedStyle(splitElement).paddingTop) || 0;
+      const padding = styles(splitElement).paddingTop;
       const lineTop = blocks[page.splitOf.blockIndex]?.lineTops?.[page.splitOf.lineIndex] ?? 0;
       band.splitAt = { element: splitElement, lineTop: (padding * calibration.factor + lineTop) / zoom };
     }

@@ -1,7 +1,7 @@
 // Keeps the page breaks drawn in the script up to date and reports the page count. It renders
-// nothing: the page layout runs at most once a frame, after a change of the page's size or of its
-// blocks, and after a pause in typing; the decorations are only applied again when they would
-// differ from those shown.
+// nothing: the page layout runs at most once a frame, after a change of the page's width, of its
+// fonts or of its blocks, and after a pause in typing; the decorations are only applied again
+// when they would differ from those shown.
 import type { Editor } from "@tiptap/core";
 import { useEffect, useRef } from "react";
 
@@ -38,8 +38,8 @@ export function PageBreakController({
   useEffect(() => {
     let frame = 0;
     let typing: ReturnType<typeof setTimeout> | undefined;
-    let muted = false;
     let lastCount: number | null = null;
+    const widths = new WeakMap<Element, number>();
 
     const layOut = () => {
       frame = 0;
@@ -55,16 +55,20 @@ export function PageBreakController({
       const signature = spacerSignature(spacers);
       const shown = editorElement.querySelectorAll(`.${PAGE_BREAK_SPACER_CLASS}, .${PAGE_FOLD_CLASS}`).length;
       if (signature === spacerSignature(shownPageBreakSpacers(editor.state)) && shown === spacers.length) return;
-      // The bands change the page's size themselves; that change is not a reason to run again.
-      muted = true;
       editor.commands.setPageBreakSpacers(spacers);
-      setTimeout(() => (muted = false));
     };
     const schedule = () => {
       if (!frame) frame = requestAnimationFrame(layOut);
     };
-    const onResize = () => {
-      if (!muted) schedule();
+    // Only a new width wraps the lines anew; the page grows and shrinks with its blocks and with
+    // the bands drawn between pages, which the mutations and the layout itself account for.
+    const onResize = (entries: ResizeObserverEntry[]) => {
+      let widthChanged = false;
+      for (const { target, contentRect } of entries) {
+        if (widths.get(target) !== contentRect.width) widthChanged = true;
+        widths.set(target, contentRect.width);
+      }
+      if (widthChanged) schedule();
     };
     const onMutations = (records: MutationRecord[]) => {
       const change = classifyMutations(records);
@@ -82,12 +86,16 @@ export function PageBreakController({
     if (editorElement.parentElement) sizes.observe(editorElement.parentElement);
     const mutations = new MutationObserver(onMutations);
     mutations.observe(editor.view.dom, { childList: true, subtree: true, characterData: true });
+    // A font that arrives late wraps the lines anew without changing the page's width.
+    const fonts = editorElement.ownerDocument.fonts;
+    fonts?.addEventListener("loadingdone", schedule);
     schedule();
     return () => {
       cancelAnimationFrame(frame);
       clearTimeout(typing);
       sizes.disconnect();
       mutations.disconnect();
+      fonts?.removeEventListener("loadingdone", schedule);
     };
   }, [editor, editorElement, pageSize, zoom, includeContd, includeContinuedScenes]);
 
