@@ -8,6 +8,7 @@
 // Rounds take turns between the page and its baseline; figures are medians over the rounds.
 //
 //   node bench/pages/run.mjs    # knobs: ROUNDS (3) EDITS (5) SCROLL_FRAMES (180) PAGES (all) REELMARK_BACKEND_BIN
+//   FIXTURE (JSON over the fixture's options, e.g. '{"shots":100}' to see how a figure grows)
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -169,7 +170,12 @@ const site = await serveDeployment({ backendUrl: backend.url, backendAnonKey: ba
 const stack = { backend, site };
 const browser = await launchChromium();
 try {
-  const film = await loadFeatureFilm({ url: backend.url, anonKey: backend.anonKey, serviceKey: backend.serviceKey }, { days: 60, stripsPerDay: 15, boards: [] });
+  const film = await loadFeatureFilm({ url: backend.url, anonKey: backend.anonKey, serviceKey: backend.serviceKey }, {
+    days: 60,
+    stripsPerDay: 15,
+    boards: [],
+    ...JSON.parse(process.env.FIXTURE ?? '{}'),
+  });
   const c = film.counts;
   console.log(`feature film: ${c.shots} shots in ${c.scenes} scenes, ${c.days} days of ${c.strips / c.days} strips, ${c.cast + c.crew} cast and crew, ${c.gear} gear, ${c.documents} documents; ${rounds} rounds, ${edits} edits each`);
   for (const spec of PAGES) {

@@ -43,38 +43,80 @@ type Row = Record<string, unknown>;
 const text = (value: unknown) => (value === null || value === undefined ? "" : String(value));
 
 // Groups `items` under headers in the order of `groups`.
-function grouped(groups: Row[], items: Row[], groupOf: (item: Row) => unknown, header: (group: Row) => string, line: (item: Row) => Line): Line[] {
+function grouped(
+  groups: Row[],
+  items: Row[],
+  groupOf: (item: Row) => unknown,
+  header: (group: Row) => string,
+  line: (item: Row) => Line,
+): Line[] {
   const byGroup = new Map<unknown, Row[]>();
   for (const item of items) byGroup.set(groupOf(item), [...(byGroup.get(groupOf(item)) ?? []), item]);
-  return groups.flatMap((group) => [{ key: `g-${text(group.id)}`, header: true, cells: [header(group)] }, ...(byGroup.get(group.id) ?? []).map(line)]);
+  return groups.flatMap((group) => [
+    { key: `g-${text(group.id)}`, header: true, cells: [header(group)] },
+    ...(byGroup.get(group.id) ?? []).map(line),
+  ]);
 }
 
 const LOADERS: Record<string, () => Promise<Line[]>> = {
   async shots() {
     const [scenes, shots] = await Promise.all([
       rows<Row>(client.from("scenes").select("id, name").eq("project_id", projectId).order("position")),
-      rows<Row>(client.from("shots").select("id, shotlist_scene_id, shot_number, description, type, angle, movement, lens, status").eq("project_id", projectId).order("position")),
+      rows<Row>(
+        client
+          .from("shots")
+          .select("id, shotlist_scene_id, shot_number, description, type, angle, movement, lens, status")
+          .eq("project_id", projectId)
+          .order("position"),
+      ),
     ]);
-    return grouped(scenes, shots, (shot) => shot.shotlist_scene_id, (scene) => text(scene.name), (shot) => ({
-      key: text(shot.id),
-      cells: [shot.shot_number, shot.description, shot.type, shot.angle, shot.movement, shot.lens].map(text),
-      on: shot.status === "completed",
-      write: (on) => client.from("shots").update({ status: on ? "completed" : "planned" }).eq("id", text(shot.id)),
-    }));
+    return grouped(
+      scenes,
+      shots,
+      (shot) => shot.shotlist_scene_id,
+      (scene) => text(scene.name),
+      (shot) => ({
+        key: text(shot.id),
+        cells: [shot.shot_number, shot.description, shot.type, shot.angle, shot.movement, shot.lens].map(text),
+        on: shot.status === "completed",
+        write: (on) =>
+          client
+            .from("shots")
+            .update({ status: on ? "completed" : "planned" })
+            .eq("id", text(shot.id)),
+      }),
+    );
   },
   async strips() {
     const [days, strips] = await Promise.all([
       rows<Row>(client.from("shoot_days").select("id, label, date").eq("project_id", projectId).order("position")),
-      rows<Row>(client.from("shoot_day_scenes").select("shoot_day_id, scene_id, order_index, scenes(name, setting, time_of_day, page_eighths)").eq("project_id", projectId).order("order_index")),
+      rows<Row>(
+        client
+          .from("shoot_day_scenes")
+          .select("shoot_day_id, scene_id, order_index, scenes(name, setting, time_of_day, page_eighths)")
+          .eq("project_id", projectId)
+          .order("order_index"),
+      ),
     ]);
-    return grouped(days, strips, (strip) => strip.shoot_day_id, (day) => `${text(day.label)} ${text(day.date)}`, (strip) => {
-      const scene = (strip.scenes ?? {}) as Row;
-      return { key: `${text(strip.shoot_day_id)}-${text(strip.scene_id)}`, cells: [scene.name, scene.setting, scene.time_of_day, scene.page_eighths].map(text) };
-    });
+    return grouped(
+      days,
+      strips,
+      (strip) => strip.shoot_day_id,
+      (day) => `${text(day.label)} ${text(day.date)}`,
+      (strip) => {
+        const scene = (strip.scenes ?? {}) as Row;
+        return {
+          key: `${text(strip.shoot_day_id)}-${text(strip.scene_id)}`,
+          cells: [scene.name, scene.setting, scene.time_of_day, scene.page_eighths].map(text),
+        };
+      },
+    );
   },
   async people() {
     const [cast, crew] = await Promise.all([
-      rows<Row>(client.from("project_cast").select("id, character_name, actor_name, email").eq("project_id", projectId).order("actor_name")),
+      rows<Row>(
+        client.from("project_cast").select("id, character_name, actor_name, email").eq("project_id", projectId).order("actor_name"),
+      ),
       rows<Row>(client.from("project_crew").select("id, name, role, status, email").eq("project_id", projectId).order("name")),
     ]);
     return [
@@ -85,24 +127,51 @@ const LOADERS: Record<string, () => Promise<Line[]>> = {
         key: text(person.id),
         cells: [person.name, person.role, person.email].map(text),
         on: person.status === "confirmed",
-        write: (on: boolean) => client.from("project_crew").update({ status: on ? "confirmed" : "pending" }).eq("id", text(person.id)),
+        write: (on: boolean) =>
+          client
+            .from("project_crew")
+            .update({ status: on ? "confirmed" : "pending" })
+            .eq("id", text(person.id)),
       })),
     ];
   },
   async gear() {
-    const items = await rows<Row>(client.from("project_equipment").select("id, name, category, quantity, status, ownership").eq("project_id", projectId).order("category").order("name"));
+    const items = await rows<Row>(
+      client
+        .from("project_equipment")
+        .select("id, name, category, quantity, status, ownership")
+        .eq("project_id", projectId)
+        .order("category")
+        .order("name"),
+    );
     const categories = [...new Set(items.map((item) => item.category))].map((category) => ({ id: category, name: category }));
-    return grouped(categories, items, (item) => item.category, (category) => text(category.name), (item) => ({
-      key: text(item.id),
-      cells: [item.name, item.category, item.quantity, item.ownership].map(text),
-      on: item.status === "confirmed",
-      write: (on) => client.from("project_equipment").update({ status: on ? "confirmed" : "needed" }).eq("id", text(item.id)),
-    }));
+    return grouped(
+      categories,
+      items,
+      (item) => item.category,
+      (category) => text(category.name),
+      (item) => ({
+        key: text(item.id),
+        cells: [item.name, item.category, item.quantity, item.ownership].map(text),
+        on: item.status === "confirmed",
+        write: (on) =>
+          client
+            .from("project_equipment")
+            .update({ status: on ? "confirmed" : "needed" })
+            .eq("id", text(item.id)),
+      }),
+    );
   },
   async documents() {
     const [folders, documents] = await Promise.all([
       rows<Row>(client.from("document_folders").select("id, name").eq("project_id", projectId).order("name")),
-      rows<Row>(client.from("documents").select("id, title, type, folder_id, is_pinned, updated_at").eq("project_id", projectId).order("updated_at", { ascending: false })),
+      rows<Row>(
+        client
+          .from("documents")
+          .select("id, title, type, folder_id, is_pinned, updated_at")
+          .eq("project_id", projectId)
+          .order("updated_at", { ascending: false }),
+      ),
     ]);
     return [
       ...folders.map((folder) => ({ key: text(folder.id), cells: [folder.name, "folder"].map(text) })),
@@ -119,7 +188,12 @@ const LOADERS: Record<string, () => Promise<Line[]>> = {
 function List({ initial }: { initial: Line[] }) {
   const [lines, setLines] = useState(initial);
   const scroller = useRef<HTMLDivElement>(null);
-  const windowed = useVirtualizer({ count: lines.length, getScrollElement: () => scroller.current, estimateSize: (i) => (lines[i]?.header ? 55 : 52), overscan: 8 });
+  const windowed = useVirtualizer({
+    count: lines.length,
+    getScrollElement: () => scroller.current,
+    estimateSize: (i) => (lines[i]?.header ? 55 : 52),
+    overscan: 8,
+  });
   useLayoutEffect(() => {
     requestAnimationFrame(() => (window.benchFirstRows = performance.now()));
   }, []);
@@ -142,7 +216,21 @@ function List({ initial }: { initial: Line[] }) {
           {windowed.getVirtualItems().map((item) => {
             const line = lines[item.index] as Line;
             return (
-              <div key={line.key} data-bench-row={line.header ? undefined : ""} data-bench-new={line.added ? "" : undefined} style={{ position: "absolute", top: item.start, height: item.size, left: 0, right: 0, display: "flex", gap: 12, alignItems: "center" }}>
+              <div
+                key={line.key}
+                data-bench-row={line.header ? undefined : ""}
+                data-bench-new={line.added ? "" : undefined}
+                style={{
+                  position: "absolute",
+                  top: item.start,
+                  height: item.size,
+                  left: 0,
+                  right: 0,
+                  display: "flex",
+                  gap: 12,
+                  alignItems: "center",
+                }}
+              >
                 {line.header ? <strong>{line.cells[0]}</strong> : line.cells.map((cell, i) => <span key={i}>{cell}</span>)}
                 {line.write && (
                   <button type="button" data-bench-toggle={line.on ? "on" : "off"} onClick={() => toggle(item.index)}>
