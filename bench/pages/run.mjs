@@ -86,8 +86,8 @@ const PAGES = [
       ['status', { act: SHOT_STATUS, until: { selector: SHOT_STATUS, changed: 'aria-label' } }],
     ],
   },
-  { name: 'stripboard', route: 'schedule', link: 'Schedule', table: 'strips', ready: { selector: 'button, div', text: 'Day 1' }, edits: [] },
-  { name: 'cast and crew', route: 'people', link: 'Cast and Crew', table: 'people', ready: { selector: 'tr, [role="row"]' }, edits: [] },
+  { name: 'stripboard', route: 'schedule', link: 'Schedule', table: 'strips', ready: { selector: '[data-testid="schedule-rail-day"]' }, edits: [] },
+  { name: 'cast and crew', route: 'people', link: 'Cast and Crew', table: 'people', ready: { selector: 'td' }, edits: [] },
   {
     name: 'gear',
     route: 'gear',
@@ -96,7 +96,7 @@ const PAGES = [
     ready: { selector: 'button[aria-label^="Status: "]' },
     edits: [['status', { act: 'button[aria-label^="Status: "]', until: { selector: 'button[aria-label^="Status: "]', changed: 'aria-label' } }]],
   },
-  { name: 'documents', route: 'documents', link: 'Documents', table: 'documents', ready: { selector: 'a, button, div', text: 'Art department' }, edits: [] },
+  { name: 'documents', route: 'documents', link: 'Documents', table: 'documents', ready: { selector: '[data-document_folder-id]' }, edits: [] },
 ].filter((page) => !process.env.PAGES || process.env.PAGES.split(',').includes(page.route));
 
 const BASELINE_EDITS = [
@@ -122,7 +122,10 @@ async function editTimes(page, list) {
   const out = {};
   for (const [name, edit] of list) {
     const times = [];
-    for (let n = 0; n < edits; n += 1) times.push(await timedClick(page, page.locator(edit.act).first(), edit.until));
+    // An edit that never shows within the timer's minute counts as never, and the rest go on.
+    for (let n = 0; n < edits && times.at(-1) !== Infinity; n += 1) {
+      times.push(await timedClick(page, page.locator(edit.act).first(), edit.until).catch(() => Infinity));
+    }
     out[name] = median(times);
   }
   return out;
@@ -138,7 +141,7 @@ async function measurePage(browser, stack, film, spec) {
   await link.waitFor({ timeout: 60_000 });
   await page.getByText(`Day 1 of ${film.dayIds.length}`, { exact: false }).first().waitFor({ timeout: 60_000 });
   const firstRows = await timedClick(page, link, spec.ready);
-  const scroll = await scrolled(page, spec.ready.text ? 'main' : spec.ready.selector);
+  const scroll = await scrolled(page, spec.ready.selector);
   await page.evaluate(() => document.querySelector('[data-bench-scroller]')?.scrollTo(0, 0));
   const edited = await editTimes(page, spec.edits);
   await context.close();
