@@ -2,6 +2,7 @@
 // the keyboard and each edit lands in the shots table; a saved version brings its shots back on
 // restore after the shot list changed, keeping the state before the restore as a version of its
 // own; a viewer sees the values without editors; a public link shows only its scenes signed out;
+// a new shot shows before the backend stores it;
 // a column dragged from the keyboard in the column chooser keeps its place after a reload.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -293,6 +294,36 @@ test('a shot added offline shows at once and reaches the shots table when the co
     if (Date.now() > deadline) assert.fail(`the offline shot never arrived: ${JSON.stringify(data)}`);
     await new Promise((resolve) => setTimeout(resolve, 250));
   }
+  await page.close();
+});
+
+test('a shot added online shows before the backend answers, under the id it is stored with', async () => {
+  const { projectId, shotId } = await shotListProject('Quick Shots');
+  const page = await openShotList(director, projectId);
+  await page.locator(`[data-shot-id="${shotId}"]`).waitFor();
+  // The insert is held until the new row is on screen.
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  let insertSeen;
+  const inserting = new Promise((resolve) => (insertSeen = resolve));
+  await page.route('**/rest/v1/shots?*', async (route) => {
+    if (route.request().method() !== 'POST') return route.fallback();
+    insertSeen();
+    await held;
+    await route.fallback();
+  });
+
+  await page.getByRole('button', { name: 'Add shot to KITCHEN' }).click();
+  await inserting;
+  const row = page.locator('[data-shot-id]').filter({ has: page.getByRole('button', { name: 'Shot: 1B' }) });
+  await row.waitFor();
+  const shownId = await row.getAttribute('data-shot-id');
+  release();
+
+  const stored = await storedShotWhere(shownId, (shot) => shot.shot_number === '1B', 'was stored under the id the page showed');
+  assert.equal(stored.project_id, projectId);
+  await page.getByText('Shot added').first().waitFor();
+  assert.equal(await page.locator(`[data-shot-id="${shownId}"]`).count(), 1, 'the stored row took the place of the shown one');
   await page.close();
 });
 

@@ -68,6 +68,9 @@ export function clientOptions(options = {}) {
   };
 }
 
+// A client of the backend at `url` with `key`, for scripts outside the tests (the bench fixtures).
+export const backendClient = (url, key, options) => createClient(url, key, clientOptions(options));
+
 /**
  * Starts `reelmark-backend serve` and resolves once it listens.
  * options: dataDir (reused and kept when given, else a new temporary one that stop() removes and

@@ -73,13 +73,26 @@ export function useProjectEquipment(projectId: string | undefined) {
     onError: reportError,
   });
 
+  // Shown at once, put back if the backend refuses; the list is read again either way.
   const updateEquipment = useMutation({
     mutationFn: async ({ id, ...changes }: EquipmentUpdate) => {
       refuseInSandbox(isSandbox, "Editing equipment");
       await updateEquipmentRow(id, changes);
     },
-    onSuccess: refresh,
-    onError: reportError,
+    onMutate: async ({ id, ...changes }) => {
+      if (isSandbox) return undefined;
+      await client.cancelQueries({ queryKey: key });
+      const previous = client.getQueryData<EquipmentItem[]>(key);
+      client.setQueryData<EquipmentItem[]>(key, (rows) => rows?.map((row) => (row.id === id ? { ...row, ...changes } : row)));
+      return previous;
+    },
+    onError: (error, _update, previous) => {
+      if (previous) client.setQueryData(key, previous);
+      reportError(error);
+    },
+    onSettled: () => {
+      if (!isSandbox) refresh();
+    },
   });
 
   const deleteEquipment = useMutation({

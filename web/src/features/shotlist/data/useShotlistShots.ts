@@ -78,18 +78,25 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
       refuseInSandbox(isSandbox, "Adding shots", SHOT_REFUSAL_DESCRIPTION);
       await requireSession();
       const row = newShotRow(projectId as string, versionId as string, sceneId, shotNumber, shotsByScene[sceneId ?? "unassigned"] ?? []);
+      const id = globalThis.crypto.randomUUID();
+      const cached = offlineShot(id, row, new Date().toISOString());
+      const addCached: Change = (list) => byPosition([...list, cached]);
       if (!isOnlineNow()) {
-        const id = globalThis.crypto.randomUUID();
-        const cached = offlineShot(id, row, new Date().toISOString());
         const { id_text: _generated, ...insertable } = cached;
-        return offlineWrite(
-          (list) => byPosition([...list, cached]),
-          () => enqueueShotInsert(insertable),
-        );
+        return offlineWrite(addCached, () => enqueueShotInsert(insertable));
       }
-      const { data, error } = await supabase.from("shots").insert(row).select(SHOT_COLUMNS).single();
+      // The new row shows at once under the id it is stored with; the stored row replaces it.
+      const previous = await applyLocally(addCached);
+      const { data, error } = await supabase
+        .from("shots")
+        .insert({ ...row, id })
+        .select(SHOT_COLUMNS)
+        .single();
+      if (error) putBack(previous);
       failOn(error);
-      return data as Shot;
+      const stored = data as Shot;
+      client.setQueryData<Shot[]>(key, (list) => list?.map((shot) => (shot.id === id ? stored : shot)));
+      return stored;
     },
     onSuccess: (result) => {
       if (result === "offline") return;

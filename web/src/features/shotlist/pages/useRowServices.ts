@@ -15,7 +15,8 @@ import type { useShotlistShots } from "../data/useShotlistShots";
 import { useShotScriptLinks } from "../data/useShotScriptLinks";
 import { removeReplacedStoryboard, uploadShotStoryboard } from "../data/storyboardImages";
 import type { StoredLinkRange } from "../model/scriptLinkRange";
-import { FREE_VALUE_FIELDS, projectValues, type FreeValueField } from "../model/shotOptionLists";
+import type { FreeValueField } from "../model/shotOptionLists";
+import { useProjectFieldValues } from "./useProjectFieldValues";
 
 export function useRowServices({
   projectId,
@@ -47,12 +48,9 @@ export function useRowServices({
   const saved = useSavedShotFieldOptions();
   const scriptLinks = useShotScriptLinks(projectId);
   const { updateShot, deleteShot } = shots;
-  const shotRows = shots.shots;
+  const values = useProjectFieldValues(shots.shots);
 
   return useMemo<RowServices>(() => {
-    const values = Object.fromEntries(
-      FREE_VALUE_FIELDS.map((field) => [field, projectValues(shotRows as unknown as Record<string, unknown>[], field)]),
-    ) as Record<FreeValueField, string[]>;
     return {
       projectId,
       canEdit,
@@ -100,7 +98,7 @@ export function useRowServices({
   }, [
     projectId,
     canEdit,
-    shotRows,
+    values,
     cast,
     castLinks.links,
     fields,

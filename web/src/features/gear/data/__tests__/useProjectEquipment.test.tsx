@@ -13,6 +13,7 @@ const state = vi.hoisted(() => ({
   inserted: [] as unknown[],
   updated: [] as unknown[],
   releaseDelete: null as null | ((ok: boolean) => void),
+  releaseUpdate: null as null | ((ok: boolean) => void),
   toasts: [] as string[],
   refusals: [] as string[],
 }));
@@ -34,8 +35,11 @@ vi.mock("../equipmentApi", () => ({
     state.inserted.push(input);
     return { id: "new", ...(input as object) };
   },
-  updateEquipmentRow: async (id: string, changes: unknown) => {
+  updateEquipmentRow: (id: string, changes: unknown) => {
     state.updated.push([id, changes]);
+    return new Promise<void>((resolve, reject) => {
+      state.releaseUpdate = (ok) => (ok ? resolve() : reject(Object.assign(new Error("denied"), { code: "42501" })));
+    });
   },
   deleteEquipmentRows: (ids: string[]) => {
     state.deleted.push(ids);
@@ -45,7 +49,7 @@ vi.mock("../equipmentApi", () => ({
   },
 }));
 
-const item = (id: string) => ({ id, project_id: "p1", name: id, category: "camera", created_at: id }) as EquipmentItem;
+const item = (id: string) => ({ id, project_id: "p1", name: id, category: "camera", status: "needed", created_at: id }) as EquipmentItem;
 
 function mount() {
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
@@ -87,6 +91,24 @@ describe("useProjectEquipment bulk delete", () => {
     await act(async () => expect(await result.current.bulkDeleteEquipment.mutateAsync([])).toEqual([]));
     expect(state.deleted).toEqual([]);
     expect(state.toasts).toEqual([]);
+  });
+});
+
+describe("useProjectEquipment update", () => {
+  it.each([
+    [true, "confirmed"],
+    [false, "needed"],
+  ])("shows the change before the backend answers; the answer ok=%s leaves %s", async (ok, status) => {
+    const { result } = mount();
+    await waitFor(() => expect(result.current.equipment).toHaveLength(4));
+    act(() => result.current.updateEquipment.mutate({ id: "b", status: "confirmed" }));
+    await waitFor(() => expect(result.current.equipment.find((row) => row.id === "b")?.status).toBe("confirmed"));
+    expect(state.updated).toEqual([["b", { status: "confirmed" }]]);
+    if (ok)
+      state.rows = state.rows.map((row) => ((row as EquipmentItem).id === "b" ? { ...(row as EquipmentItem), status: "confirmed" } : row));
+    await act(async () => state.releaseUpdate?.(ok));
+    await waitFor(() => expect(result.current.equipment.find((row) => row.id === "b")?.status).toBe(status));
+    expect(result.current.equipment.map((row) => row.id)).toEqual(["a", "b", "c", "d"]);
   });
 });
 

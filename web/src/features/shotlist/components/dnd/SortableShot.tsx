@@ -2,7 +2,7 @@
 // moves and the handle that starts the drag (editors only).
 import { useSortable } from "@dnd-kit/sortable";
 import { CSS } from "@dnd-kit/utilities";
-import type { ReactNode } from "react";
+import { useMemo, type ReactNode } from "react";
 
 import { Icon } from "@/components/icons/Icon";
 import { cn } from "@/lib/util/cn";
@@ -30,17 +30,23 @@ export function SortableShot({
     data: { kind: "shot", sceneId } satisfies ShotDragData,
     disabled,
   });
-  const handle = disabled ? null : (
-    <button
-      type="button"
-      ref={setActivatorNodeRef}
-      aria-label="Drag to move shot"
-      className="flex h-6 w-4 cursor-grab items-center justify-center text-muted-foreground active:cursor-grabbing"
-      {...attributes}
-      {...listeners}
-    >
-      <Icon name="grip-vertical" size="sm" />
-    </button>
+  // The same handle element while nothing of it changes, so a memoised row that receives it is
+  // not drawn again whenever the list around it is.
+  const handle = useMemo(
+    () =>
+      disabled ? null : (
+        <button
+          type="button"
+          ref={setActivatorNodeRef}
+          aria-label="Drag to move shot"
+          className="flex h-6 w-4 cursor-grab items-center justify-center text-muted-foreground active:cursor-grabbing"
+          {...attributes}
+          {...listeners}
+        >
+          <Icon name="grip-vertical" size="sm" />
+        </button>
+      ),
+    [disabled, setActivatorNodeRef, attributes, listeners],
   );
   return (
     <div
