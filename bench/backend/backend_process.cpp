@@ -15,7 +15,7 @@
 namespace reelmark::bench {
 namespace fs = std::filesystem;
 
-BackendProcess::BackendProcess(const fs::path& binary) {
+BackendProcess::BackendProcess(const fs::path& binary, const std::vector<std::string>& arguments) {
   std::string dir = (fs::temp_directory_path() / "reelmark-bench-XXXXXX").string();
   if (::mkdtemp(dir.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
   data_dir_ = dir;
@@ -25,8 +25,12 @@ BackendProcess::BackendProcess(const fs::path& binary) {
   if (pid_ == 0) {
     ::dup2(out[1], STDOUT_FILENO);
     ::close(out[0]);
-    ::execl(binary.c_str(), binary.c_str(), "serve", "--data-dir", dir.c_str(), "--port", "0",
-            static_cast<char*>(nullptr));
+    std::vector<std::string> words{binary.string(), "serve", "--data-dir", dir, "--port", "0"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    ::execv(binary.c_str(), argv.data());
     ::_exit(127);
   }
   ::close(out[1]);

@@ -5,13 +5,16 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace reelmark::bench {
 
 class BackendProcess {
  public:
-  // Starts the binary and waits for its "listening on" line; throws when it exits first.
-  explicit BackendProcess(const std::filesystem::path& binary);
+  // Starts the binary (with any further arguments of `serve`, such as another migrations
+  // folder) and waits for its "listening on" line; throws when it exits first.
+  explicit BackendProcess(const std::filesystem::path& binary,
+                          const std::vector<std::string>& arguments = {});
   ~BackendProcess();
   BackendProcess(const BackendProcess&) = delete;
   BackendProcess& operator=(const BackendProcess&) = delete;
