@@ -7,13 +7,18 @@
 -- to that one project by the membership tables' unique indexes.
 --
 -- The views describe only the calling user (auth.uid()) and live in a schema the table API
--- does not expose. They are owned by the schema owner, so they read the membership tables
--- without going through those tables' own policies (which ask the same questions) and a
--- policy can use them on any table without recursing.
+-- does not expose. They belong to the role that runs the migrations and owns the tables, so
+-- they read the membership tables without going through those tables' own policies (which ask
+-- the same questions) and a policy can use them on any table without recursing.
 --
 -- Policies wrap each probe as `(select exists (...))`: a bare EXISTS lets the planner swap
 -- the probe for a hash of all the caller's ties when it expects many rows, which is the very
--- listing this replaces.
+-- listing this replaces. New policies take the same form, e.g. for a page's readers:
+--   (select exists (select from reelmark_access.project_ties t
+--                   where t.project_id = shots.project_id
+--                     and reelmark_access.page_rank(t.tie, t.role, t.page_permissions, 'shotlist') >= 1))
+-- The set-returning functions (readable_project_ids and the rest) stay for functions that
+-- want a whole set, and answer from the same views.
 
 create schema reelmark_access;
 comment on schema reelmark_access is 'The calling user''s ties to workspaces and projects, for row policies to probe one row at a time.';
