@@ -15,18 +15,27 @@
 namespace reelmark::bench {
 namespace fs = std::filesystem;
 
-BackendProcess::BackendProcess(const fs::path& binary) {
-  std::string dir = (fs::temp_directory_path() / "reelmark-bench-XXXXXX").string();
-  if (::mkdtemp(dir.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
-  data_dir_ = dir;
+BackendProcess::BackendProcess(const fs::path& binary, const std::vector<std::string>& arguments,
+                               const fs::path& data_dir)
+    : data_dir_(data_dir), temporary_(data_dir.empty()) {
+  if (temporary_) {
+    std::string dir = (fs::temp_directory_path() / "reelmark-bench-XXXXXX").string();
+    if (::mkdtemp(dir.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
+    data_dir_ = dir;
+  }
+  const std::string dir = data_dir_.string();
   int out[2];
   if (::pipe(out) != 0) throw std::runtime_error("cannot create a pipe");
   pid_ = ::fork();
   if (pid_ == 0) {
     ::dup2(out[1], STDOUT_FILENO);
     ::close(out[0]);
-    ::execl(binary.c_str(), binary.c_str(), "serve", "--data-dir", dir.c_str(), "--port", "0",
-            static_cast<char*>(nullptr));
+    std::vector<std::string> words{binary.string(), "serve", "--data-dir", dir, "--port", "0"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    ::execv(binary.c_str(), argv.data());
     ::_exit(127);
   }
   ::close(out[1]);
@@ -43,6 +52,7 @@ BackendProcess::BackendProcess(const fs::path& binary) {
   if (url_.empty()) throw std::runtime_error("the backend exited before it listened");
   const auto keys = nlohmann::json::parse(backend::files::read_whole(data_dir_ / "keys.json").value());
   anon_key_ = keys["anon_key"];
+  service_key_ = keys["service_role_key"];
   secret_ = backend::files::read_whole(data_dir_ / "jwt_secret").value();
   secret_.erase(secret_.find_last_not_of("\n") + 1);
 }
@@ -53,8 +63,10 @@ BackendProcess::~BackendProcess() {
     int status = 0;
     ::waitpid(pid_, &status, 0);
   }
-  std::error_code ignored;
-  fs::remove_all(data_dir_, ignored);
+  if (temporary_) {
+    std::error_code ignored;
+    fs::remove_all(data_dir_, ignored);
+  }
 }
 
 std::uint16_t BackendProcess::port() const {

@@ -17,8 +17,7 @@ void Samples::add(const Samples& other) {
 }
 
 Samples run_load(std::size_t threads, std::chrono::milliseconds duration,
-                 const std::function<Operation()>& make) {
-  constexpr int warm_up = 50;
+                 const std::function<Operation()>& make, int warm_up) {
   std::vector<std::vector<double>> latencies(threads);
   std::atomic<std::size_t> failures{0};
   // Everyone warms up, then the deadline is set, then everyone starts; the barriers order the

@@ -25,10 +25,10 @@ struct LoadResult {
 };
 
 // Each thread gets its own operation from make (its connection lives inside it); the
-// operation runs back to back for duration after an untimed warm-up.
+// operation runs back to back for duration after warm_up untimed runs.
 using Operation = std::function<bool()>;
 [[nodiscard]] Samples run_load(std::size_t threads, std::chrono::milliseconds duration,
-                               const std::function<Operation()>& make);
+                               const std::function<Operation()>& make, int warm_up = 50);
 
 [[nodiscard]] LoadResult summarise(Samples samples);
 

@@ -26,7 +26,10 @@ cols as (
   select a.attrelid, pg_catalog.json_agg(pg_catalog.json_build_object(
            'name', a.attname,
            'type', pg_catalog.format_type(a.atttypid, a.atttypmod),
-           'default', pg_catalog.pg_get_expr(d.adbin, d.adrelid)) order by a.attnum) as columns
+           -- A plain default names no column, so it is printed without opening its
+           -- relation: on a fresh connection that saves a relation cache load per table.
+           'default', case when a.attgenerated = '' then pg_catalog.pg_get_expr(d.adbin, 0)
+                           else pg_catalog.pg_get_expr(d.adbin, d.adrelid) end) order by a.attnum) as columns
   from pg_catalog.pg_attribute a
   left join pg_catalog.pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum
   where a.attnum > 0 and not a.attisdropped

@@ -1,6 +1,7 @@
 #include "server/services.hpp"
 
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
 
 #include "auth/service.hpp"
@@ -82,6 +83,10 @@ functions::MapsSettings maps_settings() {
 }  // namespace
 
 Services::Services(const ServiceContext& context) : state_(std::make_unique<State>()) {
+  // Reading the table schema is the longest step of a start; it runs on a connection of its
+  // own while the other services start, and the server takes no request before it is done.
+  state_->rest = std::make_unique<rest::RestService>(context.database);
+  auto schema = std::async(std::launch::async, [rest = state_->rest.get()] { return rest->reload_schema(); });
   auto settings = auth::load_settings(context.data_dir);
   if (!settings) throw std::runtime_error("auth settings: " + settings.error());
   // Without an address of its own in the settings, the auth service names this server's.
@@ -128,10 +133,6 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
                                                                context.conninfo, settings->jwt_expiry);
   state_->auth = std::make_unique<auth::AuthService>(context.database, context.signer, context.ended_sessions,
                                                      std::move(*settings));
-  state_->rest = std::make_unique<rest::RestService>(context.database);
-  if (auto loaded = state_->rest->reload_schema(); !loaded) {
-    throw std::runtime_error("cannot read the table schema: " + loaded.error().message);
-  }
   state_->realtime = std::make_unique<realtime::RealtimeService>(context.database, context.signer,
                                                                  context.ended_sessions, context.conninfo);
   state_->storage = std::make_unique<storage::StorageService>(
@@ -141,6 +142,9 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
   state_->storage->sweep();
   state_->workspace_purge = std::make_unique<WorkspacePurge>(context.database, std::chrono::hours(1));
   state_->fonts = std::make_unique<fonts::FontService>(context.fonts_dir);
+  if (auto loaded = schema.get(); !loaded) {
+    throw std::runtime_error("cannot read the table schema: " + loaded.error().message);
+  }
 }
 
 Services::~Services() = default;
