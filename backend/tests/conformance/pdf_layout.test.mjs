@@ -1,8 +1,9 @@
 // Every generate-pdf template printed on US Letter and A4, portrait and landscape where the
 // document offers it, with long realistic values, and read back as word boxes
-// (pdftotext -bbox-layout): no two words may overlap, no word of the data or of a heading may be
-// split across lines, and every heading prints whole. The pages of a failing print are kept as
-// pictures, beside the PDF itself, in REELMARK_PDF_LAYOUT_OUTPUT (the build folder under CTest).
+// (pdftotext -bbox-layout): no two words may touch or overlap, no word of the data or of a
+// heading may be split across lines, and every heading prints whole. The pages of a failing
+// print are kept as pictures, beside the PDF itself, in REELMARK_PDF_LAYOUT_OUTPUT (the build
+// folder under CTest).
 import { after, before, test } from 'node:test'
 import assert from 'node:assert/strict'
 import { execFile } from 'node:child_process'
@@ -297,6 +298,23 @@ const templates = [
     headings: ['Item', 'Department', 'Qty', 'Weight', 'Power', 'draw'],
   },
   {
+    name: 'beat board',
+    templateType: 'document-boards',
+    data: {
+      documents: [
+        {
+          title: 'Act Two Turning Points',
+          docType: 'beatboard',
+          beats: [
+            { title: 'The lamp goes dark', description: 'Ravensworth finds the lantern deliberately extinguished during the storm' },
+            { title: 'Confrontation on the gallery', description: 'The keepers accuse each other while the ferry approaches the breakwater' },
+          ],
+        },
+      ],
+    },
+    headings: ['Beat', 'Board'],
+  },
+  {
     name: 'combined export cover',
     templateType: 'bundle-cover',
     data: {
@@ -344,14 +362,15 @@ function pagesOf(layout) {
   )
 }
 
-// Boxes that share more than a sliver: glyphs of one word drawn over another's.
-function overlapping(a, b) {
+// Words of one line closer than a point apart, or drawn over each other. The boxes are as tall
+// as the font's ascent and descent, so those of adjacent lines overlap a little.
+function crowding(a, b) {
   const width = Math.min(a.xMax, b.xMax) - Math.max(a.xMin, b.xMin)
   const height = Math.min(a.yMax, b.yMax) - Math.max(a.yMin, b.yMin)
-  return width > 1 && height > 0.6 * Math.min(a.yMax - a.yMin, b.yMax - b.yMin)
+  return width > -1 && height > 0.6 * Math.min(a.yMax - a.yMin, b.yMax - b.yMin)
 }
 
-// What is wrong with the layout of the pages: overlapping words, a known word split over two
+// What is wrong with the layout of the pages: words running into each other, a known word split over two
 // lines (the end of one line and the start of the next forming it), a heading not printed whole.
 function layoutFaults(pages, vocabulary, headings) {
   const faults = []
@@ -359,7 +378,7 @@ function layoutFaults(pages, vocabulary, headings) {
     const words = lines.flat()
     for (let i = 0; i < words.length; i += 1) {
       for (let j = i + 1; j < words.length; j += 1) {
-        if (overlapping(words[i], words[j])) faults.push(`page ${index + 1}: "${words[i].text}" overlaps "${words[j].text}"`)
+        if (crowding(words[i], words[j])) faults.push(`page ${index + 1}: "${words[i].text}" runs into "${words[j].text}"`)
       }
     }
     const known = (word) => vocabulary.has(word.toLowerCase())
@@ -380,7 +399,7 @@ function layoutFaults(pages, vocabulary, headings) {
 const sizes = ['letter', 'a4']
 
 for (const template of templates) {
-  test(`the ${template.name} prints without overlapping or split words`, async () => {
+  test(`the ${template.name} prints without crowded or split words`, async () => {
     const data = { ...common, ...template.data }
     const vocabulary = new Set([...stringsOf(data), ...template.headings].flatMap(wordsOf).map((word) => word.toLowerCase()))
     const faults = []
