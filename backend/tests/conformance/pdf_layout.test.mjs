@@ -23,6 +23,8 @@ let folder
 let projectId
 
 before(async () => {
+  // Pictures of an earlier run would pass for this one's.
+  await rm(pictures, { recursive: true, force: true })
   backend = await startBackend()
   owner = await backend.signedInUser('layout-owner')
   const { data: ws } = await backend.serviceClient().from('workspaces').select('id').eq('owner_id', owner.id).limit(1).single()
