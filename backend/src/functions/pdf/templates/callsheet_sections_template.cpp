@@ -231,7 +231,7 @@ std::string stylesheet(const std::string& accent) {
       "table {{ width: 100%; border-collapse: collapse; }} thead {{ display: table-header-group; }}"
       "th {{ background: {0}; color: #fff; text-align: left; font-weight: 600; padding: 3pt 5pt; }}"
       "td {{ padding: 3pt 5pt; border-bottom: 0.5pt solid #d1d5db; vertical-align: top; overflow-wrap: "
-      "anywhere; }}"
+      "break-word; }}"
       "tr {{ break-inside: avoid; }} tr.break td {{ background: #f9fafb; font-style: italic; }}"
       "tr.shot td {{ font-size: 8pt; color: #374151; }} tr.total td {{ font-weight: 700; border-top: 1pt "
       "solid {0}; }}"

@@ -20,11 +20,14 @@ std::string stylesheet(const std::string& accent) {
       "header img {{ max-height: 36pt; max-width: 120pt; }}"
       "h1 {{ font-size: 16pt; margin: 0; color: {0}; }}"
       ".sub {{ font-size: 10pt; color: #374151; }} .meta {{ font-size: 8pt; color: #6b7280; }}"
-      "table {{ width: 100%; border-collapse: collapse; table-layout: fixed; }}"
+      // The column widths are shares of the page, but a column never gets narrower than its
+      // longest word, so a heading or a short value such as NIGHT neither runs into its
+      // neighbour nor breaks inside the word.
+      "table {{ width: 100%; border-collapse: collapse; }}"
       "thead {{ display: table-header-group; }}"
       "th {{ background: {0}; color: #fff; text-align: left; font-weight: 600; padding: 4pt 5pt; }}"
       "td {{ padding: 4pt 5pt; border-bottom: 0.5pt solid #d1d5db; vertical-align: top;"
-      " overflow-wrap: anywhere; white-space: pre-wrap; }}"
+      " overflow-wrap: break-word; white-space: pre-wrap; }}"
       "tr {{ break-inside: avoid; }}"
       "tr.group th {{ background: #f3f4f6; color: {0}; font-size: 10pt; padding-top: 8pt; }}"
       ".r {{ text-align: right; }}",
