@@ -9,6 +9,7 @@ import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { useFallbackCaptionWidth } from "../desktop/DesktopChromeFallback";
 import { DRAG_REGION_PROPS } from "@/lib/desktop/desktopBridge";
 import { CommandIsland } from "../palette/components/CommandIsland";
+import { TopbarControlsStrip } from "./TopbarControlsStrip";
 import { useAppShell } from "@/components/frame/AppShellState";
 import { useBarControls } from "@/components/frame/BarControls";
 import { TeamShareControl } from "@/features/collaboration/components/TeamShareControl";
@@ -63,7 +64,10 @@ export function ShellTopbar({
       className="shell-topbar"
       style={{
         display: "grid",
-        gridTemplateColumns: "minmax(auto, 1fr) minmax(300px, 500px) minmax(auto, 1fr)",
+        // The side cells take their content's width before the centre grows; when the window is
+        // too narrow the centre gives way down to its minimum, then the page's controls scroll
+        // inside the left cell instead of pushing the right cell past the window's edge.
+        gridTemplateColumns: "minmax(0, max-content) minmax(300px, 1fr) minmax(auto, max-content)",
         columnGap: 16,
         height: 48,
         padding: `0 ${8 + captionClearance}px 0 9px`,
@@ -72,15 +76,12 @@ export function ShellTopbar({
         flexShrink: 0,
       }}
     >
-      {/* The side cells keep their content's width, so the centre gives way before it covers them. */}
-      <div className="flex items-center" style={{ gap: 12 }}>
+      <div className="flex min-w-0 items-center" style={{ gap: 12 }}>
         {hostsSidebar ? <SidebarToggleButton /> : null}
         {breadcrumb}
-        <div className="flex shrink-0 items-center" style={{ gap: 6, color: "var(--text-sec)", fontSize: 14 }}>
-          {controls}
-        </div>
+        <TopbarControlsStrip>{controls}</TopbarControlsStrip>
       </div>
-      <div data-role="appbar-center-slot" className="flex items-center justify-center" style={{ height: 32 }}>
+      <div data-role="appbar-center-slot" className="mx-auto flex w-full items-center justify-center" style={{ height: 32, maxWidth: 500 }}>
         {centerSlot ?? <CommandIsland projectId={scope.mode === "project" ? scope.projectId : undefined} />}
       </div>
       <div className="flex items-center justify-end" style={{ gap: 8 }}>

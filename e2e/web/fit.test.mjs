@@ -1,0 +1,137 @@
+// Every control of the main project pages is within reach in the default desktop window
+// (1280 x 800) and the smallest one (900 x 600): no visible button, link or field lies outside the
+// viewport, nor outside the visible area of a container that clips it without letting it scroll.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { ok } from './support/rows.mjs';
+import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+let owner;
+let projectId;
+
+before(async () => {
+  stack = await startStack();
+  const admin = stack.backend.serviceClient();
+  owner = await signedInUser(stack.backend, 'fit-owner');
+  projectId = await projectWithMembers(stack.backend, owner, 'Harbour Lights At Low Tide');
+  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
+  const scene = ok(
+    await admin.from('scenes').insert({ project_id: projectId, name: 'LIGHTHOUSE STAIRS', position: 1000 }).select('id').single(),
+  );
+  ok(
+    await admin.from('shots').insert({
+      project_id: projectId,
+      version_id: version.id,
+      shotlist_scene_id: scene.id,
+      shot_number: '1A',
+      description: 'The keeper climbs towards the lamp room',
+      position: 1000,
+    }),
+  );
+  ok(await admin.from('project_cast').insert({ project_id: projectId, actor_name: 'Sarah Mitchell', character_name: 'Keeper' }));
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+// Descriptions of the visible controls whose box cannot be brought fully into view: each box is
+// followed up its ancestors; a container that scrolls on an axis shows it by scrolling (the box
+// then counts as lying within the container's visible area on that axis), one that clips without
+// scrolling must hold it whole, and the window itself scrolls only vertically.
+function controlsOutOfReach() {
+  const slack = 1;
+  const scrolls = (value) => value === 'auto' || value === 'scroll';
+  const described = (element) =>
+    `${element.tagName.toLowerCase()} "${(element.getAttribute('aria-label') || element.textContent || element.getAttribute('placeholder') || '').trim().slice(0, 40)}"`;
+  const found = [];
+  const controls = document.querySelectorAll(
+    'button, a[href], input:not([type="hidden"]):not([type="file"]), select, textarea, [role="button"], [role="tab"]',
+  );
+  for (const control of controls) {
+    if (!control.checkVisibility({ opacityProperty: true, visibilityProperty: true })) continue;
+    const rect = control.getBoundingClientRect();
+    if (rect.width <= slack || rect.height <= slack) continue;
+    let [left, right, top, bottom] = [rect.left, rect.right, rect.top, rect.bottom];
+    let clipped = null;
+    for (let node = control.parentElement; node && node !== document.documentElement && !clipped; node = node.parentElement) {
+      const style = getComputedStyle(node);
+      if (style.overflowX === 'visible' && style.overflowY === 'visible') continue;
+      const box = node.getBoundingClientRect();
+      const inner = {
+        left: box.left + node.clientLeft,
+        top: box.top + node.clientTop,
+        right: box.left + node.clientLeft + node.clientWidth,
+        bottom: box.top + node.clientTop + node.clientHeight,
+      };
+      if (node === document.body) break;
+      if (scrolls(style.overflowX)) {
+        if (left < inner.left - node.scrollLeft - slack) clipped = node;
+        [left, right] = [Math.max(left, inner.left), Math.min(right, inner.right)];
+        if (right <= left) [left, right] = [inner.left, inner.left + 1];
+      } else if (left < inner.left - slack || right > inner.right + slack) clipped = node;
+      if (scrolls(style.overflowY)) {
+        if (top < inner.top - node.scrollTop - slack) clipped = node;
+        [top, bottom] = [Math.max(top, inner.top), Math.min(bottom, inner.bottom)];
+        if (bottom <= top) [top, bottom] = [inner.top, inner.top + 1];
+      } else if (top < inner.top - slack || bottom > inner.bottom + slack) clipped = node;
+    }
+    if (clipped) {
+      found.push(`${described(control)} clipped by ${clipped.tagName.toLowerCase()}.${String(clipped.className).slice(0, 60)}`);
+    } else if (left < -slack || right > innerWidth + slack) {
+      found.push(`${described(control)} at x ${Math.round(rect.left)}..${Math.round(rect.right)} beyond the window`);
+    }
+  }
+  return found;
+}
+
+const pages = [
+  { name: 'overview', path: '', ready: (page) => page.getByTestId('project-overview') },
+  { name: 'script', path: '/script', ready: (page) => page.locator('.screenplay-editor .ProseMirror') },
+  {
+    name: 'shot list with the script panel',
+    path: '/shotlist',
+    ready: async (page) => {
+      await page.getByText('The keeper climbs towards the lamp room').first().waitFor();
+      await page.getByRole('button', { name: 'Open script panel' }).click();
+      return page.getByTestId('script-dock');
+    },
+  },
+  { name: 'schedule', path: '/schedule', ready: (page) => page.getByTestId('schedule-page') },
+  { name: 'call sheets', path: '/callsheets', ready: (page) => page.getByTestId('callsheets-page') },
+  { name: 'people', path: '/people', ready: (page) => page.getByText('Sarah Mitchell').first() },
+  { name: 'gear', path: '/gear', ready: (page) => page.getByTestId('gear-page') },
+  { name: 'documents', path: '/documents', ready: (page) => page.getByTestId('documents-hub') },
+];
+
+for (const [width, height] of [
+  [1280, 800],
+  [900, 600],
+]) {
+  test(`every control of the main pages is within reach at ${width} x ${height}`, { timeout: 300_000 }, async () => {
+    const page = await signedInPage(stack, owner);
+    await page.setViewportSize({ width, height });
+    const faults = [];
+    try {
+      for (const { name, path, ready } of pages) {
+        await page.goto(`${stack.site.url}/project/${projectId}${path}`);
+        await (await ready(page)).waitFor();
+        // Layout settles after the page's data arrives: read once nothing has moved for two frames.
+        await page.waitForFunction(
+          () =>
+            new Promise((resolve) => {
+              const size = () => document.body.scrollWidth * 100_000 + document.body.scrollHeight;
+              const before = size();
+              requestAnimationFrame(() => requestAnimationFrame(() => resolve(size() === before)));
+            }),
+        );
+        for (const fault of await page.evaluate(controlsOutOfReach)) faults.push(`${name}: ${fault}`);
+      }
+    } finally {
+      await page.close();
+    }
+    assert.deepEqual(faults, []);
+  });
+}
