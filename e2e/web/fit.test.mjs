@@ -51,7 +51,7 @@ function controlsOutOfReach() {
     'button, a[href], input:not([type="hidden"]):not([type="file"]), select, textarea, [role="button"], [role="tab"]',
   );
   for (const control of controls) {
-    if (!control.checkVisibility({ opacityProperty: true, visibilityProperty: true })) continue;
+    if (control.closest('[inert]') || !control.checkVisibility({ opacityProperty: true, visibilityProperty: true })) continue;
     const rect = control.getBoundingClientRect();
     if (rect.width <= slack || rect.height <= slack) continue;
     let [left, right, top, bottom] = [rect.left, rect.right, rect.top, rect.bottom];
@@ -95,7 +95,9 @@ const pages = [
     path: '/shotlist',
     ready: async (page) => {
       await page.getByText('The keeper climbs towards the lamp room').first().waitFor();
-      await page.getByRole('button', { name: 'Open script panel' }).click();
+      // The panel's state is remembered for the user: open it unless an earlier visit left it open.
+      const toggle = page.getByRole('button', { name: /^(Open|Close) script panel$/ });
+      if ((await toggle.getAttribute('aria-pressed')) !== 'true') await toggle.click();
       return page.getByTestId('script-dock');
     },
   },

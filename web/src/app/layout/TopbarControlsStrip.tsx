@@ -28,7 +28,7 @@ export function TopbarControlsStrip({ children }: { children: ReactNode }) {
   // The strip's own width follows the window; its content's width follows the page's controls.
   useEffect(() => {
     const element = strip.current;
-    if (!element) return undefined;
+    if (!element || typeof ResizeObserver === "undefined") return undefined;
     measure();
     const resize = new ResizeObserver(measure);
     resize.observe(element);
