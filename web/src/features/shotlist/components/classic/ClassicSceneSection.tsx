@@ -94,7 +94,13 @@ export function ClassicSceneSection({
   const background = scene ? sceneHeaderGradient(scene.setting, scene.time_of_day) : undefined;
 
   return (
-    <section aria-label={title} data-scene-id={scene?.id} className="scene-container mb-6 overflow-hidden rounded-2xl border border-border">
+    // Beside the script panel in a small window the page's area gets narrow: below a width that
+    // holds the header's buttons the section keeps that width and the page scrolls sideways.
+    <section
+      aria-label={title}
+      data-scene-id={scene?.id}
+      className="scene-container mb-6 min-w-[400px] overflow-hidden rounded-2xl border border-border"
+    >
       <UnifiedTableGroupHeader
         style={{ height: SECTION_HEADER_HEIGHT, ...(background ? { backgroundImage: background } : {}) }}
         className={collapsed ? "rounded-b-2xl" : undefined}
