@@ -11,6 +11,11 @@ import {
   scrollStepPx,
 } from "@/components/table/unified/horizontalScroll";
 
+const STEP_BUTTON_WIDTH = 20;
+const STRIP_GAP = 2;
+// An overflowing strip keeps its step buttons and room for about one control between them.
+export const OVERFLOWING_STRIP_MIN_WIDTH = 2 * (STEP_BUTTON_WIDTH + STRIP_GAP) + 40;
+
 const STEP_BUTTON_CLASS =
   "inline-flex shrink-0 items-center justify-center text-[var(--text-sec)] hover:bg-[var(--bg-hover)] hover:text-[var(--text-pri)]";
 
@@ -55,14 +60,17 @@ export function TopbarControlsStrip({ children }: { children: ReactNode }) {
   };
 
   return (
-    <div className="flex min-w-0 items-center" style={{ gap: 2 }}>
+    <div
+      className="flex min-w-0 items-center"
+      style={{ gap: STRIP_GAP, minWidth: overflow.overflows ? OVERFLOWING_STRIP_MIN_WIDTH : undefined }}
+    >
       {overflow.canScrollLeft ? (
         <button
           type="button"
           aria-label="Scroll toolbar left"
           onClick={() => step(-1)}
           className={STEP_BUTTON_CLASS}
-          style={{ width: 20, height: 28, borderRadius: "var(--radius-sm)" }}
+          style={{ width: STEP_BUTTON_WIDTH, height: 28, borderRadius: "var(--radius-sm)" }}
         >
           <Icon name="chevron-left" size="sm" />
         </button>
@@ -85,7 +93,7 @@ export function TopbarControlsStrip({ children }: { children: ReactNode }) {
           aria-label="Scroll toolbar right"
           onClick={() => step(1)}
           className={STEP_BUTTON_CLASS}
-          style={{ width: 20, height: 28, borderRadius: "var(--radius-sm)" }}
+          style={{ width: STEP_BUTTON_WIDTH, height: 28, borderRadius: "var(--radius-sm)" }}
         >
           <Icon name="chevron-right" size="sm" />
         </button>
