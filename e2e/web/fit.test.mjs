@@ -1,6 +1,7 @@
 // Every control of the main project pages is within reach in the default desktop window
 // (1280 x 800) and the smallest one (900 x 600): no visible button, link or field lies outside the
-// viewport, nor outside the visible area of a container that clips it without letting it scroll.
+// viewport, nor outside the visible area of a container that clips it without letting it scroll,
+// nor in the place of an open page drawer.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -40,13 +41,17 @@ after(async () => {
 // Descriptions of the visible controls whose box cannot be brought fully into view: each box is
 // followed up its ancestors; a container that scrolls on an axis shows it by scrolling (the box
 // then counts as lying within the container's visible area on that axis), one that clips without
-// scrolling must hold it whole, and the window itself scrolls only vertically.
+// scrolling must hold it whole, and the window itself scrolls only vertically. A control of the
+// page must stay clear of the open page drawers.
 function controlsOutOfReach() {
   const slack = 1;
   const scrolls = (value) => value === 'auto' || value === 'scroll';
   const described = (element) =>
     `${element.tagName.toLowerCase()} "${(element.getAttribute('aria-label') || element.textContent || element.getAttribute('placeholder') || '').trim().slice(0, 40)}"`;
   const found = [];
+  const drawers = [...document.querySelectorAll('[data-flush-drawer]')]
+    .map((drawer) => drawer.getBoundingClientRect())
+    .filter((box) => box.width > slack);
   const controls = document.querySelectorAll(
     'button, a[href], input:not([type="hidden"]):not([type="file"]), select, textarea, [role="button"], [role="tab"]',
   );
@@ -82,6 +87,11 @@ function controlsOutOfReach() {
       found.push(`${described(control)} clipped by ${clipped.tagName.toLowerCase()}.${String(clipped.className).slice(0, 60)}`);
     } else if (left < -slack || right > innerWidth + slack) {
       found.push(`${described(control)} at x ${Math.round(rect.left)}..${Math.round(rect.right)} beyond the window`);
+    } else if (!control.closest('[data-flush-drawer]')) {
+      // A page drawer stands beside the page: a control of the page running into it is drawn under
+      // or over the drawer, out of reach either way.
+      const drawer = drawers.find((box) => left < box.right - slack && right > box.left + slack && top < box.bottom && bottom > box.top);
+      if (drawer) found.push(`${described(control)} at x ${Math.round(left)}..${Math.round(right)} runs into a page drawer`);
     }
   }
   return found;
