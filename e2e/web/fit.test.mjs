@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { ok } from './support/rows.mjs';
+import { UNIFIED_TABLE } from './support/shotlist.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -147,3 +148,44 @@ for (const [width, height] of [
     assert.deepEqual(faults, []);
   });
 }
+
+test('a shot table wider than the page says so at its edges and scrolls to its last columns', { timeout: 120_000 }, async () => {
+  const page = await signedInPage(stack, owner, UNIFIED_TABLE);
+  await page.setViewportSize({ width: 1440, height: 800 });
+  try {
+    await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+    const image = page.getByRole('columnheader', { name: 'Image', exact: true });
+    await image.waitFor();
+    const area = page.getByTestId('shotlist-scroll-area');
+    const inView = async () => {
+      const [box, frame] = [await image.boundingBox(), await area.boundingBox()];
+      return box.x >= frame.x && box.x + box.width <= frame.x + frame.width;
+    };
+    assert.equal(await inView(), false, 'the default columns run past the page at 1440 px');
+    assert.equal(await page.getByRole('button', { name: 'Scroll shot list left' }).count(), 0);
+
+    // Each step moves most of a page width along, up to the end, where the right button goes.
+    const right = page.getByRole('button', { name: 'Scroll shot list right' });
+    const atEnd = () => area.evaluate((element) => element.scrollLeft >= element.scrollWidth - element.clientWidth - 1);
+    for (let steps = 0; !(await atEnd()); steps += 1) {
+      assert.ok(steps < 5, 'a few steps reach the last column');
+      const target = await area.evaluate((element) =>
+        Math.min(element.scrollLeft + Math.round(element.clientWidth * 0.85), element.scrollWidth - element.clientWidth),
+      );
+      await right.click();
+      await area.evaluate(
+        (element, to) =>
+          new Promise((resolve) => {
+            const settled = () => (element.scrollLeft >= to - 1 ? resolve() : requestAnimationFrame(settled));
+            settled();
+          }),
+        target,
+      );
+    }
+    await right.waitFor({ state: 'detached' });
+    assert.equal(await inView(), true, 'the last columns came into view');
+    await page.getByRole('button', { name: 'Scroll shot list left' }).waitFor();
+  } finally {
+    await page.close();
+  }
+});

@@ -1,15 +1,10 @@
 // The page's top-bar controls in a strip that gives way when the window is narrow: it shrinks with
 // the bar and scrolls sideways, with a step button at each edge that still hides controls, so no
 // control ends up out of reach beyond the bar's edge.
-import { useEffect, useRef, useState, type ReactNode, type WheelEvent } from "react";
+import { useRef, type ReactNode, type WheelEvent } from "react";
 
 import { Icon } from "@/components/icons/Icon";
-import {
-  measureHorizontalScroll,
-  NO_HORIZONTAL_OVERFLOW,
-  sameHorizontalScroll,
-  scrollStepPx,
-} from "@/components/table/unified/horizontalScroll";
+import { useHorizontalOverflow } from "@/components/table/unified/useHorizontalOverflow";
 
 const STEP_BUTTON_WIDTH = 20;
 const STRIP_GAP = 2;
@@ -21,36 +16,7 @@ const STEP_BUTTON_CLASS =
 
 export function TopbarControlsStrip({ children }: { children: ReactNode }) {
   const strip = useRef<HTMLDivElement>(null);
-  const [overflow, setOverflow] = useState(NO_HORIZONTAL_OVERFLOW);
-
-  const measure = () => {
-    const element = strip.current;
-    if (!element) return;
-    const next = measureHorizontalScroll(element);
-    setOverflow((current) => (sameHorizontalScroll(current, next) ? current : next));
-  };
-
-  // The strip's own width follows the window; its content's width follows the page's controls.
-  useEffect(() => {
-    const element = strip.current;
-    if (!element || typeof ResizeObserver === "undefined") return undefined;
-    measure();
-    const resize = new ResizeObserver(measure);
-    resize.observe(element);
-    const content = element.firstElementChild;
-    if (content) resize.observe(content);
-    const changes = new MutationObserver(measure);
-    changes.observe(element, { childList: true, subtree: true });
-    return () => {
-      resize.disconnect();
-      changes.disconnect();
-    };
-  }, []);
-
-  const step = (direction: 1 | -1) => {
-    const element = strip.current;
-    if (element) element.scrollBy({ left: scrollStepPx(element.clientWidth, direction), behavior: "smooth" });
-  };
+  const { overflow, step } = useHorizontalOverflow(strip);
 
   // A plain wheel turn over an overflowing strip moves it sideways.
   const onWheel = (event: WheelEvent<HTMLDivElement>) => {
@@ -78,7 +44,6 @@ export function TopbarControlsStrip({ children }: { children: ReactNode }) {
       <div
         ref={strip}
         data-role="appbar-controls"
-        onScroll={measure}
         onWheel={onWheel}
         className="flex min-w-0 items-center overflow-x-auto"
         style={{ gap: 6, color: "var(--text-sec)", fontSize: 14, scrollbarWidth: "none" }}
