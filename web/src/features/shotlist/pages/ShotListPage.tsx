@@ -537,7 +537,11 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         : null;
   const tableReady = redesign ? table.isLoaded : classic.isApplied;
   // The skeleton stands in only until the list first shows: a refetch keeps what is open in it.
-  const loading = useSkeletonUntilShown(accessLoading || scenesLoading || version.isLoading || shots.isLoading || !tableReady, projectId);
+  // Until the working version exists there is nothing to add shots to, so the list waits for it.
+  const loading = useSkeletonUntilShown(
+    accessLoading || scenesLoading || version.isLoading || !versionId || shots.isLoading || !tableReady,
+    projectId,
+  );
 
   // Only an editor's first visit starts the shot list; until then a reader has nothing to read.
   if (!accessLoading && !canEdit && version.hasNoVersion) return <ShotListNotStarted />;
