@@ -156,3 +156,37 @@ test('the coverage tracker above the scenes follows the shots as their status ch
   await tracker.waitFor({ state: 'detached' });
   await page.close();
 });
+
+// The description is the list's one sentence per shot: without a width of the user's it is drawn
+// wider than the short value columns, yet leaves a part of the table to scroll beside the script panel.
+test('the description column takes the room its frame leaves, between one and two column widths', async () => {
+  const { projectId } = await project('Description Room');
+  const page = await signedInPage(stack, editor);
+  try {
+    await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+    const kitchen = page.getByRole('region', { name: 'KITCHEN' });
+    const description = kitchen.getByRole('columnheader', { name: 'Description' });
+    const room = async () => {
+      const [column, table] = [await description.boundingBox(), await kitchen.getByRole('table').boundingBox()];
+      const drawer = await page.evaluate(() => document.querySelector('[data-flush-drawer="right"]')?.getBoundingClientRect().width ?? 0);
+      return { column: Math.round(column.width), table: Math.round(table.width), drawer: Math.round(drawer) };
+    };
+    const near = (value, expected) => Math.abs(value - expected) <= 1;
+    const toggle = page.getByRole('button', { name: /^(Open|Close) script panel$/ });
+    for (const [width, panelOpen, expected] of [
+      [1280, false, () => 240],
+      [1280, true, (table) => table - 304],
+      [900, true, () => 120],
+    ]) {
+      await page.setViewportSize({ width, height: 800 });
+      if ((await toggle.getAttribute('aria-pressed')) !== String(panelOpen)) await toggle.click();
+      await eventually(
+        room,
+        ({ column, table, drawer }) => (panelOpen ? drawer > 300 : drawer < 1) && near(column, expected(table)),
+        `the description's width at ${width} px with the script panel ${panelOpen ? 'open' : 'closed'}`,
+      );
+    }
+  } finally {
+    await page.close();
+  }
+});

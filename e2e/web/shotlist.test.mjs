@@ -348,6 +348,36 @@ test("an editor's first visit starts the working version; a viewer's does not an
   await editing.close();
 });
 
+test('while the first version is being started the editor is offered no scene to add shots to', async () => {
+  const projectId = await projectWithMembers(stack.backend, director, 'Slow Start');
+  ok(await admin.from('scenes').insert({ project_id: projectId, name: 'KITCHEN' }));
+  const page = await signedInPage(stack, director, UNIFIED_TABLE);
+  // The version's creation waits until the test has seen what the page shows meanwhile.
+  let release;
+  const held = new Promise((resolve) => {
+    release = resolve;
+  });
+  await page.route('**/rest/v1/rpc/ensure_shotlist_version', async (route) => {
+    await held;
+    await route.continue();
+  });
+  const starting = page.waitForRequest((request) => request.url().includes('/rest/v1/rpc/ensure_shotlist_version'));
+  const scenesRead = page.waitForResponse((response) => response.url().includes('/rest/v1/scenes'));
+  await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+  await Promise.all([starting, scenesRead]);
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  assert.equal(await page.getByRole('button', { name: 'Add shot to KITCHEN' }).count(), 0, 'no shot can be added outside a version');
+  assert.ok(await page.locator('[data-skeleton="table"]').isVisible(), 'the list waits for its version');
+
+  release();
+  await page.getByRole('button', { name: 'Add shot to KITCHEN' }).click();
+  await page.locator('[data-shot-id]').first().waitFor();
+  const { data: shots } = await admin.from('shots').select('version_id').eq('project_id', projectId);
+  const { data: versions } = await admin.from('shotlist_versions').select('id').eq('project_id', projectId);
+  assert.deepEqual(shots, [{ version_id: versions[0].id }]);
+  await page.close();
+});
+
 test("an editor takes the scenes of the project's written script from the empty shot list", async () => {
   const projectId = await projectWithMembers(stack.backend, director, 'Written First');
   ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }));

@@ -9,12 +9,16 @@ import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import { useFallbackCaptionWidth } from "../desktop/DesktopChromeFallback";
 import { DRAG_REGION_PROPS } from "@/lib/desktop/desktopBridge";
 import { CommandIsland } from "../palette/components/CommandIsland";
+import { OVERFLOWING_STRIP_MIN_WIDTH, TopbarControlsStrip } from "./TopbarControlsStrip";
 import { useAppShell } from "@/components/frame/AppShellState";
 import { useBarControls } from "@/components/frame/BarControls";
 import { TeamShareControl } from "@/features/collaboration/components/TeamShareControl";
 import { ShareButton } from "@/features/collaboration/share/components/ShareButton";
 import { useShareActions } from "@/features/collaboration/share/shareActions";
 import { useOptionalProjects } from "@/features/projects/data/ProjectsProvider";
+
+const SIDEBAR_TOGGLE_SIZE = 28;
+const LEFT_CELL_GAP = 12;
 
 export function SidebarToggleButton() {
   const { sidebarCollapsed, toggleSidebar } = useAppShell();
@@ -26,8 +30,8 @@ export function SidebarToggleButton() {
         aria-label={label}
         aria-pressed={!sidebarCollapsed}
         onClick={toggleSidebar}
-        className="inline-flex items-center justify-center text-[var(--text-sec)] hover:bg-[var(--bg-hover)] hover:text-[var(--text-pri)]"
-        style={{ width: 28, height: 28, borderRadius: "var(--radius-sm)" }}
+        className="inline-flex shrink-0 items-center justify-center text-[var(--text-sec)] hover:bg-[var(--bg-hover)] hover:text-[var(--text-pri)]"
+        style={{ width: SIDEBAR_TOGGLE_SIZE, height: SIDEBAR_TOGGLE_SIZE, borderRadius: "var(--radius-sm)" }}
       >
         <Icon name={sidebarCollapsed ? "sidebarToggleClose" : "sidebarToggle"} />
       </button>
@@ -55,6 +59,12 @@ export function ShellTopbar({
   const captionClearance = useFallbackCaptionWidth();
   const scope = useShellScope();
   const { shareScopeActive } = useShareActions();
+  // The least the left cell can give way to: the sidebar toggle and the gaps keep their size, the
+  // breadcrumb can shrink away and the controls strip keeps its step buttons.
+  const leftMinWidth =
+    (hostsSidebar ? SIDEBAR_TOGGLE_SIZE + LEFT_CELL_GAP : 0) +
+    (breadcrumb ? LEFT_CELL_GAP : 0) +
+    (controls ? OVERFLOWING_STRIP_MIN_WIDTH : 0);
   return (
     <header
       role="banner"
@@ -63,7 +73,11 @@ export function ShellTopbar({
       className="shell-topbar"
       style={{
         display: "grid",
-        gridTemplateColumns: "minmax(auto, 1fr) minmax(300px, 500px) minmax(auto, 1fr)",
+        // The side cells take their content's width before the centre grows; when the window is
+        // too narrow the centre gives way down to its minimum, then the left cell shrinks to its
+        // least width (the page's controls scroll inside it) instead of pushing the right cell
+        // past the window's edge or running under the centre.
+        gridTemplateColumns: "minmax(auto, max-content) minmax(300px, 1fr) minmax(auto, max-content)",
         columnGap: 16,
         height: 48,
         padding: `0 ${8 + captionClearance}px 0 9px`,
@@ -72,15 +86,12 @@ export function ShellTopbar({
         flexShrink: 0,
       }}
     >
-      {/* The side cells keep their content's width, so the centre gives way before it covers them. */}
-      <div className="flex items-center" style={{ gap: 12 }}>
+      <div className="flex items-center" style={{ gap: LEFT_CELL_GAP, minWidth: leftMinWidth }}>
         {hostsSidebar ? <SidebarToggleButton /> : null}
-        {breadcrumb}
-        <div className="flex shrink-0 items-center" style={{ gap: 6, color: "var(--text-sec)", fontSize: 14 }}>
-          {controls}
-        </div>
+        {breadcrumb ? <div className="flex min-w-0 overflow-hidden">{breadcrumb}</div> : null}
+        <TopbarControlsStrip>{controls}</TopbarControlsStrip>
       </div>
-      <div data-role="appbar-center-slot" className="flex items-center justify-center" style={{ height: 32 }}>
+      <div data-role="appbar-center-slot" className="mx-auto flex w-full items-center justify-center" style={{ height: 32, maxWidth: 500 }}>
         {centerSlot ?? <CommandIsland projectId={scope.mode === "project" ? scope.projectId : undefined} />}
       </div>
       <div className="flex items-center justify-end" style={{ gap: 8 }}>

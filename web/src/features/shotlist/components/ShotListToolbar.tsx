@@ -32,9 +32,11 @@ export function ShotListToolbar({
   enabledViews: readonly string[];
 }) {
   return (
-    <div className="flex items-center justify-between gap-2 px-6 py-3">
-      <h1 className="text-lg font-semibold">Shot List</h1>
-      <div className="flex items-center gap-2">
+    // Beside the script panel the page gets narrow: the buttons wrap onto further lines rather
+    // than running under the panel.
+    <div className="flex flex-wrap items-center justify-between gap-2 px-6 py-3">
+      <h1 className="whitespace-nowrap text-lg font-semibold">Shot List</h1>
+      <div className="flex flex-wrap items-center justify-end gap-2">
         <span className="inline-flex" data-tour="shotlist-view-switcher">
           <ViewSwitcher
             aria-label="Shotlist view mode"

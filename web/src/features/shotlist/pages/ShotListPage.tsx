@@ -18,6 +18,8 @@ import { Icon } from "@/components/icons/Icon";
 import { useShortcuts } from "@/components/frame/shortcuts/useShortcuts";
 import { TableViewSkeleton, SHOTLIST_SKELETON } from "@/components/primitives/skeletons";
 import { useSkeletonUntilShown } from "@/components/primitives/skeletons/useSkeletonUntilShown";
+import { HorizontalScrollEdges } from "@/components/table/unified/HorizontalScrollEdges";
+import { useHorizontalOverflow } from "@/components/table/unified/useHorizontalOverflow";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useProjectCast, type CastMember } from "@/features/people/data/useProjectCast";
 import { ConfirmDialog, type ConfirmQuestion } from "@/features/workspaces/components/ConfirmDialog";
@@ -111,6 +113,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const { fields, addField, archiveField } = useCustomFields(projectId);
   const { cast, deleteCast } = useProjectCast(projectId);
   const viewport = useViewportWidth();
+  const sideways = useHorizontalOverflow(viewport.ref);
   const [searchParams] = useSearchParams();
   const focus = { type: searchParams.get("focusType"), id: searchParams.get("focusId") };
   const redesign = useShotlistTableRedesign();
@@ -534,7 +537,11 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         : null;
   const tableReady = redesign ? table.isLoaded : classic.isApplied;
   // The skeleton stands in only until the list first shows: a refetch keeps what is open in it.
-  const loading = useSkeletonUntilShown(accessLoading || scenesLoading || version.isLoading || shots.isLoading || !tableReady, projectId);
+  // Until the working version exists there is nothing to add shots to, so the list waits for it.
+  const loading = useSkeletonUntilShown(
+    accessLoading || scenesLoading || version.isLoading || !versionId || shots.isLoading || !tableReady,
+    projectId,
+  );
 
   // Only an editor's first visit starts the shot list; until then a reader has nothing to read.
   if (!accessLoading && !canEdit && version.hasNoVersion) return <ShotListNotStarted />;
@@ -596,77 +603,82 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           />
         }
       />
-      <div
-        ref={viewport.ref}
-        className="min-h-0 flex-1 overflow-auto px-6 pb-14"
-        style={{ ["--redesign-frame-w" as string]: `${Math.max(0, viewport.width - 50)}px` }}
-      >
-        {canEdit && selectedShots.length > 0 ? (
-          <BulkSelectionDock
-            count={selectedShots.length}
-            busy={bulkBusy}
-            onSetStatus={(status) => runBulk(() => bulk.setStatus(selectedShots, status))}
-            onDelete={askBulkDelete}
-            onClear={() => setSelected(new Set())}
-          />
-        ) : null}
-        {coverageOpen && versionId ? (
-          <div className="mb-6" style={{ height: 176 }}>
-            <CoverageTrackerWidget projectId={projectId} versionId={versionId} size="wide" />
-          </div>
-        ) : null}
-        {loading ? (
-          <TableViewSkeleton {...SHOTLIST_SKELETON} />
-        ) : scenes.length === 0 && unassigned.length === 0 ? (
-          <NoScenesState
-            canEdit={canEdit}
-            onAddScene={addNextScene}
-            fromScript={
-              generation.canGenerate && !isPresetSandbox
-                ? { generating: generation.generating, onGenerate: () => void generation.generate() }
-                : null
-            }
-          />
-        ) : (
-          <DndContext
-            sensors={drag.sensors}
-            collisionDetection={drag.collisionDetection}
-            onDragStart={drag.onDragStart}
-            onDragEnd={drag.onDragEnd}
-            onDragCancel={drag.onDragCancel}
-          >
-            <SortableContext items={shownSceneList.map((scene) => scene.id)} strategy={verticalListSortingStrategy}>
-              {shownSceneList.map((scene, index) => (
-                <LazySceneSection
-                  key={scene.id}
-                  eager={index < EAGER_SECTIONS || focusedScene === scene.id}
-                  height={estimateSectionHeight(view, shownShotsByScene[scene.id]?.length ?? 0, cardColumns, redesign)}
+      {/* A table wider than the page scrolls sideways; its edges say so while columns lie beyond them. */}
+      <div className="relative flex min-h-0 flex-1 flex-col">
+        <div
+          ref={viewport.ref}
+          data-testid="shotlist-scroll-area"
+          className="min-h-0 flex-1 overflow-auto px-6 pb-14"
+          style={{ ["--redesign-frame-w" as string]: `${Math.max(0, viewport.width - 50)}px` }}
+        >
+          {canEdit && selectedShots.length > 0 ? (
+            <BulkSelectionDock
+              count={selectedShots.length}
+              busy={bulkBusy}
+              onSetStatus={(status) => runBulk(() => bulk.setStatus(selectedShots, status))}
+              onDelete={askBulkDelete}
+              onClear={() => setSelected(new Set())}
+            />
+          ) : null}
+          {coverageOpen && versionId ? (
+            <div className="mb-6" style={{ height: 176 }}>
+              <CoverageTrackerWidget projectId={projectId} versionId={versionId} size="wide" />
+            </div>
+          ) : null}
+          {loading ? (
+            <TableViewSkeleton {...SHOTLIST_SKELETON} />
+          ) : scenes.length === 0 && unassigned.length === 0 ? (
+            <NoScenesState
+              canEdit={canEdit}
+              onAddScene={addNextScene}
+              fromScript={
+                generation.canGenerate && !isPresetSandbox
+                  ? { generating: generation.generating, onGenerate: () => void generation.generate() }
+                  : null
+              }
+            />
+          ) : (
+            <DndContext
+              sensors={drag.sensors}
+              collisionDetection={drag.collisionDetection}
+              onDragStart={drag.onDragStart}
+              onDragEnd={drag.onDragEnd}
+              onDragCancel={drag.onDragCancel}
+            >
+              <SortableContext items={shownSceneList.map((scene) => scene.id)} strategy={verticalListSortingStrategy}>
+                {shownSceneList.map((scene, index) => (
+                  <LazySceneSection
+                    key={scene.id}
+                    eager={index < EAGER_SECTIONS || focusedScene === scene.id}
+                    height={estimateSectionHeight(view, shownShotsByScene[scene.id]?.length ?? 0, cardColumns, redesign)}
+                  >
+                    {sectionOf(scene)}
+                  </LazySceneSection>
+                ))}
+              </SortableContext>
+              {unassigned.length > 0 ? sectionOf(null) : null}
+              {view === "cards" && canEdit ? (
+                <button
+                  type="button"
+                  onClick={addNextScene}
+                  className="mb-8 flex w-full items-center justify-center gap-2 rounded-xl border border-dashed border-border py-4 text-sm text-muted-foreground hover:bg-muted"
                 >
-                  {sectionOf(scene)}
-                </LazySceneSection>
-              ))}
-            </SortableContext>
-            {unassigned.length > 0 ? sectionOf(null) : null}
-            {view === "cards" && canEdit ? (
-              <button
-                type="button"
-                onClick={addNextScene}
-                className="mb-8 flex w-full items-center justify-center gap-2 rounded-xl border border-dashed border-border py-4 text-sm text-muted-foreground hover:bg-muted"
-              >
-                <Icon name="plus" size="md" />
-                Add scene
-              </button>
-            ) : null}
-            <DragOverlay>
-              {drag.dragged ? (
-                <div className="flex max-w-[280px] items-center gap-2 rounded-md border border-border bg-card px-3 py-2 text-sm shadow-lg">
-                  <span className="font-semibold tabular-nums">{drag.dragged.shot_number || "—"}</span>
-                  <span className="truncate">{drag.dragged.description}</span>
-                </div>
+                  <Icon name="plus" size="md" />
+                  Add scene
+                </button>
               ) : null}
-            </DragOverlay>
-          </DndContext>
-        )}
+              <DragOverlay>
+                {drag.dragged ? (
+                  <div className="flex max-w-[280px] items-center gap-2 rounded-md border border-border bg-card px-3 py-2 text-sm shadow-lg">
+                    <span className="font-semibold tabular-nums">{drag.dragged.shot_number || "—"}</span>
+                    <span className="truncate">{drag.dragged.description}</span>
+                  </div>
+                ) : null}
+              </DragOverlay>
+            </DndContext>
+          )}
+        </div>
+        <HorizontalScrollEdges overflow={sideways.overflow} label="shot list" onStep={sideways.step} />
       </div>
       {versionsOpen ? <VersionsPanel projectId={projectId} versionId={versionId} onClose={() => setVersionsOpen(false)} /> : null}
       <ManageFieldsDialog

@@ -31,9 +31,22 @@ const GRIP = 40;
 const CHECK = 32;
 const ACTIONS = 40;
 
+// Until the user sets its width, the description, the one free-text column, takes what the frame
+// leaves beside the pinned columns, the actions and a glimpse of the other columns: from the width
+// of the other columns up to twice that.
+const SCROLL_GLIMPSE = 120;
+const DESCRIPTION_TRACK = `clamp(120px, calc(100cqw - ${GRIP + CHECK + 72 + ACTIONS + SCROLL_GLIMPSE}px), 240px)`;
+
+const fitsItsFrame = (columns: ClassicColumnState, key: string) => key === "description" && columns.columnWidths[key] === undefined;
+
 function tableColumns(columns: ClassicColumnState): UnifiedColumn[] {
   const { pinned, rest } = classicBodyColumns(columns);
-  const sized = (key: string, frozen?: "left") => ({ key, ...classicColumnWidth(columns, key), ...(frozen ? { frozen } : {}) });
+  const sized = (key: string, frozen?: "left") => ({
+    key,
+    ...classicColumnWidth(columns, key),
+    ...(fitsItsFrame(columns, key) ? { width: DESCRIPTION_TRACK } : {}),
+    ...(frozen ? { frozen } : {}),
+  });
   return [
     { key: "__drag", width: GRIP, minWidth: GRIP, fixed: true, frozen: "left" },
     { key: "__check", width: CHECK, minWidth: CHECK, fixed: true, frozen: "left" },
@@ -94,7 +107,13 @@ export function ClassicSceneSection({
   const background = scene ? sceneHeaderGradient(scene.setting, scene.time_of_day) : undefined;
 
   return (
-    <section aria-label={title} data-scene-id={scene?.id} className="scene-container mb-6 overflow-hidden rounded-2xl border border-border">
+    // Beside the script panel in a small window the page's area gets narrow: below a width that
+    // holds the header's buttons the section keeps that width and the page scrolls sideways.
+    <section
+      aria-label={title}
+      data-scene-id={scene?.id}
+      className="scene-container mb-6 min-w-[400px] overflow-hidden rounded-2xl border border-border"
+    >
       <UnifiedTableGroupHeader
         style={{ height: SECTION_HEADER_HEIGHT, ...(background ? { backgroundImage: background } : {}) }}
         className={collapsed ? "rounded-b-2xl" : undefined}
@@ -138,6 +157,8 @@ export function ClassicSceneSection({
           frozenHoverMask
           aria-label={`${title} shots`}
           data-table-layout={layoutMode}
+          // The frame is the width the description's track is measured against.
+          style={{ containerType: "inline-size" }}
           className={layoutMode === "fit" ? "overflow-x-hidden" : undefined}
         >
           <UnifiedTableHeader>
@@ -167,6 +188,7 @@ export function ClassicSceneSection({
                   onWidthChange={handlers.onWidthChange}
                   onHideColumn={handlers.onHide}
                   onResetColumnWidth={handlers.onResetWidth}
+                  resizeBase={fitsItsFrame(columns, key) ? "rendered" : "stored"}
                   onAddColumn={canEdit ? handlers.onAddColumn : undefined}
                   onDeleteColumn={canEdit && isCustomColumnKey(key) ? handlers.onDeleteColumn : undefined}
                 >

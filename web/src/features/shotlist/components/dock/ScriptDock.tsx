@@ -39,6 +39,8 @@ function SideList({
     <aside
       aria-label={label}
       aria-hidden={!open}
+      // A closed list is out of sight: its controls leave the tab order too.
+      inert={!open}
       className="shrink-0 overflow-hidden border-border transition-[width] duration-200"
       style={{ width: open ? 180 : 0 }}
     >

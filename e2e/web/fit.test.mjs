@@ -1,0 +1,191 @@
+// Every control of the main project pages is within reach in the default desktop window
+// (1280 x 800) and the smallest one (900 x 600): no visible button, link or field lies outside the
+// viewport, nor outside the visible area of a container that clips it without letting it scroll,
+// nor in the place of an open page drawer.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { ok } from './support/rows.mjs';
+import { UNIFIED_TABLE } from './support/shotlist.mjs';
+import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+let owner;
+let projectId;
+
+before(async () => {
+  stack = await startStack();
+  const admin = stack.backend.serviceClient();
+  owner = await signedInUser(stack.backend, 'fit-owner');
+  projectId = await projectWithMembers(stack.backend, owner, 'Harbour Lights At Low Tide');
+  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
+  const scene = ok(
+    await admin.from('scenes').insert({ project_id: projectId, name: 'LIGHTHOUSE STAIRS', position: 1000 }).select('id').single(),
+  );
+  ok(
+    await admin.from('shots').insert({
+      project_id: projectId,
+      version_id: version.id,
+      shotlist_scene_id: scene.id,
+      shot_number: '1A',
+      description: 'The keeper climbs towards the lamp room',
+      position: 1000,
+    }),
+  );
+  ok(await admin.from('project_cast').insert({ project_id: projectId, actor_name: 'Sarah Mitchell', character_name: 'Keeper' }));
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+// Descriptions of the visible controls whose box cannot be brought fully into view: each box is
+// followed up its ancestors; a container that scrolls on an axis shows it by scrolling (the box
+// then counts as lying within the container's visible area on that axis), one that clips without
+// scrolling must hold it whole, and the window itself scrolls only vertically. A control of the
+// page must stay clear of the open page drawers.
+function controlsOutOfReach() {
+  const slack = 1;
+  const scrolls = (value) => value === 'auto' || value === 'scroll';
+  const described = (element) =>
+    `${element.tagName.toLowerCase()} "${(element.getAttribute('aria-label') || element.textContent || element.getAttribute('placeholder') || '').trim().slice(0, 40)}"`;
+  const found = [];
+  const drawers = [...document.querySelectorAll('[data-flush-drawer]')]
+    .map((drawer) => drawer.getBoundingClientRect())
+    .filter((box) => box.width > slack);
+  const controls = document.querySelectorAll(
+    'button, a[href], input:not([type="hidden"]):not([type="file"]), select, textarea, [role="button"], [role="tab"]',
+  );
+  for (const control of controls) {
+    if (control.closest('[inert]') || !control.checkVisibility({ opacityProperty: true, visibilityProperty: true })) continue;
+    const rect = control.getBoundingClientRect();
+    if (rect.width <= slack || rect.height <= slack) continue;
+    let [left, right, top, bottom] = [rect.left, rect.right, rect.top, rect.bottom];
+    let clipped = null;
+    for (let node = control.parentElement; node && node !== document.documentElement && !clipped; node = node.parentElement) {
+      const style = getComputedStyle(node);
+      if (style.overflowX === 'visible' && style.overflowY === 'visible') continue;
+      const box = node.getBoundingClientRect();
+      const inner = {
+        left: box.left + node.clientLeft,
+        top: box.top + node.clientTop,
+        right: box.left + node.clientLeft + node.clientWidth,
+        bottom: box.top + node.clientTop + node.clientHeight,
+      };
+      if (node === document.body) break;
+      if (scrolls(style.overflowX)) {
+        if (left < inner.left - node.scrollLeft - slack) clipped = node;
+        [left, right] = [Math.max(left, inner.left), Math.min(right, inner.right)];
+        if (right <= left) [left, right] = [inner.left, inner.left + 1];
+      } else if (left < inner.left - slack || right > inner.right + slack) clipped = node;
+      if (scrolls(style.overflowY)) {
+        if (top < inner.top - node.scrollTop - slack) clipped = node;
+        [top, bottom] = [Math.max(top, inner.top), Math.min(bottom, inner.bottom)];
+        if (bottom <= top) [top, bottom] = [inner.top, inner.top + 1];
+      } else if (top < inner.top - slack || bottom > inner.bottom + slack) clipped = node;
+    }
+    if (clipped) {
+      found.push(`${described(control)} clipped by ${clipped.tagName.toLowerCase()}.${String(clipped.className).slice(0, 60)}`);
+    } else if (left < -slack || right > innerWidth + slack) {
+      found.push(`${described(control)} at x ${Math.round(rect.left)}..${Math.round(rect.right)} beyond the window`);
+    } else if (!control.closest('[data-flush-drawer]')) {
+      // A page drawer stands beside the page: a control of the page running into it is drawn under
+      // or over the drawer, out of reach either way.
+      const drawer = drawers.find((box) => left < box.right - slack && right > box.left + slack && top < box.bottom && bottom > box.top);
+      if (drawer) found.push(`${described(control)} at x ${Math.round(left)}..${Math.round(right)} runs into a page drawer`);
+    }
+  }
+  return found;
+}
+
+const pages = [
+  { name: 'overview', path: '', ready: (page) => page.getByTestId('project-overview') },
+  { name: 'script', path: '/script', ready: (page) => page.locator('.screenplay-editor .ProseMirror') },
+  {
+    name: 'shot list with the script panel',
+    path: '/shotlist',
+    ready: async (page) => {
+      await page.getByText('The keeper climbs towards the lamp room').first().waitFor();
+      // The panel's state is remembered for the user: open it unless an earlier visit left it open.
+      const toggle = page.getByRole('button', { name: /^(Open|Close) script panel$/ });
+      if ((await toggle.getAttribute('aria-pressed')) !== 'true') await toggle.click();
+      return page.getByTestId('script-dock');
+    },
+  },
+  { name: 'schedule', path: '/schedule', ready: (page) => page.getByTestId('schedule-page') },
+  { name: 'call sheets', path: '/callsheets', ready: (page) => page.getByTestId('callsheets-page') },
+  { name: 'people', path: '/people', ready: (page) => page.getByText('Sarah Mitchell').first() },
+  { name: 'gear', path: '/gear', ready: (page) => page.getByTestId('gear-page') },
+  { name: 'documents', path: '/documents', ready: (page) => page.getByTestId('documents-hub') },
+];
+
+for (const [width, height] of [
+  [1280, 800],
+  [900, 600],
+]) {
+  test(`every control of the main pages is within reach at ${width} x ${height}`, { timeout: 300_000 }, async () => {
+    const page = await signedInPage(stack, owner);
+    await page.setViewportSize({ width, height });
+    const faults = [];
+    try {
+      for (const { name, path, ready } of pages) {
+        await page.goto(`${stack.site.url}/project/${projectId}${path}`);
+        await (await ready(page)).waitFor();
+        // Layout settles after the page's data arrives: read once nothing has moved for two frames.
+        await page.waitForFunction(
+          () =>
+            new Promise((resolve) => {
+              const size = () => document.body.scrollWidth * 100_000 + document.body.scrollHeight;
+              const before = size();
+              requestAnimationFrame(() => requestAnimationFrame(() => resolve(size() === before)));
+            }),
+        );
+        for (const fault of await page.evaluate(controlsOutOfReach)) faults.push(`${name}: ${fault}`);
+      }
+    } finally {
+      await page.close();
+    }
+    assert.deepEqual(faults, []);
+  });
+}
+
+test('a shot table wider than the page says so at its edges and scrolls to its last columns', { timeout: 120_000 }, async () => {
+  const page = await signedInPage(stack, owner, UNIFIED_TABLE);
+  await page.setViewportSize({ width: 1440, height: 800 });
+  try {
+    await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+    const image = page.getByRole('columnheader', { name: 'Image', exact: true });
+    await image.waitFor();
+    const area = page.getByTestId('shotlist-scroll-area');
+    const inView = async () => {
+      const [box, frame] = [await image.boundingBox(), await area.boundingBox()];
+      return box.x >= frame.x && box.x + box.width <= frame.x + frame.width;
+    };
+    assert.equal(await inView(), false, 'the default columns run past the page at 1440 px');
+    assert.equal(await page.getByRole('button', { name: 'Scroll shot list left' }).count(), 0);
+
+    // Each step moves most of a page width along, up to the end, where the right button goes.
+    const right = page.getByRole('button', { name: 'Scroll shot list right' });
+    const atEnd = () => area.evaluate((element) => element.scrollLeft >= element.scrollWidth - element.clientWidth - 1);
+    for (let steps = 0; !(await atEnd()); steps += 1) {
+      assert.ok(steps < 5, 'a few steps reach the last column');
+      const target = await area.evaluate((element) =>
+        Math.min(element.scrollLeft + Math.round(element.clientWidth * 0.85), element.scrollWidth - element.clientWidth),
+      );
+      await right.click();
+      await area.evaluate(
+        (element, to) =>
+          new Promise((resolve) => {
+            const settled = () => (element.scrollLeft >= to - 1 ? resolve() : requestAnimationFrame(settled));
+            settled();
+          }),
+        target,
+      );
+    }
+    await right.waitFor({ state: 'detached' });
+    assert.equal(await inView(), true, 'the last columns came into view');
+    await page.getByRole('button', { name: 'Scroll shot list left' }).waitFor();
+  } finally {
+    await page.close();
+  }
+});
