@@ -65,8 +65,3 @@ export function documentScenes(doc: ScreenplayDocument): SceneListEntry[] {
   }
   return scenes;
 }
-
-/** The scenes of a stored Fountain text, numbered as the script page numbers that text. */
-export function textScenes(text: string): SceneListEntry[] {
-  return documentScenes(fountainToScreenplay(text));
-}

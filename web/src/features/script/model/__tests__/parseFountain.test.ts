@@ -1,7 +1,10 @@
 import { describe, expect, it } from "vitest";
 
 import { parseFountain } from "../parseFountain";
-import { textElements, textScenes } from "../scriptElements";
+import { fountainToScreenplay } from "../fountainReader";
+import { documentScenes, textElements } from "../scriptElements";
+
+const textScenes = (text: string) => documentScenes(fountainToScreenplay(text));
 
 const typed = (text: string) => parseFountain(text).map((block) => [block.type, block.content]);
 
@@ -135,7 +138,7 @@ describe("parseFountain", () => {
   );
 });
 
-describe("textScenes", () => {
+describe("the scenes of a stored text", () => {
   it("splits the place from the time at the last ' - ' and keeps a leading number as the heading's own", () => {
     expect(textScenes("12. INT. HOUSE - DAY\n\nINT. HOUSE - NIGHT - LATER\n\nEXT. ROAD -\n\nEXT. FIELD")).toEqual([
       { heading: "INT. HOUSE - DAY", location: "INT. HOUSE", timeOfDay: "DAY", elementIndex: 0, number: "12" },
