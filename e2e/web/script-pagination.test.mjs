@@ -1,8 +1,8 @@
 // One pagination for the screenplay, in Chromium against the real backend and PDF service: real
 // Fountain scripts opened on the script page break into pages at the same lines as the PDF the
-// page exports, page for page; so do the made-up 120-page script of the page-count tests, whose
-// long paragraphs and speeches split across pages, and a full page carrying a note, which only the
-// screen shows.
+// page exports, page for page, on US Letter and on A4; so do the made-up 120-page script of the
+// page-count tests, whose long paragraphs and speeches split across pages, and full pages
+// carrying a note or a line with a note inside it, which only the screen shows.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
@@ -41,6 +41,24 @@ const SCRIPTS = [
         'She waits.',
       ].join('\n\n'),
   },
+  {
+    // A line that fits the printed line only without its note, above the two lines that fill
+    // the page to its last line.
+    name: 'a full page with a note inside a line',
+    text: async () =>
+      [
+        Array.from({ length: 47 }, (_, line) => `Line ${line + 1}.`).join('\n'),
+        'She crosses the hall, slow, [[Keep the hum under it.]] and stops at the door.',
+        'INT. HALL - DAY',
+        'She waits.',
+      ].join('\n\n'),
+  },
+];
+
+// The page sizes the script's PDF export offers, as the display options name them.
+const PAGE_SIZES = [
+  { id: 'letter', label: 'US Letter', paper: /^Page size:.*\(letter\)/m },
+  { id: 'a4', label: 'A4', paper: /^Page size:.*\(A4\)/m },
 ];
 
 let stack;
@@ -116,44 +134,51 @@ function pdfPageStarts(pages) {
   });
 }
 
-for (const { name, text: scriptText } of SCRIPTS) {
-  test(`${name} breaks into the same pages on screen and in its PDF`, { timeout: 240_000 }, async (t) => {
-    const projectId = await projectWithMembers(stack.backend, writer, name);
-    const text = await scriptText();
-    ok(await admin.from('scripts').insert({ project_id: projectId, title: name, raw_content: text, created_by: writer.userId }));
-    const page = await signedInPage(stack, writer);
-    await page.setViewportSize({ width: 1600, height: 1000 });
-    await page.goto(`${stack.site.url}/project/${projectId}/script`);
-    await page.locator('.screenplay-editor .ProseMirror').waitFor();
-    const status = page.getByText(/^\d+ pages?$/);
-    await status.waitFor();
-    await page.evaluate(() => document.fonts.ready);
+for (const size of PAGE_SIZES) {
+  for (const { name, text: scriptText } of SCRIPTS) {
+    test(`${name} breaks into the same ${size.label} pages on screen and in its PDF`, { timeout: 240_000 }, async (t) => {
+      const projectId = await projectWithMembers(stack.backend, writer, `${name} (${size.label})`);
+      const text = await scriptText();
+      ok(await admin.from('scripts').insert({ project_id: projectId, title: name, raw_content: text, created_by: writer.userId }));
+      const page = await signedInPage(stack, writer);
+      await page.setViewportSize({ width: 1600, height: 1000 });
+      await page.goto(`${stack.site.url}/project/${projectId}/script`);
+      await page.locator('.screenplay-editor .ProseMirror').waitFor();
+      const status = page.getByText(/^\d+ pages?$/);
+      await status.waitFor();
+      await page.evaluate(() => document.fonts.ready);
+      await page.getByRole('button', { name: 'Display options' }).click();
+      const pageSize = page.getByRole('combobox', { name: 'Page size' });
+      if ((await pageSize.inputValue()) !== size.id) await pageSize.selectOption(size.id);
+      await page.keyboard.press('Escape');
 
-    await page.getByRole('button', { name: 'Share', exact: true }).click();
-    await page.getByRole('combobox', { name: 'Export format' }).click();
-    await page.getByRole('option', { name: 'PDF' }).click();
-    const [download] = await Promise.all([
-      page.waitForEvent('download', { timeout: 120_000 }),
-      page.getByRole('button', { name: /^Export( PDF)?$/ }).click(),
-    ]);
-    const printed = (await run('pdftotext', ['-layout', await savedDownload(download), '-'])).stdout
-      .split('\f')
-      .filter((sheet) => sheet.trim());
-    const pdf = pdfPageStarts(printed);
+      await page.getByRole('button', { name: 'Share', exact: true }).click();
+      await page.getByRole('combobox', { name: 'Export format' }).click();
+      await page.getByRole('option', { name: 'PDF' }).click();
+      await page.getByRole('tablist', { name: 'Page size' }).getByRole('tab', { name: size.label, exact: true }).click();
+      const [download] = await Promise.all([
+        page.waitForEvent('download', { timeout: 120_000 }),
+        page.getByRole('button', { name: /^Export( PDF)?$/ }).click(),
+      ]);
+      const file = await savedDownload(download);
+      assert.match((await run('pdfinfo', [file])).stdout, size.paper);
+      const printed = (await run('pdftotext', ['-layout', file, '-'])).stdout.split('\f').filter((sheet) => sheet.trim());
+      const pdf = pdfPageStarts(printed);
 
-    // The page count settles once the engine has measured the loaded fonts.
-    const deadline = Date.now() + 60_000;
-    let screen = await page.evaluate(screenPageStarts);
-    while (screen.length !== pdf.length && Date.now() < deadline) {
-      await new Promise((resolve) => setTimeout(resolve, 250));
-      screen = await page.evaluate(screenPageStarts);
-    }
-    assert.equal(await status.textContent(), `${printed.length} page${printed.length === 1 ? '' : 's'}`);
-    assert.deepEqual(
-      screen.map((start) => ({ page: start.page, text: words(start.text) })),
-      pdf,
-    );
-    t.diagnostic(`${printed.length} page${printed.length === 1 ? '' : 's'} on screen and in the PDF`);
-    await page.close();
-  });
+      // The page count settles once the engine has measured the loaded fonts.
+      const deadline = Date.now() + 60_000;
+      let screen = await page.evaluate(screenPageStarts);
+      while (screen.length !== pdf.length && Date.now() < deadline) {
+        await new Promise((resolve) => setTimeout(resolve, 250));
+        screen = await page.evaluate(screenPageStarts);
+      }
+      assert.equal(await status.textContent(), `${printed.length} page${printed.length === 1 ? '' : 's'}`);
+      assert.deepEqual(
+        screen.map((start) => ({ page: start.page, text: words(start.text) })),
+        pdf,
+      );
+      t.diagnostic(`${printed.length} ${size.label} page${printed.length === 1 ? '' : 's'} on screen and in the PDF`);
+      await page.close();
+    });
+  }
 }

@@ -161,7 +161,32 @@ struct Classified {
   std::string type;
   std::string content;
   std::optional<std::string> leading_number;
+  bool blank_before = true;
 };
+
+// A heading forced by a leading full stop (".SNIPER SCOPE POV"); an ellipsis is not one.
+std::optional<std::string> forced_heading(const std::string& line) {
+  if (line.size() < 2 || line[0] != '.' || line[1] == '.') return std::nullopt;
+  auto heading = trim(std::string_view(line).substr(1));
+  if (heading.empty()) return std::nullopt;
+  return heading;
+}
+
+// Lines of action or of one speech with no blank line between them are one paragraph, one
+// element, as the editor reads them.
+std::vector<Classified> joined_paragraphs(std::vector<Classified> blocks) {
+  std::vector<Classified> paragraphs;
+  for (auto& block : blocks) {
+    auto* last = paragraphs.empty() ? nullptr : &paragraphs.back();
+    const bool paragraph_type = block.type == "action" || block.type == "dialogue";
+    if (last && paragraph_type && !block.blank_before && last->type == block.type) {
+      last->content += "\n" + block.content;
+      continue;
+    }
+    paragraphs.push_back(std::move(block));
+  }
+  return paragraphs;
+}
 
 std::vector<Classified> classify(const std::string& text) {
   std::vector<std::string> lines;
@@ -191,6 +216,13 @@ std::vector<Classified> classify(const std::string& text) {
       blank_before = true;
       continue;
     }
+    if (auto heading = forced_heading(line)) {
+      heading_seen = true;
+      previous = "scene-heading";
+      blocks.push_back({"scene-heading", std::move(*heading), std::nullopt, blank_before});
+      blank_before = false;
+      continue;
+    }
     std::optional<std::string> number;
     std::smatch match;
     if (std::regex_match(line, match, heading_re()) && match[1].matched) {
@@ -203,7 +235,7 @@ std::vector<Classified> classify(const std::string& text) {
     auto type = type_of(line, previous, blank_before, heading_seen);
     if (type == "scene-heading") heading_seen = true;
     previous = type;
-    blocks.push_back({std::move(type), std::move(line), std::move(number)});
+    blocks.push_back({std::move(type), std::move(line), std::move(number), blank_before});
     blank_before = false;
   }
   // A cue typed straight under a speech reads as more dialogue; the line after it tells it apart.
@@ -214,7 +246,7 @@ std::vector<Classified> classify(const std::string& text) {
     const auto letters = letters_of(next.content);
     if (letters.size() < 2 || !is_upper(letters)) block.type = "character";
   }
-  return blocks;
+  return joined_paragraphs(std::move(blocks));
 }
 
 }  // namespace

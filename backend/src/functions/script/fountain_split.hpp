@@ -1,7 +1,8 @@
 #pragma once
 // Screenplay text into the rows of its parse: typed elements in order and the scenes they fall
-// in. The element rules are those of the page's plain-text reader, so element indexes on both
-// sides count the same elements. Pure.
+// in. Lines are typed by the page's plain-text rules; a heading forced with a full stop is a
+// heading, and an action paragraph or a speech over several lines is one element, as the script
+// page counts its elements. Pure.
 #include <optional>
 #include <string>
 #include <vector>

@@ -24,7 +24,7 @@ TEST(FountainSplit, ElementsAreTypedByThePlainTextRules) {
   for (const auto& c : std::initializer_list<Case>{
            {"", {}},
            {"  \n\n ", {}},
-           {"MARA\nHello.", {"action:MARA", "action:Hello."}},  // no cue before the first heading
+           {"MARA\nHello.", {"action:MARA\nHello."}},  // no cue before the first heading
            {"INT. HOUSE - DAY\n\nMARA (V.O.)\n(softly)\nHello.\n\nShe leaves.",
             {"scene-heading:INT. HOUSE - DAY", "character:MARA (V.O.)", "parenthetical:(softly)",
              "dialogue:Hello.", "action:She leaves."}},
@@ -37,8 +37,10 @@ TEST(FountainSplit, ElementsAreTypedByThePlainTextRules) {
             {"scene-heading:INT. HOUSE", "action:A long line."}},
            {"INT. HOUSE\n\nBOB\nHi.\nMARA\nYes?",
             {"scene-heading:INT. HOUSE", "character:BOB", "dialogue:Hi.", "character:MARA", "dialogue:Yes?"}},
-           {"INT. HOUSE\r\n\r\nMR. SMITH\r\nHi.",
-            {"scene-heading:INT. HOUSE", "action:MR. SMITH", "action:Hi."}},
+           {"INT. HOUSE\r\n\r\nMR. SMITH\r\nHi.", {"scene-heading:INT. HOUSE", "action:MR. SMITH\nHi."}},
+           {".SNIPER SCOPE POV\n\nThe hall.\nEmpty.\n\nBOB\nHi.\nStill me.\n(beat)\nGo.\n\n...and on.",
+            {"scene-heading:SNIPER SCOPE POV", "action:The hall.\nEmpty.", "character:BOB",
+             "dialogue:Hi.\nStill me.", "parenthetical:(beat)", "dialogue:Go.", "action:...and on."}},
        }) {
     EXPECT_EQ(types(c.text), c.expected) << c.text;
   }
@@ -58,6 +60,14 @@ TEST(FountainSplit, ScenesAreNumberedAsWrittenElseByPosition) {
   EXPECT_EQ(split.blocks[2], (SplitBlock{"character", "BOB", "BOB", 0}));
   EXPECT_EQ(split.blocks[3], (SplitBlock{"dialogue", "Hi.", "BOB", 0}));
   EXPECT_EQ(split.blocks[5], (SplitBlock{"action", "Rain.", std::nullopt, 1}));
+}
+
+TEST(FountainSplit, ForcedHeadingsAreScenesInTheirPlace) {
+  const auto split = split_fountain("INT. HOUSE\n\n.SNIPER SCOPE POV\n\nA glint.\nGone.\n\nEXT. ROOF");
+  ASSERT_EQ(split.scenes.size(), 3U);
+  EXPECT_EQ(split.scenes[1], (SplitScene{"SNIPER SCOPE POV", "2", "SNIPER SCOPE POV\nA glint.\nGone."}));
+  EXPECT_EQ(split.scenes[2].scene_number, "3");
+  EXPECT_EQ(split.blocks.size(), 4U);
 }
 
 }  // namespace

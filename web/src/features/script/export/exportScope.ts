@@ -1,8 +1,10 @@
 // What part of the screenplay an export holds: all of it, one character's sides (every scene in
 // which the character speaks, under its own scene number) or the text the user selected.
-import { blocksToFountain } from "../model/blocksToFountain";
-import { classifyScript, parseFountain, type ScriptBlock } from "../model/parseFountain";
-import { FOUNTAIN_SCENE_NUMBER, splitSceneNumber } from "../model/sceneHeading";
+import { blockIndexOfElement, topLevelTexts } from "../model/elementIndex";
+import { fountainToScreenplay } from "../model/fountainReader";
+import { screenplayToFountain } from "../model/fountainWriter";
+import { documentScenes } from "../model/scriptElements";
+import { plainText, type ScreenplayDocument, type ScreenplayNode } from "../model/screenplayDocument";
 
 export const EXPORT_SCOPES = ["full", "character-sides", "selection"] as const;
 export type ExportScope = (typeof EXPORT_SCOPES)[number];
@@ -10,46 +12,47 @@ export type ExportScope = (typeof EXPORT_SCOPES)[number];
 export const NO_CHARACTER_CHOSEN = "Select a character for the sides";
 export const NOTHING_SELECTED = "Select the text to export in the script first";
 
+// The names that speak in a block: its cue, or the cues of a dual dialogue's columns.
+function speakersOf(node: ScreenplayNode): string[] {
+  if (node.type === "character") return [plainText(node).trim()].filter(Boolean);
+  return node.type === "dualDialogue" || node.type === "dualDialogueColumn" ? (node.content ?? []).flatMap(speakersOf) : [];
+}
+
 /** The speakers of the text, each once and in order, without extensions such as (V.O.). */
 export function scriptCharacters(text: string): string[] {
-  const names = parseFountain(text)
-    .filter((block) => block.type === "character")
-    .map((block) => block.content.replace(/\([^)]*\)/g, "").trim())
-    .filter(Boolean);
+  const names = fountainToScreenplay(text).content.flatMap(speakersOf);
   return [...new Set(names)].sort((a, b) => a.localeCompare(b));
 }
 
 interface Scene {
-  blocks: ScriptBlock[];
+  nodes: ScreenplayNode[];
   speakers: Set<string>;
 }
 
-// Each heading keeps the number it prints with in the whole script: its own, else its position.
-function numberedScenes(text: string): Scene[] {
-  const scenes: Scene[] = [{ blocks: [], speakers: new Set() }];
-  let position = 0;
-  for (const block of classifyScript(text)) {
-    const { line, ...element } = block;
-    if (element.type === "scene-heading") {
-      position += 1;
-      const number = splitSceneNumber(line).sceneNumber ?? String(position);
-      const content = FOUNTAIN_SCENE_NUMBER.test(element.content) ? element.content : `${element.content} #${number}#`;
-      scenes.push({ blocks: [{ ...element, content }], speakers: new Set() });
-      continue;
+// Each heading keeps the number the script page shows it with: its own, else its position.
+function numberedScenes(document: ScreenplayDocument): Scene[] {
+  const texts = topLevelTexts(document);
+  const numbers = new Map(documentScenes(document).map((scene) => [blockIndexOfElement(texts, scene.elementIndex), scene.number]));
+  const scenes: Scene[] = [{ nodes: [], speakers: new Set() }];
+  document.content.forEach((node, index) => {
+    const number = numbers.get(index);
+    if (number !== undefined) {
+      scenes.push({ nodes: [{ ...node, attrs: { ...node.attrs, sceneNumber: number } }], speakers: new Set() });
+      return;
     }
     const scene = scenes[scenes.length - 1]!;
-    scene.blocks.push(element);
-    if (element.type === "character") scene.speakers.add(element.content.replace(/\([^)]*\)/g, "").trim());
-  }
+    scene.nodes.push(node);
+    for (const name of speakersOf(node)) scene.speakers.add(name);
+  });
   return scenes;
 }
 
 export function characterSides(text: string, character: string): string {
   const name = character.trim();
   if (!name) throw new Error(NO_CHARACTER_CHOSEN);
-  const scenes = numberedScenes(text).filter((scene) => scene.speakers.has(name));
+  const scenes = numberedScenes(fountainToScreenplay(text)).filter((scene) => scene.speakers.has(name));
   if (!scenes.length) throw new Error(`${name} has no lines in this script`);
-  return blocksToFountain(scenes.flatMap((scene) => scene.blocks));
+  return screenplayToFountain({ type: "doc", content: scenes.flatMap((scene) => scene.nodes) });
 }
 
 export interface ScopeChoice {

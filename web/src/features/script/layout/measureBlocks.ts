@@ -5,6 +5,7 @@ import { emptyTailStart } from "../model/trailingHeadings";
 import { blockStyles, type BlockStyles } from "./blockStyle";
 import { blockTypeOf, carriesBand } from "./blockTypes";
 import { calibrate, naturalTopMargin, type Calibration } from "./calibration";
+import { measureAsPrinted } from "./printedBlock";
 
 export interface MeasureOptions {
   nonPrintingTypes?: ReadonlySet<LayoutBlockType>;
@@ -45,7 +46,7 @@ export function measureBlocks(container: Element, options: MeasureOptions = {}):
     const style = styles(element);
     const band = carriesBand(element);
     const marginTop = band ? naturalTopMargin(calibration, type) : style.marginTop * calibration.factor;
-    const height = element.getBoundingClientRect().height - (band ? calibration.bandPadding : 0);
+    const height = measureAsPrinted(element, (printed) => printed.getBoundingClientRect().height) - (band ? calibration.bandPadding : 0);
     if (printedSeen) flow += Math.max(carriedMargin, marginTop);
     blocks.push({ index, type, top: flow, height, printed: true });
     flow += height;

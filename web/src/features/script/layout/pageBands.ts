@@ -8,6 +8,7 @@ import { blockStyles } from "./blockStyle";
 import { calibrate } from "./calibration";
 import { measureLineTops } from "./lineTops";
 import { blockElements, measureBlocks } from "./measureBlocks";
+import { measureAsPrinted } from "./printedBlock";
 
 const MEASURING_ROUNDS = 24;
 const LAST_BAND_MIN_SHARE = 0.4;
@@ -44,7 +45,7 @@ function paginateRendered(documentElement: Element, pageContentHeight: number, o
     for (const index of fresh) {
       const block = blocks[index];
       const element = elements[index];
-      if (block && element) block.lineTops = measureLineTops(element);
+      if (block && element) block.lineTops = measureAsPrinted(element, measureLineTops);
       measured.add(index);
     }
     result = paginate(blocks, settings);

@@ -1,7 +1,5 @@
 // The numbered list of a screenplay's scene headings.
-import { stripHtmlToText } from "./htmlText";
-import { parseFountain } from "./parseFountain";
-import { FOUNTAIN_SCENE_NUMBER } from "./sceneHeading";
+import { fountainToScreenplay } from "./fountainReader";
 import { plainText, type ScreenplayDocument, type ScreenplayNode } from "./screenplayDocument";
 import { emptyTailStart } from "./trailingHeadings";
 
@@ -18,9 +16,7 @@ export function screenplayOutline(document: ScreenplayDocument): string {
   return headings.map((node, i) => `${i + 1}. ${plainText(node).toUpperCase()}`).join("\n");
 }
 
-/** The same list from plain screenplay text, each heading as written without its number mark. */
+/** The same list from a stored Fountain text, read as the editor reads it. */
 export function textOutline(text: string): string {
-  const headings = parseFountain(text).filter((block) => block.type === "scene-heading");
-  if (!headings.length) return NO_SCENES_OUTLINE;
-  return headings.map((block, i) => `${i + 1}. ${stripHtmlToText(block.content).replace(FOUNTAIN_SCENE_NUMBER, "")}`).join("\n");
+  return screenplayOutline(fountainToScreenplay(text));
 }

@@ -1,6 +1,9 @@
 // Figures counted from the canonical screenplay's text, and their reconciliation with the
-// backend's parsed rows, which date from the last import.
-import { parseScenes, type SceneListEntry } from "@/features/script/model/parseScenes";
+// backend's parsed rows, which date from the last import. The text is read into the editor's
+// document first, so scenes, elements and pages count as the script page counts them.
+import { fountainToScreenplay } from "@/features/script/model/fountainReader";
+import { estimatePageCount } from "@/features/script/model/pageCount";
+import { documentElements, documentScenes, type SceneListEntry } from "@/features/script/model/scriptElements";
 import { SCENE_HEADING_PREFIX_RE } from "@/features/script/model/sceneHeading";
 
 export interface ScriptStats {
@@ -13,7 +16,6 @@ export interface ScriptStats {
 
 export const EMPTY_SCRIPT_STATS: ScriptStats = { scenes: [], sceneCount: 0, blockCount: 0, locations: [], pageEst: 0 };
 
-const LINES_PER_PAGE = 56;
 // Only a dash with blanks on both sides separates a place from its sub-place: "X-RAY LAB" is one place.
 const SPACED_DASH_RE = /\s+[-–—]\s+/g;
 
@@ -29,14 +31,15 @@ export function placeOfLocation(location: string): string {
 
 export function deriveScriptStats(text: string | null | undefined): ScriptStats {
   if (!text || text.trim() === "") return EMPTY_SCRIPT_STATS;
-  const scenes = parseScenes(text);
-  const blockCount = text.split("\n").filter((line) => line.trim() !== "").length;
+  const document = fountainToScreenplay(text);
+  const scenes = documentScenes(document);
+  const blockCount = documentElements(document).length;
   const locations: string[] = [];
   for (const scene of scenes) {
     const place = placeOfLocation(scene.location);
     if (place && !locations.includes(place)) locations.push(place);
   }
-  return { scenes, sceneCount: scenes.length, blockCount, locations, pageEst: Math.round((blockCount / LINES_PER_PAGE) * 10) / 10 };
+  return { scenes, sceneCount: scenes.length, blockCount, locations, pageEst: estimatePageCount(document) };
 }
 
 export interface IncompleteTags {
@@ -45,7 +48,7 @@ export interface IncompleteTags {
   incomplete_percent: number;
 }
 
-/** The server's link count held against the text's own line count: a count past the text is stale. */
+/** The server's link count held against the text's own element count: a count past the text is stale. */
 export function reconcileIncompleteTags(server: Partial<IncompleteTags> | null | undefined, blockCount: number): IncompleteTags {
   const serverTotal = Number(server?.total_blocks) || 0;
   const linkedOnServer = Math.max(0, serverTotal - (Number(server?.unlinked_blocks) || 0));

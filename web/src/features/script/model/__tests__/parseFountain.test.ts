@@ -1,7 +1,10 @@
 import { describe, expect, it } from "vitest";
 
 import { parseFountain } from "../parseFountain";
-import { parseScenes } from "../parseScenes";
+import { fountainToScreenplay } from "../fountainReader";
+import { documentScenes, textElements } from "../scriptElements";
+
+const textScenes = (text: string) => documentScenes(fountainToScreenplay(text));
 
 const typed = (text: string) => parseFountain(text).map((block) => [block.type, block.content]);
 
@@ -135,22 +138,22 @@ describe("parseFountain", () => {
   );
 });
 
-describe("parseScenes", () => {
-  it("splits the place from the time at the last ' - ' and keeps a leading number", () => {
-    expect(parseScenes("12. INT. HOUSE - DAY\n\nINT. HOUSE - NIGHT - LATER\n\nEXT. ROAD -\n\nEXT. FIELD")).toEqual([
-      { heading: "12. INT. HOUSE - DAY", location: "12. INT. HOUSE", timeOfDay: "DAY", elementIndex: 0 },
-      { heading: "INT. HOUSE - NIGHT - LATER", location: "INT. HOUSE - NIGHT", timeOfDay: "LATER", elementIndex: 1 },
-      { heading: "EXT. ROAD -", location: "EXT. ROAD -", timeOfDay: null, elementIndex: 2 },
-      { heading: "EXT. FIELD", location: "EXT. FIELD", timeOfDay: null, elementIndex: 3 },
+describe("the scenes of a stored text", () => {
+  it("splits the place from the time at the last ' - ' and keeps a leading number as the heading's own", () => {
+    expect(textScenes("12. INT. HOUSE - DAY\n\nINT. HOUSE - NIGHT - LATER\n\nEXT. ROAD -\n\nEXT. FIELD")).toEqual([
+      { heading: "INT. HOUSE - DAY", location: "INT. HOUSE", timeOfDay: "DAY", elementIndex: 0, number: "12" },
+      { heading: "INT. HOUSE - NIGHT - LATER", location: "INT. HOUSE - NIGHT", timeOfDay: "LATER", elementIndex: 1, number: "2" },
+      { heading: "EXT. ROAD -", location: "EXT. ROAD -", timeOfDay: null, elementIndex: 2, number: "3" },
+      { heading: "EXT. FIELD", location: "EXT. FIELD", timeOfDay: null, elementIndex: 3, number: "4" },
     ]);
-    expect(parseScenes("  ")).toEqual([]);
+    expect(textScenes("  ")).toEqual([]);
   });
 
-  it("points at the same element as parseFountain across dropped and joined lines", () => {
+  it("points at the same element as textElements across paragraphs over several lines", () => {
     const text = "INT. A\n\nHe runs +\nfast.\n\n(MORE)\nPage 2\n\nEXT. B\n\nJOHN\nHi.\n\nINT. C";
-    const blocks = parseFountain(text);
-    const scenes = parseScenes(text);
-    expect(scenes.map((scene) => scene.elementIndex)).toEqual([0, 2, 5]);
+    const blocks = textElements(text);
+    const scenes = textScenes(text);
+    expect(scenes.map((scene) => scene.elementIndex)).toEqual([0, 3, 6]);
     expect(scenes.map((scene) => blocks[scene.elementIndex]?.content)).toEqual(["INT. A", "EXT. B", "INT. C"]);
   });
 });

@@ -29,11 +29,13 @@ describe("script derivation", () => {
     expect(placeOfLocation("INT. - ")).toBe("-");
   });
 
+  // Each paragraph is three of the page's lines, its blank one included, as the script page
+  // estimates them.
   it.each([
-    [112, 2],
-    [100, 1.8],
+    [112, 7],
+    [100, 6],
     [0, 0],
-  ])("%i non-blank lines estimate %d pages", (lines, pages) => {
+  ])("%i one-line paragraphs estimate %d pages", (lines, pages) => {
     const text = Array.from({ length: lines }, (_, i) => `Line ${i}`).join("\n\n");
     const stats = deriveScriptStats(text);
     expect([stats.blockCount, stats.pageEst]).toEqual([lines, pages]);
