@@ -4,8 +4,6 @@ import type { ReactElement } from "react";
 import { Navigate, Route, Routes } from "react-router-dom";
 
 import { RedirectWithQuery } from "./RedirectWithQuery";
-import { SignedInLayout } from "../layout/SignedInLayout";
-import { ProjectShell } from "../project/ProjectShell";
 import { AdminGate } from "./guards/AdminGate";
 import { RequireAuth } from "./guards/RequireAuth";
 import { featureRoutes } from "./featureRoutes";
@@ -24,11 +22,11 @@ export function AppRoutes() {
       <Route
         element={
           <RequireAuth>
-            <SignedInLayout />
+            <P.SignedInLayout />
           </RequireAuth>
         }
       >
-        <Route path="/project/:id" element={<ProjectShell />}>
+        <Route path="/project/:id" element={<P.ProjectShell />}>
           {projectPageRoutes()}
         </Route>
         <Route path="/utilities" element={<Navigate to="/utilities/contacts" replace />} />
