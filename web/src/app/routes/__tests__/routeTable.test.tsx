@@ -45,10 +45,11 @@ vi.mock("@/lib/flags/featureFlags", async (importOriginal) => {
 });
 
 // The signed-in frame and the project shell load on first use, like the pages; loading them once
-// up front leaves each case's wait to its page alone.
+// up front leaves each case's wait to its page alone. Their first transform is slow on a busy
+// machine, as a static import of them was before.
 beforeAll(async () => {
   await Promise.all([import("../../layout/SignedInLayout"), import("../../project/ProjectShell")]);
-});
+}, 120_000);
 
 afterEach(() => {
   localStorage.clear();
