@@ -3,9 +3,17 @@
 // the sign-in form does not wait for them.
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
 
+const loadSignedInLayout = () => import("../layout/SignedInLayout").then((m) => ({ default: m.SignedInLayout }));
+const loadProjectShell = () => import("../project/ProjectShell").then((m) => ({ default: m.ProjectShell }));
+
 export const pages = {
   NotFound: lazyWithRetry(() => import("@/components/screens/NotFound")),
   PresetSandbox: lazyWithRetry(() => import("./PresetSandbox")),
-  SignedInLayout: lazyWithRetry(() => import("../layout/SignedInLayout").then((m) => ({ default: m.SignedInLayout }))),
-  ProjectShell: lazyWithRetry(() => import("../project/ProjectShell").then((m) => ({ default: m.ProjectShell }))),
+  SignedInLayout: lazyWithRetry(loadSignedInLayout),
+  ProjectShell: lazyWithRetry(loadProjectShell),
 };
+
+/** Starts fetching the signed-in frame's modules; a failure is left to the pages' own loads. */
+export function preloadSignedInFrame(): void {
+  void Promise.all([loadSignedInLayout(), loadProjectShell()]).catch(() => undefined);
+}
