@@ -48,7 +48,7 @@ vi.mock("@/lib/flags/featureFlags", async (importOriginal) => {
 // up front leaves each case's wait to its page alone. Their first transform is slow on a busy
 // machine, as a static import of them was before.
 beforeAll(async () => {
-  await Promise.all([import("../../layout/SignedInLayout"), import("../../project/ProjectShell")]);
+  await import("../signedInFrame");
 }, 120_000);
 
 afterEach(() => {
