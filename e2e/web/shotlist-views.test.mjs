@@ -60,8 +60,8 @@ const storedShots = (projectId) => async () =>
       .order('position'),
   );
 
-async function project() {
-  const projectId = await projectWithMembers(stack.backend, director, 'Harbour Lights');
+async function project(owner = director) {
+  const projectId = await projectWithMembers(stack.backend, owner, 'Harbour Lights');
   ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }));
   const kitchen = ok(
     await admin
@@ -73,7 +73,7 @@ async function project() {
   const script = ok(
     await admin
       .from('scripts')
-      .insert({ project_id: projectId, title: 'Harbour Lights', raw_content: SCREENPLAY, created_by: director.userId })
+      .insert({ project_id: projectId, title: 'Harbour Lights', raw_content: SCREENPLAY, created_by: owner.userId })
       .select('id')
       .single(),
   );
@@ -273,10 +273,10 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   await guest.close();
 });
 
-// A project whose kitchen holds the shots 1A, 1B and 1C, open on the shot list with the shot
-// writes held until `release` is called.
-async function kitchenWithHeldWrites() {
-  const { projectId, kitchen } = await project();
+// A project of `owner` whose kitchen holds the shots 1A, 1B and 1C, open on the shot list (with
+// the local flag overrides `flags`) with the shot writes held until `release` is called.
+async function kitchenWithHeldWrites(owner, flags) {
+  const { projectId, kitchen } = await project(owner);
   const version = ok(await admin.from('shotlist_versions').select('id').eq('project_id', projectId).single());
   const rows = ['1A', '1B', '1C'].map((shotNumber, index) => ({
     project_id: projectId,
@@ -287,7 +287,7 @@ async function kitchenWithHeldWrites() {
   }));
   const inserted = ok(await admin.from('shots').insert(rows).select('id, shot_number'));
   const idOf = Object.fromEntries(inserted.map((shot) => [shot.shot_number, shot.id]));
-  const page = await signedInPage(stack, director, UNIFIED_TABLE);
+  const page = await signedInPage(stack, owner, flags);
   await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
   const row = (shotId) => page.locator(`[data-shot-id="${shotId}"]`);
   await row(idOf['1C']).waitFor();
@@ -302,7 +302,7 @@ async function kitchenWithHeldWrites() {
 }
 
 test('a shot dragged within its scene takes its new place before the backend stores the positions', async () => {
-  const { projectId, idOf, page, row, release } = await kitchenWithHeldWrites();
+  const { projectId, idOf, page, row, release } = await kitchenWithHeldWrites(director, UNIFIED_TABLE);
   const shownOrder = () => page.locator('[data-shot-id]').evaluateAll((list) => list.map((el) => el.getAttribute('data-shot-id')));
 
   await drag(page, row(idOf['1C']).getByRole('button', { name: 'Drag to move shot' }), row(idOf['1A']));
@@ -322,8 +322,11 @@ test('a shot dragged within its scene takes its new place before the backend sto
 });
 
 test('a status set on the selected shots shows on every one of them before the backend stores it', async () => {
-  const { projectId, idOf, page, row, release } = await kitchenWithHeldWrites();
-  await page.getByRole('checkbox', { name: 'Select all shots in this scene' }).check();
+  // The classic table shows each shot's status, for a user who left no display choices behind;
+  // the browser's storage keeps the other tests' flag override, so this one says it.
+  const owner = await signedInUser(stack.backend, 'bulk-setter');
+  const { projectId, idOf, page, row, release } = await kitchenWithHeldWrites(owner, { 'ff:shotlist-table-redesign': 'false' });
+  await page.keyboard.press('ControlOrMeta+A');
   const dock = page.getByRole('toolbar', { name: 'Selected shots' });
   await dock.getByText('3 selected').waitFor();
 

@@ -32,11 +32,23 @@ export function bulkShotActions(client: QueryClient, projectId: string, versionI
     Promise.all([client.invalidateQueries({ queryKey: key }), client.invalidateQueries({ queryKey: coverageKey(projectId) })]);
   return {
     setStatus: async (shots: readonly Shot[], status: "planned" | "in-progress" | "completed") => {
-      // The new status shows at once; the list read again afterwards shows what was stored.
+      // The new status shows at once and over any read that lands while the shots are written;
+      // the list read again afterwards shows what was stored.
       const ids = new Set(shots.map((shot) => shot.id));
-      client.setQueryData<Shot[]>(key, (list) => list?.map((shot) => (ids.has(shot.id) ? { ...shot, status } : shot)));
+      const apply = (list: Shot[] | undefined) =>
+        list?.map((shot) => (ids.has(shot.id) && shot.status !== status ? { ...shot, status } : shot));
+      client.setQueryData<Shot[]>(key, apply);
       void client.cancelQueries({ queryKey: key });
-      await runBulk(shots, "Updated", (batch) => supabase.from("shots").update({ status }).in("id", batch).select("id"));
+      const query = client.getQueryCache().find({ queryKey: key, exact: true });
+      const stopOverlay = client.getQueryCache().subscribe((event) => {
+        if (event.query === query && event.type === "updated" && event.action.type === "success" && !event.action.manual)
+          client.setQueryData<Shot[]>(key, apply);
+      });
+      try {
+        await runBulk(shots, "Updated", (batch) => supabase.from("shots").update({ status }).in("id", batch).select("id"));
+      } finally {
+        stopOverlay();
+      }
       await refresh();
     },
     remove: async (shots: readonly Shot[]) => {
