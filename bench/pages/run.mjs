@@ -26,18 +26,18 @@ const edits = Number(process.env.EDITS ?? 5);
 const scrollFrames = Number(process.env.SCROLL_FRAMES ?? 180);
 const VIEWPORT = { width: 1440, height: 900 };
 
-// Runs in the page: arms a timer that starts at the next pointer press and stops at the first
-// frame showing `until`, its result in window.benchTimed. until: { selector, text } present, or
-// { selector, more } more of them than now, or { selector, changed } the first one's attribute
-// `changed` different from now.
-function armInPage(until) {
+// Runs in the page: arms a timer that starts at the next `startOn` event (a pointer press unless
+// told) and stops at the first frame showing `until`, its result in window.benchTimed. until:
+// { selector, text } present, or { selector, more } more of them than now, or { selector, changed }
+// the first one's attribute `changed` different from now.
+function armInPage({ startOn = 'pointerdown', ...until }) {
   const matching = () => [...document.querySelectorAll(until.selector)].filter((el) => until.text === undefined || el.textContent.trim() === until.text);
   const attribute = () => matching()[0]?.getAttribute(until.changed);
   const before = until.more ? matching().length : until.changed ? attribute() : null;
   const done = () => (until.more ? matching().length > before : until.changed ? attribute() !== before : matching().length > 0);
   window.benchTimed = new Promise((resolve, reject) => {
     window.addEventListener(
-      'pointerdown',
+      startOn,
       () => {
         const started = performance.now();
         const tick = () => {
@@ -55,8 +55,13 @@ function armInPage(until) {
 // Clicks `locator` and gives the time from the press to the frame that shows `until`.
 async function timedClick(page, locator, until) {
   await locator.waitFor({ timeout: 60_000 });
+  return timed(page, until, () => locator.click());
+}
+
+// Gives the time from the `until.startOn` event that `act` causes to the frame that shows `until`.
+async function timed(page, until, act) {
   await page.evaluate(armInPage, until);
-  await locator.click();
+  await act();
   return page.evaluate(() => window.benchTimed);
 }
 
@@ -72,6 +77,52 @@ function markScroller(selector) {
 // The status ring of a shot's row, named by the status it shows.
 const SHOT_STATUS = ':is(button[aria-label="Not started"], button[aria-label="In progress"], button[aria-label="Completed"])';
 
+const SHOT_ROW = '[data-shot-id]';
+const SHOT_ID = `${SHOT_ROW} button[aria-label^="Shot: "]`;
+const DOCK = '[aria-label="Selected shots"]';
+
+// The second shot of the first scene dropped onto the first: from the drop to the new order.
+async function dragShot(page) {
+  const rows = page.locator(SHOT_ROW);
+  const from = await rows.nth(1).getByRole('button', { name: 'Drag to move shot' }).boundingBox();
+  const to = await rows.nth(0).boundingBox();
+  await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2 - 12, { steps: 3 });
+  await page.mouse.move(to.x + 40, to.y + to.height / 2, { steps: 8 });
+  return timed(page, { startOn: 'pointerup', selector: SHOT_ROW, changed: 'data-shot-id' }, () => page.mouse.up());
+}
+
+// Cmd/Ctrl+A with nothing selected: from the key to the selection's dock.
+async function selectAll(page) {
+  await page.locator(DOCK).waitFor({ state: 'detached', timeout: 180_000 });
+  await page.evaluate(() => document.activeElement?.blur());
+  return timed(page, { startOn: 'keydown', selector: DOCK }, () => page.keyboard.press('ControlOrMeta+A'));
+}
+
+// Every shot selected and set to a status the first one does not have: from the press to the
+// first row showing it; the selection clears once every shot is written.
+async function bulkStatus(page) {
+  await selectAll(page);
+  const shown = await page.locator(SHOT_STATUS).first().getAttribute('aria-label');
+  const target = shown === 'Completed' ? 'In progress' : 'Completed';
+  const button = page.locator(DOCK).getByRole('button', { name: target, exact: true });
+  const time = await timedClick(page, button, { selector: SHOT_STATUS, changed: 'aria-label' });
+  await page.locator(DOCK).waitFor({ state: 'detached', timeout: 180_000 });
+  return time;
+}
+
+// Another shot ID style renumbers every shot: from the press to the first shot's new ID.
+async function renumber(page) {
+  const shown = await page.locator(SHOT_ID).first().getAttribute('aria-label');
+  await page.getByTitle('Display options').click();
+  await page.getByRole('button', { name: 'Shot ID Style' }).click();
+  const target = /^Shot: \d+$/.test(shown) ? /^USA/ : /^UK/;
+  const time = await timedClick(page, page.getByRole('radio', { name: target }), { selector: SHOT_ID, changed: 'aria-label' });
+  await page.keyboard.press('Escape');
+  return time;
+}
+
 // Each page: its route and sidebar link, the rows that show it is there, the rows to scroll by
 // and its edits; `table` is the baseline's table.
 const PAGES = [
@@ -84,6 +135,10 @@ const PAGES = [
     edits: [
       ['add shot', { act: '[data-tour="shotlist-add-shot"]', until: { selector: '[data-shot-id]', more: true } }],
       ['status', { act: SHOT_STATUS, until: { selector: SHOT_STATUS, changed: 'aria-label' } }],
+      ['drag', { run: dragShot }],
+      ['select all', { run: selectAll }],
+      ['bulk status', { run: bulkStatus }],
+      ['renumber', { run: renumber }],
     ],
   },
   { name: 'stripboard', route: 'schedule', link: 'Schedule', table: 'strips', ready: { selector: '[data-testid="schedule-rail-day"]' }, edits: [] },
@@ -124,7 +179,8 @@ async function editTimes(page, list) {
     const times = [];
     // An edit that never shows within the timer's minute counts as never, and the rest go on.
     for (let n = 0; n < edits && times.at(-1) !== Infinity; n += 1) {
-      times.push(await timedClick(page, page.locator(edit.act).first(), edit.until).catch(() => Infinity));
+      const time = edit.run ? edit.run(page) : timedClick(page, page.locator(edit.act).first(), edit.until);
+      times.push(await time.catch(() => Infinity));
     }
     out[name] = median(times);
   }
@@ -190,11 +246,13 @@ try {
       }
     }
     const keys = Object.keys(runs.page[0]);
-    const summary = Object.fromEntries(Object.entries(runs).map(([road, list]) => [road, Object.fromEntries(keys.map((key) => [key, median(list.map((run) => run[key]))]))]));
+    const summary = Object.fromEntries(Object.entries(runs).map(([road, list]) => [road, Object.fromEntries(keys.map((key) => [key, list.some((run) => key in run) ? median(list.map((run) => run[key])) : undefined]))]));
     console.log(`\n${spec.name}`);
     for (const key of keys) {
+      // Edits the baseline has no counterpart for are given alone.
       const [mine, base] = [summary.page[key], summary.baseline[key]];
-      console.log(`  ${key.padEnd(12)} page ${mine.toFixed(1).padStart(8)} ms   baseline ${base.toFixed(1).padStart(8)} ms   ratio ${(mine / base).toFixed(2)}`);
+      const beside = base === undefined ? '' : `   baseline ${base.toFixed(1).padStart(8)} ms   ratio ${(mine / base).toFixed(2)}`;
+      console.log(`  ${key.padEnd(12)} page ${mine.toFixed(1).padStart(8)} ms${beside}`);
     }
   }
 } finally {

@@ -2,7 +2,9 @@
 // drags one into the other scene (it takes that scene's next ID), switches to the cards and
 // uploads a storyboard, links a shot to a range of the screenplay in the script panel, changes the
 // numbering style, exports the list and the shot cards as PDFs (read back with poppler) and opens
-// the public link signed out.
+// the public link signed out; a shot dragged within its scene takes its new place before the
+// backend stores it, and a status set on every selected shot shows on all of them before the
+// backend stores it.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { after, before, test } from 'node:test';
@@ -58,8 +60,8 @@ const storedShots = (projectId) => async () =>
       .order('position'),
   );
 
-async function project() {
-  const projectId = await projectWithMembers(stack.backend, director, 'Harbour Lights');
+async function project(owner = director) {
+  const projectId = await projectWithMembers(stack.backend, owner, 'Harbour Lights');
   ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }));
   const kitchen = ok(
     await admin
@@ -71,7 +73,7 @@ async function project() {
   const script = ok(
     await admin
       .from('scripts')
-      .insert({ project_id: projectId, title: 'Harbour Lights', raw_content: SCREENPLAY, created_by: director.userId })
+      .insert({ project_id: projectId, title: 'Harbour Lights', raw_content: SCREENPLAY, created_by: owner.userId })
       .select('id')
       .single(),
   );
@@ -269,6 +271,82 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   await guest.getByText('Steam curls from the kettle').first().waitFor();
   await guest.getByText('HARBOUR').first().waitFor();
   await guest.close();
+});
+
+// A project of `owner` whose kitchen holds the shots 1A, 1B and 1C, open on the shot list (with
+// the local flag overrides `flags`) with the shot writes held until `release` is called.
+async function kitchenWithHeldWrites(owner, flags) {
+  const { projectId, kitchen } = await project(owner);
+  const version = ok(await admin.from('shotlist_versions').select('id').eq('project_id', projectId).single());
+  const rows = ['1A', '1B', '1C'].map((shotNumber, index) => ({
+    project_id: projectId,
+    version_id: version.id,
+    shotlist_scene_id: kitchen.id,
+    shot_number: shotNumber,
+    position: (index + 1) * 1000,
+  }));
+  const inserted = ok(await admin.from('shots').insert(rows).select('id, shot_number'));
+  const idOf = Object.fromEntries(inserted.map((shot) => [shot.shot_number, shot.id]));
+  const page = await signedInPage(stack, owner, flags);
+  await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
+  const row = (shotId) => page.locator(`[data-shot-id="${shotId}"]`);
+  await row(idOf['1C']).waitFor();
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  await page.route('**/rest/v1/shots?*', async (route) => {
+    if (route.request().method() !== 'PATCH') return route.fallback();
+    await held;
+    await route.fallback();
+  });
+  return { projectId, idOf, page, row, release };
+}
+
+test('a shot dragged within its scene takes its new place before the backend stores the positions', async () => {
+  const { projectId, idOf, page, row, release } = await kitchenWithHeldWrites(director, UNIFIED_TABLE);
+  const shownOrder = () => page.locator('[data-shot-id]').evaluateAll((list) => list.map((el) => el.getAttribute('data-shot-id')));
+
+  await drag(page, row(idOf['1C']).getByRole('button', { name: 'Drag to move shot' }), row(idOf['1A']));
+  await page.waitForFunction((first) => document.querySelector('[data-shot-id]')?.getAttribute('data-shot-id') === first, idOf['1C'], {
+    timeout: 30_000,
+  });
+  assert.deepEqual(await shownOrder(), [idOf['1C'], idOf['1A'], idOf['1B']]);
+  release();
+
+  const stored = await eventually(storedShots(projectId), (list) => list[0]?.id === idOf['1C'], 'the new order stored');
+  assert.deepEqual(
+    stored.map((shot) => shot.id),
+    [idOf['1C'], idOf['1A'], idOf['1B']],
+  );
+  assert.deepEqual(await shownOrder(), [idOf['1C'], idOf['1A'], idOf['1B']], 'the stored order read back is the one shown');
+  await page.close();
+});
+
+test('a status set on the selected shots shows on every one of them before the backend stores it', async () => {
+  // The classic table shows each shot's status, for a user who left no display choices behind;
+  // the browser's storage keeps the other tests' flag override, so this one says it.
+  const owner = await signedInUser(stack.backend, 'bulk-setter');
+  const { projectId, idOf, page, row, release } = await kitchenWithHeldWrites(owner, { 'ff:shotlist-table-redesign': 'false' });
+  await page.keyboard.press('ControlOrMeta+A');
+  const dock = page.getByRole('toolbar', { name: 'Selected shots' });
+  await dock.getByText('3 selected').waitFor();
+
+  await dock.getByRole('button', { name: 'Completed', exact: true }).click();
+  for (const id of Object.values(idOf)) await row(id).getByRole('button', { name: 'Completed', exact: true }).waitFor({ timeout: 30_000 });
+  const stillStored = ok(await admin.from('shots').select('status').eq('project_id', projectId));
+  assert.ok(
+    stillStored.every((shot) => shot.status !== 'completed'),
+    'the statuses showed while the writes were held',
+  );
+  release();
+
+  await eventually(
+    async () => ok(await admin.from('shots').select('status').eq('project_id', projectId)),
+    (list) => list.length === 3 && list.every((shot) => shot.status === 'completed'),
+    'every selected shot completed',
+  );
+  await page.getByText('Updated 3 shots').first().waitFor();
+  await dock.waitFor({ state: 'detached' });
+  await page.close();
 });
 
 test('the display options keep the card columns and the views on offer across a reload', async () => {

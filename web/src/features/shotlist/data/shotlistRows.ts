@@ -73,9 +73,15 @@ export const sharesKey = (projectId: string) => ["shotlist-shares", projectId] a
 export const coverageKey = (projectId: string) => ["coverage-tracker", projectId] as const;
 
 /** The shots of each scene in list order; shots without a scene under "unassigned". */
-export function groupShotsByScene(shots: readonly Shot[]): Record<string, Shot[]> {
+// Given the grouping before a change, a scene whose shots are all the same objects in the same
+// order keeps its list, so only the scenes a change touched are drawn again.
+export function groupShotsByScene(shots: readonly Shot[], previous: Record<string, Shot[]> = {}): Record<string, Shot[]> {
   const groups: Record<string, Shot[]> = {};
   for (const shot of shots) (groups[shot.shotlist_scene_id ?? UNASSIGNED] ??= []).push(shot);
+  for (const [sceneId, list] of Object.entries(groups)) {
+    const before = previous[sceneId];
+    if (before?.length === list.length && before.every((shot, index) => shot === list[index])) groups[sceneId] = before;
+  }
   return groups;
 }
 

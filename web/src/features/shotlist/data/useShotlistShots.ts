@@ -1,7 +1,7 @@
 // The shots of a project's shot-list version and every change to them. Shot writes made while the
 // browser reports no network change the cached list at once and wait in the offline queue.
 import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
-import { useMemo } from "react";
+import { useMemo, useRef } from "react";
 import { toast } from "sonner";
 
 import { useIsPresetSandbox } from "@/components/frame/PresetSandboxContext";
@@ -47,15 +47,29 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
   useRealtimeRoom("shots", [key, coverageKey(projectId ?? "")], projectFilter);
   // The cached list holds the changes made offline; the offline copy stands in only without it.
   const shots = useMemo(() => query.data ?? fallback ?? [], [fallback, query.data]);
-  const shotsByScene = useMemo(() => groupShotsByScene(shots), [shots]);
+  const grouped = useRef<Record<string, Shot[]>>({});
+  const shotsByScene = useMemo(() => (grouped.current = groupShotsByScene(shots, grouped.current)), [shots]);
   const invalidate = () => client.invalidateQueries({ queryKey: key });
 
-  // Applies a change to the cached list at once; resolves to the list to put back on failure.
+  // Applies a change to the cached list; resolves to the list to put back on failure. With the
+  // list loaded nothing is awaited first, so the change is drawn in the next frame; a read in
+  // flight is then cancelled, keeping the changed list, so it cannot draw the old rows over it.
   async function applyLocally(change: Change): Promise<Shot[]> {
-    await client.cancelQueries({ queryKey: key });
-    const base = await cachedDataOr(client.getQueryData<Shot[]>(key), key, shots);
+    const base = client.getQueryData<Shot[]>(key) ?? (await cachedDataOr(undefined, key, shots));
     client.setQueryData<Shot[]>(key, change(base));
+    void client.cancelQueries({ queryKey: key });
     return base;
+  }
+  // A change the user sees before the backend answers: drawn first, then the session is checked.
+  async function applySignedIn(change: Change): Promise<Shot[]> {
+    const previous = await applyLocally(change);
+    try {
+      await requireSession();
+    } catch (error) {
+      putBack(previous);
+      throw error;
+    }
+    return previous;
   }
   const putBack = (previous: Shot[] | undefined) => {
     if (previous) client.setQueryData(key, previous);
@@ -76,17 +90,17 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
     ...ANY_NETWORK,
     mutationFn: async ({ sceneId, shotNumber }: { sceneId: string | null; shotNumber: string | null }): Promise<Shot | "offline"> => {
       refuseInSandbox(isSandbox, "Adding shots", SHOT_REFUSAL_DESCRIPTION);
-      await requireSession();
       const row = newShotRow(projectId as string, versionId as string, sceneId, shotNumber, shotsByScene[sceneId ?? "unassigned"] ?? []);
       const id = globalThis.crypto.randomUUID();
       const cached = offlineShot(id, row, new Date().toISOString());
       const addCached: Change = (list) => byPosition([...list, cached]);
       if (!isOnlineNow()) {
+        await requireSession();
         const { id_text: _generated, ...insertable } = cached;
         return offlineWrite(addCached, () => enqueueShotInsert(insertable));
       }
       // The new row shows at once under the id it is stored with; the stored row replaces it.
-      const previous = await applyLocally(addCached);
+      const previous = await applySignedIn(addCached);
       const { data, error } = await supabase
         .from("shots")
         .insert({ ...row, id })
@@ -149,13 +163,13 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
     ...ANY_NETWORK,
     mutationFn: async ({ id, updates }: { id: string; updates: Partial<Shot> }): Promise<"online" | "offline"> => {
       refuseInSandbox(isSandbox, "Editing shots", SHOT_REFUSAL_DESCRIPTION);
-      await requireSession();
       const merge: Change = (list) => list.map((shot) => (shot.id === id ? { ...shot, ...updates } : shot));
       if (!isOnlineNow()) {
+        await requireSession();
         const basedOn = shots.find((shot) => shot.id === id)?.updated_at;
         return offlineWrite(merge, () => enqueueShotUpdate(id, updates, basedOn));
       }
-      const previous = await applyLocally(merge);
+      const previous = await applySignedIn(merge);
       const { error } = await supabase.from("shots").update(updates).eq("id", id);
       if (error) putBack(previous);
       failOn(error);
@@ -181,26 +195,31 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
     ...ANY_NETWORK,
     mutationFn: async (orderedIds: string[]): Promise<"online" | "offline"> => {
       if (isSandbox) return "online";
-      await requireSession();
       const updates = planReorder(orderedIds, shots);
       const positions = new Map(updates.map((update) => [update.id, update.position]));
       const change: Change = (list) =>
         byPosition(list.map((shot) => (positions.has(shot.id) ? { ...shot, position: positions.get(shot.id) as number } : shot)));
       if (!isOnlineNow()) {
+        await requireSession();
         return offlineWrite(change, () =>
           Promise.all(updates.map((update) => enqueueShotUpdate(update.id, { position: update.position }))),
         );
       }
+      // The dropped shot stays where it was dropped while the positions are written.
+      const previous = await applySignedIn(change);
       const results = await Promise.all(
         updates.map((update) => supabase.from("shots").update({ position: update.position }).eq("id", update.id)),
       );
-      for (const result of results) failOn(result.error);
+      const failed = results.find((result) => result.error);
+      if (failed) putBack(previous);
+      failOn(failed?.error ?? null);
       return "online";
     },
-    onSuccess: (result) => {
+    onError: reportWriteError,
+    // A reorder that was partly stored is read again, so the list shows what the backend holds.
+    onSettled: (result) => {
       if (result !== "offline") void invalidate();
     },
-    onError: reportWriteError,
   });
 
   const moveShotToScene = useMutation({
@@ -212,11 +231,13 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
       shotNumber: string | null;
     }): Promise<"online" | "offline"> => {
       refuseInSandbox(isSandbox, "Moving shots", SHOT_REFUSAL_DESCRIPTION);
-      await requireSession();
       const columns = { shotlist_scene_id: move.shotlistSceneId, position: move.position, shot_number: move.shotNumber };
       const change: Change = (list) => byPosition(list.map((shot) => (shot.id === move.shotId ? { ...shot, ...columns } : shot)));
-      if (!isOnlineNow()) return offlineWrite(change, () => enqueueShotUpdate(move.shotId, columns));
-      const previous = await applyLocally(change);
+      if (!isOnlineNow()) {
+        await requireSession();
+        return offlineWrite(change, () => enqueueShotUpdate(move.shotId, columns));
+      }
+      const previous = await applySignedIn(change);
       const { error } = await supabase.from("shots").update(columns).eq("id", move.shotId);
       if (error) putBack(previous);
       failOn(error);

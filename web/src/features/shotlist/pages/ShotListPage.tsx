@@ -30,6 +30,7 @@ import { TableHeaderRow } from "../components/table/TableHeaderRow";
 import { ManageFieldValuesDialog } from "../components/ManageFieldValuesDialog";
 import { BulkSelectionDock } from "../components/BulkSelectionDock";
 import { LazySceneSection } from "../components/LazySceneSection";
+import { SceneSlot } from "../components/SceneSlot";
 import { StoryboardEditorLauncher } from "../components/StoryboardEditorLauncher";
 import { StoryboardLightbox } from "../components/StoryboardLightbox";
 import { SortableScene } from "../components/dnd/SortableScene";
@@ -408,25 +409,34 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       onConfirm: () => runBulk(() => bulk.remove(selectedShots)),
     });
 
-  const header = (
-    <TableHeaderRow
-      definition={SHOT_TABLE_DEFINITION}
-      geometry={table.geometry}
-      widths={table.layout.columnWidths}
-      labelFor={table.labelFor}
-      handlers={table.handlers}
-      onDeleteColumn={canEdit ? deleteCustomColumn : undefined}
-      chooser={
-        <ColumnSettingsPopover
-          columns={table.chooserColumns}
-          isVisible={(key) => table.layout.visibleColumns.includes(key)}
-          onToggle={table.handlers.onToggleColumn}
-          onReorder={table.handlers.onReorderColumns}
-          onAddField={canEdit ? () => setFieldsOpen(true) : undefined}
-          onReset={table.handlers.onResetLayout}
-        />
-      }
-    />
+  // What the scene sections call: read when called, so a section that was not drawn again since
+  // a change still acts on the list as it is now.
+  const live = useRef({ addShotTo, duplicate, deleteCustomColumn, updateScene: updateScene.mutate });
+  live.current = { addShotTo, duplicate, deleteCustomColumn, updateScene: updateScene.mutate };
+  const { geometry } = table;
+  const { columnWidths, visibleColumns } = table.layout;
+  const header = useMemo(
+    () => (
+      <TableHeaderRow
+        definition={SHOT_TABLE_DEFINITION}
+        geometry={geometry}
+        widths={columnWidths}
+        labelFor={table.labelFor}
+        handlers={table.handlers}
+        onDeleteColumn={canEdit ? (key) => live.current.deleteCustomColumn(key) : undefined}
+        chooser={
+          <ColumnSettingsPopover
+            columns={table.chooserColumns}
+            isVisible={(key) => visibleColumns.includes(key)}
+            onToggle={table.handlers.onToggleColumn}
+            onReorder={table.handlers.onReorderColumns}
+            onAddField={canEdit ? () => setFieldsOpen(true) : undefined}
+            onReset={table.handlers.onResetLayout}
+          />
+        }
+      />
+    ),
+    [geometry, columnWidths, visibleColumns, table.labelFor, table.handlers, table.chooserColumns, canEdit],
   );
   const sceneTitle = (scene: (typeof scenes)[number]) => scene.name || "Untitled scene";
   const askDeleteScene = (scene: (typeof scenes)[number]) =>
@@ -452,7 +462,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           shots={sceneShots}
           services={services}
           cardColumns={cardColumns}
-          onAddShot={() => addShotTo(scene?.id ?? null)}
+          onAddShot={() => live.current.addShotTo(scene?.id ?? null)}
         />
       );
     }
@@ -465,7 +475,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           title={title}
           shots={sceneShots}
           services={services}
-          onAddShot={() => addShotTo(scene?.id ?? null)}
+          onAddShot={() => live.current.addShotTo(scene?.id ?? null)}
         />
       );
     }
@@ -484,10 +494,10 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           selected={selected}
           onSelect={onSelect}
           onToggleScene={toggleThisScene}
-          onAddShot={() => addShotTo(scene?.id ?? null)}
+          onAddShot={() => live.current.addShotTo(scene?.id ?? null)}
           dragHandle={handle}
-          onRename={scene ? (name) => updateScene.mutate({ id: scene.id, updates: { name } }) : undefined}
-          onDuplicate={scene ? () => duplicate(scene) : undefined}
+          onRename={scene ? (name) => live.current.updateScene({ id: scene.id, updates: { name } }) : undefined}
+          onDuplicate={scene ? () => live.current.duplicate(scene) : undefined}
           onEdit={scene ? () => setSceneDialog({ scene }) : undefined}
           onAskDelete={scene ? () => askDeleteScene(scene) : undefined}
           collapseAll={collapsedAll}
@@ -506,15 +516,15 @@ export function ShotListPage({ projectId }: { projectId: string }) {
             onResetWidth: classic.handlers.onResetWidth,
             onHide: classic.handlers.onHide,
             onAddColumn: canEdit ? () => setFieldsOpen(true) : undefined,
-            onDeleteColumn: canEdit ? deleteCustomColumn : undefined,
+            onDeleteColumn: canEdit ? (key) => live.current.deleteCustomColumn(key) : undefined,
           }}
           services={services}
           selected={selected}
           onSelect={onSelect}
           onToggleScene={toggleThisScene}
           dragHandle={handle}
-          onAddShot={() => addShotTo(scene?.id ?? null)}
-          onDuplicate={scene ? () => duplicate(scene) : undefined}
+          onAddShot={() => live.current.addShotTo(scene?.id ?? null)}
+          onDuplicate={scene ? () => live.current.duplicate(scene) : undefined}
           onEdit={scene ? () => setSceneDialog({ scene }) : undefined}
           onAskDelete={scene ? () => askDeleteScene(scene) : undefined}
           collapseAll={collapsedAll}
@@ -527,6 +537,45 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       </SortableScene>
     );
   };
+  const drawSection = useRef(sectionOf);
+  drawSection.current = sectionOf;
+  const draw = useCallback((scene: Scene | null) => drawSection.current(scene), []);
+  // What every section shows; a change to any of it draws them all again.
+  const shared = useMemo(
+    () => ({
+      view,
+      cardColumns,
+      services,
+      scenes,
+      geometry,
+      header,
+      selected,
+      redesign,
+      classicShown,
+      classicLabelFor,
+      tableLayoutMode,
+      classic: classic.handlers,
+      canEdit,
+      collapsedAll,
+    }),
+    [
+      view,
+      cardColumns,
+      services,
+      scenes,
+      geometry,
+      header,
+      selected,
+      redesign,
+      classicShown,
+      classicLabelFor,
+      tableLayoutMode,
+      classic.handlers,
+      canEdit,
+      collapsedAll,
+    ],
+  );
+  const sceneIds = useMemo(() => shownSceneList.map((scene) => scene.id), [shownSceneList]);
   const unassigned = shots.shotsByScene[UNASSIGNED] ?? [];
   // A link to a scene or a shot draws its section at once, wherever it lies.
   const focusedScene =
@@ -645,18 +694,18 @@ export function ShotListPage({ projectId }: { projectId: string }) {
               onDragEnd={drag.onDragEnd}
               onDragCancel={drag.onDragCancel}
             >
-              <SortableContext items={shownSceneList.map((scene) => scene.id)} strategy={verticalListSortingStrategy}>
+              <SortableContext items={sceneIds} strategy={verticalListSortingStrategy}>
                 {shownSceneList.map((scene, index) => (
                   <LazySceneSection
                     key={scene.id}
                     eager={index < EAGER_SECTIONS || focusedScene === scene.id}
                     height={estimateSectionHeight(view, shownShotsByScene[scene.id]?.length ?? 0, cardColumns, redesign)}
                   >
-                    {sectionOf(scene)}
+                    <SceneSlot scene={scene} shots={shownShotsByScene[scene.id]} shared={shared} draw={draw} />
                   </LazySceneSection>
                 ))}
               </SortableContext>
-              {unassigned.length > 0 ? sectionOf(null) : null}
+              {unassigned.length > 0 ? <SceneSlot scene={null} shots={shownShotsByScene[UNASSIGNED]} shared={shared} draw={draw} /> : null}
               {view === "cards" && canEdit ? (
                 <button
                   type="button"

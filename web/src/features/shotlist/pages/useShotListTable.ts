@@ -1,7 +1,7 @@
 // The configurable table's columns for this user and project: the stored layout with custom-field
 // columns, the header's change handlers and the grid for the measured viewport. While the table is
 // off its stored layout is neither read nor written.
-import { useMemo } from "react";
+import { useCallback, useMemo } from "react";
 
 import { useColumnWidthDraft } from "../data/useColumnWidthDraft";
 import { SHOT_TABLE_SURFACE, useTableLayoutPreferences } from "../data/useTableLayoutPreferences";
@@ -27,11 +27,12 @@ export function useShotListTable(projectId: string, fields: readonly ShotCustomF
     () => layout.columnOrder.filter((key) => key !== ACTIONS_COLUMN_KEY).map((key) => ({ key, label: labels[key] ?? key })),
     [layout.columnOrder, labels],
   );
+  const labelFor = useCallback((key: string) => labels[key] ?? key, [labels]);
   return {
     layout,
     geometry,
     handlers: draft.handlers,
-    labelFor: (key: string) => labels[key] ?? key,
+    labelFor,
     chooserColumns,
     isLoaded: prefs.isLoaded,
   };

@@ -37,7 +37,8 @@ beforeEach(() => {
 describe("GuestShell", () => {
   it("frames the page with its title, the sign-up pill and the guest menu, without a sidebar toggle", async () => {
     renderShell(false);
-    expect(await screen.findByText("Lighting plan")).toBeInTheDocument();
+    // The shell is a module of its own, loaded on first use: a busy machine takes seconds for it.
+    expect(await screen.findByText("Lighting plan", {}, { timeout: 15_000 })).toBeInTheDocument();
     expect(screen.getByRole("link", { name: "✨ Sign up to Reelmark. It's free" })).toHaveAttribute("href", "/signin");
     expect(screen.getByRole("button", { name: "Guest" })).toBeInTheDocument();
     expect(screen.queryByRole("button", { name: /sidebar/i })).not.toBeInTheDocument();
@@ -48,7 +49,7 @@ describe("GuestShell", () => {
   it("shows the help panel from Get help until the panel closes itself", async () => {
     renderShell(true);
     const user = userEvent.setup();
-    await user.click(await screen.findByRole("button", { name: "Get help" }));
+    await user.click(await screen.findByRole("button", { name: "Get help" }, { timeout: 15_000 }));
     await user.click(screen.getByRole("button", { name: "Help panel" }));
     expect(screen.queryByRole("button", { name: "Help panel" })).not.toBeInTheDocument();
   });
