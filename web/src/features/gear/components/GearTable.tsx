@@ -9,7 +9,7 @@ import { Checkbox } from "@/components/primitives/Checkbox/Checkbox";
 import { usePageWindow } from "@/components/table/primitive/usePageWindow";
 import type { EquipmentItem } from "../model/equipment";
 import type { GearColumn } from "../model/gearColumns";
-import { entryKey, gearTableEntries } from "../model/gearTableEntries";
+import { entryIndexOf, entryKey, gearTableEntries } from "../model/gearTableEntries";
 import { itemCountText, type GearGroup } from "../model/gearListView";
 import { PRIORITY_COLUMN_MIN_WIDTH } from "../model/priority";
 import type { GearCellContext } from "./gearCellContext";
@@ -56,7 +56,7 @@ export function GearTable({
     estimateSize: (index) => (entries[index]?.kind === "header" ? HEADER_HEIGHT : ROW_HEIGHT),
     keyOf: (index) => entryKey(entries[index]),
   });
-  useFocusedRow(entries, rows.virtualizer);
+  useFocusedRow((id) => entryIndexOf(entries, id), rows.virtualizer);
   return (
     <div className="overflow-x-auto rounded-lg border border-[var(--border-sub)]">
       <table className="w-full border-collapse text-left" aria-label="Gear">

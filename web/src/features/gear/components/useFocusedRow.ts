@@ -4,12 +4,11 @@ import type { Virtualizer } from "@tanstack/react-virtual";
 import { useEffect } from "react";
 import { useSearchParams } from "react-router-dom";
 
-import { entryIndexOf, type GearTableEntry } from "../model/gearTableEntries";
-
-export function useFocusedRow(entries: readonly GearTableEntry[], virtualizer: Virtualizer<HTMLElement, Element>): void {
+/** `indexOf` gives where an item stands among the window's entries, -1 when not there. */
+export function useFocusedRow(indexOf: (id: string) => number, virtualizer: Virtualizer<HTMLElement, Element>): void {
   const [params] = useSearchParams();
   const focusId = params.get("focusType") === "equipment" ? params.get("focusId") : null;
-  const index = focusId ? entryIndexOf(entries, focusId) : -1;
+  const index = focusId ? indexOf(focusId) : -1;
   useEffect(() => {
     if (index >= 0) virtualizer.scrollToIndex(index, { align: "center" });
   }, [index, virtualizer]);

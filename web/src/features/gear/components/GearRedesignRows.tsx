@@ -1,0 +1,28 @@
+// One department's rows of the redesigned gear table, only those near the view drawn.
+import type { ReactNode } from "react";
+
+import { usePageWindow } from "@/components/table/primitive/usePageWindow";
+import { TABLE_ROW_HEIGHT } from "@/features/shotlist/model/tableDefinition";
+import type { EquipmentItem } from "../model/equipment";
+import { useFocusedRow } from "./useFocusedRow";
+
+export function GearRedesignRows({ items, renderRow }: { items: readonly EquipmentItem[]; renderRow: (item: EquipmentItem) => ReactNode }) {
+  const rows = usePageWindow<HTMLDivElement>({
+    count: items.length,
+    estimateSize: () => TABLE_ROW_HEIGHT,
+    keyOf: (index) => items[index]?.id ?? "",
+  });
+  useFocusedRow((id) => items.findIndex((item) => item.id === id), rows.virtualizer);
+  return (
+    <div ref={rows.anchor} style={{ paddingTop: rows.paddingTop, paddingBottom: rows.paddingBottom }}>
+      {rows.items.map((virtual) => {
+        const item = items[virtual.index];
+        return item ? (
+          <div key={virtual.key} ref={rows.virtualizer.measureElement} data-index={virtual.index} data-equipment-id={item.id}>
+            {renderRow(item)}
+          </div>
+        ) : null;
+      })}
+    </div>
+  );
+}
