@@ -1,10 +1,10 @@
 // One department's rows of the redesigned gear table, only those near the view drawn.
 import type { ReactNode } from "react";
 
+import { useFocusedRow } from "@/components/table/primitive/useFocusedRow";
 import { usePageWindow } from "@/components/table/primitive/usePageWindow";
 import { TABLE_ROW_HEIGHT } from "@/features/shotlist/model/tableDefinition";
-import type { EquipmentItem } from "../model/equipment";
-import { useFocusedRow } from "./useFocusedRow";
+import { ITEM_FOCUS_TYPES, type EquipmentItem } from "../model/equipment";
 
 export function GearRedesignRows({ items, renderRow }: { items: readonly EquipmentItem[]; renderRow: (item: EquipmentItem) => ReactNode }) {
   const rows = usePageWindow<HTMLDivElement>({
@@ -12,7 +12,7 @@ export function GearRedesignRows({ items, renderRow }: { items: readonly Equipme
     estimateSize: () => TABLE_ROW_HEIGHT,
     keyOf: (index) => items[index]?.id ?? "",
   });
-  useFocusedRow((id) => items.findIndex((item) => item.id === id), rows.virtualizer);
+  useFocusedRow(ITEM_FOCUS_TYPES, (_type, id) => items.findIndex((item) => item.id === id), rows.virtualizer);
   return (
     <div ref={rows.anchor} style={{ paddingTop: rows.paddingTop, paddingBottom: rows.paddingBottom }}>
       {rows.items.map((virtual) => {

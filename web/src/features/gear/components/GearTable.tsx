@@ -6,8 +6,10 @@ import { useMemo } from "react";
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button/Button";
 import { Checkbox } from "@/components/primitives/Checkbox/Checkbox";
+import { SpacerRow } from "@/components/table/primitive/SpacerRow";
+import { useFocusedRow } from "@/components/table/primitive/useFocusedRow";
 import { usePageWindow } from "@/components/table/primitive/usePageWindow";
-import type { EquipmentItem } from "../model/equipment";
+import { ITEM_FOCUS_TYPES, type EquipmentItem } from "../model/equipment";
 import type { GearColumn } from "../model/gearColumns";
 import { entryIndexOf, entryKey, gearTableEntries } from "../model/gearTableEntries";
 import { itemCountText, type GearGroup } from "../model/gearListView";
@@ -15,7 +17,6 @@ import { PRIORITY_COLUMN_MIN_WIDTH } from "../model/priority";
 import type { GearCellContext } from "./gearCellContext";
 import { GearItemCell } from "./GearItemCell";
 import { GearTechSpecsPopover } from "./GearTechSpecsPopover";
-import { useFocusedRow } from "./useFocusedRow";
 
 const ROW_HEIGHT = 41;
 const HEADER_HEIGHT = 37;
@@ -56,7 +57,7 @@ export function GearTable({
     estimateSize: (index) => (entries[index]?.kind === "header" ? HEADER_HEIGHT : ROW_HEIGHT),
     keyOf: (index) => entryKey(entries[index]),
   });
-  useFocusedRow((id) => entryIndexOf(entries, id), rows.virtualizer);
+  useFocusedRow(ITEM_FOCUS_TYPES, (_type, id) => entryIndexOf(entries, id), rows.virtualizer);
   return (
     <div className="overflow-x-auto rounded-lg border border-[var(--border-sub)]">
       <table className="w-full border-collapse text-left" aria-label="Gear">
@@ -96,7 +97,7 @@ export function GearTable({
           </tr>
         </thead>
         <tbody ref={rows.anchor}>
-          {rows.paddingTop > 0 ? <Spacer height={rows.paddingTop} span={span} /> : null}
+          <SpacerRow height={rows.paddingTop} span={span} />
           {rows.items.map((virtual) => {
             const entry = entries[virtual.index];
             if (!entry) return null;
@@ -169,17 +170,9 @@ export function GearTable({
               </tr>
             );
           })}
-          {rows.paddingBottom > 0 ? <Spacer height={rows.paddingBottom} span={span} /> : null}
+          <SpacerRow height={rows.paddingBottom} span={span} />
         </tbody>
       </table>
     </div>
-  );
-}
-
-function Spacer({ height, span }: { height: number; span: number }) {
-  return (
-    <tr aria-hidden style={{ height }}>
-      <td colSpan={span} className="p-0" />
-    </tr>
   );
 }
