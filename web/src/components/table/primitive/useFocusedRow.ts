@@ -8,12 +8,12 @@ import { useSearchParams } from "react-router-dom";
 export function useFocusedRow(
   types: readonly string[],
   indexOf: (type: string, id: string) => number,
-  virtualizer: Virtualizer<HTMLElement, Element>,
+  { virtualizer, windowed }: { virtualizer: Virtualizer<HTMLElement, Element>; windowed: boolean },
 ): void {
   const [params] = useSearchParams();
   const type = params.get("focusType");
   const id = params.get("focusId");
-  const index = type && id && types.includes(type) ? indexOf(type, id) : -1;
+  const index = windowed && type && id && types.includes(type) ? indexOf(type, id) : -1;
   useEffect(() => {
     if (index >= 0) virtualizer.scrollToIndex(index, { align: "center" });
   }, [index, virtualizer]);

@@ -12,7 +12,7 @@ export function GearRedesignRows({ items, renderRow }: { items: readonly Equipme
     estimateSize: () => TABLE_ROW_HEIGHT,
     keyOf: (index) => items[index]?.id ?? "",
   });
-  useFocusedRow(ITEM_FOCUS_TYPES, (_type, id) => items.findIndex((item) => item.id === id), rows.virtualizer);
+  useFocusedRow(ITEM_FOCUS_TYPES, (_type, id) => items.findIndex((item) => item.id === id), rows);
   return (
     <div ref={rows.anchor} style={{ paddingTop: rows.paddingTop, paddingBottom: rows.paddingBottom }}>
       {rows.items.map((virtual) => {

@@ -57,7 +57,7 @@ export function GearTable({
     estimateSize: (index) => (entries[index]?.kind === "header" ? HEADER_HEIGHT : ROW_HEIGHT),
     keyOf: (index) => entryKey(entries[index]),
   });
-  useFocusedRow(ITEM_FOCUS_TYPES, (_type, id) => entryIndexOf(entries, id), rows.virtualizer);
+  useFocusedRow(ITEM_FOCUS_TYPES, (_type, id) => entryIndexOf(entries, id), rows);
   return (
     <div className="overflow-x-auto rounded-lg border border-[var(--border-sub)]">
       <table className="w-full border-collapse text-left" aria-label="Gear">

@@ -43,7 +43,7 @@ export function PeopleGroupRows({
       return row ? rowKey(row) : "";
     },
   });
-  useFocusedRow(FOCUS_TYPES, (type, id) => group.rows.findIndex((row) => row._kind === type && row.id === id), rows.virtualizer);
+  useFocusedRow(FOCUS_TYPES, (type, id) => group.rows.findIndex((row) => row._kind === type && row.id === id), rows);
   const keys = group.rows.map(rowKey);
   return (
     <tbody data-people-group={group.label || "all"}>
