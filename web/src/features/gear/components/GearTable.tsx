@@ -1,7 +1,7 @@
 // The gear table: a section per department (or one without a header), checkboxes for editors,
 // each item's cells in the visible columns and its actions at the row end. Only the rows near the
 // view are drawn; selection works on the items, drawn or not.
-import { useMemo } from "react";
+import { memo, useMemo } from "react";
 
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button/Button";
@@ -128,46 +128,18 @@ export function GearTable({
                 </tr>
               );
             }
-            const { item } = entry;
             return (
-              <tr
+              <GearTableRow
                 key={virtual.key}
-                ref={rows.virtualizer.measureElement}
-                data-index={virtual.index}
-                data-equipment-id={item.id}
-                className="border-b border-[var(--border-sub)] hover:bg-[var(--bg-hover)]"
-              >
-                {selection ? (
-                  <td className="w-11 px-3">
-                    <Checkbox
-                      aria-label="Select item"
-                      checked={selection.selected.has(item.id)}
-                      onCheckedChange={(checked) => selection.toggle([item.id], checked === true)}
-                    />
-                  </td>
-                ) : null}
-                {columns.map((column) => (
-                  <td key={column.key} className="h-10 max-w-[320px] px-2 align-middle text-[13px]" data-column={column.key}>
-                    <GearItemCell column={column.key} item={item} context={context} />
-                  </td>
-                ))}
-                {onDelete ? (
-                  <td className="w-20 px-1">
-                    <div className="flex justify-end">
-                      {context.onSave ? (
-                        <GearTechSpecsPopover
-                          item={item}
-                          specCard={context.renderSpecCard?.(item)}
-                          onSave={(specs) => context.onSave?.(item, { spec_overrides_jsonb: specs })}
-                        />
-                      ) : null}
-                      <Button variant="ghost" size="sm" aria-label="Delete" title="Delete" onClick={() => onDelete(item)}>
-                        <Icon name="trash-2" size="sm" />
-                      </Button>
-                    </div>
-                  </td>
-                ) : null}
-              </tr>
+                measure={rows.virtualizer.measureElement}
+                index={virtual.index}
+                item={entry.item}
+                columns={columns}
+                context={context}
+                checked={selection ? selection.selected.has(entry.item.id) : null}
+                onToggle={selection?.toggle}
+                onDelete={onDelete}
+              />
             );
           })}
           <SpacerRow height={rows.paddingBottom} span={span} />
@@ -176,3 +148,61 @@ export function GearTable({
     </div>
   );
 }
+
+// A row is drawn again only when its own props change, so scrolling mounts the new rows alone.
+const GearTableRow = memo(function GearTableRow({
+  measure,
+  index,
+  item,
+  columns,
+  context,
+  checked,
+  onToggle,
+  onDelete,
+}: {
+  measure: (element: Element | null) => void;
+  index: number;
+  item: EquipmentItem;
+  columns: readonly GearColumn[];
+  context: GearCellContext;
+  /** null for viewers: no checkbox. */
+  checked: boolean | null;
+  onToggle?: (ids: readonly string[], on: boolean) => void;
+  onDelete?: (item: EquipmentItem) => void;
+}) {
+  return (
+    <tr
+      ref={measure}
+      data-index={index}
+      data-equipment-id={item.id}
+      className="border-b border-[var(--border-sub)] hover:bg-[var(--bg-hover)]"
+    >
+      {checked !== null ? (
+        <td className="w-11 px-3">
+          <Checkbox aria-label="Select item" checked={checked} onCheckedChange={(on) => onToggle?.([item.id], on === true)} />
+        </td>
+      ) : null}
+      {columns.map((column) => (
+        <td key={column.key} className="h-10 max-w-[320px] px-2 align-middle text-[13px]" data-column={column.key}>
+          <GearItemCell column={column.key} item={item} context={context} />
+        </td>
+      ))}
+      {onDelete ? (
+        <td className="w-20 px-1">
+          <div className="flex justify-end">
+            {context.onSave ? (
+              <GearTechSpecsPopover
+                item={item}
+                specCard={context.renderSpecCard?.(item)}
+                onSave={(specs) => context.onSave?.(item, { spec_overrides_jsonb: specs })}
+              />
+            ) : null}
+            <Button variant="ghost" size="sm" aria-label="Delete" title="Delete" onClick={() => onDelete(item)}>
+              <Icon name="trash-2" size="sm" />
+            </Button>
+          </div>
+        </td>
+      ) : null}
+    </tr>
+  );
+});

@@ -1,6 +1,8 @@
 // The people table: one section per group (department, tier, or everyone), a header row of the
 // visible columns, checkboxes for editors, and each person's actions at the row end. Each section
 // draws only its rows near the view; selection works on the rows, drawn or not.
+import { memo } from "react";
+
 import { Icon } from "@/components/icons/Icon";
 import { Checkbox } from "@/components/primitives/Checkbox/Checkbox";
 import { cn } from "@/lib/util/cn";
@@ -19,9 +21,11 @@ export interface PeopleSelection {
 // The columns a header click sorts by (names A to Z, most shoot days first).
 const SORTABLE: Partial<Record<string, PeopleSortKey>> = { name: "name", shoot_days: "shoot_days" };
 
-function PersonTableRow(props: {
+// A row is drawn again only when its own props change, so scrolling mounts the new rows alone.
+const PersonTableRow = memo(function PersonTableRow(props: {
   row: PersonRow;
-  measure: RowMeasure;
+  measureRef: RowMeasure["ref"];
+  index: number;
   columns: readonly PeopleColumn[];
   context: PersonCellContext;
   selection: PeopleSelection | null;
@@ -34,8 +38,8 @@ function PersonTableRow(props: {
   return (
     <PersonContextMenu row={row} actions={actions} onManageFields={props.onManageFields}>
       <tr
-        ref={props.measure.ref}
-        data-index={props.measure.index}
+        ref={props.measureRef}
+        data-index={props.index}
         className={cn("border-b border-[var(--border-sub)] hover:bg-[var(--bg-hover)]", row.is_archived && "opacity-50")}
         data-person-id={row.id}
         data-person-kind={row._kind}
@@ -63,7 +67,7 @@ function PersonTableRow(props: {
       </tr>
     </PersonContextMenu>
   );
-}
+});
 
 export function PeopleTable(props: {
   groups: readonly PeopleGroup[];
@@ -83,7 +87,8 @@ export function PeopleTable(props: {
   const rowOf = (row: PersonRow, measure: RowMeasure) => (
     <PersonTableRow
       key={rowKey(row)}
-      measure={measure}
+      measureRef={measure.ref}
+      index={measure.index}
       row={row}
       columns={columns}
       context={props.context}
