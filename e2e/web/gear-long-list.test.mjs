@@ -77,7 +77,8 @@ test('a long list draws a window of rows, and select-all with a bulk status reac
       .first()
       .evaluate((row) => {
         for (let el = row.parentElement; el; el = el.parentElement) {
-          if (/(auto|scroll)/.test(getComputedStyle(el).overflowY) && el.scrollHeight > el.clientHeight) return el.scrollTo(0, el.scrollHeight);
+          if (/(auto|scroll)/.test(getComputedStyle(el).overflowY) && el.scrollHeight > el.clientHeight)
+            return el.scrollTo(0, el.scrollHeight);
         }
         throw new Error('no scroller around the gear table');
       });
