@@ -87,13 +87,15 @@ export function useProjectEquipment(projectId: string | undefined) {
     onMutate: async ({ id, ...changes }) => {
       if (isSandbox) return undefined;
       await client.cancelQueries({ queryKey: key });
-      const previous = client.getQueryData<EquipmentItem[]>(key);
+      const before = client.getQueryData<EquipmentItem[]>(key)?.find((row) => row.id === id);
       setRows((rows) => rows.map((row) => (row.id === id ? { ...row, ...changes } : row)));
-      return previous;
+      return before;
     },
     onSuccess: refreshSummary,
-    onError: (error, _update, previous) => {
-      if (previous) client.setQueryData(key, previous);
+    // Only this write is taken back: other rows' changes, and later changes to this row's
+    // fields, stay as they are.
+    onError: (error, { id, ...changes }, before) => {
+      if (before) setRows((rows) => rows.map((row) => (row.id === id ? withoutChanges(row, changes, before) : row)));
       reportError(error);
     },
   });
@@ -147,4 +149,12 @@ export function useProjectEquipment(projectId: string | undefined) {
     deleteEquipment,
     bulkDeleteEquipment,
   };
+}
+
+function withoutChanges(row: EquipmentItem, changes: EquipmentChanges, before: EquipmentItem): EquipmentItem {
+  const next = { ...row };
+  for (const [field, value] of Object.entries(changes) as [keyof EquipmentChanges, unknown][]) {
+    if (next[field] === value) Object.assign(next, { [field]: before[field] });
+  }
+  return next;
 }

@@ -158,6 +158,24 @@ describe("useProjectEquipment keeps the cached list without reading it again", (
     readOnce(client);
   });
 
+  it("a refused change takes back only itself, not the changes made after it", async () => {
+    const { result } = mount();
+    await waitFor(() => expect(result.current.equipment).toHaveLength(4));
+    act(() => result.current.updateEquipment.mutate({ id: "a", status: "missing" }));
+    await waitFor(() => expect(state.releaseUpdate).not.toBeNull());
+    const refuseFirst = state.releaseUpdate;
+    act(() => result.current.updateEquipment.mutate({ id: "b", status: "confirmed" }));
+    act(() => result.current.updateEquipment.mutate({ id: "a", name: "Dolly" }));
+    await waitFor(() => expect(state.updated).toHaveLength(3));
+    await act(async () => state.releaseUpdate?.(true));
+    await act(async () => refuseFirst?.(false));
+    await waitFor(() => expect(state.toasts.some((text) => text.startsWith("error: "))).toBe(true));
+    expect(result.current.equipment.slice(0, 2).map(({ id, name, status }) => ({ id, name, status }))).toEqual([
+      { id: "a", name: "Dolly", status: "needed" },
+      { id: "b", name: "b", status: "confirmed" },
+    ]);
+  });
+
   it("a refused change puts the stored value back without reading the list", async () => {
     const { client, result } = mount();
     await waitFor(() => expect(result.current.equipment).toHaveLength(4));
