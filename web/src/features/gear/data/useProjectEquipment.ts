@@ -126,17 +126,18 @@ export function useProjectEquipment(projectId: string | undefined) {
     onMutate: async (ids) => {
       if (isSandbox || ids.length === 0) return undefined;
       await client.cancelQueries({ queryKey: key });
-      const previous = client.getQueryData<EquipmentItem[]>(key);
+      const removed = client.getQueryData<EquipmentItem[]>(key)?.filter((row) => ids.includes(row.id)) ?? [];
       setRows((rows) => withoutEquipmentRows(rows, ids));
-      return previous;
+      return removed;
     },
     onSuccess: (ids) => {
       if (ids.length === 0) return;
       refreshSummary();
       toast.success(removedText(ids.length));
     },
-    onError: (error, _ids, previous) => {
-      if (previous) client.setQueryData(key, previous);
+    // The removed rows go back to their places; what changed meanwhile on other rows stays.
+    onError: (error, _ids, removed) => {
+      if (removed) setRows((rows) => removed.reduce(withEquipmentRow, rows));
       reportError(error);
     },
   });

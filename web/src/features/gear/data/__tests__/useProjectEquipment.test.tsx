@@ -101,6 +101,19 @@ describe("useProjectEquipment bulk delete", () => {
     expect(state.deleted).toEqual([["a", "b", "c"]]);
   });
 
+  it("a refused removal puts the rows back and keeps what changed meanwhile on the others", async () => {
+    const { result } = mount();
+    await waitFor(() => expect(result.current.equipment).toHaveLength(4));
+    act(() => result.current.bulkDeleteEquipment.mutate(["a", "b"]));
+    await waitFor(() => expect(state.releaseDelete).not.toBeNull());
+    act(() => result.current.updateEquipment.mutate({ id: "d", status: "confirmed" }));
+    await waitFor(() => expect(state.releaseUpdate).not.toBeNull());
+    await act(async () => state.releaseUpdate?.(true));
+    await act(async () => state.releaseDelete?.(false));
+    await waitFor(() => expect(result.current.equipment.map((row) => row.id)).toEqual(["a", "b", "c", "d"]));
+    expect(result.current.equipment.find((row) => row.id === "d")?.status).toBe("confirmed");
+  });
+
   it("does nothing for an empty list", async () => {
     const { result } = mount();
     await waitFor(() => expect(result.current.equipment).toHaveLength(4));
