@@ -1,8 +1,8 @@
-// Reference-counted rooms: one backend channel per room key whose listeners are only told that
-// something changed. The first subscriber of a key decides its table and filter.
-import { backendChannels, callEach, type ChangeChannel, type ChannelSource } from "./types";
+// Reference-counted rooms: one backend channel per room key whose listeners are told of each row
+// change. The first subscriber of a key decides its table and filter.
+import { backendChannels, callEach, type ChangeChannel, type ChannelSource, type RowChange } from "./types";
 
-export type RoomListener = () => void;
+export type RoomListener = (change: RowChange) => void;
 
 interface Room {
   channel: ChangeChannel;
@@ -18,7 +18,9 @@ export function createRoomRegistry(source: ChannelSource) {
     if (!room) {
       const listeners = new Set<RoomListener>();
       const binding = { event: "*", schema: "public", table, ...(filter ? { filter } : {}) } as const;
-      const channel = source.channel(`room:${key}`).on("postgres_changes", binding, () => callEach(listeners, "realtimeRoom"));
+      const channel = source
+        .channel(`room:${key}`)
+        .on("postgres_changes", binding, (change) => callEach(listeners, "realtimeRoom", change));
       channel.subscribe();
       room = { channel, refcount: 0, listeners };
       rooms.set(key, room);

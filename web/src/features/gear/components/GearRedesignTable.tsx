@@ -1,5 +1,6 @@
 // The redesigned gear table: one framed section per department (or one without a header), the
-// column header with its resizing and chooser, a rail checkbox per row and the item's actions.
+// column header with its resizing and chooser, a rail checkbox per row and the item's actions;
+// each section draws only its rows near the view.
 import type { ReactNode } from "react";
 
 import { Icon } from "@/components/icons/Icon";
@@ -22,6 +23,7 @@ import { GEAR_SORTABLE_COLUMNS, GEAR_TABLE_DEFINITION } from "../model/gearTable
 import type { useGearTable } from "../data/useGearTable";
 import type { GearCellContext } from "./gearCellContext";
 import { GearRedesignCell } from "./GearRedesignCell";
+import { GearRedesignRows } from "./GearRedesignRows";
 import type { GearSelection } from "./GearTable";
 import { GearTechSpecsPopover } from "./GearTechSpecsPopover";
 
@@ -86,6 +88,27 @@ export function GearRedesignTable({
         </button>
       </div>
     ) : null;
+  const rowOf = (item: EquipmentItem) => (
+    <ShotTableRow
+      geometry={geometry}
+      selected={selection?.selected.has(item.id) ?? false}
+      rail={
+        selection ? (
+          <RowCheckbox label="Select item" checked={selection.selected.has(item.id)} onChange={(on) => selection.toggle([item.id], on)} />
+        ) : null
+      }
+    >
+      {geometry.columns.map((key) => (
+        <ShotTableCell key={key} colKey={key} geometry={geometry}>
+          {key === ACTIONS_COLUMN_KEY ? (
+            actionsOf(item)
+          ) : (
+            <GearRedesignCell column={key} item={item} context={context} departments={departments} />
+          )}
+        </ShotTableCell>
+      ))}
+    </ShotTableRow>
+  );
   return (
     <div className="overflow-x-auto">
       {groups.map((group, index) => (
@@ -104,33 +127,7 @@ export function GearRedesignTable({
             ) : null}
             <div role="table" aria-label={grouped ? `${group.label} gear` : "Gear"}>
               {header}
-              {group.items.map((item) => (
-                <div key={item.id} data-equipment-id={item.id}>
-                  <ShotTableRow
-                    geometry={geometry}
-                    selected={selection?.selected.has(item.id) ?? false}
-                    rail={
-                      selection ? (
-                        <RowCheckbox
-                          label="Select item"
-                          checked={selection.selected.has(item.id)}
-                          onChange={(on) => selection.toggle([item.id], on)}
-                        />
-                      ) : null
-                    }
-                  >
-                    {geometry.columns.map((key) => (
-                      <ShotTableCell key={key} colKey={key} geometry={geometry}>
-                        {key === ACTIONS_COLUMN_KEY ? (
-                          actionsOf(item)
-                        ) : (
-                          <GearRedesignCell column={key} item={item} context={context} departments={departments} />
-                        )}
-                      </ShotTableCell>
-                    ))}
-                  </ShotTableRow>
-                </div>
-              ))}
+              <GearRedesignRows items={group.items} renderRow={rowOf} />
             </div>
           </TableFrame>
         </section>

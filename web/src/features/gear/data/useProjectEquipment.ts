@@ -9,6 +9,7 @@ import { trackEvent } from "@/lib/analytics/analytics";
 import { writeErrorCopy } from "@/lib/backend/writeErrorCopy";
 import { useCacheQueryData, useOfflineFallback } from "@/lib/offline/useOfflineFallback";
 import { gearSummaryKey, projectEquipmentKey, type EquipmentItem } from "../model/equipment";
+import { withEquipmentRow, withoutEquipmentRows } from "../model/equipmentRows";
 import {
   deleteEquipmentRows,
   fetchProjectEquipment,
@@ -20,6 +21,7 @@ import {
 
 export type { NewEquipment } from "./equipmentApi";
 export type EquipmentUpdate = { id: string } & EquipmentChanges;
+export const equipmentUpdateKey = (projectId: string) => ["project-equipment", projectId, "update"] as const;
 
 const FRESH_MS = 5 * 60_000;
 // One empty list for every render without rows, so what is built from the list stays put.
@@ -48,10 +50,11 @@ export function useProjectEquipment(projectId: string | undefined) {
   useCacheQueryData(key, query.data, enabled && query.isSuccess);
   const fallback = useOfflineFallback<EquipmentItem[]>(key, query.isError, "project-equipment");
 
-  const refresh = () => {
-    void client.invalidateQueries({ queryKey: key });
-    void client.invalidateQueries({ queryKey: gearSummaryKey(project) });
-  };
+  // A write changes one row: the cached list takes it from the write itself instead of reading
+  // every item again; only the summary over all items is read again.
+  const setRows = (change: (rows: EquipmentItem[]) => EquipmentItem[]) =>
+    client.setQueryData<EquipmentItem[]>(key, (rows) => (rows ? change(rows) : rows));
+  const refreshSummary = () => void client.invalidateQueries({ queryKey: gearSummaryKey(project) });
   const reportError = (error: Error) => {
     if (!(error instanceof PreviewRefusal)) toast.error(writeErrorCopy(error));
   };
@@ -66,15 +69,17 @@ export function useProjectEquipment(projectId: string | undefined) {
     },
     onSuccess: (row) => {
       if (!row) return;
-      refresh();
+      setRows((rows) => withEquipmentRow(rows, row));
+      refreshSummary();
       trackEvent(AnalyticsEvent.ADD_GEAR, { project_id: project });
       toast.success("Equipment added");
     },
     onError: reportError,
   });
 
-  // Shown at once, put back if the backend refuses; the list is read again either way.
+  // Shown at once, put back if the backend refuses.
   const updateEquipment = useMutation({
+    mutationKey: equipmentUpdateKey(project),
     mutationFn: async ({ id, ...changes }: EquipmentUpdate) => {
       refuseInSandbox(isSandbox, "Editing equipment");
       await updateEquipmentRow(id, changes);
@@ -82,16 +87,16 @@ export function useProjectEquipment(projectId: string | undefined) {
     onMutate: async ({ id, ...changes }) => {
       if (isSandbox) return undefined;
       await client.cancelQueries({ queryKey: key });
-      const previous = client.getQueryData<EquipmentItem[]>(key);
-      client.setQueryData<EquipmentItem[]>(key, (rows) => rows?.map((row) => (row.id === id ? { ...row, ...changes } : row)));
-      return previous;
+      const before = client.getQueryData<EquipmentItem[]>(key)?.find((row) => row.id === id);
+      setRows((rows) => rows.map((row) => (row.id === id ? { ...row, ...changes } : row)));
+      return before;
     },
-    onError: (error, _update, previous) => {
-      if (previous) client.setQueryData(key, previous);
+    onSuccess: refreshSummary,
+    // Only this write is taken back: other rows' changes, and later changes to this row's
+    // fields, stay as they are.
+    onError: (error, { id, ...changes }, before) => {
+      if (before) setRows((rows) => rows.map((row) => (row.id === id ? withoutChanges(row, changes, before) : row)));
       reportError(error);
-    },
-    onSettled: () => {
-      if (!isSandbox) refresh();
     },
   });
 
@@ -100,8 +105,9 @@ export function useProjectEquipment(projectId: string | undefined) {
       refuseInSandbox(isSandbox, "Removing equipment");
       await deleteEquipmentRows([id]);
     },
-    onSuccess: () => {
-      refresh();
+    onSuccess: (_data, id) => {
+      setRows((rows) => withoutEquipmentRows(rows, [id]));
+      refreshSummary();
       toast.success("Equipment removed");
     },
     onError: reportError,
@@ -120,19 +126,19 @@ export function useProjectEquipment(projectId: string | undefined) {
     onMutate: async (ids) => {
       if (isSandbox || ids.length === 0) return undefined;
       await client.cancelQueries({ queryKey: key });
-      const previous = client.getQueryData<EquipmentItem[]>(key);
-      client.setQueryData<EquipmentItem[]>(key, (rows) => rows?.filter((row) => !ids.includes(row.id)));
-      return previous;
+      const removed = client.getQueryData<EquipmentItem[]>(key)?.filter((row) => ids.includes(row.id)) ?? [];
+      setRows((rows) => withoutEquipmentRows(rows, ids));
+      return removed;
     },
     onSuccess: (ids) => {
-      if (ids.length > 0) toast.success(removedText(ids.length));
+      if (ids.length === 0) return;
+      refreshSummary();
+      toast.success(removedText(ids.length));
     },
-    onError: (error, _ids, previous) => {
-      if (previous) client.setQueryData(key, previous);
+    // The removed rows go back to their places; what changed meanwhile on other rows stays.
+    onError: (error, _ids, removed) => {
+      if (removed) setRows((rows) => removed.reduce(withEquipmentRow, rows));
       reportError(error);
-    },
-    onSettled: (_data, _error, ids) => {
-      if (ids.length > 0 && !isSandbox) refresh();
     },
   });
 
@@ -144,4 +150,12 @@ export function useProjectEquipment(projectId: string | undefined) {
     deleteEquipment,
     bulkDeleteEquipment,
   };
+}
+
+function withoutChanges(row: EquipmentItem, changes: EquipmentChanges, before: EquipmentItem): EquipmentItem {
+  const next = { ...row };
+  for (const [field, value] of Object.entries(changes) as [keyof EquipmentChanges, unknown][]) {
+    if (next[field] === value) Object.assign(next, { [field]: before[field] });
+  }
+  return next;
 }

@@ -35,6 +35,8 @@ export const EQUIPMENT_CATEGORIES = [
   { value: "other", label: "Other" },
 ] as const;
 
+/** The search link type that names a gear item (its element carries `data-equipment-id`). */
+export const ITEM_FOCUS_TYPES = ["equipment"] as const;
 export const projectEquipmentKey = (projectId: string) => ["project-equipment", projectId] as const;
 export const gearSummaryKey = (projectId: string) => ["gear-summary", projectId] as const;
 export const projectTechSummaryKey = (projectId: string) => ["project-tech-summary", projectId] as const;

@@ -12,9 +12,8 @@ import { useWizard } from "@/features/projects/wizard/components/WizardProvider"
 import { trackEvent } from "@/lib/analytics/analytics";
 import { AnalyticsEvent } from "@/lib/analytics/analyticsEvents";
 import { dispatchMenuAction, useMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
-import { useRealtimeRoom } from "@/lib/realtime/useRealtimeRoom";
 import { useShortcutAction } from "@/lib/shortcuts/shortcutAction";
-import { gearSummaryKey, projectEquipmentKey } from "../model/equipment";
+import { useEquipmentLiveRows } from "../data/useEquipmentLiveRows";
 
 const FOCUS_TYPES = ["equipment", "gear_requirement", "gear_share"] as const;
 
@@ -35,11 +34,7 @@ export function useGearPageWiring({
   const { openWizard } = useWizard();
   useEffect(() => trackEvent(AnalyticsEvent.OPEN_GEAR, { project_id: projectId }), [projectId]);
   useFocusEntity(FOCUS_TYPES);
-  useRealtimeRoom(
-    "project_equipment",
-    [projectEquipmentKey(projectId), gearSummaryKey(projectId)],
-    projectId ? `project_id=eq.${projectId}` : null,
-  );
+  useEquipmentLiveRows(projectId);
   useTourValidationBridge("gearItemAdded", itemCount > 0);
   useTourValidationBridge("gearInsightsOpened", insightsOpen);
 

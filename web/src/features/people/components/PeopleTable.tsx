@@ -1,10 +1,14 @@
 // The people table: one section per group (department, tier, or everyone), a header row of the
-// visible columns, checkboxes for editors, and each person's actions at the row end.
+// visible columns, checkboxes for editors, and each person's actions at the row end. Each section
+// draws only its rows near the view; selection works on the rows, drawn or not.
+import { memo } from "react";
+
 import { Icon } from "@/components/icons/Icon";
 import { Checkbox } from "@/components/primitives/Checkbox/Checkbox";
 import { cn } from "@/lib/util/cn";
 import type { PeopleColumn } from "../model/peopleColumns";
-import { groupCountLabel, rowKey, type PeopleGroup, type PeopleSortKey, type PersonRow } from "../model/peopleRows";
+import { rowKey, type PeopleGroup, type PeopleSortKey, type PersonRow } from "../model/peopleRows";
+import { PeopleGroupRows, selectedState, type RowMeasure } from "./PeopleGroupRows";
 import { PersonCell, type PersonCellContext } from "./PersonCell";
 import { PersonContextMenu } from "./PersonContextMenu";
 import { PersonRowActions, type PersonActions } from "./PersonRowActions";
@@ -17,13 +21,11 @@ export interface PeopleSelection {
 // The columns a header click sorts by (names A to Z, most shoot days first).
 const SORTABLE: Partial<Record<string, PeopleSortKey>> = { name: "name", shoot_days: "shoot_days" };
 
-const selectedState = (keys: readonly string[], selected: ReadonlySet<string>) => {
-  const count = keys.filter((key) => selected.has(key)).length;
-  return count === 0 ? false : count === keys.length ? true : ("indeterminate" as const);
-};
-
-function PersonTableRow(props: {
+// A row is drawn again only when its own props change, so scrolling mounts the new rows alone.
+const PersonTableRow = memo(function PersonTableRow(props: {
   row: PersonRow;
+  measureRef: RowMeasure["ref"];
+  index: number;
   columns: readonly PeopleColumn[];
   context: PersonCellContext;
   selection: PeopleSelection | null;
@@ -36,6 +38,8 @@ function PersonTableRow(props: {
   return (
     <PersonContextMenu row={row} actions={actions} onManageFields={props.onManageFields}>
       <tr
+        ref={props.measureRef}
+        data-index={props.index}
         className={cn("border-b border-[var(--border-sub)] hover:bg-[var(--bg-hover)]", row.is_archived && "opacity-50")}
         data-person-id={row.id}
         data-person-kind={row._kind}
@@ -63,7 +67,7 @@ function PersonTableRow(props: {
       </tr>
     </PersonContextMenu>
   );
-}
+});
 
 export function PeopleTable(props: {
   groups: readonly PeopleGroup[];
@@ -80,6 +84,20 @@ export function PeopleTable(props: {
   const { groups, columns, selection } = props;
   const allKeys = groups.flatMap((group) => group.rows.map(rowKey));
   const span = columns.length + (selection ? 1 : 0) + (props.actions ? 1 : 0);
+  const rowOf = (row: PersonRow, measure: RowMeasure) => (
+    <PersonTableRow
+      key={rowKey(row)}
+      measureRef={measure.ref}
+      index={measure.index}
+      row={row}
+      columns={columns}
+      context={props.context}
+      selection={selection}
+      actions={props.actions}
+      actionsDisabled={props.actionsDisabled}
+      onManageFields={props.onManageFields}
+    />
+  );
   return (
     <table className="w-full table-fixed border-collapse" data-testid="people-table">
       <thead className="sticky top-0 z-[1] bg-[var(--bg-elevated)]">
@@ -120,45 +138,9 @@ export function PeopleTable(props: {
           {props.actions ? <th className="w-11" aria-label="Actions" /> : null}
         </tr>
       </thead>
-      {groups.map((group) => {
-        const keys = group.rows.map(rowKey);
-        return (
-          <tbody key={group.key} data-people-group={group.label || "all"}>
-            {group.label ? (
-              <tr className="bg-[var(--bg-hover)]">
-                <th colSpan={span} className="h-9 px-3 text-left text-sm font-medium">
-                  <span className="flex items-center gap-2">
-                    {selection ? (
-                      <Checkbox
-                        aria-label={`Select all in ${group.label}`}
-                        checked={selectedState(keys, selection.selected)}
-                        onCheckedChange={(checked) => selection.toggle(keys, checked === true)}
-                      />
-                    ) : null}
-                    <span>{group.label}</span>
-                    {group.badge ? (
-                      <span className="rounded bg-[var(--bg-elevated)] px-1.5 text-[11px] text-[var(--text-sec)]">{group.badge}</span>
-                    ) : null}
-                    <span className="text-xs font-normal text-[var(--text-ter)]">{groupCountLabel(group)}</span>
-                  </span>
-                </th>
-              </tr>
-            ) : null}
-            {group.rows.map((row) => (
-              <PersonTableRow
-                key={rowKey(row)}
-                row={row}
-                columns={columns}
-                context={props.context}
-                selection={selection}
-                actions={props.actions}
-                actionsDisabled={props.actionsDisabled}
-                onManageFields={props.onManageFields}
-              />
-            ))}
-          </tbody>
-        );
-      })}
+      {groups.map((group) => (
+        <PeopleGroupRows key={group.key} group={group} span={span} selection={selection} renderRow={rowOf} />
+      ))}
     </table>
   );
 }

@@ -16,9 +16,10 @@ describe("realtime rooms", () => {
     ]);
     expect(rooms.refcounts()).toEqual({ "shots-p1": 2 });
 
-    only().emit(insert({ id: "1" }));
-    expect(a).toHaveBeenCalledWith();
-    expect(b).toHaveBeenCalledWith();
+    const change = insert({ id: "1" });
+    only().emit(change);
+    expect(a).toHaveBeenCalledWith(change);
+    expect(b).toHaveBeenCalledWith(change);
 
     offA();
     offA();

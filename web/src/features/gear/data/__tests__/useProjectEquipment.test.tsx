@@ -9,6 +9,7 @@ import { useProjectEquipment } from "../useProjectEquipment";
 const state = vi.hoisted(() => ({
   sandbox: false,
   rows: [] as unknown[],
+  reads: 0,
   deleted: [] as string[][],
   inserted: [] as unknown[],
   updated: [] as unknown[],
@@ -30,10 +31,13 @@ vi.mock("@/components/frame/PresetSandboxContext", () => ({
 }));
 vi.mock("@/lib/offline/useOfflineFallback", () => ({ useCacheQueryData: () => undefined, useOfflineFallback: () => undefined }));
 vi.mock("../equipmentApi", () => ({
-  fetchProjectEquipment: async () => state.rows,
+  fetchProjectEquipment: async () => {
+    state.reads += 1;
+    return state.rows;
+  },
   insertEquipment: async (_project: string, input: unknown) => {
     state.inserted.push(input);
-    return { id: "new", ...(input as object) };
+    return { id: "new", created_at: "e", ...(input as object) };
   },
   updateEquipmentRow: (id: string, changes: unknown) => {
     state.updated.push([id, changes]);
@@ -51,16 +55,28 @@ vi.mock("../equipmentApi", () => ({
 
 const item = (id: string) => ({ id, project_id: "p1", name: id, category: "camera", status: "needed", created_at: id }) as EquipmentItem;
 
+type Hook = ReturnType<typeof useProjectEquipment>;
+
 function mount() {
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
   const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>;
-  return renderHook(() => useProjectEquipment("p1"), { wrapper });
+  return { client, ...renderHook(() => useProjectEquipment("p1"), { wrapper }) };
 }
+
+// Whether the list was only ever read once: a read asked for again shows as invalidated until it
+// is answered, and as a second read after.
+const readOnce = (client: QueryClient) => {
+  expect(client.getQueryState(["project-equipment", "p1"])?.isInvalidated).toBe(false);
+  expect(state.reads).toBe(1);
+};
 
 beforeEach(() => {
   Object.assign(state, {
     sandbox: false,
     rows: [item("a"), item("b"), item("c"), item("d")],
+    reads: 0,
+    releaseDelete: null,
+    releaseUpdate: null,
     deleted: [],
     inserted: [],
     updated: [],
@@ -83,6 +99,19 @@ describe("useProjectEquipment bulk delete", () => {
     await waitFor(() => expect(result.current.equipment.map((row) => row.id)).toEqual(remaining));
     expect(state.toasts.some((text) => text.startsWith(toastStart))).toBe(true);
     expect(state.deleted).toEqual([["a", "b", "c"]]);
+  });
+
+  it("a refused removal puts the rows back and keeps what changed meanwhile on the others", async () => {
+    const { result } = mount();
+    await waitFor(() => expect(result.current.equipment).toHaveLength(4));
+    act(() => result.current.bulkDeleteEquipment.mutate(["a", "b"]));
+    await waitFor(() => expect(state.releaseDelete).not.toBeNull());
+    act(() => result.current.updateEquipment.mutate({ id: "d", status: "confirmed" }));
+    await waitFor(() => expect(state.releaseUpdate).not.toBeNull());
+    await act(async () => state.releaseUpdate?.(true));
+    await act(async () => state.releaseDelete?.(false));
+    await waitFor(() => expect(result.current.equipment.map((row) => row.id)).toEqual(["a", "b", "c", "d"]));
+    expect(result.current.equipment.find((row) => row.id === "d")?.status).toBe("confirmed");
   });
 
   it("does nothing for an empty list", async () => {
@@ -109,6 +138,65 @@ describe("useProjectEquipment update", () => {
     await act(async () => state.releaseUpdate?.(ok));
     await waitFor(() => expect(result.current.equipment.find((row) => row.id === "b")?.status).toBe(status));
     expect(result.current.equipment.map((row) => row.id)).toEqual(["a", "b", "c", "d"]);
+  });
+});
+
+describe("useProjectEquipment keeps the cached list without reading it again", () => {
+  const released = async (release: () => ((ok: boolean) => void) | null, ok: boolean) => {
+    await waitFor(() => expect(release()).not.toBeNull());
+    await act(async () => release()?.(ok));
+  };
+  const update = () => state.releaseUpdate;
+  const remove = () => state.releaseDelete;
+  const stored = () => () => undefined;
+
+  it.each([
+    ["a status change", (hook: Hook) => hook.updateEquipment, { id: "b", status: "confirmed" }, update, ["a", "b", "c", "d"]],
+    ["a removal", (hook: Hook) => hook.deleteEquipment, "c", remove, ["a", "b", "d"]],
+    ["a bulk removal", (hook: Hook) => hook.bulkDeleteEquipment, ["a", "d"], remove, ["b", "c"]],
+    [
+      "an added item",
+      (hook: Hook) => hook.addEquipment,
+      { name: "Dolly", category: "camera", quantity: 1, urgency: "medium" },
+      stored,
+      ["a", "b", "c", "d", "new"],
+    ],
+  ] as const)("%s stored by the backend", async (_name, mutation, input, release, ids) => {
+    const { client, result } = mount();
+    await waitFor(() => expect(result.current.equipment).toHaveLength(4));
+    act(() => (mutation(result.current).mutate as (value: unknown) => void)(input));
+    await released(release, true);
+    await waitFor(() => expect(mutation(result.current).isSuccess).toBe(true));
+    expect(result.current.equipment.map((row) => row.id)).toEqual(ids);
+    readOnce(client);
+  });
+
+  it("a refused change takes back only itself, not the changes made after it", async () => {
+    const { result } = mount();
+    await waitFor(() => expect(result.current.equipment).toHaveLength(4));
+    act(() => result.current.updateEquipment.mutate({ id: "a", status: "missing" }));
+    await waitFor(() => expect(state.releaseUpdate).not.toBeNull());
+    const refuseFirst = state.releaseUpdate;
+    act(() => result.current.updateEquipment.mutate({ id: "b", status: "confirmed" }));
+    act(() => result.current.updateEquipment.mutate({ id: "a", name: "Dolly" }));
+    await waitFor(() => expect(state.updated).toHaveLength(3));
+    await act(async () => state.releaseUpdate?.(true));
+    await act(async () => refuseFirst?.(false));
+    await waitFor(() => expect(state.toasts.some((text) => text.startsWith("error: "))).toBe(true));
+    expect(result.current.equipment.slice(0, 2).map(({ id, name, status }) => ({ id, name, status }))).toEqual([
+      { id: "a", name: "Dolly", status: "needed" },
+      { id: "b", name: "b", status: "confirmed" },
+    ]);
+  });
+
+  it("a refused change puts the stored value back without reading the list", async () => {
+    const { client, result } = mount();
+    await waitFor(() => expect(result.current.equipment).toHaveLength(4));
+    act(() => result.current.updateEquipment.mutate({ id: "a", status: "missing" }));
+    await released(update, false);
+    await waitFor(() => expect(result.current.updateEquipment.isError).toBe(true));
+    expect(result.current.equipment.find((row) => row.id === "a")?.status).toBe("needed");
+    readOnce(client);
   });
 });
 
