@@ -1,5 +1,5 @@
-// Row changes never patch cached data: they invalidate every cached query whose key begins with one
-// of the given keys, and those refetch.
+// A row change invalidates every cached query whose key begins with one of the given keys, and those
+// refetch; only a page that keeps a long list up to date row by row patches its own cache instead.
 import type { QueryClient, QueryKey } from "@tanstack/react-query";
 
 export function invalidateKeys(client: QueryClient, keys: readonly QueryKey[]): void {
