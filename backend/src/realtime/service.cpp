@@ -9,7 +9,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "db/pool.hpp"
 #include "http/url.hpp"
 #include "realtime/access.hpp"
 #include "realtime/change_feed.hpp"
@@ -89,9 +88,7 @@ RealtimeService::RealtimeService(db::Database& database, const tokens::Signer& s
                                  const tokens::EndedSessions& ended_sessions, std::string conninfo,
                                  Limits limits)
     : core_(std::make_shared<Core>(database, signer, ended_sessions, random_uuid(), limits)),
-      feed_database_(
-          std::make_unique<db::Pool>(db::PoolOptions{.conninfo = conninfo, .size = feed_workers + 1})),
-      feed_(std::make_unique<ChangeFeed>(*feed_database_, core_->hub)) {
+      feed_(std::make_unique<ChangeFeed>(database, core_->hub)) {
   raise_descriptor_limit();
   listener_ = std::make_unique<Listener>(
       std::move(conninfo),

@@ -6,8 +6,9 @@
 //
 // Threads: the server's io threads run the WebSocket connections, each on its strand; the
 // service's workers (in Core) do the database work of joins; one listener thread holds the
-// LISTEN connection; the change feed has a dispatcher, a few workers with a connection each and an upkeep
-// thread; the relay has a thread. HTTP broadcasts run on the server's workers like any request.
+// LISTEN connection; the change feed has a dispatcher, a few workers and an upkeep thread; the
+// relay has a thread. HTTP broadcasts run on
+// the server's workers like any request.
 #include <memory>
 #include <string>
 
@@ -25,8 +26,7 @@ class Listener;
 
 class RealtimeService {
  public:
-  // conninfo: the database, for the listening connection and the change feed's own
-  // connections; ended_sessions: the sessions whose
+  // conninfo: the database, for the listening connection; ended_sessions: the sessions whose
   // tokens are refused, which must outlive the service. Returns once it listens.
   RealtimeService(db::Database& database, const tokens::Signer& signer,
                   const tokens::EndedSessions& ended_sessions, std::string conninfo, Limits limits = {});
@@ -48,9 +48,6 @@ class RealtimeService {
                                        const std::vector<bool>& is_private, const db::Caller& caller);
 
   std::shared_ptr<Core> core_;
-  // The change feed's connections (one per worker and one for upkeep), apart from the
-  // requests' pool: a busy table API must not keep row changes waiting for a connection.
-  std::unique_ptr<db::Database> feed_database_;
   std::unique_ptr<ChangeFeed> feed_;
   std::unique_ptr<Listener> listener_;
 };
