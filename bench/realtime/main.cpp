@@ -177,6 +177,9 @@ int main(int argc, char** argv) {
   std::size_t change_subscribers = 50;
   std::size_t paced_rate = 1000;
   std::size_t paced_changes = 10000;
+  std::size_t rest_clients = 200;
+  std::size_t rest_interval_ms = 100;
+  std::string binary = REELMARK_BACKEND_BINARY;
   bool row_changes_only = false;
   bool fan_out_only = false;
   app.add_option("--subscribers", subscribers, "Subscribers of the one channel")->capture_default_str();
@@ -188,6 +191,11 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--paced-rate", paced_rate, "Rows per second, one at a time")->capture_default_str();
   app.add_option("--paced-changes", paced_changes, "Rows written at that rate")->capture_default_str();
+  app.add_option("--rest-clients", rest_clients, "Table API clients reading beside the paced rows")
+      ->capture_default_str();
+  app.add_option("--rest-interval-ms", rest_interval_ms, "Time between one table API client's reads")
+      ->capture_default_str();
+  app.add_option("--backend", binary, "The reelmark-backend binary measured")->capture_default_str();
   app.add_flag("--row-changes-only", row_changes_only, "Skip the fan-out of broadcasts");
   app.add_flag("--fan-out-only", fan_out_only, "Only the fan-out of broadcasts")
       ->excludes("--row-changes-only");
@@ -196,7 +204,7 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
   try {
-    const bench::BackendProcess backend(REELMARK_BACKEND_BINARY);
+    const bench::BackendProcess backend(binary);
     if (!row_changes_only) fan_out(backend, subscribers, messages, window);
     if (fan_out_only) return 0;
 
@@ -227,16 +235,25 @@ int main(int argc, char** argv) {
     std::printf("\nratio row change / NOTIFY: %.2f\n\n", burst.seconds / burst_notify.seconds);
 
     std::fprintf(stderr, "paced\n");
-    const auto paced = bench::paced_through_backend(backend, change_subscribers, paced_rate, paced_changes);
+    const bench::TableApiLoad rest{rest_clients, std::chrono::milliseconds(rest_interval_ms)};
+    const auto paced =
+        bench::paced_through_backend(backend, change_subscribers, paced_rate, paced_changes, rest);
     const auto paced_notify =
-        bench::paced_through_notify(backend.conninfo(), change_subscribers, paced_rate, paced_changes);
-    std::printf("Paced: %zu rows one at a time at %zu/s, %zu subscribers, commit to arrival at each\n\n",
-                paced_changes, paced_rate, change_subscribers);
-    std::printf("| road | achieved rows/s | p50 ms | p99 ms |\n|---|---|---|---|\n");
-    std::printf("| insert -> subscribers | %.0f | %.2f | %.2f |\n", paced.achieved_per_second, paced.p50_ms,
-                paced.p99_ms);
-    std::printf("| NOTIFY -> LISTEN (libpq) | %.0f | %.2f | %.2f |\n", paced_notify.achieved_per_second,
-                paced_notify.p50_ms, paced_notify.p99_ms);
+        bench::paced_through_notify(backend, change_subscribers, paced_rate, paced_changes, rest);
+    std::printf(
+        "Paced: %zu rows one at a time at %zu/s, %zu subscribers, commit to arrival at each; %zu table API "
+        "clients reading the table meanwhile, each every %zu ms\n\n",
+        paced_changes, paced_rate, change_subscribers, rest_clients, rest_interval_ms);
+    std::printf(
+        "| road | achieved rows/s | p50 ms | p99 ms | table API reads/s | read p50 ms | read p99 ms | failed "
+        "reads |\n|---|---|---|---|---|---|---|---|\n");
+    const auto print_paced = [](const char* road, const bench::PacedResult& r) {
+      std::printf("| %s | %.0f | %.2f | %.2f | %.0f | %.2f | %.2f | %zu |\n", road, r.achieved_per_second,
+                  r.p50_ms, r.p99_ms, r.table_api.per_second, r.table_api.p50_ms, r.table_api.p99_ms,
+                  r.table_api.failures);
+    };
+    print_paced("insert -> subscribers", paced);
+    print_paced("NOTIFY -> LISTEN (libpq)", paced_notify);
     std::printf("\nratio row change / NOTIFY: p50 %.2f, p99 %.2f\n", paced.p50_ms / paced_notify.p50_ms,
                 paced.p99_ms / paced_notify.p99_ms);
   } catch (const std::exception& error) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -20,6 +21,7 @@
 #include "change_socket.hpp"
 #include "fleet.hpp"
 #include "pg.hpp"
+#include "rest_load.hpp"
 #include "tokens/jwt.hpp"
 
 namespace reelmark::bench {
@@ -84,8 +86,10 @@ PacedResult latencies(const std::vector<Arrivals>& all,
       ms.push_back(std::max<double>(0, static_cast<double>(arrivals.at[n] - committed[n].load()) / 1e6));
     }
   }
-  const auto [p50, p99] = percentiles(std::move(ms));
-  return {p50, p99, static_cast<double>(committed.size() - 1) / seconds};
+  PacedResult result;
+  std::tie(result.p50_ms, result.p99_ms) = percentiles(std::move(ms));
+  result.achieved_per_second = static_cast<double>(committed.size() - 1) / seconds;
+  return result;
 }
 
 // Sends change 1 … count at per_second through send(n), recording each commit.
@@ -101,6 +105,37 @@ double pace(std::size_t per_second, std::vector<std::atomic<std::int64_t>>& comm
     committed[n] = now_ns();
   }
   return static_cast<double>(now_ns() - started) / 1e9;
+}
+
+// A table of the owner's rows, which only the owner may read.
+void create_owned_table(const BackendProcess& backend, const std::string& table) {
+  const Pg pg(backend.conninfo());
+  pg.exec("create table if not exists public." + table +
+          " (id bigint generated always as identity "
+          "primary key, owner uuid not null, n int not null)");
+  pg.exec("alter table public." + table + " enable row level security");
+  pg.exec("drop policy if exists own on public." + table);
+  pg.exec("create policy own on public." + table +
+          " for select to authenticated "
+          "using (owner = (select auth.uid()))");
+}
+
+// An access token of the owner, of a session of its own.
+std::string owner_token(const BackendProcess& backend, const std::string& session) {
+  return backend::tokens::sign_jwt({{"sub", owner},
+                                    {"role", "authenticated"},
+                                    {"session_id", session},
+                                    {"exp", backend::tokens::unix_now() + 3600}},
+                                   backend.secret());
+}
+
+// The owner reading the newest rows of the paced table, or nothing.
+std::unique_ptr<RestLoad> table_api_load(const BackendProcess& backend, const TableApiLoad& load) {
+  if (load.clients == 0) return nullptr;
+  create_owned_table(backend, "bench_paced");
+  return std::make_unique<RestLoad>(backend, load.clients, load.interval,
+                                    "/rest/v1/bench_paced?select=id,n&order=id.desc&limit=10",
+                                    owner_token(backend, "bench-reader"));
 }
 
 // ---- through the backend ------------------------------------------------------------------
@@ -147,21 +182,9 @@ class ChangeSubscribers {
   ChangeSubscribers(const BackendProcess& backend, const std::string& table, std::size_t count,
                     std::size_t changes)
       : arrivals(count, Arrivals(changes)) {
-    const Pg pg(backend.conninfo());
-    pg.exec("create table if not exists public." + table +
-            " (id bigint generated always as identity "
-            "primary key, owner uuid not null, n int not null)");
-    pg.exec("alter table public." + table + " enable row level security");
-    pg.exec("drop policy if exists own on public." + table);
-    pg.exec("create policy own on public." + table +
-            " for select to authenticated "
-            "using (owner = (select auth.uid()))");
+    create_owned_table(backend, table);
     for (std::size_t i = 0; i < count; ++i) {
-      const auto token = backend::tokens::sign_jwt({{"sub", owner},
-                                                    {"role", "authenticated"},
-                                                    {"session_id", "bench-" + std::to_string(i)},
-                                                    {"exp", backend::tokens::unix_now() + 3600}},
-                                                   backend.secret());
+      const auto token = owner_token(backend, "bench-" + std::to_string(i));
       auto subscriber = std::make_shared<ChangeSubscriber>(ioc_, arrivals[i], progress);
       join_row_changes(subscriber->ws, backend, "realtime:" + table,
                        {{"event", "INSERT"}, {"schema", "public"}, {"table", table}}, token);
@@ -248,8 +271,9 @@ BurstResult burst_through_notify(const std::string& conninfo, std::size_t listen
 }
 
 PacedResult paced_through_backend(const BackendProcess& backend, std::size_t subscribers,
-                                  std::size_t per_second, std::size_t count) {
+                                  std::size_t per_second, std::size_t count, const TableApiLoad& rest) {
   ChangeSubscribers fleet(backend, "bench_paced", subscribers, count);
+  auto load = table_api_load(backend, rest);
   const Pg pg(backend.conninfo());
   // The road measured starts at the commit; waiting for the disk would only cap the rate.
   pg.exec("set synchronous_commit = off");
@@ -259,21 +283,26 @@ PacedResult paced_through_backend(const BackendProcess& backend, std::size_t sub
             std::to_string(n) + ")");
   });
   fleet.progress.wait_for(subscribers * count, "paced through the backend");
+  auto result = latencies(fleet.arrivals, committed, seconds);
+  if (load) result.table_api = load->stop();
   check_whole(fleet.arrivals, "paced through the backend");
-  return latencies(fleet.arrivals, committed, seconds);
+  return result;
 }
 
-PacedResult paced_through_notify(const std::string& conninfo, std::size_t listeners, std::size_t per_second,
-                                 std::size_t count) {
-  Listeners fleet(conninfo, "bench_paced", listeners, count);
-  const Pg pg(conninfo);
+PacedResult paced_through_notify(const BackendProcess& backend, std::size_t listeners, std::size_t per_second,
+                                 std::size_t count, const TableApiLoad& rest) {
+  Listeners fleet(backend.conninfo(), "bench_paced", listeners, count);
+  auto load = table_api_load(backend, rest);
+  const Pg pg(backend.conninfo());
   std::vector<std::atomic<std::int64_t>> committed(count + 1);
   const auto seconds = pace(per_second, committed, [&](std::size_t n) {
     pg.exec("select pg_notify('bench_paced', '" + std::to_string(n) + "')");
   });
   fleet.progress.wait_for(listeners * count, "paced through NOTIFY");
+  auto result = latencies(fleet.arrivals, committed, seconds);
+  if (load) result.table_api = load->stop();
   check_whole(fleet.arrivals, "paced through NOTIFY");
-  return latencies(fleet.arrivals, committed, seconds);
+  return result;
 }
 
 }  // namespace reelmark::bench

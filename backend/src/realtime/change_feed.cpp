@@ -91,6 +91,19 @@ bool parse_number(std::string_view text, Number& value) {
   return !text.empty() && std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
 }
 
+// The claims that say who calls, without those of the one token or session (see callers_of).
+json caller_claims(const json& claims) {
+  if (!claims.is_object()) return claims;
+  auto kept = claims;
+  for (const auto* name : {"exp", "iat", "nbf", "jti", "session_id"}) kept.erase(name);
+  if (const auto amr = kept.find("amr"); amr != kept.end() && amr->is_array()) {
+    for (auto& method : *amr) {
+      if (method.is_object()) method.erase("timestamp");
+    }
+  }
+  return kept;
+}
+
 // Errors that trying again will not mend: the table or a column is gone.
 bool is_lasting(const db::Error& error) { return error.sqlstate == "42P01" || error.sqlstate == "42703"; }
 
@@ -99,11 +112,10 @@ bool is_lasting(const db::Error& error) { return error.sqlstate == "42P01" || er
 json callers_of(const std::vector<ChangeAudience>& audience) {
   std::map<std::string, json> by_caller;
   for (const auto& entry : audience) {
-    const auto claims = http::json_text(entry.caller.claims);
-    auto& caller = by_caller[entry.caller.role + "\n" + claims];
+    auto claims = caller_claims(entry.caller.claims);
+    auto& caller = by_caller[entry.caller.role + "\n" + http::json_text(claims)];
     if (caller.is_null()) {
-      caller = {
-          {"role", entry.caller.role}, {"claims", entry.caller.claims}, {"subscriptions", json::array()}};
+      caller = {{"role", entry.caller.role}, {"claims", std::move(claims)}, {"subscriptions", json::array()}};
     }
     for (const auto* subscription : entry.subscriptions) {
       json filters = json::array();

@@ -38,7 +38,10 @@ namespace reelmark::backend::realtime {
 inline constexpr std::string_view changes_channel = "realtime_changes";
 
 // The callers of a table's audience, grouped so each distinct role and claims is asked once:
-// [{role, claims, subscriptions: [{id, event, filters}]}].
+// [{role, claims, subscriptions: [{id, event, filters}]}]. The claims are those that say who
+// calls; what only tells one token or session of the caller from another (its expiry, issue
+// time, id, session and the times of its sign-in methods) is left out, so the sessions of one
+// user are asked once and not once each.
 [[nodiscard]] nlohmann::json callers_of(const std::vector<ChangeAudience>& audience);
 
 // The ids in a PostgreSQL bigint[] text such as {1,3,6}.

@@ -54,6 +54,14 @@ async function settled(check, what, timeoutMs = 30000) {
   }
 }
 
+// Another session of an existing account, on the backend it signed up with.
+async function sessionOf(user, target) {
+  const sb = target.client()
+  const { error } = await sb.auth.signInWithPassword({ email: user.email, password: user.password })
+  if (error) throw error
+  return sb
+}
+
 before(async () => {
   backend = await startBackend()
   admin = backend.serviceClient()
@@ -113,6 +121,30 @@ describe('row changes', () => {
     assert.equal(removal.old.id, second.data.id)
     assert.deepEqual(removal.new, {})
     await users.ann.sb.removeChannel(channel)
+  })
+
+  test('rows of one statement go to subscribers of different reach apart: each session gets its own user\'s rows only', async () => {
+    const subscribers = [
+      ...(await Promise.all([1, 2].map(() => sessionOf(users.ann, backend)))).map((sb) => ({ owner: users.ann.id, sb })),
+      { owner: users.ben.id, sb: await sessionOf(users.ben, backend) },
+    ]
+    try {
+      for (const s of subscribers) {
+        s.got = []
+        s.channel = s.sb.channel('one-statement')
+          .on('postgres_changes', { event: 'INSERT', schema: 'public', table: 'rt_notes', filter: 'body=eq.one-statement' }, (c) => s.got.push(c.new.n))
+      }
+      await Promise.all(subscribers.map((s) => subscribed(s.channel)))
+      const rows = 40
+      await psql(`insert into public.rt_notes (owner, body, n)
+                  select case when i % 2 = 0 then '${users.ann.id}'::uuid else '${users.ben.id}'::uuid end, 'one-statement', i
+                  from generate_series(1, ${rows}) i`)
+      const expected = (owner) => Array.from({ length: rows }, (_, i) => i + 1).filter((n) => (n % 2 === 0) === (owner === users.ann.id))
+      await settled(async () => subscribers.every((s) => s.got.length >= rows / 2), () => `the rows at ${subscribers.map((s) => s.got.length).join(', ')} of ${rows / 2}`)
+      for (const s of subscribers) assert.deepEqual(s.got, expected(s.owner))
+    } finally {
+      for (const { sb } of subscribers) await sb.removeAllChannels()
+    }
   })
 
   test('filters select rows with each operator the client offers', async () => {
@@ -381,14 +413,6 @@ describe('bursts of row changes', () => {
         using (owner = (select auth.uid()) and (select public.rt_burst_gate()));
       select setval('public.rt_burst_calls', 100);`)
   })
-
-  // Another session of an existing account, on the backend it signed up with.
-  async function sessionOf(user, target) {
-    const sb = target.client()
-    const { error } = await sb.auth.signInWithPassword({ email: user.email, password: user.password })
-    if (error) throw error
-    return sb
-  }
 
   async function health(target) {
     const response = await fetch(`${target.url}/realtime/v1/api/health`, { headers: { apikey: target.anonKey } })
