@@ -4,55 +4,38 @@
 // compacted at that pace however often its writers store. When it starts listening (and again
 // whenever its listening connection had to be replaced), every room with several rows is compacted.
 // One compaction of a room runs at a time; a failed one is tried again on the room's next row.
-import pg from 'pg';
-
-import { connectionSettings } from '../database.mjs';
+import { ChannelListener } from '../channelListener.mjs';
 import { compactRoom } from './compactRoom.mjs';
 
 const CHANNEL = 'yjs_state_stored';
-const RETRY_MS = 1000;
 export const COMPACTION_LISTENER_NAME = 'reelmark-sync document compaction';
 
 export class CompactionWatch {
-  #config;
   #pool;
   #delayMs;
-  #client = null;
-  #retry = null;
+  #listener;
   #stopped = false;
   #timers = new Map();
   #running = new Map();
 
   constructor({ config, pool }) {
-    this.#config = config;
     this.#pool = pool;
     this.#delayMs = config.compactDelayMs;
+    this.#listener = new ChannelListener({
+      config,
+      name: COMPACTION_LISTENER_NAME,
+      channel: CHANNEL,
+      what: 'stored document states',
+      onNotification: (room) => {
+        if (room) this.schedule(room);
+      },
+      onListening: () => this.#sweep(),
+    });
   }
 
   /** Resolves once announcements are heard and the rooms stored meanwhile are scheduled. */
-  async start() {
-    const client = new pg.Client({ ...connectionSettings(this.#config), application_name: COMPACTION_LISTENER_NAME });
-    client.on('notification', ({ channel, payload }) => {
-      if (channel === CHANNEL && payload) this.schedule(payload);
-    });
-    client.on('error', (error) => {
-      console.error(`sync: listening for stored document states failed: ${error.message}`);
-      this.#listenAgain(client);
-    });
-    client.on('end', () => this.#listenAgain(client));
-    try {
-      await client.connect();
-      await client.query(`listen ${CHANNEL}`);
-    } catch (error) {
-      client.end().catch(() => {});
-      throw error;
-    }
-    if (this.#stopped) {
-      await client.end().catch(() => {});
-      return;
-    }
-    this.#client = client;
-    await this.#sweep();
+  start() {
+    return this.#listener.start();
   }
 
   /** Compacts the room `delayMs` from now, unless a compaction of it is already due. */
@@ -91,35 +74,12 @@ export class CompactionWatch {
     }
   }
 
-  #listenAgain(lost) {
-    if (this.#stopped || this.#client !== lost) return;
-    this.#client = null;
-    lost.end().catch(() => {});
-    this.#scheduleListen();
-  }
-
-  #scheduleListen() {
-    this.#retry = setTimeout(async () => {
-      this.#retry = null;
-      if (this.#stopped) return;
-      try {
-        await this.start();
-      } catch (error) {
-        console.error(`sync: listening for stored document states again failed: ${error.message}`);
-        this.#scheduleListen();
-      }
-    }, RETRY_MS);
-  }
-
   /** Stops scheduling and waits for the compactions under way. */
   async stop() {
     this.#stopped = true;
-    clearTimeout(this.#retry);
     for (const timer of this.#timers.values()) clearTimeout(timer);
     this.#timers.clear();
     await Promise.all(this.#running.values());
-    const client = this.#client;
-    this.#client = null;
-    await client?.end().catch(() => {});
+    await this.#listener.stop();
   }
 }

@@ -5,14 +5,11 @@
 // with the same rule. One that may no longer read its room is closed for good; one whose right
 // to edit changed is closed so that its client reconnects and is checked anew (a member turned
 // viewer comes back read-only).
-import pg from 'pg';
-
+import { ChannelListener } from '../channelListener.mjs';
 import { roomAccess } from '../credentials.mjs';
-import { connectionSettings } from '../database.mjs';
 import { HttpError, roomRefusalReason } from '../http/errors.mjs';
 
 const CHANNEL = 'realtime_access';
-const RETRY_MS = 1000;
 // Names the listening connection in the database's list of sessions.
 export const LISTENER_NAME = 'reelmark-sync access changes';
 
@@ -27,20 +24,35 @@ function usersOf(payload) {
 }
 
 export class AccessWatch {
-  #config;
   #pool;
   #rooms;
-  #client = null;
-  #retry = null;
-  #stopped = false;
+  #listener;
   // Counts the announcements heard (and the times the listening connection was replaced, when
   // some may have been missed), so that a connection whose check overlapped one is checked again.
   #generation = 0;
 
   constructor({ config, pool, rooms }) {
-    this.#config = config;
     this.#pool = pool;
     this.#rooms = rooms;
+    this.#listener = new ChannelListener({
+      config,
+      name: LISTENER_NAME,
+      channel: CHANNEL,
+      what: 'access changes',
+      onNotification: (payload) => {
+        const users = usersOf(payload);
+        if (!users.length) return;
+        this.#generation += 1;
+        void this.recheck(users);
+      },
+      // Whatever was announced while the listening connection was being replaced is unknown, so
+      // every connection is checked again once it listens.
+      onListening: async (again) => {
+        if (!again) return;
+        this.#generation += 1;
+        await this.recheck(null);
+      },
+    });
   }
 
   get generation() {
@@ -48,56 +60,8 @@ export class AccessWatch {
   }
 
   /** Resolves once the database's announcements are heard; rejects when it cannot listen. */
-  async start() {
-    const client = new pg.Client({ ...connectionSettings(this.#config), application_name: LISTENER_NAME });
-    client.on('notification', ({ channel, payload }) => {
-      const users = channel === CHANNEL ? usersOf(payload) : [];
-      if (!users.length) return;
-      this.#generation += 1;
-      void this.recheck(users);
-    });
-    client.on('error', (error) => {
-      console.error(`sync: listening for access changes failed: ${error.message}`);
-      this.#listenAgain(client);
-    });
-    client.on('end', () => this.#listenAgain(client));
-    try {
-      await client.connect();
-      await client.query(`listen ${CHANNEL}`);
-    } catch (error) {
-      client.end().catch(() => {});
-      throw error;
-    }
-    if (this.#stopped) {
-      await client.end().catch(() => {});
-      return;
-    }
-    this.#client = client;
-  }
-
-  // A lost listening connection is replaced; whatever was announced meanwhile is unknown, so
-  // every connection is checked again once it listens.
-  #listenAgain(lost) {
-    if (this.#stopped || this.#client !== lost) return;
-    this.#client = null;
-    lost.end().catch(() => {});
-    this.#scheduleListen();
-  }
-
-  #scheduleListen() {
-    this.#retry = setTimeout(async () => {
-      this.#retry = null;
-      if (this.#stopped) return;
-      try {
-        await this.start();
-      } catch (error) {
-        console.error(`sync: listening for access changes again failed: ${error.message}`);
-        this.#scheduleListen();
-        return;
-      }
-      this.#generation += 1;
-      await this.recheck(null);
-    }, RETRY_MS);
+  start() {
+    return this.#listener.start();
   }
 
   /** Checks again the connections of these users (of everyone when `userIds` is null). */
@@ -122,11 +86,7 @@ export class AccessWatch {
     if (isReadonly !== (access !== 'edit')) this.#rooms.closeSession(roomId, sessionId);
   }
 
-  async stop() {
-    this.#stopped = true;
-    clearTimeout(this.#retry);
-    const client = this.#client;
-    this.#client = null;
-    await client?.end().catch(() => {});
+  stop() {
+    return this.#listener.stop();
   }
 }
