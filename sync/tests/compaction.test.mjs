@@ -45,10 +45,7 @@ function writerOf(original, at, typed) {
 }
 
 async function store(room, state) {
-  const { rows } = await pool.query('insert into public.document_yjs_states (room, state) values ($1, $2) returning seq', [
-    room,
-    state,
-  ]);
+  const { rows } = await pool.query('insert into public.document_yjs_states (room, state) values ($1, $2) returning seq', [room, state]);
   return rows[0].seq;
 }
 
@@ -126,7 +123,10 @@ test('a room of one row, and a row that is not an update, are left as they are',
   const single = newRoom();
   const seq = await store(single, fullState(documentOf(script)));
   assert.deepEqual(await compactRoom(pool, single), { before: 1, after: 1 });
-  assert.deepEqual((await storedRows(single)).map((row) => row.seq), [seq]);
+  assert.deepEqual(
+    (await storedRows(single)).map((row) => row.seq),
+    [seq],
+  );
 
   const damaged = newRoom();
   const original = documentOf(script);
@@ -188,8 +188,7 @@ test('the service compacts rooms stored before it started and rooms stored while
   const sync = await startSync(backend, { env: { REELMARK_SYNC_COMPACT_DELAY_MS: '100' } });
   try {
     const live = `script:${randomUUID()}`;
-    const scriptRows = async () =>
-      (await pool.query('select state from public.script_yjs_states where room = $1', [live])).rows;
+    const scriptRows = async () => (await pool.query('select state from public.script_yjs_states where room = $1', [live])).rows;
     await pool.query('insert into public.script_yjs_states (room, state) values ($1, $2), ($1, $3)', [
       live,
       fullState(writerOf(original, 0, 'FADE IN:\n')),
