@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
@@ -21,11 +22,6 @@ before(async () => {
 after(async () => {
   await stack?.stop();
 });
-
-function ok(result) {
-  assert.ifError(result.error);
-  return result.data;
-}
 
 async function dashboardOf(projectId) {
   const page = await signedInPage(stack, owner);
