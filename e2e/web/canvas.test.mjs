@@ -5,7 +5,8 @@
 // minimum length, freehand strokes stay unfilled and feathered, a rectangle's corner handle
 // rounds it, notes keep the colours of the theme they were made in, and toolbar buttons show
 // their tooltips. On a third board: a feathered pencil's ink and the vector eraser cutting it. On
-// a fourth: the "Back to content" button comes and goes with the shapes in view.
+// a fourth: the "Back to content" button comes and goes with the shapes in view. On a fifth: the
+// dot grid's dots stay where the camera puts them through pans and zooms.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, afterEach, before, test } from 'node:test';
@@ -371,4 +372,42 @@ test('"Back to content" shows once every shape is out of view and goes when one 
     return editor.getShapeIdsInsideBounds(editor.getViewportPageBounds()).size;
   });
   assert.equal(inView, 1);
+});
+
+// In the page: the grid canvas's own pixels at the camera's coarsest dot nearest the top left and
+// halfway to the next possible dot, where no level ever draws one. With `untilShown`, false until
+// the dot shows (for waiting on the grid's next render).
+function gridProbe(untilShown) {
+  const editor = window.__reelmarkCanvasEditor;
+  const canvas = document.querySelector('canvas.tl-grid');
+  const { x, y, z } = editor.getCamera();
+  const pitch = 64 * editor.getDocumentSettings().gridSize * z;
+  const gap = (editor.getDocumentSettings().gridSize * z) / 2;
+  const at = (value) => (((0.5 + value * z) % pitch) + pitch) % pitch;
+  const container = editor.getContainer().getBoundingClientRect();
+  const box = canvas.getBoundingClientRect();
+  const ratio = canvas.width / box.width;
+  const alpha = (screenX, screenY) => {
+    const px = Math.floor((container.left + screenX - box.left) * ratio);
+    const py = Math.floor((container.top + screenY - box.top) * ratio);
+    return canvas.getContext('2d').getImageData(px, py, 1, 1).data[3];
+  };
+  const probe = { dot: alpha(at(x), at(y)), gap: alpha(at(x) + gap, at(y) + gap) };
+  return untilShown ? probe.dot > 0 && probe : probe;
+}
+
+test('the dot grid keeps its dots where the camera puts them through pans and zooms', { timeout: 180_000 }, async () => {
+  const page = await openBoard(ann, await newBoard('Grid'));
+  for (const camera of [
+    { x: 0, y: 0, z: 1 },
+    { x: -1_234.25, y: 567.5, z: 1 },
+    { x: 98_765.4, y: -4_321.1, z: 0.5 },
+    { x: 33.3, y: -7.7, z: 8 },
+  ]) {
+    await onBoard(page, (camera) => window.__reelmarkCanvasEditor.setCamera(camera), camera);
+    // The grid follows the camera on its next render.
+    const shown = await page.waitForFunction(gridProbe, true, { timeout: 10_000 }).catch(() => null);
+    const probe = shown ? await shown.jsonValue() : await onBoard(page, gridProbe, false);
+    assert.ok(probe.dot > 0 && probe.gap === 0, `camera ${JSON.stringify(camera)}: ${JSON.stringify(probe)}`);
+  }
 });

@@ -1,11 +1,13 @@
-// The dot grid behind every canvas: one canvas element the size of the viewport. Sparse levels
-// draw their dots directly; dense ones fill the viewport with a cached repeating tile. A pan
-// redraws it every frame, so the frame does nothing else: the theme's dot colour is read only when
-// the theme changes, and the canvas is only resized when the viewport is.
-import { useEffect, useRef, useState } from "react";
+// The dot grid behind every canvas: one canvas element covering the viewport. Sparse levels draw
+// their dots directly; dense ones fill the canvas with a cached repeating tile. Filling a canvas
+// this size costs a frame's budget without a GPU, so a pan moves the drawn canvas instead of
+// drawing it again (`gridPlacement`); it is drawn when the zoom, the viewport or the theme
+// changes. The theme's dot colour is read only when the theme changes, and the canvas is only
+// resized when its size changes.
+import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { useEditor, useValue, type TLGridProps } from "tldraw";
 
-import { DIRECT_DOT_LIMIT, estimatedDots, gridLevels, gridTile, type GridLevel } from "../model/gridLevels";
+import { DIRECT_DOT_LIMIT, estimatedDots, gridLevels, gridPlacement, gridTile, type GridLevel } from "../model/gridLevels";
 
 const FALLBACK_DOT = "rgb(102, 102, 102)";
 
@@ -90,11 +92,14 @@ export function CanvasGrid({ x, y, z, size }: TLGridProps) {
     return () => cancelAnimationFrame(frame);
   }, [darkMode]);
 
-  useEffect(() => {
+  const ratio = window.devicePixelRatio || 1;
+  const { drawX, drawY, margin, offsetX, offsetY } = gridPlacement(x, y, z, size, viewport, ratio);
+
+  // Before the frame is painted, so the moved canvas never shows the dots of the previous zoom.
+  useLayoutEffect(() => {
     const canvas = ref.current;
     if (!canvas || !colour) return;
-    const ratio = window.devicePixelRatio || 1;
-    const [width, height] = [Math.round(viewport.w * ratio), Math.round(viewport.h * ratio)];
+    const [width, height] = [Math.round((viewport.w + margin) * ratio), Math.round((viewport.h + margin) * ratio)];
     // Setting a canvas's size, even to the same value, drops and reallocates its pixels.
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
@@ -102,8 +107,22 @@ export function CanvasGrid({ x, y, z, size }: TLGridProps) {
       canvas.style.width = `${width / ratio}px`;
       canvas.style.height = `${height / ratio}px`;
     }
-    draw(canvas, cache.current, gridLevels(x, y, z, size), ratio, colour);
-  }, [x, y, z, size, viewport.w, viewport.h, colour]);
+    draw(canvas, cache.current, gridLevels(drawX, drawY, z, size), ratio, colour);
+  }, [drawX, drawY, margin, z, size, viewport.w, viewport.h, ratio, colour]);
 
-  return <canvas ref={ref} className="tl-grid" aria-hidden="true" style={{ position: "absolute", inset: 0, pointerEvents: "none" }} />;
+  return (
+    <canvas
+      ref={ref}
+      className="tl-grid"
+      aria-hidden="true"
+      style={{
+        position: "absolute",
+        left: 0,
+        top: 0,
+        pointerEvents: "none",
+        transform: `translate(${offsetX}px, ${offsetY}px)`,
+        willChange: "transform",
+      }}
+    />
+  );
 }

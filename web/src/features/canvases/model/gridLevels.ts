@@ -43,6 +43,50 @@ export function gridLevels(x: number, y: number, z: number, size: number, steps:
   return levels;
 }
 
+/**
+ * How the grid canvas follows the camera. Every level's pitch divides the coarsest one's, so the
+ * whole grid repeats every `period` screen pixels: the canvas is drawn once for the camera at the
+ * origin, `period` larger than the viewport, and a pan only moves it (`offsetX`, `offsetY`, never
+ * more than one period), which the compositor does without drawing a pixel. When that canvas would
+ * be too large (close zooms, dense screens) the canvas is the viewport's size and is drawn for the
+ * camera itself.
+ */
+export interface GridPlacement {
+  /** The camera position the canvas is drawn for. */
+  drawX: number;
+  drawY: number;
+  /** Screen pixels the canvas extends beyond the viewport to the right and below. */
+  margin: number;
+  offsetX: number;
+  offsetY: number;
+}
+
+/** Device pixels a moving grid canvas may hold (32 MB of pixels). */
+export const MOVING_GRID_MAX_PIXELS = 8 * 1024 * 1024;
+
+export function gridPlacement(
+  x: number,
+  y: number,
+  z: number,
+  size: number,
+  viewport: { w: number; h: number },
+  ratio: number,
+  steps: readonly GridStep[] = CANVAS_GRID_STEPS,
+): GridPlacement {
+  const coarsest = Math.max(...steps.map(({ step }) => step));
+  const period = coarsest * size * z;
+  const repeats = steps.every(({ step }) => coarsest % step === 0);
+  const pixels = Math.round((viewport.w + period) * ratio) * Math.round((viewport.h + period) * ratio);
+  if (!repeats || !(period > 0) || pixels > MOVING_GRID_MAX_PIXELS) return { drawX: x, drawY: y, margin: 0, offsetX: 0, offsetY: 0 };
+  return {
+    drawX: 0,
+    drawY: 0,
+    margin: period,
+    offsetX: positiveRemainder(x * z, period) - period,
+    offsetY: positiveRemainder(y * z, period) - period,
+  };
+}
+
 export const DIRECT_DOT_LIMIT = 64;
 
 /** Dots a level would draw across a width x height area (device pixels) with dot radius r. */

@@ -3,7 +3,7 @@ import { describe, expect, it } from "vitest";
 import { mergeToolbarLayout, resolveIslandKind, TOOLBAR_SEPARATOR_ID } from "../activeIsland";
 import { hexToHsv, hsvToHex, parseHex6, splitAlpha, withAlpha } from "../colour";
 import { fitName } from "../cursorName";
-import { gridLevels, gridTile } from "../gridLevels";
+import { gridLevels, gridPlacement, gridTile, MOVING_GRID_MAX_PIXELS } from "../gridLevels";
 import { effectiveCornerRadius, maxCornerRadius, stepCornerRadius } from "../cornerRadius";
 import { fitScale } from "../fitToViewport";
 import { largestShapes } from "../thumbnailShapes";
@@ -80,6 +80,49 @@ describe("grid levels", () => {
   it("draw every level fully at zoom 3", () => expect(gridLevels(0, 0, 3, 1).map((level) => level.opacity)).toEqual([1, 1, 1, 1]));
 
   it("tiles a small pitch with many dots per side", () => expect(gridTile(4)).toEqual({ perSide: 32, tile: 128, scale: 1 }));
+});
+
+describe("grid placement", () => {
+  const positive = (value: number, by: number) => ((value % by) + by) % by;
+  const viewport = { w: 1440, h: 900 };
+
+  // The moved canvas must show every level's dots where drawing it for the camera would.
+  it.each([
+    [0, 0, 1, 10],
+    [-12.25, 6.5, 1, 10],
+    [123_456.7, -98_765.4, 1, 10],
+    [-3_000, 41, 0.1, 10],
+    [77.7, -0.3, 0.37, 8],
+    [5, 5, 2, 10],
+  ])("at camera (%s, %s) zoom %s, grid size %s, moves the canvas onto the camera's dots", (x, y, z, size) => {
+    const placement = gridPlacement(x, y, z, size, viewport, 1);
+    const drawn = gridLevels(placement.drawX, placement.drawY, z, size);
+    expect(placement.margin).toBeGreaterThan(0);
+    expect(placement.offsetX).toBeLessThanOrEqual(0);
+    expect(placement.offsetX + placement.margin).toBeGreaterThanOrEqual(0);
+    expect(placement.offsetY).toBeLessThanOrEqual(0);
+    expect(placement.offsetY + placement.margin).toBeGreaterThanOrEqual(0);
+    gridLevels(x, y, z, size).forEach((level, index) => {
+      const shownX = positive(drawn[index]!.phaseX + placement.offsetX, level.pitch);
+      const shownY = positive(drawn[index]!.phaseY + placement.offsetY, level.pitch);
+      // Distance on the circle of one pitch, so 0 and a hair under the pitch count as equal.
+      const apart = (a: number, b: number) => Math.min(Math.abs(a - b), level.pitch - Math.abs(a - b));
+      expect(apart(shownX, level.phaseX)).toBeLessThan(1e-6);
+      expect(apart(shownY, level.phaseY)).toBeLessThan(1e-6);
+    });
+  });
+
+  it("draws a canvas the viewport's size for the camera itself when a moving one would be too large", () => {
+    const z = 8;
+    const placement = gridPlacement(-40.5, 12, z, 10, viewport, 1);
+    expect((viewport.w + 64 * 10 * z) * (viewport.h + 64 * 10 * z)).toBeGreaterThan(MOVING_GRID_MAX_PIXELS);
+    expect(placement).toEqual({ drawX: -40.5, drawY: 12, margin: 0, offsetX: 0, offsetY: 0 });
+  });
+
+  it("counts device pixels on dense screens", () => {
+    expect(gridPlacement(0, 0, 1, 10, viewport, 1).margin).toBe(640);
+    expect(gridPlacement(0, 0, 1, 10, viewport, 2).margin).toBe(0);
+  });
 });
 
 describe("largestShapes", () => {
