@@ -374,7 +374,8 @@ test('"Back to content" shows once every shape is out of view and goes when one 
   assert.equal(inView, 1);
 });
 
-// In the page: the grid canvas's own pixels at the camera's coarsest dot nearest the top left and
+// In the page: the grid canvas's own pixels at the camera's coarsest dot nearest the top left (the
+// camera must put one in view) and
 // halfway to the next possible dot, where no level ever draws one. With `untilShown`, false until
 // the dot shows (for waiting on the grid's next render).
 function gridProbe(untilShown) {
@@ -392,6 +393,8 @@ function gridProbe(untilShown) {
     const py = Math.floor((container.top + screenY - box.top) * ratio);
     return canvas.getContext('2d').getImageData(px, py, 1, 1).data[3];
   };
+  const bounds = editor.getViewportScreenBounds();
+  if (at(x) + gap > bounds.w || at(y) + gap > bounds.h) throw new Error('no coarse grid dot in view');
   const probe = { dot: alpha(at(x), at(y)), gap: alpha(at(x) + gap, at(y) + gap) };
   return untilShown ? probe.dot > 0 && probe : probe;
 }
@@ -402,7 +405,7 @@ test('the dot grid keeps its dots where the camera puts them through pans and zo
     { x: 0, y: 0, z: 1 },
     { x: -1_234.25, y: 567.5, z: 1 },
     { x: 98_765.4, y: -4_321.1, z: 0.5 },
-    { x: 33.3, y: -7.7, z: 8 },
+    { x: 33.3, y: 7.7, z: 8 },
   ]) {
     await onBoard(page, (camera) => window.__reelmarkCanvasEditor.setCamera(camera), camera);
     // The grid follows the camera on its next render.
