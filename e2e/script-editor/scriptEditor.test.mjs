@@ -1,7 +1,8 @@
 // The screenplay editor in Debian's Chromium against the real backend: a member writes a scene
 // with Enter and Tab, a cue is completed from the names already used, and a second member in a
 // browser context of their own sees the text and the caret of the first, and the other way round;
-// a longer script is drawn on pages with its scene numbers.
+// a longer script is drawn on pages with its scene numbers; an empty script's page already has the
+// script's four faces, so an imported script is drawn in them from its first frame.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -104,4 +105,23 @@ test('a scene typed with Enter and Tab, a cue completed, and two writers seeing 
   assert.ok(lineTop > 600 && lineTop < 864, `the fold at ${lineTop} px`);
   assert.deepEqual(await scribe.locator('.scene-number-gutter').allTextContents(), ['1.', '2.']);
   assert.ok(!(await blocksOf(scribe)).some((line) => line.includes('Page')));
+});
+
+test('an empty script loads the four faces of the page before any text asks for them', async () => {
+  const { documentId: empty } = await projectWithBoard(owner, 'Short', { type: 'richdoc', documentTitle: 'Empty script' });
+  const page = await openFixturePage(browser, site, 'faces', { doc: empty, email: owner.email, password: owner.password });
+  await page.waitForFunction(() => window.fixture.status?.() === 'connected');
+  await page.locator('.ProseMirror').waitFor();
+  const faces = ['12pt', 'italic 12pt', 'bold 12pt', 'italic bold 12pt'].map((face) => `${face} "Courier Prime"`);
+  const loaded = await page
+    .waitForFunction((faces) => faces.every((face) => document.fonts.check(face)), faces, { timeout: 15_000 })
+    .then(
+      () => true,
+      () => false,
+    );
+  const missing = await page.evaluate((faces) => faces.filter((face) => !document.fonts.check(face)), faces);
+  assert.ok(loaded, `faces not loaded: ${missing.join(', ')}`);
+  // Nothing in the page is set in italic yet.
+  assert.deepEqual(await blocksOf(page), ['sceneHeading:']);
+  await page.close();
 });

@@ -17,6 +17,7 @@ import { EditorBanner } from "./EditorBanner";
 import { glideIntoView, type GlideAlign } from "./glideIntoView";
 import { retypeSelection } from "./keys/retype";
 import { PageBreakController } from "./pageLayout/PageBreakController";
+import { loadScreenplayFonts } from "./pageLayout/screenplayFonts";
 import { roomPeers, type RoomPeers } from "./roomPeers";
 import type { EditorUser, FlushResult, ScriptDocSource } from "./scriptDocSource";
 import { BlockActionsMenu } from "./tools/BlockActionsMenu";
@@ -129,6 +130,8 @@ export const ScreenplayEditor = forwardRef<ScreenplayEditorHandle, ScreenplayEdi
   useScriptSeeding({ editor, doc: source.doc, contentReady, storedText: initialRawContent, writer, readOnly });
 
   useEffect(() => writer?.setLocked(scriptLocked), [writer, scriptLocked]);
+
+  useEffect(() => loadScreenplayFonts(document.fonts), []);
 
   useEffect(() => onContentReadyChange?.(contentReady), [contentReady, onContentReadyChange]);
 
