@@ -36,11 +36,12 @@ async function measure(context, url, mode) {
   }
   const latencies = (await page.evaluate(() => window.benchLatencies)).slice(WARM_UP_KEYS);
   const imported = await page.evaluate(() => window.benchImport ?? null);
+  const bareImport = await page.evaluate(() => window.benchBareImport ?? null);
   const jumps = mode === 'editor' ? await page.evaluate(() => window.benchJumps()) : [];
   const blocks = await page.locator('.ProseMirror > *').count();
   await page.close();
   if (errors.length > 0) throw new Error(`${mode}: the page threw: ${errors.join('; ')}`);
-  return { latencies, blocks, imported, jumps };
+  return { latencies, blocks, imported, bareImport, jumps };
 }
 
 const scratch = await mkdtemp(join(tmpdir(), 'reelmark-bench-editor-'));
@@ -49,13 +50,14 @@ const site = await serveStatic(join(scratch, 'dist'));
 const browser = await launchChromium();
 try {
   const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
-  const results = Object.fromEntries(MODES.map((mode) => [mode, { latencies: [], blocks: 0, imports: [], jumps: [] }]));
+  const results = Object.fromEntries(MODES.map((mode) => [mode, { latencies: [], blocks: 0, imports: [], bareImports: [], jumps: [] }]));
   for (let round = 0; round < rounds; round++) {
     for (const mode of round % 2 ? [...MODES].reverse() : MODES) {
       const run = await measure(context, site.url, mode);
       results[mode].latencies.push(...run.latencies);
       results[mode].blocks = run.blocks;
       if (run.imported) results[mode].imports.push(run.imported);
+      if (run.bareImport !== null) results[mode].bareImports.push(run.bareImport);
       results[mode].jumps.push(...run.jumps);
     }
   }

@@ -12,8 +12,9 @@ const NAMES = { editor: 'screenplay editor', bare: 'bare editor', plain: 'plain 
 
 export const buildPage = (outDir) => buildBenchPage(import.meta.dirname, outDir);
 
-// results: mode -> {latencies, blocks, imports, jumps}; imports: the editor's {tokenizerMs, importMs,
-// pages}; jumps: the editor's Contents jumps (ms)
+// results: mode -> {latencies, blocks, imports, bareImports, jumps}; imports: the editor's
+// {tokenizerMs, paintedMs, importMs, pages}; bareImports: the bare editor's script to its first
+// painted frame (ms); jumps: the editor's Contents jumps (ms)
 export function report(title, results) {
   console.log(title);
   console.log('road                 p50        p99     blocks in the DOM');
@@ -33,7 +34,14 @@ export function report(title, results) {
   if (imports.length === 0) return;
   const tokenizer = median(imports.map((run) => run.tokenizerMs));
   const settled = median(imports.map((run) => run.importMs));
+  const painted = median(imports.map((run) => run.paintedMs));
   console.log(
     `import to a settled page count (${imports[0].pages} pages): median ${fmt(settled)}; fountain-js parse in the same page ${fmt(tokenizer)}; ratio ${(settled / tokenizer).toFixed(2)}`,
+  );
+  const bare = results.bare?.bareImports ?? [];
+  if (bare.length === 0) return;
+  const bareMedian = median(bare);
+  console.log(
+    `import to the first painted frame: editor ${fmt(painted)}, bare editor ${fmt(bareMedian)}; ratio ${(painted / bareMedian).toFixed(2)}; bare editor / fountain-js parse ${(bareMedian / tokenizer).toFixed(2)}`,
   );
 }

@@ -4,8 +4,10 @@
 // editable element (?mode=plain). Every key press is timed from its keydown to the frame that
 // paints it; window.benchLatencies collects the times and window.benchReady tells that the script
 // is in place. In the editor, window.benchImport holds the import's times: the text's parse by
-// the Fountain tokenizer in this page, and the import from the call to the frame after the last
-// change of the page count (once it has not changed for a second). window.benchJumps() goes to
+// the Fountain tokenizer in this page, and the import from the call to its first painted frame and
+// to the frame after the last change of the page count (once it has not changed for a second). In
+// the bare editor, window.benchBareImport is the time from handing it the script's blocks to its
+// first painted frame. window.benchJumps() goes to
 // elements across the script one after the other as the Contents panel does, and resolves with
 // the time of each from the call to the frame in which the element is on screen.
 import { Editor } from "@tiptap/core";
@@ -28,7 +30,8 @@ declare global {
     benchReady?: boolean;
     benchLatencies: number[];
     benchMiddleBlock?: number;
-    benchImport?: { tokenizerMs: number; importMs: number; pages: number };
+    benchImport?: { tokenizerMs: number; paintedMs: number; importMs: number; pages: number };
+    benchBareImport?: number;
     benchJumps?: () => Promise<number[]>;
   }
 }
@@ -40,16 +43,20 @@ const text = sampleScreenplay();
 window.benchLatencies = [];
 
 // A task posted from an animation frame runs after that frame has been painted.
+function afterPaint(then: () => void) {
+  requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = then;
+    channel.port2.postMessage(null);
+  });
+}
+
 document.addEventListener(
   "keydown",
   (event) => {
     if (event.key.length !== 1) return;
     const start = event.timeStamp;
-    requestAnimationFrame(() => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => window.benchLatencies.push(performance.now() - start);
-      channel.port2.postMessage(null);
-    });
+    afterPaint(() => window.benchLatencies.push(performance.now() - start));
   },
   true,
 );
@@ -77,18 +84,32 @@ function PlainScript() {
   );
 }
 
+const SETTLED_MS = 1000;
+
 function BareScript() {
   const [mount, setMount] = useState<HTMLDivElement | null>(null);
   useEffect(() => {
     if (!mount) return;
-    const editor = new Editor({
-      element: mount,
-      extensions: [screenplayBaseKit, ...SCREENPLAY_NODES],
-      content: fountainToScreenplay(text),
-    });
-    window.benchMiddleBlock = Math.floor(editor.state.doc.childCount / 2);
-    window.benchReady = true;
-    return () => editor.destroy();
+    const editor = new Editor({ element: mount, extensions: [screenplayBaseKit, ...SCREENPLAY_NODES] });
+    // Built empty and then given the script, as the screenplay editor is by an import, once the
+    // page's fonts are in and it has been quiet as long as the editor's import waits.
+    let frame = 0;
+    const quiet = document.fonts.ready.then(() => new Promise((resolve) => setTimeout(resolve, SETTLED_MS)));
+    void quiet.then(() => (frame = requestAnimationFrame(importScript)));
+    const importScript = () => {
+      if (editor.isDestroyed) return;
+      const start = performance.now();
+      editor.commands.setContent(fountainToScreenplay(text));
+      afterPaint(() => {
+        window.benchBareImport = performance.now() - start;
+        window.benchMiddleBlock = Math.floor(editor.state.doc.childCount / 2);
+        window.benchReady = true;
+      });
+    };
+    return () => {
+      cancelAnimationFrame(frame);
+      editor.destroy();
+    };
   }, [mount]);
   return (
     <div className="h-full overflow-auto">
@@ -98,8 +119,6 @@ function BareScript() {
     </div>
   );
 }
-
-const SETTLED_MS = 1000;
 
 // Resolves with the time of the frame after the last page count reported, once none has come for
 // a second.
@@ -171,10 +190,11 @@ function EditorScript() {
       const start = performance.now();
       counts.current.length = 0;
       handle.current.importFountain(text);
+      const painted = new Promise<number>((resolve) => afterPaint(() => resolve(performance.now() - start)));
       window.benchMiddleBlock = Math.floor(handle.current.getDocJSON().content.length / 2);
       if (pageBreaks) {
         const settled = await settledPageCount(counts.current);
-        window.benchImport = { tokenizerMs, importMs: settled.at - start, pages: settled.pages };
+        window.benchImport = { tokenizerMs, paintedMs: await painted, importMs: settled.at - start, pages: settled.pages };
       }
       window.benchJumps = jumpTimer(handle.current);
       window.benchReady = true;
