@@ -92,8 +92,14 @@ export function CanvasGrid({ x, y, z, size }: TLGridProps) {
     return () => cancelAnimationFrame(frame);
   }, [darkMode]);
 
+  // The zoom of the previous render: a wheel or pinch zoom draws every frame either way, on the
+  // smaller canvas.
+  const lastZoom = useRef(z);
   const ratio = window.devicePixelRatio || 1;
-  const { drawX, drawY, margin, offsetX, offsetY } = gridPlacement(x, y, z, size, viewport, ratio);
+  const { drawX, drawY, margin, offsetX, offsetY } = gridPlacement({ x, y, z, size, viewport, ratio, zooming: z !== lastZoom.current });
+  useEffect(() => {
+    lastZoom.current = z;
+  }, [z]);
 
   // Before the frame is painted, so the moved canvas never shows the dots of the previous zoom.
   useLayoutEffect(() => {

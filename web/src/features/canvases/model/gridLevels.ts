@@ -47,9 +47,9 @@ export function gridLevels(x: number, y: number, z: number, size: number, steps:
  * How the grid canvas follows the camera. Every level's pitch divides the coarsest one's, so the
  * whole grid repeats every `period` screen pixels: the canvas is drawn once for the camera at the
  * origin, `period` larger than the viewport, and a pan only moves it (`offsetX`, `offsetY`, never
- * more than one period), which the compositor does without drawing a pixel. When that canvas would
- * be too large (close zooms, dense screens) the canvas is the viewport's size and is drawn for the
- * camera itself.
+ * more than one period), which the compositor does without drawing a pixel. While the zoom changes
+ * the canvas is drawn anyway, so it is then the viewport's size and drawn for the camera itself,
+ * as it is when a moving one would be too large (close zooms, dense screens).
  */
 export interface GridPlacement {
   /** The camera position the canvas is drawn for. */
@@ -64,20 +64,28 @@ export interface GridPlacement {
 /** Device pixels a moving grid canvas may hold (32 MB of pixels). */
 export const MOVING_GRID_MAX_PIXELS = 8 * 1024 * 1024;
 
+export interface GridView {
+  x: number;
+  y: number;
+  z: number;
+  /** The kit's grid size. */
+  size: number;
+  viewport: { w: number; h: number };
+  ratio: number;
+  /** The zoom differs from the one of the grid's previous drawing. */
+  zooming: boolean;
+}
+
 export function gridPlacement(
-  x: number,
-  y: number,
-  z: number,
-  size: number,
-  viewport: { w: number; h: number },
-  ratio: number,
+  { x, y, z, size, viewport, ratio, zooming }: GridView,
   steps: readonly GridStep[] = CANVAS_GRID_STEPS,
 ): GridPlacement {
   const coarsest = Math.max(...steps.map(({ step }) => step));
   const period = coarsest * size * z;
   const repeats = steps.every(({ step }) => coarsest % step === 0);
   const pixels = Math.round((viewport.w + period) * ratio) * Math.round((viewport.h + period) * ratio);
-  if (!repeats || !(period > 0) || pixels > MOVING_GRID_MAX_PIXELS) return { drawX: x, drawY: y, margin: 0, offsetX: 0, offsetY: 0 };
+  if (zooming || !repeats || !(period > 0) || pixels > MOVING_GRID_MAX_PIXELS)
+    return { drawX: x, drawY: y, margin: 0, offsetX: 0, offsetY: 0 };
   return {
     drawX: 0,
     drawY: 0,

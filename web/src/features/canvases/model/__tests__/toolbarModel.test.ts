@@ -95,7 +95,7 @@ describe("grid placement", () => {
     [77.7, -0.3, 0.37, 8],
     [5, 5, 2, 10],
   ])("at camera (%s, %s) zoom %s, grid size %s, moves the canvas onto the camera's dots", (x, y, z, size) => {
-    const placement = gridPlacement(x, y, z, size, viewport, 1);
+    const placement = gridPlacement({ x, y, z, size, viewport, ratio: 1, zooming: false });
     const drawn = gridLevels(placement.drawX, placement.drawY, z, size);
     expect(placement.margin).toBeGreaterThan(0);
     expect(placement.offsetX).toBeLessThanOrEqual(0);
@@ -112,16 +112,17 @@ describe("grid placement", () => {
     });
   });
 
-  it("draws a canvas the viewport's size for the camera itself when a moving one would be too large", () => {
-    const z = 8;
-    const placement = gridPlacement(-40.5, 12, z, 10, viewport, 1);
-    expect((viewport.w + 64 * 10 * z) * (viewport.h + 64 * 10 * z)).toBeGreaterThan(MOVING_GRID_MAX_PIXELS);
-    expect(placement).toEqual({ drawX: -40.5, drawY: 12, margin: 0, offsetX: 0, offsetY: 0 });
+  it("draws a canvas the viewport's size for the camera itself while zooming, or when a moving one would be too large", () => {
+    const still = { drawX: -40.5, drawY: 12, margin: 0, offsetX: 0, offsetY: 0 };
+    expect((viewport.w + 64 * 10 * 8) * (viewport.h + 64 * 10 * 8)).toBeGreaterThan(MOVING_GRID_MAX_PIXELS);
+    expect(gridPlacement({ x: -40.5, y: 12, z: 8, size: 10, viewport, ratio: 1, zooming: false })).toEqual(still);
+    expect(gridPlacement({ x: -40.5, y: 12, z: 1, size: 10, viewport, ratio: 1, zooming: true })).toEqual(still);
   });
 
   it("counts device pixels on dense screens", () => {
-    expect(gridPlacement(0, 0, 1, 10, viewport, 1).margin).toBe(640);
-    expect(gridPlacement(0, 0, 1, 10, viewport, 2).margin).toBe(0);
+    const view = { x: 0, y: 0, z: 1, size: 10, viewport, zooming: false };
+    expect(gridPlacement({ ...view, ratio: 1 }).margin).toBe(640);
+    expect(gridPlacement({ ...view, ratio: 2 }).margin).toBe(0);
   });
 });
 
