@@ -1,8 +1,8 @@
 // A warm start: `reelmark-backend serve` on a data directory it has served before (the cluster
 // exists, every migration is applied) until its first answer through the table API, beside the
 // same cluster's PostgreSQL alone started the way the backend starts it until it accepts
-// connections. With --baseline, another build (the one before a change) starts alike on the
-// same data directory; the roads take turns. Prints the median and slowest start per road and
+// connections. With --baseline, another build (the one before a change) starts alike on a data
+// directory of its own; the roads take turns. Prints the median and slowest start per road and
 // the ratios of the medians to PostgreSQL's.
 #include <algorithm>
 #include <chrono>
@@ -68,20 +68,29 @@ int main(int argc, char** argv) {
   app.add_option("--baseline", baseline_binary, "Another reelmark-backend build to compare with");
   CLI11_PARSE(app, argc, argv);
 
-  std::string dir = (fs::temp_directory_path() / "reelmark-bench-warm-XXXXXX").string();
-  if (::mkdtemp(dir.data()) == nullptr) {
-    std::fprintf(stderr, "cannot create a temporary directory\n");
-    return 1;
-  }
-  const fs::path data_dir = dir;
-  // The first start creates the cluster and applies the migrations; it is not timed.
-  (void)backend_start(binary, data_dir);
+  // Each build starts on a data directory of its own, so one build's start-up leaves nothing
+  // (schema changes, a kept schema) that the other's next start reads. The first start creates
+  // the cluster and applies the migrations; it is not timed.
+  std::vector<fs::path> data_dirs;
+  const auto served_data_dir = [&](const std::string& server) {
+    std::string dir = (fs::temp_directory_path() / "reelmark-bench-warm-XXXXXX").string();
+    if (::mkdtemp(dir.data()) == nullptr) {
+      std::fprintf(stderr, "cannot create a temporary directory\n");
+      std::exit(1);
+    }
+    data_dirs.emplace_back(dir);
+    (void)backend_start(server, data_dirs.back());
+    return data_dirs.back();
+  };
+  const fs::path data_dir = served_data_dir(binary);
 
   std::vector<Road> roads;
   roads.push_back({"PostgreSQL alone", [&] { return postgres_start(data_dir); }, {}});
   roads.push_back({"this build", [&] { return backend_start(binary, data_dir); }, {}});
   if (!baseline_binary.empty()) {
-    roads.push_back({"baseline build", [&] { return backend_start(baseline_binary, data_dir); }, {}});
+    const fs::path baseline_dir = served_data_dir(baseline_binary);
+    roads.push_back(
+        {"baseline build", [&, baseline_dir] { return backend_start(baseline_binary, baseline_dir); }, {}});
   }
   // Each round runs every road, starting one road further on, so none always follows another.
   for (int round = 0; round < starts; ++round) {
@@ -91,7 +100,7 @@ int main(int argc, char** argv) {
     }
   }
   std::error_code ignored;
-  fs::remove_all(data_dir, ignored);
+  for (const auto& dir : data_dirs) fs::remove_all(dir, ignored);
 
   const auto median = [](std::vector<double> times) {
     std::sort(times.begin(), times.end());

@@ -67,6 +67,14 @@ std::expected<void, ScriptError> run_script(PGconn* conn, const std::string& sql
   return std::unexpected(failed);
 }
 
+std::expected<std::set<std::string>, Error> applied_names(Connection& connection) {
+  auto done = connection.exec("select name from reelmark_migrations.applied");
+  if (!done) return std::unexpected(done.error());
+  std::set<std::string> names;
+  for (int row = 0; row < done->rows(); ++row) names.emplace(done->value(row, 0));
+  return names;
+}
+
 void must(std::expected<void, ScriptError> done, const std::string& what) {
   if (!done) throw std::runtime_error(what + ": " + describe(done.error().error));
 }
@@ -97,6 +105,15 @@ std::vector<std::string> apply_migrations(const std::string& conninfo, const fs:
   }
   PGconn* raw = conn.get();
   Connection connection(raw);
+  // Most starts find every file applied: one query says so, without the lock or the set-up
+  // statements, which would also count as schema changes. A database that has never had
+  // migrations fails this query and goes the long way.
+  if (auto applied = applied_names(connection);
+      applied && std::ranges::all_of(files, [&](const fs::path& file) {
+        return applied->contains(file.filename().string());
+      })) {
+    return {};
+  }
   must(run_script(raw,
                   "set client_min_messages = warning;"
                   "select pg_advisory_lock(hashtext('reelmark_migrations'));"
@@ -105,15 +122,13 @@ std::vector<std::string> apply_migrations(const std::string& conninfo, const fs:
                   "  name text primary key, applied_at timestamptz not null default now());"),
        "cannot prepare the migrations table");
 
-  auto done = connection.exec("select name from reelmark_migrations.applied");
-  if (!done) throw std::runtime_error("cannot read the applied migrations: " + describe(done.error()));
-  std::set<std::string> applied;
-  for (int row = 0; row < done->rows(); ++row) applied.emplace(done->value(row, 0));
+  const auto applied = applied_names(connection);
+  if (!applied) throw std::runtime_error("cannot read the applied migrations: " + describe(applied.error()));
 
   std::vector<std::string> names;
   for (const auto& file : files) {
     const auto name = file.filename().string();
-    if (applied.contains(name)) continue;
+    if (applied->contains(name)) continue;
     auto sql = files::read_whole(file);
     if (!sql) throw std::runtime_error("migration " + name + ": " + sql.error());
     // BEGIN goes on a line of its own before the file, so lines count from the file's first.

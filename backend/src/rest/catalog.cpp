@@ -106,18 +106,49 @@ select pg_catalog.json_build_object(
 )::text
 )sql";
 
+// The catalog stamp (a new random value after every schema change, written by an event trigger)
+// with what else decides the schema document: the server's version and this build's catalog
+// query. The trigger's and its function's row versions are part of it, so a trigger dropped or
+// disabled and brought back, which may have missed changes meanwhile, never matches an older
+// fingerprint. No row where the trigger is missing or not always enabled.
+constexpr std::string_view fingerprint_query = R"sql(
+select pg_catalog.concat_ws(' ',
+  pg_catalog.current_setting('server_version_num'),
+  pg_catalog.encode(pg_catalog.sha256(pg_catalog.convert_to($1, 'UTF8')), 'hex'),
+  e.oid, e.xmin, p.xmin, s.stamp)
+from reelmark_catalog.stamp s
+cross join pg_catalog.pg_event_trigger e
+join pg_catalog.pg_proc p on p.oid = e.evtfoid
+where e.evtname = 'reelmark_catalog_restamp' and e.evtenabled = 'A'
+  and e.evtfoid = 'reelmark_catalog.restamp()'::pg_catalog.regprocedure
+)sql";
+
 }  // namespace
 
-std::expected<SchemaCache, db::Error> load_schema(db::Connection& connection) {
+std::expected<std::optional<std::string>, db::Error> catalog_fingerprint(db::Connection& connection) {
+  auto result = connection.exec(fingerprint_query, {std::string(catalog_query)});
+  if (!result) return std::unexpected(result.error());
+  if (result->rows() == 0) return std::nullopt;
+  return std::string(result->value(0, 0));
+}
+
+std::expected<std::string, db::Error> read_schema_document(db::Connection& connection) {
   if (auto set = connection.exec(empty_search_path); !set) return std::unexpected(set.error());
   auto result = connection.exec(catalog_query);
   if (!result) return std::unexpected(result.error());
-  auto document = nlohmann::json::parse(result->value(0, 0), nullptr, false);
-  if (document.is_discarded()) {
-    return std::unexpected(db::Error{std::string(db::sqlstate::internal_error),
-                                     "the schema query returned invalid JSON", "", ""});
-  }
-  auto cache = SchemaCache::from_json(document);
+  return std::string(result->value(0, 0));
+}
+
+std::expected<SchemaCache, std::string> parse_schema_document(std::string_view document) {
+  auto parsed = nlohmann::json::parse(document, nullptr, false);
+  if (parsed.is_discarded()) return std::unexpected("the schema document is not valid JSON");
+  return SchemaCache::from_json(parsed);
+}
+
+std::expected<SchemaCache, db::Error> load_schema(db::Connection& connection) {
+  auto document = read_schema_document(connection);
+  if (!document) return std::unexpected(document.error());
+  auto cache = parse_schema_document(*document);
   if (!cache) {
     return std::unexpected(db::Error{std::string(db::sqlstate::internal_error), cache.error(), "", ""});
   }

@@ -17,6 +17,8 @@ struct Column {
   std::string name;
   std::string type;  // as the catalog spells it (format_type), e.g. "timestamp with time zone"
   std::optional<std::string> default_expr;  // SQL text of the column default, from the catalog
+
+  bool operator==(const Column&) const = default;
 };
 
 struct Relation {
@@ -28,6 +30,7 @@ struct Relation {
   [[nodiscard]] const Column* column(std::string_view name) const;
   // True when these columns (in any order) are a primary key or unique key of the relation.
   [[nodiscard]] bool is_unique(std::vector<std::string> columns) const;
+  bool operator==(const Relation&) const = default;
 };
 
 struct ForeignKey {
@@ -35,12 +38,16 @@ struct ForeignKey {
   std::string table;                                         // the referencing table
   std::string foreign_table;                                 // the referenced table
   std::vector<std::pair<std::string, std::string>> columns;  // (referencing, referenced)
+
+  bool operator==(const ForeignKey&) const = default;
 };
 
 struct Argument {
   std::string name;  // empty for an unnamed argument
   std::string type;
   bool has_default = false;
+
+  bool operator==(const Argument&) const = default;
 };
 
 struct Function {
@@ -52,6 +59,8 @@ struct Function {
   std::string return_type;
   std::optional<std::string> return_table;  // the public relation whose rows it returns
   std::vector<Column> result_columns;       // columns of a composite result
+
+  bool operator==(const Function&) const = default;
 };
 
 struct SchemaCache {
@@ -66,6 +75,7 @@ struct SchemaCache {
 
   // Builds the cache from the catalog query's JSON document (see catalog.hpp).
   static std::expected<SchemaCache, std::string> from_json(const nlohmann::json& document);
+  bool operator==(const SchemaCache&) const = default;
 };
 
 }  // namespace reelmark::backend::rest

@@ -9,6 +9,7 @@
 #include "rest/request.hpp"
 #include "rest/respond.hpp"
 #include "rest/schema.hpp"
+#include "rest/schema_start.hpp"
 #include "rest/sql.hpp"
 
 namespace reelmark::backend::rest {
@@ -34,13 +35,27 @@ std::expected<void, db::Error> RestService::reload_schema() {
   });
   if (!loaded) return std::unexpected(loaded.error());
   if (!ran) return std::unexpected(ran.error());
-  auto fresh = std::make_shared<const SchemaCache>(std::move(*loaded));
+  install(std::move(*loaded));
+  return {};
+}
+
+std::expected<void, db::Error> RestService::load_schema_at_start(const std::filesystem::path& file) {
+  auto loaded = load_start_schema(database_, file);
+  if (!loaded) return std::unexpected(loaded.error());
+  if (loaded->source == StartSchema::Source::kept) {
+    spdlog::info("rest: the catalog is unchanged since the schema was kept in {}", file.string());
+  }
+  install(std::move(loaded->schema));
+  return {};
+}
+
+void RestService::install(SchemaCache schema) {
+  auto fresh = std::make_shared<const SchemaCache>(std::move(schema));
   spdlog::info("rest: schema cache holds {} relations, {} foreign keys, {} functions",
                fresh->relations.size(), fresh->foreign_keys.size(), fresh->functions.size());
   std::lock_guard lock(schema_mutex_);
   schema_ = std::move(fresh);
   loaded_at_ = std::chrono::steady_clock::now();
-  return {};
 }
 
 bool RestService::reload_if_stale() {

@@ -10,6 +10,7 @@
 // that another process's migrations added are found without a restart.
 #include <chrono>
 #include <expected>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -31,12 +32,16 @@ class RestService {
   // Call after the migrations have run. Until a load succeeds requests answer 503 (and retry the
   // load at most once a second).
   std::expected<void, db::Error> reload_schema();
+  // The same at start-up, from `file` when it holds the schema of the catalog as it is now
+  // (see schema_start.hpp); a schema read from the catalog is kept there for the next start.
+  std::expected<void, db::Error> load_schema_at_start(const std::filesystem::path& file);
 
   // Answers one request under /rest/v1 (the path may carry that prefix or start after it).
   http::Response handle(const http::Request& request, const db::Caller& caller);
 
  private:
   [[nodiscard]] std::shared_ptr<const SchemaCache> schema() const;
+  void install(SchemaCache schema);
   // Reloads when the snapshot is older than the minimum age; true when it did.
   bool reload_if_stale();
 

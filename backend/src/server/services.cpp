@@ -83,10 +83,14 @@ functions::MapsSettings maps_settings() {
 }  // namespace
 
 Services::Services(const ServiceContext& context) : state_(std::make_unique<State>()) {
-  // Reading the table schema is the longest step of a start; it runs on a connection of its
-  // own while the other services start, and the server takes no request before it is done.
+  // Reading the table schema is the longest step of a start where the catalog changed since the
+  // last one; it runs on a connection of its own while the other services start, and the server
+  // takes no request before it is done.
   state_->rest = std::make_unique<rest::RestService>(context.database);
-  auto schema = std::async(std::launch::async, [rest = state_->rest.get()] { return rest->reload_schema(); });
+  auto schema =
+      std::async(std::launch::async, [rest = state_->rest.get(), file = context.data_dir / "schema_cache"] {
+        return rest->load_schema_at_start(file);
+      });
   auto settings = auth::load_settings(context.data_dir);
   if (!settings) throw std::runtime_error("auth settings: " + settings.error());
   // Without an address of its own in the settings, the auth service names this server's.

@@ -1,5 +1,4 @@
-// The database road against a real embedded cluster: one cluster for the whole binary (it takes
-// seconds to create), so CTest runs this binary as one test.
+// The database road against the real embedded cluster this binary shares (test_cluster.hpp).
 #include "db/pool.hpp"
 
 #include <gtest/gtest.h>
@@ -11,32 +10,13 @@
 #include <memory>
 #include <thread>
 
-#include "db/cluster.hpp"
 #include "db/migrations.hpp"
+#include "test_cluster.hpp"
 
 namespace reelmark::backend::db {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ClusterEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    std::string dir = (fs::temp_directory_path() / "reelmark-db-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-    data_dir = dir;
-    cluster = std::make_unique<Cluster>(ClusterOptions{.data_dir = data_dir});
-    apply_migrations(cluster->conninfo(), REELMARK_MIGRATIONS_DIR);
-  }
-  void TearDown() override {
-    cluster.reset();
-    fs::remove_all(data_dir);
-  }
-  static inline fs::path data_dir;
-  static inline std::unique_ptr<Cluster> cluster;
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new ClusterEnvironment);
 
 PoolOptions options(std::size_t size = 4) {
   return {.conninfo = ClusterEnvironment::cluster->conninfo(),
@@ -227,6 +207,25 @@ TEST(Migrations, RunOnceInNameOrder) {
   EXPECT_TRUE(std::is_sorted(files.begin(), files.end()));
   // Everything was applied when the environment started; a second run applies nothing.
   EXPECT_TRUE(apply_migrations(ClusterEnvironment::cluster->conninfo(), REELMARK_MIGRATIONS_DIR).empty());
+}
+
+TEST(Migrations, ACheckThatFindsEverythingAppliedChangesNoSchema) {
+  // Any DDL, even a CREATE ... IF NOT EXISTS of what exists, writes a new catalog stamp, and
+  // every start would then read the whole schema again.
+  Pool pool(options());
+  std::string before;
+  std::string after;
+  const auto stamp = [&](std::string& into) {
+    ASSERT_TRUE(pool.as_owner([&](Connection& conn) {
+      into = scalar(conn, "select stamp::text from reelmark_catalog.stamp");
+      return true;
+    }));
+  };
+  stamp(before);
+  EXPECT_TRUE(apply_migrations(ClusterEnvironment::cluster->conninfo(), REELMARK_MIGRATIONS_DIR).empty());
+  stamp(after);
+  EXPECT_NE(before, "<null>");
+  EXPECT_EQ(after, before);
 }
 
 TEST(Migrations, AFailingFileIsNamedWithItsLineAndLeavesNothingBehind) {

@@ -2,6 +2,7 @@
 // What generate-pdf keeps between requests: the browser that prints, the templates, the
 // inlined fonts and the reader of stored images.
 #include <filesystem>
+#include <mutex>
 #include <string>
 
 #include "functions/pdf/bundled_fonts.hpp"
@@ -26,25 +27,39 @@ class PdfService {
       : renderer_(settings.renderer),
         images_(database, settings.storage_root),
         templates_(standard_templates()),
-        screenplay_fonts_(inlined_font_faces(settings.fonts_dir / screenplay_font_package)),
-        math_stylesheet_(inlined_math_stylesheet(settings.fonts_dir.parent_path() / math_package)),
-        sheet_fonts_(inlined_font_faces(settings.fonts_dir / sheet_font_package)) {}
+        fonts_dir_(settings.fonts_dir) {}
 
   [[nodiscard]] Renderer& renderer() { return renderer_; }
   [[nodiscard]] const StorageImages& images() const { return images_; }
   [[nodiscard]] const TemplateRegistry& templates() const { return templates_; }
-  [[nodiscard]] const std::string& screenplay_fonts() const { return screenplay_fonts_; }
-  [[nodiscard]] const std::string& math_stylesheet() const { return math_stylesheet_; }
-  [[nodiscard]] const std::string& sheet_fonts() const { return sheet_fonts_; }
+  [[nodiscard]] const std::string& screenplay_fonts() const { return fonts().screenplay; }
+  [[nodiscard]] const std::string& math_stylesheet() const { return fonts().math; }
+  [[nodiscard]] const std::string& sheet_fonts() const { return fonts().sheet; }
   [[nodiscard]] const RemoteImages& remote_images() const { return remote_images_; }
 
  private:
+  struct InlinedFonts {
+    std::string screenplay;
+    std::string math;
+    std::string sheet;
+  };
+  // Read with the first print rather than at start-up: encoding megabytes of font files held
+  // up the server's first answer. Any number of request threads may ask at once.
+  const InlinedFonts& fonts() const {
+    std::call_once(fonts_read_, [this] {
+      fonts_ = {inlined_font_faces(fonts_dir_ / screenplay_font_package),
+                inlined_math_stylesheet(fonts_dir_.parent_path() / math_package),
+                inlined_font_faces(fonts_dir_ / sheet_font_package)};
+    });
+    return fonts_;
+  }
+
   Renderer renderer_;
   StorageImages images_;
   TemplateRegistry templates_;
-  std::string screenplay_fonts_;
-  std::string math_stylesheet_;
-  std::string sheet_fonts_;
+  std::filesystem::path fonts_dir_;
+  mutable std::once_flag fonts_read_;
+  mutable InlinedFonts fonts_;
   RemoteImages remote_images_ = public_remote_images();
 };
 
