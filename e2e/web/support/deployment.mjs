@@ -12,16 +12,28 @@ export const pageBuild = join(webRoot, 'dist');
 
 const META_POLICY = /<meta http-equiv="Content-Security-Policy" content="[^"]*" \/>/;
 
+// The policy code is TypeScript importing only its own modules and Node's: the page's bundler turns
+// each file into one module in about a tenth of a second, where starting Vite's module runner for it
+// cost every test file about half a second of processor time or more.
+async function importTypeScript(path) {
+  const { rolldown } = await importFromWeb('rolldown/dist/index.mjs');
+  const bundle = await rolldown({ input: path, platform: 'node', external: [/^node:/], logLevel: 'silent' });
+  try {
+    const { output } = await bundle.generate({ format: 'esm' });
+    return await import(`data:text/javascript,${encodeURIComponent(output[0].code)}`);
+  } finally {
+    await bundle.close();
+  }
+}
+
 let policyCode;
 async function loadPolicyCode() {
   policyCode ??= (async () => {
-    const { runnerImport } = await importFromWeb('vite/dist/node/index.js');
-    const options = { configFile: false, root: webRoot, logLevel: 'error' };
     const [csp, shell] = await Promise.all([
-      runnerImport(join(webRoot, 'build/csp.ts'), options),
-      runnerImport(join(webRoot, 'build/shellPage.ts'), options),
+      importTypeScript(join(webRoot, 'build/csp.ts')),
+      importTypeScript(join(webRoot, 'build/shellPage.ts')),
     ]);
-    return { contentSecurityPolicy: csp.module.contentSecurityPolicy, inlineScriptHashes: shell.module.inlineScriptHashes };
+    return { contentSecurityPolicy: csp.contentSecurityPolicy, inlineScriptHashes: shell.inlineScriptHashes };
   })();
   return policyCode;
 }

@@ -120,6 +120,10 @@ export function setUpToolWalk() {
       documents.markup = await newDocument({ type: 'markup', title: 'Script markup', file_path: source });
 
       page = await signedInPage(stack, owner);
+      // The walk checks what each tool makes, not the toolbar's springs: with them every tool pick
+      // waited out an island's morph (Playwright retries a moving button until it rests) and half
+      // the walk's processor time went to drawing those frames. Users can ask for this too.
+      await page.emulateMedia({ reducedMotion: 'reduce' });
       await page.context().addCookies([{ name: 'reelmark_consent_v1', value: 'analytics', url: stack.site.url }]);
     },
     { timeout: 180_000 },
