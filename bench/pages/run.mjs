@@ -81,6 +81,15 @@ const SHOT_ROW = '[data-shot-id]';
 const SHOT_ID = `${SHOT_ROW} button[aria-label^="Shot: "]`;
 const DOCK = '[aria-label="Selected shots"]';
 
+// "Add shot" of the first scene: from the press to its new row. Counted in that scene only, as
+// sections further down may still be coming in.
+async function addShot(page) {
+  const button = page.locator('[data-tour="shotlist-add-shot"]').first();
+  await button.waitFor({ timeout: 60_000 });
+  const scene = await button.evaluate((element) => element.closest('[data-scene-id]').getAttribute('data-scene-id'));
+  return timedClick(page, button, { selector: `[data-scene-id="${scene}"] [data-shot-id]`, more: true });
+}
+
 // The second shot of the first scene dropped onto the first: from the drop to the new order.
 async function dragShot(page) {
   const rows = page.locator(SHOT_ROW);
@@ -93,10 +102,13 @@ async function dragShot(page) {
   return timed(page, { startOn: 'pointerup', selector: SHOT_ROW, changed: 'data-shot-id' }, () => page.mouse.up());
 }
 
-// Cmd/Ctrl+A with nothing selected: from the key to the selection's dock.
+// Cmd/Ctrl+A with nothing selected: from the key to the selection's dock. The selection the
+// run before left is cleared first (Escape), else every run after the first waited for a dock
+// that nothing took away.
 async function selectAll(page) {
-  await page.locator(DOCK).waitFor({ state: 'detached', timeout: 180_000 });
   await page.evaluate(() => document.activeElement?.blur());
+  await page.keyboard.press('Escape');
+  await page.locator(DOCK).waitFor({ state: 'detached', timeout: 180_000 });
   return timed(page, { startOn: 'keydown', selector: DOCK }, () => page.keyboard.press('ControlOrMeta+A'));
 }
 
@@ -116,7 +128,9 @@ async function bulkStatus(page) {
 async function renumber(page) {
   const shown = await page.locator(SHOT_ID).first().getAttribute('aria-label');
   await page.getByTitle('Display options').click();
-  await page.getByRole('button', { name: 'Shot ID Style' }).click();
+  // The panel keeps its open section from the run before; a click on it would close it.
+  const style = page.getByRole('button', { name: 'Shot ID Style' });
+  if ((await style.getAttribute('aria-expanded')) !== 'true') await style.click();
   const target = /^Shot: \d+$/.test(shown) ? /^USA/ : /^UK/;
   const time = await timedClick(page, page.getByRole('radio', { name: target }), { selector: SHOT_ID, changed: 'aria-label' });
   await page.keyboard.press('Escape');
@@ -133,7 +147,7 @@ const PAGES = [
     table: 'shots',
     ready: { selector: '[data-shot-id]' },
     edits: [
-      ['add shot', { act: '[data-tour="shotlist-add-shot"]', until: { selector: '[data-shot-id]', more: true } }],
+      ['add shot', { run: addShot }],
       ['status', { act: SHOT_STATUS, until: { selector: SHOT_STATUS, changed: 'aria-label' } }],
       ['drag', { run: dragShot }],
       ['select all', { run: selectAll }],

@@ -74,16 +74,23 @@ export function ColumnHeaderCell({
     const cell = cellRef.current;
     const copy = measureRef.current;
     if (!measurable || !cell || !copy || !report) return;
-    const measure = () => {
-      const textWidth = copy.getBoundingClientRect().width;
+    const measure = (textWidth: number) => {
       if (textWidth === 0) return;
       const cellStyle = getComputedStyle(cell);
       const padding = Number.parseFloat(cellStyle.paddingLeft) + Number.parseFloat(cellStyle.paddingRight);
       report(colKey, Math.ceil(textWidth + padding) + MEASURE_SLACK_PX);
     };
-    measure();
-    if (typeof ResizeObserver === "undefined") return;
-    const observer = new ResizeObserver(measure);
+    if (typeof ResizeObserver === "undefined") {
+      measure(copy.getBoundingClientRect().width);
+      return;
+    }
+    // The observer's first report comes after the browser's own layout: reading the width here
+    // instead would force a layout of the whole page for every header mounted, which on a long
+    // list is most of the time its sections take to appear.
+    const observer = new ResizeObserver((entries) => {
+      const entry = entries.at(-1);
+      if (entry) measure(entry.contentRect.width);
+    });
     observer.observe(copy);
     return () => observer.disconnect();
   }, [colKey, measurable, report, children]);

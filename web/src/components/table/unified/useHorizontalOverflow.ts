@@ -18,16 +18,19 @@ export function useHorizontalOverflow(area: RefObject<HTMLElement | null>) {
   useEffect(() => {
     const element = area.current;
     if (!element || typeof ResizeObserver === "undefined") return undefined;
+    // Measured only when the observer reports, after the browser's own layout (it reports every
+    // newly observed element once): measuring on each change inside the area forced a layout of
+    // the whole page for every row a long list drew. Only the area's own children are observed,
+    // so only their coming and going needs watching.
     const resize = new ResizeObserver(measure);
     const observeChildren = () => {
       resize.disconnect();
       resize.observe(element);
       for (const child of element.children) resize.observe(child);
-      measure();
     };
     observeChildren();
     const changes = new MutationObserver(observeChildren);
-    changes.observe(element, { childList: true, subtree: true });
+    changes.observe(element, { childList: true });
     element.addEventListener("scroll", measure, { passive: true });
     return () => {
       resize.disconnect();

@@ -168,7 +168,9 @@ export function useProjectCast(projectId: string, enabled = true) {
     isLoading: cast.isLoading,
     /** Rejects with the backend's message; the caller reports it. */
     addCast: (input: NewCastMember) => add.mutateAsync(input),
-    deleteCast: (id: string) => remove.mutate(id),
+    // The mutation's own function, the same from one drawing to the next: the shot list's rows
+    // hold it, and a new one each time drew every row again.
+    deleteCast: remove.mutate,
     updateCast: (input: { id: string; updates: Record<string, unknown> }) => update.mutateAsync(input),
     bulkDeleteCast: (ids: string[]) => bulkRemove.mutateAsync(ids),
   };

@@ -4,6 +4,7 @@ import { useCallback, useMemo } from "react";
 
 import { supabase } from "@/lib/backend/supabase";
 import { useRealtimeRoom } from "@/lib/realtime/useRealtimeRoom";
+import { groupBy } from "@/lib/util/groupBy";
 
 const UNIQUE_VIOLATION = "23505";
 
@@ -30,7 +31,9 @@ export function useShotCastLinks(projectId: string) {
   });
   useRealtimeRoom("shot_cast_links", [key], projectId ? `project_id=eq.${projectId}` : null);
   const links = useMemo(() => query.data ?? [], [query.data]);
-  const getLinksForShot = useCallback((shotId: string) => links.filter((link) => link.shot_id === shotId), [links]);
+  // Each shot row asks for its own links: looked up by shot, not found by walking every link.
+  const byShot = useMemo(() => groupBy(links, (link) => link.shot_id), [links]);
+  const getLinksForShot = useCallback((shotId: string) => byShot.get(shotId) ?? [], [byShot]);
   const linkCast = useMutation({
     mutationFn: async ({ shotId, castId }: { shotId: string; castId: string }) => {
       const { error } = await supabase.from("shot_cast_links").insert({ project_id: projectId, shot_id: shotId, cast_id: castId });

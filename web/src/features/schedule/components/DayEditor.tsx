@@ -68,6 +68,11 @@ const candidateCollision: CollisionDetection = (args) => {
   return closestCenter({ ...args, droppableContainers });
 };
 
+// The sensors' options stay the same objects from one drawing to the next: new ones would give
+// every sortable row new drag listeners, so each change would draw every row again.
+const POINTER = { activationConstraint: { distance: 5 } };
+const KEYBOARD = { coordinateGetter: sortableKeyboardCoordinates };
+
 export function DayEditor(props: {
   projectId: string;
   dayId: string;
@@ -85,10 +90,7 @@ export function DayEditor(props: {
   const [dragging, setDragging] = useState<DragData | null>(null);
   const [dialog, setDialog] = useState<{ block: EditedBlock | null } | null>(null);
   const { presets, createPreset, updatePreset, deletePreset } = useBlockPresets();
-  const sensors = useSensors(
-    useSensor(PointerSensor, { activationConstraint: { distance: 5 } }),
-    useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
-  );
+  const sensors = useSensors(useSensor(PointerSensor, POINTER), useSensor(KeyboardSensor, KEYBOARD));
   const order = useMemo(
     () =>
       timeline.entries.map((entry): TimelineItem =>

@@ -75,9 +75,13 @@ export function railLabel(label: string | null | undefined, dayNumber: number): 
 }
 
 /** The date as short weekday, month and day in the browser's locale; the raw text when not a date. */
+// One formatter for every row: building one per call showed in the time a long shoot's rail
+// takes to draw.
+const DAY_DATE = new Intl.DateTimeFormat(undefined, { weekday: "short", month: "short", day: "numeric" });
+
 export function formatDayDate(text: string): string {
   const date = localDay(text);
-  return date ? date.toLocaleDateString(undefined, { weekday: "short", month: "short", day: "numeric" }) : text;
+  return date ? DAY_DATE.format(date) : text;
 }
 
 /** What the day popover writes: only the fields that changed. */

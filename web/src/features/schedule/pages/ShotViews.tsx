@@ -65,14 +65,16 @@ interface DragState {
   dragged: string[];
 }
 
+// The sensors' options stay the same objects from one drawing to the next: new ones would give
+// every sortable row new drag listeners, so each change would draw every row again.
+const POINTER = { activationConstraint: { distance: 6 } };
+const KEYBOARD = { coordinateGetter: sortableKeyboardCoordinates };
+
 export function ShotViews(props: ShotViewsProps) {
   const { days, unscheduledShots, selection, onSelectionChange, canEdit } = props;
   const { moveShots } = useDayShotMutations(props.projectId);
   const [drag, setDrag] = useState<DragState | null>(null);
-  const sensors = useSensors(
-    useSensor(PointerSensor, { activationConstraint: { distance: 6 } }),
-    useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
-  );
+  const sensors = useSensors(useSensor(PointerSensor, POINTER), useSensor(KeyboardSensor, KEYBOARD));
 
   const dayShotMap = useMemo(() => buildDayShotMap(days, unscheduledShots), [days, unscheduledShots]);
   const shotDayMap = useMemo(() => buildShotDayMap(days, unscheduledShots), [days, unscheduledShots]);

@@ -4,6 +4,7 @@ import { useCallback, useMemo } from "react";
 
 import { supabase } from "@/lib/backend/supabase";
 import { useRealtimeRoom } from "@/lib/realtime/useRealtimeRoom";
+import { groupBy } from "@/lib/util/groupBy";
 import { failOn } from "./shotlistRows";
 
 export interface ShotScriptLink {
@@ -38,6 +39,8 @@ export function useShotScriptLinks(projectId: string | null) {
   });
   useRealtimeRoom("shot_script_links", [key], projectId ? `project_id=eq.${projectId}` : null);
   const links = useMemo(() => query.data ?? [], [query.data]);
-  const getLinksForShot = useCallback((shotId: string) => links.filter((link) => link.shot_id === shotId), [links]);
+  // Each shot row asks for its own links: looked up by shot, not found by walking every link.
+  const byShot = useMemo(() => groupBy(links, (link) => link.shot_id), [links]);
+  const getLinksForShot = useCallback((shotId: string) => byShot.get(shotId) ?? [], [byShot]);
   return { links, isLoading: query.isLoading, getLinksForShot };
 }

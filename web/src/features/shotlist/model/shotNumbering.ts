@@ -1,5 +1,6 @@
 // Shot IDs in the project's numbering style. Indexes count from 0: the scene's place in the scene
 // order, the shot's place in its scene, and its place across the whole list.
+import { groupBy } from "@/lib/util/groupBy";
 
 export type ShotNumberingStyle = "usa" | "eu" | "uk";
 
@@ -56,4 +57,37 @@ export function nextShotNumber(
 /** True for an empty text and for the generated forms: 12C, 4.10, 17. */
 export function isStandardShotId(text: string): boolean {
   return text === "" || /^\d+[A-Z]$/.test(text) || /^\d+\.\d+$/.test(text) || /^\d+$/.test(text);
+}
+
+interface Placed {
+  id: string;
+  position: number;
+}
+
+const byPlace = (a: Placed, b: Placed) => a.position - b.position || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
+
+/**
+ * The IDs a renumbering gives, as the backend writes them: scenes and their shots walked in place
+ * order, every walked shot counting for the running number; shots outside the scenes are not
+ * walked. With `onlyGenerated`, a shot whose ID has no generated form keeps it. Only the shots
+ * whose ID changes are in the answer.
+ */
+export function renumberedShotIds(
+  scenes: readonly Placed[],
+  shots: readonly (Placed & { shotlist_scene_id: string | null; shot_number: string | null })[],
+  style: string | null | undefined,
+  onlyGenerated: boolean,
+): Map<string, string> {
+  const inScene = groupBy(shots, (shot) => shot.shotlist_scene_id);
+  const changes = new Map<string, string>();
+  let global = 0;
+  [...scenes].sort(byPlace).forEach((scene, sceneIndex) => {
+    [...(inScene.get(scene.id) ?? [])].sort(byPlace).forEach((shot, shotIndex) => {
+      const generated = formatShotNumber(style, sceneIndex, shotIndex, global);
+      global += 1;
+      if (onlyGenerated && !isStandardShotId(shot.shot_number ?? "")) return;
+      if (shot.shot_number !== generated) changes.set(shot.id, generated);
+    });
+  });
+  return changes;
 }

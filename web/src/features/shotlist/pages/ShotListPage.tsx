@@ -82,7 +82,7 @@ import { useShotlistAccess } from "../data/useShotlistAccess";
 import { useShotlistShots } from "../data/useShotlistShots";
 import { useShotlistVersion } from "../data/useShotlistVersion";
 import { customColumnKey } from "../model/customFields";
-import { nextShotNumber } from "../model/shotNumbering";
+import { nextShotNumber, normaliseNumberingStyle } from "../model/shotNumbering";
 import type { FreeValueField } from "../model/shotOptionLists";
 import { SHOT_TABLE_DEFINITION } from "../model/tableDefinition";
 import { useRowServices } from "./useRowServices";
@@ -181,7 +181,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   });
   const saved = useSavedShotFieldOptions();
   const valueChanges = useFieldValueChanges(projectId, versionId);
-  const renumber = useRenumberShots(projectId, versionId);
+  const renumber = useRenumberShots(projectId, versionId, normaliseNumberingStyle(numberingStyle));
   const client = useQueryClient();
   const { valuesMap } = useCustomFieldValues(projectId);
   const script = useProjectScriptLiveSync(projectId);

@@ -29,6 +29,12 @@ const collisionDetection: CollisionDetection = (args) => {
   return closestCenter({ ...args, droppableContainers });
 };
 
+// The sensors' options stay the same objects from one drawing to the next: new ones would give
+// every sortable row a new drag handle, so each change on the page would draw every row again.
+const POINTER = { activationConstraint: { distance: 8 } };
+const TOUCH = { activationConstraint: { delay: 250, tolerance: 5 } };
+const KEYBOARD = { coordinateGetter: sortableKeyboardCoordinates };
+
 export function useShotDragAndDrop({
   canEdit,
   scenes,
@@ -42,11 +48,7 @@ export function useShotDragAndDrop({
   numberingStyle: string;
   reorderScenes: (orderedIds: string[]) => void;
 }) {
-  const sensors = useSensors(
-    useSensor(PointerSensor, { activationConstraint: { distance: 8 } }),
-    useSensor(TouchSensor, { activationConstraint: { delay: 250, tolerance: 5 } }),
-    useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
-  );
+  const sensors = useSensors(useSensor(PointerSensor, POINTER), useSensor(TouchSensor, TOUCH), useSensor(KeyboardSensor, KEYBOARD));
   const [dragged, setDragged] = useState<Shot | null>(null);
 
   const onDragStart = (event: DragStartEvent) => setDragged(shots.shots.find((shot) => shot.id === event.active.id) ?? null);

@@ -1,4 +1,4 @@
-import { fireEvent, render, screen } from "@testing-library/react";
+import { act, fireEvent, render, screen } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
 
 import { ColumnHeaderCell } from "../ColumnHeaderCell";
@@ -40,5 +40,52 @@ describe("ColumnHeaderCell menu", () => {
   it("opens no menu without handlers or extras", () => {
     header("status", {});
     expect(screen.queryByRole("menu")).toBeNull();
+  });
+});
+
+describe("ColumnHeaderCell width", () => {
+  it("widens its column to the label's width as the browser's own layout reports it, reading no layout itself", () => {
+    const observers: { callback: ResizeObserverCallback; target?: Element }[] = [];
+    vi.stubGlobal(
+      "ResizeObserver",
+      class {
+        private readonly entry: { callback: ResizeObserverCallback; target?: Element };
+        constructor(callback: ResizeObserverCallback) {
+          this.entry = { callback };
+          observers.push(this.entry);
+        }
+        observe(target: Element) {
+          this.entry.target = target;
+        }
+        disconnect() {}
+      },
+    );
+    const reads = vi.spyOn(HTMLElement.prototype, "getBoundingClientRect");
+    try {
+      render(
+        <UnifiedTable columns={[{ key: "status", width: 40 }]}>
+          <UnifiedTableHeader>
+            <ColumnHeaderCell colKey="status" style={{ paddingLeft: "12px", paddingRight: "12px" }}>
+              Heading
+            </ColumnHeaderCell>
+          </UnifiedTableHeader>
+        </UnifiedTable>,
+      );
+      expect(reads).not.toHaveBeenCalled();
+      const row = screen.getByRole("row");
+      expect(row.style.gridTemplateColumns).not.toContain("106px");
+      const [observer] = observers;
+      act(() =>
+        observer?.callback(
+          [{ target: observer.target, contentRect: { width: 80 } } as unknown as ResizeObserverEntry],
+          {} as ResizeObserver,
+        ),
+      );
+      // The label's 80 px, its padding and the slack of 2 px.
+      expect(row.style.gridTemplateColumns).toContain("106px");
+    } finally {
+      reads.mockRestore();
+      vi.unstubAllGlobals();
+    }
   });
 });

@@ -158,11 +158,22 @@ export const ClassicShotRow = memo(function ClassicShotRow({
           />
         ) : null}
       </UnifiedTableCell>
-      {columns.map((key) => (
-        <UnifiedTableCell key={key} colKey={key} className={key === "actions" ? "justify-center px-0" : undefined}>
-          <ClassicCell shot={shot} columnKey={key} label={labelFor(key)} services={services} />
-        </UnifiedTableCell>
-      ))}
+      <ClassicRowCells shot={shot} columns={columns} labelFor={labelFor} services={services} />
     </UnifiedTableRow>
   );
+});
+
+// The row's editors, drawn again only when the shot, the columns or the services change: ticking
+// the row's check box, or selecting every shot at once, leaves them as they are.
+const ClassicRowCells = memo(function ClassicRowCells({
+  shot,
+  columns,
+  labelFor,
+  services,
+}: Pick<ClassicShotRowProps, "shot" | "columns" | "labelFor" | "services">) {
+  return columns.map((key) => (
+    <UnifiedTableCell key={key} colKey={key} className={key === "actions" ? "justify-center px-0" : undefined}>
+      <ClassicCell shot={shot} columnKey={key} label={labelFor(key)} services={services} />
+    </UnifiedTableCell>
+  ));
 });

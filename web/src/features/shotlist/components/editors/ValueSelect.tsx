@@ -46,16 +46,7 @@ export function ValueSelect({
   labelOf = (text) => text,
 }: ValueSelectProps) {
   const [open, setOpen] = useState(false);
-  const [search, setSearch] = useState("");
-  const field = useRef<HTMLInputElement>(null);
   const shownValue = value ? labelOf(value) : "";
-
-  useEffect(() => {
-    if (!open) return;
-    setSearch("");
-    const timer = setTimeout(() => field.current?.focus(), FOCUS_DELAY_MS);
-    return () => clearTimeout(timer);
-  }, [open]);
 
   if (disabled)
     return (
@@ -64,16 +55,10 @@ export function ValueSelect({
       </OverflowTooltip>
     );
 
-  const { own, presets, addable } = valueOptions(search, options, projectValues, savedValues, allowCustom);
   const choose = (next: string) => {
     setOpen(false);
     onSelect(next);
   };
-  const add = (text: string) => {
-    onAddSaved?.(text);
-    choose(text);
-  };
-  const savedSet = new Set(savedValues);
 
   return (
     <Popover open={open} onOpenChange={setOpen}>
@@ -100,77 +85,133 @@ export function ValueSelect({
         style={{ width: 191, minWidth: 0, padding: 8 }}
         onOpenAutoFocus={(event) => event.preventDefault()}
       >
-        <SearchOrAddField
-          inputRef={field}
-          search={search}
-          label={`Search or add ${label.toLowerCase()}`}
-          addable={addable}
-          addLabel={`Add ${addable}`}
-          addIcon="plus"
-          onSearch={setSearch}
-          onAdd={add}
-          onEnterMatch={() => {
-            const choice = enterChoice(search, [...own, ...presets]);
-            if (choice !== null) choose(choice);
-          }}
+        <ValueOptionsList
+          value={value}
+          options={options}
+          projectValues={projectValues}
+          savedValues={savedValues}
+          onChoose={choose}
+          onAddSaved={onAddSaved}
+          onRemoveSaved={onRemoveSaved}
+          onManageValues={onManageValues && (() => (setOpen(false), onManageValues()))}
+          label={label}
+          allowCustom={allowCustom}
+          labelOf={labelOf}
         />
-        <div role="listbox" aria-label={label} className="mt-2 overflow-y-auto" style={{ maxHeight: "min(288px, 50vh)" }}>
-          {addable ? (
-            <>
-              <OptionRow onClick={() => add(addable)} leading={<Icon name="plus" size="sm" />}>
-                {addable}
-              </OptionRow>
-              <div role="separator" className="my-1 h-px bg-border" />
-            </>
-          ) : null}
-          {own.map((entry) => (
-            <OptionRow
-              key={`own-${entry}`}
-              selected={entry === value}
-              onClick={() => choose(entry)}
-              leading={entry === value ? <Icon name="check" size="sm" /> : null}
-              trailing={
-                <span className="hidden items-center gap-0.5 group-hover/option:flex">
-                  {onManageValues ? (
-                    <button
-                      type="button"
-                      aria-label={`Rename ${entry}`}
-                      onClick={(event) => (event.stopPropagation(), setOpen(false), onManageValues())}
-                    >
-                      <Icon name="pencil" size="sm" />
-                    </button>
-                  ) : null}
-                  {onRemoveSaved && savedSet.has(entry) ? (
-                    <button
-                      type="button"
-                      aria-label={`Remove ${entry} from my list`}
-                      onClick={(event) => (event.stopPropagation(), onRemoveSaved(entry))}
-                    >
-                      <Icon name="trash" size="sm" />
-                    </button>
-                  ) : null}
-                </span>
-              }
-            >
-              {labelOf(entry)}
-            </OptionRow>
-          ))}
-          {own.length > 0 && presets.length > 0 ? <div role="separator" className="my-1 h-px bg-border" /> : null}
-          {presets.map((entry) => (
-            <OptionRow
-              key={`preset-${entry}`}
-              selected={entry === value}
-              onClick={() => choose(entry)}
-              leading={entry === value ? <Icon name="check" size="sm" /> : null}
-            >
-              {labelOf(entry)}
-            </OptionRow>
-          ))}
-          {own.length === 0 && presets.length === 0 && !addable ? (
-            <p className="px-2 py-1.5 text-sm text-muted-foreground">No matches</p>
-          ) : null}
-        </div>
       </PopoverContent>
     </Popover>
+  );
+}
+
+// The popover's search field and lists, drawn only while it is open: a shot row holds several
+// selects, and building every list for a closed one made each row's drawing cost grow with the
+// project's values.
+function ValueOptionsList({
+  value,
+  options,
+  projectValues,
+  savedValues,
+  onChoose,
+  onAddSaved,
+  onRemoveSaved,
+  onManageValues,
+  label,
+  allowCustom,
+  labelOf,
+}: {
+  value: string;
+  options: readonly string[];
+  projectValues: readonly string[];
+  savedValues: readonly string[];
+  onChoose: (value: string) => void;
+  onAddSaved?: (value: string) => void;
+  onRemoveSaved?: (value: string) => void;
+  onManageValues?: () => void;
+  label: string;
+  allowCustom: boolean;
+  labelOf: (value: string) => string;
+}) {
+  const [search, setSearch] = useState("");
+  const field = useRef<HTMLInputElement>(null);
+  useEffect(() => {
+    const timer = setTimeout(() => field.current?.focus(), FOCUS_DELAY_MS);
+    return () => clearTimeout(timer);
+  }, []);
+  const { own, presets, addable } = valueOptions(search, options, projectValues, savedValues, allowCustom);
+  const choose = onChoose;
+  const add = (text: string) => {
+    onAddSaved?.(text);
+    choose(text);
+  };
+  const savedSet = new Set(savedValues);
+  return (
+    <>
+      <SearchOrAddField
+        inputRef={field}
+        search={search}
+        label={`Search or add ${label.toLowerCase()}`}
+        addable={addable}
+        addLabel={`Add ${addable}`}
+        addIcon="plus"
+        onSearch={setSearch}
+        onAdd={add}
+        onEnterMatch={() => {
+          const choice = enterChoice(search, [...own, ...presets]);
+          if (choice !== null) choose(choice);
+        }}
+      />
+      <div role="listbox" aria-label={label} className="mt-2 overflow-y-auto" style={{ maxHeight: "min(288px, 50vh)" }}>
+        {addable ? (
+          <>
+            <OptionRow onClick={() => add(addable)} leading={<Icon name="plus" size="sm" />}>
+              {addable}
+            </OptionRow>
+            <div role="separator" className="my-1 h-px bg-border" />
+          </>
+        ) : null}
+        {own.map((entry) => (
+          <OptionRow
+            key={`own-${entry}`}
+            selected={entry === value}
+            onClick={() => choose(entry)}
+            leading={entry === value ? <Icon name="check" size="sm" /> : null}
+            trailing={
+              <span className="hidden items-center gap-0.5 group-hover/option:flex">
+                {onManageValues ? (
+                  <button type="button" aria-label={`Rename ${entry}`} onClick={(event) => (event.stopPropagation(), onManageValues())}>
+                    <Icon name="pencil" size="sm" />
+                  </button>
+                ) : null}
+                {onRemoveSaved && savedSet.has(entry) ? (
+                  <button
+                    type="button"
+                    aria-label={`Remove ${entry} from my list`}
+                    onClick={(event) => (event.stopPropagation(), onRemoveSaved(entry))}
+                  >
+                    <Icon name="trash" size="sm" />
+                  </button>
+                ) : null}
+              </span>
+            }
+          >
+            {labelOf(entry)}
+          </OptionRow>
+        ))}
+        {own.length > 0 && presets.length > 0 ? <div role="separator" className="my-1 h-px bg-border" /> : null}
+        {presets.map((entry) => (
+          <OptionRow
+            key={`preset-${entry}`}
+            selected={entry === value}
+            onClick={() => choose(entry)}
+            leading={entry === value ? <Icon name="check" size="sm" /> : null}
+          >
+            {labelOf(entry)}
+          </OptionRow>
+        ))}
+        {own.length === 0 && presets.length === 0 && !addable ? (
+          <p className="px-2 py-1.5 text-sm text-muted-foreground">No matches</p>
+        ) : null}
+      </div>
+    </>
   );
 }

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 
 import { formatDuration, parseDuration } from "../durationUtils";
 import { formatPageEighths, parsePageEighths, sumPageEighths } from "../pageEighths";
-import { formatShotNumber, isStandardShotId, nextShotNumber } from "../shotNumbering";
+import { formatShotNumber, isStandardShotId, nextShotNumber, renumberedShotIds } from "../shotNumbering";
 import { nextShotStatus, shotStatusBadge } from "../shotStatus";
 
 describe("shot numbering", () => {
@@ -121,5 +121,35 @@ describe("shot status", () => {
   ])("%j reads %j and a click writes %j", (status, label, next) => {
     expect(shotStatusBadge(status).label).toBe(label);
     expect(nextShotStatus(status)).toBe(next);
+  });
+});
+
+describe("renumberedShotIds", () => {
+  const scenes = [
+    { id: "s2", position: 2 },
+    { id: "s1", position: 1 },
+  ];
+  const shot = (id: string, scene: string | null, position: number, shotNumber: string | null) => ({
+    id,
+    shotlist_scene_id: scene,
+    position,
+    shot_number: shotNumber,
+  });
+  const shots = [
+    shot("a", "s1", 2, "1B"),
+    shot("b", "s1", 1, "7"),
+    shot("c", "s2", 1, "Insert 3"),
+    shot("d", "s2", 2, null),
+    shot("e", null, 0, "9Z"),
+  ];
+
+  // Only the changed IDs: "1B" already is the second shot of scene 1 in the USA style, and the
+  // custom "Insert 3" keeps its ID when only generated ones change, yet still takes its place.
+  it.each([
+    ["usa", false, { b: "1A", c: "2A", d: "2B" }],
+    ["uk", false, { b: "1", a: "2", c: "3", d: "4" }],
+    ["eu", true, { b: "1.1", a: "1.2", d: "2.2" }],
+  ] as const)("in style %s (only generated IDs: %s) gives %j", (style, onlyGenerated, expected) => {
+    expect(Object.fromEntries(renumberedShotIds(scenes, shots, style, onlyGenerated))).toEqual(expected);
   });
 });

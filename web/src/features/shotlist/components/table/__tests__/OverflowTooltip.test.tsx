@@ -1,5 +1,5 @@
-import { fireEvent, render, screen } from "@testing-library/react";
-import { describe, expect, it } from "vitest";
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import { describe, expect, it, vi } from "vitest";
 
 import { OverflowTooltip } from "../OverflowTooltip";
 
@@ -26,5 +26,30 @@ describe("OverflowTooltip", () => {
     renderCell({ text, disabled, contentWidth });
     if (shows) expect(screen.getByRole("tooltip")).toHaveTextContent(text);
     else expect(screen.queryByRole("tooltip")).toBeNull();
+  });
+});
+
+describe("OverflowTooltip on a long list", () => {
+  it("mounts its tooltip only once the pointer reaches the cell, then opens on hover", async () => {
+    vi.useFakeTimers();
+    try {
+      render(
+        <OverflowTooltip text="A long slow push in">
+          <span data-testid="cell">A long slow push in</span>
+        </OverflowTooltip>,
+      );
+      // No tooltip trigger yet: the trigger marks its element with its state.
+      expect(screen.getByTestId("cell")).not.toHaveAttribute("data-state");
+      fireEvent.pointerEnter(screen.getByTestId("cell"), { pointerType: "mouse" });
+      const cell = screen.getByTestId("cell");
+      expect(cell).toHaveAttribute("data-state", "closed");
+      Object.defineProperty(cell, "scrollWidth", { value: 180 });
+      Object.defineProperty(cell, "clientWidth", { value: 100 });
+      fireEvent.pointerMove(cell, { pointerType: "mouse" });
+      await act(() => vi.advanceTimersByTimeAsync(300));
+      expect(screen.getByRole("tooltip")).toHaveTextContent("A long slow push in");
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });
