@@ -17,7 +17,6 @@ namespace {
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-constexpr std::size_t worker_count = 3;
 constexpr std::size_t batch_limit = 500;
 constexpr auto upkeep_interval = 2s;
 constexpr auto lag_warning = 5s;
@@ -144,7 +143,7 @@ std::vector<std::uint64_t> parse_id_array(std::string_view text) {
 }
 
 ChangeFeed::ChangeFeed(db::Database& database, Hub& hub)
-    : database_(database), hub_(hub), workers_(worker_count) {
+    : database_(database), hub_(hub), workers_(feed_workers) {
   std::string horizon;
   std::optional<db::Error> failure;
   const auto done = database_.as_owner([&](db::Connection& conn) {
@@ -223,7 +222,7 @@ void ChangeFeed::dispatch(const std::stop_token& stop) {
   while (!stop.stop_requested()) {
     wake_.wait(lock, stop, [&] {
       return (!in_flight_.empty() && in_flight_.front()->done) ||
-             (!pending_.empty() && checking_ < worker_count && in_flight_.size() < 2 * worker_count);
+             (!pending_.empty() && checking_ < feed_workers && in_flight_.size() < 2 * feed_workers);
     });
     if (stop.stop_requested()) return;
     // Finished batches go to the connections in the order they were taken.
@@ -235,7 +234,7 @@ void ChangeFeed::dispatch(const std::stop_token& stop) {
       lock.lock();
       if (batch->horizon) delivered_before_ = std::max(delivered_before_, *batch->horizon);
     }
-    while (!pending_.empty() && checking_ < worker_count && in_flight_.size() < 2 * worker_count) {
+    while (!pending_.empty() && checking_ < feed_workers && in_flight_.size() < 2 * feed_workers) {
       auto batch = std::make_shared<Batch>();
       while (!pending_.empty() && batch->changes.size() < batch_limit) {
         const auto arrival = pending_.front();
