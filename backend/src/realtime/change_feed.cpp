@@ -257,25 +257,25 @@ void ChangeFeed::dispatch(const std::stop_token& stop) {
 }
 
 void ChangeFeed::hand_over(Batch& batch, const std::stop_token& stop) {
-  std::unordered_map<Sink*, std::pair<std::shared_ptr<Sink>, std::size_t>> frames_for;
-  for (const auto& delivery : batch.deliveries) {
+  // Each connection's frames, in order, go to it in one hand-over rather than one by one.
+  std::unordered_map<Sink*, std::pair<std::shared_ptr<Sink>, std::vector<Frame>>> frames_for;
+  for (auto& delivery : batch.deliveries) {
     if (auto sink = delivery.sink.lock()) {
-      auto& [held, count] = frames_for[sink.get()];
+      auto& [held, frames] = frames_for[sink.get()];
       held = std::move(sink);
-      ++count;
+      frames.push_back(std::move(delivery.frame));
     }
   }
   const auto deadline = Clock::now() + room_wait;
   const auto has_room = [&] {
-    return std::ranges::all_of(
-        frames_for, [](const auto& entry) { return entry.second.first->room() >= entry.second.second; });
+    return std::ranges::all_of(frames_for, [](const auto& entry) {
+      return entry.second.first->room() >= entry.second.second.size();
+    });
   };
   while (!has_room() && Clock::now() < deadline && !stop.stop_requested()) {
     std::this_thread::sleep_for(room_poll);
   }
-  for (auto& delivery : batch.deliveries) {
-    if (auto sink = delivery.sink.lock()) sink->send(std::move(delivery.frame));
-  }
+  for (auto& [key, entry] : frames_for) entry.first->send_all(std::move(entry.second));
 }
 
 void ChangeFeed::check(const std::shared_ptr<Batch>& batch) {
@@ -357,7 +357,8 @@ std::expected<std::vector<ChangeFeed::Delivery>, db::Error> ChangeFeed::deliveri
     const auto passed = allowed.find(change.id);
     const auto audience = audiences.find(change.table_oid);
     if (passed == allowed.end() || audience == audiences.end()) continue;
-    const auto payload_data = json::parse(data.at(change.id));
+    // Serialised once for every subscriber it goes to.
+    const auto payload_data = http::json_text(json::parse(data.at(change.id)));
     for (const auto& entry : audience->second) {
       json member_ids = json::array();
       for (const auto* subscription : entry.subscriptions) {
@@ -366,13 +367,8 @@ std::expected<std::vector<ChangeFeed::Delivery>, db::Error> ChangeFeed::deliveri
       }
       if (member_ids.empty()) continue;
       const auto& member = *entry.member;
-      deliveries.push_back({member.sink, encode({member.join_ref,
-                                                 std::nullopt,
-                                                 member.topic,
-                                                 "postgres_changes",
-                                                 {{"ids", std::move(member_ids)}, {"data", payload_data}},
-                                                 std::nullopt},
-                                                member.vsn)});
+      deliveries.push_back(
+          {member.sink, encode_change(member.join_ref, member.topic, member_ids, payload_data, member.vsn)});
     }
   }
   return deliveries;
