@@ -34,7 +34,12 @@ RestLoad::RestLoad(const BackendProcess& backend, std::size_t clients, std::chro
       // Spread over the interval, so the clients do not send in step.
       auto due = Clock::now() + interval * static_cast<long>(i) / static_cast<long>(samples_.size());
       while (!stop.stop_requested()) {
-        std::this_thread::sleep_until(due);
+        {
+          // Woken by stop() too, so the clients end together rather than one interval each.
+          std::unique_lock lock(pacing_);
+          paced_.wait_until(lock, stop, due, [] { return false; });
+        }
+        if (stop.stop_requested()) break;
         due = std::max(due + interval, Clock::now());
         const auto begun = Clock::now();
         const auto status = client.send("GET", target, headers);
@@ -43,8 +48,9 @@ RestLoad::RestLoad(const BackendProcess& backend, std::size_t clients, std::chro
           ++ready_;
           first = false;
         }
-        // Only requests begun after every client was answered once count.
-        if (!measuring_.load() || begun < measured_from_) continue;
+        // Only requests begun after every client was answered once, and answered before the
+        // end of the measurement, count.
+        if (!measuring_.load() || begun < measured_from_ || stop.stop_requested()) continue;
         mine.latencies_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
         if (status != 200) ++mine.failures;
       }
@@ -63,6 +69,7 @@ RestLoad::RestLoad(const BackendProcess& backend, std::size_t clients, std::chro
 }
 
 LoadResult RestLoad::stop() {
+  for (auto& client : clients_) client.request_stop();
   const auto seconds = std::chrono::duration<double>(Clock::now() - measured_from_).count();
   clients_.clear();
   Samples all;

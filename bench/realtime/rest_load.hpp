@@ -3,7 +3,9 @@
 // a steady rate until stopped: the load the paced row changes are measured under.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +36,8 @@ class RestLoad {
   std::atomic<std::size_t> refused_{0};
   std::atomic<bool> measuring_{false};  // requests are recorded from here on
   std::chrono::steady_clock::time_point measured_from_;
+  std::mutex pacing_;  // only for paced_, which has nothing to guard
+  std::condition_variable_any paced_;
   std::vector<std::jthread> clients_;
 };
 

@@ -41,7 +41,8 @@ Pool::~Pool() = default;
 std::expected<Pool::Owned, Error> Pool::connect() const {
   // Keywords after dbname override what the connection string says.
   const std::array<const char*, 3> keywords{"dbname", "application_name", nullptr};
-  const std::array<const char*, 3> values{options_.conninfo.c_str(), "reelmark-backend", nullptr};
+  const std::array<const char*, 3> values{options_.conninfo.c_str(), options_.application_name.c_str(),
+                                          nullptr};
   Owned conn(PQconnectdbParams(keywords.data(), values.data(), 1));
   constexpr auto cannot_connect = sqlstate::sqlclient_unable_to_establish_sqlconnection;
   if (!conn) {

@@ -17,7 +17,6 @@ namespace {
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-constexpr std::size_t worker_count = 3;
 constexpr std::size_t batch_limit = 500;
 constexpr auto upkeep_interval = 2s;
 constexpr auto lag_warning = 5s;
@@ -144,7 +143,7 @@ std::vector<std::uint64_t> parse_id_array(std::string_view text) {
 }
 
 ChangeFeed::ChangeFeed(db::Database& database, Hub& hub)
-    : database_(database), hub_(hub), workers_(worker_count) {
+    : database_(database), hub_(hub), workers_(feed_workers) {
   std::string horizon;
   std::optional<db::Error> failure;
   const auto done = database_.as_owner([&](db::Connection& conn) {
@@ -223,7 +222,7 @@ void ChangeFeed::dispatch(const std::stop_token& stop) {
   while (!stop.stop_requested()) {
     wake_.wait(lock, stop, [&] {
       return (!in_flight_.empty() && in_flight_.front()->done) ||
-             (!pending_.empty() && checking_ < worker_count && in_flight_.size() < 2 * worker_count);
+             (!pending_.empty() && checking_ < feed_workers && in_flight_.size() < 2 * feed_workers);
     });
     if (stop.stop_requested()) return;
     // Finished batches go to the connections in the order they were taken.
@@ -235,7 +234,7 @@ void ChangeFeed::dispatch(const std::stop_token& stop) {
       lock.lock();
       if (batch->horizon) delivered_before_ = std::max(delivered_before_, *batch->horizon);
     }
-    while (!pending_.empty() && checking_ < worker_count && in_flight_.size() < 2 * worker_count) {
+    while (!pending_.empty() && checking_ < feed_workers && in_flight_.size() < 2 * feed_workers) {
       auto batch = std::make_shared<Batch>();
       while (!pending_.empty() && batch->changes.size() < batch_limit) {
         const auto arrival = pending_.front();
@@ -258,25 +257,25 @@ void ChangeFeed::dispatch(const std::stop_token& stop) {
 }
 
 void ChangeFeed::hand_over(Batch& batch, const std::stop_token& stop) {
-  std::unordered_map<Sink*, std::pair<std::shared_ptr<Sink>, std::size_t>> frames_for;
-  for (const auto& delivery : batch.deliveries) {
+  // Each connection's frames, in order, go to it in one hand-over rather than one by one.
+  std::unordered_map<Sink*, std::pair<std::shared_ptr<Sink>, std::vector<Frame>>> frames_for;
+  for (auto& delivery : batch.deliveries) {
     if (auto sink = delivery.sink.lock()) {
-      auto& [held, count] = frames_for[sink.get()];
+      auto& [held, frames] = frames_for[sink.get()];
       held = std::move(sink);
-      ++count;
+      frames.push_back(std::move(delivery.frame));
     }
   }
   const auto deadline = Clock::now() + room_wait;
   const auto has_room = [&] {
-    return std::ranges::all_of(
-        frames_for, [](const auto& entry) { return entry.second.first->room() >= entry.second.second; });
+    return std::ranges::all_of(frames_for, [](const auto& entry) {
+      return entry.second.first->room() >= entry.second.second.size();
+    });
   };
   while (!has_room() && Clock::now() < deadline && !stop.stop_requested()) {
     std::this_thread::sleep_for(room_poll);
   }
-  for (auto& delivery : batch.deliveries) {
-    if (auto sink = delivery.sink.lock()) sink->send(std::move(delivery.frame));
-  }
+  for (auto& [key, entry] : frames_for) entry.first->send_all(std::move(entry.second));
 }
 
 void ChangeFeed::check(const std::shared_ptr<Batch>& batch) {
@@ -358,7 +357,8 @@ std::expected<std::vector<ChangeFeed::Delivery>, db::Error> ChangeFeed::deliveri
     const auto passed = allowed.find(change.id);
     const auto audience = audiences.find(change.table_oid);
     if (passed == allowed.end() || audience == audiences.end()) continue;
-    const auto payload_data = json::parse(data.at(change.id));
+    // Serialised once for every subscriber it goes to.
+    const auto payload_data = http::json_text(json::parse(data.at(change.id)));
     for (const auto& entry : audience->second) {
       json member_ids = json::array();
       for (const auto* subscription : entry.subscriptions) {
@@ -367,13 +367,8 @@ std::expected<std::vector<ChangeFeed::Delivery>, db::Error> ChangeFeed::deliveri
       }
       if (member_ids.empty()) continue;
       const auto& member = *entry.member;
-      deliveries.push_back({member.sink, encode({member.join_ref,
-                                                 std::nullopt,
-                                                 member.topic,
-                                                 "postgres_changes",
-                                                 {{"ids", std::move(member_ids)}, {"data", payload_data}},
-                                                 std::nullopt},
-                                                member.vsn)});
+      deliveries.push_back(
+          {member.sink, encode_change(member.join_ref, member.topic, member_ids, payload_data, member.vsn)});
     }
   }
   return deliveries;

@@ -37,6 +37,9 @@ namespace reelmark::backend::realtime {
 
 inline constexpr std::string_view changes_channel = "realtime_changes";
 
+// Batches checked side by side, each on a connection of its own.
+inline constexpr std::size_t feed_workers = 3;
+
 // The callers of a table's audience, grouped so each distinct role and claims is asked once:
 // [{role, claims, subscriptions: [{id, event, filters}]}]. The claims are those that say who
 // calls; what only tells one token or session of the caller from another (its expiry, issue

@@ -61,6 +61,16 @@ void Connection::send(Frame frame) {
   });
 }
 
+void Connection::send_all(std::vector<Frame> frames) {
+  posted_ += frames.size();
+  asio::post(ws_.get_executor(), [self = shared_from_this(), frames = std::move(frames)]() mutable {
+    for (auto& frame : frames) {
+      --self->posted_;
+      self->queue(std::move(frame));
+    }
+  });
+}
+
 void Connection::recheck_access(std::uint64_t member_id) {
   asio::post(ws_.get_executor(), [self = shared_from_this(), member_id] {
     if (!self->closing_) self->channels_.recheck_member(member_id);

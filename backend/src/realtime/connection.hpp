@@ -33,6 +33,7 @@ class Connection final : public Sink, private ChannelLink, public std::enable_sh
   void start(boost::beast::http::request<boost::beast::http::string_body> upgrade);
   // Any thread: queues the frame on the strand.
   void send(Frame frame) override;
+  void send_all(std::vector<Frame> frames) override;
   [[nodiscard]] std::size_t room() const override;
   // Any thread: has the channels ask the policies again for the member, on the strand.
   void recheck_access(std::uint64_t member_id) override;

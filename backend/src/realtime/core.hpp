@@ -1,7 +1,7 @@
 #pragma once
 // What the realtime service shares with its connections. Connections hold it by shared
-// pointer, since the server destroys them only after the services are gone; by then the
-// service has closed the relay and joined the workers, so late calls find nothing to do.
+// pointer, since the service's io context destroys them last, once the service has closed the
+// relay and joined the workers, so late calls find nothing to do.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>

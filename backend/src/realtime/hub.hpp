@@ -41,6 +41,8 @@ class Sink {
  public:
   virtual ~Sink() = default;
   virtual void send(Frame frame) = 0;
+  // The frames in their order, handed to the connection at once.
+  virtual void send_all(std::vector<Frame> frames) = 0;
   // How many more frames its queue takes now (any thread; a moment's view).
   [[nodiscard]] virtual std::size_t room() const = 0;
   // The rights of the member's topic changed: ask the policies again (any thread).

@@ -239,6 +239,25 @@ Frame encode(const Message& message, Vsn vsn) {
   return {std::make_shared<const std::string>(http::json_text(wire)), false};
 }
 
+Frame encode_change(const std::optional<std::string>& join_ref, std::string_view topic, const json& ids,
+                    std::string_view data, Vsn vsn) {
+  const auto ref_text = join_ref ? http::json_text(*join_ref) : std::string("null");
+  const auto topic_text = http::json_text(std::string(topic));
+  // Keys in the order encode() writes them (sorted), so both give the same bytes.
+  std::string payload = R"({"data":)";
+  payload.append(data).append(R"(,"ids":)").append(http::json_text(ids)).append("}");
+  std::string text;
+  if (vsn == Vsn::v2) {
+    text.append("[").append(ref_text).append(",null,").append(topic_text);
+    text.append(R"(,"postgres_changes",)").append(payload).append("]");
+  } else {
+    text.append(R"({"event":"postgres_changes","join_ref":)").append(ref_text);
+    text.append(R"(,"payload":)").append(payload).append(R"(,"ref":null,"topic":)").append(topic_text);
+    text.append("}");
+  }
+  return {std::make_shared<const std::string>(std::move(text)), false};
+}
+
 std::optional<Frame> encode_broadcast(std::string_view topic, const Broadcast& broadcast, Vsn vsn) {
   constexpr std::size_t max_field = 255;
   if (vsn == Vsn::v2 && topic.size() <= max_field && broadcast.event.size() <= max_field) {

@@ -63,6 +63,12 @@ struct Frame {
 
 [[nodiscard]] Frame encode(const Message& message, Vsn vsn);
 
+// A row change to one subscriber: event "postgres_changes" with payload {ids, data}, the same
+// frame encode() gives, with the change's data already as JSON text, so a change going to many
+// subscribers is serialised once and not once for each.
+[[nodiscard]] Frame encode_change(const std::optional<std::string>& join_ref, std::string_view topic,
+                                  const nlohmann::json& ids, std::string_view data, Vsn vsn);
+
 // A broadcast to a client. Binary user payloads have no form in vsn 1.0.0 (nullopt).
 [[nodiscard]] std::optional<Frame> encode_broadcast(std::string_view topic, const Broadcast& broadcast,
                                                     Vsn vsn);

@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include <spdlog/spdlog.h>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
 
+#include "db/pool.hpp"
 #include "http/url.hpp"
 #include "realtime/access.hpp"
 #include "realtime/change_feed.hpp"
@@ -19,6 +24,8 @@
 namespace reelmark::backend::realtime {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
 using nlohmann::json;
 
 constexpr std::string_view socket_path = "/realtime/v1/websocket";
@@ -26,6 +33,7 @@ constexpr std::string_view broadcast_path = "/realtime/v1/api/broadcast";
 constexpr std::string_view health_path = "/realtime/v1/api/health";
 constexpr auto listen_wait = std::chrono::seconds(30);
 constexpr std::string_view access_channel = "realtime_access";
+constexpr std::size_t socket_thread_count = 2;
 
 http::Response problem(int status, std::string_view message) {
   return http::Response::json(status, {{"message", message}, {"error", message}});
@@ -82,13 +90,30 @@ void raise_descriptor_limit() {
   }
 }
 
+// The upgraded connection's socket, moved onto the service's own io threads; nothing when the
+// socket broke meanwhile.
+std::optional<beast::tcp_stream> onto(asio::io_context& sockets, beast::tcp_stream& stream) {
+  auto& socket = stream.socket();
+  boost::system::error_code error;
+  const auto protocol = socket.local_endpoint(error).protocol();
+  if (error) return std::nullopt;
+  const auto handle = socket.release(error);
+  if (error) return std::nullopt;
+  return beast::tcp_stream(asio::ip::tcp::socket(asio::make_strand(sockets), protocol, handle));
+}
+
 }  // namespace
 
 RealtimeService::RealtimeService(db::Database& database, const tokens::Signer& signer,
                                  const tokens::EndedSessions& ended_sessions, std::string conninfo,
                                  Limits limits)
-    : core_(std::make_shared<Core>(database, signer, ended_sessions, random_uuid(), limits)),
-      feed_(std::make_unique<ChangeFeed>(database, core_->hub)) {
+    : sockets_busy_(asio::make_work_guard(sockets_)),
+      core_(std::make_shared<Core>(database, signer, ended_sessions, random_uuid(), limits)),
+      feed_database_(
+          std::make_unique<db::Pool>(db::PoolOptions{.conninfo = conninfo,
+                                                     .application_name = "reelmark-backend realtime feed",
+                                                     .size = feed_workers + 1})),
+      feed_(std::make_unique<ChangeFeed>(*feed_database_, core_->hub)) {
   raise_descriptor_limit();
   listener_ = std::make_unique<Listener>(
       std::move(conninfo),
@@ -107,9 +132,15 @@ RealtimeService::RealtimeService(db::Database& database, const tokens::Signer& s
   if (!listener_->wait_until_listening(listen_wait)) {
     throw std::runtime_error("realtime: the database did not accept the listening connection");
   }
+  for (std::size_t i = 0; i < socket_thread_count; ++i)
+    socket_threads_.emplace_back([this] { sockets_.run(); });
 }
 
 RealtimeService::~RealtimeService() {
+  // The sockets stop first, as they would with the server's own io threads.
+  sockets_busy_.reset();
+  sockets_.stop();
+  socket_threads_.clear();
   // Other backends drop this one's presences now rather than keep them for good.
   for (const auto& [key, leaves] : core_->hub.own_presence_leaves()) {
     core_->relay.publish_presence(key, leaves);
@@ -126,7 +157,10 @@ bool RealtimeService::upgrade(http::UpgradeRequest& request) {
   if (!params) return false;
   const auto vsn = vsn_named(http::query_value(*params, "vsn").value_or("1.0.0"));
   if (!vsn) return false;
-  std::make_shared<Connection>(core_, std::move(request.stream), request.caller,
+  auto stream = onto(sockets_, request.stream);
+  // A socket that broke during the upgrade is dropped with the HTTP session.
+  if (!stream) return true;
+  std::make_shared<Connection>(core_, std::move(*stream), request.caller,
                                http::query_value(*params, "apikey").value_or(""), *vsn)
       ->start(std::move(request.message));
   return true;

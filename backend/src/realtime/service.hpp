@@ -4,13 +4,19 @@
 // at /realtime/v1/api/health how many row changes wait for delivery and for how long the oldest
 // has waited.
 //
-// Threads: the server's io threads run the WebSocket connections, each on its strand; the
-// service's workers (in Core) do the database work of joins; one listener thread holds the
-// LISTEN connection; the change feed has a dispatcher, a few workers and an upkeep thread; the
-// relay has a thread. HTTP broadcasts run on
-// the server's workers like any request.
+// Threads: the WebSocket connections run on io threads of the service's own, apart from the
+// server's, each on its strand, so the table API's sockets never queue in front of deliveries;
+// the service's workers (in Core) do the database work of joins; one listener thread holds the
+// LISTEN connection; the change feed has a dispatcher, a few workers and an upkeep thread, on
+// connections of its own; the relay has a thread. HTTP broadcasts run on the server's workers
+// like any request.
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
 
 #include "db/database.hpp"
 #include "http/message.hpp"
@@ -26,8 +32,9 @@ class Listener;
 
 class RealtimeService {
  public:
-  // conninfo: the database, for the listening connection; ended_sessions: the sessions whose
-  // tokens are refused, which must outlive the service. Returns once it listens.
+  // conninfo: the database, for the listening connection and the change feed's own
+  // connections; ended_sessions: the sessions whose tokens are refused, which must outlive the
+  // service. Returns once it listens.
   RealtimeService(db::Database& database, const tokens::Signer& signer,
                   const tokens::EndedSessions& ended_sessions, std::string conninfo, Limits limits = {});
   ~RealtimeService();
@@ -47,7 +54,14 @@ class RealtimeService {
   [[nodiscard]] http::Response deliver(const std::vector<std::pair<std::string, Broadcast>>& broadcasts,
                                        const std::vector<bool>& is_private, const db::Caller& caller);
 
+  // Destroyed last: what it still holds (the connections' pending operations) goes with it.
+  boost::asio::io_context sockets_;
+  boost::asio::executor_work_guard<boost::asio::io_context::executor_type> sockets_busy_;
+  std::vector<std::jthread> socket_threads_;
   std::shared_ptr<Core> core_;
+  // The change feed's connections (one per worker and one for upkeep), apart from the
+  // requests' pool: a busy table API must not keep row changes waiting for a connection.
+  std::unique_ptr<db::Database> feed_database_;
   std::unique_ptr<ChangeFeed> feed_;
   std::unique_ptr<Listener> listener_;
 };

@@ -4,7 +4,8 @@
 // bursts of row changes, and what bad input and slow readers get.
 import { after, before, describe, test } from 'node:test'
 import assert from 'node:assert/strict'
-import { execFile } from 'node:child_process'
+import { execFile, spawn } from 'node:child_process'
+import { once } from 'node:events'
 import { join } from 'node:path'
 import { promisify } from 'node:util'
 
@@ -385,6 +386,68 @@ describe('two backends on one database', () => {
     } finally {
       await second.stop()
     }
+  })
+})
+
+describe('row changes beside a busy table API', () => {
+  // A database function of the test's own that waits while the test holds an advisory lock,
+  // so table API calls keep every connection of the requests' pool busy for as long as the
+  // test wants.
+  const lockKey = 7301
+  before(async () => {
+    await psql(`
+      create function public.rt_wait_for_test() returns boolean language plpgsql as $$
+      begin
+        perform pg_advisory_xact_lock_shared(${lockKey});
+        return true;
+      end $$;
+      grant execute on function public.rt_wait_for_test() to authenticated;`)
+    const deadline = Date.now() + 10000
+    for (;;) {
+      const { error } = await users.ann.sb.rpc('rt_wait_for_test')
+      if (!error) break
+      if (Date.now() > deadline) throw new Error(`the table API never served rt_wait_for_test: ${error.message}`)
+      await new Promise((resolve) => setTimeout(resolve, 100))
+    }
+  })
+
+  // A psql session holding the lock until release() is called.
+  async function holdLock() {
+    const session = spawn('psql', ['-h', join(backend.dataDir, 'run'), '-U', 'postgres', '-d', 'postgres', '-v', 'ON_ERROR_STOP=1', '-At'], { stdio: ['pipe', 'pipe', 'inherit'] })
+    const exited = once(session, 'exit')
+    let output = ''
+    session.stdout.setEncoding('utf8').on('data', (text) => (output += text))
+    session.stdin.write(`select pg_advisory_lock(${lockKey}), 'held';\n`)
+    await until([], () => output.includes('held'), 'the advisory lock')
+    return async () => {
+      session.stdin.end(`select pg_advisory_unlock(${lockKey});\n`)
+      await exited
+    }
+  }
+
+  test('row changes reach their subscribers while every connection of the table API waits on the database', async () => {
+    const got = []
+    const channel = users.ann.sb.channel('beside-busy-api')
+      .on('postgres_changes', { event: 'INSERT', schema: 'public', table: 'rt_notes', filter: 'body=eq.beside-busy-api' }, (c) => got.push(c.new.n))
+    await subscribed(channel)
+    const release = await holdLock()
+    let calls = []
+    try {
+      // More calls than the server has request workers, so the requests' pool is taken whole;
+      // then() sends each at once.
+      calls = Array.from({ length: 40 }, () => users.ann.sb.rpc('rt_wait_for_test').then((result) => result))
+      const waiting = () => psql(`select count(*) from pg_stat_activity
+                                  where application_name = 'reelmark-backend' and wait_event_type = 'Lock'`)
+      // The requests' pool holds ten connections.
+      await settled(async () => Number(await waiting()) >= 10, 'every connection of the requests\' pool waiting on the lock')
+      await psql(`insert into public.rt_notes (owner, body, n) values ('${users.ann.id}', 'beside-busy-api', 1)`)
+      await until(got, (list) => list.length === 1, 'the row change while the table API is busy', 20000)
+      assert.deepEqual(got, [1])
+    } finally {
+      await release()
+    }
+    for (const call of await Promise.all(calls)) assert.equal(call.error, null)
+    await users.ann.sb.removeChannel(channel)
   })
 })
 

@@ -30,6 +30,9 @@ class FakeLink final : public ChannelLink, public Sink, public std::enable_share
   [[nodiscard]] std::shared_ptr<void> hold() override { return shared_from_this(); }
   [[nodiscard]] std::weak_ptr<Sink> sink() override { return weak_from_this(); }
   void send(Frame frame) override { received.push_back(json::parse(*frame.data)); }
+  void send_all(std::vector<Frame> frames) override {
+    for (auto& frame : frames) send(std::move(frame));
+  }
   [[nodiscard]] std::size_t room() const override { return 100; }
   void recheck_access(std::uint64_t) override {}
 

@@ -12,6 +12,9 @@ using nlohmann::json;
 struct Collect final : Sink {
   std::vector<std::string> frames;
   void send(Frame frame) override { frames.push_back(*frame.data); }
+  void send_all(std::vector<Frame> batch) override {
+    for (auto& frame : batch) send(std::move(frame));
+  }
   [[nodiscard]] std::size_t room() const override { return 1; }
   void recheck_access(std::uint64_t) override {}
 };

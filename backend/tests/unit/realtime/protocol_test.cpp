@@ -130,6 +130,27 @@ TEST(Protocol, MessagesEncodeAsTheirVersionExpects) {
   EXPECT_FALSE(encode(message, Vsn::v2).binary);
 }
 
+TEST(Protocol, RowChangesEncodeAsTheMessageDoes) {
+  const auto data =
+      json::parse(R"({"schema":"public","table":"notes","record":{"id":1,"body":"é \"q\""},"errors":null})");
+  struct Case {
+    std::optional<std::string> join_ref;
+    std::string topic;
+    json ids;
+  };
+  for (const auto& c : std::initializer_list<Case>{{"4", "realtime:notes", {7, 9}},
+                                                   {std::nullopt, "realtime:\"odd\" topic", {1}}}) {
+    for (const auto vsn : {Vsn::v1, Vsn::v2}) {
+      const Message message{
+          c.join_ref,  std::nullopt, c.topic, "postgres_changes", {{"ids", c.ids}, {"data", data}},
+          std::nullopt};
+      const auto frame = encode_change(c.join_ref, c.topic, c.ids, data.dump(), vsn);
+      EXPECT_EQ(*frame.data, *encode(message, vsn).data) << c.topic;
+      EXPECT_FALSE(frame.binary);
+    }
+  }
+}
+
 TEST(Protocol, BroadcastsEncodeAsBinaryInVersionTwoAndAsJsonInVersionOne) {
   const Broadcast broadcast{"cursor", R"({"x":1})", true};
   const auto v2 = encode_broadcast("realtime:r", broadcast, Vsn::v2);
