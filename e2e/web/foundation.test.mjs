@@ -98,6 +98,48 @@ describe('session', () => {
   });
 });
 
+describe('start', () => {
+  // The frame's overlays (new-project wizard, notifications, shortcuts, announcements) are no part
+  // of the first screen: fetched beside the session read they held it back, and with it the first
+  // navigation of the start. The read is held on the session's refresh, which an expired session
+  // needs before the page knows who is signed in.
+  test("the frame's overlays are fetched once the session is read, not beside the read", async () => {
+    const user = await signedInUser(stack.backend, 'overlays');
+    const page = await pageWithSession({ ...user, session: { ...user.session, expires_at: Math.floor(Date.now() / 1000) - 60 } });
+    try {
+      await page.addInitScript(() => performance.setResourceTimingBufferSize(10_000));
+      let release;
+      const held = new Promise((resolve) => (release = resolve));
+      let refreshAsked;
+      const asked = new Promise((resolve) => (refreshAsked = resolve));
+      const isRefresh = (url) => url.pathname.endsWith('/auth/v1/token') && url.searchParams.get('grant_type') === 'refresh_token';
+      await page.route(isRefresh, async (route) => {
+        refreshAsked();
+        await held;
+        await route.continue();
+      });
+      await page.goto(`${stack.site.url}${SESSION_PAGE}`);
+      await asked;
+      await page.getByRole('status').filter({ hasText: 'Loading...' }).waitFor();
+      release();
+      await signedInAs(page, user.displayName).waitFor();
+      const timing = await page.waitForFunction(() => {
+        const entries = performance.getEntriesByType('resource');
+        const overlays = entries.find((entry) => /\/assets\/FrameOverlays-[^/]+\.js$/.test(entry.name));
+        const refresh = entries.find((entry) => /\/auth\/v1\/token\?grant_type=refresh_token$/.test(entry.name));
+        return overlays && refresh && { overlaysAsked: overlays.startTime, sessionAnswered: refresh.responseEnd };
+      });
+      const { overlaysAsked, sessionAnswered } = await timing.jsonValue();
+      assert.ok(
+        overlaysAsked >= sessionAnswered,
+        `overlays asked for at ${overlaysAsked} ms, the session answered at ${sessionAnswered} ms`,
+      );
+    } finally {
+      await page.close();
+    }
+  });
+});
+
 describe('connectivity', () => {
   test('a page that cannot load while the network is lost shows the offline screen, and Retry recovers once it is back', async () => {
     const user = await signedInUser(stack.backend, 'offline');

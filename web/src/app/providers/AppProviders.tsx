@@ -4,7 +4,9 @@
 // the menu handler comes last inside them all: it navigates and opens the new-project wizard.
 // The announcement card and the help-offer watcher are drawn once, above every page; the canvas
 // kit loads in idle time after each move to another page. The overlays load as their own module
-// after the first render; a failed fetch leaves them out rather than failing the page.
+// once the session has been read: fetched beside the read, they held it back, and with it the
+// start's first navigation (to the sign-in form, or the frame). A failed fetch leaves them out
+// rather than failing the page.
 import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import { Suspense, type ReactNode } from "react";
 import { BrowserRouter } from "react-router-dom";
@@ -12,7 +14,7 @@ import { BrowserRouter } from "react-router-dom";
 import { TooltipProvider } from "@/components/primitives/Tooltip";
 import { UiToaster } from "@/components/ui/toaster";
 import { lazyWithFallback } from "@/components/screens/lazyWithFallback";
-import { AuthProvider } from "@/lib/auth/AuthProvider";
+import { AuthProvider, useAuth } from "@/lib/auth/AuthProvider";
 import { OfflineSync } from "@/lib/offline/OfflineSync";
 import { MotionPreferenceProvider, ReducedMotionAttribute } from "@/lib/appearance/reducedMotion";
 import { RouteErrorBoundary } from "../routes/RouteErrorBoundary";
@@ -34,6 +36,15 @@ const FrameOverlays = lazyWithFallback(
   () => import("./FrameOverlays"),
   () => null,
 );
+
+function FrameOverlaysAfterSessionRead() {
+  if (useAuth().loading) return null;
+  return (
+    <Suspense fallback={null}>
+      <FrameOverlays />
+    </Suspense>
+  );
+}
 
 export function AppProviders({ queryClient, children }: { queryClient: QueryClient; children: ReactNode }) {
   return (
@@ -60,9 +71,7 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
                               <RecoveryRedirect>{children}</RecoveryRedirect>
                             </RouteErrorBoundary>
                           </Suspense>
-                          <Suspense fallback={null}>
-                            <FrameOverlays />
-                          </Suspense>
+                          <FrameOverlaysAfterSessionRead />
                           <NativeMenuActions />
                         </WizardProvider>
                       </MarklyProvider>
