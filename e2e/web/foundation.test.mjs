@@ -100,14 +100,24 @@ describe('session', () => {
 
 describe('start', () => {
   // The frame's overlays (new-project wizard, notifications, shortcuts, announcements) are no part
-  // of the first screen: fetched beside the session read they held it back, and with it the first
-  // navigation of the start. The read is held on the session's refresh, which an expired session
-  // needs before the page knows who is signed in.
-  test("the frame's overlays are fetched once the session is read, not beside the read", async () => {
+  // of the first screen: fetched beside the session read they held it back, and with it the start's
+  // first navigation. Resource timings are kept for every module the start fetches.
+  const keepTimings = (page) => page.addInitScript(() => performance.setResourceTimingBufferSize(10_000));
+  const overlaysAskedAt = async (page) => {
+    const entry = await page.waitForFunction(() => {
+      const overlays = performance.getEntriesByType('resource').find((e) => /\/assets\/FrameOverlays-[^/]+\.js$/.test(e.name));
+      return overlays?.startTime;
+    });
+    return entry.jsonValue();
+  };
+
+  // The read is held on the session's refresh, which an expired session needs before the page
+  // knows who is signed in.
+  test("signed in, the frame's overlays are fetched once the session is read", async () => {
     const user = await signedInUser(stack.backend, 'overlays');
     const page = await pageWithSession({ ...user, session: { ...user.session, expires_at: Math.floor(Date.now() / 1000) - 60 } });
     try {
-      await page.addInitScript(() => performance.setResourceTimingBufferSize(10_000));
+      await keepTimings(page);
       let release;
       const held = new Promise((resolve) => (release = resolve));
       let refreshAsked;
@@ -123,16 +133,39 @@ describe('start', () => {
       await page.getByRole('status').filter({ hasText: 'Loading...' }).waitFor();
       release();
       await signedInAs(page, user.displayName).waitFor();
-      const timing = await page.waitForFunction(() => {
-        const entries = performance.getEntriesByType('resource');
-        const overlays = entries.find((entry) => /\/assets\/FrameOverlays-[^/]+\.js$/.test(entry.name));
-        const refresh = entries.find((entry) => /\/auth\/v1\/token\?grant_type=refresh_token$/.test(entry.name));
-        return overlays && refresh && { overlaysAsked: overlays.startTime, sessionAnswered: refresh.responseEnd };
-      });
-      const { overlaysAsked, sessionAnswered } = await timing.jsonValue();
+      const overlaysAsked = await overlaysAskedAt(page);
+      const sessionAnswered = await page.evaluate(
+        () => performance.getEntriesByType('resource').find((e) => /\/auth\/v1\/token\?grant_type=refresh_token$/.test(e.name)).responseEnd,
+      );
       assert.ok(
         overlaysAsked >= sessionAnswered,
         `overlays asked for at ${overlaysAsked} ms, the session answered at ${sessionAnswered} ms`,
+      );
+    } finally {
+      await page.close();
+    }
+  });
+
+  test("signed out, the frame's overlays are fetched after the start has moved to the sign-in form", async () => {
+    const page = await stack.browser.newPage();
+    try {
+      await page.goto(`${stack.site.url}/robots.txt`);
+      await page.evaluate(() => localStorage.clear());
+      await keepTimings(page);
+      await page.addInitScript(() => {
+        const replace = history.replaceState.bind(history);
+        history.replaceState = (...args) => {
+          replace(...args);
+          if (location.pathname === '/signin') window.__toSignIn ??= performance.now();
+        };
+      });
+      await page.goto(`${stack.site.url}/`);
+      await page.getByRole('heading', { name: 'Sign in to Reelmark' }).waitFor();
+      const overlaysAsked = await overlaysAskedAt(page);
+      const movedToSignIn = await page.evaluate(() => window.__toSignIn);
+      assert.ok(
+        overlaysAsked >= movedToSignIn,
+        `overlays asked for at ${overlaysAsked} ms, the sign-in form's address set at ${movedToSignIn} ms`,
       );
     } finally {
       await page.close();

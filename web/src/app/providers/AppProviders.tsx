@@ -4,17 +4,14 @@
 // the menu handler comes last inside them all: it navigates and opens the new-project wizard.
 // The announcement card and the help-offer watcher are drawn once, above every page; the canvas
 // kit loads in idle time after each move to another page. The overlays load as their own module
-// once the session has been read: fetched beside the read, they held it back, and with it the
-// start's first navigation (to the sign-in form, or the frame). A failed fetch leaves them out
-// rather than failing the page.
+// once the start has settled.
 import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import { Suspense, type ReactNode } from "react";
 import { BrowserRouter } from "react-router-dom";
 
 import { TooltipProvider } from "@/components/primitives/Tooltip";
 import { UiToaster } from "@/components/ui/toaster";
-import { lazyWithFallback } from "@/components/screens/lazyWithFallback";
-import { AuthProvider, useAuth } from "@/lib/auth/AuthProvider";
+import { AuthProvider } from "@/lib/auth/AuthProvider";
 import { OfflineSync } from "@/lib/offline/OfflineSync";
 import { MotionPreferenceProvider, ReducedMotionAttribute } from "@/lib/appearance/reducedMotion";
 import { RouteErrorBoundary } from "../routes/RouteErrorBoundary";
@@ -29,22 +26,9 @@ import { WizardProvider } from "@/features/projects/wizard/components/WizardProv
 import { RecoveryRedirect } from "../routes/guards/RecoveryRedirect";
 import { RouteFallbackSpinner } from "../routes/RouteFallbackSpinner";
 import { CanvasKitPreloader } from "./CanvasKitPreloader";
+import { FrameOverlaysAfterStart } from "./FrameOverlaysAfterStart";
 import { FrameTables } from "./FrameTables";
 import { RouteChangeHaptic } from "./RouteChangeHaptic";
-
-const FrameOverlays = lazyWithFallback(
-  () => import("./FrameOverlays"),
-  () => null,
-);
-
-function FrameOverlaysAfterSessionRead() {
-  if (useAuth().loading) return null;
-  return (
-    <Suspense fallback={null}>
-      <FrameOverlays />
-    </Suspense>
-  );
-}
 
 export function AppProviders({ queryClient, children }: { queryClient: QueryClient; children: ReactNode }) {
   return (
@@ -71,7 +55,7 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
                               <RecoveryRedirect>{children}</RecoveryRedirect>
                             </RouteErrorBoundary>
                           </Suspense>
-                          <FrameOverlaysAfterSessionRead />
+                          <FrameOverlaysAfterStart />
                           <NativeMenuActions />
                         </WizardProvider>
                       </MarklyProvider>
