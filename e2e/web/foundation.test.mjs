@@ -101,7 +101,8 @@ describe('session', () => {
 describe('start', () => {
   // The frame's overlays (new-project wizard, notifications, shortcuts, announcements) are no part
   // of the first screen: fetched beside the session read they held it back, and with it the start's
-  // first navigation. Resource timings are kept for every module the start fetches.
+  // first navigation; fetched beside the first page's module, they held that back. Resource timings
+  // are kept for every module the start fetches.
   const keepTimings = (page) => page.addInitScript(() => performance.setResourceTimingBufferSize(10_000));
   const overlaysAskedAt = async (page) => {
     const entry = await page.waitForFunction(() => {
@@ -146,26 +147,21 @@ describe('start', () => {
     }
   });
 
-  test("signed out, the frame's overlays are fetched after the start has moved to the sign-in form", async () => {
+  test("signed out, the frame's overlays are fetched once the sign-in form's page is up", async () => {
     const page = await stack.browser.newPage();
     try {
       await page.goto(`${stack.site.url}/robots.txt`);
       await page.evaluate(() => localStorage.clear());
       await keepTimings(page);
-      await page.addInitScript(() => {
-        const replace = history.replaceState.bind(history);
-        history.replaceState = (...args) => {
-          replace(...args);
-          if (location.pathname === '/signin') window.__toSignIn ??= performance.now();
-        };
-      });
       await page.goto(`${stack.site.url}/`);
       await page.getByRole('heading', { name: 'Sign in to Reelmark' }).waitFor();
       const overlaysAsked = await overlaysAskedAt(page);
-      const movedToSignIn = await page.evaluate(() => window.__toSignIn);
+      const signInArrived = await page.evaluate(
+        () => performance.getEntriesByType('resource').find((e) => /\/assets\/SignIn-[^/]+\.js$/.test(e.name)).responseEnd,
+      );
       assert.ok(
-        overlaysAsked >= movedToSignIn,
-        `overlays asked for at ${overlaysAsked} ms, the sign-in form's address set at ${movedToSignIn} ms`,
+        overlaysAsked >= signInArrived,
+        `overlays asked for at ${overlaysAsked} ms, the sign-in page's module arrived at ${signInArrived} ms`,
       );
     } finally {
       await page.close();

@@ -4,7 +4,7 @@
 // the menu handler comes last inside them all: it navigates and opens the new-project wizard.
 // The announcement card and the help-offer watcher are drawn once, above every page; the canvas
 // kit loads in idle time after each move to another page. The overlays load as their own module
-// once the start has settled.
+// once the start's first screen is up.
 import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import { Suspense, type ReactNode } from "react";
 import { BrowserRouter } from "react-router-dom";
@@ -26,7 +26,7 @@ import { WizardProvider } from "@/features/projects/wizard/components/WizardProv
 import { RecoveryRedirect } from "../routes/guards/RecoveryRedirect";
 import { RouteFallbackSpinner } from "../routes/RouteFallbackSpinner";
 import { CanvasKitPreloader } from "./CanvasKitPreloader";
-import { FrameOverlaysAfterStart } from "./FrameOverlaysAfterStart";
+import { FirstScreenMark, FrameOverlaysAfterStart } from "./FrameOverlaysAfterStart";
 import { FrameTables } from "./FrameTables";
 import { RouteChangeHaptic } from "./RouteChangeHaptic";
 
@@ -54,6 +54,7 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
                             <RouteErrorBoundary>
                               <RecoveryRedirect>{children}</RecoveryRedirect>
                             </RouteErrorBoundary>
+                            <FirstScreenMark />
                           </Suspense>
                           <FrameOverlaysAfterStart />
                           <NativeMenuActions />

@@ -1,8 +1,10 @@
-// The frame's overlays as their own module, fetched once the start has settled: after the session
-// has been read and after the start's own first navigation (to the sign-in form, or into the
-// frame). Fetched and run beside the read, their modules held it back, and with it that
-// navigation. A failed fetch leaves them out rather than failing the page.
-import { Suspense, useEffect, useState } from "react";
+// The frame's overlays as their own module, fetched once the start's first screen is up: the
+// session has been read and the routes have drawn their page (the sign-in form, or the signed-in
+// frame) without moving on. Fetched beside the read they held it back, and with it the start's
+// first navigation; fetched beside the first screen's own modules they held those back. A failed
+// fetch leaves them out rather than failing the page.
+import { Suspense, useEffect, useSyncExternalStore } from "react";
+import { useLocation } from "react-router-dom";
 
 import { lazyWithFallback } from "@/components/screens/lazyWithFallback";
 import { useAuth } from "@/lib/auth/AuthProvider";
@@ -12,15 +14,37 @@ const FrameOverlays = lazyWithFallback(
   () => null,
 );
 
-/** Drawn after the routes: the routes navigate in their effects of the render that ends the session
- * read, and this one's effect runs after theirs. */
-export function FrameOverlaysAfterStart() {
+let firstScreenUp = false;
+const listeners = new Set<() => void>();
+
+function subscribe(listener: () => void): () => void {
+  listeners.add(listener);
+  return () => {
+    listeners.delete(listener);
+  };
+}
+
+/** Drawn beside the routes, inside their loading boundary, so its effect runs only when a screen of
+ * theirs is committed. Its effect runs after the routes' own: a redirect made there has already
+ * changed the address, so that screen is not the first. */
+export function FirstScreenMark() {
   const { loading } = useAuth();
-  const [started, setStarted] = useState(false);
+  const { pathname } = useLocation();
   useEffect(() => {
-    if (!loading) setStarted(true);
-  }, [loading]);
-  if (!started) return null;
+    if (loading || firstScreenUp || window.location.pathname !== pathname) return;
+    firstScreenUp = true;
+    for (const listener of listeners) listener();
+  }, [loading, pathname]);
+  return null;
+}
+
+export function FrameOverlaysAfterStart() {
+  const up = useSyncExternalStore(
+    subscribe,
+    () => firstScreenUp,
+    () => false,
+  );
+  if (!up) return null;
   return (
     <Suspense fallback={null}>
       <FrameOverlays />
