@@ -3,6 +3,7 @@ import react from "@vitejs/plugin-react";
 import { defineConfig, loadEnv } from "vite";
 import { iconSet } from "./build/iconSet.ts";
 import { labBuildRefusal, labDefines } from "./build/labSwitch.ts";
+import { mainModuleBudget } from "./build/mainModuleBudget.ts";
 import { shellPage } from "./build/shellPage.ts";
 import { sourceAlias } from "./build/sourceAlias.ts";
 import { DEFAULT_BACKEND_URL, DEFAULT_PUBLIC_APP_ORIGIN } from "./src/lib/deployment/deploymentDefaults.ts";
@@ -19,6 +20,7 @@ export default defineConfig(({ command, mode }) => {
       react(),
       tailwindcss(),
       iconSet(),
+      mainModuleBudget(),
       shellPage({
         backendUrl: env.VITE_BACKEND_URL || DEFAULT_BACKEND_URL,
         analyticsHost: env.VITE_ANALYTICS_HOST,

@@ -98,6 +98,77 @@ describe('session', () => {
   });
 });
 
+describe('start', () => {
+  // The frame's overlays (new-project wizard, notifications, shortcuts, announcements) are no part
+  // of the first screen: fetched beside the session read they held it back, and with it the start's
+  // first navigation; fetched beside the first page's module, they held that back. Resource timings
+  // are kept for every module the start fetches.
+  const keepTimings = (page) => page.addInitScript(() => performance.setResourceTimingBufferSize(10_000));
+  const overlaysAskedAt = async (page) => {
+    const entry = await page.waitForFunction(() => {
+      const overlays = performance.getEntriesByType('resource').find((e) => /\/assets\/FrameOverlays-[^/]+\.js$/.test(e.name));
+      return overlays?.startTime;
+    });
+    return entry.jsonValue();
+  };
+
+  // The read is held on the session's refresh, which an expired session needs before the page
+  // knows who is signed in.
+  test("signed in, the frame's overlays are fetched once the session is read", async () => {
+    const user = await signedInUser(stack.backend, 'overlays');
+    const page = await pageWithSession({ ...user, session: { ...user.session, expires_at: Math.floor(Date.now() / 1000) - 60 } });
+    try {
+      await keepTimings(page);
+      let release;
+      const held = new Promise((resolve) => (release = resolve));
+      let refreshAsked;
+      const asked = new Promise((resolve) => (refreshAsked = resolve));
+      const isRefresh = (url) => url.pathname.endsWith('/auth/v1/token') && url.searchParams.get('grant_type') === 'refresh_token';
+      await page.route(isRefresh, async (route) => {
+        refreshAsked();
+        await held;
+        await route.continue();
+      });
+      await page.goto(`${stack.site.url}${SESSION_PAGE}`);
+      await asked;
+      await page.getByRole('status').filter({ hasText: 'Loading...' }).waitFor();
+      release();
+      await signedInAs(page, user.displayName).waitFor();
+      const overlaysAsked = await overlaysAskedAt(page);
+      const sessionAnswered = await page.evaluate(
+        () => performance.getEntriesByType('resource').find((e) => /\/auth\/v1\/token\?grant_type=refresh_token$/.test(e.name)).responseEnd,
+      );
+      assert.ok(
+        overlaysAsked >= sessionAnswered,
+        `overlays asked for at ${overlaysAsked} ms, the session answered at ${sessionAnswered} ms`,
+      );
+    } finally {
+      await page.close();
+    }
+  });
+
+  test("signed out, the frame's overlays are fetched once the sign-in form's page is up", async () => {
+    const page = await stack.browser.newPage();
+    try {
+      await page.goto(`${stack.site.url}/robots.txt`);
+      await page.evaluate(() => localStorage.clear());
+      await keepTimings(page);
+      await page.goto(`${stack.site.url}/`);
+      await page.getByRole('heading', { name: 'Sign in to Reelmark' }).waitFor();
+      const overlaysAsked = await overlaysAskedAt(page);
+      const signInArrived = await page.evaluate(
+        () => performance.getEntriesByType('resource').find((e) => /\/assets\/SignIn-[^/]+\.js$/.test(e.name)).responseEnd,
+      );
+      assert.ok(
+        overlaysAsked >= signInArrived,
+        `overlays asked for at ${overlaysAsked} ms, the sign-in page's module arrived at ${signInArrived} ms`,
+      );
+    } finally {
+      await page.close();
+    }
+  });
+});
+
 describe('connectivity', () => {
   test('a page that cannot load while the network is lost shows the offline screen, and Retry recovers once it is back', async () => {
     const user = await signedInUser(stack.backend, 'offline');

@@ -1,12 +1,11 @@
 // The shell as pages outside the signed-in layout draw it: the frame's own `ShellLayout` and
 // `AppShell` inside the contexts the sidebar and the top bar read. The page brings its own bar
-// controls and drawers.
+// controls and drawers. The frame's tables hand these out as lazily loaded components.
 import type { ReactNode } from "react";
 
 import type { AppShellProps, ShellLayoutProps } from "@/components/frame/AppShellState";
 import { GlobalUndoProvider } from "@/components/frame/GlobalUndo";
 import { GlobalViewPreferencesProvider } from "@/components/frame/GlobalViewPreferences";
-import type { StandaloneShell } from "@/components/frame/standaloneShell";
 import { TopbarBreadcrumbProvider } from "@/components/frame/TopbarBreadcrumb";
 import { ProjectsProvider } from "@/features/projects/data/ProjectsProvider";
 import { ProjectSettingsProvider } from "@/features/projects/settings/components/ProjectSettingsProvider";
@@ -14,7 +13,6 @@ import { WorkspaceProvider } from "@/features/workspaces/data/WorkspaceProvider"
 import { SidebarPreferencesProvider } from "../navigation/SidebarPreferences";
 import { DesktopTabsProvider } from "../tabs/DesktopTabsProvider";
 import { ShellLayout } from "./ShellLayout";
-import { ShellTopbar } from "./ShellTopbar";
 import { AppShell } from "./SignedInLayout";
 
 function ShellContexts({ children }: { children: ReactNode }) {
@@ -37,7 +35,7 @@ function ShellContexts({ children }: { children: ReactNode }) {
   );
 }
 
-function StandaloneShellLayout(props: ShellLayoutProps) {
+export function StandaloneShellLayout(props: ShellLayoutProps) {
   return (
     <ShellContexts>
       <ShellLayout {...props} />
@@ -45,16 +43,10 @@ function StandaloneShellLayout(props: ShellLayoutProps) {
   );
 }
 
-function StandaloneAppShell(props: AppShellProps) {
+export function StandaloneAppShell(props: AppShellProps) {
   return (
     <ShellContexts>
       <AppShell {...props} />
     </ShellContexts>
   );
 }
-
-export const STANDALONE_SHELL: StandaloneShell = {
-  ShellLayout: StandaloneShellLayout,
-  AppShell: StandaloneAppShell,
-  TopBar: ShellTopbar,
-};

@@ -3,7 +3,8 @@
 // reads the session. The guided tour and the help assistant wrap the pages that report to them;
 // the menu handler comes last inside them all: it navigates and opens the new-project wizard.
 // The announcement card and the help-offer watcher are drawn once, above every page; the canvas
-// kit loads in idle time after each move to another page.
+// kit loads in idle time after each move to another page. The overlays load as their own module
+// once the start's first screen is up.
 import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import { Suspense, type ReactNode } from "react";
 import { BrowserRouter } from "react-router-dom";
@@ -19,17 +20,13 @@ import { TimeFormatProvider } from "@/lib/time/TimeFormatScope";
 import { DeepLinkHandler } from "../desktop/deepLinks/DeepLinkHandler";
 import { DesktopChromeFallback } from "../desktop/DesktopChromeFallback";
 import { NativeMenuActions } from "../desktop/menuActions/NativeMenuActions";
-import { AnnouncementSurface } from "@/features/collaboration/announcements/components/AnnouncementSurface";
 import { MarklyProvider } from "@/features/collaboration/assistant/components/MarklyProvider";
-import { DesktopNotifications } from "@/features/collaboration/notifications/components/DesktopNotifications";
-import { HelpNudgeWatcher } from "@/features/collaboration/nudges/components/HelpNudgeWatcher";
 import { GuidedTour } from "@/features/collaboration/tour/components/GuidedTour";
-import { NewProjectWizardHost } from "@/features/projects/wizard/components/NewProjectWizardHost";
 import { WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
 import { RecoveryRedirect } from "../routes/guards/RecoveryRedirect";
 import { RouteFallbackSpinner } from "../routes/RouteFallbackSpinner";
-import { ShortcutsDialogHost } from "../shortcuts/ShortcutsDialogHost";
 import { CanvasKitPreloader } from "./CanvasKitPreloader";
+import { FirstScreenMark, FrameOverlaysAfterStart } from "./FrameOverlaysAfterStart";
 import { FrameTables } from "./FrameTables";
 import { RouteChangeHaptic } from "./RouteChangeHaptic";
 
@@ -57,13 +54,10 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
                             <RouteErrorBoundary>
                               <RecoveryRedirect>{children}</RecoveryRedirect>
                             </RouteErrorBoundary>
+                            <FirstScreenMark />
                           </Suspense>
-                          <NewProjectWizardHost />
+                          <FrameOverlaysAfterStart />
                           <NativeMenuActions />
-                          <DesktopNotifications />
-                          <ShortcutsDialogHost />
-                          <AnnouncementSurface />
-                          <HelpNudgeWatcher />
                         </WizardProvider>
                       </MarklyProvider>
                     </GuidedTour>

@@ -1,18 +1,31 @@
 // The route table: every address of the application, its guards and its page. Matching goes by
 // specificity, so /share/doc/:token wins over /share/:token whatever the order here.
-import type { ReactElement } from "react";
+import { useEffect, type ReactElement } from "react";
 import { Navigate, Route, Routes } from "react-router-dom";
 
+import { useAuth } from "@/lib/auth/AuthProvider";
 import { RedirectWithQuery } from "./RedirectWithQuery";
-import { SignedInLayout } from "../layout/SignedInLayout";
-import { ProjectShell } from "../project/ProjectShell";
 import { AdminGate } from "./guards/AdminGate";
 import { RequireAuth } from "./guards/RequireAuth";
 import { featureRoutes } from "./featureRoutes";
-import { pages as P } from "./pages";
+import { pages as P, preloadSignedInFrame } from "./pages";
 import { projectPageRoutes } from "./projectPageRoutes";
 
 const behindAdminGate = (element: ReactElement) => <AdminGate>{element}</AdminGate>;
+
+// With a session, the frame's modules are fetched beside the checks that still hold it back (the
+// profile's display name), not after them.
+function SignedInFrame() {
+  const { session } = useAuth();
+  useEffect(() => {
+    if (session) preloadSignedInFrame();
+  }, [session]);
+  return (
+    <RequireAuth>
+      <P.SignedInLayout />
+    </RequireAuth>
+  );
+}
 
 export function AppRoutes() {
   return (
@@ -21,14 +34,8 @@ export function AppRoutes() {
       <Route path="/onboarding" element={<RedirectWithQuery to="/signup" />} />
       {featureRoutes("public")}
 
-      <Route
-        element={
-          <RequireAuth>
-            <SignedInLayout />
-          </RequireAuth>
-        }
-      >
-        <Route path="/project/:id" element={<ProjectShell />}>
+      <Route element={<SignedInFrame />}>
+        <Route path="/project/:id" element={<P.ProjectShell />}>
           {projectPageRoutes()}
         </Route>
         <Route path="/utilities" element={<Navigate to="/utilities/contacts" replace />} />

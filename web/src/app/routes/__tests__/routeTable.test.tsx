@@ -1,7 +1,7 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { render, screen } from "@testing-library/react";
 import { createMemoryRouter, RouterProvider } from "react-router-dom";
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 
 import { MarklyProvider } from "@/features/collaboration/assistant/components/MarklyProvider";
 import { WizardProvider } from "@/features/projects/wizard/components/WizardProvider";
@@ -43,6 +43,13 @@ vi.mock("@/lib/flags/featureFlags", async (importOriginal) => {
     useFeatureFlag: (flag: string) => (flag === "layout-sandbox" ? flags.sandbox : actual.useFeatureFlag(flag)),
   };
 });
+
+// The signed-in frame and the project shell load on first use, like the pages; loading them once
+// up front leaves each case's wait to its page alone. Their first transform is slow on a busy
+// machine, as a static import of them was before.
+beforeAll(async () => {
+  await import("../signedInFrame");
+}, 120_000);
 
 afterEach(() => {
   localStorage.clear();
