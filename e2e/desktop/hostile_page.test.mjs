@@ -31,6 +31,9 @@ before(async () => {
   foreign.origin = `http://127.0.0.1:${port}`;
   await new Promise((resolve) => foreign.listen(port, "127.0.0.1", resolve));
   ({ driver, session } = await startShell(home));
+  // WebKitWebDriver forgets the frame it was switched into when the top page changes its address
+  // in place, which the signed-out start does once (to the sign-in page): probe frames after it.
+  await waitFor("the start to reach the sign-in page", async () => (await session.executeScript("return location.pathname")) === "/signin");
 });
 
 after(async () => {
