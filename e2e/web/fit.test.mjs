@@ -1,7 +1,8 @@
-// Every control of the main project pages is within reach in the default desktop window
-// (1280 x 800) and the smallest one (900 x 600): no visible button, link or field lies outside the
-// viewport, nor outside the visible area of a container that clips it without letting it scroll,
-// nor in the place of an open page drawer.
+// Every control of the signed-in pages is within reach in the default desktop window (1280 x 800)
+// and the smallest one (900 x 600): no visible button, link or field lies outside the viewport,
+// nor outside the visible area of a container that clips it without letting it scroll, nor in the
+// place of an open page drawer. Toolbars too narrow for their controls fold them into a "More"
+// menu, whose controls do what the bar's do.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -12,6 +13,12 @@ import { projectWithMembers, signedInPage, signedInUser, startStack } from './su
 let stack;
 let owner;
 let projectId;
+let sheetId;
+let reportId;
+let documentId;
+
+// Pages behind their page flags are walked with the flags on.
+const PAGE_FLAGS = { 'ff:set_view_page_enabled': 'true', 'ff:camera_reports_page_enabled': 'true' };
 
 before(async () => {
   stack = await startStack();
@@ -33,6 +40,24 @@ before(async () => {
     }),
   );
   ok(await admin.from('project_cast').insert({ project_id: projectId, actor_name: 'Sarah Mitchell', character_name: 'Keeper' }));
+  const day = ok(
+    await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-09-02', label: 'Lamp Room' }).select('id').single(),
+  );
+  sheetId = ok(await admin.from('callsheets').insert({ project_id: projectId, title: 'Lamp Room Day' }).select('id').single()).id;
+  reportId = ok(
+    await admin
+      .from('camera_reports')
+      .insert({ project_id: projectId, shoot_day_id: day.id, report_number: 1, created_by: owner.userId })
+      .select('id')
+      .single(),
+  ).id;
+  documentId = ok(
+    await admin
+      .from('documents')
+      .insert({ project_id: projectId, type: 'richdoc', title: 'Keeper notes', created_by: owner.userId })
+      .select('id')
+      .single(),
+  ).id;
 });
 
 after(async () => {
@@ -98,48 +123,79 @@ function controlsOutOfReach() {
   return found;
 }
 
+const project = (path = '') => `/project/${projectId}${path}`;
 const pages = [
-  { name: 'overview', path: '', ready: (page) => page.getByTestId('project-overview') },
-  { name: 'script', path: '/script', ready: (page) => page.locator('.screenplay-editor .ProseMirror') },
+  { name: 'dashboard', path: () => '/', ready: (page) => page.getByTestId('projects-page') },
+  { name: 'settings', path: () => '/settings', ready: (page) => page.getByTestId('settings-page') },
+  { name: 'overview', path: () => project(), ready: (page) => page.getByTestId('project-overview') },
+  // The finance address leads to the overview.
+  { name: 'finance', path: () => project('/finance'), ready: (page) => page.getByTestId('project-overview') },
+  { name: 'script', path: () => project('/script'), ready: (page) => page.locator('.screenplay-editor .ProseMirror') },
   {
     name: 'shot list with the script panel',
-    path: '/shotlist',
+    path: () => project('/shotlist'),
     ready: async (page) => {
       await page.getByText('The keeper climbs towards the lamp room').first().waitFor();
-      // The panel's state is remembered for the user: open it unless an earlier visit left it open.
-      const toggle = page.getByRole('button', { name: /^(Open|Close) script panel$/ });
-      if ((await toggle.getAttribute('aria-pressed')) !== 'true') await toggle.click();
+      await openScriptPanel(page);
       return page.getByTestId('script-dock');
     },
   },
-  { name: 'schedule', path: '/schedule', ready: (page) => page.getByTestId('schedule-page') },
-  { name: 'call sheets', path: '/callsheets', ready: (page) => page.getByTestId('callsheets-page') },
-  { name: 'people', path: '/people', ready: (page) => page.getByText('Sarah Mitchell').first() },
-  { name: 'gear', path: '/gear', ready: (page) => page.getByTestId('gear-page') },
-  { name: 'documents', path: '/documents', ready: (page) => page.getByTestId('documents-hub') },
+  { name: 'schedule', path: () => project('/schedule'), ready: (page) => page.getByTestId('schedule-page') },
+  { name: 'set view', path: () => project('/set-view'), ready: (page) => page.getByTestId('set-view-page') },
+  { name: 'camera reports', path: () => project('/camera-reports'), ready: (page) => page.getByTestId('camera-reports-page') },
+  {
+    name: 'camera report editor',
+    path: () => project(`/camera-reports/${reportId}`),
+    ready: (page) => page.getByTestId('camera-report-card'),
+  },
+  { name: 'call sheets', path: () => project('/callsheets'), ready: (page) => page.getByTestId('callsheets-page') },
+  { name: 'call sheet editor', path: () => project(`/callsheets/${sheetId}`), ready: (page) => page.locator('.callsheet-document') },
+  { name: 'people', path: () => project('/people'), ready: (page) => page.getByText('Sarah Mitchell').first() },
+  { name: 'gear', path: () => project('/gear'), ready: (page) => page.getByTestId('gear-page') },
+  { name: 'documents', path: () => project('/documents'), ready: (page) => page.getByTestId('documents-hub') },
+  {
+    name: 'document editor',
+    path: () => project(`/documents/${documentId}`),
+    ready: (page) => page.getByTestId('rich-document-editor').locator('.bn-editor'),
+  },
 ];
+
+// The script panel's state is remembered for the user: open it unless an earlier visit left it open.
+async function openScriptPanel(page) {
+  const toggle = page.getByRole('button', { name: /^(Open|Close) script panel$/ });
+  if ((await toggle.count()) === 0) await page.getByRole('button', { name: 'More', exact: true }).click();
+  if ((await toggle.getAttribute('aria-pressed')) !== 'true') await toggle.click();
+  const menu = page.getByRole('group', { name: 'More shot list controls' });
+  if ((await menu.count()) > 0) await page.keyboard.press('Escape');
+  await menu.waitFor({ state: 'detached' });
+}
+
+// Layout settles after the page's data arrives: read once nothing has moved for two frames.
+async function settled(page) {
+  await page.waitForFunction(
+    () =>
+      new Promise((resolve) => {
+        const size = () => document.body.scrollWidth * 100_000 + document.body.scrollHeight;
+        const before = size();
+        requestAnimationFrame(() => requestAnimationFrame(() => resolve(size() === before)));
+      }),
+  );
+}
 
 for (const [width, height] of [
   [1280, 800],
   [900, 600],
+  [800, 600],
 ]) {
-  test(`every control of the main pages is within reach at ${width} x ${height}`, { timeout: 300_000 }, async () => {
-    const page = await signedInPage(stack, owner);
+  test(`every control of the signed-in pages is within reach at ${width} x ${height}`, { timeout: 300_000 }, async () => {
+    const page = await signedInPage(stack, owner, PAGE_FLAGS);
     await page.setViewportSize({ width, height });
     const faults = [];
     try {
       for (const { name, path, ready } of pages) {
-        await page.goto(`${stack.site.url}/project/${projectId}${path}`);
+        await page.goto(`${stack.site.url}${path()}`);
         await (await ready(page)).waitFor();
-        // Layout settles after the page's data arrives: read once nothing has moved for two frames.
-        await page.waitForFunction(
-          () =>
-            new Promise((resolve) => {
-              const size = () => document.body.scrollWidth * 100_000 + document.body.scrollHeight;
-              const before = size();
-              requestAnimationFrame(() => requestAnimationFrame(() => resolve(size() === before)));
-            }),
-        );
+        await settled(page);
         for (const fault of await page.evaluate(controlsOutOfReach)) faults.push(`${name}: ${fault}`);
       }
     } finally {
@@ -189,3 +245,78 @@ test('a shot table wider than the page says so at its edges and scrolls to its l
     await page.close();
   }
 });
+
+test(
+  'script page controls that do not fit fold into a More menu that works with the mouse and the keyboard',
+  { timeout: 120_000 },
+  async () => {
+    const page = await signedInPage(stack, owner);
+    await page.setViewportSize({ width: 900, height: 600 });
+    try {
+      await page.goto(`${stack.site.url}${project('/script')}`);
+      await page.locator('.screenplay-editor .ProseMirror').waitFor();
+      const bar = page.getByRole('toolbar', { name: 'Script page controls' });
+      const more = bar.getByRole('button', { name: 'More', exact: true });
+      const menu = page.getByRole('group', { name: 'More script page controls' });
+      const contents = page.getByRole('button', { name: /^(Show|Hide) contents panel$/ });
+      const leftDrawerOpen = () =>
+        page.locator('[data-flush-drawer="left"]').evaluate((drawer) => drawer.getBoundingClientRect().width > 100);
+      // The view state is remembered: start from a closed contents panel.
+      if (await leftDrawerOpen()) await page.keyboard.press('ControlOrMeta+BracketLeft');
+      await page.waitForFunction(() => document.querySelector('[data-flush-drawer="left"]')?.getBoundingClientRect().width < 100);
+
+      // Last first: the contents toggle has left the bar.
+      await more.waitFor();
+      assert.equal(await bar.getByRole('button', { name: /contents panel$/ }).count(), 0);
+
+      await more.click();
+      await menu.getByText('⌘ [').waitFor();
+      await menu.getByRole('button', { name: 'Show contents panel' }).click();
+      await menu.waitFor({ state: 'detached' });
+      await page.waitForFunction(() => document.querySelector('[data-flush-drawer="left"]')?.getBoundingClientRect().width > 100);
+
+      // The keyboard reaches it too: Enter opens the menu, Tab walks its controls, Enter presses one.
+      await more.focus();
+      await page.keyboard.press('Enter');
+      await menu.waitFor();
+      for (let presses = 0; !(await contents.evaluate((button) => button === document.activeElement)); presses += 1) {
+        assert.ok(presses < 6, 'the contents toggle is a few Tab presses into the menu');
+        await page.keyboard.press('Tab');
+      }
+      assert.equal(await contents.getAttribute('aria-label'), 'Hide contents panel');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.querySelector('[data-flush-drawer="left"]')?.getBoundingClientRect().width < 100);
+
+      // With room again every control comes back into the bar and the menu goes.
+      await page.setViewportSize({ width: 1680, height: 600 });
+      await more.waitFor({ state: 'detached' });
+      await bar.getByRole('button', { name: 'Show contents panel' }).waitFor();
+    } finally {
+      await page.close();
+    }
+  },
+);
+
+test(
+  'beside the script panel the shot list folds Add Scene into its More menu, where it still adds a scene',
+  { timeout: 120_000 },
+  async () => {
+    const page = await signedInPage(stack, owner);
+    await page.setViewportSize({ width: 1280, height: 800 });
+    try {
+      await page.goto(`${stack.site.url}${project('/shotlist')}`);
+      await page.getByText('The keeper climbs towards the lamp room').first().waitFor();
+      await openScriptPanel(page);
+      await page.getByTestId('script-dock').waitFor();
+      const bar = page.getByRole('toolbar', { name: 'Shot list controls' });
+      await bar.getByRole('button', { name: 'More', exact: true }).click();
+      await page.getByRole('group', { name: 'More shot list controls' }).getByRole('button', { name: 'Add Scene' }).click();
+      const dialog = page.getByRole('dialog', { name: 'Add a scene' });
+      await dialog.waitFor();
+      await dialog.getByRole('button', { name: 'Cancel' }).click();
+      await dialog.waitFor({ state: 'detached' });
+    } finally {
+      await page.close();
+    }
+  },
+);
