@@ -8,6 +8,7 @@ import { after, before, test } from 'node:test';
 
 import { ok } from './support/rows.mjs';
 import { UNIFIED_TABLE } from './support/shotlist.mjs';
+import { closeToolbarMenu, toolbarControl } from './support/toolbar.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -25,20 +26,7 @@ before(async () => {
   const admin = stack.backend.serviceClient();
   owner = await signedInUser(stack.backend, 'fit-owner');
   projectId = await projectWithMembers(stack.backend, owner, 'Harbour Lights At Low Tide');
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scene = ok(
-    await admin.from('scenes').insert({ project_id: projectId, name: 'LIGHTHOUSE STAIRS', position: 1000 }).select('id').single(),
-  );
-  ok(
-    await admin.from('shots').insert({
-      project_id: projectId,
-      version_id: version.id,
-      shotlist_scene_id: scene.id,
-      shot_number: '1A',
-      description: 'The keeper climbs towards the lamp room',
-      position: 1000,
-    }),
-  );
+  await withShotList(projectId);
   ok(await admin.from('project_cast').insert({ project_id: projectId, actor_name: 'Sarah Mitchell', character_name: 'Keeper' }));
   const day = ok(
     await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-09-02', label: 'Lamp Room' }).select('id').single(),
@@ -59,6 +47,23 @@ before(async () => {
       .single(),
   ).id;
 });
+
+// A shot list of one scene with one shot.
+async function withShotList(id) {
+  const admin = stack.backend.serviceClient();
+  const version = ok(await admin.from('shotlist_versions').insert({ project_id: id, is_active: true }).select('id').single());
+  const scene = ok(await admin.from('scenes').insert({ project_id: id, name: 'LIGHTHOUSE STAIRS', position: 1000 }).select('id').single());
+  ok(
+    await admin.from('shots').insert({
+      project_id: id,
+      version_id: version.id,
+      shotlist_scene_id: scene.id,
+      shot_number: '1A',
+      description: 'The keeper climbs towards the lamp room',
+      position: 1000,
+    }),
+  );
+}
 
 after(async () => {
   await stack?.stop();
@@ -162,12 +167,9 @@ const pages = [
 
 // The script panel's state is remembered for the user: open it unless an earlier visit left it open.
 async function openScriptPanel(page) {
-  const toggle = page.getByRole('button', { name: /^(Open|Close) script panel$/ });
-  if ((await toggle.count()) === 0) await page.getByRole('button', { name: 'More', exact: true }).click();
+  const toggle = await toolbarControl(page, 'Shot list controls', 'button', { name: /^(Open|Close) script panel$/ });
   if ((await toggle.getAttribute('aria-pressed')) !== 'true') await toggle.click();
-  const menu = page.getByRole('group', { name: 'More shot list controls' });
-  if ((await menu.count()) > 0) await page.keyboard.press('Escape');
-  await menu.waitFor({ state: 'detached' });
+  await closeToolbarMenu(page, 'Shot list controls');
 }
 
 // Layout settles after the page's data arrives: read once nothing has moved for two frames.
@@ -176,8 +178,13 @@ async function settled(page) {
     () =>
       new Promise((resolve) => {
         const size = () => document.body.scrollWidth * 100_000 + document.body.scrollHeight;
+        // A drawer or panel still sliding open moves controls without changing the page's size.
+        const moving = () =>
+          document
+            .getAnimations()
+            .some((animation) => animation.playState === 'running' && animation.effect?.getComputedTiming().iterations !== Infinity);
         const before = size();
-        requestAnimationFrame(() => requestAnimationFrame(() => resolve(size() === before)));
+        requestAnimationFrame(() => requestAnimationFrame(() => resolve(size() === before && !moving())));
       }),
   );
 }
@@ -205,46 +212,67 @@ for (const [width, height] of [
   });
 }
 
-test('a shot table wider than the page says so at its edges and scrolls to its last columns', { timeout: 120_000 }, async () => {
-  const page = await signedInPage(stack, owner, UNIFIED_TABLE);
-  await page.setViewportSize({ width: 1440, height: 800 });
-  try {
-    await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
-    const image = page.getByRole('columnheader', { name: 'Image', exact: true });
-    await image.waitFor();
-    const area = page.getByTestId('shotlist-scroll-area');
-    const inView = async () => {
-      const [box, frame] = [await image.boundingBox(), await area.boundingBox()];
-      return box.x >= frame.x && box.x + box.width <= frame.x + frame.width;
-    };
-    assert.equal(await inView(), false, 'the default columns run past the page at 1440 px');
-    assert.equal(await page.getByRole('button', { name: 'Scroll shot list left' }).count(), 0);
+// The classic table scrolls inside its scene; the configurable one with the page's area. Each
+// case has a user and project of its own, as the tables keep the user's layout.
+for (const { table, storage, area, label } of [
+  {
+    table: 'classic',
+    storage: {},
+    area: (page) => page.getByRole('table', { name: 'LIGHTHOUSE STAIRS shots' }),
+    label: 'LIGHTHOUSE STAIRS shots',
+  },
+  { table: 'configurable', storage: UNIFIED_TABLE, area: (page) => page.getByTestId('shotlist-scroll-area'), label: 'shot list' },
+]) {
+  test(
+    `a ${table} shot table wider than its frame says so at its edges and scrolls to its last columns`,
+    { timeout: 120_000 },
+    async () => {
+      const user = await signedInUser(stack.backend, `fit-${table}`);
+      const tableProject = await projectWithMembers(stack.backend, user, 'Harbour Lights At Low Tide');
+      await withShotList(tableProject);
+      const page = await signedInPage(stack, user, storage);
+      await page.setViewportSize({ width: 1440, height: 800 });
+      try {
+        await page.goto(`${stack.site.url}/project/${tableProject}/shotlist`);
+        const image = page.getByRole('columnheader', { name: 'Image', exact: true });
+        await image.waitFor();
+        const frame = area(page);
+        const inView = async () => {
+          const [box, bounds] = [await image.boundingBox(), await frame.boundingBox()];
+          return box.x >= bounds.x && box.x + box.width <= bounds.x + bounds.width;
+        };
+        // Once the table is laid out its right edge offers a step.
+        const right = page.getByRole('button', { name: `Scroll ${label} right` });
+        await right.waitFor();
+        assert.equal(await inView(), false, 'the default columns run past the frame at 1440 px');
+        assert.equal(await page.getByRole('button', { name: `Scroll ${label} left` }).count(), 0);
 
-    // Each step moves most of a page width along, up to the end, where the right button goes.
-    const right = page.getByRole('button', { name: 'Scroll shot list right' });
-    const atEnd = () => area.evaluate((element) => element.scrollLeft >= element.scrollWidth - element.clientWidth - 1);
-    for (let steps = 0; !(await atEnd()); steps += 1) {
-      assert.ok(steps < 5, 'a few steps reach the last column');
-      const target = await area.evaluate((element) =>
-        Math.min(element.scrollLeft + Math.round(element.clientWidth * 0.85), element.scrollWidth - element.clientWidth),
-      );
-      await right.click();
-      await area.evaluate(
-        (element, to) =>
-          new Promise((resolve) => {
-            const settled = () => (element.scrollLeft >= to - 1 ? resolve() : requestAnimationFrame(settled));
-            settled();
-          }),
-        target,
-      );
-    }
-    await right.waitFor({ state: 'detached' });
-    assert.equal(await inView(), true, 'the last columns came into view');
-    await page.getByRole('button', { name: 'Scroll shot list left' }).waitFor();
-  } finally {
-    await page.close();
-  }
-});
+        // Each step moves most of a frame width along, up to the end, where the right button goes.
+        const atEnd = () => frame.evaluate((element) => element.scrollLeft >= element.scrollWidth - element.clientWidth - 1);
+        for (let steps = 0; !(await atEnd()); steps += 1) {
+          assert.ok(steps < 5, 'a few steps reach the last column');
+          const target = await frame.evaluate((element) =>
+            Math.min(element.scrollLeft + Math.round(element.clientWidth * 0.85), element.scrollWidth - element.clientWidth),
+          );
+          await right.click();
+          await frame.evaluate(
+            (element, to) =>
+              new Promise((resolve) => {
+                const settled = () => (element.scrollLeft >= to - 1 ? resolve() : requestAnimationFrame(settled));
+                settled();
+              }),
+            target,
+          );
+        }
+        await right.waitFor({ state: 'detached' });
+        assert.equal(await inView(), true, 'the last columns came into view');
+        await page.getByRole('button', { name: `Scroll ${label} left` }).waitFor();
+      } finally {
+        await page.close();
+      }
+    },
+  );
+}
 
 test(
   'script page controls that do not fit fold into a More menu that works with the mouse and the keyboard',
@@ -274,6 +302,16 @@ test(
       await menu.getByRole('button', { name: 'Show contents panel' }).click();
       await menu.waitFor({ state: 'detached' });
       await page.waitForFunction(() => document.querySelector('[data-flush-drawer="left"]')?.getBoundingClientRect().width > 100);
+
+      // A control that opens a panel of its own opens it from the menu, which stays open under it.
+      await more.click();
+      await menu.getByRole('button', { name: 'Display options' }).click();
+      await page.getByText('Page size').waitFor();
+      assert.equal(await menu.count(), 1);
+      await page.keyboard.press('Escape');
+      await page.getByText('Page size').waitFor({ state: 'detached' });
+      await page.keyboard.press('Escape');
+      await menu.waitFor({ state: 'detached' });
 
       // The keyboard reaches it too: Enter opens the menu, Tab walks its controls, Enter presses one.
       await more.focus();

@@ -19,10 +19,11 @@ export function naturalToolbarWidth(widths: readonly number[], gap: number): num
 
 /**
  * The number of leading controls shown in the bar; the rest move into the "More" menu, last first.
- * A control not measured yet is shown, so that it can be measured.
+ * A control not measured yet is shown, so that it can be measured; so is every control of a bar
+ * that has no width at all, which is not laid out (hidden, or not drawn by a browser).
  */
 export function shownToolbarCount({ widths, available, gap, moreWidth }: ToolbarFit): number {
-  if (widths.some((width) => width === null)) return widths.length;
+  if (available <= 0 || widths.some((width) => width === null)) return widths.length;
   const measured = widths as readonly number[];
   // Sub-pixel rounding of the measured boxes must not fold a control that just fits.
   const room = available + 0.5;

@@ -10,7 +10,8 @@ describe("shownToolbarCount", () => {
     ["the last control leaves with room for More", [80, 60, 100], 251, 2],
     ["More takes the room of a second one", [80, 60, 100], 200, 1],
     ["only More is left", [80, 60, 100], 120, 0],
-    ["no room at all", [80, 60, 100], 0, 0],
+    ["no room but for part of More", [80, 60, 100], 10, 0],
+    ["a bar that is not laid out", [0, 0, 0], 0, 3],
     ["an empty bar", [], 100, 0],
   ])("%s", (_case, widths, available, shown) => {
     expect(shownToolbarCount({ widths, available, gap: 6, moreWidth: 50 })).toBe(shown);
