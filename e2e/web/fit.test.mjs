@@ -92,6 +92,7 @@ function controlsOutOfReach() {
     if (rect.width <= slack || rect.height <= slack) continue;
     let [left, right, top, bottom] = [rect.left, rect.right, rect.top, rect.bottom];
     let clipped = null;
+    let scrolled = false;
     for (let node = control.parentElement; node && node !== document.documentElement && !clipped; node = node.parentElement) {
       const style = getComputedStyle(node);
       if (style.overflowX === 'visible' && style.overflowY === 'visible') continue;
@@ -103,6 +104,7 @@ function controlsOutOfReach() {
         bottom: box.top + node.clientTop + node.clientHeight,
       };
       if (node === document.body) break;
+      scrolled ||= scrolls(style.overflowX) || scrolls(style.overflowY);
       if (scrolls(style.overflowX)) {
         if (left < inner.left - node.scrollLeft - slack) clipped = node;
         [left, right] = [Math.max(left, inner.left), Math.min(right, inner.right)];
@@ -118,6 +120,11 @@ function controlsOutOfReach() {
       found.push(`${described(control)} clipped by ${clipped.tagName.toLowerCase()}.${String(clipped.className).slice(0, 60)}`);
     } else if (left < -slack || right > innerWidth + slack) {
       found.push(`${described(control)} at x ${Math.round(rect.left)}..${Math.round(rect.right)} beyond the window`);
+    } else if (control.closest('[data-role="appbar"]') && !scrolled) {
+      // The top bar's cells sit side by side: one running over its neighbour hides the controls
+      // there.
+      const hit = document.elementFromPoint((left + right) / 2, (top + bottom) / 2);
+      if (hit && !control.contains(hit) && !hit.contains(control)) found.push(`${described(control)} is covered by ${described(hit)}`);
     } else if (!control.closest('[data-flush-drawer]')) {
       // A page drawer stands beside the page: a control of the page running into it is drawn under
       // or over the drawer, out of reach either way.
