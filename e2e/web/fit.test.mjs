@@ -152,7 +152,8 @@ const pages = [
       return page.getByTestId('script-dock');
     },
   },
-  { name: 'schedule', path: () => project('/schedule'), ready: (page) => page.getByTestId('schedule-page') },
+  // The day's roster slides open beside the stripboard once the shoot day has loaded.
+  { name: 'schedule', path: () => project('/schedule'), ready: (page) => page.getByRole('tablist', { name: 'Roster' }) },
   { name: 'set view', path: () => project('/set-view'), ready: (page) => page.getByTestId('set-view-page') },
   { name: 'camera reports', path: () => project('/camera-reports'), ready: (page) => page.getByTestId('camera-reports-page') },
   {
