@@ -1,30 +1,61 @@
-// Every control of the main project pages is within reach in the default desktop window
-// (1280 x 800) and the smallest one (900 x 600): no visible button, link or field lies outside the
-// viewport, nor outside the visible area of a container that clips it without letting it scroll,
-// nor in the place of an open page drawer.
+// Every control of the signed-in pages is within reach in the default desktop window (1280 x 800)
+// and the smallest one (900 x 600): no visible button, link or field lies outside the viewport,
+// nor outside the visible area of a container that clips it without letting it scroll, nor in the
+// place of an open page drawer. Toolbars too narrow for their controls fold them into a "More"
+// menu, whose controls do what the bar's do.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { ok } from './support/rows.mjs';
 import { UNIFIED_TABLE } from './support/shotlist.mjs';
+import { closeToolbarMenu, toolbarControl } from './support/toolbar.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let owner;
 let projectId;
+let sheetId;
+let reportId;
+let documentId;
+
+// Pages behind their page flags are walked with the flags on.
+const PAGE_FLAGS = { 'ff:set_view_page_enabled': 'true', 'ff:camera_reports_page_enabled': 'true' };
 
 before(async () => {
   stack = await startStack();
   const admin = stack.backend.serviceClient();
   owner = await signedInUser(stack.backend, 'fit-owner');
   projectId = await projectWithMembers(stack.backend, owner, 'Harbour Lights At Low Tide');
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scene = ok(
-    await admin.from('scenes').insert({ project_id: projectId, name: 'LIGHTHOUSE STAIRS', position: 1000 }).select('id').single(),
+  await withShotList(projectId);
+  ok(await admin.from('project_cast').insert({ project_id: projectId, actor_name: 'Sarah Mitchell', character_name: 'Keeper' }));
+  const day = ok(
+    await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-09-02', label: 'Lamp Room' }).select('id').single(),
   );
+  sheetId = ok(await admin.from('callsheets').insert({ project_id: projectId, title: 'Lamp Room Day' }).select('id').single()).id;
+  reportId = ok(
+    await admin
+      .from('camera_reports')
+      .insert({ project_id: projectId, shoot_day_id: day.id, report_number: 1, created_by: owner.userId })
+      .select('id')
+      .single(),
+  ).id;
+  documentId = ok(
+    await admin
+      .from('documents')
+      .insert({ project_id: projectId, type: 'richdoc', title: 'Keeper notes', created_by: owner.userId })
+      .select('id')
+      .single(),
+  ).id;
+});
+
+// A shot list of one scene with one shot.
+async function withShotList(id) {
+  const admin = stack.backend.serviceClient();
+  const version = ok(await admin.from('shotlist_versions').insert({ project_id: id, is_active: true }).select('id').single());
+  const scene = ok(await admin.from('scenes').insert({ project_id: id, name: 'LIGHTHOUSE STAIRS', position: 1000 }).select('id').single());
   ok(
     await admin.from('shots').insert({
-      project_id: projectId,
+      project_id: id,
       version_id: version.id,
       shotlist_scene_id: scene.id,
       shot_number: '1A',
@@ -32,8 +63,7 @@ before(async () => {
       position: 1000,
     }),
   );
-  ok(await admin.from('project_cast').insert({ project_id: projectId, actor_name: 'Sarah Mitchell', character_name: 'Keeper' }));
-});
+}
 
 after(async () => {
   await stack?.stop();
@@ -62,6 +92,7 @@ function controlsOutOfReach() {
     if (rect.width <= slack || rect.height <= slack) continue;
     let [left, right, top, bottom] = [rect.left, rect.right, rect.top, rect.bottom];
     let clipped = null;
+    let scrolled = false;
     for (let node = control.parentElement; node && node !== document.documentElement && !clipped; node = node.parentElement) {
       const style = getComputedStyle(node);
       if (style.overflowX === 'visible' && style.overflowY === 'visible') continue;
@@ -73,6 +104,7 @@ function controlsOutOfReach() {
         bottom: box.top + node.clientTop + node.clientHeight,
       };
       if (node === document.body) break;
+      scrolled ||= scrolls(style.overflowX) || scrolls(style.overflowY);
       if (scrolls(style.overflowX)) {
         if (left < inner.left - node.scrollLeft - slack) clipped = node;
         [left, right] = [Math.max(left, inner.left), Math.min(right, inner.right)];
@@ -88,6 +120,11 @@ function controlsOutOfReach() {
       found.push(`${described(control)} clipped by ${clipped.tagName.toLowerCase()}.${String(clipped.className).slice(0, 60)}`);
     } else if (left < -slack || right > innerWidth + slack) {
       found.push(`${described(control)} at x ${Math.round(rect.left)}..${Math.round(rect.right)} beyond the window`);
+    } else if (control.closest('[data-role="appbar"]') && !scrolled) {
+      // The top bar's cells sit side by side: one running over its neighbour hides the controls
+      // there.
+      const hit = document.elementFromPoint((left + right) / 2, (top + bottom) / 2);
+      if (hit && !control.contains(hit) && !hit.contains(control)) found.push(`${described(control)} is covered by ${described(hit)}`);
     } else if (!control.closest('[data-flush-drawer]')) {
       // A page drawer stands beside the page: a control of the page running into it is drawn under
       // or over the drawer, out of reach either way.
@@ -98,48 +135,82 @@ function controlsOutOfReach() {
   return found;
 }
 
+const project = (path = '') => `/project/${projectId}${path}`;
 const pages = [
-  { name: 'overview', path: '', ready: (page) => page.getByTestId('project-overview') },
-  { name: 'script', path: '/script', ready: (page) => page.locator('.screenplay-editor .ProseMirror') },
+  { name: 'dashboard', path: () => '/', ready: (page) => page.getByTestId('projects-page') },
+  { name: 'settings', path: () => '/settings', ready: (page) => page.getByTestId('settings-page') },
+  { name: 'overview', path: () => project(), ready: (page) => page.getByTestId('project-overview') },
+  // The finance address leads to the overview.
+  { name: 'finance', path: () => project('/finance'), ready: (page) => page.getByTestId('project-overview') },
+  { name: 'script', path: () => project('/script'), ready: (page) => page.locator('.screenplay-editor .ProseMirror') },
   {
     name: 'shot list with the script panel',
-    path: '/shotlist',
+    path: () => project('/shotlist'),
     ready: async (page) => {
       await page.getByText('The keeper climbs towards the lamp room').first().waitFor();
-      // The panel's state is remembered for the user: open it unless an earlier visit left it open.
-      const toggle = page.getByRole('button', { name: /^(Open|Close) script panel$/ });
-      if ((await toggle.getAttribute('aria-pressed')) !== 'true') await toggle.click();
+      await openScriptPanel(page);
       return page.getByTestId('script-dock');
     },
   },
-  { name: 'schedule', path: '/schedule', ready: (page) => page.getByTestId('schedule-page') },
-  { name: 'call sheets', path: '/callsheets', ready: (page) => page.getByTestId('callsheets-page') },
-  { name: 'people', path: '/people', ready: (page) => page.getByText('Sarah Mitchell').first() },
-  { name: 'gear', path: '/gear', ready: (page) => page.getByTestId('gear-page') },
-  { name: 'documents', path: '/documents', ready: (page) => page.getByTestId('documents-hub') },
+  // The day's roster slides open beside the stripboard once the shoot day has loaded.
+  { name: 'schedule', path: () => project('/schedule'), ready: (page) => page.getByRole('tablist', { name: 'Roster' }) },
+  { name: 'set view', path: () => project('/set-view'), ready: (page) => page.getByTestId('set-view-page') },
+  { name: 'camera reports', path: () => project('/camera-reports'), ready: (page) => page.getByTestId('camera-reports-page') },
+  {
+    name: 'camera report editor',
+    path: () => project(`/camera-reports/${reportId}`),
+    ready: (page) => page.getByTestId('camera-report-card'),
+  },
+  { name: 'call sheets', path: () => project('/callsheets'), ready: (page) => page.getByTestId('callsheets-page') },
+  { name: 'call sheet editor', path: () => project(`/callsheets/${sheetId}`), ready: (page) => page.locator('.callsheet-document') },
+  { name: 'people', path: () => project('/people'), ready: (page) => page.getByText('Sarah Mitchell').first() },
+  { name: 'gear', path: () => project('/gear'), ready: (page) => page.getByTestId('gear-page') },
+  { name: 'documents', path: () => project('/documents'), ready: (page) => page.getByTestId('documents-hub') },
+  {
+    name: 'document editor',
+    path: () => project(`/documents/${documentId}`),
+    ready: (page) => page.getByTestId('rich-document-editor').locator('.bn-editor'),
+  },
 ];
+
+// The script panel's state is remembered for the user: open it unless an earlier visit left it open.
+async function openScriptPanel(page) {
+  const toggle = await toolbarControl(page, 'Shot list controls', 'button', { name: /^(Open|Close) script panel$/ });
+  if ((await toggle.getAttribute('aria-pressed')) !== 'true') await toggle.click();
+  await closeToolbarMenu(page, 'Shot list controls');
+}
+
+// Layout settles after the page's data arrives: read once nothing has moved for two frames.
+async function settled(page) {
+  await page.waitForFunction(
+    () =>
+      new Promise((resolve) => {
+        const size = () => document.body.scrollWidth * 100_000 + document.body.scrollHeight;
+        // A drawer or panel still sliding open moves controls without changing the page's size.
+        const moving = () =>
+          document
+            .getAnimations()
+            .some((animation) => animation.playState === 'running' && animation.effect?.getComputedTiming().iterations !== Infinity);
+        const before = size();
+        requestAnimationFrame(() => requestAnimationFrame(() => resolve(size() === before && !moving())));
+      }),
+  );
+}
 
 for (const [width, height] of [
   [1280, 800],
   [900, 600],
+  [800, 600],
 ]) {
-  test(`every control of the main pages is within reach at ${width} x ${height}`, { timeout: 300_000 }, async () => {
-    const page = await signedInPage(stack, owner);
+  test(`every control of the signed-in pages is within reach at ${width} x ${height}`, { timeout: 300_000 }, async () => {
+    const page = await signedInPage(stack, owner, PAGE_FLAGS);
     await page.setViewportSize({ width, height });
     const faults = [];
     try {
       for (const { name, path, ready } of pages) {
-        await page.goto(`${stack.site.url}/project/${projectId}${path}`);
+        await page.goto(`${stack.site.url}${path()}`);
         await (await ready(page)).waitFor();
-        // Layout settles after the page's data arrives: read once nothing has moved for two frames.
-        await page.waitForFunction(
-          () =>
-            new Promise((resolve) => {
-              const size = () => document.body.scrollWidth * 100_000 + document.body.scrollHeight;
-              const before = size();
-              requestAnimationFrame(() => requestAnimationFrame(() => resolve(size() === before)));
-            }),
-        );
+        await settled(page);
         for (const fault of await page.evaluate(controlsOutOfReach)) faults.push(`${name}: ${fault}`);
       }
     } finally {
@@ -149,43 +220,149 @@ for (const [width, height] of [
   });
 }
 
-test('a shot table wider than the page says so at its edges and scrolls to its last columns', { timeout: 120_000 }, async () => {
-  const page = await signedInPage(stack, owner, UNIFIED_TABLE);
-  await page.setViewportSize({ width: 1440, height: 800 });
-  try {
-    await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
-    const image = page.getByRole('columnheader', { name: 'Image', exact: true });
-    await image.waitFor();
-    const area = page.getByTestId('shotlist-scroll-area');
-    const inView = async () => {
-      const [box, frame] = [await image.boundingBox(), await area.boundingBox()];
-      return box.x >= frame.x && box.x + box.width <= frame.x + frame.width;
-    };
-    assert.equal(await inView(), false, 'the default columns run past the page at 1440 px');
-    assert.equal(await page.getByRole('button', { name: 'Scroll shot list left' }).count(), 0);
+// The classic table scrolls inside its scene; the configurable one with the page's area. Each
+// case has a user and project of its own, as the tables keep the user's layout.
+for (const { table, storage, area, label } of [
+  {
+    table: 'classic',
+    storage: {},
+    area: (page) => page.getByRole('table', { name: 'LIGHTHOUSE STAIRS shots' }),
+    label: 'LIGHTHOUSE STAIRS shots',
+  },
+  { table: 'configurable', storage: UNIFIED_TABLE, area: (page) => page.getByTestId('shotlist-scroll-area'), label: 'shot list' },
+]) {
+  test(
+    `a ${table} shot table wider than its frame says so at its edges and scrolls to its last columns`,
+    { timeout: 120_000 },
+    async () => {
+      const user = await signedInUser(stack.backend, `fit-${table}`);
+      const tableProject = await projectWithMembers(stack.backend, user, 'Harbour Lights At Low Tide');
+      await withShotList(tableProject);
+      const page = await signedInPage(stack, user, storage);
+      await page.setViewportSize({ width: 1440, height: 800 });
+      try {
+        await page.goto(`${stack.site.url}/project/${tableProject}/shotlist`);
+        const image = page.getByRole('columnheader', { name: 'Image', exact: true });
+        await image.waitFor();
+        const frame = area(page);
+        const inView = async () => {
+          const [box, bounds] = [await image.boundingBox(), await frame.boundingBox()];
+          return box.x >= bounds.x && box.x + box.width <= bounds.x + bounds.width;
+        };
+        // Once the table is laid out its right edge offers a step.
+        const right = page.getByRole('button', { name: `Scroll ${label} right` });
+        await right.waitFor();
+        assert.equal(await inView(), false, 'the default columns run past the frame at 1440 px');
+        assert.equal(await page.getByRole('button', { name: `Scroll ${label} left` }).count(), 0);
 
-    // Each step moves most of a page width along, up to the end, where the right button goes.
-    const right = page.getByRole('button', { name: 'Scroll shot list right' });
-    const atEnd = () => area.evaluate((element) => element.scrollLeft >= element.scrollWidth - element.clientWidth - 1);
-    for (let steps = 0; !(await atEnd()); steps += 1) {
-      assert.ok(steps < 5, 'a few steps reach the last column');
-      const target = await area.evaluate((element) =>
-        Math.min(element.scrollLeft + Math.round(element.clientWidth * 0.85), element.scrollWidth - element.clientWidth),
-      );
-      await right.click();
-      await area.evaluate(
-        (element, to) =>
-          new Promise((resolve) => {
-            const settled = () => (element.scrollLeft >= to - 1 ? resolve() : requestAnimationFrame(settled));
-            settled();
-          }),
-        target,
-      );
+        // Each step moves most of a frame width along, up to the end, where the right button goes.
+        const atEnd = () => frame.evaluate((element) => element.scrollLeft >= element.scrollWidth - element.clientWidth - 1);
+        for (let steps = 0; !(await atEnd()); steps += 1) {
+          assert.ok(steps < 5, 'a few steps reach the last column');
+          const target = await frame.evaluate((element) =>
+            Math.min(element.scrollLeft + Math.round(element.clientWidth * 0.85), element.scrollWidth - element.clientWidth),
+          );
+          await right.click();
+          await frame.evaluate(
+            (element, to) =>
+              new Promise((resolve) => {
+                const settled = () => (element.scrollLeft >= to - 1 ? resolve() : requestAnimationFrame(settled));
+                settled();
+              }),
+            target,
+          );
+        }
+        await right.waitFor({ state: 'detached' });
+        assert.equal(await inView(), true, 'the last columns came into view');
+        await page.getByRole('button', { name: `Scroll ${label} left` }).waitFor();
+      } finally {
+        await page.close();
+      }
+    },
+  );
+}
+
+test(
+  'script page controls that do not fit fold into a More menu that works with the mouse and the keyboard',
+  { timeout: 120_000 },
+  async () => {
+    const page = await signedInPage(stack, owner);
+    await page.setViewportSize({ width: 900, height: 600 });
+    try {
+      await page.goto(`${stack.site.url}${project('/script')}`);
+      await page.locator('.screenplay-editor .ProseMirror').waitFor();
+      const bar = page.getByRole('toolbar', { name: 'Script page controls' });
+      const more = bar.getByRole('button', { name: 'More', exact: true });
+      const menu = page.getByRole('group', { name: 'More script page controls' });
+      const contents = page.getByRole('button', { name: /^(Show|Hide) contents panel$/ });
+      const leftDrawerOpen = () =>
+        page.locator('[data-flush-drawer="left"]').evaluate((drawer) => drawer.getBoundingClientRect().width > 100);
+      // The view state is remembered: start from a closed contents panel.
+      if (await leftDrawerOpen()) await page.keyboard.press('ControlOrMeta+BracketLeft');
+      await page.waitForFunction(() => document.querySelector('[data-flush-drawer="left"]')?.getBoundingClientRect().width < 100);
+
+      // Last first: the contents toggle has left the bar.
+      await more.waitFor();
+      assert.equal(await bar.getByRole('button', { name: /contents panel$/ }).count(), 0);
+
+      await more.click();
+      await menu.getByText('⌘ [').waitFor();
+      await menu.getByRole('button', { name: 'Show contents panel' }).click();
+      await menu.waitFor({ state: 'detached' });
+      await page.waitForFunction(() => document.querySelector('[data-flush-drawer="left"]')?.getBoundingClientRect().width > 100);
+
+      // A control that opens a panel of its own opens it from the menu, which stays open under it.
+      await more.click();
+      await menu.getByRole('button', { name: 'Display options' }).click();
+      await page.getByText('Page size').waitFor();
+      assert.equal(await menu.count(), 1);
+      await page.keyboard.press('Escape');
+      await page.getByText('Page size').waitFor({ state: 'detached' });
+      await page.keyboard.press('Escape');
+      await menu.waitFor({ state: 'detached' });
+
+      // The keyboard reaches it too: Enter opens the menu, Tab walks its controls, Enter presses one.
+      await more.focus();
+      await page.keyboard.press('Enter');
+      await menu.waitFor();
+      for (let presses = 0; !(await contents.evaluate((button) => button === document.activeElement)); presses += 1) {
+        assert.ok(presses < 6, 'the contents toggle is a few Tab presses into the menu');
+        await page.keyboard.press('Tab');
+      }
+      assert.equal(await contents.getAttribute('aria-label'), 'Hide contents panel');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.querySelector('[data-flush-drawer="left"]')?.getBoundingClientRect().width < 100);
+
+      // With room again every control comes back into the bar and the menu goes.
+      await page.setViewportSize({ width: 1680, height: 600 });
+      await more.waitFor({ state: 'detached' });
+      await bar.getByRole('button', { name: 'Show contents panel' }).waitFor();
+    } finally {
+      await page.close();
     }
-    await right.waitFor({ state: 'detached' });
-    assert.equal(await inView(), true, 'the last columns came into view');
-    await page.getByRole('button', { name: 'Scroll shot list left' }).waitFor();
-  } finally {
-    await page.close();
-  }
-});
+  },
+);
+
+test(
+  'beside the script panel the shot list folds Add Scene into its More menu, where it still adds a scene',
+  { timeout: 120_000 },
+  async () => {
+    const page = await signedInPage(stack, owner);
+    await page.setViewportSize({ width: 1280, height: 800 });
+    try {
+      await page.goto(`${stack.site.url}${project('/shotlist')}`);
+      await page.getByText('The keeper climbs towards the lamp room').first().waitFor();
+      await openScriptPanel(page);
+      await page.getByTestId('script-dock').waitFor();
+      const bar = page.getByRole('toolbar', { name: 'Shot list controls' });
+      await bar.getByRole('button', { name: 'More', exact: true }).click();
+      await page.getByRole('group', { name: 'More shot list controls' }).getByRole('button', { name: 'Add Scene' }).click();
+      const dialog = page.getByRole('dialog', { name: 'Add a scene' });
+      await dialog.waitFor();
+      await dialog.getByRole('button', { name: 'Cancel' }).click();
+      await dialog.waitFor({ state: 'detached' });
+    } finally {
+      await page.close();
+    }
+  },
+);

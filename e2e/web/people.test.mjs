@@ -9,6 +9,7 @@ import { after, before, test } from 'node:test';
 import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
+import { toolbarControl } from './support/toolbar.mjs';
 
 let stack;
 let admin;
@@ -292,7 +293,7 @@ test('a saved contact joins the crew from the Contacts sheet, tied to the contac
   );
   const page = await openPeople(projectId, 'crew');
   try {
-    await page.getByRole('button', { name: 'Contacts' }).click();
+    await (await toolbarControl(page, 'People page controls', 'button', { name: 'Contacts' })).click();
     // Earlier tests' members are the owner's contacts too.
     await page.getByRole('listitem').filter({ hasText: 'Rosa Lindqvist' }).getByRole('button', { name: 'Add to crew' }).click();
     const [rosa] = await eventually(

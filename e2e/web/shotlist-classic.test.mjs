@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 
 import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { closeToolbarMenu, toolbarControl } from './support/toolbar.mjs';
 
 let stack;
 let admin;
@@ -172,14 +173,15 @@ test('the description column takes the room its frame leaves, between one and tw
       return { column: Math.round(column.width), table: Math.round(table.width), drawer: Math.round(drawer) };
     };
     const near = (value, expected) => Math.abs(value - expected) <= 1;
-    const toggle = page.getByRole('button', { name: /^(Open|Close) script panel$/ });
     for (const [width, panelOpen, expected] of [
       [1280, false, () => 240],
       [1280, true, (table) => table - 304],
       [900, true, () => 120],
     ]) {
       await page.setViewportSize({ width, height: 800 });
+      const toggle = await toolbarControl(page, 'Shot list controls', 'button', { name: /^(Open|Close) script panel$/ });
       if ((await toggle.getAttribute('aria-pressed')) !== String(panelOpen)) await toggle.click();
+      await closeToolbarMenu(page, 'Shot list controls');
       await eventually(
         room,
         ({ column, table, drawer }) => (panelOpen ? drawer > 300 : drawer < 1) && near(column, expected(table)),

@@ -76,8 +76,10 @@ export function ShellTopbar({
         // The side cells take their content's width before the centre grows; when the window is
         // too narrow the centre gives way down to its minimum, then the left cell shrinks to its
         // least width (the page's controls scroll inside it) instead of pushing the right cell
-        // past the window's edge or running under the centre.
-        gridTemplateColumns: "minmax(auto, max-content) minmax(300px, 1fr) minmax(auto, max-content)",
+        // past the window's edge or running under the centre. In a browser window narrower than
+        // the desktop window's least width the centre's minimum gives way too, down to 160 px, so
+        // the page's primary actions on the right stay in the window.
+        gridTemplateColumns: "minmax(auto, max-content) minmax(clamp(160px, 100vw - 600px, 300px), 1fr) minmax(auto, max-content)",
         columnGap: 16,
         height: 48,
         padding: `0 ${8 + captionClearance}px 0 9px`,

@@ -48,7 +48,9 @@ export function TopbarControlsStrip({ children }: { children: ReactNode }) {
         className="flex min-w-0 items-center overflow-x-auto"
         style={{ gap: 6, color: "var(--text-sec)", fontSize: 14, scrollbarWidth: "none" }}
       >
-        <div className="flex shrink-0 items-center" style={{ gap: 6 }}>
+        {/* A toolbar that folds its controls into a menu gives way with the strip; other controls
+            keep their width and the strip scrolls over them. */}
+        <div className="flex min-w-0 items-center" style={{ gap: 6 }}>
           {children}
         </div>
       </div>

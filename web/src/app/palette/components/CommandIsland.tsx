@@ -120,7 +120,11 @@ export function CommandIsland({ projectId }: { projectId?: string }) {
 
   const close = () => setMode("status");
   return (
-    <div data-role="appbar-cmdk" className="relative w-full" style={{ height: 32, minWidth: 300, maxWidth: 500, zIndex: Z_LAYERS.chrome }}>
+    <div
+      data-role="appbar-cmdk"
+      className="relative w-full"
+      style={{ height: 32, minWidth: "min(300px, 100%)", maxWidth: 500, zIndex: Z_LAYERS.chrome }}
+    >
       <motion.div
         ref={frame}
         data-testid="command-island"

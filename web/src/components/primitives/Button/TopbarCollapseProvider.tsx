@@ -52,3 +52,8 @@ export function TopbarCollapseProvider({ observeRef, sidebarAnimating = false, c
 export function useTopbarCollapse(): TopbarCollapse {
   return useContext(TopbarCollapseContext);
 }
+
+/** Controls drawn outside the bar's width (a "More" menu) show their labels whatever the bar does. */
+export function TopbarExpanded({ children }: { children: ReactNode }) {
+  return <TopbarCollapseContext.Provider value={TOPBAR_EXPANDED}>{children}</TopbarCollapseContext.Provider>;
+}

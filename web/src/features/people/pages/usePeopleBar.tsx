@@ -1,11 +1,13 @@
-// The people page's top bar: view, tab, columns, display options, the contacts sheet, and the add
-// button of the tab (with a menu of both kinds in All).
+// The people page's top bar: view, tab, columns, display options, the contacts sheet (folding into
+// a "More" menu where the bar is narrow), and the add button of the tab (with a menu of both kinds
+// in All).
 import { useEffect, type ReactNode } from "react";
 
 import { useBarControls } from "@/components/frame/BarControls";
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { BarButton } from "@/components/primitives/Button/BarButton";
+import { OverflowToolbar, type OverflowToolbarItem } from "@/components/primitives/OverflowToolbar/OverflowToolbar";
 import {
   DropdownMenu,
   DropdownMenuCheckboxItem,
@@ -96,26 +98,37 @@ export function usePeopleBar(options: PeopleBarOptions) {
       setPrimaryAction(null);
       return undefined;
     }
-    setControls(
-      <div className="flex items-center gap-2">
-        <ViewSwitcher items={LIST_VIEWS} value={view} onValueChange={onView} compact collapsible aria-label="People view mode" />
-        <DropdownMenu>
-          <DropdownMenuTrigger asChild>
-            <Button variant="secondary" size="sm" aria-label="Cast or crew" trailingIcon={<Icon name="chevron-down" size="sm" />}>
-              {TAB_LABELS[tab]}
-            </Button>
-          </DropdownMenuTrigger>
-          <DropdownMenuContent align="start">
-            <DropdownMenuRadioGroup value={tab} onValueChange={(value) => onTab(value as PeopleTab)}>
-              {(["cast", "crew", "all"] as const).map((tab) => (
-                <DropdownMenuRadioItem key={tab} value={tab}>
-                  {TAB_LABELS[tab]}
-                </DropdownMenuRadioItem>
-              ))}
-            </DropdownMenuRadioGroup>
-          </DropdownMenuContent>
-        </DropdownMenu>
-        {view === "table" ? (
+    const items: OverflowToolbarItem[] = [
+      {
+        id: "views",
+        control: <ViewSwitcher items={LIST_VIEWS} value={view} onValueChange={onView} compact collapsible aria-label="People view mode" />,
+      },
+      {
+        id: "tab",
+        control: (
+          <DropdownMenu>
+            <DropdownMenuTrigger asChild>
+              <Button variant="secondary" size="sm" aria-label="Cast or crew" trailingIcon={<Icon name="chevron-down" size="sm" />}>
+                {TAB_LABELS[tab]}
+              </Button>
+            </DropdownMenuTrigger>
+            <DropdownMenuContent align="start">
+              <DropdownMenuRadioGroup value={tab} onValueChange={(value) => onTab(value as PeopleTab)}>
+                {(["cast", "crew", "all"] as const).map((tab) => (
+                  <DropdownMenuRadioItem key={tab} value={tab}>
+                    {TAB_LABELS[tab]}
+                  </DropdownMenuRadioItem>
+                ))}
+              </DropdownMenuRadioGroup>
+            </DropdownMenuContent>
+          </DropdownMenu>
+        ),
+      },
+    ];
+    if (view === "table") {
+      items.push({
+        id: "columns",
+        control: (
           <BarMenu label="Columns" icon="columns-3" testId={`${tab}-columns-button`}>
             {columns.map((column) => (
               <DropdownMenuCheckboxItem
@@ -132,7 +145,12 @@ export function usePeopleBar(options: PeopleBarOptions) {
             <DropdownMenuItem onSelect={onResetColumns}>Reset columns</DropdownMenuItem>
             {canEdit && tab !== "all" ? <DropdownMenuItem onSelect={onManageFields}>Manage Custom Fields</DropdownMenuItem> : null}
           </BarMenu>
-        ) : null}
+        ),
+      });
+    }
+    items.push({
+      id: "display",
+      control: (
         <BarMenu label="Display options" icon="sliders-horizontal">
           <DropdownMenuLabel>Sort by</DropdownMenuLabel>
           <DropdownMenuRadioGroup value={prefs.sortKey} onValueChange={(value) => onPrefs({ sortKey: value as PeopleSortKey })}>
@@ -151,12 +169,21 @@ export function usePeopleBar(options: PeopleBarOptions) {
             Archived
           </DropdownMenuCheckboxItem>
         </BarMenu>
-        {onOpenContacts ? (
-          <BarButton role="secondary" icon={<Icon name="contact" size="sm" />} label="Contacts" onClick={onOpenContacts} />
-        ) : null}
+      ),
+    });
+    if (onOpenContacts) {
+      items.push({
+        id: "contacts",
+        control: <BarButton role="secondary" icon={<Icon name="contact" size="sm" />} label="Contacts" onClick={onOpenContacts} />,
+      });
+    }
+    items.push({
+      id: "insights",
+      control: (
         <BarButton role="secondary" icon={<Icon name="chart-column" size="sm" />} label="People insights" onClick={onOpenInsights} />
-      </div>,
-    );
+      ),
+    });
+    setControls(<OverflowToolbar label="People page controls" items={items} gap={8} />);
     setPrimaryAction(
       canEdit ? (
         <div className="flex items-center gap-2">

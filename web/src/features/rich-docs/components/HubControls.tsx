@@ -1,5 +1,5 @@
 // The hub's top-bar controls: the view switcher, the "Display options" sort menu and the folder
-// breadcrumb.
+// breadcrumb, folding into a "More" menu where the bar is narrow.
 import type { ReactNode } from "react";
 
 import { Icon } from "@/components/icons/Icon";
@@ -12,6 +12,7 @@ import {
   DropdownMenuRadioItem,
   DropdownMenuTrigger,
 } from "@/components/primitives/DropdownMenu";
+import { OverflowToolbar } from "@/components/primitives/OverflowToolbar/OverflowToolbar";
 import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
 
 import type { DocumentFolder } from "../model/documentRecords";
@@ -43,27 +44,38 @@ export function HubControls({
   scope: FolderScope;
   onScope(scope: FolderScope): void;
 }) {
+  const sortMenu = (labelled: boolean) => (
+    <DropdownMenu>
+      <DropdownMenuTrigger asChild>
+        <Button variant="ghost" size="sm" data-tour="documents-display" aria-label="Display options">
+          <Icon name="sliders-horizontal" size="sm" />
+          {labelled ? "Display options" : null}
+        </Button>
+      </DropdownMenuTrigger>
+      <DropdownMenuContent align="start">
+        <DropdownMenuLabel>Sort by</DropdownMenuLabel>
+        <DropdownMenuRadioGroup value={sort} onValueChange={(value) => onSort(value as DocumentSortKey)}>
+          {DOCUMENT_SORTS.map((choice) => (
+            <DropdownMenuRadioItem key={choice.key} value={choice.key}>
+              {choice.label}
+            </DropdownMenuRadioItem>
+          ))}
+        </DropdownMenuRadioGroup>
+      </DropdownMenuContent>
+    </DropdownMenu>
+  );
   return (
-    <div className="flex items-center gap-2">
-      <ViewSwitcher items={VIEWS} value={view} onValueChange={onView} compact collapsible aria-label="Documents view mode" />
-      <DropdownMenu>
-        <DropdownMenuTrigger asChild>
-          <Button variant="ghost" size="sm" data-tour="documents-display" aria-label="Display options">
-            <Icon name="sliders-horizontal" size="sm" />
-          </Button>
-        </DropdownMenuTrigger>
-        <DropdownMenuContent align="start">
-          <DropdownMenuLabel>Sort by</DropdownMenuLabel>
-          <DropdownMenuRadioGroup value={sort} onValueChange={(value) => onSort(value as DocumentSortKey)}>
-            {DOCUMENT_SORTS.map((choice) => (
-              <DropdownMenuRadioItem key={choice.key} value={choice.key}>
-                {choice.label}
-              </DropdownMenuRadioItem>
-            ))}
-          </DropdownMenuRadioGroup>
-        </DropdownMenuContent>
-      </DropdownMenu>
-      <FolderBreadcrumb folders={folders} scope={scope} onSelect={onScope} />
-    </div>
+    <OverflowToolbar
+      label="Documents controls"
+      gap={8}
+      items={[
+        {
+          id: "views",
+          control: <ViewSwitcher items={VIEWS} value={view} onValueChange={onView} compact collapsible aria-label="Documents view mode" />,
+        },
+        { id: "display", control: sortMenu(false), menuControl: sortMenu(true) },
+        { id: "folders", control: <FolderBreadcrumb folders={folders} scope={scope} onSelect={onScope} /> },
+      ]}
+    />
   );
 }

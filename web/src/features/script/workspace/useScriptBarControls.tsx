@@ -1,11 +1,13 @@
 // The script page's part of the desktop top bar and its two drawers: Display, the lock and
-// Contents as controls, Inspector as the primary action, the contents and inspector drawers.
+// Contents as controls (folding into a "More" menu where the bar is narrow), Inspector as the
+// primary action, the contents and inspector drawers.
 import { useEffect, useRef, type ReactNode } from "react";
 
 import { useBarControls } from "@/components/frame/BarControls";
 import { usePageDrawers } from "@/components/frame/PageDrawers";
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
+import { OverflowToolbar, type OverflowToolbarItem } from "@/components/primitives/OverflowToolbar/OverflowToolbar";
 
 export const LEFT_DRAWER_ID = "script-left";
 export const RIGHT_DRAWER_ID = "script-right";
@@ -51,10 +53,11 @@ export function useScriptBarControls(options: ScriptBarOptions): void {
 
   useEffect(() => {
     if (!enabled) return;
-    setControls(
-      <div className="flex items-center gap-2">
-        {display}
-        {canEdit ? (
+    const items: OverflowToolbarItem[] = [{ id: "display", control: display }];
+    if (canEdit) {
+      items.push({
+        id: "lock",
+        control: (
           <PressedChip
             pressed={locked}
             icon={locked ? "lock" : "lock-open"}
@@ -63,7 +66,13 @@ export function useScriptBarControls(options: ScriptBarOptions): void {
             title={locked ? "Unlock script for editing" : "Lock script for shooting"}
             onClick={onToggleLock}
           />
-        ) : null}
+        ),
+      });
+    }
+    items.push({
+      id: "contents",
+      shortcut: "⌘ [",
+      control: (
         <PressedChip
           pressed={leftOpen}
           icon="list"
@@ -72,8 +81,9 @@ export function useScriptBarControls(options: ScriptBarOptions): void {
           title="Contents (Cmd [)"
           onClick={onToggleLeft}
         />
-      </div>,
-    );
+      ),
+    });
+    setControls(<OverflowToolbar label="Script page controls" items={items} gap={8} />);
     setPrimaryAction(
       <PressedChip
         pressed={rightOpen}

@@ -4,6 +4,7 @@ import type { ReactNode } from "react";
 
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
+import { OverflowToolbar, type OverflowToolbarItem } from "@/components/primitives/OverflowToolbar/OverflowToolbar";
 import { ViewSwitcher } from "@/components/primitives/ViewSwitcher/ViewSwitcher";
 import { offeredViews } from "../model/displayPreferences";
 import { SHOTLIST_VIEWS, type ShotlistView } from "../model/viewMode";
@@ -31,12 +32,10 @@ export function ShotListToolbar({
   displayMenu: ReactNode;
   enabledViews: readonly string[];
 }) {
-  return (
-    // Beside the script panel the page gets narrow: the buttons wrap onto further lines rather
-    // than running under the panel.
-    <div className="flex flex-wrap items-center justify-between gap-2 px-6 py-3">
-      <h1 className="whitespace-nowrap text-lg font-semibold">Shot List</h1>
-      <div className="flex flex-wrap items-center justify-end gap-2">
+  const items: OverflowToolbarItem[] = [
+    {
+      id: "views",
+      control: (
         <span className="inline-flex" data-tour="shotlist-view-switcher">
           <ViewSwitcher
             aria-label="Shotlist view mode"
@@ -51,8 +50,13 @@ export function ShotListToolbar({
             onValueChange={onViewChange}
           />
         </span>
-        {columnsMenu}
-        {displayMenu}
+      ),
+    },
+    { id: "columns", control: columnsMenu },
+    { id: "display", control: displayMenu },
+    {
+      id: "script",
+      control: (
         <Button
           variant={scriptOpen ? "primary" : "secondary"}
           size="sm"
@@ -63,13 +67,26 @@ export function ShotListToolbar({
           <Icon name="panel-right" size="md" />
           {scriptOpen ? "Close script panel" : "Open script panel"}
         </Button>
-        {canEdit ? (
-          <Button size="sm" onClick={onAddScene} disabled={addingScene} data-tour="shotlist-add-scene" title="Create new scene">
-            <Icon name="plus" size="md" />
-            Add Scene
-          </Button>
-        ) : null}
-      </div>
+      ),
+    },
+  ];
+  if (canEdit) {
+    items.push({
+      id: "add-scene",
+      control: (
+        <Button size="sm" onClick={onAddScene} disabled={addingScene} data-tour="shotlist-add-scene" title="Create new scene">
+          <Icon name="plus" size="md" />
+          Add Scene
+        </Button>
+      ),
+    });
+  }
+  return (
+    // Beside the script panel the page gets narrow: the controls that no longer fit move into the
+    // toolbar's "More" menu rather than running under the panel.
+    <div className="flex items-center justify-between gap-2 px-6 py-3">
+      <h1 className="shrink-0 whitespace-nowrap text-lg font-semibold">Shot List</h1>
+      <OverflowToolbar label="Shot list controls" items={items} gap={8} />
     </div>
   );
 }

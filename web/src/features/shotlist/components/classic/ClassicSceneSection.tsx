@@ -1,10 +1,12 @@
 // One scene on the classic table: its header with the scene's number, name, place and actions,
 // the column headers, its shots and the trailing row that adds a shot.
-import { useMemo, type ReactNode } from "react";
+import { useMemo, useRef, type ReactNode } from "react";
 
 import { Icon } from "@/components/icons/Icon";
 import { ColumnHeaderCell, UnifiedTable, UnifiedTableBody, UnifiedTableGroupHeader, UnifiedTableHeader } from "@/components/table/unified";
 import type { UnifiedColumn } from "@/components/table/unified";
+import { HorizontalScrollEdges } from "@/components/table/unified/HorizontalScrollEdges";
+import { useHorizontalOverflow } from "@/components/table/unified/useHorizontalOverflow";
 import type { Scene, Shot } from "../../data/shotlistRows";
 import { classicBodyColumns, classicColumnWidth, type ClassicColumnState } from "../../model/classicColumns";
 import { isCustomColumnKey } from "../../model/customFields";
@@ -105,6 +107,8 @@ export function ClassicSceneSection({
   const selectedCount = shots.filter((shot) => selected.has(shot.id)).length;
   const place = scene?.location_name || scene?.address;
   const background = scene ? sceneHeaderGradient(scene.setting, scene.time_of_day) : undefined;
+  const scroller = useRef<HTMLDivElement>(null);
+  const sideways = useHorizontalOverflow(scroller);
 
   return (
     // Beside the script panel in a small window the page's area gets narrow: below a width that
@@ -151,68 +155,74 @@ export function ClassicSceneSection({
         }
       />
       <div id={bodyId} hidden={collapsed}>
-        <UnifiedTable
-          columns={gridColumns}
-          layoutMode={layoutMode === "fit" ? "squeeze" : "scroll"}
-          frozenHoverMask
-          aria-label={`${title} shots`}
-          data-table-layout={layoutMode}
-          // The frame is the width the description's track is measured against.
-          style={{ containerType: "inline-size" }}
-          className={layoutMode === "fit" ? "overflow-x-hidden" : undefined}
-        >
-          <UnifiedTableHeader>
-            <ColumnHeaderCell colKey="__drag" aria-label="Reorder" />
-            <ColumnHeaderCell colKey="__check" aria-label="Select" />
-            {drawn.map((key) =>
-              key === "actions" ? (
-                <ColumnHeaderCell key={key} colKey={key} aria-label="Actions" className="justify-center px-0">
-                  {canEdit && handlers.onAddColumn ? (
-                    <button
-                      type="button"
-                      aria-label="Add column"
-                      title="Add column"
-                      onClick={handlers.onAddColumn}
-                      className={TABLE_ICON_BUTTON_CLASS}
-                    >
-                      <Icon name="plus" size="md" />
-                    </button>
-                  ) : null}
-                </ColumnHeaderCell>
-              ) : (
-                <ColumnHeaderCell
-                  key={key}
-                  colKey={key}
-                  width={classicColumnWidth(columns, key).width}
-                  minWidth={classicColumnWidth(columns, key).minWidth}
-                  onWidthChange={handlers.onWidthChange}
-                  onHideColumn={handlers.onHide}
-                  onResetColumnWidth={handlers.onResetWidth}
-                  resizeBase={fitsItsFrame(columns, key) ? "rendered" : "stored"}
-                  onAddColumn={canEdit ? handlers.onAddColumn : undefined}
-                  onDeleteColumn={canEdit && isCustomColumnKey(key) ? handlers.onDeleteColumn : undefined}
-                >
-                  {labelFor(key)}
-                </ColumnHeaderCell>
-              ),
-            )}
-          </UnifiedTableHeader>
-          <UnifiedTableBody>
-            <SceneShotList scene={scene} shots={shots} canEdit={canEdit}>
-              {(shot, handle) => (
-                <ClassicShotRow
-                  shot={shot}
-                  columns={drawn}
-                  labelFor={labelFor}
-                  selected={selected.has(shot.id)}
-                  onSelect={onSelect}
-                  services={services}
-                  dragHandle={handle}
-                />
+        {/* In scroll layout a table wider than its section scrolls by itself; its edges say so
+            while columns lie beyond them. */}
+        <div className="relative">
+          <UnifiedTable
+            ref={scroller}
+            columns={gridColumns}
+            layoutMode={layoutMode === "fit" ? "squeeze" : "scroll"}
+            frozenHoverMask
+            aria-label={`${title} shots`}
+            data-table-layout={layoutMode}
+            // The frame is the width the description's track is measured against.
+            style={{ containerType: "inline-size" }}
+            className={layoutMode === "fit" ? "overflow-x-hidden" : undefined}
+          >
+            <UnifiedTableHeader>
+              <ColumnHeaderCell colKey="__drag" aria-label="Reorder" />
+              <ColumnHeaderCell colKey="__check" aria-label="Select" />
+              {drawn.map((key) =>
+                key === "actions" ? (
+                  <ColumnHeaderCell key={key} colKey={key} aria-label="Actions" className="justify-center px-0">
+                    {canEdit && handlers.onAddColumn ? (
+                      <button
+                        type="button"
+                        aria-label="Add column"
+                        title="Add column"
+                        onClick={handlers.onAddColumn}
+                        className={TABLE_ICON_BUTTON_CLASS}
+                      >
+                        <Icon name="plus" size="md" />
+                      </button>
+                    ) : null}
+                  </ColumnHeaderCell>
+                ) : (
+                  <ColumnHeaderCell
+                    key={key}
+                    colKey={key}
+                    width={classicColumnWidth(columns, key).width}
+                    minWidth={classicColumnWidth(columns, key).minWidth}
+                    onWidthChange={handlers.onWidthChange}
+                    onHideColumn={handlers.onHide}
+                    onResetColumnWidth={handlers.onResetWidth}
+                    resizeBase={fitsItsFrame(columns, key) ? "rendered" : "stored"}
+                    onAddColumn={canEdit ? handlers.onAddColumn : undefined}
+                    onDeleteColumn={canEdit && isCustomColumnKey(key) ? handlers.onDeleteColumn : undefined}
+                  >
+                    {labelFor(key)}
+                  </ColumnHeaderCell>
+                ),
               )}
-            </SceneShotList>
-          </UnifiedTableBody>
-        </UnifiedTable>
+            </UnifiedTableHeader>
+            <UnifiedTableBody>
+              <SceneShotList scene={scene} shots={shots} canEdit={canEdit}>
+                {(shot, handle) => (
+                  <ClassicShotRow
+                    shot={shot}
+                    columns={drawn}
+                    labelFor={labelFor}
+                    selected={selected.has(shot.id)}
+                    onSelect={onSelect}
+                    services={services}
+                    dragHandle={handle}
+                  />
+                )}
+              </SceneShotList>
+            </UnifiedTableBody>
+          </UnifiedTable>
+          <HorizontalScrollEdges overflow={sideways.overflow} label={`${title} shots`} onStep={sideways.step} />
+        </div>
         {canEdit ? (
           <div
             role="button"
