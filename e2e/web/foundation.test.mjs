@@ -167,6 +167,28 @@ describe('start', () => {
       await page.close();
     }
   });
+
+  // A key pressed as soon as the frame shows must be heard, though the overlays come later.
+  test('the shortcuts key pressed while the overlays are still on their way opens the dialog', async () => {
+    const user = await signedInUser(stack.backend, 'earlykeys');
+    const page = await pageWithSession(user);
+    let release;
+    const held = new Promise((resolve) => (release = resolve));
+    try {
+      await page.route(/\/assets\/FrameOverlays-[^/]+\.js$/, async (route) => {
+        await held;
+        await route.continue();
+      });
+      await page.goto(`${stack.site.url}${SESSION_PAGE}`);
+      await signedInAs(page, user.displayName).waitFor();
+      await page.locator('body').click({ position: { x: 5, y: 5 } });
+      await page.keyboard.press('Shift+?');
+      await page.getByRole('dialog', { name: 'Keyboard shortcuts' }).waitFor();
+    } finally {
+      release();
+      await page.close();
+    }
+  });
 });
 
 describe('connectivity', () => {

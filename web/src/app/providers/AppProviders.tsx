@@ -4,7 +4,7 @@
 // the menu handler comes last inside them all: it navigates and opens the new-project wizard.
 // The announcement card and the help-offer watcher are drawn once, above every page; the canvas
 // kit loads in idle time after each move to another page. The overlays load as their own module
-// once the start's first screen is up.
+// once the start's first screen is up; the shortcuts dialog's host listens from the first render.
 import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import { Suspense, type ReactNode } from "react";
 import { BrowserRouter } from "react-router-dom";
@@ -29,6 +29,7 @@ import { CanvasKitPreloader } from "./CanvasKitPreloader";
 import { FirstScreenMark, FrameOverlaysAfterStart } from "./FrameOverlaysAfterStart";
 import { FrameTables } from "./FrameTables";
 import { RouteChangeHaptic } from "./RouteChangeHaptic";
+import { ShortcutsDialogHost } from "../shortcuts/ShortcutsDialogHost";
 
 export function AppProviders({ queryClient, children }: { queryClient: QueryClient; children: ReactNode }) {
   return (
@@ -57,6 +58,7 @@ export function AppProviders({ queryClient, children }: { queryClient: QueryClie
                             <FirstScreenMark />
                           </Suspense>
                           <FrameOverlaysAfterStart />
+                          <ShortcutsDialogHost />
                           <NativeMenuActions />
                         </WizardProvider>
                       </MarklyProvider>
