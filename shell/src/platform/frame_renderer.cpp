@@ -1,0 +1,24 @@
+#include "platform/frame_renderer.hpp"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace reelmark::shell::platform {
+
+bool has_render_node(const std::filesystem::path& dri_folder) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(dri_folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (entry->path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
+void choose_frame_renderer(const std::filesystem::path& dri_folder) {
+  if (has_render_node(dri_folder)) return;
+  // The last argument keeps a value the user or a test set.
+  setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
+}
+
+}  // namespace reelmark::shell::platform
