@@ -69,6 +69,21 @@ test("the log file has the start-up line", async () => {
   );
 });
 
+// The page's theme switch runs in a view transition wherever the web view offers one; under the
+// shared-memory renderer (this machine has no GPU) such a transition crashed the whole shell.
+test("a view transition in the page leaves the window running", async () => {
+  const how = await session.executeAsyncScript(
+    "const done = arguments[arguments.length - 1];" +
+      "const change = () => document.documentElement.setAttribute('data-test-changed', '1');" +
+      "if (typeof document.startViewTransition !== 'function') { change(); done('at once'); return; }" +
+      "document.startViewTransition(change).finished.then(() => done('in a transition'), (error) => done(String(error)));",
+  );
+  assert.ok(["at once", "in a transition"].includes(how), `the change ended with: ${how}`);
+  await session.afterPaint();
+  assert.equal(await session.executeScript("return document.documentElement.getAttribute('data-test-changed')"), "1");
+  assert.equal((await shellProcesses(home)).length, 1, "the shell still runs");
+});
+
 test("closing the window ends the shell with exit code 0", async () => {
   assert.equal((await shellProcesses(home)).length, 1, "one shell process runs for this session");
   await session.closeWindow().catch(() => {});

@@ -1,10 +1,15 @@
 #include "platform/frame_renderer.hpp"
 
 #include <cstdlib>
-#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace reelmark::shell::platform {
+namespace {
+
+constexpr const char* dmabuf_switch = "WEBKIT_DISABLE_DMABUF_RENDERER";
+
+}  // namespace
 
 bool has_render_node(const std::filesystem::path& dri_folder) {
   std::error_code error;
@@ -18,7 +23,13 @@ bool has_render_node(const std::filesystem::path& dri_folder) {
 void choose_frame_renderer(const std::filesystem::path& dri_folder) {
   if (has_render_node(dri_folder)) return;
   // The last argument keeps a value the user or a test set.
-  setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
+  setenv(dmabuf_switch, "1", 0);
+}
+
+FrameRenderer frame_renderer_in_use() {
+  const char* value = std::getenv(dmabuf_switch);
+  return value != nullptr && std::string_view(value) != "0" ? FrameRenderer::shared_memory
+                                                            : FrameRenderer::dma_buffers;
 }
 
 }  // namespace reelmark::shell::platform

@@ -9,6 +9,8 @@
 
 namespace reelmark::shell::platform {
 
+enum class FrameRenderer { dma_buffers, shared_memory };
+
 // Whether `dri_folder` (normally /dev/dri) holds a GPU render node ("renderD128", ...).
 [[nodiscard]] bool has_render_node(const std::filesystem::path& dri_folder);
 
@@ -16,5 +18,9 @@ namespace reelmark::shell::platform {
 // not set yet. Call before the first web context exists: WebKit reads it once per process, and
 // the page processes inherit it.
 void choose_frame_renderer(const std::filesystem::path& dri_folder = "/dev/dri");
+
+// The renderer WebKit takes from the environment: WEBKIT_DISABLE_DMABUF_RENDERER set to anything
+// but "0" turns the DMA-buffer renderer off.
+[[nodiscard]] FrameRenderer frame_renderer_in_use();
 
 }  // namespace reelmark::shell::platform

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FrameRenderer : public ::testing::Test {
+class RendererChoice : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ =
@@ -39,7 +39,7 @@ class FrameRenderer : public ::testing::Test {
   fs::path folder_;
 };
 
-TEST_F(FrameRenderer, OnlyARenderNodeCountsAsAGpu) {
+TEST_F(RendererChoice, OnlyARenderNodeCountsAsAGpu) {
   struct Case {
     std::vector<const char*> entries;
     bool gpu;
@@ -57,23 +57,38 @@ TEST_F(FrameRenderer, OnlyARenderNodeCountsAsAGpu) {
   EXPECT_FALSE(has_render_node(folder_ / "missing"));
 }
 
-TEST_F(FrameRenderer, WithoutARenderNodeTheSharedMemoryRendererIsChosen) {
+TEST_F(RendererChoice, WithoutARenderNodeTheSharedMemoryRendererIsChosen) {
   with_entries({"card0"});
   choose_frame_renderer(folder_);
   ASSERT_NE(std::getenv(variable), nullptr);
   EXPECT_STREQ(std::getenv(variable), "1");
 }
 
-TEST_F(FrameRenderer, WithARenderNodeTheDefaultRendererStays) {
+TEST_F(RendererChoice, WithARenderNodeTheDefaultRendererStays) {
   with_entries({"card0", "renderD128"});
   choose_frame_renderer(folder_);
   EXPECT_EQ(std::getenv(variable), nullptr);
 }
 
-TEST_F(FrameRenderer, AChoiceInTheEnvironmentIsKept) {
+TEST_F(RendererChoice, AChoiceInTheEnvironmentIsKept) {
   setenv(variable, "0", 1);
   choose_frame_renderer(folder_ / "missing");
   EXPECT_STREQ(std::getenv(variable), "0");
+}
+
+TEST_F(RendererChoice, OnlyZeroKeepsTheDmaBufferRenderer) {
+  EXPECT_EQ(frame_renderer_in_use(), FrameRenderer::dma_buffers) << "unset";
+  struct Case {
+    const char* value;
+    FrameRenderer renderer;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"0", FrameRenderer::dma_buffers},
+                                                   {"1", FrameRenderer::shared_memory},
+                                                   {"true", FrameRenderer::shared_memory},
+                                                   {"", FrameRenderer::shared_memory}}) {
+    setenv(variable, c.value, 1);
+    EXPECT_EQ(frame_renderer_in_use(), c.renderer) << '"' << c.value << '"';
+  }
 }
 
 }  // namespace
