@@ -21,9 +21,9 @@ let session;
 before(async () => {
   backend = await startBackend();
   gateway = await startBackendGateway(backend);
-  // The frames are read from a display of the test's own, as they reach the screen: WebKitWebDriver
-  // under this WebKitGTK (2.50) sometimes never answers a screenshot asked for while the window
-  // shows its first frames.
+  // The frames are read from the screen of a display of the test's own, as the user sees them:
+  // under the shared-memory renderer, WebKitWebDriver (2.50) now and then never answers one of a
+  // run of screenshots, while the window is painted and the page answers scripts.
   screen = await startScreen();
   home = await shellHome();
   home.env.DISPLAY = screen.display;
