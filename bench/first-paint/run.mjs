@@ -1,6 +1,7 @@
 // Shell start to first paint and to a usable screen, for the application's page and for a
 // one-line page in the same shell (the baseline), cold (a new home: no web-view caches) and warm
-// (the same home started again). See README.md.
+// (the same home started again). BASELINE_SHELL names a second build of the shell to time beside
+// this one (the same page in an older shell, say). See README.md.
 import path from "node:path";
 
 const root = path.resolve(import.meta.dirname, "../..");
@@ -9,9 +10,17 @@ process.env.REELMARK_SHELL ??= path.join(build, "shell/reelmark");
 const { Driver, shellHome } = await import("../../e2e/desktop/harness.mjs");
 
 const rounds = Number(process.env.ROUNDS ?? 5);
+const signInUsable = "!!document.querySelector('input[type=email]:not([disabled])')";
 const pages = [
-  { name: "application page", binary: process.env.REELMARK_SHELL, usable: "!!document.querySelector('input[type=email]:not([disabled])')" },
-  { name: "blank page", binary: path.join(build, "bench/first-paint/reelmark_bench_blank_page_shell"), usable: "document.body !== null && document.body.textContent.includes('Reelmark')" },
+  { name: "application page", binary: process.env.REELMARK_SHELL, usable: signInUsable },
+  ...(process.env.BASELINE_SHELL
+    ? [{ name: "application page, baseline shell", binary: process.env.BASELINE_SHELL, usable: signInUsable }]
+    : []),
+  {
+    name: "blank page",
+    binary: path.join(build, "bench/first-paint/reelmark_bench_blank_page_shell"),
+    usable: "document.body !== null && document.body.textContent.includes('Reelmark')",
+  },
 ];
 
 // The page's clock as wall time: when it first painted and, polled, when it became usable.
@@ -57,11 +66,16 @@ console.log("|---|---|---|---|");
 for (const page of pages) {
   for (const start of ["cold", "warm"]) {
     const runs = results[page.name][start];
-    console.log(`| ${page.name} | ${start} | ${Math.round(median(runs.map((r) => r.paint)))} | ${Math.round(median(runs.map((r) => r.usable)))} |`);
+    console.log(
+      `| ${page.name} | ${start} | ${Math.round(median(runs.map((r) => r.paint)))} | ${Math.round(median(runs.map((r) => r.usable)))} |`,
+    );
   }
 }
-for (const start of ["cold", "warm"]) {
-  const [app, blank] = pages.map((page) => results[page.name][start]);
-  const ratio = (key) => (median(app.map((r) => r[key])) / median(blank.map((r) => r[key]))).toFixed(2);
-  console.log(`${start}: application / blank = ${ratio("paint")} (first paint), ${ratio("usable")} (usable)`);
+const blank = results["blank page"];
+for (const page of pages.filter((p) => p.name !== "blank page")) {
+  for (const start of ["cold", "warm"]) {
+    const runs = results[page.name][start];
+    const ratio = (key) => (median(runs.map((r) => r[key])) / median(blank[start].map((r) => r[key]))).toFixed(2);
+    console.log(`${start}: ${page.name} / blank = ${ratio("paint")} (first paint), ${ratio("usable")} (usable)`);
+  }
 }

@@ -3,7 +3,7 @@
 // days, cast, crew, gear, a rich document), going round the project's pages as tabs, opening and
 // closing the split view on the way, for SESSION_MINUTES. Every round it samples the resident and
 // the private memory of the web view's page process from /proc. It prints the samples, then the
-// figure at the end and the growth over the session's second half.
+// figures at the end and the growth over the session's second half.
 //
 // Run two shells side by side (each in a network namespace of its own, as the desktop tests run)
 // to compare a build with a baseline build; see README.md.
@@ -151,12 +151,17 @@ try {
       `round ${round} at ${sample.minute.toFixed(1)} min: resident ${sample.resident.toFixed(0)} MiB, private ${sample.private.toFixed(0)} MiB`,
     );
   }
+  // Garbage collection and the engine's trimming swing single samples by tens of MiB, so the
+  // figures are medians of five rounds: the last five, and five from half time on.
   const last = samples.at(-1);
-  const half = samples.find((sample) => sample.minute >= last.minute / 2) ?? samples[0];
-  console.log(`${process.env.REELMARK_SHELL}: after ${last.minute.toFixed(1)} min`);
+  const halfIndex = samples.findIndex((sample) => sample.minute >= last.minute / 2);
+  const median = (rounds, key) => rounds.map((sample) => sample[key]).sort((a, b) => a - b)[Math.floor(rounds.length / 2)];
+  const end = { resident: median(samples.slice(-5), "resident"), private: median(samples.slice(-5), "private") };
+  const half = median(samples.slice(Math.max(halfIndex, 0), Math.max(halfIndex, 0) + 5), "resident");
+  console.log(`${process.env.REELMARK_SHELL}: after ${last.minute.toFixed(1)} min, medians of five rounds`);
   console.log(`| resident at the end | private at the end | resident growth over the second half |`);
   console.log(
-    `| ${last.resident.toFixed(0)} MiB | ${last.private.toFixed(0)} MiB | ${(((last.resident - half.resident) / half.resident) * 100).toFixed(1)} % |`,
+    `| ${end.resident.toFixed(0)} MiB | ${end.private.toFixed(0)} MiB | ${(((end.resident - half) / half) * 100).toFixed(1)} % |`,
   );
 } finally {
   await stopShell({ session: shell?.session, driver: shell?.driver, home });

@@ -1,5 +1,5 @@
-// A first start of the real shell: every frame WebDriver can capture from the shell page's arrival
-// to the sign-in form shows something (the themed frame, then the form), never a blank one; and the look a
+// A first start of the real shell: every frame captured from the screen from the shell page's first
+// paint to the sign-in form shows something (the themed frame, then the form), never a blank one; and the look a
 // new user picks during onboarding is kept as their appearance settings, so the application
 // comes up in it after a restart. The embedded page reaches the backend address it was built
 // for, so the test's backend answers there through the key gateway.
@@ -9,9 +9,11 @@ import { after, before, test } from "node:test";
 import { startBackend } from "../../backend/tests/support/backend.mjs";
 import { startBackendGateway } from "./backendGateway.mjs";
 import { Driver, readShellLog, shellHome, shellProcesses, waitFor } from "./harness.mjs";
+import { colourCount, startScreen } from "./screen.mjs";
 
 let backend;
 let gateway;
+let screen;
 let home;
 let driver;
 let session;
@@ -19,7 +21,12 @@ let session;
 before(async () => {
   backend = await startBackend();
   gateway = await startBackendGateway(backend);
+  // The frames are read from the screen of a display of the test's own, as the user sees them:
+  // under the shared-memory renderer, WebKitWebDriver (2.50) now and then never answers one of a
+  // run of screenshots, while the window is painted and the page answers scripts.
+  screen = await startScreen();
   home = await shellHome();
+  home.env.DISPLAY = screen.display;
   driver = await Driver.start(home);
 });
 
@@ -27,6 +34,7 @@ after(async () => {
   await session?.end();
   await driver?.stop();
   await home?.remove();
+  await screen?.stop();
   await gateway?.close();
   await backend?.stop();
 });
@@ -34,47 +42,25 @@ after(async () => {
 const signInShown = "return document.querySelector('input[type=email]') !== null";
 // The shell page's document has been read to its end (its frame and styles are in place).
 const pageParsed = "return location.origin === 'http://localhost:17421' && document.readyState !== 'loading'";
+const firstPainted = "return performance.getEntriesByName('first-contentful-paint').length > 0";
 
-// The number of distinct colours of each screenshot and the share of its pixels that are white,
-// read in the page (a PNG decoder of its own).
-const frameColours = (shots) =>
-  session.executeAsyncScript(
-    "const [shots, done] = arguments;" +
-      "Promise.all(shots.map((shot) => new Promise((resolve, reject) => {" +
-      "  const image = new Image();" +
-      "  image.onload = () => {" +
-      "    const canvas = document.createElement('canvas');" +
-      "    canvas.width = image.width; canvas.height = image.height;" +
-      "    const context = canvas.getContext('2d'); context.drawImage(image, 0, 0);" +
-      "    const { data } = context.getImageData(0, 0, image.width, image.height);" +
-      "    const colours = new Set(); let white = 0;" +
-      "    for (let i = 0; i < data.length; i += 4) {" +
-      "      colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);" +
-      "      if (data[i] === 255 && data[i + 1] === 255 && data[i + 2] === 255) white += 1;" +
-      "    }" +
-      "    resolve({ colours: colours.size, white: white / (data.length / 4) });" +
-      "  };" +
-      "  image.onerror = () => reject(new Error('a screenshot did not decode'));" +
-      "  image.src = 'data:image/png;base64,' + shot;" +
-      "}))).then(done, (error) => done({ error: String(error) }));",
-    [shots],
-  );
+// The colours of the window as the screen shows it now.
+const windowOnScreen = async () => colourCount(await screen.capture(await session.windowRect()));
 
 test("the first start shows the themed frame and then the sign-in form, with no blank frame between", { timeout: 120_000 }, async () => {
   session = await driver.openSession();
-  // Before the shell page arrives the web view holds only its own empty white; from then on
-  // every frame must show something.
+  // Before the shell page arrives the web view holds only its own empty white; from the page's
+  // first paint on every frame must show something.
   await waitFor("the shell page", () => session.executeScript(pageParsed).catch(() => false), { intervalMs: 10 });
-  const shots = [];
+  await waitFor("the shell page's first paint", () => session.executeScript(firstPainted).catch(() => false), { intervalMs: 10 });
+  await session.afterPaint();
+  const frames = [];
   for (;;) {
-    const shot = await session.command("GET", "/screenshot").catch(() => null);
-    if (shot !== null) shots.push(shot);
-    const shown = await session.executeScript(signInShown).catch(() => false);
-    if (shown && shot !== null) break;
+    frames.push(await windowOnScreen());
+    if (await session.executeScript(signInShown).catch(() => false)) break;
   }
+  frames.push(await windowOnScreen());
   await session.loaded();
-  const frames = await frameColours(shots);
-  assert.ok(Array.isArray(frames), `screenshots: ${JSON.stringify(frames)}`);
   // No frame captured is a blank window (one colour, or mostly the web view's white).
   frames.forEach(({ colours, white }, index) => {
     assert.ok(colours > 1 && white < 0.5, `frame ${index + 1} of ${frames.length} is blank: ${colours} colours, ${white} white`);
@@ -95,7 +81,7 @@ test("the first start shows the themed frame and then the sign-in form, with no 
       "  document.body.append(frame);" +
       "});",
   );
-  const [first] = await frameColours([await session.command("GET", "/screenshot")]);
+  const first = await windowOnScreen();
   assert.ok(first.colours > 1 && first.white < 0.5, `the shell page's first paint is blank: ${JSON.stringify(first)}`);
 });
 

@@ -13,10 +13,10 @@ export const shellBinary = process.env.REELMARK_SHELL;
 if (!shellBinary) throw new Error("REELMARK_SHELL must name the shell binary to test");
 export const pageOrigin = "http://localhost:17421";
 
-// WebKitGTK's default renderer draws under Xvfb; with WEBKIT_DISABLE_DMABUF_RENDERER or
-// WEBKIT_DISABLE_COMPOSITING_MODE set, this WebKitGTK (2.50) never answers WebDriver
-// screenshots, so the shell runs without both.
-const screenshotBreakers = ["WEBKIT_DISABLE_DMABUF_RENDERER", "WEBKIT_DISABLE_COMPOSITING_MODE"];
+// The renderer is the shell's own choice (it turns the DMA-buffer renderer off on a machine
+// without a GPU), never the developer's environment: with WEBKIT_DISABLE_COMPOSITING_MODE set,
+// this WebKitGTK (2.50) never answers WebDriver screenshots.
+const rendererChoices = ["WEBKIT_DISABLE_DMABUF_RENDERER", "WEBKIT_DISABLE_COMPOSITING_MODE"];
 // A WebDriver command that takes longer than this has hung.
 const commandTimeoutMs = 60_000;
 
@@ -44,7 +44,7 @@ export async function shellHome() {
     XDG_CONFIG_HOME: path.join(root, "config"),
     XDG_CACHE_HOME: path.join(root, "cache"),
   };
-  for (const name of screenshotBreakers) delete env[name];
+  for (const name of rendererChoices) delete env[name];
   const home = { root, env };
   // A shell or web process still running would keep writing into the home (and hold the page
   // server's port for the next test), so removal waits for them to end first.

@@ -1,12 +1,12 @@
 // The real shell starts under Xvfb, opens its frameless main window on the localhost origin,
 // logs its start-up line and exits cleanly when the window closes.
 import assert from "node:assert/strict";
-import { writeFile } from "node:fs/promises";
+import { readdir, readFile, writeFile } from "node:fs/promises";
 import { machine } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { Driver, pageOrigin, readShellLog, shellHome, shellProcesses, stopShell, waitFor } from "./harness.mjs";
+import { Driver, pageOrigin, pageProcesses, readShellLog, shellHome, shellProcesses, stopShell, waitFor } from "./harness.mjs";
 
 let home;
 let driver;
@@ -67,6 +67,32 @@ test("the log file has the start-up line", async () => {
         String.raw`webview=\d+\.\d+\.\d+ profile=release log_dir=${logDir.replace(/[.]/g, "\\.")}$`,
     ),
   );
+});
+
+// Without a GPU render node WebKit's default renderer draws through Mesa's software renderer and
+// keeps memory for every change of the page's layers; the shell picks the shared-memory renderer
+// there, and the page process inherits the choice.
+test("the page process draws with the renderer that suits the machine", async () => {
+  const gpu = (await readdir("/dev/dri").catch(() => [])).some((name) => name.startsWith("renderD"));
+  const [pid] = await pageProcesses(home);
+  assert.ok(pid, "the window has a page process");
+  const environment = (await readFile(`/proc/${pid}/environ`, "utf8")).split("\0");
+  assert.equal(environment.includes("WEBKIT_DISABLE_DMABUF_RENDERER=1"), !gpu, gpu ? "a GPU: DMA buffers" : "no GPU: shared memory");
+});
+
+// The page's theme switch runs in a view transition wherever the web view offers one; under the
+// shared-memory renderer (this machine has no GPU) such a transition crashed the whole shell.
+test("a view transition in the page leaves the window running", async () => {
+  const how = await session.executeAsyncScript(
+    "const done = arguments[arguments.length - 1];" +
+      "const change = () => document.documentElement.setAttribute('data-test-changed', '1');" +
+      "if (typeof document.startViewTransition !== 'function') { change(); done('at once'); return; }" +
+      "document.startViewTransition(change).finished.then(() => done('in a transition'), (error) => done(String(error)));",
+  );
+  assert.ok(["at once", "in a transition"].includes(how), `the change ended with: ${how}`);
+  await session.afterPaint();
+  assert.equal(await session.executeScript("return document.documentElement.getAttribute('data-test-changed')"), "1");
+  assert.equal((await shellProcesses(home)).length, 1, "the shell still runs");
 });
 
 test("closing the window ends the shell with exit code 0", async () => {

@@ -6,6 +6,7 @@
 #include "platform/command_path.hpp"
 #include "platform/dispatch.hpp"
 #include "platform/event_guard.hpp"
+#include "platform/frame_renderer.hpp"
 #include "platform/panic.hpp"
 #include "platform/web_context.hpp"
 #include "platform/window_icon.hpp"
@@ -229,6 +230,7 @@ std::expected<std::unique_ptr<App>, std::string> Builder::build(context::Generat
   const auto& package = app->package_info();
   if (!package.package_name.empty()) g_set_prgname(std::string(package.package_name).c_str());
   if (!package.product_name.empty()) g_set_application_name(package.product_name.c_str());
+  choose_frame_renderer();
   if (!gtk_init_check(nullptr, nullptr)) {
     return std::unexpected(
         std::string("the windowing system could not be initialised (is a display available?)"));

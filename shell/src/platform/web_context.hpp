@@ -1,7 +1,7 @@
 #pragma once
 // The WebKit web context a window's view runs in: website data (persistent, ephemeral or in a
-// folder of its own), the network proxy and, for the application's shared context, automation.
-// Main thread only.
+// folder of its own), the network proxy, the memory limit of its page processes and, for the
+// application's shared context, automation. Main thread only.
 
 #include <webkit2/webkit2.h>
 

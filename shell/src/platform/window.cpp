@@ -2,6 +2,7 @@
 
 #include "platform/compat.hpp"
 #include "platform/event_guard.hpp"
+#include "platform/frame_renderer.hpp"
 #include "platform/navigation_policy.hpp"
 #include "plugins/log/log.hpp"
 
@@ -49,6 +50,8 @@ void Window::build(const WindowEnvironment& environment) {
   webkit_settings_set_enable_developer_extras(web_settings, settings_.developer_extras);
   webkit_settings_set_enable_javascript(web_settings, settings_.javascript);
   if (settings_.user_agent) webkit_settings_set_user_agent(web_settings, settings_.user_agent->c_str());
+  if (frame_renderer_in_use() == FrameRenderer::shared_memory)
+    compat::turn_off_view_transitions(web_settings);
   view_ = GObjectPtr<GtkWidget>::ref(GTK_WIDGET(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", environment.web_context, "settings", web_settings,
       "is-controlled-by-automation", environment.controlled_by_automation ? TRUE : FALSE,

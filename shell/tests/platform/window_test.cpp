@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/frame_renderer.hpp"
 #include "platform/web_context.hpp"
 
 namespace reelmark::shell::platform {
@@ -66,6 +68,44 @@ TEST_F(WindowTest, ShippedMainWindowIsHiddenFramelessAndCannotShrinkBelowItsMini
   gtk_window_get_size(gtk, &width, &height);
   EXPECT_GE(width, 900);
   EXPECT_GE(height, 600);
+}
+
+// Whether the named WebKit feature is on in a window's view.
+bool feature_enabled(Window& window, std::string_view id) {
+  WebKitSettings* settings = webkit_web_view_get_settings(window.web_view());
+  WebKitFeatureList* features = webkit_settings_get_all_features();
+  std::optional<bool> enabled;
+  for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+    WebKitFeature* feature = webkit_feature_list_get(features, i);
+    if (webkit_feature_get_identifier(feature) == id)
+      enabled = webkit_settings_get_feature_enabled(settings, feature) != FALSE;
+  }
+  webkit_feature_list_unref(features);
+  EXPECT_TRUE(enabled.has_value()) << "this WebKit has no feature " << id;
+  return enabled.value_or(false);
+}
+
+TEST_F(WindowTest, ViewTransitionsAreOffOnlyUnderTheSharedMemoryRenderer) {
+  constexpr const char* variable = "WEBKIT_DISABLE_DMABUF_RENDERER";
+  const char* before = std::getenv(variable);
+  const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+  struct Case {
+    const char* value;
+    bool transitions;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"0", true}, {"1", false}}) {
+    setenv(variable, c.value, 1);
+    auto window = make(shipped_main());
+    for (std::string_view id : {"ViewTransitions", "CrossDocumentViewTransitions"}) {
+      EXPECT_EQ(feature_enabled(*window, id), c.transitions) << id << " with " << variable << "=" << c.value;
+    }
+    EXPECT_TRUE(feature_enabled(*window, "OffscreenCanvas")) << "other features stay as they are";
+  }
+  if (kept) {
+    setenv(variable, kept->c_str(), 1);
+  } else {
+    unsetenv(variable);
+  }
 }
 
 TEST_F(WindowTest, EachSettingReachesGtkOrWebKit) {
