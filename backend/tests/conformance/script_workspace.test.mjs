@@ -254,7 +254,7 @@ describe('parse-script', () => {
 
   test('keeps a Fountain scene number out of the heading and in the scene\'s number', async () => {
     const project = await newProject('Numbered')
-    const text = 'INT. A #1#\n\nDoor.\n\nEXT. B # 12 #\n\nRain.'
+    const text = 'INT. A #1#\n\nDoor.\n\nEXT. B #12#\n\nRain.'
     const script = (await ensure(users.ann.sb, project, text)).data
     const answer = await call('parse-script', { project_id: project, content: text, format: 'fountain', script_id: script.id }, users.ann.sb)
     assert.equal(answer.status, 200, JSON.stringify(answer.body))

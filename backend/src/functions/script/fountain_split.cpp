@@ -49,7 +49,7 @@ const std::regex& extension_re() {
   return re;
 }
 const std::regex& hash_number_re() {
-  static const std::regex re(R"(\s*#\s*([A-Za-z0-9_.\-]+)\s*#\s*$)", ECMAScript);
+  static const std::regex re(R"(\s*#([A-Za-z0-9_.\-]+)#\s*$)", ECMAScript);
   return re;
 }
 

@@ -70,7 +70,7 @@ TEST(FountainSplit, AFountainSceneNumberLeavesTheHeadingForTheScenesNumber) {
   for (const auto& c : std::initializer_list<Case>{
            {"INT. A #1#", "INT. A", "1"},
            {"INT. A #1A#", "INT. A", "1A"},
-           {"INT. A # 12 #", "INT. A", "12"},
+           {"INT. A # 12 #", "INT. A # 12 #", "1"},
            {"EXT. ROAD - NIGHT #I-1-A.#  ", "EXT. ROAD - NIGHT", "I-1-A."},
            {"12. INT. A #12#", "INT. A", "12"},
            {".SNIPER SCOPE POV #7#", "SNIPER SCOPE POV", "7"},
