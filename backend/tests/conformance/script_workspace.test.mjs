@@ -252,6 +252,16 @@ describe('parse-script', () => {
     assert.equal(found.error, null)
   })
 
+  test('keeps a Fountain scene number out of the heading and in the scene\'s number', async () => {
+    const project = await newProject('Numbered')
+    const text = 'INT. A #1#\n\nDoor.\n\nEXT. B #12#\n\nRain.'
+    const script = (await ensure(users.ann.sb, project, text)).data
+    const answer = await call('parse-script', { project_id: project, content: text, format: 'fountain', script_id: script.id }, users.ann.sb)
+    assert.equal(answer.status, 200, JSON.stringify(answer.body))
+    const scenes = await users.ann.sb.from('script_scenes').select('heading, scene_number').eq('script_id', script.id).order('order_index')
+    assert.deepEqual(scenes.data.map(({ heading, scene_number }) => [heading, scene_number]), [['INT. A', '1'], ['EXT. B', '12']])
+  })
+
   test('refuses viewers and strangers, answers PDFs it cannot read, and checks its request', async () => {
     const script = (await ensure(users.ann.sb, projectId, '')).data
     const body = { project_id: projectId, content: 'INT. HOUSE - DAY', format: 'fountain', script_id: script.id }

@@ -49,7 +49,7 @@ const std::regex& extension_re() {
   return re;
 }
 const std::regex& hash_number_re() {
-  static const std::regex re(R"(#([A-Za-z0-9.\-]+)#\s*$)", ECMAScript);
+  static const std::regex re(R"(\s*#([A-Za-z0-9_.\-]+)#\s*$)", ECMAScript);
   return re;
 }
 
@@ -257,10 +257,14 @@ SplitScript split_fountain(const std::string& text) {
   std::optional<std::string> speaker;
   for (auto& element : classify(text)) {
     if (element.type == "scene-heading") {
+      // A Fountain number ("#12A#") belongs to the scene, not to the text of its heading.
       std::smatch hash;
       std::string number = element.leading_number.value_or("");
-      if (number.empty() && std::regex_search(element.content, hash, hash_number_re()))
-        number = hash[1].str();
+      if (std::regex_search(element.content, hash, hash_number_re())) {
+        if (number.empty()) number = hash[1].str();
+        element.content =
+            trim(std::string_view(element.content).substr(0, static_cast<std::size_t>(hash.position(0))));
+      }
       if (number.empty()) number = std::to_string(out.scenes.size() + 1);
       out.scenes.push_back({element.content, number, element.content});
     } else if (!out.scenes.empty()) {

@@ -20,8 +20,9 @@ struct SplitBlock {
   bool operator==(const SplitBlock&) const = default;
 };
 
-// One scene: its heading without a leading scene number, its number (the leading or "#12A#"
-// number as written, else its position among the headings, from 1) and the text of its elements.
+// One scene: its heading without its scene number, its number (the leading or "#12A#" number as
+// written, else its position among the headings, from 1) and the text of its elements. A heading
+// element's text loses the number the same way.
 struct SplitScene {
   std::string heading;
   std::string scene_number;

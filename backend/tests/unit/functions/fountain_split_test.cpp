@@ -52,14 +52,37 @@ TEST(FountainSplit, ScenesAreNumberedAsWrittenElseByPosition) {
   ASSERT_EQ(split.scenes.size(), 3U);
   EXPECT_EQ(split.scenes[0], (SplitScene{"INT. HOUSE - DAY", "1", "INT. HOUSE - DAY\nBOB\nHi."}));
   EXPECT_EQ(split.scenes[1], (SplitScene{"EXT. ROAD - NIGHT", "12A", "EXT. ROAD - NIGHT\nRain."}));
-  EXPECT_EQ(split.scenes[2].heading, "INT. CAR - DAY #14#");
-  EXPECT_EQ(split.scenes[2].scene_number, "14");
+  EXPECT_EQ(split.scenes[2], (SplitScene{"INT. CAR - DAY", "14", "INT. CAR - DAY"}));
 
   ASSERT_EQ(split.blocks.size(), 7U);
   EXPECT_EQ(split.blocks[0], (SplitBlock{"action", "Cold open.", std::nullopt, std::nullopt}));
   EXPECT_EQ(split.blocks[2], (SplitBlock{"character", "BOB", "BOB", 0}));
   EXPECT_EQ(split.blocks[3], (SplitBlock{"dialogue", "Hi.", "BOB", 0}));
   EXPECT_EQ(split.blocks[5], (SplitBlock{"action", "Rain.", std::nullopt, 1}));
+}
+
+TEST(FountainSplit, AFountainSceneNumberLeavesTheHeadingForTheScenesNumber) {
+  struct Case {
+    std::string line;
+    std::string heading;
+    std::string number;
+  };
+  for (const auto& c : std::initializer_list<Case>{
+           {"INT. A #1#", "INT. A", "1"},
+           {"INT. A #1A#", "INT. A", "1A"},
+           {"INT. A # 12 #", "INT. A # 12 #", "1"},
+           {"EXT. ROAD - NIGHT #I-1-A.#  ", "EXT. ROAD - NIGHT", "I-1-A."},
+           {"12. INT. A #12#", "INT. A", "12"},
+           {".SNIPER SCOPE POV #7#", "SNIPER SCOPE POV", "7"},
+           {"INT. ROOM #4", "INT. ROOM #4", "1"},
+           {"INT. ROOM 4 ##", "INT. ROOM 4 ##", "1"},
+       }) {
+    const auto split = split_fountain(c.line + "\n\nRain.");
+    ASSERT_EQ(split.scenes.size(), 1U) << c.line;
+    EXPECT_EQ(split.scenes[0], (SplitScene{c.heading, c.number, c.heading + "\nRain."})) << c.line;
+    ASSERT_FALSE(split.blocks.empty()) << c.line;
+    EXPECT_EQ(split.blocks[0], (SplitBlock{"scene-heading", c.heading, std::nullopt, 0})) << c.line;
+  }
 }
 
 TEST(FountainSplit, ForcedHeadingsAreScenesInTheirPlace) {

@@ -91,6 +91,32 @@ TEST(ScheduleTemplate, NamesEachDayOnceWithItsDateAsTheAppShowsIt) {
   }
 }
 
+TEST(ScheduleTemplate, JoinsSettingAndHeadingWithOneFullStop) {
+  struct Case {
+    const char* setting;
+    std::string_view heading;
+  };
+  for (const auto& c : std::initializer_list<Case>{{"EXT", "EXT. HOUSE"},
+                                                   {"EXT.", "EXT. HOUSE"},
+                                                   {"INT./EXT.", "INT./EXT. HOUSE"},
+                                                   {"INT./EXT", "INT./EXT. HOUSE"},
+                                                   {"EXT. ", "EXT. HOUSE"},
+                                                   {"", "HOUSE"}}) {
+    const nlohmann::json data = {{"days",
+                                  {{{"dayNumber", 1},
+                                    {"entries",
+                                     {{{"kind", "strip"},
+                                       {"sceneNumberDisplay", "4"},
+                                       {"heading", "HOUSE"},
+                                       {"setting", c.setting}}}}}}}};
+    const auto document = schedule_document({data, Paper{11, 8.5}, true, "letter", no_fonts});
+    ASSERT_TRUE(document.has_value()) << document.error();
+    const auto& html = document->html;
+    EXPECT_TRUE(shows(html, std::string(">") + std::string(c.heading) + "<")) << c.setting;
+    EXPECT_EQ(html.find(".."), std::string::npos) << c.setting;
+  }
+}
+
 TEST(ScheduleTemplate, RefusesDataWithoutDays) {
   for (const auto& data : {nlohmann::json::object(), nlohmann::json{{"days", "none"}}}) {
     EXPECT_FALSE(schedule_document({data, Paper{11, 8.5}, true, "letter", no_fonts}).has_value())

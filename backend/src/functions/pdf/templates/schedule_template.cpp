@@ -78,10 +78,20 @@ std::string day_title(const nlohmann::json& day) {
                 " · ");
 }
 
+// The scene's setting without the full stop and blanks it may be stored with ("EXT."), so the
+// heading joins it with exactly one.
+std::string setting_text(const nlohmann::json& entry) {
+  auto setting = text_field(entry, "setting");
+  while (!setting.empty() &&
+         (setting.back() == '.' || std::isspace(static_cast<unsigned char>(setting.back())) != 0))
+    setting.pop_back();
+  return setting;
+}
+
 nlohmann::json strip_row(const nlohmann::json& entry) {
   return {{"time", joined({text_field(entry, "startTime"), text_field(entry, "endTime")}, " - ")},
           {"scene", text_field(entry, "sceneNumberDisplay")},
-          {"heading", joined({text_field(entry, "setting"), text_field(entry, "heading")}, ". ")},
+          {"heading", joined({setting_text(entry), text_field(entry, "heading")}, ". ")},
           {"dn", text_field(entry, "timeOfDay")},
           {"location", text_field(entry, "location")},
           {"pages", pages_text(entry)},
