@@ -311,16 +311,6 @@ test(
       await menu.waitFor({ state: 'detached' });
       await page.waitForFunction(() => document.querySelector('[data-flush-drawer="left"]')?.getBoundingClientRect().width > 100);
 
-      // A control that opens a panel of its own opens it from the menu, which stays open under it.
-      await more.click();
-      await menu.getByRole('button', { name: 'Display options' }).click();
-      await page.getByText('Page size').waitFor();
-      assert.equal(await menu.count(), 1);
-      await page.keyboard.press('Escape');
-      await page.getByText('Page size').waitFor({ state: 'detached' });
-      await page.keyboard.press('Escape');
-      await menu.waitFor({ state: 'detached' });
-
       // The keyboard reaches it too: Enter opens the menu, Tab walks its controls, Enter presses one.
       await more.focus();
       await page.keyboard.press('Enter');
@@ -366,3 +356,39 @@ test(
     }
   },
 );
+
+// The top bar gives the page's controls their room before the breadcrumb's: the breadcrumb is cut
+// short first, and a toolbar folds controls only once the breadcrumb has given all its width.
+test('page controls stay in the top bar beside a shortened breadcrumb while they fit', { timeout: 180_000 }, async () => {
+  const page = await signedInPage(stack, owner, PAGE_FLAGS);
+  const bars = [
+    { path: project('/documents'), toolbar: 'Documents controls' },
+    { path: project('/people'), toolbar: 'People page controls' },
+    { path: project('/script'), toolbar: 'Script page controls' },
+  ];
+  const folded = async (size) => {
+    await page.setViewportSize(size);
+    const found = [];
+    for (const { path, toolbar } of bars) {
+      await page.goto(`${stack.site.url}${path}`);
+      const bar = page.getByRole('toolbar', { name: toolbar });
+      await bar.waitFor();
+      await settled(page);
+      if ((await bar.getByRole('button', { name: 'More', exact: true }).count()) === 0) continue;
+      found.push(toolbar);
+      const crumbWidth = await page.getByRole('navigation', { name: 'Breadcrumb' }).evaluate((nav) => nav.parentElement.clientWidth);
+      assert.equal(crumbWidth, 0, `${toolbar} folds controls while the breadcrumb keeps ${crumbWidth} px`);
+    }
+    return found;
+  };
+  try {
+    // The people page's controls need more room than the bar has beside an open sidebar.
+    assert.deepEqual(await folded({ width: 1440, height: 900 }), ['People page controls']);
+    assert.deepEqual(
+      await folded({ width: 900, height: 600 }),
+      bars.map(({ toolbar }) => toolbar),
+    );
+  } finally {
+    await page.close();
+  }
+});

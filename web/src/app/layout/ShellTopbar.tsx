@@ -59,12 +59,11 @@ export function ShellTopbar({
   const captionClearance = useFallbackCaptionWidth();
   const scope = useShellScope();
   const { shareScopeActive } = useShareActions();
-  // The least the left cell can give way to: the sidebar toggle and the gaps keep their size, the
-  // breadcrumb can shrink away and the controls strip keeps its step buttons.
-  const leftMinWidth =
-    (hostsSidebar ? SIDEBAR_TOGGLE_SIZE + LEFT_CELL_GAP : 0) +
-    (breadcrumb ? LEFT_CELL_GAP : 0) +
-    (controls ? OVERFLOWING_STRIP_MIN_WIDTH : 0);
+  // The page's controls take their room in the left cell first: the breadcrumb is cut short (it
+  // can shrink away) before a control folds or the strip scrolls. The cell's least width keeps the
+  // sidebar toggle, the gaps and the strip's step buttons.
+  const besideControls = (hostsSidebar ? SIDEBAR_TOGGLE_SIZE + LEFT_CELL_GAP : 0) + (breadcrumb ? LEFT_CELL_GAP : 0);
+  const leftMinWidth = besideControls + (controls ? OVERFLOWING_STRIP_MIN_WIDTH : 0);
   return (
     <header
       role="banner"
@@ -91,7 +90,7 @@ export function ShellTopbar({
       <div className="flex items-center" style={{ gap: LEFT_CELL_GAP, minWidth: leftMinWidth }}>
         {hostsSidebar ? <SidebarToggleButton /> : null}
         {breadcrumb ? <div className="flex min-w-0 overflow-hidden">{breadcrumb}</div> : null}
-        <TopbarControlsStrip>{controls}</TopbarControlsStrip>
+        <TopbarControlsStrip leaveRoom={besideControls}>{controls}</TopbarControlsStrip>
       </div>
       <div data-role="appbar-center-slot" className="mx-auto flex w-full items-center justify-center" style={{ height: 32, maxWidth: 500 }}>
         {centerSlot ?? <CommandIsland projectId={scope.mode === "project" ? scope.projectId : undefined} />}

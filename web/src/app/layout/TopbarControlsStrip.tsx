@@ -14,7 +14,11 @@ export const OVERFLOWING_STRIP_MIN_WIDTH = 2 * (STEP_BUTTON_WIDTH + STRIP_GAP) +
 const STEP_BUTTON_CLASS =
   "inline-flex shrink-0 items-center justify-center text-[var(--text-sec)] hover:bg-[var(--bg-hover)] hover:text-[var(--text-pri)]";
 
-export function TopbarControlsStrip({ children }: { children: ReactNode }) {
+/**
+ * `leaveRoom` is the width the strip's neighbours in its cell keep: the strip takes the rest of the
+ * cell before they shrink, and gives way itself only once they are down to that.
+ */
+export function TopbarControlsStrip({ children, leaveRoom = 0 }: { children: ReactNode; leaveRoom?: number }) {
   const strip = useRef<HTMLDivElement>(null);
   const { overflow, step } = useHorizontalOverflow(strip);
 
@@ -27,8 +31,12 @@ export function TopbarControlsStrip({ children }: { children: ReactNode }) {
 
   return (
     <div
-      className="flex min-w-0 items-center"
-      style={{ gap: STRIP_GAP, minWidth: overflow.overflows ? OVERFLOWING_STRIP_MIN_WIDTH : undefined }}
+      className="flex shrink-0 items-center"
+      style={{
+        gap: STRIP_GAP,
+        maxWidth: `calc(100% - ${leaveRoom}px)`,
+        minWidth: overflow.overflows ? OVERFLOWING_STRIP_MIN_WIDTH : 0,
+      }}
     >
       {overflow.canScrollLeft ? (
         <button
