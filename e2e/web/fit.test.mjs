@@ -392,3 +392,24 @@ test('page controls stay in the top bar beside a shortened breadcrumb while they
     await page.close();
   }
 });
+
+// A folded control that opens a menu of its own opens it from More, and a pick in it works.
+test('a menu control folded into More opens its menu there and its picks apply', { timeout: 120_000 }, async () => {
+  const page = await signedInPage(stack, owner, PAGE_FLAGS);
+  await page.setViewportSize({ width: 900, height: 600 });
+  try {
+    await page.goto(`${stack.site.url}${project('/people')}`);
+    const bar = page.getByRole('toolbar', { name: 'People page controls' });
+    await bar.getByRole('button', { name: 'More', exact: true }).click();
+    const more = page.getByRole('group', { name: 'More people page controls' });
+    await more.getByRole('button', { name: 'Display options' }).click();
+    const archived = page.getByRole('menuitemcheckbox', { name: 'Archived' });
+    assert.equal(await archived.getAttribute('aria-checked'), 'false');
+    await archived.click();
+    await bar.getByRole('button', { name: 'More', exact: true }).click();
+    await more.getByRole('button', { name: 'Display options' }).click();
+    assert.equal(await archived.getAttribute('aria-checked'), 'true');
+  } finally {
+    await page.close();
+  }
+});

@@ -34,9 +34,12 @@ export interface OverflowToolbarProps {
 const MORE_WIDTH_GUESS = 76;
 
 // A press on a control that opens a menu or panel of its own keeps the "More" menu open (that
-// panel belongs to it); any other press has done its work, so the menu closes.
+// panel belongs to it); any other press, a pick in that menu among them, has done its work, so the
+// menu closes.
 function endsTheMenu(event: MouseEvent<HTMLElement>): boolean {
-  const control = (event.target as Element).closest("button, a[href], [role='button'], [role='radio'], [role='menuitem']");
+  const control = (event.target as Element).closest(
+    "button, a[href], [role='button'], [role='radio'], [role='menuitem'], [role='menuitemcheckbox'], [role='menuitemradio']",
+  );
   return control !== null && !control.hasAttribute("aria-haspopup");
 }
 
